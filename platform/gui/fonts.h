@@ -1,0 +1,64 @@
+#pragma once
+// The suite's font faces mapped onto installed fonts, sizes in points, and the
+// byte -> Unicode tables of the faces whose byte codes are not Windows-1252
+// ("Symbol" with the Adobe Symbol encoding, and private faces that a program
+// registers).
+
+#include <QFont>
+#include <QString>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace platform::gui {
+
+struct FontSpec {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// Installed family for a suite face, case-insensitively: "MS Sans Serif",
+// "Small Fonts", "Arial" -> Liberation Sans; "Times New Roman" -> Liberation
+// Serif; "Courier New" -> Liberation Mono; "Symbol" -> DejaVu Serif; a face
+// registered with setFaceFamily -> its family; an installed family of the same
+// name -> itself; anything else -> Liberation Sans.
+QString installedFamily(std::string_view face);
+
+// Maps a face (e.g. the suite's custom face) to an installed family.
+void setFaceFamily(std::string_view face, const QString& family);
+
+// A font for a device of the given dots per inch: pixel size = size * dpi / 72
+// rounded, as the old system rounds; never anti-aliased, so drawings are exact.
+QFont makeFont(const FontSpec& spec, double dpi);
+// The same at the screen's logical DPI (screenMetrics()).
+QFont makeFont(const FontSpec& spec);
+
+// Byte -> Unicode table of a face; 0 marks a byte that draws nothing.
+using GlyphTable = std::array<char32_t, 256>;
+
+// The Adobe Symbol encoding (Greek letters at the Latin positions, math signs).
+const GlyphTable& symbolGlyphs();
+
+// Registers a private face's table (and the family that draws it). A later
+// registration of the same face replaces the earlier one.
+void registerPrivateFont(std::string_view face, const GlyphTable& table, const QString& family = {});
+
+// True for faces whose bytes go through a table rather than Windows-1252.
+bool faceHasGlyphTable(std::string_view face);
+
+// Unicode for 8-bit text printed in a face: through the face's table, or as
+// Windows-1252 for ordinary faces. Bytes that draw nothing are dropped.
+QString decodeForFace(std::string_view face, std::string_view bytes);
+
+// Loads a font file (TrueType/OpenType) for this process, as adding a font
+// resource does. Returns the number of families added (0 when unreadable).
+int addFontResource(const QString& path);
+
+}  // namespace platform::gui
