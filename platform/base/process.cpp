@@ -1,0 +1,252 @@
+#include "platform/base/process.h"
+
+#include "platform/base/processinfo.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform::process {
+
+namespace {
+
+// What this process knows of a process it started or waited for.
+struct Watched {
+  bool child = false;   // started by this process, so its exit status can be collected
+  bool ended = false;
+  int exitCode = -1;
+  int pidfd = -1;       // readable once the process has ended
+  QPointer<QSocketNotifier> notifier;
+  std::vector<QPointer<QEventLoop>> waiters;
+};
+
+std::map<int, Watched>& watched() {
+  static std::map<int, Watched> table;
+  return table;
+}
+
+int waitsInProgress = 0;
+
+int openPidfd(int pid) {
+#ifdef SYS_pidfd_open
+  const long fd = ::syscall(SYS_pidfd_open, pid, 0);
+  if (fd >= 0) {
+    ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+    return static_cast<int>(fd);
+  }
+#endif
+  (void)pid;
+  return -1;
+}
+
+int codeOf(const siginfo_t& info) {
+  if (info.si_code == CLD_EXITED) return info.si_status;
+  return 128 + info.si_status;
+}
+
+// Collects the exit status of an ended child without blocking (or, with block, waiting).
+// Returns true when the process has ended.
+bool collect(int pid, Watched& entry, bool block) {
+  if (entry.ended) return true;
+  if (entry.child) {
+    siginfo_t info{};
+    int rc;
+    do {
+      rc = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | (block ? 0 : WNOHANG));
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {  // not our child any more (someone else collected it)
+      entry.ended = true;
+      return true;
+    }
+    if (info.si_pid == 0) return false;
+    entry.ended = true;
+    entry.exitCode = codeOf(info);
+    return true;
+  }
+  if (entry.pidfd >= 0) {
+    pollfd p{entry.pidfd, POLLIN, 0};
+    int rc;
+    do {
+      rc = ::poll(&p, 1, block ? -1 : 0);
+    } while (rc < 0 && errno == EINTR);
+    if (rc > 0) entry.ended = true;
+    return entry.ended;
+  }
+  // No process file descriptor: the process exists while signals can reach it.
+  if (::kill(pid, 0) != 0 && errno == ESRCH) entry.ended = true;
+  return entry.ended;
+}
+
+void finish(int pid) {
+  auto found = watched().find(pid);
+  if (found == watched().end()) return;
+  Watched& entry = found->second;
+  if (!collect(pid, entry, false)) return;
+  if (entry.notifier) {
+    entry.notifier->setEnabled(false);
+    entry.notifier->deleteLater();  // its destruction closes the descriptor
+    entry.notifier = nullptr;
+  } else if (entry.pidfd >= 0) {
+    ::close(entry.pidfd);
+  }
+  entry.pidfd = -1;
+  for (auto& loop : entry.waiters)
+    if (loop) loop->quit();
+  entry.waiters.clear();
+}
+
+// Watches the process's descriptor in the event loop, when there is one.
+void watch(int pid, Watched& entry) {
+  if (entry.notifier || entry.pidfd < 0 || QCoreApplication::instance() == nullptr) return;
+  const int fd = entry.pidfd;
+  auto* notifier = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read);
+  QObject::connect(notifier, &QObject::destroyed, [fd] { ::close(fd); });
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [pid] { finish(pid); });
+  entry.notifier = notifier;
+}
+
+Watched& entryFor(int pid) {
+  auto found = watched().find(pid);
+  if (found != watched().end()) return found->second;
+  Watched& entry = watched()[pid];
+  entry.pidfd = openPidfd(pid);
+  if (entry.pidfd < 0 && errno == ESRCH) entry.ended = true;
+  return entry;
+}
+
+bool zombieOrGone(int pid) { return process_info::startTime(pid) == 0; }
+
+}  // namespace
+
+StartResult start(const std::string& nativeProgram, const std::vector<std::string>& arguments,
+                  const StartOptions& options) {
+  StartResult result;
+  struct stat info{};
+  if (::stat(nativeProgram.c_str(), &info) != 0) {
+    result.error = errno;
+    return result;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    result.error = EACCES;
+    return result;
+  }
+
+  std::vector<std::string> argvStore;
+  argvStore.push_back(nativeProgram);
+  argvStore.insert(argvStore.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& a : argvStore) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> envStore;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    bool replaced = false;
+    for (const auto& extra : options.environment)
+      if (extra.substr(0, extra.find('=')) == name) replaced = true;
+    if (!replaced) envStore.push_back(entry);
+  }
+  envStore.insert(envStore.end(), options.environment.begin(), options.environment.end());
+  std::vector<char*> envp;
+  for (auto& e : envStore) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!options.workingDirectory.empty())
+    posix_spawn_file_actions_addchdir_np(&actions, options.workingDirectory.c_str());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  // The child starts with default signal handling and an empty signal mask.
+  sigset_t all;
+  sigfillset(&all);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  pid_t pid = 0;
+  const int rc = ::posix_spawn(&pid, nativeProgram.c_str(), &actions, &attributes, argv.data(),
+                               envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (rc != 0) {
+    result.error = rc;
+    return result;
+  }
+  Watched& entry = watched()[pid];
+  if (entry.notifier) {  // an earlier process of the same id
+    entry.notifier->setEnabled(false);
+    entry.notifier->deleteLater();
+  } else if (entry.pidfd >= 0) {
+    ::close(entry.pidfd);
+  }
+  entry = Watched{};
+  entry.child = true;
+  entry.pidfd = openPidfd(pid);
+  watch(pid, entry);
+  result.pid = pid;
+  return result;
+}
+
+bool isAlive(int pid) {
+  if (pid <= 0) return false;
+  auto found = watched().find(pid);
+  if (found != watched().end()) return !collect(pid, found->second, false);
+  return !zombieOrGone(pid);
+}
+
+std::optional<int> exitCode(int pid) {
+  auto found = watched().find(pid);
+  if (found == watched().end() || !found->second.child) return std::nullopt;
+  if (!collect(pid, found->second, false) || found->second.exitCode < 0) return std::nullopt;
+  return found->second.exitCode;
+}
+
+int waitForExit(int pid) {
+  if (pid <= 0) return -1;
+  Watched& entry = entryFor(pid);
+  if (!entry.child && !entry.ended && entry.pidfd < 0 && zombieOrGone(pid)) entry.ended = true;
+  if (collect(pid, entry, false)) {
+    finish(pid);
+    return watched()[pid].exitCode;
+  }
+  ++waitsInProgress;
+  if (QCoreApplication::instance() != nullptr && entry.pidfd >= 0) {
+    watch(pid, entry);
+    QEventLoop loop;
+    entry.waiters.push_back(&loop);
+    // The process may have ended between the test above and now.
+    finish(pid);
+    if (!watched()[pid].ended) loop.exec();
+  } else if (entry.pidfd >= 0 || entry.child) {
+    collect(pid, entry, true);
+    finish(pid);
+  } else {
+    while (!zombieOrGone(pid)) ::usleep(100 * 1000);  // no descriptor: test ten times a second
+    entry.ended = true;
+  }
+  --waitsInProgress;
+  return watched()[pid].exitCode;
+}
+
+int activeWaits() { return waitsInProgress; }
+
+}  // namespace platform::process

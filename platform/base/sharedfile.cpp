@@ -1,0 +1,186 @@
+#include "platform/base/sharedfile.h"
+
+#include "platform/base/clock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Takes a whole-file open-file-description lock without waiting.
+bool lockWholeFile(int fd, ShareAccess access, int* error) {
+  struct flock lock{};
+  lock.l_type = access == ShareAccess::Write ? F_WRLCK : F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;  // to the end, however the file grows
+  lock.l_pid = 0;  // required for open-file-description locks
+  while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+    if (errno == EINTR) continue;
+    *error = errno;
+    return false;
+  }
+  return true;
+}
+
+bool isMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
+
+}  // namespace
+
+SharedFile::~SharedFile() { close(); }
+
+SharedFile::SharedFile(SharedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), access_(other.access_) {}
+
+SharedFile& SharedFile::operator=(SharedFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+    access_ = other.access_;
+  }
+  return *this;
+}
+
+SharedFile SharedFile::open(const std::string& nativePath, const OpenOptions& options,
+                            OpenStatus* status, int* error) {
+  int ignored = 0;
+  int& err = error ? *error : ignored;
+  err = 0;
+  const bool writing = options.access == ShareAccess::Write;
+  int flags = (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY;
+  if (writing && options.create) flags |= O_CREAT;
+  const int fd = ::open(nativePath.c_str(), flags, 0666);
+  if (fd < 0) {
+    err = errno;
+    *status = isMissingError(err) ? OpenStatus::Missing : OpenStatus::Failed;
+    return {};
+  }
+  struct stat info{};
+  const bool statted = ::fstat(fd, &info) == 0;
+  if (!statted || !S_ISREG(info.st_mode)) {
+    err = !statted ? errno : (S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    ::close(fd);
+    *status = OpenStatus::Failed;
+    return {};
+  }
+  if (!lockWholeFile(fd, options.access, &err)) {
+    ::close(fd);
+    *status = (err == EAGAIN || err == EACCES) ? OpenStatus::Busy : OpenStatus::Failed;
+    return {};
+  }
+  if (writing && options.truncate && ::ftruncate(fd, 0) != 0) {
+    err = errno;
+    ::close(fd);
+    *status = OpenStatus::Failed;
+    return {};
+  }
+  SharedFile file;
+  file.fd_ = fd;
+  file.access_ = options.access;
+  *status = OpenStatus::Ok;
+  return file;
+}
+
+std::ptrdiff_t SharedFile::read(void* buffer, std::size_t size) {
+  std::size_t done = 0;
+  auto* out = static_cast<char*>(buffer);
+  while (done < size) {
+    const ssize_t n = ::read(fd_, out + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::ptrdiff_t>(done);
+}
+
+std::ptrdiff_t SharedFile::write(const void* buffer, std::size_t size) {
+  std::size_t done = 0;
+  const auto* in = static_cast<const char*>(buffer);
+  while (done < size) {
+    const ssize_t n = ::write(fd_, in + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::ptrdiff_t>(done);
+}
+
+std::ptrdiff_t SharedFile::readAt(std::int64_t offset, void* buffer, std::size_t size) {
+  std::size_t done = 0;
+  auto* out = static_cast<char*>(buffer);
+  while (done < size) {
+    const ssize_t n = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::ptrdiff_t>(done);
+}
+
+std::ptrdiff_t SharedFile::writeAt(std::int64_t offset, const void* buffer, std::size_t size) {
+  std::size_t done = 0;
+  const auto* in = static_cast<const char*>(buffer);
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::ptrdiff_t>(done);
+}
+
+bool SharedFile::seek(std::int64_t offset) {
+  return offset >= 0 && ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == offset;
+}
+
+std::int64_t SharedFile::position() const { return ::lseek(fd_, 0, SEEK_CUR); }
+
+std::int64_t SharedFile::size() const {
+  struct stat info{};
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0) return -1;
+  return info.st_size;
+}
+
+bool SharedFile::resize(std::int64_t size) {
+  return fd_ >= 0 && size >= 0 && ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
+}
+
+bool SharedFile::sync() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+void SharedFile::close() {
+  if (fd_ >= 0) {
+    ::close(fd_);  // closing the description releases its lock
+    fd_ = -1;
+  }
+}
+
+SharedOpenResult openSharedWithRetry(const std::string& nativePath, const OpenOptions& options,
+                                     const RetryPolicy& policy) {
+  Clock& timer = policy.clock ? *policy.clock : clock();
+  const Clock::Instant first = timer.monotonic();
+  SharedOpenResult result;
+  for (;;) {
+    ++result.attempts;
+    result.file = SharedFile::open(nativePath, options, &result.status, &result.error);
+    if (result.status == OpenStatus::Ok || result.status == OpenStatus::Missing) return result;
+    if (timer.monotonic() - first >= policy.limit) return result;
+    timer.sleep(policy.pause);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,247 @@
+#include "platform/base/sharedmemory.h"
+
+#include "platform/base/processinfo.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint32_t kMagic = 0x4D4C5753;  // "MLWS"
+constexpr std::uint32_t kVersion = 1;
+constexpr int kMaxProcesses = 200;
+
+struct Attached {
+  std::int32_t pid;
+  std::uint32_t attachments;
+  std::uint64_t startTime;
+};
+
+// Holds the segment's lock file, exclusively, for its lifetime.
+class LockFile {
+ public:
+  explicit LockFile(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) return;
+    struct stat info{};
+    if (::fstat(fd_, &info) != 0 || info.st_uid != ::getuid()) {
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+      }
+    }
+  }
+  ~LockFile() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  LockFile(const LockFile&) = delete;
+  LockFile& operator=(const LockFile&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+bool validName(const std::string& name) {
+  if (name.empty() || name.size() > 200) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_' || c == '.';
+    if (!ok) return false;
+  }
+  return name.front() != '.';
+}
+
+std::string lockFolder() {
+  struct stat info{};
+  if (::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK) == 0)
+    return "/dev/shm/";
+  return "/tmp/";
+}
+
+std::size_t alignUp(std::size_t value, std::size_t alignment) {
+  return (value + alignment - 1) / alignment * alignment;
+}
+
+void setError(std::string* error, const std::string& text) {
+  if (error) *error = text;
+}
+
+}  // namespace
+
+struct SharedSegment::Header {
+  std::uint32_t magic;
+  std::uint32_t version;
+  std::uint64_t dataSize;
+  std::uint32_t count;
+  std::uint32_t reserved;
+  Attached processes[kMaxProcesses];
+
+  // Drops the processes that have ended (or whose pid now names another process).
+  void prune() {
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < count && i < kMaxProcesses; ++i) {
+      const Attached& entry = processes[i];
+      if (entry.startTime != 0 && process_info::startTime(entry.pid) == entry.startTime)
+        processes[kept++] = entry;
+    }
+    count = kept;
+  }
+
+  Attached* find(int pid, std::uint64_t startTime) {
+    for (std::uint32_t i = 0; i < count; ++i)
+      if (processes[i].pid == pid && processes[i].startTime == startTime) return &processes[i];
+    return nullptr;
+  }
+};
+
+namespace {
+constexpr std::size_t kDataOffset = 4096;  // the data starts on its own page
+}  // namespace
+
+std::unique_ptr<SharedSegment> SharedSegment::attach(const std::string& name,
+                                                     std::span<const std::byte> initial,
+                                                     std::string* error) {
+  static_assert(sizeof(Header) <= kDataOffset, "the header fits before the data");
+  if (!validName(name)) {
+    setError(error, "invalid shared segment name: " + name);
+    return nullptr;
+  }
+  const int pid = static_cast<int>(::getpid());
+  const std::uint64_t ownStart = process_info::startTime(pid);
+  if (ownStart == 0) {
+    setError(error, "cannot read this process's start time");
+    return nullptr;
+  }
+
+  std::unique_ptr<SharedSegment> segment(new SharedSegment);
+  const std::string base = "marlowick-" + std::to_string(::getuid()) + "-" + name;
+  segment->objectName_ = "/" + base;
+  segment->lockPath_ = lockFolder() + base + ".lock";
+  segment->size_ = initial.size();
+  segment->mappingSize_ = kDataOffset + alignUp(initial.size() ? initial.size() : 1, 4096);
+
+  LockFile lock(segment->lockPath_);
+  if (!lock.held()) {
+    setError(error, "cannot lock " + segment->lockPath_ + ": " + std::strerror(errno));
+    return nullptr;
+  }
+
+  int fd = ::shm_open(segment->objectName_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    setError(error, "cannot open shared segment " + segment->objectName_ + ": " + std::strerror(errno));
+    return nullptr;
+  }
+  struct stat info{};
+  if (::fstat(fd, &info) != 0 || info.st_uid != ::getuid()) {
+    ::close(fd);
+    setError(error, "shared segment " + segment->objectName_ + " belongs to another user");
+    return nullptr;
+  }
+  const auto wanted = static_cast<off_t>(segment->mappingSize_);
+  if (info.st_size != 0 && info.st_size != wanted) {
+    // A segment of another size: take it over only when nobody live holds it.
+    void* old = ::mmap(nullptr, kDataOffset, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    bool live = false;
+    if (old != MAP_FAILED && info.st_size >= static_cast<off_t>(kDataOffset)) {
+      auto* header = static_cast<Header*>(old);
+      if (header->magic == kMagic) {
+        header->prune();
+        live = header->count > 0;
+      }
+    }
+    if (old != MAP_FAILED) ::munmap(old, kDataOffset);
+    if (live) {
+      ::close(fd);
+      setError(error, "shared segment " + segment->objectName_ + " is in use with another size");
+      return nullptr;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+      ::close(fd);
+      setError(error, std::string("cannot reset shared segment: ") + std::strerror(errno));
+      return nullptr;
+    }
+    info.st_size = 0;
+  }
+  const bool fresh = info.st_size == 0;
+  if (fresh && ::ftruncate(fd, wanted) != 0) {
+    ::close(fd);
+    setError(error, std::string("cannot size shared segment: ") + std::strerror(errno));
+    return nullptr;
+  }
+  void* mapping = ::mmap(nullptr, segment->mappingSize_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  ::close(fd);
+  if (mapping == MAP_FAILED) {
+    setError(error, std::string("cannot map shared segment: ") + std::strerror(errno));
+    return nullptr;
+  }
+  segment->mapping_ = mapping;
+  segment->header_ = static_cast<Header*>(mapping);
+  segment->data_ = static_cast<char*>(mapping) + kDataOffset;
+
+  Header* header = segment->header_;
+  bool initialise = fresh || header->magic != kMagic || header->version != kVersion;
+  if (!initialise) {
+    header->prune();
+    if (header->count > 0 && header->dataSize != initial.size()) {
+      ::munmap(segment->mapping_, segment->mappingSize_);
+      segment->mapping_ = nullptr;
+      setError(error, "shared segment " + segment->objectName_ + " is in use with another size");
+      return nullptr;
+    }
+    initialise = header->count == 0;  // every holder has ended without detaching
+  }
+  if (initialise) {
+    std::memset(header, 0, sizeof(Header));
+    header->magic = kMagic;
+    header->version = kVersion;
+    header->dataSize = initial.size();
+    if (!initial.empty()) std::memcpy(segment->data_, initial.data(), initial.size());
+  }
+  if (Attached* own = header->find(pid, ownStart)) {
+    ++own->attachments;
+  } else if (header->count < static_cast<std::uint32_t>(kMaxProcesses)) {
+    header->processes[header->count++] = Attached{pid, 1, ownStart};
+  } else {
+    setError(error, "too many processes attached to " + segment->objectName_);
+    ::munmap(segment->mapping_, segment->mappingSize_);
+    segment->mapping_ = nullptr;
+    return nullptr;
+  }
+  return segment;
+}
+
+SharedSegment::~SharedSegment() {
+  if (mapping_ == nullptr) return;
+  LockFile lock(lockPath_);
+  const int pid = static_cast<int>(::getpid());
+  const std::uint64_t ownStart = process_info::startTime(pid);
+  if (Attached* own = header_->find(pid, ownStart)) {
+    if (--own->attachments == 0) *own = header_->processes[--header_->count];
+  }
+  header_->prune();
+  if (header_->count == 0) ::shm_unlink(objectName_.c_str());
+  ::munmap(mapping_, mappingSize_);
+}
+
+int SharedSegment::attachedProcesses() const {
+  LockFile lock(lockPath_);
+  header_->prune();
+  return static_cast<int>(header_->count);
+}
+
+}  // namespace platform
