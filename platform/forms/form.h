@@ -1,0 +1,266 @@
+#pragma once
+// A form: a top-level window placed in twips on the screen, with its controls
+// in design order, its events, its menus and its drawing surface.
+//
+// A program derives one class per form, declares the controls as members
+// (constructed with the form: `Label Label1{*this, "Label1"};`), sets event
+// hooks in the constructor and the design-time properties in design().
+// Load() runs design() and creates the windows, then raises Load; Unload()
+// raises QueryUnload and Unload and destroys the windows. Touching a property
+// of an unloaded form or of one of its controls loads it first.
+//
+// A form whose Left (or Top) is 30000 twips or more is parked: its window is
+// hidden, not moved off the screen, and comes back when it is placed again.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/control.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/surface.h"
+#include "platform/forms/types.h"
+
+class QWidget;
+
+namespace forms {
+
+class Menu;
+class CommandButton;
+
+// Left or Top at or beyond this many twips parks a window.
+inline constexpr double kParkedTwips = 30000;
+
+class Form : public Container, public Surface {
+ public:
+  explicit Form(std::string name);
+  ~Form() override;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  // Lifecycle.
+  void Load();
+  // Unloads with QueryUnload mode vbFormCode; false when a handler cancelled.
+  bool Unload();
+  bool unloadWithMode(int unloadMode);
+  bool IsLoaded() const { return state_ == State::Loaded; }
+  // Show modeless or modal (vbModal runs a nested loop until the form is
+  // hidden or unloaded). The owner keeps the form in front of it.
+  void Show(int style = vbModeless, Form* owner = nullptr);
+  void Hide();
+  bool isModal() const { return modalDepth_ > 0; }
+
+  // Place and size of the whole window in twips.
+  double Left() const;
+  void Left(double v);
+  double Top() const;
+  void Top(double v);
+  double Width() const;
+  void Width(double v);
+  double Height() const;
+  void Height(double v);
+  void Move(double left);
+  void Move(double left, double top);
+  void Move(double left, double top, double width);
+  void Move(double left, double top, double width, double height);
+  // Parked off screen (Left or Top at 30000 twips or beyond).
+  bool isParked() const;
+  // Whether the window is really on the screen now.
+  bool isShownOnScreen() const;
+
+  std::string Caption() const;
+  void Caption(const std::string& v);
+  bool Visible() const;
+  void Visible(bool v);
+  bool Enabled() const;
+  void Enabled(bool v);
+  Color BackColor() const;
+  void BackColor(Color c);
+  Color ForeColor() const;
+  void ForeColor(Color c);
+  const Font& font() const;
+  void font(const Font& f);
+  std::string FontName() const;
+  void FontName(const std::string& v);
+  float FontSize() const;
+  void FontSize(float v);
+  bool FontBold() const;
+  void FontBold(bool v);
+  bool FontItalic() const;
+  void FontItalic(bool v);
+  bool FontUnderline() const;
+  void FontUnderline(bool v);
+
+  // Window frame (design-time properties that may also change at run time).
+  int BorderStyle() const;
+  void BorderStyle(int v);
+  int WindowState() const;
+  void WindowState(int v);
+  bool ControlBox() const;
+  void ControlBox(bool v);
+  bool MaxButton() const;
+  void MaxButton(bool v);
+  bool MinButton() const;
+  void MinButton(bool v);
+  bool ShowInTaskbar() const;
+  void ShowInTaskbar(bool v);
+  bool KeyPreview() const;
+  void KeyPreview(bool v);
+  int MousePointer() const;
+  void MousePointer(int v);
+  std::string Tag() const;
+  void Tag(const std::string& v);
+  Picture picture() const;
+  void picture(const Picture& p);
+  // An MDI child lives inside the program's MDI form (design time).
+  bool MDIChild() const { return mdiChild_; }
+  void MDIChild(bool v) { mdiChild_ = v; }
+
+  // The owner window (the form stays in front of it); nullptr clears it.
+  void setOwner(Form* owner);
+  Form* owner() const { return owner_; }
+
+  // Controls in design order, with their kinds.
+  const std::vector<Control*>& Controls() const;
+  int ControlCount() const { return static_cast<int>(Controls().size()); }
+  Control* control(const std::string& name, int index = -1) const;
+  Control* ActiveControl() const;
+  // The button pressed by Enter and the one pressed by Escape.
+  CommandButton* defaultButton() const;
+  CommandButton* cancelButton() const;
+
+  // Pops up a menu's items at the mouse (or at x, y in the form's scale).
+  void PopupMenu(Menu& menu, int flags = 0, double x = -1, double y = -1);
+  bool SetFocus();
+  void ZOrder(int position = 0);
+  void Refresh();
+
+  // Events.
+  std::function<void()> onLoad;
+  std::function<void()> onActivate;
+  std::function<void()> onDeactivate;
+  std::function<void()> onResize;
+  std::function<void()> onPaint;
+  std::function<void(int& cancel, int unloadMode)> onQueryUnload;
+  std::function<void(int& cancel)> onUnload;
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+  std::function<void(int button, int shift, float x, float y)> onMouseDown;
+  std::function<void(int button, int shift, float x, float y)> onMouseUp;
+  std::function<void(int button, int shift, float x, float y)> onMouseMove;
+  std::function<void(int& keyCode, int shift)> onKeyDown;
+  std::function<void(int& keyCode, int shift)> onKeyUp;
+  std::function<void(int& keyAscii)> onKeyPress;
+
+  // The top-level window while loaded.
+  QWidget* window() const;
+  QWidget* clientWidget() const override;
+
+  double unitsToTwipsX(double v) const override;
+  double unitsToTwipsY(double v) const override;
+  double unitsToTwipsW(double v) const override;
+  double unitsToTwipsH(double v) const override;
+  double twipsToUnitsX(double v) const override;
+  double twipsToUnitsY(double v) const override;
+  double twipsToUnitsW(double v) const override;
+  double twipsToUnitsH(double v) const override;
+
+  // Layer internals used by controls and the event bridge.
+  void registerControl(Control* c);
+  void unregisterControl(Control* c);
+  void ensureLoaded() const;
+  bool loadingOrLoaded() const { return state_ != State::Unloaded; }
+  bool isLoading() const { return state_ == State::Loading; }
+  void controlAdded(Control* c);
+  void menuChanged();
+  bool raiseFormKeyDown(int& keyCode, int shift);
+  bool raiseFormKeyUp(int& keyCode, int shift);
+  bool raiseFormKeyPress(int& keyAscii);
+  void raiseFormMouse(int which, int button, int shift, int px, int py);
+  void windowClosing(bool& accept);
+  void windowMovedOrResized();
+  void windowActivated(bool active);
+  void windowPainted(QWidget* client);
+  void setModalBlocked(bool blocked);
+  void cancelModalLoops();
+
+ protected:
+  // Sets the design-time properties of the form and its controls.
+  virtual void design() {}
+
+  Color surfaceForeColor() const override { return foreColor_; }
+  Color surfaceBackColor() const override { return backColor_; }
+  const Font& surfaceFont() const override { return font_; }
+  QWidget* surfaceWidget() const override;
+  void surfaceTouch() const override { ensureLoaded(); }
+  int surfacePixelWidth() const override;
+  int surfacePixelHeight() const override;
+  void surfacePaintEvent() override;
+
+ private:
+  enum class State { Unloaded, Loading, Loaded, Unloading };
+  void resetProperties();
+  void createWindow();
+  void destroyWindow();
+  void applyFrame();
+  void applyGeometry();
+  void applyVisibility();
+  void applyBackColor();
+  void applyCaption();
+  void rebuildMenuBar();
+  void runModalLoop();
+
+  std::string name_;
+  State state_ = State::Unloaded;
+  std::vector<Control*> registered_;     // singles and design-time arrays, in design order
+  mutable std::vector<Control*> ordered_;  // collection in order, rebuilt when it changes
+  mutable bool orderDirty_ = true;
+
+  // Properties (reset on each load).
+  double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;  // twips
+  std::string caption_;
+  bool visible_ = false;
+  bool enabled_ = true;
+  Color backColor_ = vbButtonFace;
+  Color foreColor_ = vbButtonText;
+  Font font_;
+  int borderStyle_ = vbSizable;
+  int windowState_ = vbNormal;
+  bool controlBox_ = true;
+  bool maxButton_ = true;
+  bool minButton_ = true;
+  bool showInTaskbar_ = true;
+  bool keyPreview_ = false;
+  int mousePointer_ = vbDefault;
+  std::string tag_;
+  Picture picture_;
+  bool mdiChild_ = false;
+
+  Form* owner_ = nullptr;
+  QWidget* window_ = nullptr;
+  QWidget* client_ = nullptr;
+  int modalDepth_ = 0;
+  int modalBlocked_ = 0;
+  std::vector<void*> modalLoops_;
+  bool syncingFromWindow_ = false;
+  bool applyingGeometry_ = false;
+};
+
+// The loaded forms of this program, in load order.
+std::vector<Form*> loadedForms();
+// The form that is shown modally on top, if any.
+Form* topModalForm();
+// Unloads every loaded form (vbAppWindows), ignoring cancels, as the program ends.
+void unloadAllForms();
+
+// Test hooks: a function run once, as soon as the next modal form (or the
+// next popup menu) is up; it may click, type, hide or unload. Hooks queue.
+void whenModalShown(std::function<void(Form&)> hook);
+void whenPopupShown(std::function<void(Menu&)> hook);
+// The menu most recently popped up (nullptr if none since the last clear).
+Menu* lastPopupMenu();
+void clearLastPopupMenu();
+
+}  // namespace forms
