@@ -1,0 +1,2 @@
+// Keeps the library buildable while its parts arrive.
+#include "platform/win/win32.h"

@@ -1,0 +1,13 @@
+// The whole Win32 subset in one include.
+#pragma once
+
+#include "platform/win/constants.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/filedialogs.h"
+#include "platform/win/gdi.h"
+#include "platform/win/menus.h"
+#include "platform/win/messagebox.h"
+#include "platform/win/messages.h"
+#include "platform/win/resources.h"
+#include "platform/win/types.h"
+#include "platform/win/window.h"
