@@ -1,0 +1,160 @@
+#include "platform/base/process.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace process = platform::process;
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+double cpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+class ProcessTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "base_process_test";
+    static char* argv[] = {name, nullptr};
+    app_ = new QCoreApplication(argc, argv);
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+  static QCoreApplication* app_;
+};
+
+QCoreApplication* ProcessTest::app_ = nullptr;
+
+TEST_F(ProcessTest, ExitCodeAndAliveTest) {
+  const auto started = process::start("/bin/sh", {"-c", "exit 3"});
+  ASSERT_TRUE(started.ok()) << started.error;
+  EXPECT_EQ(process::waitForExit(started.pid), 3);
+  EXPECT_FALSE(process::isAlive(started.pid));
+  EXPECT_EQ(process::exitCode(started.pid), 3);
+  EXPECT_EQ(process::waitForExit(started.pid), 3);  // waiting again returns at once
+}
+
+TEST_F(ProcessTest, ArgumentsReachTheProgramUnchanged) {
+  QTemporaryDir dir;
+  const std::string out = dir.path().toStdString() + "/out";
+  const std::string tricky = "a b; rm -rf / $(echo no) 'q' \"d\" *";
+  const auto started =
+      process::start("/bin/sh", {"-c", "printf '%s|%s' \"$1\" \"$2\" > \"$3\"", "sh", tricky, "", out});
+  ASSERT_TRUE(started.ok());
+  EXPECT_EQ(process::waitForExit(started.pid), 0);
+  EXPECT_EQ(readFile(out), tricky + "|");
+}
+
+TEST_F(ProcessTest, WorkingDirectoryAndEnvironment) {
+  QTemporaryDir dir;
+  process::StartOptions options;
+  options.workingDirectory = dir.path().toStdString();
+  options.environment = {"MARLOWICK_PROBE=value one"};
+  const auto started = process::start("/bin/sh", {"-c", "printf '%s' \"$MARLOWICK_PROBE\" > here"}, options);
+  ASSERT_TRUE(started.ok());
+  EXPECT_EQ(process::waitForExit(started.pid), 0);
+  EXPECT_EQ(readFile(dir.path().toStdString() + "/here"), "value one");
+}
+
+TEST_F(ProcessTest, StartFailuresGiveTheSystemError) {
+  const auto missing = process::start("/no/such/program", {});
+  EXPECT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error, ENOENT);
+  const auto folder = process::start("/tmp", {});
+  EXPECT_FALSE(folder.ok());
+  EXPECT_NE(folder.error, 0);
+}
+
+TEST_F(ProcessTest, SignalEndsGive128PlusTheSignal) {
+  const auto started = process::start("/bin/sleep", {"10"});
+  ASSERT_TRUE(started.ok());
+  EXPECT_TRUE(process::isAlive(started.pid));
+  ::kill(started.pid, SIGKILL);
+  EXPECT_EQ(process::waitForExit(started.pid), 128 + SIGKILL);
+}
+
+TEST_F(ProcessTest, WaitKeepsEventsFlowingWithoutSpinning) {
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(20);
+  const auto started = process::start("/bin/sleep", {"0.5"});
+  ASSERT_TRUE(started.ok());
+  const double cpuBefore = cpuSeconds();
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(process::waitForExit(started.pid), 0);
+  const auto waited = std::chrono::steady_clock::now() - before;
+  EXPECT_GE(waited, 400ms);
+  EXPECT_GE(ticks, 5);                          // timers ran during the wait
+  EXPECT_LT(cpuSeconds() - cpuBefore, 0.25);    // and the wait did not spin
+}
+
+TEST_F(ProcessTest, NestedWaitsEndInnerFirst) {
+  std::vector<std::string> order;
+  const auto outer = process::start("/bin/sleep", {"0.2"});
+  ASSERT_TRUE(outer.ok());
+  QTimer::singleShot(20, [&] {
+    // Started while the outer wait runs; the outer process ends first, but the inner wait
+    // must still finish before the outer one returns.
+    const auto inner = process::start("/bin/sleep", {"0.5"});
+    ASSERT_TRUE(inner.ok());
+    EXPECT_EQ(process::activeWaits(), 1);
+    process::waitForExit(inner.pid);
+    order.push_back("inner");
+    EXPECT_FALSE(process::isAlive(outer.pid));
+  });
+  process::waitForExit(outer.pid);
+  order.push_back("outer");
+  EXPECT_EQ(order, (std::vector<std::string>{"inner", "outer"}));
+  EXPECT_EQ(process::activeWaits(), 0);
+}
+
+TEST_F(ProcessTest, WaitsForAProcessItDidNotStart) {
+  QTemporaryDir dir;
+  const std::string pidFile = dir.path().toStdString() + "/pid";
+  // The shell leaves a detached sleeper behind and ends at once.
+  const auto shell = process::start("/bin/sh", {"-c", "sleep 0.4 & echo $! > \"$0\"", pidFile});
+  ASSERT_TRUE(shell.ok());
+  EXPECT_EQ(process::waitForExit(shell.pid), 0);
+  const int sleeper = std::stoi(readFile(pidFile));
+  EXPECT_TRUE(process::isAlive(sleeper));
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(process::waitForExit(sleeper), -1);  // its exit code belongs to its parent
+  EXPECT_GE(std::chrono::steady_clock::now() - before, 200ms);
+  EXPECT_FALSE(process::isAlive(sleeper));
+  EXPECT_FALSE(process::exitCode(sleeper).has_value());
+}
+
+TEST(ProcessWithoutApplication, WaitBlocks) {
+  ASSERT_EQ(QCoreApplication::instance(), nullptr);
+  const auto started = process::start("/bin/sh", {"-c", "sleep 0.1; exit 7"});
+  ASSERT_TRUE(started.ok());
+  EXPECT_EQ(process::waitForExit(started.pid), 7);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "platform/base/sharedmemory.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::SharedSegment;
+
+struct Record {
+  char name[90];
+  int series;
+};
+
+Record initialRecord() {
+  Record record{};
+  std::memset(record.name, ' ', sizeof record.name);
+  record.name[0] = '\0';
+  record.series = 5;
+  return record;
+}
+
+std::span<const std::byte> bytesOf(const Record& record) {
+  return std::as_bytes(std::span<const Record, 1>(&record, 1));
+}
+
+class SharedSegmentTest : public ::testing::Test {
+ protected:
+  std::string name_ = "test-segment-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  Record initial_ = initialRecord();
+
+  std::unique_ptr<SharedSegment> attach() {
+    std::string error;
+    auto segment = SharedSegment::attach(name_, bytesOf(initial_), &error);
+    EXPECT_NE(segment, nullptr) << error;
+    return segment;
+  }
+  static Record* recordOf(SharedSegment& segment) { return static_cast<Record*>(segment.data()); }
+};
+
+// Runs `body` in a child process that attaches first; the child tells the parent through a pipe
+// when it is done with its work, then waits to be told to go on (or to be killed).
+class Child {
+ public:
+  template <class Body>
+  Child(const std::string& name, const Record& initial, Body body) {
+    int done[2];
+    int go[2];
+    if (::pipe(done) != 0 || ::pipe(go) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(done[0]);
+      ::close(go[1]);
+      int result = 1;
+      {
+        auto segment = SharedSegment::attach(name, bytesOf(initial));
+        if (segment) result = body(*static_cast<Record*>(segment->data())) ? 0 : 1;
+        const char report = static_cast<char>('0' + result);
+        if (::write(done[1], &report, 1) != 1) ::_exit(4);
+        char command = 0;
+        if (::read(go[0], &command, 1) != 1) ::_exit(5);
+      }  // detaches here
+      ::_exit(result);
+    }
+    ::close(done[1]);
+    ::close(go[0]);
+    goFd_ = go[1];
+    char report = 0;
+    succeeded_ = ::read(done[0], &report, 1) == 1 && report == '0';
+    ::close(done[0]);
+  }
+  ~Child() { finish(); }
+  bool succeeded() const { return succeeded_; }
+  // Lets the child detach and end; returns its exit status.
+  int finish() {
+    if (goFd_ >= 0) {
+      const char command = 'x';
+      [[maybe_unused]] auto n = ::write(goFd_, &command, 1);
+      ::close(goFd_);
+      goFd_ = -1;
+    }
+    return reap();
+  }
+  void kill() {
+    ::kill(pid_, SIGKILL);
+    if (goFd_ >= 0) ::close(goFd_);  // nobody reads it any more
+    goFd_ = -1;
+  }
+  int reap() {
+    if (pid_ <= 0) return status_;
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return status_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int goFd_ = -1;
+  bool succeeded_ = false;
+  int status_ = -1;
+};
+
+TEST_F(SharedSegmentTest, FirstAttachGivesTheInitialContents) {
+  auto segment = attach();
+  ASSERT_TRUE(segment);
+  EXPECT_EQ(segment->size(), sizeof(Record));
+  EXPECT_EQ(std::memcmp(segment->data(), &initial_, sizeof(Record)), 0);
+  EXPECT_EQ(segment->attachedProcesses(), 1);
+}
+
+TEST_F(SharedSegmentTest, WrittenInOneProcessReadInAnother) {
+  auto segment = attach();
+  ASSERT_TRUE(segment);
+  std::strcpy(recordOf(*segment)->name, "Lovelace, Ada");
+  recordOf(*segment)->series = 2;
+  Child child(name_, initial_, [](Record& record) {
+    const bool sees = std::strcmp(record.name, "Lovelace, Ada") == 0 && record.series == 2;
+    std::strcpy(record.name, "Written by the child");
+    return sees;
+  });
+  EXPECT_TRUE(child.succeeded());
+  EXPECT_EQ(segment->attachedProcesses(), 2);
+  EXPECT_STREQ(recordOf(*segment)->name, "Written by the child");
+  EXPECT_EQ(child.finish(), 0);
+  EXPECT_EQ(segment->attachedProcesses(), 1);
+  EXPECT_STREQ(recordOf(*segment)->name, "Written by the child");  // still held by this process
+}
+
+TEST_F(SharedSegmentTest, InitialContentsAgainAfterTheLastDetach) {
+  {
+    Child child(name_, initial_, [](Record& record) {
+      std::strcpy(record.name, "Left behind");
+      return true;
+    });
+    ASSERT_TRUE(child.succeeded());
+    auto segment = attach();
+    EXPECT_STREQ(recordOf(*segment)->name, "Left behind");
+    EXPECT_EQ(child.finish(), 0);
+  }  // this process detaches last
+  auto again = attach();
+  EXPECT_EQ(std::memcmp(again->data(), &initial_, sizeof(Record)), 0);
+}
+
+TEST_F(SharedSegmentTest, KilledProcessDoesNotKeepTheSegment) {
+  Child child(name_, initial_, [](Record& record) {
+    std::strcpy(record.name, "About to crash");
+    return true;
+  });
+  ASSERT_TRUE(child.succeeded());
+  {
+    auto segment = attach();
+    EXPECT_STREQ(recordOf(*segment)->name, "About to crash");
+    EXPECT_EQ(segment->attachedProcesses(), 2);
+    child.kill();
+    // Killed but not yet reaped (a zombie) already counts as gone.
+    for (int i = 0; i < 100 && segment->attachedProcesses() != 1; ++i) ::usleep(10000);
+    EXPECT_EQ(segment->attachedProcesses(), 1);
+    EXPECT_EQ(child.reap(), 128 + SIGKILL);
+  }
+  auto again = attach();
+  EXPECT_EQ(std::memcmp(again->data(), &initial_, sizeof(Record)), 0);
+}
+
+TEST_F(SharedSegmentTest, KilledLastHolderResetsOnTheNextAttach) {
+  Child child(name_, initial_, [](Record& record) {
+    std::strcpy(record.name, "Crashed alone");
+    return true;
+  });
+  ASSERT_TRUE(child.succeeded());
+  child.kill();
+  child.reap();
+  auto segment = attach();
+  EXPECT_EQ(std::memcmp(segment->data(), &initial_, sizeof(Record)), 0);
+  EXPECT_EQ(segment->attachedProcesses(), 1);
+}
+
+TEST_F(SharedSegmentTest, TwoAttachesInOneProcessCountOnce) {
+  auto first = attach();
+  auto second = attach();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->attachedProcesses(), 1);
+  std::strcpy(recordOf(*first)->name, "Same record");
+  EXPECT_STREQ(recordOf(*second)->name, "Same record");
+  first.reset();  // the process is still attached through the second
+  EXPECT_STREQ(recordOf(*second)->name, "Same record");
+  second.reset();
+  auto again = attach();
+  EXPECT_EQ(std::memcmp(again->data(), &initial_, sizeof(Record)), 0);
+}
+
+TEST_F(SharedSegmentTest, BadNamesAndSizeClashesFail) {
+  std::string error;
+  EXPECT_EQ(SharedSegment::attach("../escape", bytesOf(initial_), &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  auto held = attach();
+  const char other[3] = {1, 2, 3};
+  error.clear();
+  EXPECT_EQ(SharedSegment::attach(name_, std::as_bytes(std::span(other)), &error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
