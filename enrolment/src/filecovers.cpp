@@ -6,13 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/paths.h"
+
 namespace ledger {
 
 std::string native_path(const char* windowsPath) {
-  std::string path = windowsPath == nullptr ? std::string() : std::string(windowsPath);
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  return path;
+  return platform::paths::nativePath(windowsPath == nullptr ? "" : windowsPath);
 }
 
 FILE* farfopen(const char* path, const char* mode) {
@@ -49,7 +48,10 @@ int32_t farrename(const char* oldPath, const char* newPath) {
 
 char* fargetcwd(char* dst, int32_t size) {
   if (dst == nullptr || size <= 0) return nullptr;
-  return ::getcwd(dst, static_cast<size_t>(size));
+  std::string current = platform::paths::currentDirectoryWindows();
+  if (current.empty() || current.size() >= static_cast<size_t>(size)) return nullptr;
+  std::memcpy(dst, current.c_str(), current.size() + 1);
+  return dst;
 }
 
 }  // namespace ledger

@@ -112,7 +112,11 @@ void ftoadd(double value, char* dst, int32_t width, int32_t places) {
   text += d.integer;
   auto full = [&] { return text.size() >= static_cast<size_t>(kFormattedNumberMax); };
   if (full()) text.resize(kFormattedNumberMax);
-  if (static_cast<int64_t>(text.size()) + 1 < width && !full()) {
+  if (static_cast<int64_t>(text.size()) + 1 >= width || full()) {
+    std::strcat(dst, text.c_str());  // no room for the point: the bare integer part
+    return;
+  }
+  {
     text += '.';
     // Zeros between the point and the first digit are always written; the
     // digits themselves only while the text is narrower than width; every

@@ -9,29 +9,29 @@
 #include <string>
 
 #include "enrolment/src/filecovers.h"
+#include "enrolment/src/shared_record.h"
 #include "enrolment/src/textfile.h"
 #include "enrolment/src/trace_notice.h"
+#include "platform/base/text.h"
 
 namespace ledger {
 namespace {
 
-// The trace switch and file name. They belong in the shared student record
-// so that one process turning tracing on turns it on for all.
+// The trace switch and file name live in the shared student record, so one
+// process turning tracing on turns it on for all.
 struct TraceFields {
   int32_t* on;
   char* file;  // kDebugFileSize bytes
 };
 
 TraceFields fields() {
-  static int32_t on = 0;
-  static char file[kDebugFileSize] = {};
-  return {&on, file};
+  SharedStudentData& shared = shared_student_data();
+  static_assert(sizeof shared.gbDebugFile == kDebugFileSize);
+  return {&shared.gbDebugOn, shared.gbDebugFile};
 }
 
 void store_file(const char* name) {
-  TraceFields f = fields();
-  std::strncpy(f.file, name, kDebugFileSize - 1);
-  f.file[kDebugFileSize - 1] = '\0';
+  platform::text::copyBounded(fields().file, kDebugFileSize, name);
 }
 
 // Appends text whole, each line feed written as carriage return + line feed.
@@ -67,20 +67,23 @@ int32_t InitDebug(char* nameOut) {
   if (wfgets1(line, kDebugFileSize, file) >= 0) store_file("dbug.txt");
   wfclose1(file);
   if (nameOut != nullptr) {
-    std::strncpy(nameOut, fields().file, kDebugFileSize - 1);
-    nameOut[kDebugFileSize - 1] = '\0';
+    platform::text::copyBounded(nameOut, kDebugFileSize, fields().file);
   }
   return 1;
 }
 
 void dbug(const char* format, ...) {
-  if (!debug_on() || format == nullptr) return;
-  char text[kTraceLineSize];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);  // a longer text is cut
+  vdbug(format, args);
   va_end(args);
-  std::string file = fields().file;
+}
+
+void vdbug(const char* format, va_list args) {
+  if (!debug_on() || format == nullptr) return;
+  char text[kTraceLineSize];
+  std::vsnprintf(text, sizeof text, format, args);  // a longer text is cut
+  std::string file(platform::text::fromBuffer(fields().file, kDebugFileSize));
   if (file.empty() || !append_text(file.c_str(), text)) {
     *fields().on = 0;
     show_notice("could not open " + file, "Debug Error", NoticeIcon::None);

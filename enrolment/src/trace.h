@@ -3,6 +3,7 @@
 // that has the library loaded (fields gbDebugOn and gbDebugFile of the shared
 // student record). When the switch is on, dbug appends one formatted text to
 // the trace file, opening and closing it on every call.
+#include <cstdarg>
 #include <cstdint>
 
 namespace ledger {
@@ -18,6 +19,9 @@ inline constexpr int kTraceLineSize = 256;
 // When the trace file cannot be opened, tracing is turned off for every
 // process and the user is told so.
 void dbug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The same with the values in a va_list (the exported dbug passes its own).
+void vdbug(const char* format, va_list args);
 
 // Sets the trace switch; a non-null file name is stored as the trace file
 // (at most 259 characters).
