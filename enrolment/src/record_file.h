@@ -1,0 +1,74 @@
+// Record files: a 4-byte record count and fixed-size scrambled records kept
+// in ascending order of their code field (compared without regard to case).
+//
+// Every operation opens the file, works and closes it within the call: a
+// reader shares the file with readers and keeps writers out, a writer takes
+// it alone, and a refused open is retried for up to 10 seconds. Paths are
+// Windows paths of the suite. The operations never create a file.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Clock;
+}
+
+namespace ledger {
+
+// Results of the record operations.
+inline constexpr std::int32_t kRecFound = 0;       // found or done
+inline constexpr std::int32_t kRecNotFound = 1;    // not found; goto_rec: held at the first
+inline constexpr std::int32_t kRecAtLast = 2;      // goto_rec: held at the last record
+inline constexpr std::int32_t kRecFailed = -1;     // not found (del_rec), no records, search failed
+inline constexpr std::int32_t kRecIoError = -5;    // seek, read or write failed
+inline constexpr std::int32_t kRecNoMemory = -10;  // out of memory
+inline constexpr std::int32_t kRecBusy = -999;     // could not be opened within the retry time
+inline constexpr std::int32_t kRecMissing = -9999; // the file does not exist
+
+// Key types of get_rec and del_rec.
+inline constexpr std::int32_t kKeyByName = 1;
+inline constexpr std::int32_t kKeyByCode = 2;
+
+// How long a refused open is retried and the clock that measures it. Tests
+// shorten the limit or install a fake clock; the default is 10 seconds.
+struct RecordRetry {
+  std::chrono::milliseconds limit{10000};
+  std::chrono::milliseconds pause{100};
+  platform::Clock* clock = nullptr;  // null: the layer's clock
+};
+RecordRetry record_retry();
+// Returns the previous setting.
+RecordRetry set_record_retry(const RecordRetry& retry);
+
+// The record operations. `record` is an unscrambled record of `size` bytes;
+// count and position are the caller's and may be passed again (null is
+// allowed and ignored). Results as above.
+std::int32_t get_rec(void* record, const char* path, std::int32_t* count, std::int32_t* position,
+                     std::int32_t key_type, std::int32_t size);
+std::int32_t goto_rec(void* record, const char* path, std::int32_t* count,
+                      std::int32_t* position, std::int32_t step, std::int32_t size);
+std::int32_t save_rec(const void* record, const char* path, std::int32_t* count,
+                      std::int32_t* position, std::int32_t size);
+std::int32_t del_rec(const char* key, const char* path, std::int32_t* count,
+                     std::int32_t* position, std::int32_t key_type, std::int32_t size);
+// Empties the listed grade fields (0 to 24) of every GradebookRecord.
+std::int32_t purge_fields(const char* path, const std::int32_t* fields, std::int32_t how_many);
+
+// Creates an empty record file (count 0), or empties an existing one. For
+// the writers of class folders; the record operations never create files.
+// Returns kRecFound, kRecBusy or kRecIoError.
+std::int32_t create_record_file(const char* path);
+
+// Field access on an unscrambled record: the text of a field (up to its NUL,
+// at most the field's width) and a bounded store (cut to width - 1 bytes,
+// the rest of the field zero).
+std::string_view record_text(std::span<const unsigned char> record, std::size_t offset,
+                             std::size_t width);
+void set_record_text(std::span<unsigned char> record, std::size_t offset, std::size_t width,
+                     std::string_view text);
+
+}  // namespace ledger
