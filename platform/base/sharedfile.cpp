@@ -30,6 +30,23 @@ bool lockWholeFile(int fd, ShareAccess access, int* error) {
 
 bool isMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
 
+// Repeats a partial read or write until `size` bytes have moved, the end of the file is reached
+// (a step that moves nothing) or a step fails (-1).
+template <class Step>
+std::ptrdiff_t transfer(std::size_t size, Step step) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = step(done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::ptrdiff_t>(done);
+}
+
 }  // namespace
 
 SharedFile::~SharedFile() { close(); }
@@ -87,61 +104,27 @@ SharedFile SharedFile::open(const std::string& nativePath, const OpenOptions& op
 }
 
 std::ptrdiff_t SharedFile::read(void* buffer, std::size_t size) {
-  std::size_t done = 0;
   auto* out = static_cast<char*>(buffer);
-  while (done < size) {
-    const ssize_t n = ::read(fd_, out + done, size - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<std::ptrdiff_t>(done);
+  return transfer(size, [&](std::size_t done) { return ::read(fd_, out + done, size - done); });
 }
 
 std::ptrdiff_t SharedFile::write(const void* buffer, std::size_t size) {
-  std::size_t done = 0;
   const auto* in = static_cast<const char*>(buffer);
-  while (done < size) {
-    const ssize_t n = ::write(fd_, in + done, size - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<std::ptrdiff_t>(done);
+  return transfer(size, [&](std::size_t done) { return ::write(fd_, in + done, size - done); });
 }
 
 std::ptrdiff_t SharedFile::readAt(std::int64_t offset, void* buffer, std::size_t size) {
-  std::size_t done = 0;
   auto* out = static_cast<char*>(buffer);
-  while (done < size) {
-    const ssize_t n = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<std::ptrdiff_t>(done);
+  return transfer(size, [&](std::size_t done) {
+    return ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+  });
 }
 
 std::ptrdiff_t SharedFile::writeAt(std::int64_t offset, const void* buffer, std::size_t size) {
-  std::size_t done = 0;
   const auto* in = static_cast<const char*>(buffer);
-  while (done < size) {
-    const ssize_t n = ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return static_cast<std::ptrdiff_t>(done);
+  return transfer(size, [&](std::size_t done) {
+    return ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+  });
 }
 
 bool SharedFile::seek(std::int64_t offset) {
