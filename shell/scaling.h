@@ -1,0 +1,53 @@
+#pragma once
+// Screen scaling: every form is laid out for 640 x 480 pixels at 15 twips a
+// pixel (9600 x 7200 twips). ScaleForm computes the screen factors, snaps
+// non-standard ones to a standard screen class, and moves, sizes and re-fonts
+// the form and each of its controls by them.
+
+#include <cstdint>
+
+#include "platform/gui/screen.h"
+
+namespace forms {
+class Form;
+class PictureBox;
+class Picture;
+}  // namespace forms
+
+namespace shell {
+
+struct ShellState;
+
+// The standard font factors, as single-precision constants.
+inline constexpr float kFont1 = 1.0f;
+inline constexpr float kFont105 = 1.05f;
+inline constexpr float kFont125 = 1.25f;
+inline constexpr float kFont128 = 1.28f;
+inline constexpr float kFont16 = 1.6f;
+bool isStandardFontFactor(float factor);
+
+// Steps 1 to 4.2 of ScaleForm on the state: the factors of the screen, the
+// 1.05 rule and, when the screen is not 640 x 480 twips, the font factor and
+// snapping. Returns true when forms are to be scaled (a factor is not 1); when
+// false, XPixelFactor and YPixelFactor are reset to 1.
+bool ComputeScaleFactors(ShellState& s, const platform::gui::ScreenMetrics& screen);
+
+// Snaps a non-standard FontFactor (and XFactor, YFactor, XPixelFactor) to the
+// nearest lower standard class and sets FactorSnapped to -1; leaves standard
+// factors alone with FactorSnapped 0.
+void SnapScaleFactors(ShellState& s, int twipsPerPixelX);
+// The same on the program's state with the screen in force.
+void SnapScaleFactors();
+
+// Scales a form that is loading (call from its Load handler). Sets flag to 0 first.
+void ScaleForm(forms::Form& form, std::int16_t& flag);
+void ScaleForm(forms::Form& form);
+
+// Redraws a picture into a picture box's surface at (w x X, h x X) pixels,
+// rounded to the nearest whole number, and invalidates (w x X, h x Y).
+void RedrawPictureScaled(forms::PictureBox& box, const forms::Picture& picture, float x, float y);
+
+// Rounds to the nearest whole number, halves to even (as the old conversions do).
+int roundHalfEven(double value);
+
+}  // namespace shell

@@ -1,0 +1,53 @@
+#include "shell/state.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <utility>
+
+#include "platform/base/text.h"
+
+namespace shell {
+
+namespace {
+
+ShellState& instance() {
+  static ShellState s;
+  return s;
+}
+
+EndProgramHook& endHook() {
+  static EndProgramHook hook;
+  return hook;
+}
+
+std::function<void()>& beforeEnd() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+}  // namespace
+
+ShellState& state() { return instance(); }
+
+void resetState() { instance() = ShellState{}; }
+
+std::string defaultTitle() {
+  const ShellState& s = instance();
+  if (!s.applicationTitle.empty()) return s.applicationTitle;
+  if (QCoreApplication::instance() == nullptr) return {};
+  return platform::text::toCp1252(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+void endProgram(int exitCode) {
+  if (endHook()) endHook()(exitCode);
+  if (beforeEnd()) beforeEnd()();
+  std::exit(exitCode);
+}
+
+EndProgramHook setEndProgramHook(EndProgramHook hook) { return std::exchange(endHook(), std::move(hook)); }
+
+void setBeforeEndHook(std::function<void()> hook) { beforeEnd() = std::move(hook); }
+
+}  // namespace shell
