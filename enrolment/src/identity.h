@@ -1,0 +1,35 @@
+// Where the sign-in gets the student's identity: the library's sign-in
+// dialog "Marlowick", asking for first name, last name and student code, or
+// (with user IDs on) a user ID and password of a returning student.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/win/types.h"
+
+namespace ledger {
+
+inline constexpr std::size_t kIdentityNameMax = 38;
+inline constexpr std::size_t kIdentityCodeMax = 34;
+
+struct Identity {
+  std::string name;  // first name first
+  std::string code;
+  std::string data_path;  // the current directory with a trailing backslash
+  bool by_user_id = false;
+};
+
+// The message for entries that cannot be used, or empty when they can.
+std::string check_identity_entries(std::string_view first, std::string_view last,
+                                   std::string_view code);
+
+// Shows the sign-in dialog until the student gives a usable identity or
+// cancels (false). user_ids: the sign-in by user ID is offered.
+bool ask_identity(win32::HWND owner, bool user_ids, Identity* identity);
+
+win32::INT_PTR IdentityCmd(win32::HWND, win32::UINT, win32::WPARAM, win32::LPARAM);
+
+}  // namespace ledger
