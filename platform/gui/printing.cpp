@@ -136,7 +136,7 @@ bool Printer::end() {
     const bool ok = painter_->end();
     painter_.reset();
     record(QStringLiteral("print"), documentName_, outputFile_, ok ? QStringLiteral("printed") : QStringLiteral("failed"),
-           outputFile_.isEmpty() ? QStringLiteral("printer") : QStringLiteral("file"), pages_);
+           outputFile_.isEmpty() ? QStringLiteral("printer") : QStringLiteral("folder"), pages_);
     return ok;
 }
 
@@ -147,7 +147,7 @@ void Printer::abort() {
     painter_.reset();
     if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
     record(QStringLiteral("print"), documentName_, outputFile_, QStringLiteral("aborted"),
-           outputFile_.isEmpty() ? QStringLiteral("printer") : QStringLiteral("file"), pages_);
+           outputFile_.isEmpty() ? QStringLiteral("printer") : QStringLiteral("folder"), pages_);
 }
 
 int Printer::resolution() const { return printer_->resolution(); }

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -153,9 +152,9 @@ std::vector<Row> withTable(Change change) {
 QString Registry::folder() const {
     const QByteArray env = qgetenv("MARLOWICK_RUNTIME_DIR");
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty()) base = QDir::tempPath() + QStringLiteral("/marlowick-%1").arg(::getuid());
-    return base + QStringLiteral("/marlowick");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) return QString::fromLocal8Bit(runtime) + QStringLiteral("/marlowick");
+    return QDir::tempPath() + QStringLiteral("/marlowick-%1").arg(::getuid());
 }
 
 void Registry::publish() {

@@ -4,8 +4,8 @@
 // local socket), so that a program can find another process's window by title
 // or class, bring it to the front, and ask it to close.
 //
-// The table lives in MARLOWICK_RUNTIME_DIR (default: the user's runtime folder
-// + "/marlowick"); entries of processes that have died are pruned whenever it
+// The table lives in MARLOWICK_RUNTIME_DIR (default: $XDG_RUNTIME_DIR/marlowick,
+// else /tmp/marlowick-UID); entries of processes that have died are pruned whenever it
 // is read or written.
 
 #include <QString>
