@@ -5,6 +5,7 @@
 
 #include "enrolment/src/catalogue.h"
 #include "enrolment/src/ledger_constants.h"
+#include "enrolment/src/trace.h"
 
 namespace ledger {
 namespace {
@@ -147,6 +148,29 @@ std::optional<std::int32_t> plain_code_number(std::string_view code) {
     value = value * 10 + (c - '0');
   }
   return static_cast<std::int32_t>(value);
+}
+
+std::int32_t get_info_from_cert_code(const char* code, std::int32_t* number,
+                                     std::int32_t* practice, std::int32_t* lecture,
+                                     std::int32_t* certification, std::int32_t* attempts) {
+  if (code == nullptr) return 0;
+  // Look no further than one character past the longest code.
+  std::size_t length = 0;
+  while (length <= static_cast<std::size_t>(kCertCodeMaxLength) && code[length] != '\0') ++length;
+  const auto info = read_cert_code(std::string_view(code, length));
+  if (!info) {
+    if (length <= static_cast<std::size_t>(kCertCodeMaxLength) && debug_on()) dbug("check sum failed!\n");
+    return 0;
+  }
+  auto put = [](std::int32_t* out, const std::optional<std::int32_t>& value) {
+    if (out != nullptr && value) *out = *value;
+  };
+  put(number, info->number);
+  put(practice, info->practice);
+  put(lecture, info->lecture);
+  put(certification, info->certification);
+  put(attempts, info->attempts);
+  return 1;
 }
 
 std::string time_char_positions() {
