@@ -1,0 +1,52 @@
+#include "launcher/captions.h"
+
+#include <cmath>
+
+namespace launcher {
+
+namespace {
+
+long roundedTwips(double twips) { return std::lround(twips); }
+
+}  // namespace
+
+int captionPad(std::string_view plain, long referenceTwips, const TextWidthFn& width) {
+  int pad = 0;
+  while (pad < kMaxPad) {
+    const std::string padded = std::string(static_cast<std::size_t>(pad), ' ') + std::string(plain);
+    if (roundedTwips(width(padded)) > referenceTwips) break;
+    ++pad;
+  }
+  return pad;
+}
+
+void FillModuleCaptions(LauncherState& state, const TextWidthFn& width) {
+  const auto& table = moduleTable();
+  for (int row = 1; row <= kModuleCount; ++row) {
+    state.ModuleCaption[row].Caption = " " + std::string(table[row - 1].caption);
+    state.PlainCaption[row] = plainCaption(state.ModuleCaption[row].Caption);
+  }
+  const long reference = roundedTwips(width(state.PlainCaption[kReferenceCaptionRow]));
+  for (int row = 1; row <= kModuleCount; ++row)
+    state.ModuleCaption[row].Pad =
+        static_cast<std::int16_t>(captionPad(state.PlainCaption[row], reference, width));
+}
+
+void FillModuleFiles(LauncherState& state) {
+  const auto& table = moduleTable();
+  for (int i = 0; i < kModuleCount; ++i) state.ModuleFile[i] = trimBlanks(table[i].file);
+}
+
+std::string buttonCaption(const LauncherState& state, int i) {
+  const ModuleCaptionRow& row = state.ModuleCaption.at(static_cast<std::size_t>(i + 1));
+  return std::string(static_cast<std::size_t>(row.Pad), ' ') + row.Caption;
+}
+
+std::string trimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace launcher
