@@ -339,7 +339,7 @@ std::int32_t purge_fields(const char* path, const std::int32_t* fields, std::int
   return kRecFound;
 }
 
-std::int32_t create_record_file(const char* path) {
+std::int32_t create_record_file(const char* path, bool with_count) {
   if (path == nullptr) return kRecFailed;
   const RecordRetry& retry = retry_setting();
   platform::OpenOptions options;
@@ -353,6 +353,7 @@ std::int32_t create_record_file(const char* path) {
   auto opened = platform::openSharedWithRetry(platform::paths::nativePath(path), options, policy);
   if (opened.status != platform::OpenStatus::Ok)
     return opened.status == platform::OpenStatus::Busy ? kRecBusy : kRecIoError;
+  if (!with_count) return kRecFound;
   const unsigned char zero[kCountSize] = {};
   return opened.file.writeAt(0, zero, kCountSize) == static_cast<std::ptrdiff_t>(kCountSize)
              ? kRecFound

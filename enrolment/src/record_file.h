@@ -58,10 +58,11 @@ std::int32_t del_rec(const char* key, const char* path, std::int32_t* count,
 // Empties the listed grade fields (0 to 24) of every GradebookRecord.
 std::int32_t purge_fields(const char* path, const std::int32_t* fields, std::int32_t how_many);
 
-// Creates an empty record file (count 0), or empties an existing one. For
-// the writers of class folders; the record operations never create files.
-// Returns kRecFound, kRecBusy or kRecIoError.
-std::int32_t create_record_file(const char* path);
+// Creates an empty record file (count 0, or no bytes at all without
+// `with_count`), or empties an existing one. For the writers of class
+// folders; the record operations never create files. Returns kRecFound,
+// kRecBusy or kRecIoError.
+std::int32_t create_record_file(const char* path, bool with_count = true);
 
 // Field access on an unscrambled record: the text of a field (up to its NUL,
 // at most the field's width) and a bounded store (cut to width - 1 bytes,
