@@ -8,12 +8,14 @@
 // form is not loaded loads the form first, so forms load on first use. When a
 // form unloads, every control returns to its design state on the next load.
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/forms/types.h"
-
-class QWidget;
 
 namespace forms {
 
@@ -152,7 +154,7 @@ class Control {
 
   // The control's window while the form is loaded (nullptr otherwise, and for
   // timers and menus).
-  QWidget* widget() const { return widget_; }
+  QWidget* widget() const { return widget_.data(); }
 
  protected:
   Control(Form& form, ControlKind kind, std::string name, int index);
@@ -194,8 +196,27 @@ class Control {
   virtual float mouseUnitsY(int pixels) const;
   // Whether a mouse release inside the control raises Click (labels, pictures, panels).
   virtual bool clicksOnRelease() const { return false; }
-  // Whether the window shows itself (false for lines drawn on the container, timers, menus).
+  // Whether the control has a window of its own (false for timers and menus).
   virtual bool hasWindow() const { return true; }
+  // Whether mouse events stop at the control (passive windows: labels,
+  // frames, pictures, panels) rather than going on to its container.
+  virtual bool consumesMouse() const { return false; }
+  // Called just before the window goes away (unload): stop timers, drop actions.
+  virtual void widgetDestroying() {}
+  // Connects a signal of the control's window (or a part of it) to a handler
+  // that runs only while the window belongs to the control.
+  template <class Sender, class Signal, class Handler>
+  void onSignal(Sender* sender, Signal signal, Handler handler) {
+    QObject::connect(sender, signal, bridge(), [this, handler](auto&&... args) {
+      if (!alive()) return;
+      if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
+        handler(args...);
+      else
+        handler();
+    });
+  }
+  QObject* bridge() const;
+  bool alive() const;
 
   // Loads the form when needed (property access on an unloaded form).
   void touch() const;
@@ -209,7 +230,16 @@ class Control {
   int pixelHeight() const;
   // Installs the layer's event forwarding on a window (and its children).
   void watch(QWidget* w);
-  void updateVisibility();
+  virtual void updateVisibility();
+  // Converting between the container's scale and twips.
+  double containerToTwipsX(double v) const;
+  double containerToTwipsY(double v) const;
+  double containerToTwipsW(double v) const;
+  double containerToTwipsH(double v) const;
+  double twipsToContainerX(double v) const;
+  double twipsToContainerY(double v) const;
+  double twipsToContainerW(double v) const;
+  double twipsToContainerH(double v) const;
   // Sets the window; the form deletes windows when it unloads.
   void setWidget(QWidget* w) { widget_ = w; }
 
@@ -223,14 +253,6 @@ class Control {
   void reset();
   void materialize(QWidget* parent);
   void dematerialize();
-  double containerToTwipsX(double v) const;
-  double containerToTwipsY(double v) const;
-  double containerToTwipsW(double v) const;
-  double containerToTwipsH(double v) const;
-  double twipsToContainerX(double v) const;
-  double twipsToContainerY(double v) const;
-  double twipsToContainerW(double v) const;
-  double twipsToContainerH(double v) const;
 
  public:
   // Used by the event bridge of the layer.
@@ -240,6 +262,7 @@ class Control {
   bool raiseKeyPress(int& keyAscii);
   void raiseFocus(bool in);
   bool releaseClicks() const { return clicksOnRelease(); }
+  bool stopsMouse() const { return consumesMouse(); }
 
  private:
   Form& form_;
@@ -249,7 +272,9 @@ class Control {
   Container* container_ = nullptr;
   Container* designContainer_ = nullptr;
   Common c_;
-  QWidget* widget_ = nullptr;
+  QPointer<QWidget> widget_;
+  QPointer<QObject> bridge_;
+  bool alive_ = false;
 };
 
 // A control that holds other controls: frames, panels, picture boxes and the form.

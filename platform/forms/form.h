@@ -26,7 +26,7 @@ class QWidget;
 namespace forms {
 
 class Menu;
-class CommandButton;
+class ControlArrayBase;
 
 // Left or Top at or beyond this many twips parks a window.
 inline constexpr double kParkedTwips = 30000;
@@ -44,7 +44,8 @@ class Form : public Container, public Surface {
   void Load();
   // Unloads with QueryUnload mode vbFormCode; false when a handler cancelled.
   bool Unload();
-  bool unloadWithMode(int unloadMode);
+  // Unloads for another reason; with force a cancel is overruled (the program ends).
+  bool unloadWithMode(int unloadMode, bool force = false);
   bool IsLoaded() const { return state_ == State::Loaded; }
   // Show modeless or modal (vbModal runs a nested loop until the form is
   // hidden or unloaded). The owner keeps the form in front of it.
@@ -127,9 +128,10 @@ class Form : public Container, public Surface {
   int ControlCount() const { return static_cast<int>(Controls().size()); }
   Control* control(const std::string& name, int index = -1) const;
   Control* ActiveControl() const;
-  // The button pressed by Enter and the one pressed by Escape.
-  CommandButton* defaultButton() const;
-  CommandButton* cancelButton() const;
+  // The button pressed by Enter and the one pressed by Escape (command
+  // buttons or 3D command buttons), if any.
+  Control* defaultButton() const;
+  Control* cancelButton() const;
 
   // Pops up a menu's items at the mouse (or at x, y in the form's scale).
   void PopupMenu(Menu& menu, int flags = 0, double x = -1, double y = -1);
@@ -170,6 +172,12 @@ class Form : public Container, public Surface {
   // Layer internals used by controls and the event bridge.
   void registerControl(Control* c);
   void unregisterControl(Control* c);
+  void registerArray(ControlArrayBase* a);
+  void unregisterArray(ControlArrayBase* a);
+  void collectionChanged() { orderDirty_ = true; }
+  void materializeControl(Control* c);
+  void layoutChanged();
+  void relayout() { layoutClient(); }
   void ensureLoaded() const;
   bool loadingOrLoaded() const { return state_ != State::Unloaded; }
   bool isLoading() const { return state_ == State::Loading; }
@@ -210,11 +218,17 @@ class Form : public Container, public Surface {
   void applyBackColor();
   void applyCaption();
   void rebuildMenuBar();
-  void runModalLoop();
+  void layoutClient();
+  void fireResizeIfChanged();
+  void showWindowNow();
 
   std::string name_;
   State state_ = State::Unloaded;
-  std::vector<Control*> registered_;     // singles and design-time arrays, in design order
+  struct Slot {
+    Control* single = nullptr;
+    ControlArrayBase* array = nullptr;
+  };
+  std::vector<Slot> slots_;  // single controls and control arrays, in design order
   mutable std::vector<Control*> ordered_;  // collection in order, rebuilt when it changes
   mutable bool orderDirty_ = true;
 
@@ -244,8 +258,8 @@ class Form : public Container, public Surface {
   int modalDepth_ = 0;
   int modalBlocked_ = 0;
   std::vector<void*> modalLoops_;
-  bool syncingFromWindow_ = false;
   bool applyingGeometry_ = false;
+  int lastClientW_ = -1, lastClientH_ = -1;
 };
 
 // The loaded forms of this program, in load order.

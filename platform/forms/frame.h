@@ -20,6 +20,7 @@ class Frame : public Control, public Container {
   void copyOwnProperties(const Control& from) override;
   void applyCaption() override;
   bool clicksOnRelease() const override { return true; }
+  bool consumesMouse() const override { return true; }
 
  private:
   int borderStyle_ = 1;

@@ -38,6 +38,7 @@ class Label : public Control {
   void applyColors() override;
   void applyFont() override;
   bool clicksOnRelease() const override { return true; }
+  bool consumesMouse() const override { return true; }
 
  private:
   struct Props {

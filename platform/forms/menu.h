@@ -47,18 +47,17 @@ class Menu : public Control {
   void applyColors() override {}
   void applyFont() override {}
   bool hasWindow() const override { return false; }
+  void updateVisibility() override { applyAction(); }
+  void widgetDestroying() override { releaseActions(); }
 
  private:
   void applyAction();
+  void connectAction();
   Menu* parent_ = nullptr;
-  Menu* designParent_ = nullptr;
   bool checked_ = false;
   std::string shortcut_;
   QAction* action_ = nullptr;
   QMenu* submenu_ = nullptr;
-
- public:
-  void updateVisibleState();
 };
 
 }  // namespace forms

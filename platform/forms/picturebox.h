@@ -50,9 +50,12 @@ class PictureBox : public Control, public Container, public Surface {
   void applyCaption() override {}
   void applyColors() override;
   void applyGeometry() override;
+  void applyFont() override;
+  void widgetDestroying() override;
   float mouseUnitsX(int pixels) const override;
   float mouseUnitsY(int pixels) const override;
   bool clicksOnRelease() const override { return true; }
+  bool consumesMouse() const override { return true; }
 
   Color surfaceForeColor() const override { return common().foreColor; }
   Color surfaceBackColor() const override { return common().backColor; }
@@ -66,12 +69,14 @@ class PictureBox : public Control, public Container, public Surface {
  private:
   friend class PictureBoxWidgetAccess;
   void fitToPicture();
+  int borderPixels() const;
   struct Props {
     int align = 0;
     bool autoSize = false;
     int borderStyle = 1;
     Picture picture;
   } p_;
+  Color appliedBack_ = 0xFFFFFFFFu;
 
  public:
   void widgetResized();
@@ -94,7 +99,9 @@ class Image : public Control {
   void copyOwnProperties(const Control& from) override;
   void applyCaption() override {}
   void applyColors() override {}
+  void widgetCreated() override { fit(); }
   bool clicksOnRelease() const override { return true; }
+  bool consumesMouse() const override { return true; }
 
  private:
   void fit();

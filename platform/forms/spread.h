@@ -78,8 +78,11 @@ class Spread : public Control {
   void applyFont() override;
   void applyColors() override;
   void setArrayChangeHook(std::function<void()> hook) override { onChange = std::move(hook); }
+  void widgetDestroying() override;
 
  private:
+  friend class SpreadModel;
+  void applySizes();
   void refresh();
   void refreshCell(int col, int row);
   std::string& cell(int col, int row);

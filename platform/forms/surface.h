@@ -15,6 +15,7 @@ class QImage;
 
 namespace platform::gui {
 class Canvas;
+class CanvasWidget;
 }
 
 namespace forms {
@@ -67,8 +68,9 @@ class Surface {
   void FillStyle(int style);
   bool FontTransparent() const;
   void FontTransparent(bool v);
-  // Persistent drawing: the surface is always kept; with AutoRedraw off the
-  // Paint event also runs whenever the window repaints.
+  // Persistent drawing. The drawing is always kept on this platform (nothing
+  // drawn is lost when a window is covered); without AutoRedraw the Paint
+  // event also runs each time the window is shown or grows.
   bool AutoRedraw() const;
   void AutoRedraw(bool v);
 
@@ -136,19 +138,22 @@ class Surface {
 
   // The owner calls these as its window comes and goes and changes size.
   void surfaceReset();
-  void surfaceAttach();
+  void surfaceAttach(platform::gui::CanvasWidget* widget);
   void surfaceDetach();
   void surfaceResized();
-  // Paints the surface into the window (from the window's paint event).
-  void surfacePaint(QWidget* w);
+  // The owner's font or colours changed (a new back colour erases the drawing).
+  void surfaceSyncFont();
+  void surfaceSyncForeColor();
+  void surfaceSyncBackColor();
+  // The window was exposed: raises Paint (without AutoRedraw).
+  void surfaceExposed();
 
  private:
   struct State;
   std::unique_ptr<State> s_;
-  friend class SurfaceWidgetAccess;
-
- public:
-  void paintInto(QWidget* w) { surfacePaint(w); }
+  double unitsPerPixelX(int mode) const;
+  double unitsPerPixelY(int mode) const;
+  void toUserScale();
 };
 
 }  // namespace forms

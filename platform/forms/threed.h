@@ -98,6 +98,7 @@ class SSPanel : public Control, public Container {
   void applyColors() override;
   void applyFont() override;
   bool clicksOnRelease() const override { return true; }
+  bool consumesMouse() const override { return true; }
 
  private:
   struct Props {

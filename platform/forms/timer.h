@@ -25,6 +25,7 @@ class Timer : public Control {
   void resetProperties() override { interval_ = 0; }
   void copyOwnProperties(const Control& from) override;
   void applyEnabled() override;
+  void widgetDestroying() override;
   void applyGeometry() override {}
   void applyCaption() override {}
   void applyColors() override {}

@@ -1,0 +1,785 @@
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "platform/base/text.h"
+#include "platform/forms/app.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/detail/bridge.h"
+#include "platform/forms/detail/windows.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/threed.h"
+#include "platform/gui/answers.h"
+#include "platform/gui/application.h"
+#include "platform/gui/fonts.h"
+
+namespace forms {
+
+Qt::CursorShape cursorShapeFor(int pointer);
+
+namespace {
+
+std::vector<Form*>& loadedList() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+std::vector<Form*>& modalStack() {
+  static std::vector<Form*> stack;
+  return stack;
+}
+
+std::deque<std::function<void(Form&)>>& modalHooks() {
+  static std::deque<std::function<void(Form&)>> hooks;
+  return hooks;
+}
+
+std::deque<std::function<void(Menu&)>>& popupHooks() {
+  static std::deque<std::function<void(Menu&)>> hooks;
+  return hooks;
+}
+
+Menu*& lastPopup() {
+  static Menu* menu = nullptr;
+  return menu;
+}
+
+void eraseFrom(std::vector<Form*>& v, Form* f) { v.erase(std::remove(v.begin(), v.end(), f), v.end()); }
+
+detail::FormWindow* formWindow(QWidget* w) { return static_cast<detail::FormWindow*>(w); }
+
+bool isDefaultButton(Control* c) {
+  if (c->kind() == ControlKind::CommandButton) return static_cast<CommandButton*>(c)->Default();
+  if (c->kind() == ControlKind::SSCommand) return static_cast<SSCommand*>(c)->Default();
+  return false;
+}
+
+bool isCancelButton(Control* c) {
+  if (c->kind() == ControlKind::CommandButton) return static_cast<CommandButton*>(c)->Cancel();
+  if (c->kind() == ControlKind::SSCommand) return static_cast<SSCommand*>(c)->Cancel();
+  return false;
+}
+
+}  // namespace
+
+std::vector<Form*> loadedForms() { return loadedList(); }
+Form* topModalForm() { return modalStack().empty() ? nullptr : modalStack().back(); }
+
+void unloadAllForms() {
+  auto forms = loadedList();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) (*it)->unloadWithMode(vbAppWindows, true);
+}
+
+void whenModalShown(std::function<void(Form&)> hook) { modalHooks().push_back(std::move(hook)); }
+void whenPopupShown(std::function<void(Menu&)> hook) { popupHooks().push_back(std::move(hook)); }
+Menu* lastPopupMenu() { return lastPopup(); }
+void clearLastPopupMenu() { lastPopup() = nullptr; }
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+Form::~Form() {
+  cancelModalLoops();
+  eraseFrom(loadedList(), this);
+  eraseFrom(modalStack(), this);
+  for (Form* f : loadedList())
+    if (f->owner_ == this) f->setOwner(nullptr);
+  if (window_) {
+    formWindow(window_)->form = nullptr;
+    delete window_;
+  }
+  if (lastPopup() && &lastPopup()->parentForm() == this) lastPopup() = nullptr;
+}
+
+// Controls collection.
+
+void Form::registerControl(Control* c) {
+  slots_.push_back(Slot{c, nullptr});
+  orderDirty_ = true;
+}
+
+void Form::unregisterControl(Control* c) {
+  slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [c](const Slot& s) { return s.single == c; }),
+               slots_.end());
+  orderDirty_ = true;
+}
+
+void Form::registerArray(ControlArrayBase* a) {
+  slots_.push_back(Slot{nullptr, a});
+  orderDirty_ = true;
+}
+
+void Form::unregisterArray(ControlArrayBase* a) {
+  slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [a](const Slot& s) { return s.array == a; }),
+               slots_.end());
+  orderDirty_ = true;
+}
+
+const std::vector<Control*>& Form::Controls() const {
+  ensureLoaded();
+  if (orderDirty_) {
+    ordered_.clear();
+    for (const Slot& s : slots_) {
+      if (s.single) ordered_.push_back(s.single);
+      if (s.array)
+        for (Control* e : s.array->elements()) ordered_.push_back(e);
+    }
+    orderDirty_ = false;
+  }
+  return ordered_;
+}
+
+Control* Form::control(const std::string& name, int index) const {
+  for (Control* c : Controls())
+    if (platform::text::equalsIgnoreCase(c->Name(), name) && c->Index() == index) return c;
+  return nullptr;
+}
+
+Control* Form::ActiveControl() const {
+  Control* c = detail::controlOfWidget(QApplication::focusWidget());
+  return c && &c->parentForm() == this ? c : nullptr;
+}
+
+Control* Form::defaultButton() const {
+  for (Control* c : Controls())
+    if (isDefaultButton(c)) return c;
+  return nullptr;
+}
+
+Control* Form::cancelButton() const {
+  for (Control* c : Controls())
+    if (isCancelButton(c)) return c;
+  return nullptr;
+}
+
+// Lifecycle.
+
+void Form::ensureLoaded() const {
+  if (state_ == State::Unloaded) const_cast<Form*>(this)->Load();
+}
+
+void Form::resetProperties() {
+  left_ = 0;
+  top_ = 0;
+  width_ = 4800;
+  height_ = 3600;
+  caption_ = name_;
+  visible_ = false;
+  enabled_ = true;
+  backColor_ = vbButtonFace;
+  foreColor_ = vbButtonText;
+  font_ = Font{};
+  borderStyle_ = vbSizable;
+  windowState_ = vbNormal;
+  controlBox_ = true;
+  maxButton_ = true;
+  minButton_ = true;
+  showInTaskbar_ = true;
+  keyPreview_ = false;
+  mousePointer_ = vbDefault;
+  tag_.clear();
+  picture_ = Picture();
+  lastClientW_ = lastClientH_ = -1;
+}
+
+void Form::Load() {
+  if (state_ != State::Unloaded) return;
+  state_ = State::Loading;
+  try {
+    resetProperties();
+    surfaceReset();
+    for (const Slot& s : slots_) {
+      if (s.single) s.single->reset();
+      if (s.array) s.array->clearAll();
+    }
+    orderDirty_ = true;
+    design();
+    createWindow();
+  } catch (...) {
+    destroyWindow();
+    throw;
+  }
+  loadedList().push_back(this);
+  state_ = State::Loaded;
+  if (onLoad) onLoad();
+}
+
+void Form::materializeControl(Control* c) {
+  if (c->alive_ || !window_) return;
+  if (Container* k = c->container_) {
+    if (Control* kc = k->asControl(); kc && !kc->alive_) materializeControl(kc);
+  }
+  QWidget* parent = c->container_ && c->container_->clientWidget() ? c->container_->clientWidget() : client_;
+  c->materialize(parent);
+  if (c->kind() == ControlKind::Line || c->kind() == ControlKind::Shape) {
+    if (QWidget* w = c->widget()) w->lower();
+  }
+}
+
+void Form::createWindow() {
+  auto* w = new detail::FormWindow(this);
+  window_ = w;
+  client_ = w->client();
+  auto* bridge = new detail::FormBridge(this, w);
+  w->installEventFilter(bridge);
+  client_->installEventFilter(bridge);
+  w->client()->onExposed = [this] {
+    if (state_ == State::Loaded) surfaceExposed();
+  };
+  w->client()->onResized = [this] {
+    surfaceResized();
+    layoutChanged();
+  };
+  applyFrame();
+  applyCaption();
+  window_->setFont(platform::gui::makeFont(font_));
+  applyBackColor();
+  if (mousePointer_ != vbDefault) window_->setCursor(QCursor(cursorShapeFor(mousePointer_)));
+  applyGeometry();
+  surfaceAttach(w->client());
+  for (Control* c : Controls()) materializeControl(c);
+  rebuildMenuBar();
+  layoutClient();
+  window_->setEnabled(enabled_);
+}
+
+void Form::destroyWindow() {
+  const State before = state_;
+  state_ = State::Unloading;
+  cancelModalLoops();
+  for (Form* f : loadedList())
+    if (f->owner_ == this) f->setOwner(nullptr);
+  for (const Slot& s : slots_) {
+    if (s.single && s.single->alive_) s.single->dematerialize();
+    if (s.array)
+      for (Control* e : s.array->elements())
+        if (e->alive_) e->dematerialize();
+  }
+  // Elements of control arrays are let go at the next load: one of them may
+  // be running the handler that unloads the form.
+  surfaceDetach();
+  if (window_) {
+    formWindow(window_)->form = nullptr;
+    if (auto* bridge = window_->findChild<detail::FormBridge*>(QString(), Qt::FindDirectChildrenOnly))
+      bridge->form = nullptr;
+    window_->hide();
+    window_->deleteLater();
+  }
+  window_ = nullptr;
+  client_ = nullptr;
+  eraseFrom(loadedList(), this);
+  eraseFrom(modalStack(), this);
+  if (lastPopup() && &lastPopup()->parentForm() == this) lastPopup() = nullptr;
+  (void)before;
+  state_ = State::Unloaded;
+}
+
+bool Form::Unload() { return unloadWithMode(vbFormCode); }
+
+bool Form::unloadWithMode(int unloadMode, bool force) {
+  if (state_ != State::Loaded) return true;
+  int cancel = 0;
+  if (onQueryUnload) onQueryUnload(cancel, unloadMode);
+  if (state_ != State::Loaded) return true;
+  if (cancel != 0 && !force) return false;
+  cancel = 0;
+  if (onUnload) onUnload(cancel);
+  if (state_ != State::Loaded) return true;
+  if (cancel != 0 && !force) return false;
+  destroyWindow();
+  return true;
+}
+
+void Form::windowClosing(bool& accept) {
+  if (state_ != State::Loaded) {
+    accept = true;
+    return;
+  }
+  accept = unloadWithMode(vbFormControlMenu);
+}
+
+void Form::Show(int style, Form* owner) {
+  ensureLoaded();
+  if (state_ != State::Loaded) return;
+  if (owner && owner != this) setOwner(owner);
+  if (style != vbModal) {
+    visible_ = true;
+    applyVisibility();
+    return;
+  }
+  if (modalDepth_ > 0) return;
+  if (window_->isVisible()) window_->hide();
+  window_->setWindowModality(Qt::ApplicationModal);
+  visible_ = true;
+  ++modalDepth_;
+  modalStack().push_back(this);
+  applyVisibility();
+  if (!modalHooks().empty()) {
+    auto hook = std::move(modalHooks().front());
+    modalHooks().pop_front();
+    QTimer::singleShot(0, window_, [this, hook] {
+      if (state_ == State::Loaded) hook(*this);
+    });
+  }
+  QEventLoop loop;
+  modalLoops_.push_back(&loop);
+  if (state_ == State::Loaded && visible_) loop.exec();
+  modalLoops_.erase(std::remove(modalLoops_.begin(), modalLoops_.end(), &loop), modalLoops_.end());
+  eraseFrom(modalStack(), this);
+  --modalDepth_;
+  if (window_ && !window_->isVisible()) window_->setWindowModality(Qt::NonModal);
+}
+
+void Form::cancelModalLoops() {
+  for (void* l : modalLoops_) static_cast<QEventLoop*>(l)->quit();
+}
+
+void Form::Hide() {
+  ensureLoaded();
+  visible_ = false;
+  applyVisibility();
+  cancelModalLoops();
+}
+
+void Form::setModalBlocked(bool blocked) {
+  modalBlocked_ += blocked ? 1 : -1;
+  if (window_) window_->setEnabled(enabled_ && modalBlocked_ <= 0);
+}
+
+// Window frame, place and visibility.
+
+bool Form::isParked() const { return left_ >= kParkedTwips || top_ >= kParkedTwips; }
+
+bool Form::isShownOnScreen() const { return window_ && window_->isVisible(); }
+
+void Form::showWindowNow() {
+  switch (windowState_) {
+    case vbMaximized: window_->showMaximized(); break;
+    case vbMinimized: window_->showMinimized(); break;
+    default: window_->showNormal(); break;
+  }
+}
+
+void Form::applyVisibility() {
+  if (!window_) return;
+  const bool want = visible_ && !isParked();
+  if (want) {
+    if (!window_->isVisible()) {
+      applyGeometry();
+      showWindowNow();
+    }
+  } else if (window_->isVisible()) {
+    window_->hide();
+  }
+}
+
+void Form::applyFrame() {
+  if (!window_) return;
+  Qt::WindowFlags f = Qt::Window;
+  if (borderStyle_ == vbBSNone) {
+    f |= Qt::FramelessWindowHint;
+  } else {
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (controlBox_) {
+      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      const bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
+      if (minButton_ && plain) f |= Qt::WindowMinimizeButtonHint;
+      if (maxButton_ && plain) f |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  if (window_->windowFlags() == f) return;
+  const bool shown = window_->isVisible();
+  window_->setWindowFlags(f);
+  if (shown) showWindowNow();
+}
+
+void Form::applyGeometry() {
+  if (!window_) return;
+  applyingGeometry_ = true;
+  const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+  const int px = static_cast<int>(std::lround(left_ / tx));
+  const int py = static_cast<int>(std::lround(top_ / ty));
+  const int pw = std::max(1, static_cast<int>(std::lround(width_ / tx)));
+  const int ph = std::max(1, static_cast<int>(std::lround(height_ / ty)));
+  const QSize extra = window_->frameGeometry().size() - window_->geometry().size();
+  const int cw = std::max(1, pw - extra.width());
+  const int ch = std::max(1, ph - extra.height());
+  if (windowState_ == vbNormal) {
+    const bool fixed = borderStyle_ != vbSizable && borderStyle_ != vbSizableToolWindow;
+    if (fixed) {
+      window_->setMinimumSize(cw, ch);
+      window_->setMaximumSize(cw, ch);
+    } else {
+      window_->setMinimumSize(0, 0);
+      window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    // A parked window keeps its last place on the screen; it is only hidden.
+    if (!isParked()) window_->move(px, py);
+    window_->resize(cw, ch);
+  } else {
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  applyingGeometry_ = false;
+  layoutClient();
+}
+
+void Form::layoutClient() {
+  if (!window_) return;
+  formWindow(window_)->layoutParts();
+  surfaceResized();
+  layoutChanged();
+}
+
+void Form::layoutChanged() {
+  if (!window_) return;
+  for (Control* c : Controls())
+    if (c->kind() == ControlKind::PictureBox && c->alive_ && static_cast<PictureBox*>(c)->Align() != 0)
+      c->applyGeometry();
+}
+
+void Form::fireResizeIfChanged() {
+  if (!window_ || state_ != State::Loaded || !window_->isVisible()) return;
+  const int w = client_->width(), h = client_->height();
+  if (w == lastClientW_ && h == lastClientH_) return;
+  lastClientW_ = w;
+  lastClientH_ = h;
+  if (onResize) onResize();
+}
+
+void Form::windowMovedOrResized() {
+  if (!window_ || state_ != State::Loaded) return;
+  if (!applyingGeometry_ && window_->isVisible() && !isParked()) {
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const QRect fg = window_->frameGeometry();
+    if (std::lround(left_ / tx) != fg.x()) left_ = fg.x() * tx;
+    if (std::lround(top_ / ty) != fg.y()) top_ = fg.y() * ty;
+    if (std::lround(width_ / tx) != fg.width()) width_ = fg.width() * tx;
+    if (std::lround(height_ / ty) != fg.height()) height_ = fg.height() * ty;
+    const Qt::WindowStates st = window_->windowState();
+    windowState_ = (st & Qt::WindowMinimized) ? vbMinimized : (st & Qt::WindowMaximized) ? vbMaximized : vbNormal;
+  }
+  fireResizeIfChanged();
+}
+
+void Form::windowActivated(bool active) {
+  if (state_ != State::Loaded) return;
+  if (active) {
+    if (onActivate) onActivate();
+  } else {
+    if (onDeactivate) onDeactivate();
+  }
+}
+
+void Form::windowPainted(QWidget*) {}
+
+void Form::surfacePaintEvent() {
+  if (onPaint) onPaint();
+}
+
+QWidget* Form::surfaceWidget() const { return client_; }
+
+int Form::surfacePixelWidth() const {
+  if (client_) return client_->width();
+  return std::max(1, static_cast<int>(std::lround(width_ / twipsPerPixelX())));
+}
+
+int Form::surfacePixelHeight() const {
+  if (client_) return client_->height();
+  return std::max(1, static_cast<int>(std::lround(height_ / twipsPerPixelY())));
+}
+
+QWidget* Form::window() const { return window_; }
+QWidget* Form::clientWidget() const { return client_; }
+
+// Scale of the controls placed on the form.
+double Form::unitsToTwipsX(double v) const { return toPixelsX(v) * twipsPerPixelX(); }
+double Form::unitsToTwipsY(double v) const { return toPixelsY(v) * twipsPerPixelY(); }
+double Form::unitsToTwipsW(double v) const { return toPixelsW(v) * twipsPerPixelX(); }
+double Form::unitsToTwipsH(double v) const { return toPixelsH(v) * twipsPerPixelY(); }
+double Form::twipsToUnitsX(double v) const { return fromPixelsX(v / twipsPerPixelX()); }
+double Form::twipsToUnitsY(double v) const { return fromPixelsY(v / twipsPerPixelY()); }
+double Form::twipsToUnitsW(double v) const { return fromPixelsW(v / twipsPerPixelX()); }
+double Form::twipsToUnitsH(double v) const { return fromPixelsH(v / twipsPerPixelY()); }
+
+// Properties.
+
+double Form::Left() const { ensureLoaded(); return left_; }
+double Form::Top() const { ensureLoaded(); return top_; }
+double Form::Width() const { ensureLoaded(); return width_; }
+double Form::Height() const { ensureLoaded(); return height_; }
+void Form::Left(double v) { ensureLoaded(); left_ = v; applyGeometry(); applyVisibility(); }
+void Form::Top(double v) { ensureLoaded(); top_ = v; applyGeometry(); applyVisibility(); }
+void Form::Width(double v) { ensureLoaded(); width_ = std::max(0.0, v); applyGeometry(); }
+void Form::Height(double v) { ensureLoaded(); height_ = std::max(0.0, v); applyGeometry(); }
+void Form::Move(double left) { Left(left); }
+void Form::Move(double left, double top) {
+  ensureLoaded();
+  left_ = left;
+  top_ = top;
+  applyGeometry();
+  applyVisibility();
+}
+void Form::Move(double left, double top, double width) {
+  ensureLoaded();
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0.0, width);
+  applyGeometry();
+  applyVisibility();
+}
+void Form::Move(double left, double top, double width, double height) {
+  ensureLoaded();
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0.0, width);
+  height_ = std::max(0.0, height);
+  applyGeometry();
+  applyVisibility();
+}
+
+void Form::applyCaption() {
+  if (window_) window_->setWindowTitle(platform::text::fromCp1252(caption_));
+}
+
+std::string Form::Caption() const { ensureLoaded(); return caption_; }
+void Form::Caption(const std::string& v) { ensureLoaded(); caption_ = v; applyCaption(); }
+
+bool Form::Visible() const { ensureLoaded(); return visible_; }
+void Form::Visible(bool v) {
+  if (v)
+    Show();
+  else
+    Hide();
+}
+
+bool Form::Enabled() const { ensureLoaded(); return enabled_; }
+void Form::Enabled(bool v) {
+  ensureLoaded();
+  enabled_ = v;
+  if (window_) window_->setEnabled(enabled_ && modalBlocked_ <= 0);
+}
+
+void Form::applyBackColor() {
+  if (!client_) return;
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, toQColor(backColor_));
+  client_->setPalette(pal);
+  client_->setAutoFillBackground(true);
+  QPalette wpal = window_->palette();
+  wpal.setColor(QPalette::Window, toQColor(backColor_));
+  window_->setPalette(wpal);
+}
+
+Color Form::BackColor() const { ensureLoaded(); return backColor_; }
+void Form::BackColor(Color c) {
+  ensureLoaded();
+  backColor_ = c;
+  applyBackColor();
+  surfaceSyncBackColor();
+}
+Color Form::ForeColor() const { ensureLoaded(); return foreColor_; }
+void Form::ForeColor(Color c) {
+  ensureLoaded();
+  foreColor_ = c;
+  surfaceSyncForeColor();
+}
+
+const Font& Form::font() const { ensureLoaded(); return font_; }
+void Form::font(const Font& f) {
+  ensureLoaded();
+  font_ = f;
+  if (window_) window_->setFont(platform::gui::makeFont(font_));
+  surfaceSyncFont();
+}
+std::string Form::FontName() const { return font().name; }
+void Form::FontName(const std::string& v) { Font f = font(); f.name = v; font(f); }
+float Form::FontSize() const { return static_cast<float>(font().size); }
+void Form::FontSize(float v) { Font f = font(); f.size = v; font(f); }
+bool Form::FontBold() const { return font().bold; }
+void Form::FontBold(bool v) { Font f = font(); f.bold = v; font(f); }
+bool Form::FontItalic() const { return font().italic; }
+void Form::FontItalic(bool v) { Font f = font(); f.italic = v; font(f); }
+bool Form::FontUnderline() const { return font().underline; }
+void Form::FontUnderline(bool v) { Font f = font(); f.underline = v; font(f); }
+
+int Form::BorderStyle() const { ensureLoaded(); return borderStyle_; }
+void Form::BorderStyle(int v) { ensureLoaded(); borderStyle_ = std::clamp(v, 0, 5); applyFrame(); applyGeometry(); }
+int Form::WindowState() const { ensureLoaded(); return windowState_; }
+void Form::WindowState(int v) {
+  ensureLoaded();
+  windowState_ = std::clamp(v, 0, 2);
+  if (!window_) return;
+  applyGeometry();
+  if (window_->isVisible()) showWindowNow();
+  if (windowState_ == vbNormal) applyGeometry();
+}
+bool Form::ControlBox() const { ensureLoaded(); return controlBox_; }
+void Form::ControlBox(bool v) { ensureLoaded(); controlBox_ = v; applyFrame(); }
+bool Form::MaxButton() const { ensureLoaded(); return maxButton_; }
+void Form::MaxButton(bool v) { ensureLoaded(); maxButton_ = v; applyFrame(); }
+bool Form::MinButton() const { ensureLoaded(); return minButton_; }
+void Form::MinButton(bool v) { ensureLoaded(); minButton_ = v; applyFrame(); }
+bool Form::ShowInTaskbar() const { ensureLoaded(); return showInTaskbar_; }
+void Form::ShowInTaskbar(bool v) { ensureLoaded(); showInTaskbar_ = v; }
+bool Form::KeyPreview() const { ensureLoaded(); return keyPreview_; }
+void Form::KeyPreview(bool v) { ensureLoaded(); keyPreview_ = v; }
+int Form::MousePointer() const { ensureLoaded(); return mousePointer_; }
+void Form::MousePointer(int v) {
+  ensureLoaded();
+  mousePointer_ = v;
+  if (!window_) return;
+  if (v == vbDefault)
+    window_->unsetCursor();
+  else
+    window_->setCursor(QCursor(cursorShapeFor(v)));
+}
+std::string Form::Tag() const { ensureLoaded(); return tag_; }
+void Form::Tag(const std::string& v) { ensureLoaded(); tag_ = v; }
+Picture Form::picture() const { ensureLoaded(); return picture_; }
+void Form::picture(const Picture& p) {
+  ensureLoaded();
+  picture_ = p;
+  surfacePicture(p);
+}
+
+void Form::setOwner(Form* owner) {
+  if (owner == this) return;
+  owner_ = owner;
+  if (!window_) return;
+  QWidget* parent = owner && owner->window_ ? owner->window_ : nullptr;
+  if (window_->parentWidget() == parent) return;
+  const bool shown = window_->isVisible();
+  const Qt::WindowFlags flags = window_->windowFlags();
+  window_->setParent(parent, flags);
+  applyGeometry();
+  if (shown) showWindowNow();
+}
+
+bool Form::SetFocus() {
+  ensureLoaded();
+  if (!window_ || !window_->isVisible()) return false;
+  window_->activateWindow();
+  window_->raise();
+  return true;
+}
+
+void Form::ZOrder(int position) {
+  ensureLoaded();
+  if (!window_) return;
+  if (position == 0)
+    window_->raise();
+  else
+    window_->lower();
+}
+
+void Form::Refresh() {
+  if (window_) window_->update();
+}
+
+// Events raised by the bridge.
+
+bool Form::raiseFormKeyDown(int& keyCode, int shift) {
+  if (onKeyDown) onKeyDown(keyCode, shift);
+  return keyCode != 0;
+}
+
+bool Form::raiseFormKeyUp(int& keyCode, int shift) {
+  if (onKeyUp) onKeyUp(keyCode, shift);
+  return keyCode != 0;
+}
+
+bool Form::raiseFormKeyPress(int& keyAscii) {
+  if (onKeyPress) onKeyPress(keyAscii);
+  return keyAscii != 0;
+}
+
+void Form::raiseFormMouse(int which, int button, int shift, int px, int py) {
+  const float x = static_cast<float>(fromPixelsX(px));
+  const float y = static_cast<float>(fromPixelsY(py));
+  switch (which) {
+    case 0:
+      if (onMouseDown) onMouseDown(button, shift, x, y);
+      break;
+    case 1:
+      if (onMouseUp) onMouseUp(button, shift, x, y);
+      if (state_ == State::Loaded && button == vbLeftButton && onClick) onClick();
+      break;
+    case 2:
+      if (onMouseMove) onMouseMove(button, shift, x, y);
+      break;
+    case 3:
+      if (button == vbLeftButton && onDblClick) onDblClick();
+      break;
+    default:
+      break;
+  }
+}
+
+// Menus.
+
+void Form::menuChanged() {
+  if (state_ == State::Loaded || state_ == State::Loading) rebuildMenuBar();
+}
+
+void Form::rebuildMenuBar() {
+  if (!window_) return;
+  auto* fw = formWindow(window_);
+  std::vector<Menu*> top;
+  for (Control* c : Controls())
+    if (c->kind() == ControlKind::Menu && c->alive_) {
+      auto* m = static_cast<Menu*>(c);
+      m->releaseActions();
+      if (!m->parentMenu()) top.push_back(m);
+    }
+  if (QMenuBar* old = fw->menuBar()) {
+    old->hide();
+    old->deleteLater();
+    fw->setMenuBar(nullptr);
+  }
+  if (top.empty()) {
+    layoutClient();
+    return;
+  }
+  auto* bar = new QMenuBar(window_);
+  bar->setNativeMenuBar(false);
+  for (Menu* m : top) m->buildIntoBar(bar);
+  bool anyVisible = false;
+  for (Menu* m : top) anyVisible = anyVisible || m->Visible();
+  bar->setVisible(anyVisible);
+  fw->setMenuBar(bar);
+  layoutClient();
+}
+
+void Form::PopupMenu(Menu& menu, int /*flags*/, double x, double y) {
+  ensureLoaded();
+  lastPopup() = &menu;
+  if (!popupHooks().empty()) {
+    auto hook = std::move(popupHooks().front());
+    popupHooks().pop_front();
+    hook(menu);
+    return;
+  }
+  // Nobody could choose from a menu that nobody sees.
+  if (platform::gui::isOffscreen() || platform::gui::answersScripted()) return;
+  QMenu* sub = menu.submenu();
+  if (!sub || !window_) return;
+  QPoint at = QCursor::pos();
+  if (x >= 0 && y >= 0)
+    at = client_->mapToGlobal(QPoint(static_cast<int>(std::lround(toPixelsX(x))),
+                                      static_cast<int>(std::lround(toPixelsY(y)))));
+  sub->exec(at);
+}
+
+}  // namespace forms

@@ -1,0 +1,46 @@
+#include "platform/forms/picture.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include "platform/base/paths.h"
+#include "platform/base/text.h"
+#include "platform/forms/types.h"
+
+namespace forms {
+
+namespace {
+const QImage& emptyImage() {
+  static const QImage empty;
+  return empty;
+}
+}  // namespace
+
+Picture::Picture(const QImage& image) {
+  if (!image.isNull()) image_ = std::make_shared<const QImage>(image);
+}
+
+int Picture::widthPixels() const { return image_ ? image_->width() : 0; }
+int Picture::heightPixels() const { return image_ ? image_->height() : 0; }
+
+// HiMetric: 0.01 mm; a pixel is 1/96 inch at 15 twips a pixel, so a pixel of
+// the screen is twips / 1440 inches.
+double Picture::Width() const { return widthPixels() * 2540.0 / 96.0; }
+double Picture::Height() const { return heightPixels() * 2540.0 / 96.0; }
+
+const QImage& Picture::image() const { return image_ ? *image_ : emptyImage(); }
+
+Picture LoadPicture(const std::string& windowsPath) {
+  if (windowsPath.empty()) return Picture();
+  const std::string native = platform::paths::nativePath(windowsPath);
+  const QString file = QString::fromStdString(native);
+  if (!QFileInfo(file).isFile()) throw RuntimeError(53, "File not found");
+  QImageReader reader(file);
+  reader.setDecideFormatFromContent(true);
+  QImage image = reader.read();
+  if (image.isNull()) throw RuntimeError(481, "Invalid picture");
+  return Picture(image.convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace forms

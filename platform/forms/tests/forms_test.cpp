@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/forms.h"
+
+TEST(Forms, Builds) { SUCCEED(); }
