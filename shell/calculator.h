@@ -64,6 +64,8 @@ class Calculator {
   // The calculator found last (empty until first looked up).
   const std::optional<platform::gui::WindowEntry>& CalcWindow() const { return calcWindow_; }
 
+  // How long the lookup after a start waits for the calculator's window.
+  int startWaitMs = 3000;
   // Replaceable platform build number (tests).
   std::function<std::optional<std::int32_t>()> buildNumber;
 

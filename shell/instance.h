@@ -39,8 +39,10 @@ bool previousInstanceRunning();
 // hidden when the call returns. The title is ProgramTitle, or `title` when given.
 void CheckPrevInstance(forms::Form& form);
 void CheckPrevInstance(forms::Form& form, const std::string& title);
-// The same check without a form (the decision and the message).
+// The same check without a form (the decision and the message), titled
+// ProgramTitle, or `title`.
 void CheckPrevInstance();
+void CheckPrevInstanceWithTitle(const std::string& title);
 
 // A window's system menu as commands in order (0 is a separator).
 inline constexpr int kScRestore = 0xF120;

@@ -1,0 +1,101 @@
+// The hidden application window, the previous-instance check and the system
+// menu model, apart from any form.
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include "platform/base/text.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/window_registry.h"
+#include "shell/instance.h"
+#include "shell/state.h"
+
+namespace shell {
+
+namespace {
+
+namespace gui = platform::gui;
+
+constexpr const char* kAlreadyRunning =
+    "The application that you have selected is already running.  You cannot have two instances of "
+    "the same lesson open simultaneously.";
+
+QPointer<QWidget>& applicationWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+bool isOurApplicationWindow(const gui::WindowEntry& entry) {
+  QWidget* window = applicationWindow().data();
+  return window != nullptr && entry.pid == ::getpid() && entry.id == gui::registeredId(window);
+}
+
+}  // namespace
+
+std::string applicationWindowTitle() { return defaultTitle(); }
+
+void ensureApplicationWindow() {
+  QPointer<QWidget>& window = applicationWindow();
+  if (window || QApplication::instance() == nullptr) return;
+  // A hidden top-level window that stands for the program, as the runtime's
+  // application window does; it is never shown.
+  window = new QWidget(nullptr, Qt::Tool);
+  window->setAttribute(Qt::WA_DontShowOnScreen);
+  window->setWindowTitle(platform::text::fromCp1252(applicationWindowTitle()));
+  gui::registerWindow(window, QString::fromLatin1(kApplicationWindowClass));
+}
+
+bool previousInstanceRunning() {
+  ensureApplicationWindow();
+  const QString title = platform::text::fromCp1252(applicationWindowTitle());
+  for (const gui::WindowEntry& entry : gui::listWindows()) {
+    // Entries come in registration order: only a copy registered before this one counts.
+    if (isOurApplicationWindow(entry)) return false;
+    if (entry.pid != ::getpid() && entry.className == QLatin1String(kApplicationWindowClass) &&
+        entry.title == title)
+      return true;
+  }
+  return false;
+}
+
+void CheckPrevInstance() {
+  CheckPrevInstanceWithTitle(state().ProgramTitle.empty() ? defaultTitle() : state().ProgramTitle);
+}
+
+void CheckPrevInstanceWithTitle(const std::string& title) {
+  if (!previousInstanceRunning()) return;
+  const std::string pattern = applicationWindowTitle();
+  std::string remembered;
+  for (const gui::WindowEntry& entry : gui::listWindows()) {
+    if (isOurApplicationWindow(entry) || entry.pid == ::getpid()) continue;
+    const std::string title = platform::text::toCp1252(entry.title);
+    if (likeMatch(title, pattern)) remembered = title;
+  }
+  if (remembered.empty()) return;
+  gui::MessageBox(nullptr, std::string(kAlreadyRunning), title, gui::Buttons::OK, gui::Icon::Information, 0,
+                  true);
+  endProgram(1);
+}
+
+void SystemMenu::removeCommand(int command) {
+  std::erase(items, command);
+}
+
+void SystemMenu::removePosition(std::size_t position) {
+  if (position < items.size()) items.erase(items.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+void TrimSystemMenu(SystemMenu& menu) {
+  ShellState& s = state();
+  if (s.FactorSnapped == 0) return;
+  menu.maximizeBox = false;
+  for (int command : {kScMaximize, kScRestore, kScMove, kScSize}) menu.removeCommand(command);
+  if (!s.systemMenuTrimmedOnce) {
+    s.systemMenuTrimmedOnce = true;
+    menu.removePosition(1);
+  }
+}
+
+}  // namespace shell
