@@ -232,6 +232,7 @@ void Form::createWindow() {
   window_ = w;
   client_ = w->client();
   auto* bridge = new detail::FormBridge(this, w);
+  formBridge_ = bridge;
   w->installEventFilter(bridge);
   client_->installEventFilter(bridge);
   w->client()->onExposed = [this] {
@@ -271,8 +272,10 @@ void Form::destroyWindow() {
   surfaceDetach();
   if (window_) {
     formWindow(window_)->form = nullptr;
-    if (auto* bridge = window_->findChild<detail::FormBridge*>(QString(), Qt::FindDirectChildrenOnly))
-      bridge->form = nullptr;
+    formWindow(window_)->client()->onExposed = nullptr;
+    formWindow(window_)->client()->onResized = nullptr;
+    if (formBridge_) static_cast<detail::FormBridge*>(formBridge_)->form = nullptr;
+    formBridge_ = nullptr;
     window_->hide();
     window_->deleteLater();
   }
@@ -364,11 +367,17 @@ bool Form::isParked() const { return left_ >= kParkedTwips || top_ >= kParkedTwi
 bool Form::isShownOnScreen() const { return window_ && window_->isVisible(); }
 
 void Form::showWindowNow() {
+  applyingGeometry_ = true;
   switch (windowState_) {
     case vbMaximized: window_->showMaximized(); break;
     case vbMinimized: window_->showMinimized(); break;
     default: window_->showNormal(); break;
   }
+  applyingGeometry_ = false;
+  // The frame's size is known once the window is up: place it again so that
+  // the whole window, frame included, has the size asked for.
+  if (windowState_ == vbNormal) applyGeometry();
+  fireResizeIfChanged();
 }
 
 void Form::applyVisibility() {

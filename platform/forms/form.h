@@ -255,6 +255,7 @@ class Form : public Container, public Surface {
   Form* owner_ = nullptr;
   QWidget* window_ = nullptr;
   QWidget* client_ = nullptr;
+  QObject* formBridge_ = nullptr;
   int modalDepth_ = 0;
   int modalBlocked_ = 0;
   std::vector<void*> modalLoops_;

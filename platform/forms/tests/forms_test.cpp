@@ -1,5 +1,275 @@
+// Forms: placing in twips, loading on first use, parking, modal showing,
+// QueryUnload and Unload.
 #include <gtest/gtest.h>
 
-#include "platform/forms/forms.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
 
-TEST(Forms, Builds) { SUCCEED(); }
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "platform/gui/screen.h"
+
+namespace {
+
+using namespace forms;
+namespace gui = platform::gui;
+
+class ScreenAt {
+ public:
+  ScreenAt(int w, int h, int twips) { gui::setScreenMetricsOverride(gui::ScreenMetrics{w, h, twips, twips}); }
+  ~ScreenAt() { gui::setScreenMetricsOverride(std::nullopt); }
+};
+
+class PlacedForm : public Form {
+ public:
+  PlacedForm() : Form("frmPlaced") {
+    onLoad = [this] { events.push_back("Load"); };
+    onQueryUnload = [this](int& cancel, int mode) {
+      events.push_back("QueryUnload " + std::to_string(mode));
+      cancel = cancelQuery ? 1 : 0;
+    };
+    onUnload = [this](int& cancel) {
+      events.push_back("Unload");
+      cancel = cancelUnload ? 1 : 0;
+    };
+    cmdOK.onClick = [this] { Unload(); };
+  }
+  Label Label1{*this, "Label1"};
+  CommandButton cmdOK{*this, "cmdOK"};
+  Frame Frame1{*this, "Frame1"};
+  TextBox Text1{*this, "Text1"};
+  std::vector<std::string> events;
+  bool cancelQuery = false;
+  bool cancelUnload = false;
+
+ protected:
+  void design() override {
+    Caption("Placed");
+    Move(1500, 1200, 6000, 4500);
+    Label1.Move(300, 150, 1500, 300);
+    Label1.Caption("Name:");
+    cmdOK.Move(4200, 3000, 1200, 450);
+    cmdOK.Caption("&OK");
+    cmdOK.Default(true);
+    Frame1.Move(300, 900, 3000, 1800);
+    Text1.setContainer(&Frame1);
+    Text1.Move(120, 300, 1800, 360);
+  }
+};
+
+struct PlaceCase {
+  int twips;
+  QRect form;    // window place and size in pixels
+  QRect label;   // label in pixels inside the form
+  QRect inFrame; // text box in pixels inside its frame
+};
+
+class Placement : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(Placement, TwipsBecomePixelsOfTheScreen) {
+  const PlaceCase& c = GetParam();
+  ScreenAt screen(800, 600, c.twips);
+  PlacedForm f;
+  f.Show();
+  DoEvents();
+  ASSERT_TRUE(f.window()->isVisible());
+  EXPECT_EQ(f.window()->frameGeometry().topLeft(), c.form.topLeft());
+  EXPECT_EQ(f.window()->frameGeometry().size(), c.form.size());
+  EXPECT_EQ(f.Label1.widget()->geometry(), c.label);
+  EXPECT_EQ(f.Text1.widget()->geometry(), c.inFrame);
+  EXPECT_EQ(f.Text1.widget()->parentWidget(), f.Frame1.widget());
+  // The values read back are the values set.
+  EXPECT_DOUBLE_EQ(f.Left(), 1500);
+  EXPECT_DOUBLE_EQ(f.Label1.Width(), 1500);
+  EXPECT_DOUBLE_EQ(f.Text1.Top(), 300);
+  EXPECT_DOUBLE_EQ(Screen().Width(), 800.0 * c.twips);
+  EXPECT_DOUBLE_EQ(Screen().TwipsPerPixelY(), c.twips);
+  f.Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Placement,
+                         ::testing::Values(PlaceCase{15, QRect(100, 80, 400, 300), QRect(20, 10, 100, 20), QRect(8, 20, 120, 24)},
+                                           PlaceCase{12, QRect(125, 100, 500, 375), QRect(25, 13, 125, 25), QRect(10, 25, 150, 30)}));
+
+TEST(FormLifecycle, TouchingAPropertyLoadsTheForm) {
+  PlacedForm f;
+  EXPECT_FALSE(f.IsLoaded());
+  EXPECT_EQ(f.Label1.Caption(), "Name:");
+  EXPECT_TRUE(f.IsLoaded());
+  EXPECT_FALSE(f.Visible());
+  EXPECT_EQ(f.events, std::vector<std::string>{"Load"});
+  ASSERT_EQ(f.ControlCount(), 4);
+  EXPECT_EQ(f.Controls()[0]->kind(), ControlKind::Label);
+  EXPECT_EQ(f.Controls()[1]->Name(), "cmdOK");
+  EXPECT_STREQ(kindName(f.Controls()[2]->kind()), "Frame");
+  EXPECT_EQ(f.control("text1"), &f.Text1);
+  f.Unload();
+}
+
+TEST(FormLifecycle, ReloadingStartsFromTheDesign) {
+  PlacedForm f;
+  f.Label1.Caption("changed");
+  f.Text1.Text("typed");
+  ASSERT_TRUE(f.Unload());
+  EXPECT_FALSE(f.IsLoaded());
+  EXPECT_EQ(f.Label1.Caption(), "Name:");
+  EXPECT_EQ(f.Text1.Text(), "");
+  EXPECT_EQ(f.events, (std::vector<std::string>{"Load", "QueryUnload 1", "Unload", "Load"}));
+  f.Unload();
+}
+
+TEST(FormLifecycle, QueryUnloadCancelKeepsTheForm) {
+  PlacedForm f;
+  f.Show();
+  f.cancelQuery = true;
+  EXPECT_FALSE(f.Unload());
+  EXPECT_TRUE(f.IsLoaded());
+  EXPECT_TRUE(f.window()->isVisible());
+  // The user closing the window asks the same question, with its own reason.
+  QCloseEvent close;
+  QApplication::sendEvent(f.window(), &close);
+  EXPECT_FALSE(close.isAccepted());
+  EXPECT_TRUE(f.IsLoaded());
+  EXPECT_EQ(f.events.back(), "QueryUnload 0");
+  f.cancelQuery = false;
+  f.cancelUnload = true;
+  EXPECT_FALSE(f.Unload());
+  EXPECT_TRUE(f.IsLoaded());
+  f.cancelUnload = false;
+  EXPECT_TRUE(f.Unload());
+  EXPECT_FALSE(f.IsLoaded());
+}
+
+TEST(FormLifecycle, ClosingTheWindowUnloads) {
+  PlacedForm f;
+  f.Show();
+  QCloseEvent close;
+  QApplication::sendEvent(f.window(), &close);
+  EXPECT_TRUE(close.isAccepted());
+  EXPECT_FALSE(f.IsLoaded());
+  DoEvents();
+}
+
+TEST(FormLifecycle, AParkedWindowIsHiddenNotMoved) {
+  ScreenAt screen(640, 480, 15);
+  PlacedForm f;
+  f.Show();
+  DoEvents();
+  const QPoint shownAt = f.window()->pos();
+  f.Left(30000);
+  EXPECT_TRUE(f.Visible());
+  EXPECT_TRUE(f.isParked());
+  EXPECT_FALSE(f.window()->isVisible());
+  EXPECT_EQ(f.window()->pos(), shownAt);
+  EXPECT_DOUBLE_EQ(f.Left(), 30000);
+  f.Move(750, 600);
+  EXPECT_FALSE(f.isParked());
+  EXPECT_TRUE(f.window()->isVisible());
+  EXPECT_EQ(f.window()->frameGeometry().topLeft(), QPoint(50, 40));
+  f.Unload();
+}
+
+TEST(FormLifecycle, FormLoadedParkedStaysHiddenUntilPlaced) {
+  PlacedForm f;
+  f.Left(30000);
+  f.Show();
+  EXPECT_FALSE(f.window()->isVisible());
+  f.Left(0);
+  EXPECT_TRUE(f.window()->isVisible());
+  f.Unload();
+}
+
+TEST(ModalShow, AnsweredFromATest) {
+  PlacedForm f;
+  bool sawModal = false;
+  whenModalShown([&](Form& shown) {
+    sawModal = &shown == &f && f.isModal() && topModalForm() == &f && f.window()->isVisible();
+    f.cmdOK.click();
+  });
+  f.Show(vbModal);
+  EXPECT_TRUE(sawModal);
+  EXPECT_FALSE(f.IsLoaded());
+  EXPECT_EQ(topModalForm(), nullptr);
+  DoEvents();
+}
+
+TEST(ModalShow, HideEndsTheModalLoopButKeepsTheForm) {
+  PlacedForm f;
+  whenModalShown([&](Form&) { f.Hide(); });
+  f.Show(vbModal);
+  EXPECT_TRUE(f.IsLoaded());
+  EXPECT_FALSE(f.Visible());
+  EXPECT_FALSE(f.isModal());
+  f.Unload();
+}
+
+TEST(ModalShow, EnterPressesTheDefaultButton) {
+  PlacedForm f;
+  whenModalShown([&](Form&) {
+    f.Text1.SetFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(f.Text1.widget(), &press);
+  });
+  // A guard, should Enter not reach the button.
+  QTimer::singleShot(5000, [&] { f.Hide(); });
+  f.Show(vbModal);
+  EXPECT_FALSE(f.IsLoaded());
+  DoEvents();
+}
+
+TEST(ModalShow, NestedModalFormsReturnInnerFirst) {
+  PlacedForm outer, inner;
+  std::vector<std::string> order;
+  whenModalShown([&](Form&) {
+    whenModalShown([&](Form&) {
+      order.push_back("inner up");
+      inner.Unload();
+    });
+    inner.Show(vbModal);
+    order.push_back("inner returned");
+    outer.Unload();
+  });
+  outer.Show(vbModal);
+  order.push_back("outer returned");
+  EXPECT_EQ(order, (std::vector<std::string>{"inner up", "inner returned", "outer returned"}));
+  DoEvents();
+}
+
+TEST(FormFrame, FixedBorderAndMissingMaximize) {
+  struct Dialog : Form {
+    Dialog() : Form("frmDialog") {}
+    void design() override {
+      BorderStyle(vbFixedDouble);
+      MaxButton(false);
+      ControlBox(false);
+      Move(0, 0, 3000, 1500);
+    }
+  } d;
+  d.Show();
+  EXPECT_FALSE(d.window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(d.window()->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(d.window()->minimumSize(), d.window()->maximumSize());
+  d.Unload();
+}
+
+TEST(FormFrame, ResizeRaisedWhenShownAndWhenTheSizeChanges) {
+  PlacedForm f;
+  int resizes = 0;
+  f.onResize = [&] { ++resizes; };
+  f.Show();
+  DoEvents();
+  EXPECT_EQ(resizes, 1);
+  f.Width(7500);
+  DoEvents();
+  EXPECT_EQ(resizes, 2);
+  // The inside is the whole window less its frame.
+  const double frame = (f.window()->frameGeometry().width() - f.window()->width()) * Screen().TwipsPerPixelX();
+  EXPECT_DOUBLE_EQ(f.ScaleWidth(), 7500 - frame);
+  EXPECT_DOUBLE_EQ(f.Width(), 7500);
+  f.Unload();
+}
+
+}  // namespace
