@@ -100,7 +100,8 @@ char* get_teacher_path(const char* name, char* out) {
     }
     return nullptr;
   }
-  return give(out, gradebook_path(entry->directory, name_code(name)));
+  // The gradebook is named after the instructor as the path file lists it.
+  return give(out, gradebook_path(entry->directory, name_code(entry->name)));
 }
 
 char* get_teacher_dirpath(const char* name, const char* pathFile, char* out) {

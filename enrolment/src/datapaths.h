@@ -45,7 +45,9 @@ std::string gradebook_path(std::string_view directory, std::string_view nameCode
 std::string master_file_for(std::string_view instructorDirectory);
 
 // get_teacher_path: the instructor's gradebook path from DBPATH.ENC of the
-// current directory into out (260 bytes); out, or null (out empty).
+// current directory into out (260 bytes); out, or null (out empty). The name
+// is found without regard to case; the gradebook's name code is that of the
+// name as DBPATH.ENC lists it.
 char* get_teacher_path(const char* name, char* out);
 // get_teacher_dirpath: the directory of the instructor's record in a path
 // file; for an empty name the whole text of the first record with a bar.
