@@ -1,5 +1,7 @@
 #include "platform/gui/answers.h"
 
+#include "platform/gui/lock_file.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -8,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -78,9 +79,8 @@ QByteArray prefixDigest(const QByteArray& data, qsizetype length) {
 // consumed so far and a digest of the bytes before it, so a file rewritten with
 // other contents starts over while one that grew goes on.
 std::optional<Answer> takeFromFile(const QString& path) {
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10000);
-    if (!lock.tryLock(10000)) {
+    const LockFileGuard lock(path + QStringLiteral(".lock"));
+    if (!lock.locked()) {
         std::fprintf(stderr, "Cannot lock the answer file %s; no answer taken.\n", qPrintable(path));
         return std::nullopt;
     }

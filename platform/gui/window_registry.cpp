@@ -2,6 +2,7 @@
 
 #include "platform/base/process.h"
 #include "platform/base/processinfo.h"
+#include "platform/gui/lock_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -100,7 +100,11 @@ struct Registry {
     QString folder() const;
     QString tablePath() const { return folder() + QStringLiteral("/windows.tbl"); }
     void ensureServer();
+    bool pending = false;
     void publish();
+    // Publishes on the next turn of the event loop, so that showing a window
+    // is not held up by the table; reading the table first publishes what waits.
+    void schedulePublish();
     QWidget* widgetFor(std::uint64_t id) const {
         for (const auto& [w, local] : windows)
             if (local.id == id && local.listed) return local.widget.data();
@@ -120,10 +124,9 @@ std::vector<Row> withTable(Change change) {
     const QString dir = registry().folder();
     QDir().mkpath(dir);
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QLockFile lock(dir + QStringLiteral("/windows.lock"));
-    lock.setStaleLockTime(5000);
+    const LockFileGuard lock(dir + QStringLiteral("/windows.lock"), std::chrono::milliseconds(5000));
     std::vector<Row> rows;
-    const bool locked = lock.tryLock(5000);
+    const bool locked = lock.locked();
     QFile file(registry().tablePath());
     bool dirty = false;
     if (file.open(QIODevice::ReadOnly)) {
@@ -157,7 +160,21 @@ QString Registry::folder() const {
     return QDir::tempPath() + QStringLiteral("/marlowick-%1").arg(::getuid());
 }
 
+void Registry::schedulePublish() {
+    if (pending) return;
+    if (QCoreApplication::instance() == nullptr) {
+        publish();
+        return;
+    }
+    pending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (registry().pending) registry().publish();
+    });
+}
+
 void Registry::publish() {
+    pending = false;
+    ensureServer();
     const std::int64_t pid = ::getpid();
     if (ownStart == 0) ownStart = platform::process_info::startTime(int(pid));
     withTable([&](std::vector<Row>& rows) {
@@ -270,9 +287,8 @@ bool isRegistrable(QWidget* w) {
     return type == Qt::Window || type == Qt::Dialog;
 }
 
-void list(QWidget* window, const QString& className) {
+void list(QWidget* window, const QString& className, bool now) {
     Registry& r = registry();
-    r.ensureServer();
     auto [it, added] = r.windows.try_emplace(window);
     Registry::Local& local = it->second;
     if (added) {
@@ -288,7 +304,8 @@ void list(QWidget* window, const QString& className) {
         local.className = property.isValid() ? property.toString() : QString::fromLatin1(window->metaObject()->className());
     }
     local.listed = true;
-    r.publish();
+    if (now) r.publish();
+    else r.schedulePublish();
 }
 
 // Follows top-level windows: listed when shown, titles kept current, and taken
@@ -306,12 +323,12 @@ protected:
         case QEvent::Show:
             if (auto_ && isRegistrable(w)) {
                 auto it = registry().windows.find(w);
-                if (it == registry().windows.end() || !it->second.listed) list(w, {});
+                if (it == registry().windows.end() || !it->second.listed) list(w, {}, false);
             }
             break;
         case QEvent::WindowTitleChange:
             if (auto it = registry().windows.find(w); it != registry().windows.end() && it->second.listed)
-                registry().publish();
+                registry().schedulePublish();
             break;
         case QEvent::Close: {
             QPointer<QWidget> guard(w);
@@ -344,7 +361,7 @@ RegistryFilter* ensureFilter() {
 void registerWindow(QWidget* window, const QString& className) {
     if (window == nullptr) return;
     ensureFilter();
-    list(window, className);
+    list(window, className, true);
 }
 
 void unregisterWindow(QWidget* window) {
@@ -361,6 +378,7 @@ std::uint64_t registeredId(QWidget* window) {
 }
 
 std::vector<WindowEntry> listWindows() {
+    if (registry().pending) registry().publish();
     std::vector<WindowEntry> out;
     for (const Row& row : withTable([](std::vector<Row>&) { return false; })) out.push_back(row.entry);
     return out;
