@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
         layerTimes.push_back(l);
     }
     const double pm = median(plainTimes), lm = median(layerTimes);
-    std::printf("Start to first shown window, %d runs each (platform %s):\n", runs,
-                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))));
+    std::printf("Start to first shown window, %d runs each (platform %s; %s build):\n", runs,
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))), BENCH_BUILD);
     std::printf("  plain Qt form   median %7.1f ms   fastest %7.1f ms\n", pm,
                 *std::min_element(plainTimes.begin(), plainTimes.end()));
     std::printf("  layer form      median %7.1f ms   fastest %7.1f ms\n", lm,
