@@ -38,7 +38,7 @@ void drawFonts(Canvas& c, int left, int top) {
     c.setCurrentX(left);
     c.print("Symbol: ", false);
     c.setFont({"Symbol", 12});
-    c.print("a b s m S \xE5 \xD6 \xB1 \xA3 \xB3 @ \xBB \xA5", true);  // alpha beta sigma mu Sigma sum root ...
+    c.print("abgdsmpS \xE5\xD6\xB1\xA3\xB3@\xBB\xA5", true);  // Greek letters, sum, root, signs, infinity
     c.setFont({"MS Sans Serif", 9.75, true});
     c.setCurrentX(left);
     c.setForeColor(qbColor(12));
@@ -88,7 +88,7 @@ void drawShowcasePage(Canvas& c) {
     c.line(12, c.currentY() + 2, c.width() - 12, c.currentY() + 2, qbColor(12));
     drawPalette(c, 12, 48);
     drawFonts(c, 300, 48);
-    drawPrimitives(c, 12, 250);
+    drawPrimitives(c, 12, 200);
 }
 
 }  // namespace showcase

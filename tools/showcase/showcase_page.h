@@ -7,7 +7,7 @@ namespace platform::gui { class Canvas; }
 namespace showcase {
 
 inline constexpr int kPageWidth = 560;
-inline constexpr int kPageHeight = 400;
+inline constexpr int kPageHeight = 300;
 
 void drawShowcasePage(platform::gui::Canvas& canvas);
 
