@@ -31,21 +31,28 @@ ControlArrayBase::ControlArrayBase(Form& form, std::string name) : form_(form), 
 
 ControlArrayBase::~ControlArrayBase() { form_.unregisterArray(this); }
 
-int ControlArrayBase::Count() const { return static_cast<int>(elements_.size()); }
+int ControlArrayBase::Count() const {
+  form_.ensureLoaded();
+  return static_cast<int>(elements_.size()); }
 
 int ControlArrayBase::LBound() const {
+  form_.ensureLoaded();
   if (elements_.empty()) throw RuntimeError(340, "Control array element does not exist");
   return elements_.begin()->first;
 }
 
 int ControlArrayBase::UBound() const {
+  form_.ensureLoaded();
   if (elements_.empty()) throw RuntimeError(340, "Control array element does not exist");
   return elements_.rbegin()->first;
 }
 
-bool ControlArrayBase::exists(int index) const { return elements_.count(index) != 0; }
+bool ControlArrayBase::exists(int index) const {
+  form_.ensureLoaded();
+  return elements_.count(index) != 0; }
 
 std::vector<int> ControlArrayBase::indexes() const {
+  form_.ensureLoaded();
   std::vector<int> out;
   for (const auto& [i, c] : elements_) out.push_back(i);
   return out;

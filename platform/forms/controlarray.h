@@ -33,7 +33,9 @@ class ControlArrayBase {
   int UBound() const;
   bool exists(int index) const;
   std::vector<int> indexes() const;
-  Control* element(int index) const;  // nullptr when missing
+  // The element (nullptr when missing) and all elements, as they are now
+  // (these two do not load the form).
+  Control* element(int index) const;
   std::vector<Control*> elements() const;
 
   // Shared event handlers, given the element's index.

@@ -9,6 +9,9 @@
 // raises QueryUnload and Unload and destroys the windows. Touching a property
 // of an unloaded form or of one of its controls loads it first.
 //
+// Inside a form class the drawing methods Line and Image hide the control
+// classes of the same names: write forms::Line and forms::Image there.
+//
 // A form whose Left (or Top) is 30000 twips or more is parked: its window is
 // hidden, not moved off the screen, and comes back when it is placed again.
 

@@ -57,14 +57,17 @@ void Label::fitToCaption() {
   const Font& f = common().font;
   QFontMetrics fm(platform::gui::makeFont(f));
   const QString text = detail::shown(f, p_.useMnemonic ? detail::withoutAccessKeys(common().caption) : common().caption);
+  // Lines are counted as the window lays them out, one line pitch each.
+  const int pitch = std::max(1, fm.lineSpacing());
+  auto linesOf = [&](const QRect& r) { return std::max(1, (r.height() + fm.leading() + pitch / 2) / pitch); };
   if (p_.wordWrap) {
     const int width = std::max(1, pixelWidth());
     const QRect r = fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | qtAlignment(p_.alignment), text);
-    common().height = std::max(fm.height(), r.height()) * twipsPerPixelY();
+    common().height = linesOf(r) * pitch * twipsPerPixelY();
   } else {
     const QRect r = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), qtAlignment(p_.alignment), text);
     common().width = (text.isEmpty() ? 0 : r.width()) * twipsPerPixelX();
-    common().height = std::max(fm.height(), r.height()) * twipsPerPixelY();
+    common().height = linesOf(r) * pitch * twipsPerPixelY();
   }
   applyGeometry();
 }

@@ -1,0 +1,399 @@
+// Controls: arrays, labels, buttons, option and check buttons, lists, text
+// boxes, menus, popup menus, timers and key handling.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/screen.h"
+
+namespace {
+
+using namespace forms;
+namespace gui = platform::gui;
+
+void clickAt(QWidget* w, QPoint p = QPoint(2, 2), Qt::MouseButton b = Qt::LeftButton) {
+  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), b, b, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), b, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+void typeKey(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, m, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, m, text);
+  QApplication::sendEvent(w, &release);
+}
+
+class ScoreBoard : public Form {
+ public:
+  ScoreBoard() : Form("frmstrike") {
+    Line1.onClick = [](int) {};
+    Command1.onClick = [this](int i) { clicked.push_back(i); };
+  }
+  ControlArray<Label> Label1{*this, "Label1"};
+  ControlArray<forms::Line> Line1{*this, "Line1"};
+  ControlArray<CommandButton> Command1{*this, "Command1"};
+  std::vector<int> clicked;
+
+ protected:
+  void design() override {
+    Move(0, 0, 4350, 1095);
+    Label1.add(0).Caption("out of 5");
+    Label1.add(1).Caption("out of 6");
+    static const int xs[6][2] = {{1000, 1260}, {3420, 3690}, {1890, 2115}, {1755, 2070}, {2880, 3150}, {3825, 4050}};
+    for (int i = 0; i < 6; ++i) {
+      forms::Line& l = Line1.add(i);
+      l.X1(xs[i][0]);
+      l.X2(xs[i][1]);
+      l.Y1(600);
+      l.Y2(600);
+    }
+    Command1.add(0).Caption("&Quit");
+    Command1[0].Move(100, 100, 1200, 495);
+  }
+};
+
+TEST(ControlArrays, DesignElementsInOrderWithTheirIndex) {
+  ScoreBoard f;
+  ASSERT_EQ(f.ControlCount(), 9);
+  EXPECT_EQ(f.Controls()[1]->Index(), 1);
+  EXPECT_EQ(f.Controls()[2]->kind(), ControlKind::Line);
+  EXPECT_EQ(f.Label1[1].Caption(), "out of 6");
+  EXPECT_EQ(f.Line1.Count(), 6);
+  EXPECT_EQ(f.Line1.UBound(), 5);
+  EXPECT_DOUBLE_EQ(f.Line1[3].X2(), 2070);
+  EXPECT_EQ(f.control("Line1", 4), &f.Line1[4]);
+  f.Unload();
+}
+
+TEST(ControlArrays, LoadCopiesTheFirstElementHiddenAndSharesHandlers) {
+  ScoreBoard f;
+  f.Show();
+  CommandButton& b = f.Command1.Load(3);
+  EXPECT_EQ(b.Caption(), "&Quit");
+  EXPECT_FALSE(b.Visible());
+  EXPECT_DOUBLE_EQ(b.Width(), 1200);
+  ASSERT_NE(b.widget(), nullptr);
+  EXPECT_FALSE(b.widget()->isVisible());
+  b.Visible(true);
+  b.Caption("&Three");
+  static_cast<QPushButton*>(b.widget())->click();
+  static_cast<QPushButton*>(f.Command1[0].widget())->click();
+  EXPECT_EQ(f.clicked, (std::vector<int>{3, 0}));
+  EXPECT_EQ(f.ControlCount(), 10);
+  f.Command1.Unload(3);
+  EXPECT_FALSE(f.Command1.exists(3));
+  EXPECT_EQ(f.ControlCount(), 9);
+  f.Unload();
+  DoEvents();
+}
+
+TEST(ControlArrays, MistakesRaiseTheirErrorNumbers) {
+  ScoreBoard f;
+  auto number = [](auto&& action) {
+    try {
+      action();
+    } catch (const RuntimeError& e) {
+      return e.number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(number([&] { f.Label1[7].Caption(); }), 340);
+  EXPECT_EQ(number([&] { f.Label1.Load(1); }), 360);
+  EXPECT_EQ(number([&] { f.Label1.Unload(0); }), 362);
+  f.Unload();
+}
+
+TEST(ControlArrays, RuntimeElementsAreGoneAfterReload) {
+  ScoreBoard f;
+  f.Label1.Load(5);
+  EXPECT_TRUE(f.Label1.exists(5));
+  f.Unload();
+  EXPECT_FALSE(f.Label1.exists(5) && f.IsLoaded());
+  EXPECT_EQ(f.Label1.Count(), 2);  // reading it loads the form again
+  EXPECT_FALSE(f.Label1.exists(5));
+  f.Unload();
+  DoEvents();
+}
+
+class LabelForm : public Form {
+ public:
+  LabelForm() : Form("frmLabels") {}
+  Label Mod_Name{*this, "Mod_Name"};
+  Label Single{*this, "Single"};
+  Label Literal{*this, "Literal"};
+
+ protected:
+  void design() override {
+    Mod_Name.Move(100, 100, 3000, 300);
+    Mod_Name.WordWrap(true);
+    Mod_Name.AutoSize(true);
+    Single.AutoSize(true);
+    Literal.Move(0, 2000, 3000, 300);
+  }
+};
+
+TEST(Labels, AutoSizeWithWordWrapGrowsInHeightOnly) {
+  gui::setScreenMetricsOverride(gui::ScreenMetrics{640, 480, 15, 15});
+  LabelForm f;
+  const double oneLine = f.Mod_Name.Height();
+  f.Mod_Name.Caption("Mean Charts");
+  EXPECT_DOUBLE_EQ(f.Mod_Name.Height(), oneLine);
+  f.Mod_Name.Caption("Mean Charts:  Using the Standard Deviation of the Samples Taken Each Period");
+  EXPECT_DOUBLE_EQ(f.Mod_Name.Width(), 3000);
+  EXPECT_GE(f.Mod_Name.Height(), 2 * oneLine);
+  const double lineTwips = QFontMetrics(gui::makeFont(f.Mod_Name.font())).lineSpacing() * 15.0;
+  EXPECT_DOUBLE_EQ(std::fmod(f.Mod_Name.Height(), lineTwips), 0.0);
+  f.Unload();
+  gui::setScreenMetricsOverride(std::nullopt);
+}
+
+TEST(Labels, AutoSizeWithoutWordWrapFitsOneLine) {
+  LabelForm f;
+  f.Single.Caption("Short");
+  const double shortWidth = f.Single.Width();
+  f.Single.Caption("A much longer caption");
+  EXPECT_GT(f.Single.Width(), shortWidth);
+  EXPECT_DOUBLE_EQ(f.Single.Height(), f.Mod_Name.Height());
+  f.Unload();
+}
+
+TEST(Labels, DoubledAmpersandShowsLiterally) {
+  LabelForm f;
+  f.Literal.Caption("Tom && Jerry");
+  EXPECT_EQ(static_cast<QLabel*>(f.Literal.widget())->text(), "Tom & Jerry");
+  f.Unload();
+}
+
+TEST(Labels, ClickOnReleaseInsideAndMouseDownInTwips) {
+  gui::setScreenMetricsOverride(gui::ScreenMetrics{640, 480, 15, 15});
+  LabelForm f;
+  f.Show();
+  int clicks = 0;
+  float downX = -1;
+  f.Literal.onClick = [&] { ++clicks; };
+  int downButton = 0;
+  f.Literal.onMouseDown = [&](int button, int, float x, float) {
+    downButton = button;
+    downX = x;
+  };
+  clickAt(f.Literal.widget(), QPoint(10, 5));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(downX, 150);
+  EXPECT_EQ(downButton, vbLeftButton);
+  clickAt(f.Literal.widget(), QPoint(10, 5), Qt::RightButton);
+  EXPECT_EQ(downButton, vbRightButton);
+  EXPECT_EQ(clicks, 1);
+  f.Unload();
+  gui::setScreenMetricsOverride(std::nullopt);
+}
+
+class ChoiceForm : public Form {
+ public:
+  ChoiceForm() : Form("frmChoice") {
+    Option1.onClick = [this] { log.push_back("Option1"); };
+    Option2.onClick = [this] { log.push_back("Option2"); };
+    Check1.onClick = [this] { log.push_back("Check1"); };
+    List1.onClick = [this] { log.push_back("List1 " + std::to_string(List1.ListIndex())); };
+    Text1.onChange = [this] { log.push_back("Change " + Text1.Text()); };
+  }
+  OptionButton Option1{*this, "Option1"};
+  OptionButton Option2{*this, "Option2"};
+  Frame Frame1{*this, "Frame1"};
+  OptionButton Option3{*this, "Option3"};
+  CheckBox Check1{*this, "Check1"};
+  ListBox List1{*this, "List1"};
+  ComboBox Combo1{*this, "Combo1"};
+  TextBox Text1{*this, "Text1"};
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    Option1.Value(true);
+    Option3.setContainer(&Frame1);
+    Option3.Value(true);
+    List1.Sorted(true);
+    Combo1.Style(2);
+  }
+};
+
+TEST(Choices, OneOptionButtonOnPerContainer) {
+  ChoiceForm f;
+  EXPECT_TRUE(f.Option1.Value());
+  EXPECT_TRUE(f.Option3.Value());
+  f.Option2.Value(true);
+  EXPECT_FALSE(f.Option1.Value());
+  EXPECT_TRUE(f.Option3.Value());
+  static_cast<QAbstractButton*>(f.Option1.widget())->click();
+  EXPECT_TRUE(f.Option1.Value());
+  EXPECT_FALSE(f.Option2.Value());
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Option2", "Option1"}));
+  f.Unload();
+}
+
+TEST(Choices, CheckBoxClicksBetweenOffAndOn) {
+  ChoiceForm f;
+  f.Load();
+  auto* box = static_cast<QAbstractButton*>(f.Check1.widget());
+  box->click();
+  EXPECT_EQ(f.Check1.Value(), vbChecked);
+  f.Check1.Value(vbGrayed);
+  box->click();
+  EXPECT_EQ(f.Check1.Value(), vbChecked);
+  box->click();
+  EXPECT_EQ(f.Check1.Value(), vbUnchecked);
+  EXPECT_EQ(f.log.size(), 4u);
+  f.Unload();
+}
+
+TEST(Choices, SortedListAndSelectionRaisesClick) {
+  ChoiceForm f;
+  f.List1.AddItem("pear");
+  f.List1.AddItem("Apple");
+  f.List1.AddItem("fig");
+  EXPECT_EQ(f.List1.List(0), "Apple");
+  EXPECT_EQ(f.List1.List(2), "pear");
+  EXPECT_EQ(f.List1.NewIndex(), 1);
+  f.List1.ListIndex(2);
+  EXPECT_EQ(f.List1.Text(), "pear");
+  f.List1.RemoveItem(0);
+  EXPECT_EQ(f.List1.ListIndex(), 1);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"List1 2"}));
+  f.Combo1.AddItem("one");
+  f.Combo1.AddItem("two");
+  f.Combo1.Text("TWO");
+  EXPECT_EQ(f.Combo1.ListIndex(), 1);
+  EXPECT_THROW(f.Combo1.Text("three"), RuntimeError);
+  f.Unload();
+}
+
+TEST(Choices, TextBoxChangeAndKeyPressReplacingTheCharacter) {
+  ChoiceForm f;
+  f.Show();
+  f.Text1.onKeyPress = [](int& key) {
+    if (key >= 'a' && key <= 'z') key -= 32;  // upper case
+    if (key == '!') key = 0;                  // swallowed
+  };
+  ASSERT_TRUE(f.Text1.SetFocus());
+  DoEvents();
+  QWidget* edit = QApplication::focusWidget();
+  ASSERT_EQ(edit, f.Text1.widget());
+  typeKey(edit, Qt::Key_A, "a");
+  typeKey(edit, Qt::Key_Exclam, "!");
+  typeKey(edit, Qt::Key_B, "b");
+  EXPECT_EQ(f.Text1.Text(), "AB");
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Change A", "Change AB"}));
+  f.Text1.Text("AB");
+  EXPECT_EQ(f.log.size(), 2u);  // the same text is no change
+  f.Unload();
+}
+
+TEST(Keys, KeyPreviewSeesKeysFirstAndCanSwallowThem) {
+  ChoiceForm f;
+  f.KeyPreview(true);
+  f.Show();
+  std::vector<std::string> seen;
+  f.onKeyDown = [&](int& code, int shift) {
+    seen.push_back("form " + std::to_string(code) + " " + std::to_string(shift));
+    if (code == vbKeyF1) code = 0;
+  };
+  f.Text1.onKeyDown = [&](int& code, int) { seen.push_back("text " + std::to_string(code)); };
+  f.Text1.SetFocus();
+  DoEvents();
+  typeKey(f.Text1.widget(), Qt::Key_R, "r", Qt::AltModifier);
+  typeKey(f.Text1.widget(), Qt::Key_F1, "");
+  EXPECT_EQ(seen, (std::vector<std::string>{"form 82 4", "text 82", "form 112 0"}));
+  f.Unload();
+}
+
+class MenuForm : public Form {
+ public:
+  MenuForm() : Form("tutor") {
+    mnuclose.onClick = [this] { log.push_back("close"); };
+    submnu2.onClick = [this](int i) { log.push_back("page " + std::to_string(i)); };
+  }
+  Menu mnulecture{*this, "mnulecture"};
+  Menu mnu2{*this, "mnu2"};
+  ControlArray<Menu> submnu2{*this, "submnu2"};
+  Menu mnuclose{*this, "mnuclose"};
+  Timer Timer1{*this, "Timer1"};
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    mnulecture.Caption("&Lecture");
+    mnu2.Caption("&Types of Charts");
+    mnu2.setParentMenu(&mnulecture);
+    for (int i = 1; i <= 2; ++i) {
+      Menu& m = submnu2.add(i);
+      m.Caption("Page &" + std::to_string(i) + " of 2");
+      m.setParentMenu(&mnu2);
+    }
+    mnuclose.Caption("&Close");
+    mnuclose.Shortcut("Ctrl+W");
+    Timer1.Interval(500);
+  }
+};
+
+TEST(Menus, BarSubmenusArraysAndState) {
+  MenuForm f;
+  f.Show();
+  QMenuBar* bar = f.window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), "&Lecture");
+  ASSERT_NE(f.submnu2[2].action(), nullptr);
+  f.submnu2[2].action()->trigger();
+  f.submnu2[1].Enabled(false);
+  EXPECT_FALSE(f.submnu2[1].action()->isEnabled());
+  f.mnuclose.Checked(true);
+  f.mnuclose.action()->trigger();
+  EXPECT_TRUE(f.mnuclose.action()->isChecked());
+  EXPECT_EQ(f.log, (std::vector<std::string>{"page 2", "close"}));
+  EXPECT_EQ(f.mnu2.children().size(), 2u);
+  f.Unload();
+}
+
+TEST(Menus, PopupMenuAnsweredFromATest) {
+  MenuForm f;
+  f.Show();
+  whenPopupShown([&](Menu& m) {
+    EXPECT_EQ(&m, &f.mnu2);
+    f.submnu2[1].click();
+  });
+  f.PopupMenu(f.mnu2);
+  EXPECT_EQ(lastPopupMenu(), &f.mnu2);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"page 1"}));
+  f.Unload();
+  EXPECT_EQ(lastPopupMenu(), nullptr);
+}
+
+TEST(Timers, TickWhileEnabledAndStopWhenTheFormUnloads) {
+  MenuForm f;
+  int ticks = 0;
+  f.Timer1.onTimer = [&] {
+    if (++ticks == 2) f.Timer1.Enabled(false);
+  };
+  f.Timer1.Interval(10);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(ticks, 2);
+  f.Unload();
+}
+
+}  // namespace
