@@ -39,6 +39,11 @@ BOOL LockWindowUpdate(HWND hwnd);
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
 
+// Key state: the high bit is set while the key is down (Shift, Ctrl, Alt
+// and the mouse buttons; other keys read as up).
+SHORT GetKeyState(int virtualKey);
+SHORT GetAsyncKeyState(int virtualKey);
+
 // Run everything that is waiting (posted messages, paints, Qt events) and
 // return; for tests and for programs that pump in the middle of a handler.
 void ProcessPendingMessages();

@@ -1,2 +1,0 @@
-// Keeps the library buildable while its parts arrive.
-#include "platform/win/win32.h"
