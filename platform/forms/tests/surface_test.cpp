@@ -1,0 +1,154 @@
+// Drawing surfaces of picture boxes and forms: persistence, scale modes,
+// printing, and pictures stretched onto them.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/forms/forms.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/screen.h"
+
+namespace {
+
+using namespace forms;
+namespace gui = platform::gui;
+
+class ScreenAt {
+ public:
+  ScreenAt(int w, int h, int twips) { gui::setScreenMetricsOverride(gui::ScreenMetrics{w, h, twips, twips}); }
+  ~ScreenAt() { gui::setScreenMetricsOverride(std::nullopt); }
+};
+
+class DrawingForm : public Form {
+ public:
+  DrawingForm() : Form("frmDrawing") {}
+  PictureBox Picture1{*this, "Picture1"};
+  PictureBox Toolbar{*this, "Toolbar"};
+  Label InBox{*this, "InBox"};
+
+ protected:
+  void design() override {
+    Move(0, 0, 6000, 4500);
+    Picture1.Move(300, 300, 3000, 2250);
+    Picture1.BorderStyle(0);
+    Picture1.BackColor(vbWhite);
+    Picture1.AutoRedraw(true);
+    Toolbar.Align(1);
+    Toolbar.Height(690);
+    InBox.setContainer(&Picture1);
+    InBox.Move(15, 15, 600, 300);
+  }
+};
+
+QRgb pixel(PictureBox& box, int x, int y) { return box.canvas()->image().pixel(x, y) & 0xFFFFFF; }
+
+TEST(PictureBoxes, AutoRedrawKeepsTheDrawingAcrossHideAndShow) {
+  ScreenAt screen(640, 480, 15);
+  DrawingForm f;
+  f.Show();
+  DoEvents();
+  f.Picture1.Line(150, 150, 1500, 1500, vbRed, LineShape::BoxFill);
+  EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFF0000u);
+  f.Hide();
+  DoEvents();
+  f.Show();
+  DoEvents();
+  EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFF0000u);
+  const QImage shown = f.Picture1.widget()->grab().toImage();
+  EXPECT_EQ(shown.pixel(60, 60) & 0xFFFFFF, 0xFF0000u);  // beside the label
+  f.Picture1.Visible(false);
+  f.Picture1.Visible(true);
+  DoEvents();
+  EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFF0000u);
+  f.Picture1.Cls();
+  EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFFFFFFu);
+  f.Unload();
+}
+
+TEST(PictureBoxes, PaintRaisedWhenShownWithoutAutoRedraw) {
+  DrawingForm f;
+  int paints = 0;
+  f.Picture1.AutoRedraw(false);
+  f.Picture1.onPaint = [&] { ++paints; };
+  f.Show();
+  DoEvents();
+  EXPECT_GE(paints, 1);
+  f.Unload();
+}
+
+TEST(PictureBoxes, ScaleModesAndPrintPosition) {
+  ScreenAt screen(640, 480, 15);
+  DrawingForm f;
+  PictureBox& p = f.Picture1;
+  EXPECT_DOUBLE_EQ(p.ScaleWidth(), 3000);
+  p.ScaleMode(vbPixels);
+  EXPECT_DOUBLE_EQ(p.ScaleWidth(), 200);
+  EXPECT_DOUBLE_EQ(p.ScaleX(1, vbInches, vbPixels), 96);
+  p.CurrentX(10);
+  p.CurrentY(20);
+  p.PrintPart("ab");
+  EXPECT_DOUBLE_EQ(p.CurrentY(), 20);
+  EXPECT_NEAR(p.CurrentX(), 10 + p.TextWidth("ab"), 1e-9);
+  p.Print("");
+  EXPECT_DOUBLE_EQ(p.CurrentX(), 0);
+  EXPECT_NEAR(p.CurrentY(), 20 + p.TextHeight("X"), 1e-9);
+  p.Scale(0, 100, 10, 0);
+  EXPECT_DOUBLE_EQ(p.ScaleMode(), vbUser);
+  EXPECT_DOUBLE_EQ(p.toPixelsX(5), 100);
+  EXPECT_DOUBLE_EQ(p.toPixelsY(100), 0);
+  EXPECT_DOUBLE_EQ(p.toPixelsY(0), 150);
+  // Controls inside the box follow its scale too.
+  p.ScaleMode(vbTwips);
+  EXPECT_DOUBLE_EQ(f.InBox.Left(), 15);
+  p.ScaleMode(vbPixels);
+  EXPECT_DOUBLE_EQ(f.InBox.Left(), 1);
+  EXPECT_EQ(f.InBox.widget()->parentWidget(), f.Picture1.clientWidget());
+  f.Unload();
+}
+
+TEST(PictureBoxes, AlignedBoxStretchesAcrossTheForm) {
+  ScreenAt screen(640, 480, 15);
+  DrawingForm f;
+  f.Show();
+  DoEvents();
+  EXPECT_EQ(f.Toolbar.widget()->width(), f.clientWidget()->width());
+  EXPECT_EQ(f.Toolbar.widget()->y(), 0);
+  f.Width(7500);
+  DoEvents();
+  EXPECT_EQ(f.Toolbar.widget()->width(), f.clientWidget()->width());
+  f.Unload();
+}
+
+TEST(PictureBoxes, StretchedBitmapKeepsItsProportionsByTheHorizontalFactor) {
+  // A 100 x 60 bitmap drawn with the horizontal factor 1.25 on both sides.
+  DrawingForm f;
+  f.Show();
+  QImage bitmap(100, 60, QImage::Format_RGB32);
+  bitmap.fill(Qt::blue);
+  const double x = 1.25;
+  const int w = static_cast<int>(std::lround(bitmap.width() * x));
+  const int h = static_cast<int>(std::lround(bitmap.height() * x));
+  f.Picture1.stretchPixels(bitmap, 0, 0, w, h);
+  const QImage& img = f.Picture1.canvas()->image();
+  EXPECT_EQ(img.pixel(124, 74) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(img.pixel(125, 74) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(img.pixel(124, 75) & 0xFFFFFF, 0xFFFFFFu);
+  f.Unload();
+}
+
+TEST(FormSurface, PrintsAndDrawsOnTheFormItself) {
+  DrawingForm f;
+  f.BackColor(vbWhite);
+  f.ScaleMode(vbPixels);
+  f.Show();
+  DoEvents();
+  f.FillStyle(0);
+  f.FillColor(QBColor(9));
+  f.Circle(250, 250, 10, vbBlack);
+  EXPECT_EQ(f.Point(250, 250), QBColor(9));
+  f.BackColor(vbWhite);  // a new back colour erases the drawing
+  EXPECT_EQ(f.Point(250, 250), vbWhite);
+  f.Unload();
+}
+
+}  // namespace
