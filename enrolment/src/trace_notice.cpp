@@ -1,7 +1,8 @@
 #include "enrolment/src/trace_notice.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "platform/gui/message_box.h"
 
 namespace ledger {
 namespace {
@@ -19,7 +20,16 @@ void show_notice(const std::string& text, const std::string& title, NoticeIcon i
     sink()(notice);
     return;
   }
-  std::fprintf(stderr, "[%s] %s\n", title.c_str(), text.c_str());
+  platform::gui::Icon shown = platform::gui::Icon::None;
+  switch (icon) {
+    case NoticeIcon::None: break;
+    case NoticeIcon::Information: shown = platform::gui::Icon::Information; break;
+    case NoticeIcon::Exclamation: shown = platform::gui::Icon::Exclamation; break;
+    case NoticeIcon::Error: shown = platform::gui::Icon::Critical; break;
+  }
+  // Boxes of the library have no owner window and one OK button.
+  platform::gui::MessageBox(nullptr, std::string_view(text), std::string_view(title),
+                            platform::gui::Buttons::OK, shown);
 }
 
 NoticeSink set_notice_sink(NoticeSink next) {

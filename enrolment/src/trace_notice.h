@@ -23,7 +23,8 @@ void show_notice(const std::string& text, const std::string& title,
                  NoticeIcon icon = NoticeIcon::None);
 
 // Installs a sink for the library's boxes; an empty sink restores the
-// default (a message on the standard error stream). Returns the previous one.
+// default (the layer's message box: scripted answers and the transcript
+// apply). Returns the previous one.
 NoticeSink set_notice_sink(NoticeSink sink);
 
 }  // namespace ledger
