@@ -187,6 +187,8 @@ ParseResult parse_arguments(const std::vector<std::string>& args, ClassSpec* spe
       spec->user_ids = true;
     } else if (a == "--force") {
       spec->force = true;
+    } else if (a == "--if-missing") {
+      spec->if_missing = true;
     } else {
       *error = "unknown argument: " + a + " (see --help)";
       return ParseResult::Error;
@@ -207,6 +209,7 @@ std::string usage() {
       "\n"
       "  --out FOLDER            the class folder (programs run with it as current directory)\n"
       "  --force                 write into a folder that already holds files (they are overwritten)\n"
+      "  --if-missing            do nothing when the folder already holds a class (DBPATH.ENC)\n"
       "  --demo                  add the demonstration professor \"Pat Demo\" (folder DEMO,\n"
       "                          sections 101, 102, 103, series 0)\n"
       "  --professor \"NAME|FOLDER|SEC[=SERIES],...\"\n"

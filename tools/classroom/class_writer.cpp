@@ -311,6 +311,7 @@ bool write_class_folder(const ClassSpec& spec, std::string* error) {
     *error = "could not create the folder " + spec.out;
     return false;
   }
+  if (spec.if_missing && fs::exists(out / "DBPATH.ENC")) return true;
   if (!spec.force && fs::directory_iterator(out) != fs::directory_iterator()) {
     *error = "the folder " + spec.out + " is not empty (use --force to write into it)";
     return false;

@@ -91,9 +91,14 @@ TEST_F(ClassroomTest, DemoFolderHasOneProfessorWithThreeSections) {
   for (const char* section : {"101", "102", "103"}) EXPECT_EQ(get_cert_series(book, section), 0);
   EXPECT_EQ(fs::file_size(platform_series()), 45u);
 
-  // A second run needs --force.
+  // A second run needs --force; with --if-missing it leaves the class alone.
   EXPECT_FALSE(classroom::write_class_folder(parse({"--demo"}, out_), &error));
   EXPECT_NE(error.find("--force"), std::string::npos);
+  std::ofstream("SECTION") << "kept";
+  EXPECT_TRUE(classroom::write_class_folder(parse({"--demo", "--if-missing"}, out_), &error)) << error;
+  EXPECT_EQ(slurp("SECTION"), "kept");
+  EXPECT_TRUE(classroom::write_class_folder(parse({"--demo", "--force"}, out_), &error)) << error;
+  EXPECT_EQ(slurp("SECTION"), "Pat Demo|101|102|103\r\nNone of the above\r\n");
 }
 
 TEST_F(ClassroomTest, ReturningStudentsWithSlotsAndTimes) {
