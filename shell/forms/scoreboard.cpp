@@ -1,0 +1,108 @@
+#include "shell/forms/scoreboard.h"
+
+#include <string>
+
+#include "shell/scaling.h"
+#include "shell/state.h"
+
+namespace shell {
+
+namespace {
+
+void place(forms::Label& label, const std::string& caption, double left, double top, double width) {
+  label.Caption(caption);
+  label.Move(left, top, width, 255);
+  label.BackColor(forms::vbWhite);
+  label.BackStyle(0);
+}
+
+}  // namespace
+
+ScoreBoard::ScoreBoard() : forms::Form("frmstrike") {
+  onLoad = [this] { loaded(); };
+  onClick = [this] { ZOrder(0); };
+}
+
+void ScoreBoard::design() {
+  Caption("Score Board");
+  BorderStyle(forms::vbFixedSingle);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  BackColor(forms::vbWhite);
+  Move(30000, 4820, 4350, 1095);
+
+  place(LabelQuestion, "Question", 90, 30, 855);
+  place(currentQnum, "1", 1000, 30, 260);
+  currentQnum.ForeColor(forms::vbBlue);
+  currentQnum.Alignment(forms::vbCenter);
+  place(Label1.add(0), "out of 5", 1290, 30, 825);
+  Label1[0].Alignment(forms::vbRightJustify);
+  place(LabelStep, "Step", 2880, 30, 500);
+  place(currentStep, "1", 3420, 30, 270);
+  currentStep.ForeColor(forms::vbBlue);
+  currentStep.Alignment(forms::vbCenter);
+  place(Label1.add(1), "of 5", 3720, 30, 330);
+  Label1[1].Alignment(forms::vbRightJustify);
+
+  place(LabelAllowed, "Strikes allowed:", 90, 375, 1620);
+  place(MaxStrikes, "3", 1755, 375, 315);
+  MaxStrikes.Alignment(forms::vbCenter);
+  place(LabelStrikes, "Strikes:", 2340, 375, 540);
+  place(NoStrikes, "0", 2880, 375, 270);
+  NoStrikes.ForeColor(forms::vbRed);
+  NoStrikes.Alignment(forms::vbCenter);
+
+  for (int i = 0; i < 6; ++i) {
+    forms::Line& line = Line1.add(i);
+    const double y = i == 3 || i == 4 ? 630 : 285;
+    line.X1(kScoreUnderlines[i].x1);
+    line.X2(kScoreUnderlines[i].x2);
+    line.Y1(y);
+    line.Y2(y);
+    line.BorderColor(forms::vbBlack);
+  }
+  Line2.X1(0);
+  Line2.X2(4350);
+  Line2.Y1(315);
+  Line2.Y2(315);
+  Line2.BorderColor(forms::vbRed);
+  Line3.X1(2250);
+  Line3.X2(2250);
+  Line3.Y1(0);
+  Line3.Y2(1095);
+  Line3.BorderColor(forms::vbRed);
+}
+
+void ScoreBoard::loaded() {
+  if (SessionMode == 1) {
+    Enabled(false);
+    BackColor(forms::vbWhite);
+    Move(4700, 2010);
+    NoStrikes.Caption("1");
+  } else {
+    BackColor(forms::QBColor(15));
+    Move(30000, 4820);
+  }
+  Width(4350);
+  Height(1095);
+  Label1[0].Caption("out of " + std::to_string(QuestionsPerSession));
+  Label1[1].Caption("of " + std::to_string(StepsPerQuestion));
+  MaxStrikes.Caption(std::to_string(StrikesAllowed));
+  std::int16_t flag = 1;
+  ScaleForm(*this, flag);
+  const float x = state().XFactor;
+  for (int i = 0; i < 6; ++i) {
+    Line1[i].X1(kScoreUnderlines[i].x1 * x);
+    Line1[i].X2(kScoreUnderlines[i].x2 * x);
+  }
+  if (state().mainWindow != nullptr && state().mainWindow != this) setOwner(state().mainWindow);
+}
+
+ScoreBoard& frmstrike() {
+  static auto* form = new ScoreBoard;
+  return *form;
+}
+
+}  // namespace shell

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "platform/forms/forms.h"
+#include "platform/gui/screen.h"
+#include "shell/forms/about.h"
+#include "shell/forms/blackform.h"
+#include "shell/forms/copyright.h"
+#include "shell/forms/scoreboard.h"
+#include "shell/forms/wrongbox.h"
+#include "shell/state.h"
+#include "shell/tests/support.h"
+
+namespace {
+
+using platform::gui::ScreenMetrics;
+
+class ShellFormsTest : public shell::testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    platform::gui::setScreenMetricsOverride(ScreenMetrics{640, 480, 15, 15});
+    shell::ShellState& s = shell::state();
+    s.ProgramTitle = "Mean Charts:  Using s";
+    s.VersionText = "1.00";
+    s.CopyrightYear = "1997-2026";
+  }
+  void TearDown() override {
+    forms::unloadAllForms();
+    platform::gui::setScreenMetricsOverride(std::nullopt);
+    ShellTest::TearDown();
+  }
+};
+
+TEST(AboutLayout, TopByWrappedHeight) {
+  struct Case {
+    double height;
+    float y;
+    double top;
+  };
+  const Case cases[] = {
+      {405, 1, 1600},    {439, 1, 1600}, {810, 1, 1400},  {870, 1, 1400},  {1215, 1, 1200},
+      {1620, 1, 1200},   {600, 1, 0},    {525, 1.25f, 1600 * 1.25}, {1050, 1.25f, 1400 * 1.25},
+      {1575, 1.25f, 1200 * 1.25},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(shell::modNameTop(c.height, c.y), c.top) << c.height;
+}
+
+TEST(AboutTexts, AmpersandsAndProductCaption) {
+  EXPECT_EQ(shell::literalAmpersands("Q & A && B"), "Q && A &&&& B");
+  EXPECT_EQ(shell::aboutProductCaption(1.05f), "Marlowick");
+  for (float f : {1.0f, 1.25f, 1.28f, 1.6f}) EXPECT_EQ(shell::aboutProductCaption(f), " Marlowick");
+}
+
+TEST_F(ShellFormsTest, BackdropIsDisabledAndMaximized) {
+  shell::FrmBlack& black = shell::frmblack();
+  black.Show();
+  EXPECT_FALSE(black.Enabled());
+  EXPECT_EQ(black.WindowState(), forms::vbMaximized);
+  EXPECT_EQ(black.BorderStyle(), forms::vbBSNone);
+  EXPECT_FALSE(black.ShowInTaskbar());
+  EXPECT_EQ(black.BackColor(), forms::vbMenuText);
+}
+
+TEST_F(ShellFormsTest, AboutBoxPlacesTheTitleByItsLines) {
+  struct Case {
+    const char* title;
+    int lines;
+  };
+  const Case cases[] = {
+      {"Sigma", 1},
+      {"Material Requirements Planning and Product Structure", 2},
+      {"Three Time Estimate Networks: Expected Times, Variances, Critical Paths and Probabilities", 3},
+  };
+  for (const Case& c : cases) {
+    shell::state().ProgramTitle = c.title;
+    shell::AboutBox& about = shell::pnl_about_module();
+    about.Load();
+    const double h = about.Mod_Name.Height();
+    const double expected = c.lines == 1 ? 1600 : c.lines == 2 ? 1400 : 1200;
+    EXPECT_DOUBLE_EQ(about.Mod_Name.Top(), expected) << c.title << " height " << h;
+    EXPECT_DOUBLE_EQ(about.Label3.Top(), about.Mod_Name.Top() + h + 35) << c.title;
+    EXPECT_EQ(about.Label3.Caption(), "Version 1.00");
+    about.Unload();
+  }
+}
+
+TEST_F(ShellFormsTest, AboutBoxShowsAmpersandsAndClosesOnOK) {
+  shell::state().ProgramTitle = "Q & A";
+  shell::AboutBox& about = shell::pnl_about_module();
+  forms::whenModalShown([&](forms::Form& shown) {
+    auto* label = qobject_cast<QLabel*>(about.Mod_Name.widget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Q & A"));
+    EXPECT_EQ(about.Label1.Caption(), " Marlowick");
+    shown.defaultButton()->click();
+  });
+  about.Show(forms::vbModal);
+  EXPECT_FALSE(about.IsLoaded());
+}
+
+TEST_F(ShellFormsTest, AboutBoxAtLargeFonts) {
+  platform::gui::setScreenMetricsOverride(ScreenMetrics{800, 600, 12, 12});
+  shell::AboutBox& about = shell::pnl_about_module();
+  about.Load();
+  EXPECT_EQ(about.Label1.Caption(), "Marlowick");
+  EXPECT_FLOAT_EQ(about.Label1.FontSize(), 24 * 1.05f);
+}
+
+TEST_F(ShellFormsTest, SplashClosesOnAKey) {
+  shell::CopyrightSplash& splash = shell::copyright();
+  forms::whenModalShown([&](forms::Form&) {
+    EXPECT_EQ(splash.Panel3D2.Caption(), "Mean Charts:  Using s");
+    EXPECT_EQ(splash.Label2.Caption(), "Version 1.00");
+    EXPECT_EQ(splash.Label4.Caption(), "Copyright \xA9 1997-2026 Marlowick Courseware. All rights reserved.");
+    EXPECT_DOUBLE_EQ(splash.Top(), 1700);
+    EXPECT_DOUBLE_EQ(splash.Left(), 1850);
+    int key = forms::vbKeyReturn;
+    splash.raiseFormKeyDown(key, 0);
+  });
+  splash.Show(forms::vbModal);
+  EXPECT_FALSE(splash.IsLoaded());
+}
+
+TEST_F(ShellFormsTest, SplashPressedOnThePanelClosesOnReleaseAnywhere) {
+  shell::CopyrightSplash& splash = shell::copyright();
+  splash.Show();
+  splash.Panel3D2.raiseMouse(0, forms::vbLeftButton, 0, 5, 5);
+  EXPECT_TRUE(splash.panelPressed());
+  EXPECT_EQ(splash.Panel3D2.BevelOuter(), forms::ssBevelNone);
+  EXPECT_EQ(splash.Panel3D2.BevelInner(), forms::ssBevelInset);
+  // Released far outside the panel.
+  splash.Panel3D2.raiseMouse(1, forms::vbLeftButton, 0, 5000, 5000);
+  EXPECT_FALSE(splash.IsLoaded());
+}
+
+TEST_F(ShellFormsTest, SplashPlacesByFontFactor) {
+  platform::gui::setScreenMetricsOverride(ScreenMetrics{800, 600, 15, 15});
+  shell::CopyrightSplash& splash = shell::copyright();
+  splash.Load();
+  EXPECT_DOUBLE_EQ(splash.Label1.FontSize(), 20);
+  EXPECT_DOUBLE_EQ(splash.Panel3D2.FontSize(), 15);
+  EXPECT_DOUBLE_EQ(splash.Label2.Top(), 3990);
+  EXPECT_DOUBLE_EQ(splash.Line2.X2(), 6950);
+  EXPECT_DOUBLE_EQ(splash.Top(), 1700 * 1.25);
+  splash.Unload();
+}
+
+TEST_F(ShellFormsTest, WrongBoxFaceChangesTwice) {
+  shell::WrongBox& box = shell::wrongbox();
+  box.Show();
+  EXPECT_EQ(box.Caption(), "Your answer is incorrect.");
+  EXPECT_EQ(box.FaceStep, 1);
+  EXPECT_EQ(box.Timer1.Interval(), 500);
+  EXPECT_TRUE(box.Timer1.Enabled());
+  box.Timer1.fire();
+  EXPECT_EQ(box.FaceStep, 2);
+  box.Timer1.fire();
+  EXPECT_FALSE(box.Timer1.Enabled());
+  EXPECT_TRUE(shown().empty());
+  box.Picture1.click();
+  forms::DoEvents();
+  EXPECT_TRUE(box.tryagain.hasFocus());
+}
+
+TEST_F(ShellFormsTest, WrongBoxWithoutThePictureLibraryKeepsItsFace) {
+  shell::state().variant.pictureLibrary = "NOVAULT32.DLL";
+  shell::WrongBox& box = shell::wrongbox();
+  box.Show();
+  box.Timer1.fire();
+  box.Timer1.fire();
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(shell::state().ErrorState.ResDllMissing, -1);
+}
+
+TEST_F(ShellFormsTest, ScoreBoardInTheDemonstration) {
+  platform::gui::setScreenMetricsOverride(ScreenMetrics{800, 600, 15, 15});
+  shell::ScoreBoard& board = shell::frmstrike();
+  board.SessionMode = 1;
+  board.Load();
+  EXPECT_FALSE(board.Enabled());
+  EXPECT_EQ(board.NoStrikes.Caption(), "1");
+  EXPECT_NEAR(board.Left(), 4700 * 1.25, 16);
+  EXPECT_NEAR(board.Top(), 2010 * 1.25, 16);
+  EXPECT_EQ(board.Label1[0].Caption(), "out of 5");
+  EXPECT_EQ(board.MaxStrikes.Caption(), "3");
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(board.Line1[i].X1(), shell::kScoreUnderlines[i].x1 * 1.25, 1e-3);
+    EXPECT_NEAR(board.Line1[i].X2(), shell::kScoreUnderlines[i].x2 * 1.25, 1e-3);
+  }
+  board.Unload();
+}
+
+TEST_F(ShellFormsTest, ScoreBoardInPracticeIsParked) {
+  shell::ScoreBoard& board = shell::frmstrike();
+  board.SessionMode = 2;
+  board.QuestionsPerSession = 10;
+  board.StrikesAllowed = 2;
+  board.Show();
+  EXPECT_TRUE(board.Enabled());
+  EXPECT_TRUE(board.isParked());
+  EXPECT_FALSE(board.isShownOnScreen());
+  EXPECT_EQ(board.Label1[0].Caption(), "out of 10");
+  EXPECT_EQ(board.MaxStrikes.Caption(), "2");
+  board.Unload();
+  board.QuestionsPerSession = 5;
+  board.StrikesAllowed = 3;
+}
+
+}  // namespace
