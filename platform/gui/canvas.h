@@ -6,7 +6,8 @@
 // points, lines, boxes, circles and arcs, and copies and stretch-copies images.
 // Coordinates are pixels (doubles, rounded to whole pixels when drawn); use
 // the twips helpers of screen.h to convert. Drawing is never anti-aliased, so
-// results are exact and repeatable.
+// results are exact and repeatable. A Canvas needs the running application
+// (startApplication) for its fonts.
 
 #include "platform/gui/fonts.h"
 

@@ -62,7 +62,10 @@ std::optional<Button> escapeOf(Buttons set) {
 
 Button showReal(QWidget* owner, const QString& text, const QString& title, Buttons set, Icon icon,
                 Button defaultButton, bool systemModal) {
-    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, owner != nullptr ? owner->window() : nullptr);
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(qtIcon(icon), title, shown, QMessageBox::NoButton, owner != nullptr ? owner->window() : nullptr);
+    box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QPushButton*, Button>> map;
     for (Button b : buttonsOf(set)) {
         // Action role keeps the buttons in the order of the set.
