@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -202,6 +205,28 @@ TEST_F(AnswersTest, AMissingAnswerFileGivesDefaults) {
     setenv("MARLOWICK_ANSWERS", qPrintable(dir_.filePath(QStringLiteral("none.txt"))), 1);
     EXPECT_TRUE(answersScripted());
     EXPECT_EQ(MessageBox(nullptr, QStringLiteral("x"), QStringLiteral("T"), Buttons::YesNo), Button::Yes);
+}
+
+// Without answers a real box is shown; here a timer plays the person.
+TEST_F(AnswersTest, ARealBoxShowsTheSetInOrderWithItsDefault) {
+    QStringList captions;
+    QString defaultCaption;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) captions << b->text();
+        defaultCaption = box->defaultButton()->text();
+        box->defaultButton()->click();
+    });
+    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Line one\r\nLine two"), QStringLiteral("Real"), Buttons::YesNoCancel,
+                         Icon::Exclamation, 1),
+              Button::No);
+    EXPECT_EQ(captions, QStringList({"&Yes", "&No", "Cancel"}));
+    EXPECT_EQ(defaultCaption, "&No");
+    const auto records = readTranscript(transcript_);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["source"].toString(), "user");
+    EXPECT_EQ(records[0]["answer"].toString(), "No");
 }
 
 TEST(ButtonSets, NamesAndOrder) {
