@@ -119,6 +119,7 @@ GridParseResult parseGridText(const std::string& text) {
       return failure(static_cast<int>(first) + 1, "not a grid file (first line must be \"MARLOWICK-GRID 1\")");
     if (version != 1) return failure(static_cast<int>(first) + 1, "unknown grid file version");
   }
+  int sizeLine = 0;
   for (std::size_t i = first + 1; i < lines.size(); ++i) {
     const int lineNo = static_cast<int>(i) + 1;
     std::string_view rest = lines[i];
@@ -132,6 +133,7 @@ GridParseResult parseGridText(const std::string& text) {
         return failure(lineNo, "size out of range");
       grid.maxCols = cols;
       grid.maxRows = rows;
+      sizeLine = lineNo;
     } else if (key == "cell") {
       int col = 0, row = 0;
       if (!toInt(nextWord(rest), col) || !toInt(nextWord(rest), row))
@@ -177,7 +179,8 @@ GridParseResult parseGridText(const std::string& text) {
   // Cells and sizes given before a smaller "size" line must still fit.
   for (const auto& [at, text] : grid.cells) {
     (void)text;
-    if (at.first > grid.maxCols || at.second > grid.maxRows) return failure(0, "cell outside the grid");
+    if (at.first > grid.maxCols || at.second > grid.maxRows)
+      return failure(sizeLine, "size leaves out a cell given before it");
   }
   GridParseResult ok;
   ok.grid = std::move(grid);
