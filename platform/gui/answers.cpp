@@ -147,6 +147,14 @@ AnswerBook& book() {
 
 }  // namespace
 
+bool isSecretField(const QString& name) {
+    static const char* const secrets[] = {"password", "passwd", "pwd", "secret", "pin"};
+    const QString lower = name.toLower();
+    for (const char* word : secrets)
+        if (lower.contains(QLatin1String(word))) return true;
+    return false;
+}
+
 std::optional<QString> Answer::field(const QString& name) const {
     for (const auto& [key, value] : fields)
         if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
@@ -223,7 +231,8 @@ void appendTranscript(const TranscriptRecord& record) {
     if (!record.note.isEmpty()) o.insert(QStringLiteral("note"), record.note);
     if (!record.fields.empty()) {
         QJsonObject fields;
-        for (const auto& [name, value] : record.fields) fields.insert(name, value);
+        for (const auto& [name, value] : record.fields)
+            fields.insert(name, isSecretField(name) ? QStringLiteral("***") : value);
         o.insert(QStringLiteral("fields"), fields);
     }
     const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';

@@ -66,6 +66,10 @@ struct TranscriptRecord {
     std::vector<std::pair<QString, QString>> fields;
 };
 
+// True for field names that hold secrets ("password", "pwd", "pin", "secret" ...):
+// the transcript shows their values as "***".
+bool isSecretField(const QString& name);
+
 // Appends the record to MARLOWICK_TRANSCRIPT (one line, written in one piece
 // so that several processes can share the file). No-op when unset.
 void appendTranscript(const TranscriptRecord& record);

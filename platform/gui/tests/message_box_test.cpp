@@ -229,6 +229,26 @@ TEST_F(AnswersTest, ARealBoxShowsTheSetInOrderWithItsDefault) {
     EXPECT_EQ(records[0]["answer"].toString(), "No");
 }
 
+TEST_F(AnswersTest, SecretFieldsAreMaskedInTheTranscript) {
+    TranscriptRecord r;
+    r.kind = QStringLiteral("dialog");
+    r.title = QStringLiteral("Sign In");
+    r.answer = QStringLiteral("OK");
+    r.source = QStringLiteral("file");
+    r.fields = {{QStringLiteral("name"), QStringLiteral("Ann")}, {QStringLiteral("Password"), QStringLiteral("marigold")},
+                {QStringLiteral("newPwd"), QStringLiteral("x")}};
+    appendTranscript(r);
+    const auto records = readTranscript(transcript_);
+    ASSERT_EQ(records.size(), 1u);
+    const QJsonObject fields = records[0]["fields"].toObject();
+    EXPECT_EQ(fields["name"].toString(), "Ann");
+    EXPECT_EQ(fields["Password"].toString(), "***");
+    EXPECT_EQ(fields["newPwd"].toString(), "***");
+    QFile raw(transcript_);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(raw.readAll().contains("marigold"));
+}
+
 TEST(ButtonSets, NamesAndOrder) {
     EXPECT_EQ(buttonsName(Buttons::AbortRetryIgnore), "AbortRetryIgnore");
     EXPECT_EQ(buttonCount(Buttons::YesNoCancel), 3);
