@@ -6,6 +6,7 @@
 #include "platform/win/filedialogs.h"
 #include "platform/win/gdi.h"
 #include "platform/win/menus.h"
+#include "platform/win/qt_bridge.h"
 #include "platform/win/messagebox.h"
 #include "platform/win/messages.h"
 #include "platform/win/resources.h"

@@ -1,6 +1,8 @@
 // Qt widgets of the painted windows and the wiring of scroll bars.
 #include "platform/win/src/widgets.h"
 
+#include "platform/win/qt_bridge.h"
+
 #include "platform/gui/palette.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/state.h"
@@ -240,3 +242,21 @@ void connectScrollBar(QScrollBar* bar, HWND target, UINT message, HWND control, 
 }
 
 } // namespace win32::detail
+
+namespace win32 {
+
+QWidget* WindowWidget(HWND hwnd)
+{
+    detail::Window* w = detail::find(hwnd);
+    return w != nullptr ? w->frame.data() : nullptr;
+}
+
+QWidget* WindowClientWidget(HWND hwnd)
+{
+    detail::Window* w = detail::find(hwnd);
+    return w != nullptr ? w->client.data() : nullptr;
+}
+
+HWND WindowFromWidget(const QWidget* widget) { return detail::handleOf(widget); }
+
+} // namespace win32

@@ -25,6 +25,8 @@ struct Script {
     explicit Script(std::initializer_list<const char*> lines)
     {
         platform::gui::resetScript();
+        // A comment turns the script on even when no answer follows.
+        platform::gui::pushAnswer(QStringLiteral("# script"));
         for (const char* line : lines) platform::gui::pushAnswer(QString::fromUtf8(line));
     }
     ~Script() { platform::gui::resetScript(); }
