@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 
 #include "platform/base/text.h"
@@ -17,6 +18,9 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/detail/bridge.h"
+#include "platform/forms/detail/text.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/textbox.h"
 #include "platform/forms/detail/windows.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
@@ -259,8 +263,12 @@ void Form::destroyWindow() {
   const State before = state_;
   state_ = State::Unloading;
   cancelModalLoops();
-  for (Form* f : loadedList())
-    if (f->owner_ == this) f->setOwner(nullptr);
+  // Forms owned by this one go with it, as owned windows do.
+  for (Form* f : loadedForms())
+    if (f->owner_ == this) {
+      f->setOwner(nullptr);
+      f->unloadWithMode(vbFormOwner, true);
+    }
   for (const Slot& s : slots_) {
     if (s.single && s.single->alive_) s.single->dematerialize();
     if (s.array)
@@ -334,6 +342,10 @@ void Form::Show(int style, Form* owner) {
     QTimer::singleShot(0, window_, [this, hook] {
       if (state_ == State::Loaded) hook(*this);
     });
+  } else if (scriptAnswerable_ && platform::gui::answersScripted()) {
+    QTimer::singleShot(0, window_, [this] {
+      if (state_ == State::Loaded) answerFromScript();
+    });
   }
   QEventLoop loop;
   modalLoops_.push_back(&loop);
@@ -358,6 +370,71 @@ void Form::Hide() {
 void Form::setModalBlocked(bool blocked) {
   modalBlocked_ += blocked ? 1 : -1;
   if (window_) window_->setEnabled(enabled_ && modalBlocked_ <= 0);
+}
+
+namespace {
+
+std::string plainCaption(const Control& c) { return detail::withoutAccessKeys(c.Caption()); }
+
+// Puts a scripted field value into the control it names.
+bool fillField(Control& c, const std::string& value) {
+  switch (c.kind()) {
+    case ControlKind::TextBox: static_cast<TextBox&>(c).Text(value); return true;
+    case ControlKind::ComboBox: static_cast<ComboBox&>(c).Text(value); return true;
+    case ControlKind::CheckBox:
+    case ControlKind::SSCheck: static_cast<CheckBox&>(c).Value(std::atoi(value.c_str())); return true;
+    case ControlKind::OptionButton:
+    case ControlKind::SSOption: static_cast<OptionButton&>(c).Value(value != "0" && !value.empty()); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void Form::answerFromScript() {
+  namespace gui = platform::gui;
+  gui::TranscriptRecord record;
+  record.kind = "form";
+  record.title = platform::text::fromCp1252(caption_);
+  record.text = QString::fromStdString(name_);
+  auto answer = gui::takeAnswer();
+  Control* pressed = nullptr;
+  if (answer) {
+    record.source = answer->origin;
+    for (const auto& [name, value] : answer->fields) {
+      record.fields.push_back({name, value});
+      Control* target = nullptr;
+      for (Control* c : Controls())
+        if (platform::text::equalsIgnoreCase(c->Name(), platform::text::toCp1252(name))) target = c;
+      if (!target || !fillField(*target, platform::text::toCp1252(value)))
+        record.note += "no field " + name + "; ";
+    }
+    const std::string button = platform::text::toCp1252(answer->button);
+    if (!button.empty()) {
+      for (Control* c : Controls()) {
+        const bool clickable = c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::SSCommand ||
+                               c->kind() == ControlKind::SSPanel || c->kind() == ControlKind::Label;
+        if (clickable && (platform::text::equalsIgnoreCase(c->Name(), button) ||
+                          platform::text::equalsIgnoreCase(plainCaption(*c), button))) {
+          pressed = c;
+          break;
+        }
+      }
+      if (!pressed && platform::text::equalsIgnoreCase(button, "OK")) pressed = defaultButton();
+      if (!pressed && platform::text::equalsIgnoreCase(button, "Cancel")) pressed = cancelButton();
+    }
+    record.answer = answer->button;
+  } else {
+    record.source = "none";
+    record.note = "no answer left";
+  }
+  if (!pressed) record.note += "closed";
+  gui::appendTranscript(record);
+  if (pressed) {
+    pressed->click();
+    return;
+  }
+  unloadWithMode(vbFormControlMenu);
 }
 
 // Window frame, place and visibility.

@@ -122,6 +122,17 @@ class Form : public Container, public Surface {
   bool MDIChild() const { return mdiChild_; }
   void MDIChild(bool v) { mdiChild_ = v; }
 
+  // A form that is a dialog may take its answer from the layer's answer
+  // script when shown modally while answers are scripted (MARLOWICK_ANSWERS
+  // or the in-process script): "field:NAME=VALUE" lines fill text boxes,
+  // check boxes, option buttons and combo boxes by control name; the button
+  // line presses the control of that name or caption ("OK" and "Cancel" also
+  // press the Default and Cancel buttons). An answer that presses nothing, or
+  // none left, unloads the form as its close box would. Off by default, so
+  // that forms that are not dialogs never take an answer meant for a box.
+  bool scriptAnswerable() const { return scriptAnswerable_; }
+  void scriptAnswerable(bool v) { scriptAnswerable_ = v; }
+
   // The owner window (the form stays in front of it); nullptr clears it.
   void setOwner(Form* owner);
   Form* owner() const { return owner_; }
@@ -222,6 +233,7 @@ class Form : public Container, public Surface {
   void applyCaption();
   void rebuildMenuBar();
   void layoutClient();
+  void answerFromScript();
   void fireResizeIfChanged();
   void showWindowNow();
 
@@ -254,6 +266,7 @@ class Form : public Container, public Surface {
   std::string tag_;
   Picture picture_;
   bool mdiChild_ = false;
+  bool scriptAnswerable_ = false;
 
   Form* owner_ = nullptr;
   QWidget* window_ = nullptr;

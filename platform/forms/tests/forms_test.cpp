@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/gui/answers.h"
 #include "platform/gui/screen.h"
 
 namespace {
@@ -270,6 +271,68 @@ TEST(FormFrame, ResizeRaisedWhenShownAndWhenTheSizeChanges) {
   EXPECT_DOUBLE_EQ(f.ScaleWidth(), 7500 - frame);
   EXPECT_DOUBLE_EQ(f.Width(), 7500);
   f.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+class AskForm : public forms::Form {
+ public:
+  AskForm() : Form("frmAsk") {
+    scriptAnswerable(true);
+    cmdOK.onClick = [this] {
+      typed = Text1.Text();
+      Unload();
+    };
+    cmdCancel.onClick = [this] { Unload(); };
+  }
+  forms::TextBox Text1{*this, "Text1"};
+  forms::CommandButton cmdOK{*this, "cmdOK"};
+  forms::CommandButton cmdCancel{*this, "cmdCancel"};
+  std::string typed = "none";
+
+ protected:
+  void design() override {
+    cmdOK.Caption("&OK");
+    cmdOK.Default(true);
+    cmdCancel.Caption("&Cancel");
+    cmdCancel.Cancel(true);
+  }
+};
+
+TEST(ModalShow, DialogFormAnsweredFromTheScript) {
+  platform::gui::pushAnswers({"field:Text1=Ann", "OK", "Cancel"});
+  AskForm f;
+  f.Show(forms::vbModal);
+  EXPECT_EQ(f.typed, "Ann");
+  f.typed = "none";
+  f.Show(forms::vbModal);
+  EXPECT_EQ(f.typed, "none");
+  EXPECT_FALSE(f.IsLoaded());
+  // No answer left: the form is closed as by its close box.
+  f.Show(forms::vbModal);
+  EXPECT_FALSE(f.IsLoaded());
+  platform::gui::resetScript();
+  forms::DoEvents();
+}
+
+TEST(FormFrame, AnOwnedFormStaysWithItsOwnerAndGoesWithIt) {
+  PlacedForm main, box;
+  main.Show();
+  box.Show(forms::vbModeless, &main);
+  EXPECT_EQ(box.window()->parentWidget(), main.window());
+  EXPECT_TRUE(box.window()->isWindow());
+  EXPECT_TRUE(box.window()->isVisible());
+  box.setOwner(nullptr);
+  EXPECT_EQ(box.window()->parentWidget(), nullptr);
+  EXPECT_TRUE(box.window()->isVisible());
+  box.setOwner(&main);
+  main.Unload();
+  EXPECT_FALSE(box.IsLoaded());
+  EXPECT_EQ(box.events.back(), "Unload");
+  EXPECT_EQ(box.events[box.events.size() - 2], "QueryUnload 5");
+  forms::DoEvents();
 }
 
 }  // namespace
