@@ -87,6 +87,14 @@ std::string master_file_for(std::string_view directory) {
   return (slash == std::string::npos ? std::string() : dir.substr(0, slash + 1)) + "mfile";
 }
 
+std::optional<InstructorPaths> first_instructor_paths(const std::string& pathFile) {
+  std::vector<PathEntry> entries = read_path_file(pathFile);
+  if (entries.empty()) return std::nullopt;
+  const PathEntry& first = entries.front();
+  return InstructorPaths{first.name, gradebook_path(first.directory, name_code(first.name)),
+                         first.directory + "\\user.def", master_file_for(first.directory)};
+}
+
 char* get_teacher_path(const char* name, char* out) {
   if (out == nullptr) return nullptr;
   out[0] = '\0';

@@ -44,6 +44,15 @@ std::string gradebook_path(std::string_view directory, std::string_view nameCode
 // The master file beside an instructor's directory: its last component replaced by "mfile".
 std::string master_file_for(std::string_view instructorDirectory);
 
+// The paths the first record of a path file leads to.
+struct InstructorPaths {
+  std::string name;
+  std::string gradebook;         // "<directory>\gradeboo.<name code>"
+  std::string fieldDefinitions;  // "<directory>\user.def"
+  std::string masterFile;        // the parent directory + "mfile"
+};
+std::optional<InstructorPaths> first_instructor_paths(const std::string& pathFile);
+
 // get_teacher_path: the instructor's gradebook path from DBPATH.ENC of the
 // current directory into out (260 bytes); out, or null (out empty). The name
 // is found without regard to case; the gradebook's name code is that of the

@@ -50,6 +50,11 @@ bool append_text(const char* path, const char* text) {
 
 }  // namespace
 
+int32_t show_start_point() {
+  show_notice("Starting point of the process!", "Start", NoticeIcon::Exclamation);
+  return 1;
+}
+
 bool debug_on() { return *fields().on != 0; }
 
 const char* debug_file() { return fields().file; }

@@ -33,6 +33,10 @@ void SetDebug(int32_t on, const char* fileName);
 // the switch file exists, else 0 (and changes nothing).
 int32_t InitDebug(char* nameOut);
 
+// Shows the box "Starting point of the process!" (title "Start") and
+// returns 1: a marker a developer can drop into a flow while tracing it.
+int32_t show_start_point();
+
 // Whether the trace switch is on (callers check it before building values).
 bool debug_on();
 

@@ -147,6 +147,17 @@ TEST_F(ClassFolder, LookUpsFindInstructorsWithoutRegardToCase) {
   EXPECT_EQ(std::string(out), help() + "\\mfile");
 }
 
+TEST_F(ClassFolder, FirstRecordPaths) {
+  path_file("TCHPATH.ENC", {{"Smith", folder("ONE")}, {"Jones", folder("TWO")}});
+  auto paths = first_instructor_paths("TCHPATH.ENC");
+  ASSERT_TRUE(paths);
+  EXPECT_EQ(paths->name, "Smith");
+  EXPECT_EQ(paths->gradebook, folder("ONE") + "\\gradeboo.517");
+  EXPECT_EQ(paths->fieldDefinitions, folder("ONE") + "\\user.def");
+  EXPECT_EQ(paths->masterFile, master());
+  EXPECT_FALSE(first_instructor_paths("NONE.ENC"));
+}
+
 TEST_F(ClassFolder, MasterFilePathWithoutRecordsOrFile) {
   char out[kPathOutSize] = "x";
   EXPECT_EQ(get_mfile_path(out), 0);
