@@ -27,10 +27,16 @@ std::optional<std::string> read_saved_cert_bytes(std::string_view bytes);
 bool saved_code_matches(std::string_view code, std::int32_t number);
 
 // GetCertFile: the save (save != 0) or open dialog for the certificate file;
-// 1 and the chosen path in file (260 bytes), 0 when cancelled.
+// 1 and the chosen path in file (260 bytes), 0 when cancelled, -1 when the
+// data path and the file name do not fit 260 characters (file then holds
+// as much of the path as fits, for the caller's "Could not open" message).
 std::int32_t GetCertFile(win32::HWND owner, CertFileHandle* block, std::int32_t pcode,
                          std::int32_t mcode, const char* data_path, char* file, std::int32_t save);
 void free_cert_file_block(CertFileHandle* block);
+
+// Whether a chosen path lies on a removable drive (judged from its drive
+// letter: A: and B:, or the letters MARLOWICK_REMOVABLE_DRIVES lists).
+bool is_removable_drive(std::string_view path);
 
 // SaveCertificate: 1 saved, 0 cancelled or failed. Zeros of code become the
 // zero letter (in the caller's text).

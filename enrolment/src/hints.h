@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/win/types.h"
 
@@ -21,6 +22,18 @@ HintMenuState hint_menu_at_open(std::int32_t pages, std::int32_t* page);
 // current page and state; page is moved.
 HintMenuState hint_menu_after(std::int32_t pages, std::int32_t command, std::int32_t* page,
                               HintMenuState state);
+
+// The menu-bar layout GrayedItemAtPos walks: each item's width (its text
+// without "&" plus 17 pixels) and grayed state; rows start at `left`, the
+// first row ends at `first_bottom`, a row is `bar_height` high and an item
+// that would pass `right_limit` starts a new row. The grayed state of the
+// item at (x, y), 1 left of the first item.
+struct MenuBarItem {
+  int width = 0;
+  bool grayed = false;
+};
+std::int32_t grayed_item_at(const std::vector<MenuBarItem>& items, int left, int first_bottom,
+                            int right_limit, int bar_height, int x, int y);
 
 std::int32_t StartHints(win32::HWND owner, std::int32_t pages, std::int32_t width,
                         std::int32_t height);

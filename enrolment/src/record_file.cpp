@@ -194,6 +194,21 @@ std::int32_t move_tail(OpenFile& f, std::int64_t from, std::int64_t end, std::in
   return kRecFound;
 }
 
+// Inserts a scrambled record at its place in the order: the tail moves up
+// by one record and the count grows by one.
+std::int32_t insert_at(OpenFile& f, std::int64_t at, const Bytes& scrambled, std::int32_t* count,
+                       std::int32_t* position) {
+  const std::size_t rsize = scrambled.size();
+  const std::int64_t end = offset_of(f.count(), rsize);
+  const std::int32_t moved = move_tail(f, at, end, static_cast<std::int64_t>(rsize), rsize);
+  if (moved != kRecFound) return moved;
+  if (!f.write_raw(at, scrambled.data(), rsize)) return kRecIoError;
+  if (!f.write_count(f.count() + 1)) return kRecIoError;
+  store(count, f.count());
+  store(position, at);
+  return kRecFound;
+}
+
 }  // namespace
 
 RecordRetry record_retry() { return retry_setting(); }
@@ -277,14 +292,7 @@ std::int32_t save_rec(const void* record, const char* path, std::int32_t* count,
     store(position, found.position);
     return kRecFound;
   }
-  const std::int64_t end = offset_of(f.count(), rsize);
-  const std::int32_t moved = move_tail(f, found.position, end, size, rsize);
-  if (moved != kRecFound) return moved;
-  if (!f.write_raw(found.position, scrambled.data(), rsize)) return kRecIoError;
-  if (!f.write_count(f.count() + 1)) return kRecIoError;
-  store(count, f.count());
-  store(position, found.position);
-  return kRecFound;
+  return insert_at(f, found.position, scrambled, count, position);
 }
 
 std::int32_t del_rec(const char* key, const char* path, std::int32_t* count,
@@ -374,6 +382,46 @@ void set_record_text(std::span<unsigned char> record, std::size_t offset, std::s
   char* field = reinterpret_cast<char*>(record.data()) + offset;
   std::memset(field, 0, width);
   platform::text::copyBounded(field, width, text);
+}
+
+std::int32_t insert_rec(const void* record, const char* path, std::int32_t* count,
+                        std::int32_t* position, std::int32_t size) {
+  if (record == nullptr || path == nullptr || !size_ok(size)) return kRecFailed;
+  const auto rsize = static_cast<std::size_t>(size);
+  std::int32_t status;
+  OpenFile f(path, platform::ShareAccess::Write, &status);
+  if (status != kRecFound) return status;
+  const auto* plain = static_cast<const unsigned char*>(record);
+  const SearchResult found = search_code(f, code_of(plain), rsize);
+  if (found.result == kRecFailed) return kRecFailed;
+  store(count, f.count());
+  if (found.result == kRecFound) {
+    store(position, found.position);
+    return kRecExists;
+  }
+  Bytes scrambled(rsize);
+  encr_data(kRecordKeyPhrase, plain, scrambled.data(), rsize);
+  return insert_at(f, found.position, scrambled, count, position);
+}
+
+std::int32_t update_rec(void* record, const char* path, std::int32_t size,
+                        const std::function<bool(unsigned char*)>& change) {
+  if (record == nullptr || path == nullptr || !size_ok(size)) return kRecFailed;
+  const auto rsize = static_cast<std::size_t>(size);
+  std::int32_t status;
+  OpenFile f(path, platform::ShareAccess::Write, &status);
+  if (status != kRecFound) return status;
+  auto* plain = static_cast<unsigned char*>(record);
+  const SearchResult found = search_code(f, code_of(plain), rsize);
+  if (found.result != kRecFound) return found.result;
+  Bytes scrambled(rsize);
+  if (!f.read_raw(found.position, scrambled.data(), rsize)) return kRecIoError;
+  decr_data(kRecordKeyPhrase, scrambled.data(), plain, rsize);
+  if (!change || !change(plain)) return kRecFound;
+  encr_data(kRecordKeyPhrase, plain, scrambled.data(), rsize);
+  if (!f.write_raw(found.position, scrambled.data(), rsize)) return kRecIoError;
+  if (!f.file().sync()) return kRecIoError;
+  return kRecFound;
 }
 
 }  // namespace ledger

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +58,20 @@ std::int32_t del_rec(const char* key, const char* path, std::int32_t* count,
                      std::int32_t* position, std::int32_t key_type, std::int32_t size);
 // Empties the listed grade fields (0 to 24) of every GradebookRecord.
 std::int32_t purge_fields(const char* path, const std::int32_t* fields, std::int32_t how_many);
+
+// insert_rec: inserts a record whose code is not in the file yet, in its
+// place in the order; a record with the same code (in any letter case) is
+// left as it is and gives kRecExists. Other results as save_rec.
+inline constexpr std::int32_t kRecExists = 3;
+std::int32_t insert_rec(const void* record, const char* path, std::int32_t* count,
+                        std::int32_t* position, std::int32_t size);
+// update_rec: reads the record with the code of `record` into it and hands
+// it to `change`; when change returns true the changed record is written
+// back. The read and the write happen inside one exclusive open. kRecFound
+// (read, and written when changed), kRecNotFound, or the error (a failed
+// write gives kRecIoError).
+std::int32_t update_rec(void* record, const char* path, std::int32_t size,
+                        const std::function<bool(unsigned char*)>& change);
 
 // Creates an empty record file (count 0, or no bytes at all without
 // `with_count`), or empties an existing one. For the writers of class

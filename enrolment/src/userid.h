@@ -32,6 +32,14 @@ bool user_password_matches(std::string_view stored, std::string_view password);
 // the found record; a null user ID gives 0.
 std::int32_t find_user_id(char* code_out, const char* user_id, const char* password);
 
+// The MasterRecord (156 bytes) of a user ID whose password matches; false
+// when there is none or the master file cannot be read.
+bool find_user_record(const char* user_id, const char* password, unsigned char* master);
+
+// Writes the user ID and password fields of the student's MasterRecord
+// (one exclusive open; the rest of the record is kept as the file has it).
+bool store_user_fields(const char* master_path, const unsigned char* master);
+
 // The user ID made from "Last, First": first letter of the first name and
 // up to five letters of the last name.
 std::string make_user_id(std::string_view last_first_name);

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "enrolment/src/dialog_utils.h"
+#include "enrolment/src/scoreboard.h"
+
+namespace {
+
+using namespace ledger;
+
+TEST(CenterDlg, Placement) {
+  const win32::RECT desktop{0, 0, 800, 600};
+  const win32::SIZE dialog{200, 100};
+  const win32::RECT maximised{-4, -4, 804, 604};  // a maximised parent, frame off screen
+  const win32::RECT small{100, 100, 400, 300};
+  struct Case {
+    const win32::RECT* parent;
+    int client_height;
+    int mode;
+    win32::POINT at;
+  };
+  const Case cases[] = {
+      {nullptr, 0, 0, {300, 250}},
+      {nullptr, 0, 1, {300, 250}},  // no parent: centred whatever the mode
+      {nullptr, 0, 2, {300, 250}},
+      {&small, 150, 1, {300, 250}},      // a parent that does not fill the screen
+      {&maximised, 560, 1, {300, 290}},  // moved down by the parent's non-client height
+      {&maximised, 560, 0, {300, 250}},
+      {&small, 150, 2, {300, 300}},  // top edge at the middle of the screen
+  };
+  for (const Case& c : cases) {
+    const win32::POINT at = center_position(desktop, 600, dialog, c.parent, c.client_height, c.mode);
+    EXPECT_EQ(at.x, c.at.x) << c.mode;
+    EXPECT_EQ(at.y, c.at.y) << c.mode;
+  }
+  // Mode 2 with a dialog taller than half the screen: its bottom meets the screen's bottom.
+  const win32::POINT tall = center_position(desktop, 600, {200, 400}, &small, 150, 2);
+  EXPECT_EQ(tall.y, 200);
+}
+
+TEST(DialogFont, ReducedFromTheDialogFont) {
+  win32::LOGFONT bold;
+  bold.lfHeight = -11;
+  bold.lfWeight = 700;
+  const win32::LOGFONT reduced = reduced_font(bold);
+  EXPECT_EQ(reduced.lfHeight, -12);
+  EXPECT_EQ(reduced.lfWeight, 400);
+  win32::LOGFONT light;
+  light.lfWeight = 300;
+  EXPECT_EQ(reduced_font(light).lfWeight, 300);
+}
+
+TEST(WindowData, Store) {
+  auto* a = reinterpret_cast<win32::HWND>(0x1000);
+  auto* b = reinterpret_cast<win32::HWND>(0x2000);
+  EXPECT_EQ(window_data_get(a), nullptr);
+  auto* block = static_cast<unsigned char*>(window_data_create(a, 8));
+  ASSERT_NE(block, nullptr);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(block[i], 0);
+  block[3] = 7;
+  EXPECT_EQ(static_cast<unsigned char*>(window_data_get(a))[3], 7);
+  EXPECT_EQ(window_data_unlock(a), 1);
+  EXPECT_EQ(window_data_unlock(b), 0);
+  EXPECT_EQ(window_data_destroy(a), 1);
+  EXPECT_EQ(window_data_destroy(a), 0);
+  EXPECT_EQ(window_data_get(a), nullptr);
+  EXPECT_NE(window_data_create(b, 4), nullptr);  // a new table after the last one went
+  EXPECT_EQ(window_data_destroy(b), 1);
+}
+
+TEST(ScoreBoard, Ticks) {
+  EXPECT_EQ(strike_ticks(0), 0);
+  EXPECT_EQ(strike_ticks(2), 2);
+  EXPECT_EQ(strike_ticks(5), 3);
+  EXPECT_EQ(section_ticks(1), 0);
+  EXPECT_EQ(section_ticks(3), 2);
+  EXPECT_EQ(section_ticks(7), 3);
+}
+
+}  // namespace
