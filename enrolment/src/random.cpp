@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstring>
-#include <ctime>
+#include <chrono>
+#include <climits>
+#include <cstdint>
 
 #include "enrolment/src/numfmt.h"
+#include "platform/base/clock.h"
 
 namespace ledger {
 namespace {
@@ -19,8 +22,10 @@ void seed_with(uint32_t seed) {
   generator().seeded = true;
 }
 
-// Integer part of a double, the way the lesson programs take it.
-int32_t whole(double x) { return static_cast<int32_t>(x); }
+// The calendar time in seconds from the layer's clock (tests install a fake one).
+int64_t calendar_seconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(platform::clock().now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -32,7 +37,7 @@ int32_t next_draw() {
 
 void seed_rand() {
   if (generator().seeded) return;
-  seed_with(static_cast<uint32_t>(std::time(nullptr)));
+  seed_with(static_cast<uint32_t>(calendar_seconds()));
 }
 
 int32_t name_hash(const char* name) {
@@ -70,7 +75,7 @@ uint32_t name_seed(int32_t hash, int64_t calendarSeconds) {
 
 void seed_random(const char* name) {
   if (generator().seeded) return;
-  seed_with(name_seed(name_hash(name), static_cast<int64_t>(std::time(nullptr))));
+  seed_with(name_seed(name_hash(name), calendar_seconds()));
 }
 
 double d_rand() {
@@ -86,7 +91,11 @@ double uniform(double a, double b) { return a + d_rand() * (b - a); }
 
 int32_t iuniform(int32_t low, int32_t high) {
   double span = static_cast<double>(high) - static_cast<double>(low);
-  return low + whole(round_places(d_rand() * span, 0));
+  double value = static_cast<double>(low) + std::floor(round_places(d_rand() * span, 0));
+  // The sum stays between the two ends; clamp for the widest ranges.
+  if (value > INT32_MAX) value = INT32_MAX;
+  if (value < INT32_MIN) value = INT32_MIN;
+  return static_cast<int32_t>(value);
 }
 
 int32_t get_randint(int32_t high, int32_t low) { return iuniform(low, high); }

@@ -1,11 +1,13 @@
 // The library's random generator and distributions.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <map>
 #include <vector>
 
 #include "enrolment/src/random.h"
+#include "platform/base/clock.h"
 
 namespace {
 
@@ -31,6 +33,26 @@ TEST(Random, FirstSeedingWins) {
   seed_random("Someone Else");
   seed_rand();
   EXPECT_EQ(random_state().state, first.state);
+}
+
+TEST(Random, SeedsFromTheLayersClock) {
+  platform::FakeClock clock(platform::Clock::WallTime{std::chrono::seconds(1000000000)});
+  platform::ScopedClock use(clock);
+  set_random_state({});
+  seed_random("ab cd");
+  EXPECT_EQ(random_state().state, name_seed(0x0602, 1000000000));
+  set_random_state({});
+  seed_rand();
+  EXPECT_EQ(random_state().state, 1000000000u);
+  set_random_state({});
+  d_rand();  // seeds first
+  EXPECT_TRUE(random_state().seeded);
+}
+
+TEST(Random, WidestRange) {
+  start_from(99);
+  for (int i = 0; i < 1000; ++i) (void)iuniform(INT32_MIN, INT32_MAX);
+  EXPECT_EQ(iuniform(-7, -7), -7);
 }
 
 TEST(Random, NameHash) {
