@@ -17,6 +17,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/gui/fonts.h"
+#include "platform/forms/tests/screen_at.h"
 #include "platform/gui/screen.h"
 
 namespace {
@@ -148,7 +149,7 @@ class LabelForm : public Form {
 };
 
 TEST(Labels, AutoSizeWithWordWrapGrowsInHeightOnly) {
-  gui::setScreenMetricsOverride(gui::ScreenMetrics{640, 480, 15, 15});
+  forms::testing::ScreenAt screen(640, 480, 15);
   LabelForm f;
   const double oneLine = f.Mod_Name.Height();
   f.Mod_Name.Caption("Mean Charts");
@@ -159,7 +160,6 @@ TEST(Labels, AutoSizeWithWordWrapGrowsInHeightOnly) {
   const double lineTwips = QFontMetrics(gui::makeFont(f.Mod_Name.font())).lineSpacing() * 15.0;
   EXPECT_DOUBLE_EQ(std::fmod(f.Mod_Name.Height(), lineTwips), 0.0);
   f.Unload();
-  gui::setScreenMetricsOverride(std::nullopt);
 }
 
 TEST(Labels, AutoSizeWithoutWordWrapFitsOneLine) {
@@ -180,7 +180,7 @@ TEST(Labels, DoubledAmpersandShowsLiterally) {
 }
 
 TEST(Labels, ClickOnReleaseInsideAndMouseDownInTwips) {
-  gui::setScreenMetricsOverride(gui::ScreenMetrics{640, 480, 15, 15});
+  forms::testing::ScreenAt screen(640, 480, 15);
   LabelForm f;
   f.Show();
   int clicks = 0;
@@ -199,7 +199,6 @@ TEST(Labels, ClickOnReleaseInsideAndMouseDownInTwips) {
   EXPECT_EQ(downButton, vbRightButton);
   EXPECT_EQ(clicks, 1);
   f.Unload();
-  gui::setScreenMetricsOverride(std::nullopt);
 }
 
 class ChoiceForm : public Form {

@@ -11,6 +11,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/gui/answers.h"
+#include "platform/forms/tests/screen_at.h"
 #include "platform/gui/screen.h"
 
 namespace {
@@ -18,11 +19,7 @@ namespace {
 using namespace forms;
 namespace gui = platform::gui;
 
-class ScreenAt {
- public:
-  ScreenAt(int w, int h, int twips) { gui::setScreenMetricsOverride(gui::ScreenMetrics{w, h, twips, twips}); }
-  ~ScreenAt() { gui::setScreenMetricsOverride(std::nullopt); }
-};
+using forms::testing::ScreenAt;
 
 class PlacedForm : public Form {
  public:

@@ -6,6 +6,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/gui/canvas.h"
+#include "platform/forms/tests/screen_at.h"
 #include "platform/gui/screen.h"
 
 namespace {
@@ -13,11 +14,7 @@ namespace {
 using namespace forms;
 namespace gui = platform::gui;
 
-class ScreenAt {
- public:
-  ScreenAt(int w, int h, int twips) { gui::setScreenMetricsOverride(gui::ScreenMetrics{w, h, twips, twips}); }
-  ~ScreenAt() { gui::setScreenMetricsOverride(std::nullopt); }
-};
+using forms::testing::ScreenAt;
 
 class DrawingForm : public Form {
  public:
