@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -392,6 +393,64 @@ TEST(Timers, TickWhileEnabledAndStopWhenTheFormUnloads) {
   clock.start();
   while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_EQ(ticks, 2);
+  f.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace forms;
+
+class ButtonForm : public Form {
+ public:
+  ButtonForm() : Form("frmButtons") {
+    cmdQuit.onGotFocus = [this] { log.push_back("GotFocus"); };
+    cmdQuit.onLostFocus = [this] { log.push_back("LostFocus"); };
+    Picture1.onDblClick = [this] { log.push_back("DblClick"); };
+  }
+  CommandButton cmdQuit{*this, "cmdQuit"};
+  CommandButton cmdOther{*this, "cmdOther"};
+  PictureBox Picture1{*this, "Picture1"};
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    cmdQuit.Caption("&Quit");
+    cmdOther.Caption("Tom && Jerry");
+    cmdOther.Top(600);
+    Picture1.Move(0, 1200, 1500, 900);
+  }
+};
+
+TEST(Buttons, AmpersandMarksTheAccessKey) {
+  ButtonForm f;
+  f.Load();
+  auto* quit = static_cast<QPushButton*>(f.cmdQuit.widget());
+  EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Q));
+  auto* other = static_cast<QPushButton*>(f.cmdOther.widget());
+  EXPECT_TRUE(other->shortcut().isEmpty());
+  f.Unload();
+}
+
+TEST(Buttons, FocusEventsAndDoubleClick) {
+  ButtonForm f;
+  f.Show();
+  f.window()->activateWindow();
+  DoEvents();
+  ASSERT_TRUE(f.cmdQuit.SetFocus());
+  DoEvents();
+  ASSERT_TRUE(f.cmdOther.SetFocus());
+  DoEvents();
+  EXPECT_EQ(f.ActiveControl(), &f.cmdOther);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"GotFocus", "LostFocus"}));
+  QWidget* surface = f.Picture1.clientWidget();
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), surface->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(surface, &dbl);
+  EXPECT_EQ(f.log.back(), "DblClick");
+  f.cmdQuit.Visible(false);
+  EXPECT_FALSE(f.cmdQuit.SetFocus());
   f.Unload();
 }
 
