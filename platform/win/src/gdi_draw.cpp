@@ -607,7 +607,10 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
     const QRect bound = fm.boundingRect(QRect(r.left(), r.top(), r.width(), 100000), flags & ~(Qt::AlignVCenter | Qt::AlignBottom), s);
     const int height = (format & DT_SINGLELINE) != 0 ? fm.height() : std::max(fm.height(), bound.height());
     if ((format & DT_CALCRECT) != 0) {
-        rect->right = rect->left + bound.width();
+        const bool oneLine = (format & DT_SINGLELINE) != 0 || (!s.contains(u'\n') && (format & DT_WORDBREAK) == 0);
+        QString shown = s;
+        if ((format & DT_NOPREFIX) == 0) shown = stripMnemonic(shown);
+        rect->right = rect->left + (oneLine ? fm.horizontalAdvance(shown) : bound.width());
         rect->bottom = rect->top + height;
         return height;
     }
