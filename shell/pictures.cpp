@@ -66,7 +66,8 @@ void DrawBitmapScaled(forms::PictureBox& box, int usePixelFactors, const QImage&
     fy = s.YFactor;
   }
   const DrawnSize size = drawnBitmapSize(bitmap.width(), bitmap.height(), fx);
-  if (size.width > 0 && size.height > 0) box.stretchPixels(bitmap, 0, 0, size.width, size.height);
+  if (size.width > 0 && size.height > 0)
+    box.stretchPixels(flattenedOver(bitmap, forms::toQColor(box.BackColor())), 0, 0, size.width, size.height);
   box.invalidatePixels(0, 0, size.width, roundHalfEven(bitmap.height() * fy));
   box.AutoRedraw(persistent);
   box.FontSize(box.FontSize() * s.FontFactor);

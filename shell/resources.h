@@ -47,6 +47,10 @@ struct DrawnSize {
 };
 DrawnSize drawnBitmapSize(int w, int h, double fx);
 
+// A picture with transparent parts (an icon) laid over a background colour,
+// as an icon is drawn through its mask; an opaque picture comes back as it is.
+QImage flattenedOver(const QImage& image, const QColor& background);
+
 // Draws the named bitmap of the picture library into the box.
 void LoadResourceBitmap(forms::PictureBox& box, const std::string& name);
 // Draws a bitmap scaled into the box (usePixelFactors 1: the pixel factors).

@@ -8,6 +8,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
 #include "shell/formsglue.h"
+#include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 
@@ -127,7 +128,7 @@ void RedrawPictureScaled(forms::PictureBox& box, const forms::Picture& picture, 
   const int w = picture.widthPixels();
   const int h = picture.heightPixels();
   // Both sides use the horizontal factor, so the bitmap keeps its proportions.
-  box.stretchPixels(picture.image(), 0, 0, roundHalfEven(w * static_cast<double>(x)),
+  box.stretchPixels(flattenedOver(picture.image(), forms::toQColor(box.BackColor())), 0, 0, roundHalfEven(w * static_cast<double>(x)),
                     roundHalfEven(h * static_cast<double>(x)));
   box.invalidatePixels(0, 0, roundHalfEven(w * static_cast<double>(x)), roundHalfEven(h * static_cast<double>(y)));
   box.AutoRedraw(persistent);

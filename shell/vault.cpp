@@ -1,6 +1,7 @@
 // The picture library's bitmaps and the factors pictures are drawn with,
 // apart from any form.
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <memory>
@@ -67,6 +68,16 @@ BitmapFactors bitmapFactors(const ShellState& s, const platform::gui::ScreenMetr
     f.px = f.py = 0;
   }
   return f;
+}
+
+QImage flattenedOver(const QImage& image, const QColor& background) {
+  if (!image.hasAlphaChannel()) return image;
+  QImage flat(image.size(), QImage::Format_RGB32);
+  flat.fill(background);
+  QPainter painter(&flat);
+  painter.drawImage(0, 0, image);
+  painter.end();
+  return flat;
 }
 
 DrawnSize drawnBitmapSize(int w, int h, double fx) { return {roundHalfEven(w * fx), roundHalfEven(h * fx)}; }

@@ -118,8 +118,8 @@ void AboutBox::loaded() {
   if (top > 0) Mod_Name.Top(top);
 
   Label3.Top(Mod_Name.Top() + Mod_Name.Height() + 35);
-  Label4.Caption(copyrightNotice(s.CopyrightYear));
-  Label5.Caption(rightsLine());
+  Label4.Caption(aboutCopyrightLine(s.CopyrightYear));
+  Label5.Caption(aboutRightsLine());
 
   if (main != nullptr && main != this) setOwner(main);
 }

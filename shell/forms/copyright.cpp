@@ -80,6 +80,7 @@ void CopyrightSplash::design() {
   Label1.Alignment(forms::vbCenter);
   Label1.ForeColor(forms::vbBlue);
   Label1.BackColor(forms::vbWhite);
+  Label1.BackStyle(0);
   Label1.font(times(15.75, true));
 
   Line2.X1(300);
@@ -93,6 +94,7 @@ void CopyrightSplash::design() {
   text1.WordWrap(true);
   text1.Alignment(forms::vbCenter);
   text1.BackColor(forms::vbWhite);
+  text1.BackStyle(0);
   text1.ForeColor(forms::vbBlack);
   text1.font(times(9.75));
 
@@ -107,6 +109,7 @@ void CopyrightSplash::design() {
   Label2.Move(2505, 2835, 3060, 330);
   Label2.Alignment(forms::vbRightJustify);
   Label2.BackColor(forms::vbWhite);
+  Label2.BackStyle(0);
   Label2.font(times(12));
 
   Label4.Move(300, 3225, 5265, 450);
@@ -114,6 +117,7 @@ void CopyrightSplash::design() {
   Label4.Alignment(forms::vbCenter);
   Label4.ForeColor(forms::vbRed);
   Label4.BackColor(forms::vbWhite);
+  Label4.BackStyle(0);
   Label4.font(times(9));
 
   Line1.X1(300);
@@ -125,6 +129,7 @@ void CopyrightSplash::design() {
   Label3.Move(300, 3795, 5265, 300);
   Label3.Alignment(forms::vbCenter);
   Label3.BackColor(forms::vbWhite);
+  Label3.BackStyle(0);
   Label3.font(times(9));
 
   Text3.Visible(false);

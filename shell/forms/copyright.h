@@ -18,6 +18,9 @@ std::string licenceNotice();
 // The copyright sign, the year and the maker's rights line.
 std::string copyrightNotice(const std::string& year);
 std::string rightsLine();
+// The About box's copyright line and rights line.
+std::string aboutCopyrightLine(const std::string& year);
+std::string aboutRightsLine();
 std::string makerAddress();
 
 class CopyrightSplash : public forms::Form {

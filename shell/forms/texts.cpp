@@ -10,10 +10,18 @@ std::string licenceNotice() {
          "without the written permission of the publisher.";
 }
 
-std::string rightsLine() { return "Marlowick Courseware. All rights reserved."; }
+std::string rightsLine() { return "All rights reserved."; }
 
 // "\xA9" is the copyright sign in the suite's 8-bit texts.
-std::string copyrightNotice(const std::string& year) { return "Copyright \xA9 " + year + " " + rightsLine(); }
+std::string copyrightNotice(const std::string& year) {
+  return "Copyright \xA9 " + year + " Marlowick Courseware. " + rightsLine();
+}
+
+std::string aboutCopyrightLine(const std::string& year) { return "Copyright \xA9 " + year + " Marlowick Courseware"; }
+
+std::string aboutRightsLine() {
+  return "All rights reserved. No part of this program may be copied without permission.";
+}
 
 std::string makerAddress() { return "Marlowick Courseware, 14 Harbour Lane, Kingsport"; }
 

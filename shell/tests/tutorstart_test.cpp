@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/base/paths.h"
+#include "platform/forms/forms.h"
+#include "shell/state.h"
+#include "shell/tests/support.h"
+#include "shell/tutorstart.h"
+
+namespace {
+
+using shell::testing::ProgramEnded;
+
+class MainWindow : public forms::Form {
+ public:
+  MainWindow() : forms::Form("parentqty") {}
+};
+
+class TutorStartTest : public shell::testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    const char* dir = std::getenv("SHELL_STANDIN_DIR");
+    shell::state().variant.enrolmentLibrary = std::string(dir ? dir : ".") + "/classledger.dll";
+  }
+  void TearDown() override {
+    ::unsetenv("SHELL_STANDIN_STUDENT");
+    main_.Unload();
+    ShellTest::TearDown();
+  }
+  MainWindow main_;
+};
+
+TEST_F(TutorStartTest, AcceptedStartSetsUpTheShell) {
+  ::setenv("SHELL_STANDIN_STUDENT", "Ann Lee|S1|C:\\DATA\\|1", 1);
+  const shell::StudentDetails student = shell::StartTutor({"Sigma", &main_, false}, "/suite/sigmachart DADOR");
+  EXPECT_EQ(student.nameText(), "Ann Lee");
+  const shell::ShellState& s = shell::state();
+  EXPECT_EQ(s.ProgramTitle, "Sigma");
+  EXPECT_EQ(s.mainWindow, &main_);
+  EXPECT_EQ(s.ProgramFolder, platform::paths::programFolderWindows());
+  EXPECT_EQ(s.VersionText, "1.00");
+  EXPECT_EQ(s.CopyrightYear, "1997-2026");
+  EXPECT_FALSE(main_.IsLoaded());  // no second copy: the main window was not touched
+  EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(TutorStartTest, RefusedStartEndsBeforeAnyWindow) {
+  ::setenv("SHELL_STANDIN_STUDENT", "Ann Lee|S1|C:\\DATA\\|1", 1);
+  EXPECT_THROW(shell::StartTutor({"Sigma", &main_, false}, "/suite/sigmachart"), ProgramEnded);
+  EXPECT_FALSE(main_.IsLoaded());
+  EXPECT_EQ(shell::state().ProgramTitle, "");
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(shown()[0].title, "Marlowick");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "shell/tutorstart.h"
+
+#include "shell/errorlog.h"
+#include "shell/formsglue.h"
+#include "shell/instance.h"
+#include "shell/state.h"
+
+namespace shell {
+
+StudentDetails StartTutor(const TutorStart& start, std::string_view commandLine) {
+  attachToForms();
+  StudentDetails student = RunLaunchGate(commandLine);
+  ShellState& s = state();
+  s.ProgramTitle = start.programTitle;
+  s.mainWindow = start.mainWindow;
+  if (start.mainWindow != nullptr)
+    CheckPrevInstance(*start.mainWindow);
+  else
+    CheckPrevInstance();
+  SetProgramFolder();
+  if (start.logFromStart) InitLogFile();
+  LoadVersionTexts();
+  return student;
+}
+
+StudentDetails StartTutor(const TutorStart& start) { return StartTutor(start, commandLineText()); }
+
+}  // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+// The common frame of a tutor program's start-up procedure, in the order the
+// shell fixes: the launch gate, the title, the instance check on the main
+// window, the program folder (and the log for programs that log from the
+// start), then the version texts under the start-up error section. The
+// tutor's own steps (TrimSystemMenu, showing the main window and the splash,
+// its pictures) follow.
+
+#include <string>
+
+#include "shell/startup.h"
+
+namespace forms {
+class Form;
+}
+
+namespace shell {
+
+struct TutorStart {
+  std::string programTitle;          // ProgramTitle (or the chart title of the control-chart template)
+  forms::Form* mainWindow = nullptr;  // checked for a second copy; its font is never scaled
+  bool logFromStart = false;          // InitLogFile right after ProgramFolder
+};
+
+// Runs the frame; ends the program on a refused start or a second copy.
+// Returns the signed-in student.
+StudentDetails StartTutor(const TutorStart& start, std::string_view commandLine);
+StudentDetails StartTutor(const TutorStart& start);
+
+}  // namespace shell
