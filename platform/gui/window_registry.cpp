@@ -2,20 +2,21 @@
 
 #include "platform/base/process.h"
 #include "platform/base/processinfo.h"
+#include "platform/gui/local_channel.h"
 #include "platform/gui/lock_file.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <map>
 
 #include <unistd.h>
@@ -81,6 +82,7 @@ std::optional<Row> parseRow(const QString& line) {
 }
 
 class RegistryFilter;
+void removeStaleSocket(const QString& path, const QString& folder);
 
 // The process's part of the registry: its windows, its server, and the table file.
 struct Registry {
@@ -92,7 +94,7 @@ struct Registry {
     };
     std::map<QWidget*, Local> windows;
     std::uint64_t nextId = 1;
-    QPointer<QLocalServer> server;
+    QPointer<LocalServer> server;
     QString socketName;
     QPointer<RegistryFilter> filter;
     std::uint64_t ownStart = 0;
@@ -133,8 +135,12 @@ std::vector<Row> withTable(Change change) {
         for (const QByteArray& raw : file.readAll().split('\n')) {
             if (raw.isEmpty()) continue;
             if (auto row = parseRow(QString::fromUtf8(raw))) {
-                if (rowAlive(*row)) rows.push_back(*row);
-                else dirty = true;
+                if (rowAlive(*row)) {
+                    rows.push_back(*row);
+                } else {
+                    removeStaleSocket(row->entry.socketName, dir);
+                    dirty = true;
+                }
             } else {
                 dirty = true;
             }
@@ -236,45 +242,54 @@ std::optional<WindowCommand> commandFromWord(const QByteArray& word) {
     return std::nullopt;
 }
 
-void serve(QLocalSocket* socket) {
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-        if (!socket->canReadLine()) return;
-        const QList<QByteArray> parts = socket->readLine().trimmed().split(' ');
-        QByteArray reply = "NO\n";
-        if (parts.size() == 2) {
-            bool ok = false;
-            const std::uint64_t id = parts[1].toULongLong(&ok);
-            const std::optional<WindowCommand> command = commandFromWord(parts[0]);
-            if (ok && command) {
-                if (QWidget* w = registry().widgetFor(id)) {
-                    act(w, *command);
-                    reply = "OK\n";
-                }
-            }
-        } else if (parts.value(0) == "PING") {
-            reply = "OK\n";
-        }
-        socket->write(reply);
-        socket->flush();
-        socket->disconnectFromServer();
-    });
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+// "CMD id" -> "OK" when the window exists and the command was carried out.
+QByteArray handleRequest(const QByteArray& line) {
+    const QList<QByteArray> parts = line.trimmed().split(' ');
+    if (parts.size() == 1 && parts[0] == "PING") return "OK";
+    if (parts.size() != 2) return "NO";
+    bool ok = false;
+    const std::uint64_t id = parts[1].toULongLong(&ok);
+    const std::optional<WindowCommand> command = commandFromWord(parts[0]);
+    if (!ok || !command) return "NO";
+    QWidget* w = registry().widgetFor(id);
+    if (w == nullptr) return "NO";
+    act(w, *command);
+    return "OK";
+}
+
+// Socket paths live in the registry folder, or in a short private folder
+// when that path would be too long for a socket.
+QString socketPathFor(const QString& folder) {
+    const QString name = QStringLiteral("w%1-%2.sock")
+                             .arg(::getpid())
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    QString path = folder + QLatin1Char('/') + name;
+    if (QFile::encodeName(path).size() <= maxLocalPathLength()) return path;
+    const QString shortFolder = QDir::tempPath() + QStringLiteral("/marlowick-sock-%1").arg(::getuid());
+    QDir().mkpath(shortFolder);
+    QFile::setPermissions(shortFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return shortFolder + QLatin1Char('/') + name;
+}
+
+// A dead process's socket file, when it lies where this registry puts sockets.
+void removeStaleSocket(const QString& path, const QString& folder) {
+    const QFileInfo info(path);
+    const QString shortFolder = QDir::tempPath() + QStringLiteral("/marlowick-sock-%1").arg(::getuid());
+    if (!info.fileName().endsWith(QLatin1String(".sock"))) return;
+    if (info.absolutePath() != QFileInfo(folder).absoluteFilePath() && info.absolutePath() != shortFolder) return;
+    QFile::remove(path);
 }
 
 void Registry::ensureServer() {
     if (server || QCoreApplication::instance() == nullptr) return;
-    socketName = QStringLiteral("marlowick-%1-%2-%3")
-                     .arg(::getuid())
-                     .arg(::getpid())
-                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    QLocalServer::removeServer(socketName);
-    server = new QLocalServer(QCoreApplication::instance());
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(socketName)) return;
-    QObject::connect(server.data(), &QLocalServer::newConnection, server.data(), [] {
-        QLocalServer* s = registry().server.data();
-        while (s != nullptr && s->hasPendingConnections()) serve(s->nextPendingConnection());
-    });
+    QDir().mkpath(folder());
+    server = new LocalServer(QCoreApplication::instance());
+    server->handler = handleRequest;
+    if (!server->listen(socketPathFor(folder()))) {
+        std::fprintf(stderr, "The window registry cannot listen in %s; other programs cannot reach these windows.\n",
+                     qPrintable(folder()));
+    }
+    socketName = server->path();
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
         for (auto& [w, local] : registry().windows) local.listed = false;
         registry().publish();
@@ -443,15 +458,9 @@ bool sendWindowCommand(const WindowEntry& entry, WindowCommand command, int time
         act(w, command);
         return true;
     }
-    QLocalSocket socket;
-    socket.connectToServer(entry.socketName);
-    if (!socket.waitForConnected(timeoutMs)) return false;
-    socket.write(QByteArray(commandWord(command)) + ' ' + QByteArray::number(entry.id) + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs)) return false;
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeoutMs)) return false;
-    }
-    return socket.readLine().trimmed() == "OK";
+    const std::optional<QByteArray> reply =
+        localRequest(entry.socketName, QByteArray(commandWord(command)) + ' ' + QByteArray::number(entry.id), timeoutMs);
+    return reply && reply->trimmed() == "OK";
 }
 
 QString registryFolder() { return registry().folder(); }

@@ -101,7 +101,7 @@ TEST(RegistryChild, ShowsACalculator) {
     std::exit(w.isVisible() ? 5 : 0);
 }
 
-TEST_F(RegistryTest, FoundAcrossProcessesAndAskedToClose) {
+void findAndCloseTheChildsCalculator() {
     QProcess child;
     gui_test::startChild(child, QStringLiteral("RegistryChild.ShowsACalculator"));
     ASSERT_TRUE(child.waitForStarted(10000));
@@ -126,6 +126,17 @@ TEST_F(RegistryTest, FoundAcrossProcessesAndAskedToClose) {
     EXPECT_EQ(child.exitCode(), 0);
     EXPECT_FALSE(windowExists(*found));
     EXPECT_FALSE(requestClose(*found));
+}
+
+TEST_F(RegistryTest, FoundAcrossProcessesAndAskedToClose) { findAndCloseTheChildsCalculator(); }
+
+// A registry folder too deep for a socket path still works (the sockets move
+// to a short private folder).
+TEST_F(RegistryTest, FoundAcrossProcessesFromADeepFolder) {
+    const QString deep = dir_.path() + QStringLiteral("/") + QString(60, QLatin1Char('d')) + QStringLiteral("/") +
+                         QString(60, QLatin1Char('e'));
+    setenv("MARLOWICK_RUNTIME_DIR", qPrintable(deep), 1);
+    findAndCloseTheChildsCalculator();
 }
 
 }  // namespace
