@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "tutors/controlchart/engine/answer_check.h"
 #include "tutors/controlchart/engine/controls.h"
 #include "tutors/controlchart/engine/problem.h"
 #include "tutors/controlchart/engine/profile.h"
@@ -124,6 +125,8 @@ class SessionEngine {
   ControlStates& Controls() { return controls_; }
   const ControlStates& Controls() const { return controls_; }
   bool WrongBoxUp() const { return wrongBoxUp_; }
+  // The wrong-answer box's two buttons (disabled while the quit question is up).
+  bool WrongBoxButtonsEnabled() const { return wrongBoxButtons_; }
   // The wrong-answer box's left button: "Display &Answer" or "Try &Again".
   std::string WrongBoxLeftCaption() const;
   // Whether the answer of a step is on show on the answer window.
@@ -157,9 +160,14 @@ class SessionEngine {
   // The wrong-answer box: left button, "E&xplain Error".
   void WrongBoxLeftButton();
   void WrongBoxExplainError();
-  // The tutor window's Close after an explanation or a solution: displays the
-  // step's answer when ShowAnswerOnTutorClose is set, or when `showAnswer`.
-  void TutorClosed(bool showAnswer = false);
+  // The answer window's Tutor button opens the tutor window.
+  void OpenTutor();
+  // The tutor window's Solution: its Close will display the step's answer.
+  void ShowSolution();
+  // The tutor window's Close: the controls come back, and the step's answer
+  // is displayed when ShowAnswerOnTutorClose is set (Solution viewed, or an
+  // explanation opened in certification).
+  void TutorClosed();
   // Menus of the main window.
   void PrintCertificate();
   void ChooseCertificationSeries();
@@ -175,9 +183,6 @@ class SessionEngine {
   Single MeanOfCells(const std::vector<std::string>& cells) const;
 
  private:
-  struct Impl;
-  friend struct Impl;
-
   void Notify(EventKind kind, int step = 0);
   Reply Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title = {});
   void Say(const std::string& text, Icon icon, const std::string& title = {});
@@ -199,8 +204,9 @@ class SessionEngine {
   void CheckAnswer();
   void WrongAnswer();
   void FormatError();
-  void TwoPlaceRounding(const struct CheckResult& result);
-  bool AfterRightAnswer();
+  void TwoPlaceRounding(const CheckResult& result);
+  void CloseWrongBox();
+  bool ThresholdRule();
   void NextStep();
   void StartSet(SessionMode mode);
   bool SetRunning() const;
@@ -224,10 +230,10 @@ class SessionEngine {
   ControlStates controls_;
   std::array<bool, 6> answerShown_{};
   bool wrongBoxUp_ = false;
+  bool wrongBoxButtons_ = true;
   bool closedByTryAgain_ = false;
   bool wrongBoxShowedAnswer_ = false;
   bool showAnswerOnTutorClose_ = false;
-  bool certRoundingWarned_ = false;
   std::string answerText_;
   int selectedOption_ = -1;
   int demoStep_ = 0;

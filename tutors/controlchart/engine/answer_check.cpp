@@ -1,0 +1,81 @@
+#include "tutors/controlchart/engine/answer_check.h"
+
+#include <cstdio>
+
+#include "tutors/controlchart/engine/answer_input.h"
+#include "tutors/controlchart/engine/rounding.h"
+
+namespace controlchart {
+namespace {
+
+constexpr const char* kCorrectFour = "    Correct Answer!";
+constexpr const char* kCorrectSix = "      Correct Answer!";
+
+bool HasDecimalPart(std::string_view text) {
+  std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return false;
+  for (std::size_t i = point + 1; i < text.size(); ++i)
+    if (text[i] >= '0' && text[i] <= '9') return true;
+  return false;
+}
+
+}  // namespace
+
+std::string ShortestText(Single value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  return buf;
+}
+
+CheckResult CheckCenterLine(std::string_view text, Single answer, const Problem& problem) {
+  CheckResult r;
+  long long a = Thousandths(answer);
+  long long centre = Thousandths(Val(Format(problem.centerLine, "#0.###")));
+  if (a == centre) {
+    r.verdict = Verdict::Right;
+    r.message = kCorrectFour;
+    return r;
+  }
+  if (FewerThanThreeDecimals(text) && a == Thousandths(Val(Format(problem.centerLine, "#0.##")))) {
+    r.verdict = Verdict::TwoPlaceRounding;
+    r.wholeNumber = !HasDecimalPart(text);
+  }
+  return r;
+}
+
+CheckResult CheckLimit(int step, std::string_view text, Single answer, const Problem& problem,
+                       const std::string& limitName) {
+  CheckResult r;
+  const ControlLimits& l = problem.limits;
+  Single limit = step == 2 ? l.upper : l.lower;
+  Single from = step == 2 ? l.upperLowZ : l.lowerHighZ;
+  Single to = step == 2 ? l.upperHighZ : l.lowerLowZ;
+  long long a = Thousandths(answer);
+  long long low = Thousandths(Val(Format(from, "#0.0##"))) - 1;
+  long long high = Thousandths(Val(Format(to, "#0.0##"))) + 1;
+  if (low <= a && a <= high) {
+    r.verdict = Verdict::Right;
+    if (a == Thousandths(limit))
+      r.message = kCorrectSix;
+    else
+      r.message = "The value you have entered is Correct, but please use " + ShortestText(limit) + " for " +
+                  limitName + " in future calculations to avoid tolerance problems.";
+    return r;
+  }
+  if (FewerThanThreeDecimals(text) && a == Thousandths(Val(Format(limit, "#0.0#")))) {
+    r.verdict = Verdict::TwoPlaceRounding;
+    r.wholeNumber = !HasDecimalPart(text);
+  }
+  return r;
+}
+
+CheckResult CheckTypeOneError(Single answer, Single probability) {
+  CheckResult r;
+  if (Thousandths(answer) == Thousandths(probability)) {
+    r.verdict = Verdict::Right;
+    r.message = kCorrectSix;
+  }
+  return r;
+}
+
+}  // namespace controlchart

@@ -1,0 +1,60 @@
+#include "tutors/controlchart/engine/profile.h"
+
+#include "tutors/controlchart/engine/rounding.h"
+
+namespace controlchart {
+
+ControlLimits ChartProfile::ComputeLimits(const Problem& problem, Single centre) const {
+  const int wd = Settings().workingDecimals;
+  Single w = LimitSpread(problem, centre);
+  auto at = [&](Single z, int sign) {
+    Single v = centre + static_cast<Single>(sign) * z * w;
+    return RoundToPlaces(v, 3, wd);
+  };
+  ControlLimits l;
+  l.upper = at(problem.zValue, 1);
+  l.upperLowZ = at(problem.zLow, 1);
+  l.upperHighZ = at(problem.zHigh, 1);
+  l.lower = at(problem.zValue, -1);
+  l.lowerHighZ = at(problem.zHigh, -1);
+  l.lowerLowZ = at(problem.zLow, -1);
+  return l;
+}
+
+Single ChartProfile::TypeOneErrorProbability(const Problem& problem) const {
+  double p = (100.0 - static_cast<double>(problem.confidencePercent)) / 100.0;
+  const char* pattern = problem.limitKind == LimitKind::Sigma       ? ".000"
+                        : problem.limitKind == LimitKind::AlphaRisk ? ".00#"
+                                                                    : ".0##";
+  return FormatToSingle(p, pattern);
+}
+
+std::string ChartProfile::StepQuestion(int step, const Problem& problem) const {
+  switch (step) {
+    case 1:
+      return "What is the Center Line (rounded to at least three decimal places)?";
+    case 2:
+      return "What is the Upper Control Limit (rounded to at least three decimal places)?";
+    case 3:
+      return "What is the Lower Control Limit (rounded to at least three decimal places)?";
+    case 4:
+      return "If the sample taken in the next time period is";
+    case 5:
+      return "Based on the control limits established, what is the probability that the " +
+             problem.inspectorTitle +
+             " will conclude that the process is \"out of control\",  when the process is actually \"in "
+             "control\"? Round your answer to at least three decimal places.";
+    default:
+      return {};
+  }
+}
+
+std::string ChartProfile::StepCaption(int step) const { return "Step " + std::to_string(step); }
+
+int ChartProfile::HintCount(int step) const { return step == 2 || step == 3 ? 3 : 2; }
+
+std::string ChartProfile::LimitName(int step) const {
+  return step == 2 ? "Upper Control Limit" : "Lower Control Limit";
+}
+
+}  // namespace controlchart

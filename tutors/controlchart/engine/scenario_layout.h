@@ -1,0 +1,32 @@
+#pragma once
+// Laying a scenario text out in lines, word by word, as the Problem
+// Description window prints it. Pure: the caller gives the line width and a
+// measure of texts in the same unit (twips of the window's font, or
+// characters in a test).
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace controlchart {
+
+struct LayoutPiece {
+  std::string text;   // as printed (with its leading blank, or trimmed plus one blank behind at a line start)
+  char symbol = 0;    // 'x' for "x-chart" (a barred italic x), 'a' for "^arisk" (alpha-risk), else 0
+};
+
+struct ScenarioLayout {
+  // True when the window is too narrow for one character: nothing is laid
+  // out (and nothing is divided by the width).
+  bool skipped = false;
+  std::vector<std::vector<LayoutPiece>> lines;
+  // The whole text's width over the line width: the picture height in lines.
+  double heightInLines = 0;
+};
+
+using TextMeasure = std::function<double(std::string_view)>;
+
+ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth, const TextMeasure& widthOf);
+
+}  // namespace controlchart

@@ -1,0 +1,58 @@
+#include "tutors/controlchart/sigma/sigma_profile.h"
+
+#include <array>
+#include <cmath>
+
+#include "tutors/controlchart/engine/vbstyle.h"
+
+namespace controlchart::sigma {
+
+SigmaProfile::SigmaProfile() {
+  settings_.title = kTitle;
+  settings_.productCode = 29;
+  settings_.moduleCode = kModuleCode;
+  settings_.questionsPerSession = 5;
+  settings_.answersPerProblem = 7;
+  settings_.strikesAllowed = 3;
+  settings_.certThreshold = 5 * 7 - 3;
+  settings_.workingDecimals = 6;
+  settings_.zCutoff = 0.4986f;
+  settings_.areaRule = AreaRule{10, 4, 4, false, 6};
+}
+
+SetPlan SigmaProfile::DrawSetPlan(RandomSource& random) const {
+  // Five positions drawn one after another, each redrawn while it equals an
+  // earlier one; they get the kinds 0, 1, 2, 0 and 2.
+  static constexpr std::array<LimitKind, 5> kinds = {LimitKind::Sigma, LimitKind::AlphaRisk, LimitKind::Percentage,
+                                                     LimitKind::Sigma, LimitKind::Percentage};
+  SetPlan plan;
+  plan.kinds.assign(5, LimitKind::Sigma);
+  std::array<bool, 5> used{};
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    int position = RandomIndex(random, 5);
+    for (int tries = 0; used[static_cast<std::size_t>(position)] && tries < settings_.maxDrawRounds; ++tries)
+      position = RandomIndex(random, 5);
+    while (used[static_cast<std::size_t>(position)]) position = (position + 1) % 5;
+    used[static_cast<std::size_t>(position)] = true;
+    plan.kinds[static_cast<std::size_t>(position)] = kinds[i];
+  }
+  return plan;
+}
+
+Single SigmaProfile::LimitSpread(const Problem& problem, Single centre) const {
+  (void)centre;
+  return problem.spreadBar / std::sqrt(static_cast<Single>(problem.sampleSize));
+}
+
+ValueAxis SigmaProfile::Axis(const Problem& problem) const {
+  ValueAxis axis;
+  axis.bottom = problem.targetValue - 0.08f;
+  axis.step = 0.01f;
+  axis.steps = 18;
+  axis.labelEvery = 2;
+  axis.labelFormat = "##0.00";
+  axis.lineBottom = static_cast<Single>(Val(Format(problem.targetValue, "00.##"))) - 0.08f;
+  return axis;
+}
+
+}  // namespace controlchart::sigma
