@@ -1,6 +1,7 @@
 #pragma once
 // The empty form of the start-up benchmark: on its first paint it writes
-// "shown" to standard output and ends the program.
+// "shown" and its processor time in microseconds to standard output and ends
+// the program.
 
 #include <QWidget>
 

@@ -1,7 +1,8 @@
 // Measures process start to the first shown window for a plain Qt program
 // and for a layer program, each showing one empty form, in one run:
 //   startup_bench [RUNS]      (default 15 runs of each, alternating)
-// Prints the median and the fastest start of each and the layer's overhead.
+// Prints the median and fastest wall time and the median processor time of
+// each, and the layer's overhead.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +17,12 @@
 
 namespace {
 
-// Milliseconds from starting the program to its "shown" line, or -1.
-double timeToFirstWindow(const QString& program, const QProcessEnvironment& env) {
+struct Sample {
+    double wallMs = -1;  // start to the "shown" line
+    double cpuMs = -1;   // the program's processor time by then
+};
+
+Sample timeToFirstWindow(const QString& program, const QProcessEnvironment& env) {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -25,15 +30,19 @@ double timeToFirstWindow(const QString& program, const QProcessEnvironment& env)
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
-    if (!process.waitForStarted(10000)) return -1;
+    if (!process.waitForStarted(10000)) return {};
     QByteArray out;
-    while (!out.contains("shown\n")) {
+    while (!out.contains('\n')) {
         if (!process.waitForReadyRead(20000)) break;
         out += process.readAllStandardOutput();
     }
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    Sample sample;
+    sample.wallMs = double(clock.nsecsElapsed()) / 1e6;
     process.waitForFinished(10000);
-    return out.contains("shown\n") ? ms : -1;
+    const QList<QByteArray> words = out.trimmed().split(' ');
+    if (words.value(0) != "shown") return {};
+    sample.cpuMs = words.value(1).toDouble() / 1000;
+    return sample;
 }
 
 double median(std::vector<double> v) {
@@ -61,25 +70,32 @@ int main(int argc, char** argv) {
     // One start of each first, not counted: file caches warm up.
     timeToFirstWindow(plain, env);
     timeToFirstWindow(layer, env);
-    std::vector<double> plainTimes, layerTimes;
+    std::vector<double> plainWall, layerWall, plainCpu, layerCpu;
     for (int i = 0; i < runs; ++i) {
-        const double p = timeToFirstWindow(plain, env);
-        const double l = timeToFirstWindow(layer, env);
-        if (p < 0 || l < 0) {
+        const Sample p = timeToFirstWindow(plain, env);
+        const Sample l = timeToFirstWindow(layer, env);
+        if (p.wallMs < 0 || l.wallMs < 0) {
             std::fprintf(stderr, "a benchmark program did not show its window\n");
             return 1;
         }
-        plainTimes.push_back(p);
-        layerTimes.push_back(l);
+        plainWall.push_back(p.wallMs);
+        layerWall.push_back(l.wallMs);
+        plainCpu.push_back(p.cpuMs);
+        layerCpu.push_back(l.cpuMs);
     }
-    const double pm = median(plainTimes), lm = median(layerTimes);
+    const auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    const auto overhead = [](double layerValue, double plainValue) { return (layerValue - plainValue) / plainValue * 100; };
     std::printf("Start to first shown window, %d runs each (platform %s; %s build):\n", runs,
                 qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))), BENCH_BUILD);
-    std::printf("  plain Qt form   median %7.1f ms   fastest %7.1f ms\n", pm,
-                *std::min_element(plainTimes.begin(), plainTimes.end()));
-    std::printf("  layer form      median %7.1f ms   fastest %7.1f ms\n", lm,
-                *std::min_element(layerTimes.begin(), layerTimes.end()));
-    const double overhead = (lm - pm) / pm * 100;
-    std::printf("  layer overhead  %+.1f %% (goal: under 30 %%)\n", overhead);
+    std::printf("                  wall median   wall fastest   processor median\n");
+    std::printf("  plain Qt form   %8.1f ms    %8.1f ms     %8.1f ms\n", median(plainWall), fastest(plainWall),
+                median(plainCpu));
+    std::printf("  layer form      %8.1f ms    %8.1f ms     %8.1f ms\n", median(layerWall), fastest(layerWall),
+                median(layerCpu));
+    std::printf("  layer overhead  %+7.1f %%     %+7.1f %%      %+7.1f %%   (goal: under 30 %%)\n",
+                overhead(median(layerWall), median(plainWall)), overhead(fastest(layerWall), fastest(plainWall)),
+                overhead(median(layerCpu), median(plainCpu)));
+    std::printf("  (wall time includes loading the libraries; processor time is the programs' own and\n"
+                "   hardly depends on other load on the machine)\n");
     return 0;
 }
