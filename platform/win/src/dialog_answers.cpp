@@ -243,7 +243,13 @@ INT_PTR runScriptedDialog(HWND dialog)
             break;
         }
         record.source = answer->origin;
-        record.fields = answer->fields;
+        // Values typed into password fields never reach the transcript.
+        for (const auto& [name, value] : answer->fields) {
+            const HWND control = resolveField(dialog, name);
+            Window* w = find(control);
+            const bool secret = w != nullptr && w->kind == Kind::Edit && (w->style & ES_PASSWORD) != 0;
+            record.fields.emplace_back(name, secret ? QStringLiteral("***") : value);
+        }
         QStringList notes;
         if (answer->text) {
             if (HWND edit = firstEdit(dialog); edit != nullptr) {
@@ -266,7 +272,13 @@ INT_PTR runScriptedDialog(HWND dialog)
             break;
         }
         dispatchPending();
-        QString button = answer->button.isEmpty() ? QStringLiteral("OK") : answer->button;
+        // An answer without a button presses the dialog's default button.
+        QString button = answer->button;
+        if (button.isEmpty()) {
+            const LRESULT def = send(dialog, DM_GETDEFID, 0, 0);
+            const int id = HIWORD(static_cast<std::uintptr_t>(def)) == DC_HASDEFID ? LOWORD(static_cast<std::uintptr_t>(def)) : IDOK;
+            button = QString::number(id);
+        }
         const Press press = resolveButton(dialog, button);
         record.answer = button;
         if (!press.found) {

@@ -201,6 +201,8 @@ HWND createDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPR
             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(item.id)), instance, nullptr);
         if (c != nullptr) send(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
         if (!IsWindow(dlg)) return nullptr;
+        // The template's default push button is the dialog's default.
+        if (c != nullptr && itemClass == "BUTTON" && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) get(dlg).defId = item.id;
     }
     const HWND first = firstTabStop(dlg);
     const LRESULT focus = send(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);

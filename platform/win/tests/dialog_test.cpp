@@ -396,3 +396,26 @@ TEST_F(Dialogs, DialogItemIntegers)
     EXPECT_EQ(wintest::text(GetDlgItem(dlg, kCode)), "-12");
     DestroyWindow(dlg);
 }
+
+TEST_F(Dialogs, TranscriptHidesPasswordsAndAnAnswerWithoutAButtonPressesTheDefault)
+{
+    DialogTemplate t = nameTemplate();
+    t.items[3].style |= ES_PASSWORD;
+    AddDialogResource(module, "SECRET", t);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("transcript.jsonl"));
+    qputenv("MARLOWICK_TRANSCRIPT", path.toLocal8Bit());
+    {
+        // The group has no button line: the default button (OK) is pressed.
+        wintest::Script script({"field:1028=Eve", "field:1029=hunter2"});
+        EXPECT_EQ(DialogBox(module, "SECRET", nullptr, &NameProc), 42);
+    }
+    qunsetenv("MARLOWICK_TRANSCRIPT");
+    EXPECT_EQ(typedCode, "hunter2");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(lines.contains(QStringLiteral("hunter2"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("***")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Eve")));
+}
