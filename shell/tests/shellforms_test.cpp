@@ -9,6 +9,7 @@
 #include "shell/forms/copyright.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/instance.h"
 #include "shell/state.h"
 #include "shell/tests/support.h"
 
@@ -206,6 +207,37 @@ TEST_F(ShellFormsTest, ScoreBoardInPracticeIsParked) {
   board.Unload();
   board.QuestionsPerSession = 5;
   board.StrikesAllowed = 3;
+}
+
+}  // namespace
+
+namespace {
+
+class PlainForm : public forms::Form {
+ public:
+  explicit PlainForm(const char* name) : forms::Form(name) {}
+};
+
+TEST_F(ShellFormsTest, TrimSystemMenuFixesTheWindowOnSnappedScreens) {
+  PlainForm first("first");
+  PlainForm second("second");
+  shell::TrimSystemMenu(first);  // a standard screen: untouched
+  EXPECT_TRUE(first.MaxButton());
+  EXPECT_EQ(first.BorderStyle(), forms::vbSizable);
+  EXPECT_EQ(shell::systemMenuOf(first).items, shell::SystemMenu{}.items);
+
+  shell::state().FactorSnapped = -1;
+  shell::TrimSystemMenu(first);
+  shell::TrimSystemMenu(second);
+  for (forms::Form* f : {static_cast<forms::Form*>(&first), static_cast<forms::Form*>(&second)}) {
+    EXPECT_FALSE(f->MaxButton());
+    EXPECT_TRUE(f->MinButton());
+    EXPECT_EQ(f->BorderStyle(), forms::vbFixedSingle);
+  }
+  EXPECT_EQ(shell::systemMenuOf(first).items, (std::vector<int>{shell::kScMinimize, shell::kScClose}));
+  EXPECT_EQ(shell::systemMenuOf(second).items, (std::vector<int>{shell::kScMinimize, 0, shell::kScClose}));
+  first.Unload();
+  second.Unload();
 }
 
 }  // namespace
