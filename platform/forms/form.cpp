@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
@@ -167,6 +169,28 @@ Control* Form::cancelButton() const {
   return nullptr;
 }
 
+// MDI form.
+
+namespace {
+MDIForm*& theMdiForm() {
+  static MDIForm* form = nullptr;
+  return form;
+}
+}  // namespace
+
+MDIForm::MDIForm(std::string name) : Form(std::move(name)) {
+  setMdiParent();
+  theMdiForm() = this;
+}
+
+MDIForm::~MDIForm() {
+  for (Form* f : loadedForms())
+    if (f->MDIChild() && f != this) f->unloadWithMode(vbFormMDIForm, true);
+  if (theMdiForm() == this) theMdiForm() = nullptr;
+}
+
+MDIForm* mdiForm() { return theMdiForm(); }
+
 // Lifecycle.
 
 void Form::ensureLoaded() const {
@@ -209,6 +233,8 @@ void Form::Load() {
     }
     orderDirty_ = true;
     design();
+    // MDI children are shown as they load; a child loaded parked stays hidden.
+    if (mdiChild_ && mdiForm() && mdiForm() != static_cast<Form*>(this)) visible_ = true;
     createWindow();
   } catch (...) {
     destroyWindow();
@@ -235,6 +261,25 @@ void Form::createWindow() {
   auto* w = new detail::FormWindow(this);
   window_ = w;
   client_ = w->client();
+  if (mdiParent_) {
+    auto* area = new QMdiArea(client_);
+    area->setBackground(toQColor(backColor_));
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_ = area;
+  }
+  if (mdiChild_) {
+    if (MDIForm* parent = mdiForm(); parent && parent != static_cast<Form*>(this)) {
+      parent->ensureLoaded();
+      if (auto* area = qobject_cast<QMdiArea*>(parent->mdiArea())) {
+        w->setWindowFlags(Qt::Widget);
+        QMdiSubWindow* sub = area->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->hide();
+        mdiFrame_ = sub;
+      }
+    }
+  }
   auto* bridge = new detail::FormBridge(this, w);
   formBridge_ = bridge;
   w->installEventFilter(bridge);
@@ -257,6 +302,7 @@ void Form::createWindow() {
   rebuildMenuBar();
   layoutClient();
   window_->setEnabled(enabled_);
+  if (mdiFrame_) applyVisibility();
 }
 
 void Form::destroyWindow() {
@@ -284,11 +330,12 @@ void Form::destroyWindow() {
     formWindow(window_)->client()->onResized = nullptr;
     if (formBridge_) static_cast<detail::FormBridge*>(formBridge_)->form = nullptr;
     formBridge_ = nullptr;
-    window_->hide();
+    frame()->hide();
     window_->deleteLater();
   }
   window_ = nullptr;
   client_ = nullptr;
+  mdiArea_ = nullptr;
   eraseFrom(loadedList(), this);
   eraseFrom(modalStack(), this);
   if (lastPopup() && &lastPopup()->parentForm() == this) lastPopup() = nullptr;
@@ -304,6 +351,11 @@ bool Form::unloadWithMode(int unloadMode, bool force) {
   if (onQueryUnload) onQueryUnload(cancel, unloadMode);
   if (state_ != State::Loaded) return true;
   if (cancel != 0 && !force) return false;
+  if (mdiParent_) {
+    for (Form* f : loadedForms())
+      if (f->mdiFrame_ && !f->unloadWithMode(vbFormMDIForm, force) && !force) return false;
+    if (state_ != State::Loaded) return true;
+  }
   cancel = 0;
   if (onUnload) onUnload(cancel);
   if (state_ != State::Loaded) return true;
@@ -330,8 +382,8 @@ void Form::Show(int style, Form* owner) {
     return;
   }
   if (modalDepth_ > 0) return;
-  if (window_->isVisible()) window_->hide();
-  window_->setWindowModality(Qt::ApplicationModal);
+  if (frame()->isVisible()) frame()->hide();
+  frame()->setWindowModality(Qt::ApplicationModal);
   visible_ = true;
   ++modalDepth_;
   modalStack().push_back(this);
@@ -353,7 +405,7 @@ void Form::Show(int style, Form* owner) {
   modalLoops_.erase(std::remove(modalLoops_.begin(), modalLoops_.end(), &loop), modalLoops_.end());
   eraseFrom(modalStack(), this);
   --modalDepth_;
-  if (window_ && !window_->isVisible()) window_->setWindowModality(Qt::NonModal);
+  if (window_ && !frame()->isVisible()) frame()->setWindowModality(Qt::NonModal);
 }
 
 void Form::cancelModalLoops() {
@@ -441,14 +493,14 @@ void Form::answerFromScript() {
 
 bool Form::isParked() const { return left_ >= kParkedTwips || top_ >= kParkedTwips; }
 
-bool Form::isShownOnScreen() const { return window_ && window_->isVisible(); }
+bool Form::isShownOnScreen() const { return window_ && frame()->isVisible(); }
 
 void Form::showWindowNow() {
   applyingGeometry_ = true;
   switch (windowState_) {
-    case vbMaximized: window_->showMaximized(); break;
-    case vbMinimized: window_->showMinimized(); break;
-    default: window_->showNormal(); break;
+    case vbMaximized: frame()->showMaximized(); break;
+    case vbMinimized: frame()->showMinimized(); break;
+    default: frame()->showNormal(); break;
   }
   applyingGeometry_ = false;
   // The frame's size is known once the window is up: place it again so that
@@ -461,12 +513,12 @@ void Form::applyVisibility() {
   if (!window_) return;
   const bool want = visible_ && !isParked();
   if (want) {
-    if (!window_->isVisible()) {
+    if (!frame()->isVisible()) {
       applyGeometry();
       showWindowNow();
     }
-  } else if (window_->isVisible()) {
-    window_->hide();
+  } else if (frame()->isVisible()) {
+    frame()->hide();
   }
 }
 
@@ -484,9 +536,10 @@ void Form::applyFrame() {
       if (maxButton_ && plain) f |= Qt::WindowMaximizeButtonHint;
     }
   }
-  if (window_->windowFlags() == f) return;
-  const bool shown = window_->isVisible();
-  window_->setWindowFlags(f);
+  if (mdiFrame_) f = (f & ~Qt::Window) | Qt::SubWindow;
+  if (frame()->windowFlags() == f) return;
+  const bool shown = frame()->isVisible();
+  frame()->setWindowFlags(f);
   if (shown) showWindowNow();
 }
 
@@ -498,24 +551,24 @@ void Form::applyGeometry() {
   const int py = static_cast<int>(std::lround(top_ / ty));
   const int pw = std::max(1, static_cast<int>(std::lround(width_ / tx)));
   const int ph = std::max(1, static_cast<int>(std::lround(height_ / ty)));
-  const QSize extra = window_->frameGeometry().size() - window_->geometry().size();
+  const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
   const int cw = std::max(1, pw - extra.width());
   const int ch = std::max(1, ph - extra.height());
   if (windowState_ == vbNormal) {
     const bool fixed = borderStyle_ != vbSizable && borderStyle_ != vbSizableToolWindow;
     if (fixed) {
-      window_->setMinimumSize(cw, ch);
-      window_->setMaximumSize(cw, ch);
+      frame()->setMinimumSize(cw, ch);
+      frame()->setMaximumSize(cw, ch);
     } else {
-      window_->setMinimumSize(0, 0);
-      window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      frame()->setMinimumSize(0, 0);
+      frame()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     // A parked window keeps its last place on the screen; it is only hidden.
-    if (!isParked()) window_->move(px, py);
-    window_->resize(cw, ch);
+    if (!isParked()) frame()->move(px, py);
+    frame()->resize(cw, ch);
   } else {
-    window_->setMinimumSize(0, 0);
-    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    frame()->setMinimumSize(0, 0);
+    frame()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   applyingGeometry_ = false;
   layoutClient();
@@ -530,13 +583,29 @@ void Form::layoutClient() {
 
 void Form::layoutChanged() {
   if (!window_) return;
+  int top = 0, bottom = client_->height(), left = 0, right = client_->width();
   for (Control* c : Controls())
-    if (c->kind() == ControlKind::PictureBox && c->alive_ && static_cast<PictureBox*>(c)->Align() != 0)
+    if (c->kind() == ControlKind::PictureBox && c->alive_ && static_cast<PictureBox*>(c)->Align() != 0) {
       c->applyGeometry();
+      QWidget* w = c->widget();
+      if (!w || !c->common().visible) continue;
+      switch (static_cast<PictureBox*>(c)->Align()) {
+        case 1: top = std::max(top, w->geometry().bottom() + 1); break;
+        case 2: bottom = std::min(bottom, w->y()); break;
+        case 3: left = std::max(left, w->geometry().right() + 1); break;
+        case 4: right = std::min(right, w->x()); break;
+        default: break;
+      }
+    }
+  // The MDI client area takes what the aligned boxes leave.
+  if (mdiArea_) {
+    mdiArea_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    mdiArea_->lower();
+  }
 }
 
 void Form::fireResizeIfChanged() {
-  if (!window_ || state_ != State::Loaded || !window_->isVisible()) return;
+  if (!window_ || state_ != State::Loaded || !frame()->isVisible()) return;
   const int w = client_->width(), h = client_->height();
   if (w == lastClientW_ && h == lastClientH_) return;
   lastClientW_ = w;
@@ -546,14 +615,14 @@ void Form::fireResizeIfChanged() {
 
 void Form::windowMovedOrResized() {
   if (!window_ || state_ != State::Loaded) return;
-  if (!applyingGeometry_ && window_->isVisible() && !isParked()) {
+  if (!applyingGeometry_ && frame()->isVisible() && !isParked()) {
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
-    const QRect fg = window_->frameGeometry();
+    const QRect fg = frame()->frameGeometry();
     if (std::lround(left_ / tx) != fg.x()) left_ = fg.x() * tx;
     if (std::lround(top_ / ty) != fg.y()) top_ = fg.y() * ty;
     if (std::lround(width_ / tx) != fg.width()) width_ = fg.width() * tx;
     if (std::lround(height_ / ty) != fg.height()) height_ = fg.height() * ty;
-    const Qt::WindowStates st = window_->windowState();
+    const Qt::WindowStates st = frame()->windowState();
     windowState_ = (st & Qt::WindowMinimized) ? vbMinimized : (st & Qt::WindowMaximized) ? vbMaximized : vbNormal;
   }
   fireResizeIfChanged();
@@ -636,7 +705,9 @@ void Form::Move(double left, double top, double width, double height) {
 }
 
 void Form::applyCaption() {
-  if (window_) window_->setWindowTitle(platform::text::fromCp1252(caption_));
+  if (!window_) return;
+  window_->setWindowTitle(platform::text::fromCp1252(caption_));
+  if (mdiFrame_) mdiFrame_->setWindowTitle(platform::text::fromCp1252(caption_));
 }
 
 std::string Form::Caption() const { ensureLoaded(); return caption_; }
@@ -659,6 +730,7 @@ void Form::Enabled(bool v) {
 
 void Form::applyBackColor() {
   if (!client_) return;
+  if (auto* area = qobject_cast<QMdiArea*>(mdiArea_)) area->setBackground(toQColor(backColor_));
   QPalette pal = client_->palette();
   pal.setColor(QPalette::Window, toQColor(backColor_));
   client_->setPalette(pal);
@@ -708,7 +780,7 @@ void Form::WindowState(int v) {
   windowState_ = std::clamp(v, 0, 2);
   if (!window_) return;
   applyGeometry();
-  if (window_->isVisible()) showWindowNow();
+  if (frame()->isVisible()) showWindowNow();
   if (windowState_ == vbNormal) applyGeometry();
 }
 bool Form::ControlBox() const { ensureLoaded(); return controlBox_; }
@@ -741,13 +813,13 @@ void Form::picture(const Picture& p) {
 }
 
 void Form::setOwner(Form* owner) {
-  if (owner == this) return;
+  if (owner == this || mdiFrame_) return;
   owner_ = owner;
   if (!window_) return;
   QWidget* parent = owner && owner->window_ ? owner->window_ : nullptr;
   if (window_->parentWidget() == parent) return;
-  const bool shown = window_->isVisible();
-  const Qt::WindowFlags flags = window_->windowFlags();
+  const bool shown = frame()->isVisible();
+  const Qt::WindowFlags flags = frame()->windowFlags();
   window_->setParent(parent, flags);
   applyGeometry();
   if (shown) showWindowNow();
@@ -755,9 +827,9 @@ void Form::setOwner(Form* owner) {
 
 bool Form::SetFocus() {
   ensureLoaded();
-  if (!window_ || !window_->isVisible()) return false;
-  window_->activateWindow();
-  window_->raise();
+  if (!window_ || !frame()->isVisible()) return false;
+  frame()->activateWindow();
+  frame()->raise();
   return true;
 }
 
@@ -765,9 +837,9 @@ void Form::ZOrder(int position) {
   ensureLoaded();
   if (!window_) return;
   if (position == 0)
-    window_->raise();
+    frame()->raise();
   else
-    window_->lower();
+    frame()->lower();
 }
 
 void Form::Refresh() {

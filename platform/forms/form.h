@@ -172,6 +172,12 @@ class Form : public Container, public Surface {
 
   // The top-level window while loaded.
   QWidget* window() const;
+  // What frames the window on the screen: the window itself, or for an MDI
+  // child the subwindow inside its MDI form.
+  QWidget* frame() const { return mdiFrame_ ? mdiFrame_ : window_; }
+  // The MDI client area of an MDI form (nullptr for other forms).
+  QWidget* mdiArea() const { return mdiArea_; }
+  bool isMdiForm() const { return mdiParent_; }
   QWidget* clientWidget() const override;
 
   double unitsToTwipsX(double v) const override;
@@ -195,6 +201,7 @@ class Form : public Container, public Surface {
   void ensureLoaded() const;
   bool loadingOrLoaded() const { return state_ != State::Unloaded; }
   bool isLoading() const { return state_ == State::Loading; }
+  void setMdiParent() { mdiParent_ = true; }
   void controlAdded(Control* c);
   void menuChanged();
   bool raiseFormKeyDown(int& keyCode, int shift);
@@ -272,12 +279,28 @@ class Form : public Container, public Surface {
   QWidget* window_ = nullptr;
   QWidget* client_ = nullptr;
   QObject* formBridge_ = nullptr;
+  QWidget* mdiFrame_ = nullptr;       // the MDI subwindow of an MDI child
+  QWidget* mdiArea_ = nullptr;        // the MDI client area of an MDI form
+  bool mdiParent_ = false;
   int modalDepth_ = 0;
   int modalBlocked_ = 0;
   std::vector<void*> modalLoops_;
   bool applyingGeometry_ = false;
   int lastClientW_ = -1, lastClientH_ = -1;
 };
+
+// An MDI form: the program's main window whose client area holds its MDI
+// child forms (forms with MDIChild true). Picture boxes aligned to its top or
+// bottom (toolbars, status bars) take their room from the client area. A
+// program has at most one; its MDI children load it when they load.
+class MDIForm : public Form {
+ public:
+  explicit MDIForm(std::string name);
+  ~MDIForm() override;
+};
+
+// The program's MDI form, if it has one.
+MDIForm* mdiForm();
 
 // The loaded forms of this program, in load order.
 std::vector<Form*> loadedForms();

@@ -1,0 +1,88 @@
+// MDI forms and their children.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "platform/forms/tests/screen_at.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::ScreenAt;
+
+class MainWindow : public MDIForm {
+ public:
+  MainWindow() : MDIForm("parentqty") {
+    onQueryUnload = [this](int&, int mode) { log->push_back("main QueryUnload " + std::to_string(mode)); };
+  }
+  PictureBox Picture1{*this, "Picture1"};
+  PictureBox Picture2{*this, "Picture2"};
+  std::vector<std::string>* log = nullptr;
+
+ protected:
+  void design() override {
+    Move(0, 0, 9600, 7200);
+    Picture1.Align(1);
+    Picture1.Height(690);
+    Picture2.Align(2);
+    Picture2.Height(600);
+  }
+};
+
+class ChildWindow : public Form {
+ public:
+  explicit ChildWindow(std::string name) : Form(std::move(name)) {
+    onQueryUnload = [this](int&, int mode) { log->push_back(Name() + " QueryUnload " + std::to_string(mode)); };
+  }
+  Label Label1{*this, "Label1"};
+  std::vector<std::string>* log = nullptr;
+  double designLeft = 25;
+
+ protected:
+  void design() override {
+    MDIChild(true);
+    Move(designLeft, 25, 4250, 3000);
+  }
+};
+
+TEST(Mdi, ChildrenLiveInTheClientAreaLeftByAlignedBoxes) {
+  ScreenAt screen(640, 480, 15);
+  std::vector<std::string> log;
+  MainWindow main;
+  main.log = &log;
+  ChildWindow sample("Sample");
+  sample.log = &log;
+  ChildWindow board("frmstrike");
+  board.log = &log;
+  board.designLeft = 30000;
+  main.Show();
+  sample.Load();
+  board.Load();
+  DoEvents();
+  EXPECT_EQ(mdiForm(), &main);
+  auto* area = qobject_cast<QMdiArea*>(main.mdiArea());
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->geometry().top(), 46);  // under the 690-twip toolbar
+  EXPECT_EQ(area->geometry().bottom() + 1, main.clientWidget()->height() - 40);
+  // Loading shows a child; one loaded parked stays hidden until placed.
+  ASSERT_NE(sample.frame(), sample.window());
+  EXPECT_EQ(sample.frame()->parentWidget(), area->viewport());
+  EXPECT_TRUE(sample.frame()->isVisible());
+  EXPECT_EQ(sample.frame()->pos(), QPoint(2, 2));
+  EXPECT_FALSE(board.frame()->isVisible());
+  board.Move(4700, 2010);
+  EXPECT_TRUE(board.frame()->isVisible());
+  // Closing the main window unloads its children first.
+  EXPECT_TRUE(main.Unload());
+  EXPECT_FALSE(sample.IsLoaded());
+  EXPECT_FALSE(board.IsLoaded());
+  EXPECT_EQ(log, (std::vector<std::string>{"main QueryUnload 1", "Sample QueryUnload 4", "frmstrike QueryUnload 4"}));
+  DoEvents();
+}
+
+}  // namespace
