@@ -1,5 +1,7 @@
 #include "tutors/controlchart/engine/profile.h"
 
+#include <utility>
+
 #include "tutors/controlchart/engine/rounding.h"
 
 namespace controlchart {
@@ -55,6 +57,30 @@ int ChartProfile::HintCount(int step) const { return step == 2 || step == 3 ? 3 
 
 std::string ChartProfile::LimitName(int step) const {
   return step == 2 ? "Upper Control Limit" : "Lower Control Limit";
+}
+
+bool DrawAcceptedProblem(const ChartProfile& profile, RandomSource& random, const SetPlan& plan, int problemNumber,
+                         Problem& problem) {
+  const int rounds = profile.Settings().maxDrawRounds;
+  for (int round = 1; round <= rounds; ++round) {
+    Problem p;
+    p.problemNumber = problemNumber;
+    if (!profile.DrawProblem(random, plan, problemNumber, p)) continue;
+    bool inside = !p.statistics.empty();
+    for (Single v : p.statistics)
+      if (!(p.limits.lower < v && v < p.limits.upper)) inside = false;
+    if (!inside) continue;
+    p.drawRounds = round;
+    p.smallestStatistic = 1000;
+    p.largestStatistic = 0;
+    for (Single v : p.statistics) {
+      if (v < p.smallestStatistic) p.smallestStatistic = v;
+      if (v > p.largestStatistic) p.largestStatistic = v;
+    }
+    problem = std::move(p);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace controlchart

@@ -89,4 +89,10 @@ class ChartProfile {
   virtual const PageContent* Pages() const { return nullptr; }
 };
 
+// Draws problem `problemNumber` until the profile accepts a draw and every
+// shown statistic lies strictly inside the displayed limits, at most
+// Settings().maxDrawRounds times; false when no draw was accepted.
+bool DrawAcceptedProblem(const ChartProfile& profile, RandomSource& random, const SetPlan& plan, int problemNumber,
+                         Problem& problem);
+
 }  // namespace controlchart

@@ -182,33 +182,11 @@ void SessionEngine::CloseCertificationFrames() {
 // ---------------------------------------------------------------- problems and steps
 
 bool SessionEngine::NewProblem() {
-  const ProfileSettings& s = profile_.Settings();
   host_.Busy(true);
   ++problemCounter_;
   if (problemCounter_ == 1) plan_ = profile_.DrawSetPlan(random_);
   step_ = 1;
-  bool accepted = false;
-  for (int round = 1; round <= s.maxDrawRounds && !accepted; ++round) {
-    Problem p;
-    p.problemNumber = problemCounter_;
-    if (!profile_.DrawProblem(random_, plan_, problemCounter_, p)) continue;
-    // Every shown statistic strictly inside the displayed limits.
-    bool inside = !p.statistics.empty();
-    for (Single v : p.statistics)
-      if (!(p.limits.lower < v && v < p.limits.upper)) inside = false;
-    if (!inside) continue;
-    p.drawRounds = round;
-    problem_ = std::move(p);
-    accepted = true;
-  }
-  if (accepted) {
-    problem_.smallestStatistic = 1000;
-    problem_.largestStatistic = 0;
-    for (Single v : problem_.statistics) {
-      if (v < problem_.smallestStatistic) problem_.smallestStatistic = v;
-      if (v > problem_.largestStatistic) problem_.largestStatistic = v;
-    }
-  }
+  const bool accepted = DrawAcceptedProblem(profile_, random_, plan_, problemCounter_, problem_);
   // The answer window back to step 1.
   answerShown_ = {};
   extra_ = ExtraSamples{};
