@@ -10,18 +10,6 @@
 
 namespace shell {
 
-namespace {
-
-forms::Font times(double size, bool bold) {
-  forms::Font f;
-  f.name = "Times New Roman";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-
-}  // namespace
-
 double modNameTop(double h, float yFactor) {
   const double y = yFactor;
   double top = 0;
@@ -66,14 +54,14 @@ void AboutBox::design() {
   Label1.Move(2160, 240, 5520, 600);
   Label1.BackColor(forms::vbWhite);
   Label1.ForeColor(forms::RGB(0, 0, 128));
-  Label1.font(times(24, true));
+  Label1.font(timesFont(24, true));
 
   Mod_Name.Move(2160, 1600, 5520, 420);
   Mod_Name.Alignment(forms::vbCenter);
   Mod_Name.WordWrap(true);
   Mod_Name.AutoSize(true);
   Mod_Name.BackColor(forms::vbWhite);
-  Mod_Name.font(times(18, true));
+  Mod_Name.font(timesFont(18, true));
 
   Label3.Move(2160, 2100, 5520, 285);
   Label3.Alignment(forms::vbCenter);

@@ -24,13 +24,6 @@ std::string hashDotZeroZero(const std::string& text) {
   return out;
 }
 
-forms::Font times(double size, bool bold = false) {
-  forms::Font f;
-  f.name = "Times New Roman";
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void CopyrightSplash::design() {
   Label1.ForeColor(forms::vbBlue);
   Label1.BackColor(forms::vbWhite);
   Label1.BackStyle(0);
-  Label1.font(times(15.75, true));
+  Label1.font(timesFont(15.75, true));
 
   Line2.X1(300);
   Line2.X2(5565);
@@ -96,7 +89,7 @@ void CopyrightSplash::design() {
   text1.BackColor(forms::vbWhite);
   text1.BackStyle(0);
   text1.ForeColor(forms::vbBlack);
-  text1.font(times(9.75));
+  text1.font(timesFont(9.75));
 
   Panel3D2.Move(600, 2100, 4665, 615);
   Panel3D2.BevelOuter(forms::ssBevelRaised);
@@ -104,13 +97,13 @@ void CopyrightSplash::design() {
   Panel3D2.BevelWidth(2);
   Panel3D2.BackColor(forms::RGB(192, 192, 192));
   Panel3D2.ForeColor(forms::RGB(0, 0, 128));
-  Panel3D2.font(times(16, true));
+  Panel3D2.font(timesFont(16, true));
 
   Label2.Move(2505, 2835, 3060, 330);
   Label2.Alignment(forms::vbRightJustify);
   Label2.BackColor(forms::vbWhite);
   Label2.BackStyle(0);
-  Label2.font(times(12));
+  Label2.font(timesFont(12));
 
   Label4.Move(300, 3225, 5265, 450);
   Label4.WordWrap(true);
@@ -118,7 +111,7 @@ void CopyrightSplash::design() {
   Label4.ForeColor(forms::vbRed);
   Label4.BackColor(forms::vbWhite);
   Label4.BackStyle(0);
-  Label4.font(times(9));
+  Label4.font(timesFont(9));
 
   Line1.X1(300);
   Line1.X2(5565);
@@ -130,7 +123,7 @@ void CopyrightSplash::design() {
   Label3.Alignment(forms::vbCenter);
   Label3.BackColor(forms::vbWhite);
   Label3.BackStyle(0);
-  Label3.font(times(9));
+  Label3.font(timesFont(9));
 
   Text3.Visible(false);
 }

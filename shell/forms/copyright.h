@@ -22,6 +22,8 @@ std::string rightsLine();
 std::string aboutCopyrightLine(const std::string& year);
 std::string aboutRightsLine();
 std::string makerAddress();
+// The Times New Roman font of the shell forms' texts.
+forms::Font timesFont(double size, bool bold = false);
 
 class CopyrightSplash : public forms::Form {
  public:

@@ -23,6 +23,14 @@ std::string aboutRightsLine() {
   return "All rights reserved. No part of this program may be copied without permission.";
 }
 
+forms::Font timesFont(double size, bool bold) {
+  forms::Font f;
+  f.name = "Times New Roman";
+  f.size = size;
+  f.bold = bold;
+  return f;
+}
+
 std::string makerAddress() { return "Marlowick Courseware, 14 Harbour Lane, Kingsport"; }
 
 }  // namespace shell
