@@ -1,5 +1,6 @@
 // Window placement, visibility, enable state, activation, scroll bars of
 // windows and system values.
+#include "platform/gui/application.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/screen.h"
 #include "platform/win/src/controls.h"
@@ -78,6 +79,15 @@ void syncBarWidget(QScrollBar* qb, const ScrollState& st)
 } // namespace
 
 HWND desktopHandle() { return kDesktop; }
+
+// Brings a widget to the front; the offscreen platform has no stacking of
+// top-level windows, so there only children are restacked.
+void raiseWidget(QWidget* widget)
+{
+    if (widget == nullptr) return;
+    if (widget->isWindow() && platform::gui::isOffscreen()) return;
+    widget->raise();
+}
 
 QSize clientSize(const Window& w)
 {
@@ -259,7 +269,7 @@ BOOL ShowWindow(HWND hwnd, int command)
     }
     if (top && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE &&
         command != SW_MINIMIZE) {
-        f->raise();
+        raiseWidget(f);
         f->activateWindow();
     }
     if (!was) {
@@ -324,7 +334,7 @@ HWND SetActiveWindow(HWND hwnd)
     const HWND old = GetActiveWindow();
     Window* w = find(topLevelOf(hwnd));
     if (w != nullptr && w->frame) {
-        w->frame->raise();
+        raiseWidget(w->frame);
         w->frame->activateWindow();
         const HWND focus = GetFocus();
         if (focus == nullptr || topLevelOf(focus) != w->handle()) {
@@ -354,7 +364,7 @@ BOOL BringWindowToTop(HWND hwnd)
 {
     Window* w = find(hwnd);
     if (w == nullptr || !w->frame) return FALSE;
-    w->frame->raise();
+    raiseWidget(w->frame);
     if (w->frame->isWindow()) w->frame->activateWindow();
     return TRUE;
 }
@@ -396,9 +406,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
                 w->frame->setWindowFlag(Qt::WindowStaysOnTopHint, on);
                 if (visible) w->frame->show();
             }
-            w->frame->raise();
+            raiseWidget(w->frame);
         } else if (insertAfter == HWND_TOP) {
-            w->frame->raise();
+            raiseWidget(w->frame);
         } else if (Window* after = find(insertAfter); after != nullptr && after->frame) {
             w->frame->stackUnder(after->frame);
         }

@@ -122,6 +122,7 @@ int handlerDepth();
 // Frees destroyed windows once no handler is running.
 void collectGarbage();
 HWND desktopHandle();
+void raiseWidget(QWidget* widget);
 void clearFocusIfInside(HWND hwnd);
 
 // The top-level window that holds a window (itself for top-level windows).

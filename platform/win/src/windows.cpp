@@ -464,6 +464,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR classNameIn, LPCSTR windowName, DWORD 
     Window* live = find(h);
     if (live == nullptr) return nullptr;
     live->created = true;
+    // WM_SIZE follows WM_CREATE.
+    live->lastClientSize = QSize(-1, -1);
     noteClientSize(*live);
     if ((live->style & WS_VISIBLE) != 0) {
         live->style &= ~WS_VISIBLE;
