@@ -21,20 +21,20 @@ Single RoundToPlaces(double value, int places, int workingDecimals) {
   return static_cast<Single>(Val(Format(whole / power, pattern)));
 }
 
-long long Thousandths(double value) {
-  std::string text = Format(value, "0.000");
+namespace {
+
+// The value at `decimals` decimals as a whole count of their units.
+long long Units(double value, const char* pattern) {
   std::string digits;
-  for (char c : text)
+  for (char c : Format(value, pattern))
     if (c != '.') digits += c;
   return std::stoll(digits);
 }
 
-long long TenThousandths(double value) {
-  std::string text = Format(value, "0.0000");
-  std::string digits;
-  for (char c : text)
-    if (c != '.') digits += c;
-  return std::stoll(digits);
-}
+}  // namespace
+
+long long Thousandths(double value) { return Units(value, "0.000"); }
+
+long long TenThousandths(double value) { return Units(value, "0.0000"); }
 
 }  // namespace controlchart

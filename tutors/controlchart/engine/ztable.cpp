@@ -14,6 +14,51 @@ long long ZTenThousandths(int row, int column) { return (row - 1) * 1000LL + (co
 
 Single FromTenThousandths(long long value) { return static_cast<Single>(static_cast<double>(value) / 10000.0); }
 
+// Where an area falls in the table: the search row (the one before the first
+// row whose first cell exceeds the area; 30 when none does), the first column
+// of that row whose cell exceeds it (11 when none does), and the two cells
+// around the area in reading order.
+struct TablePlace {
+  int row = 30;
+  int column = 11;
+  float upper = 0;
+  float lower = 0;
+};
+
+TablePlace PlaceInTable(float area) {
+  TablePlace t;
+  for (int r = 1; r <= 30; ++r) {
+    if (ZTable::Area(r, 1) > area) {
+      t.row = r - 1;
+      break;
+    }
+  }
+  if (t.row < 1) t.row = 1;
+  for (int c = 1; c <= 10; ++c) {
+    if (ZTable::Area(t.row, c) > area) {
+      t.column = c;
+      break;
+    }
+  }
+  if (t.column == 11) {
+    t.upper = ZTable::Area(t.row + 1, 1);
+    t.lower = ZTable::Area(t.row, 10);
+  } else if (t.column == 1) {
+    t.upper = ZTable::Area(t.row, 1);
+    t.lower = ZTable::Area(t.row - 1, 10);
+  } else {
+    t.upper = ZTable::Area(t.row, t.column);
+    t.lower = ZTable::Area(t.row, t.column - 1);
+  }
+  return t;
+}
+
+// The z interpolated between the two cells around the area.
+double Interpolate(const TablePlace& t, float area) {
+  return static_cast<double>(ZTenThousandths(t.row, t.column)) / 10000.0 -
+         (static_cast<double>(t.upper) - area) * 0.01 / (static_cast<double>(t.upper) - t.lower);
+}
+
 }  // namespace
 
 const char* ZTable::CellText(int row, int column) {
@@ -53,30 +98,12 @@ ZBracket FindZForConfidence(Single percent, Single cutoff) {
   ZBracket result;
   float b = percent / 200.0f;
   if (b >= cutoff) return result;
-  int searchRow = 30;
-  for (int r = 1; r <= 30; ++r) {
-    if (ZTable::Area(r, 1) > b) {
-      searchRow = r - 1;
-      break;
-    }
-  }
-  if (searchRow < 1) searchRow = 1;
-  int column = 11;
-  for (int c = 1; c <= 10; ++c) {
-    if (ZTable::Area(searchRow, c) > b) {
-      column = c;
-      break;
-    }
-  }
-  float highArea = column == 11 ? ZTable::Area(searchRow + 1, 1) : ZTable::Area(searchRow, column);
-  float lowArea = column == 1 ? ZTable::Area(searchRow - 1, 10) : ZTable::Area(searchRow, column - 1);
-  long long high = ZTenThousandths(searchRow, column);
+  TablePlace t = PlaceInTable(b);
+  long long high = ZTenThousandths(t.row, t.column);
   result.changed = true;
   result.high = FromTenThousandths(high);
   result.low = FromTenThousandths(high - 100);
-  double z = static_cast<double>(result.high) -
-             (static_cast<double>(highArea) - b) * 0.01 / (static_cast<double>(highArea) - lowArea);
-  result.value = FormatToSingle(Val(Format(z, "0.00000")), "0.0000");
+  result.value = FormatToSingle(Val(Format(Interpolate(t, b), "0.00000")), "0.0000");
   return result;
 }
 
@@ -93,35 +120,7 @@ Single ChooseTableZ(const ZBracket& bracket, int workingDecimals) {
 
 Single LookupZValue(Single area, Single cutoff) {
   if (area >= cutoff) return 0;
-  int m = 30;
-  for (int i = 1; i <= 30; ++i) {
-    if (ZTable::Area(i, 1) > area) {
-      m = i - 1;
-      break;
-    }
-  }
-  if (m < 1) m = 1;
-  int j = 11;
-  for (int c = 1; c <= 10; ++c) {
-    if (ZTable::Area(m, c) > area) {
-      j = c;
-      break;
-    }
-  }
-  float upper, lower;
-  if (j == 11) {
-    upper = ZTable::Area(m + 1, 1);
-    lower = ZTable::Area(m, 10);
-  } else if (j == 1) {
-    upper = ZTable::Area(m, 1);
-    lower = ZTable::Area(m - 1, 10);
-  } else {
-    upper = ZTable::Area(m, j);
-    lower = ZTable::Area(m, j - 1);
-  }
-  double z = (m - 1) * 0.1 + (j - 1) * 0.01 -
-             (static_cast<double>(upper) - area) * 0.01 / (static_cast<double>(upper) - lower);
-  return FormatToSingle(z, "0.00000");
+  return FormatToSingle(Interpolate(PlaceInTable(area), area), "0.00000");
 }
 
 }  // namespace controlchart
