@@ -51,6 +51,20 @@ QRect clientRectOf(const Window& w) { return QRect(QPoint(0, 0), clientSize(w));
 
 bool liveDc(HDC dc) { return dc != nullptr && dcs().count(dc) != 0; }
 
+namespace {
+
+// Sets one field of a DC's state and gives the old value (or `none` for a bad DC).
+template <typename T>
+T exchangeState(HDC dc, T DcState::*field, T value, T none)
+{
+    if (!liveDc(dc)) return none;
+    const T old = dc->state.*field;
+    dc->state.*field = value;
+    return old;
+}
+
+} // namespace
+
 QImage* targetImage(HDC dc)
 {
     if (!liveDc(dc)) return nullptr;
@@ -247,61 +261,29 @@ int GetDeviceCaps(HDC dc, int index)
 
 HWND WindowFromDC(HDC dc) { return liveDc(dc) ? dc->hwnd : nullptr; }
 
-COLORREF SetTextColor(HDC dc, COLORREF color)
-{
-    if (!liveDc(dc)) return CLR_INVALID;
-    const COLORREF old = dc->state.textColor;
-    dc->state.textColor = color & 0xFFFFFF;
-    return old;
-}
+COLORREF SetTextColor(HDC dc, COLORREF color) { return exchangeState(dc, &DcState::textColor, color & 0xFFFFFF, CLR_INVALID); }
 
 COLORREF GetTextColor(HDC dc) { return liveDc(dc) ? dc->state.textColor : CLR_INVALID; }
 
-COLORREF SetBkColor(HDC dc, COLORREF color)
-{
-    if (!liveDc(dc)) return CLR_INVALID;
-    const COLORREF old = dc->state.bkColor;
-    dc->state.bkColor = color & 0xFFFFFF;
-    return old;
-}
+COLORREF SetBkColor(HDC dc, COLORREF color) { return exchangeState(dc, &DcState::bkColor, color & 0xFFFFFF, CLR_INVALID); }
 
 COLORREF GetBkColor(HDC dc) { return liveDc(dc) ? dc->state.bkColor : CLR_INVALID; }
 
 int SetBkMode(HDC dc, int mode)
 {
-    if (!liveDc(dc) || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-    const int old = dc->state.bkMode;
-    dc->state.bkMode = mode;
-    return old;
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    return exchangeState(dc, &DcState::bkMode, mode, 0);
 }
 
 int GetBkMode(HDC dc) { return liveDc(dc) ? dc->state.bkMode : 0; }
 
-UINT SetTextAlign(HDC dc, UINT align)
-{
-    if (!liveDc(dc)) return 0;
-    const UINT old = dc->state.textAlign;
-    dc->state.textAlign = align;
-    return old;
-}
+UINT SetTextAlign(HDC dc, UINT align) { return exchangeState(dc, &DcState::textAlign, align, 0u); }
 
 UINT GetTextAlign(HDC dc) { return liveDc(dc) ? dc->state.textAlign : 0; }
 
-int SetROP2(HDC dc, int mode)
-{
-    if (!liveDc(dc)) return 0;
-    const int old = dc->state.rop2;
-    dc->state.rop2 = mode;
-    return old;
-}
+int SetROP2(HDC dc, int mode) { return exchangeState(dc, &DcState::rop2, mode, 0); }
 
-int SetStretchBltMode(HDC dc, int mode)
-{
-    if (!liveDc(dc)) return 0;
-    const int old = dc->state.stretchMode;
-    dc->state.stretchMode = mode;
-    return old;
-}
+int SetStretchBltMode(HDC dc, int mode) { return exchangeState(dc, &DcState::stretchMode, mode, 0); }
 
 int SetMapMode(HDC dc, int) { return liveDc(dc) ? MM_TEXT : 0; }
 

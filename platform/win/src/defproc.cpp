@@ -20,6 +20,8 @@ LRESULT defaultControlColor(UINT msg, HDC dc)
     return reinterpret_cast<LRESULT>(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
 }
 
+bool isColorMessage(UINT msg) { return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC; }
+
 } // namespace win32::detail
 
 namespace win32 {
@@ -29,6 +31,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     Window* w = find(hwnd);
     if (w == nullptr) return 0;
+    if (isColorMessage(msg)) return defaultControlColor(msg, reinterpret_cast<HDC>(wParam));
     switch (msg) {
     case WM_NCCREATE: return TRUE;
     case WM_SETTEXT: {
@@ -65,13 +68,6 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         FillRect(reinterpret_cast<HDC>(wParam), &r, brush);
         return 1;
     }
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: return defaultControlColor(msg, reinterpret_cast<HDC>(wParam));
     case WM_SETFONT:
         w->font = reinterpret_cast<HFONT>(wParam);
         if (w->kind != Kind::Painted) applyFont(*w);

@@ -306,19 +306,9 @@ LRESULT DialogWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         const INT_PTR r = proc(hwnd, msg, wParam, lParam);
         w = find(hwnd);
         if (w == nullptr) return r;
-        if (r != 0) {
-            switch (msg) {
-            case WM_CTLCOLORMSGBOX:
-            case WM_CTLCOLOREDIT:
-            case WM_CTLCOLORLISTBOX:
-            case WM_CTLCOLORBTN:
-            case WM_CTLCOLORDLG:
-            case WM_CTLCOLORSCROLLBAR:
-            case WM_CTLCOLORSTATIC:
-            case WM_INITDIALOG: return r;
-            default: return w->msgResult;
-            }
-        }
+        // These messages take the procedure's value itself; the others the
+        // value it left in DWLP_MSGRESULT.
+        if (r != 0) return isColorMessage(msg) || msg == WM_INITDIALOG ? r : w->msgResult;
     }
     return DefDlgProc(hwnd, msg, wParam, lParam);
 }
@@ -332,6 +322,7 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     Window* w = find(dialog);
     if (w == nullptr) return 0;
+    if (isColorMessage(msg)) return defaultControlColor(msg, reinterpret_cast<HDC>(wParam));
     switch (msg) {
     case WM_INITDIALOG: return 0;
     case WM_ERASEBKGND: {
@@ -343,13 +334,6 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
         FillRect(dc, &r, brush);
         return 1;
     }
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: return defaultControlColor(msg, reinterpret_cast<HDC>(wParam));
     case WM_CLOSE: {
         const HWND cancel = GetDlgItem(dialog, IDCANCEL);
         if (cancel != nullptr && !IsWindowEnabled(cancel)) {

@@ -130,6 +130,9 @@ HWND topLevelOf(HWND hwnd);
 // The dialog a control belongs to (the nearest dialog ancestor), or null.
 HWND dialogOf(HWND hwnd);
 
+// True for the WM_CTLCOLOR... messages.
+bool isColorMessage(UINT msg);
+
 // Texts.
 QString toQt(std::string_view bytes, HFONT font = nullptr);
 std::string fromQt(const QString& text);
