@@ -1,0 +1,38 @@
+#pragma once
+// The test hook of the index program: MARLOWICK_PRESS names the buttons a
+// whole-program test presses, in order, once the student has signed in.
+//
+//   MARLOWICK_PRESS="module 11; quit; idle; quit"
+//
+// Steps, separated by ";":
+//   module N   click module button N (0..22); its wait for the module begins,
+//              and the next step runs inside that wait
+//   quit       click "&Quit" (Progress Report: "progress", Download: "download")
+//   close      close the window as the window's close box does
+//   wait MS    let MS milliseconds pass
+//   idle       wait until no started module runs any more
+// Each step runs 100 ms after the one before (a wait or idle step delays the
+// next). Message boxes the steps bring up are answered from MARLOWICK_ANSWERS.
+// With MARLOWICK_PRESS_TIMES=FILE each module click first appends a line
+// "module N NANOSECONDS" (CLOCK_MONOTONIC) to FILE, for the launch benchmark.
+
+#include <string>
+#include <vector>
+
+namespace launcher {
+
+class LauncherForm;
+
+struct PressStep {
+  enum class Kind { Module, Quit, Progress, Download, Close, Wait, Idle } kind;
+  int value = 0;  // the button of a module step, the milliseconds of a wait
+  friend bool operator==(const PressStep&, const PressStep&) = default;
+};
+
+// The steps of a script; an unknown step is reported in `error` and skipped.
+std::vector<PressStep> parsePressScript(const std::string& script, std::string* error = nullptr);
+
+// Runs MARLOWICK_PRESS on the form, when it is set.
+void startPressScript(LauncherForm& form);
+
+}  // namespace launcher

@@ -1,0 +1,132 @@
+// The index program as a whole: started offscreen from a private program
+// folder whose name holds blanks, answered from MARLOWICK_ANSWERS and pressed
+// from MARLOWICK_PRESS. A new student signs in, a module button starts the test
+// module, which checks the launch token and the signed-in student and ends,
+// and the program quits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+
+using namespace launcher::kit;
+
+namespace {
+
+constexpr int kRunTimeout = 120000;
+
+// The sign-in of a new student: the library's identity dialog, then (with the
+// class records of the default class folder) the professor, the section, the
+// confirmation and the enrolment notice.
+std::vector<std::string> newStudentSignIn(bool classFolder) {
+  std::vector<std::string> lines = {
+      "# identity",
+      "field:3001=Ann",
+      "field:3002=Lee",
+      "field:3003=S-1001",
+      "OK",
+  };
+  if (classFolder) {
+    lines.insert(lines.end(), {"# professor", "OK", "# section", "OK", "# choice", "Yes", "# enrolled", "OK"});
+  }
+  return lines;
+}
+
+std::string describe(const std::vector<Shown>& boxes) {
+  std::string text;
+  for (const Shown& s : boxes) text += s.kind + " [" + s.title + "] " + s.text + " -> " + s.answer + " (" + s.source + ")\n";
+  return text;
+}
+
+std::vector<Shown> boxesOf(const std::vector<Shown>& all, const std::string& program) {
+  std::vector<Shown> boxes;
+  for (const Shown& s : all)
+    if (s.program == program && s.kind == "msgbox") boxes.push_back(s);
+  return boxes;
+}
+
+bool hasClassFolder() { return std::filesystem::is_directory(buildSuiteFolder().parent_path() / "classroom"); }
+
+}  // namespace
+
+TEST(LauncherProgram, ANewStudentSignsInStartsAModuleAndQuits) {
+  InstalledSuite suite;
+  install(suite, {"sigmachart"}, true);
+  std::vector<std::string> answers = newStudentSignIn(hasClassFolder());
+  answers.insert(answers.end(), {"# quit question", "OK"});
+  writeAnswers(suite.answers, answers);
+
+  const RunResult result = run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 11; idle; quit"}, kRunTimeout);
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+
+  const auto seen = readKeyValues(suite.moduleOut);
+  EXPECT_EQ(seen.count("args") ? seen.at("args") : "", "DADOR");
+  EXPECT_EQ(seen.count("token") ? seen.at("token") : "", "yes");
+  EXPECT_EQ(seen.count("details") ? seen.at("details") : "", "1");
+  EXPECT_EQ(seen.count("name") ? seen.at("name") : "", "Ann Lee");
+  EXPECT_EQ(seen.count("code") ? seen.at("code") : "", "S-1001");
+  EXPECT_EQ(seen.count("accepted") ? seen.at("accepted") : "", "yes");
+  EXPECT_EQ(seen.count("ended") ? seen.at("ended") : "", "yes");
+
+  const auto boxes = boxesOf(readTranscript(suite.transcript), "launcher");
+  ASSERT_FALSE(boxes.empty()) << result.output;
+  EXPECT_EQ(boxes.back().text, "Are you sure you want to exit ZEPH Index?");
+  EXPECT_EQ(boxes.back().title, "Quit ZEPH Index");
+  EXPECT_EQ(boxes.back().answer, "OK");
+}
+
+TEST(LauncherProgram, QuitIsRefusedWhileTheModuleRunsAndAskedOnceItHasEnded) {
+  InstalledSuite suite;
+  install(suite, {"sigmachart"}, false);
+  std::vector<std::string> answers = newStudentSignIn(false);
+  answers.insert(answers.end(), {"# refusal", "OK", "# quit question: cancel, then OK", "Cancel", "OK"});
+  writeAnswers(suite.answers, answers);
+
+  const RunResult result = run(suite, suite.launcher(), {},
+                               {"MARLOWICK_PRESS=module 11; quit; idle; quit; quit", "MARLOWICK_TESTMODULE_STAY_MS=1500"},
+                               kRunTimeout);
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(readKeyValues(suite.moduleOut)["accepted"], "yes");
+
+  const auto boxes = boxesOf(readTranscript(suite.transcript), "launcher");
+  ASSERT_EQ(boxes.size(), 3u) << describe(boxes);
+  EXPECT_EQ(boxes[0].text, "Please close all the ZEPH modules and then press \"Quit\"");
+  EXPECT_EQ(boxes[0].title, "ZEPH INDEX");
+  EXPECT_EQ(boxes[1].text, "Are you sure you want to exit ZEPH Index?");
+  EXPECT_EQ(boxes[1].answer, "Cancel");
+  EXPECT_EQ(boxes[2].text, "Are you sure you want to exit ZEPH Index?");
+  EXPECT_EQ(boxes[2].answer, "OK");
+}
+
+TEST(LauncherProgram, AModuleNotBuiltYetNamesItsFileInUpperCase) {
+  InstalledSuite suite;
+  install(suite, {}, false);
+  std::vector<std::string> answers = newStudentSignIn(false);
+  answers.insert(answers.end(), {"# file not found", "OK", "# quit question", "OK"});
+  writeAnswers(suite.answers, answers);
+
+  const RunResult result = run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 2; quit"}, kRunTimeout);
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const auto boxes = boxesOf(readTranscript(suite.transcript), "launcher");
+  ASSERT_EQ(boxes.size(), 2u) << describe(boxes);
+  std::string path = (suite.programFolder / "forecast.exe").string();
+  for (char& c : path) c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(boxes[0].text, "File not found: " + path);
+  EXPECT_EQ(boxes[0].title, "Marlowick");
+  EXPECT_EQ(boxes[1].text, "Are you sure you want to exit ZEPH Index?");
+}
+
+TEST(LauncherProgram, ARefusedSignInEndsTheProgram) {
+  InstalledSuite suite;
+  install(suite, {"sigmachart"}, false);
+  writeAnswers(suite.answers, {"# identity", "Cancel"});
+  const RunResult result = run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 11"}, kRunTimeout);
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_FALSE(std::filesystem::exists(suite.moduleOut));
+  EXPECT_TRUE(boxesOf(readTranscript(suite.transcript), "launcher").empty());
+}
