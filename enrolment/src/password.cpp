@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -86,13 +86,37 @@ std::string new_password_salt() {
   return salt;
 }
 
+QByteArray pbkdf2_sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length) {
+  QByteArray key;
+  QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password);
+  for (quint32 block = 1; key.size() < length; ++block) {
+    QByteArray counter(4, '\0');
+    counter[0] = static_cast<char>(block >> 24);
+    counter[1] = static_cast<char>(block >> 16);
+    counter[2] = static_cast<char>(block >> 8);
+    counter[3] = static_cast<char>(block);
+    hmac.reset();
+    hmac.addData(salt);
+    hmac.addData(counter);
+    QByteArray u = hmac.result();
+    QByteArray t = u;
+    for (int i = 1; i < iterations; ++i) {
+      hmac.reset();
+      hmac.addData(u);
+      u = hmac.result();
+      for (qsizetype k = 0; k < t.size(); ++k) t[k] = static_cast<char>(t[k] ^ u[k]);
+    }
+    key += t;
+  }
+  return key.left(length);
+}
+
 std::string password_entry(std::string_view password, std::string_view salt) {
   const std::string pw = counted(password);
   QByteArray salt_bytes(salt.data(), static_cast<qsizetype>(salt.size()));
   salt_bytes += kEntryContext;
-  const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(
-      QCryptographicHash::Sha256, QByteArray(pw.data(), static_cast<qsizetype>(pw.size())),
-      salt_bytes, kIterations, kKeyBytes);
+  const QByteArray key = pbkdf2_sha256(QByteArray(pw.data(), static_cast<qsizetype>(pw.size())), salt_bytes,
+                                       kIterations, static_cast<int>(kKeyBytes));
   return std::string(salt) + encode(key, kKeyChars);
 }
 

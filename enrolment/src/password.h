@@ -1,7 +1,7 @@
 // Instructor password entries and the password file.
 //
 // An entry is 21 bytes: 20 printable characters and a NUL. The first four
-// characters carry a random salt; the other sixteen are a PBKDF2-SHA256 key
+// characters carry a random salt; the other sixteen are a PBKDF2-HMAC-SHA256 key
 // of the password and that salt, both written in a 64-character printable
 // alphabet. An entry never holds a NUL before its last byte, so entries
 // compare as texts. The password file holds one 171-byte record per
@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include <QByteArray>
 
 #include "platform/win/types.h"
 
@@ -32,6 +34,8 @@ std::string default_instructor_password();
 // characters of the entry alphabet); the same password and salt give the
 // same entry.
 std::string password_entry(std::string_view password, std::string_view salt);
+// PBKDF2 with HMAC-SHA256 (RFC 8018).
+QByteArray pbkdf2_sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length);
 // A new random salt.
 std::string new_password_salt();
 

@@ -160,6 +160,10 @@ std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_pa
   // Step 4: the master file.
   char master_path[kPathOutSize] = {};
   get_mfile_path(master_path);
+  if (master_path[0] == '\0') {  // the path file that names the master file cannot be read
+    ledger_message(owner, "Error opening DBPATH.ENC!", kAccessError, win32::MB_OK);
+    return -1;
+  }
   Record master(kMasterRecordSize, 0);
   set_record_text(master, kCodeOffset, kCodeSize, identity.code);
   const std::int32_t in_master = get_rec(master.data(), master_path, nullptr, nullptr, kKeyByCode,

@@ -13,6 +13,13 @@ namespace {
 
 using namespace ledger;
 
+TEST(PasswordEntry, Pbkdf2ReferenceVector) {
+  // RFC 7914, section 11: PBKDF2-HMAC-SHA256, "passwd", "salt", 1 iteration, 64 bytes.
+  EXPECT_EQ(pbkdf2_sha256("passwd", "salt", 1, 64).toHex(),
+            "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+            "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+}
+
 TEST(PasswordEntry, RoundTripWithItsOwnSalt) {
   char entry[kPasswordEntrySize];
   ASSERT_EQ(create_pw("marigold", entry), entry);
