@@ -51,7 +51,7 @@ Control::Control(Form& form, ControlKind kind, std::string name, int index)
 
 Control::~Control() {
   if (alive_) dematerialize();
-  delete widget_.data();
+  if (QCoreApplication::instance()) delete widget_.data();
   if (index_ < 0) form_.unregisterControl(this);
 }
 
@@ -162,7 +162,11 @@ void Control::FontUnderline(bool v) { touch(); c_.font.underline = v; applyFont(
 std::string Control::Tag() const { touch(); return c_.tag; }
 void Control::Tag(const std::string& v) { touch(); c_.tag = v; }
 int Control::TabIndex() const { touch(); return c_.tabIndex; }
-void Control::TabIndex(int v) { touch(); c_.tabIndex = v; }
+void Control::TabIndex(int v) {
+  touch();
+  c_.tabIndex = v;
+  if (form_.IsLoaded()) form_.applyTabOrder();
+}
 bool Control::TabStop() const { touch(); return c_.tabStop; }
 void Control::TabStop(bool v) {
   touch();

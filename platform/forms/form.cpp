@@ -103,7 +103,9 @@ Form::~Form() {
     if (f->owner_ == this) f->setOwner(nullptr);
   if (window_) {
     formWindow(window_)->form = nullptr;
-    delete window_;
+    // A form that outlives the application (a program-wide form object) has
+    // nothing left to delete its window with.
+    if (QCoreApplication::instance()) delete frame();
   }
   if (lastPopup() && &lastPopup()->parentForm() == this) lastPopup() = nullptr;
 }
@@ -302,7 +304,18 @@ void Form::createWindow() {
   rebuildMenuBar();
   layoutClient();
   window_->setEnabled(enabled_);
+  applyTabOrder();
   if (mdiFrame_) applyVisibility();
+}
+
+void Form::applyTabOrder() {
+  if (!window_) return;
+  std::vector<Control*> order;
+  for (Control* c : Controls())
+    if (c->alive_ && c->widget() && c->widget()->focusPolicy() != Qt::NoFocus) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->c_.tabIndex < b->c_.tabIndex; });
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
 void Form::destroyWindow() {

@@ -198,6 +198,8 @@ class Form : public Container, public Surface {
   void materializeControl(Control* c);
   void layoutChanged();
   void relayout() { layoutClient(); }
+  // Orders the keyboard's Tab key by the controls' TabIndex (design order among equals).
+  void applyTabOrder();
   void ensureLoaded() const;
   bool loadingOrLoaded() const { return state_ != State::Unloaded; }
   bool isLoading() const { return state_ == State::Loading; }

@@ -1,8 +1,12 @@
 #include "platform/forms/spread.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -43,9 +47,38 @@ class SpreadModel : public QAbstractTableModel {
     return parent.isValid() || !spread ? 0 : spread->p_.grid.maxCols;
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!spread || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    const std::string* text = spread->findCell(index.column() + 1, index.row() + 1);
-    return text ? detail::shown(spread->common().font, *text) : QString();
+    if (!spread) return {};
+    return cellData(index.column() + 1, index.row() + 1, role);
+  }
+  QVariant cellData(int col, int row, int role) const {
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole: {
+        const std::string* text = spread->findCell(col, row);
+        const std::optional<Font> f = spread->CellFont(col, row);
+        return text ? detail::shown(f ? *f : spread->common().font, *text) : QString();
+      }
+      case Qt::ForegroundRole: {
+        const Color c = spread->CellForeColor(col, row);
+        return c == Spread::kNoCellColor ? QVariant() : QVariant(toQColor(c));
+      }
+      case Qt::BackgroundRole: {
+        const Color c = spread->CellBackColor(col, row);
+        return c == Spread::kNoCellColor ? QVariant() : QVariant(toQColor(c));
+      }
+      case Qt::FontRole: {
+        const std::optional<Font> f = spread->CellFont(col, row);
+        return f ? QVariant(platform::gui::makeFont(*f)) : QVariant();
+      }
+      case Qt::TextAlignmentRole: {
+        const int a = spread->CellAlign(col, row);
+        if (a < 0) return {};
+        const Qt::Alignment h = a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+        return QVariant::fromValue(h | Qt::AlignVCenter);
+      }
+      default:
+        return {};
+    }
   }
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     if (!spread || role != Qt::EditRole) return false;
@@ -54,10 +87,15 @@ class SpreadModel : public QAbstractTableModel {
     return true;
   }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (spread && spread->isCellEditable(index.column() + 1, index.row() + 1)) f |= Qt::ItemIsEditable;
+    return f;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (!spread || role != Qt::DisplayRole) return {};
+    if (!spread) return {};
+    if (role != Qt::DisplayRole) {
+      return orientation == Qt::Horizontal ? cellData(section + 1, 0, role) : cellData(0, section + 1, role);
+    }
     if (orientation == Qt::Horizontal) {
       const std::string* text = spread->findCell(section + 1, 0);
       return text ? detail::shown(spread->common().font, *text) : QString::fromStdString(columnLetters(section + 1));
@@ -84,7 +122,57 @@ class SpreadModel : public QAbstractTableModel {
 namespace {
 QTableView* viewOf(QWidget* w) { return static_cast<QTableView*>(w); }
 SpreadModel* modelOf(QWidget* w) { return w ? static_cast<SpreadModel*>(viewOf(w)->model()) : nullptr; }
+
+// Ctrl+C in the grid copies the selected block (before the view's own copy of
+// the current cell can take the key).
+class CopyKeyFilter : public QObject {
+ public:
+  CopyKeyFilter(Spread* spread, QObject* parent) : QObject(parent), spread_(spread) {}
+  void detach() { spread_ = nullptr; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (spread_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->matches(QKeySequence::Copy)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) spread_->copySelection();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Spread* spread_;
+};
+
+// Whether (col, row) lies in the range an entry addresses (-1: every one).
+bool addresses(const std::pair<int, int>& entry, int col, int row) {
+  return (entry.first == -1 || entry.first == col) && (entry.second == -1 || entry.second == row);
+}
+
+// Setting a look on a range replaces the looks set before on cells inside it.
+template <class T>
+void setLook(std::map<std::pair<int, int>, T>& looks, int col, int row, const T& value) {
+  for (auto it = looks.begin(); it != looks.end();) {
+    const bool inside = (col == -1 || it->first.first == col) && (row == -1 || it->first.second == row);
+    it = inside ? looks.erase(it) : std::next(it);
+  }
+  looks[{col, row}] = value;
+}
 }  // namespace
+
+// The most particular look set for a cell: the cell, its column, its row, the sheet.
+template <class T>
+const T* Spread::findLook(const std::map<std::pair<int, int>, T>& looks, int col, int row) const {
+  for (const std::pair<int, int>& key :
+       {std::pair{col, row}, std::pair{col, -1}, std::pair{-1, row}, std::pair{-1, -1}}) {
+    auto it = looks.find(key);
+    if (it != looks.end() && addresses(it->first, col, row)) return &it->second;
+  }
+  return nullptr;
+}
 
 Spread::Spread(Form& form, std::string name, int index) : Control(form, ControlKind::Spread, std::move(name), index) {
   resetProperties();
@@ -103,8 +191,7 @@ QWidget* Spread::createWidget(QWidget* parent) {
   auto* model = new SpreadModel(this, view);
   view->setModel(model);
   view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  view->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  view->installEventFilter(new CopyKeyFilter(this, view));
   return view;
 }
 
@@ -118,11 +205,22 @@ void Spread::widgetCreated() {
     if (onClickCell) onClickCell(p_.col, p_.row);
     if (onClick) onClick();
   });
+  // A click on a heading reports column 0 or row 0.
+  onSignal(view->horizontalHeader(), &QHeaderView::sectionClicked, [this](int section) {
+    if (onClickCell) onClickCell(section + 1, 0);
+  });
+  onSignal(view->verticalHeader(), &QHeaderView::sectionClicked, [this](int section) {
+    if (onClickCell) onClickCell(0, section + 1);
+  });
+  onSignal(view->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { selectionFromView(); });
   refresh();
 }
 
 void Spread::widgetDestroying() {
   if (auto* m = modelOf(widget())) m->spread = nullptr;
+  if (QWidget* w = widget())
+    for (QObject* child : w->children())
+      if (auto* filter = dynamic_cast<CopyKeyFilter*>(child)) filter->detach();
 }
 
 const std::string* Spread::findCell(int col, int row) const {
@@ -141,10 +239,78 @@ void Spread::refresh() {
   view->verticalHeader()->setVisible(p_.rowHeaders);
   view->setUpdatesEnabled(p_.reDraw);
   applySizes();
+  applyResizeModes();
+  applySelection();
 }
 
 void Spread::refreshCell(int col, int row) {
   if (auto* m = modelOf(widget())) m->cellChanged(col, row);
+}
+
+void Spread::refreshRange(int col, int row) {
+  SpreadModel* m = modelOf(widget());
+  if (!m) return;
+  if (col >= 0 && row >= 0) {
+    m->cellChanged(col, row);
+    if (col > 0 && row > 0) return;
+  }
+  // A whole row, column or heading: let the view fetch everything again.
+  if (p_.grid.maxRows > 0 && p_.grid.maxCols > 0)
+    emit m->dataChanged(m->index(0, 0), m->index(p_.grid.maxRows - 1, p_.grid.maxCols - 1));
+  emit m->headerDataChanged(Qt::Horizontal, 0, std::max(0, p_.grid.maxCols - 1));
+  emit m->headerDataChanged(Qt::Vertical, 0, std::max(0, p_.grid.maxRows - 1));
+}
+
+void Spread::applyResizeModes() {
+  QWidget* w = widget();
+  if (!w) return;
+  auto* view = viewOf(w);
+  view->horizontalHeader()->setSectionResizeMode(p_.resizeCols ? QHeaderView::Interactive : QHeaderView::Fixed);
+  view->verticalHeader()->setSectionResizeMode(p_.resizeRows ? QHeaderView::Interactive : QHeaderView::Fixed);
+  view->setSelectionMode(p_.selectOptions == 0 ? QAbstractItemView::NoSelection
+                                               : QAbstractItemView::ContiguousSelection);
+}
+
+// The view's selection shows the grid's block.
+void Spread::applySelection() {
+  QWidget* w = widget();
+  SpreadModel* m = modelOf(w);
+  if (!m || syncing_) return;
+  syncing_ = true;
+  QItemSelectionModel* sel = viewOf(w)->selectionModel();
+  if (!isBlockSelected() || p_.grid.maxCols < 1 || p_.grid.maxRows < 1) {
+    sel->clearSelection();
+  } else {
+    const int c1 = p_.selCol == -1 ? 1 : p_.selCol, c2 = p_.selCol2 == -1 ? p_.grid.maxCols : p_.selCol2;
+    const int r1 = p_.selRow == -1 ? 1 : p_.selRow, r2 = p_.selRow2 == -1 ? p_.grid.maxRows : p_.selRow2;
+    sel->select(QItemSelection(m->index(r1 - 1, c1 - 1), m->index(r2 - 1, c2 - 1)),
+                QItemSelectionModel::ClearAndSelect);
+  }
+  syncing_ = false;
+}
+
+// The grid's block follows what the user selected in the view.
+void Spread::selectionFromView() {
+  QWidget* w = widget();
+  if (!w || syncing_) return;
+  const QItemSelection selection = viewOf(w)->selectionModel()->selection();
+  if (selection.isEmpty()) {
+    p_.selCol = p_.selRow = p_.selCol2 = p_.selRow2 = 0;
+    return;
+  }
+  int c1 = p_.grid.maxCols, c2 = 0, r1 = p_.grid.maxRows, r2 = 0;
+  for (const QItemSelectionRange& range : selection) {
+    c1 = std::min(c1, range.left() + 1);
+    c2 = std::max(c2, range.right() + 1);
+    r1 = std::min(r1, range.top() + 1);
+    r2 = std::max(r2, range.bottom() + 1);
+  }
+  const bool wholeRows = c1 == 1 && c2 == p_.grid.maxCols && p_.grid.maxCols > 1;
+  const bool wholeCols = r1 == 1 && r2 == p_.grid.maxRows && p_.grid.maxRows > 1;
+  p_.selCol = wholeRows && !wholeCols ? -1 : c1;
+  p_.selCol2 = wholeRows && !wholeCols ? -1 : c2;
+  p_.selRow = wholeCols && !wholeRows ? -1 : r1;
+  p_.selRow2 = wholeCols && !wholeRows ? -1 : r2;
 }
 
 void Spread::applySizes() {
@@ -277,6 +443,145 @@ void Spread::LeftCol(int v) {
   p_.leftCol = std::clamp(v, 1, std::max(1, p_.grid.maxCols));
   if (auto* m = modelOf(widget()))
     viewOf(widget())->scrollTo(m->index(std::max(0, p_.topRow - 1), p_.leftCol - 1), QAbstractItemView::PositionAtTop);
+}
+
+bool Spread::isBlockSelected() const { touch(); return p_.selCol != 0 && p_.selRow != 0; }
+int Spread::SelBlockCol() const { touch(); return p_.selCol; }
+int Spread::SelBlockRow() const { touch(); return p_.selRow; }
+int Spread::SelBlockCol2() const { touch(); return p_.selCol2; }
+int Spread::SelBlockRow2() const { touch(); return p_.selRow2; }
+
+void Spread::SetSelection(int col, int row, int col2, int row2) {
+  touch();
+  auto fit = [](int v, int max) { return v == -1 ? -1 : std::clamp(v, 1, std::max(1, max)); };
+  // A -1 at either end stands for the whole extent.
+  const bool allCols = col == -1 || col2 == -1, allRows = row == -1 || row2 == -1;
+  if (p_.grid.maxCols < 1 || p_.grid.maxRows < 1) return;
+  int c1 = allCols ? -1 : fit(std::min(col, col2), p_.grid.maxCols);
+  int c2 = allCols ? -1 : fit(std::max(col, col2), p_.grid.maxCols);
+  int r1 = allRows ? -1 : fit(std::min(row, row2), p_.grid.maxRows);
+  int r2 = allRows ? -1 : fit(std::max(row, row2), p_.grid.maxRows);
+  p_.selCol = c1;
+  p_.selCol2 = c2;
+  p_.selRow = r1;
+  p_.selRow2 = r2;
+  applySelection();
+}
+
+void Spread::ClearSelection() {
+  touch();
+  p_.selCol = p_.selRow = p_.selCol2 = p_.selRow2 = 0;
+  applySelection();
+}
+
+int Spread::SelectBlockOptions() const { touch(); return p_.selectOptions; }
+void Spread::SelectBlockOptions(int v) {
+  touch();
+  p_.selectOptions = v;
+  if (v == 0) ClearSelection();
+  applyResizeModes();
+}
+
+std::vector<std::pair<int, int>> Spread::selectedCells() const {
+  touch();
+  std::vector<std::pair<int, int>> cells;
+  if (!isBlockSelected()) return cells;
+  const int c1 = p_.selCol == -1 ? 1 : p_.selCol, c2 = p_.selCol2 == -1 ? p_.grid.maxCols : p_.selCol2;
+  const int r1 = p_.selRow == -1 ? 1 : p_.selRow, r2 = p_.selRow2 == -1 ? p_.grid.maxRows : p_.selRow2;
+  for (int r = r1; r <= r2; ++r)
+    for (int c = c1; c <= c2; ++c) cells.emplace_back(c, r);
+  return cells;
+}
+
+std::string Spread::selectionText() const {
+  touch();
+  std::string out;
+  if (!isBlockSelected()) return out;
+  const int c1 = p_.selCol == -1 ? 1 : p_.selCol, c2 = p_.selCol2 == -1 ? p_.grid.maxCols : p_.selCol2;
+  const int r1 = p_.selRow == -1 ? 1 : p_.selRow, r2 = p_.selRow2 == -1 ? p_.grid.maxRows : p_.selRow2;
+  for (int r = r1; r <= r2; ++r) {
+    for (int c = c1; c <= c2; ++c) {
+      if (c > c1) out += '\t';
+      if (const std::string* t = findCell(c, r)) out += *t;
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+void Spread::copySelection() const {
+  if (isBlockSelected()) Clipboard().SetText(selectionText());
+}
+
+void Spread::SetCellColors(int col, int row, Color back, Color fore) {
+  touch();
+  setLook(p_.colors, col, row, std::pair{back, fore});
+  refreshRange(col, row);
+}
+Color Spread::CellBackColor(int col, int row) const {
+  touch();
+  const auto* c = findLook(p_.colors, col, row);
+  return c ? c->first : kNoCellColor;
+}
+Color Spread::CellForeColor(int col, int row) const {
+  touch();
+  const auto* c = findLook(p_.colors, col, row);
+  return c ? c->second : kNoCellColor;
+}
+void Spread::SetCellFont(int col, int row, const Font& font) {
+  touch();
+  setLook(p_.fonts, col, row, font);
+  refreshRange(col, row);
+}
+std::optional<Font> Spread::CellFont(int col, int row) const {
+  touch();
+  const Font* f = findLook(p_.fonts, col, row);
+  return f ? std::optional<Font>(*f) : std::nullopt;
+}
+void Spread::SetCellAlign(int col, int row, int align) {
+  touch();
+  setLook(p_.aligns, col, row, align);
+  refreshRange(col, row);
+}
+int Spread::CellAlign(int col, int row) const {
+  touch();
+  const int* a = findLook(p_.aligns, col, row);
+  return a ? *a : -1;
+}
+
+void Spread::Lock(int col, int row, bool locked) {
+  touch();
+  setLook(p_.locks, col, row, locked);
+}
+bool Spread::IsLocked(int col, int row) const {
+  touch();
+  const bool* l = findLook(p_.locks, col, row);
+  return l && *l;
+}
+bool Spread::Protect() const { touch(); return p_.protect; }
+void Spread::Protect(bool v) { touch(); p_.protect = v; }
+bool Spread::isCellEditable(int col, int row) const { return !(p_.protect && IsLocked(col, row)); }
+
+bool Spread::UserResizeCols() const { touch(); return p_.resizeCols; }
+void Spread::UserResizeCols(bool v) { touch(); p_.resizeCols = v; applyResizeModes(); }
+bool Spread::UserResizeRows() const { touch(); return p_.resizeRows; }
+void Spread::UserResizeRows(bool v) { touch(); p_.resizeRows = v; applyResizeModes(); }
+
+void Spread::ShowCell(int col, int row, int position) {
+  touch();
+  SpreadModel* m = modelOf(widget());
+  if (!m || p_.grid.maxCols < 1 || p_.grid.maxRows < 1) return;
+  const int c = std::clamp(col, 1, p_.grid.maxCols), r = std::clamp(row, 1, p_.grid.maxRows);
+  auto* view = viewOf(widget());
+  if (position == 1) {
+    view->scrollTo(m->index(r - 1, c - 1), QAbstractItemView::PositionAtTop);
+    // The column to the left edge as well.
+    view->horizontalScrollBar()->setValue(view->columnViewportPosition(c - 1) + view->horizontalScrollBar()->value());
+    p_.topRow = r;
+    p_.leftCol = c;
+  } else {
+    view->scrollTo(m->index(r - 1, c - 1), QAbstractItemView::EnsureVisible);
+  }
 }
 
 void Spread::ClearAll() {

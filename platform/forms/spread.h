@@ -2,11 +2,15 @@
 // The spreadsheet grid (FPSpread.vaSpread): MaxCols x MaxRows cells of 8-bit
 // text with a heading row 0 and heading column 0, an active cell (Col, Row),
 // column widths in characters, row heights in points, a font, repaint
-// control (ReDraw) and loading from a grid file (see docs/formats.md).
-// Block selection, cell colours and the rest of the grid's interface grow
-// from here.
+// control (ReDraw) and loading from a grid file (see docs/formats.md);
+// block selection (also whole rows and columns) with Ctrl+C copying it as
+// tab-separated text, per-cell colours, fonts and alignment, locked cells of
+// a protected sheet, and scrolling a cell into view.
 
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -56,6 +60,60 @@ class Spread : public Control {
   // Clears every cell's text.
   void ClearAll();
 
+  // Block selection. SelBlockCol..SelBlockRow2 give the selected block
+  // (1-based, ordered); -1 in the columns means whole rows (every column),
+  // -1 in the rows whole columns. Without a selection all four are 0.
+  bool isBlockSelected() const;
+  int SelBlockCol() const;
+  int SelBlockRow() const;
+  int SelBlockCol2() const;
+  int SelBlockRow2() const;
+  // Selects a block as the user would (-1 as above); a block outside the
+  // sheet is cut to it.
+  void SetSelection(int col, int row, int col2, int row2);
+  void ClearSelection();
+  // What the user may select: 0 nothing (clicks only move the active cell),
+  // otherwise blocks, whole rows and whole columns (the default, 15).
+  int SelectBlockOptions() const;
+  void SelectBlockOptions(int v);
+  // The cells of the selected block, row by row; whole rows and columns run
+  // to the last column and row of the sheet.
+  std::vector<std::pair<int, int>> selectedCells() const;
+  // The selected block as text: cells separated by tabs, rows by CR LF (what
+  // Ctrl+C puts on the clipboard); "" without a selection.
+  std::string selectionText() const;
+  // Puts selectionText() on the clipboard (Ctrl+C in the grid does this).
+  void copySelection() const;
+
+  // Per-cell look. A column or row of -1 addresses the whole row or column
+  // (-1, -1 the whole sheet); headings are addressed with 0. Colours are
+  // forms colours; kNoCellColor returns a cell to the grid's own colours.
+  static constexpr Color kNoCellColor = 0xFFFFFFFFu;
+  void SetCellColors(int col, int row, Color back, Color fore);
+  Color CellBackColor(int col, int row) const;
+  Color CellForeColor(int col, int row) const;
+  void SetCellFont(int col, int row, const Font& font);
+  std::optional<Font> CellFont(int col, int row) const;
+  // vbLeftJustify, vbRightJustify or vbCenter.
+  void SetCellAlign(int col, int row, int align);
+  int CellAlign(int col, int row) const;
+
+  // Locked cells can not be edited while the sheet is protected.
+  void Lock(int col, int row, bool locked);
+  bool IsLocked(int col, int row) const;
+  bool Protect() const;
+  void Protect(bool v);
+  bool isCellEditable(int col, int row) const;
+  // Whether the user may drag column widths and row heights.
+  bool UserResizeCols() const;
+  void UserResizeCols(bool v);
+  bool UserResizeRows() const;
+  void UserResizeRows(bool v);
+
+  // Scrolls so that a cell is in view: position 0 anywhere in view (the
+  // least scrolling), 1 at the upper left.
+  void ShowCell(int col, int row, int position = 0);
+
   // Loads a grid file named by a Windows path; false (the grid unchanged)
   // when the file is missing or not a grid file.
   bool LoadFromFile(const std::string& windowsPath);
@@ -85,6 +143,12 @@ class Spread : public Control {
   void applySizes();
   void refresh();
   void refreshCell(int col, int row);
+  void refreshRange(int col, int row);
+  void applySelection();
+  void applyResizeModes();
+  void selectionFromView();
+  template <class T>
+  const T* findLook(const std::map<std::pair<int, int>, T>& looks, int col, int row) const;
   std::string& cell(int col, int row);
   const std::string* findCell(int col, int row) const;
   struct Props {
@@ -94,6 +158,15 @@ class Spread : public Control {
     bool rowHeaders = true;
     bool colHeaders = true;
     int topRow = 1, leftCol = 1;
+    int selCol = 0, selRow = 0, selCol2 = 0, selRow2 = 0;  // 0: nothing selected
+    int selectOptions = 15;
+    // Per-cell looks by (column, row); -1 stands for every column or row.
+    std::map<std::pair<int, int>, std::pair<Color, Color>> colors;
+    std::map<std::pair<int, int>, Font> fonts;
+    std::map<std::pair<int, int>, int> aligns;
+    std::map<std::pair<int, int>, bool> locks;
+    bool protect = false;
+    bool resizeCols = true, resizeRows = true;
   } p_;
   bool syncing_ = false;
 };

@@ -455,3 +455,15 @@ TEST(Buttons, FocusEventsAndDoubleClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Keys, TabFollowsTabIndex) {
+  ButtonForm f;
+  f.cmdQuit.TabIndex(2);
+  f.cmdOther.TabIndex(1);
+  EXPECT_EQ(f.cmdOther.widget()->nextInFocusChain(), f.cmdQuit.widget());
+  f.Unload();
+}
+
+}  // namespace
