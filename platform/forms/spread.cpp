@@ -573,6 +573,8 @@ void Spread::ShowCell(int col, int row, int position) {
   if (!m || p_.grid.maxCols < 1 || p_.grid.maxRows < 1) return;
   const int c = std::clamp(col, 1, p_.grid.maxCols), r = std::clamp(row, 1, p_.grid.maxRows);
   auto* view = viewOf(widget());
+  // Lay out rows and columns changed since the last paint before measuring.
+  view->doItemsLayout();
   if (position == 1) {
     view->scrollTo(m->index(r - 1, c - 1), QAbstractItemView::PositionAtTop);
     // The column to the left edge as well.
