@@ -4,6 +4,7 @@
 #include "platform/gui/palette.h"
 #include "platform/gui/screen.h"
 #include "platform/win/src/controls.h"
+#include "platform/win/src/foreign.h"
 #include "platform/win/src/input.h"
 #include "platform/win/src/state.h"
 #include "platform/win/src/widgets.h"
@@ -233,6 +234,13 @@ HWND GetDesktopWindow() { return desktopHandle(); }
 
 BOOL ShowWindow(HWND hwnd, int command)
 {
+    if (isForeign(hwnd)) {
+        const ForeignAction action = command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE
+                                         ? ForeignAction::Minimize
+                                     : command == SW_RESTORE || command == SW_SHOWNORMAL ? ForeignAction::Restore
+                                                                                          : ForeignAction::Raise;
+        return foreignCommand(hwnd, action) ? TRUE : FALSE;
+    }
     Window* w = find(hwnd);
     if (w == nullptr || !w->frame) return FALSE;
     const bool was = (w->style & WS_VISIBLE) != 0;
@@ -354,6 +362,7 @@ HWND GetActiveWindow()
 
 BOOL SetForegroundWindow(HWND hwnd)
 {
+    if (isForeign(hwnd)) return foreignCommand(hwnd, ForeignAction::Raise) ? TRUE : FALSE;
     SetActiveWindow(hwnd);
     return IsWindow(hwnd);
 }
@@ -362,6 +371,7 @@ HWND GetForegroundWindow() { return GetActiveWindow(); }
 
 BOOL BringWindowToTop(HWND hwnd)
 {
+    if (isForeign(hwnd)) return foreignCommand(hwnd, ForeignAction::Raise) ? TRUE : FALSE;
     Window* w = find(hwnd);
     if (w == nullptr || !w->frame) return FALSE;
     raiseWidget(w->frame);

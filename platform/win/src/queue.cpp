@@ -1,6 +1,7 @@
 // The layer's message queue: posted messages, WM_QUIT, WM_PAINT and WM_TIMER
 // in the order the suite expects, message loops over Qt's event loop, and
 // the dispatch of the queue when no message loop of the program is waiting.
+#include "platform/win/src/foreign.h"
 #include "platform/win/src/input.h"
 #include "platform/win/src/state.h"
 
@@ -264,10 +265,31 @@ bool runModalLoop(const std::function<bool()>& done, HWND dialog)
 namespace win32 {
 using namespace detail;
 
-LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return send(hwnd, msg, wParam, lParam); }
+namespace {
+
+// What another process's window understands: a request to close.
+bool toForeign(HWND hwnd, UINT msg, WPARAM wParam)
+{
+    if (msg == WM_CLOSE || (msg == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)) return foreignCommand(hwnd, ForeignAction::Close);
+    if (msg == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_RESTORE) return foreignCommand(hwnd, ForeignAction::Restore);
+    if (msg == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MINIMIZE) return foreignCommand(hwnd, ForeignAction::Minimize);
+    return false;
+}
+
+} // namespace
+
+LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (isForeign(hwnd)) {
+        toForeign(hwnd, msg, wParam);
+        return 0;
+    }
+    return send(hwnd, msg, wParam, lParam);
+}
 
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (isForeign(hwnd)) return toForeign(hwnd, msg, wParam) ? TRUE : FALSE;
     if (hwnd != nullptr && find(hwnd) == nullptr) return FALSE;
     MSG m;
     m.hwnd = hwnd;

@@ -3,6 +3,7 @@
 #include "platform/base/text.h"
 #include "platform/gui/fonts.h"
 #include "platform/win/src/controls.h"
+#include "platform/win/src/foreign.h"
 #include "platform/win/src/procs.h"
 #include "platform/win/src/state.h"
 #include "platform/win/src/widgets.h"
@@ -474,7 +475,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR classNameIn, LPCSTR windowName, DWORD 
     return find(h) != nullptr ? h : nullptr;
 }
 
-BOOL IsWindow(HWND hwnd) { return find(hwnd) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) { return find(hwnd) != nullptr || foreignExists(hwnd) ? TRUE : FALSE; }
 
 BOOL DestroyWindow(HWND hwnd)
 {
@@ -707,7 +708,7 @@ HWND FindWindow(LPCSTR classNameIn, LPCSTR windowName)
         if (windowName != nullptr && !platform::text::equalsIgnoreCase(windowName, w.text)) continue;
         return h;
     }
-    return nullptr;
+    return findForeignWindow(classNameIn, windowName);
 }
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam)
@@ -733,6 +734,7 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int size)
 {
     if (buffer == nullptr || size <= 0) return 0;
     buffer[0] = '\0';
+    if (isForeign(hwnd)) return static_cast<int>(platform::text::copyBounded(buffer, static_cast<std::size_t>(size), foreignTitle(hwnd)));
     if (find(hwnd) == nullptr) return 0;
     return static_cast<int>(send(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
