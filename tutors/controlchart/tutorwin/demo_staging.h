@@ -1,0 +1,101 @@
+#pragma once
+// How one screen of the demonstration stages the tutor's own windows: the
+// main window's indicators, the Problem Description window, the Control Chart
+// answer window with its chart, and the wrong-answer box. Pure data: the
+// demonstration script fills it per screen (and tests read it as the
+// per-screen table); the program's windows apply it. An empty optional leaves
+// that part as the previous screen left it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tutors/controlchart/engine/vbstyle.h"
+
+namespace controlchart::tutorwin {
+
+// What a screen does with one of the staged windows.
+enum class StagedWindow {
+  Unchanged,  // as the previous screen left it
+  Shown,      // loaded (afresh when it was not), placed and shown, disabled
+  Unloaded,   // parked off screen and unloaded
+};
+
+// Colours of the main window's problem and step indicators.
+enum class IndicatorLook { Unchanged, Grey, Red };
+
+struct DemoLimitLines {
+  Single center = 0, upper = 0, lower = 0;
+  bool red = true;  // lines and labels red
+};
+
+// A point plotted after the sample means, joined to the last of them.
+struct DemoExtraPoint {
+  int period = 0;
+  Single value = 0;
+  bool blue = false;  // red unless set
+};
+
+struct DemoStaging {
+  int screen = 0;
+
+  // ---- the main window
+  std::string stepNumber;  // `Label1`: "1", "2", "4", "5"; empty leaves it
+  std::string problemNumber;
+  IndicatorLook indicators = IndicatorLook::Unchanged;
+  std::optional<bool> framesVisible;  // problem and step frames
+  std::optional<bool> framesEnabled;
+  std::optional<bool> scoreFrameVisible;
+  // The Mean X menu and toolbar button off, the button showing "noX-bar.bmp".
+  bool meanToolOff = false;
+
+  // ---- the Problem Description window
+  StagedWindow sample = StagedWindow::Unchanged;
+
+  // ---- the Control Chart (answer) window
+  StagedWindow chartWindow = StagedWindow::Unchanged;
+  std::optional<std::string> frameCaption;
+  std::optional<bool> submitEnabled, tutorEnabled, endEnabled;
+  std::optional<bool> answerVisible;       // answer frame, box and "Answer:"
+  std::string answerText;
+  bool answerRed = false;                  // answer text and "Answer:" red
+  double answerTopTwips = 800;             // the box and "Answer:" (the frame 30 above)
+  std::optional<bool> questionVisible;
+  std::string question;
+  std::optional<bool> observationsVisible; // labels 1..n, "Observations", "Sample mean"
+  std::vector<std::string> observations;
+  std::string sampleMean;                  // label 7
+  std::optional<bool> stepFiveQuestionVisible;  // label 0
+  std::string stepFiveQuestion;
+  std::optional<bool> optionsVisible;      // "In Control", "Out of Control", "Is the Process"
+  bool outOfControlSelected = false;       // and its text red
+  std::optional<bool> helpVisible;
+  bool redrawChart = false;                // the demonstration's chart afresh
+  std::optional<DemoLimitLines> limitLines;
+  std::optional<DemoExtraPoint> extraPoint;
+  // The answer window's Submit, Tutor and End as the first timer rotates them
+  // (screen 5 starts with Submit).
+  bool rotatingButtons = false;
+
+  // ---- the wrong-answer box
+  StagedWindow wrongBox = StagedWindow::Unchanged;
+
+  // ---- the demonstration window
+  bool timer1 = false;
+  bool timer2 = false;
+};
+
+// The first timer of screen 5: exactly one of Submit, Tutor and End is
+// enabled, and each tick moves it on (End wraps to Submit). Returns the
+// buttons after one tick from the given ones.
+struct RotatingButtons {
+  bool submit = true, tutor = false, end = false;
+};
+RotatingButtons RotateOnce(RotatingButtons buttons);
+
+// The second timer of screen 6: the wrong-answer box's first button
+// alternates between "Try &Again" and "Display &Answer"; any other caption
+// stays.
+std::string AlternateWrongBoxCaption(const std::string& caption);
+
+}  // namespace controlchart::tutorwin

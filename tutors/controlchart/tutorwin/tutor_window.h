@@ -1,0 +1,173 @@
+#pragma once
+// The tutor window `tutor` (caption "Tutor") of the control-chart template:
+// one drawing surface under a menu bar on which the lecture pages, the hint
+// pages of the current step, the explanation of a wrong answer and the worked
+// solution are drawn one at a time, with the page and hint buttons under the
+// drawing, the information and z-table buttons, the right-click menus of
+// practice, and the Explain Error, Solution and Close commands.
+//
+// The window belongs to a practice or certification set: the set's start
+// loads it hidden and disabled (LoadForSet), the answer window's Tutor button
+// opens it on the tutor picture (OpenFromTutorButton) and the wrong-answer
+// box's Explain Error on the explanation (OpenOnExplanation); Close unloads it
+// and hands the keyboard back to the answer window.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/drawn.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/spread.h"
+#include "platform/forms/threed.h"
+#include "tutors/controlchart/tutorwin/tutor_content.h"
+#include "tutors/controlchart/tutorwin/tutor_host.h"
+#include "tutors/controlchart/tutorwin/tutor_rules.h"
+
+namespace controlchart {
+class SessionEngine;
+class PageSurface;
+}  // namespace controlchart
+
+namespace controlchart::tutorwin {
+
+class InformWindow;
+
+// The tutor window's globals of the program.
+struct TutorState {
+  std::int16_t LecturePage = 0;
+  std::int16_t HintPage = 1;
+  std::int16_t PopupMenuGroup = 0;
+  std::int16_t InformPageSelector = 0;
+  std::int16_t PrevPageHadFocus = 0;  // -1 when Prev Page last had the focus
+};
+
+class TutorWindow : public forms::Form, public TutorPageTarget {
+ public:
+  TutorWindow(SessionEngine& engine, const TutorPages& pages, TutorWindowHost& host);
+  ~TutorWindow() override;
+
+  // ---- controls (design names)
+  forms::PictureBox Picture1{*this, "Picture1"};
+  forms::CommandButton PrevPage{*this, "PrevPage"};
+  forms::CommandButton NextPage{*this, "NextPage"};
+  forms::CommandButton prevhint{*this, "prevhint"};
+  forms::CommandButton nexthint{*this, "nexthint"};
+  forms::SSCommand Command3D2{*this, "Command3D2"};
+  forms::ControlArray<forms::SSCommand> Ibutn{*this, "Ibutn"};
+  forms::SSCommand Command3D1{*this, "Command3D1"};
+  forms::Line Line1{*this, "Line1"};
+  forms::Line Line2{*this, "Line2"};
+  forms::Spread Tutordata{*this, "Tutordata"};
+
+  // ---- menus
+  forms::Menu mnulecture{*this, "mnulecture"};
+  forms::Menu mnu1{*this, "mnu1"};
+  forms::Menu mnu2{*this, "mnu2"};
+  forms::ControlArray<forms::Menu> submnu2{*this, "submnu2"};
+  forms::Menu mnu3{*this, "mnu3"};
+  forms::Menu mnu4{*this, "mnu4"};
+  forms::Menu mnu5{*this, "mnu5"};
+  forms::ControlArray<forms::Menu> submnu5{*this, "submnu5"};
+  forms::Menu mnu6{*this, "mnu6"};
+  forms::ControlArray<forms::Menu> submnu6{*this, "submnu6"};
+  forms::ControlArray<forms::Menu> treemenu{*this, "treemenu"};
+  forms::Menu mnu7{*this, "mnu7"};
+  forms::ControlArray<forms::Menu> submnu7{*this, "submnu7"};
+  forms::Menu mnu8{*this, "mnu8"};
+  forms::ControlArray<forms::Menu> submnu8{*this, "submnu8"};
+  forms::Menu mnu9{*this, "mnu9"};
+  forms::Menu mnuhints{*this, "mnuhints"};
+  forms::ControlArray<forms::Menu> hintpages{*this, "hintpages"};
+  forms::Menu mnuerror{*this, "mnuerror"};
+  forms::Menu mnuanswer{*this, "mnuanswer"};
+  forms::Menu mnuclose{*this, "mnuclose"};
+
+  TutorState& State() { return state_; }
+  const TutorState& State() const { return state_; }
+
+  // The lecture: draws lecture page 1..20 (the dispatcher of the lecture,
+  // which resets the page, shows the page buttons, sets LecturePage and
+  // PopupMenuGroup and disables the page's menu item). Installed by the
+  // program; without it a lecture item draws nothing.
+  std::function<void(TutorWindow& window, int page)> showLecturePage;
+  // The example data of the lecture, written into `Tutordata` at every load
+  // (rows 3..17, columns 2..8). Installed by the program.
+  std::function<void(forms::Spread& grid)> fillExampleData;
+
+  // ---- entry points of the other windows
+  // The practice or certification menu: loaded hidden and disabled, with the
+  // Lecture and Hints menus enabled in practice and disabled in certification.
+  void LoadForSet();
+  // The step set-up relabels the Hints menu ("Hint &1 of 3" ... or two items).
+  void SetHintItems(int step);
+  // The answer window's Tutor button.
+  void OpenFromTutorButton();
+  // The wrong-answer box's Explain Error (after the engine's WrongBoxExplainError).
+  void OpenOnExplanation();
+
+  // ---- commands (the handlers of the menus and buttons)
+  void ChooseLecturePage(int page);
+  void ChooseHint(int item);
+  void NextHintPage();
+  void PrevHintPage();
+  void ExplainErrorMenu();
+  void SolutionMenu();
+  void CloseMenu();
+  void InformationButton(InformButton button, int index);
+  void ZTableButton();
+  // A mouse-down on the window's surface.
+  void SurfaceMouseDown(int button);
+  // What a right click pops up now (the menu is shown only on a real click).
+  PopupChoice PopupNow(int button) const;
+  forms::Menu* PopupMenuFor(PopupChoice menu);
+
+  // The template helper: clears the page, enables every menu item, hides
+  // every control but the four page and hint buttons, and sets the Hints and
+  // Lecture menus for the mode and step.
+  void ResetTutorPage();
+
+  // The information window (loaded on first use).
+  InformWindow& Inform();
+
+  // ---- TutorPageTarget
+  PageSurface& Page() override;
+  void ShowAxes(double x, double yTop, double yBottom, double xRight) override;
+  void DrawChartGrid() override;
+  void ShowStepAnswer(int step) override;
+  void PlotChartPoint(double period, double value, bool ring, const QColor& fill) override;
+  void DrawChartSegment(double period1, double value1, double period2, double value2,
+                        const QColor& color) override;
+  void ShowZTableButton(double& left, double& top, double& width, double& height) override;
+  void SetCaption(const std::string& caption) override;
+
+  SessionEngine& Engine() { return engine_; }
+  TutorWindowHost& Host() { return host_; }
+
+ protected:
+  void design() override;
+
+ private:
+  void Loaded();
+  void Unloaded();
+  void DrawHint();
+  void ApplyHintButtons();
+  int HintCount() const;
+  void SetPageFont();
+  ChartAxes Axes() { return ChartAxes{Line1, Line2}; }
+  void PlaceOnScreen();
+
+  SessionEngine& engine_;
+  const TutorPages& pages_;
+  TutorWindowHost& host_;
+  TutorState state_;
+  std::unique_ptr<PageSurface> page_;
+  std::unique_ptr<InformWindow> inform_;
+};
+
+}  // namespace controlchart::tutorwin
