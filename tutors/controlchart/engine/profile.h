@@ -36,8 +36,9 @@ struct SetPlan {
   int twoSigmaProblem = 0;       // a chart with 2-sigma problems: which one (1-based)
 };
 
-// What a page hook draws on is the windows' business; the pages themselves
-// (lecture, hints, solutions, explanations) come with the tutor window.
+// The pages of the tutor window (the lecture and its example grid): each
+// chart tutor supplies its own content (tutors/controlchart/pages/page_content.h)
+// and its program attaches it to the profile with SetPages.
 class PageContent;
 
 class ChartProfile {
@@ -85,8 +86,12 @@ class ChartProfile {
   // Names of the limits in the "please use" message.
   virtual std::string LimitName(int step) const;
 
-  // Page content of the tutor window; none until the pages are built.
-  virtual const PageContent* Pages() const { return nullptr; }
+  // Page content of the tutor window; none until the program attaches it.
+  virtual const PageContent* Pages() const { return pages_; }
+  void SetPages(const PageContent* pages) { pages_ = pages; }
+
+ private:
+  const PageContent* pages_ = nullptr;
 };
 
 // Draws problem `problemNumber` until the profile accepts a draw and every

@@ -1,0 +1,1 @@
+#include "tutors/controlchart/pages/example_data.h"

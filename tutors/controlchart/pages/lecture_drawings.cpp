@@ -1,0 +1,1 @@
+#include "tutors/controlchart/pages/lecture_drawings.h"

@@ -1,0 +1,60 @@
+#pragma once
+// What a chart tutor gives the template's tutor window: its lecture (the page
+// table and one drawing per page) and the example grid the lecture reads.
+// The frame (dispatcher, paging, popup groups, the drawing surface and the
+// printers) is the template's; every chart tutor supplies its own content and
+// attaches it to its profile (ChartProfile::SetPages).
+
+#include <cstdint>
+#include <string>
+
+namespace forms {
+struct GridData;
+}
+
+namespace controlchart {
+
+class PageSurface;
+class TutorPageHost;
+struct LectureState;
+
+// A menu item of the tutor window by design name and array index (-1: not an array).
+struct MenuItemRef {
+  std::string name;
+  int index = -1;
+  bool operator==(const MenuItemRef&) const = default;
+};
+
+// One row of the lecture's page table.
+struct LecturePageInfo {
+  std::string title;      // the window title the page sets
+  MenuItemRef menuItem;   // disabled while the page is shown
+  std::int16_t popupGroup = 0;  // PopupMenuGroup while the page is shown
+};
+
+// Everything a lecture page draws with.
+struct LecturePageContext {
+  PageSurface& page;
+  TutorPageHost& host;
+  const LectureState& state;
+  const forms::GridData& example;
+};
+
+class PageContent {
+ public:
+  virtual ~PageContent() = default;
+
+  // Pages run from 1 to LecturePageCount().
+  virtual int LecturePageCount() const = 0;
+  // The page's row of the page table; nullptr outside 1..LecturePageCount().
+  virtual const LecturePageInfo* LecturePageRow(int page) const = 0;
+  // Draws one page (the window is cleared, the body font set) and sets its title.
+  virtual void DrawLecturePage(LecturePageContext& context, int page) const = 0;
+
+  // The lecture's example grid file in the program folder ("Tutor2.SS").
+  virtual std::string ExampleFileName() const = 0;
+  // Completes the example grid after it is read (computed columns).
+  virtual void CompleteExample(forms::GridData& grid) const;
+};
+
+}  // namespace controlchart

@@ -1,0 +1,1 @@
+#include "tutors/controlchart/pages/page_printers.h"

@@ -1,0 +1,1 @@
+#include "tutors/controlchart/sigma/lecture_content.h"
