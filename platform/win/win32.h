@@ -11,5 +11,6 @@
 #include "platform/win/messagebox.h"
 #include "platform/win/messages.h"
 #include "platform/win/resources.h"
+#include "platform/win/system.h"
 #include "platform/win/types.h"
 #include "platform/win/window.h"
