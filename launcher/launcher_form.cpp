@@ -79,6 +79,13 @@ LauncherForm::LauncherForm(LauncherState& state) : Form("launcher"), state_(stat
     if (QCoreApplication::instance() != nullptr) QCoreApplication::exit(0);
   };
 
+  // Told when the program is ended from code, so that closing then asks nothing.
+  previousEndHook_ = shell::setEndProgramHook({});
+  shell::setEndProgramHook([this, previous = previousEndHook_](int exitCode) {
+    endingProgram_ = true;
+    if (previous) previous(exitCode);
+  });
+
   onLoad = [this] { formLoad(); };
   onResize = [this] { formResize(); };
   onQueryUnload = [this](int& cancel, int unloadMode) { formQueryUnload(cancel, unloadMode); };
@@ -95,7 +102,10 @@ LauncherForm::LauncherForm(LauncherState& state) : Form("launcher"), state_(stat
   Command3D1.onClick = [this](int i) { BottomButton(i); };
 }
 
-LauncherForm::~LauncherForm() { removeFontFile(); }
+LauncherForm::~LauncherForm() {
+  removeFontFile();
+  shell::setEndProgramHook(std::move(previousEndHook_));
+}
 
 void LauncherForm::design() {
   Caption(kProductTitle);
@@ -154,6 +164,7 @@ void LauncherForm::design() {
 
 void LauncherForm::formLoad() {
   shell::ShellState& shellState = shell::state();
+
   shellState.variant.reportOnly = true;
   shellState.mainWindow = this;
 
@@ -298,6 +309,9 @@ void LauncherForm::formResize() {
 }
 
 void LauncherForm::formQueryUnload(int& cancel, int /*unloadMode*/) {
+  // The program is being ended from code (a second copy, a fatal error): the
+  // windows go without the quit question.
+  if (endingProgram_) return;
   switch (AskQuit(state_, services_.message)) {
     case QuitAnswer::Refused:
     case QuitAnswer::Cancelled:

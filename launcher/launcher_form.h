@@ -68,6 +68,8 @@ class LauncherForm : public forms::Form {
   LauncherState& state_;
   LaunchServices services_;
   bool signInRefused_ = false;
+  bool endingProgram_ = false;
+  std::function<void(int)> previousEndHook_;
   int fontId_ = -1;
 };
 

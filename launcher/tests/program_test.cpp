@@ -5,12 +5,20 @@
 // and the program quits.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
 
 using namespace launcher::kit;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -70,7 +78,15 @@ TEST(LauncherProgram, ANewStudentSignsInStartsAModuleAndQuits) {
   EXPECT_EQ(seen.count("accepted") ? seen.at("accepted") : "", "yes");
   EXPECT_EQ(seen.count("ended") ? seen.at("ended") : "", "yes");
 
-  const auto boxes = boxesOf(readTranscript(suite.transcript), "launcher");
+  const auto all = readTranscript(suite.transcript);
+  if (std::getenv("LAUNCHER_SHOW_TRANSCRIPT")) std::fprintf(stderr, "%s", describe(all).c_str());
+  if (hasClassFolder()) {
+    // The new student chose the professor and section and was told of the enrolment.
+    bool enrolled = false;
+    for (const Shown& s : all) enrolled = enrolled || (s.kind == "dialog" && s.text.find("enrollment has been registered") != std::string::npos);
+    EXPECT_TRUE(enrolled) << describe(all);
+  }
+  const auto boxes = boxesOf(all, "launcher");
   ASSERT_FALSE(boxes.empty()) << result.output;
   EXPECT_EQ(boxes.back().text, "Are you sure you want to exit ZEPH Index?");
   EXPECT_EQ(boxes.back().title, "Quit ZEPH Index");
@@ -129,4 +145,46 @@ TEST(LauncherProgram, ARefusedSignInEndsTheProgram) {
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_FALSE(std::filesystem::exists(suite.moduleOut));
   EXPECT_TRUE(boxesOf(readTranscript(suite.transcript), "launcher").empty());
+}
+
+TEST(LauncherProgram, ASecondCopyEndsWithTheAlreadyRunningMessage) {
+  InstalledSuite suite;
+  install(suite, {}, false);
+  std::vector<std::string> answers = newStudentSignIn(false);
+  answers.insert(answers.end(), {"# quit question", "OK"});
+  writeAnswers(suite.answers, answers);
+
+  // The first copy signs in and stays at its menu for a while.
+  QProcess first;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& entry : suite.environment({"MARLOWICK_PRESS=wait 4000; quit"})) {
+    const int eq = entry.indexOf('=');
+    env.insert(entry.left(eq), entry.mid(eq + 1));
+  }
+  first.setProcessEnvironment(env);
+  first.setWorkingDirectory(QString::fromStdString(suite.classFolder.string()));
+  first.start(QString::fromStdString(suite.launcher().string()), {});
+  ASSERT_TRUE(first.waitForStarted(10000));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (readTranscript(suite.transcript).empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_FALSE(readTranscript(suite.transcript).empty()) << "the first copy never signed in";
+
+  const fs::path secondAnswers = suite.root / "second-answers.txt";
+  const fs::path secondTranscript = suite.root / "second-transcript.jsonl";
+  writeAnswers(secondAnswers, {"OK"});
+  const RunResult second = run(suite, suite.launcher(), {},
+                               {"MARLOWICK_ANSWERS=" + QString::fromStdString(secondAnswers.string()),
+                                "MARLOWICK_TRANSCRIPT=" + QString::fromStdString(secondTranscript.string())},
+                               kRunTimeout);
+  EXPECT_TRUE(second.finished) << second.output;
+  const auto shown = readTranscript(secondTranscript);
+  ASSERT_EQ(shown.size(), 1u) << describe(shown);
+  EXPECT_EQ(shown[0].text,
+            "The application that you have selected is already running.  You cannot have two instances of the same "
+            "lesson open simultaneously.");
+  EXPECT_EQ(shown[0].title, "Marlowick");
+
+  ASSERT_TRUE(first.waitForFinished(kRunTimeout));
+  EXPECT_EQ(first.exitCode(), 0);
 }
