@@ -191,6 +191,7 @@ void LauncherForm::formLoad() {
   });
   // 6. The product title and the form's own program folder; the icons lie there.
   state_.ProgramTitle = kProductTitle;
+  shellState.ProgramTitle = kProductTitle;
   ignoringErrors([&] { state_.Folder = withBackslash(programFolderSource()); });
   ignoringErrors([&] { loadIcons(); });
   // 7. The bottom buttons that the program folder's files ask for.
@@ -220,8 +221,8 @@ void LauncherForm::formLoad() {
     for (int i = 0; i < 3; ++i) Command3D1[i].FontSize(static_cast<float>(8.25 * shellState.FontFactor));
   });
   // 10, 11. The copyright year and the notice.
+  // LoadingResource stays 0 in this program, so a failure is logged with its error text.
   state_.CopyrightYear = std::string(kCopyrightYearSize, ' ');
-  shellState.LoadingResource = -1;
   shellState.ResourceName = "zephver3.dll";
   std::string error;
   if (auto year = CallGetCopyRightYear(&error)) {
@@ -229,10 +230,10 @@ void LauncherForm::formLoad() {
   } else {
     shell::ReportMissingResource("zephver3.dll");
   }
-  shellState.LoadingResource = 0;
   shellState.CopyrightYear = state_.CopyrightYear;
   loggingErrors("Panel3D2", [&] { Panel3D2.Caption(shell::copyrightNotice(state_.CopyrightYear)); });
   // 12. The form is shown.
+  shellState.LoadingResource = 0;
   loggingErrors("launcher", [&] { Show(); });
   // 13. Sign-in.
   signIn();

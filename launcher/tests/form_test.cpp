@@ -303,3 +303,16 @@ TEST_F(FormTest, APictureOfTheForm) {
     picture.save(QString::fromStdString((fs::path(LAUNCHER_TEST_OUTPUT) / file).string()));
   }
 }
+
+TEST_F(FormTest, OnASnappedScreenTheBackdropFollowsTheFormsState) {
+  platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{1280, 1024, 15, 15});
+  LauncherForm& form = make();
+  form.Load();
+  ASSERT_TRUE(shell::frmblack().IsLoaded());
+  form.WindowState(forms::vbMinimized);
+  QApplication::processEvents();
+  EXPECT_FALSE(shell::frmblack().IsLoaded());
+  form.WindowState(forms::vbNormal);
+  QApplication::processEvents();
+  EXPECT_TRUE(shell::frmblack().IsLoaded());
+}

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -187,4 +188,31 @@ TEST(LauncherProgram, ASecondCopyEndsWithTheAlreadyRunningMessage) {
 
   ASSERT_TRUE(first.waitForFinished(kRunTimeout));
   EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST(LauncherProgram, AMissingVersionLibraryIsLoggedAndTheProgramGoesOn) {
+  InstalledSuite suite;
+  install(suite, {"sigmachart"}, false, {"libzephver3.so"});
+  // The debug marker in the current directory sends the log to A:LOGS\.
+  const fs::path driveA = suite.root / "drive-a";
+  fs::create_directories(driveA / "LOGS");
+  std::ofstream(suite.classFolder / "DADOR") << "LOGS\r\n";
+  std::vector<std::string> answers = newStudentSignIn(false);
+  answers.insert(answers.end(), {"# quit question", "OK"});
+  writeAnswers(suite.answers, answers);
+
+  const RunResult result =
+      run(suite, suite.launcher(), {},
+          {"MARLOWICK_PRESS=module 11; idle; quit", "MARLOWICK_DRIVE_A=" + QString::fromStdString(driveA.string())},
+          kRunTimeout);
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  // Nothing was shown for the missing library, and the module still ran.
+  EXPECT_EQ(boxesOf(readTranscript(suite.transcript), "launcher").size(), 1u);
+  EXPECT_EQ(readKeyValues(suite.moduleOut)["accepted"], "yes");
+
+  const auto lines = readLines(driveA / "LOGS" / "DADOR.TXT");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("Marlowick Opening zephver3.dll at ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("Marlowick  >> File not Found Error at ", 0), 0u) << lines[1];
 }

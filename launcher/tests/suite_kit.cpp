@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -39,7 +40,8 @@ fs::path buildSuiteFolder() {
 
 fs::path testModuleProgram() { return LAUNCHER_TESTMODULE; }
 
-void install(InstalledSuite& suite, const std::vector<std::string>& modules, bool withClassFolder) {
+void install(InstalledSuite& suite, const std::vector<std::string>& modules, bool withClassFolder,
+             const std::vector<std::string>& leaveOut) {
   char pattern[] = "/tmp/launcher-suite-XXXXXX";
   if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("cannot make a temporary folder");
   suite.root = pattern;
@@ -56,7 +58,7 @@ void install(InstalledSuite& suite, const std::vector<std::string>& modules, boo
   const fs::path from = buildSuiteFolder();
   for (const auto& entry : fs::directory_iterator(from)) {
     const std::string name = entry.path().filename().string();
-    if (name == "launcher") continue;
+    if (name == "launcher" || std::find(leaveOut.begin(), leaveOut.end(), name) != leaveOut.end()) continue;
     const bool library = entry.path().extension() == ".so" || name.find(".so.") != std::string::npos;
     const bool data = entry.path().extension() == ".png" || entry.path().extension() == ".bmp" ||
                       entry.path().extension() == ".ico" || name == "fontres.fon";

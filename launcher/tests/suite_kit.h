@@ -42,7 +42,9 @@ fs::path testModuleProgram();
 // Installs a copy. `modules` are program names ("sigmachart") that get the test
 // module. With a class folder (the embedded default one of the build, when it
 // exists) the run starts in a copy of it; else in an empty folder.
-void install(InstalledSuite& suite, const std::vector<std::string>& modules, bool withClassFolder);
+// Files of the build's program folder named in `leaveOut` are not installed.
+void install(InstalledSuite& suite, const std::vector<std::string>& modules, bool withClassFolder,
+             const std::vector<std::string>& leaveOut = {});
 
 struct RunResult {
   bool finished = false;
