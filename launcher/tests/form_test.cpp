@@ -309,10 +309,17 @@ TEST_F(FormTest, OnASnappedScreenTheBackdropFollowsTheFormsState) {
   LauncherForm& form = make();
   form.Load();
   ASSERT_TRUE(shell::frmblack().IsLoaded());
+  // The Resize rule as the window's state changes (raised here by hand: the
+  // offscreen platform does not resize a window that it minimizes).
   form.WindowState(forms::vbMinimized);
-  QApplication::processEvents();
+  form.onResize();
   EXPECT_FALSE(shell::frmblack().IsLoaded());
   form.WindowState(forms::vbNormal);
-  QApplication::processEvents();
+  form.onResize();
   EXPECT_TRUE(shell::frmblack().IsLoaded());
+  // On a screen of a standard class nothing happens.
+  shell::frmblack().Unload();
+  shell::state().FactorSnapped = 0;
+  form.onResize();
+  EXPECT_FALSE(shell::frmblack().IsLoaded());
 }
