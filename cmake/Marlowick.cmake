@@ -39,3 +39,12 @@ endfunction()
 function(marlowick_program name)
   add_executable(${name} ${ARGN})
 endfunction()
+
+# marlowick_tool(TARGET): a program for instructors, tests or benchmarks that
+# is not part of the installed suite: built into build/bin, finding the
+# suite's libraries in build/suite.
+function(marlowick_tool target)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    BUILD_RPATH "${CMAKE_BINARY_DIR}/suite")
+endfunction()
