@@ -1,5 +1,7 @@
 #include "platform/forms/form.h"
 
+#include <QScreen>
+
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -8,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -511,7 +514,12 @@ bool Form::isShownOnScreen() const { return window_ && frame()->isVisible(); }
 void Form::showWindowNow() {
   applyingGeometry_ = true;
   switch (windowState_) {
-    case vbMaximized: frame()->showMaximized(); break;
+    case vbMaximized:
+      // Fill the screen first: with no window manager (a bare X server, a kiosk
+      // session) nobody else would carry out the request to maximize.
+      if (QScreen* screen = frame()->screen()) frame()->setGeometry(screen->availableGeometry());
+      frame()->showMaximized();
+      break;
     case vbMinimized: frame()->showMinimized(); break;
     default: frame()->showNormal(); break;
   }
