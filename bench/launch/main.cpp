@@ -81,15 +81,6 @@ double cpuOf(long long pid) {
 
 std::vector<std::string> signIn() { return {"field:3001=Bench", "field:3002=Student", "field:3003=B-1", "OK"}; }
 
-QProcessEnvironment environmentOf(const InstalledSuite& suite, const QStringList& extra) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const QString& entry : suite.environment(extra)) {
-    const int eq = entry.indexOf('=');
-    env.insert(entry.left(eq), entry.mid(eq + 1));
-  }
-  return env;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,7 +112,7 @@ int main(int argc, char** argv) {
   for (int r = 0; r < rounds; ++r) {
     fs::remove(suite.moduleOut);
     QProcess module;
-    module.setProcessEnvironment(environmentOf(suite, {}));
+    module.setProcessEnvironment(processEnvironment(suite, {}));
     module.setWorkingDirectory(QString::fromStdString(suite.classFolder.string()));
     const long long started = nowNs();
     module.start(QString::fromStdString((suite.programFolder / "sigmachart").string()), {"DADOR"});
@@ -142,7 +133,7 @@ int main(int argc, char** argv) {
   install(waiting, {"sigmachart"}, false);
   writeAnswers(waiting.answers, answers);
   QProcess index;
-  index.setProcessEnvironment(environmentOf(
+  index.setProcessEnvironment(processEnvironment(
       waiting, {"MARLOWICK_PRESS=module 11; idle; quit", "MARLOWICK_TESTMODULE_STAY_MS=10000"}));
   index.setWorkingDirectory(QString::fromStdString(waiting.classFolder.string()));
   index.setProcessChannelMode(QProcess::MergedChannels);

@@ -121,14 +121,19 @@ void normalFailure(QPainter& p) {
   p.drawLine(QPointF(3, 26), QPointF(29, 26));
 }
 
-void exponentialFailure(QPainter& p) {
-  tile(p, kOrange);
+// A curve y(x) over axes, for x from 7 to 27.
+void curveOverAxes(QPainter& p, const QColor& colour, const std::function<double(double)>& y) {
+  tile(p, colour);
   axes(p);
   QPainterPath path;
-  path.moveTo(7, 9);
-  for (double x = 7; x <= 27; x += 0.5) path.lineTo(x, 26 - 17 * std::exp(-(x - 7) / 5));
-  p.setPen(pen(kOrange, 1.8));
+  path.moveTo(7, y(7));
+  for (double x = 7.5; x <= 27; x += 0.5) path.lineTo(x, y(x));
+  p.setPen(pen(colour, 1.8));
   p.drawPath(path);
+}
+
+void exponentialFailure(QPainter& p) {
+  curveOverAxes(p, kOrange, [](double x) { return 26 - 17 * std::exp(-(x - 7) / 5); });
 }
 
 void linearProgram(QPainter& p, bool objective) {
@@ -165,13 +170,7 @@ void lineBalancing(QPainter& p) {
 }
 
 void learningCurve(QPainter& p) {
-  tile(p, kTeal);
-  axes(p);
-  QPainterPath path;
-  path.moveTo(7, 9);
-  for (double x = 7; x <= 27; x += 0.5) path.lineTo(x, 9 + 14 * std::log(1 + (x - 7) / 2) / std::log(11));
-  p.setPen(pen(kTeal, 1.8));
-  p.drawPath(path);
+  curveOverAxes(p, kTeal, [](double x) { return 9 + 14 * std::log(1 + (x - 7) / 2) / std::log(11); });
 }
 
 void controlChart(QPainter& p, const QColor& colour, bool bars) {

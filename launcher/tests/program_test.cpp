@@ -157,12 +157,7 @@ TEST(LauncherProgram, ASecondCopyEndsWithTheAlreadyRunningMessage) {
 
   // The first copy signs in and stays at its menu for a while.
   QProcess first;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const QString& entry : suite.environment({"MARLOWICK_PRESS=wait 4000; quit"})) {
-    const int eq = entry.indexOf('=');
-    env.insert(entry.left(eq), entry.mid(eq + 1));
-  }
-  first.setProcessEnvironment(env);
+  first.setProcessEnvironment(processEnvironment(suite, {"MARLOWICK_PRESS=wait 4000; quit"}));
   first.setWorkingDirectory(QString::fromStdString(suite.classFolder.string()));
   first.start(QString::fromStdString(suite.launcher().string()), {});
   ASSERT_TRUE(first.waitForStarted(10000));

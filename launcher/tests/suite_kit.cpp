@@ -33,6 +33,15 @@ QStringList InstalledSuite::environment(const QStringList& extra) const {
   return env;
 }
 
+QProcessEnvironment processEnvironment(const InstalledSuite& suite, const QStringList& extra) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& entry : suite.environment(extra)) {
+    const int eq = entry.indexOf('=');
+    env.insert(entry.left(eq), entry.mid(eq + 1));
+  }
+  return env;
+}
+
 fs::path buildSuiteFolder() {
   if (const char* suite = std::getenv("MARLOWICK_SUITE"); suite && *suite) return suite;
   return LAUNCHER_BUILD_SUITE;
@@ -77,12 +86,7 @@ void install(InstalledSuite& suite, const std::vector<std::string>& modules, boo
 RunResult run(const InstalledSuite& suite, const fs::path& program, const QStringList& arguments,
               const QStringList& extraEnvironment, int timeoutMs) {
   QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const QString& entry : suite.environment(extraEnvironment)) {
-    const int eq = entry.indexOf('=');
-    env.insert(entry.left(eq), entry.mid(eq + 1));
-  }
-  process.setProcessEnvironment(env);
+  process.setProcessEnvironment(processEnvironment(suite, extraEnvironment));
   process.setWorkingDirectory(QString::fromStdString(suite.classFolder.string()));
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(QString::fromStdString(program.string()), arguments);

@@ -5,6 +5,7 @@
 // module installed under module program names. Used by the launcher's
 // whole-program tests and by the launch benchmark.
 
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <filesystem>
@@ -34,6 +35,9 @@ struct InstalledSuite {
   // report of this suite, its own record segment and registry, plus `extra`.
   QStringList environment(const QStringList& extra = {}) const;
 };
+
+// The same as the process environment of a run: the caller's, with those entries.
+QProcessEnvironment processEnvironment(const InstalledSuite& suite, const QStringList& extra = {});
 
 // The program folder of the build ($MARLOWICK_SUITE), and the test module.
 fs::path buildSuiteFolder();
