@@ -234,7 +234,7 @@ TEST_F(FormTest, EnterOnAModuleButtonStartsItAndIsConsumed) {
     return platform::process::StartResult{0, ENOENT};
   };
   int key = forms::vbKeyReturn;
-  form.Command1.onKeyDown(3, key, 0);
+  EXPECT_FALSE(form.Command1[3].raiseKeyDown(key, 0));  // consumed
   EXPECT_EQ(key, 0);
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(fs::path(started[0]).filename(), "reliable");
@@ -243,7 +243,7 @@ TEST_F(FormTest, EnterOnAModuleButtonStartsItAndIsConsumed) {
   EXPECT_NE(shown_[0].text.find("RELIABLE.EXE"), std::string::npos);
   EXPECT_EQ(state_.RunningModules, 0);
   int other = forms::vbKeySpace;
-  form.Command1.onKeyDown(3, other, 0);
+  EXPECT_TRUE(form.Command1[3].raiseKeyDown(other, 0));
   EXPECT_EQ(other, forms::vbKeySpace);
   EXPECT_EQ(started.size(), 1u);
 }
