@@ -66,6 +66,9 @@ class ClassFolder : public ::testing::Test {
     ::setenv("MARLOWICK_TRANSCRIPT", transcript_.c_str(), 1);
     ::unsetenv("MARLOWICK_ANSWERS");
     platform::gui::resetScript();
+    // Scripted from the start: a box the test gives no answer takes its
+    // default instead of waiting for a person.
+    platform::gui::pushAnswer(QStringLiteral("# answers of the test"));
     ledger::shared_student_data() = ledger::initial_student_data();
     retry_ = ledger::set_record_retry({std::chrono::milliseconds(300), std::chrono::milliseconds(20), nullptr});
     spec_.out = (root_ / "class").string();

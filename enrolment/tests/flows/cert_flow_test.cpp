@@ -1,0 +1,255 @@
+// Registration, saving and printing of certificates over a class folder.
+#include "enrolment/tests/flows/signin_fixture.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstring>
+
+#include "enrolment/src/catalogue.h"
+#include "enrolment/src/catalogue_ops.h"
+#include "enrolment/src/cert_page.h"
+#include "enrolment/src/cert_print.h"
+#include "enrolment/src/cert_register.h"
+#include "enrolment/src/cert_save.h"
+#include "enrolment/src/certcode.h"
+#include "enrolment/src/ledger_constants.h"
+#include "enrolment/src/nettime.h"
+#include "enrolment/src/record_file_layout.h"
+#include "enrolment/tests/filecovers_scratch.h"
+#include "platform/base/paths.h"
+#include "platform/base/sharedfile.h"
+
+namespace {
+
+using namespace ledger;
+using flows::Record;
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kModule = 17;
+
+// The printed PDFs are read back with pdftotext (poppler-utils).
+#define REQUIRE_PDFTOTEXT()                                                  \
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed"
+
+
+class Certificates : public flows::ClassFolder {
+ protected:
+  void SetUp() override {
+    flows::ClassFolder::SetUp();
+    for (const auto& [name, code] : {std::pair{"Ann Lee", "S100"}, std::pair{"Bob Stone", "S200"}}) {
+      classroom::Student s;
+      s.name = name;
+      s.code = code;
+      s.professor = "Pat Demo";
+      s.section = "102";
+      spec_.students.push_back(s);
+    }
+    print_dir_ = root_ / "printed";
+    ::setenv("MARLOWICK_PRINT_TO", print_dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("MARLOWICK_PRINT_TO");
+    flows::ClassFolder::TearDown();
+  }
+  std::uint32_t slot(std::int32_t series) {
+    const Record g = read(gradebook_of("Pat Demo"), "S100", kGradebookRecordSize);
+    if (g.empty()) return 0xFFFFFFFF;
+    return load_u32(g.data() + cert_slot_offset(static_cast<std::size_t>(series),
+                                                static_cast<std::size_t>(get_mod_idx(kProductCode, kModule))));
+  }
+  fs::path marker() const { return fs::path("HELP/HELP/DEMO/SURVEY.SUR"); }
+  // The text of the one PDF printed so far.
+  std::string printed_text() {
+    std::vector<fs::path> files;
+    if (fs::exists(print_dir_))
+      for (const auto& e : fs::directory_iterator(print_dir_)) files.push_back(e.path());
+    if (files.size() != 1) return "(" + std::to_string(files.size()) + " documents)";
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(files[0].string()), "-"});
+    if (!p.waitForFinished(20000)) return "(pdftotext did not finish)";
+    return p.readAllStandardOutput().toStdString();
+  }
+
+  // Runs of blanks as one blank: the PDF's text is read back by position.
+  static std::string squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+      if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+  }
+  bool printed_has(const std::string& printed, const std::string& line) {
+    return squeezed(printed).find(squeezed(line)) != std::string::npos;
+  }
+
+  fs::path print_dir_;
+};
+
+struct SlotCase {
+  std::uint32_t before;
+  const char* box;  // what the result dialog says
+  bool written;
+};
+
+class Registration : public Certificates, public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(Registration, SlotTable) {
+  spec_.cert_slots.push_back({"S100", 1, kModule, GetParam().before});
+  write_class();
+  scratch::write_file(marker(), "untouched\r\n");
+  answers({"OK"});
+  register_cert_code(nullptr, kProductCode, kModule, 1, "Ann Lee", "S100");
+  EXPECT_TRUE(was_shown(GetParam().box)) << transcript_text();
+  EXPECT_TRUE(was_shown("Ann Lee"));
+  if (GetParam().written) {
+    EXPECT_EQ(slot(1), static_cast<std::uint32_t>(get_time()));
+    EXPECT_EQ(slurp(marker()).substr(0, 15), "in use modified");
+  } else {
+    EXPECT_EQ(slot(1), GetParam().before);
+    EXPECT_EQ(slurp(marker()), "untouched\r\n");
+  }
+  EXPECT_EQ(slot(0), 0u);  // other series untouched
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, Registration,
+    ::testing::Values(SlotCase{0, "Your certificate is now registered for ", true},
+                      SlotCase{kCertSlotMayReregister | 20240101, "Your certificate is now registered for ", true},
+                      SlotCase{kCertSlotBarred, "WARNING! You have been BARRED from registering ", false},
+                      SlotCase{kCertSlotBarred | kCertSlotMayReregister | 20240101,
+                               "WARNING! You have been BARRED from registering ", false},
+                      SlotCase{20240315, "You previously have been registered for ", false}));
+
+TEST_F(Certificates, RegisteringTwice) {
+  write_class();
+  answers({"OK", "OK"});
+  register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
+  const std::uint32_t first = slot(0);
+  EXPECT_EQ(first, static_cast<std::uint32_t>(get_time()));
+  register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
+  EXPECT_TRUE(was_shown("You previously have been registered for "));
+  EXPECT_EQ(slot(0), first);
+}
+
+TEST_F(Certificates, GradebookThatCannotBeWrittenShowsItsMessage) {
+  write_class();
+  scratch::write_file(marker(), "untouched\r\n");
+  platform::OpenStatus status;
+  auto reader = platform::SharedFile::open(platform::paths::nativePath(gradebook_of("Pat Demo")),
+                                           {platform::ShareAccess::Read}, &status);
+  ASSERT_EQ(status, platform::OpenStatus::Ok);
+  answers({"OK"});
+  register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
+  reader.close();
+  EXPECT_TRUE(was_shown("Cannot access gradebook record!")) << transcript_text();
+  EXPECT_FALSE(was_shown("Your certificate is now registered for "));
+  EXPECT_EQ(slurp(marker()), "untouched\r\n");
+  EXPECT_EQ(slot(0), 0u);
+}
+
+TEST_F(Certificates, StudentWithoutMasterRecord) {
+  write_class();
+  answers({"OK"});
+  register_cert_code(nullptr, kProductCode, kModule, 0, "Nobody", "S999");
+  EXPECT_TRUE(was_shown("Cannot access master record!")) << transcript_text();
+}
+
+TEST_F(Certificates, WithoutEnrollSwitchNothingIsRegistered) {
+  spec_.enroll = false;
+  write_class();
+  register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
+  EXPECT_TRUE(shown().empty()) << transcript_text();
+}
+
+TEST_F(Certificates, SavedFileRoundTripAndAnotherStudentsCodeRefused) {
+  REQUIRE_PDFTOTEXT();
+  write_class();
+  const std::int32_t number = cert_num("Ann Lee", kProductCode, kModule, 0);
+  std::string code = make_cert_code(number, CodeTimes{15, 10, 30, 2});
+  code.resize(40, '\0');
+  const std::string file = saved_cert_file_name(kProductCode, kModule);
+  const std::string data_path = platform::paths::currentDirectoryWindows() + "\\";
+  answers({"field:file=" + QString::fromStdString(data_path + file), "Save", "OK"});
+  EXPECT_EQ(SaveCertificate(nullptr, kProductCode, kModule, 0, data_path.c_str(), "Ann Lee", 0, 0, code.data()), 1)
+      << transcript_text();
+  EXPECT_TRUE(was_shown("Your code has been saved."));
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(read_saved_cert_bytes(slurp(file)), std::string(code.c_str()));
+
+  // Bob cannot print Ann's code.
+  char bob[] = "Bob Stone";
+  CertFileHandle block = nullptr;
+  PrintHandle print = nullptr;
+  answers({"field:file=" + QString::fromStdString(data_path + file), "Open", "OK"});
+  EXPECT_EQ(PrintOldCertificate(nullptr, &block, &print, kProductCode, kModule, 0, data_path.c_str(), bob, "S200"), 0);
+  EXPECT_TRUE(was_shown("Your certification code is invalid.")) << transcript_text();
+  EXPECT_FALSE(fs::exists(print_dir_) && !fs::is_empty(print_dir_));
+
+  // Ann can.
+  char ann[] = "Ann Lee";
+  answers({"field:file=" + QString::fromStdString(data_path + file), "Open"});
+  EXPECT_EQ(PrintOldCertificate(nullptr, &block, &print, kProductCode, kModule, 0, data_path.c_str(), ann, "S100"), 1)
+      << transcript_text();
+  free_cert_file_block(&block);
+  free_print_block(&print);
+  const std::string printed = printed_text();
+  EXPECT_TRUE(printed_has(printed, "Certificate Code Number:  " + std::string(code.c_str()))) << printed;
+}
+
+TEST_F(Certificates, TooLongAPathGivesCouldNotOpen) {
+  write_class();
+  const std::string data_path = "C:\\" + std::string(300, 'd') + "\\";
+  char code[] = "12345";
+  answers({"OK"});
+  EXPECT_EQ(SaveCertificate(nullptr, kProductCode, kModule, 0, data_path.c_str(), "Ann Lee", 0, 0, code), 0);
+  EXPECT_TRUE(was_shown("Could not open ")) << transcript_text();
+  EXPECT_TRUE(was_shown("Error in SaveCertificate!"));
+}
+
+TEST_F(Certificates, PrintedLinesOnThePdf) {
+  REQUIRE_PDFTOTEXT();
+  spec_.cert_slots.push_back({"S100", 0, kModule, 20250314});
+  write_class();
+  char name[] = "Ann Lee   ";
+  char code[] = "1O2345AB";
+  PrintHandle print = nullptr;
+  EXPECT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S100", 0, 0, code), 1)
+      << transcript_text();
+  EXPECT_EQ(print, nullptr);  // the block went with the finished job
+  EXPECT_STREQ(name, "Ann Lee");
+  const std::string printed = printed_text();
+  char title[kTitleRoom] = {}, module[kModuleNameRoom] = {}, second[kModuleNameRoom] = {}, file[kCertFileNameRoom] = {};
+  get_prod_name(kProductCode, title);
+  get_module_strings(kProductCode, kModule, module, second, file);
+  for (const std::string& line : {std::string(title), std::string("Certificate Code Number:  1O2345AB"),
+                                 std::string("This certificate certifies that"), std::string("Ann Lee"),
+                                 std::string("Code Number: S100"), std::string("has completed mastery of"),
+                                 std::string(module), std::string("Certification Series: 1"),
+                                 std::string("Date: 03/14/2025"), std::string(70, '*')})
+    EXPECT_TRUE(printed_has(printed, line)) << line << "\n" << printed;
+}
+
+TEST_F(Certificates, BarredSlotPrintsTodaysDate) {
+  REQUIRE_PDFTOTEXT();
+  spec_.cert_slots.push_back({"S100", 0, kModule, kCertSlotBarred | 20250314});
+  write_class();
+  char name[] = "Ann Lee";
+  char code[] = "12345";
+  PrintHandle print = nullptr;
+  EXPECT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S100", 0, 0, code), 1);
+  EXPECT_TRUE(printed_has(printed_text(), "Date: " + certificate_date(get_time())));
+}
+
+TEST_F(Certificates, UnreadableRecordEndsBeforeAnyJob) {
+  write_class();
+  char name[] = "Nobody";
+  char code[] = "12345";
+  PrintHandle print = nullptr;
+  answers({"OK"});
+  EXPECT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S999", 0, 0, code), 0);
+  EXPECT_TRUE(was_shown("Cannot access master record!"));
+  EXPECT_FALSE(fs::exists(print_dir_) && !fs::is_empty(print_dir_));
+  free_print_block(&print);
+}
+
+}  // namespace
