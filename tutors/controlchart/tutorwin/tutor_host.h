@@ -10,14 +10,21 @@
 namespace forms {
 class Form;
 class Line;
+class Label;
+template <class T>
+class ControlArray;
 }  // namespace forms
 
 namespace controlchart::tutorwin {
 
-// The chart axes of a surface: `Line1` vertical, `Line2` horizontal.
+// The chart controls of a surface: `Line1` vertical and `Line2` horizontal
+// axes, the limit lines `line8` (0 centre, 1 upper, 2 lower) and their labels
+// `CenterLine` (0..2).
 struct ChartAxes {
   forms::Line& vertical;
   forms::Line& horizontal;
+  forms::ControlArray<forms::Line>& lines;
+  forms::ControlArray<forms::Label>& labels;
 };
 
 class TutorWindowHost {
@@ -30,9 +37,11 @@ class TutorWindowHost {
   // Enables or disables the main window, the Problem Description window and
   // the answer window together.
   virtual void SetSessionWindowsEnabled(bool enabled) = 0;
-  // Applies the engine's control states to the windows (after the engine's
-  // DisableControls or EnableControls and after the tutor window closed).
-  virtual void ApplyControls() = 0;
+  // The tutor window closed: the main window is enabled again, the engine's
+  // TutorClosed restores the controls (and displays the step's answer after
+  // a viewed solution or a certification explanation), and the windows take
+  // the engine's control states.
+  virtual void TutorClosed() = 0;
   // Disables the answer window's answer box (viewing a solution gives the
   // step up).
   virtual void DisableAnswerBox() = 0;
@@ -41,8 +50,8 @@ class TutorWindowHost {
   // is visible and enabled.
   virtual void FocusAfterTutorClose() = 0;
 
-  // The chart routines of the template on a chart surface (twips, between
-  // the surface's axes).
+  // The chart routines of the template on a chart surface (the surface is in
+  // twips while they draw).
   virtual void DrawChartGrid(forms::Form& surface, const ChartAxes& axes) = 0;
   virtual void ShowStepAnswer(forms::Form& surface, const ChartAxes& axes, int step) = 0;
   virtual void PlotChartPoint(forms::Form& surface, const ChartAxes& axes, double period,

@@ -28,13 +28,6 @@ PopupChoice PopupFor(int popupMenuGroup, SessionMode mode, int currentStep, int 
   return static_cast<PopupChoice>(popupMenuGroup);
 }
 
-int InformSelectorAfter(InformButton button, int index, int lecturePage, int current) {
-  if (button == InformButton::ZDefinition) return 0;
-  if (lecturePage == 12) return index + 1;
-  if (lecturePage == 18) return 4;
-  return current;
-}
-
 int LecturePageOf(LectureItem item, int index) {
   switch (item) {
     case LectureItem::mnu1: return 1;

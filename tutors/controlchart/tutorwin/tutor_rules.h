@@ -1,9 +1,8 @@
 #pragma once
 // The rules of the tutor window that need no window: which hint buttons are
-// enabled on a hint page, how the Hints menu is labelled at a step, which menu
-// a right click pops up, which information page an information button opens,
-// and which lecture page each item of the Lecture menu shows. The tutor window
-// applies them; tests check them alone.
+// enabled on a hint page, how the Hints menu is labelled at a step, which
+// menu a right click pops up, and which lecture page each item of the Lecture
+// menu shows. The tutor window applies them; tests check them alone.
 
 #include <array>
 #include <string>
@@ -44,13 +43,6 @@ inline constexpr int kHintsPopupGroup = 8;
 // What a mouse-down on the tutor window pops up: only the right button
 // (2), only in practice, and the Hints menu only while the step is 4 or less.
 PopupChoice PopupFor(int popupMenuGroup, SessionMode mode, int currentStep, int mouseButton);
-
-// The information buttons of the lecture pages.
-enum class InformButton { ZDefinition, Ibutn };
-// InformPageSelector after a click: the z-definition button (lecture page 11)
-// gives 0; Ibutn(i) gives i + 1 on lecture page 12 and 4 on page 18, and
-// keeps `current` on any other page.
-int InformSelectorAfter(InformButton button, int index, int lecturePage, int current);
 
 // The lecture menu items and the page each one shows.
 enum class LectureItem {

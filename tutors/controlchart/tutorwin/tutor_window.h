@@ -24,7 +24,10 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
+#include "platform/forms/gridfile.h"
+#include "platform/forms/label.h"
 #include "platform/forms/threed.h"
+#include "tutors/controlchart/pages/lecture_dispatch.h"
 #include "tutors/controlchart/tutorwin/tutor_content.h"
 #include "tutors/controlchart/tutorwin/tutor_host.h"
 #include "tutors/controlchart/tutorwin/tutor_rules.h"
@@ -40,14 +43,12 @@ class InformWindow;
 
 // The tutor window's globals of the program.
 struct TutorState {
-  std::int16_t LecturePage = 0;
+  LectureState lecture;  // LecturePage, PopupMenuGroup, InformPageSelector
   std::int16_t HintPage = 1;
-  std::int16_t PopupMenuGroup = 0;
-  std::int16_t InformPageSelector = 0;
   std::int16_t PrevPageHadFocus = 0;  // -1 when Prev Page last had the focus
 };
 
-class TutorWindow : public forms::Form, public TutorPageTarget {
+class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPageHost {
  public:
   TutorWindow(SessionEngine& engine, const TutorPages& pages, TutorWindowHost& host);
   ~TutorWindow() override;
@@ -63,6 +64,9 @@ class TutorWindow : public forms::Form, public TutorPageTarget {
   forms::SSCommand Command3D1{*this, "Command3D1"};
   forms::Line Line1{*this, "Line1"};
   forms::Line Line2{*this, "Line2"};
+  // The limit lines and their labels of the charts on solution and hint pages.
+  forms::ControlArray<forms::Line> line8{*this, "line8"};
+  forms::ControlArray<forms::Label> CenterLine{*this, "CenterLine"};
   forms::Spread Tutordata{*this, "Tutordata"};
 
   // ---- menus
@@ -91,14 +95,10 @@ class TutorWindow : public forms::Form, public TutorPageTarget {
   TutorState& State() { return state_; }
   const TutorState& State() const { return state_; }
 
-  // The lecture: draws lecture page 1..20 (the dispatcher of the lecture,
-  // which resets the page, shows the page buttons, sets LecturePage and
-  // PopupMenuGroup and disables the page's menu item). Installed by the
-  // program; without it a lecture item draws nothing.
-  std::function<void(TutorWindow& window, int page)> showLecturePage;
-  // The example data of the lecture, written into `Tutordata` at every load
-  // (rows 3..17, columns 2..8). Installed by the program.
-  std::function<void(forms::Spread& grid)> fillExampleData;
+  // The tutor's lecture and its example grid (read once at start-up and
+  // written into `Tutordata` at every load). Without a lecture the Lecture
+  // items draw nothing.
+  void SetLecture(const PageContent& content, const forms::GridData& example);
 
   // ---- entry points of the other windows
   // The practice or certification menu: loaded hidden and disabled, with the
@@ -106,7 +106,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget {
   void LoadForSet();
   // The step set-up relabels the Hints menu ("Hint &1 of 3" ... or two items).
   void SetHintItems(int step);
-  // The answer window's Tutor button.
+  // The answer window's Tutor button (after the engine's OpenTutor).
   void OpenFromTutorButton();
   // The wrong-answer box's Explain Error (after the engine's WrongBoxExplainError).
   void OpenOnExplanation();
@@ -119,7 +119,8 @@ class TutorWindow : public forms::Form, public TutorPageTarget {
   void ExplainErrorMenu();
   void SolutionMenu();
   void CloseMenu();
-  void InformationButton(InformButton button, int index);
+  // Command3D2 (PageControl::ZValueInfoButton) or Ibutn(index) (InfoButton).
+  void InformationButton(PageControl button, int index);
   void ZTableButton();
   // A mouse-down on the window's surface.
   void SurfaceMouseDown(int button);
@@ -130,7 +131,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget {
   // The template helper: clears the page, enables every menu item, hides
   // every control but the four page and hint buttons, and sets the Hints and
   // Lecture menus for the mode and step.
-  void ResetTutorPage();
+  void ResetTutorPage() override;
 
   // The information window (loaded on first use).
   InformWindow& Inform();
@@ -146,6 +147,18 @@ class TutorWindow : public forms::Form, public TutorPageTarget {
   void ShowZTableButton(double& left, double& top, double& width, double& height) override;
   void SetCaption(const std::string& caption) override;
 
+  // ---- TutorPageHost (the lecture's dispatcher and pages)
+  forms::Surface& DrawingSurface() override { return *this; }
+  const forms::GridData& ExampleGrid() const override { return example_; }
+  void SetBusyPointer(bool busy) override;
+  void ShowPageButtons() override;
+  void EnablePrevPage(bool enabled) override;
+  void EnableNextPage(bool enabled) override;
+  void FocusNextPage() override;
+  void DisableMenuItem(const MenuItemRef& item) override;
+  void SetTitle(const std::string& title) override { SetCaption(title); }
+  void ShowControl(PageControl control, int index, const ControlPlace& place) override;
+
   SessionEngine& Engine() { return engine_; }
   TutorWindowHost& Host() { return host_; }
 
@@ -159,13 +172,18 @@ class TutorWindow : public forms::Form, public TutorPageTarget {
   void ApplyHintButtons();
   int HintCount() const;
   void SetPageFont();
-  ChartAxes Axes() { return ChartAxes{Line1, Line2}; }
+  ChartAxes Axes() { return ChartAxes{Line1, Line2, line8, CenterLine}; }
+  // Runs a chart routine with the window in twips.
+  template <class F>
+  void InTwips(F&& draw);
   void PlaceOnScreen();
 
   SessionEngine& engine_;
   const TutorPages& pages_;
   TutorWindowHost& host_;
   TutorState state_;
+  const PageContent* lecture_ = nullptr;
+  forms::GridData example_;
   std::unique_ptr<PageSurface> page_;
   std::unique_ptr<InformWindow> inform_;
 };

@@ -1,0 +1,63 @@
+#include "tutors/controlchart/tutorwin/inform_window.h"
+
+#include "platform/forms/types.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/controlchart/pages/page_surface.h"
+
+namespace controlchart::tutorwin {
+
+InformWindow::InformWindow(const TutorPages& pages) : forms::Form("inform"), pages_(pages) {
+  onLoad = [this] {
+    Move(Left(), 550, 9200, 6600);
+    shell::ScaleForm(*this);
+    Left(30000 * shell::state().XFactor);
+  };
+  onUnload = [this](int&) { page_.reset(); };
+  mnuclose.onClick = [this] { Unload(); };
+}
+
+InformWindow::~InformWindow() = default;
+
+void InformWindow::design() {
+  Caption("Information");
+  BackColor(forms::vbWindowBackground);
+  BorderStyle(forms::vbFixedSingle);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  AutoRedraw(true);
+  ScaleMode(forms::vbTwips);
+  FontName("MS Sans Serif");
+  FontSize(8.25f);
+  FontBold(true);
+  Move(30000, 550, 9200, 6600);
+  mnuclose.Caption("&Close");
+}
+
+PageSurface& InformWindow::Page() {
+  if (!page_) page_ = std::make_unique<PageSurface>(*this, PageFactors::FromShell());
+  return *page_;
+}
+
+void InformWindow::DrawPage(std::int16_t selector) {
+  Load();
+  selector_ = selector;
+  Caption("Information");
+  FontSize(static_cast<float>(9.75 * shell::state().FontFactor));
+  FontBold(false);
+  Cls();
+  page_ = std::make_unique<PageSurface>(*this, PageFactors::FromShell());
+  page_->BodyFont();
+  pages_.DrawInformationPage(*page_, selector);
+}
+
+void InformWindow::ShowPage(std::int16_t selector, forms::Form* owner) {
+  Load();
+  Left(200 * shell::state().YFactor);
+  DrawPage(selector);
+  Show(forms::vbModal, owner);
+}
+
+}  // namespace controlchart::tutorwin
