@@ -12,6 +12,7 @@
 #include "enrolment/src/cert_print.h"
 #include "enrolment/src/cert_register.h"
 #include "enrolment/src/cert_save.h"
+#include "enrolment/src/cert_select.h"
 #include "enrolment/src/certcode.h"
 #include "enrolment/src/ledger_constants.h"
 #include "enrolment/src/nettime.h"
@@ -250,6 +251,24 @@ TEST_F(Certificates, UnreadableRecordEndsBeforeAnyJob) {
   EXPECT_TRUE(was_shown("Cannot access master record!"));
   EXPECT_FALSE(fs::exists(print_dir_) && !fs::is_empty(print_dir_));
   free_print_block(&print);
+}
+
+TEST_F(Certificates, SeriesChoice) {
+  spec_.enroll = false;
+  write_class();
+  answers({"No"});
+  EXPECT_EQ(CertificationSeries(nullptr), -1);
+  EXPECT_TRUE(was_shown("The Certification series should always be set at Series 1 unless you have been asked by "
+                        "your instructor to select a different series.\nDo you still want to change the "
+                        "Certification Series?"))
+      << transcript_text();
+  EXPECT_FALSE(was_shown("Certification Code Selection"));
+  answers({"Yes", "OK"});
+  EXPECT_EQ(CertificationSeries(nullptr), 0);  // Series 1 is checked when the dialog opens
+  answers({"Yes", "field:107=1", "OK"});
+  EXPECT_EQ(CertificationSeries(nullptr), 4) << transcript_text();
+  answers({"Yes", "Cancel", "field:108=1", "OK"});  // no Cancel: only OK ends it
+  EXPECT_EQ(CertificationSeries(nullptr), 5) << transcript_text();
 }
 
 }  // namespace
