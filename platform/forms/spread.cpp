@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -98,10 +99,33 @@ class SpreadModel : public QAbstractTableModel {
     }
     if (orientation == Qt::Horizontal) {
       const std::string* text = spread->findCell(section + 1, 0);
-      return text ? detail::shown(spread->common().font, *text) : QString::fromStdString(columnLetters(section + 1));
+      if (!text) return QString::fromStdString(columnLetters(section + 1));
+      const std::optional<Font> f = spread->CellFont(section + 1, 0);
+      const QString shownText = detail::shown(f ? *f : spread->common().font, *text);
+      return spread->p_.headingWrap ? wrapped(shownText, f ? *f : spread->common().font, section) : shownText;
     }
     const std::string* text = spread->findCell(0, section + 1);
     return text ? detail::shown(spread->common().font, *text) : QString::number(section + 1);
+  }
+  // A heading broken into lines at blanks to fit its column.
+  QString wrapped(const QString& text, const Font& font, int section) const {
+    auto* view = qobject_cast<QTableView*>(QObject::parent());
+    if (!view) return text;
+    const QFontMetricsF fm(platform::gui::makeFont(font));
+    const double width = view->horizontalHeader()->sectionSize(section) - 6;
+    if (fm.horizontalAdvance(text) <= width) return text;
+    // Runs of blanks inside a line are kept; a line breaks at a blank.
+    QString out, line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+      const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      if (!line.trimmed().isEmpty() && !word.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+        out += line.trimmed() + QLatin1Char('\n');
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    return out + line.trimmed();
   }
   void resetAll() {
     beginResetModel();
@@ -213,6 +237,12 @@ void Spread::widgetCreated() {
     if (onClickCell) onClickCell(0, section + 1);
   });
   onSignal(view->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { selectionFromView(); });
+  onSignal(view->verticalHeader(), &QHeaderView::geometriesChanged, [this] { applyCorner(); });
+  onSignal(view->horizontalHeader(), &QHeaderView::sectionResized, [this](int section, int, int) {
+    if (p_.headingWrap)
+      if (auto* m = modelOf(widget())) emit m->headerDataChanged(Qt::Horizontal, section, section);
+  });
+  onSignal(view->horizontalHeader(), &QHeaderView::geometriesChanged, [this] { applyCorner(); });
   refresh();
 }
 
@@ -241,6 +271,33 @@ void Spread::refresh() {
   applySizes();
   applyResizeModes();
   applySelection();
+  applyCorner();
+}
+
+// The heading cell (0, 0) shows its text in the corner above the row headings.
+void Spread::applyCorner() {
+  QWidget* w = widget();
+  if (!w) return;
+  auto* view = viewOf(w);
+  auto* corner = view->findChild<QLabel*>(QStringLiteral("spreadCorner"), Qt::FindDirectChildrenOnly);
+  const std::string* text = findCell(0, 0);
+  if (!text || !p_.rowHeaders || !p_.colHeaders) {
+    if (corner) corner->hide();
+    return;
+  }
+  if (!corner) {
+    corner = new QLabel(view);
+    corner->setObjectName(QStringLiteral("spreadCorner"));
+    corner->setAlignment(Qt::AlignCenter);
+    corner->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  const std::optional<Font> f = CellFont(0, 0);
+  corner->setFont(platform::gui::makeFont(f ? *f : common().font));
+  corner->setText(detail::shown(f ? *f : common().font, *text));
+  const int frame = view->frameWidth();
+  corner->setGeometry(frame, frame, view->verticalHeader()->width(), view->horizontalHeader()->height());
+  corner->show();
+  corner->raise();
 }
 
 void Spread::refreshCell(int col, int row) {
@@ -334,11 +391,13 @@ void Spread::applySizes() {
     else if (row <= p_.grid.maxRows)
       view->setRowHeight(row - 1, static_cast<int>(std::lround(points * pxPerPoint)));
   }
+  applyCorner();
 }
 
 void Spread::applyFont() {
   Control::applyFont();
   applySizes();
+  applyCorner();
 }
 
 void Spread::applyColors() { Control::applyColors(); }
@@ -378,6 +437,7 @@ void Spread::SetText(int col, int row, const std::string& v) {
   else
     cell(col, row) = v;
   refreshCell(col, row);
+  if (col == 0 && row == 0) applyCorner();
 }
 
 double Spread::GetFloat(int col, int row) const {
@@ -404,6 +464,17 @@ void Spread::ColWidth(int col, double chars) {
   p_.grid.colWidths[col] = std::max(0.0, chars);
   applySizes();
 }
+double Spread::TwipsToColWidth(double twips) const {
+  QFontMetricsF fm(platform::gui::makeFont(font()));
+  const double charPx = fm.averageCharWidth();
+  return charPx > 0 ? twips / twipsPerPixelX() / charPx : 0;
+}
+
+double Spread::ColWidthToTwips(double chars) const {
+  QFontMetricsF fm(platform::gui::makeFont(font()));
+  return chars * fm.averageCharWidth() * twipsPerPixelX();
+}
+
 double Spread::RowHeight(int row) const {
   touch();
   auto it = p_.grid.rowHeights.find(row);
@@ -561,6 +632,13 @@ bool Spread::IsLocked(int col, int row) const {
 bool Spread::Protect() const { touch(); return p_.protect; }
 void Spread::Protect(bool v) { touch(); p_.protect = v; }
 bool Spread::isCellEditable(int col, int row) const { return !(p_.protect && IsLocked(col, row)); }
+
+bool Spread::HeadingWordWrap() const { touch(); return p_.headingWrap; }
+void Spread::HeadingWordWrap(bool v) {
+  touch();
+  p_.headingWrap = v;
+  if (auto* m = modelOf(widget())) emit m->headerDataChanged(Qt::Horizontal, 0, std::max(0, p_.grid.maxCols - 1));
+}
 
 bool Spread::UserResizeCols() const { touch(); return p_.resizeCols; }
 void Spread::UserResizeCols(bool v) { touch(); p_.resizeCols = v; applyResizeModes(); }

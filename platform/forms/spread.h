@@ -44,6 +44,9 @@ class Spread : public Control {
   // Column width in characters of the grid's font; row height in points.
   double ColWidth(int col) const;
   void ColWidth(int col, double chars);
+  // Conversions between twips and column widths in characters of the grid's font.
+  double TwipsToColWidth(double twips) const;
+  double ColWidthToTwips(double chars) const;
   double RowHeight(int row) const;
   void RowHeight(int row, double points);
   bool ReDraw() const;
@@ -104,6 +107,10 @@ class Spread : public Control {
   bool Protect() const;
   void Protect(bool v);
   bool isCellEditable(int col, int row) const;
+  // Column headings broken into lines at blanks to fit their columns (give
+  // the heading row the height of the lines).
+  bool HeadingWordWrap() const;
+  void HeadingWordWrap(bool v);
   // Whether the user may drag column widths and row heights.
   bool UserResizeCols() const;
   void UserResizeCols(bool v);
@@ -145,6 +152,7 @@ class Spread : public Control {
   void refreshCell(int col, int row);
   void refreshRange(int col, int row);
   void applySelection();
+  void applyCorner();
   void applyResizeModes();
   void selectionFromView();
   template <class T>
@@ -167,6 +175,7 @@ class Spread : public Control {
     std::map<std::pair<int, int>, bool> locks;
     bool protect = false;
     bool resizeCols = true, resizeRows = true;
+    bool headingWrap = false;
   } p_;
   bool syncing_ = false;
 };

@@ -1,0 +1,422 @@
+#include "tutors/controlchart/ui/answer_window.h"
+
+#include "platform/forms/app.h"
+#include "platform/forms/dialogs.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/controlchart/engine/answer_input.h"
+#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/ui/tutor_app.h"
+
+namespace controlchart::ui {
+namespace {
+
+constexpr forms::Color kQuestionBlue = forms::RGB(0, 0, 255);
+constexpr forms::Color kGrey = forms::RGB(128, 128, 128);
+
+}  // namespace
+
+AnswerWindow::AnswerWindow(ChartTutor& app) : forms::Form("limits"), app_(app) {
+  onLoad = [this] { loaded(); };
+  // Closing the window from its frame is the End button.
+  onQueryUnload = [this](int& cancel, int mode) {
+    if (mode == forms::vbFormControlMenu) {
+      cancel = 1;
+      app_.Engine().EndButton();
+    }
+  };
+  solution.onKeyDown = [this](int& key, int shift) {
+    SavedAnswerText = solution.Text();
+    if (key == forms::vbKeyInsert && (shift & forms::vbShiftMask))
+      forms::Clipboard().SetText(Trim(forms::Clipboard().GetText()));
+  };
+  solution.onKeyPress = [this](int& key) { keyPressed(key); };
+  solution.onChange = [this] { textChanged(); };
+  submit.onClick = [this] { app_.Submit(); };
+  cmdTutor.onClick = [this] { app_.OpenTutor(); };
+  Endpract.onClick = [this] { app_.Engine().EndButton(); };
+  cmdHelp.onClick = [this] { app_.ShowHelp(); };
+  option3d1.onClick = [this](int i) { app_.Engine().SelectOption(i <= 1 && option3d1[i].Value() ? i : -1); };
+}
+
+void AnswerWindow::design() {
+  Caption("Control Chart");
+  MDIChild(true);
+  BackColor(forms::vbButtonFace);
+  AutoRedraw(true);
+  BorderStyle(forms::vbFixedSingle);
+  MaxButton(false);
+  MinButton(false);
+  Move(30000, 25, 5275, 5900);
+
+  Line1.X1(525);
+  Line1.X2(525);
+  Line1.Y1(255);
+  Line1.Y2(3225);
+  Line1.BorderWidth(2);
+  Line2.X1(525);
+  Line2.X2(4700);
+  Line2.Y1(3225);
+  Line2.Y2(3225);
+  Line2.BorderWidth(2);
+  const char* names[3] = {"Center Line", "U C L", "L C L"};
+  for (int i = 0; i < 3; ++i) {
+    forms::Line& l = line8.add(i);
+    l.Visible(false);
+    l.BorderColor(kHiddenLineColour);
+    l.BorderStyle(i == 0 ? 1 : 2);
+    forms::Label& label = CenterLine.add(i);
+    label.Caption(names[i]);
+    label.Visible(false);
+    label.BackStyle(0);
+    label.AutoSize(true);
+    label.font(forms::Font{"MS Sans Serif", 8.25, false});
+    label.Move(575, 300, 900, 200);
+  }
+
+  Frame3D1.Move(60, 3450, 5040, 1640);
+  Frame3D1.Caption("Step 1");
+  Frame3D1.font(forms::Font{"MS Sans Serif", 8.25, true});
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&question, &Label7, &Shape1, &solution, &Label5,
+                                                                 &Label6, &Label2, &Label3, &Label4})
+    c->setContainer(&Frame3D1);
+  question.Move(120, 240, 4800, 480);
+  question.WordWrap(true);
+  question.ForeColor(kQuestionBlue);
+  question.BackStyle(0);
+  Label7.Caption("Answer:");
+  Label7.Move(150, 800, 900, 285);
+  Label7.BackStyle(0);
+  Label7.font(forms::Font{"MS Sans Serif", 8.25, true});
+  Shape1.shape(4);
+  Shape1.Move(1090, 745, 1420, 420);
+  solution.Move(1150, 790, 1300, 330);
+  solution.font(forms::Font{"MS Sans Serif", 12, true});
+  solution.BorderStyle(0);
+  solution.MaxLength(7);
+  Label5.Caption("Answer:");
+  Label5.Move(2800, 800, 800, 285);
+  Label5.Visible(false);
+  Label5.BackStyle(0);
+  Label5.font(forms::Font{"MS Sans Serif", 8.25, true});
+  Label6.Move(3650, 800, 1200, 285);
+  Label6.Visible(false);
+  Label6.BackStyle(0);
+  Label6.font(forms::Font{"MS Sans Serif", 8.25, true});
+  Label2.Caption("Observations");
+  Label2.Move(120, 700, 1200, 240);
+  Label3.Caption("Sample mean");
+  Label3.Move(120, 950, 1200, 240);
+  Label4.Caption("Is the Process");
+  Label4.Move(120, 1200, 1300, 240);
+  for (forms::Label* l : {&Label2, &Label3, &Label4}) {
+    l->Visible(false);
+    l->BackStyle(0);
+  }
+  for (int i = 0; i <= 7; ++i) {
+    forms::Label& l = Label1.add(i);
+    l.setContainer(&Frame3D1);
+    l.Visible(false);
+    l.BackStyle(0);
+    if (i == 0) {
+      l.Move(120, 200, 4800, 1000);
+      l.WordWrap(true);
+      l.ForeColor(kQuestionBlue);
+    } else if (i <= 6) {
+      l.Move(1320 + (i - 1) * 600, 700, 580, 240);
+      l.Alignment(forms::vbCenter);
+    } else {
+      l.Move(1320, 950, 900, 240);
+      l.Alignment(forms::vbCenter);
+    }
+  }
+  const char* options[3] = {"In Control", "Out of Control", "Out of Control?"};
+  for (int i = 0; i < 3; ++i) {
+    forms::SSOption& o = option3d1.add(i);
+    o.setContainer(&Frame3D1);
+    o.Caption(options[i]);
+    o.Visible(false);
+    o.Move(i == 0 ? 1500 : 3000, 1170, i == 0 ? 1400 : 1800, 300);
+  }
+  option3d1[2].Value(true);
+
+  submit.Caption("&Submit Answer");
+  submit.Default(true);
+  submit.Move(90, 5130, 1500, 330);
+  cmdTutor.Caption("&Tutor");
+  cmdTutor.Move(1680, 5130, 1000, 330);
+  Endpract.Caption("&End Practice");
+  Endpract.Move(2770, 5130, 1500, 330);
+  cmdHelp.Caption("&Help");
+  cmdHelp.Move(4360, 5130, 800, 330);
+}
+
+void AnswerWindow::loaded() {
+  const shell::ShellState& s = shell::state();
+  std::int16_t flag = 1;
+  shell::ScaleForm(*this, flag);
+  if (s.FontFactor == 1.6f) {
+    for (forms::Label* l : {&question, &Label7, &Label5, &Label6, &Label2, &Label3, &Label4}) l->FontSize(12);
+    for (int i = 0; i <= 7; ++i) Label1[i].FontSize(12);
+    option3d1[0].FontSize(12);
+    option3d1[1].FontSize(12);
+  }
+  if (s.FontFactor == 1.28f) solution.FontSize(14);
+  Label4.Top(1200 * s.YFactor);
+  if (app_.Engine().Mode() == SessionMode::Demonstration) Enabled(false);
+  Label5.ForeColor(forms::RGB(255, 0, 0));
+  Label6.ForeColor(forms::RGB(255, 0, 0));
+}
+
+ChartSurface AnswerWindow::Chart() {
+  const Problem& p = app_.Engine().CurrentProblem();
+  return ChartSurface{*this, Line1, Line2, line8, CenterLine, p, app_.Profile().Axis(p)};
+}
+
+void AnswerWindow::hideStepFourControls() {
+  for (int i = 0; i < 3; ++i) option3d1[i].Visible(false);
+  for (int i = 1; i <= 7; ++i) Label1[i].Visible(false);
+  Label2.Visible(false);
+  Label3.Visible(false);
+  Label4.Visible(false);
+}
+
+void AnswerWindow::ShowNewProblem() {
+  const shell::ShellState& s = shell::state();
+  SessionEngine& engine = app_.Engine();
+  Cls();
+  ChartSurface chart = Chart();
+  DrawChartGrid(chart);
+  for (int i = 0; i < 3; ++i) {
+    line8[i].Visible(false);
+    line8[i].BorderColor(kHiddenLineColour);
+    CenterLine[i].Visible(false);
+    CenterLine[i].ForeColor(forms::vbBlack);
+  }
+  hideStepFourControls();
+  Label1[0].Visible(false);
+  Label5.Visible(false);
+  Label6.Visible(false);
+  Label6.Caption("");
+  Label7.ForeColor(forms::RGB(255, 0, 0));
+  Label7.Visible(true);
+  Label7.Top(800 * s.YFactor);
+  Shape1.Visible(true);
+  Shape1.Top(745 * s.YFactor);
+  cmdHelp.Visible(true);
+  question.Visible(true);
+  question.Caption(engine.Question());
+  Frame3D1.Caption(engine.StepCaption());
+  restoring_ = true;
+  solution.Visible(true);
+  solution.Top(790 * s.YFactor);
+  solution.Text("");
+  restoring_ = false;
+  SavedAnswerText.clear();
+}
+
+void AnswerWindow::ShowStep(int step) {
+  const shell::ShellState& s = shell::state();
+  SessionEngine& engine = app_.Engine();
+  Label5.Visible(false);
+  Label6.Visible(false);
+  Label7.ForeColor(forms::RGB(255, 0, 0));
+  option3d1[0].ForeColor(forms::vbBlack);
+  option3d1[1].ForeColor(forms::vbBlack);
+  Frame3D1.Caption(engine.StepCaption());
+  restoring_ = true;
+  solution.Text("");
+  restoring_ = false;
+  SavedAnswerText.clear();
+  if (step == 2 || step == 3) {
+    question.Caption(engine.Question());
+    Label5.Move(150 * s.XFactor, Label5.Top());
+    Label6.Move(1150 * s.XFactor, Label6.Top());
+    Label7.Top(800 * s.YFactor);
+    solution.Top(790 * s.YFactor);
+    Shape1.Top(745 * s.YFactor);
+  } else if (step == 4) {
+    const ExtraSamples& extra = engine.Extra();
+    ChartSurface chart = Chart();
+    CenterLine[0].Visible(false);
+    solution.Visible(false);
+    Shape1.Visible(false);
+    Label7.Visible(false);
+    Label1[0].Visible(false);
+    cmdHelp.Visible(false);
+    option3d1[2].Left(30000);
+    for (int i = 0; i < 3; ++i) option3d1[i].Visible(true);
+    option3d1[0].Value(false);
+    option3d1[1].Value(false);
+    option3d1[2].Value(true);
+    option3d1[2].Visible(false);
+    Label2.Visible(true);
+    Label3.Visible(true);
+    Label4.Visible(true);
+    question.Visible(true);
+    const int k = engine.CurrentProblem().sampleCount;
+    if (extra.index == 1) JoinSamplePoints(chart);
+    question.Caption(engine.Question());
+    showExtraSample();
+    FillColor(forms::RGB(255, 0, 0));
+    PlotChartPoint(chart, k + extra.index, extra.means[static_cast<std::size_t>(extra.index)], true);
+    FillColor(forms::RGB(0, 0, 255));
+    DrawChartSegment(chart, k + extra.index - 1, extra.means[static_cast<std::size_t>(extra.index - 1)],
+                     k + extra.index, extra.means[static_cast<std::size_t>(extra.index)]);
+  } else if (step == 5) {
+    hideStepFourControls();
+    question.Visible(false);
+    Shape1.Top(1220 * s.YFactor);
+    Shape1.Visible(true);
+    restoring_ = true;
+    solution.Visible(true);
+    solution.Top(1265 * s.YFactor);
+    restoring_ = false;
+    Label7.Top(1250 * s.YFactor);
+    Label7.Visible(true);
+    Label1[0].Caption(engine.Question());
+    Label1[0].Visible(true);
+  }
+}
+
+void AnswerWindow::showExtraSample() {
+  const ExtraSamples& extra = app_.Engine().Extra();
+  const std::vector<Single>& obs = extra.observations[static_cast<std::size_t>(extra.index)];
+  for (int i = 1; i <= 6; ++i) {
+    const bool shown = i <= static_cast<int>(obs.size());
+    Label1[i].Visible(shown);
+    if (shown) Label1[i].Caption(Format(obs[static_cast<std::size_t>(i - 1)], "##0.00"));
+  }
+  Label1[7].Caption(Format(extra.means[static_cast<std::size_t>(extra.index)], "#0.0000"));
+  Label1[7].Visible(true);
+}
+
+void AnswerWindow::ShowAccepted(int step) {
+  if (step >= 1 && step <= 3) {
+    line8[step - 1].BorderColor(kAnsweredColour);
+    CenterLine[step - 1].ForeColor(kAnsweredColour);
+    line8[step - 1].Visible(true);
+    if (step > 1) CenterLine[step - 1].Visible(true);
+  } else if (step == 4) {
+    const ExtraSamples& extra = app_.Engine().Extra();
+    const int k = app_.Engine().CurrentProblem().sampleCount;
+    ChartSurface chart = Chart();
+    FillColor(forms::RGB(255, 0, 0));
+    PlotChartPoint(chart, k + extra.index, extra.means[static_cast<std::size_t>(extra.index)], false);
+    DrawChartSegment(chart, k + extra.index - 1, extra.means[static_cast<std::size_t>(extra.index - 1)],
+                     k + extra.index, extra.means[static_cast<std::size_t>(extra.index)]);
+  }
+}
+
+void AnswerWindow::ShowAnswer(int step) {
+  const shell::ShellState& s = shell::state();
+  SessionEngine& engine = app_.Engine();
+  const Problem& p = engine.CurrentProblem();
+  ChartSurface chart = Chart();
+  switch (step) {
+    case 1:
+    case 2:
+    case 3: {
+      ShowLimitAnswer(chart, step);
+      Label7.ForeColor(forms::vbBlack);
+      if (step == 1) {
+        Label5.Move(150 * s.XFactor, solution.Top() + solution.Height() + 80 * s.YFactor);
+        Label6.Move(1150 * s.XFactor, Label5.Top());
+        Label6.Caption(Format(p.centerLine, "0.000"));
+      } else {
+        Label5.Move(2800 * s.XFactor, 800 * s.YFactor);
+        Label6.Move(3650 * s.XFactor, 800 * s.YFactor);
+        Label6.Caption(step == 2 ? Format(p.limits.upper, "#0.000") : Format(p.limits.lower, "##.000"));
+      }
+      Label5.Visible(true);
+      Label6.Visible(true);
+      break;
+    }
+    case 4: {
+      const ExtraSamples& extra = engine.Extra();
+      const int correct = extra.correctOption;
+      option3d1[correct].ForeColor(forms::RGB(255, 0, 0));
+      option3d1[correct].Value(true);
+      FillColor(forms::RGB(255, 0, 0));
+      PlotChartPoint(chart, p.sampleCount + extra.index, extra.means[static_cast<std::size_t>(extra.index)], false);
+      DrawChartSegment(chart, p.sampleCount + extra.index - 1, extra.means[static_cast<std::size_t>(extra.index - 1)],
+                       p.sampleCount + extra.index, extra.means[static_cast<std::size_t>(extra.index)]);
+      break;
+    }
+    case 5:
+      Label7.ForeColor(forms::vbBlack);
+      Label5.Move(2550 * s.XFactor, Label7.Top());
+      Label6.Move(3450 * s.XFactor, Label7.Top());
+      Label6.Caption(Format(p.typeOneErrorProbability, "0.0##"));
+      Label5.Visible(true);
+      Label6.Visible(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void AnswerWindow::keyPressed(int& key) {
+  SessionEngine& engine = app_.Engine();
+  const int step = engine.CurrentStep();
+  if (step == 4) return;
+  const KeyVerdict verdict =
+      FilterKey(step, solution.Text(), solution.SelStart(), solution.SelLength(), static_cast<char>(key));
+  if (verdict.action == KeyAction::Pass) return;
+  key = 0;
+  if (verdict.action == KeyAction::Paste) {
+    const std::string clip = Trim(forms::Clipboard().GetText());
+    forms::Clipboard().SetText(clip);
+    const EditResult r = PasteText(solution.Text(), solution.SelStart(), solution.SelLength(), clip);
+    solution.Text(r.text);
+    solution.SelStart(r.caret);
+    return;
+  }
+  if (verdict.message != InputMessage::None) app_.InputMessage(verdict.message);
+}
+
+void AnswerWindow::textChanged() {
+  if (restoring_) return;
+  SessionEngine& engine = app_.Engine();
+  if (engine.Mode() != SessionMode::Practice && engine.Mode() != SessionMode::Certification) return;
+  const int step = engine.CurrentStep();
+  if (step == 4) return;
+  const ChangeVerdict verdict = CheckChangedText(solution.Text(), SavedAnswerText);
+  if (!verdict.accepted) {
+    restoring_ = true;
+    solution.Text(verdict.restoredText);
+    solution.SelStart(static_cast<int>(verdict.restoredText.size()));
+    restoring_ = false;
+    engine.SetAnswerText(verdict.restoredText);
+    app_.InputMessage(verdict.message);
+    return;
+  }
+  engine.SetAnswerText(solution.Text());
+  if (step <= 3) trialLine(step);
+}
+
+void AnswerWindow::trialLine(int step) {
+  SessionEngine& engine = app_.Engine();
+  const Problem& p = engine.CurrentProblem();
+  const ValueAxis axis = app_.Profile().Axis(p);
+  const Single value = ReadAnswer(step, solution.Text(), app_.Profile().Settings().workingDecimals);
+  forms::Line& line = line8[step - 1];
+  forms::Label& label = CenterLine[step - 1];
+  const std::optional<double> h = TrialLineSteps(step, value, p.targetValue, axis);
+  if (!h) {
+    line.Visible(false);
+    label.Visible(false);
+    return;
+  }
+  const double y = Line1.Y2() - *h * (Line1.Y2() - Line1.Y1()) / axis.steps;
+  line.X1(Line2.X1());
+  line.X2(Line2.X2());
+  line.Y1(y);
+  line.Y2(y);
+  line.Visible(true);
+  label.Left(Line2.X1() + 50);
+  label.Top(step == 3 ? y + 30 : y - 200);
+  if (step >= 2) label.Visible(true);
+}
+
+}  // namespace controlchart::ui

@@ -1,0 +1,116 @@
+// Draws the pictures of the control-chart template's toolbar into a folder:
+// the calculator "calc.bmp", the z table "ztable.bmp", the mean tool on and
+// off "X-bar.bmp" and "NoX-bar.bmp", and the data chart on and off "data.bmp"
+// and "data1.bmp".
+//   chartpictures OUTPUT_FOLDER
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kSize = 32;
+const QColor kFace(192, 192, 192);
+
+QImage draw(const std::function<void(QPainter&)>& paint) {
+  QImage image(kSize, kSize, QImage::Format_RGB32);
+  image.fill(kFace);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  paint(p);
+  return image;
+}
+
+void calculator(QPainter& p) {
+  p.setPen(QPen(QColor(40, 40, 40), 1));
+  p.setBrush(QColor(235, 235, 225));
+  p.drawRoundedRect(QRectF(6.5, 2.5, 19, 27), 2, 2);
+  p.setBrush(QColor(150, 190, 150));
+  p.drawRect(QRectF(9.5, 5.5, 13, 5));
+  p.setBrush(QColor(90, 90, 90));
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) p.drawRect(QRectF(9.5 + c * 4.5, 13.5 + r * 3.8, 3, 2.4));
+}
+
+void ztable(QPainter& p) {
+  p.setPen(QPen(QColor(0, 0, 0), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(3.5, 5.5, 25, 22));
+  p.setPen(QPen(QColor(0, 0, 128), 1));
+  for (int i = 1; i < 4; ++i) p.drawLine(QPointF(3.5, 5.5 + i * 5.5), QPointF(28.5, 5.5 + i * 5.5));
+  p.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 27.5));
+  QFont f("DejaVu Serif");
+  f.setPixelSize(11);
+  f.setItalic(true);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(128, 0, 0));
+  p.drawText(QRectF(3.5, 5.5, 8, 6), Qt::AlignCenter, "z");
+}
+
+void meanTool(QPainter& p, bool on) {
+  const QColor ink = on ? QColor(0, 0, 160) : QColor(128, 128, 128);
+  QFont f("DejaVu Serif");
+  f.setPixelSize(22);
+  f.setItalic(true);
+  p.setFont(f);
+  p.setPen(ink);
+  p.drawText(QRectF(0, 4, kSize, 28), Qt::AlignCenter, "x");
+  p.setPen(QPen(ink, 2));
+  p.drawLine(QPointF(10, 9), QPointF(22, 9));
+  if (!on) {
+    p.setPen(QPen(QColor(255, 255, 255), 1));
+    p.drawLine(QPointF(11, 10), QPointF(23, 10));
+  }
+}
+
+void dataChart(QPainter& p, bool on) {
+  const QColor axis = on ? QColor(0, 0, 0) : QColor(128, 128, 128);
+  p.setPen(QPen(axis, 1.5));
+  p.drawLine(QPointF(5, 4), QPointF(5, 27));
+  p.drawLine(QPointF(5, 27), QPointF(28, 27));
+  p.setPen(QPen(on ? QColor(255, 0, 0) : QColor(160, 160, 160), 1, Qt::DashLine));
+  p.drawLine(QPointF(6, 9), QPointF(28, 9));
+  p.drawLine(QPointF(6, 22), QPointF(28, 22));
+  p.setPen(QPen(on ? QColor(0, 0, 255) : QColor(150, 150, 150), 1.5));
+  const QPointF points[] = {{7, 17}, {11, 13}, {15, 18}, {19, 14}, {23, 16}, {27, 12}};
+  p.drawPolyline(points, 6);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: chartpictures OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(out.path());
+  struct Picture {
+    const char* name;
+    std::function<void(QPainter&)> paint;
+  };
+  const Picture pictures[] = {
+      {"calc.bmp", calculator},
+      {"ztable.bmp", ztable},
+      {"X-bar.bmp", [](QPainter& p) { meanTool(p, true); }},
+      {"NoX-bar.bmp", [](QPainter& p) { meanTool(p, false); }},
+      {"data.bmp", [](QPainter& p) { dataChart(p, true); }},
+      {"data1.bmp", [](QPainter& p) { dataChart(p, false); }},
+  };
+  int failures = 0;
+  for (const Picture& picture : pictures) {
+    if (!draw(picture.paint).save(out.filePath(QString::fromLatin1(picture.name)), "BMP")) {
+      std::fprintf(stderr, "chartpictures: cannot write %s\n", picture.name);
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}

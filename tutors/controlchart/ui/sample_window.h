@@ -1,0 +1,47 @@
+#pragma once
+// Sample, "Problem Description": the word problem of the current problem
+// above its data grid (period, the observations, the sample statistic and
+// spread). An MDI child at the left of the main window; "&Resize Data"
+// enlarges it over the whole window and its " &Resize" label (or Alt+R)
+// brings it back.
+
+#include "platform/forms/drawn.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/spread.h"
+#include "tutors/controlchart/engine/problem.h"
+
+namespace controlchart::ui {
+
+class ChartTutor;
+
+class SampleWindow : public forms::Form {
+ public:
+  explicit SampleWindow(ChartTutor& app);
+
+  forms::PictureBox Picture1{*this, "Picture1"};  // the scenario text
+  forms::Label Label2{*this, "Label2"};           // the scenario text, one line (measures it)
+  forms::Spread data{*this, "data"};
+  forms::Label Label1{*this, "Label1"};           // " &Resize"
+  forms::Line Line1{*this, "Line1"};
+
+  // Fills the grid and the scenario of a problem (NewProblem's part of this window).
+  void ShowProblem(const Problem& problem);
+  // Lays the scenario text held in Label2 out in Picture1.
+  void LayOutScenarioText();
+  // Back to the normal size from the enlarged one.
+  void RestoreSize();
+  // The mean column back to black after a problem.
+  int sampleSize = 0;
+
+ protected:
+  void design() override;
+
+ private:
+  void loaded();
+  void printSymbolWord(char key);
+  ChartTutor& app_;
+};
+
+}  // namespace controlchart::ui

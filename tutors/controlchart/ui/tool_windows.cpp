@@ -1,0 +1,282 @@
+#include "tutors/controlchart/ui/tool_windows.h"
+
+#include <algorithm>
+
+#include "platform/forms/app.h"
+#include "shell/resources.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/ui/print_helpers.h"
+#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/ui/tutor_content.h"
+
+namespace controlchart::ui {
+namespace {
+
+// A window without a control box: the window manager's close runs `close`.
+void routeCloseBox(forms::Form& form, std::function<void()> close) {
+  form.onQueryUnload = [close = std::move(close)](int& cancel, int mode) {
+    if (mode == forms::vbFormControlMenu) {
+      cancel = 1;
+      close();
+    }
+  };
+}
+
+void centre(forms::Form& form) {
+  const shell::ShellState& s = shell::state();
+  forms::Form* main = s.mainWindow;
+  if (s.FactorSnapped != 0 && main != nullptr)
+    form.Move(main->Left() + (main->Width() - form.Width()) / 2, main->Top() + (main->Height() - form.Height()) / 2);
+  else
+    form.Move((forms::Screen().Width() - form.Width()) / 2, (forms::Screen().Height() - form.Height()) / 2);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Average
+
+AverageWindow::AverageWindow(ChartTutor& app) : forms::Form("Average"), app_(app) {
+  onLoad = [this] {
+    Width(6720);
+    Height(3000);
+    std::int16_t flag = 1;
+    shell::ScaleForm(*this, flag);
+    shell::LoadPictureFile(Command3D1, "X-bar.bmp");
+    centre(*this);
+  };
+  mnucopy.onClick = [this] { forms::Clipboard().SetText(Format(app_.MeanToolResult(), "0.000")); };
+  mnuclose.onClick = [this] { Unload(); };
+  Command1.onClick = [this] { Unload(); };
+  routeCloseBox(*this, [this] { Unload(); });
+}
+
+void AverageWindow::design() {
+  Caption(app_.Profile().Settings().title);
+  BackColor(forms::vbWhite);
+  font(forms::Font{"MS Sans Serif", 8.25, true});
+  AutoRedraw(true);
+  BorderStyle(forms::vbFixedDouble);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  Move(30000, 1500, 6720, 3000);
+  mnuedit.Caption("&Edit");
+  mnucopy.setParentMenu(&mnuedit);
+  mnucopy.Caption("&Copy");
+  mnucopy.Shortcut("Ctrl+C");
+  mnuclose.Caption("&Close");
+  Command3D1.Move(350, 350, 600, 600);
+  Command1.Caption("&OK");
+  Command1.Visible(false);
+  Command1.Move(2700, 2000, 1100, 360);
+}
+
+void AverageWindow::ShowResult(Single value) {
+  Cls();
+  const std::vector<std::string> note = {":  To copy the value to the answer box:",
+                                         "1.  Select Copy from the Edit menu (or press Ctrl + C on the", "keyboard).",
+                                         "2.  To paste the value press Ctrl + V."};
+  const std::string first = "The average of the selected cells is " + Format(value, "0.000") + ".";
+  double widest = TextWidth(first);
+  for (const std::string& line : note) widest = std::max(widest, TextWidth(line));
+  widest = std::max(widest, TextWidth("Note" + note[0]));
+  const double left = Command3D1.Left() + Command3D1.Width() + 200 * shell::state().XFactor;
+  // Every line inside the window: it grows when a line would not fit.
+  if (left + widest + 200 > ScaleWidth()) Width(Width() + left + widest + 200 - ScaleWidth());
+  CurrentY(Command3D1.Top());
+  CurrentX(left);
+  Print(first);
+  Print();
+  CurrentX(left);
+  PrintRedOnForm(*this, "Note");
+  Print(note[0]);
+  for (std::size_t i = 1; i < note.size(); ++i) {
+    CurrentX(left);
+    Print(note[i]);
+  }
+}
+
+// ---------------------------------------------------------------- frmdata
+
+DataWindow::DataWindow(ChartTutor& app) : forms::Form("frmdata"), app_(app) {
+  onLoad = [this] { loaded(); };
+  mnuclose.onClick = [this] {
+    Left(30000);
+    Unload();
+  };
+  routeCloseBox(*this, [this] {
+    Left(30000);
+    Unload();
+  });
+}
+
+void DataWindow::design() {
+  Caption("Data");
+  BackColor(forms::vbWhite);
+  font(forms::Font{"MS Sans Serif", 9.75, true});
+  AutoRedraw(true);
+  BorderStyle(forms::vbFixedDouble);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  Move(100, 1300, 9400, 5790);
+  Line1.X1(915);
+  Line1.X2(915);
+  Line1.Y1(930);
+  Line1.Y2(3900);
+  Line1.BorderWidth(2);
+  Line2.X1(915);
+  Line2.X2(5090);
+  Line2.Y1(3900);
+  Line2.Y2(3900);
+  Line2.BorderWidth(2);
+  const char* names[3] = {"Center Line", "U C L", "L C L"};
+  for (int i = 0; i < 3; ++i) {
+    forms::Line& l = line8.add(i);
+    l.Visible(false);
+    l.BorderColor(kHiddenLineColour);
+    l.BorderStyle(i == 0 ? 1 : 2);
+    forms::Label& label = CenterLine.add(i);
+    label.Caption(names[i]);
+    label.Visible(false);
+    label.BackStyle(0);
+    label.AutoSize(true);
+    label.font(forms::Font{"MS Sans Serif", 8.25, false});
+  }
+  for (forms::Line* l : {&Line3, &Line4, &Line5, &Line6}) l->Visible(false);
+  mnuclose.Caption("&Close");
+}
+
+ChartSurface DataWindow::Chart() {
+  const Problem& p = app_.Engine().CurrentProblem();
+  return ChartSurface{*this, Line1, Line2, line8, CenterLine, p, app_.Profile().Axis(p)};
+}
+
+void DataWindow::loaded() {
+  const shell::ShellState& s = shell::state();
+  Left(100);
+  Width(9400);
+  Height(5790);
+  Top(1300);
+  std::int16_t flag = 1;
+  shell::ScaleForm(*this, flag);
+  if (s.FontFactor == 1.05f) FontBold(false);
+  ChartSurface chart = Chart();
+  DrawChartGrid(chart);
+  drawAnswers();
+}
+
+void DataWindow::drawAnswers() {
+  const shell::ShellState& s = shell::state();
+  SessionEngine& engine = app_.Engine();
+  const Problem& p = engine.CurrentProblem();
+  const ExtraSamples& extra = engine.Extra();
+  const int step = engine.CurrentStep();
+  const std::string& caption = engine.Controls().answer.submitCaption;
+  const bool answered = caption == "&Next Step" || caption == "&Next Problem";
+  const int lastStep = answered ? step : step - 1;
+  int decided = 0;
+  if (step == 4) decided = answered ? extra.index : extra.index - 1;
+  if (step == 5) decided = 3;
+  const bool probability = step == 5 && answered;
+
+  ChartSurface chart = Chart();
+  for (int st = 1; st <= std::min(lastStep, 3); ++st) ShowLimitAnswer(chart, st);
+  const int k = p.sampleCount;
+  if (step >= 4) {
+    JoinSamplePoints(chart);
+    const int shown = step == 5 ? 3 : extra.index;
+    FillColor(forms::RGB(255, 0, 0));
+    for (int i = 1; i <= shown; ++i) {
+      PlotChartPoint(chart, k + i, extra.means[static_cast<std::size_t>(i)], i == shown);
+      DrawChartSegment(chart, k + i - 1, extra.means[static_cast<std::size_t>(i - 1)], k + i,
+                       extra.means[static_cast<std::size_t>(i)]);
+    }
+  }
+
+  FontName("MS Sans Serif");
+  FontSize(9.75f * s.FontFactor);
+  const double x = Line2.X2() + 2 * TextWidth("X");
+  CurrentY(2 * TextHeight("X"));
+  auto line = [&](const std::string& text, const std::string& value) {
+    CurrentX(x);
+    PrintPart(text);
+    PrintRedOnForm(*this, value, true);
+  };
+  if (lastStep >= 1) line("Center Line = ", Format(p.centerLine, "0.000"));
+  if (lastStep >= 2) line("Upper Control Limit = ", Format(p.limits.upper, "0.000"));
+  if (lastStep >= 3) line("Lower Control Limit = ", p.limits.lower == 0 ? "0" : Format(p.limits.lower, "0.000"));
+  if (decided > 0) {
+    Print();
+    CurrentX(x);
+    Print("Sample Mean at ");
+    CurrentY(CurrentY() + TextHeight("X") / 4);
+    for (int i = 1; i <= decided; ++i)
+      line("Time period #" + std::to_string(k + i) + " is ",
+           extra.cases[static_cast<std::size_t>(i)] == 0 ? "In Control" : "Out of Control");
+  }
+  if (probability) {
+    Print();
+    CurrentX(x);
+    Print("Probability of making");
+    line("Type I error = ", Format(p.typeOneErrorProbability, "0.###"));
+  }
+}
+
+// ---------------------------------------------------------------- help
+
+HelpWindow::HelpWindow(ChartTutor& app) : forms::Form("help"), app_(app) {
+  onLoad = [this] {
+    const shell::ShellState& s = shell::state();
+    std::int16_t flag = 1;
+    shell::ScaleForm(*this, flag);
+    if (s.FontFactor == 1.05f) FontBold(false);
+    Height(5600 * s.YFactor);
+    shell::LoadPictureFile(Command3D2, "X-bar.bmp");
+    ShowPage(1);
+  };
+  NextPage.onClick = [this] { ShowPage(page + 1); };
+  PrevPage.onClick = [this] { ShowPage(page - 1); };
+  mnuclose.onClick = [this] { Unload(); };
+  routeCloseBox(*this, [this] { Unload(); });
+}
+
+void HelpWindow::design() {
+  Caption("Help");
+  BackColor(forms::vbWhite);
+  font(forms::Font{"MS Sans Serif", 8.25, true});
+  AutoRedraw(true);
+  BorderStyle(forms::vbFixedDouble);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  Move(30000, 1000, 8400, 5600);
+  PrevPage.Caption("&Prev Page");
+  PrevPage.Move(5520, 4350, 1250, 360);
+  NextPage.Caption("&Next Page");
+  NextPage.Move(6900, 4350, 1250, 360);
+  Command3D2.Move(765, 1035, 600, 600);
+  Command3D2.Visible(false);
+  mnuclose.Caption("&Close");
+}
+
+void HelpWindow::ShowPage(int number) {
+  const shell::ShellState& s = shell::state();
+  const int count = app_.Content().HelpPageCount();
+  page = std::clamp(number, 1, count);
+  Cls();
+  FontSize(9.75f * s.FontFactor);
+  Print();
+  Print();
+  Command3D2.Visible(page == 1);
+  PrevPage.Enabled(page > 1);
+  NextPage.Enabled(page < count);
+  app_.Content().DrawHelpPage(*this, page);
+}
+
+}  // namespace controlchart::ui
