@@ -211,3 +211,18 @@ TEST(LauncherProgram, AMissingVersionLibraryIsLoggedAndTheProgramGoesOn) {
   EXPECT_EQ(lines[0].rfind("Marlowick Opening zephver3.dll at ", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1].rfind("Marlowick  >> File not Found Error at ", 0), 0u) << lines[1];
 }
+
+TEST(LauncherProgram, WithoutTheEnrolmentLibraryTheMenuStillRunsAndModulesRefuse) {
+  InstalledSuite suite;
+  install(suite, {"sigmachart"}, false, {"libclassledger.so"});
+  writeAnswers(suite.answers, {"# quit question", "OK"});
+  const RunResult result = run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 11; idle; quit"}, kRunTimeout);
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const auto seen = readKeyValues(suite.moduleOut);
+  EXPECT_EQ(seen.count("token") ? seen.at("token") : "", "yes");
+  EXPECT_EQ(seen.count("accepted") ? seen.at("accepted") : "", "no");
+  const auto boxes = boxesOf(readTranscript(suite.transcript), "launcher");
+  ASSERT_EQ(boxes.size(), 1u) << describe(boxes);
+  EXPECT_EQ(boxes[0].text, "Are you sure you want to exit ZEPH Index?");
+}
