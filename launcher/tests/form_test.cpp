@@ -323,3 +323,25 @@ TEST_F(FormTest, OnASnappedScreenTheBackdropFollowsTheFormsState) {
   form.onResize();
   EXPECT_FALSE(shell::frmblack().IsLoaded());
 }
+
+TEST_F(FormTest, TheFontFileIsAddedAfterTheSignInAndRemovedAtQuit) {
+  const char* suite = std::getenv("MARLOWICK_SUITE");
+  ASSERT_NE(suite, nullptr);
+  ASSERT_TRUE(fs::exists(fs::path(suite) / "fontres.fon"));
+  fs::copy_file(fs::path(suite) / "fontres.fon", folder_.path() / "fontres.fon");
+  LauncherForm& form = make();
+  form.Load();
+  EXPECT_TRUE(state_.FontFileAdded);
+  form.Command3D1[0].click();
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_FALSE(state_.FontFileAdded);
+}
+
+TEST_F(FormTest, ARefusedSignInAddsNoFontFile) {
+  fs::copy_file(fs::path(std::getenv("MARLOWICK_SUITE")) / "fontres.fon", folder_.path() / "fontres.fon");
+  LauncherForm& form = make();
+  form.signInCall = [](LauncherState&, void*, std::string*) -> std::optional<std::int32_t> { return -1; };
+  form.Load();
+  EXPECT_TRUE(form.signInRefused());
+  EXPECT_FALSE(state_.FontFileAdded);
+}
