@@ -8,6 +8,7 @@
 
 #include "enrolment/src/catalogue.h"
 #include "enrolment/src/catalogue_ops.h"
+#include "enrolment/src/cert_display.h"
 #include "enrolment/src/cert_page.h"
 #include "enrolment/src/cert_print.h"
 #include "enrolment/src/cert_register.h"
@@ -269,6 +270,34 @@ TEST_F(Certificates, SeriesChoice) {
   EXPECT_EQ(CertificationSeries(nullptr), 4) << transcript_text();
   answers({"Yes", "Cancel", "field:108=1", "OK"});  // no Cancel: only OK ends it
   EXPECT_EQ(CertificationSeries(nullptr), 5) << transcript_text();
+}
+
+TEST_F(Certificates, ShowCodeSaveAndPrint) {
+  REQUIRE_PDFTOTEXT();
+  spec_.times.push_back({"S100", kModule, 0, 40, 25, 55, 3});
+  write_class();
+  const std::string data_path = platform::paths::currentDirectoryWindows() + "\\";
+  const std::string file = saved_cert_file_name(kProductCode, kModule);
+  answers({"OK",                                                                     // the code
+           "Yes", "field:file=" + QString::fromStdString(data_path + file), "Save", "OK",  // saved
+           "Yes"});                                                                  // printed
+  show_cert_code(nullptr, "Ann Lee", "S100", data_path.c_str(), kProductCode, kModule, 0, 0, 0, 1);
+  const auto saved = read_saved_cert_bytes(slurp(file));
+  ASSERT_TRUE(saved.has_value()) << transcript_text();
+  const auto info = read_cert_code(*saved);
+  ASSERT_TRUE(info.has_value()) << *saved;
+  EXPECT_EQ(info->number, cert_num("Ann Lee", kProductCode, kModule, 0));
+  EXPECT_TRUE(was_shown(*saved)) << transcript_text();  // the code shown is the code saved
+  EXPECT_TRUE(printed_has(printed_text(), "Certificate Code Number:  " + *saved));
+}
+
+TEST_F(Certificates, ReprintTitle) {
+  spec_.times.push_back({"S100", kModule, 0, 5, 5, 5, 1});
+  write_class();
+  answers({"OK", "No", "No"});
+  show_cert_code(nullptr, "Ann Lee", "S100", "", kProductCode, kModule, 0, 0, 0, 0);
+  EXPECT_TRUE(was_shown("Reprint Certificate")) << transcript_text();
+  EXPECT_FALSE(was_shown("Congratulations!"));
 }
 
 }  // namespace
