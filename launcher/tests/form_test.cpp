@@ -276,7 +276,7 @@ TEST_F(FormTest, OnASnappedScreenTheFormIsFixedAndCentred) {
 }
 
 TEST_F(FormTest, APictureOfTheForm) {
-  for (const char* screen : {"640x480@15", "800x600@15", "1024x768@15", "800x600@12", "1024x768@12"}) {
+  for (const char* screen : {"640x480@15", "800x600@15", "1024x768@15", "800x600@12", "1024x768@12", "1280x1024@15"}) {
     TearDown();
     SetUp();
     platform::gui::setScreenMetricsOverride(*platform::gui::parseScreenSpec(screen));
