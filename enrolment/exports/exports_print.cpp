@@ -3,30 +3,30 @@
 #include <cstdint>
 
 #include "enrolment/exports/exports_api.h"
+#include "enrolment/src/dialog_utils.h"
 #include "enrolment/src/print_helpers.h"
 
 namespace {
-win32::HWND window(LedgerHandle h) { return static_cast<win32::HWND>(h); }
 ledger::PrintHandle* block_of(LedgerHandle* h) { return reinterpret_cast<ledger::PrintHandle*>(h); }
 ledger::PrintJob* job_of(LedgerHandle h) { return static_cast<ledger::PrintJob*>(h); }
 ledger::PrintHandle block(LedgerHandle h) { return static_cast<ledger::PrintHandle>(h); }
 }  // namespace
 
 LEDGER_EXPORT std::int32_t PrintSetup(LedgerHandle owner, LedgerHandle* handle) {
-  return ledger::PrintSetup(window(owner), block_of(handle));
+  return ledger::PrintSetup(ledger::as_window(owner), block_of(handle));
 }
 LEDGER_EXPORT LedgerHandle StartPrint(LedgerHandle owner, LedgerHandle* handle, const char* document) {
-  return ledger::StartPrint(window(owner), block_of(handle), document);
+  return ledger::StartPrint(ledger::as_window(owner), block_of(handle), document);
 }
 LEDGER_EXPORT std::int32_t PrintLine(LedgerHandle owner, LedgerHandle dc, LedgerHandle handle, const char* text,
                                      std::int32_t length) {
-  return ledger::PrintLine(window(owner), job_of(dc), block(handle), text, length);
+  return ledger::PrintLine(ledger::as_window(owner), job_of(dc), block(handle), text, length);
 }
 LEDGER_EXPORT std::int32_t EndPrint(LedgerHandle owner, LedgerHandle dc, LedgerHandle handle) {
-  return ledger::EndPrint(window(owner), job_of(dc), block(handle));
+  return ledger::EndPrint(ledger::as_window(owner), job_of(dc), block(handle));
 }
 LEDGER_EXPORT std::int32_t HandlePrintError(LedgerHandle owner, LedgerHandle dc, LedgerHandle handle,
                                             std::int32_t code) {
-  ledger::HandlePrintError(window(owner), job_of(dc), block(handle), code);
+  ledger::HandlePrintError(ledger::as_window(owner), job_of(dc), block(handle), code);
   return 0;
 }

@@ -2,22 +2,13 @@
 #include <cstdint>
 
 #include "enrolment/exports/exports_api.h"
+#include "enrolment/src/dialog_utils.h"
 #include "enrolment/src/enrol_dialogs.h"
 #include "enrolment/src/signin.h"
 
-namespace {
-win32::HWND window(LedgerHandle h) { return static_cast<win32::HWND>(h); }
-}  // namespace
-
-#define LEDGER_DIALOG_PROC(name)                                                                 \
-  LEDGER_EXPORT LedgerResult name(LedgerHandle dialog, std::uint32_t msg, LedgerWParam wParam, \
-                                  LedgerLParam lParam) {                                       \
-    return ledger::name(window(dialog), msg, wParam, lParam);                                  \
-  }
-
 LEDGER_EXPORT std::int32_t GetNameNum(LedgerHandle owner, char* name, char* code, char* data_path,
                                       std::int32_t pcode) {
-  return ledger::GetNameNum(window(owner), name, code, data_path, pcode);
+  return ledger::GetNameNum(ledger::as_window(owner), name, code, data_path, pcode);
 }
 
 LEDGER_DIALOG_PROC(EnrollCmd)

@@ -2,18 +2,9 @@
 #include <cstdint>
 
 #include "enrolment/exports/exports_api.h"
+#include "enrolment/src/dialog_utils.h"
 #include "enrolment/src/password.h"
 #include "enrolment/src/userid.h"
-
-namespace {
-win32::HWND window(LedgerHandle h) { return static_cast<win32::HWND>(h); }
-}  // namespace
-
-#define LEDGER_DIALOG_PROC(name)                                                                 \
-  LEDGER_EXPORT LedgerResult name(LedgerHandle dialog, std::uint32_t msg, LedgerWParam wParam, \
-                                  LedgerLParam lParam) {                                       \
-    return static_cast<LedgerResult>(ledger::name(window(dialog), msg, wParam, lParam));       \
-  }
 
 LEDGER_EXPORT char* create_pw(const char* password, char* entry) { return ledger::create_pw(password, entry); }
 LEDGER_EXPORT std::int32_t verify_pw(const char* password, const char* entry) {
@@ -33,10 +24,10 @@ LEDGER_EXPORT std::int32_t reset_pw_new(const char* file, std::int32_t instructo
 }
 LEDGER_EXPORT std::int32_t enter_pw_new(LedgerHandle owner, const char* file, std::int32_t value,
                                         std::int32_t instructor) {
-  return ledger::enter_pw_new(window(owner), file, value, instructor);
+  return ledger::enter_pw_new(ledger::as_window(owner), file, value, instructor);
 }
 LEDGER_EXPORT std::int32_t change_pw_new(LedgerHandle owner, const char* file, std::int32_t instructor) {
-  return ledger::change_pw_new(window(owner), file, instructor);
+  return ledger::change_pw_new(ledger::as_window(owner), file, instructor);
 }
 
 LEDGER_DIALOG_PROC(pwDlgProc)

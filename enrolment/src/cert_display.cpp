@@ -40,19 +40,6 @@ void offer_save_and_print(win32::HWND owner, const char* name, const char* stude
   }
 }
 
-win32::INT_PTR end_on(win32::HWND dialog, win32::WPARAM wParam, int yes, int no) {
-  const int id = win32::LOWORD(wParam);
-  if (id == yes) {
-    win32::EndDialog(dialog, 1);
-    return win32::TRUE;
-  }
-  if (id == no || id == win32::IDCANCEL) {
-    win32::EndDialog(dialog, 0);
-    return win32::TRUE;
-  }
-  return win32::FALSE;
-}
-
 }  // namespace
 
 std::int32_t show_cert_code(win32::HWND owner, const char* name, const char* student_code,
@@ -130,28 +117,12 @@ win32::INT_PTR ShowCertCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wP
 
 win32::INT_PTR SavePrintCertCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
                                 win32::LPARAM lParam) {
-  switch (msg) {
-    case win32::WM_INITDIALOG:
-      init_ledger_dialog(dialog, 0, false);
-      return win32::TRUE;
-    case win32::WM_COMMAND:
-      return end_on(dialog, wParam, win32::IDYES, win32::IDNO);
-    default:
-      return colour_message(msg, wParam, lParam);
-  }
+  return question_dialog(dialog, msg, wParam, lParam, win32::IDYES, win32::IDNO);
 }
 
 win32::INT_PTR ModuleCertCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
                              win32::LPARAM lParam) {
-  switch (msg) {
-    case win32::WM_INITDIALOG:
-      init_ledger_dialog(dialog, 0, false);
-      return win32::TRUE;
-    case win32::WM_COMMAND:
-      return end_on(dialog, wParam, win32::IDOK, win32::IDCANCEL);
-    default:
-      return colour_message(msg, wParam, lParam);
-  }
+  return question_dialog(dialog, msg, wParam, lParam, win32::IDOK, win32::IDCANCEL);
 }
 
 win32::INT_PTR ShowCongratCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
@@ -171,15 +142,7 @@ win32::INT_PTR ShowCongratCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM
 
 win32::INT_PTR BugReportCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
                             win32::LPARAM lParam) {
-  switch (msg) {
-    case win32::WM_INITDIALOG:
-      init_ledger_dialog(dialog, 0, false);
-      return win32::TRUE;
-    case win32::WM_COMMAND:
-      return end_on(dialog, wParam, win32::IDOK, win32::IDCANCEL);
-    default:
-      return colour_message(msg, wParam, lParam);
-  }
+  return question_dialog(dialog, msg, wParam, lParam, win32::IDOK, win32::IDCANCEL);
 }
 
 win32::INT_PTR SurveyReportCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,

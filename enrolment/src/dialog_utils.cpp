@@ -199,6 +199,32 @@ int ledger_message(win32::HWND owner, const char* text, const char* caption, win
   return win32::MessageBox(owner, text, caption, type);
 }
 
+std::string dialog_item_text(win32::HWND dialog, int id) {
+  char text[64] = {};
+  win32::GetDlgItemText(dialog, id, text, sizeof text);
+  return text;
+}
+
+void focus_item(win32::HWND dialog, int id) { win32::SetFocus(win32::GetDlgItem(dialog, id)); }
+
+win32::INT_PTR question_dialog(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam,
+                               int yes, int no) {
+  switch (msg) {
+    case win32::WM_INITDIALOG:
+      init_ledger_dialog(dialog, 0, false);
+      return win32::TRUE;
+    case win32::WM_COMMAND: {
+      const int id = win32::LOWORD(wParam);
+      if (id == yes) win32::EndDialog(dialog, 1);
+      else if (id == no || id == win32::IDCANCEL) win32::EndDialog(dialog, 0);
+      else return win32::FALSE;
+      return win32::TRUE;
+    }
+    default:
+      return colour_message(msg, wParam, lParam);
+  }
+}
+
 void init_ledger_dialog(win32::HWND dialog, std::int32_t mode, bool reduced) {
   if (reduced) apply_dialog_font(dialog);
   CenterDlg(dialog, mode);

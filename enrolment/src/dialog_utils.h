@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/win/types.h"
 
@@ -62,8 +63,44 @@ win32::INT_PTR ledger_dialog(int id, win32::HWND owner, win32::DLGPROC proc,
 // A message box owned by the caller's window (a null caption gives "Error").
 int ledger_message(win32::HWND owner, const char* text, const char* caption, win32::UINT type);
 
+// The text of a dialog's control (at most 63 characters) and the focus on a control.
+std::string dialog_item_text(win32::HWND dialog, int id);
+void focus_item(win32::HWND dialog, int id);
+
+// A dialog procedure's creation parameter kept in its per-window block: kept
+// at initialisation, read at later messages, dropped at destruction.
+template <class T>
+void keep_dialog_param(win32::HWND dialog, const T& value) {
+  window_data_create(dialog, sizeof(T));
+  *window_data<T>(dialog) = value;
+  window_data_unlock(dialog);
+  window_data_unlock(dialog);
+}
+template <class T>
+T dialog_param(win32::HWND dialog) {
+  const T* kept = window_data<T>(dialog);
+  const T copy = kept != nullptr ? *kept : T{};
+  window_data_unlock(dialog);
+  return copy;
+}
+
+// The procedure of a question dialog: `yes` ends it with 1, `no` (and
+// Cancel) with 0; centred (mode 0) and coloured.
+win32::INT_PTR question_dialog(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam,
+                               int yes, int no);
+
 // The common initialisation of the library's dialogs: centring (mode) and,
 // when asked, the reduced font.
 void init_ledger_dialog(win32::HWND dialog, std::int32_t mode, bool reduced_font);
 
+// An export's window handle.
+inline win32::HWND as_window(void* handle) { return static_cast<win32::HWND>(handle); }
+
 }  // namespace ledger
+
+// Exports a dialog procedure of the library under its C name.
+#define LEDGER_DIALOG_PROC(name)                                                                 \
+  LEDGER_EXPORT LedgerResult name(LedgerHandle dialog, std::uint32_t msg, LedgerWParam wParam, \
+                                  LedgerLParam lParam) {                                       \
+    return static_cast<LedgerResult>(ledger::name(ledger::as_window(dialog), msg, wParam, lParam)); \
+  }

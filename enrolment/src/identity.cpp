@@ -129,10 +129,7 @@ win32::INT_PTR IdentityCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wP
   switch (msg) {
     case win32::WM_INITDIALOG: {
       const auto* params = reinterpret_cast<const IdentityDialog*>(lParam);
-      window_data_create(dialog, sizeof(IdentityDialog));
-      if (params != nullptr) *window_data<IdentityDialog>(dialog) = *params;
-      window_data_unlock(dialog);
-      window_data_unlock(dialog);
+      if (params != nullptr) keep_dialog_param(dialog, *params);
       win32::SendDlgItemMessage(dialog, kFirstNameEdit, win32::EM_LIMITTEXT, kIdentityNameMax, 0);
       win32::SendDlgItemMessage(dialog, kLastNameEdit, win32::EM_LIMITTEXT, kIdentityNameMax, 0);
       win32::SendDlgItemMessage(dialog, kStudentCodeEdit, win32::EM_LIMITTEXT, kIdentityCodeMax, 0);
@@ -153,9 +150,8 @@ win32::INT_PTR IdentityCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wP
         return win32::TRUE;
       }
       if (id != win32::IDOK) return win32::FALSE;
-      const IdentityDialog* params = window_data<IdentityDialog>(dialog);
-      window_data_unlock(dialog);
-      if (params != nullptr && params->identity != nullptr && accept(dialog, *params)) win32::EndDialog(dialog, 1);
+      const IdentityDialog params = dialog_param<IdentityDialog>(dialog);
+      if (params.identity != nullptr && accept(dialog, params)) win32::EndDialog(dialog, 1);
       return win32::TRUE;
     }
     case win32::WM_DESTROY:

@@ -13,36 +13,12 @@ namespace {
 constexpr int kPromptText = 1001;
 
 struct PasswordFile {
-  const char* file;
-  std::int32_t instructor;
+  const char* file = nullptr;
+  std::int32_t instructor = 0;
 };
-
-std::string item_text(win32::HWND dialog, int id) {
-  char text[64] = {};
-  win32::GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
-}
 
 void warn(win32::HWND owner, const char* text, const char* caption, win32::UINT icon) {
   ledger_message(owner, text, caption, win32::MB_OK | icon);
-}
-
-void focus(win32::HWND dialog, int id) { win32::SetFocus(win32::GetDlgItem(dialog, id)); }
-
-PasswordFile* keep(win32::HWND dialog, win32::LPARAM lParam) {
-  window_data_create(dialog, sizeof(PasswordFile));
-  auto* data = window_data<PasswordFile>(dialog);
-  *data = *reinterpret_cast<const PasswordFile*>(lParam);
-  window_data_unlock(dialog);
-  window_data_unlock(dialog);
-  return data;
-}
-
-PasswordFile file_of(win32::HWND dialog) {
-  auto* data = window_data<PasswordFile>(dialog);
-  const PasswordFile copy = data != nullptr ? *data : PasswordFile{nullptr, 0};
-  window_data_unlock(dialog);
-  return copy;
 }
 
 }  // namespace
@@ -63,12 +39,12 @@ std::int32_t change_pw_new(win32::HWND owner, const char* file, std::int32_t ins
 win32::INT_PTR pwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG:
-      keep(dialog, lParam);
+      keep_dialog_param(dialog, *reinterpret_cast<const PasswordFile*>(lParam));
       win32::SetWindowText(dialog, "Enter Password");
       win32::SetDlgItemText(dialog, kPromptText, "Please enter your password:");
       win32::SendDlgItemMessage(dialog, kPasswordField, win32::EM_LIMITTEXT, kPasswordMax, 0);
       init_ledger_dialog(dialog, 1, true);
-      focus(dialog, kPasswordField);
+      focus_item(dialog, kPasswordField);
       return win32::FALSE;
     case win32::WM_COMMAND: {
       const int id = win32::LOWORD(wParam);
@@ -77,18 +53,18 @@ win32::INT_PTR pwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARAM wPar
         return win32::TRUE;
       }
       if (id != win32::IDOK) return win32::FALSE;
-      const std::string typed = item_text(dialog, kPasswordField);
+      const std::string typed = dialog_item_text(dialog, kPasswordField);
       if (typed.empty()) {
-        focus(dialog, kPasswordField);
+        focus_item(dialog, kPasswordField);
         return win32::TRUE;
       }
-      const PasswordFile pf = file_of(dialog);
+      const PasswordFile pf = dialog_param<PasswordFile>(dialog);
       char entry[kPasswordEntrySize] = {};
       if (get_pw(pf.file, entry, pf.instructor) == nullptr) return win32::TRUE;
       if (verify_pw(typed.c_str(), entry) != 1) {
         warn(dialog, "You have entered an incorrect password. Please check your password and enter it again.",
              "Incorrect password", win32::MB_ICONEXCLAMATION);
-        focus(dialog, kPasswordField);
+        focus_item(dialog, kPasswordField);
         return win32::TRUE;
       }
       win32::EndDialog(dialog, 1);
@@ -108,17 +84,17 @@ win32::INT_PTR ChangepwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARA
   constexpr int fields[] = {kOldPasswordField, kNewPasswordField, kRepeatPasswordField};
   switch (msg) {
     case win32::WM_INITDIALOG:
-      keep(dialog, lParam);
+      keep_dialog_param(dialog, *reinterpret_cast<const PasswordFile*>(lParam));
       for (int id : fields) win32::SendDlgItemMessage(dialog, id, win32::EM_LIMITTEXT, kPasswordMax, 0);
       win32::EnableWindow(win32::GetDlgItem(dialog, win32::IDOK), win32::FALSE);
       init_ledger_dialog(dialog, 1, true);
-      focus(dialog, kOldPasswordField);
+      focus_item(dialog, kOldPasswordField);
       return win32::FALSE;
     case win32::WM_COMMAND: {
       const int id = win32::LOWORD(wParam);
       if (win32::HIWORD(wParam) == win32::EN_CHANGE) {
         bool all = true;
-        for (int f : fields) all = all && !item_text(dialog, f).empty();
+        for (int f : fields) all = all && !dialog_item_text(dialog, f).empty();
         win32::EnableWindow(win32::GetDlgItem(dialog, win32::IDOK), all ? win32::TRUE : win32::FALSE);
         return win32::TRUE;
       }
@@ -127,10 +103,10 @@ win32::INT_PTR ChangepwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARA
         return win32::TRUE;
       }
       if (id != win32::IDOK) return win32::FALSE;
-      const PasswordFile pf = file_of(dialog);
-      const std::string old_pw = item_text(dialog, kOldPasswordField);
-      const std::string new_pw = item_text(dialog, kNewPasswordField);
-      const std::string again = item_text(dialog, kRepeatPasswordField);
+      const PasswordFile pf = dialog_param<PasswordFile>(dialog);
+      const std::string old_pw = dialog_item_text(dialog, kOldPasswordField);
+      const std::string new_pw = dialog_item_text(dialog, kNewPasswordField);
+      const std::string again = dialog_item_text(dialog, kRepeatPasswordField);
       if (old_pw.empty() || new_pw.empty() || again.empty()) return win32::TRUE;
       char entry[kPasswordEntrySize] = {};
       if (get_pw(pf.file, entry, pf.instructor) == nullptr) {
@@ -140,13 +116,13 @@ win32::INT_PTR ChangepwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARA
       if (verify_pw(old_pw.c_str(), entry) != 1) {
         warn(dialog, "You have incorrectly entered your old password. Please check your old password and enter it again.",
              "Incorrect password", win32::MB_ICONEXCLAMATION);
-        focus(dialog, kOldPasswordField);
+        focus_item(dialog, kOldPasswordField);
         return win32::TRUE;
       }
       if (new_pw != again) {
         warn(dialog, "You have incorrectly verified your password. Please verify your password again.", "Error", 0);
         win32::SetDlgItemText(dialog, kRepeatPasswordField, "");
-        focus(dialog, kRepeatPasswordField);
+        focus_item(dialog, kRepeatPasswordField);
         return win32::TRUE;
       }
       create_pw(new_pw.c_str(), entry);

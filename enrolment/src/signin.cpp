@@ -84,6 +84,18 @@ std::string teacher_gradebook(const std::string& professor) {
   return get_teacher_path(professor.c_str(), path) != nullptr ? std::string(path) : std::string();
 }
 
+// Inserts the student's new GradebookRecord (never over an existing one);
+// a failure shows its access error.
+std::int32_t add_to_gradebook(win32::HWND owner, const std::string& gradebook, const std::string& name,
+                              const std::string& code, const std::string& section) {
+  Record record = new_gradebook_record(name, code, section);
+  const std::int32_t result = gradebook.empty() ? kRecMissing
+                                                : insert_rec(record.data(), gradebook.c_str(), nullptr, nullptr,
+                                                             static_cast<std::int32_t>(kGradebookRecordSize));
+  if (failed(result)) show_access_error(owner, result, "gradebook file");
+  return result;
+}
+
 // The user ID and password of a signed-in student (step 7 of the sign-in):
 // false when the sign-in must be refused.
 bool settle_user_id(win32::HWND owner, const char* master_path, Record& master, std::int32_t pcode) {
@@ -223,15 +235,8 @@ std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_pa
       none_of_the_above = true;
     } else {
       gradebook = teacher_gradebook(professor);
-      Record record = new_gradebook_record(turned, identity.code, section);
-      const std::int32_t gb = gradebook.empty()
-                                  ? kRecMissing
-                                  : insert_rec(record.data(), gradebook.c_str(), nullptr, nullptr,
-                                               static_cast<std::int32_t>(kGradebookRecordSize));
-      if (failed(gb)) {
-        show_access_error(owner, gb, "gradebook file");
-        return -1;
-      }
+      const std::int32_t gb = add_to_gradebook(owner, gradebook, turned, identity.code, section);
+      if (failed(gb)) return -1;
       if (user_ids && offer_user_id(owner, working.data(), pcode) != 1)
         std::memset(working.data() + kMasterUserIdOffset, 0, kMasterUserIdSize + kMasterPasswordSize);
       set_record_text(working, kNameOffset, kNameSize, turned);
@@ -264,15 +269,7 @@ std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_pa
     professor = text_of(master, kMasterProfessorOffset, kMasterProfessorSize);
     section = text_of(master, kSectionOffset, kSectionSize);
     gradebook = teacher_gradebook(professor);
-    Record record = new_gradebook_record(turned, identity.code, section);
-    const std::int32_t gb = gradebook.empty()
-                                ? kRecMissing
-                                : insert_rec(record.data(), gradebook.c_str(), nullptr, nullptr,
-                                             static_cast<std::int32_t>(kGradebookRecordSize));
-    if (failed(gb)) {
-      show_access_error(owner, gb, "gradebook file");
-      return -1;
-    }
+    if (failed(add_to_gradebook(owner, gradebook, turned, identity.code, section))) return -1;
   }
 
   if (!first_enrolment) {

@@ -36,12 +36,6 @@ std::string first_name_first(const unsigned char* master) {
   return name;
 }
 
-std::string item_text(win32::HWND dialog, int id) {
-  char text[64] = {};
-  win32::GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
-}
-
 // The edit procedures the three entry fields had before IDPWNewEditProc.
 std::map<win32::HWND, win32::WNDPROC>& old_edit_procs() {
   static std::map<win32::HWND, win32::WNDPROC> procs;
@@ -101,17 +95,14 @@ std::int32_t enter_unique_user_id(win32::HWND owner, unsigned char* master, cons
 }
 
 struct CurrentPassword {
-  const unsigned char* master;
+  const unsigned char* master = nullptr;
 };
 
 win32::INT_PTR CurrentPasswordCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
                                   win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG:
-      window_data_create(dialog, sizeof(CurrentPassword));
-      *window_data<CurrentPassword>(dialog) = CurrentPassword{reinterpret_cast<const unsigned char*>(lParam)};
-      window_data_unlock(dialog);
-      window_data_unlock(dialog);
+      keep_dialog_param(dialog, CurrentPassword{reinterpret_cast<const unsigned char*>(lParam)});
       win32::SendDlgItemMessage(dialog, kCurrentPasswordEdit, win32::EM_LIMITTEXT, kUserPasswordMax, 0);
       init_ledger_dialog(dialog, 1, true);
       win32::SetFocus(win32::GetDlgItem(dialog, kCurrentPasswordEdit));
@@ -123,11 +114,12 @@ win32::INT_PTR CurrentPasswordCmd(win32::HWND dialog, win32::UINT msg, win32::WP
         return win32::TRUE;
       }
       if (id != win32::IDOK) return win32::FALSE;
-      auto* data = window_data<CurrentPassword>(dialog);
-      const std::string typed = item_text(dialog, kCurrentPasswordEdit);
-      const std::string stored(record_text(std::span<const unsigned char>(data->master, kMasterRecordSize),
-                                           kMasterPasswordOffset, kMasterPasswordSize));
-      window_data_unlock(dialog);
+      const CurrentPassword data = dialog_param<CurrentPassword>(dialog);
+      const std::string typed = dialog_item_text(dialog, kCurrentPasswordEdit);
+      const std::string stored =
+          data.master == nullptr ? std::string()
+                                 : std::string(record_text(std::span<const unsigned char>(data.master, kMasterRecordSize),
+                                                           kMasterPasswordOffset, kMasterPasswordSize));
       if (user_password_matches(stored, typed)) {
         win32::EndDialog(dialog, 1);
       } else {
@@ -200,10 +192,7 @@ win32::INT_PTR ChangeIDPWCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
                              win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG: {
-      window_data_create(dialog, sizeof(unsigned char*));
-      *window_data<unsigned char*>(dialog) = reinterpret_cast<unsigned char*>(lParam);
-      window_data_unlock(dialog);
-      window_data_unlock(dialog);
+      keep_dialog_param(dialog, reinterpret_cast<unsigned char*>(lParam));
       init_ledger_dialog(dialog, 1, true);
       const auto fixed = reinterpret_cast<win32::WPARAM>(win32::GetStockObject(win32::SYSTEM_FIXED_FONT));
       const std::size_t limits[] = {kUserIdMax, kUserPasswordMax, kUserPasswordMax};
@@ -223,7 +212,7 @@ win32::INT_PTR ChangeIDPWCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
       const int note = win32::HIWORD(wParam);
       if (note == win32::EN_CHANGE && (id == kUserIdEdit || id == kPasswordEdit || id == kVerifyEdit)) {
         bool all = true;
-        for (int field_id : kEntryFields) all = all && !item_text(dialog, field_id).empty();
+        for (int field_id : kEntryFields) all = all && !dialog_item_text(dialog, field_id).empty();
         win32::EnableWindow(win32::GetDlgItem(dialog, kSubmitButton), all ? win32::TRUE : win32::FALSE);
         return win32::TRUE;
       }
@@ -242,7 +231,7 @@ win32::INT_PTR ChangeIDPWCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
       }
       if (id != kSubmitButton) return win32::FALSE;
       std::string values[3];
-      for (int i = 0; i < 3; ++i) values[i] = item_text(dialog, kEntryFields[i]);
+      for (int i = 0; i < 3; ++i) values[i] = dialog_item_text(dialog, kEntryFields[i]);
       for (int i = 0; i < 3; ++i) {
         if (values[i].empty()) {
           win32::SetFocus(win32::GetDlgItem(dialog, kEntryFields[i]));
@@ -255,8 +244,8 @@ win32::INT_PTR ChangeIDPWCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
         win32::SetFocus(win32::GetDlgItem(dialog, kVerifyEdit));
         return win32::TRUE;
       }
-      unsigned char* master = *window_data<unsigned char*>(dialog);
-      window_data_unlock(dialog);
+      unsigned char* master = dialog_param<unsigned char*>(dialog);
+      if (master == nullptr) return win32::TRUE;
       std::span<unsigned char> record(master, kMasterRecordSize);
       set_record_text(record, kMasterUserIdOffset, kMasterUserIdSize, values[0].substr(0, kUserIdMax));
       set_record_text(record, kMasterPasswordOffset, kMasterPasswordSize, stored_user_password(values[1]));
