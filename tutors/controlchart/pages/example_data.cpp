@@ -1,1 +1,43 @@
 #include "tutors/controlchart/pages/example_data.h"
+
+#include "platform/base/paths.h"
+#include "shell/errorlog.h"
+#include "shell/state.h"
+#include "tutors/controlchart/pages/page_content.h"
+
+namespace controlchart {
+
+LectureExample LectureExample::ReadNative(const std::string& nativePath, const PageContent& content) {
+  LectureExample example;
+  forms::GridParseResult read = forms::readGridFile(nativePath);
+  if (!read.grid) {
+    example.error_ = read.errorLine > 0 ? "line " + std::to_string(read.errorLine) + ": " + read.error : read.error;
+    return example;
+  }
+  if (std::string why = content.CompleteExample(*read.grid); !why.empty()) {
+    example.error_ = why;
+    return example;
+  }
+  example.grid_ = std::move(*read.grid);
+  example.loaded_ = true;
+  return example;
+}
+
+LectureExample LectureExample::LoadAtStartup(const PageContent& content) {
+  shell::ShellState& s = shell::state();
+  const std::string name = content.ExampleFileName();
+  s.LoadingResource = -1;
+  s.ResourceName = name;
+  LectureExample example = ReadNative(platform::paths::nativePath(s.ProgramFolder + name), content);
+  if (!example.Loaded()) {
+    shell::FindLogFile();
+    shell::WriteLogLine("O", name + " (" + example.Error() + ")");
+    shell::ReportMissingResource(name);
+    shell::endProgram(1);
+  }
+  s.ResourceName.clear();
+  s.LoadingResource = 0;
+  return example;
+}
+
+}  // namespace controlchart

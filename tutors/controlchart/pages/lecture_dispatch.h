@@ -17,6 +17,7 @@ struct GridData;
 namespace controlchart {
 
 struct PageFactors;
+class PageSurface;
 
 // The lecture's state (fields of the tutor's state object).
 struct LectureState {
@@ -65,6 +66,9 @@ class TutorPageHost {
   virtual void ShowControl(PageControl control, int index, const ControlPlace& place) = 0;
   // The grid is re-laid without repainting: suspend (true) and resume (false).
   virtual void SuspendGridRepaint(bool suspended) { (void)suspended; }
+  // Called when a page is drawn, with the surface it was drawn on (where its
+  // texts went can be checked there).
+  virtual void PageDrawn(const PageSurface& page) { (void)page; }
 };
 
 // Draws lecture page `page` (1..content.LecturePageCount()) on the host. A

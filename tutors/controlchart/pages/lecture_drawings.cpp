@@ -1,1 +1,287 @@
 #include "tutors/controlchart/pages/lecture_drawings.h"
+
+#include <cmath>
+
+#include "platform/forms/gridfile.h"
+#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/pages/page_printers.h"
+
+namespace controlchart {
+
+namespace gui = platform::gui;
+
+namespace {
+
+double Round(double v) { return std::round(v); }
+
+// Prints text so that it ends at x.
+void PrintEndingAt(PageSurface& page, std::string_view text, double x, double y) {
+  page.MoveTo(x - page.TW(text), y);
+  page.Print(text);
+}
+
+// Prints text centred on x.
+void PrintCentredOn(PageSurface& page, std::string_view text, double x, double y) {
+  page.MoveTo(x - page.TW(text) / 2, y);
+  page.Print(text);
+}
+
+// A circle of radius r filled (solid) in a colour, its rim in the same colour.
+void Dot(PageSurface& page, double x, double y, double r, const QColor& color) {
+  page.SolidFill(color);
+  page.Circle(x, y, r, color);
+}
+
+// An unfilled ring.
+void Ring(PageSurface& page, double x, double y, double r, const QColor& color) {
+  page.NoFill();
+  page.Circle(x, y, r, color);
+}
+
+// The "Out of Control" label of page 15: a line from the ring's right side 60
+// pixels right and 15 up, the label above its far end and an arrow head at the ring.
+void OutOfControlLabel(PageSurface& page, double x, double y) {
+  const double x1 = x + 6, y1 = y, x2 = x1 + 60, y2 = y1 - 15;
+  page.Line(x1, y1, x2, y2, pagecolor::black);
+  DrawArrowHead(page, x2, y2, x1, y1, 0);
+  const gui::FontSpec font = page.CurrentFont();
+  page.Font("MS Sans Serif", 8.25 * page.FF());
+  page.MoveTo(x2 - page.TW("Out of Control") / 2, y2 - 5 - page.TH("O"));
+  page.Print("Out of Control");
+  page.canvas().setFont(font);
+}
+
+}  // namespace
+
+ExampleChartBox DrawExampleChart(PageSurface& page, const forms::GridData& example, int left, int top, int mode,
+                                 int lecturePage) {
+  ExampleChartBox c;
+  c.left = Round(left * page.P());
+  c.top = Round(top * page.YF());
+  c.right = c.left + Round(269 * page.P());
+  c.bottom = c.top + Round(170 * page.YF());
+  c.w = (c.right - c.left) / 18;
+  c.h = (c.bottom - c.top) / 18;
+
+  page.Box(c.left, c.top, c.right, c.bottom, pagecolor::black);
+
+  page.Font("Small Fonts", 6);
+  page.Color(pagecolor::black);
+  for (int i = 0; i <= 18; ++i) {
+    const double x = c.left + i * c.w;
+    page.Line(x, c.top, x, c.bottom, pagecolor::silver);
+    if (i % 2 == 0) {
+      page.MoveTo(x - 7 + (i < 10 ? 3 : 0), c.bottom + 2);
+      page.Print(std::to_string(i));
+    }
+  }
+  double labelX = c.left - 26 * page.XF();
+  if (page.At(1.28f) || page.At(1.05f)) labelX -= 5 * page.XF();
+  if (page.At(1.0f)) labelX -= 3 * page.XF();
+  if (page.At(1.6f)) labelX += 6 * page.XF();
+  for (int i = 0; i <= 17; ++i) {
+    const double y = c.top + i * c.h;
+    page.Line(c.left, y, c.right, y, pagecolor::silver);
+    if (i == 10) page.Line(c.left, c.top + 10.4 * c.h, c.right, c.top + 10.4 * c.h, pagecolor::red);
+    if (i % 2 == 0) {
+      const std::string label = Format(15.1 - 0.01 * i, "##.00");
+      // The scale's labels end just left of the box.
+      page.MoveTo(std::max(labelX, c.left - 3 - page.TW(label)), y - 5);
+      page.Print(label);
+    }
+  }
+  page.Line(c.left, c.bottom, c.right, c.bottom, pagecolor::black);
+  page.Line(c.right, c.top, c.right, c.bottom, pagecolor::black);
+  page.Line(c.left, c.top, c.right, c.top, pagecolor::black);
+  page.DrawWidth(2);
+  page.Line(c.left, c.bottom, c.right, c.bottom, pagecolor::black);
+  page.Line(c.left, c.top, c.left, c.bottom, pagecolor::black);
+  page.DrawWidth(1);
+
+  std::vector<std::pair<double, double>> points;
+  for (int i = 1; i <= 15; ++i) {
+    const std::string text = example.text(7, i + 2);
+    if (Trim(text).empty()) continue;
+    const double x = c.SampleX(i), y = c.ValueY(Val(text));
+    Dot(page, x, y, 2, pagecolor::blue);
+    points.emplace_back(x, y);
+  }
+  page.BodyFont();
+  page.MoveTo(page.X(), 305);
+  if (mode != 7) {
+    page.SolidFill(pagecolor::black);
+    page.NoFill();
+    return c;
+  }
+
+  const double x16 = c.SampleX(16), y16 = c.top + 12.2 * c.h;
+  const double x17 = c.SampleX(17), y17 = c.top + 3.2 * c.h;
+  const double x18 = c.SampleX(18), y18 = c.top + 14 * c.h;
+  Dot(page, x16, y16, 2, pagecolor::red);
+  Dot(page, x17, y17, 2, pagecolor::red);
+  Ring(page, x17, y17, 6, pagecolor::black);
+  if (lecturePage == 15) {
+    Ring(page, x17, y17, 6, pagecolor::red);
+    OutOfControlLabel(page, x17, y17);
+    Ring(page, x18, y18, 6, pagecolor::black);
+    OutOfControlLabel(page, x18, y18);
+  }
+  Dot(page, x18, y18, 2, pagecolor::red);
+  Ring(page, x18, y18, 6, pagecolor::black);
+
+  points.emplace_back(x16, y16);
+  points.emplace_back(x17, y17);
+  points.emplace_back(x18, y18);
+  for (std::size_t i = 1; i < points.size(); ++i)
+    page.Line(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, pagecolor::black);
+  page.SolidFill(pagecolor::magenta);
+  page.NoFill();
+  page.BodyFont();
+  return c;
+}
+
+void DrawExampleLimitLines(PageSurface& page, const ExampleChartBox& chart, double x1, double x2) {
+  page.DrawStyle(gui::DrawStyle::Dash);
+  const double ucl = chart.top + 8.3 * chart.h;
+  const double lcl = chart.top + 12.6 * chart.h;
+  page.Line(x1, ucl, x2, ucl, pagecolor::red);
+  page.Line(x1, lcl, x2, lcl, pagecolor::red);
+  page.DrawStyle(gui::DrawStyle::Solid);
+}
+
+void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0) {
+  const gui::FontSpec font = page.CurrentFont();
+  double px = x0;
+  auto yAt = [&](int i) { return y0 + i / 3.0 * page.YF(); };
+  for (int i = 1; i <= 600; ++i) {
+    const double t = i - 1;
+    const double f = std::exp(-0.5 * std::pow((t - 300) / 90, 2));
+    const double x = x0 + 175 * f;
+    if ((i <= 100 || i >= 500) && i != 501) page.Line(x0, yAt(i + 1), x, yAt(i + 1), pagecolor::green);
+    page.Line(px, yAt(i), x, yAt(i + 1), pagecolor::black);
+    if (i == 100 || i == 500) {
+      page.DrawWidth(2);
+      page.Line(x, yAt(i + 1), x - 200, yAt(i + 1), pagecolor::red);
+      page.DrawWidth(1);
+      page.Font("MS Sans Serif", 9.75 * page.FF());
+      const char* label = i == 100 ? "UCL" : "LCL";
+      PrintEndingAt(page, label, x - 200 + page.TW(label), yAt(i + 1) - 8 - page.TH(label) * 0.75);
+      page.canvas().setFont(font);
+    }
+    if (i == 300) {
+      page.Line(x0, yAt(i + 1), x, yAt(i + 1), pagecolor::blue);
+      page.Font("MS Sans Serif", 9.75 * page.FF());
+      PrintEndingAt(page, "Process Mean", x0 - 4, yAt(i + 1) - 8 - page.TH("P") * 0.5);
+      page.canvas().setFont(font);
+    }
+    if (i == 75 || i == 525) {
+      page.DrawWidth(6);
+      const double armEnd = x + x0;
+      page.Line(px, yAt(i), armEnd, yAt(i + 1), pagecolor::green);
+      const double armY = yAt(i + 1) + (i == 75 ? 25 : -25);
+      page.Line(armEnd, yAt(i + 1), armEnd, armY, pagecolor::green);
+      page.DrawWidth(1);
+      if (i == 75) {
+        page.Font("MS Sans Serif", 8.25 * page.FF());
+        const double tx = armEnd - 75;
+        double ty = y0 + 1.5 * (armY - y0);
+        for (const char* line : {"Together these two areas ", "form the probability of a ",
+                                 "Type I error, which in this ", "case equals 0.003."}) {
+          page.MoveTo(tx, ty);
+          page.Print(line);
+          ty += page.LineHeight();
+        }
+        page.canvas().setFont(font);
+      }
+    }
+    px = x;
+  }
+  page.Line(x0, y0, x0, yAt(601), pagecolor::black);
+}
+
+double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0, double base) {
+  const gui::FontSpec font = page.CurrentFont();
+  if (spec.labelPoints > 0) page.FontSize(spec.labelPoints * page.FF());
+  const double cw = page.CharWidth();
+  const double th = page.TH("X");
+  double px = x0 + 1 / 2.25, py = base;
+  auto curveY = [&](int j) { return base - 50 * std::exp(-0.5 * std::pow((j - 1 - 240) / 72.0, 2)); };
+  for (int j = 1; j <= 480; ++j) {
+    const double x = x0 + j / 2.25;
+    const double y = curveY(j);
+    if (j < spec.leftMark || j > spec.rightMark) {
+      page.DrawWidth(2);
+      page.Line(x, y + 2, x, base + 2, pagecolor::green);
+      page.DrawWidth(1);
+    }
+    page.Line(px, py, x, y, pagecolor::black);
+    if (j == 1 && !spec.alphaAtStart.empty()) {
+      page.MoveTo(x - 12 * cw, y - 2 * page.LineHeight());
+      page.Color(pagecolor::green);
+      PrintMathSymbol(page, "a");
+      page.Print(" = " + spec.alphaAtStart);
+      page.Color(pagecolor::black);
+    }
+    if (j == spec.leftMark || j == spec.rightMark) {
+      const double lx = j == spec.rightMark ? x - 2 : x;
+      page.Line(lx, y, lx, base + 2, pagecolor::black);
+      page.Color(spec.zColor);
+      PrintCentredOn(page, j == spec.leftMark ? spec.zLeft : spec.zRight, lx, base + 2 + 0.2 * th);
+      page.Color(pagecolor::black);
+    }
+    if (j == 240) {
+      page.Line(x, y, x, base + 2, pagecolor::black);
+      PrintCentredOn(page, "0", x, base + 2 + 0.2 * th);
+    }
+    if (j == 180) {
+      page.Line(x + cw, y + th, x - cw, y - th, pagecolor::black);
+      PrintEndingAt(page, spec.centralArea, x - cw, y - 2 * th);
+    }
+    if (j == 300) {
+      page.Line(x - cw, y + th, x + cw, y - th, pagecolor::black);
+      page.MoveTo(x + cw, y - 2 * th);
+      page.Print(spec.centralArea);
+    }
+    if (j == 30 || j == 450) {
+      const bool left = j == 30;
+      const double ex = left ? x - 1.5 * cw : x + 1.5 * cw;
+      const double ey = base - 1.5 * th;
+      page.Line(x, base, ex, ey, pagecolor::black);
+      const std::string& oneLine = left ? spec.tailTextLeft : spec.tailTextRight;
+      if (!oneLine.empty()) {
+        if (left) PrintEndingAt(page, oneLine, ex + 1.5 * cw, ey - th);
+        else {
+          page.MoveTo(ex - 1.5 * cw, ey - th);
+          page.Print(oneLine);
+        }
+      } else {
+        // alpha over 2 with the half-alpha beside it, above the leader's end.
+        const double back = left ? 3 : ((page.At(1.28f) || page.At(1.6f)) ? 2 : 3);
+        const double fx = left ? ex - (2 * cw + page.TW(spec.halfAlpha)) + back * cw * 0.5
+                               : ex - back * cw * 0.5;
+        const double ruleY = ey - 0.6 * th;
+        page.Color(pagecolor::green);
+        PrintCentredOn(page, spec.alpha, fx + cw, ruleY - th);
+        page.Color(pagecolor::black);
+        page.Line(fx, ruleY, fx + 2 * cw, ruleY, pagecolor::black);
+        PrintCentredOn(page, "2", fx + cw, ruleY + 1);
+        page.MoveTo(fx + 2 * cw, ruleY - th / 2);
+        page.Print(spec.halfAlpha);
+      }
+    }
+    px = x;
+    py = y;
+  }
+  const double lastX = x0 + 480 / 2.25;
+  page.Line(x0, base + 2, lastX, base + 2, pagecolor::black);
+  if (!spec.endZ.empty()) {
+    page.MoveTo(lastX + 3 * cw, base - 0.6 * page.LineHeight());
+    PrintMathSymbol(page, "z");
+    page.Print(" = ");
+    PrintRedOnForm(page, spec.endZ);
+  }
+  page.canvas().setFont(font);
+  return lastX;
+}
+
+}  // namespace controlchart

@@ -53,7 +53,7 @@ struct TailCurveSpec {
   std::string tailTextLeft, tailTextRight;  // one-line tail texts instead of the fraction
   std::string endZ;               // z " = " endZ at the curve's end ("" for none)
   std::string alphaAtStart;       // alpha " = " value above the first step ("" for none)
-  double labelPoints = 8.25;      // type of the labels (x FontFactor)
+  double labelPoints = 0;         // type of the labels in points (0: the current type)
 };
 // Draws a curve from x0 (pixels) over an axis at base + 2. Returns the curve's last x.
 double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0, double base);

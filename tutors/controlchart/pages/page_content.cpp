@@ -2,6 +2,6 @@
 
 namespace controlchart {
 
-void PageContent::CompleteExample(forms::GridData&) const {}
+std::string PageContent::CompleteExample(forms::GridData&) const { return {}; }
 
 }  // namespace controlchart

@@ -53,8 +53,9 @@ class PageContent {
 
   // The lecture's example grid file in the program folder ("Tutor2.SS").
   virtual std::string ExampleFileName() const = 0;
-  // Completes the example grid after it is read (computed columns).
-  virtual void CompleteExample(forms::GridData& grid) const;
+  // Checks and completes the example grid after it is read (computed
+  // columns). Returns why the grid cannot serve the lecture, "" when it can.
+  virtual std::string CompleteExample(forms::GridData& grid) const;
 };
 
 }  // namespace controlchart

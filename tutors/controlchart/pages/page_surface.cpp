@@ -1,5 +1,7 @@
 #include "tutors/controlchart/pages/page_surface.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -91,6 +93,9 @@ double PageSurface::TW(std::string_view text) const { return canvas_->textWidth(
 double PageSurface::TH(std::string_view text) const { return canvas_->textHeight(text); }
 double PageSurface::LineHeight() const { return canvas_->lineHeight(); }
 double PageSurface::CharWidth() const { return canvas_->averageCharWidth(); }
+double PageSurface::Ascent() const { return QFontMetricsF(canvas_->qfont()).ascent(); }
+double PageSurface::XHeight() const { return QFontMetricsF(canvas_->qfont()).xHeight(); }
+double PageSurface::CapHeight() const { return QFontMetricsF(canvas_->qfont()).capHeight(); }
 
 void PageSurface::Line(double x1, double y1, double x2, double y2, const QColor& color) {
   canvas_->line(x1, y1, x2, y2, color);

@@ -76,12 +76,12 @@ class PageSurface {
 
   // Factors.
   const PageFactors& factors() const { return factors_; }
-  float XF() const { return factors_.x; }
-  float YF() const { return factors_.y; }
-  float FF() const { return factors_.font; }
+  double XF() const { return factors_.x; }
+  double YF() const { return factors_.y; }
+  double FF() const { return factors_.font; }
   // XPixelFactor ("P" of the page layouts).
-  float P() const { return factors_.xPixel; }
-  float YP() const { return factors_.yPixel; }
+  double P() const { return factors_.xPixel; }
+  double YP() const { return factors_.yPixel; }
   // True when FontFactor is this standard factor (single-precision compare).
   bool At(float fontFactor) const { return factors_.font == fontFactor; }
 
@@ -128,6 +128,10 @@ class PageSurface {
   double TH(std::string_view text = "X") const;
   double LineHeight() const;
   double CharWidth() const;
+  // The current font's ascent, x-height and capital height (pixels).
+  double Ascent() const;
+  double XHeight() const;
+  double CapHeight() const;
 
   // Graphics (pixels). A box's inside takes the fill style and colour; a
   // filled box takes the line's colour. Lines move the print position to

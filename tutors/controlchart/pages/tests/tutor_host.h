@@ -1,0 +1,87 @@
+#pragma once
+// A stand-in of the tutor window for the page tests: a form of the tutor
+// window's design size with a menu bar, the example grid, the information
+// buttons and the page buttons, scaled for a screen class, that records what
+// the dispatcher and the pages ask of it.
+
+#include <QImage>
+#include <QRectF>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "tutors/controlchart/pages/lecture_dispatch.h"
+#include "tutors/controlchart/pages/page_surface.h"
+
+namespace controlchart::testing {
+
+// The standard screen of a font factor: width, height, twips a pixel.
+struct ScreenClass {
+  float fontFactor;
+  int width, height, twips;
+};
+const std::vector<ScreenClass>& StandardScreens();
+
+class TutorForm : public forms::Form {
+ public:
+  TutorForm();
+  forms::Menu mnulecture{*this, "mnulecture"};
+  forms::Menu mnuclose{*this, "mnuclose"};
+  forms::CommandButton PrevPage{*this, "PrevPage"};
+  forms::CommandButton NextPage{*this, "NextPage"};
+  forms::SSCommand Command3D2{*this, "Command3D2"};
+  forms::ControlArray<forms::SSCommand> Ibutn{*this, "Ibutn"};
+  forms::Spread Tutordata{*this, "Tutordata"};
+
+ protected:
+  void design() override;
+};
+
+class TutorHost : public TutorPageHost {
+ public:
+  // Sets the screen of the class, resets the shell's state and loads the form scaled.
+  explicit TutorHost(const ScreenClass& screen, const forms::GridData& example);
+  ~TutorHost() override;
+
+  forms::Surface& DrawingSurface() override { return form; }
+  const forms::GridData& ExampleGrid() const override { return example_; }
+  void SetBusyPointer(bool busy) override { busy_ = busy; }
+  void ResetTutorPage() override;
+  void ShowPageButtons() override;
+  void EnablePrevPage(bool enabled) override { form.PrevPage.Enabled(enabled); }
+  void EnableNextPage(bool enabled) override { form.NextPage.Enabled(enabled); }
+  void FocusNextPage() override { nextPageFocused = true; }
+  void DisableMenuItem(const MenuItemRef& item) override { disabled.push_back(item); }
+  void SetTitle(const std::string& title) override { form.Caption(title); }
+  void ShowControl(PageControl control, int index, const ControlPlace& place) override;
+  void PageDrawn(const PageSurface& page) override {
+    texts = page.TextExtents();
+    outside = page.TextOutside();
+    surfaceSize = QSize(page.Width(), page.Height());
+  }
+
+  // The page buttons' rectangles in the surface's pixels.
+  std::vector<QRectF> PageButtonRects() const;
+  // The window as a student sees it (drawing and controls).
+  QImage Grab();
+
+  TutorForm form;
+  std::vector<MenuItemRef> disabled;
+  bool nextPageFocused = false;
+  std::vector<std::pair<PageControl, int>> shown;
+  bool busy_ = false;
+  std::vector<TextExtent> texts;
+  std::vector<TextExtent> outside;
+  QSize surfaceSize;
+
+ private:
+  const forms::GridData& example_;
+};
+
+// The example grid read from the source tree and completed.
+const forms::GridData& SourceExample();
+
+}  // namespace controlchart::testing
