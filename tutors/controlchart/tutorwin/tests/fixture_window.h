@@ -4,6 +4,7 @@
 // the other windows and the page content.
 
 #include <QColor>
+#include <QWidget>
 
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,14 @@
 #include "tutors/controlchart/tutorwin/tutor_window.h"
 
 namespace controlchart::tutorwin::testing {
+
+// Whether the control has the keyboard focus of its own window (whichever
+// window is active on the offscreen platform).
+inline bool HasFocusInItsWindow(const forms::Control& control) {
+  QWidget* window = control.parentForm().window();
+  QWidget* focus = window ? window->focusWidget() : nullptr;
+  return focus && control.widget() && (focus == control.widget() || control.widget()->isAncestorOf(focus));
+}
 
 // The suite's program folder as drive Z, so that the picture library loads.
 inline void UseSuiteFolder() {

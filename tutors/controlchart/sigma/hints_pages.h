@@ -1,0 +1,54 @@
+#pragma once
+// The tutor-window pages of the mean chart using s: the hint pages of each
+// step, the worked solution of each step, the Explain Error pages and the
+// five z information pages, drawn with the template's page surface and
+// printers on the problem's own numbers.
+
+#include <QColor>
+
+#include <string>
+#include <string_view>
+
+#include "tutors/controlchart/engine/problem.h"
+#include "tutors/controlchart/tutorwin/tutor_content.h"
+
+namespace controlchart::sigma {
+
+class SigmaProfile;
+
+class SigmaTutorPages final : public tutorwin::TutorPages {
+ public:
+  explicit SigmaTutorPages(const SigmaProfile& profile) : profile_(profile) {}
+
+  void DrawHintPage(tutorwin::TutorPageTarget& target, const SessionEngine& engine, int step,
+                    int page) const override;
+  void DrawStepSolution(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+                        int step) const override;
+  void DrawExplanation(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+                       int step) const override;
+  void DrawInformationPage(PageSurface& page, int selector) const override;
+
+  const SigmaProfile& Profile() const { return profile_; }
+
+ private:
+  const SigmaProfile& profile_;
+};
+
+// ---- drawing pieces the pages share
+
+// n empty lines.
+void BlankLines(PageSurface& page, int count);
+// Text at a text column.
+void PrintAt(PageSurface& page, int column, std::string_view text);
+// A schematic normal curve with both tails shaded: 480 steps from (x, y) in
+// pixels, the z marks at steps 60 and 420 labelled -z and z in `zColour`,
+// the tail labels (1 - confidence) over 2 in `tailColour`.
+void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailColour,
+                      const QColor& zColour, Single z, Single confidencePercent);
+// A bracket three lines tall ("(" or ")"); anything else prints nothing.
+void PrintTallParenthesis(PageSurface& page, std::string_view bracket);
+// The sample means as the Problem Description grid shows them.
+std::string MeanText(const Problem& problem, int sample);
+std::string StdDevText(const Problem& problem, int sample);
+
+}  // namespace controlchart::sigma
