@@ -17,6 +17,8 @@
 #include "enrolment/src/certcode.h"
 #include "enrolment/src/ledger_constants.h"
 #include "enrolment/src/nettime.h"
+#include "enrolment/src/print_helpers.h"
+#include "platform/gui/printing.h"
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/tests/filecovers_scratch.h"
 #include "platform/base/paths.h"
@@ -298,6 +300,33 @@ TEST_F(Certificates, ReprintTitle) {
   show_cert_code(nullptr, "Ann Lee", "S100", "", kProductCode, kModule, 0, 0, 0, 0);
   EXPECT_TRUE(was_shown("Reprint Certificate")) << transcript_text();
   EXPECT_FALSE(was_shown("Congratulations!"));
+}
+
+TEST_F(Certificates, LineAfterAFullPageStartsTheNextPage) {
+  PrintHandle block = nullptr;
+  PrintJob* job = StartPrint(nullptr, &block, "Pages");
+  ASSERT_NE(job, nullptr);
+  const PrintLines lines = print_lines(block);
+  ASSERT_GT(lines.lines_per_page, 1);
+  const platform::gui::Printer* printer = print_job_printer(job);
+  ASSERT_NE(printer, nullptr);
+  // The last line of a full page ends inside the printable area.
+  EXPECT_LE((lines.lines_per_page + 1) * lines.line_height, printer->pageHeight());
+  for (int i = 0; i < lines.lines_per_page; ++i) ASSERT_EQ(PrintLine(nullptr, job, block, "line", 4), 1);
+  EXPECT_EQ(print_lines(block).current_line, 1);  // the next line goes to the top of page 2
+  ASSERT_EQ(PrintLine(nullptr, job, block, "next", 4), 1);
+  EXPECT_EQ(print_lines(block).current_line, 2);
+  EXPECT_EQ(EndPrint(nullptr, job, block), 1);
+}
+
+TEST_F(Certificates, CancelledPrintDialogShowsNothing) {
+  ::unsetenv("MARLOWICK_PRINT_TO");
+  answers({"Cancel"});
+  PrintHandle block = nullptr;
+  EXPECT_EQ(StartPrint(nullptr, &block, "Nothing"), nullptr);
+  for (const auto& s : shown()) EXPECT_NE(s.kind, "msgbox") << s.text;
+  free_print_block(&block);
+  EXPECT_EQ(block, nullptr);
 }
 
 }  // namespace

@@ -199,4 +199,30 @@ TEST_F(ModuleWindow, HelpList) {
   EXPECT_TRUE(was_shown("Help")) << transcript_text();
 }
 
+TEST_F(ModuleWindow, HintScrollRanges) {
+  const std::int32_t small = StartHints(owner_, 1, 10, 10);
+  ASSERT_EQ(ShowHints(small, 0, 0), 1);
+  int low = -1, high = -1;
+  win32::GetScrollRange(hint_dialog(small), win32::SB_VERT, &low, &high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 0);  // a page smaller than the window needs no scrolling
+  EndHints(small);
+
+  const std::int32_t large = StartHints(owner_, 1, 3000, 4000);
+  ASSERT_EQ(ShowHints(large, 0, 0), 1);
+  const win32::HWND dialog = hint_dialog(large);
+  win32::GetScrollRange(dialog, win32::SB_VERT, &low, &high);
+  EXPECT_GT(high, 0);
+  win32::SendMessage(dialog, win32::WM_VSCROLL, win32::SB_BOTTOM, 0);
+  EXPECT_EQ(win32::GetScrollPos(dialog, win32::SB_VERT), high);
+  win32::SendMessage(dialog, win32::WM_VSCROLL, win32::SB_LINEUP, 0);
+  EXPECT_EQ(win32::GetScrollPos(dialog, win32::SB_VERT), high - 1);
+  win32::SendMessage(dialog, win32::WM_VSCROLL, win32::SB_TOP, 0);
+  win32::SendMessage(dialog, win32::WM_VSCROLL, win32::SB_LINEUP, 0);
+  EXPECT_EQ(win32::GetScrollPos(dialog, win32::SB_VERT), 0);
+  win32::SendMessage(dialog, win32::WM_HSCROLL, win32::MAKEWPARAM(win32::SB_THUMBPOSITION, 3), 0);
+  EXPECT_EQ(win32::GetScrollPos(dialog, win32::SB_HORZ), 3);
+  EndHints(large);
+}
+
 }  // namespace
