@@ -256,9 +256,9 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
         }
       } else {
         // alpha over 2 with the half-alpha beside it, above the leader's end.
-        const double back = left ? 3 : ((page.At(1.28f) || page.At(1.6f)) ? 2 : 3);
-        const double fx = left ? ex - (2 * cw + page.TW(spec.halfAlpha)) + back * cw * 0.5
-                               : ex - back * cw * 0.5;
+        // Left of the curve the fraction ends over the leader's end; right of
+        // it, it starts just beyond the leader.
+        const double fx = left ? ex - (2 * cw + page.TW(spec.halfAlpha)) + 1.5 * cw : ex + 0.3 * cw;
         const double ruleY = ey - 0.6 * th;
         page.Color(pagecolor::green);
         PrintCentredOn(page, spec.alpha, fx + cw, ruleY - th);

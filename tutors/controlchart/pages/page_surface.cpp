@@ -124,6 +124,22 @@ void PageSurface::NoFill() { FillStyle(gui::FillStyle::Transparent); }
 
 void PageSurface::Cls() { canvas_->cls(); }
 
+void PageSurface::Divider(double xTop, double xBottom) {
+  Line(xTop, 0, xBottom, height_, pagecolor::black);
+  dividers_.emplace_back(std::min(xTop, xBottom), std::max(xTop, xBottom));
+}
+
+std::vector<TextExtent> PageSurface::TextAcrossDividers() const {
+  std::vector<TextExtent> out;
+  for (const TextExtent& e : extents_)
+    for (const auto& [x1, x2] : dividers_)
+      if (e.rect.left() < x2 + 1 && e.rect.right() > x1 - 1) {
+        out.push_back(e);
+        break;
+      }
+  return out;
+}
+
 std::vector<TextExtent> PageSurface::TextOutside() const {
   std::vector<TextExtent> out;
   // Half a pixel of slack for positions that are not whole pixels.

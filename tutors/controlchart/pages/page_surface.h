@@ -151,12 +151,16 @@ class PageSurface {
   void NoFill();
   // Clears the surface: back colour, print position (0, 0).
   void Cls();
+  // The black divider of a two-column page, from (xTop, 0) to (xBottom, bottom).
+  void Divider(double xTop, double xBottom);
 
   // Where texts were printed since the surface was made or last cleared of records.
   const std::vector<TextExtent>& TextExtents() const { return extents_; }
   void ClearTextExtents() { extents_.clear(); }
   // The printed texts that do not lie wholly inside the visible surface.
   std::vector<TextExtent> TextOutside() const;
+  // The printed texts that a column divider runs through.
+  std::vector<TextExtent> TextAcrossDividers() const;
 
  private:
   std::unique_ptr<platform::gui::Canvas> scratch_;
@@ -165,6 +169,7 @@ class PageSurface {
   int width_ = 0;
   int height_ = 0;
   std::vector<TextExtent> extents_;
+  std::vector<std::pair<double, double>> dividers_;
 };
 
 }  // namespace controlchart

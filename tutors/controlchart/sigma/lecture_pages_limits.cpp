@@ -114,7 +114,7 @@ void DrawCenterLineExamplePage(LecturePageContext& ctx) {
   const double P = p.P();
   const double O = p.At(1.05f) ? 80 : 0;
   p.BodyFont();
-  p.Line(310 * P + O, 0, 305 * P + O, p.Height(), c::black);
+  p.Divider(310 * P + O, 305 * P + O);
 
   const double x0 = R(315 * P + O);
   p.MoveTo(x0, 10);
@@ -191,11 +191,10 @@ void DrawCenterLineExamplePage(LecturePageContext& ctx) {
   p.SmallFont(true);
   p.Tab(2);
   PrintRedOnForm(p, "Note");
-  p.PrintLine(":  While working the problems in this module you");
-  TabLines(p, 2, {"may copy and paste the sample means into a spreadsheet",
-                  "or statistics package: highlight the values, press Ctrl+C,",
-                  "then position the cursor in the other package and",
-                  "press Ctrl+V."});
+  p.PrintLine(":  While working the problems in this");
+  TabLines(p, 2, {"module you may copy and paste the sample", "means into a spreadsheet or statistics",
+                  "package: highlight the values, press Ctrl+C,", "then position the cursor in the other",
+                  "package and press Ctrl+V."});
   const double noteTop = 288 * p.YF() + 2;
   p.Line(65 * P, noteTop, 45 * P, 200 * p.YF(), c::black);
   DrawArrowHead(p, 65 * P, noteTop, 45 * P, 200 * p.YF(), 0);

@@ -106,7 +106,7 @@ void DrawUsageExamplePage(LecturePageContext& ctx) {
   PageSurface& p = ctx.page;
   const double P = p.P();
   const double v = p.At(1.05f) ? 65 : 0;
-  p.Line(308 * P + v, 0, 305 * P + v, p.Height(), c::black);
+  p.Divider(308 * P + v, 305 * P + v);
   p.SmallFont(true);
 
   // Left column: the step-4 question as the answer window asks it.
@@ -125,12 +125,20 @@ void DrawUsageExamplePage(LecturePageContext& ctx) {
   p.Print(" Step 4");
   PrintRedOnForm(p, "  If the sample taken at the next time period is", true);
   p.Y(p.Y() + Twips(20 * Y));
+  // The right-hand texts keep their tab column unless that would run them
+  // into the column divider.
+  const double columnEnd = 305 * P + v - 6;
+  auto tabWithin = [&](int column, std::string_view text) {
+    const double before = p.X();
+    p.Tab(column);
+    if (p.X() + p.TW(text) > columnEnd) p.MoveTo(std::max(before + p.TW("  "), columnEnd - p.TW(text)), p.Y() - (p.X() < before ? p.LineHeight() : 0));
+  };
   p.Print(" Observations:");
-  p.Tab(p.At(1.05f) ? 33 : ((p.At(1.0f) || p.At(1.28f)) ? 37 : 35));
+  tabWithin(p.At(1.05f) ? 33 : ((p.At(1.0f) || p.At(1.28f)) ? 37 : 35), "Sample mean:");
   p.PrintLine("Sample mean:");
   p.Y(p.Y() + Twips(20));
   p.Print(" 15.10, 14.99, 15.09, 15.07, 15.09");
-  p.Tab(p.At(1.6f) ? 38 : (p.At(1.05f) ? 36 : 40));
+  tabWithin(p.At(1.6f) ? 38 : (p.At(1.05f) ? 36 : 40), "15.0680");
   PrintBlueOnForm(p, "15.0680", true);
   p.Y(p.Y() + Twips(20 * Y));
   const double questionY = p.Y();
@@ -445,7 +453,7 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   PageSurface& p = ctx.page;
   const double P = p.P();
   const double r = p.At(1.05f) ? 50 : 0;
-  p.Line(307 * P + r, 0, 305 * P + r, p.Height(), c::black);
+  p.Divider(307 * P + r, 305 * P + r);
 
   p.SmallFont(true);
   p.MoveTo(0, 0);

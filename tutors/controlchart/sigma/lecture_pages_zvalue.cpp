@@ -221,7 +221,7 @@ void DrawLimitsExamplePage(LecturePageContext& ctx) {
   const double P = p.P();
   const double O = p.At(1.05f) ? 50 : 0;
   p.SmallFont(true);
-  p.Line(305 * P + O, 0, 305 * P + O, p.Height(), c::black);
+  p.Divider(305 * P + O, 305 * P + O);
 
   // Left column: the question and the table of standard deviations.
   p.MoveTo(0, 0);
@@ -371,7 +371,7 @@ void DrawLimitsPlottingPage(LecturePageContext& ctx) {
   const double P = p.P();
   const double e = p.At(1.05f) ? 30 : 0;
   p.BodyFont();
-  p.Line(309 * P + e, 0, 305 * P + e, p.Height(), c::black);
+  p.Divider(309 * P + e, 305 * P + e);
 
   p.SmallFont(true);
   p.MoveTo(0, 25);

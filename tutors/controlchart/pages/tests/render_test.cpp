@@ -1,5 +1,6 @@
 // Every lecture page at every standard font factor, drawn offscreen: no text
-// falls outside the window's surface or under the page buttons. With
+// falls outside the window's surface, under the page buttons or across the
+// divider of a two-column page. With
 // CCLECTURE_PNG_DIR set, each page is also written there as a picture.
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ TEST(LecturePages, EveryPageFitsItsWindowAtEveryFontFactor) {
       EXPECT_FALSE(host.texts.empty());
       for (const TextExtent& e : host.outside) ADD_FAILURE() << "outside the surface " << host.surfaceSize.width()
                                                              << "x" << host.surfaceSize.height() << ": " << Describe(e);
+      for (const TextExtent& e : host.across) ADD_FAILURE() << "across the column divider: " << Describe(e);
       for (const QRectF& button : host.PageButtonRects())
         for (const TextExtent& e : host.texts)
           if (button.intersects(e.rect)) ADD_FAILURE() << "under a page button: " << Describe(e);

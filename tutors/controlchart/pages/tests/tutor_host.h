@@ -60,6 +60,7 @@ class TutorHost : public TutorPageHost {
   void PageDrawn(const PageSurface& page) override {
     texts = page.TextExtents();
     outside = page.TextOutside();
+    across = page.TextAcrossDividers();
     surfaceSize = QSize(page.Width(), page.Height());
   }
 
@@ -75,6 +76,7 @@ class TutorHost : public TutorPageHost {
   bool busy_ = false;
   std::vector<TextExtent> texts;
   std::vector<TextExtent> outside;
+  std::vector<TextExtent> across;
   QSize surfaceSize;
 
  private:
