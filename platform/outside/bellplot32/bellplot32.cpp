@@ -52,7 +52,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DisplayNDRozur(
     const char* rightLabel) {
   const platform::gui::ScreenMetrics screen = platform::gui::screenMetrics();
   const double axis = std::round(480.0 * widthFactor * screen.widthPixels / 640.0);
-  const double height = 200.0 * heightFactor * screen.heightPixels / 480.0;
+  const double height = 170.0 * heightFactor * screen.heightPixels / 480.0;
   auto* canvas = static_cast<platform::gui::Canvas*>(deviceContext);
   if (canvas == nullptr || axis <= 0) return static_cast<std::int32_t>(axis);
 

@@ -9,7 +9,7 @@
 // for the interface; not used here) and the device context is the layer's
 // drawing surface of that window (a platform::gui::Canvas), in pixels. Sizes
 // follow the screen: widthFactor 1 is an axis 480 pixels long on a 640-pixel
-// wide screen, heightFactor 1 a curve 200 pixels high on a 480-pixel screen.
+// wide screen, heightFactor 1 a curve 170 pixels high on a 480-pixel screen.
 
 #include <cstdint>
 

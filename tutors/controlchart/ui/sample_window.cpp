@@ -120,9 +120,9 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   // Columns wide enough for their values; headings wrap onto three lines.
   // What does not fit scrolls, or shows whole after "&Resize Data".
   data.ColWidth(0, 6);
-  for (int c = 1; c <= n; ++c) data.ColWidth(c, 6);
+  for (int c = 1; c <= n; ++c) data.ColWidth(c, 6.5);
   data.ColWidth(n + 1, 8);
-  data.ColWidth(n + 2, 9);
+  data.ColWidth(n + 2, 10.5);
   data.HeadingWordWrap(true);
   data.RowHeight(0, 3.6 * fontSize);
   for (int r = 1; r <= k; ++r) data.SetCellColors(n + 1, r, forms::Spread::kNoCellColor, forms::RGB(0, 0, 255));

@@ -111,6 +111,7 @@ void ChartTutor::StartWithStudent(const StudentDetails& student, bool splash) {
   shell::LoadResourceBitmap(main_->Picture2, content_.BackdropPicture());
   backdropReady_ = true;
   main_->Picture2.Visible(true);
+  main_->relayout();
   ApplyControls();
   Busy(false);
 }
@@ -136,7 +137,12 @@ void ChartTutor::ApplyControls() {
   m.mnuopt.Enabled(c.menus.options);
   m.mnuquit.Enabled(c.menus.quit);
   if (!c.main.caption.empty() && m.Caption() != c.main.caption) m.Caption(c.main.caption);
-  m.Picture2.Visible(c.main.backdropVisible && backdropReady_);
+  const bool backdrop = c.main.backdropVisible && backdropReady_;
+  if (m.Picture2.Visible() != backdrop) {
+    m.Picture2.Visible(backdrop);
+    // The MDI client area takes the room the backdrop leaves or needs.
+    m.relayout();
+  }
   m.questnumber.Visible(c.main.problemFrame);
   m.step.Visible(c.main.stepFrame);
   m.Score.Visible(c.main.strikeFrame);
@@ -154,7 +160,10 @@ void ChartTutor::ApplyControls() {
   }
   m.mnufacts.Visible(c.main.zTableMenuVisible);
   m.mnucertseries.Enabled(c.main.certificationSeries);
-  m.Picture1.Visible(c.main.toolbarVisible);
+  if (m.Picture1.Visible() != c.main.toolbarVisible) {
+    m.Picture1.Visible(c.main.toolbarVisible);
+    m.relayout();
+  }
   m.mnutoolbar.Checked(c.main.toolbarVisible);
   m.Label5.Caption(std::to_string(engine_->StrikeCount()));
 

@@ -1,6 +1,9 @@
 // The two help pages of the z-table window: reading the area for a z, and
 // finding the z for a probability in the tails.
+#include <algorithm>
 #include <cmath>
+
+#include "platform/forms/app.h"
 
 #include "shell/state.h"
 #include "tutors/controlchart/ui/print_helpers.h"
@@ -111,7 +114,10 @@ void ZTableWindow::ShowTableHelp() {
   lineAt(*this, left, {Part{"lies between 0 and "}, Teal("1.96"), Part{"."}});
 
   const double wX = TextWidth("X"), hX = TextHeight("X");
-  DrawNormalRozur(*this, std::round(37 * wX), std::round(11 * hX), 0.6f, 0.4f, {forms::vbWhite, kCyan, forms::vbWhite},
+  // The curve keeps inside the window (its axis as the curve library drew it last).
+  const double axis = rozurState().axisWidth > 0 ? rozurState().axisWidth * forms::twipsPerPixelX() : 0;
+  const double x = axis > 0 ? std::min(37 * wX, ScaleWidth() - axis - 2 * wX) : 37 * wX;
+  DrawNormalRozur(*this, std::round(x), std::round(11 * hX), 0.6f, 0.4f, {forms::vbWhite, kCyan, forms::vbWhite},
                   0, 4, 0, 1.96f, "0", "?", "0", app_.Profile().Settings().areaRule);
   FontSize(9.75f * s.FontFactor);
 
@@ -147,7 +153,8 @@ void ZTableWindow::ShowZDefinitionInfo() {
   double shift = 330;
   if (s.FontFactor == 1.05f || s.FontFactor == 1.28f) shift = 290;
   if (s.FontFactor == 1.0f) shift = 460;
-  double y = 10 * hX;
+  // Low enough that the sums above the curve keep clear of the example's text.
+  double y = 11.8 * hX;
   if (s.FontFactor == 1.6f) y -= 100 * s.YFactor;
   DrawNormalRozur(*this, std::round(33 * wX - shift * s.YFactor), std::round(y), 0.6f, 0.4f, {kCyan, forms::vbWhite, kCyan},
                   0, 4, -1.96f, 1.96f, "0", "0", "0", app_.Profile().Settings().areaRule);
@@ -174,7 +181,14 @@ void ZTableWindow::ShowZDefinitionInfo() {
   tailSum(tailLeft - TextWidth("0.05 = 0.025") / 2);
   tailSum(tailRight - TextWidth("0.05") / 2);
   const double inside = axisX(0.6);
-  const double insideTop = st.originY - 80 * s.YFactor * 0.4 * 2 - 2.2 * lineHeight;
+  // The top of the curve above its middle.
+  double peak = st.originY - 40;
+  for (int py = st.originY - 2; py > 0; --py)
+    if (Point(axisX(0), py) != forms::vbWhite) {
+      peak = py;
+      break;
+    }
+  const double insideTop = peak - 8 - lineHeight;
   Line(inside, st.originY - 20, inside, insideTop + lineHeight, forms::vbBlack);
   CurrentX(inside - TextWidth("0.5 - 0.025 = 0.475") / 3);
   CurrentY(insideTop);

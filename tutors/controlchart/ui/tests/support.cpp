@@ -20,6 +20,7 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "tutors/controlchart/ui/answer_window.h"
+#include "tutors/controlchart/ui/main_window.h"
 
 namespace controlchart::ui::testing {
 
@@ -54,6 +55,11 @@ void TutorTest::start(int width, int height, int twips, std::uint32_t seed) {
   std::snprintf(student.name.data(), student.name.size(), "%s", "Ann Lee");
   std::snprintf(student.code.data(), student.code.size(), "%s", "A1234");
   tutor_->StartWithStudent(student);
+  // The main window as big as the screen class, whatever the size of the
+  // screen the tests run on.
+  forms::Form& main = tutor_->parentqty();
+  main.WindowState(forms::vbNormal);
+  main.Move(0, 0, width * twips, height * twips);
   forms::DoEvents();
 }
 
@@ -102,6 +108,11 @@ std::vector<std::string> misfits(const forms::Form& form) {
   QWidget* client = form.clientWidget();
   if (client == nullptr) return {form.Name() + ": not loaded"};
   const QRect area = client->rect();
+  // An MDI child lies inside the main window's client area.
+  QWidget* frame = form.frame();
+  if (frame != nullptr && frame != form.window() && frame->parentWidget() != nullptr &&
+      !frame->parentWidget()->rect().contains(frame->geometry()))
+    out.push_back(form.Name() + " lies outside the main window's client area");
   for (forms::Control* c : form.Controls()) {
     QWidget* w = c->widget();
     if (w == nullptr || !c->Visible() || c->Left() >= 30000 || w->isHidden()) continue;
@@ -128,6 +139,7 @@ std::vector<std::string> misfits(const forms::Form& form) {
 }
 
 bool render(const forms::Form& form, const std::string& file) {
+  forms::DoEvents();
   QWidget* w = form.IsLoaded() ? form.frame() : nullptr;
   return w != nullptr && w->grab().save(QString::fromStdString(file));
 }
