@@ -74,7 +74,7 @@ void DrawCenterLineDefinitionPage(LecturePageContext& ctx) {
   p.Print("\xE5");
   p.Font("Times New Roman", 13 * p.FF(), false, true);
   p.Y(ruleY - p.LineHeight() - 1);
-  p.Print(" mean x");
+  p.Print("  mean x");
   const double numEnd = p.X();
   p.Font("Arial", 13 * p.FF());
   const double denWidth = p.TW("#");
