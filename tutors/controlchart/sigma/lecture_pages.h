@@ -74,6 +74,20 @@ inline void Quoted(PageSurface& p, const QColor& color, std::string_view text) {
   PrintInColor(p, color, text);
   p.Print("\"");
 }
+// A case of the z and Type I error pages: green "Case ..." at Tab 4, then its
+// statement (the caller ends the line).
+inline void CaseHeading(PageSurface& p, std::string_view name) {
+  p.Tab(4);
+  PrintInColor(p, pagecolor::green, name);
+}
+// Blue "Example" and ":  " at Tab 10; returns the x where the example's text
+// starts (its continuation lines hang there).
+inline double ExampleLead(PageSurface& p) {
+  p.Tab(10);
+  PrintBlueOnForm(p, "Example");
+  p.Print(":  ");
+  return p.X();
+}
 // Nearest whole pixel.
 inline double R(double v) { return static_cast<double>(static_cast<long long>(v < 0 ? v - 0.5 : v + 0.5)); }
 

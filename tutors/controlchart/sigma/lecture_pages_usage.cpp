@@ -349,13 +349,9 @@ void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   p.MoveTo(0, 0.5 * p.TH("x"));
   UnderlinedAtTab(p, 4, "What is the Probability of Making a Type I Error? ");
   p.Y(std::max(p.Y(), 2 * p.TH("x")));
-  p.Tab(4);
-  PrintInColor(p, c::green, "Case I");
+  CaseHeading(p, "Case I");
   p.PrintLine(":  Control Limits are given in terms of distance from the Center Line.");
-  p.Tab(10);
-  PrintBlueOnForm(p, "Example");
-  p.Print(":  ");
-  const double x1 = p.X();
+  const double x1 = ExampleLead(p);
   p.Print("If Control Limits are set at ");
   PrintInColor(p, c::green, "3 standard deviations ");
   p.PrintLine("above and");
@@ -400,14 +396,12 @@ void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   p.BodyFont();
   p.MoveTo(0, base + 2 + 1.3 * p.TH("X"));
 
-  p.Tab(4);
-  PrintInColor(p, c::green, "Case II");
+  CaseHeading(p, "Case II");
   p.Print(":  Alpha Risk (");
   PrintMathSymbol(p, "a");
   p.PrintLine("-risk) is stated explicitly in the problem.");
-  p.Tab(10);
-  PrintBlueOnForm(p, "Example");
-  p.Print(":  If control limits are set such that the ");
+  ExampleLead(p);
+  p.Print("If control limits are set such that the ");
   PrintInColor(p, c::green, "alpha risk ");
   p.Print("is ");
   PrintInColor(p, c::green, "5% ");
@@ -422,15 +416,13 @@ void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   p.PrintLine(".");
   p.Y(p.Y() + 0.4 * p.LineHeight());
 
-  p.Tab(4);
-  PrintInColor(p, c::green, "Case III");
+  CaseHeading(p, "Case III");
   p.PrintLine(":  Control limits are given as the percentage of sample means to be included");
   p.Tab(4);
   const double hang = p.X() + p.TW("Case III:  ");
   XLines(p, hang, {"within the Control Limits for a process that is In Control (i.e., confidence level)."});
-  p.Tab(10);
-  PrintBlueOnForm(p, "Example");
-  p.Print(":  If control limits are set such that ");
+  ExampleLead(p);
+  p.Print("If control limits are set such that ");
   PrintInColor(p, c::green, "95% of the sample means will ");
   p.PrintLine("fall within");
   p.X(x1);

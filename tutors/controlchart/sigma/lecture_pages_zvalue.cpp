@@ -64,13 +64,9 @@ void DrawZValueDefinitionPage(LecturePageContext& ctx) {
   p.Print(" value?");
   UnderlineFrom(p, qx, p.X());
 
-  p.Tab(4);
-  PrintInColor(p, c::green, "Case I");
+  CaseHeading(p, "Case I");
   p.PrintLine(":  Control Limits are given in terms of distance from the center line.");
-  p.Tab(10);
-  PrintBlueOnForm(p, "Example");
-  p.Print(":  ");
-  const double x1 = p.X();
+  const double x1 = ExampleLead(p);
   p.Print("If control limits are set at ");
   PrintInColor(p, c::green, "3 standard deviations ");
   p.PrintLine("above and");
@@ -86,14 +82,12 @@ void DrawZValueDefinitionPage(LecturePageContext& ctx) {
   p.PrintLine(".");
   p.EndLine();
 
-  p.Tab(4);
-  PrintInColor(p, c::green, "Case II");
+  CaseHeading(p, "Case II");
   p.Print(":  Alpha Risk (");
   PrintMathSymbol(p, "a");
   p.PrintLine("-risk) is stated explicitly in the Problem.");
-  p.Tab(10);
-  PrintBlueOnForm(p, "Example");
-  p.Print(":  If control limits are set such that the ");
+  ExampleLead(p);
+  p.Print("If control limits are set such that the ");
   PrintInColor(p, c::green, "alpha risk ");
   p.PrintLine("(probability of");
   p.X(x1);
@@ -110,15 +104,13 @@ void DrawZValueDefinitionPage(LecturePageContext& ctx) {
   DrawTailAreaCurve(p, FivePercentCurve(c::red, true), 15 * p.TW("X") * p.XF(), base);
   BelowCurve(p, base);
 
-  p.Tab(4);
-  PrintInColor(p, c::green, "Case III");
+  CaseHeading(p, "Case III");
   p.PrintLine(":  Percentage of sample means to be included within the control limits for");
   p.Tab(4);
   p.X(p.X() + p.TW("Case III:  "));
   p.PrintLine("a process that is in control.");
-  p.Tab(10);
-  PrintBlueOnForm(p, "Example");
-  p.Print(":  If control limits are set such that ");
+  ExampleLead(p);
+  p.Print("If control limits are set such that ");
   PrintInColor(p, c::green, "95% of the sample means will ");
   p.PrintLine("fall");
   XLines(p, x1, {"within the control limits and 5% of the means will fall outside the"});
