@@ -18,8 +18,8 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/controlchart/engine/ledger_certificates.h"
 #include "tutors/controlchart/ui/answer_window.h"
-#include "tutors/controlchart/ui/ledger_certificates.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
 #include "tutors/controlchart/ui/tool_windows.h"
@@ -49,10 +49,9 @@ ChartTutor::ChartTutor(const ChartProfile& profile, const TutorContent& content,
   table_ = std::make_unique<ZTableWindow>(*this);
   factors_ = std::make_unique<FactorsWindow>();
   if (library_ == nullptr) {
-    ownLibrary_ = std::make_unique<LedgerCertificates>([this]() -> void* {
-      return main_->IsLoaded() ? static_cast<void*>(win32::WindowFromWidget(main_->window())) : nullptr;
-    });
-    library_ = ownLibrary_.get();
+    ledger_ = new LedgerCertificates(nullptr, shell::state().variant.enrolmentLibrary);
+    ownLibrary_.reset(ledger_);
+    library_ = ledger_;
   }
   main_->onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
@@ -99,6 +98,8 @@ void ChartTutor::StartWithStudent(const StudentDetails& student, bool splash) {
   }
   shell::TrimSystemMenu(*main_);
   main_->Show();
+  // The certificate calls name the main window as their owner.
+  if (ledger_ != nullptr) ledger_->SetMainWindow(win32::WindowFromWidget(main_->window()));
   loadToolbarPictures();
   for (forms::Menu* m : {&main_->mnudemo, &main_->mnupract, &main_->mnucertify, &main_->mnuopt, &main_->mnuquit})
     m->Enabled(false);
@@ -298,6 +299,10 @@ void ChartTutor::openWrongBox() {
     b.Command2.Caption("E&xplain Error");
   };
   box.tryagain.onClick = [this] { engine_->WrongBoxLeftButton(); };
+  // The box has no control box: the window manager's close is ignored.
+  box.onQueryUnload = [](int& cancel, int mode) {
+    if (mode == forms::vbFormControlMenu) cancel = 1;
+  };
   box.Command2.onClick = [this] { engine_->WrongBoxExplainError(); };
   main_->Picture1.Enabled(false);
   limits_->Enabled(false);

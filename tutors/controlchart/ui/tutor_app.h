@@ -22,6 +22,13 @@ class DataWindow;
 class HelpWindow;
 class ZTableWindow;
 class FactorsWindow;
+}  // namespace controlchart::ui
+
+namespace controlchart {
+class LedgerCertificates;
+}
+
+namespace controlchart::ui {
 
 class ChartTutor final : public SessionHost {
  public:
@@ -108,6 +115,7 @@ class ChartTutor final : public SessionHost {
   RandomSource& random_;
   std::unique_ptr<CertificateLibrary> ownLibrary_;
   CertificateLibrary* library_;
+  LedgerCertificates* ledger_ = nullptr;  // the enrolment library's calls, when taken
   std::unique_ptr<SessionEngine> engine_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<SampleWindow> sample_;

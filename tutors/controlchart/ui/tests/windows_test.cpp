@@ -104,7 +104,74 @@ INSTANTIATE_TEST_SUITE_P(ScreenClasses, Layouts,
                          ::testing::Values(ScreenClass{640, 480, 15}, ScreenClass{1024, 768, 12}),
                          [](const auto& info) { return info.param.name(); });
 
-class Windows : public TutorTest {};
+class Windows : public TutorTest {
+ protected:
+  // Answers the open step right through the answer window.
+  void answerRight() {
+    SessionEngine& engine = tutor().Engine();
+    const Problem& p = engine.CurrentProblem();
+    switch (engine.CurrentStep()) {
+      case 1:
+        type(Format(p.centerLine, "0.000"));
+        break;
+      case 2:
+        type(Format(p.limits.upper, "0.000"));
+        break;
+      case 3:
+        type(Format(p.limits.lower, "0.000"));
+        break;
+      case 4:
+        tutor().limits().option3d1[engine.Extra().correctOption].Value(true);
+        break;
+      default:
+        type(Format(p.typeOneErrorProbability, "0.000"));
+        break;
+    }
+    tutor().Submit();
+  }
+};
+
+// A certification without a strike reaches the threshold at the first step-4
+// answer of the fifth problem; "No" to finishing the problems records the
+// certificate once and ends the set. Print Certificate then shows the code
+// again with the reprint wording.
+TEST_F(Windows, CertificationThresholdRecordsTheCertificateOnce) {
+  start();
+  std::vector<QString> lines(31, QStringLiteral("OK"));
+  lines.push_back(QStringLiteral("OK"));
+  lines.push_back(QStringLiteral("No"));
+  answers(lines);
+  tutor().StartCertification();
+  SessionEngine& engine = tutor().Engine();
+  EXPECT_TRUE(tutor().parentqty().Score.Visible());
+  EXPECT_EQ(tutor().limits().Endpract.Caption(), "&End Certification");
+  EXPECT_FALSE(tutor().limits().cmdTutor.Enabled());
+  for (int answered = 0; answered < 40 && engine.Mode() == SessionMode::Certification; ++answered) answerRight();
+  EXPECT_EQ(engine.Mode(), SessionMode::Idle);
+  EXPECT_EQ(engine.CorrectCount(), 32);
+  EXPECT_EQ(library_.calls, (std::vector<std::string>{"show_cert_code 29 17 1", "register_cert_code 29 17"}));
+  EXPECT_FALSE(tutor().limits().IsLoaded());
+  EXPECT_FALSE(tutor().Sample().IsLoaded());
+  EXPECT_TRUE(tutor().parentqty().Picture2.Visible());
+  EXPECT_FALSE(tutor().parentqty().mnucertseries.Enabled());
+  EXPECT_NE(shown().back().find("Congratulations! | You have answered enough problems correctly to certify."),
+            std::string::npos);
+  library_.calls.clear();
+  tutor().PrintCertificate();
+  EXPECT_EQ(library_.calls, (std::vector<std::string>{"show_cert_code 29 17 0", "register_cert_code 29 17"}));
+}
+
+TEST_F(Windows, PrintCertificateWithoutACertificationPrintsTheStoredOne) {
+  start();
+  tutor().PrintCertificate();
+  EXPECT_EQ(library_.calls, (std::vector<std::string>{"PrintCertFromModule 29 17"}));
+  library_.series = 3;
+  tutor().CertificationSeries();
+  EXPECT_EQ(tutor().Engine().Student().series, 3);
+  library_.series = -1;
+  tutor().CertificationSeries();
+  EXPECT_EQ(tutor().Engine().Student().series, 3) << "-1 keeps the series";
+}
 
 TEST_F(Windows, ZTableClicksShadeAndCopy) {
   start();
@@ -220,6 +287,9 @@ TEST_F(Windows, WrongAnswersOpenTheWrongAnswerBox) {
   EXPECT_EQ(engine.StrikeCount(), 1);
   EXPECT_EQ(tutor().parentqty().Label5.Caption(), "1");
   EXPECT_FALSE(tutor().limits().Enabled());
+  // Its close box does nothing (it has none).
+  EXPECT_FALSE(box.unloadWithMode(forms::vbFormControlMenu));
+  EXPECT_TRUE(box.IsLoaded());
   box.tryagain.click();
   EXPECT_FALSE(box.IsLoaded());
   EXPECT_TRUE(tutor().limits().Enabled());
