@@ -59,20 +59,8 @@ void AnswerWindow::design() {
   Line2.Y1(3225);
   Line2.Y2(3225);
   Line2.BorderWidth(2);
-  const char* names[3] = {"Center Line", "U C L", "L C L"};
-  for (int i = 0; i < 3; ++i) {
-    forms::Line& l = line8.add(i);
-    l.Visible(false);
-    l.BorderColor(kHiddenLineColour);
-    l.BorderStyle(i == 0 ? 1 : 2);
-    forms::Label& label = CenterLine.add(i);
-    label.Caption(names[i]);
-    label.Visible(false);
-    label.BackStyle(0);
-    label.AutoSize(true);
-    label.font(forms::Font{"MS Sans Serif", 8.25, false});
-    label.Move(575, 300, 900, 200);
-  }
+  DesignChartLines(line8, CenterLine);
+
 
   Frame3D1.Move(60, 3450, 5040, 1640);
   Frame3D1.Caption("Step 1");

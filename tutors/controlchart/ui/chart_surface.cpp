@@ -11,6 +11,23 @@ double ChartSurface::xOf(double period) const {
 
 double ChartSurface::yOf(double value) const { return ValueY(axisV.Y1(), axisV.Y2(), axis, value); }
 
+void DesignChartLines(forms::ControlArray<forms::Line>& lines, forms::ControlArray<forms::Label>& labels) {
+  const char* names[3] = {"Center Line", "U C L", "L C L"};
+  for (int i = 0; i < 3; ++i) {
+    forms::Line& l = lines.add(i);
+    l.Visible(false);
+    l.BorderColor(kHiddenLineColour);
+    l.BorderStyle(i == 0 ? 1 : 2);
+    forms::Label& label = labels.add(i);
+    label.Caption(names[i]);
+    label.Visible(false);
+    label.BackStyle(0);
+    label.AutoSize(true);
+    label.font(forms::Font{"MS Sans Serif", 8.25, false});
+    label.Move(575, 300, 900, 200);
+  }
+}
+
 void DrawChartGrid(ChartSurface& chart) {
   forms::Form& f = chart.form;
   const float fontFactor = shell::state().FontFactor;

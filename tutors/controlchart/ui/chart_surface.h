@@ -33,6 +33,10 @@ struct ChartSurface {
   double yOf(double value) const;
 };
 
+// Design of a chart window's centre and limit lines (hidden, blue; the limits
+// dashed) and their labels "Center Line", "U C L", "L C L".
+void DesignChartLines(forms::ControlArray<forms::Line>& lines, forms::ControlArray<forms::Label>& labels);
+
 // Frame, grid, axis values and the k sample statistics (light blue, no ring).
 void DrawChartGrid(ChartSurface& chart);
 // A point of radius 30 in the window's fill colour; `last` adds a ring.

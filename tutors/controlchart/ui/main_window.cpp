@@ -75,64 +75,38 @@ void MainWindow::design() {
   calcHelpButn.Visible(false);
 
   const forms::Font frameFont{"MS Sans Serif", 8.25, true};
-  questnumber.setContainer(&Picture1);
-  questnumber.Move(3390, 0, 1290, 660);
-  questnumber.Caption("Problem");
-  questnumber.font(frameFont);
-  questnumber.Visible(false);
-  problem.setContainer(&questnumber);
-  problem.Move(90, 270, 480, 330);
+  const forms::Font countFont{"MS Sans Serif", 12, true};
+  // A status frame of the toolbar, hidden until a mode shows it.
+  auto frame = [&](forms::SSFrame& f, double left, double width, const char* caption) {
+    f.setContainer(&Picture1);
+    f.Move(left, 0, width, 660);
+    f.Caption(caption);
+    f.font(frameFont);
+    f.Visible(false);
+  };
+  // A transparent label in a frame.
+  auto label = [&](forms::Label& l, forms::SSFrame& in, double left, double top, double width, double height,
+                   const forms::Font& font, const char* caption, forms::Color colour) {
+    l.setContainer(&in);
+    l.Move(left, top, width, height);
+    l.font(font);
+    l.Caption(caption);
+    l.ForeColor(colour);
+    l.BackStyle(0);
+  };
+  frame(questnumber, 3390, 1290, "Problem");
+  label(problem, questnumber, 90, 270, 480, 330, countFont, "", forms::RGB(255, 0, 0));
   problem.Alignment(forms::vbRightJustify);
-  problem.ForeColor(forms::RGB(255, 0, 0));
-  problem.font(forms::Font{"MS Sans Serif", 12, true});
-  problem.BackStyle(0);
-  lblproblem.setContainer(&questnumber);
-  lblproblem.Move(600, 330, 640, 270);
-  lblproblem.font(frameFont);
-  lblproblem.BackStyle(0);
-
-  step.setContainer(&Picture1);
-  step.Move(4740, 0, 1275, 660);
-  step.Caption("Step");
-  step.font(frameFont);
-  step.Visible(false);
-  Label1.setContainer(&step);
-  Label1.Move(90, 270, 480, 330);
+  label(lblproblem, questnumber, 600, 330, 640, 270, frameFont, "", forms::vbBlack);
+  frame(step, 4740, 1275, "Step");
+  label(Label1, step, 90, 270, 480, 330, countFont, "", forms::RGB(128, 0, 0));
   Label1.Alignment(forms::vbRightJustify);
-  Label1.ForeColor(forms::RGB(128, 0, 0));
-  Label1.font(forms::Font{"MS Sans Serif", 12, true});
-  Label1.BackStyle(0);
-  Label2.setContainer(&step);
-  Label2.Move(600, 330, 600, 270);
-  Label2.Caption("of 5");
-  Label2.font(frameFont);
-  Label2.BackStyle(0);
-
-  Score.setContainer(&Picture1);
-  Score.Move(6075, 0, 2700, 660);
-  Score.font(frameFont);
-  Score.Visible(false);
-  Label3.setContainer(&Score);
-  Label3.Move(120, 120, 1620, 240);
-  Label3.Caption("Strikes:");
-  Label3.font(frameFont);
-  Label3.BackStyle(0);
-  Label5.setContainer(&Score);
-  Label5.Move(1800, 120, 600, 240);
-  Label5.Caption("0");
-  Label5.ForeColor(forms::RGB(255, 0, 0));
-  Label5.font(frameFont);
-  Label5.BackStyle(0);
-  Label4.setContainer(&Score);
-  Label4.Move(120, 390, 1620, 240);
-  Label4.Caption("Strikes allowed:");
-  Label4.font(frameFont);
-  Label4.BackStyle(0);
-  Label6.setContainer(&Score);
-  Label6.Move(1800, 390, 600, 240);
-  Label6.Caption("3");
-  Label6.font(frameFont);
-  Label6.BackStyle(0);
+  label(Label2, step, 600, 330, 600, 270, frameFont, "of 5", forms::vbBlack);
+  frame(Score, 6075, 2700, "");
+  label(Label3, Score, 120, 120, 1620, 240, frameFont, "Strikes:", forms::vbBlack);
+  label(Label5, Score, 1800, 120, 600, 240, frameFont, "0", forms::RGB(255, 0, 0));
+  label(Label4, Score, 120, 390, 1620, 240, frameFont, "Strikes allowed:", forms::vbBlack);
+  label(Label6, Score, 1800, 390, 600, 240, frameFont, "3", forms::vbBlack);
 
   mnudemo.Caption("&Demonstration");
   mnupract.Caption("&Practice");

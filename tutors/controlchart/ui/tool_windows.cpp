@@ -24,6 +24,20 @@ void routeCloseBox(forms::Form& form, std::function<void()> close) {
   };
 }
 
+// The common design of the tool windows: white, persistent drawing, a fixed
+// frame without control box or task-bar button.
+void designToolWindow(forms::Form& form, const std::string& caption, const forms::Font& font) {
+  form.Caption(caption);
+  form.BackColor(forms::vbWhite);
+  form.font(font);
+  form.AutoRedraw(true);
+  form.BorderStyle(forms::vbFixedDouble);
+  form.ControlBox(false);
+  form.MaxButton(false);
+  form.MinButton(false);
+  form.ShowInTaskbar(false);
+}
+
 void centre(forms::Form& form) {
   const shell::ShellState& s = shell::state();
   forms::Form* main = s.mainWindow;
@@ -53,15 +67,7 @@ AverageWindow::AverageWindow(ChartTutor& app) : forms::Form("Average"), app_(app
 }
 
 void AverageWindow::design() {
-  Caption(app_.Profile().Settings().title);
-  BackColor(forms::vbWhite);
-  font(forms::Font{"MS Sans Serif", 8.25, true});
-  AutoRedraw(true);
-  BorderStyle(forms::vbFixedDouble);
-  ControlBox(false);
-  MaxButton(false);
-  MinButton(false);
-  ShowInTaskbar(false);
+  designToolWindow(*this, app_.Profile().Settings().title, forms::Font{"MS Sans Serif", 8.25, true});
   Move(30000, 1500, 6720, 3000);
   mnuedit.Caption("&Edit");
   mnucopy.setParentMenu(&mnuedit);
@@ -114,15 +120,7 @@ DataWindow::DataWindow(ChartTutor& app) : forms::Form("frmdata"), app_(app) {
 }
 
 void DataWindow::design() {
-  Caption("Data");
-  BackColor(forms::vbWhite);
-  font(forms::Font{"MS Sans Serif", 9.75, true});
-  AutoRedraw(true);
-  BorderStyle(forms::vbFixedDouble);
-  ControlBox(false);
-  MaxButton(false);
-  MinButton(false);
-  ShowInTaskbar(false);
+  designToolWindow(*this, "Data", forms::Font{"MS Sans Serif", 9.75, true});
   Move(100, 1300, 9400, 5790);
   Line1.X1(915);
   Line1.X2(915);
@@ -134,19 +132,8 @@ void DataWindow::design() {
   Line2.Y1(3900);
   Line2.Y2(3900);
   Line2.BorderWidth(2);
-  const char* names[3] = {"Center Line", "U C L", "L C L"};
-  for (int i = 0; i < 3; ++i) {
-    forms::Line& l = line8.add(i);
-    l.Visible(false);
-    l.BorderColor(kHiddenLineColour);
-    l.BorderStyle(i == 0 ? 1 : 2);
-    forms::Label& label = CenterLine.add(i);
-    label.Caption(names[i]);
-    label.Visible(false);
-    label.BackStyle(0);
-    label.AutoSize(true);
-    label.font(forms::Font{"MS Sans Serif", 8.25, false});
-  }
+  DesignChartLines(line8, CenterLine);
+
   for (forms::Line* l : {&Line3, &Line4, &Line5, &Line6}) l->Visible(false);
   mnuclose.Caption("&Close");
 }
@@ -246,15 +233,7 @@ HelpWindow::HelpWindow(ChartTutor& app) : forms::Form("help"), app_(app) {
 }
 
 void HelpWindow::design() {
-  Caption("Help");
-  BackColor(forms::vbWhite);
-  font(forms::Font{"MS Sans Serif", 8.25, true});
-  AutoRedraw(true);
-  BorderStyle(forms::vbFixedDouble);
-  ControlBox(false);
-  MaxButton(false);
-  MinButton(false);
-  ShowInTaskbar(false);
+  designToolWindow(*this, "Help", forms::Font{"MS Sans Serif", 8.25, true});
   Move(30000, 1000, 8400, 5600);
   PrevPage.Caption("&Prev Page");
   PrevPage.Move(5520, 4350, 1250, 360);
