@@ -344,6 +344,19 @@ void AnswerWindow::ShowAnswer(int step) {
   }
 }
 
+void AnswerWindow::TypeKeys(const std::string& text) {
+  for (char c : text) {
+    int code = static_cast<unsigned char>(c);
+    int key = code;
+    solution.raiseKeyDown(code, 0);
+    solution.raiseKeyPress(key);
+    if (key == 0) continue;
+    solution.SelStart(static_cast<int>(solution.Text().size()));
+    solution.SelLength(0);
+    solution.SelText(std::string(1, static_cast<char>(key)));
+  }
+}
+
 void AnswerWindow::keyPressed(int& key) {
   SessionEngine& engine = app_.Engine();
   const int step = engine.CurrentStep();

@@ -55,6 +55,10 @@ class AnswerWindow : public forms::Form {
   void ShowAccepted(int step);
   void ShowAnswer(int step);
 
+  // Types text into the answer box key by key, through the key filter, as
+  // the student would (the chart script and the tests).
+  void TypeKeys(const std::string& text);
+
   // The answer box as it stood at the last key press.
   std::string SavedAnswerText;
 

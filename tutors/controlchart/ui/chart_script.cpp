@@ -61,18 +61,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
     } else if (v == "certification") {
       a.parentqty().mnucertify.click();
     } else if (v == "type") {
-      AnswerWindow& l = a.limits();
-      for (char c : arg(0)) {
-        int key = static_cast<unsigned char>(c);
-        int code = key;
-        l.solution.raiseKeyDown(code, 0);
-        l.solution.raiseKeyPress(key);
-        if (key != 0) {
-          l.solution.SelStart(static_cast<int>(l.solution.Text().size()));
-          l.solution.SelLength(0);
-          l.solution.SelText(std::string(1, static_cast<char>(key)));
-        }
-      }
+      a.limits().TypeKeys(arg(0));
     } else if (v == "clear") {
       a.limits().solution.Text("");
     } else if (v == "submit") {

@@ -80,20 +80,7 @@ std::vector<std::string> TutorTest::shown() const {
 
 void TutorTest::answers(const std::vector<QString>& lines) { platform::gui::pushAnswers(lines); }
 
-void TutorTest::type(const std::string& text) {
-  AnswerWindow& l = tutor_->limits();
-  for (char c : text) {
-    int code = static_cast<unsigned char>(c);
-    int key = code;
-    l.solution.raiseKeyDown(code, 0);
-    l.solution.raiseKeyPress(key);
-    if (key != 0) {
-      l.solution.SelStart(static_cast<int>(l.solution.Text().size()));
-      l.solution.SelLength(0);
-      l.solution.SelText(std::string(1, static_cast<char>(key)));
-    }
-  }
-}
+void TutorTest::type(const std::string& text) { tutor_->limits().TypeKeys(text); }
 
 std::string TutorTest::renderFolder(const std::string& name) const {
   const char* suite = std::getenv("MARLOWICK_SUITE");
