@@ -98,6 +98,20 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
     tutor().frmdata().mnuclose.click();
   });
   tutor().DataChart();
+
+  // The help window's three pages.
+  forms::whenModalShown([&](forms::Form& f) {
+    HelpWindow& h = tutor().help();
+    EXPECT_EQ(&f, &h);
+    for (int page = 1; page <= 3; ++page) {
+      h.ShowPage(page);
+      EXPECT_EQ(joined(misfits(h)), "");
+      EXPECT_TRUE(render(h, folder + "/help" + std::to_string(page) + ".png"));
+    }
+    EXPECT_FALSE(h.NextPage.Enabled());
+    h.mnuclose.click();
+  });
+  tutor().ShowHelp();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, Layouts,
