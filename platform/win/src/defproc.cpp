@@ -103,9 +103,16 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if ((w->style & WS_CHILD) != 0 && w->parent != nullptr) return send(w->parent, msg, wParam, lParam);
         return 0;
     case WM_CANCELMODE: ReleaseCapture(); return 0;
+    case WM_ACTIVATE:
+        // An activated top-level window takes the focus unless one of its
+        // children already has it.
+        if (LOWORD(wParam) != WA_INACTIVE && (w->style & WS_CHILD) == 0 && !w->isDialog) {
+            const HWND focus = GetFocus();
+            if (focus == nullptr || topLevelOf(focus) != hwnd) focusWindow(hwnd, false);
+        }
+        return 0;
     case WM_GETMINMAXINFO:
     case WM_SHOWWINDOW:
-    case WM_ACTIVATE:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:

@@ -367,7 +367,7 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && w->lastFocus != nullptr && IsWindow(w->lastFocus) && GetFocus() != w->lastFocus)
-            SetFocus(w->lastFocus);
+            focusWindow(w->lastFocus, false);
         return 0;
     case WM_GETDLGCODE: return 0;
     case WM_SETFONT: w->font = reinterpret_cast<HFONT>(wParam); return 0;

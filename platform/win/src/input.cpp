@@ -294,12 +294,7 @@ bool redeliverKey(Window& w, const MSG& msg)
     return true;
 }
 
-} // namespace win32::detail
-
-namespace win32 {
-using namespace detail;
-
-HWND SetFocus(HWND hwnd)
+HWND focusWindow(HWND hwnd, bool activate)
 {
     InputState& s = input();
     const HWND old = find(s.focus) != nullptr ? s.focus : nullptr;
@@ -310,13 +305,21 @@ HWND SetFocus(HWND hwnd)
     Window* w = find(hwnd);
     if (w == nullptr) return nullptr;
     if (QWidget* fw = focusWidgetOf(*w); fw != nullptr) {
-        if (Window* top = find(topLevelOf(hwnd)); top != nullptr && top->frame && top->frame->isVisible())
+        if (Window* top = find(topLevelOf(hwnd));
+            activate && top != nullptr && top->frame && top->frame->isVisible() && !top->frame->isActiveWindow())
             top->frame->activateWindow();
         fw->setFocus(Qt::OtherFocusReason);
     }
     focusChanged(hwnd);
     return old;
 }
+
+} // namespace win32::detail
+
+namespace win32 {
+using namespace detail;
+
+HWND SetFocus(HWND hwnd) { return detail::focusWindow(hwnd, true); }
 
 HWND GetFocus()
 {

@@ -22,5 +22,8 @@ BYTE modifiersOfInput(std::uint64_t input);
 
 // Focus bookkeeping: the layer's own focus window, with WM_SETFOCUS and WM_KILLFOCUS.
 void focusChanged(HWND newFocus);
+// SetFocus, with or without activating the window's top-level window (an
+// activation handler must not activate again).
+HWND focusWindow(HWND hwnd, bool activate);
 
 } // namespace win32::detail
