@@ -397,6 +397,7 @@ void ChartTutor::FocusAnswer() {
 
 void ChartTutor::Calculator() {
   FocusAnswer();
+  ToolbarClicked();
   if (!shell::calculator().ShowCalculator())
     forms::MsgBox("Calculator application not found at the path " + shell::GetWindowsDir(), forms::vbExclamation,
                   profile_.Settings().title);
@@ -473,7 +474,7 @@ void ChartTutor::About() {
 }
 
 void ChartTutor::ToolbarClicked() {
-  // In the demonstration the focus goes back to the demonstration window.
+  if (engine_->Mode() == SessionMode::Demonstration && hooks.focusDemonstration) hooks.focusDemonstration();
 }
 
 bool ChartTutor::ConfirmQuit() {

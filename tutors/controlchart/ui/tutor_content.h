@@ -34,6 +34,9 @@ struct TutorHooks {
   std::function<void()> openTutor;
   // The wrong-answer box's "E&xplain Error": the Explain Error page of a step.
   std::function<void(int step)> explainError;
+  // In the demonstration, the focus back to the demonstration window (a click
+  // on the toolbar's empty area, the calculator and the mean tool).
+  std::function<void()> focusDemonstration;
 };
 
 }  // namespace controlchart::ui
