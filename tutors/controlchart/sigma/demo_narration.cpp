@@ -33,15 +33,12 @@ Run S(const char* symbol) { return Run{{}, pagecolor::black, false, symbol}; }
 class Narrator {
  public:
   explicit Narrator(PageSurface& page) : page_(page) {
-    margin_ = 4;
     right_ = page.Width() - margin_;
     Body();
     page_.MoveTo(margin_, margin_);
   }
 
-  void Body() {
-    page_.Font("MS Sans Serif", page_.At(1.6f) ? 12.0 : 8.25 * page_.FF());
-  }
+  void Body() { page_.Font("MS Sans Serif", page_.At(1.6f) ? 12.0 : 8.25 * page_.FF()); }
 
   // Extra space between paragraphs, in twips of the design.
   void Gap(double twips) { page_.Y(page_.Y() + twips * page_.YF() / 15.0); }
@@ -56,35 +53,85 @@ class Narrator {
     Body();
   }
 
-  // A paragraph wrapped at the picture's width; continuation lines start at `indent` pixels.
+  // A paragraph wrapped at the picture's width; continuation lines start at
+  // `indent` pixels. Words of one style on one line are printed together, so
+  // that the blanks between them are the font's own.
   void Paragraph(const std::vector<Run>& runs, double indent = 0) {
-    page_.X(margin_ + (firstIndent_ >= 0 ? firstIndent_ : 0));
-    firstIndent_ = -1;
-    const double lineStart = margin_ + indent;
+    struct Token {
+      std::string blanks, word;  // the blanks before the word
+      const Run* run;
+    };
+    std::vector<Token> tokens;
+    std::string blanks;
     for (const Run& run : runs) {
       if (run.symbol) {
-        Symbol(run.symbol, lineStart);
+        tokens.push_back({blanks, {}, &run});
+        blanks.clear();
         continue;
       }
-      // Words with the blanks that follow them.
       std::size_t i = 0;
       while (i < run.text.size()) {
+        if (run.text[i] == ' ') {
+          blanks += ' ';
+          ++i;
+          continue;
+        }
         std::size_t j = run.text.find(' ', i);
-        j = j == std::string::npos ? run.text.size() : run.text.find_first_not_of(' ', j);
         if (j == std::string::npos) j = run.text.size();
-        const std::string word = run.text.substr(i, j - i);
-        std::string bare = word;
-        while (!bare.empty() && bare.back() == ' ') bare.pop_back();
-        if (page_.X() + page_.TW(bare) > right_ && page_.X() > lineStart + 1) NewLine(lineStart);
-        page_.Color(run.colour);
-        page_.Underline(run.underline);
-        page_.Print(word);
+        tokens.push_back({blanks, run.text.substr(i, j - i), &run});
+        blanks.clear();
+        i = j;
+      }
+    }
+    // Lay the tokens out in lines.
+    const double lineStart = margin_ + indent;
+    std::vector<std::vector<Token>> lines(1);
+    double x = margin_;
+    // Tokens without blanks between them (a word with an underlined letter)
+    // stay together on one line.
+    for (std::size_t g = 0; g < tokens.size();) {
+      std::size_t end = g + 1;
+      while (end < tokens.size() && tokens[end].blanks.empty()) ++end;
+      double w = 0;
+      for (std::size_t i = g; i < end; ++i)
+        w += tokens[i].run->symbol ? page_.TW("xx") : page_.TW(tokens[i].word);
+      Token first = tokens[g];
+      if (x + BlankWidth(first.blanks) + w > right_ && !lines.back().empty()) {
+        lines.emplace_back();
+        x = lineStart;
+        first.blanks.clear();
+      }
+      x += BlankWidth(first.blanks) + w;
+      lines.back().push_back(first);
+      for (std::size_t i = g + 1; i < end; ++i) lines.back().push_back(tokens[i]);
+      g = end;
+    }
+    // Each line in segments of one style.
+    double y = page_.Y();
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      page_.MoveTo(l == 0 ? margin_ : lineStart, y);
+      const auto& line = lines[l];
+      for (std::size_t i = 0; i < line.size();) {
+        const Run* run = line[i].run;
+        page_.X(page_.X() + BlankWidth(line[i].blanks));
+        if (run->symbol) {
+          Symbol(run->symbol);
+          ++i;
+          continue;
+        }
+        std::string text = line[i].word;
+        std::size_t j = i + 1;
+        for (; j < line.size() && line[j].run == run; ++j) text += line[j].blanks + line[j].word;
+        page_.Color(run->colour);
+        page_.Underline(run->underline);
+        page_.Print(text);
         page_.Underline(false);
         page_.Color(pagecolor::black);
         i = j;
       }
+      y += page_.LineHeight();
     }
-    page_.MoveTo(margin_, page_.Y() + page_.LineHeight());
+    page_.MoveTo(margin_, y);
   }
 
   // A word with one underlined access letter (as the buttons show them).
@@ -95,10 +142,11 @@ class Narrator {
   PageSurface& page() { return page_; }
 
  private:
-  void NewLine(double lineStart) { page_.MoveTo(lineStart, page_.Y() + page_.LineHeight()); }
+  double BlankWidth(const std::string& blanks) const {
+    return blanks.empty() ? 0 : page_.TW("x" + blanks) - page_.TW("x");
+  }
 
-  void Symbol(const char* symbol, double lineStart) {
-    if (page_.X() + page_.TW("xx") > right_) NewLine(lineStart);
+  void Symbol(const char* symbol) {
     const std::string key = symbol;
     if (key == "xbar") {
       PrintXBarSymbol(page_);
@@ -115,7 +163,6 @@ class Narrator {
   PageSurface& page_;
   double margin_ = 4;
   double right_ = 0;
-  double firstIndent_ = -1;
 };
 
 std::vector<Run> Join(std::vector<Run> a, const std::vector<Run>& b) {

@@ -26,6 +26,11 @@ void PrintAt(PageSurface& page, int column, std::string_view text) {
   page.Print(text);
 }
 
+double ColumnX(const PageSurface& page, int column, double width) {
+  const double x = (column - 1) * page.CharWidth();
+  return std::max(0.0, std::min(x, page.Width() - width - 6));
+}
+
 std::string MeanText(const Problem& p, int sample) {
   const auto row = static_cast<std::size_t>(sample - 1);
   const auto col = static_cast<std::size_t>(p.sampleSize + 1);
@@ -84,23 +89,26 @@ void CenterLineHint(TutorPageTarget& target, const Problem& p, int hintPage) {
   PrintCenterLineFormula(page, true);
 
   // The table of the means at the top right.
+  // The table stands at its columns, moved left as a block where the type
+  // is too wide for them.
   const int numberTab = ColumnAt(page, 44, 47, 57);
   const int meanTab = ColumnAt(page, 62, 65, 75);
   const int rowTab = ColumnAt(page, 49, 52, 62);
-  page.MoveTo(0, 20 * page.YF());
-  PrintAt(page, numberTab, "Sample Number");
-  page.Tab(meanTab);
-  const double headX = page.X();
+  const double cw = page.CharWidth();
+  const double shift = (meanTab - 1) * cw - ColumnX(page, meanTab, page.TW("13.0000") + 17 * page.P());
+  page.MoveTo((numberTab - 1) * cw - shift, 20 * page.YF());
+  page.Print("Sample Number");
+  const double headX = (meanTab - 1) * cw - shift;
+  page.MoveTo(headX, 20 * page.YF());
   page.Print("Mean ");
   PrintXBarSymbol(page);
-  page.EndLine();
   const double headMiddle = headX + page.TW("mean x") / 2;
   double y = 20 * page.YF() + page.LineHeight() + 5;
   Single total = 0;
   double lastRight = headMiddle, lastLeft = headMiddle;
+  const double rowRight = (rowTab - 1) * cw - shift + page.TW("0");
   for (int i = 1; i <= k; ++i) {
-    page.MoveTo(0, y);
-    page.Tab(i >= 10 ? rowTab - 1 : rowTab);
+    page.MoveTo(rowRight - page.TW(std::to_string(i)), y);
     page.Print(std::to_string(i));
     const std::string mean = MeanText(p, i);
     lastLeft = headMiddle - page.TW(mean) / 2;
@@ -112,8 +120,8 @@ void CenterLineHint(TutorPageTarget& target, const Problem& p, int hintPage) {
   }
   page.Line(lastLeft, y + 1, lastRight + 17 * page.P(), y + 1);
   y += page.LineHeight() - 10 * page.YF() + 4;
-  page.MoveTo(0, y);
-  PrintAt(page, rowTab, "Total");
+  page.MoveTo(rowRight - page.TW("0") - page.TW("Total") / 2, y);
+  page.Print("Total");
   const std::string totalText = Format(total, "0.0000");
   page.MoveTo(lastRight - page.TW(totalText), y);
   page.Print(totalText);
@@ -134,21 +142,25 @@ Single PrintStdDevTable(PageSurface& page, const Problem& p) {
   const double y0 = page.TH("X") / 10;
   const int b = page.At(1.05f) ? 70 : page.At(1.6f) ? 55 : 50;
   const int rowTab = page.At(1.05f) ? 73 : page.At(1.6f) ? 58 : 53;
-  page.MoveTo(0, y0);
-  PrintAt(page, b, "Sample");
-  PrintAt(page, b + 14, "Sample");
-  page.EndLine();
-  PrintAt(page, b, "Number");
-  page.Tab(b + 9);
-  const double headX = page.X();
+  const double cw = page.CharWidth();
+  const double bx = ColumnX(page, b, 9 * cw + page.TW("Standard Deviation"));
+  const double lineH = page.LineHeight();
+  page.MoveTo(bx, y0);
+  page.Print("Sample");
+  page.MoveTo(bx + 14 * cw, y0);
+  page.Print("Sample");
+  page.MoveTo(bx, y0 + lineH);
+  page.Print("Number");
+  const double headX = bx + 9 * cw;
+  page.MoveTo(headX, y0 + lineH);
   page.Print("Standard Deviation");
   const double headMiddle = headX + page.TW("Standard Deviation") / 2;
-  double y = y0 + 2 * page.LineHeight() + 5 * page.YF();
+  double y = y0 + 2 * lineH + 5 * page.YF();
   Single total = 0;
   double left = headMiddle, right = headMiddle;
+  const double rowRight = bx + (rowTab - b) * cw + page.TW("0");
   for (int i = 1; i <= p.sampleCount; ++i) {
-    page.MoveTo(0, y);
-    page.Tab(i >= 10 ? rowTab - 1 : rowTab);
+    page.MoveTo(rowRight - page.TW(std::to_string(i)), y);
     page.Print(std::to_string(i));
     const std::string s = StdDevText(p, i);
     left = headMiddle - page.TW(s) / 2;
@@ -161,8 +173,8 @@ Single PrintStdDevTable(PageSurface& page, const Problem& p) {
   const double x = page.TW("X");
   page.Line(left - x, y + 1, right + x, y + 1);
   y += page.LineHeight() - 10 * page.YF() + 4;
-  page.MoveTo(0, y);
-  PrintAt(page, b, "Total");
+  page.MoveTo(bx, y);
+  page.Print("Total");
   const std::string totalText = Format(total, "0.0000");
   page.MoveTo(right - page.TW(totalText), y);
   page.Print(totalText);
@@ -213,8 +225,9 @@ void ControlLimitHint(TutorPageTarget& target, const Problem& p, int step, int h
   LimitName(page, step);
   const double formulaEnd = page.X();
   const double xw = page.TW("X");
-  const double right = formulaEnd + xw;
-  if (fromTable) page.Line(formulaEnd + xw, 0, formulaEnd + xw, 550 * page.YF());
+  const double divider = formulaEnd + xw;
+  const double right = divider + xw;
+  if (fromTable) page.Line(divider, 0, divider, 550 * page.YF());
 
   page.MoveTo(0, 2 * page.TH("X"));
   BlankLines(page, 3);
@@ -222,7 +235,7 @@ void ControlLimitHint(TutorPageTarget& target, const Problem& p, int step, int h
   PrintSBarFormula(page, fromTable ? 4 : 13, true);
   const double lineH = page.LineHeight();
   page.Y(page.Y() + lineH / 4);
-  page.Print(" =  ");
+  page.Print("   =  ");
   const double equalsX = page.X() - page.TW(" =  ");
   PrintStackedFraction(page, Format(p.sumOfSpreads, "0.0000"), std::to_string(k));
   page.MoveTo(equalsX, page.Y() + 2 * lineH);
@@ -358,8 +371,8 @@ void ControlLimitHint(TutorPageTarget& target, const Problem& p, int step, int h
   else if (page.At(1.6f)) l = alpha ? 5.5 : 4, m = alpha ? 14 : 13;
   else if (!alpha) l = 6, m = 18;
   if (page.At(1.25f) && !alpha) page.FontSize(9.75);
-  DrawTwoTailRozur(page, l * xw, m * page.TH("X"), pagecolor::green, pagecolor::green, p.zValue,
-                   percent);
+  DrawTwoTailRozur(page, l * xw / page.XF(), m * page.TH("X") / page.YF(), pagecolor::green, pagecolor::green,
+                   p.zValue, percent, divider - 4);
 }
 
 // ---------------------------------------------------------------- step 4

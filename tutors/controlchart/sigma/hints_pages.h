@@ -40,11 +40,16 @@ class SigmaTutorPages final : public tutorwin::TutorPages {
 void BlankLines(PageSurface& page, int count);
 // Text at a text column.
 void PrintAt(PageSurface& page, int column, std::string_view text);
+// The x of text column `column`, moved left where needed so that `width`
+// pixels still fit on the surface.
+double ColumnX(const PageSurface& page, int column, double width);
 // A schematic normal curve with both tails shaded: 480 steps from (x, y) in
 // pixels, the z marks at steps 60 and 420 labelled -z and z in `zColour`,
 // the tail labels (1 - confidence) over 2 in `tailColour`.
+// The tail labels stay between the surface's left edge and `maxRight`
+// pixels (the surface's width when 0).
 void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailColour,
-                      const QColor& zColour, Single z, Single confidencePercent);
+                      const QColor& zColour, Single z, Single confidencePercent, double maxRight = 0);
 // A bracket three lines tall ("(" or ")"); anything else prints nothing.
 void PrintTallParenthesis(PageSurface& page, std::string_view bracket);
 // The sample means as the Problem Description grid shows them.

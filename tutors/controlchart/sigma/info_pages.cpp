@@ -79,9 +79,9 @@ void TableExcerpt(PageSurface& page, double topTwips, const std::vector<std::str
   page.Color(headColour);
   page.MoveTo(left + (cornerW - page.TW(row)) / 2, rowY + (bandH - page.TH(row)) / 2);
   page.Print(row);
-  const double colW = bodyW / (columns.size() + 3);
+  const double colW = bodyW / (static_cast<double>(columns.size()) + 1.5);
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    const double cx = left + cornerW + colW * (1.5 + static_cast<double>(i));
+    const double cx = left + cornerW + colW * (0.75 + static_cast<double>(i));
     page.Color(pagecolor::black);
     page.Box(cx, top, cx + colW, top + height);
     if (fillCell) page.FilledBox(cx + 1, rowY + 1, cx + colW - 1, rowY + bandH - 1, pagecolor::silver);
@@ -161,8 +161,8 @@ void TailInformationPage(PageSurface& page, int selector) {
   spec.centralArea = d.central;
   spec.alpha = d.total;
   spec.halfAlpha = " = " + d.half;
-  const double curveX = (selector == 0 ? 33 : 20) * xw;
-  const double base = (selector == 0 ? 10 : 9) * xh + 50 + (selector == 2 ? -TwY(page, 150) : 0);
+  const double curveX = std::max((selector == 0 ? 33 : 20) * xw, TwX(page, 480 + 2200) + 5 * xw);
+  const double base = (selector == 0 ? 10 : 9) * xh + 20 + (selector == 2 ? -TwY(page, 150) : 0);
   page.Color(d.tail);
   DrawTailAreaCurve(page, spec, curveX, base);
   page.Color(pagecolor::black);
@@ -177,6 +177,7 @@ void TailInformationPage(PageSurface& page, int selector) {
   page.MoveTo(stepX, base + 2 * lineH);
   page.PrintLine("a.  Find the area under the normal curve between ");
   const double indent = stepX + page.TW("a.  ");
+  page.Y(page.Y() + lineH / 2);
   page.X(indent);
   page.Print("0 and ");
   Z(page);
@@ -203,7 +204,13 @@ void TailInformationPage(PageSurface& page, int selector) {
   // The note.
   BlankLines(page, page.At(1.6f) ? 3 : 1);
   page.SmallFont();
-  const double noteX = selector == 0 ? 31 * xw : stepX;
+  const char* longest[] = {"Note:  because the value inside the table we are using represent the ",
+                           "Note:  1.  z = 2.57 or z = 2.58 or the average of the two z = 2.575 (most usual).",
+                           "Note:  Since 0.48 is closest to 0.4798, use z = 2.05.",
+                           "Note:  z = 1.64 or z = 1.65 or the average of the two z = 1.645 (most usual)."};
+  // Beside the table excerpt below it, never over it.
+  const double wanted = std::max(selector == 0 ? 31 * xw : 5 * page.CharWidth(), TwX(page, 480 + 2200) + xw);
+  const double noteX = std::max(0.0, std::min(wanted, page.Width() - page.TW(longest[selector]) - 8));
   page.X(noteX);
   PrintRedOnForm(page, "Note:  ");
   const double after = page.X();
@@ -287,10 +294,10 @@ void BeyondThreeSigmaPage(PageSurface& page) {
   spec.zRight = "3";
   spec.zColor = pagecolor::green;
   spec.centralArea = "0.4987";
-  spec.tailTextLeft = "0.5 - 0.4987 = 0.0013";
-  spec.tailTextRight = " ";
-  const double base = 8 * xh + 50;
-  DrawTailAreaCurve(page, spec, 10 * xw, base);
+  spec.tailTextLeft = " ";
+  spec.tailTextRight = "0.5 - 0.4987 = 0.0013";
+  const double base = 8 * xh + 40;
+  DrawTailAreaCurve(page, spec, std::max(10 * xw, TwX(page, 480 + 2200) + 3 * xw), base);
 
   const double stepX = 27 * xw;
   const double lineH = page.LineHeight();

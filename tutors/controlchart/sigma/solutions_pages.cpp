@@ -39,7 +39,8 @@ void PrintTallParenthesis(PageSurface& page, std::string_view bracket) {
 }
 
 void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailColour, const QColor& zColour,
-                      Single z, Single confidencePercent) {
+                      Single z, Single confidencePercent, double maxRight) {
+  if (maxRight <= 0) maxRight = page.Width();
   const double x0 = x * page.XF(), base = y * page.YF();
   const int steps = 480;
   auto stepX = [&](int j) { return x0 + j / 2.85; };
@@ -67,7 +68,8 @@ void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailC
     page.Print(label);
     page.Color(pagecolor::black);
   }
-  // The tail labels: (1 - confidence) over 2 = half of it.
+  // The tail labels, (1 - confidence) over 2 = half of it, above the ends
+  // of their pointers and kept on the surface.
   const std::string alpha = Format(1.0 - confidencePercent / 100.0, "0.00##");
   const std::string half = Format((100.0 - confidencePercent) / 200.0, "0.00###");
   const double th = page.TH("X");
@@ -78,7 +80,7 @@ void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailC
     page.Line(px, py, endX, endY);
     const double labelW = page.TW(alpha) + page.TW(" = " + half);
     double lx = left ? endX - labelW : endX;
-    lx = std::clamp(lx, 2.0, std::max(2.0, page.Width() - labelW - 2));
+    lx = std::clamp(lx, 2.0, std::max(2.0, maxRight - labelW - 2));
     const double ly = endY - 2.2 * th;
     page.Color(tailColour);
     page.MoveTo(lx, ly);
@@ -101,7 +103,7 @@ namespace {
 void CenterLineSolution(TutorPageTarget& target, const Problem& p) {
   PageSurface& page = target.Page();
   const int k = p.sampleCount;
-  page.MoveTo(0, 0);
+  page.MoveTo(0, 6);
   page.Tab(2);
   page.Print("To find the ");
   PrintBlueOnForm(page, "Center Line");
@@ -113,14 +115,19 @@ void CenterLineSolution(TutorPageTarget& target, const Problem& p) {
   page.EndLine();
   const bool small = page.At(1.05f) || page.At(1.25f);
   const int periodTab = small ? 65 : 70, meanTab = small ? 85 : 90;
-  PrintAt(page, periodTab, "Time Period");
-  page.Tab(meanTab);
-  const double headX = page.X();
+  // The table at its columns, moved left as a block where the type is too wide.
+  const double cw = page.CharWidth();
+  const double shift = (meanTab - 1) * cw - ColumnX(page, meanTab, page.TW("mean x") + 4);
+  const double headY = page.Y();
+  page.MoveTo((periodTab - 1) * cw - shift, headY);
+  page.Print("Time Period");
+  const double headX = (meanTab - 1) * cw - shift;
+  page.MoveTo(headX, headY);
   page.Print("Mean ");
   PrintXBarSymbol(page);
   page.EndLine();
   const double middle = headX + page.TW("mean x") / 2;
-  const double periodRight = ((small ? 69 : 74) - 1) * page.CharWidth() + page.TW("00");
+  const double periodRight = ((small ? 69 : 74) - 1) * cw - shift + page.TW("00");
   Single total = 0;
   double left = middle, right = middle;
   for (int i = 1; i <= k; ++i) {
@@ -138,7 +145,8 @@ void CenterLineSolution(TutorPageTarget& target, const Problem& p) {
   page.Line(left - 4, page.Y() + 1, right + 4, page.Y() + 1);
   page.MoveTo(0, page.Y() + 3);
   const double y = page.Y();
-  PrintAt(page, small ? 68 : 73, "Total");
+  page.X(periodRight - page.TW("Total"));
+  page.Print("Total");
   const std::string totalText = Format(total, "0.0000");
   page.MoveTo(right - page.TW(totalText), y);
   page.PrintLine(totalText);
@@ -214,13 +222,18 @@ void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double a
   PageSurface& page = target.Page();
   const bool upper = step == 2;
   const bool fromTable = p.limitKind != LimitKind::Sigma;
-  page.MoveTo(0, 0);
+  // The formula on a line of its own (it stands a line tall), then what its
+  // symbols are.
+  page.MoveTo(0, page.LineHeight());
   page.Tab(2);
   page.Print("The ");
   PrintBlueOnForm(page, upper ? "Upper Control Limit" : "Lower Control Limit");
   page.Print(" = ");
   PrintControlLimitFormula(page, upper ? "UCL" : "LCL");
-  page.Print(" where  ");
+  page.EndLine();
+  page.Y(page.Y() + page.LineHeight() * 0.6);
+  page.Tab(2);
+  page.Print("where  ");
   page.Color(pagecolor::teal);
   PrintXDoubleBarSymbol(page);
   page.Color(pagecolor::black);
@@ -230,15 +243,14 @@ void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double a
   page.Color(pagecolor::magenta);
   PrintMathSymbol(page, "s");
   page.Color(pagecolor::black);
-  page.PrintLine(" is the average ");
-  page.Tab(2);
-  page.Print("of the sample standard deviations");
+  page.Print(" is the average of the sample standard deviations");
   PrintRaisedComma(page);
-  page.Print(" ");
+  page.EndLine();
+  page.Tab(2);
   page.Color(pagecolor::green);
   PrintMathSymbol(page, "z");
   page.Color(pagecolor::black);
-  page.PrintLine(fromTable ? " is the value from the standard normal table  " : " is the value from the given problem  ");
+  page.PrintLine(fromTable ? " is the value from the standard normal table" : " is the value from the given problem");
   page.Tab(2);
   page.Print("and ");
   page.Color(pagecolor::navy);
@@ -439,7 +451,8 @@ void TypeOneErrorSolution(PageSurface& page, const Problem& p) {
       PrintMathSymbol(page, "a");
       page.Print(" = " + Format(tail, ".00###") + " + " + Format(tail, ".00###"));
       page.MoveTo(430 * page.XF() + page.TW("a"), 200 * page.YF() + page.LineHeight() * 1.5);
-      page.Print(" = " + Format(p.typeOneErrorProbability, ".00###") + " ");
+      // The sum of the two tails, then the probability the answer is checked against.
+      page.Print(" = " + Format(2.0 * tail, ".00###") + " ");
       PrintMathSymbol(page, "=");
       page.Print(" ");
       PrintRedOnForm(page, Format(p.typeOneErrorProbability, ".000"));
