@@ -79,6 +79,10 @@ Button showReal(QWidget* owner, const QString& text, const QString& title, Butto
     if (systemModal) {
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    } else if (owner != nullptr) {
+        // An owned box blocks its owner's window only, as on Windows, so a
+        // modeless dialog of the same program stays usable while it is up.
+        box.setWindowModality(Qt::WindowModal);
     }
     box.exec();
     for (auto& [push, b] : map)
