@@ -45,7 +45,10 @@ void FormWindow::setMenuBar(QMenuBar* bar) {
 
 int FormWindow::menuBarHeight() const {
   if (!menuBar_ || menuBar_->isHidden()) return 0;
-  return menuBar_->sizeHint().height();
+  // The size hint can be a line too short once the leading menus are hidden
+  // (the bar then shows only its extension arrow); the height for the bar's
+  // width lays the visible items out and is tall enough for them.
+  return std::max(menuBar_->sizeHint().height(), menuBar_->heightForWidth(std::max(1, width())));
 }
 
 void FormWindow::layoutParts() {
