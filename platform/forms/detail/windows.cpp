@@ -1,5 +1,7 @@
 #include "platform/forms/detail/windows.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -45,10 +47,11 @@ void FormWindow::setMenuBar(QMenuBar* bar) {
 
 int FormWindow::menuBarHeight() const {
   if (!menuBar_ || menuBar_->isHidden()) return 0;
-  // The size hint can be a line too short once the leading menus are hidden
-  // (the bar then shows only its extension arrow); the height for the bar's
-  // width lays the visible items out and is tall enough for them.
-  return std::max(menuBar_->sizeHint().height(), menuBar_->heightForWidth(std::max(1, width())));
+  // The size hint can be too short for one line of items once the leading
+  // menus are hidden (the bar then shows only its extension arrow), so the
+  // bar is never lower than its font's line with the item margins.
+  const int itemHeight = menuBar_->fontMetrics().height() + 8;
+  return std::max(menuBar_->sizeHint().height(), itemHeight);
 }
 
 void FormWindow::layoutParts() {
