@@ -305,8 +305,9 @@ void TutorWindow::ResetTutorPage() {
   }
   const int step = engine_.CurrentStep();
   const bool twoHints = HintCount() < 3;
+  // The Hints menu of the step (the window may have been loaded at another).
+  SetHintItems(step);
   if (engine_.Mode() == SessionMode::Practice) {
-    if (twoHints) SetHintItems(step);
     mnuhints.Enabled(true);
     mnulecture.Enabled(true);
   } else if (engine_.Mode() == SessionMode::Certification) {

@@ -77,6 +77,8 @@ TEST_F(TutorWindowsTest, ExplainErrorSolutionAndCloseInPractice) {
   EXPECT_FALSE(tutor().parentqty().Enabled());
   EXPECT_FALSE(tutor().limits().Enabled());
   save(w, "explain-step2");
+  EXPECT_EQ(w.hintpages[1].Caption(), "Hint &1 of 3");
+  EXPECT_TRUE(w.hintpages[3].Visible());
   w.ChooseHint(3);
   save(w, "hint-step2-page3");
   w.SolutionMenu();
