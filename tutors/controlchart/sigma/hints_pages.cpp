@@ -45,6 +45,43 @@ std::string StdDevText(const Problem& p, int sample) {
   return row < p.spreads.size() ? Format(p.spreads[row], "0.0000") : std::string();
 }
 
+std::vector<std::string> MeanTexts(const Problem& p) {
+  std::vector<std::string> texts;
+  for (int i = 1; i <= p.sampleCount; ++i) texts.push_back(MeanText(p, i));
+  return texts;
+}
+
+std::vector<std::string> StdDevTexts(const Problem& p) {
+  std::vector<std::string> texts;
+  for (int i = 1; i <= p.sampleCount; ++i) texts.push_back(StdDevText(p, i));
+  return texts;
+}
+
+Single PrintValueColumn(PageSurface& page, const std::vector<std::string>& values, const ValueColumn& c) {
+  double y = c.top, left = c.valueMiddle, right = c.valueMiddle;
+  Single total = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string number = std::to_string(i + 1);
+    page.MoveTo(c.numberRight - page.TW(number), y);
+    page.Print(number);
+    left = c.valueMiddle - page.TW(values[i]) / 2;
+    right = left + page.TW(values[i]);
+    page.MoveTo(left, y);
+    page.Print(values[i]);
+    total += static_cast<Single>(Val(values[i]));
+    y += page.LineHeight();
+  }
+  page.Line(left - c.ruleBefore, y + 1, right + c.ruleAfter, y + 1);
+  y += page.LineHeight() - c.totalLift + 4;
+  page.MoveTo(c.totalX, y);
+  page.Print("Total");
+  const std::string totalText = Format(total, "0.0000");
+  page.MoveTo(right - page.TW(totalText), y);
+  page.Print(totalText);
+  page.MoveTo(0, y + page.LineHeight());
+  return total;
+}
+
 namespace {
 
 // Tab columns of a standard type scale: the base value, or the one given for
@@ -102,29 +139,15 @@ void CenterLineHint(TutorPageTarget& target, const Problem& p, int hintPage) {
   page.MoveTo(headX, 20 * page.YF());
   page.Print("Mean ");
   PrintXBarSymbol(page);
-  const double headMiddle = headX + page.TW("mean x") / 2;
-  double y = 20 * page.YF() + page.LineHeight() + 5;
-  Single total = 0;
-  double lastRight = headMiddle, lastLeft = headMiddle;
   const double rowRight = (rowTab - 1) * cw - shift + page.TW("0");
-  for (int i = 1; i <= k; ++i) {
-    page.MoveTo(rowRight - page.TW(std::to_string(i)), y);
-    page.Print(std::to_string(i));
-    const std::string mean = MeanText(p, i);
-    lastLeft = headMiddle - page.TW(mean) / 2;
-    lastRight = lastLeft + page.TW(mean);
-    page.MoveTo(lastLeft, y);
-    page.Print(mean);
-    total += static_cast<Single>(Val(mean));
-    y += page.LineHeight();
-  }
-  page.Line(lastLeft, y + 1, lastRight + 17 * page.P(), y + 1);
-  y += page.LineHeight() - 10 * page.YF() + 4;
-  page.MoveTo(rowRight - page.TW("0") - page.TW("Total") / 2, y);
-  page.Print("Total");
-  const std::string totalText = Format(total, "0.0000");
-  page.MoveTo(lastRight - page.TW(totalText), y);
-  page.Print(totalText);
+  ValueColumn column;
+  column.numberRight = rowRight;
+  column.valueMiddle = headX + page.TW("mean x") / 2;
+  column.top = 20 * page.YF() + page.LineHeight() + 5;
+  column.ruleAfter = 17 * page.P();
+  column.totalX = rowRight - page.TW("0") - page.TW("Total") / 2;
+  column.totalLift = 10 * page.YF();
+  PrintValueColumn(page, MeanTexts(p), column);
 
   ChartOnPage(target, 40 * page.XF(), 200 * page.YF(), 365 * page.YF(), 335 * page.XF());
 }
@@ -154,30 +177,14 @@ Single PrintStdDevTable(PageSurface& page, const Problem& p) {
   const double headX = bx + 9 * cw;
   page.MoveTo(headX, y0 + lineH);
   page.Print("Standard Deviation");
-  const double headMiddle = headX + page.TW("Standard Deviation") / 2;
-  double y = y0 + 2 * lineH + 5 * page.YF();
-  Single total = 0;
-  double left = headMiddle, right = headMiddle;
-  const double rowRight = bx + (rowTab - b) * cw + page.TW("0");
-  for (int i = 1; i <= p.sampleCount; ++i) {
-    page.MoveTo(rowRight - page.TW(std::to_string(i)), y);
-    page.Print(std::to_string(i));
-    const std::string s = StdDevText(p, i);
-    left = headMiddle - page.TW(s) / 2;
-    right = left + page.TW(s);
-    page.MoveTo(left, y);
-    page.Print(s);
-    total += static_cast<Single>(Val(s));
-    y += page.LineHeight();
-  }
-  const double x = page.TW("X");
-  page.Line(left - x, y + 1, right + x, y + 1);
-  y += page.LineHeight() - 10 * page.YF() + 4;
-  page.MoveTo(bx, y);
-  page.Print("Total");
-  const std::string totalText = Format(total, "0.0000");
-  page.MoveTo(right - page.TW(totalText), y);
-  page.Print(totalText);
+  ValueColumn column;
+  column.numberRight = bx + (rowTab - b) * cw + page.TW("0");
+  column.valueMiddle = headX + page.TW("Standard Deviation") / 2;
+  column.top = y0 + 2 * lineH + 5 * page.YF();
+  column.ruleBefore = column.ruleAfter = page.TW("X");
+  column.totalX = bx;
+  column.totalLift = 10 * page.YF();
+  const Single total = PrintValueColumn(page, StdDevTexts(p), column);
   page.canvas().setFont(keptFont);
   return total;
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tutors/controlchart/engine/problem.h"
 #include "tutors/controlchart/tutorwin/tutor_content.h"
@@ -52,6 +53,22 @@ void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailC
                       const QColor& zColour, Single z, Single confidencePercent, double maxRight = 0);
 // A bracket three lines tall ("(" or ")"); anything else prints nothing.
 void PrintTallParenthesis(PageSurface& page, std::string_view bracket);
+// A numbered column of values with its total: the row numbers right-aligned
+// at numberRight, each value centred on valueMiddle, a row a line from top;
+// a rule under the column reaching ruleBefore left of and ruleAfter right of
+// the last value; "Total" at totalX and the sum ("0.0000") right-aligned
+// under the values, totalLift pixels nearer the rule than a whole line.
+// Returns the total; the print position ends on the line after it.
+struct ValueColumn {
+  double numberRight = 0, valueMiddle = 0, top = 0;
+  double ruleBefore = 0, ruleAfter = 0;
+  double totalX = 0, totalLift = 0;
+};
+Single PrintValueColumn(PageSurface& page, const std::vector<std::string>& values, const ValueColumn& column);
+// The texts of the grid's mean (n + 1) or standard-deviation (n + 2) column.
+std::vector<std::string> MeanTexts(const Problem& problem);
+std::vector<std::string> StdDevTexts(const Problem& problem);
+
 // The sample means as the Problem Description grid shows them.
 std::string MeanText(const Problem& problem, int sample);
 std::string StdDevText(const Problem& problem, int sample);

@@ -126,30 +126,15 @@ void CenterLineSolution(TutorPageTarget& target, const Problem& p) {
   page.Print("Mean ");
   PrintXBarSymbol(page);
   page.EndLine();
-  const double middle = headX + page.TW("mean x") / 2;
   const double periodRight = ((small ? 69 : 74) - 1) * cw - shift + page.TW("00");
-  Single total = 0;
-  double left = middle, right = middle;
-  for (int i = 1; i <= k; ++i) {
-    const double y = page.Y();
-    const std::string number = std::to_string(i);
-    page.MoveTo(periodRight - page.TW(number), y);
-    page.Print(number);
-    const std::string mean = MeanText(p, i);
-    left = middle - page.TW(mean) / 2;
-    right = left + page.TW(mean);
-    page.MoveTo(left, y);
-    page.PrintLine(mean);
-    total += static_cast<Single>(Val(mean));
-  }
-  page.Line(left - 4, page.Y() + 1, right + 4, page.Y() + 1);
-  page.MoveTo(0, page.Y() + 3);
-  const double y = page.Y();
-  page.X(periodRight - page.TW("Total"));
-  page.Print("Total");
-  const std::string totalText = Format(total, "0.0000");
-  page.MoveTo(right - page.TW(totalText), y);
-  page.PrintLine(totalText);
+  ValueColumn column;
+  column.numberRight = periodRight;
+  column.valueMiddle = headX + page.TW("mean x") / 2;
+  column.top = page.Y();
+  column.ruleBefore = column.ruleAfter = 4;
+  column.totalX = periodRight - page.TW("Total");
+  column.totalLift = page.LineHeight() - 3;
+  const Single total = PrintValueColumn(page, MeanTexts(p), column);
   page.canvas().setFont(body);
 
   // The formula and its arithmetic under the chart.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/types.h"
+#include "tutors/controlchart/tutorwin/window_frame.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
@@ -47,17 +48,8 @@ DemoWindow::DemoWindow(SessionEngine& engine, const DemoScript& script, DemoStag
 DemoWindow::~DemoWindow() = default;
 
 void DemoWindow::design() {
-  Caption("Demo");
-  BackColor(forms::vbWhite);
-  BorderStyle(forms::vbFixedSingle);
-  ControlBox(false);
-  MaxButton(false);
-  MinButton(false);
-  ShowInTaskbar(false);
+  DesignPageWindow(*this, "Demo", forms::vbWhite);
   MDIChild(forms::mdiForm() != nullptr);
-  FontName("MS Sans Serif");
-  FontSize(8.25f);
-  FontBold(true);
   Move(30000, 25, 4250, 5900);
 
   Picture1.Move(90, 90, 3975, 4665);

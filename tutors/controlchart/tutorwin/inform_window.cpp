@@ -1,6 +1,7 @@
 #include "tutors/controlchart/tutorwin/inform_window.h"
 
 #include "platform/forms/types.h"
+#include "tutors/controlchart/tutorwin/window_frame.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/pages/page_surface.h"
@@ -20,18 +21,9 @@ InformWindow::InformWindow(const TutorPages& pages) : forms::Form("inform"), pag
 InformWindow::~InformWindow() = default;
 
 void InformWindow::design() {
-  Caption("Information");
-  BackColor(forms::vbWindowBackground);
-  BorderStyle(forms::vbFixedSingle);
-  ControlBox(false);
-  MaxButton(false);
-  MinButton(false);
-  ShowInTaskbar(false);
+  DesignPageWindow(*this, "Information", forms::vbWindowBackground);
   AutoRedraw(true);
   ScaleMode(forms::vbTwips);
-  FontName("MS Sans Serif");
-  FontSize(8.25f);
-  FontBold(true);
   Move(30000, 550, 9200, 6600);
   mnuclose.Caption("&Close");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/types.h"
+#include "tutors/controlchart/tutorwin/window_frame.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
@@ -73,17 +74,8 @@ TutorWindow::TutorWindow(SessionEngine& engine, const TutorPages& pages, TutorWi
 TutorWindow::~TutorWindow() = default;
 
 void TutorWindow::design() {
-  Caption("Tutor");
-  BackColor(forms::vbWhite);
-  BorderStyle(forms::vbFixedSingle);
-  ControlBox(false);
-  MaxButton(false);
-  MinButton(false);
-  ShowInTaskbar(false);
+  DesignPageWindow(*this, "Tutor", forms::vbWhite);
   AutoRedraw(true);
-  FontName("MS Sans Serif");
-  FontSize(8.25f);
-  FontBold(true);
   Move(kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight);
 
   Picture1.BackColor(forms::vbWhite);
