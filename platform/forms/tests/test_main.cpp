@@ -1,4 +1,5 @@
-// The application every forms test runs in (offscreen under CTest).
+// The application every test of forms-based windows runs in (offscreen
+// under CTest): the forms runtime's tests, the shell's and the tutors'.
 #include <gtest/gtest.h>
 
 #include <QApplication>
