@@ -13,6 +13,14 @@ endif()
 
 set(CMAKE_AUTOMOC ON)
 
+# ccache when installed; its base folder is the source tree, so a fresh clone
+# on the same machine hits the cache of an earlier build.
+find_program(MARLOWICK_CCACHE ccache)
+if(MARLOWICK_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${MARLOWICK_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${MARLOWICK_CCACHE})
+endif()
+
 # Environment every test runs in: offscreen windows, sanitizer reports fail the test.
 set(MARLOWICK_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"

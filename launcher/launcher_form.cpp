@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QString>
-
 #include <exception>
 #include <utility>
 
@@ -69,7 +68,9 @@ LauncherForm::LauncherForm(LauncherState& state) : Form("launcher"), state_(stat
   services_.message = [](const std::string& text, int flags, const std::string& title) {
     return forms::MsgBox(text, flags, title);
   };
-  services_.busyPointer = [](bool busy) { forms::Screen().MousePointer(busy ? forms::vbHourglass : forms::vbDefault); };
+  services_.busyPointer = [](bool busy) {
+    forms::Screen().MousePointer(busy ? forms::vbHourglass : forms::vbDefault);
+  };
   services_.moduleEnded = [this] { moduleEnded(); };
   programFolderSource = [] { return forms::App().Path(); };
   signInCall = CallGetNameNum;
@@ -152,7 +153,9 @@ void LauncherForm::design() {
     double left, width;
     bool visible;
   };
-  const Bottom bottoms[] = {{"&Quit", 8340, 1200, true}, {"&Progress Report", 5200, 1600, true}, {"D&ownload", 6980, 1200, false}};
+  const Bottom bottoms[] = {{"&Quit", 8340, 1200, true},
+                            {"&Progress Report", 5200, 1600, true},
+                            {"D&ownload", 6980, 1200, false}};
   for (int i = 0; i < 3; ++i) {
     forms::SSCommand& button = Command3D1.add(i);
     button.Caption(bottoms[i].caption);
@@ -218,7 +221,8 @@ void LauncherForm::formLoad() {
       Move(place.left, place.top);
     }
     shell::TrimSystemMenu(*this);
-    for (int i = 0; i < 3; ++i) Command3D1[i].FontSize(static_cast<float>(8.25 * shellState.FontFactor));
+    for (int i = 0; i < 3; ++i)
+      Command3D1[i].FontSize(static_cast<float>(8.25 * shellState.FontFactor));
   });
   // 10, 11. The copyright year and the notice.
   // LoadingResource stays 0 in this program, so a failure is logged with its error text.
@@ -231,7 +235,8 @@ void LauncherForm::formLoad() {
     shell::ReportMissingResource("zephver3.dll");
   }
   shellState.CopyrightYear = state_.CopyrightYear;
-  loggingErrors("Panel3D2", [&] { Panel3D2.Caption(shell::copyrightNotice(state_.CopyrightYear)); });
+  loggingErrors("Panel3D2",
+                [&] { Panel3D2.Caption(shell::copyrightNotice(state_.CopyrightYear)); });
   // 12. The form is shown.
   shellState.LoadingResource = 0;
   loggingErrors("launcher", [&] { Show(); });

@@ -48,7 +48,8 @@ class LauncherForm : public forms::Form {
   // Where the form's program folder comes from (App.Path) and the sign-in call
   // (GetNameNum of the enrolment library); tests replace them.
   std::function<std::string()> programFolderSource;
-  std::function<std::optional<std::int32_t>(LauncherState&, void* owner, std::string* error)> signInCall;
+  std::function<std::optional<std::int32_t>(LauncherState&, void* owner, std::string* error)>
+      signInCall;
   // Runs when the form has unloaded: ends the program's event loop.
   std::function<void()> programEnd;
 

@@ -26,7 +26,7 @@ inline constexpr std::size_t kStudentDataPathSize = 255;
 inline constexpr std::size_t kCopyrightYearSize = 15;
 
 struct ModuleCaptionRow {
-  std::string Caption;  // with the leading blank and the "&" accelerator
+  std::string Caption;   // with the leading blank and the "&" accelerator
   std::int16_t Pad = 0;  // leading blanks put in front of it on its button
 };
 

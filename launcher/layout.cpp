@@ -14,7 +14,8 @@ constexpr double kFirstTop = 120;
 }  // namespace
 
 TwipsRect moduleButtonPlace(int i) {
-  if (i <= 11) return {kLeftColumnButton, i * kRowPitch + kFirstTop, kModuleButtonWidth, kModuleButtonHeight};
+  if (i <= 11)
+    return {kLeftColumnButton, i * kRowPitch + kFirstTop, kModuleButtonWidth, kModuleButtonHeight};
   return {kRightColumnButton, i * kRowPitch - 5520, kModuleButtonWidth, kModuleButtonHeight};
 }
 
@@ -24,7 +25,8 @@ TwipsRect moduleIconPlace(int i) {
   return {left, button.top - (kIconSize - kModuleButtonHeight) / 2, kIconSize, kIconSize};
 }
 
-TwipsRect snappedFormPlace(double screenWidth, double screenHeight, double xFactor, double yFactor) {
+TwipsRect snappedFormPlace(double screenWidth, double screenHeight, double xFactor,
+                           double yFactor) {
   const double width = 9720 * xFactor;
   const double height = 7320 * yFactor;
   return {(screenWidth - width) / 2, (screenHeight - height) / 2, width, height};

@@ -57,8 +57,9 @@ BottomButtonsShown bottomButtonsShown(const std::string& folderWindows) {
   BottomButtonsShown shown;
   shown.progressReport = platform::paths::windowsPathExists(folderWindows + "enroll.sw");
   // "download.exe" is the program "download" in the folder; either name counts.
-  shown.download = platform::paths::windowsPathExists(folderWindows + "download.exe") ||
-                   platform::paths::exists(platform::paths::programPath(folderWindows + "download.exe"));
+  shown.download =
+      platform::paths::windowsPathExists(folderWindows + "download.exe") ||
+      platform::paths::exists(platform::paths::programPath(folderWindows + "download.exe"));
   return shown;
 }
 
@@ -76,15 +77,19 @@ bool StartBottomProgram(const LauncherState& state, int index, const LaunchServi
   } else {
     return false;
   }
-  const platform::process::StartResult started = services.start(services.nativeProgram(program), arguments);
+  const platform::process::StartResult started =
+      services.start(services.nativeProgram(program), arguments);
   if (started.ok()) return true;
   if (services.message)
-    services.message("The file " + command + " is missing.  Please install the file and then try again.",
-                     kInformation, kBottomFailureTitle);
+    services.message(
+        "The file " + command + " is missing.  Please install the file and then try again.",
+        kInformation, kBottomFailureTitle);
   return false;
 }
 
-std::string quitRefusedText() { return "Please close all the ZEPH modules and then press \"Quit\""; }
+std::string quitRefusedText() {
+  return "Please close all the ZEPH modules and then press \"Quit\"";
+}
 
 QuitAnswer AskQuit(const LauncherState& state, const MessageFn& message) {
   if (state.RunningModules > 0) {

@@ -1,7 +1,6 @@
 #include "launcher/press_script.h"
 
 #include <QTimer>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -33,8 +32,9 @@ void notePressTime(int button) {
   if (!file || !*file) return;
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
-  std::ofstream(file, std::ios::app) << "module " << button << ' '
-                                     << (static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec) << '\n';
+  std::ofstream(file, std::ios::app)
+      << "module " << button << ' '
+      << (static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec) << '\n';
 }
 
 struct Runner : std::enable_shared_from_this<Runner> {
@@ -78,12 +78,21 @@ struct Runner : std::enable_shared_from_this<Runner> {
         notePressTime(step.value);
         form->Command1[step.value].click();
         break;
-      case PressStep::Kind::Quit: form->Command3D1[0].click(); break;
-      case PressStep::Kind::Progress: form->Command3D1[1].click(); break;
-      case PressStep::Kind::Download: form->Command3D1[2].click(); break;
-      case PressStep::Kind::Close: form->unloadWithMode(0); break;
+      case PressStep::Kind::Quit:
+        form->Command3D1[0].click();
+        break;
+      case PressStep::Kind::Progress:
+        form->Command3D1[1].click();
+        break;
+      case PressStep::Kind::Download:
+        form->Command3D1[2].click();
+        break;
+      case PressStep::Kind::Close:
+        form->unloadWithMode(0);
+        break;
       case PressStep::Kind::Wait:
-      case PressStep::Kind::Idle: break;
+      case PressStep::Kind::Idle:
+        break;
     }
   }
 };

@@ -31,7 +31,8 @@ platform::Library* boundLibrary(const char* name, std::string* error) {
 
 }  // namespace
 
-std::optional<std::int32_t> CallGetNameNum(LauncherState& state, void* ownerWindow, std::string* error) {
+std::optional<std::int32_t> CallGetNameNum(LauncherState& state, void* ownerWindow,
+                                           std::string* error) {
   using GetNameNumFn = std::int32_t (*)(void*, char*, char*, char*, std::int32_t);
   platform::Library* library = boundLibrary("classledger", error);
   if (!library) return std::nullopt;
@@ -42,8 +43,8 @@ std::optional<std::int32_t> CallGetNameNum(LauncherState& state, void* ownerWind
   }
   // The library writes NUL-terminated texts into the buffers; make sure each
   // buffer ends in a NUL whatever it wrote.
-  const std::int32_t result =
-      getNameNum(ownerWindow, state.StudentName, state.StudentCode, state.StudentDataPath, kProductCode);
+  const std::int32_t result = getNameNum(ownerWindow, state.StudentName, state.StudentCode,
+                                         state.StudentDataPath, kProductCode);
   state.StudentName[kStudentNameSize - 1] = '\0';
   state.StudentCode[kStudentCodeSize - 1] = '\0';
   state.StudentDataPath[kStudentDataPathSize - 1] = '\0';

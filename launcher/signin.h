@@ -16,7 +16,8 @@ namespace launcher {
 // signed-in student stays in the shared record while modules read it.
 // Returns the call's result (-1 refused or cancelled), or nullopt when the
 // library or its export cannot be found (the reason in `error`).
-std::optional<std::int32_t> CallGetNameNum(LauncherState& state, void* ownerWindow, std::string* error);
+std::optional<std::int32_t> CallGetNameNum(LauncherState& state, void* ownerWindow,
+                                           std::string* error);
 
 // The copyright year text of the version library: the 15-blank buffer filled by
 // GetCopyRightYear and cut before its first NUL. nullopt when the library is

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-
 #include <algorithm>
 #include <cstring>
 
@@ -90,7 +89,8 @@ std::string GetWindowsDir() { return folderFrom(windowsProvider()); }
 std::string GetSystemDir() { return folderFrom(systemProvider()); }
 
 void setFolderProviders(FolderProvider windowsFolder, FolderProvider systemFolder) {
-  windowsProvider() = windowsFolder ? std::move(windowsFolder) : FolderProvider(suiteFolderProvider);
+  windowsProvider() =
+      windowsFolder ? std::move(windowsFolder) : FolderProvider(suiteFolderProvider);
   systemProvider() = systemFolder ? std::move(systemFolder) : FolderProvider(suiteFolderProvider);
 }
 
@@ -111,8 +111,9 @@ int Calculator::ShowCalculator() {
   if (!started) started = startProgram(GetSystemDir() + kCalculatorProgram, {});
   if (started) calcWindow_ = waitForTitled(kCalculatorTitle, startWaitMs);
   if (!calcWindow_) {
-    gui::MessageBox(nullptr, "Calculator application not found at the path " + windowsDir + kCalculatorProgram,
-                    state().ProgramTitle, gui::Buttons::OK, gui::Icon::Exclamation);
+    gui::MessageBox(
+        nullptr, "Calculator application not found at the path " + windowsDir + kCalculatorProgram,
+        state().ProgramTitle, gui::Buttons::OK, gui::Icon::Exclamation);
     return 0;
   }
   gui::sendWindowCommand(*calcWindow_, gui::WindowCommand::SetTopmost);
@@ -130,8 +131,8 @@ int Calculator::ShowCalcHelp() {
   }
   const HelpStart start = helpStartFor(GetWindowsVersion());
   if (!startProgram(GetWindowsDir() + start.program, start.arguments)) {
-    gui::MessageBox(nullptr, std::string("Calculator help Cannot be displayed."), std::string("Function Failure"),
-                    gui::Buttons::OK, gui::Icon::Exclamation);
+    gui::MessageBox(nullptr, std::string("Calculator help Cannot be displayed."),
+                    std::string("Function Failure"), gui::Buttons::OK, gui::Icon::Exclamation);
     return 0;
   }
   return 1;
@@ -140,7 +141,8 @@ int Calculator::ShowCalcHelp() {
 std::int32_t Calculator::GetWindowsVersion() const {
   // The layer answers the version query like the system the suite was made
   // for; a query hook replaces the answer in tests.
-  const std::optional<std::int32_t> build = buildNumber ? buildNumber() : std::optional<std::int32_t>(2600);
+  const std::optional<std::int32_t> build =
+      buildNumber ? buildNumber() : std::optional<std::int32_t>(2600);
   if (!build) return 0;
   return *build & 0xFFF;
 }

@@ -82,8 +82,10 @@ std::string logPathFromMarkerLine(std::string_view line) {
 
 std::string formatLogLine(std::string_view title, std::string_view kind, std::string_view text,
                           const platform::LocalDateTime& when) {
-  const std::string time = twoDigits(when.hour) + ":" + twoDigits(when.minute) + ":" + twoDigits(when.second);
-  const std::string date = twoDigits(when.month) + "-" + twoDigits(when.day) + "-" + std::to_string(when.year);
+  const std::string time =
+      twoDigits(when.hour) + ":" + twoDigits(when.minute) + ":" + twoDigits(when.second);
+  const std::string date =
+      twoDigits(when.month) + "-" + twoDigits(when.day) + "-" + std::to_string(when.year);
   std::string line(title);
   if (kind == "O") {
     line += " Opening ";
@@ -101,23 +103,40 @@ std::string formatLogLine(std::string_view title, std::string_view kind, std::st
 
 std::string errorTextFor(int number) {
   switch (number) {
-    case 28: return "Out of Stack Space Error";
-    case 51: return "Internal Error";
-    case 52: return "Bad File Name or Number";
-    case 53: return "File not Found Error";
-    case 55: return "File already Open Error";
-    case 57: return "Device I/O Error";
-    case 58: return "File Already Exists Error";
-    case 61: return "Disk Full Error";
-    case 62: return "Input Past End of File Error";
-    case 64: return "Bad File Name Error";
-    case 67: return "Too Many Files Error";
-    case 68: return "Device Unavailable Error";
-    case 70: return "Permission denied Error";
-    case 71: return "";
-    case 75: return "Path/File Access Error";
-    case 76: return "Path Not Found Error";
-    default: return "Critical Error";
+    case 28:
+      return "Out of Stack Space Error";
+    case 51:
+      return "Internal Error";
+    case 52:
+      return "Bad File Name or Number";
+    case 53:
+      return "File not Found Error";
+    case 55:
+      return "File already Open Error";
+    case 57:
+      return "Device I/O Error";
+    case 58:
+      return "File Already Exists Error";
+    case 61:
+      return "Disk Full Error";
+    case 62:
+      return "Input Past End of File Error";
+    case 64:
+      return "Bad File Name Error";
+    case 67:
+      return "Too Many Files Error";
+    case 68:
+      return "Device Unavailable Error";
+    case 70:
+      return "Permission denied Error";
+    case 71:
+      return "";
+    case 75:
+      return "Path/File Access Error";
+    case 76:
+      return "Path Not Found Error";
+    default:
+      return "Critical Error";
   }
 }
 
@@ -169,7 +188,8 @@ void WriteLogLine(std::string_view kind, std::string_view text) {
     const int writeErrno = errno;
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed)
-      error = platform::runtime_error::fromFileError(writeErrno ? writeErrno : (errno ? errno : EIO), nativeLog);
+      error = platform::runtime_error::fromFileError(
+          writeErrno ? writeErrno : (errno ? errno : EIO), nativeLog);
   }
   s.ErrorState.LogFileNo = 0;
   if (error != 0) {
@@ -215,8 +235,8 @@ void AskDriveRetry() {
                                              gui::Buttons::RetryCancel, gui::Icon::Information);
   s.ErrorState.RetryAnswer = static_cast<std::int16_t>(answer);
   if (answer == gui::Button::Retry) return;
-  gui::MessageBox(nullptr, "Critical Error\rClosing " + s.ProgramTitle, s.ProgramTitle, gui::Buttons::OK,
-                  gui::Icon::Information);
+  gui::MessageBox(nullptr, "Critical Error\rClosing " + s.ProgramTitle, s.ProgramTitle,
+                  gui::Buttons::OK, gui::Icon::Information);
   endProgram(1);
 }
 

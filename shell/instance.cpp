@@ -1,15 +1,16 @@
 // The hidden application window, the previous-instance check and the system
 // menu model, apart from any form.
+#include "shell/instance.h"
+
+#include <unistd.h>
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include "platform/base/text.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/window_registry.h"
-#include "shell/instance.h"
 #include "shell/state.h"
 
 namespace shell {
@@ -74,14 +75,12 @@ void CheckPrevInstanceWithTitle(const std::string& title) {
     if (likeMatch(title, pattern)) remembered = title;
   }
   if (remembered.empty()) return;
-  gui::MessageBox(nullptr, std::string(kAlreadyRunning), title, gui::Buttons::OK, gui::Icon::Information, 0,
-                  true);
+  gui::MessageBox(nullptr, std::string(kAlreadyRunning), title, gui::Buttons::OK,
+                  gui::Icon::Information, 0, true);
   endProgram(1);
 }
 
-void SystemMenu::removeCommand(int command) {
-  std::erase(items, command);
-}
+void SystemMenu::removeCommand(int command) { std::erase(items, command); }
 
 void SystemMenu::removePosition(std::size_t position) {
   if (position < items.size()) items.erase(items.begin() + static_cast<std::ptrdiff_t>(position));

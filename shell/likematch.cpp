@@ -72,6 +72,8 @@ bool matchFrom(std::string_view text, std::size_t t, std::string_view pattern, s
 
 }  // namespace
 
-bool likeMatch(std::string_view text, std::string_view pattern) { return matchFrom(text, 0, pattern, 0); }
+bool likeMatch(std::string_view text, std::string_view pattern) {
+  return matchFrom(text, 0, pattern, 0);
+}
 
 }  // namespace shell

@@ -24,12 +24,23 @@ bool isAnswerBoxFace(const forms::PictureBox& box) {
 
 void setPicture(forms::Control& control, const forms::Picture& picture) {
   switch (control.kind()) {
-    case forms::ControlKind::PictureBox: static_cast<forms::PictureBox&>(control).picture(picture); break;
-    case forms::ControlKind::Image: static_cast<forms::Image&>(control).picture(picture); break;
-    case forms::ControlKind::SSCommand: static_cast<forms::SSCommand&>(control).picture(picture); break;
-    case forms::ControlKind::SSRibbon: static_cast<forms::SSRibbon&>(control).PictureUp(picture); break;
-    case forms::ControlKind::CommandButton: static_cast<forms::CommandButton&>(control).picture(picture); break;
-    default: throw forms::RuntimeError(438, "Object doesn't support this property or method");
+    case forms::ControlKind::PictureBox:
+      static_cast<forms::PictureBox&>(control).picture(picture);
+      break;
+    case forms::ControlKind::Image:
+      static_cast<forms::Image&>(control).picture(picture);
+      break;
+    case forms::ControlKind::SSCommand:
+      static_cast<forms::SSCommand&>(control).picture(picture);
+      break;
+    case forms::ControlKind::SSRibbon:
+      static_cast<forms::SSRibbon&>(control).PictureUp(picture);
+      break;
+    case forms::ControlKind::CommandButton:
+      static_cast<forms::CommandButton&>(control).picture(picture);
+      break;
+    default:
+      throw forms::RuntimeError(438, "Object doesn't support this property or method");
   }
 }
 
@@ -67,7 +78,8 @@ void DrawBitmapScaled(forms::PictureBox& box, int usePixelFactors, const QImage&
   }
   const DrawnSize size = drawnBitmapSize(bitmap.width(), bitmap.height(), fx);
   if (size.width > 0 && size.height > 0)
-    box.stretchPixels(flattenedOver(bitmap, forms::toQColor(box.BackColor())), 0, 0, size.width, size.height);
+    box.stretchPixels(flattenedOver(bitmap, forms::toQColor(box.BackColor())), 0, 0, size.width,
+                      size.height);
   box.invalidatePixels(0, 0, size.width, roundHalfEven(bitmap.height() * fy));
   box.AutoRedraw(persistent);
   box.FontSize(box.FontSize() * s.FontFactor);
@@ -86,7 +98,8 @@ void LoadResourceBitmap(forms::PictureBox& box, const std::string& name) {
     if (vault.bitmap)
       DrawBitmapScaled(box, 1, *vault.bitmap);
     else
-      gui::MessageBox(nullptr, name + " not found!", s.ProgramTitle, gui::Buttons::OK, gui::Icon::Exclamation);
+      gui::MessageBox(nullptr, name + " not found!", s.ProgramTitle, gui::Buttons::OK,
+                      gui::Icon::Exclamation);
   } else {
     s.ErrorState.ResDllMissing = -1;
     s.ResourceName = "PICVAULT32.DLL";

@@ -6,12 +6,11 @@
 // spreadsheet file ends it.
 
 #include <QImage>
-
-#include "platform/gui/screen.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/gui/screen.h"
 
 namespace forms {
 class Control;
@@ -35,9 +34,9 @@ VaultBitmap loadVaultBitmap(std::string_view name);
 // The pixel factors (px, py) DrawBitmapScaled uses, and the screen factors it
 // stores; on a snapped screen they follow from FontFactor.
 struct BitmapFactors {
-  float x = 1, y = 1;      // XFactor, YFactor stored
-  float font = 1;          // FontFactor stored
-  double px = 1, py = 1;   // pixel factors
+  float x = 1, y = 1;     // XFactor, YFactor stored
+  float font = 1;         // FontFactor stored
+  double px = 1, py = 1;  // pixel factors
 };
 BitmapFactors bitmapFactors(const ShellState& s, const platform::gui::ScreenMetrics& screen);
 

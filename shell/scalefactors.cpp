@@ -57,6 +57,8 @@ void SnapScaleFactors(ShellState& s, int twipsPerPixelX) {
   }
 }
 
-void SnapScaleFactors() { SnapScaleFactors(state(), platform::gui::screenMetrics().twipsPerPixelX); }
+void SnapScaleFactors() {
+  SnapScaleFactors(state(), platform::gui::screenMetrics().twipsPerPixelX);
+}
 
 }  // namespace shell

@@ -33,7 +33,8 @@ void scaleAll(Control& c, float x, float y) {
   attempt([&] { c.Move(c.Left() * x, c.Top() * y, c.Width() * x, c.Height() * y); });
 }
 
-// Left, width and height scaled, Top kept (aligned picture boxes, controls above their container's top).
+// Left, width and height scaled, Top kept (aligned picture boxes, controls above their container's
+// top).
 void scaleKeepingTop(Control& c, float x, float y) {
   attempt([&] { c.Move(c.Left() * x, c.Top(), c.Width() * x, c.Height() * y); });
 }
@@ -47,7 +48,8 @@ forms::Picture scaledPicture(const forms::Picture& picture, float x) {
   const int w = roundHalfEven(picture.widthPixels() * static_cast<double>(x));
   const int h = roundHalfEven(picture.heightPixels() * static_cast<double>(x));
   if (w <= 0 || h <= 0) return picture;
-  return forms::Picture(picture.image().scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  return forms::Picture(
+      picture.image().scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void scaleControl(Control& c, const ShellState& s) {
@@ -128,9 +130,11 @@ void RedrawPictureScaled(forms::PictureBox& box, const forms::Picture& picture, 
   const int w = picture.widthPixels();
   const int h = picture.heightPixels();
   // Both sides use the horizontal factor, so the bitmap keeps its proportions.
-  box.stretchPixels(flattenedOver(picture.image(), forms::toQColor(box.BackColor())), 0, 0, roundHalfEven(w * static_cast<double>(x)),
+  box.stretchPixels(flattenedOver(picture.image(), forms::toQColor(box.BackColor())), 0, 0,
+                    roundHalfEven(w * static_cast<double>(x)),
                     roundHalfEven(h * static_cast<double>(x)));
-  box.invalidatePixels(0, 0, roundHalfEven(w * static_cast<double>(x)), roundHalfEven(h * static_cast<double>(y)));
+  box.invalidatePixels(0, 0, roundHalfEven(w * static_cast<double>(x)),
+                       roundHalfEven(h * static_cast<double>(y)));
   box.AutoRedraw(persistent);
 }
 

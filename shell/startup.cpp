@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -26,7 +25,8 @@ using VerInfoFunction = double (*)();
 using GetCopyRightYearFunction = std::int32_t (*)(char*);
 
 constexpr const char* kRefusal =
-    "Please run the Marlowick module from the conceptual model.  The application will be terminated.";
+    "Please run the Marlowick module from the conceptual model.  The application will be "
+    "terminated.";
 
 // The enrolment library stays loaded for the program's run once the gate bound it,
 // as a library a program links stays in it.
@@ -48,7 +48,9 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-std::string StudentDetails::nameText() const { return std::string(platform::text::fromBuffer(name)); }
+std::string StudentDetails::nameText() const {
+  return std::string(platform::text::fromBuffer(name));
+}
 
 std::string commandLineText(const std::vector<std::string>& arguments) {
   std::string line;
@@ -63,12 +65,14 @@ std::string commandLineText() {
   if (QCoreApplication::instance() == nullptr) return {};
   const QStringList arguments = QCoreApplication::arguments();
   std::vector<std::string> words;
-  for (qsizetype i = 1; i < arguments.size(); ++i) words.push_back(platform::text::toCp1252(arguments[i]));
+  for (qsizetype i = 1; i < arguments.size(); ++i)
+    words.push_back(platform::text::toCp1252(arguments[i]));
   return commandLineText(words);
 }
 
 bool holdsLaunchToken(std::string_view commandLine) {
-  return commandLine.find(kLaunchToken) != std::string_view::npos || holdsShortTestToken(commandLine);
+  return commandLine.find(kLaunchToken) != std::string_view::npos ||
+         holdsShortTestToken(commandLine);
 }
 
 bool holdsShortTestToken(std::string_view commandLine) {
@@ -137,8 +141,8 @@ void LoadVersionTexts() {
   }
   s.CopyrightYear = std::string(15, ' ');
   if (trimmed(s.VersionText).empty()) {
-    gui::MessageBox(nullptr, std::string("Zephver3.dll not found"), s.ProgramTitle, gui::Buttons::OK,
-                    gui::Icon::None);
+    gui::MessageBox(nullptr, std::string("Zephver3.dll not found"), s.ProgramTitle,
+                    gui::Buttons::OK, gui::Icon::None);
   } else {
     auto year = library->function<GetCopyRightYearFunction>("GetCopyRightYear");
     if (year == nullptr) {

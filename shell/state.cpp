@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
 #include <cstdlib>
 #include <utility>
 
@@ -37,7 +36,8 @@ std::string defaultTitle() {
   const ShellState& s = instance();
   if (!s.applicationTitle.empty()) return s.applicationTitle;
   if (QCoreApplication::instance() == nullptr) return {};
-  return platform::text::toCp1252(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+  return platform::text::toCp1252(
+      QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
 void endProgram(int exitCode) {
@@ -46,7 +46,9 @@ void endProgram(int exitCode) {
   std::exit(exitCode);
 }
 
-EndProgramHook setEndProgramHook(EndProgramHook hook) { return std::exchange(endHook(), std::move(hook)); }
+EndProgramHook setEndProgramHook(EndProgramHook hook) {
+  return std::exchange(endHook(), std::move(hook));
+}
 
 void setBeforeEndHook(std::function<void()> hook) { beforeEnd() = std::move(hook); }
 

@@ -17,7 +17,7 @@ class Form;
 namespace shell {
 
 struct TutorStart {
-  std::string programTitle;          // ProgramTitle (or the chart title of the control-chart template)
+  std::string programTitle;  // ProgramTitle (or the chart title of the control-chart template)
   forms::Form* mainWindow = nullptr;  // checked for a second copy; its font is never scaled
   bool logFromStart = false;          // InitLogFile right after ProgramFolder
 };

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
-
 #include <memory>
 
 #include "platform/base/library.h"
@@ -24,7 +23,8 @@ using PicVaultFindFunction = int (*)(const char* name, char* path, int size);
 
 VaultBitmap loadVaultBitmap(std::string_view name) {
   VaultBitmap result;
-  std::unique_ptr<platform::Library> library = platform::Library::load(state().variant.pictureLibrary);
+  std::unique_ptr<platform::Library> library =
+      platform::Library::load(state().variant.pictureLibrary);
   auto find = library ? library->function<PicVaultFindFunction>("PicVaultFind") : nullptr;
   if (find == nullptr) return result;
   result.libraryLoaded = true;
@@ -80,6 +80,8 @@ QImage flattenedOver(const QImage& image, const QColor& background) {
   return flat;
 }
 
-DrawnSize drawnBitmapSize(int w, int h, double fx) { return {roundHalfEven(w * fx), roundHalfEven(h * fx)}; }
+DrawnSize drawnBitmapSize(int w, int h, double fx) {
+  return {roundHalfEven(w * fx), roundHalfEven(h * fx)};
+}
 
 }  // namespace shell

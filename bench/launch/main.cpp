@@ -7,10 +7,11 @@
 // student in from an answer file and presses its buttons from MARLOWICK_PRESS;
 // the module is the test module, which notes when its window is shown.
 //   bench_launch [ROUNDS]
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,7 +21,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
@@ -79,7 +79,9 @@ double cpuOf(long long pid) {
   return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-std::vector<std::string> signIn() { return {"field:3001=Bench", "field:3002=Student", "field:3003=B-1", "OK"}; }
+std::vector<std::string> signIn() {
+  return {"field:3001=Bench", "field:3002=Student", "field:3003=B-1", "OK"};
+}
 
 }  // namespace
 
@@ -97,10 +99,11 @@ int main(int argc, char** argv) {
   std::string script;
   for (int r = 0; r < rounds; ++r) script += "module 11; idle; ";
   script += "quit";
-  const RunResult launched = run(suite, suite.launcher(), {},
-                                 {"MARLOWICK_PRESS=" + QString::fromStdString(script),
-                                  "MARLOWICK_PRESS_TIMES=" + QString::fromStdString(presses.string())},
-                                 300000);
+  const RunResult launched =
+      run(suite, suite.launcher(), {},
+          {"MARLOWICK_PRESS=" + QString::fromStdString(script),
+           "MARLOWICK_PRESS_TIMES=" + QString::fromStdString(presses.string())},
+          300000);
   const std::vector<long long> clicks = pressTimes(presses);
   const std::vector<long long> shownThroughIndex = valuesOf(suite.moduleOut, "shown_ns");
   std::vector<double> viaIndex;
@@ -122,9 +125,12 @@ int main(int argc, char** argv) {
   }
 
   std::printf("Module start, click to first shown window (%d rounds, median):\n", rounds);
-  std::printf("  through the index program: %8.1f ms  (%zu measured%s)\n", median(viaIndex), viaIndex.size(),
-              launched.finished && launched.exitCode == 0 ? "" : "; the index program did not end cleanly");
-  std::printf("  started directly:          %8.1f ms  (%zu measured)\n", median(direct), direct.size());
+  std::printf(
+      "  through the index program: %8.1f ms  (%zu measured%s)\n", median(viaIndex),
+      viaIndex.size(),
+      launched.finished && launched.exitCode == 0 ? "" : "; the index program did not end cleanly");
+  std::printf("  started directly:          %8.1f ms  (%zu measured)\n", median(direct),
+              direct.size());
   if (!viaIndex.empty() && !direct.empty())
     std::printf("  the index program adds:    %8.1f ms\n", median(viaIndex) - median(direct));
 
@@ -142,16 +148,20 @@ int main(int argc, char** argv) {
   const long long pid = index.processId();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   auto seen = [&](const char* key) { return !valuesOf(waiting.moduleOut, key).empty(); };
-  while (!seen("shown_ns") && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  while (!seen("shown_ns") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const double cpuBefore = cpuOf(pid);
   const long long wallBefore = nowNs();
-  while (readKeyValues(waiting.moduleOut).count("ended") == 0 && std::chrono::steady_clock::now() < deadline)
+  while (readKeyValues(waiting.moduleOut).count("ended") == 0 &&
+         std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const double cpuAfter = cpuOf(pid);
   const double wall = (nowNs() - wallBefore) / 1e9;
   index.waitForFinished(60000);
   const double used = cpuAfter - cpuBefore;
-  std::printf("Index program while a module runs %.1f s: %.3f s of CPU = %.2f %% of one core (goal: under 1 %%)\n",
-              wall, used, wall > 0 ? 100.0 * used / wall : 0.0);
+  std::printf(
+      "Index program while a module runs %.1f s: %.3f s of CPU = %.2f %% of one core (goal: under "
+      "1 %%)\n",
+      wall, used, wall > 0 ? 100.0 * used / wall : 0.0);
   return 0;
 }

@@ -39,7 +39,8 @@ std::vector<unsigned char> master_record(const std::string& code, const std::str
   ledger::set_record_text(r, ledger::kNameOffset, ledger::kNameSize, name);
   ledger::set_record_text(r, ledger::kCodeOffset, ledger::kCodeSize, code);
   ledger::set_record_text(r, ledger::kSectionOffset, ledger::kSectionSize, "101");
-  ledger::set_record_text(r, ledger::kMasterProfessorOffset, ledger::kMasterProfessorSize, "Pat Demo");
+  ledger::set_record_text(r, ledger::kMasterProfessorOffset, ledger::kMasterProfessorSize,
+                          "Pat Demo");
   return r;
 }
 
@@ -77,7 +78,9 @@ bool build_record_file(const std::string& path, int n) {
 
 // ---- SQLite ----
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 sqlite3* open_db(const std::string& path) {
   sqlite3* db = nullptr;
@@ -93,10 +96,13 @@ sqlite3* open_db(const std::string& path) {
 bool build_db(const std::string& path, int n) {
   sqlite3* db = open_db(path);
   if (!db) return false;
-  bool ok = exec(db, "CREATE TABLE master(code TEXT PRIMARY KEY COLLATE NOCASE, name TEXT, record BLOB)") &&
-            exec(db, "BEGIN");
+  bool ok =
+      exec(db,
+           "CREATE TABLE master(code TEXT PRIMARY KEY COLLATE NOCASE, name TEXT, record BLOB)") &&
+      exec(db, "BEGIN");
   sqlite3_stmt* insert = nullptr;
-  ok = ok && sqlite3_prepare_v2(db, "INSERT INTO master VALUES(?,?,?)", -1, &insert, nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_prepare_v2(db, "INSERT INTO master VALUES(?,?,?)", -1, &insert, nullptr) ==
+                 SQLITE_OK;
   for (int i = 0; ok && i < n; ++i) {
     const std::string code = code_for(i), name = name_for(i);
     auto r = master_record(code, name);
@@ -124,7 +130,8 @@ bool db_call(const std::string& path, const char* sql, const std::string& text,
     sqlite3_bind_text(stmt, 1, text.c_str(), -1, SQLITE_TRANSIENT);
     if (record) {
       sqlite3_bind_text(stmt, 2, "Inserted, Pat", -1, SQLITE_STATIC);
-      sqlite3_bind_blob(stmt, 3, record->data(), static_cast<int>(record->size()), SQLITE_TRANSIENT);
+      sqlite3_bind_blob(stmt, 3, record->data(), static_cast<int>(record->size()),
+                        SQLITE_TRANSIENT);
     }
     const int step = sqlite3_step(stmt);
     ok = record ? step == SQLITE_DONE : step == SQLITE_ROW;
@@ -142,20 +149,25 @@ void print_row(int n, const char* operation, const Timing& file, const Timing& d
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path scratch = argc > 1 ? fs::path(argv[1])
-                              : fs::temp_directory_path() / ("bench_records." + std::to_string(::getpid()));
+  fs::path scratch =
+      argc > 1 ? fs::path(argv[1])
+               : fs::temp_directory_path() / ("bench_records." + std::to_string(::getpid()));
   fs::create_directories(scratch);
   std::mt19937 random(1994);
-  std::printf("Record file (one scrambled 156-byte record per student, sorted by code) "
-              "against SQLite (table with a primary key),\neach call opening and closing its file. "
-              "Microseconds per call.\n\n");
-  std::printf("%9s  %-16s %6s  %12s  %12s\n", "records", "operation", "calls", "record file", "SQLite");
+  std::printf(
+      "Record file (one scrambled 156-byte record per student, sorted by code) "
+      "against SQLite (table with a primary key),\neach call opening and closing its file. "
+      "Microseconds per call.\n\n");
+  std::printf("%9s  %-16s %6s  %12s  %12s\n", "records", "operation", "calls", "record file",
+              "SQLite");
   int status = 0;
   for (int n : {1000, 10000, 100000}) {
-    const std::string file = platform::paths::windowsPath((scratch / ("mfile" + std::to_string(n))).string());
+    const std::string file =
+        platform::paths::windowsPath((scratch / ("mfile" + std::to_string(n))).string());
     const std::string db = (scratch / ("master" + std::to_string(n) + ".db")).string();
     if (!build_record_file(file, n) || !build_db(db, n)) {
-      std::fprintf(stderr, "could not build the files of %d records in %s\n", n, scratch.string().c_str());
+      std::fprintf(stderr, "could not build the files of %d records in %s\n", n,
+                   scratch.string().c_str());
       status = 1;
       break;
     }
@@ -184,7 +196,8 @@ int main(int argc, char** argv) {
                              static_cast<std::int32_t>(r.size())) == ledger::kRecFound;
     });
     const Timing by_name_db = time_calls(name_lookups, [&](int i) {
-      return db_call(db, "SELECT record FROM master WHERE name LIKE ? || '%' ORDER BY rowid LIMIT 1",
+      return db_call(db,
+                     "SELECT record FROM master WHERE name LIKE ? || '%' ORDER BY rowid LIMIT 1",
                      name_for(keys[static_cast<std::size_t>(i)]));
     });
     print_row(n, "get_rec by name", by_name_file, by_name_db);

@@ -8,14 +8,14 @@
 namespace bench {
 
 class FirstWindow : public QWidget {
-public:
-    using QWidget::QWidget;
+ public:
+  using QWidget::QWidget;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
-private:
-    bool reported_ = false;
+ private:
+  bool reported_ = false;
 };
 
 }  // namespace bench

@@ -1,20 +1,19 @@
 // A program of the layer that shows one empty form: application start with the
 // classic style, palette and font, screen metrics, and the window registry.
-#include "bench/startup/first_window.h"
+#include <QApplication>
 
+#include "bench/startup/first_window.h"
 #include "platform/gui/application.h"
 #include "platform/gui/screen.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    auto app = platform::gui::startApplication(argc, argv, {QStringLiteral("layer_form")});
-    const platform::gui::ScreenMetrics screen = platform::gui::screenMetrics();
-    bench::FirstWindow form;
-    form.setWindowTitle(QStringLiteral("Form1"));
-    form.setProperty("marlowickClass", QStringLiteral("ThunderForm"));
-    // 4800 x 3600 twips, as a form of the design.
-    form.resize(4800 / screen.twipsPerPixelX, 3600 / screen.twipsPerPixelY);
-    form.show();
-    return QApplication::exec();
+  auto app = platform::gui::startApplication(argc, argv, {QStringLiteral("layer_form")});
+  const platform::gui::ScreenMetrics screen = platform::gui::screenMetrics();
+  bench::FirstWindow form;
+  form.setWindowTitle(QStringLiteral("Form1"));
+  form.setProperty("marlowickClass", QStringLiteral("ThunderForm"));
+  // 4800 x 3600 twips, as a form of the design.
+  form.resize(4800 / screen.twipsPerPixelX, 3600 / screen.twipsPerPixelY);
+  form.show();
+  return QApplication::exec();
 }

@@ -11,7 +11,9 @@ LEDGER_EXPORT std::uint8_t Generate_Config_Id(void*, void*, void*) { return 0; }
 LEDGER_EXPORT std::uint8_t Get_Config_Id(void*) { return 0; }
 LEDGER_EXPORT std::int32_t Write_Config_Rec(void*, void*) { return 0; }
 LEDGER_EXPORT std::int32_t Read_Config_Rec(void*, void*, void*) { return 0; }
-LEDGER_EXPORT std::int32_t Get_Config_Rec(void*, void*, void*, void*, void*, void*, void*, void*) { return 0; }
+LEDGER_EXPORT std::int32_t Get_Config_Rec(void*, void*, void*, void*, void*, void*, void*, void*) {
+  return 0;
+}
 LEDGER_EXPORT std::int32_t Search_Config_Rec(void*, void*) { return -1; }
 LEDGER_EXPORT std::int32_t DownLoadCfgFiles(void*, void*, void*) { return 0; }
 
@@ -23,4 +25,7 @@ LEDGER_EXPORT std::int32_t Get_Strings(void*, char* buffer, void*, void*, std::i
   return 3;
 }
 
-LEDGER_EXPORT LedgerResult ConfigSelectCmd(LedgerHandle, std::uint32_t, LedgerWParam, LedgerLParam) { return 1; }
+LEDGER_EXPORT LedgerResult ConfigSelectCmd(LedgerHandle, std::uint32_t, LedgerWParam,
+                                           LedgerLParam) {
+  return 1;
+}

@@ -7,12 +7,12 @@
 LEDGER_EXPORT std::int32_t erase_students(const char* directory, const char* code) {
   return ledger::erase_students(directory, code);
 }
-LEDGER_EXPORT std::int32_t copy_students(const char* directory, const char* gradebookDirectory, const char* name,
-                                         std::int32_t withExtension) {
+LEDGER_EXPORT std::int32_t copy_students(const char* directory, const char* gradebookDirectory,
+                                         const char* name, std::int32_t withExtension) {
   return ledger::copy_students(directory, gradebookDirectory, name, withExtension);
 }
-LEDGER_EXPORT std::int32_t ShuffleGradebook(const char* directory, const char* gradebookDirectory, const char* name,
-                                            std::int32_t withExtension) {
+LEDGER_EXPORT std::int32_t ShuffleGradebook(const char* directory, const char* gradebookDirectory,
+                                            const char* name, std::int32_t withExtension) {
   return ledger::ShuffleGradebook(directory, gradebookDirectory, name, withExtension);
 }
 LEDGER_EXPORT std::int32_t remove_teacher(const char* name, const char* dbPath) {

@@ -11,9 +11,8 @@ LEDGER_EXPORT std::int32_t get_module_strings(std::int32_t pcode, std::int32_t m
                                               char* second_name, char* cert_file) {
   return ledger::get_module_strings(pcode, mcode, name, second_name, cert_file);
 }
-LEDGER_EXPORT std::int32_t get_mod_disp_names(std::int32_t pcode, std::int32_t m,
-                                              char* short_name, char* long_name,
-                                              std::int32_t by_code) {
+LEDGER_EXPORT std::int32_t get_mod_disp_names(std::int32_t pcode, std::int32_t m, char* short_name,
+                                              char* long_name, std::int32_t by_code) {
   return ledger::get_mod_disp_names(pcode, m, short_name, long_name, by_code);
 }
 LEDGER_EXPORT std::int32_t get_num_modules(std::int32_t pcode) {

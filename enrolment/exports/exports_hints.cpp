@@ -11,9 +11,12 @@ LEDGER_EXPORT std::int32_t StartHints(LedgerHandle owner, std::int32_t pages, st
                                       std::int32_t height) {
   return ledger::StartHints(ledger::as_window(owner), pages, width, height);
 }
-LEDGER_EXPORT LedgerHandle GetHintDC(std::int32_t set, std::int32_t page) { return ledger::GetHintDC(set, page); }
+LEDGER_EXPORT LedgerHandle GetHintDC(std::int32_t set, std::int32_t page) {
+  return ledger::GetHintDC(set, page);
+}
 LEDGER_EXPORT void ReleaseHintDC(std::int32_t set) { ledger::ReleaseHintDC(set); }
-LEDGER_EXPORT std::int32_t ShowHints(std::int32_t set, std::int32_t first_page, std::int32_t modal) {
+LEDGER_EXPORT std::int32_t ShowHints(std::int32_t set, std::int32_t first_page,
+                                     std::int32_t modal) {
   return ledger::ShowHints(set, first_page, modal);
 }
 LEDGER_EXPORT void EndHints(std::int32_t set) { ledger::EndHints(set); }

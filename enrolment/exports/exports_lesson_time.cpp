@@ -15,22 +15,22 @@ LEDGER_EXPORT int32_t cert_num_new(char* code_out, const char* student_code, con
 LEDGER_EXPORT int32_t GetInfoFromTFile(const char* code, int32_t pcode, int32_t mcode,
                                        int32_t* series, int32_t* practice, int32_t* lecture,
                                        int32_t* certification, int32_t* attempts) {
-  return ledger::get_info_from_tfile(code, pcode, mcode, series, practice, lecture,
-                                     certification, attempts);
+  return ledger::get_info_from_tfile(code, pcode, mcode, series, practice, lecture, certification,
+                                     attempts);
 }
 
 LEDGER_EXPORT int32_t SetInfoWithParams(const char* code, int32_t pcode, int32_t mcode,
                                         int32_t series, int32_t practice, int32_t lecture,
                                         int32_t certification, int32_t attempts) {
-  return ledger::set_info_with_params(code, pcode, mcode, series, practice, lecture,
-                                      certification, attempts);
+  return ledger::set_info_with_params(code, pcode, mcode, series, practice, lecture, certification,
+                                      attempts);
 }
 
 LEDGER_EXPORT int32_t InitInfoWithParams(const char* code, int32_t pcode, int32_t mcode,
                                          int32_t series, int32_t practice, int32_t lecture,
                                          int32_t certification, int32_t attempts) {
-  return ledger::init_info_with_params(code, pcode, mcode, series, practice, lecture,
-                                       certification, attempts);
+  return ledger::init_info_with_params(code, pcode, mcode, series, practice, lecture, certification,
+                                       attempts);
 }
 
 LEDGER_EXPORT int32_t SetInfoWithCertCode(const char* code, const char* cert_code, int32_t pcode,

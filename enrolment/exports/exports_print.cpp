@@ -15,18 +15,19 @@ ledger::PrintHandle block(LedgerHandle h) { return static_cast<ledger::PrintHand
 LEDGER_EXPORT std::int32_t PrintSetup(LedgerHandle owner, LedgerHandle* handle) {
   return ledger::PrintSetup(ledger::as_window(owner), block_of(handle));
 }
-LEDGER_EXPORT LedgerHandle StartPrint(LedgerHandle owner, LedgerHandle* handle, const char* document) {
+LEDGER_EXPORT LedgerHandle StartPrint(LedgerHandle owner, LedgerHandle* handle,
+                                      const char* document) {
   return ledger::StartPrint(ledger::as_window(owner), block_of(handle), document);
 }
-LEDGER_EXPORT std::int32_t PrintLine(LedgerHandle owner, LedgerHandle dc, LedgerHandle handle, const char* text,
-                                     std::int32_t length) {
+LEDGER_EXPORT std::int32_t PrintLine(LedgerHandle owner, LedgerHandle dc, LedgerHandle handle,
+                                     const char* text, std::int32_t length) {
   return ledger::PrintLine(ledger::as_window(owner), job_of(dc), block(handle), text, length);
 }
 LEDGER_EXPORT std::int32_t EndPrint(LedgerHandle owner, LedgerHandle dc, LedgerHandle handle) {
   return ledger::EndPrint(ledger::as_window(owner), job_of(dc), block(handle));
 }
-LEDGER_EXPORT std::int32_t HandlePrintError(LedgerHandle owner, LedgerHandle dc, LedgerHandle handle,
-                                            std::int32_t code) {
+LEDGER_EXPORT std::int32_t HandlePrintError(LedgerHandle owner, LedgerHandle dc,
+                                            LedgerHandle handle, std::int32_t code) {
   ledger::HandlePrintError(ledger::as_window(owner), job_of(dc), block(handle), code);
   return 0;
 }

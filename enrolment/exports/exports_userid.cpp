@@ -6,7 +6,9 @@
 #include "enrolment/src/password.h"
 #include "enrolment/src/userid.h"
 
-LEDGER_EXPORT char* create_pw(const char* password, char* entry) { return ledger::create_pw(password, entry); }
+LEDGER_EXPORT char* create_pw(const char* password, char* entry) {
+  return ledger::create_pw(password, entry);
+}
 LEDGER_EXPORT std::int32_t verify_pw(const char* password, const char* entry) {
   return ledger::verify_pw(password, entry);
 }
@@ -26,7 +28,8 @@ LEDGER_EXPORT std::int32_t enter_pw_new(LedgerHandle owner, const char* file, st
                                         std::int32_t instructor) {
   return ledger::enter_pw_new(ledger::as_window(owner), file, value, instructor);
 }
-LEDGER_EXPORT std::int32_t change_pw_new(LedgerHandle owner, const char* file, std::int32_t instructor) {
+LEDGER_EXPORT std::int32_t change_pw_new(LedgerHandle owner, const char* file,
+                                         std::int32_t instructor) {
   return ledger::change_pw_new(ledger::as_window(owner), file, instructor);
 }
 

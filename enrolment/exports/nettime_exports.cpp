@@ -11,7 +11,8 @@ LEDGER_EXPORT std::int32_t get_time_controlw(const char* settingsFolder) {
 LEDGER_EXPORT std::int32_t GetNetworkDetails(std::int32_t reset, const char* settingsFolder) {
   return ledger::GetNetworkDetails(reset, settingsFolder);
 }
-LEDGER_EXPORT void CopyNetworkDetails(char* serverType, char* ipAddress, char* ports, char* timeOut) {
+LEDGER_EXPORT void CopyNetworkDetails(char* serverType, char* ipAddress, char* ports,
+                                      char* timeOut) {
   ledger::CopyNetworkDetails(serverType, ipAddress, ports, timeOut);
 }
 LEDGER_EXPORT std::int32_t TCPdaytime(char* status) { return ledger::TCPdaytime(status); }

@@ -10,15 +10,23 @@
 // the C library's one-argument functions of the same names.
 #pragma GCC diagnostic ignored "-Wbuiltin-declaration-mismatch"
 
-LEDGER_EXPORT double round(double x, std::int32_t places) { return ledger::round_places(x, places); }
-LEDGER_EXPORT double trunc(double x, std::int32_t places) { return ledger::trunc_places(x, places); }
+LEDGER_EXPORT double round(double x, std::int32_t places) {
+  return ledger::round_places(x, places);
+}
+LEDGER_EXPORT double trunc(double x, std::int32_t places) {
+  return ledger::trunc_places(x, places);
+}
 LEDGER_EXPORT char* catint(char* dst, std::int32_t value) { return ledger::catint(dst, value); }
 LEDGER_EXPORT char* catlong(char* dst, std::int32_t value) { return ledger::catlong(dst, value); }
 LEDGER_EXPORT void catdbl(char* dst, double value, std::int32_t places, std::int32_t trim) {
   ledger::catdbl(dst, value, places, trim);
 }
-LEDGER_EXPORT void itoadd(std::int32_t value, char* dst, std::int32_t width) { ledger::itoadd(value, dst, width); }
-LEDGER_EXPORT void ltoadd(std::int32_t value, char* dst, std::int32_t width) { ledger::ltoadd(value, dst, width); }
+LEDGER_EXPORT void itoadd(std::int32_t value, char* dst, std::int32_t width) {
+  ledger::itoadd(value, dst, width);
+}
+LEDGER_EXPORT void ltoadd(std::int32_t value, char* dst, std::int32_t width) {
+  ledger::ltoadd(value, dst, width);
+}
 LEDGER_EXPORT void ltoadd_new(std::int32_t value, char* dst, std::int32_t width) {
   ledger::ltoadd_new(value, dst, width);
 }

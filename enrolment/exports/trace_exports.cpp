@@ -8,7 +8,9 @@
 
 LEDGER_EXPORT std::int32_t InitDebug(char* nameOut) { return ledger::InitDebug(nameOut); }
 
-LEDGER_EXPORT void SetDebug(std::int32_t on, const char* fileName) { ledger::SetDebug(on, fileName); }
+LEDGER_EXPORT void SetDebug(std::int32_t on, const char* fileName) {
+  ledger::SetDebug(on, fileName);
+}
 
 LEDGER_EXPORT void dbug(const char* format, ...) {
   va_list args;
@@ -25,4 +27,6 @@ LEDGER_EXPORT std::int32_t wfgets1(char* line, std::int32_t max, LedgerHandle ha
   return ledger::wfgets1(line, max, static_cast<ledger::TextFile*>(handle));
 }
 
-LEDGER_EXPORT void wfclose1(LedgerHandle handle) { ledger::wfclose1(static_cast<ledger::TextFile*>(handle)); }
+LEDGER_EXPORT void wfclose1(LedgerHandle handle) {
+  ledger::wfclose1(static_cast<ledger::TextFile*>(handle));
+}

@@ -41,7 +41,8 @@ std::string directory_of(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-platform::SharedOpenResult open_retrying(const std::string& windowsPath, platform::OpenOptions options) {
+platform::SharedOpenResult open_retrying(const std::string& windowsPath,
+                                         platform::OpenOptions options) {
   RecordRetry retry = record_retry();
   return platform::openSharedWithRetry(native_path(windowsPath.c_str()), options,
                                        {retry.limit, retry.pause, retry.clock});
@@ -95,8 +96,11 @@ void delete_instructor_files(const std::string& gradebookDirectory, const std::s
   fs::path directory = native_path(gradebookDirectory.c_str());
   fs::path tree = dataTree.empty() ? fs::current_path() : fs::path(native_path(dataTree.c_str()));
   std::error_code error;
-  if (!fs::is_directory(fs::symlink_status(directory, error)) || !strictly_inside(directory, tree)) {
-    if (debug_on()) dbug("remove_teacher: |%s| is not inside the data tree, nothing deleted\n", gradebookDirectory.c_str());
+  if (!fs::is_directory(fs::symlink_status(directory, error)) ||
+      !strictly_inside(directory, tree)) {
+    if (debug_on())
+      dbug("remove_teacher: |%s| is not inside the data tree, nothing deleted\n",
+           gradebookDirectory.c_str());
     return;
   }
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
@@ -120,8 +124,8 @@ bool hold_exclusive(const std::string& windowsPath, HeldFile* held) {
   held->file = std::move(opened.file);
   std::int64_t size = held->file.size();
   held->bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
-  return held->bytes.empty() ||
-         held->file.readAt(0, held->bytes.data(), held->bytes.size()) == static_cast<std::ptrdiff_t>(held->bytes.size());
+  return held->bytes.empty() || held->file.readAt(0, held->bytes.data(), held->bytes.size()) ==
+                                    static_cast<std::ptrdiff_t>(held->bytes.size());
 }
 
 // The 1-based number of the instructor's record in a held path file
@@ -129,12 +133,14 @@ bool hold_exclusive(const std::string& windowsPath, HeldFile* held) {
 int record_number_of(const Bytes& bytes, std::string_view name) {
   size_t records = bytes.size() / kPathRecordSize;
   for (size_t i = 0; i < records; ++i) {
-    auto text = unscramble_text(kPathKeyPhrase, std::span<const unsigned char>(bytes.data() + i * kPathRecordSize,
-                                                                                kPathRecordSize));
+    auto text = unscramble_text(
+        kPathKeyPhrase,
+        std::span<const unsigned char>(bytes.data() + i * kPathRecordSize, kPathRecordSize));
     if (!text) continue;
     size_t bar = text->find('|');
     if (bar == std::string::npos) continue;
-    if (platform::text::equalsIgnoreCase(std::string_view(*text).substr(0, bar), name)) return static_cast<int>(i + 1);
+    if (platform::text::equalsIgnoreCase(std::string_view(*text).substr(0, bar), name))
+      return static_cast<int>(i + 1);
   }
   return 0;
 }
@@ -178,7 +184,8 @@ void remove_section_entry(const std::string& directory, int n) {
   std::fclose(in);
   FILE* out = std::fopen(native_path(temporary.c_str()).c_str(), "wb");
   if (out == nullptr) {
-    show_notice("File SECTION.TMP could not be created. Contact the System Administrator.", kFileNotFound);
+    show_notice("File SECTION.TMP could not be created. Contact the System Administrator.",
+                kFileNotFound);
     return;
   }
   int entry = 1;
@@ -197,7 +204,8 @@ void remove_section_entry(const std::string& directory, int n) {
   ok = std::fclose(out) == 0 && ok;
   if (!ok) {
     std::remove(native_path(temporary.c_str()).c_str());
-    show_notice("File SECTION.TMP could not be created. Contact the System Administrator.", kFileNotFound);
+    show_notice("File SECTION.TMP could not be created. Contact the System Administrator.",
+                kFileNotFound);
     return;
   }
   std::rename(native_path(temporary.c_str()).c_str(), native.c_str());
@@ -208,8 +216,8 @@ void remove_section_entry(const std::string& directory, int n) {
 bool is_instructor_file(const std::string& fileName) {
   std::string upper = platform::text::toUpperCp1252(fileName);
   std::string stem = platform::text::toUpperCp1252(kGradebookStem);
-  return upper == stem || upper.rfind(stem + ".", 0) == 0 || upper == "USER.DEF" || upper.rfind("SERIES.", 0) == 0 ||
-         upper == "DUEDATES" || upper == "LATE.FEE";
+  return upper == stem || upper.rfind(stem + ".", 0) == 0 || upper == "USER.DEF" ||
+         upper.rfind("SERIES.", 0) == 0 || upper == "DUEDATES" || upper == "LATE.FEE";
 }
 
 int32_t erase_students(const char* directory, const char* code) {
@@ -221,7 +229,8 @@ int32_t erase_students(const char* directory, const char* code) {
   int32_t result = each_record(gradebook, kGradebookRecordSize, [&](const Bytes& record) {
     std::string key = field_text(record, kCodeOffset, kCodeSize);
     int32_t count = 0, position = 0;
-    int32_t removed = del_rec(key.c_str(), master.c_str(), &count, &position, kKeyByCode, kMasterRecordSize);
+    int32_t removed =
+        del_rec(key.c_str(), master.c_str(), &count, &position, kKeyByCode, kMasterRecordSize);
     if (removed < kRecFailed) {
       masterError = removed;
       return removed;
@@ -256,10 +265,13 @@ int32_t copy_students(const char* directory, const char* gradebookDirectory, con
     int32_t count = 0, position = 0;
     // A student already enrolled keeps the user ID and password stored there.
     Bytes existing = entry;
-    if (get_rec(existing.data(), master.c_str(), &count, &position, kKeyByCode, kMasterRecordSize) == kRecFound) {
-      std::copy(existing.begin() + kMasterUserIdOffset, existing.end(), entry.begin() + kMasterUserIdOffset);
+    if (get_rec(existing.data(), master.c_str(), &count, &position, kKeyByCode,
+                kMasterRecordSize) == kRecFound) {
+      std::copy(existing.begin() + kMasterUserIdOffset, existing.end(),
+                entry.begin() + kMasterUserIdOffset);
     }
-    set_record_text(entry, kSectionOffset, kSectionSize, field_text(record, kSectionOffset, kSectionSize));
+    set_record_text(entry, kSectionOffset, kSectionSize,
+                    field_text(record, kSectionOffset, kSectionSize));
     set_record_text(entry, kMasterProfessorOffset, kMasterProfessorSize, name);
     int32_t saved = save_rec(entry.data(), master.c_str(), &count, &position, kMasterRecordSize);
     if (saved != kRecFound) {
@@ -287,7 +299,8 @@ int32_t ShuffleGradebook(const char* directory, const char* gradebookDirectory, 
     return erased;
   }
   int32_t copied = copy_students(directory, gradebookDirectory, name, withExtension);
-  if (copied < kRecFailed) show_notice("Could not restore the gradebook!", "Restore", NoticeIcon::Exclamation);
+  if (copied < kRecFailed)
+    show_notice("Could not restore the gradebook!", "Restore", NoticeIcon::Exclamation);
   return copied;
 }
 
@@ -296,7 +309,8 @@ int32_t remove_teacher(const char* name, const char* dbPath) {
   std::string directory = directory_of(dbPath);
   bool product = false;
   for (const ProductRow& row : catalogue().products())
-    if (!row.abbreviation.empty() && platform::paths::windowsPathExists(join(directory, row.abbreviation + ".SW")))
+    if (!row.abbreviation.empty() &&
+        platform::paths::windowsPathExists(join(directory, row.abbreviation + ".SW")))
       product = true;
   if (!product) {
     show_notice("Could not find product.SW file. Contact the System Administrator.", kFileNotFound);
@@ -307,31 +321,36 @@ int32_t remove_teacher(const char* name, const char* dbPath) {
   for (int pass = 0; pass < 2; ++pass) {
     HeldFile held;
     if (!hold_exclusive(files[pass], &held)) {
-      show_notice("Could not find DBPATH.ENC file. Contact the System Administrator.", kFileNotFound);
+      show_notice("Could not find DBPATH.ENC file. Contact the System Administrator.",
+                  kFileNotFound);
       return -1;
     }
     int number = record_number_of(held.bytes, name);
     if (number == 0) return 0;
     std::string gradebookDirectory;
     if (pass == 0) {
-      auto text = unscramble_text(kPathKeyPhrase, std::span<const unsigned char>(
-                                                      held.bytes.data() + static_cast<size_t>(number - 1) * kPathRecordSize,
-                                                      kPathRecordSize));
+      auto text = unscramble_text(
+          kPathKeyPhrase, std::span<const unsigned char>(
+                              held.bytes.data() + static_cast<size_t>(number - 1) * kPathRecordSize,
+                              kPathRecordSize));
       std::string plain = text.value_or("");
       gradebookDirectory = directory_part(plain);
       // The gradebook is named after the instructor as the path file lists it.
       std::string listedName = plain.substr(0, plain.find('|'));
       int32_t erased = erase_students(gradebookDirectory.c_str(), name_code(listedName).c_str());
       if (erased < kRecFailed) {
-        show_notice("Could not remove the instructor!", "Remove Instructor", NoticeIcon::Exclamation);
+        show_notice("Could not remove the instructor!", "Remove Instructor",
+                    NoticeIcon::Exclamation);
         return erased;
       }
     } else {
       sectionEntry = number;
     }
-    if (!remove_record(held, number) && debug_on()) dbug("remove_teacher: could not rewrite |%s|\n", files[pass].c_str());
+    if (!remove_record(held, number) && debug_on())
+      dbug("remove_teacher: could not rewrite |%s|\n", files[pass].c_str());
     held.file.close();
-    if (pass == 0 && !gradebookDirectory.empty()) delete_instructor_files(gradebookDirectory, directory);
+    if (pass == 0 && !gradebookDirectory.empty())
+      delete_instructor_files(gradebookDirectory, directory);
   }
   remove_section_entry(directory, sectionEntry);
   return 0;
@@ -349,9 +368,11 @@ int32_t Capture_Dovrel(const char* newDirectory, const char* passwordFileName) {
     show_notice("Could not read DBPATH.ENC file. Contact the System Administrator.", kCannotRead);
     return -1;
   }
-  platform::SharedOpenResult created = open_retrying(newPath, {platform::ShareAccess::Write, true, true});
+  platform::SharedOpenResult created =
+      open_retrying(newPath, {platform::ShareAccess::Write, true, true});
   if (!created.file.isOpen()) {
-    show_notice("Could not create new DBPATH.ENC file. Contact the System Administrator.", kCannotCreate);
+    show_notice("Could not create new DBPATH.ENC file. Contact the System Administrator.",
+                kCannotCreate);
     return -1;
   }
   auto give_up = [&] {
@@ -378,10 +399,12 @@ int32_t Capture_Dovrel(const char* newDirectory, const char* passwordFileName) {
     if (at == std::string::npos) continue;
     auto record = make_path_record(entry.name, root + "\\" + upper.substr(at + 1));
     if (!record) {
-      if (debug_on()) dbug("Capture_Dovrel: the new path of |%s| does not fit\n", entry.name.c_str());
+      if (debug_on())
+        dbug("Capture_Dovrel: the new path of |%s| does not fit\n", entry.name.c_str());
       return give_up();
     }
-    if (created.file.write(record->data(), record->size()) != static_cast<std::ptrdiff_t>(record->size()))
+    if (created.file.write(record->data(), record->size()) !=
+        static_cast<std::ptrdiff_t>(record->size()))
       return give_up();
     written.emplace_back(entry.name, *record);
   }
@@ -390,7 +413,8 @@ int32_t Capture_Dovrel(const char* newDirectory, const char* passwordFileName) {
     std::remove(native_path(newPath.c_str()).c_str());
     return 0;
   }
-  platform::SharedOpenResult passwords = open_retrying(passwordPath, {platform::ShareAccess::Write});
+  platform::SharedOpenResult passwords =
+      open_retrying(passwordPath, {platform::ShareAccess::Write});
   if (!passwords.file.isOpen()) {
     show_notice("Could not create new PRD file. Contact the System Administrator.", kCannotCreate);
   } else {
@@ -401,7 +425,8 @@ int32_t Capture_Dovrel(const char* newDirectory, const char* passwordFileName) {
     for (std::int64_t at = 0; passwords.file.readAt(at, old.data(), old.size()) ==
                               static_cast<std::ptrdiff_t>(old.size());
          at += static_cast<std::int64_t>(kPasswordRecordSize)) {
-      auto text = unscramble_text(kPathKeyPhrase, std::span<const unsigned char>(old.data(), kPathRecordSize));
+      auto text = unscramble_text(kPathKeyPhrase,
+                                  std::span<const unsigned char>(old.data(), kPathRecordSize));
       if (!text || text->find('|') == std::string::npos) continue;
       std::string key = platform::text::toUpperCp1252(text->substr(0, text->find('|')));
       kept.emplace(key, std::string(old.begin() + kPasswordEntryOffset, old.end()));
@@ -418,15 +443,19 @@ int32_t Capture_Dovrel(const char* newDirectory, const char* passwordFileName) {
         out.append(entry, kPasswordEntrySize);
       }
     }
-    bool ok = passwords.file.resize(0) &&
-              passwords.file.writeAt(0, out.data(), out.size()) == static_cast<std::ptrdiff_t>(out.size());
-    if (!ok) show_notice("Could not create new PRD file. Contact the System Administrator.", kCannotCreate);
+    bool ok = passwords.file.resize(0) && passwords.file.writeAt(0, out.data(), out.size()) ==
+                                              static_cast<std::ptrdiff_t>(out.size());
+    if (!ok)
+      show_notice("Could not create new PRD file. Contact the System Administrator.",
+                  kCannotCreate);
   }
   // Renaming over DBPATH.ENC replaces it in one step, so a failure leaves the old file.
   if (std::rename(native_path(newPath.c_str()).c_str(), native_path(dbPath.c_str()).c_str()) != 0) {
-    show_notice("There is a serious error occured while performing this operation. The reason for this error can be "
-                "you do not have proper access rights. Please contact your system administrator.",
-                "Error", NoticeIcon::Exclamation);
+    show_notice(
+        "There is a serious error occured while performing this operation. The reason for this "
+        "error can be "
+        "you do not have proper access rights. Please contact your system administrator.",
+        "Error", NoticeIcon::Exclamation);
   }
   return static_cast<int32_t>(written.size());
 }

@@ -83,7 +83,10 @@ std::int32_t get_mod_disp_names(std::int32_t pcode, std::int32_t m, char* short_
   const ModuleDisplayRow* row = nullptr;
   if (by_code != 0) {
     for (const auto& r : *rows)
-      if (r.code == low_byte(m)) { row = &r; break; }
+      if (r.code == low_byte(m)) {
+        row = &r;
+        break;
+      }
   } else if (m >= 0 && static_cast<std::size_t>(m) < rows->size()) {
     row = &(*rows)[static_cast<std::size_t>(m)];
   }
@@ -166,9 +169,10 @@ std::int32_t PrintWholeModuleList(const char* path, std::int32_t pcode) {
   for (std::size_t i = 0; i < modules->size(); ++i) {
     const ModuleRow& m = (*modules)[i];
     if (i >= display->size() || (*display)[i].code != m.code) {
-      show_notice("A MISMATCH in classledger.dll. Module codes are not matching!. Please ask "
-                  "Dovrel team to change the DLL",
-                  "Error", NoticeIcon::Exclamation);
+      show_notice(
+          "A MISMATCH in classledger.dll. Module codes are not matching!. Please ask "
+          "Dovrel team to change the DLL",
+          "Error", NoticeIcon::Exclamation);
       std::fprintf(out, "the mismatch: %s  at %d", m.name.c_str(), static_cast<int>(i));
       std::fclose(out);
       return 0;
@@ -178,9 +182,10 @@ std::int32_t PrintWholeModuleList(const char* path, std::int32_t pcode) {
   std::fprintf(out, "\n\tTotal No.of Modules = %d\n", static_cast<int>(modules->size()));
   std::fclose(out);
   if (display->size() > modules->size()) {
-    show_notice("Module Count MISMATCH in classledger.dll. Module counts are not matching!. "
-                "Please ask Dovrel team to change the DLL",
-                "Error", NoticeIcon::Exclamation);
+    show_notice(
+        "Module Count MISMATCH in classledger.dll. Module counts are not matching!. "
+        "Please ask Dovrel team to change the DLL",
+        "Error", NoticeIcon::Exclamation);
     return 0;
   }
   return 1;

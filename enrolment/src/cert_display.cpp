@@ -47,11 +47,13 @@ std::int32_t show_cert_code(win32::HWND owner, const char* name, const char* stu
                             std::int32_t series, std::int32_t n1, std::int32_t n2,
                             std::int32_t first_time) {
   char code[kCertCodeBufferSize + 4] = {};
-  if (cert_num_new(code, student_code ? student_code : "", name ? name : "", pcode, mcode, series) == -1)
+  if (cert_num_new(code, student_code ? student_code : "", name ? name : "", pcode, mcode,
+                   series) == -1)
     return 0;
   ShowCertTexts texts{name ? name : "", code, first_time};
   ledger_dialog("SHOWCERT", owner, ShowCertCmd, reinterpret_cast<win32::LPARAM>(&texts));
-  offer_save_and_print(owner, name ? name : "", student_code, data_path, pcode, mcode, series, n1, n2, code);
+  offer_save_and_print(owner, name ? name : "", student_code, data_path, pcode, mcode, series, n1,
+                       n2, code);
   return 1;
 }
 
@@ -68,7 +70,8 @@ std::int32_t new_show_cert_code(win32::HWND owner, const char* name, const char*
                 static_cast<int>(survey));
   ShowCertTexts texts{name ? name : "", code, first_time};
   ledger_dialog("SHOWCERT", owner, ShowCertCmd, reinterpret_cast<win32::LPARAM>(&texts));
-  offer_save_and_print(owner, name ? name : "", student_code, data_path, pcode, mcode, series, n1, n2, code);
+  offer_save_and_print(owner, name ? name : "", student_code, data_path, pcode, mcode, series, n1,
+                       n2, code);
   return 0;
 }
 

@@ -26,13 +26,13 @@ std::string certificate_date(std::int32_t date);
 // What a certificate shows.
 struct CertificatePage {
   std::string product_title;
-  std::string code;           // trailing blanks are removed
-  std::string name;           // trailing blanks are removed
+  std::string code;  // trailing blanks are removed
+  std::string name;  // trailing blanks are removed
   std::string student_code;
   std::string module_name;
   std::string second_name;
-  std::int32_t series = 0;    // 0 to 5, printed as 1 to 6
-  std::int32_t date = -1;     // YYYYMMDD, -1 for none
+  std::int32_t series = 0;  // 0 to 5, printed as 1 to 6
+  std::int32_t date = -1;   // YYYYMMDD, -1 for none
 };
 // The lines of the page, in print order (each 70 characters).
 std::vector<std::string> certificate_lines(const CertificatePage& page);

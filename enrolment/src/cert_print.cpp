@@ -74,10 +74,9 @@ std::int32_t PrintCertificate(win32::HWND owner, PrintHandle* print, std::int32_
   return 1;
 }
 
-std::int32_t PrintOldCertificate(win32::HWND owner, CertFileHandle* file_block,
-                                 PrintHandle* print, std::int32_t pcode, std::int32_t mcode,
-                                 std::int32_t series, const char* data_path, char* name,
-                                 const char* student_code) {
+std::int32_t PrintOldCertificate(win32::HWND owner, CertFileHandle* file_block, PrintHandle* print,
+                                 std::int32_t pcode, std::int32_t mcode, std::int32_t series,
+                                 const char* data_path, char* name, const char* student_code) {
   char file[kCertFilePathSize] = {};
   const std::int32_t chosen = GetCertFile(owner, file_block, pcode, mcode, data_path, file, 0);
   auto could_not_open = [&] {
@@ -93,8 +92,8 @@ std::int32_t PrintOldCertificate(win32::HWND owner, CertFileHandle* file_block,
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
   std::fclose(f);
 
-  const std::int32_t number =
-      cert_num(name ? name : "", static_cast<std::uint8_t>(pcode), static_cast<std::uint8_t>(mcode), series);
+  const std::int32_t number = cert_num(name ? name : "", static_cast<std::uint8_t>(pcode),
+                                       static_cast<std::uint8_t>(mcode), series);
   const auto saved = read_saved_cert_bytes(bytes);
   if (!saved || !saved_code_matches(*saved, number)) {
     ledger_dialog("INVALIDCODEBOX", owner, About);
@@ -102,7 +101,8 @@ std::int32_t PrintOldCertificate(win32::HWND owner, CertFileHandle* file_block,
   }
   std::string code = *saved;
   code.resize(std::max<std::size_t>(code.size(), 1) + 1, '\0');
-  return PrintCertificate(owner, print, pcode, mcode, series, name, student_code, 0, 0, code.data());
+  return PrintCertificate(owner, print, pcode, mcode, series, name, student_code, 0, 0,
+                          code.data());
 }
 
 }  // namespace ledger

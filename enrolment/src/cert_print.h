@@ -16,9 +16,8 @@ std::int32_t PrintCertificate(win32::HWND owner, PrintHandle* print, std::int32_
                               const char* student_code, std::int32_t n1, std::int32_t n2,
                               char* code);
 // PrintOldCertificate: PrintCertificate's result for a valid saved code, else 0.
-std::int32_t PrintOldCertificate(win32::HWND owner, CertFileHandle* file_block,
-                                 PrintHandle* print, std::int32_t pcode, std::int32_t mcode,
-                                 std::int32_t series, const char* data_path, char* name,
-                                 const char* student_code);
+std::int32_t PrintOldCertificate(win32::HWND owner, CertFileHandle* file_block, PrintHandle* print,
+                                 std::int32_t pcode, std::int32_t mcode, std::int32_t series,
+                                 const char* data_path, char* name, const char* student_code);
 
 }  // namespace ledger

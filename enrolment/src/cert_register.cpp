@@ -109,14 +109,14 @@ void register_cert_code(win32::HWND owner, std::int32_t pcode, std::int32_t mcod
   SlotAction action = SlotAction::Registered;
   std::vector<unsigned char> record(kGradebookRecordSize, 0);
   set_record_text(record, kCodeOffset, kCodeSize, student_code ? student_code : "");
-  const std::int32_t result = update_rec(
-      record.data(), gradebook, static_cast<std::int32_t>(kGradebookRecordSize),
-      [&](unsigned char* bytes) {
-        action = slot_action(load_u32(bytes + offset));
-        if (action != SlotAction::Register) return false;
-        store_u32(bytes + offset, static_cast<std::uint32_t>(today) & kCertSlotDateMask);
-        return true;
-      });
+  const std::int32_t result =
+      update_rec(record.data(), gradebook, static_cast<std::int32_t>(kGradebookRecordSize),
+                 [&](unsigned char* bytes) {
+                   action = slot_action(load_u32(bytes + offset));
+                   if (action != SlotAction::Register) return false;
+                   store_u32(bytes + offset, static_cast<std::uint32_t>(today) & kCertSlotDateMask);
+                   return true;
+                 });
   if (result != kRecFound) {
     if (debug_on()) dbug("(register_cert_code) gradebook record: %d\n", result);
     ledger_message(owner, kGradebookMessage, nullptr, win32::MB_OK);

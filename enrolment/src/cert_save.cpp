@@ -85,8 +85,7 @@ std::optional<std::string> read_saved_cert_bytes(std::string_view bytes) {
 
 bool saved_code_matches(std::string_view code, std::int32_t number) {
   if (number < 0) return false;
-  if (const auto info = read_cert_code(code); info && info->number)
-    return *info->number == number;
+  if (const auto info = read_cert_code(code); info && info->number) return *info->number == number;
   const auto plain = plain_code_number(code);
   return plain && *plain == number;
 }
@@ -126,7 +125,8 @@ std::int32_t GetCertFile(win32::HWND owner, CertFileHandle* handle, std::int32_t
   } else {
     const std::string_view current(block->file);
     const auto slash = current.rfind('\\');
-    const std::string dir(slash == std::string_view::npos ? std::string_view() : current.substr(0, slash + 1));
+    const std::string dir(slash == std::string_view::npos ? std::string_view()
+                                                          : current.substr(0, slash + 1));
     fits = join_path(block->file, dir, name);
   }
   if (!fits) {
@@ -163,9 +163,10 @@ std::int32_t GetCertFile(win32::HWND owner, CertFileHandle* handle, std::int32_t
     for (;;) {
       chosen = win32::GetSaveFileName(&ofn);
       if (!chosen || faraccess("nosave", 0) != 0 || is_removable_drive(block->file)) break;
-      ledger_message(owner,
-                     "Please do not save certificates on the hard/network disk, save it on the floppy disk.",
-                     "ACCESS DENIED", win32::MB_OK | win32::MB_ICONINFORMATION);
+      ledger_message(
+          owner,
+          "Please do not save certificates on the hard/network disk, save it on the floppy disk.",
+          "ACCESS DENIED", win32::MB_OK | win32::MB_ICONINFORMATION);
       platform::text::copyBounded(block->file, kCertFilePathSize, name);
       block->title[0] = '\0';
     }

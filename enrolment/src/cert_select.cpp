@@ -25,7 +25,8 @@ win32::INT_PTR CertSelectCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
       if (win32::LOWORD(wParam) == win32::IDOK) {
         int index = 0;
         for (int id = kFirstSeriesButton; id <= kLastSeriesButton; ++id)
-          if (win32::IsDlgButtonChecked(dialog, id) == win32::BST_CHECKED) index = id - kFirstSeriesButton;
+          if (win32::IsDlgButtonChecked(dialog, id) == win32::BST_CHECKED)
+            index = id - kFirstSeriesButton;
         win32::EndDialog(dialog, index);
         return win32::TRUE;
       }

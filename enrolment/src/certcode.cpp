@@ -106,7 +106,8 @@ std::string make_cert_code(std::int32_t number, const CodeTimes& times) {
 }
 
 std::optional<CodeInfo> read_cert_code(std::string_view code) {
-  if (code.empty() || code.size() > static_cast<std::size_t>(kCertCodeMaxLength)) return std::nullopt;
+  if (code.empty() || code.size() > static_cast<std::size_t>(kCertCodeMaxLength))
+    return std::nullopt;
   const std::size_t check_at = code.size() - 1;
   if (code[check_at] != cert_check_char(code.substr(0, check_at))) return std::nullopt;
 
@@ -122,7 +123,10 @@ std::optional<CodeInfo> read_cert_code(std::string_view code) {
     long value = 0;
     bool ok = true;
     for (char c : digits) {
-      if (c < '0' || c > '9') { ok = false; break; }
+      if (c < '0' || c > '9') {
+        ok = false;
+        break;
+      }
       value = value * 10 + (c - '0');
     }
     if (ok) info.number = static_cast<std::int32_t>(value);
@@ -150,16 +154,17 @@ std::optional<std::int32_t> plain_code_number(std::string_view code) {
   return static_cast<std::int32_t>(value);
 }
 
-std::int32_t get_info_from_cert_code(const char* code, std::int32_t* number,
-                                     std::int32_t* practice, std::int32_t* lecture,
-                                     std::int32_t* certification, std::int32_t* attempts) {
+std::int32_t get_info_from_cert_code(const char* code, std::int32_t* number, std::int32_t* practice,
+                                     std::int32_t* lecture, std::int32_t* certification,
+                                     std::int32_t* attempts) {
   if (code == nullptr) return 0;
   // Look no further than one character past the longest code.
   std::size_t length = 0;
   while (length <= static_cast<std::size_t>(kCertCodeMaxLength) && code[length] != '\0') ++length;
   const auto info = read_cert_code(std::string_view(code, length));
   if (!info) {
-    if (length <= static_cast<std::size_t>(kCertCodeMaxLength) && debug_on()) dbug("check sum failed!\n");
+    if (length <= static_cast<std::size_t>(kCertCodeMaxLength) && debug_on())
+      dbug("check sum failed!\n");
     return 0;
   }
   auto put = [](std::int32_t* out, const std::optional<std::int32_t>& value) {

@@ -53,9 +53,9 @@ std::optional<std::int32_t> plain_code_number(std::string_view code);
 
 // GetInfoFromCertCode: 1 when the code's check character is right, with the
 // outputs (each may be null) set from what the code carries; otherwise 0.
-std::int32_t get_info_from_cert_code(const char* code, std::int32_t* number,
-                                     std::int32_t* practice, std::int32_t* lecture,
-                                     std::int32_t* certification, std::int32_t* attempts);
+std::int32_t get_info_from_cert_code(const char* code, std::int32_t* number, std::int32_t* practice,
+                                     std::int32_t* lecture, std::int32_t* certification,
+                                     std::int32_t* attempts);
 
 // "|2|5|7|8|": the time positions counted from 1.
 std::string time_char_positions();

@@ -22,8 +22,8 @@ std::int32_t cert_num_new(char* code_out, const char* student_code, const char* 
   }
   std::int32_t practice = 0, lecture = 0, certification = 0, attempts = 0;
   std::string code;
-  if (get_info_from_tfile(student_code, pcode, mcode, nullptr, &practice, &lecture,
-                          &certification, &attempts) != 1) {
+  if (get_info_from_tfile(student_code, pcode, mcode, nullptr, &practice, &lecture, &certification,
+                          &attempts) != 1) {
     show_notice("Can't read the time information!", "warning", NoticeIcon::Exclamation);
     code = cert_digits(number);
   } else {

@@ -18,10 +18,14 @@ constexpr const char* kDbPathFile = "DBPATH.ENC";
 
 PathFileStatus status_of(platform::OpenStatus status) {
   switch (status) {
-    case platform::OpenStatus::Ok: return PathFileStatus::Ok;
-    case platform::OpenStatus::Missing: return PathFileStatus::Missing;
-    case platform::OpenStatus::Busy: return PathFileStatus::Busy;
-    default: return PathFileStatus::Failed;
+    case platform::OpenStatus::Ok:
+      return PathFileStatus::Ok;
+    case platform::OpenStatus::Missing:
+      return PathFileStatus::Missing;
+    case platform::OpenStatus::Busy:
+      return PathFileStatus::Busy;
+    default:
+      return PathFileStatus::Failed;
   }
 }
 
@@ -49,8 +53,8 @@ std::vector<PathEntry> read_open_file(platform::SharedFile& file) {
 
 std::vector<PathEntry> read_path_file(const std::string& windowsPath, PathFileStatus* status) {
   platform::OpenStatus opened;
-  platform::SharedFile file =
-      platform::SharedFile::open(native_path(windowsPath.c_str()), {platform::ShareAccess::Read}, &opened);
+  platform::SharedFile file = platform::SharedFile::open(native_path(windowsPath.c_str()),
+                                                         {platform::ShareAccess::Read}, &opened);
   if (status != nullptr) *status = status_of(opened);
   if (!file.isOpen()) return {};
   return read_open_file(file);
@@ -103,7 +107,8 @@ char* get_teacher_path(const char* name, char* out) {
   auto entry = find_instructor(kDbPathFile, name, &status);
   if (!entry) {
     if (debug_on()) {
-      if (status != PathFileStatus::Ok) dbug("Could not find DBPATH.ENC.\nContact the System Administrator.\n");
+      if (status != PathFileStatus::Ok)
+        dbug("Could not find DBPATH.ENC.\nContact the System Administrator.\n");
       dbug(" the teacher directory path is null\n");
     }
     return nullptr;
@@ -131,8 +136,9 @@ int32_t get_mfile_path(char* out) {
   if (out == nullptr) return 0;
   out[0] = '\0';
   RecordRetry retry = record_retry();
-  platform::SharedOpenResult opened = platform::openSharedWithRetry(
-      native_path(kDbPathFile), {platform::ShareAccess::Read}, {retry.limit, retry.pause, retry.clock});
+  platform::SharedOpenResult opened =
+      platform::openSharedWithRetry(native_path(kDbPathFile), {platform::ShareAccess::Read},
+                                    {retry.limit, retry.pause, retry.clock});
   if (!opened.file.isOpen()) {
     if (debug_on()) dbug("could not open DBPATH.ENC file even after 10 secs!\n");
     return 0;

@@ -28,7 +28,8 @@ enum class PathFileStatus { Ok, Missing, Busy, Failed };
 
 // The readable records of a path file, read with write sharing denied.
 // Records whose text has no bar (or no end mark) are left out.
-std::vector<PathEntry> read_path_file(const std::string& windowsPath, PathFileStatus* status = nullptr);
+std::vector<PathEntry> read_path_file(const std::string& windowsPath,
+                                      PathFileStatus* status = nullptr);
 // The first record of a path file whose name equals `name` without regard to case.
 std::optional<PathEntry> find_instructor(const std::string& windowsPath, std::string_view name,
                                          PathFileStatus* status = nullptr);

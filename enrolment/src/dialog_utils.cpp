@@ -99,12 +99,15 @@ win32::HBRUSH dialog_colour(int kind, win32::HDC dc, win32::HWND control) {
 
 win32::INT_PTR colour_message(win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
   int kind = 0;
-  if (msg == win32::WM_CTLCOLORLISTBOX) kind = 1;
-  else if (msg == win32::WM_CTLCOLORDLG) kind = 2;
-  else if (msg == win32::WM_CTLCOLORSTATIC) kind = 3;
+  if (msg == win32::WM_CTLCOLORLISTBOX)
+    kind = 1;
+  else if (msg == win32::WM_CTLCOLORDLG)
+    kind = 2;
+  else if (msg == win32::WM_CTLCOLORSTATIC)
+    kind = 3;
   if (kind == 0) return 0;
-  return reinterpret_cast<win32::INT_PTR>(dialog_colour(
-      kind, reinterpret_cast<win32::HDC>(wParam), reinterpret_cast<win32::HWND>(lParam)));
+  return reinterpret_cast<win32::INT_PTR>(dialog_colour(kind, reinterpret_cast<win32::HDC>(wParam),
+                                                        reinterpret_cast<win32::HWND>(lParam)));
 }
 
 win32::LOGFONT reduced_font(const win32::LOGFONT& font) {
@@ -117,7 +120,8 @@ win32::LOGFONT reduced_font(const win32::LOGFONT& font) {
 void apply_dialog_font(win32::HWND dialog) {
   DialogResources& r = resources();
   if (r.font == nullptr && !r.font_tried) {
-    const auto font = reinterpret_cast<win32::HFONT>(win32::SendMessage(dialog, win32::WM_GETFONT, 0, 0));
+    const auto font =
+        reinterpret_cast<win32::HFONT>(win32::SendMessage(dialog, win32::WM_GETFONT, 0, 0));
     if (font == nullptr) return;
     win32::LOGFONT description;
     if (win32::GetObject(font, sizeof description, &description) == 0) return;
@@ -128,7 +132,8 @@ void apply_dialog_font(win32::HWND dialog) {
   if (r.font == nullptr) return;
   for (win32::HWND child = win32::GetWindow(dialog, win32::GW_CHILD); child != nullptr;
        child = win32::GetWindow(child, win32::GW_HWNDNEXT))
-    win32::SendMessage(child, win32::WM_SETFONT, reinterpret_cast<win32::WPARAM>(r.font), win32::TRUE);
+    win32::SendMessage(child, win32::WM_SETFONT, reinterpret_cast<win32::WPARAM>(r.font),
+                       win32::TRUE);
 }
 
 void release_dialog_resources() {
@@ -207,17 +212,20 @@ std::string dialog_item_text(win32::HWND dialog, int id) {
 
 void focus_item(win32::HWND dialog, int id) { win32::SetFocus(win32::GetDlgItem(dialog, id)); }
 
-win32::INT_PTR question_dialog(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam,
-                               int yes, int no) {
+win32::INT_PTR question_dialog(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                               win32::LPARAM lParam, int yes, int no) {
   switch (msg) {
     case win32::WM_INITDIALOG:
       init_ledger_dialog(dialog, 0, false);
       return win32::TRUE;
     case win32::WM_COMMAND: {
       const int id = win32::LOWORD(wParam);
-      if (id == yes) win32::EndDialog(dialog, 1);
-      else if (id == no || id == win32::IDCANCEL) win32::EndDialog(dialog, 0);
-      else return win32::FALSE;
+      if (id == yes)
+        win32::EndDialog(dialog, 1);
+      else if (id == no || id == win32::IDCANCEL)
+        win32::EndDialog(dialog, 0);
+      else
+        return win32::FALSE;
       return win32::TRUE;
     }
     default:

@@ -86,8 +86,8 @@ T dialog_param(win32::HWND dialog) {
 
 // The procedure of a question dialog: `yes` ends it with 1, `no` (and
 // Cancel) with 0; centred (mode 0) and coloured.
-win32::INT_PTR question_dialog(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam,
-                               int yes, int no);
+win32::INT_PTR question_dialog(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                               win32::LPARAM lParam, int yes, int no);
 
 // The common initialisation of the library's dialogs: centring (mode) and,
 // when asked, the reduced font.
@@ -99,8 +99,9 @@ inline win32::HWND as_window(void* handle) { return static_cast<win32::HWND>(han
 }  // namespace ledger
 
 // Exports a dialog procedure of the library under its C name.
-#define LEDGER_DIALOG_PROC(name)                                                                 \
+#define LEDGER_DIALOG_PROC(name)                                                               \
   LEDGER_EXPORT LedgerResult name(LedgerHandle dialog, std::uint32_t msg, LedgerWParam wParam, \
                                   LedgerLParam lParam) {                                       \
-    return static_cast<LedgerResult>(ledger::name(ledger::as_window(dialog), msg, wParam, lParam)); \
+    return static_cast<LedgerResult>(                                                          \
+        ledger::name(ledger::as_window(dialog), msg, wParam, lParam));                         \
   }

@@ -32,7 +32,8 @@ std::string master_text(const EnrolParams* params, std::size_t offset, std::size
 }
 
 std::string list_text(win32::HWND list, int index) {
-  const auto length = win32::SendMessage(list, win32::LB_GETTEXTLEN, static_cast<win32::WPARAM>(index), 0);
+  const auto length =
+      win32::SendMessage(list, win32::LB_GETTEXTLEN, static_cast<win32::WPARAM>(index), 0);
   if (length < 0) return {};
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
   win32::SendMessage(list, win32::LB_GETTEXT, static_cast<win32::WPARAM>(index),
@@ -47,9 +48,11 @@ void fill_list(win32::HWND dialog, const std::vector<std::string>& entries, cons
   int widest = 0;
   const win32::HDC dc = win32::GetDC(list);
   const auto font = win32::SendMessage(list, win32::WM_GETFONT, 0, 0);
-  win32::HGDIOBJ old = font != 0 ? win32::SelectObject(dc, reinterpret_cast<win32::HGDIOBJ>(font)) : nullptr;
+  win32::HGDIOBJ old =
+      font != 0 ? win32::SelectObject(dc, reinterpret_cast<win32::HGDIOBJ>(font)) : nullptr;
   for (const std::string& entry : entries) {
-    win32::SendMessage(list, win32::LB_ADDSTRING, 0, reinterpret_cast<win32::LPARAM>(entry.c_str()));
+    win32::SendMessage(list, win32::LB_ADDSTRING, 0,
+                       reinterpret_cast<win32::LPARAM>(entry.c_str()));
     win32::SIZE extent;
     if (win32::GetTextExtentPoint32(dc, entry.c_str(), static_cast<int>(entry.size()), &extent))
       widest = std::max<int>(widest, extent.cx);
@@ -93,19 +96,21 @@ void take_choice(win32::HWND dialog, EnrollState& state) {
 }  // namespace
 
 std::int32_t run_enroll_dialog(win32::HWND owner, EnrolParams& params) {
-  return static_cast<std::int32_t>(ledger_dialog("ENROLL", owner, EnrollCmd, reinterpret_cast<win32::LPARAM>(&params)));
+  return static_cast<std::int32_t>(
+      ledger_dialog("ENROLL", owner, EnrollCmd, reinterpret_cast<win32::LPARAM>(&params)));
 }
 
 std::int32_t run_check_choice_dialog(win32::HWND owner, EnrolParams& params) {
-  return static_cast<std::int32_t>(
-      ledger_dialog("CHECKCHOICE", owner, CheckChoiceCmd, reinterpret_cast<win32::LPARAM>(&params)));
+  return static_cast<std::int32_t>(ledger_dialog("CHECKCHOICE", owner, CheckChoiceCmd,
+                                                 reinterpret_cast<win32::LPARAM>(&params)));
 }
 
 void run_enrolled_dialog(win32::HWND owner, EnrolParams& params) {
   ledger_dialog("ENROLLED", owner, EnrolledCmd, reinterpret_cast<win32::LPARAM>(&params));
 }
 
-win32::INT_PTR EnrollCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
+win32::INT_PTR EnrollCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                         win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG: {
       auto* params = reinterpret_cast<EnrolParams*>(lParam);
@@ -154,12 +159,14 @@ win32::INT_PTR EnrollCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wPar
   }
 }
 
-win32::INT_PTR CheckChoiceCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
+win32::INT_PTR CheckChoiceCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                              win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG: {
       const auto* params = reinterpret_cast<const EnrolParams*>(lParam);
       if (params != nullptr && params->master != nullptr) {
-        const std::string text = "Professor " + master_text(params, kMasterProfessorOffset, kMasterProfessorSize) +
+        const std::string text = "Professor " +
+                                 master_text(params, kMasterProfessorOffset, kMasterProfessorSize) +
                                  ", Section #" + master_text(params, kSectionOffset, kSectionSize);
         win32::SetDlgItemText(dialog, kCheckChoiceText, text.c_str());
       }
@@ -168,9 +175,12 @@ win32::INT_PTR CheckChoiceCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM
     }
     case win32::WM_COMMAND: {
       const int id = win32::LOWORD(wParam);
-      if (id == win32::IDYES || id == win32::IDOK) win32::EndDialog(dialog, 1);
-      else if (id == win32::IDNO || id == win32::IDCANCEL) win32::EndDialog(dialog, 0);
-      else return win32::FALSE;
+      if (id == win32::IDYES || id == win32::IDOK)
+        win32::EndDialog(dialog, 1);
+      else if (id == win32::IDNO || id == win32::IDCANCEL)
+        win32::EndDialog(dialog, 0);
+      else
+        return win32::FALSE;
       return win32::TRUE;
     }
     default:
@@ -178,15 +188,17 @@ win32::INT_PTR CheckChoiceCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM
   }
 }
 
-win32::INT_PTR EnrolledCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
+win32::INT_PTR EnrolledCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                           win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG: {
       const auto* params = reinterpret_cast<const EnrolParams*>(lParam);
       if (params != nullptr && params->master != nullptr) {
-        const std::string section =
-            "You are enrolled in class section #" + master_text(params, kSectionOffset, kSectionSize) + ".";
+        const std::string section = "You are enrolled in class section #" +
+                                    master_text(params, kSectionOffset, kSectionSize) + ".";
         const std::string professor =
-            "Your professor is " + master_text(params, kMasterProfessorOffset, kMasterProfessorSize) + ".";
+            "Your professor is " +
+            master_text(params, kMasterProfessorOffset, kMasterProfessorSize) + ".";
         win32::SetDlgItemText(dialog, kEnrolledSection, section.c_str());
         win32::SetDlgItemText(dialog, kEnrolledProfessor, professor.c_str());
       }

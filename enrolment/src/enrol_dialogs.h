@@ -11,9 +11,9 @@ namespace ledger {
 
 // What the three dialog procedures receive (the creation parameter).
 struct EnrolParams {
-  const char* name = nullptr;          // first name first
+  const char* name = nullptr;  // first name first
   const char* code = nullptr;
-  unsigned char* master = nullptr;     // the working MasterRecord (156 bytes)
+  unsigned char* master = nullptr;  // the working MasterRecord (156 bytes)
   std::int32_t pcode = 0;
 };
 

@@ -106,7 +106,8 @@ FieldDefs* get_field_defs(const char* path) {
     set->mode = kModeNoHeader;
     set->sections[0] = '0';
   } else {
-    platform::SharedFile file = platform::SharedFile::open(native, {platform::ShareAccess::Read}, &status);
+    platform::SharedFile file =
+        platform::SharedFile::open(native, {platform::ShareAccess::Read}, &status);
     if (!file.isOpen()) {
       if (debug_on()) dbug("In control(26) error accessing |%s|\n", path);
       delete set;
@@ -178,15 +179,16 @@ int32_t save_field_defs(FieldDefs* set, int32_t freeIt) {
   if (!is_field_defs(set)) return 0;
   platform::OpenStatus status;
   platform::SharedFile file = platform::SharedFile::open(
-      native_path(set->path.c_str()), {platform::ShareAccess::Write, /*create=*/false, /*truncate=*/true}, &status);
+      native_path(set->path.c_str()),
+      {platform::ShareAccess::Write, /*create=*/false, /*truncate=*/true}, &status);
   if (!file.isOpen()) return 0;
   unsigned char header[kFieldDefsHeaderSize];
   store_i16(header, set->mode);
   std::memcpy(header + 2, set->sections, kSectionTableSize);
   std::size_t recordBytes = static_cast<std::size_t>(set->count) * kFieldRecordSize;
   bool ok = file.write(header, sizeof header) == static_cast<std::ptrdiff_t>(sizeof header) &&
-            (recordBytes == 0 ||
-             file.write(set->records.data(), recordBytes) == static_cast<std::ptrdiff_t>(recordBytes));
+            (recordBytes == 0 || file.write(set->records.data(), recordBytes) ==
+                                     static_cast<std::ptrdiff_t>(recordBytes));
   file.close();
   if (!ok) {
     // A failed write is reported and the set kept, so nothing is lost.
@@ -207,10 +209,12 @@ int32_t get_duedate(const char* path, int32_t f, int32_t g, int32_t s) {
   if (path == nullptr || f < 1 || f > 256 || g < 1 || s < 0 || s > 5) return -1;
   std::string file = path;
   size_t slash = file.rfind('\\');
-  file = slash == std::string::npos ? std::string("DUEDATES") : file.substr(0, slash + 1) + "DUEDATES";
+  file =
+      slash == std::string::npos ? std::string("DUEDATES") : file.substr(0, slash + 1) + "DUEDATES";
   std::int64_t index = (static_cast<std::int64_t>(g - 1) * 6 + s) * 256 + f - 1;
   platform::OpenStatus status;
-  platform::SharedFile due = platform::SharedFile::open(native_path(file.c_str()), {platform::ShareAccess::Read}, &status);
+  platform::SharedFile due =
+      platform::SharedFile::open(native_path(file.c_str()), {platform::ShareAccess::Read}, &status);
   if (!due.isOpen()) return -1;
   unsigned char value[4];
   if (due.readAt(index * 4, value, sizeof value) != 4) return -1;

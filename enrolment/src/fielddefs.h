@@ -17,7 +17,7 @@ inline constexpr std::size_t kSectionNameSize = 13;
 inline constexpr std::size_t kSectionTableEntries = 15;
 inline constexpr std::size_t kSectionEntrySize = kSectionNameSize + 8;
 inline constexpr std::size_t kSectionTableSize = kSectionTableEntries * kSectionEntrySize;  // 315
-inline constexpr std::size_t kFieldDefsHeaderSize = 2 + kSectionTableSize;                // 317
+inline constexpr std::size_t kFieldDefsHeaderSize = 2 + kSectionTableSize;                  // 317
 
 // Field record.
 inline constexpr std::size_t kFieldRecordSize = 409;
@@ -46,7 +46,9 @@ struct FieldDefs {
   std::string path;                    // Windows path of the file
   int slot = -1;
 
-  unsigned char* field(int index) { return records.data() + static_cast<std::size_t>(index) * kFieldRecordSize; }
+  unsigned char* field(int index) {
+    return records.data() + static_cast<std::size_t>(index) * kFieldRecordSize;
+  }
   const unsigned char* field(int index) const {
     return records.data() + static_cast<std::size_t>(index) * kFieldRecordSize;
   }

@@ -38,9 +38,7 @@ int32_t faraccess(const char* path, int32_t mode) {
   return ::access(native_path(path).c_str(), how) == 0 ? 0 : -1;
 }
 
-int32_t farremove(const char* path) {
-  return std::remove(native_path(path).c_str()) == 0 ? 0 : -1;
-}
+int32_t farremove(const char* path) { return std::remove(native_path(path).c_str()) == 0 ? 0 : -1; }
 
 int32_t farrename(const char* oldPath, const char* newPath) {
   return std::rename(native_path(oldPath).c_str(), native_path(newPath).c_str());

@@ -33,7 +33,8 @@ float load_float(const unsigned char* p) {
 
 float late_factor(const char* gradebookPath) {
   std::string path = gradebookPath == nullptr ? std::string() : std::string(gradebookPath);
-  path = path.size() > kGradebookNameLength ? path.substr(0, path.size() - kGradebookNameLength) : std::string();
+  path = path.size() > kGradebookNameLength ? path.substr(0, path.size() - kGradebookNameLength)
+                                            : std::string();
   path += "LATE.FEE";
   if (!platform::paths::exists(native_path(path.c_str()))) return 1.0f;
   TextFile* file = wfopen1(path.c_str(), "r");
@@ -49,8 +50,8 @@ float late_factor(const char* gradebookPath) {
 }
 
 float grade(FieldDefs& set, const unsigned char* record, const LessonWork& work, float lateFactor) {
-  std::string section(platform::text::fromBuffer(reinterpret_cast<const char*>(record) + kSectionOffset,
-                                                 kSectionSize));
+  std::string section(platform::text::fromBuffer(
+      reinterpret_cast<const char*>(record) + kSectionOffset, kSectionSize));
   bool percentage = set.mode == kModePercentage;
   int32_t due = work.onTime + work.late + work.missed;
   int entry = table_section_entry(set, section);
@@ -64,18 +65,21 @@ float grade(FieldDefs& set, const unsigned char* record, const LessonWork& work,
   }
   double perUnit = 0.0;
   if (due >= 1) perUnit = percentage ? weight / due : weight;
-  float lesson = static_cast<float>(work.onTime * perUnit) + static_cast<float>(work.late * perUnit) * lateFactor;
+  float lesson = static_cast<float>(work.onTime * perUnit) +
+                 static_cast<float>(work.late * perUnit) * lateFactor;
   float earned = due >= 1 ? lesson : 0.0f;
   double possible = due >= 1 ? weight : 0.0;
   float points = lesson;
   // A record holds 25 score fields; later field definitions have no score.
-  int fields = set.count < static_cast<int>(kGradeFieldCount) ? set.count : static_cast<int>(kGradeFieldCount);
+  int fields = set.count < static_cast<int>(kGradeFieldCount) ? set.count
+                                                              : static_cast<int>(kGradeFieldCount);
   for (int k = 0; k < fields; ++k) {
     unsigned char* field = set.field(k);
     if (field_flags(field) & kFieldNotCounted) continue;
     int position = field_section_position(field, section);
     if (position < 0) continue;
-    const unsigned char* score = record + kGradeFieldsOffset + static_cast<std::size_t>(k) * kGradeFieldSize;
+    const unsigned char* score =
+        record + kGradeFieldsOffset + static_cast<std::size_t>(k) * kGradeFieldSize;
     if (empty_score(score)) continue;
     float value = load_float(score);
     points += value;
@@ -94,11 +98,12 @@ float grade(FieldDefs& set, const unsigned char* record, const LessonWork& work,
   return possible > 0.0 ? static_cast<float>(earned * 100.0 / possible) : 100.0f;
 }
 
-void calculate_grades(FieldDefs* set, const void* record, int32_t late, int32_t onTime, int32_t missed,
-                      int32_t future, const char* gradebookPath, float* result) {
+void calculate_grades(FieldDefs* set, const void* record, int32_t late, int32_t onTime,
+                      int32_t missed, int32_t future, const char* gradebookPath, float* result) {
   if (!is_field_defs(set) || record == nullptr || result == nullptr) return;
   float factor = late_factor(gradebookPath);
-  *result = grade(*set, static_cast<const unsigned char*>(record), {late, onTime, missed, future}, factor);
+  *result = grade(*set, static_cast<const unsigned char*>(record), {late, onTime, missed, future},
+                  factor);
 }
 
 }  // namespace ledger

@@ -24,7 +24,8 @@ float late_factor(const char* gradebookPath);
 // the possible weight earned (100 when nothing is possible). At most the 25
 // score fields of a record are looked at. Weights of the student's section
 // outside 1 .. 100.1 are set to 0 in the loaded definitions.
-float grade(FieldDefs& set, const unsigned char* gradebookRecord, const LessonWork& work, float lateFactor);
+float grade(FieldDefs& set, const unsigned char* gradebookRecord, const LessonWork& work,
+            float lateFactor);
 
 // The exported form: the grade of a record through a loaded set into *result
 // (nothing happens for an unknown set or a null argument).

@@ -41,10 +41,12 @@ std::vector<std::string> help_file_lines(const char* suffix) {
 
 std::int32_t show_help(win32::HWND owner, win32::HINSTANCE instance, const char* list) {
   HelpParams params{instance, list};
-  return static_cast<std::int32_t>(ledger_dialog("HELP", owner, HelpCmd, reinterpret_cast<win32::LPARAM>(&params)));
+  return static_cast<std::int32_t>(
+      ledger_dialog("HELP", owner, HelpCmd, reinterpret_cast<win32::LPARAM>(&params)));
 }
 
-win32::INT_PTR HelpCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
+win32::INT_PTR HelpCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                       win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG: {
       const auto* params = reinterpret_cast<const HelpParams*>(lParam);

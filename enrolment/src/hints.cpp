@@ -60,7 +60,8 @@ HintSet* by_dialog(win32::HWND dialog) {
 }
 
 void select_page(HintSet& set, std::int32_t page) {
-  const win32::HGDIOBJ previous = win32::SelectObject(set.memory, set.bitmaps[static_cast<std::size_t>(page)]);
+  const win32::HGDIOBJ previous =
+      win32::SelectObject(set.memory, set.bitmaps[static_cast<std::size_t>(page)]);
   if (set.saved == nullptr) set.saved = previous;
 }
 
@@ -81,7 +82,8 @@ void apply_menu(win32::HWND dialog, const HintMenuState& state) {
   const win32::HMENU menu = win32::GetMenu(dialog);
   if (menu == nullptr) return;
   auto set_item = [&](win32::UINT id, bool grayed) {
-    win32::EnableMenuItem(menu, id, win32::MF_BYCOMMAND | (grayed ? win32::MF_GRAYED : win32::MF_ENABLED));
+    win32::EnableMenuItem(menu, id,
+                          win32::MF_BYCOMMAND | (grayed ? win32::MF_GRAYED : win32::MF_ENABLED));
   };
   set_item(kPrevHint, state.prev_grayed);
   set_item(kNextHint, state.next_grayed);
@@ -118,8 +120,10 @@ void close_hint_dialog(win32::HWND dialog, HintSet* set) {
     set->dialog = nullptr;
     modal = set->modal;
   }
-  if (modal) win32::EndDialog(dialog, 1);
-  else win32::DestroyWindow(dialog);
+  if (modal)
+    win32::EndDialog(dialog, 1);
+  else
+    win32::DestroyWindow(dialog);
 }
 
 void scroll(win32::HWND dialog, HintWindow& w, int bar, win32::WORD code, int thumb) {
@@ -130,23 +134,42 @@ void scroll(win32::HWND dialog, HintWindow& w, int bar, win32::WORD code, int th
   int next = pos;
   bool full_repaint = false;
   switch (code) {
-    case win32::SB_LINEUP: if (pos > 0) next = pos - 1; break;
-    case win32::SB_LINEDOWN: if (pos < max) next = pos + 1; break;
-    case win32::SB_PAGEUP: next = pos - std::min(pos, visible); break;
-    case win32::SB_PAGEDOWN: next = pos + std::min(max - pos, visible); break;
+    case win32::SB_LINEUP:
+      if (pos > 0) next = pos - 1;
+      break;
+    case win32::SB_LINEDOWN:
+      if (pos < max) next = pos + 1;
+      break;
+    case win32::SB_PAGEUP:
+      next = pos - std::min(pos, visible);
+      break;
+    case win32::SB_PAGEDOWN:
+      next = pos + std::min(max - pos, visible);
+      break;
     case win32::SB_THUMBPOSITION:
-    case win32::SB_THUMBTRACK: next = std::clamp(thumb, 0, max); break;
-    case win32::SB_TOP: next = 0; full_repaint = true; break;
-    case win32::SB_BOTTOM: next = max; full_repaint = true; break;
-    default: return;
+    case win32::SB_THUMBTRACK:
+      next = std::clamp(thumb, 0, max);
+      break;
+    case win32::SB_TOP:
+      next = 0;
+      full_repaint = true;
+      break;
+    case win32::SB_BOTTOM:
+      next = max;
+      full_repaint = true;
+      break;
+    default:
+      return;
   }
   win32::SetScrollPos(dialog, bar, next, win32::TRUE);
   if (full_repaint) {
     win32::InvalidateRect(dialog, nullptr, win32::TRUE);
   } else if (next != pos) {
     const int by = (pos - next) * unit;
-    if (bar == win32::SB_HORZ) win32::ScrollWindow(dialog, by, 0, nullptr, nullptr);
-    else win32::ScrollWindow(dialog, 0, by, nullptr, nullptr);
+    if (bar == win32::SB_HORZ)
+      win32::ScrollWindow(dialog, by, 0, nullptr, nullptr);
+    else
+      win32::ScrollWindow(dialog, 0, by, nullptr, nullptr);
   }
   if (code == win32::SB_THUMBTRACK) win32::UpdateWindow(dialog);
 }
@@ -161,16 +184,19 @@ void paint(win32::HWND dialog, const HintWindow& w, HintSet& set) {
   const int width = std::min<int>(ps.rcPaint.right - ps.rcPaint.left, page.bmWidth - x0);
   const int height = std::min<int>(ps.rcPaint.bottom - ps.rcPaint.top, page.bmHeight - y0);
   if (width > 0 && height > 0)
-    win32::BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, width, height, set.memory, x0, y0, win32::SRCCOPY);
+    win32::BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, width, height, set.memory, x0, y0,
+                  win32::SRCCOPY);
   win32::EndPaint(dialog, &ps);
 }
 
 }  // namespace
 
-std::int32_t StartHints(win32::HWND owner, std::int32_t pages, std::int32_t width, std::int32_t height) {
+std::int32_t StartHints(win32::HWND owner, std::int32_t pages, std::int32_t width,
+                        std::int32_t height) {
   HintTable& t = table();
   if (pages <= 0 || width <= 0 || height <= 0) return 0;
-  if (!t.sets.empty() && std::none_of(t.sets.begin(), t.sets.end(), [&](const HintSet& s) { return s.owner == owner; }))
+  if (!t.sets.empty() && std::none_of(t.sets.begin(), t.sets.end(),
+                                      [&](const HintSet& s) { return s.owner == owner; }))
     return 0;
   HintSet set;
   set.owner = owner;
@@ -190,7 +216,8 @@ std::int32_t StartHints(win32::HWND owner, std::int32_t pages, std::int32_t widt
     win32::GetObject(bitmap, sizeof description, &description);
     set.descriptions.push_back(description);
     const win32::HGDIOBJ previous = win32::SelectObject(set.memory, bitmap);
-    win32::FillRect(set.memory, &all, reinterpret_cast<win32::HBRUSH>(win32::GetStockObject(win32::WHITE_BRUSH)));
+    win32::FillRect(set.memory, &all,
+                    reinterpret_cast<win32::HBRUSH>(win32::GetStockObject(win32::WHITE_BRUSH)));
     win32::SelectObject(set.memory, previous);
   }
   win32::ReleaseDC(owner, owner_dc);
@@ -221,13 +248,15 @@ std::int32_t ShowHints(std::int32_t number, std::int32_t first_page, std::int32_
   if (set->dialog != nullptr && win32::IsWindow(set->dialog))
     win32::SendMessage(set->dialog, win32::WM_COMMAND, kCloseHints, 0);
   set->modal = modal != 0;
-  const win32::LPARAM param = win32::MAKELPARAM(static_cast<win32::WORD>(number), static_cast<win32::WORD>(first_page));
+  const win32::LPARAM param =
+      win32::MAKELPARAM(static_cast<win32::WORD>(number), static_cast<win32::WORD>(first_page));
   if (modal != 0) {
     const win32::INT_PTR result =
         win32::DialogBoxParam(ledger_instance(), "HINTBOX", set->owner, HintCmd, param);
     return result == -1 ? 0 : 1;
   }
-  const win32::HWND dialog = win32::CreateDialogParam(ledger_instance(), "HINTBOX", set->owner, HintCmd, param);
+  const win32::HWND dialog =
+      win32::CreateDialogParam(ledger_instance(), "HINTBOX", set->owner, HintCmd, param);
   if (dialog != nullptr) win32::ShowWindow(dialog, win32::SW_SHOW);
   return 1;
 }
@@ -241,15 +270,18 @@ void EndHints(std::int32_t number) {
   if (set == nullptr) return;
   free_set(*set);
   auto& sets = table().sets;
-  sets.erase(std::remove_if(sets.begin(), sets.end(), [&](const HintSet& s) { return s.number == number; }),
+  sets.erase(std::remove_if(sets.begin(), sets.end(),
+                            [&](const HintSet& s) { return s.number == number; }),
              sets.end());
 }
 
-win32::INT_PTR HintCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
+win32::INT_PTR HintCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                       win32::LPARAM lParam) {
   if (msg == win32::WM_INITDIALOG) {
     HintSet* set = by_number(win32::LOWORD(static_cast<std::uintptr_t>(lParam)));
     if (set == nullptr) return win32::FALSE;
-    std::int32_t page = static_cast<win32::SHORT>(win32::HIWORD(static_cast<std::uintptr_t>(lParam)));
+    std::int32_t page =
+        static_cast<win32::SHORT>(win32::HIWORD(static_cast<std::uintptr_t>(lParam)));
     window_data_create(dialog, sizeof(HintWindow));
     HintWindow* w = window_data<HintWindow>(dialog);
     set->menu = hint_menu_at_open(set->pages, &page);
@@ -263,7 +295,8 @@ win32::INT_PTR HintCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam
     w->client_height = client.bottom - client.top;
     const win32::HDC dc = win32::GetDC(dialog);
     const auto font = win32::SendMessage(dialog, win32::WM_GETFONT, 0, 0);
-    const win32::HGDIOBJ old = font != 0 ? win32::SelectObject(dc, reinterpret_cast<win32::HGDIOBJ>(font)) : nullptr;
+    const win32::HGDIOBJ old =
+        font != 0 ? win32::SelectObject(dc, reinterpret_cast<win32::HGDIOBJ>(font)) : nullptr;
     win32::TEXTMETRIC tm;
     win32::GetTextMetrics(dc, &tm);
     if (old != nullptr) win32::SelectObject(dc, old);
@@ -284,7 +317,8 @@ win32::INT_PTR HintCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam
     case win32::WM_COMMAND: {
       const int id = win32::LOWORD(wParam);
       if (set == nullptr || w == nullptr) {
-        if (id == kCloseHints || id == kDoneHint || id == win32::IDCANCEL) close_hint_dialog(dialog, nullptr);
+        if (id == kCloseHints || id == kDoneHint || id == win32::IDCANCEL)
+          close_hint_dialog(dialog, nullptr);
         return win32::TRUE;
       }
       if (id == kPrevHint || id == kNextHint || id == kAnswerHint) {
@@ -314,8 +348,12 @@ win32::INT_PTR HintCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam
       w->client_width = width;
       w->client_height = height;
       compute(*w, *set);
-      win32::SetScrollPos(dialog, win32::SB_HORZ, std::min(win32::GetScrollPos(dialog, win32::SB_HORZ), w->hmax), win32::FALSE);
-      win32::SetScrollPos(dialog, win32::SB_VERT, std::min(win32::GetScrollPos(dialog, win32::SB_VERT), w->vmax), win32::FALSE);
+      win32::SetScrollPos(dialog, win32::SB_HORZ,
+                          std::min(win32::GetScrollPos(dialog, win32::SB_HORZ), w->hmax),
+                          win32::FALSE);
+      win32::SetScrollPos(dialog, win32::SB_VERT,
+                          std::min(win32::GetScrollPos(dialog, win32::SB_VERT), w->vmax),
+                          win32::FALSE);
       set_bars(dialog, *w, false);
       if (grew) win32::InvalidateRect(dialog, nullptr, win32::TRUE);
       return win32::TRUE;
@@ -323,8 +361,8 @@ win32::INT_PTR HintCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam
     case win32::WM_HSCROLL:
     case win32::WM_VSCROLL:
       if (w == nullptr || lParam != 0) return win32::FALSE;
-      scroll(dialog, *w, msg == win32::WM_HSCROLL ? win32::SB_HORZ : win32::SB_VERT, win32::LOWORD(wParam),
-             static_cast<win32::SHORT>(win32::HIWORD(wParam)));
+      scroll(dialog, *w, msg == win32::WM_HSCROLL ? win32::SB_HORZ : win32::SB_VERT,
+             win32::LOWORD(wParam), static_cast<win32::SHORT>(win32::HIWORD(wParam)));
       return win32::TRUE;
     case win32::WM_PAINT:
       if (set == nullptr || w == nullptr) return win32::FALSE;
@@ -363,22 +401,27 @@ std::int32_t GrayedItemAtPos(win32::HWND window, std::int16_t x, std::int16_t y)
   if ((style & win32::WS_DLGFRAME) != 0 && (style & win32::WS_CAPTION) != win32::WS_CAPTION)
     frame = win32::GetSystemMetrics(win32::SM_CXDLGFRAME);
   const int bar = win32::GetSystemMetrics(win32::SM_CYMENU);
-  const int caption = (style & win32::WS_CAPTION) == win32::WS_CAPTION ? win32::GetSystemMetrics(win32::SM_CYCAPTION) : 0;
+  const int caption = (style & win32::WS_CAPTION) == win32::WS_CAPTION
+                          ? win32::GetSystemMetrics(win32::SM_CYCAPTION)
+                          : 0;
   std::vector<MenuBarItem> items;
   const win32::HDC dc = win32::GetWindowDC(window);
   for (int i = 0, n = win32::GetMenuItemCount(menu); i < n; ++i) {
     char text[128] = {};
-    win32::GetMenuString(menu, static_cast<win32::UINT>(i), text, sizeof text, win32::MF_BYPOSITION);
+    win32::GetMenuString(menu, static_cast<win32::UINT>(i), text, sizeof text,
+                         win32::MF_BYPOSITION);
     std::string plain;
     for (const char* p = text; *p != '\0'; ++p)
       if (*p != '&') plain += *p;
     win32::SIZE extent;
     win32::GetTextExtentPoint32(dc, plain.c_str(), static_cast<int>(plain.size()), &extent);
-    const win32::UINT state = win32::GetMenuState(menu, static_cast<win32::UINT>(i), win32::MF_BYPOSITION);
+    const win32::UINT state =
+        win32::GetMenuState(menu, static_cast<win32::UINT>(i), win32::MF_BYPOSITION);
     items.push_back({static_cast<int>(extent.cx) + 17, (state & win32::MF_GRAYED) != 0});
   }
   win32::ReleaseDC(window, dc);
-  return grayed_item_at(items, normal.left + frame, normal.top + bar + caption, normal.right - frame, bar, x, y);
+  return grayed_item_at(items, normal.left + frame, normal.top + bar + caption,
+                        normal.right - frame, bar, x, y);
 }
 
 win32::HWND hint_dialog(std::int32_t number) {

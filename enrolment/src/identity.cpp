@@ -51,8 +51,8 @@ std::string data_directory() {
 bool finish(win32::HWND dialog, Identity* identity) {
   identity->data_path = data_directory();
   if (identity->data_path.empty()) {
-    ledger_message(dialog, "The path of the current folder is too long for a data directory.", kTitle,
-                   win32::MB_OK | win32::MB_ICONEXCLAMATION);
+    ledger_message(dialog, "The path of the current folder is too long for a data directory.",
+                   kTitle, win32::MB_OK | win32::MB_ICONEXCLAMATION);
     return false;
   }
   return true;
@@ -93,7 +93,8 @@ bool accept(win32::HWND dialog, const IdentityDialog& params) {
   const std::string problem = check_identity_entries(first, last, code);
   if (!problem.empty()) {
     int field = kFirstNameEdit;
-    if (!first.empty() && last.empty()) field = kLastNameEdit;
+    if (!first.empty() && last.empty())
+      field = kLastNameEdit;
     else if (!first.empty() && !last.empty() && (code.empty() || code.size() > kIdentityCodeMax))
       field = kStudentCodeEdit;
     refuse(dialog, problem, field);
@@ -107,7 +108,8 @@ bool accept(win32::HWND dialog, const IdentityDialog& params) {
 
 }  // namespace
 
-std::string check_identity_entries(std::string_view first, std::string_view last, std::string_view code) {
+std::string check_identity_entries(std::string_view first, std::string_view last,
+                                   std::string_view code) {
   if (first.empty()) return "Please enter your first name.";
   if (last.empty()) return "Please enter your last name.";
   if (code.empty()) return "Please enter your student code.";
@@ -122,10 +124,12 @@ std::string check_identity_entries(std::string_view first, std::string_view last
 bool ask_identity(win32::HWND owner, bool user_ids, Identity* identity) {
   if (identity == nullptr) return false;
   IdentityDialog params{user_ids, identity};
-  return ledger_dialog("IDENTITY", owner, IdentityCmd, reinterpret_cast<win32::LPARAM>(&params)) == 1;
+  return ledger_dialog("IDENTITY", owner, IdentityCmd, reinterpret_cast<win32::LPARAM>(&params)) ==
+         1;
 }
 
-win32::INT_PTR IdentityCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
+win32::INT_PTR IdentityCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                           win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG: {
       const auto* params = reinterpret_cast<const IdentityDialog*>(lParam);
@@ -134,9 +138,11 @@ win32::INT_PTR IdentityCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wP
       win32::SendDlgItemMessage(dialog, kLastNameEdit, win32::EM_LIMITTEXT, kIdentityNameMax, 0);
       win32::SendDlgItemMessage(dialog, kStudentCodeEdit, win32::EM_LIMITTEXT, kIdentityCodeMax, 0);
       win32::SendDlgItemMessage(dialog, kSignInUserIdEdit, win32::EM_LIMITTEXT, kUserIdMax, 0);
-      win32::SendDlgItemMessage(dialog, kSignInPasswordEdit, win32::EM_LIMITTEXT, kUserPasswordMax, 0);
+      win32::SendDlgItemMessage(dialog, kSignInPasswordEdit, win32::EM_LIMITTEXT, kUserPasswordMax,
+                                0);
       if (params == nullptr || !params->user_ids) {
-        for (int id : {kUserIdHint, kSignInUserIdLabel, kSignInUserIdEdit, kSignInPasswordLabel, kSignInPasswordEdit})
+        for (int id : {kUserIdHint, kSignInUserIdLabel, kSignInUserIdEdit, kSignInPasswordLabel,
+                       kSignInPasswordEdit})
           win32::ShowWindow(win32::GetDlgItem(dialog, id), win32::SW_HIDE);
       }
       init_ledger_dialog(dialog, 0, true);

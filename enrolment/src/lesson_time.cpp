@@ -33,9 +33,9 @@ unsigned char* entry_at(Record& r, std::size_t index) {
 
 Entry read_entry(Record& r, std::size_t index) {
   const unsigned char* p = entry_at(r, index);
-  return {p[kTimeEntryModuleCode], load_i16(p + kTimeEntryPractice), load_i16(p + kTimeEntryLecture),
-          load_i16(p + kTimeEntryCertification), load_i16(p + kTimeEntryAttempts),
-          load_i16(p + kTimeEntrySeries)};
+  return {p[kTimeEntryModuleCode],          load_i16(p + kTimeEntryPractice),
+          load_i16(p + kTimeEntryLecture),  load_i16(p + kTimeEntryCertification),
+          load_i16(p + kTimeEntryAttempts), load_i16(p + kTimeEntrySeries)};
 }
 
 std::int16_t saturate(std::int64_t value) {
@@ -187,26 +187,26 @@ std::int32_t get_info_from_tfile(const char* code, std::int32_t pcode, std::int3
 }
 
 std::int32_t set_info_with_params(const char* code, std::int32_t pcode, std::int32_t mcode,
-                                  std::int32_t series, std::int32_t practice,
-                                  std::int32_t lecture, std::int32_t certification,
-                                  std::int32_t attempts) {
+                                  std::int32_t series, std::int32_t practice, std::int32_t lecture,
+                                  std::int32_t certification, std::int32_t attempts) {
   return store_times(code, pcode, mcode, series, practice, lecture, certification, attempts, true);
 }
 
 std::int32_t init_info_with_params(const char* code, std::int32_t pcode, std::int32_t mcode,
-                                   std::int32_t series, std::int32_t practice,
-                                   std::int32_t lecture, std::int32_t certification,
-                                   std::int32_t attempts) {
+                                   std::int32_t series, std::int32_t practice, std::int32_t lecture,
+                                   std::int32_t certification, std::int32_t attempts) {
   return store_times(code, pcode, mcode, series, practice, lecture, certification, attempts, false);
 }
 
-std::int32_t set_info_with_cert_code(const char* code, const char* cert_code,
-                                     std::int32_t pcode, std::int32_t mcode, std::int32_t series) {
+std::int32_t set_info_with_cert_code(const char* code, const char* cert_code, std::int32_t pcode,
+                                     std::int32_t mcode, std::int32_t series) {
   // A time the code does not carry adds nothing.
   std::int32_t number = 0, practice = 0, lecture = 0, certification = 0, attempts = 0;
-  if (get_info_from_cert_code(cert_code, &number, &practice, &lecture, &certification, &attempts) != 1)
+  if (get_info_from_cert_code(cert_code, &number, &practice, &lecture, &certification, &attempts) !=
+      1)
     return 0;
-  return set_info_with_params(code, pcode, mcode, series, practice, lecture, certification, attempts);
+  return set_info_with_params(code, pcode, mcode, series, practice, lecture, certification,
+                              attempts);
 }
 
 std::int32_t download_tinfo(const char* code, const char* directory) {
@@ -235,8 +235,7 @@ std::int32_t upload_tinfo(const char* source_directory, const char* target_direc
   const std::int32_t first = goto_rec(from.data(), source.c_str(), &count, &position, 0, kSize);
   if (first != kRecFound && first != kRecNotFound) return 0;
   Record into;
-  const std::int32_t found =
-      read_student(target, record_text(from, kCodeOffset, kCodeSize), into);
+  const std::int32_t found = read_student(target, record_text(from, kCodeOffset, kCodeSize), into);
   if (found == kRecNotFound) return save(target, from) ? 1 : 0;
   if (found != kRecFound) return 0;
   if (read_entry(from, 0).series != read_entry(into, 0).series)

@@ -24,16 +24,14 @@ std::int32_t get_info_from_tfile(const char* code, std::int32_t pcode, std::int3
 // SetInfoWithParams: adds to what is stored; InitInfoWithParams replaces it.
 // Both hold the values to their limits. 1 stored, 0 failure.
 std::int32_t set_info_with_params(const char* code, std::int32_t pcode, std::int32_t mcode,
-                                  std::int32_t series, std::int32_t practice,
-                                  std::int32_t lecture, std::int32_t certification,
-                                  std::int32_t attempts);
+                                  std::int32_t series, std::int32_t practice, std::int32_t lecture,
+                                  std::int32_t certification, std::int32_t attempts);
 std::int32_t init_info_with_params(const char* code, std::int32_t pcode, std::int32_t mcode,
-                                   std::int32_t series, std::int32_t practice,
-                                   std::int32_t lecture, std::int32_t certification,
-                                   std::int32_t attempts);
+                                   std::int32_t series, std::int32_t practice, std::int32_t lecture,
+                                   std::int32_t certification, std::int32_t attempts);
 // SetInfoWithCertCode: adds the times a certification code carries.
-std::int32_t set_info_with_cert_code(const char* code, const char* cert_code,
-                                     std::int32_t pcode, std::int32_t mcode, std::int32_t series);
+std::int32_t set_info_with_cert_code(const char* code, const char* cert_code, std::int32_t pcode,
+                                     std::int32_t mcode, std::int32_t series);
 // DownloadTInfo: the student's record alone into "<dir>\DTADDIN".
 std::int32_t download_tinfo(const char* code, const char* directory);
 // UploadTInfo: merges the first record of "<source>\DTADDIN" into

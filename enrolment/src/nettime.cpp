@@ -79,7 +79,8 @@ struct Socket {
 };
 
 int remaining_ms(platform::Clock::Instant deadline) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - platform::clock().monotonic());
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                    platform::clock().monotonic());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -149,8 +150,10 @@ int32_t GetNetworkDetails(int32_t reset, const char* folder) {
 
 void CopyNetworkDetails(char* serverType, char* ipAddress, char* ports, char* timeOut) {
   SharedStudentData& shared = shared_student_data();
-  if (serverType != nullptr) platform::text::copyBounded(serverType, 26, field(shared.gbServerType));
-  if (ipAddress != nullptr) platform::text::copyBounded(ipAddress, 21, field(shared.gbServerIPAddress));
+  if (serverType != nullptr)
+    platform::text::copyBounded(serverType, 26, field(shared.gbServerType));
+  if (ipAddress != nullptr)
+    platform::text::copyBounded(ipAddress, 21, field(shared.gbServerIPAddress));
   if (ports != nullptr) platform::text::copyBounded(ports, 260, field(shared.gbOptionalPorts));
   if (timeOut != nullptr) platform::text::copyBounded(timeOut, 6, field(shared.gbTimeOutLimit));
 }
@@ -171,9 +174,9 @@ int32_t parse_daytime(const std::string& answer) {
   std::string day = date.substr(blank + 1, dayEnd - blank - 1);
   std::string year = date.substr(dayEnd + 2);
   if (monthName.empty() || day.empty() || year.empty()) return -1;
-  static constexpr const char* kMonths[12] = {"January", "February", "March",     "April",
-                                              "May",     "June",     "July",      "August",
-                                              "September", "October", "November", "December"};
+  static constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
   int32_t month = 0;
   for (int i = 0; i < 12; ++i)
     if (monthName == kMonths[i]) month = i + 1;
@@ -209,7 +212,8 @@ int32_t daytime_query(const std::string& address, int port, std::chrono::millise
       if (::poll(&waiting, 1, timeoutMs) == 1) {
         int error = 0;
         socklen_t length = sizeof error;
-        connected = ::getsockopt(socket.fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+        connected =
+            ::getsockopt(socket.fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
       } else if (debug_on()) {
         dbug("'select' returned value = 0, time out!\n");
       }
@@ -257,7 +261,8 @@ int32_t TCPdaytime(char* status) {
   if (address.empty() || ports.empty()) {
     text = kNoHostText;
   } else {
-    date = daytime_query(address, whole_number(ports), daytime_timeout(shared.gbTimeOutLimit), &text);
+    date =
+        daytime_query(address, whole_number(ports), daytime_timeout(shared.gbTimeOutLimit), &text);
   }
   if (status != nullptr) platform::text::copyBounded(status, kStatusSize, text);
   if (date == -1 && debug_on()) dbug("TCPdaytime failed: %s\n", text.c_str());
@@ -296,14 +301,17 @@ int32_t netware_date() {
     if (getRef == nullptr || getRef(&reference) != 0) return failed("NWCCGetPrimConnRef");
     uint32_t connection = 0;
     auto open = client.function<OpenByRef>("NWCCOpenConnByRef");
-    if (open == nullptr || open(reference, 1, 0, &connection) != 0) return failed("NWCCOpenConnByRef");
+    if (open == nullptr || open(reference, 1, 0, &connection) != 0)
+      return failed("NWCCOpenConnByRef");
     uint32_t seconds = 0;
     auto serverTime = net.function<ServerTime>("NWGetFileServerUTCTime");
-    if (serverTime == nullptr || serverTime(connection, &seconds) != 0) return failed("NWGetFileServerUTCTime");
+    if (serverTime == nullptr || serverTime(connection, &seconds) != 0)
+      return failed("NWGetFileServerUTCTime");
     auto close = client.function<Close>("NWCCCloseConn");
     if (close == nullptr || close(connection) != 0) return failed("NWCCCloseConn");
-    std::time_t when = static_cast<std::time_t>(seconds) +
-                       static_cast<std::time_t>(whole_number(field(shared_student_data().gbTimeZone))) * 3600;
+    std::time_t when =
+        static_cast<std::time_t>(seconds) +
+        static_cast<std::time_t>(whole_number(field(shared_student_data().gbTimeZone))) * 3600;
     std::tm utc{};
     if (::gmtime_r(&when, &utc) == nullptr) return -1;
     date = (utc.tm_year + 1900) * 10000 + (utc.tm_mon + 1) * 100 + utc.tm_mday;

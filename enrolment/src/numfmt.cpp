@@ -141,7 +141,9 @@ void catdbl(char* dst, double value, int32_t places, int32_t trim) {
   if (value == 0.0) std::strcat(dst, "0");
   double magnitude = std::fabs(value);
   int32_t n = 0;
-  for (double m = std::floor(magnitude); m >= 1.0 && n < kFormattedNumberMax; m = std::floor(m / 10.0)) ++n;
+  for (double m = std::floor(magnitude); m >= 1.0 && n < kFormattedNumberMax;
+       m = std::floor(m / 10.0))
+    ++n;
   if (value < 0.0) ++n;
   ftoadd(value, dst, n + places + 1, places);
   if (trim == 0) return;

@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +20,7 @@ static_assert(sizeof(kEntryAlphabet) == 65);
 
 constexpr int kIterations = 10000;
 constexpr std::size_t kKeyChars = kPasswordEntryText - kPasswordSaltChars;  // 16 characters
-constexpr std::size_t kKeyBytes = kKeyChars * 6 / 8;                          // 12 bytes
+constexpr std::size_t kKeyBytes = kKeyChars * 6 / 8;                        // 12 bytes
 // Kept apart from keys made for other purposes with the same password.
 constexpr char kEntryContext[] = "classledger instructor password";
 
@@ -50,8 +49,7 @@ std::string counted(std::string_view password) {
 bool same_text(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   unsigned char diff = 0;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
   return diff == 0;
 }
 
@@ -86,7 +84,8 @@ std::string new_password_salt() {
   return salt;
 }
 
-QByteArray pbkdf2_sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length) {
+QByteArray pbkdf2_sha256(const QByteArray& password, const QByteArray& salt, int iterations,
+                         int length) {
   QByteArray key;
   QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password);
   for (quint32 block = 1; key.size() < length; ++block) {
@@ -115,8 +114,8 @@ std::string password_entry(std::string_view password, std::string_view salt) {
   const std::string pw = counted(password);
   QByteArray salt_bytes(salt.data(), static_cast<qsizetype>(salt.size()));
   salt_bytes += kEntryContext;
-  const QByteArray key = pbkdf2_sha256(QByteArray(pw.data(), static_cast<qsizetype>(pw.size())), salt_bytes,
-                                       kIterations, static_cast<int>(kKeyBytes));
+  const QByteArray key = pbkdf2_sha256(QByteArray(pw.data(), static_cast<qsizetype>(pw.size())),
+                                       salt_bytes, kIterations, static_cast<int>(kKeyBytes));
   return std::string(salt) + encode(key, kKeyChars);
 }
 

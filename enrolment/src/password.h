@@ -8,12 +8,11 @@
 // instructor: the 150-byte path record, then the 21-byte entry.
 #pragma once
 
+#include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <QByteArray>
 
 #include "platform/win/types.h"
 
@@ -35,7 +34,8 @@ std::string default_instructor_password();
 // same entry.
 std::string password_entry(std::string_view password, std::string_view salt);
 // PBKDF2 with HMAC-SHA256 (RFC 8018).
-QByteArray pbkdf2_sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length);
+QByteArray pbkdf2_sha256(const QByteArray& password, const QByteArray& salt, int iterations,
+                         int length);
 // A new random salt.
 std::string new_password_salt();
 

@@ -23,7 +23,8 @@ void warn(win32::HWND owner, const char* text, const char* caption, win32::UINT 
 
 }  // namespace
 
-std::int32_t enter_pw_new(win32::HWND owner, const char* file, std::int32_t, std::int32_t instructor) {
+std::int32_t enter_pw_new(win32::HWND owner, const char* file, std::int32_t,
+                          std::int32_t instructor) {
   PasswordFile params{file, instructor};
   return static_cast<std::int32_t>(
       ledger_dialog(kPasswordDialog, owner, pwDlgProc, reinterpret_cast<win32::LPARAM>(&params)));
@@ -36,7 +37,8 @@ std::int32_t change_pw_new(win32::HWND owner, const char* file, std::int32_t ins
       ledger_dialog("CHANGEPW", owner, ChangepwDlgProc, reinterpret_cast<win32::LPARAM>(&params)));
 }
 
-win32::INT_PTR pwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
+win32::INT_PTR pwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                         win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG:
       keep_dialog_param(dialog, *reinterpret_cast<const PasswordFile*>(lParam));
@@ -62,7 +64,9 @@ win32::INT_PTR pwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARAM wPar
       char entry[kPasswordEntrySize] = {};
       if (get_pw(pf.file, entry, pf.instructor) == nullptr) return win32::TRUE;
       if (verify_pw(typed.c_str(), entry) != 1) {
-        warn(dialog, "You have entered an incorrect password. Please check your password and enter it again.",
+        warn(dialog,
+             "You have entered an incorrect password. Please check your password and enter it "
+             "again.",
              "Incorrect password", win32::MB_ICONEXCLAMATION);
         focus_item(dialog, kPasswordField);
         return win32::TRUE;
@@ -85,7 +89,8 @@ win32::INT_PTR ChangepwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARA
   switch (msg) {
     case win32::WM_INITDIALOG:
       keep_dialog_param(dialog, *reinterpret_cast<const PasswordFile*>(lParam));
-      for (int id : fields) win32::SendDlgItemMessage(dialog, id, win32::EM_LIMITTEXT, kPasswordMax, 0);
+      for (int id : fields)
+        win32::SendDlgItemMessage(dialog, id, win32::EM_LIMITTEXT, kPasswordMax, 0);
       win32::EnableWindow(win32::GetDlgItem(dialog, win32::IDOK), win32::FALSE);
       init_ledger_dialog(dialog, 1, true);
       focus_item(dialog, kOldPasswordField);
@@ -95,7 +100,8 @@ win32::INT_PTR ChangepwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARA
       if (win32::HIWORD(wParam) == win32::EN_CHANGE) {
         bool all = true;
         for (int f : fields) all = all && !dialog_item_text(dialog, f).empty();
-        win32::EnableWindow(win32::GetDlgItem(dialog, win32::IDOK), all ? win32::TRUE : win32::FALSE);
+        win32::EnableWindow(win32::GetDlgItem(dialog, win32::IDOK),
+                            all ? win32::TRUE : win32::FALSE);
         return win32::TRUE;
       }
       if (id == win32::IDCANCEL) {
@@ -110,17 +116,22 @@ win32::INT_PTR ChangepwDlgProc(win32::HWND dialog, win32::UINT msg, win32::WPARA
       if (old_pw.empty() || new_pw.empty() || again.empty()) return win32::TRUE;
       char entry[kPasswordEntrySize] = {};
       if (get_pw(pf.file, entry, pf.instructor) == nullptr) {
-        warn(dialog, "Unable to get the encrypted password", "Incorrect password", win32::MB_ICONEXCLAMATION);
+        warn(dialog, "Unable to get the encrypted password", "Incorrect password",
+             win32::MB_ICONEXCLAMATION);
         return win32::TRUE;
       }
       if (verify_pw(old_pw.c_str(), entry) != 1) {
-        warn(dialog, "You have incorrectly entered your old password. Please check your old password and enter it again.",
+        warn(dialog,
+             "You have incorrectly entered your old password. Please check your old password and "
+             "enter it again.",
              "Incorrect password", win32::MB_ICONEXCLAMATION);
         focus_item(dialog, kOldPasswordField);
         return win32::TRUE;
       }
       if (new_pw != again) {
-        warn(dialog, "You have incorrectly verified your password. Please verify your password again.", "Error", 0);
+        warn(dialog,
+             "You have incorrectly verified your password. Please verify your password again.",
+             "Error", 0);
         win32::SetDlgItemText(dialog, kRepeatPasswordField, "");
         focus_item(dialog, kRepeatPasswordField);
         return win32::TRUE;

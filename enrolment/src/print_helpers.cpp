@@ -72,7 +72,9 @@ platform::gui::Printer* print_job_printer(PrintJob* job) {
   return is_job(job) && is_block(job->block) ? &job->block->printer : nullptr;
 }
 
-PrintLines print_lines(PrintHandle handle) { return is_block(handle) ? handle->lines : PrintLines{}; }
+PrintLines print_lines(PrintHandle handle) {
+  return is_block(handle) ? handle->lines : PrintLines{};
+}
 
 std::int32_t lines_per_page(std::int32_t printable_height, std::int32_t line_height) {
   if (line_height <= 0) return 1;
@@ -108,10 +110,11 @@ std::int32_t PrintLine(win32::HWND owner, PrintJob* job, PrintHandle handle, con
                        std::int32_t length) {
   if (!is_job(job) || !is_block(handle) || job->block != handle) return 0;
   PrintBlock* block = handle;
-  const std::string_view line(text ? text : "",
-                              text ? strnlen(text, static_cast<std::size_t>(std::max(0, length))) : 0);
+  const std::string_view line(
+      text ? text : "", text ? strnlen(text, static_cast<std::size_t>(std::max(0, length))) : 0);
   PrintLines& lines = block->lines;
-  block->printer.drawText(0, lines.current_line * lines.line_height, platform::text::fromCp1252(line));
+  block->printer.drawText(0, lines.current_line * lines.line_height,
+                          platform::text::fromCp1252(line));
   lines.current_line += 1;
   if (lines.current_line > lines.lines_per_page) {
     if (!block->printer.newPage()) {
@@ -146,7 +149,8 @@ void HandlePrintError(win32::HWND owner, PrintJob* job, PrintHandle handle, std:
     std::string text(std::string(format).size() + name.size() + 1, '\0');
     std::snprintf(text.data(), text.size(), format, name.c_str());
     text.resize(strnlen(text.c_str(), text.size()));
-    win32::MessageBox(owner, text.c_str(), "Printing Error", win32::MB_OK | win32::MB_ICONEXCLAMATION);
+    win32::MessageBox(owner, text.c_str(), "Printing Error",
+                      win32::MB_OK | win32::MB_ICONEXCLAMATION);
   }
   drop_job(job);
 }

@@ -1,10 +1,10 @@
 #include "enrolment/src/random.h"
 
-#include <cmath>
-#include <cstring>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "enrolment/src/numfmt.h"
 #include "platform/base/clock.h"
@@ -24,7 +24,9 @@ void seed_with(uint32_t seed) {
 
 // The calendar time in seconds from the layer's clock (tests install a fake one).
 int64_t calendar_seconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(platform::clock().now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             platform::clock().now().time_since_epoch())
+      .count();
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ class OpenFile {
 };
 
 std::int64_t offset_of(std::uint32_t index, std::size_t size) {
-  return static_cast<std::int64_t>(kCountSize) + static_cast<std::int64_t>(index) * static_cast<std::int64_t>(size);
+  return static_cast<std::int64_t>(kCountSize) +
+         static_cast<std::int64_t>(index) * static_cast<std::int64_t>(size);
 }
 
 // Reads and unscrambles record `index`.
@@ -122,7 +123,10 @@ SearchResult search_code(OpenFile& f, std::string_view key, std::size_t size) {
     const std::uint32_t mid = lo + (hi - lo + 1) / 2;
     if (!compare_at(mid, &order)) return {kRecFailed, offset_of(mid, size)};
     if (order == 0) return {kRecFound, offset_of(mid, size)};
-    if (order < 0) hi = mid; else lo = mid;
+    if (order < 0)
+      hi = mid;
+    else
+      lo = mid;
   }
   return {kRecNotFound, offset_of(hi, size)};
 }
@@ -243,8 +247,8 @@ std::int32_t get_rec(void* record, const char* path, std::int32_t* count, std::i
   return found.result;
 }
 
-std::int32_t goto_rec(void* record, const char* path, std::int32_t* count,
-                      std::int32_t* position, std::int32_t step, std::int32_t size) {
+std::int32_t goto_rec(void* record, const char* path, std::int32_t* count, std::int32_t* position,
+                      std::int32_t step, std::int32_t size) {
   if (record == nullptr || path == nullptr || !size_ok(size)) return kRecFailed;
   const auto rsize = static_cast<std::size_t>(size);
   std::int32_t status;
@@ -295,8 +299,8 @@ std::int32_t save_rec(const void* record, const char* path, std::int32_t* count,
   return insert_at(f, found.position, scrambled, count, position);
 }
 
-std::int32_t del_rec(const char* key, const char* path, std::int32_t* count,
-                     std::int32_t* position, std::int32_t key_type, std::int32_t size) {
+std::int32_t del_rec(const char* key, const char* path, std::int32_t* count, std::int32_t* position,
+                     std::int32_t key_type, std::int32_t size) {
   if (key == nullptr || path == nullptr || !size_ok(size)) return kRecFailed;
   const auto rsize = static_cast<std::size_t>(size);
   std::int32_t status;
@@ -334,8 +338,10 @@ std::int32_t purge_fields(const char* path, const std::int32_t* fields, std::int
     for (std::int32_t k = 0; k < how_many; ++k) {
       const std::int32_t field = fields[k];
       if (field < 0 || field >= static_cast<std::int32_t>(kGradeFieldCount)) continue;
-      unsigned char* p = record.data() + kGradeFieldsOffset + static_cast<std::size_t>(field) * kGradeFieldSize;
-      if (std::any_of(p, p + kGradeFieldSize, [](unsigned char c) { return c != kEmptyGradeFieldByte; })) {
+      unsigned char* p =
+          record.data() + kGradeFieldsOffset + static_cast<std::size_t>(field) * kGradeFieldSize;
+      if (std::any_of(p, p + kGradeFieldSize,
+                      [](unsigned char c) { return c != kEmptyGradeFieldByte; })) {
         std::memset(p, kEmptyGradeFieldByte, kGradeFieldSize);
         changed = true;
       }

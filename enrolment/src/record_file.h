@@ -28,7 +28,7 @@ inline constexpr std::int32_t kRecFailed = -1;     // not found (del_rec), no re
 inline constexpr std::int32_t kRecIoError = -5;    // seek, read or write failed
 inline constexpr std::int32_t kRecNoMemory = -10;  // out of memory
 inline constexpr std::int32_t kRecBusy = -999;     // could not be opened within the retry time
-inline constexpr std::int32_t kRecMissing = -9999; // the file does not exist
+inline constexpr std::int32_t kRecMissing = -9999;  // the file does not exist
 
 // Key types of get_rec and del_rec.
 inline constexpr std::int32_t kKeyByName = 1;
@@ -50,12 +50,12 @@ RecordRetry set_record_retry(const RecordRetry& retry);
 // allowed and ignored). Results as above.
 std::int32_t get_rec(void* record, const char* path, std::int32_t* count, std::int32_t* position,
                      std::int32_t key_type, std::int32_t size);
-std::int32_t goto_rec(void* record, const char* path, std::int32_t* count,
-                      std::int32_t* position, std::int32_t step, std::int32_t size);
+std::int32_t goto_rec(void* record, const char* path, std::int32_t* count, std::int32_t* position,
+                      std::int32_t step, std::int32_t size);
 std::int32_t save_rec(const void* record, const char* path, std::int32_t* count,
                       std::int32_t* position, std::int32_t size);
-std::int32_t del_rec(const char* key, const char* path, std::int32_t* count,
-                     std::int32_t* position, std::int32_t key_type, std::int32_t size);
+std::int32_t del_rec(const char* key, const char* path, std::int32_t* count, std::int32_t* position,
+                     std::int32_t key_type, std::int32_t size);
 // Empties the listed grade fields (0 to 24) of every GradebookRecord.
 std::int32_t purge_fields(const char* path, const std::int32_t* fields, std::int32_t how_many);
 

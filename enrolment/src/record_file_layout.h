@@ -68,7 +68,8 @@ inline constexpr std::size_t kSeriesRecordSize = 15;
 inline constexpr std::size_t kSeriesSectionSize = 13;
 inline constexpr std::size_t kSeriesValueOffset = 13;
 
-static_assert(kCertSlotsOffset + kSeriesCount * kSlotsPerSeries * kCertSlotSize == kGradeFieldsOffset);
+static_assert(kCertSlotsOffset + kSeriesCount * kSlotsPerSeries * kCertSlotSize ==
+              kGradeFieldsOffset);
 static_assert(kGradeFieldsOffset + kGradeFieldCount * kGradeFieldSize == kGradebookRecordSize);
 static_assert(kTimeEntriesOffset + kTimeEntryCount * kTimeEntrySize == kTimeInfoRecordSize);
 static_assert(kMasterPasswordOffset + kMasterPasswordSize == kMasterRecordSize);

@@ -37,9 +37,11 @@ int strike_ticks(std::int32_t strikes) { return std::clamp<std::int32_t>(strikes
 int section_ticks(std::int32_t section) { return std::clamp<std::int32_t>(section - 1, 0, 3); }
 
 win32::HWND StartScore(win32::HWND owner, std::int32_t x, std::int32_t y) {
-  const win32::HWND board = win32::CreateDialogParam(ledger_instance(), "SCOREBOARD", owner, ScoreboardCmd, 0);
+  const win32::HWND board =
+      win32::CreateDialogParam(ledger_instance(), "SCOREBOARD", owner, ScoreboardCmd, 0);
   if (board == nullptr) return nullptr;
-  win32::SetWindowPos(board, nullptr, x, y, 0, 0, win32::SWP_NOSIZE | win32::SWP_NOZORDER | win32::SWP_NOACTIVATE);
+  win32::SetWindowPos(board, nullptr, x, y, 0, 0,
+                      win32::SWP_NOSIZE | win32::SWP_NOZORDER | win32::SWP_NOACTIVATE);
   win32::ShowWindow(board, win32::SW_SHOWNOACTIVATE);
   boards().push_back({owner, board});
   return board;
@@ -61,14 +63,16 @@ void UpdateScore(win32::HWND owner, std::int32_t strikes, const char* section) {
 
 void EndScore(win32::HWND owner) {
   auto& all = boards();
-  const auto it = std::find_if(all.begin(), all.end(), [&](const Board& b) { return b.owner == owner; });
+  const auto it =
+      std::find_if(all.begin(), all.end(), [&](const Board& b) { return b.owner == owner; });
   if (it == all.end()) return;
   const win32::HWND board = it->board;
   all.erase(it);
   win32::DestroyWindow(board);
 }
 
-win32::INT_PTR ScoreboardCmd(win32::HWND board, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
+win32::INT_PTR ScoreboardCmd(win32::HWND board, win32::UINT msg, win32::WPARAM wParam,
+                             win32::LPARAM lParam) {
   switch (msg) {
     case win32::WM_INITDIALOG:
       return win32::TRUE;

@@ -52,7 +52,8 @@ void decr_str(std::string_view key, const char* source, char* destination) {
   // The byte that precedes the end mark is the NUL after the text; every
   // byte before it is text.
   while (!end_mark_at(src + i + 1)) {
-    destination[i] = static_cast<char>(key.empty() ? src[i] : unscramble(src[i], key[i % key.size()]));
+    destination[i] =
+        static_cast<char>(key.empty() ? src[i] : unscramble(src[i], key[i % key.size()]));
     ++i;
   }
   destination[i] = '\0';

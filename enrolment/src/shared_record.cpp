@@ -78,8 +78,8 @@ void attach_student_data() {
   Attachment& a = attachment();
   if (a.data != nullptr) return;
   const SharedStudentData initial = initial_student_data();
-  a.segment = platform::SharedSegment::attach(
-      segment_name(), std::as_bytes(std::span(&initial, 1)), nullptr);
+  a.segment = platform::SharedSegment::attach(segment_name(), std::as_bytes(std::span(&initial, 1)),
+                                              nullptr);
   if (a.segment && a.segment->size() >= sizeof(SharedStudentData)) {
     a.data = static_cast<SharedStudentData*>(a.segment->data());
   } else {

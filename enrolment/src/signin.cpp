@@ -40,12 +40,14 @@ std::string last_first(std::string_view name) {
   return turned != nullptr ? std::string(turned) : std::string(name);
 }
 
-Record new_gradebook_record(std::string_view name, std::string_view code, std::string_view section) {
+Record new_gradebook_record(std::string_view name, std::string_view code,
+                            std::string_view section) {
   Record r(kGradebookRecordSize, 0);
   set_record_text(r, kNameOffset, kNameSize, name);
   set_record_text(r, kCodeOffset, kCodeSize, code);
   set_record_text(r, kSectionOffset, kSectionSize, section);
-  std::memset(r.data() + kGradeFieldsOffset, kEmptyGradeFieldByte, kGradeFieldCount * kGradeFieldSize);
+  std::memset(r.data() + kGradeFieldsOffset, kEmptyGradeFieldByte,
+              kGradeFieldCount * kGradeFieldSize);
   return r;
 }
 
@@ -86,23 +88,27 @@ std::string teacher_gradebook(const std::string& professor) {
 
 // Inserts the student's new GradebookRecord (never over an existing one);
 // a failure shows its access error.
-std::int32_t add_to_gradebook(win32::HWND owner, const std::string& gradebook, const std::string& name,
-                              const std::string& code, const std::string& section) {
+std::int32_t add_to_gradebook(win32::HWND owner, const std::string& gradebook,
+                              const std::string& name, const std::string& code,
+                              const std::string& section) {
   Record record = new_gradebook_record(name, code, section);
-  const std::int32_t result = gradebook.empty() ? kRecMissing
-                                                : insert_rec(record.data(), gradebook.c_str(), nullptr, nullptr,
-                                                             static_cast<std::int32_t>(kGradebookRecordSize));
+  const std::int32_t result = gradebook.empty()
+                                  ? kRecMissing
+                                  : insert_rec(record.data(), gradebook.c_str(), nullptr, nullptr,
+                                               static_cast<std::int32_t>(kGradebookRecordSize));
   if (failed(result)) show_access_error(owner, result, "gradebook file");
   return result;
 }
 
 // The user ID and password of a signed-in student (step 7 of the sign-in):
 // false when the sign-in must be refused.
-bool settle_user_id(win32::HWND owner, const char* master_path, Record& master, std::int32_t pcode) {
+bool settle_user_id(win32::HWND owner, const char* master_path, Record& master,
+                    std::int32_t pcode) {
   const bool has_id = !text_of(master, kMasterUserIdOffset, kMasterUserIdSize).empty();
   const bool has_password = !text_of(master, kMasterPasswordOffset, kMasterPasswordSize).empty();
   if (!has_id || !has_password) {
-    if (offer_user_id(owner, master.data(), pcode) == 1 && !store_user_fields(master_path, master.data())) {
+    if (offer_user_id(owner, master.data(), pcode) == 1 &&
+        !store_user_fields(master_path, master.data())) {
       show_access_error(owner, kRecIoError, "master file");
       return false;
     }
@@ -131,7 +137,9 @@ std::int32_t enroll(const char* name, const char* code, const char* professor, c
   const std::int32_t look = get_rec(found.data(), master_path, nullptr, nullptr, kKeyByCode,
                                     static_cast<std::int32_t>(kMasterRecordSize));
   if (look == kRecFound) {
-    if (professor_out) std::strcpy(professor_out, text_of(found, kMasterProfessorOffset, kMasterProfessorSize).c_str());
+    if (professor_out)
+      std::strcpy(professor_out,
+                  text_of(found, kMasterProfessorOffset, kMasterProfessorSize).c_str());
     if (section_out) std::strcpy(section_out, text_of(found, kSectionOffset, kSectionSize).c_str());
     return kAlreadyEnrolled;
   }
@@ -154,7 +162,8 @@ std::int32_t enroll(const char* name, const char* code, const char* professor, c
   return kEnrolled;
 }
 
-std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_path, std::int32_t pcode) {
+std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_path,
+                        std::int32_t pcode) {
   if (!debug_on()) InitDebug(nullptr);
   const bool user_ids = user_ids_on();
   Identity identity;
@@ -238,7 +247,8 @@ std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_pa
       const std::int32_t gb = add_to_gradebook(owner, gradebook, turned, identity.code, section);
       if (failed(gb)) return -1;
       if (user_ids && offer_user_id(owner, working.data(), pcode) != 1)
-        std::memset(working.data() + kMasterUserIdOffset, 0, kMasterUserIdSize + kMasterPasswordSize);
+        std::memset(working.data() + kMasterUserIdOffset, 0,
+                    kMasterUserIdSize + kMasterPasswordSize);
       set_record_text(working, kNameOffset, kNameSize, turned);
       set_record_text(working, kCodeOffset, kCodeSize, identity.code);
       const std::int32_t mf = insert_rec(working.data(), master_path, nullptr, nullptr,
@@ -286,9 +296,11 @@ std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_pa
   }
 
   // Step 8: the series of the student's section.
-  const std::int32_t series =
-      none_of_the_above || gradebook.empty() ? 0 : get_cert_series(gradebook.c_str(), section.c_str());
-  set_student_name(identity.name.c_str(), identity.code.c_str(), identity.data_path.c_str(), series);
+  const std::int32_t series = none_of_the_above || gradebook.empty()
+                                  ? 0
+                                  : get_cert_series(gradebook.c_str(), section.c_str());
+  set_student_name(identity.name.c_str(), identity.code.c_str(), identity.data_path.c_str(),
+                   series);
   return series;
 }
 

@@ -79,7 +79,8 @@ int32_t farstrnicmp(const char* a, const char* b, int32_t n) {
 }
 
 char* farstrupr(char* s) {
-  for (char* p = s; *p != '\0'; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  for (char* p = s; *p != '\0'; ++p)
+    *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
   return s;
 }
 
@@ -213,7 +214,8 @@ char* name_last_first(char* name) {
   if (strip_trailing_blanks(name) == nullptr) return nullptr;
   const char* blank = std::strrchr(name, ' ');
   if (blank == nullptr) return name;
-  store_name(name, std::string(blank + 1) + ", " + std::string(name, static_cast<size_t>(blank - name)));
+  store_name(name,
+             std::string(blank + 1) + ", " + std::string(name, static_cast<size_t>(blank - name)));
   return name;
 }
 

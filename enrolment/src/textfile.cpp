@@ -16,7 +16,7 @@ struct TextFile {
   int32_t count = 0;     // valid bytes in buffer
   int32_t position = 0;  // next byte to hand out
   int fd = -1;
-  uint8_t mode = 0;      // 0 reading, 1 writing
+  uint8_t mode = 0;        // 0 reading, 1 writing
   bool lastBlock = false;  // a read returned fewer than 512 bytes
   int32_t reads = 0;
 };
@@ -113,8 +113,6 @@ void wfclose1(TextFile* file) {
   delete file;
 }
 
-int32_t wfreads1(const TextFile* file) {
-  return known(file) ? file->reads : 0;
-}
+int32_t wfreads1(const TextFile* file) { return known(file) ? file->reads : 0; }
 
 }  // namespace ledger

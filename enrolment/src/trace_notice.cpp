@@ -22,18 +22,23 @@ void show_notice(const std::string& text, const std::string& title, NoticeIcon i
   }
   platform::gui::Icon shown = platform::gui::Icon::None;
   switch (icon) {
-    case NoticeIcon::None: break;
-    case NoticeIcon::Information: shown = platform::gui::Icon::Information; break;
-    case NoticeIcon::Exclamation: shown = platform::gui::Icon::Exclamation; break;
-    case NoticeIcon::Error: shown = platform::gui::Icon::Critical; break;
+    case NoticeIcon::None:
+      break;
+    case NoticeIcon::Information:
+      shown = platform::gui::Icon::Information;
+      break;
+    case NoticeIcon::Exclamation:
+      shown = platform::gui::Icon::Exclamation;
+      break;
+    case NoticeIcon::Error:
+      shown = platform::gui::Icon::Critical;
+      break;
   }
   // Boxes of the library have no owner window and one OK button.
   platform::gui::MessageBox(nullptr, std::string_view(text), std::string_view(title),
                             platform::gui::Buttons::OK, shown);
 }
 
-NoticeSink set_notice_sink(NoticeSink next) {
-  return std::exchange(sink(), std::move(next));
-}
+NoticeSink set_notice_sink(NoticeSink next) { return std::exchange(sink(), std::move(next)); }
 
 }  // namespace ledger

@@ -41,7 +41,8 @@ bool each_master_record(Visit visit) {
   const std::uint32_t count = load_u32(count_bytes);
   unsigned char scrambled[kMasterRecordSize], plain[kMasterRecordSize];
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::int64_t at = static_cast<std::int64_t>(kCountSize) + std::int64_t(i) * kMasterRecordSize;
+    const std::int64_t at =
+        static_cast<std::int64_t>(kCountSize) + std::int64_t(i) * kMasterRecordSize;
     if (opened.file.readAt(at, scrambled, kMasterRecordSize) !=
         static_cast<std::ptrdiff_t>(kMasterRecordSize))
       break;
@@ -65,7 +66,8 @@ std::int32_t user_id_switch() {
 
 std::string stored_user_password(std::string_view password) {
   const std::string salt = new_password_salt().substr(0, kSaltOfField);
-  return password_entry(password.substr(0, kUserPasswordMax), salt).substr(0, kStoredPasswordLength);
+  return password_entry(password.substr(0, kUserPasswordMax), salt)
+      .substr(0, kStoredPasswordLength);
 }
 
 bool user_password_matches(std::string_view stored, std::string_view password) {
@@ -88,9 +90,11 @@ bool find_user_record(const char* user_id, const char* password, unsigned char* 
   const std::string_view wanted(user_id);
   bool found = false;
   each_master_record([&](const unsigned char* record) {
-    if (field(record, kMasterUserIdOffset, kMasterUserIdSize) != wanted || wanted.empty()) return false;
-    found = password == nullptr ||
-            user_password_matches(field(record, kMasterPasswordOffset, kMasterPasswordSize), password);
+    if (field(record, kMasterUserIdOffset, kMasterUserIdSize) != wanted || wanted.empty())
+      return false;
+    found =
+        password == nullptr ||
+        user_password_matches(field(record, kMasterPasswordOffset, kMasterPasswordSize), password);
     if (found && master != nullptr) std::memcpy(master, record, kMasterRecordSize);
     return true;  // the first record with the user ID decides
   });
@@ -110,11 +114,12 @@ std::int32_t find_user_id(char* code_out, const char* user_id, const char* passw
 
 bool store_user_fields(const char* master_path, const unsigned char* master) {
   std::vector<unsigned char> record(master, master + kMasterRecordSize);
-  const std::int32_t result = update_rec(record.data(), master_path, kMasterRecordSize, [&](unsigned char* bytes) {
-    std::memcpy(bytes + kMasterUserIdOffset, master + kMasterUserIdOffset,
-                kMasterUserIdSize + kMasterPasswordSize);
-    return true;
-  });
+  const std::int32_t result =
+      update_rec(record.data(), master_path, kMasterRecordSize, [&](unsigned char* bytes) {
+        std::memcpy(bytes + kMasterUserIdOffset, master + kMasterUserIdOffset,
+                    kMasterUserIdSize + kMasterPasswordSize);
+        return true;
+      });
   return result == kRecFound;
 }
 

@@ -30,8 +30,9 @@ struct PromptParams {
 
 std::string first_name_first(const unsigned char* master) {
   char name[kNameTextMax + 1] = {};
-  platform::text::copyBounded(
-      name, sizeof name, record_text(std::span<const unsigned char>(master, kMasterRecordSize), kNameOffset, kNameSize));
+  platform::text::copyBounded(name, sizeof name,
+                              record_text(std::span<const unsigned char>(master, kMasterRecordSize),
+                                          kNameOffset, kNameSize));
   name_reverse(name);
   return name;
 }
@@ -65,10 +66,14 @@ win32::INT_PTR prompt_common(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
     }
     case win32::WM_COMMAND: {
       const int id = win32::LOWORD(wParam);
-      if (id == win32::IDOK) win32::EndDialog(dialog, 1);
-      else if (with_welcome && id == kChangeIdButton) win32::EndDialog(dialog, 2);
-      else if (id == win32::IDCANCEL || id == win32::IDNO) win32::EndDialog(dialog, 0);
-      else return win32::FALSE;
+      if (id == win32::IDOK)
+        win32::EndDialog(dialog, 1);
+      else if (with_welcome && id == kChangeIdButton)
+        win32::EndDialog(dialog, 2);
+      else if (id == win32::IDCANCEL || id == win32::IDNO)
+        win32::EndDialog(dialog, 0);
+      else
+        return win32::FALSE;
       return win32::TRUE;
     }
     default:
@@ -80,9 +85,11 @@ win32::INT_PTR prompt_common(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
 // cancels. `taken` is the message of a duplicate.
 std::int32_t enter_unique_user_id(win32::HWND owner, unsigned char* master, const char* taken,
                                   const char* caption) {
-  const std::string own_code(record_text(std::span<const unsigned char>(master, kMasterRecordSize), kCodeOffset, kCodeSize));
+  const std::string own_code(record_text(std::span<const unsigned char>(master, kMasterRecordSize),
+                                         kCodeOffset, kCodeSize));
   for (;;) {
-    if (ledger_dialog("ENTERIDPW", owner, ChangeIDPWCmd, reinterpret_cast<win32::LPARAM>(master)) != 1)
+    if (ledger_dialog("ENTERIDPW", owner, ChangeIDPWCmd, reinterpret_cast<win32::LPARAM>(master)) !=
+        1)
       return 0;
     const std::string user_id(record_text(std::span<const unsigned char>(master, kMasterRecordSize),
                                           kMasterUserIdOffset, kMasterUserIdSize));
@@ -103,7 +110,8 @@ win32::INT_PTR CurrentPasswordCmd(win32::HWND dialog, win32::UINT msg, win32::WP
   switch (msg) {
     case win32::WM_INITDIALOG:
       keep_dialog_param(dialog, CurrentPassword{reinterpret_cast<const unsigned char*>(lParam)});
-      win32::SendDlgItemMessage(dialog, kCurrentPasswordEdit, win32::EM_LIMITTEXT, kUserPasswordMax, 0);
+      win32::SendDlgItemMessage(dialog, kCurrentPasswordEdit, win32::EM_LIMITTEXT, kUserPasswordMax,
+                                0);
       init_ledger_dialog(dialog, 1, true);
       win32::SetFocus(win32::GetDlgItem(dialog, kCurrentPasswordEdit));
       return win32::FALSE;
@@ -117,13 +125,17 @@ win32::INT_PTR CurrentPasswordCmd(win32::HWND dialog, win32::UINT msg, win32::WP
       const CurrentPassword data = dialog_param<CurrentPassword>(dialog);
       const std::string typed = dialog_item_text(dialog, kCurrentPasswordEdit);
       const std::string stored =
-          data.master == nullptr ? std::string()
-                                 : std::string(record_text(std::span<const unsigned char>(data.master, kMasterRecordSize),
-                                                           kMasterPasswordOffset, kMasterPasswordSize));
+          data.master == nullptr
+              ? std::string()
+              : std::string(
+                    record_text(std::span<const unsigned char>(data.master, kMasterRecordSize),
+                                kMasterPasswordOffset, kMasterPasswordSize));
       if (user_password_matches(stored, typed)) {
         win32::EndDialog(dialog, 1);
       } else {
-        warn(dialog, "You have entered an incorrect password. Please check your password and enter it again.",
+        warn(dialog,
+             "You have entered an incorrect password. Please check your password and enter it "
+             "again.",
              "Incorrect password");
         win32::SetDlgItemText(dialog, kCurrentPasswordEdit, "");
         win32::SetFocus(win32::GetDlgItem(dialog, kCurrentPasswordEdit));
@@ -143,7 +155,8 @@ win32::INT_PTR CurrentPasswordCmd(win32::HWND dialog, win32::UINT msg, win32::WP
 
 std::int32_t offer_user_id(win32::HWND owner, unsigned char* master, std::int32_t pcode) {
   PromptParams params{master, pcode};
-  if (ledger_dialog("IDD_PROMPT_IDPW", owner, PromptForIDPWCmd, reinterpret_cast<win32::LPARAM>(&params)) != 1)
+  if (ledger_dialog("IDD_PROMPT_IDPW", owner, PromptForIDPWCmd,
+                    reinterpret_cast<win32::LPARAM>(&params)) != 1)
     return -1;
   return enter_unique_user_id(owner, master, "A student is already enrolled with the same userID!",
                               "Duplicate userID");
@@ -152,7 +165,8 @@ std::int32_t offer_user_id(win32::HWND owner, unsigned char* master, std::int32_
 std::int32_t change_user_id(win32::HWND owner, unsigned char* master, const char* master_path,
                             std::int32_t) {
   // Only the student who knows the current password may change it.
-  if (ledger_dialog("CURRENTIDPW", owner, CurrentPasswordCmd, reinterpret_cast<win32::LPARAM>(master)) != 1)
+  if (ledger_dialog("CURRENTIDPW", owner, CurrentPasswordCmd,
+                    reinterpret_cast<win32::LPARAM>(master)) != 1)
     return 0;
   unsigned char kept[kMasterUserIdSize + kMasterPasswordSize];
   std::memcpy(kept, master + kMasterUserIdOffset, sizeof kept);
@@ -172,10 +186,11 @@ std::int32_t change_user_id(win32::HWND owner, unsigned char* master, const char
   return 0;
 }
 
-std::int32_t ask_continue_or_change(win32::HWND owner, const unsigned char* master, std::int32_t pcode) {
+std::int32_t ask_continue_or_change(win32::HWND owner, const unsigned char* master,
+                                    std::int32_t pcode) {
   PromptParams params{master, pcode};
-  return static_cast<std::int32_t>(
-      ledger_dialog("IDD_CHANGE_IDPW", owner, PromptChangeIDPWCmd, reinterpret_cast<win32::LPARAM>(&params)));
+  return static_cast<std::int32_t>(ledger_dialog("IDD_CHANGE_IDPW", owner, PromptChangeIDPWCmd,
+                                                 reinterpret_cast<win32::LPARAM>(&params)));
 }
 
 win32::INT_PTR PromptForIDPWCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
@@ -194,7 +209,8 @@ win32::INT_PTR ChangeIDPWCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
     case win32::WM_INITDIALOG: {
       keep_dialog_param(dialog, reinterpret_cast<unsigned char*>(lParam));
       init_ledger_dialog(dialog, 1, true);
-      const auto fixed = reinterpret_cast<win32::WPARAM>(win32::GetStockObject(win32::SYSTEM_FIXED_FONT));
+      const auto fixed =
+          reinterpret_cast<win32::WPARAM>(win32::GetStockObject(win32::SYSTEM_FIXED_FONT));
       const std::size_t limits[] = {kUserIdMax, kUserPasswordMax, kUserPasswordMax};
       for (int i = 0; i < 3; ++i) {
         const win32::HWND edit = win32::GetDlgItem(dialog, kEntryFields[i]);
@@ -210,10 +226,12 @@ win32::INT_PTR ChangeIDPWCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
     case win32::WM_COMMAND: {
       const int id = win32::LOWORD(wParam);
       const int note = win32::HIWORD(wParam);
-      if (note == win32::EN_CHANGE && (id == kUserIdEdit || id == kPasswordEdit || id == kVerifyEdit)) {
+      if (note == win32::EN_CHANGE &&
+          (id == kUserIdEdit || id == kPasswordEdit || id == kVerifyEdit)) {
         bool all = true;
         for (int field_id : kEntryFields) all = all && !dialog_item_text(dialog, field_id).empty();
-        win32::EnableWindow(win32::GetDlgItem(dialog, kSubmitButton), all ? win32::TRUE : win32::FALSE);
+        win32::EnableWindow(win32::GetDlgItem(dialog, kSubmitButton),
+                            all ? win32::TRUE : win32::FALSE);
         return win32::TRUE;
       }
       if (id == kPreviousField || id == kNextField) {
@@ -239,7 +257,9 @@ win32::INT_PTR ChangeIDPWCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
         }
       }
       if (values[1] != values[2]) {
-        warn(dialog, "You have incorrectly verified your password. Please verify your password again.", "Error");
+        warn(dialog,
+             "You have incorrectly verified your password. Please verify your password again.",
+             "Error");
         win32::SetDlgItemText(dialog, kVerifyEdit, "");
         win32::SetFocus(win32::GetDlgItem(dialog, kVerifyEdit));
         return win32::TRUE;
@@ -247,8 +267,10 @@ win32::INT_PTR ChangeIDPWCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM 
       unsigned char* master = dialog_param<unsigned char*>(dialog);
       if (master == nullptr) return win32::TRUE;
       std::span<unsigned char> record(master, kMasterRecordSize);
-      set_record_text(record, kMasterUserIdOffset, kMasterUserIdSize, values[0].substr(0, kUserIdMax));
-      set_record_text(record, kMasterPasswordOffset, kMasterPasswordSize, stored_user_password(values[1]));
+      set_record_text(record, kMasterUserIdOffset, kMasterUserIdSize,
+                      values[0].substr(0, kUserIdMax));
+      set_record_text(record, kMasterPasswordOffset, kMasterPasswordSize,
+                      stored_user_password(values[1]));
       win32::EndDialog(dialog, 1);
       return win32::TRUE;
     }
@@ -266,7 +288,8 @@ win32::LRESULT IDPWNewEditProc(win32::HWND edit, win32::UINT msg, win32::WPARAM 
                                win32::LPARAM lParam) {
   if (msg == win32::WM_KEYDOWN && (wParam == win32::VK_UP || wParam == win32::VK_DOWN)) {
     const int command = wParam == win32::VK_UP ? kPreviousField : kNextField;
-    win32::SendMessage(win32::GetParent(edit), win32::WM_COMMAND, win32::MAKEWPARAM(static_cast<win32::WORD>(command), 0),
+    win32::SendMessage(win32::GetParent(edit), win32::WM_COMMAND,
+                       win32::MAKEWPARAM(static_cast<win32::WORD>(command), 0),
                        reinterpret_cast<win32::LPARAM>(edit));
     return 0;
   }

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "enrolment/src/datapaths.h"
+#include "enrolment/src/ledger_constants.h"
 #include "enrolment/src/password.h"
 #include "enrolment/src/record_file.h"
 #include "enrolment/src/record_file_layout.h"
-#include "enrolment/src/ledger_constants.h"
 #include "enrolment/src/scrambler.h"
 #include "enrolment/src/trace_notice.h"
 #include "enrolment/tests/filecovers_scratch.h"
@@ -49,13 +49,15 @@ class ClassFolder : public scratch::Folder {
   std::string master() const { return help() + "\\mfile"; }
   std::string folder(const char* instructor) const { return help() + "\\" + instructor; }
 
-  void path_file(const char* file, const std::vector<std::pair<std::string, std::string>>& records) {
+  void path_file(const char* file,
+                 const std::vector<std::pair<std::string, std::string>>& records) {
     std::string bytes;
     for (const auto& [name, dir] : records) bytes += make_path_record(name, dir).value();
     scratch::write_file(root() / file, bytes);
   }
 
-  void gradebook(const std::string& directory, const std::string& code, const std::vector<Student>& students) {
+  void gradebook(const std::string& directory, const std::string& code,
+                 const std::vector<Student>& students) {
     fs::create_directories(platform::paths::nativePath(directory));
     std::string path = gradebook_path(directory, code);
     ASSERT_EQ(create_record_file(path.c_str()), kRecFound);
@@ -65,7 +67,8 @@ class ClassFolder : public scratch::Folder {
       set_record_text(r, kCodeOffset, kCodeSize, s.code);
       set_record_text(r, kSectionOffset, kSectionSize, s.section);
       int32_t count, position;
-      ASSERT_EQ(save_rec(r.data(), path.c_str(), &count, &position, kGradebookRecordSize), kRecFound);
+      ASSERT_EQ(save_rec(r.data(), path.c_str(), &count, &position, kGradebookRecordSize),
+                kRecFound);
     }
   }
 
@@ -77,14 +80,16 @@ class ClassFolder : public scratch::Folder {
     set_record_text(r, kMasterProfessorOffset, kMasterProfessorSize, professor);
     set_record_text(r, kMasterUserIdOffset, kMasterUserIdSize, userId);
     int32_t count, position;
-    ASSERT_EQ(save_rec(r.data(), master().c_str(), &count, &position, kMasterRecordSize), kRecFound);
+    ASSERT_EQ(save_rec(r.data(), master().c_str(), &count, &position, kMasterRecordSize),
+              kRecFound);
   }
 
   std::vector<std::string> master_codes() {
     std::vector<std::string> codes;
     Bytes r(kMasterRecordSize);
     int32_t count = 0, position = 0;
-    if (goto_rec(r.data(), master().c_str(), &count, &position, 0, kMasterRecordSize) < 0) return codes;
+    if (goto_rec(r.data(), master().c_str(), &count, &position, 0, kMasterRecordSize) < 0)
+      return codes;
     for (;;) {
       codes.emplace_back(record_text(r, kCodeOffset, kCodeSize));
       int32_t before = position;
@@ -97,14 +102,15 @@ class ClassFolder : public scratch::Folder {
     Bytes r(kMasterRecordSize, 0);
     set_record_text(r, kCodeOffset, kCodeSize, code);
     int32_t count, position;
-    EXPECT_EQ(get_rec(r.data(), master().c_str(), &count, &position, kKeyByCode, kMasterRecordSize), kRecFound);
+    EXPECT_EQ(get_rec(r.data(), master().c_str(), &count, &position, kKeyByCode, kMasterRecordSize),
+              kRecFound);
     return r;
   }
 
   // Two instructors with their students, the path files, SECTION and the product switch file.
   void two_instructors() {
-    gradebook(folder("ONE"), name_code("Smith"), {{"Lee, Ann", "A100", "S1"}, {"Ng, Bo", "B200", "S1"},
-                                                   {"Oh, Cy", "C300", "S2"}});
+    gradebook(folder("ONE"), name_code("Smith"),
+              {{"Lee, Ann", "A100", "S1"}, {"Ng, Bo", "B200", "S1"}, {"Oh, Cy", "C300", "S2"}});
     gradebook(folder("TWO"), name_code("Jones"), {{"Poe, Di", "D400", "T1"}});
     for (const Student& s : {Student{"Lee, Ann", "A100", "S1"}, Student{"Ng, Bo", "B200", "S1"},
                              Student{"Oh, Cy", "C300", "S2"}})
@@ -250,7 +256,8 @@ TEST_F(ClassFolder, RemoveTeacherRefusals) {
   EXPECT_EQ(remove_teacher("Nobody", (base + "\\DBPATH.ENC").c_str()), 0);
   EXPECT_EQ(read_path_file("DBPATH.ENC").size(), 2u);
   EXPECT_EQ(remove_teacher("Smith", (base + "\\MISSING.ENC").c_str()), -1);
-  EXPECT_EQ(notices.back().text, "Could not find DBPATH.ENC file. Contact the System Administrator.");
+  EXPECT_EQ(notices.back().text,
+            "Could not find DBPATH.ENC file. Contact the System Administrator.");
 }
 
 TEST_F(ClassFolder, CaptureWithoutHelpHelpChangesNothing) {
@@ -263,7 +270,8 @@ TEST_F(ClassFolder, CaptureWithoutHelpHelpChangesNothing) {
 }
 
 TEST_F(ClassFolder, CaptureMovesPathsAndKeepsPasswords) {
-  path_file("DBPATH.ENC", {{"Smith", "C:\\OLD\\Help\\Help\\ONE"}, {"Jones", "D:\\X\\HELP\\HELP\\TWO"},
+  path_file("DBPATH.ENC", {{"Smith", "C:\\OLD\\Help\\Help\\ONE"},
+                           {"Jones", "D:\\X\\HELP\\HELP\\TWO"},
                            {"Stray", "D:\\NOWHERE"}});
   path_file("TCHPATH.ENC", {{"Smith", base}, {"Jones", base}, {"Stray", base}});
   // Smith already has a password entry of his own.
@@ -281,7 +289,8 @@ TEST_F(ClassFolder, CaptureMovesPathsAndKeepsPasswords) {
   std::string passwords = scratch::read_file(root() / "PW.PRD");
   ASSERT_EQ(passwords.size(), 2 * kPasswordRecordSize);
   std::string smith = passwords.substr(kPasswordEntryOffset, kPasswordEntrySize);
-  std::string jones = passwords.substr(kPasswordRecordSize + kPasswordEntryOffset, kPasswordEntrySize);
+  std::string jones =
+      passwords.substr(kPasswordRecordSize + kPasswordEntryOffset, kPasswordEntrySize);
   EXPECT_EQ(verify_pw("secret", smith.c_str()), 1);
   EXPECT_EQ(verify_pw(default_instructor_password().c_str(), jones.c_str()), 1);
 }
@@ -291,7 +300,8 @@ TEST_F(ClassFolder, CaptureRefusals) {
   EXPECT_EQ(notices.back().title, "Cannot Read!");
   path_file("DBPATH.ENC", {{"Smith", base + "\\HELP\\HELP\\ONE"}});
   EXPECT_EQ(Capture_Dovrel(base.c_str(), "PW.PRD"), -1);
-  EXPECT_EQ(notices.back().text, "Could not read TCHPATH.ENC file. Contact the System Administrator.");
+  EXPECT_EQ(notices.back().text,
+            "Could not read TCHPATH.ENC file. Contact the System Administrator.");
   path_file("TCHPATH.ENC", {{"Jones", base}});
   EXPECT_EQ(Capture_Dovrel(base.c_str(), "PW.PRD"), -1) << "instructor not in TCHPATH.ENC";
   EXPECT_FALSE(fs::exists(root() / "NWDBPATH.ENC"));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +27,8 @@ class CatalogueTest : public ::testing::Test {
     before_ = fs::current_path();
     fs::current_path(dir_.path().toStdString());
     ::setenv("MARLOWICK_DRIVE_C", dir_.path().toStdString().c_str(), 1);
-    previous_ = set_notice_sink([this](const Notice& n) { notices_.push_back(n.title + ": " + n.text); });
+    previous_ =
+        set_notice_sink([this](const Notice& n) { notices_.push_back(n.title + ": " + n.text); });
   }
   void TearDown() override {
     set_notice_sink(previous_);
@@ -43,9 +43,9 @@ class CatalogueTest : public ::testing::Test {
 
 TEST_F(CatalogueTest, EverySavedCertificateFileNumber) {
   const std::pair<int, unsigned> expected[] = {
-      {142, 7470}, {94, 7533},  {217, 6495}, {55, 5628},  {22, 5484},  {86, 5485},
-      {54, 5612},  {230, 5551}, {14, 7468},  {113, 4573}, {90, 6509},  {17, 4444},
-      {63, 7676},  {88, 6477},  {0, 4364},   {198, 5423}, {26, 6508},  {205, 7455},
+      {142, 7470}, {94, 7533},  {217, 6495}, {55, 5628},  {22, 5484}, {86, 5485},
+      {54, 5612},  {230, 5551}, {14, 7468},  {113, 4573}, {90, 6509}, {17, 4444},
+      {63, 7676},  {88, 6477},  {0, 4364},   {198, 5423}, {26, 6508}, {205, 7455},
       {114, 4589}, {10, 6444},  {117, 5597}, {1, 4380},   {4, 5388}};
   std::set<unsigned> seen;
   for (const auto& [mcode, number] : expected) {
@@ -84,7 +84,8 @@ TEST_F(CatalogueTest, LookupsOfThisCourse) {
   EXPECT_EQ(get_mod_disp_names(29, 4, nullptr, long_name, 0), 1);
   EXPECT_STREQ(long_name, "Reliability with NFT");
   EXPECT_EQ(get_mod_disp_names(29, 23, short_name, long_name, 0), 0);
-  for (const auto& row : *catalogue().display(29)) EXPECT_EQ(row.short_name.size(), 14u) << row.long_name;
+  for (const auto& row : *catalogue().display(29))
+    EXPECT_EQ(row.short_name.size(), 14u) << row.long_name;
 
   std::int32_t pcode = 0;
   EXPECT_EQ(GetPcodeFromPname(&pcode, "ze"), 1);
@@ -137,7 +138,8 @@ TEST_F(CatalogueTest, ModuleListIsWrittenAndChecked) {
   text << in.rdbuf();
   const std::string list = text.str();
   EXPECT_EQ(list.rfind("Marlowick\n\n\tModule Name\t\t\t\t\t\tModule Code\n", 0), 0u);
-  EXPECT_NE(list.find("Mean Charts: Using s" + std::string(50, ' ') + "   11\n"), std::string::npos);
+  EXPECT_NE(list.find("Mean Charts: Using s" + std::string(50, ' ') + "   11\n"),
+            std::string::npos);
   EXPECT_NE(list.find("\n\tTotal No.of Modules = 23\n"), std::string::npos);
   EXPECT_TRUE(notices_.empty());
   EXPECT_EQ(PrintWholeModuleList("C:\\list.txt", 44), 0);

@@ -1,9 +1,10 @@
+#include "enrolment/src/cert_page.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "enrolment/src/cert_page.h"
 #include "enrolment/src/cert_register.h"
 #include "enrolment/src/cert_save.h"
 #include "enrolment/src/certcode.h"
@@ -23,16 +24,15 @@ TEST(CenterLine, Table) {
     const char* expected;
   };
   const Case cases[] = {
-      {"abc", 9, 1, "*  abc  *"},
-      {"abcd", 9, 1, "* abcd  *"},
-      {"", 5, 1, "*   *"},
-      {"abc", 7, 0, "  abc"},
-      {"abcdefgh", 6, 1, "*abcd*"},  // cut to what fits inside the frame
+      {"abc", 9, 1, "*  abc  *"}, {"abcd", 9, 1, "* abcd  *"},  {"", 5, 1, "*   *"},
+      {"abc", 7, 0, "  abc"},     {"abcdefgh", 6, 1, "*abcd*"},  // cut to what fits inside the
+                                                                 // frame
       {"abcdefgh", 4, 0, "abcd"},
   };
   for (const Case& c : cases) {
     char out[80];
-    EXPECT_STREQ(CenterLine(out, c.width, c.text, c.border), c.expected) << c.text << " " << c.width;
+    EXPECT_STREQ(CenterLine(out, c.width, c.text, c.border), c.expected)
+        << c.text << " " << c.width;
   }
 }
 

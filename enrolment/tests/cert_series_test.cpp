@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "platform/base/sharedfile.h"
 #include "platform/base/paths.h"
+#include "platform/base/sharedfile.h"
 
 namespace {
 
@@ -21,10 +20,11 @@ TEST(CertSeriesPath, BesideTheGradebookWithItsExtension) {
   const std::pair<const char*, const char*> cases[] = {
       {"C:\\CLASS\\HELP\\HELP\\HALE\\gradeboo.517", "C:\\CLASS\\HELP\\HELP\\HALE\\series.517"},
       {"C:\\A.B\\gradeboo", "C:\\A.B\\series"},  // a dot in a folder is no extension
-      {"gradeboo.-57", "series.-57"},             // no folder: the current directory
+      {"gradeboo.-57", "series.-57"},            // no folder: the current directory
       {"C:\\X\\", "C:\\X\\series"},
   };
-  for (const auto& [gradebook, series] : cases) EXPECT_EQ(series_file_path(gradebook), series) << gradebook;
+  for (const auto& [gradebook, series] : cases)
+    EXPECT_EQ(series_file_path(gradebook), series) << gradebook;
 }
 
 class CertSeriesTest : public ::testing::Test {
@@ -40,7 +40,7 @@ class CertSeriesTest : public ::testing::Test {
 };
 
 TEST_F(CertSeriesTest, NewSectionsGrowTheFileAndKnownOnesAreOverwritten) {
-  EXPECT_EQ(get_cert_series(book_, "A1"), 0);  // no file
+  EXPECT_EQ(get_cert_series(book_, "A1"), 0);       // no file
   EXPECT_EQ(new_cert_series(series_, "a1", 3), 0);  // added (the file is created)
   EXPECT_EQ(fs::file_size(native(series_)), 15u);
   EXPECT_EQ(new_cert_series(series_, "B2", 5), 0);

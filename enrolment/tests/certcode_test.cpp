@@ -27,7 +27,7 @@ TEST(CertCode, NumberDependsOnSeriesProductAndModule) {
   EXPECT_NE(cert_num("Grace Hopper", 29, 17, 1), base);
   EXPECT_NE(cert_num("Grace Hopper", 13, 17, 0), base);
   EXPECT_NE(cert_num("Grace Hopper", 29, 63, 0), base);
-  EXPECT_EQ(cert_num("Grace Hopper", 29, 99, 0), -1);          // not in the catalogue
+  EXPECT_EQ(cert_num("Grace Hopper", 29, 99, 0), -1);  // not in the catalogue
   for (int series = 0; series < 6; ++series) {
     const std::int32_t n = cert_num("Grace Hopper", 29, 17, series);
     EXPECT_GE(n, 1000);
@@ -51,10 +51,10 @@ TEST(CertCode, CodesRoundTripThroughTheReader) {
   };
   const Case cases[] = {
       {"Ada Lovelace", {0, 0, 0, 0}, 0, 0, 0, 0},
-      {"Ada Lovelace", {12, 7, 33, 2}, 15, 10, 35, 2},   // rounded up to whole steps
+      {"Ada Lovelace", {12, 7, 33, 2}, 15, 10, 35, 2},  // rounded up to whole steps
       {"Grace Hopper", {105, 105, 155, 7}, 105, 105, 155, 7},
       {"Grace Hopper", {500, 999, 400, 9}, 105, 105, 155, 7},  // held at the limits
-      {"Alan Turing", {-5, 3, 80, 5}, 0, 5, 80, 5},             // 16 steps: bit 3 of the fourth
+      {"Alan Turing", {-5, 3, 80, 5}, 0, 5, 80, 5},            // 16 steps: bit 3 of the fourth
       {"\xc9mile Zola", {1, 1, 1, 1}, 5, 5, 5, 1},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,7 @@
+#include "enrolment/src/dialog_utils.h"
+
 #include <gtest/gtest.h>
 
-#include "enrolment/src/dialog_utils.h"
 #include "enrolment/src/scoreboard.h"
 
 namespace {
@@ -28,7 +29,8 @@ TEST(CenterDlg, Placement) {
       {&small, 150, 2, {300, 300}},  // top edge at the middle of the screen
   };
   for (const Case& c : cases) {
-    const win32::POINT at = center_position(desktop, 600, dialog, c.parent, c.client_height, c.mode);
+    const win32::POINT at =
+        center_position(desktop, 600, dialog, c.parent, c.client_height, c.mode);
     EXPECT_EQ(at.x, c.at.x) << c.mode;
     EXPECT_EQ(at.y, c.at.y) << c.mode;
   }

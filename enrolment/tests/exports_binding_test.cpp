@@ -96,7 +96,8 @@ TEST(ExportsBinding, CatalogueAndCodesTakeTheLowByte) {
   auto old = library->function<std::int32_t (*)(const char*, std::int32_t*)>(199);
   auto positions = library->function<Positions>(202);
   ASSERT_TRUE(cert_num && get_mod_idx && info && old && positions);
-  EXPECT_EQ(cert_num("Ada Lovelace", 29 + 0x100, 17 + 0x7700, 0), cert_num("Ada Lovelace", 29, 17, 0));
+  EXPECT_EQ(cert_num("Ada Lovelace", 29 + 0x100, 17 + 0x7700, 0),
+            cert_num("Ada Lovelace", 29, 17, 0));
   EXPECT_EQ(get_mod_idx(29, 17), 11);
   std::int32_t number = 5, practice = -1, lecture = -1, certification = -1, attempts = -1;
   EXPECT_EQ(info("1D82C5HC13M", &number, &practice, &lecture, &certification, &attempts), 1);

@@ -13,7 +13,8 @@ using namespace ledger;
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes field_record(const char* name, std::vector<std::pair<const char*, double>> sections, uint16_t flags = 0) {
+Bytes field_record(const char* name, std::vector<std::pair<const char*, double>> sections,
+                   uint16_t flags = 0) {
   Bytes r(kFieldRecordSize, 0);
   std::strncpy(reinterpret_cast<char*>(r.data()), name, kFieldNameSize - 1);
   store_i16(r.data() + kFieldFlagsOffset, static_cast<int16_t>(flags));
@@ -37,7 +38,8 @@ void set_table(FieldDefs& set, std::vector<std::pair<const char*, double>> secti
 Bytes gradebook_record(const char* section, std::vector<float> scores) {
   Bytes r(kGradebookRecordSize, 0);
   std::strncpy(reinterpret_cast<char*>(r.data() + kSectionOffset), section, kSectionSize - 1);
-  std::memset(r.data() + kGradeFieldsOffset, kEmptyGradeFieldByte, kGradeFieldCount * kGradeFieldSize);
+  std::memset(r.data() + kGradeFieldsOffset, kEmptyGradeFieldByte,
+              kGradeFieldCount * kGradeFieldSize);
   for (size_t i = 0; i < scores.size() && i < kGradeFieldCount; ++i)
     if (scores[i] >= 0) std::memcpy(r.data() + kGradeFieldsOffset + i * 4, &scores[i], 4);
   return r;
@@ -70,7 +72,8 @@ TEST_F(GradesTest, MissingFileIsCreatedEmptyAndSavedWithHeader) {
   EXPECT_EQ(AddField(set, r.data()), 1);
   EXPECT_EQ(save_field_defs(set, 1), 1);
   held.clear();
-  EXPECT_EQ(std::filesystem::file_size(root() / "user.def"), kFieldDefsHeaderSize + kFieldRecordSize);
+  EXPECT_EQ(std::filesystem::file_size(root() / "user.def"),
+            kFieldDefsHeaderSize + kFieldRecordSize);
   FieldDefs* again = load("USER.DEF");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->count, 1);
@@ -79,7 +82,10 @@ TEST_F(GradesTest, MissingFileIsCreatedEmptyAndSavedWithHeader) {
 }
 
 TEST_F(GradesTest, LoadsWholeRecordsOnly) {
-  struct Row { size_t extra; int16_t count; };
+  struct Row {
+    size_t extra;
+    int16_t count;
+  };
   for (Row row : {Row{0, 3}, Row{200, 3}, Row{408, 3}}) {
     Bytes file(kFieldDefsHeaderSize + 3 * kFieldRecordSize + row.extra, 0);
     store_i16(file.data(), kModePercentage);
@@ -201,7 +207,9 @@ TEST_F(GradesTest, PercentageLessonWork) {
 TEST_F(GradesTest, DueDates) {
   std::filesystem::create_directory(root() / "prof");
   std::string due(4 * 256 * 12, '\0');
-  auto put = [&](size_t index, uint32_t value) { store_u32(reinterpret_cast<unsigned char*>(due.data()) + index * 4, value); };
+  auto put = [&](size_t index, uint32_t value) {
+    store_u32(reinterpret_cast<unsigned char*>(due.data()) + index * 4, value);
+  };
   put(0, 19980416);
   put(((1 * 6) + 2) * 256 + 4, 20000101);  // g = 2, s = 2, f = 5
   scratch::write_file(root() / "prof" / "DUEDATES", due);

@@ -10,8 +10,8 @@ namespace {
 using namespace ledger;
 
 struct Step {
-  int command;   // 0 opens the dialog at `page`
-  int page;      // the page afterwards
+  int command;              // 0 opens the dialog at `page`
+  int page;                 // the page afterwards
   bool prev, next, answer;  // grayed afterwards
 };
 
@@ -19,8 +19,10 @@ void walk(int pages, int first, const std::vector<Step>& steps) {
   std::int32_t page = first;
   HintMenuState state;
   for (const Step& s : steps) {
-    if (s.command == 0) state = hint_menu_at_open(pages, &page);
-    else state = hint_menu_after(pages, s.command, &page, state);
+    if (s.command == 0)
+      state = hint_menu_at_open(pages, &page);
+    else
+      state = hint_menu_after(pages, s.command, &page, state);
     SCOPED_TRACE(::testing::Message() << pages << " pages, command " << s.command);
     EXPECT_EQ(page, s.page);
     EXPECT_EQ(state.prev_grayed, s.prev);
@@ -30,21 +32,28 @@ void walk(int pages, int first, const std::vector<Step>& steps) {
 }
 
 TEST(HintMenu, OnePageIsTheAnswer) {
-  walk(1, 0, {{0, 0, true, true, false}, {kNextHint, 0, true, true, false}, {kAnswerHint, 0, true, true, true},
-              {kPrevHint, 0, true, true, true}});
+  walk(1, 0,
+       {{0, 0, true, true, false},
+        {kNextHint, 0, true, true, false},
+        {kAnswerHint, 0, true, true, true},
+        {kPrevHint, 0, true, true, true}});
 }
 
 TEST(HintMenu, TwoPages) {
-  walk(2, 0, {{0, 0, true, true, false}, {kAnswerHint, 1, false, true, true}, {kPrevHint, 0, true, true, false}});
+  walk(2, 0,
+       {{0, 0, true, true, false},
+        {kAnswerHint, 1, false, true, true},
+        {kPrevHint, 0, true, true, false}});
 }
 
 TEST(HintMenu, ThreePages) {
-  walk(3, 0, {{0, 0, true, false, false},
-              {kNextHint, 1, false, true, false},
-              {kNextHint, 1, false, true, false},  // grayed: nothing happens
-              {kAnswerHint, 2, false, true, true},
-              {kPrevHint, 1, false, true, false},
-              {kPrevHint, 0, true, false, false}});
+  walk(3, 0,
+       {{0, 0, true, false, false},
+        {kNextHint, 1, false, true, false},
+        {kNextHint, 1, false, true, false},  // grayed: nothing happens
+        {kAnswerHint, 2, false, true, true},
+        {kPrevHint, 1, false, true, false},
+        {kPrevHint, 0, true, false, false}});
 }
 
 TEST(HintMenu, ManyPages) {

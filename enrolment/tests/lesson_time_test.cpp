@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -44,7 +43,8 @@ class LessonTimeTest : public ::testing::Test {
     before_ = fs::current_path();
     fs::current_path(dir_.path().toStdString());
     ::setenv("MARLOWICK_DRIVE_C", dir_.path().toStdString().c_str(), 1);
-    previous_ = set_notice_sink([this](const Notice& n) { notices_.push_back(n.title + ": " + n.text); });
+    previous_ =
+        set_notice_sink([this](const Notice& n) { notices_.push_back(n.title + ": " + n.text); });
   }
   void TearDown() override {
     set_notice_sink(previous_);

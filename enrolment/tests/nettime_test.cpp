@@ -60,24 +60,27 @@ class FakeDaytimeServer {
 
 class NetTimeTest : public scratch::Folder {
  protected:
-  void settings(const std::string& body) { scratch::write_file(root() / "TIMEHUB.INI", "[Network]\n" + body); }
+  void settings(const std::string& body) {
+    scratch::write_file(root() / "TIMEHUB.INI", "[Network]\n" + body);
+  }
 };
 
 TEST(DaytimeAnswer, Parsing) {
-  struct Row { const char* answer; int32_t date; };
+  struct Row {
+    const char* answer;
+    int32_t date;
+  };
   for (Row row : {Row{"Thursday, April 16, 1998 10:51:29\r\n", 19980416},
                   Row{"Thursday, April 16, 1998 10:51:29", 19980416},
                   Row{"Monday, February 29, 2016 00:00:00\r\n", 20160229},
-                  Row{"Thursday April 16 10:51:29 1998\r\n", -1},       // no ", "
-                  Row{"Thursday, april 16, 1998 10:51:29\r\n", -1},     // month case counts
+                  Row{"Thursday April 16 10:51:29 1998\r\n", -1},    // no ", "
+                  Row{"Thursday, april 16, 1998 10:51:29\r\n", -1},  // month case counts
                   Row{"Thursday, Avril 16, 1998 10:51:29\r\n", -1},
-                  Row{"Thursday, April 32, 1998 10:51:29\r\n", -1},     // no such day
+                  Row{"Thursday, April 32, 1998 10:51:29\r\n", -1},  // no such day
                   Row{"Thursday, April 1x, 1998 10:51:29\r\n", -1},
                   Row{"Thursday, April 16, 19x8 10:51:29\r\n", -1},
                   Row{"Tuesday, February 29, 2022 10:00:00\r\n", -1},
-                  Row{"Thursday, April, 1998", -1},
-                  Row{"", -1},
-                  Row{"Thursday, April 16", -1}})
+                  Row{"Thursday, April, 1998", -1}, Row{"", -1}, Row{"Thursday, April 16", -1}})
     EXPECT_EQ(parse_daytime(row.answer), row.date) << row.answer;
 }
 
@@ -144,14 +147,16 @@ TEST_F(NetTimeTest, MissingSettingsUseTheLocalClockAndAreNotReadAgain) {
 }
 
 TEST_F(NetTimeTest, SettingsCodes) {
-  struct Row { const char* body; int32_t code; };
-  for (Row row : {Row{"ServerType=windows nt\nServerIPAddress=10.0.0.1\n", kDaytimeServer},
-                  Row{"ServerType=WindowsNT\nServerIPAddress=10.0.0.1\n", kDaytimeServer},
-                  Row{"ServerType=Unix\n", kUnknownServerType},
-                  Row{"TimeZone=3\n", kNoServerEntry},
-                  Row{"ServerType=Windows NT\n", kNoServerAddress},
-                  Row{"ServerType=netware\n", kNetWareServer},
-                  Row{"ServerType=Novell\n", kNetWareServer}}) {
+  struct Row {
+    const char* body;
+    int32_t code;
+  };
+  for (Row row :
+       {Row{"ServerType=windows nt\nServerIPAddress=10.0.0.1\n", kDaytimeServer},
+        Row{"ServerType=WindowsNT\nServerIPAddress=10.0.0.1\n", kDaytimeServer},
+        Row{"ServerType=Unix\n", kUnknownServerType}, Row{"TimeZone=3\n", kNoServerEntry},
+        Row{"ServerType=Windows NT\n", kNoServerAddress},
+        Row{"ServerType=netware\n", kNetWareServer}, Row{"ServerType=Novell\n", kNetWareServer}}) {
     settings(row.body);
     EXPECT_EQ(GetNetworkDetails(1, nullptr), row.code) << row.body;
   }

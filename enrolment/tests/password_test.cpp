@@ -1,3 +1,5 @@
+#include "enrolment/src/password.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "enrolment/src/password.h"
 #include "enrolment/tests/filecovers_scratch.h"
 
 namespace {
@@ -24,7 +25,8 @@ TEST(PasswordEntry, RoundTripWithItsOwnSalt) {
   char entry[kPasswordEntrySize];
   ASSERT_EQ(create_pw("marigold", entry), entry);
   EXPECT_EQ(std::strlen(entry), kPasswordEntryText);
-  for (std::size_t i = 0; i < kPasswordEntryText; ++i) EXPECT_GT(static_cast<unsigned char>(entry[i]), 32) << i;
+  for (std::size_t i = 0; i < kPasswordEntryText; ++i)
+    EXPECT_GT(static_cast<unsigned char>(entry[i]), 32) << i;
   EXPECT_EQ(verify_pw("marigold", entry), 1);
   EXPECT_EQ(verify_pw("Marigold", entry), 0);  // letter case counts
   EXPECT_EQ(verify_pw("marigol", entry), 0);
@@ -68,7 +70,8 @@ TEST_F(PasswordFile, EntriesLieAtTheirInstructorsPlace) {
   EXPECT_EQ(bytes.substr(kPasswordEntryOffset, kPasswordEntryText), first);
   EXPECT_EQ(bytes[kPasswordEntryOffset + kPasswordEntryText], '\0');
   EXPECT_EQ(bytes.substr(kPasswordRecordSize + kPasswordEntryOffset, kPasswordEntryText), second);
-  EXPECT_EQ(bytes.substr(0, kPasswordEntryOffset), std::string(kPasswordEntryOffset, 'x'));  // path record kept
+  EXPECT_EQ(bytes.substr(0, kPasswordEntryOffset),
+            std::string(kPasswordEntryOffset, 'x'));  // path record kept
 
   ASSERT_EQ(get_pw("pw.prd", read, 1), read);
   EXPECT_EQ(verify_pw("beta", read), 1);

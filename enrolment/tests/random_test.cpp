@@ -1,4 +1,6 @@
 // The library's random generator and distributions.
+#include "enrolment/src/random.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,7 +8,6 @@
 #include <map>
 #include <vector>
 
-#include "enrolment/src/random.h"
 #include "platform/base/clock.h"
 
 namespace {
@@ -20,7 +21,8 @@ TEST(Random, ReferenceSequenceBeforeSeeding) {
   start_from(1);
   std::vector<int32_t> draws;
   for (int i = 0; i < 10; ++i) draws.push_back(next_draw());
-  EXPECT_EQ(draws, (std::vector<int32_t>{41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464}));
+  EXPECT_EQ(draws, (std::vector<int32_t>{41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962,
+                                         24464}));
 }
 
 TEST(Random, FirstSeedingWins) {
@@ -74,11 +76,13 @@ TEST(Random, NameSeedRange) {
   EXPECT_EQ(name_seed(0, 166), static_cast<uint32_t>(2 / 83.0 * 50000));
   EXPECT_EQ(name_seed(0, 165), 50000u);
   EXPECT_EQ(name_seed(16 * 10, 0), static_cast<uint32_t>(10 / 83.0 * 50000));
-  for (int64_t t = 1000000000; t < 1000000000 + 500; t += 7) EXPECT_LE(name_seed(-12345, t), 50000u);
+  for (int64_t t = 1000000000; t < 1000000000 + 500; t += 7)
+    EXPECT_LE(name_seed(-12345, t), 50000u);
 }
 
 TEST(Random, DrandReachesBothEnds) {
-  // Draw 0 comes from state 0x????0000 region; search a state that draws 32767 and one that draws 0.
+  // Draw 0 comes from state 0x????0000 region; search a state that draws 32767 and one that draws
+  // 0.
   bool sawZero = false, sawOne = false;
   start_from(1);
   for (int i = 0; i < 2000000 && !(sawZero && sawOne); ++i) {

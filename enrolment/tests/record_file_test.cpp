@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -29,7 +28,8 @@ constexpr auto kSize = static_cast<std::int32_t>(kMasterRecordSize);
 std::vector<unsigned char> master(std::string_view code, std::string_view name = "",
                                   std::string_view section = "1") {
   std::vector<unsigned char> r(kMasterRecordSize, 0);
-  set_record_text(r, kNameOffset, kNameSize, name.empty() ? std::string("Name of ") + std::string(code) : name);
+  set_record_text(r, kNameOffset, kNameSize,
+                  name.empty() ? std::string("Name of ") + std::string(code) : name);
   set_record_text(r, kCodeOffset, kCodeSize, code);
   set_record_text(r, kSectionOffset, kSectionSize, section);
   return r;
@@ -48,11 +48,14 @@ class RecordFileTest : public ::testing::Test {
     ASSERT_TRUE(root_.isValid());
     ::setenv("MARLOWICK_DRIVE_C", root_.path().toStdString().c_str(), 1);
     fs::create_directories(native("C:\\CLASS\\"));
-    previous_ = set_record_retry({std::chrono::milliseconds(300), std::chrono::milliseconds(20), nullptr});
+    previous_ =
+        set_record_retry({std::chrono::milliseconds(300), std::chrono::milliseconds(20), nullptr});
   }
   void TearDown() override { set_record_retry(previous_); }
 
-  static std::string native(const std::string& windows) { return platform::paths::nativePath(windows); }
+  static std::string native(const std::string& windows) {
+    return platform::paths::nativePath(windows);
+  }
 
   // Reads the whole file back: count, then every record unscrambled.
   std::vector<std::vector<unsigned char>> contents(const std::string& path, std::uint32_t* count,
@@ -104,7 +107,12 @@ TEST_F(RecordFileTest, InsertOverwriteDeleteKeepTheFileSorted) {
       {"last", 's', "m900", "", kRecFound, 4 + kSize, {"m200", "m900"}},
       {"first, smaller than all", 's', "a100", "", kRecFound, 4, {"a100", "m200", "m900"}},
       {"middle", 's', "k500", "", kRecFound, 4 + kSize, {"a100", "k500", "m200", "m900"}},
-      {"overwrite in another letter case", 's', "K500", "Changed, Name", kRecFound, 4 + kSize,
+      {"overwrite in another letter case",
+       's',
+       "K500",
+       "Changed, Name",
+       kRecFound,
+       4 + kSize,
        {"a100", "K500", "m200", "m900"}},
       {"delete the last", 'd', "M900", "", kRecFound, 4 + 3 * kSize, {"a100", "K500", "m200"}},
       {"delete an absent code", 'd', "zzz", "", kRecFailed, -1, {"a100", "K500", "m200"}},
@@ -150,8 +158,8 @@ TEST_F(RecordFileTest, OverwriteReplacesTheRecord) {
 TEST_F(RecordFileTest, GetAndGotoFindTheirRecords) {
   create_record_file(mfile_.c_str());
   std::int32_t count = 0, position = 0;
-  const char* students[][2] = {{"c3", "Smith, Ann"}, {"a1", "Jones, Bob"},
-                               {"b2", "SMYTHE, Cal"}, {"d4", "Abbot, Dee"}};
+  const char* students[][2] = {
+      {"c3", "Smith, Ann"}, {"a1", "Jones, Bob"}, {"b2", "SMYTHE, Cal"}, {"d4", "Abbot, Dee"}};
   for (auto& s : students) {
     auto r = master(s[0], s[1]);
     ASSERT_EQ(save_rec(r.data(), mfile_.c_str(), &count, &position, kSize), kRecFound);
@@ -179,7 +187,8 @@ TEST_F(RecordFileTest, GetAndGotoFindTheirRecords) {
   for (const auto& l : lookups) {
     SCOPED_TRACE(l.what);
     auto buffer = l.key_type == kKeyByCode ? master(l.key, "probe") : master("probe", l.key);
-    EXPECT_EQ(get_rec(buffer.data(), mfile_.c_str(), &count, &position, l.key_type, kSize), l.result);
+    EXPECT_EQ(get_rec(buffer.data(), mfile_.c_str(), &count, &position, l.key_type, kSize),
+              l.result);
     EXPECT_EQ(count, 4);
     EXPECT_EQ(position, l.position);
     EXPECT_EQ(code_of(buffer), l.code_after);
@@ -272,8 +281,10 @@ TEST_F(RecordFileTest, GradebookRecordsMoveInBlocksAndPurgeEmptiesFields) {
   EXPECT_EQ(purge_fields(book.c_str(), fields, 4), kRecFound);
   std::uint32_t n = 0;
   for (const auto& r : contents(book, &n, kGradebookRecordSize)) {
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.data() + kGradeFieldsOffset), 8), "aaaa7777");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.data() + kGradeFieldsOffset + 96), 4), "aaaa");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.data() + kGradeFieldsOffset), 8),
+              "aaaa7777");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.data() + kGradeFieldsOffset + 96), 4),
+              "aaaa");
     EXPECT_EQ(load_u32(r.data() + cert_slot_offset(5, 11)), 19980416u);
   }
   EXPECT_EQ(purge_fields("C:\\CLASS\\gradeboo.xxx", fields, 1), kRecMissing);

@@ -1,11 +1,9 @@
 #include "enrolment/src/shared_record.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
 #include <unistd.h>
 
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -97,7 +95,7 @@ TEST_F(SharedRecordTest, InitialContentsAreEmptyWithNetworkStateFive) {
 }
 
 TEST_F(SharedRecordTest, OneProcessSetsAnotherReadsAndLastDetachResets) {
-  attach_student_data();  // this process keeps the record alive between children
+  attach_student_data();                     // this process keeps the record alive between children
   EXPECT_EQ(child_reads(), "0|||x|-1|5|2");  // nobody signed in: name and code emptied
   ASSERT_EQ(child("set"), 0);
   EXPECT_EQ(child_reads(), "1|Ada Lovelace|S-1815|C:\\STUDENTS\\ADA\\|3|5|2");

@@ -23,7 +23,8 @@ Record master(const char* code, const char* section) {
 
 std::string section_of(const char* path, const char* code) {
   Record r = master(code, "");
-  if (get_rec(r.data(), path, nullptr, nullptr, kKeyByCode, kMasterRecordSize) != kRecFound) return "?";
+  if (get_rec(r.data(), path, nullptr, nullptr, kKeyByCode, kMasterRecordSize) != kRecFound)
+    return "?";
   return std::string(record_text(r, kSectionOffset, kSectionSize));
 }
 
@@ -42,7 +43,7 @@ TEST_F(RecordWrites, InsertNeverOverwrites) {
   EXPECT_EQ(count, 1);
   Record first = master("A1", "102");
   EXPECT_EQ(insert_rec(first.data(), "mfile", &count, &position, kMasterRecordSize), kRecFound);
-  EXPECT_EQ(position, 4);  // sorted in front
+  EXPECT_EQ(position, 4);              // sorted in front
   Record again = master("b2", "999");  // the same code in another letter case
   EXPECT_EQ(insert_rec(again.data(), "mfile", &count, &position, kMasterRecordSize), kRecExists);
   EXPECT_EQ(count, 2);
@@ -55,21 +56,31 @@ TEST_F(RecordWrites, UpdateChangesInOneOpen) {
   ASSERT_EQ(insert_rec(a.data(), "mfile", nullptr, nullptr, kMasterRecordSize), kRecFound);
   Record key = master("c3", "");
   int calls = 0;
-  EXPECT_EQ(update_rec(key.data(), "mfile", kMasterRecordSize, [&](unsigned char* bytes) {
-              ++calls;
-              EXPECT_EQ(record_text(std::span<const unsigned char>(bytes, kMasterRecordSize), kSectionOffset, kSectionSize),
-                        "101");  // the record as the file holds it
-              set_record_text(std::span<unsigned char>(bytes, kMasterRecordSize), kSectionOffset, kSectionSize, "2A");
-              return true;
-            }),
+  EXPECT_EQ(update_rec(key.data(), "mfile", kMasterRecordSize,
+                       [&](unsigned char* bytes) {
+                         ++calls;
+                         EXPECT_EQ(
+                             record_text(std::span<const unsigned char>(bytes, kMasterRecordSize),
+                                         kSectionOffset, kSectionSize),
+                             "101");  // the record as the file holds it
+                         set_record_text(std::span<unsigned char>(bytes, kMasterRecordSize),
+                                         kSectionOffset, kSectionSize, "2A");
+                         return true;
+                       }),
             kRecFound);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(section_of("mfile", "C3"), "2A");
   // No change asked: nothing written.
-  EXPECT_EQ(update_rec(key.data(), "mfile", kMasterRecordSize, [](unsigned char*) { return false; }), kRecFound);
+  EXPECT_EQ(
+      update_rec(key.data(), "mfile", kMasterRecordSize, [](unsigned char*) { return false; }),
+      kRecFound);
   Record absent = master("ZZ", "");
-  EXPECT_EQ(update_rec(absent.data(), "mfile", kMasterRecordSize, [](unsigned char*) { return true; }), kRecNotFound);
-  EXPECT_EQ(update_rec(absent.data(), "missing", kMasterRecordSize, [](unsigned char*) { return true; }), kRecMissing);
+  EXPECT_EQ(
+      update_rec(absent.data(), "mfile", kMasterRecordSize, [](unsigned char*) { return true; }),
+      kRecNotFound);
+  EXPECT_EQ(
+      update_rec(absent.data(), "missing", kMasterRecordSize, [](unsigned char*) { return true; }),
+      kRecMissing);
 }
 
 }  // namespace

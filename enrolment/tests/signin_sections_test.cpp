@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "enrolment/src/signin_sections.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -12,7 +12,8 @@ using namespace ledger;
 
 class TextFileTest : public scratch::Folder {};
 
-std::vector<std::string> all_lines(const char* path, int32_t max, std::vector<int32_t>* lengths = nullptr) {
+std::vector<std::string> all_lines(const char* path, int32_t max,
+                                   std::vector<int32_t>* lengths = nullptr) {
   TextFile* file = wfopen1(path, "r");
   EXPECT_NE(file, nullptr);
   std::vector<std::string> lines;

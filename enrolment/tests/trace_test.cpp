@@ -67,7 +67,8 @@ TEST_F(TraceTest, SetDebugNameSurvivesEmptySwitchFile) {
   scratch::write_file(root() / "debug.sw", "");
   EXPECT_EQ(InitDebug(nullptr), 1);
   dbug("\n(save_rec) entered function: save_rec");
-  EXPECT_EQ(scratch::read_file(root() / "mytrace.txt"), "\r\n(save_rec) entered function: save_rec");
+  EXPECT_EQ(scratch::read_file(root() / "mytrace.txt"),
+            "\r\n(save_rec) entered function: save_rec");
 }
 
 TEST_F(TraceTest, OffTouchesNoFile) {

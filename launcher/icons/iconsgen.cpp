@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -24,7 +23,9 @@ const QColor kTeal(0, 128, 128);
 const QColor kPurple(128, 0, 128);
 const QColor kOrange(210, 110, 0);
 
-QPen pen(const QColor& colour, double width = 1.4) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen pen(const QColor& colour, double width = 1.4) {
+  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void tile(QPainter& p, const QColor& tint) {
   p.setPen(QPen(QColor(110, 110, 110), 1));
@@ -170,7 +171,8 @@ void lineBalancing(QPainter& p) {
 }
 
 void learningCurve(QPainter& p) {
-  curveOverAxes(p, kTeal, [](double x) { return 9 + 14 * std::log(1 + (x - 7) / 2) / std::log(11); });
+  curveOverAxes(p, kTeal,
+                [](double x) { return 9 + 14 * std::log(1 + (x - 7) / 2) / std::log(11); });
 }
 
 void controlChart(QPainter& p, const QColor& colour, bool bars) {
@@ -259,7 +261,8 @@ void uncertainty(QPainter& p) {
   p.drawRoundedRect(QRectF(7, 9, 18, 18), 3, 3);
   p.setPen(Qt::NoPen);
   p.setBrush(kInk);
-  for (QPointF pip : {QPointF(11, 13), QPointF(16, 18), QPointF(21, 23), QPointF(21, 13), QPointF(11, 23)})
+  for (QPointF pip :
+       {QPointF(11, 13), QPointF(16, 18), QPointF(21, 23), QPointF(21, 13), QPointF(11, 23)})
     p.drawEllipse(pip, 1.5, 1.5);
 }
 
@@ -319,7 +322,8 @@ int main(int argc, char** argv) {
       painter.setRenderHint(QPainter::Antialiasing);
       drawings[i](painter);
     }
-    const QString file = folder + QStringLiteral("/indexicon%1.png").arg(i, 2, 10, QLatin1Char('0'));
+    const QString file =
+        folder + QStringLiteral("/indexicon%1.png").arg(i, 2, 10, QLatin1Char('0'));
     if (!image.save(file, "PNG")) {
       std::fprintf(stderr, "launcher_icons: cannot write %s\n", qPrintable(file));
       ++failures;

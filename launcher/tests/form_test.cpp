@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -38,8 +37,9 @@ class AppEnvironment : public ::testing::Environment {
     ::setenv("MARLOWICK_RUNTIME_DIR", runtime_.c_str(), 1);
     // An offscreen screen large enough for the pictures of the largest screen class.
     const fs::path config = runtime_ / "screens.json";
-    std::ofstream(config) << R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 1600, "height": 1200,)"
-                          << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    std::ofstream(config)
+        << R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 1600, "height": 1200,)"
+        << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     const std::string platform = "offscreen:configfile=" + config.string();
     ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     static int argc = 1;
@@ -99,7 +99,9 @@ class FormTest : public ::testing::Test {
   void TearDown() override {
     if (form_ && form_->IsLoaded()) {
       state_.RunningModules = 0;
-      form_->services().message = [](const std::string&, int, const std::string&) { return kAnswerOK; };
+      form_->services().message = [](const std::string&, int, const std::string&) {
+        return kAnswerOK;
+      };
       form_->Unload();
     }
     form_.reset();
@@ -116,7 +118,8 @@ class FormTest : public ::testing::Test {
       platform::text::copyInto(s.StudentName, "Ann Lee");
       return 0;
     };
-    form_->services().message = [this](const std::string& text, int flags, const std::string& title) {
+    form_->services().message = [this](const std::string& text, int flags,
+                                       const std::string& title) {
       shown_.push_back({text, title, flags});
       if (answers_.empty()) return kAnswerOK;
       const int answer = answers_.front();
@@ -144,7 +147,8 @@ TEST_F(FormTest, ButtonsArePlacedInTwoColumnsWithPaddedCaptions) {
     int i;
     double left, top;
   };
-  for (const Case c : {Case{0, 765, 120}, Case{11, 765, 5290}, Case{12, 5610, 120}, Case{22, 5610, 4820}}) {
+  for (const Case c :
+       {Case{0, 765, 120}, Case{11, 765, 5290}, Case{12, 5610, 120}, Case{22, 5610, 4820}}) {
     EXPECT_DOUBLE_EQ(form.Command1[c.i].Left(), c.left) << c.i;
     EXPECT_DOUBLE_EQ(form.Command1[c.i].Top(), c.top) << c.i;
     EXPECT_DOUBLE_EQ(form.Command1[c.i].Width(), 3550) << c.i;
@@ -153,7 +157,8 @@ TEST_F(FormTest, ButtonsArePlacedInTwoColumnsWithPaddedCaptions) {
   EXPECT_EQ(form.Command1[5].Caption(), "  Reliability:  E&xponential Failure Times");
   // Shorter captions get more; every caption ends in its accelerated text.
   EXPECT_GT(state_.ModuleCaption[13].Pad, state_.ModuleCaption[6].Pad);
-  EXPECT_EQ(form.Command1[12].Caption(), std::string(state_.ModuleCaption[13].Pad, ' ') + " &R-Chart");
+  EXPECT_EQ(form.Command1[12].Caption(),
+            std::string(state_.ModuleCaption[13].Pad, ' ') + " &R-Chart");
   EXPECT_EQ(state_.Folder, folder_.appPath() + "\\");
   EXPECT_EQ(state_.ProgramTitle, "Marlowick");
   EXPECT_FALSE(form.Panel3D2.Caption().empty());
@@ -163,7 +168,8 @@ TEST_F(FormTest, BottomButtonsFollowTheFilesOfTheProgramFolder) {
   struct Case {
     bool enrollSw, download;
   };
-  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+  for (const Case c :
+       {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
     TearDown();
     SetUp();
     if (c.enrollSw) folder_.touch("enroll.sw");
@@ -276,7 +282,8 @@ TEST_F(FormTest, OnASnappedScreenTheFormIsFixedAndCentred) {
 }
 
 TEST_F(FormTest, APictureOfTheForm) {
-  for (const char* screen : {"640x480@15", "800x600@15", "1024x768@15", "800x600@12", "1024x768@12", "1280x1024@15"}) {
+  for (const char* screen :
+       {"640x480@15", "800x600@15", "1024x768@15", "800x600@12", "1024x768@12", "1280x1024@15"}) {
     TearDown();
     SetUp();
     platform::gui::setScreenMetricsOverride(*platform::gui::parseScreenSpec(screen));
@@ -285,8 +292,10 @@ TEST_F(FormTest, APictureOfTheForm) {
     for (int i = 0; i < 23; ++i) {
       char name[32];
       std::snprintf(name, sizeof name, "indexicon%02d.png", i);
-      const fs::path icon = fs::path(std::getenv("MARLOWICK_SUITE") ? std::getenv("MARLOWICK_SUITE") : "") / name;
-      if (fs::exists(icon)) fs::copy_file(icon, folder_.path() / name, fs::copy_options::overwrite_existing);
+      const fs::path icon =
+          fs::path(std::getenv("MARLOWICK_SUITE") ? std::getenv("MARLOWICK_SUITE") : "") / name;
+      if (fs::exists(icon))
+        fs::copy_file(icon, folder_.path() / name, fs::copy_options::overwrite_existing);
     }
     LauncherForm& form = make();
     form.Load();
@@ -297,7 +306,8 @@ TEST_F(FormTest, APictureOfTheForm) {
     form.Move(0, 0, metrics.widthTwips(), metrics.heightTwips());
     QApplication::processEvents();
     ASSERT_NE(form.window(), nullptr);
-    const QPixmap picture = form.window()->grab().copy(0, 0, metrics.widthPixels, metrics.heightPixels);
+    const QPixmap picture =
+        form.window()->grab().copy(0, 0, metrics.widthPixels, metrics.heightPixels);
     EXPECT_FALSE(picture.isNull());
     const std::string file = std::string("launcher-") + screen + ".png";
     picture.save(QString::fromStdString((fs::path(LAUNCHER_TEST_OUTPUT) / file).string()));
@@ -338,9 +348,12 @@ TEST_F(FormTest, TheFontFileIsAddedAfterTheSignInAndRemovedAtQuit) {
 }
 
 TEST_F(FormTest, ARefusedSignInAddsNoFontFile) {
-  fs::copy_file(fs::path(std::getenv("MARLOWICK_SUITE")) / "fontres.fon", folder_.path() / "fontres.fon");
+  fs::copy_file(fs::path(std::getenv("MARLOWICK_SUITE")) / "fontres.fon",
+                folder_.path() / "fontres.fon");
   LauncherForm& form = make();
-  form.signInCall = [](LauncherState&, void*, std::string*) -> std::optional<std::int32_t> { return -1; };
+  form.signInCall = [](LauncherState&, void*, std::string*) -> std::optional<std::int32_t> {
+    return -1;
+  };
   form.Load();
   EXPECT_TRUE(form.signInRefused());
   EXPECT_FALSE(state_.FontFileAdded);

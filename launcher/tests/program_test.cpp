@@ -7,7 +7,6 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,21 +29,19 @@ constexpr int kRunTimeout = 120000;
 // confirmation and the enrolment notice.
 std::vector<std::string> newStudentSignIn(bool classFolder) {
   std::vector<std::string> lines = {
-      "# identity",
-      "field:3001=Ann",
-      "field:3002=Lee",
-      "field:3003=S-1001",
-      "OK",
+      "# identity", "field:3001=Ann", "field:3002=Lee", "field:3003=S-1001", "OK",
   };
   if (classFolder) {
-    lines.insert(lines.end(), {"# professor", "OK", "# section", "OK", "# choice", "Yes", "# enrolled", "OK"});
+    lines.insert(lines.end(),
+                 {"# professor", "OK", "# section", "OK", "# choice", "Yes", "# enrolled", "OK"});
   }
   return lines;
 }
 
 std::string describe(const std::vector<Shown>& boxes) {
   std::string text;
-  for (const Shown& s : boxes) text += s.kind + " [" + s.title + "] " + s.text + " -> " + s.answer + " (" + s.source + ")\n";
+  for (const Shown& s : boxes)
+    text += s.kind + " [" + s.title + "] " + s.text + " -> " + s.answer + " (" + s.source + ")\n";
   return text;
 }
 
@@ -55,7 +52,9 @@ std::vector<Shown> boxesOf(const std::vector<Shown>& all, const std::string& pro
   return boxes;
 }
 
-bool hasClassFolder() { return std::filesystem::is_directory(buildSuiteFolder().parent_path() / "classroom"); }
+bool hasClassFolder() {
+  return std::filesystem::is_directory(buildSuiteFolder().parent_path() / "classroom");
+}
 
 }  // namespace
 
@@ -66,7 +65,8 @@ TEST(LauncherProgram, ANewStudentSignsInStartsAModuleAndQuits) {
   answers.insert(answers.end(), {"# quit question", "OK"});
   writeAnswers(suite.answers, answers);
 
-  const RunResult result = run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 11; idle; quit"}, kRunTimeout);
+  const RunResult result =
+      run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 11; idle; quit"}, kRunTimeout);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
 
@@ -84,7 +84,9 @@ TEST(LauncherProgram, ANewStudentSignsInStartsAModuleAndQuits) {
   if (hasClassFolder()) {
     // The new student chose the professor and section and was told of the enrolment.
     bool enrolled = false;
-    for (const Shown& s : all) enrolled = enrolled || (s.kind == "dialog" && s.text.find("enrollment has been registered") != std::string::npos);
+    for (const Shown& s : all)
+      enrolled = enrolled || (s.kind == "dialog" &&
+                              s.text.find("enrollment has been registered") != std::string::npos);
     EXPECT_TRUE(enrolled) << describe(all);
   }
   const auto boxes = boxesOf(all, "launcher");
@@ -98,12 +100,14 @@ TEST(LauncherProgram, QuitIsRefusedWhileTheModuleRunsAndAskedOnceItHasEnded) {
   InstalledSuite suite;
   install(suite, {"sigmachart"}, false);
   std::vector<std::string> answers = newStudentSignIn(false);
-  answers.insert(answers.end(), {"# refusal", "OK", "# quit question: cancel, then OK", "Cancel", "OK"});
+  answers.insert(answers.end(),
+                 {"# refusal", "OK", "# quit question: cancel, then OK", "Cancel", "OK"});
   writeAnswers(suite.answers, answers);
 
-  const RunResult result = run(suite, suite.launcher(), {},
-                               {"MARLOWICK_PRESS=module 11; quit; idle; quit; quit", "MARLOWICK_TESTMODULE_STAY_MS=1500"},
-                               kRunTimeout);
+  const RunResult result = run(
+      suite, suite.launcher(), {},
+      {"MARLOWICK_PRESS=module 11; quit; idle; quit; quit", "MARLOWICK_TESTMODULE_STAY_MS=1500"},
+      kRunTimeout);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_EQ(readKeyValues(suite.moduleOut)["accepted"], "yes");
@@ -125,13 +129,15 @@ TEST(LauncherProgram, AModuleNotBuiltYetNamesItsFileInUpperCase) {
   answers.insert(answers.end(), {"# file not found", "OK", "# quit question", "OK"});
   writeAnswers(suite.answers, answers);
 
-  const RunResult result = run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 2; quit"}, kRunTimeout);
+  const RunResult result =
+      run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 2; quit"}, kRunTimeout);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   const auto boxes = boxesOf(readTranscript(suite.transcript), "launcher");
   ASSERT_EQ(boxes.size(), 2u) << describe(boxes);
   std::string path = (suite.programFolder / "forecast.exe").string();
-  for (char& c : path) c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : path)
+    c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_EQ(boxes[0].text, "File not found: " + path);
   EXPECT_EQ(boxes[0].title, "Marlowick");
   EXPECT_EQ(boxes[1].text, "Are you sure you want to exit ZEPH Index?");
@@ -141,7 +147,8 @@ TEST(LauncherProgram, ARefusedSignInEndsTheProgram) {
   InstalledSuite suite;
   install(suite, {"sigmachart"}, false);
   writeAnswers(suite.answers, {"# identity", "Cancel"});
-  const RunResult result = run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 11"}, kRunTimeout);
+  const RunResult result =
+      run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 11"}, kRunTimeout);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_FALSE(std::filesystem::exists(suite.moduleOut));
@@ -169,15 +176,17 @@ TEST(LauncherProgram, ASecondCopyEndsWithTheAlreadyRunningMessage) {
   const fs::path secondAnswers = suite.root / "second-answers.txt";
   const fs::path secondTranscript = suite.root / "second-transcript.jsonl";
   writeAnswers(secondAnswers, {"OK"});
-  const RunResult second = run(suite, suite.launcher(), {},
-                               {"MARLOWICK_ANSWERS=" + QString::fromStdString(secondAnswers.string()),
-                                "MARLOWICK_TRANSCRIPT=" + QString::fromStdString(secondTranscript.string())},
-                               kRunTimeout);
+  const RunResult second =
+      run(suite, suite.launcher(), {},
+          {"MARLOWICK_ANSWERS=" + QString::fromStdString(secondAnswers.string()),
+           "MARLOWICK_TRANSCRIPT=" + QString::fromStdString(secondTranscript.string())},
+          kRunTimeout);
   EXPECT_TRUE(second.finished) << second.output;
   const auto shown = readTranscript(secondTranscript);
   ASSERT_EQ(shown.size(), 1u) << describe(shown);
   EXPECT_EQ(shown[0].text,
-            "The application that you have selected is already running.  You cannot have two instances of the same "
+            "The application that you have selected is already running.  You cannot have two "
+            "instances of the same "
             "lesson open simultaneously.");
   EXPECT_EQ(shown[0].title, "Marlowick");
 
@@ -196,10 +205,10 @@ TEST(LauncherProgram, AMissingVersionLibraryIsLoggedAndTheProgramGoesOn) {
   answers.insert(answers.end(), {"# quit question", "OK"});
   writeAnswers(suite.answers, answers);
 
-  const RunResult result =
-      run(suite, suite.launcher(), {},
-          {"MARLOWICK_PRESS=module 11; idle; quit", "MARLOWICK_DRIVE_A=" + QString::fromStdString(driveA.string())},
-          kRunTimeout);
+  const RunResult result = run(suite, suite.launcher(), {},
+                               {"MARLOWICK_PRESS=module 11; idle; quit",
+                                "MARLOWICK_DRIVE_A=" + QString::fromStdString(driveA.string())},
+                               kRunTimeout);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   // Nothing was shown for the missing library, and the module still ran.
@@ -216,7 +225,8 @@ TEST(LauncherProgram, WithoutTheEnrolmentLibraryTheMenuStillRunsAndModulesRefuse
   InstalledSuite suite;
   install(suite, {"sigmachart"}, false, {"libclassledger.so"});
   writeAnswers(suite.answers, {"# quit question", "OK"});
-  const RunResult result = run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 11; idle; quit"}, kRunTimeout);
+  const RunResult result =
+      run(suite, suite.launcher(), {}, {"MARLOWICK_PRESS=module 11; idle; quit"}, kRunTimeout);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   const auto seen = readKeyValues(suite.moduleOut);

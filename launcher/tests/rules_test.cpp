@@ -2,10 +2,10 @@
 // the snapped form's place, the bottom buttons, module starts and their waits,
 // and the quit rules.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QTimer>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -13,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "launcher/captions.h"
@@ -109,7 +108,8 @@ TEST(CaptionPad, StopsOnlyWhenStrictlyWider) {
       {"two blanks short", std::string(9, 'x'), 1000, 3},
       {"wider than the reference", std::string(11, 'x'), 1000, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(captionPad(c.plain, c.reference, fixedWidth), c.pad) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(captionPad(c.plain, c.reference, fixedWidth), c.pad) << c.what;
 }
 
 TEST(CaptionPad, WidthsAreRoundedToWholeTwipsFirst) {
@@ -164,7 +164,8 @@ TEST(Layout, ModuleButtonPlaces) {
     int i;
     double left, top;
   };
-  const Case cases[] = {{0, 765, 120}, {1, 765, 590}, {11, 765, 5290}, {12, 5610, 120}, {13, 5610, 590}, {22, 5610, 4820}};
+  const Case cases[] = {{0, 765, 120},   {1, 765, 590},   {11, 765, 5290},
+                        {12, 5610, 120}, {13, 5610, 590}, {22, 5610, 4820}};
   for (const Case& c : cases) {
     EXPECT_EQ(moduleButtonPlace(c.i), (TwipsRect{c.left, c.top, 3550, 400})) << c.i;
   }
@@ -186,7 +187,8 @@ TEST(BottomButtons, ShownByTheFilesOfTheProgramFolder) {
   struct Case {
     bool enrollSw, download;
   };
-  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+  for (const Case c :
+       {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
     TempFolder folder;
     if (c.enrollSw) folder.touch("enroll.sw");
     if (c.download) folder.touch("download");
@@ -241,7 +243,8 @@ TEST(StartModule, AMissingProgramThroughTheLayer) {
   EXPECT_EQ(StartModule(state, 2, services), StartOutcome::StartFailed);
   EXPECT_EQ(state.RunningModules, 0);
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "File not found: " + platform::text::toUpperCp1252(state.Folder) + "FORECAST.EXE");
+  EXPECT_EQ(boxes.shown[0].text,
+            "File not found: " + platform::text::toUpperCp1252(state.Folder) + "FORECAST.EXE");
 }
 
 class StartModuleWithProcesses : public ::testing::Test {
@@ -289,7 +292,9 @@ TEST_F(StartModuleWithProcesses, NestedWaitsCountEveryModuleAndTheInnerEndsFirst
   std::vector<std::string> order;
   int atInnerStart = -1;
   int afterInner = -1;
-  services.moduleEnded = [&] { order.push_back("ended with " + std::to_string(state.RunningModules) + " left"); };
+  services.moduleEnded = [&] {
+    order.push_back("ended with " + std::to_string(state.RunningModules) + " left");
+  };
   QTimer::singleShot(100, [&] {
     atInnerStart = state.RunningModules;
     order.push_back("inner start");
@@ -300,7 +305,8 @@ TEST_F(StartModuleWithProcesses, NestedWaitsCountEveryModuleAndTheInnerEndsFirst
   StartModule(state, 11, services);
   EXPECT_EQ(atInnerStart, 1);
   EXPECT_EQ(afterInner, 1);
-  EXPECT_EQ(order, (std::vector<std::string>{"inner start", "ended with 1 left", "inner done", "ended with 0 left"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"inner start", "ended with 1 left", "inner done",
+                                             "ended with 0 left"}));
   EXPECT_EQ(state.RunningModules, 0);
 }
 
@@ -314,7 +320,8 @@ TEST_F(StartModuleWithProcesses, WaitingDoesNotSpin) {
   const double cpuBefore = cpuSeconds();
   const auto wallBefore = std::chrono::steady_clock::now();
   EXPECT_EQ(StartModule(state, 11, services), StartOutcome::Ended);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
   const double cpu = cpuSeconds() - cpuBefore;
   EXPECT_GE(wall, 1.4);
   EXPECT_LT(cpu, 0.15 * wall) << "the wait used " << cpu << " s of CPU in " << wall << " s";
@@ -336,9 +343,11 @@ TEST(BottomButtons, AFailedStartSaysWhichFileIsMissing) {
   EXPECT_FALSE(StartBottomProgram(state, 2, services));
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[0].text,
-            "The file C:\\Suite\\TALLYSHEET.EXE is missing.  Please install the file and then try again.");
+            "The file C:\\Suite\\TALLYSHEET.EXE is missing.  Please install the file and then try "
+            "again.");
   EXPECT_EQ(boxes.shown[1].text,
-            "The file C:\\Suite\\DOWNLOAD.EXE DADOR is missing.  Please install the file and then try again.");
+            "The file C:\\Suite\\DOWNLOAD.EXE DADOR is missing.  Please install the file and then "
+            "try again.");
   EXPECT_EQ(boxes.shown[1].flags, kInformation);
   EXPECT_EQ(boxes.shown[1].title, "ZEPH Index");
   EXPECT_EQ(arguments, (std::vector<std::vector<std::string>>{{}, {"DADOR"}}));

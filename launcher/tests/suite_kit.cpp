@@ -1,15 +1,15 @@
 #include "launcher/tests/suite_kit.h"
 
+#include <unistd.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace launcher::kit {
 
@@ -60,21 +60,25 @@ void install(InstalledSuite& suite, const std::vector<std::string>& modules, boo
   suite.answers = suite.root / "answers.txt";
   suite.transcript = suite.root / "transcript.jsonl";
   suite.moduleOut = suite.root / "module.txt";
-  suite.segment = "launcher-test-" + std::to_string(::getpid()) + "-" + suite.root.filename().string();
+  suite.segment =
+      "launcher-test-" + std::to_string(::getpid()) + "-" + suite.root.filename().string();
   fs::create_directories(suite.programFolder);
   fs::create_directories(suite.runtimeDir);
 
   const fs::path from = buildSuiteFolder();
   for (const auto& entry : fs::directory_iterator(from)) {
     const std::string name = entry.path().filename().string();
-    if (name == "launcher" || std::find(leaveOut.begin(), leaveOut.end(), name) != leaveOut.end()) continue;
-    const bool library = entry.path().extension() == ".so" || name.find(".so.") != std::string::npos;
+    if (name == "launcher" || std::find(leaveOut.begin(), leaveOut.end(), name) != leaveOut.end())
+      continue;
+    const bool library =
+        entry.path().extension() == ".so" || name.find(".so.") != std::string::npos;
     const bool data = entry.path().extension() == ".png" || entry.path().extension() == ".bmp" ||
                       entry.path().extension() == ".ico" || name == "fontres.fon";
     if (library || data) fs::create_symlink(entry.path(), suite.programFolder / name);
   }
   fs::copy_file(from / "launcher", suite.launcher());
-  for (const std::string& module : modules) fs::copy_file(testModuleProgram(), suite.programFolder / module);
+  for (const std::string& module : modules)
+    fs::copy_file(testModuleProgram(), suite.programFolder / module);
 
   const fs::path classroom = from.parent_path() / "classroom";
   if (withClassFolder && fs::is_directory(classroom))
@@ -122,9 +126,11 @@ std::vector<Shown> readTranscript(const fs::path& file) {
   std::vector<Shown> shown;
   for (const std::string& line : readLines(file)) {
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
-    auto text = [&](const char* key) { return o.value(QLatin1String(key)).toString().toStdString(); };
-    shown.push_back({text("kind"), text("title"), text("text"), text("buttons"), text("answer"), text("source"),
-                     text("program")});
+    auto text = [&](const char* key) {
+      return o.value(QLatin1String(key)).toString().toStdString();
+    };
+    shown.push_back({text("kind"), text("title"), text("text"), text("buttons"), text("answer"),
+                     text("source"), text("program")});
   }
   return shown;
 }

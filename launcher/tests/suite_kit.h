@@ -7,7 +7,6 @@
 
 #include <QProcessEnvironment>
 #include <QStringList>
-
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,8 +21,8 @@ struct InstalledSuite {
   fs::path programFolder;  // ".../Program Files/Marlowick Suite"
   fs::path classFolder;    // the working directory of the run
   fs::path answers, transcript, moduleOut;
-  std::string segment;     // a shared student record of this run alone
-  fs::path runtimeDir;     // a window registry of this run alone
+  std::string segment;  // a shared student record of this run alone
+  fs::path runtimeDir;  // a window registry of this run alone
 
   InstalledSuite() = default;
   InstalledSuite(const InstalledSuite&) = delete;

@@ -1,6 +1,6 @@
 #include "platform/base/inifile.h"
 
-#include "platform/base/text.h"
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -8,8 +8,9 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
+
+#include "platform/base/text.h"
 
 namespace platform::ini {
 
@@ -79,12 +80,14 @@ std::optional<std::pair<std::string_view, std::string_view>> entryOf(std::string
 }
 
 std::string_view unquote(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
     return value.substr(1, value.size() - 2);
   return value;
 }
 
-std::optional<std::string> lookup(const Profile& profile, std::string_view section, std::string_view key) {
+std::optional<std::string> lookup(const Profile& profile, std::string_view section,
+                                  std::string_view key) {
   bool inside = false;
   for (const std::string& line : profile.lines) {
     if (auto name = sectionOf(line)) {
@@ -165,8 +168,8 @@ bool writeProfile(const Profile& profile, const std::string& file) {
 }  // namespace
 
 std::uint32_t getPrivateProfileString(const char* section, const char* key,
-                                      const char* defaultValue, char* buffer,
-                                      std::uint32_t size, const std::string& nativeFile) {
+                                      const char* defaultValue, char* buffer, std::uint32_t size,
+                                      const std::string& nativeFile) {
   if (buffer == nullptr || size == 0) return 0;
   const Profile profile = readProfile(nativeFile);
   if (section == nullptr) return copyList(sectionNames(profile), buffer, size);
@@ -249,7 +252,8 @@ bool writePrivateProfileString(const char* section, const char* key, const char*
   if (value == nullptr) return true;
   std::size_t insertAt = end;
   while (insertAt > header + 1 && trim(lines[insertAt - 1]).empty()) --insertAt;
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::string(key) + "=" + value);
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
+               std::string(key) + "=" + value);
   return writeProfile(profile, nativeFile);
 }
 

@@ -16,8 +16,8 @@ namespace platform::ini {
 // With a null key: the section's key names, each NUL-terminated, then one more NUL; with a null
 // section: the section names in the same form. A list too long is cut and size - 2 is returned.
 std::uint32_t getPrivateProfileString(const char* section, const char* key,
-                                      const char* defaultValue, char* buffer,
-                                      std::uint32_t size, const std::string& nativeFile);
+                                      const char* defaultValue, char* buffer, std::uint32_t size,
+                                      const std::string& nativeFile);
 
 // The value of section/key as a decimal integer (leading blanks, an optional sign and the
 // digits up to the first non-digit; no digits gives 0); the default when the key is missing.

@@ -1,11 +1,11 @@
 #include "platform/base/library.h"
 
+#include <dirent.h>
+#include <dlfcn.h>
+
 #include "platform/base/ordinaltable.h"
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
-
-#include <dirent.h>
-#include <dlfcn.h>
 
 namespace platform {
 
@@ -32,7 +32,8 @@ std::string findInFolder(const std::string& folder, const std::string& fileName)
 
 std::string libraryFileName(std::string_view suiteName) {
   const auto separator = suiteName.find_last_of("\\/:");
-  std::string_view name = separator == std::string_view::npos ? suiteName : suiteName.substr(separator + 1);
+  std::string_view name =
+      separator == std::string_view::npos ? suiteName : suiteName.substr(separator + 1);
   const std::string lower = text::toLowerCp1252(name);
   std::string_view base = lower;
   for (std::string_view ending : {".dll", ".so", ".ocx", ".exe"}) {
@@ -86,7 +87,8 @@ void* Library::symbol(const char* name) const {
 }
 
 const char* Library::nameOfOrdinal(int ordinal) const {
-  auto table = reinterpret_cast<MarlowickOrdinalTableFunction>(symbol(MARLOWICK_ORDINAL_TABLE_SYMBOL));
+  auto table =
+      reinterpret_cast<MarlowickOrdinalTableFunction>(symbol(MARLOWICK_ORDINAL_TABLE_SYMBOL));
   if (table == nullptr) return nullptr;
   for (const MarlowickOrdinal* entry = table(); entry && entry->name; ++entry)
     if (entry->ordinal == ordinal) return entry->name;

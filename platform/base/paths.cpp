@@ -1,19 +1,19 @@
 #include "platform/base/paths.h"
 
-#include "platform/base/text.h"
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QStandardPaths>
 #include <QString>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
+
+#include "platform/base/text.h"
 
 namespace platform::paths {
 
@@ -29,7 +29,8 @@ std::string withSlash(std::string folder) {
 
 std::string dataFolder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share";
   return QDir::homePath().toStdString() + "/.local/share";
 }
 
@@ -43,12 +44,12 @@ std::string currentDirectoryNative() {
 }
 
 bool isDirectory(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool existsNative(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;
 }
 
@@ -150,8 +151,8 @@ std::string driveFolder(char letter) {
     if (folder.front() != '/') folder = withSlash(currentDirectoryNative()) + folder;
     return withSlash(folder);
   }
-  const std::string folder =
-      dataFolder() + "/marlowick/drives/" + static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  const std::string folder = dataFolder() + "/marlowick/drives/" +
+                             static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   QDir().mkpath(QString::fromStdString(folder));
   return withSlash(folder);
 }
@@ -184,12 +185,13 @@ std::string windowsPath(std::string_view native) {
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::string variable = std::string("MARLOWICK_DRIVE_") + letter;
     const char* mapped = std::getenv(variable.c_str());
-    const std::string driveRoot =
-        (mapped && *mapped) ? driveFolder(letter)
-                            : withSlash(dataFolder() + "/marlowick/drives/" +
-                                        static_cast<char>(std::tolower(letter)));
+    const std::string driveRoot = (mapped && *mapped)
+                                      ? driveFolder(letter)
+                                      : withSlash(dataFolder() + "/marlowick/drives/" +
+                                                  static_cast<char>(std::tolower(letter)));
     const std::string withEnd = withSlash(path);
-    if (withEnd.compare(0, driveRoot.size(), driveRoot) == 0 && driveRoot.size() > bestFolder.size()) {
+    if (withEnd.compare(0, driveRoot.size(), driveRoot) == 0 &&
+        driveRoot.size() > bestFolder.size()) {
       bestFolder = driveRoot;
       bestLetter = letter;
     }
@@ -240,7 +242,8 @@ std::string programPath(std::string_view windowsProgram) {
   }
   const std::string folder = folderPart.empty() ? programFolder() : nativePath(folderPart);
   const std::string nativeFolder = withSlash(folder);
-  const std::string plain = text::cp1252ToUtf8(endsWithExe(name) ? name.substr(0, name.size() - 4) : name);
+  const std::string plain =
+      text::cp1252ToUtf8(endsWithExe(name) ? name.substr(0, name.size() - 4) : name);
   const std::string found = findIgnoringCase(nativeFolder, plain);
   if (!found.empty() && !isDirectory(nativeFolder + found)) return nativeFolder + found;
   if (endsWithExe(name)) {

@@ -1,16 +1,6 @@
 #include "platform/base/process.h"
 
-#include "platform/base/processinfo.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QPointer>
-#include <QSocketNotifier>
-
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <map>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,6 +8,16 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include "platform/base/processinfo.h"
 
 extern char** environ;
 
@@ -27,10 +27,10 @@ namespace {
 
 // What this process knows of a process it started or waited for.
 struct Watched {
-  bool child = false;   // started by this process, so its exit status can be collected
+  bool child = false;  // started by this process, so its exit status can be collected
   bool ended = false;
   int exitCode = -1;
-  int pidfd = -1;       // readable once the process has ended
+  int pidfd = -1;  // readable once the process has ended
   QPointer<QSocketNotifier> notifier;
   std::vector<QPointer<QEventLoop>> waiters;
 };
@@ -136,7 +136,7 @@ bool zombieOrGone(int pid) { return process_info::startTime(pid) == 0; }
 StartResult start(const std::string& nativeProgram, const std::vector<std::string>& arguments,
                   const StartOptions& options) {
   StartResult result;
-  struct stat info{};
+  struct stat info {};
   if (::stat(nativeProgram.c_str(), &info) != 0) {
     result.error = errno;
     return result;
@@ -183,8 +183,8 @@ StartResult start(const std::string& nativeProgram, const std::vector<std::strin
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, nativeProgram.c_str(), &actions, &attributes, argv.data(),
-                               envp.data());
+  const int rc =
+      ::posix_spawn(&pid, nativeProgram.c_str(), &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (rc != 0) {

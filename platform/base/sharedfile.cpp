@@ -1,12 +1,13 @@
 #include "platform/base/sharedfile.h"
 
-#include "platform/base/clock.h"
-
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <utility>
+
+#include "platform/base/clock.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ namespace {
 
 // Takes a whole-file open-file-description lock without waiting.
 bool lockWholeFile(int fd, ShareAccess access, int* error) {
-  struct flock lock{};
+  struct flock lock {};
   lock.l_type = access == ShareAccess::Write ? F_WRLCK : F_RDLCK;
   lock.l_whence = SEEK_SET;
   lock.l_start = 0;
@@ -77,7 +78,7 @@ SharedFile SharedFile::open(const std::string& nativePath, const OpenOptions& op
     *status = isMissingError(err) ? OpenStatus::Missing : OpenStatus::Failed;
     return {};
   }
-  struct stat info{};
+  struct stat info {};
   const bool statted = ::fstat(fd, &info) == 0;
   if (!statted || !S_ISREG(info.st_mode)) {
     err = !statted ? errno : (S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
@@ -116,14 +117,16 @@ std::ptrdiff_t SharedFile::write(const void* buffer, std::size_t size) {
 std::ptrdiff_t SharedFile::readAt(std::int64_t offset, void* buffer, std::size_t size) {
   auto* out = static_cast<char*>(buffer);
   return transfer(size, [&](std::size_t done) {
-    return ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    return ::pread(fd_, out + done, size - done,
+                   static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
   });
 }
 
 std::ptrdiff_t SharedFile::writeAt(std::int64_t offset, const void* buffer, std::size_t size) {
   const auto* in = static_cast<const char*>(buffer);
   return transfer(size, [&](std::size_t done) {
-    return ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    return ::pwrite(fd_, in + done, size - done,
+                    static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
   });
 }
 
@@ -134,7 +137,7 @@ bool SharedFile::seek(std::int64_t offset) {
 std::int64_t SharedFile::position() const { return ::lseek(fd_, 0, SEEK_CUR); }
 
 std::int64_t SharedFile::size() const {
-  struct stat info{};
+  struct stat info {};
   if (fd_ < 0 || ::fstat(fd_, &info) != 0) return -1;
   return info.st_size;
 }

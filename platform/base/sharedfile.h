@@ -7,11 +7,12 @@
 // default) on the injectable clock, and tells a missing file from a busy one and
 // from other failures.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 
 namespace platform {
 
@@ -90,8 +91,8 @@ struct RetryPolicy {
 struct SharedOpenResult {
   SharedFile file;
   OpenStatus status = OpenStatus::Failed;
-  int error = 0;      // errno of the last failed attempt
-  int attempts = 0;   // how many opens were tried
+  int error = 0;     // errno of the last failed attempt
+  int attempts = 0;  // how many opens were tried
 };
 
 // Opens a native path with a share mode, retrying while the open is refused (busy or failed)

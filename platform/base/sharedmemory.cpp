@@ -1,15 +1,16 @@
 #include "platform/base/sharedmemory.h"
 
-#include "platform/base/processinfo.h"
-
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/base/processinfo.h"
 
 namespace platform {
 
@@ -31,7 +32,7 @@ class LockFile {
   explicit LockFile(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd_ < 0) return;
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd_, &info) != 0 || info.st_uid != ::getuid()) {
       ::close(fd_);
       fd_ = -1;
@@ -67,7 +68,7 @@ bool validName(const std::string& name) {
 }
 
 std::string lockFolder() {
-  struct stat info{};
+  struct stat info {};
   if (::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK) == 0)
     return "/dev/shm/";
   return "/tmp/";
@@ -141,12 +142,14 @@ std::unique_ptr<SharedSegment> SharedSegment::attach(const std::string& name,
     return nullptr;
   }
 
-  int fd = ::shm_open(segment->objectName_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  int fd =
+      ::shm_open(segment->objectName_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
-    setError(error, "cannot open shared segment " + segment->objectName_ + ": " + std::strerror(errno));
+    setError(error,
+             "cannot open shared segment " + segment->objectName_ + ": " + std::strerror(errno));
     return nullptr;
   }
-  struct stat info{};
+  struct stat info {};
   if (::fstat(fd, &info) != 0 || info.st_uid != ::getuid()) {
     ::close(fd);
     setError(error, "shared segment " + segment->objectName_ + " belongs to another user");

@@ -1,7 +1,6 @@
 #include "platform/base/text.h"
 
 #include <QHash>
-
 #include <array>
 #include <cstring>
 
@@ -11,10 +10,9 @@ namespace {
 
 // Unicode of the bytes 0x80..0x9F; the unassigned ones keep their own value.
 constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char16_t unicodeOf(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
@@ -38,11 +36,16 @@ unsigned char upperByte(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
   switch (c) {
-    case 0x9A: return 0x8A;  // s caron
-    case 0x9C: return 0x8C;  // oe
-    case 0x9E: return 0x8E;  // z caron
-    case 0xFF: return 0x9F;  // y diaeresis
-    default: return c;
+    case 0x9A:
+      return 0x8A;  // s caron
+    case 0x9C:
+      return 0x8C;  // oe
+    case 0x9E:
+      return 0x8E;  // z caron
+    case 0xFF:
+      return 0x9F;  // y diaeresis
+    default:
+      return c;
   }
 }
 
@@ -50,11 +53,16 @@ unsigned char lowerByte(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
   switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
+    case 0x8A:
+      return 0x9A;
+    case 0x8C:
+      return 0x9C;
+    case 0x8E:
+      return 0x9E;
+    case 0x9F:
+      return 0xFF;
+    default:
+      return c;
   }
 }
 
@@ -86,8 +94,7 @@ std::string toCp1252(const QString& text, char replacement) {
 std::string cp1252ToUtf8(std::string_view bytes) { return fromCp1252(bytes).toStdString(); }
 
 std::string utf8ToCp1252(std::string_view utf8, char replacement) {
-  return toCp1252(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())),
-                  replacement);
+  return toCp1252(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), replacement);
 }
 
 std::size_t copyBounded(char* dst, std::size_t capacity, std::string_view src) {
@@ -112,8 +119,8 @@ std::size_t copyBounded(char* dst, std::size_t capacity, const char* src) {
 std::string_view fromBuffer(const char* buffer, std::size_t capacity) {
   if (buffer == nullptr) return {};
   const void* nul = std::memchr(buffer, '\0', capacity);
-  return std::string_view(buffer, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - buffer)
-                                      : capacity);
+  return std::string_view(
+      buffer, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - buffer) : capacity);
 }
 
 std::string toUpperCp1252(std::string_view bytes) {

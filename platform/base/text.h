@@ -4,7 +4,6 @@
 // library.
 
 #include <QString>
-
 #include <cstddef>
 #include <string>
 #include <string_view>

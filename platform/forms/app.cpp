@@ -24,7 +24,8 @@ std::string AppObject::Path() const {
 }
 
 std::string AppObject::EXEName() const {
-  const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+  const QString exe =
+      QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
   return platform::text::toCp1252(QFileInfo(exe).completeBaseName());
 }
 
@@ -36,14 +37,19 @@ void AppObject::setPrevInstanceHook(std::function<bool()> hook) { prevInstance_ 
 
 double ScreenObject::Width() const { return platform::gui::screenMetrics().widthTwips(); }
 double ScreenObject::Height() const { return platform::gui::screenMetrics().heightTwips(); }
-double ScreenObject::TwipsPerPixelX() const { return platform::gui::screenMetrics().twipsPerPixelX; }
-double ScreenObject::TwipsPerPixelY() const { return platform::gui::screenMetrics().twipsPerPixelY; }
+double ScreenObject::TwipsPerPixelX() const {
+  return platform::gui::screenMetrics().twipsPerPixelX;
+}
+double ScreenObject::TwipsPerPixelY() const {
+  return platform::gui::screenMetrics().twipsPerPixelY;
+}
 
 int ScreenObject::MousePointer() const { return mousePointer_; }
 
 void ScreenObject::MousePointer(int v) {
   if (v == mousePointer_) return;
-  if (mousePointer_ != vbDefault && QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  if (mousePointer_ != vbDefault && QGuiApplication::overrideCursor())
+    QGuiApplication::restoreOverrideCursor();
   mousePointer_ = v;
   if (v != vbDefault) QGuiApplication::setOverrideCursor(QCursor(cursorShapeFor(v)));
 }
@@ -100,17 +106,28 @@ double twipsPerPixelY() { return platform::gui::screenMetrics().twipsPerPixelY; 
 
 Qt::CursorShape cursorShapeFor(int pointer) {
   switch (pointer) {
-    case vbCrosshair: return Qt::CrossCursor;
-    case vbIbeam: return Qt::IBeamCursor;
-    case vbSizeAll: return Qt::SizeAllCursor;
-    case vbSizeNESW: return Qt::SizeBDiagCursor;
-    case vbSizeNS: return Qt::SizeVerCursor;
-    case vbSizeNWSE: return Qt::SizeFDiagCursor;
-    case vbSizeWE: return Qt::SizeHorCursor;
-    case vbUpArrow: return Qt::UpArrowCursor;
-    case vbHourglass: return Qt::WaitCursor;
-    case vbNoDrop: return Qt::ForbiddenCursor;
-    default: return Qt::ArrowCursor;
+    case vbCrosshair:
+      return Qt::CrossCursor;
+    case vbIbeam:
+      return Qt::IBeamCursor;
+    case vbSizeAll:
+      return Qt::SizeAllCursor;
+    case vbSizeNESW:
+      return Qt::SizeBDiagCursor;
+    case vbSizeNS:
+      return Qt::SizeVerCursor;
+    case vbSizeNWSE:
+      return Qt::SizeFDiagCursor;
+    case vbSizeWE:
+      return Qt::SizeHorCursor;
+    case vbUpArrow:
+      return Qt::UpArrowCursor;
+    case vbHourglass:
+      return Qt::WaitCursor;
+    case vbNoDrop:
+      return Qt::ForbiddenCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 

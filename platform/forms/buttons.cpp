@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 
 #include "platform/forms/app.h"
@@ -18,7 +17,9 @@ CommandButton::CommandButton(Form& form, std::string name, int index)
     : Control(form, ControlKind::CommandButton, std::move(name), index) {}
 
 void CommandButton::resetProperties() { p_ = Props{}; }
-void CommandButton::copyOwnProperties(const Control& from) { p_ = static_cast<const CommandButton&>(from).p_; }
+void CommandButton::copyOwnProperties(const Control& from) {
+  p_ = static_cast<const CommandButton&>(from).p_;
+}
 
 QWidget* CommandButton::createWidget(QWidget* parent) {
   auto* b = new QPushButton(parent);
@@ -48,39 +49,58 @@ void CommandButton::applyCaption() {
   b->setDefault(p_.isDefault);
 }
 
-bool CommandButton::Default() const { touch(); return p_.isDefault; }
+bool CommandButton::Default() const {
+  touch();
+  return p_.isDefault;
+}
 void CommandButton::Default(bool v) {
   touch();
   if (v) {
     // Only one default button on a form.
     for (Control* c : parentForm().Controls())
-      if (c != this && c->kind() == ControlKind::CommandButton) static_cast<CommandButton*>(c)->p_.isDefault = false;
+      if (c != this && c->kind() == ControlKind::CommandButton)
+        static_cast<CommandButton*>(c)->p_.isDefault = false;
   }
   p_.isDefault = v;
   applyCaption();
 }
-bool CommandButton::Cancel() const { touch(); return p_.isCancel; }
+bool CommandButton::Cancel() const {
+  touch();
+  return p_.isCancel;
+}
 void CommandButton::Cancel(bool v) {
   touch();
   if (v)
     for (Control* c : parentForm().Controls())
-      if (c != this && c->kind() == ControlKind::CommandButton) static_cast<CommandButton*>(c)->p_.isCancel = false;
+      if (c != this && c->kind() == ControlKind::CommandButton)
+        static_cast<CommandButton*>(c)->p_.isCancel = false;
   p_.isCancel = v;
 }
 void CommandButton::Value(bool v) {
   touch();
   if (v) click();
 }
-Picture CommandButton::picture() const { touch(); return p_.picture; }
-void CommandButton::picture(const Picture& p) { touch(); p_.picture = p; applyCaption(); }
+Picture CommandButton::picture() const {
+  touch();
+  return p_.picture;
+}
+void CommandButton::picture(const Picture& p) {
+  touch();
+  p_.picture = p;
+  applyCaption();
+}
 
 // Check box.
 
-CheckBox::CheckBox(Form& form, std::string name, int index) : CheckBox(form, ControlKind::CheckBox, std::move(name), index) {}
-CheckBox::CheckBox(Form& form, ControlKind kind, std::string name, int index) : Control(form, kind, std::move(name), index) {}
+CheckBox::CheckBox(Form& form, std::string name, int index)
+    : CheckBox(form, ControlKind::CheckBox, std::move(name), index) {}
+CheckBox::CheckBox(Form& form, ControlKind kind, std::string name, int index)
+    : Control(form, kind, std::move(name), index) {}
 
 void CheckBox::resetProperties() { p_ = Props{}; }
-void CheckBox::copyOwnProperties(const Control& from) { p_ = static_cast<const CheckBox&>(from).p_; }
+void CheckBox::copyOwnProperties(const Control& from) {
+  p_ = static_cast<const CheckBox&>(from).p_;
+}
 
 QWidget* CheckBox::createWidget(QWidget* parent) { return new QCheckBox(parent); }
 
@@ -101,12 +121,17 @@ void CheckBox::applyCaption() {
   syncing_ = true;
   b->setText(detail::shown(common().font, common().caption));
   b->setTristate(p_.value == vbGrayed);
-  b->setCheckState(p_.value == vbChecked ? Qt::Checked : p_.value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+  b->setCheckState(p_.value == vbChecked  ? Qt::Checked
+                   : p_.value == vbGrayed ? Qt::PartiallyChecked
+                                          : Qt::Unchecked);
   b->setLayoutDirection(p_.alignment == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
   syncing_ = false;
 }
 
-int CheckBox::Value() const { touch(); return p_.value; }
+int CheckBox::Value() const {
+  touch();
+  return p_.value;
+}
 void CheckBox::Value(int v) {
   touch();
   v = std::clamp(v, 0, 2);
@@ -115,8 +140,15 @@ void CheckBox::Value(int v) {
   applyCaption();
   if (parentForm().IsLoaded() && onClick) onClick();
 }
-int CheckBox::Alignment() const { touch(); return p_.alignment; }
-void CheckBox::Alignment(int v) { touch(); p_.alignment = v ? 1 : 0; applyCaption(); }
+int CheckBox::Alignment() const {
+  touch();
+  return p_.alignment;
+}
+void CheckBox::Alignment(int v) {
+  touch();
+  p_.alignment = v ? 1 : 0;
+  applyCaption();
+}
 
 // Option button.
 
@@ -126,7 +158,9 @@ OptionButton::OptionButton(Form& form, ControlKind kind, std::string name, int i
     : Control(form, kind, std::move(name), index) {}
 
 void OptionButton::resetProperties() { p_ = Props{}; }
-void OptionButton::copyOwnProperties(const Control& from) { p_ = static_cast<const OptionButton&>(from).p_; }
+void OptionButton::copyOwnProperties(const Control& from) {
+  p_ = static_cast<const OptionButton&>(from).p_;
+}
 
 QWidget* OptionButton::createWidget(QWidget* parent) {
   auto* b = new QRadioButton(parent);
@@ -171,7 +205,10 @@ void OptionButton::applyCaption() {
   syncing_ = false;
 }
 
-bool OptionButton::Value() const { touch(); return p_.value; }
+bool OptionButton::Value() const {
+  touch();
+  return p_.value;
+}
 void OptionButton::Value(bool v) {
   touch();
   if (v == p_.value) return;
@@ -180,7 +217,14 @@ void OptionButton::Value(bool v) {
   applyCaption();
   if (v && parentForm().IsLoaded() && onClick) onClick();
 }
-int OptionButton::Alignment() const { touch(); return p_.alignment; }
-void OptionButton::Alignment(int v) { touch(); p_.alignment = v ? 1 : 0; applyCaption(); }
+int OptionButton::Alignment() const {
+  touch();
+  return p_.alignment;
+}
+void OptionButton::Alignment(int v) {
+  touch();
+  p_.alignment = v ? 1 : 0;
+  applyCaption();
+}
 
 }  // namespace forms

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPalette>
-
 #include <cmath>
 
 #include "platform/forms/app.h"
@@ -17,29 +16,52 @@ Qt::CursorShape cursorShapeFor(int pointer);
 
 const char* kindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::Label: return "Label";
-    case ControlKind::CommandButton: return "CommandButton";
-    case ControlKind::TextBox: return "TextBox";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::OptionButton: return "OptionButton";
-    case ControlKind::Frame: return "Frame";
-    case ControlKind::ListBox: return "ListBox";
-    case ControlKind::ComboBox: return "ComboBox";
-    case ControlKind::HScrollBar: return "HScrollBar";
-    case ControlKind::VScrollBar: return "VScrollBar";
-    case ControlKind::PictureBox: return "PictureBox";
-    case ControlKind::Image: return "Image";
-    case ControlKind::Line: return "Line";
-    case ControlKind::Shape: return "Shape";
-    case ControlKind::Timer: return "Timer";
-    case ControlKind::Menu: return "Menu";
-    case ControlKind::SSCommand: return "SSCommand";
-    case ControlKind::SSPanel: return "SSPanel";
-    case ControlKind::SSRibbon: return "SSRibbon";
-    case ControlKind::SSFrame: return "SSFrame";
-    case ControlKind::SSOption: return "SSOption";
-    case ControlKind::SSCheck: return "SSCheck";
-    case ControlKind::Spread: return "vaSpread";
+    case ControlKind::Label:
+      return "Label";
+    case ControlKind::CommandButton:
+      return "CommandButton";
+    case ControlKind::TextBox:
+      return "TextBox";
+    case ControlKind::CheckBox:
+      return "CheckBox";
+    case ControlKind::OptionButton:
+      return "OptionButton";
+    case ControlKind::Frame:
+      return "Frame";
+    case ControlKind::ListBox:
+      return "ListBox";
+    case ControlKind::ComboBox:
+      return "ComboBox";
+    case ControlKind::HScrollBar:
+      return "HScrollBar";
+    case ControlKind::VScrollBar:
+      return "VScrollBar";
+    case ControlKind::PictureBox:
+      return "PictureBox";
+    case ControlKind::Image:
+      return "Image";
+    case ControlKind::Line:
+      return "Line";
+    case ControlKind::Shape:
+      return "Shape";
+    case ControlKind::Timer:
+      return "Timer";
+    case ControlKind::Menu:
+      return "Menu";
+    case ControlKind::SSCommand:
+      return "SSCommand";
+    case ControlKind::SSPanel:
+      return "SSPanel";
+    case ControlKind::SSRibbon:
+      return "SSRibbon";
+    case ControlKind::SSFrame:
+      return "SSFrame";
+    case ControlKind::SSOption:
+      return "SSOption";
+    case ControlKind::SSCheck:
+      return "SSCheck";
+    case ControlKind::Spread:
+      return "vaSpread";
   }
   return "Control";
 }
@@ -77,24 +99,68 @@ void Control::touch() const {
 
 bool Control::loaded() const { return form_.loadingOrLoaded(); }
 
-double Control::containerToTwipsX(double v) const { return (container_ ? *container_ : static_cast<Container&>(form_)).unitsToTwipsX(v); }
-double Control::containerToTwipsY(double v) const { return (container_ ? *container_ : static_cast<Container&>(form_)).unitsToTwipsY(v); }
-double Control::containerToTwipsW(double v) const { return (container_ ? *container_ : static_cast<Container&>(form_)).unitsToTwipsW(v); }
-double Control::containerToTwipsH(double v) const { return (container_ ? *container_ : static_cast<Container&>(form_)).unitsToTwipsH(v); }
-double Control::twipsToContainerX(double v) const { return (container_ ? *container_ : static_cast<Container&>(form_)).twipsToUnitsX(v); }
-double Control::twipsToContainerY(double v) const { return (container_ ? *container_ : static_cast<Container&>(form_)).twipsToUnitsY(v); }
-double Control::twipsToContainerW(double v) const { return (container_ ? *container_ : static_cast<Container&>(form_)).twipsToUnitsW(v); }
-double Control::twipsToContainerH(double v) const { return (container_ ? *container_ : static_cast<Container&>(form_)).twipsToUnitsH(v); }
+double Control::containerToTwipsX(double v) const {
+  return (container_ ? *container_ : static_cast<Container&>(form_)).unitsToTwipsX(v);
+}
+double Control::containerToTwipsY(double v) const {
+  return (container_ ? *container_ : static_cast<Container&>(form_)).unitsToTwipsY(v);
+}
+double Control::containerToTwipsW(double v) const {
+  return (container_ ? *container_ : static_cast<Container&>(form_)).unitsToTwipsW(v);
+}
+double Control::containerToTwipsH(double v) const {
+  return (container_ ? *container_ : static_cast<Container&>(form_)).unitsToTwipsH(v);
+}
+double Control::twipsToContainerX(double v) const {
+  return (container_ ? *container_ : static_cast<Container&>(form_)).twipsToUnitsX(v);
+}
+double Control::twipsToContainerY(double v) const {
+  return (container_ ? *container_ : static_cast<Container&>(form_)).twipsToUnitsY(v);
+}
+double Control::twipsToContainerW(double v) const {
+  return (container_ ? *container_ : static_cast<Container&>(form_)).twipsToUnitsW(v);
+}
+double Control::twipsToContainerH(double v) const {
+  return (container_ ? *container_ : static_cast<Container&>(form_)).twipsToUnitsH(v);
+}
 
-double Control::Left() const { touch(); return twipsToContainerX(c_.left); }
-double Control::Top() const { touch(); return twipsToContainerY(c_.top); }
-double Control::Width() const { touch(); return twipsToContainerW(c_.width); }
-double Control::Height() const { touch(); return twipsToContainerH(c_.height); }
+double Control::Left() const {
+  touch();
+  return twipsToContainerX(c_.left);
+}
+double Control::Top() const {
+  touch();
+  return twipsToContainerY(c_.top);
+}
+double Control::Width() const {
+  touch();
+  return twipsToContainerW(c_.width);
+}
+double Control::Height() const {
+  touch();
+  return twipsToContainerH(c_.height);
+}
 
-void Control::Left(double v) { touch(); c_.left = containerToTwipsX(v); applyGeometry(); }
-void Control::Top(double v) { touch(); c_.top = containerToTwipsY(v); applyGeometry(); }
-void Control::Width(double v) { touch(); c_.width = containerToTwipsW(v); applyGeometry(); }
-void Control::Height(double v) { touch(); c_.height = containerToTwipsH(v); applyGeometry(); }
+void Control::Left(double v) {
+  touch();
+  c_.left = containerToTwipsX(v);
+  applyGeometry();
+}
+void Control::Top(double v) {
+  touch();
+  c_.top = containerToTwipsY(v);
+  applyGeometry();
+}
+void Control::Width(double v) {
+  touch();
+  c_.width = containerToTwipsW(v);
+  applyGeometry();
+}
+void Control::Height(double v) {
+  touch();
+  c_.height = containerToTwipsH(v);
+  applyGeometry();
+}
 
 void Control::Move(double left) { Left(left); }
 void Control::Move(double left, double top) {
@@ -119,10 +185,22 @@ void Control::Move(double left, double top, double width, double height) {
   applyGeometry();
 }
 
-double Control::leftTwips() const { touch(); return c_.left; }
-double Control::topTwips() const { touch(); return c_.top; }
-double Control::widthTwips() const { touch(); return c_.width; }
-double Control::heightTwips() const { touch(); return c_.height; }
+double Control::leftTwips() const {
+  touch();
+  return c_.left;
+}
+double Control::topTwips() const {
+  touch();
+  return c_.top;
+}
+double Control::widthTwips() const {
+  touch();
+  return c_.width;
+}
+double Control::heightTwips() const {
+  touch();
+  return c_.height;
+}
 
 void Control::setGeometryTwips(double left, double top, double width, double height) {
   touch();
@@ -133,48 +211,140 @@ void Control::setGeometryTwips(double left, double top, double width, double hei
   applyGeometry();
 }
 
-bool Control::Visible() const { touch(); return c_.visible; }
-void Control::Visible(bool v) { touch(); c_.visible = v; updateVisibility(); }
-bool Control::Enabled() const { touch(); return c_.enabled; }
-void Control::Enabled(bool v) { touch(); c_.enabled = v; applyEnabled(); }
+bool Control::Visible() const {
+  touch();
+  return c_.visible;
+}
+void Control::Visible(bool v) {
+  touch();
+  c_.visible = v;
+  updateVisibility();
+}
+bool Control::Enabled() const {
+  touch();
+  return c_.enabled;
+}
+void Control::Enabled(bool v) {
+  touch();
+  c_.enabled = v;
+  applyEnabled();
+}
 
-std::string Control::Caption() const { touch(); return c_.caption; }
-void Control::Caption(const std::string& v) { touch(); c_.caption = v; applyCaption(); }
+std::string Control::Caption() const {
+  touch();
+  return c_.caption;
+}
+void Control::Caption(const std::string& v) {
+  touch();
+  c_.caption = v;
+  applyCaption();
+}
 
-Color Control::ForeColor() const { touch(); return c_.foreColor; }
-void Control::ForeColor(Color v) { touch(); c_.foreColor = v; applyColors(); }
-Color Control::BackColor() const { touch(); return c_.backColor; }
-void Control::BackColor(Color v) { touch(); c_.backColor = v; applyColors(); }
+Color Control::ForeColor() const {
+  touch();
+  return c_.foreColor;
+}
+void Control::ForeColor(Color v) {
+  touch();
+  c_.foreColor = v;
+  applyColors();
+}
+Color Control::BackColor() const {
+  touch();
+  return c_.backColor;
+}
+void Control::BackColor(Color v) {
+  touch();
+  c_.backColor = v;
+  applyColors();
+}
 
-const Font& Control::font() const { touch(); return c_.font; }
-void Control::font(const Font& v) { touch(); c_.font = v; applyFont(); }
-std::string Control::FontName() const { touch(); return c_.font.name; }
-void Control::FontName(const std::string& v) { touch(); c_.font.name = v; applyFont(); }
-float Control::FontSize() const { touch(); return static_cast<float>(c_.font.size); }
-void Control::FontSize(float v) { touch(); c_.font.size = v; applyFont(); }
-bool Control::FontBold() const { touch(); return c_.font.bold; }
-void Control::FontBold(bool v) { touch(); c_.font.bold = v; applyFont(); }
-bool Control::FontItalic() const { touch(); return c_.font.italic; }
-void Control::FontItalic(bool v) { touch(); c_.font.italic = v; applyFont(); }
-bool Control::FontUnderline() const { touch(); return c_.font.underline; }
-void Control::FontUnderline(bool v) { touch(); c_.font.underline = v; applyFont(); }
+const Font& Control::font() const {
+  touch();
+  return c_.font;
+}
+void Control::font(const Font& v) {
+  touch();
+  c_.font = v;
+  applyFont();
+}
+std::string Control::FontName() const {
+  touch();
+  return c_.font.name;
+}
+void Control::FontName(const std::string& v) {
+  touch();
+  c_.font.name = v;
+  applyFont();
+}
+float Control::FontSize() const {
+  touch();
+  return static_cast<float>(c_.font.size);
+}
+void Control::FontSize(float v) {
+  touch();
+  c_.font.size = v;
+  applyFont();
+}
+bool Control::FontBold() const {
+  touch();
+  return c_.font.bold;
+}
+void Control::FontBold(bool v) {
+  touch();
+  c_.font.bold = v;
+  applyFont();
+}
+bool Control::FontItalic() const {
+  touch();
+  return c_.font.italic;
+}
+void Control::FontItalic(bool v) {
+  touch();
+  c_.font.italic = v;
+  applyFont();
+}
+bool Control::FontUnderline() const {
+  touch();
+  return c_.font.underline;
+}
+void Control::FontUnderline(bool v) {
+  touch();
+  c_.font.underline = v;
+  applyFont();
+}
 
-std::string Control::Tag() const { touch(); return c_.tag; }
-void Control::Tag(const std::string& v) { touch(); c_.tag = v; }
-int Control::TabIndex() const { touch(); return c_.tabIndex; }
+std::string Control::Tag() const {
+  touch();
+  return c_.tag;
+}
+void Control::Tag(const std::string& v) {
+  touch();
+  c_.tag = v;
+}
+int Control::TabIndex() const {
+  touch();
+  return c_.tabIndex;
+}
 void Control::TabIndex(int v) {
   touch();
   c_.tabIndex = v;
   if (form_.IsLoaded()) form_.applyTabOrder();
 }
-bool Control::TabStop() const { touch(); return c_.tabStop; }
+bool Control::TabStop() const {
+  touch();
+  return c_.tabStop;
+}
 void Control::TabStop(bool v) {
   touch();
   c_.tabStop = v;
   if (widget_ && widget_->focusPolicy() != Qt::NoFocus)
     widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
 }
-int Control::MousePointer() const { touch(); return c_.mousePointer; }
+int Control::MousePointer() const {
+  touch();
+  return c_.mousePointer;
+}
 void Control::MousePointer(int v) {
   touch();
   c_.mousePointer = v;
@@ -219,8 +389,12 @@ void Control::click() {
 
 int Control::pixelLeft() const { return static_cast<int>(std::lround(c_.left / twipsPerPixelX())); }
 int Control::pixelTop() const { return static_cast<int>(std::lround(c_.top / twipsPerPixelY())); }
-int Control::pixelWidth() const { return std::max(0, static_cast<int>(std::lround(c_.width / twipsPerPixelX()))); }
-int Control::pixelHeight() const { return std::max(0, static_cast<int>(std::lround(c_.height / twipsPerPixelY()))); }
+int Control::pixelWidth() const {
+  return std::max(0, static_cast<int>(std::lround(c_.width / twipsPerPixelX())));
+}
+int Control::pixelHeight() const {
+  return std::max(0, static_cast<int>(std::lround(c_.height / twipsPerPixelY())));
+}
 
 void Control::watch(QWidget* w) {
   if (!bridge_) bridge_ = new detail::ControlBridge(this, w);

@@ -25,7 +25,8 @@ void bury(std::unique_ptr<Control> c) {
 
 }  // namespace
 
-ControlArrayBase::ControlArrayBase(Form& form, std::string name) : form_(form), name_(std::move(name)) {
+ControlArrayBase::ControlArrayBase(Form& form, std::string name)
+    : form_(form), name_(std::move(name)) {
   form_.registerArray(this);
 }
 
@@ -33,7 +34,8 @@ ControlArrayBase::~ControlArrayBase() { form_.unregisterArray(this); }
 
 int ControlArrayBase::Count() const {
   form_.ensureLoaded();
-  return static_cast<int>(elements_.size()); }
+  return static_cast<int>(elements_.size());
+}
 
 int ControlArrayBase::LBound() const {
   form_.ensureLoaded();
@@ -49,7 +51,8 @@ int ControlArrayBase::UBound() const {
 
 bool ControlArrayBase::exists(int index) const {
   form_.ensureLoaded();
-  return elements_.count(index) != 0; }
+  return elements_.count(index) != 0;
+}
 
 std::vector<int> ControlArrayBase::indexes() const {
   form_.ensureLoaded();
@@ -71,7 +74,8 @@ std::vector<Control*> ControlArrayBase::elements() const {
 
 Control& ControlArrayBase::requireElement(int index) const {
   Control* c = element(index);
-  if (!c) throw RuntimeError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+  if (!c)
+    throw RuntimeError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
   return *c;
 }
 
@@ -92,7 +96,8 @@ void ControlArrayBase::clearAll() {
 }
 
 Control& ControlArrayBase::insert(int index, std::unique_ptr<Control> element, bool runtime) {
-  if (index < 0 || index > 32767) throw RuntimeError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+  if (index < 0 || index > 32767)
+    throw RuntimeError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
   if (exists(index)) throw RuntimeError(360, "Object already loaded");
   Control& c = *element;
   elements_[index] = std::move(element);
@@ -108,7 +113,8 @@ Control& ControlArrayBase::insert(int index, std::unique_ptr<Control> element, b
 
 void ControlArrayBase::remove(int index) {
   auto it = elements_.find(index);
-  if (it == elements_.end()) throw RuntimeError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+  if (it == elements_.end())
+    throw RuntimeError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
   if (!runtime_[index]) throw RuntimeError(362, "Can't unload controls created at design time");
   std::unique_ptr<Control> c = std::move(it->second);
   elements_.erase(it);
@@ -126,18 +132,42 @@ void ControlArrayBase::remove(int index) {
 
 void ControlArrayBase::wire(Control& c) {
   const int i = c.Index();
-  c.onClick = [this, i] { if (onClick) onClick(i); };
-  c.onDblClick = [this, i] { if (onDblClick) onDblClick(i); };
-  c.onGotFocus = [this, i] { if (onGotFocus) onGotFocus(i); };
-  c.onLostFocus = [this, i] { if (onLostFocus) onLostFocus(i); };
-  c.onMouseDown = [this, i](int b, int s, float x, float y) { if (onMouseDown) onMouseDown(i, b, s, x, y); };
-  c.onMouseUp = [this, i](int b, int s, float x, float y) { if (onMouseUp) onMouseUp(i, b, s, x, y); };
-  c.onMouseMove = [this, i](int b, int s, float x, float y) { if (onMouseMove) onMouseMove(i, b, s, x, y); };
-  c.onKeyDown = [this, i](int& k, int s) { if (onKeyDown) onKeyDown(i, k, s); };
-  c.onKeyUp = [this, i](int& k, int s) { if (onKeyUp) onKeyUp(i, k, s); };
-  c.onKeyPress = [this, i](int& k) { if (onKeyPress) onKeyPress(i, k); };
-  c.setArrayChangeHook([this, i] { if (onChange) onChange(i); });
-  c.setArrayTimerHook([this, i] { if (onTimer) onTimer(i); });
+  c.onClick = [this, i] {
+    if (onClick) onClick(i);
+  };
+  c.onDblClick = [this, i] {
+    if (onDblClick) onDblClick(i);
+  };
+  c.onGotFocus = [this, i] {
+    if (onGotFocus) onGotFocus(i);
+  };
+  c.onLostFocus = [this, i] {
+    if (onLostFocus) onLostFocus(i);
+  };
+  c.onMouseDown = [this, i](int b, int s, float x, float y) {
+    if (onMouseDown) onMouseDown(i, b, s, x, y);
+  };
+  c.onMouseUp = [this, i](int b, int s, float x, float y) {
+    if (onMouseUp) onMouseUp(i, b, s, x, y);
+  };
+  c.onMouseMove = [this, i](int b, int s, float x, float y) {
+    if (onMouseMove) onMouseMove(i, b, s, x, y);
+  };
+  c.onKeyDown = [this, i](int& k, int s) {
+    if (onKeyDown) onKeyDown(i, k, s);
+  };
+  c.onKeyUp = [this, i](int& k, int s) {
+    if (onKeyUp) onKeyUp(i, k, s);
+  };
+  c.onKeyPress = [this, i](int& k) {
+    if (onKeyPress) onKeyPress(i, k);
+  };
+  c.setArrayChangeHook([this, i] {
+    if (onChange) onChange(i);
+  });
+  c.setArrayTimerHook([this, i] {
+    if (onTimer) onTimer(i);
+  });
 }
 
 void copyControlProperties(Control& to, const Control& from) {

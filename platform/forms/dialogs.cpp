@@ -27,12 +27,12 @@ QString titleOrApp(const std::string& title) {
 }  // namespace
 
 int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
-  return platform::gui::MessageBoxFlags(ownerWindow(), platform::text::fromCp1252(prompt), titleOrApp(title),
-                                        static_cast<std::uint32_t>(buttons));
+  return platform::gui::MessageBoxFlags(ownerWindow(), platform::text::fromCp1252(prompt),
+                                        titleOrApp(title), static_cast<std::uint32_t>(buttons));
 }
 
-std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
-                     double xTwips, double yTwips) {
+std::string InputBox(const std::string& prompt, const std::string& title,
+                     const std::string& defaultText, double xTwips, double yTwips) {
   namespace gui = platform::gui;
   const QString qprompt = platform::text::fromCp1252(prompt);
   const QString qtitle = titleOrApp(title);
@@ -71,7 +71,8 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
   dialog.setLabelText(qprompt);
   dialog.setTextValue(platform::text::fromCp1252(defaultText));
   if (xTwips >= 0 && yTwips >= 0)
-    dialog.move(static_cast<int>(gui::twipsToPixelsX(xTwips)), static_cast<int>(gui::twipsToPixelsY(yTwips)));
+    dialog.move(static_cast<int>(gui::twipsToPixelsX(xTwips)),
+                static_cast<int>(gui::twipsToPixelsY(yTwips)));
   const bool ok = dialog.exec() == QDialog::Accepted;
   const std::string result = ok ? platform::text::toCp1252(dialog.textValue()) : std::string();
   record.source = "user";

@@ -23,7 +23,8 @@ class Line : public Control {
   void BorderColor(Color c);
   int BorderWidth() const;  // pixels
   void BorderWidth(int v);
-  int BorderStyle() const;  // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
+  int BorderStyle()
+      const;  // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
   void BorderStyle(int v);
 
   // The ends in twips.
@@ -55,7 +56,8 @@ class Shape : public Control {
  public:
   Shape(Form& form, std::string name, int index = -1);
 
-  int shape() const;  // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
+  int shape()
+      const;  // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
   void shape(int v);
   Color BorderColor() const;
   void BorderColor(Color c);

@@ -1,18 +1,15 @@
 #include "platform/forms/form.h"
 
-#include <QScreen>
-
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -24,11 +21,11 @@
 #include "platform/forms/controlarray.h"
 #include "platform/forms/detail/bridge.h"
 #include "platform/forms/detail/text.h"
-#include "platform/forms/lists.h"
-#include "platform/forms/textbox.h"
 #include "platform/forms/detail/windows.h"
+#include "platform/forms/lists.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/application.h"
@@ -65,7 +62,9 @@ Menu*& lastPopup() {
   return menu;
 }
 
-void eraseFrom(std::vector<Form*>& v, Form* f) { v.erase(std::remove(v.begin(), v.end(), f), v.end()); }
+void eraseFrom(std::vector<Form*>& v, Form* f) {
+  v.erase(std::remove(v.begin(), v.end(), f), v.end());
+}
 
 detail::FormWindow* formWindow(QWidget* w) { return static_cast<detail::FormWindow*>(w); }
 
@@ -88,7 +87,8 @@ Form* topModalForm() { return modalStack().empty() ? nullptr : modalStack().back
 
 void unloadAllForms() {
   auto forms = loadedList();
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) (*it)->unloadWithMode(vbAppWindows, true);
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    (*it)->unloadWithMode(vbAppWindows, true);
 }
 
 void whenModalShown(std::function<void(Form&)> hook) { modalHooks().push_back(std::move(hook)); }
@@ -121,8 +121,9 @@ void Form::registerControl(Control* c) {
 }
 
 void Form::unregisterControl(Control* c) {
-  slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [c](const Slot& s) { return s.single == c; }),
-               slots_.end());
+  slots_.erase(
+      std::remove_if(slots_.begin(), slots_.end(), [c](const Slot& s) { return s.single == c; }),
+      slots_.end());
   orderDirty_ = true;
 }
 
@@ -132,8 +133,9 @@ void Form::registerArray(ControlArrayBase* a) {
 }
 
 void Form::unregisterArray(ControlArrayBase* a) {
-  slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [a](const Slot& s) { return s.array == a; }),
-               slots_.end());
+  slots_.erase(
+      std::remove_if(slots_.begin(), slots_.end(), [a](const Slot& s) { return s.array == a; }),
+      slots_.end());
   orderDirty_ = true;
 }
 
@@ -255,7 +257,8 @@ void Form::materializeControl(Control* c) {
   if (Container* k = c->container_) {
     if (Control* kc = k->asControl(); kc && !kc->alive_) materializeControl(kc);
   }
-  QWidget* parent = c->container_ && c->container_->clientWidget() ? c->container_->clientWidget() : client_;
+  QWidget* parent =
+      c->container_ && c->container_->clientWidget() ? c->container_->clientWidget() : client_;
   c->materialize(parent);
   if (c->kind() == ControlKind::Line || c->kind() == ControlKind::Shape) {
     if (QWidget* w = c->widget()) w->lower();
@@ -316,9 +319,11 @@ void Form::applyTabOrder() {
   std::vector<Control*> order;
   for (Control* c : Controls())
     if (c->alive_ && c->widget() && c->widget()->focusPolicy() != Qt::NoFocus) order.push_back(c);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Control* a, const Control* b) { return a->c_.tabIndex < b->c_.tabIndex; });
-  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+  std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+    return a->c_.tabIndex < b->c_.tabIndex;
+  });
+  for (std::size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
 void Form::destroyWindow() {
@@ -447,13 +452,22 @@ std::string plainCaption(const Control& c) { return detail::withoutAccessKeys(c.
 // Puts a scripted field value into the control it names.
 bool fillField(Control& c, const std::string& value) {
   switch (c.kind()) {
-    case ControlKind::TextBox: static_cast<TextBox&>(c).Text(value); return true;
-    case ControlKind::ComboBox: static_cast<ComboBox&>(c).Text(value); return true;
+    case ControlKind::TextBox:
+      static_cast<TextBox&>(c).Text(value);
+      return true;
+    case ControlKind::ComboBox:
+      static_cast<ComboBox&>(c).Text(value);
+      return true;
     case ControlKind::CheckBox:
-    case ControlKind::SSCheck: static_cast<CheckBox&>(c).Value(std::atoi(value.c_str())); return true;
+    case ControlKind::SSCheck:
+      static_cast<CheckBox&>(c).Value(std::atoi(value.c_str()));
+      return true;
     case ControlKind::OptionButton:
-    case ControlKind::SSOption: static_cast<OptionButton&>(c).Value(value != "0" && !value.empty()); return true;
-    default: return false;
+    case ControlKind::SSOption:
+      static_cast<OptionButton&>(c).Value(value != "0" && !value.empty());
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -480,7 +494,8 @@ void Form::answerFromScript() {
     const std::string button = platform::text::toCp1252(answer->button);
     if (!button.empty()) {
       for (Control* c : Controls()) {
-        const bool clickable = c->kind() == ControlKind::CommandButton || c->kind() == ControlKind::SSCommand ||
+        const bool clickable = c->kind() == ControlKind::CommandButton ||
+                               c->kind() == ControlKind::SSCommand ||
                                c->kind() == ControlKind::SSPanel || c->kind() == ControlKind::Label;
         if (clickable && (platform::text::equalsIgnoreCase(c->Name(), button) ||
                           platform::text::equalsIgnoreCase(plainCaption(*c), button))) {
@@ -520,8 +535,12 @@ void Form::showWindowNow() {
       if (QScreen* screen = frame()->screen()) frame()->setGeometry(screen->availableGeometry());
       frame()->showMaximized();
       break;
-    case vbMinimized: frame()->showMinimized(); break;
-    default: frame()->showNormal(); break;
+    case vbMinimized:
+      frame()->showMinimized();
+      break;
+    default:
+      frame()->showNormal();
+      break;
   }
   applyingGeometry_ = false;
   // The frame's size is known once the window is up: place it again so that
@@ -606,16 +625,26 @@ void Form::layoutChanged() {
   if (!window_) return;
   int top = 0, bottom = client_->height(), left = 0, right = client_->width();
   for (Control* c : Controls())
-    if (c->kind() == ControlKind::PictureBox && c->alive_ && static_cast<PictureBox*>(c)->Align() != 0) {
+    if (c->kind() == ControlKind::PictureBox && c->alive_ &&
+        static_cast<PictureBox*>(c)->Align() != 0) {
       c->applyGeometry();
       QWidget* w = c->widget();
       if (!w || !c->common().visible) continue;
       switch (static_cast<PictureBox*>(c)->Align()) {
-        case 1: top = std::max(top, w->geometry().bottom() + 1); break;
-        case 2: bottom = std::min(bottom, w->y()); break;
-        case 3: left = std::max(left, w->geometry().right() + 1); break;
-        case 4: right = std::min(right, w->x()); break;
-        default: break;
+        case 1:
+          top = std::max(top, w->geometry().bottom() + 1);
+          break;
+        case 2:
+          bottom = std::min(bottom, w->y());
+          break;
+        case 3:
+          left = std::max(left, w->geometry().right() + 1);
+          break;
+        case 4:
+          right = std::min(right, w->x());
+          break;
+        default:
+          break;
       }
     }
   // The MDI client area takes what the aligned boxes leave.
@@ -644,7 +673,9 @@ void Form::windowMovedOrResized() {
     if (std::lround(width_ / tx) != fg.width()) width_ = fg.width() * tx;
     if (std::lround(height_ / ty) != fg.height()) height_ = fg.height() * ty;
     const Qt::WindowStates st = frame()->windowState();
-    windowState_ = (st & Qt::WindowMinimized) ? vbMinimized : (st & Qt::WindowMaximized) ? vbMaximized : vbNormal;
+    windowState_ = (st & Qt::WindowMinimized)   ? vbMinimized
+                   : (st & Qt::WindowMaximized) ? vbMaximized
+                                                : vbNormal;
   }
   fireResizeIfChanged();
 }
@@ -691,14 +722,44 @@ double Form::twipsToUnitsH(double v) const { return fromPixelsH(v / twipsPerPixe
 
 // Properties.
 
-double Form::Left() const { ensureLoaded(); return left_; }
-double Form::Top() const { ensureLoaded(); return top_; }
-double Form::Width() const { ensureLoaded(); return width_; }
-double Form::Height() const { ensureLoaded(); return height_; }
-void Form::Left(double v) { ensureLoaded(); left_ = v; applyGeometry(); applyVisibility(); }
-void Form::Top(double v) { ensureLoaded(); top_ = v; applyGeometry(); applyVisibility(); }
-void Form::Width(double v) { ensureLoaded(); width_ = std::max(0.0, v); applyGeometry(); }
-void Form::Height(double v) { ensureLoaded(); height_ = std::max(0.0, v); applyGeometry(); }
+double Form::Left() const {
+  ensureLoaded();
+  return left_;
+}
+double Form::Top() const {
+  ensureLoaded();
+  return top_;
+}
+double Form::Width() const {
+  ensureLoaded();
+  return width_;
+}
+double Form::Height() const {
+  ensureLoaded();
+  return height_;
+}
+void Form::Left(double v) {
+  ensureLoaded();
+  left_ = v;
+  applyGeometry();
+  applyVisibility();
+}
+void Form::Top(double v) {
+  ensureLoaded();
+  top_ = v;
+  applyGeometry();
+  applyVisibility();
+}
+void Form::Width(double v) {
+  ensureLoaded();
+  width_ = std::max(0.0, v);
+  applyGeometry();
+}
+void Form::Height(double v) {
+  ensureLoaded();
+  height_ = std::max(0.0, v);
+  applyGeometry();
+}
 void Form::Move(double left) { Left(left); }
 void Form::Move(double left, double top) {
   ensureLoaded();
@@ -731,10 +792,20 @@ void Form::applyCaption() {
   if (mdiFrame_) mdiFrame_->setWindowTitle(platform::text::fromCp1252(caption_));
 }
 
-std::string Form::Caption() const { ensureLoaded(); return caption_; }
-void Form::Caption(const std::string& v) { ensureLoaded(); caption_ = v; applyCaption(); }
+std::string Form::Caption() const {
+  ensureLoaded();
+  return caption_;
+}
+void Form::Caption(const std::string& v) {
+  ensureLoaded();
+  caption_ = v;
+  applyCaption();
+}
 
-bool Form::Visible() const { ensureLoaded(); return visible_; }
+bool Form::Visible() const {
+  ensureLoaded();
+  return visible_;
+}
 void Form::Visible(bool v) {
   if (v)
     Show();
@@ -742,7 +813,10 @@ void Form::Visible(bool v) {
     Hide();
 }
 
-bool Form::Enabled() const { ensureLoaded(); return enabled_; }
+bool Form::Enabled() const {
+  ensureLoaded();
+  return enabled_;
+}
 void Form::Enabled(bool v) {
   ensureLoaded();
   enabled_ = v;
@@ -761,21 +835,30 @@ void Form::applyBackColor() {
   window_->setPalette(wpal);
 }
 
-Color Form::BackColor() const { ensureLoaded(); return backColor_; }
+Color Form::BackColor() const {
+  ensureLoaded();
+  return backColor_;
+}
 void Form::BackColor(Color c) {
   ensureLoaded();
   backColor_ = c;
   applyBackColor();
   surfaceSyncBackColor();
 }
-Color Form::ForeColor() const { ensureLoaded(); return foreColor_; }
+Color Form::ForeColor() const {
+  ensureLoaded();
+  return foreColor_;
+}
 void Form::ForeColor(Color c) {
   ensureLoaded();
   foreColor_ = c;
   surfaceSyncForeColor();
 }
 
-const Font& Form::font() const { ensureLoaded(); return font_; }
+const Font& Form::font() const {
+  ensureLoaded();
+  return font_;
+}
 void Form::font(const Font& f) {
   ensureLoaded();
   font_ = f;
@@ -783,19 +866,50 @@ void Form::font(const Font& f) {
   surfaceSyncFont();
 }
 std::string Form::FontName() const { return font().name; }
-void Form::FontName(const std::string& v) { Font f = font(); f.name = v; font(f); }
+void Form::FontName(const std::string& v) {
+  Font f = font();
+  f.name = v;
+  font(f);
+}
 float Form::FontSize() const { return static_cast<float>(font().size); }
-void Form::FontSize(float v) { Font f = font(); f.size = v; font(f); }
+void Form::FontSize(float v) {
+  Font f = font();
+  f.size = v;
+  font(f);
+}
 bool Form::FontBold() const { return font().bold; }
-void Form::FontBold(bool v) { Font f = font(); f.bold = v; font(f); }
+void Form::FontBold(bool v) {
+  Font f = font();
+  f.bold = v;
+  font(f);
+}
 bool Form::FontItalic() const { return font().italic; }
-void Form::FontItalic(bool v) { Font f = font(); f.italic = v; font(f); }
+void Form::FontItalic(bool v) {
+  Font f = font();
+  f.italic = v;
+  font(f);
+}
 bool Form::FontUnderline() const { return font().underline; }
-void Form::FontUnderline(bool v) { Font f = font(); f.underline = v; font(f); }
+void Form::FontUnderline(bool v) {
+  Font f = font();
+  f.underline = v;
+  font(f);
+}
 
-int Form::BorderStyle() const { ensureLoaded(); return borderStyle_; }
-void Form::BorderStyle(int v) { ensureLoaded(); borderStyle_ = std::clamp(v, 0, 5); applyFrame(); applyGeometry(); }
-int Form::WindowState() const { ensureLoaded(); return windowState_; }
+int Form::BorderStyle() const {
+  ensureLoaded();
+  return borderStyle_;
+}
+void Form::BorderStyle(int v) {
+  ensureLoaded();
+  borderStyle_ = std::clamp(v, 0, 5);
+  applyFrame();
+  applyGeometry();
+}
+int Form::WindowState() const {
+  ensureLoaded();
+  return windowState_;
+}
 void Form::WindowState(int v) {
   ensureLoaded();
   windowState_ = std::clamp(v, 0, 2);
@@ -804,17 +918,53 @@ void Form::WindowState(int v) {
   if (frame()->isVisible()) showWindowNow();
   if (windowState_ == vbNormal) applyGeometry();
 }
-bool Form::ControlBox() const { ensureLoaded(); return controlBox_; }
-void Form::ControlBox(bool v) { ensureLoaded(); controlBox_ = v; applyFrame(); }
-bool Form::MaxButton() const { ensureLoaded(); return maxButton_; }
-void Form::MaxButton(bool v) { ensureLoaded(); maxButton_ = v; applyFrame(); }
-bool Form::MinButton() const { ensureLoaded(); return minButton_; }
-void Form::MinButton(bool v) { ensureLoaded(); minButton_ = v; applyFrame(); }
-bool Form::ShowInTaskbar() const { ensureLoaded(); return showInTaskbar_; }
-void Form::ShowInTaskbar(bool v) { ensureLoaded(); showInTaskbar_ = v; }
-bool Form::KeyPreview() const { ensureLoaded(); return keyPreview_; }
-void Form::KeyPreview(bool v) { ensureLoaded(); keyPreview_ = v; }
-int Form::MousePointer() const { ensureLoaded(); return mousePointer_; }
+bool Form::ControlBox() const {
+  ensureLoaded();
+  return controlBox_;
+}
+void Form::ControlBox(bool v) {
+  ensureLoaded();
+  controlBox_ = v;
+  applyFrame();
+}
+bool Form::MaxButton() const {
+  ensureLoaded();
+  return maxButton_;
+}
+void Form::MaxButton(bool v) {
+  ensureLoaded();
+  maxButton_ = v;
+  applyFrame();
+}
+bool Form::MinButton() const {
+  ensureLoaded();
+  return minButton_;
+}
+void Form::MinButton(bool v) {
+  ensureLoaded();
+  minButton_ = v;
+  applyFrame();
+}
+bool Form::ShowInTaskbar() const {
+  ensureLoaded();
+  return showInTaskbar_;
+}
+void Form::ShowInTaskbar(bool v) {
+  ensureLoaded();
+  showInTaskbar_ = v;
+}
+bool Form::KeyPreview() const {
+  ensureLoaded();
+  return keyPreview_;
+}
+void Form::KeyPreview(bool v) {
+  ensureLoaded();
+  keyPreview_ = v;
+}
+int Form::MousePointer() const {
+  ensureLoaded();
+  return mousePointer_;
+}
 void Form::MousePointer(int v) {
   ensureLoaded();
   mousePointer_ = v;
@@ -824,9 +974,18 @@ void Form::MousePointer(int v) {
   else
     window_->setCursor(QCursor(cursorShapeFor(v)));
 }
-std::string Form::Tag() const { ensureLoaded(); return tag_; }
-void Form::Tag(const std::string& v) { ensureLoaded(); tag_ = v; }
-Picture Form::picture() const { ensureLoaded(); return picture_; }
+std::string Form::Tag() const {
+  ensureLoaded();
+  return tag_;
+}
+void Form::Tag(const std::string& v) {
+  ensureLoaded();
+  tag_ = v;
+}
+Picture Form::picture() const {
+  ensureLoaded();
+  return picture_;
+}
 void Form::picture(const Picture& p) {
   ensureLoaded();
   picture_ = p;
@@ -957,7 +1116,7 @@ void Form::PopupMenu(Menu& menu, int /*flags*/, double x, double y) {
   QPoint at = QCursor::pos();
   if (x >= 0 && y >= 0)
     at = client_->mapToGlobal(QPoint(static_cast<int>(std::lround(toPixelsX(x))),
-                                      static_cast<int>(std::lround(toPixelsY(y)))));
+                                     static_cast<int>(std::lround(toPixelsY(y)))));
   sub->exec(at);
 }
 

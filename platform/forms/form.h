@@ -252,7 +252,7 @@ class Form : public Container, public Surface {
     Control* single = nullptr;
     ControlArrayBase* array = nullptr;
   };
-  std::vector<Slot> slots_;  // single controls and control arrays, in design order
+  std::vector<Slot> slots_;                // single controls and control arrays, in design order
   mutable std::vector<Control*> ordered_;  // collection in order, rebuilt when it changes
   mutable bool orderDirty_ = true;
 
@@ -281,8 +281,8 @@ class Form : public Container, public Surface {
   QWidget* window_ = nullptr;
   QWidget* client_ = nullptr;
   QObject* formBridge_ = nullptr;
-  QWidget* mdiFrame_ = nullptr;       // the MDI subwindow of an MDI child
-  QWidget* mdiArea_ = nullptr;        // the MDI client area of an MDI form
+  QWidget* mdiFrame_ = nullptr;  // the MDI subwindow of an MDI child
+  QWidget* mdiArea_ = nullptr;   // the MDI client area of an MDI form
   bool mdiParent_ = false;
   int modalDepth_ = 0;
   int modalBlocked_ = 0;

@@ -6,12 +6,16 @@
 
 namespace forms {
 
-Frame::Frame(Form& form, std::string name, int index) : Frame(form, ControlKind::Frame, std::move(name), index) {}
-Frame::Frame(Form& form, ControlKind kind, std::string name, int index) : Control(form, kind, std::move(name), index) {
+Frame::Frame(Form& form, std::string name, int index)
+    : Frame(form, ControlKind::Frame, std::move(name), index) {}
+Frame::Frame(Form& form, ControlKind kind, std::string name, int index)
+    : Control(form, kind, std::move(name), index) {
   common().tabStop = false;
 }
 
-void Frame::copyOwnProperties(const Control& from) { borderStyle_ = static_cast<const Frame&>(from).borderStyle_; }
+void Frame::copyOwnProperties(const Control& from) {
+  borderStyle_ = static_cast<const Frame&>(from).borderStyle_;
+}
 
 QWidget* Frame::createWidget(QWidget* parent) {
   auto* g = new QGroupBox(parent);
@@ -26,7 +30,14 @@ void Frame::applyCaption() {
   g->setFlat(borderStyle_ == 0);
 }
 
-int Frame::BorderStyle() const { touch(); return borderStyle_; }
-void Frame::BorderStyle(int v) { touch(); borderStyle_ = v ? 1 : 0; applyCaption(); }
+int Frame::BorderStyle() const {
+  touch();
+  return borderStyle_;
+}
+void Frame::BorderStyle(int v) {
+  touch();
+  borderStyle_ = v ? 1 : 0;
+  applyCaption();
+}
 
 }  // namespace forms

@@ -50,11 +50,20 @@ bool unescape(std::string_view s, std::string& out) {
     }
     if (++i == s.size()) return false;
     switch (s[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return false;
+      case '\\':
+        out += '\\';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -64,11 +73,20 @@ std::string escape(const std::string& s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -116,7 +134,8 @@ GridParseResult parseGridText(const std::string& text) {
     std::string_view rest = lines[first];
     int version = 0;
     if (nextWord(rest) != kMagic || !toInt(nextWord(rest), version) || !trimLeft(rest).empty())
-      return failure(static_cast<int>(first) + 1, "not a grid file (first line must be \"MARLOWICK-GRID 1\")");
+      return failure(static_cast<int>(first) + 1,
+                     "not a grid file (first line must be \"MARLOWICK-GRID 1\")");
     if (version != 1) return failure(static_cast<int>(first) + 1, "unknown grid file version");
   }
   int sizeLine = 0;
@@ -153,7 +172,8 @@ GridParseResult parseGridText(const std::string& text) {
       double size = 0;
       if (!toInt(nextWord(rest), at) || !toDouble(nextWord(rest), size) || !trimLeft(rest).empty())
         return failure(lineNo, std::string(key) + " needs an index and a size");
-      if (at < 0 || size < 0 || size > 10000) return failure(lineNo, std::string(key) + " out of range");
+      if (at < 0 || size < 0 || size > 10000)
+        return failure(lineNo, std::string(key) + " out of range");
       if (key == "colwidth") {
         if (at > grid.maxCols) return failure(lineNo, "colwidth outside the grid");
         grid.colWidths[at] = size;
@@ -164,8 +184,8 @@ GridParseResult parseGridText(const std::string& text) {
     } else if (key == "font") {
       double size = 0;
       int bold = 0;
-      if (!toDouble(nextWord(rest), size) || !toInt(nextWord(rest), bold) || size <= 0 || size > 400 ||
-          (bold != 0 && bold != 1))
+      if (!toDouble(nextWord(rest), size) || !toInt(nextWord(rest), bold) || size <= 0 ||
+          size > 400 || (bold != 0 && bold != 1))
         return failure(lineNo, "font needs a size, 0 or 1 for bold, and a face name");
       std::string_view name = trimLeft(rest);
       if (name.empty()) return failure(lineNo, "font needs a face name");
@@ -191,15 +211,18 @@ std::string writeGridText(const GridData& grid) {
   std::string out = std::string(kMagic) + " 1\n";
   out += "size " + std::to_string(grid.maxCols) + " " + std::to_string(grid.maxRows) + "\n";
   if (grid.fontName && grid.fontSize)
-    out += "font " + number(*grid.fontSize) + " " + (grid.fontBold.value_or(false) ? "1" : "0") + " " +
-           *grid.fontName + "\n";
-  for (const auto& [col, w] : grid.colWidths) out += "colwidth " + std::to_string(col) + " " + number(w) + "\n";
-  for (const auto& [row, h] : grid.rowHeights) out += "rowheight " + std::to_string(row) + " " + number(h) + "\n";
+    out += "font " + number(*grid.fontSize) + " " + (grid.fontBold.value_or(false) ? "1" : "0") +
+           " " + *grid.fontName + "\n";
+  for (const auto& [col, w] : grid.colWidths)
+    out += "colwidth " + std::to_string(col) + " " + number(w) + "\n";
+  for (const auto& [row, h] : grid.rowHeights)
+    out += "rowheight " + std::to_string(row) + " " + number(h) + "\n";
   // Row by row, left to right, as a person reads the grid.
   std::map<std::pair<int, int>, const std::string*> byRow;
   for (const auto& [at, text] : grid.cells) byRow[{at.second, at.first}] = &text;
   for (const auto& [at, text] : byRow)
-    out += "cell " + std::to_string(at.second) + " " + std::to_string(at.first) + " " + escape(*text) + "\n";
+    out += "cell " + std::to_string(at.second) + " " + std::to_string(at.first) + " " +
+           escape(*text) + "\n";
   return out;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,15 +16,19 @@ namespace {
 
 Qt::Alignment qtAlignment(int a) {
   switch (a) {
-    case vbRightJustify: return Qt::AlignRight | Qt::AlignTop;
-    case vbCenter: return Qt::AlignHCenter | Qt::AlignTop;
-    default: return Qt::AlignLeft | Qt::AlignTop;
+    case vbRightJustify:
+      return Qt::AlignRight | Qt::AlignTop;
+    case vbCenter:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    default:
+      return Qt::AlignLeft | Qt::AlignTop;
   }
 }
 
 }  // namespace
 
-Label::Label(Form& form, std::string name, int index) : Control(form, ControlKind::Label, std::move(name), index) {
+Label::Label(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Label, std::move(name), index) {
   resetProperties();
 }
 
@@ -56,13 +59,17 @@ void Label::fitToCaption() {
   if (!p_.autoSize) return;
   const Font& f = common().font;
   QFontMetrics fm(platform::gui::makeFont(f));
-  const QString text = detail::shown(f, p_.useMnemonic ? detail::withoutAccessKeys(common().caption) : common().caption);
+  const QString text = detail::shown(
+      f, p_.useMnemonic ? detail::withoutAccessKeys(common().caption) : common().caption);
   // Lines are counted as the window lays them out, one line pitch each.
   const int pitch = std::max(1, fm.lineSpacing());
-  auto linesOf = [&](const QRect& r) { return std::max(1, (r.height() + fm.leading() + pitch / 2) / pitch); };
+  auto linesOf = [&](const QRect& r) {
+    return std::max(1, (r.height() + fm.leading() + pitch / 2) / pitch);
+  };
   if (p_.wordWrap) {
     const int width = std::max(1, pixelWidth());
-    const QRect r = fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | qtAlignment(p_.alignment), text);
+    const QRect r = fm.boundingRect(QRect(0, 0, width, 1 << 20),
+                                    Qt::TextWordWrap | qtAlignment(p_.alignment), text);
     common().height = linesOf(r) * pitch * twipsPerPixelY();
   } else {
     const QRect r = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), qtAlignment(p_.alignment), text);
@@ -93,17 +100,62 @@ void Label::applyFont() {
   applyCaption();
 }
 
-int Label::Alignment() const { touch(); return p_.alignment; }
-void Label::Alignment(int v) { touch(); p_.alignment = std::clamp(v, 0, 2); fitToCaption(); applyCaption(); }
-bool Label::AutoSize() const { touch(); return p_.autoSize; }
-void Label::AutoSize(bool v) { touch(); p_.autoSize = v; fitToCaption(); }
-bool Label::WordWrap() const { touch(); return p_.wordWrap; }
-void Label::WordWrap(bool v) { touch(); p_.wordWrap = v; fitToCaption(); applyCaption(); }
-int Label::BackStyle() const { touch(); return p_.backStyle; }
-void Label::BackStyle(int v) { touch(); p_.backStyle = v ? 1 : 0; applyColors(); }
-int Label::BorderStyle() const { touch(); return p_.borderStyle; }
-void Label::BorderStyle(int v) { touch(); p_.borderStyle = v ? 1 : 0; applyCaption(); }
-bool Label::UseMnemonic() const { touch(); return p_.useMnemonic; }
-void Label::UseMnemonic(bool v) { touch(); p_.useMnemonic = v; fitToCaption(); applyCaption(); }
+int Label::Alignment() const {
+  touch();
+  return p_.alignment;
+}
+void Label::Alignment(int v) {
+  touch();
+  p_.alignment = std::clamp(v, 0, 2);
+  fitToCaption();
+  applyCaption();
+}
+bool Label::AutoSize() const {
+  touch();
+  return p_.autoSize;
+}
+void Label::AutoSize(bool v) {
+  touch();
+  p_.autoSize = v;
+  fitToCaption();
+}
+bool Label::WordWrap() const {
+  touch();
+  return p_.wordWrap;
+}
+void Label::WordWrap(bool v) {
+  touch();
+  p_.wordWrap = v;
+  fitToCaption();
+  applyCaption();
+}
+int Label::BackStyle() const {
+  touch();
+  return p_.backStyle;
+}
+void Label::BackStyle(int v) {
+  touch();
+  p_.backStyle = v ? 1 : 0;
+  applyColors();
+}
+int Label::BorderStyle() const {
+  touch();
+  return p_.borderStyle;
+}
+void Label::BorderStyle(int v) {
+  touch();
+  p_.borderStyle = v ? 1 : 0;
+  applyCaption();
+}
+bool Label::UseMnemonic() const {
+  touch();
+  return p_.useMnemonic;
+}
+void Label::UseMnemonic(bool v) {
+  touch();
+  p_.useMnemonic = v;
+  fitToCaption();
+  applyCaption();
+}
 
 }  // namespace forms

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-
 #include <algorithm>
 
 #include "platform/base/text.h"
@@ -33,7 +32,8 @@ void checkIndex(int index, int count) {
 
 // List box.
 
-ListBox::ListBox(Form& form, std::string name, int index) : Control(form, ControlKind::ListBox, std::move(name), index) {
+ListBox::ListBox(Form& form, std::string name, int index)
+    : Control(form, ControlKind::ListBox, std::move(name), index) {
   resetProperties();
 }
 
@@ -117,7 +117,10 @@ void ListBox::Clear() {
   refill();
 }
 
-int ListBox::ListCount() const { touch(); return static_cast<int>(p_.items.size()); }
+int ListBox::ListCount() const {
+  touch();
+  return static_cast<int>(p_.items.size());
+}
 
 std::string ListBox::List(int index) const {
   touch();
@@ -132,7 +135,10 @@ void ListBox::List(int index, const std::string& text) {
   refill();
 }
 
-int ListBox::ListIndex() const { touch(); return p_.listIndex; }
+int ListBox::ListIndex() const {
+  touch();
+  return p_.listIndex;
+}
 
 void ListBox::ListIndex(int v) {
   touch();
@@ -140,7 +146,8 @@ void ListBox::ListIndex(int v) {
   if (v == p_.listIndex) return;
   p_.listIndex = v;
   if (p_.multiSelect == 0)
-    for (std::size_t i = 0; i < p_.items.size(); ++i) p_.items[i].selected = static_cast<int>(i) == v;
+    for (std::size_t i = 0; i < p_.items.size(); ++i)
+      p_.items[i].selected = static_cast<int>(i) == v;
   refill();
   if (parentForm().IsLoaded() && onClick) onClick();
 }
@@ -167,8 +174,10 @@ void ListBox::Selected(int index, bool v) {
   touch();
   checkIndex(index, ListCount());
   if (p_.multiSelect == 0) {
-    if (v) ListIndex(index);
-    else if (p_.listIndex == index) ListIndex(-1);
+    if (v)
+      ListIndex(index);
+    else if (p_.listIndex == index)
+      ListIndex(-1);
     return;
   }
   p_.items[static_cast<std::size_t>(index)].selected = v;
@@ -177,13 +186,26 @@ void ListBox::Selected(int index, bool v) {
 
 int ListBox::SelCount() const {
   touch();
-  return static_cast<int>(std::count_if(p_.items.begin(), p_.items.end(), [](const Item& i) { return i.selected; }));
+  return static_cast<int>(
+      std::count_if(p_.items.begin(), p_.items.end(), [](const Item& i) { return i.selected; }));
 }
 
-int ListBox::MultiSelect() const { touch(); return p_.multiSelect; }
-void ListBox::MultiSelect(int v) { touch(); p_.multiSelect = std::clamp(v, 0, 2); }
-bool ListBox::Sorted() const { touch(); return p_.sorted; }
-void ListBox::Sorted(bool v) { touch(); p_.sorted = v; }
+int ListBox::MultiSelect() const {
+  touch();
+  return p_.multiSelect;
+}
+void ListBox::MultiSelect(int v) {
+  touch();
+  p_.multiSelect = std::clamp(v, 0, 2);
+}
+bool ListBox::Sorted() const {
+  touch();
+  return p_.sorted;
+}
+void ListBox::Sorted(bool v) {
+  touch();
+  p_.sorted = v;
+}
 int ListBox::TopIndex() const {
   touch();
   if (auto* l = qobject_cast<QListWidget*>(widget())) {
@@ -198,12 +220,19 @@ void ListBox::TopIndex(int v) {
   if (auto* l = qobject_cast<QListWidget*>(widget()); l && p_.topIndex < l->count())
     l->scrollToItem(l->item(p_.topIndex), QAbstractItemView::PositionAtTop);
 }
-int ListBox::NewIndex() const { touch(); return p_.newIndex; }
-std::string ListBox::Text() const { touch(); return p_.listIndex >= 0 ? List(p_.listIndex) : std::string(); }
+int ListBox::NewIndex() const {
+  touch();
+  return p_.newIndex;
+}
+std::string ListBox::Text() const {
+  touch();
+  return p_.listIndex >= 0 ? List(p_.listIndex) : std::string();
+}
 
 // Combo box.
 
-ComboBox::ComboBox(Form& form, std::string name, int index) : Control(form, ControlKind::ComboBox, std::move(name), index) {
+ComboBox::ComboBox(Form& form, std::string name, int index)
+    : Control(form, ControlKind::ComboBox, std::move(name), index) {
   resetProperties();
 }
 
@@ -213,7 +242,9 @@ void ComboBox::resetProperties() {
   common().foreColor = vbWindowText;
 }
 
-void ComboBox::copyOwnProperties(const Control& from) { p_ = static_cast<const ComboBox&>(from).p_; }
+void ComboBox::copyOwnProperties(const Control& from) {
+  p_ = static_cast<const ComboBox&>(from).p_;
+}
 
 QWidget* ComboBox::createWidget(QWidget* parent) {
   auto* c = new QComboBox(parent);
@@ -261,8 +292,14 @@ void ComboBox::applyCaption() {
   syncing_ = false;
 }
 
-int ComboBox::Style() const { touch(); return p_.style; }
-void ComboBox::Style(int v) { touch(); p_.style = std::clamp(v, 0, 2); }
+int ComboBox::Style() const {
+  touch();
+  return p_.style;
+}
+void ComboBox::Style(int v) {
+  touch();
+  p_.style = std::clamp(v, 0, 2);
+}
 
 void ComboBox::AddItem(const std::string& text, int index) {
   touch();
@@ -296,7 +333,10 @@ void ComboBox::Clear() {
   refill();
 }
 
-int ComboBox::ListCount() const { touch(); return static_cast<int>(p_.items.size()); }
+int ComboBox::ListCount() const {
+  touch();
+  return static_cast<int>(p_.items.size());
+}
 
 std::string ComboBox::List(int index) const {
   touch();
@@ -311,7 +351,10 @@ void ComboBox::List(int index, const std::string& text) {
   refill();
 }
 
-int ComboBox::ListIndex() const { touch(); return p_.listIndex; }
+int ComboBox::ListIndex() const {
+  touch();
+  return p_.listIndex;
+}
 
 void ComboBox::ListIndex(int v) {
   touch();
@@ -335,10 +378,22 @@ void ComboBox::ItemData(int index, long v) {
   p_.items[static_cast<std::size_t>(index)].data = v;
 }
 
-bool ComboBox::Sorted() const { touch(); return p_.sorted; }
-void ComboBox::Sorted(bool v) { touch(); p_.sorted = v; }
-int ComboBox::NewIndex() const { touch(); return p_.newIndex; }
-std::string ComboBox::Text() const { touch(); return p_.text; }
+bool ComboBox::Sorted() const {
+  touch();
+  return p_.sorted;
+}
+void ComboBox::Sorted(bool v) {
+  touch();
+  p_.sorted = v;
+}
+int ComboBox::NewIndex() const {
+  touch();
+  return p_.newIndex;
+}
+std::string ComboBox::Text() const {
+  touch();
+  return p_.text;
+}
 
 void ComboBox::Text(const std::string& v) {
   touch();

@@ -10,7 +10,8 @@
 
 namespace forms {
 
-Menu::Menu(Form& form, std::string name, int index) : Control(form, ControlKind::Menu, std::move(name), index) {}
+Menu::Menu(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Menu, std::move(name), index) {}
 
 Menu::~Menu() { releaseActions(); }
 
@@ -38,7 +39,8 @@ void Menu::setParentMenu(Menu* parent) {
 std::vector<Menu*> Menu::children() const {
   std::vector<Menu*> out;
   for (Control* c : parentForm().Controls())
-    if (c->kind() == ControlKind::Menu && static_cast<Menu*>(c)->parent_ == this) out.push_back(static_cast<Menu*>(c));
+    if (c->kind() == ControlKind::Menu && static_cast<Menu*>(c)->parent_ == this)
+      out.push_back(static_cast<Menu*>(c));
   return out;
 }
 
@@ -107,7 +109,8 @@ void Menu::applyAction() {
     action_->setText(detail::shown(Font{}, c.caption));
     action_->setCheckable(checked_);
     action_->setChecked(checked_);
-    action_->setShortcut(shortcut_.empty() ? QKeySequence() : QKeySequence(QString::fromStdString(shortcut_)));
+    action_->setShortcut(shortcut_.empty() ? QKeySequence()
+                                           : QKeySequence(QString::fromStdString(shortcut_)));
     action_->setShortcutContext(Qt::WindowShortcut);
   }
   action_->setEnabled(c.enabled);
@@ -134,9 +137,23 @@ void Menu::applyCaption() {
 
 void Menu::applyEnabled() { applyAction(); }
 
-bool Menu::Checked() const { touch(); return checked_; }
-void Menu::Checked(bool v) { touch(); checked_ = v; applyAction(); }
-std::string Menu::Shortcut() const { touch(); return shortcut_; }
-void Menu::Shortcut(const std::string& v) { touch(); shortcut_ = v; applyAction(); }
+bool Menu::Checked() const {
+  touch();
+  return checked_;
+}
+void Menu::Checked(bool v) {
+  touch();
+  checked_ = v;
+  applyAction();
+}
+std::string Menu::Shortcut() const {
+  touch();
+  return shortcut_;
+}
+void Menu::Shortcut(const std::string& v) {
+  touch();
+  shortcut_ = v;
+  applyAction();
+}
 
 }  // namespace forms

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +18,8 @@ namespace {
 // The outside of a picture box: an optional sunken border around the surface.
 class PictureBoxWidget : public QFrame {
  public:
-  explicit PictureBoxWidget(QWidget* parent) : QFrame(parent), surface(new detail::SurfaceWidget(this)) {}
+  explicit PictureBoxWidget(QWidget* parent)
+      : QFrame(parent), surface(new detail::SurfaceWidget(this)) {}
   detail::SurfaceWidget* surface;
   std::function<void()> onResized;
 
@@ -45,7 +45,9 @@ void PictureBox::resetProperties() {
   surfaceReset();
 }
 
-void PictureBox::copyOwnProperties(const Control& from) { p_ = static_cast<const PictureBox&>(from).p_; }
+void PictureBox::copyOwnProperties(const Control& from) {
+  p_ = static_cast<const PictureBox&>(from).p_;
+}
 
 int PictureBox::borderPixels() const { return p_.borderStyle == 1 ? 2 : 0; }
 
@@ -148,8 +150,12 @@ void PictureBox::applyFont() {
   surfaceSyncFont();
 }
 
-float PictureBox::mouseUnitsX(int pixels) const { return static_cast<float>(fromPixelsX(pixels - borderPixels())); }
-float PictureBox::mouseUnitsY(int pixels) const { return static_cast<float>(fromPixelsY(pixels - borderPixels())); }
+float PictureBox::mouseUnitsX(int pixels) const {
+  return static_cast<float>(fromPixelsX(pixels - borderPixels()));
+}
+float PictureBox::mouseUnitsY(int pixels) const {
+  return static_cast<float>(fromPixelsY(pixels - borderPixels()));
+}
 
 double PictureBox::unitsToTwipsX(double v) const { return toPixelsX(v) * twipsPerPixelX(); }
 double PictureBox::unitsToTwipsY(double v) const { return toPixelsY(v) * twipsPerPixelY(); }
@@ -160,20 +166,41 @@ double PictureBox::twipsToUnitsY(double v) const { return fromPixelsY(v / twipsP
 double PictureBox::twipsToUnitsW(double v) const { return fromPixelsW(v / twipsPerPixelX()); }
 double PictureBox::twipsToUnitsH(double v) const { return fromPixelsH(v / twipsPerPixelY()); }
 
-int PictureBox::Align() const { touch(); return p_.align; }
-void PictureBox::Align(int v) { touch(); p_.align = std::clamp(v, 0, 4); applyGeometry(); }
-bool PictureBox::AutoSize() const { touch(); return p_.autoSize; }
-void PictureBox::AutoSize(bool v) { touch(); p_.autoSize = v; fitToPicture(); }
-int PictureBox::BorderStyle() const { touch(); return p_.borderStyle; }
+int PictureBox::Align() const {
+  touch();
+  return p_.align;
+}
+void PictureBox::Align(int v) {
+  touch();
+  p_.align = std::clamp(v, 0, 4);
+  applyGeometry();
+}
+bool PictureBox::AutoSize() const {
+  touch();
+  return p_.autoSize;
+}
+void PictureBox::AutoSize(bool v) {
+  touch();
+  p_.autoSize = v;
+  fitToPicture();
+}
+int PictureBox::BorderStyle() const {
+  touch();
+  return p_.borderStyle;
+}
 void PictureBox::BorderStyle(int v) {
   touch();
   p_.borderStyle = v ? 1 : 0;
   if (auto* w = widget()) {
-    static_cast<QFrame*>(w)->setFrameStyle(p_.borderStyle == 1 ? (QFrame::WinPanel | QFrame::Sunken) : QFrame::NoFrame);
+    static_cast<QFrame*>(w)->setFrameStyle(p_.borderStyle == 1 ? (QFrame::WinPanel | QFrame::Sunken)
+                                                               : QFrame::NoFrame);
     outer(w)->layoutSurface();
   }
 }
-Picture PictureBox::picture() const { touch(); return p_.picture; }
+Picture PictureBox::picture() const {
+  touch();
+  return p_.picture;
+}
 void PictureBox::picture(const Picture& p) {
   touch();
   p_.picture = p;
@@ -218,7 +245,8 @@ class ImageWidget : public QWidget {
 
 }  // namespace
 
-Image::Image(Form& form, std::string name, int index) : Control(form, ControlKind::Image, std::move(name), index) {
+Image::Image(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Image, std::move(name), index) {
   common().tabStop = false;
 }
 
@@ -250,11 +278,32 @@ void Image::fit() {
   }
 }
 
-Picture Image::picture() const { touch(); return p_.picture; }
-void Image::picture(const Picture& p) { touch(); p_.picture = p; fit(); }
-bool Image::Stretch() const { touch(); return p_.stretch; }
-void Image::Stretch(bool v) { touch(); p_.stretch = v; fit(); }
-int Image::BorderStyle() const { touch(); return p_.borderStyle; }
-void Image::BorderStyle(int v) { touch(); p_.borderStyle = v ? 1 : 0; fit(); }
+Picture Image::picture() const {
+  touch();
+  return p_.picture;
+}
+void Image::picture(const Picture& p) {
+  touch();
+  p_.picture = p;
+  fit();
+}
+bool Image::Stretch() const {
+  touch();
+  return p_.stretch;
+}
+void Image::Stretch(bool v) {
+  touch();
+  p_.stretch = v;
+  fit();
+}
+int Image::BorderStyle() const {
+  touch();
+  return p_.borderStyle;
+}
+void Image::BorderStyle(int v) {
+  touch();
+  p_.borderStyle = v ? 1 : 0;
+  fit();
+}
 
 }  // namespace forms

@@ -1,7 +1,6 @@
 #include "platform/forms/scrollbar.h"
 
 #include <QScrollBar>
-
 #include <algorithm>
 
 #include "platform/forms/form.h"
@@ -17,7 +16,9 @@ VScrollBar::VScrollBar(Form& form, std::string name, int index)
     : ScrollBar(form, ControlKind::VScrollBar, std::move(name), index) {}
 
 void ScrollBar::resetProperties() { p_ = Props{}; }
-void ScrollBar::copyOwnProperties(const Control& from) { p_ = static_cast<const ScrollBar&>(from).p_; }
+void ScrollBar::copyOwnProperties(const Control& from) {
+  p_ = static_cast<const ScrollBar&>(from).p_;
+}
 
 QWidget* ScrollBar::createWidget(QWidget* parent) {
   return new QScrollBar(kind() == ControlKind::HScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
@@ -44,11 +45,26 @@ void ScrollBar::widgetCreated() {
   });
 }
 
-int ScrollBar::Min() const { touch(); return p_.min; }
-int ScrollBar::Max() const { touch(); return p_.max; }
-int ScrollBar::Value() const { touch(); return p_.value; }
-int ScrollBar::SmallChange() const { touch(); return p_.smallChange; }
-int ScrollBar::LargeChange() const { touch(); return p_.largeChange; }
+int ScrollBar::Min() const {
+  touch();
+  return p_.min;
+}
+int ScrollBar::Max() const {
+  touch();
+  return p_.max;
+}
+int ScrollBar::Value() const {
+  touch();
+  return p_.value;
+}
+int ScrollBar::SmallChange() const {
+  touch();
+  return p_.smallChange;
+}
+int ScrollBar::LargeChange() const {
+  touch();
+  return p_.largeChange;
+}
 
 void ScrollBar::Min(int v) {
   touch();
@@ -74,7 +90,8 @@ void ScrollBar::Max(int v) {
 
 void ScrollBar::Value(int v) {
   touch();
-  if (v < std::min(p_.min, p_.max) || v > std::max(p_.min, p_.max)) throw RuntimeError(380, "Invalid property value");
+  if (v < std::min(p_.min, p_.max) || v > std::max(p_.min, p_.max))
+    throw RuntimeError(380, "Invalid property value");
   if (v == p_.value) return;
   p_.value = v;
   if (auto* s = qobject_cast<QScrollBar*>(widget())) {

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -29,7 +28,8 @@ constexpr double kDefaultRowHeight = 12.75;  // points
 
 std::string columnLetters(int col) {
   std::string out;
-  for (int n = col; n > 0; n = (n - 1) / 26) out.insert(out.begin(), static_cast<char>('A' + (n - 1) % 26));
+  for (int n = col; n > 0; n = (n - 1) / 26)
+    out.insert(out.begin(), static_cast<char>('A' + (n - 1) % 26));
   return out;
 }
 
@@ -74,7 +74,9 @@ class SpreadModel : public QAbstractTableModel {
       case Qt::TextAlignmentRole: {
         const int a = spread->CellAlign(col, row);
         if (a < 0) return {};
-        const Qt::Alignment h = a == vbCenter ? Qt::AlignHCenter : a == vbRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+        const Qt::Alignment h = a == vbCenter         ? Qt::AlignHCenter
+                                : a == vbRightJustify ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
         return QVariant::fromValue(h | Qt::AlignVCenter);
       }
       default:
@@ -89,20 +91,23 @@ class SpreadModel : public QAbstractTableModel {
   }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (spread && spread->isCellEditable(index.column() + 1, index.row() + 1)) f |= Qt::ItemIsEditable;
+    if (spread && spread->isCellEditable(index.column() + 1, index.row() + 1))
+      f |= Qt::ItemIsEditable;
     return f;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (!spread) return {};
     if (role != Qt::DisplayRole) {
-      return orientation == Qt::Horizontal ? cellData(section + 1, 0, role) : cellData(0, section + 1, role);
+      return orientation == Qt::Horizontal ? cellData(section + 1, 0, role)
+                                           : cellData(0, section + 1, role);
     }
     if (orientation == Qt::Horizontal) {
       const std::string* text = spread->findCell(section + 1, 0);
       if (!text) return QString::fromStdString(columnLetters(section + 1));
       const std::optional<Font> f = spread->CellFont(section + 1, 0);
       const QString shownText = detail::shown(f ? *f : spread->common().font, *text);
-      return spread->p_.headingWrap ? wrapped(shownText, f ? *f : spread->common().font, section) : shownText;
+      return spread->p_.headingWrap ? wrapped(shownText, f ? *f : spread->common().font, section)
+                                    : shownText;
     }
     const std::string* text = spread->findCell(0, section + 1);
     return text ? detail::shown(spread->common().font, *text) : QString::number(section + 1);
@@ -145,7 +150,9 @@ class SpreadModel : public QAbstractTableModel {
 
 namespace {
 QTableView* viewOf(QWidget* w) { return static_cast<QTableView*>(w); }
-SpreadModel* modelOf(QWidget* w) { return w ? static_cast<SpreadModel*>(viewOf(w)->model()) : nullptr; }
+SpreadModel* modelOf(QWidget* w) {
+  return w ? static_cast<SpreadModel*>(viewOf(w)->model()) : nullptr;
+}
 
 // Ctrl+C in the grid copies the selected block (before the view's own copy of
 // the current cell can take the key).
@@ -156,7 +163,8 @@ class CopyKeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (spread_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+    if (spread_ &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->matches(QKeySequence::Copy)) {
         event->accept();
@@ -180,7 +188,8 @@ bool addresses(const std::pair<int, int>& entry, int col, int row) {
 template <class T>
 void setLook(std::map<std::pair<int, int>, T>& looks, int col, int row, const T& value) {
   for (auto it = looks.begin(); it != looks.end();) {
-    const bool inside = (col == -1 || it->first.first == col) && (row == -1 || it->first.second == row);
+    const bool inside =
+        (col == -1 || it->first.first == col) && (row == -1 || it->first.second == row);
     it = inside ? looks.erase(it) : std::next(it);
   }
   looks[{col, row}] = value;
@@ -198,7 +207,8 @@ const T* Spread::findLook(const std::map<std::pair<int, int>, T>& looks, int col
   return nullptr;
 }
 
-Spread::Spread(Form& form, std::string name, int index) : Control(form, ControlKind::Spread, std::move(name), index) {
+Spread::Spread(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Spread, std::move(name), index) {
   resetProperties();
 }
 
@@ -225,7 +235,8 @@ void Spread::widgetCreated() {
     const int oldCol = p_.col, oldRow = p_.row;
     p_.col = i.column() + 1;
     p_.row = i.row() + 1;
-    if (onLeaveCell && (oldCol != p_.col || oldRow != p_.row)) onLeaveCell(oldCol, oldRow, p_.col, p_.row);
+    if (onLeaveCell && (oldCol != p_.col || oldRow != p_.row))
+      onLeaveCell(oldCol, oldRow, p_.col, p_.row);
     if (onClickCell) onClickCell(p_.col, p_.row);
     if (onClick) onClick();
   });
@@ -236,7 +247,8 @@ void Spread::widgetCreated() {
   onSignal(view->verticalHeader(), &QHeaderView::sectionClicked, [this](int section) {
     if (onClickCell) onClickCell(0, section + 1);
   });
-  onSignal(view->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { selectionFromView(); });
+  onSignal(view->selectionModel(), &QItemSelectionModel::selectionChanged,
+           [this] { selectionFromView(); });
   onSignal(view->verticalHeader(), &QHeaderView::geometriesChanged, [this] { applyCorner(); });
   onSignal(view->horizontalHeader(), &QHeaderView::sectionResized, [this](int section, int, int) {
     if (p_.headingWrap)
@@ -279,7 +291,8 @@ void Spread::applyCorner() {
   QWidget* w = widget();
   if (!w) return;
   auto* view = viewOf(w);
-  auto* corner = view->findChild<QLabel*>(QStringLiteral("spreadCorner"), Qt::FindDirectChildrenOnly);
+  auto* corner =
+      view->findChild<QLabel*>(QStringLiteral("spreadCorner"), Qt::FindDirectChildrenOnly);
   const std::string* text = findCell(0, 0);
   if (!text || !p_.rowHeaders || !p_.colHeaders) {
     if (corner) corner->hide();
@@ -295,7 +308,8 @@ void Spread::applyCorner() {
   corner->setFont(platform::gui::makeFont(f ? *f : common().font));
   corner->setText(detail::shown(f ? *f : common().font, *text));
   const int frame = view->frameWidth();
-  corner->setGeometry(frame, frame, view->verticalHeader()->width(), view->horizontalHeader()->height());
+  corner->setGeometry(frame, frame, view->verticalHeader()->width(),
+                      view->horizontalHeader()->height());
   corner->show();
   corner->raise();
 }
@@ -322,8 +336,10 @@ void Spread::applyResizeModes() {
   QWidget* w = widget();
   if (!w) return;
   auto* view = viewOf(w);
-  view->horizontalHeader()->setSectionResizeMode(p_.resizeCols ? QHeaderView::Interactive : QHeaderView::Fixed);
-  view->verticalHeader()->setSectionResizeMode(p_.resizeRows ? QHeaderView::Interactive : QHeaderView::Fixed);
+  view->horizontalHeader()->setSectionResizeMode(p_.resizeCols ? QHeaderView::Interactive
+                                                               : QHeaderView::Fixed);
+  view->verticalHeader()->setSectionResizeMode(p_.resizeRows ? QHeaderView::Interactive
+                                                             : QHeaderView::Fixed);
   view->setSelectionMode(p_.selectOptions == 0 ? QAbstractItemView::NoSelection
                                                : QAbstractItemView::ContiguousSelection);
 }
@@ -338,8 +354,10 @@ void Spread::applySelection() {
   if (!isBlockSelected() || p_.grid.maxCols < 1 || p_.grid.maxRows < 1) {
     sel->clearSelection();
   } else {
-    const int c1 = p_.selCol == -1 ? 1 : p_.selCol, c2 = p_.selCol2 == -1 ? p_.grid.maxCols : p_.selCol2;
-    const int r1 = p_.selRow == -1 ? 1 : p_.selRow, r2 = p_.selRow2 == -1 ? p_.grid.maxRows : p_.selRow2;
+    const int c1 = p_.selCol == -1 ? 1 : p_.selCol,
+              c2 = p_.selCol2 == -1 ? p_.grid.maxCols : p_.selCol2;
+    const int r1 = p_.selRow == -1 ? 1 : p_.selRow,
+              r2 = p_.selRow2 == -1 ? p_.grid.maxRows : p_.selRow2;
     sel->select(QItemSelection(m->index(r1 - 1, c1 - 1), m->index(r2 - 1, c2 - 1)),
                 QItemSelectionModel::ClearAndSelect);
   }
@@ -377,8 +395,10 @@ void Spread::applySizes() {
   QFontMetricsF fm(platform::gui::makeFont(common().font));
   const double charPx = fm.averageCharWidth();
   const double pxPerPoint = 20.0 / twipsPerPixelY();
-  view->horizontalHeader()->setDefaultSectionSize(static_cast<int>(std::lround(kDefaultColWidth * charPx)));
-  view->verticalHeader()->setDefaultSectionSize(static_cast<int>(std::lround(kDefaultRowHeight * pxPerPoint)));
+  view->horizontalHeader()->setDefaultSectionSize(
+      static_cast<int>(std::lround(kDefaultColWidth * charPx)));
+  view->verticalHeader()->setDefaultSectionSize(
+      static_cast<int>(std::lround(kDefaultRowHeight * pxPerPoint)));
   for (const auto& [col, chars] : p_.grid.colWidths) {
     if (col == 0)
       view->verticalHeader()->setFixedWidth(static_cast<int>(std::lround(chars * charPx)));
@@ -402,23 +422,41 @@ void Spread::applyFont() {
 
 void Spread::applyColors() { Control::applyColors(); }
 
-int Spread::MaxCols() const { touch(); return p_.grid.maxCols; }
+int Spread::MaxCols() const {
+  touch();
+  return p_.grid.maxCols;
+}
 void Spread::MaxCols(int v) {
   touch();
   p_.grid.maxCols = std::clamp(v, 0, 1024);
   refresh();
 }
-int Spread::MaxRows() const { touch(); return p_.grid.maxRows; }
+int Spread::MaxRows() const {
+  touch();
+  return p_.grid.maxRows;
+}
 void Spread::MaxRows(int v) {
   touch();
   p_.grid.maxRows = std::clamp(v, 0, 65536);
   refresh();
 }
 
-int Spread::Col() const { touch(); return p_.col; }
-void Spread::Col(int v) { touch(); p_.col = std::clamp(v, 0, p_.grid.maxCols); }
-int Spread::Row() const { touch(); return p_.row; }
-void Spread::Row(int v) { touch(); p_.row = std::clamp(v, 0, p_.grid.maxRows); }
+int Spread::Col() const {
+  touch();
+  return p_.col;
+}
+void Spread::Col(int v) {
+  touch();
+  p_.col = std::clamp(v, 0, p_.grid.maxCols);
+}
+int Spread::Row() const {
+  touch();
+  return p_.row;
+}
+void Spread::Row(int v) {
+  touch();
+  p_.row = std::clamp(v, 0, p_.grid.maxRows);
+}
 
 std::string Spread::Text() const { return GetText(Col(), Row()); }
 void Spread::Text(const std::string& v) { SetText(Col(), Row(), v); }
@@ -487,7 +525,10 @@ void Spread::RowHeight(int row, double points) {
   applySizes();
 }
 
-bool Spread::ReDraw() const { touch(); return p_.reDraw; }
+bool Spread::ReDraw() const {
+  touch();
+  return p_.reDraw;
+}
 void Spread::ReDraw(bool v) {
   touch();
   p_.reDraw = v;
@@ -496,31 +537,68 @@ void Spread::ReDraw(bool v) {
     if (v) w->update();
   }
 }
-bool Spread::DisplayRowHeaders() const { touch(); return p_.rowHeaders; }
-void Spread::DisplayRowHeaders(bool v) { touch(); p_.rowHeaders = v; refresh(); }
-bool Spread::DisplayColHeaders() const { touch(); return p_.colHeaders; }
-void Spread::DisplayColHeaders(bool v) { touch(); p_.colHeaders = v; refresh(); }
+bool Spread::DisplayRowHeaders() const {
+  touch();
+  return p_.rowHeaders;
+}
+void Spread::DisplayRowHeaders(bool v) {
+  touch();
+  p_.rowHeaders = v;
+  refresh();
+}
+bool Spread::DisplayColHeaders() const {
+  touch();
+  return p_.colHeaders;
+}
+void Spread::DisplayColHeaders(bool v) {
+  touch();
+  p_.colHeaders = v;
+  refresh();
+}
 
-int Spread::TopRow() const { touch(); return p_.topRow; }
+int Spread::TopRow() const {
+  touch();
+  return p_.topRow;
+}
 void Spread::TopRow(int v) {
   touch();
   p_.topRow = std::clamp(v, 1, std::max(1, p_.grid.maxRows));
   if (auto* m = modelOf(widget()))
-    viewOf(widget())->scrollTo(m->index(p_.topRow - 1, std::max(0, p_.leftCol - 1)), QAbstractItemView::PositionAtTop);
+    viewOf(widget())->scrollTo(m->index(p_.topRow - 1, std::max(0, p_.leftCol - 1)),
+                               QAbstractItemView::PositionAtTop);
 }
-int Spread::LeftCol() const { touch(); return p_.leftCol; }
+int Spread::LeftCol() const {
+  touch();
+  return p_.leftCol;
+}
 void Spread::LeftCol(int v) {
   touch();
   p_.leftCol = std::clamp(v, 1, std::max(1, p_.grid.maxCols));
   if (auto* m = modelOf(widget()))
-    viewOf(widget())->scrollTo(m->index(std::max(0, p_.topRow - 1), p_.leftCol - 1), QAbstractItemView::PositionAtTop);
+    viewOf(widget())->scrollTo(m->index(std::max(0, p_.topRow - 1), p_.leftCol - 1),
+                               QAbstractItemView::PositionAtTop);
 }
 
-bool Spread::isBlockSelected() const { touch(); return p_.selCol != 0 && p_.selRow != 0; }
-int Spread::SelBlockCol() const { touch(); return p_.selCol; }
-int Spread::SelBlockRow() const { touch(); return p_.selRow; }
-int Spread::SelBlockCol2() const { touch(); return p_.selCol2; }
-int Spread::SelBlockRow2() const { touch(); return p_.selRow2; }
+bool Spread::isBlockSelected() const {
+  touch();
+  return p_.selCol != 0 && p_.selRow != 0;
+}
+int Spread::SelBlockCol() const {
+  touch();
+  return p_.selCol;
+}
+int Spread::SelBlockRow() const {
+  touch();
+  return p_.selRow;
+}
+int Spread::SelBlockCol2() const {
+  touch();
+  return p_.selCol2;
+}
+int Spread::SelBlockRow2() const {
+  touch();
+  return p_.selRow2;
+}
 
 void Spread::SetSelection(int col, int row, int col2, int row2) {
   touch();
@@ -545,7 +623,10 @@ void Spread::ClearSelection() {
   applySelection();
 }
 
-int Spread::SelectBlockOptions() const { touch(); return p_.selectOptions; }
+int Spread::SelectBlockOptions() const {
+  touch();
+  return p_.selectOptions;
+}
 void Spread::SelectBlockOptions(int v) {
   touch();
   p_.selectOptions = v;
@@ -557,8 +638,10 @@ std::vector<std::pair<int, int>> Spread::selectedCells() const {
   touch();
   std::vector<std::pair<int, int>> cells;
   if (!isBlockSelected()) return cells;
-  const int c1 = p_.selCol == -1 ? 1 : p_.selCol, c2 = p_.selCol2 == -1 ? p_.grid.maxCols : p_.selCol2;
-  const int r1 = p_.selRow == -1 ? 1 : p_.selRow, r2 = p_.selRow2 == -1 ? p_.grid.maxRows : p_.selRow2;
+  const int c1 = p_.selCol == -1 ? 1 : p_.selCol,
+            c2 = p_.selCol2 == -1 ? p_.grid.maxCols : p_.selCol2;
+  const int r1 = p_.selRow == -1 ? 1 : p_.selRow,
+            r2 = p_.selRow2 == -1 ? p_.grid.maxRows : p_.selRow2;
   for (int r = r1; r <= r2; ++r)
     for (int c = c1; c <= c2; ++c) cells.emplace_back(c, r);
   return cells;
@@ -568,8 +651,10 @@ std::string Spread::selectionText() const {
   touch();
   std::string out;
   if (!isBlockSelected()) return out;
-  const int c1 = p_.selCol == -1 ? 1 : p_.selCol, c2 = p_.selCol2 == -1 ? p_.grid.maxCols : p_.selCol2;
-  const int r1 = p_.selRow == -1 ? 1 : p_.selRow, r2 = p_.selRow2 == -1 ? p_.grid.maxRows : p_.selRow2;
+  const int c1 = p_.selCol == -1 ? 1 : p_.selCol,
+            c2 = p_.selCol2 == -1 ? p_.grid.maxCols : p_.selCol2;
+  const int r1 = p_.selRow == -1 ? 1 : p_.selRow,
+            r2 = p_.selRow2 == -1 ? p_.grid.maxRows : p_.selRow2;
   for (int r = r1; r <= r2; ++r) {
     for (int c = c1; c <= c2; ++c) {
       if (c > c1) out += '\t';
@@ -629,21 +714,45 @@ bool Spread::IsLocked(int col, int row) const {
   const bool* l = findLook(p_.locks, col, row);
   return l && *l;
 }
-bool Spread::Protect() const { touch(); return p_.protect; }
-void Spread::Protect(bool v) { touch(); p_.protect = v; }
+bool Spread::Protect() const {
+  touch();
+  return p_.protect;
+}
+void Spread::Protect(bool v) {
+  touch();
+  p_.protect = v;
+}
 bool Spread::isCellEditable(int col, int row) const { return !(p_.protect && IsLocked(col, row)); }
 
-bool Spread::HeadingWordWrap() const { touch(); return p_.headingWrap; }
+bool Spread::HeadingWordWrap() const {
+  touch();
+  return p_.headingWrap;
+}
 void Spread::HeadingWordWrap(bool v) {
   touch();
   p_.headingWrap = v;
-  if (auto* m = modelOf(widget())) emit m->headerDataChanged(Qt::Horizontal, 0, std::max(0, p_.grid.maxCols - 1));
+  if (auto* m = modelOf(widget()))
+    emit m->headerDataChanged(Qt::Horizontal, 0, std::max(0, p_.grid.maxCols - 1));
 }
 
-bool Spread::UserResizeCols() const { touch(); return p_.resizeCols; }
-void Spread::UserResizeCols(bool v) { touch(); p_.resizeCols = v; applyResizeModes(); }
-bool Spread::UserResizeRows() const { touch(); return p_.resizeRows; }
-void Spread::UserResizeRows(bool v) { touch(); p_.resizeRows = v; applyResizeModes(); }
+bool Spread::UserResizeCols() const {
+  touch();
+  return p_.resizeCols;
+}
+void Spread::UserResizeCols(bool v) {
+  touch();
+  p_.resizeCols = v;
+  applyResizeModes();
+}
+bool Spread::UserResizeRows() const {
+  touch();
+  return p_.resizeRows;
+}
+void Spread::UserResizeRows(bool v) {
+  touch();
+  p_.resizeRows = v;
+  applyResizeModes();
+}
 
 void Spread::ShowCell(int col, int row, int position) {
   touch();
@@ -656,7 +765,8 @@ void Spread::ShowCell(int col, int row, int position) {
   if (position == 1) {
     view->scrollTo(m->index(r - 1, c - 1), QAbstractItemView::PositionAtTop);
     // The column to the left edge as well.
-    view->horizontalScrollBar()->setValue(view->columnViewportPosition(c - 1) + view->horizontalScrollBar()->value());
+    view->horizontalScrollBar()->setValue(view->columnViewportPosition(c - 1) +
+                                          view->horizontalScrollBar()->value());
     p_.topRow = r;
     p_.leftCol = c;
   } else {

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-
 #include <algorithm>
 #include <cmath>
 
@@ -43,14 +42,21 @@ QColor colorArg(long long color, Color fallback) {
 // Twips of one unit of a standard scale mode, horizontally or vertically.
 double twipsPerUnit(int mode, bool vertical) {
   switch (mode) {
-    case vbPoints: return 20.0;
-    case vbPixels: return vertical ? twipsPerPixelY() : twipsPerPixelX();
-    case vbCharacters: return vertical ? 240.0 : 120.0;
-    case vbInches: return 1440.0;
-    case vbMillimeters: return 1440.0 / 25.4;
-    case vbCentimeters: return 1440.0 / 2.54;
+    case vbPoints:
+      return 20.0;
+    case vbPixels:
+      return vertical ? twipsPerPixelY() : twipsPerPixelX();
+    case vbCharacters:
+      return vertical ? 240.0 : 120.0;
+    case vbInches:
+      return 1440.0;
+    case vbMillimeters:
+      return 1440.0 / 25.4;
+    case vbCentimeters:
+      return 1440.0 / 2.54;
     case vbTwips:
-    default: return 1.0;
+    default:
+      return 1.0;
   }
 }
 
@@ -96,7 +102,10 @@ double Surface::fromPixelsY(double py) const {
 double Surface::fromPixelsW(double px) const { return px * unitsPerPixelX(s_->scaleMode); }
 double Surface::fromPixelsH(double py) const { return py * unitsPerPixelY(s_->scaleMode); }
 
-int Surface::ScaleMode() const { surfaceTouch(); return s_->scaleMode; }
+int Surface::ScaleMode() const {
+  surfaceTouch();
+  return s_->scaleMode;
+}
 
 void Surface::ScaleMode(int mode) {
   surfaceTouch();
@@ -118,8 +127,14 @@ void Surface::toUserScale() {
   s_->scaleMode = vbUser;
 }
 
-double Surface::ScaleLeft() const { surfaceTouch(); return s_->scaleMode == vbUser ? s_->userLeft : 0.0; }
-double Surface::ScaleTop() const { surfaceTouch(); return s_->scaleMode == vbUser ? s_->userTop : 0.0; }
+double Surface::ScaleLeft() const {
+  surfaceTouch();
+  return s_->scaleMode == vbUser ? s_->userLeft : 0.0;
+}
+double Surface::ScaleTop() const {
+  surfaceTouch();
+  return s_->scaleMode == vbUser ? s_->userTop : 0.0;
+}
 double Surface::ScaleWidth() const {
   surfaceTouch();
   if (s_->scaleMode == vbUser) return s_->userWidth;
@@ -130,8 +145,16 @@ double Surface::ScaleHeight() const {
   if (s_->scaleMode == vbUser) return s_->userHeight;
   return surfacePixelHeight() * unitsPerPixelY(s_->scaleMode);
 }
-void Surface::ScaleLeft(double v) { surfaceTouch(); toUserScale(); s_->userLeft = v; }
-void Surface::ScaleTop(double v) { surfaceTouch(); toUserScale(); s_->userTop = v; }
+void Surface::ScaleLeft(double v) {
+  surfaceTouch();
+  toUserScale();
+  s_->userLeft = v;
+}
+void Surface::ScaleTop(double v) {
+  surfaceTouch();
+  toUserScale();
+  s_->userTop = v;
+}
 void Surface::ScaleWidth(double v) {
   surfaceTouch();
   toUserScale();
@@ -153,17 +176,22 @@ void Surface::Scale(double x1, double y1, double x2, double y2) {
   s_->userHeight = y2 - y1;
 }
 
-void Surface::Scale() { surfaceTouch(); s_->scaleMode = vbTwips; }
+void Surface::Scale() {
+  surfaceTouch();
+  s_->scaleMode = vbTwips;
+}
 
 double Surface::ScaleX(double value, int fromMode, int toMode) const {
   surfaceTouch();
-  const double px = value / (fromMode == vbUser ? unitsPerPixelX(s_->scaleMode) : unitsPerPixelX(fromMode));
+  const double px =
+      value / (fromMode == vbUser ? unitsPerPixelX(s_->scaleMode) : unitsPerPixelX(fromMode));
   return px * (toMode == vbUser ? unitsPerPixelX(s_->scaleMode) : unitsPerPixelX(toMode));
 }
 
 double Surface::ScaleY(double value, int fromMode, int toMode) const {
   surfaceTouch();
-  const double py = value / (fromMode == vbUser ? unitsPerPixelY(s_->scaleMode) : unitsPerPixelY(fromMode));
+  const double py =
+      value / (fromMode == vbUser ? unitsPerPixelY(s_->scaleMode) : unitsPerPixelY(fromMode));
   return py * (toMode == vbUser ? unitsPerPixelY(s_->scaleMode) : unitsPerPixelY(toMode));
 }
 
@@ -188,44 +216,68 @@ void Surface::CurrentY(double v) {
   if (auto* c = s_->canvas()) c->setCurrentY(s_->currentY);
 }
 
-int Surface::DrawWidth() const { surfaceTouch(); return s_->drawWidth; }
+int Surface::DrawWidth() const {
+  surfaceTouch();
+  return s_->drawWidth;
+}
 void Surface::DrawWidth(int px) {
   surfaceTouch();
   s_->drawWidth = std::max(1, px);
   if (auto* c = s_->canvas()) c->setDrawWidth(s_->drawWidth);
 }
-int Surface::DrawStyle() const { surfaceTouch(); return s_->drawStyle; }
+int Surface::DrawStyle() const {
+  surfaceTouch();
+  return s_->drawStyle;
+}
 void Surface::DrawStyle(int style) {
   surfaceTouch();
   s_->drawStyle = std::clamp(style, 0, 6);
   if (auto* c = s_->canvas()) c->setDrawStyle(static_cast<gui::DrawStyle>(s_->drawStyle));
 }
-int Surface::DrawMode() const { surfaceTouch(); return s_->drawMode; }
+int Surface::DrawMode() const {
+  surfaceTouch();
+  return s_->drawMode;
+}
 void Surface::DrawMode(int mode) {
   surfaceTouch();
   s_->drawMode = std::clamp(mode, 1, 16);
   if (auto* c = s_->canvas()) c->setDrawMode(static_cast<gui::DrawMode>(s_->drawMode));
 }
-Color Surface::FillColor() const { surfaceTouch(); return s_->fillColor; }
+Color Surface::FillColor() const {
+  surfaceTouch();
+  return s_->fillColor;
+}
 void Surface::FillColor(Color color) {
   surfaceTouch();
   s_->fillColor = color;
   if (auto* c = s_->canvas()) c->setFillColor(toQColor(color));
 }
-int Surface::FillStyle() const { surfaceTouch(); return s_->fillStyle; }
+int Surface::FillStyle() const {
+  surfaceTouch();
+  return s_->fillStyle;
+}
 void Surface::FillStyle(int style) {
   surfaceTouch();
   s_->fillStyle = std::clamp(style, 0, 7);
   if (auto* c = s_->canvas()) c->setFillStyle(static_cast<gui::FillStyle>(s_->fillStyle));
 }
-bool Surface::FontTransparent() const { surfaceTouch(); return s_->fontTransparent; }
+bool Surface::FontTransparent() const {
+  surfaceTouch();
+  return s_->fontTransparent;
+}
 void Surface::FontTransparent(bool v) {
   surfaceTouch();
   s_->fontTransparent = v;
   if (auto* c = s_->canvas()) c->setFontTransparent(v);
 }
-bool Surface::AutoRedraw() const { surfaceTouch(); return s_->autoRedraw; }
-void Surface::AutoRedraw(bool v) { surfaceTouch(); s_->autoRedraw = v; }
+bool Surface::AutoRedraw() const {
+  surfaceTouch();
+  return s_->autoRedraw;
+}
+void Surface::AutoRedraw(bool v) {
+  surfaceTouch();
+  s_->autoRedraw = v;
+}
 
 void Surface::Print(const std::string& text) {
   surfaceTouch();
@@ -275,9 +327,15 @@ void Surface::Line(double x1, double y1, double x2, double y2, long long color, 
   const QColor qc = colorArg(color, surfaceForeColor());
   const double px1 = toPixelsX(x1), py1 = toPixelsY(y1), px2 = toPixelsX(x2), py2 = toPixelsY(y2);
   switch (shape) {
-    case LineShape::Line: c->line(px1, py1, px2, py2, qc); break;
-    case LineShape::Box: c->box(px1, py1, px2, py2, qc); break;
-    case LineShape::BoxFill: c->filledBox(px1, py1, px2, py2, qc); break;
+    case LineShape::Line:
+      c->line(px1, py1, px2, py2, qc);
+      break;
+    case LineShape::Box:
+      c->box(px1, py1, px2, py2, qc);
+      break;
+    case LineShape::BoxFill:
+      c->filledBox(px1, py1, px2, py2, qc);
+      break;
   }
   c->moveTo(px2, py2);
 }
@@ -305,7 +363,8 @@ void Surface::Circle(double x, double y, double radius, long long color, double 
 
 void Surface::PSet(double x, double y, long long color) {
   surfaceTouch();
-  if (auto* c = s_->canvas()) c->pset(toPixelsX(x), toPixelsY(y), colorArg(color, surfaceForeColor()));
+  if (auto* c = s_->canvas())
+    c->pset(toPixelsX(x), toPixelsY(y), colorArg(color, surfaceForeColor()));
 }
 
 Color Surface::Point(double x, double y) const {
@@ -316,8 +375,8 @@ Color Surface::Point(double x, double y) const {
   return qc.isValid() ? fromQColor(qc) : static_cast<Color>(0xFFFFFFFFu);
 }
 
-void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h, double sx,
-                           double sy, double sw, double sh) {
+void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h,
+                           double sx, double sy, double sw, double sh) {
   surfaceTouch();
   auto* c = s_->canvas();
   if (!c || picture.isNull()) return;
@@ -326,9 +385,10 @@ void Surface::PaintPicture(const Picture& picture, double x, double y, double w,
   const int th = h < 0 ? img.height() : static_cast<int>(std::lround(toPixelsH(h)));
   const int srcW = sw < 0 ? img.width() : static_cast<int>(std::lround(toPixelsW(sw)));
   const int srcH = sh < 0 ? img.height() : static_cast<int>(std::lround(toPixelsH(sh)));
-  const QRect target(static_cast<int>(std::lround(toPixelsX(x))), static_cast<int>(std::lround(toPixelsY(y))), tw, th);
-  const QRect source(static_cast<int>(std::lround(toPixelsW(sx))), static_cast<int>(std::lround(toPixelsH(sy))), srcW,
-                     srcH);
+  const QRect target(static_cast<int>(std::lround(toPixelsX(x))),
+                     static_cast<int>(std::lround(toPixelsY(y))), tw, th);
+  const QRect source(static_cast<int>(std::lround(toPixelsW(sx))),
+                     static_cast<int>(std::lround(toPixelsH(sy))), srcW, srcH);
   c->stretchImage(target, img, source);
 }
 
@@ -347,7 +407,10 @@ Picture Surface::Image() const {
   return c ? Picture(c->image()) : Picture();
 }
 
-Picture Surface::surfacePicture() const { surfaceTouch(); return s_->picture; }
+Picture Surface::surfacePicture() const {
+  surfaceTouch();
+  return s_->picture;
+}
 
 void Surface::surfacePicture(const Picture& p) {
   surfaceTouch();

@@ -16,7 +16,7 @@ class QImage;
 namespace platform::gui {
 class Canvas;
 class CanvasWidget;
-}
+}  // namespace platform::gui
 
 namespace forms {
 
@@ -58,7 +58,8 @@ class Surface {
   // Drawing state.
   int DrawWidth() const;  // pixels
   void DrawWidth(int pixels);
-  int DrawStyle() const;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid
+  int DrawStyle()
+      const;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid
   void DrawStyle(int style);
   int DrawMode() const;  // 13 copy pen (the default); 6 invert, 7 xor pen
   void DrawMode(int mode);

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
 #include <algorithm>
 
 #include "platform/forms/detail/text.h"
@@ -10,7 +9,8 @@
 
 namespace forms {
 
-TextBox::TextBox(Form& form, std::string name, int index) : Control(form, ControlKind::TextBox, std::move(name), index) {
+TextBox::TextBox(Form& form, std::string name, int index)
+    : Control(form, ControlKind::TextBox, std::move(name), index) {
   resetProperties();
 }
 
@@ -26,8 +26,10 @@ QWidget* TextBox::createWidget(QWidget* parent) {
   if (p_.multiLine) {
     auto* e = new QPlainTextEdit(parent);
     e->setLineWrapMode(p_.scrollBars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    e->setVerticalScrollBarPolicy(p_.scrollBars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    e->setHorizontalScrollBarPolicy(p_.scrollBars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->setVerticalScrollBarPolicy(p_.scrollBars & 2 ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
+    e->setHorizontalScrollBarPolicy(p_.scrollBars & 1 ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
     e->setTabChangesFocus(true);
     return e;
   }
@@ -46,7 +48,8 @@ void TextBox::textEdited() {
   if (syncing_) return;
   QString now;
   if (auto* e = qobject_cast<QLineEdit*>(widget())) now = e->text();
-  if (auto* m = qobject_cast<QPlainTextEdit*>(widget())) now = m->toPlainText().replace("\n", "\r\n");
+  if (auto* m = qobject_cast<QPlainTextEdit*>(widget()))
+    now = m->toPlainText().replace("\n", "\r\n");
   std::string bytes = detail::typed(now);
   if (p_.multiLine && p_.maxLength > 0 && static_cast<int>(bytes.size()) > p_.maxLength) {
     bytes.resize(static_cast<std::size_t>(p_.maxLength));
@@ -77,7 +80,8 @@ void TextBox::applyCaption() {
     plain.replace("\r\n", "\n");
     if (m->toPlainText() != plain) m->setPlainText(plain);
     m->setReadOnly(p_.locked);
-    m->setFrameStyle(p_.borderStyle != 0 ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+    m->setFrameStyle(p_.borderStyle != 0 ? (QFrame::StyledPanel | QFrame::Sunken)
+                                         : QFrame::NoFrame);
   }
   syncing_ = false;
 }
@@ -91,12 +95,16 @@ void TextBox::applyColors() {
   }
 }
 
-std::string TextBox::Text() const { touch(); return p_.text; }
+std::string TextBox::Text() const {
+  touch();
+  return p_.text;
+}
 
 void TextBox::Text(const std::string& v) {
   touch();
   std::string value = v;
-  if (p_.maxLength > 0 && static_cast<int>(value.size()) > p_.maxLength && !parentForm().isLoading())
+  if (p_.maxLength > 0 && static_cast<int>(value.size()) > p_.maxLength &&
+      !parentForm().isLoading())
     value.resize(static_cast<std::size_t>(p_.maxLength));
   if (value == p_.text) return;
   p_.text = value;
@@ -106,20 +114,67 @@ void TextBox::Text(const std::string& v) {
   if (parentForm().IsLoaded() && onChange) onChange();
 }
 
-bool TextBox::MultiLine() const { touch(); return p_.multiLine; }
-void TextBox::MultiLine(bool v) { touch(); p_.multiLine = v; }
-int TextBox::ScrollBars() const { touch(); return p_.scrollBars; }
-void TextBox::ScrollBars(int v) { touch(); p_.scrollBars = std::clamp(v, 0, 3); }
-int TextBox::MaxLength() const { touch(); return p_.maxLength; }
-void TextBox::MaxLength(int v) { touch(); p_.maxLength = std::max(0, v); applyCaption(); }
-std::string TextBox::PasswordChar() const { touch(); return p_.passwordChar; }
-void TextBox::PasswordChar(const std::string& v) { touch(); p_.passwordChar = v.substr(0, 1); applyCaption(); }
-bool TextBox::Locked() const { touch(); return p_.locked; }
-void TextBox::Locked(bool v) { touch(); p_.locked = v; applyCaption(); }
-int TextBox::Alignment() const { touch(); return p_.alignment; }
-void TextBox::Alignment(int v) { touch(); p_.alignment = std::clamp(v, 0, 2); applyCaption(); }
-int TextBox::BorderStyle() const { touch(); return p_.borderStyle; }
-void TextBox::BorderStyle(int v) { touch(); p_.borderStyle = v ? 1 : 0; applyCaption(); }
+bool TextBox::MultiLine() const {
+  touch();
+  return p_.multiLine;
+}
+void TextBox::MultiLine(bool v) {
+  touch();
+  p_.multiLine = v;
+}
+int TextBox::ScrollBars() const {
+  touch();
+  return p_.scrollBars;
+}
+void TextBox::ScrollBars(int v) {
+  touch();
+  p_.scrollBars = std::clamp(v, 0, 3);
+}
+int TextBox::MaxLength() const {
+  touch();
+  return p_.maxLength;
+}
+void TextBox::MaxLength(int v) {
+  touch();
+  p_.maxLength = std::max(0, v);
+  applyCaption();
+}
+std::string TextBox::PasswordChar() const {
+  touch();
+  return p_.passwordChar;
+}
+void TextBox::PasswordChar(const std::string& v) {
+  touch();
+  p_.passwordChar = v.substr(0, 1);
+  applyCaption();
+}
+bool TextBox::Locked() const {
+  touch();
+  return p_.locked;
+}
+void TextBox::Locked(bool v) {
+  touch();
+  p_.locked = v;
+  applyCaption();
+}
+int TextBox::Alignment() const {
+  touch();
+  return p_.alignment;
+}
+void TextBox::Alignment(int v) {
+  touch();
+  p_.alignment = std::clamp(v, 0, 2);
+  applyCaption();
+}
+int TextBox::BorderStyle() const {
+  touch();
+  return p_.borderStyle;
+}
+void TextBox::BorderStyle(int v) {
+  touch();
+  p_.borderStyle = v ? 1 : 0;
+  applyCaption();
+}
 
 int TextBox::SelStart() const {
   touch();
@@ -131,7 +186,8 @@ int TextBox::SelStart() const {
 
 int TextBox::SelLength() const {
   touch();
-  if (auto* e = qobject_cast<QLineEdit*>(widget())) return e->hasSelectedText() ? e->selectionLength() : 0;
+  if (auto* e = qobject_cast<QLineEdit*>(widget()))
+    return e->hasSelectedText() ? e->selectionLength() : 0;
   if (auto* m = qobject_cast<QPlainTextEdit*>(widget())) {
     const QTextCursor c = m->textCursor();
     return c.selectionEnd() - c.selectionStart();

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
-
 #include <algorithm>
 
 #include "platform/forms/app.h"
@@ -33,7 +32,8 @@ void drawBevel(QPainter& p, QRect& r, int width, bool raised) {
 
 class PaintedWidget : public QWidget {
  public:
-  PaintedWidget(QWidget* parent, std::function<void(QWidget*)> paint) : QWidget(parent), paint_(std::move(paint)) {}
+  PaintedWidget(QWidget* parent, std::function<void(QWidget*)> paint)
+      : QWidget(parent), paint_(std::move(paint)) {}
   std::function<void()> onPress;
 
  protected:
@@ -57,7 +57,9 @@ SSCommand::SSCommand(Form& form, std::string name, int index)
     : Control(form, ControlKind::SSCommand, std::move(name), index) {}
 
 void SSCommand::resetProperties() { p_ = Props{}; }
-void SSCommand::copyOwnProperties(const Control& from) { p_ = static_cast<const SSCommand&>(from).p_; }
+void SSCommand::copyOwnProperties(const Control& from) {
+  p_ = static_cast<const SSCommand&>(from).p_;
+}
 
 QWidget* SSCommand::createWidget(QWidget* parent) {
   auto* b = new QPushButton(parent);
@@ -88,7 +90,8 @@ void SSCommand::applyPicture() {
   QSize size = p_.picture.image().size();
   if (p_.autoSize == 1) {
     const int inset = 2 * (p_.bevelWidth + 2);
-    size.scale(std::max(1, pixelWidth() - inset), std::max(1, pixelHeight() - inset), Qt::KeepAspectRatio);
+    size.scale(std::max(1, pixelWidth() - inset), std::max(1, pixelHeight() - inset),
+               Qt::KeepAspectRatio);
   }
   b->setIconSize(size);
 }
@@ -99,20 +102,65 @@ void SSCommand::applyCaption() {
   applyPicture();
 }
 
-Picture SSCommand::picture() const { touch(); return p_.picture; }
-void SSCommand::picture(const Picture& p) { touch(); p_.picture = p; applyPicture(); }
-int SSCommand::AutoSize() const { touch(); return p_.autoSize; }
-void SSCommand::AutoSize(int v) { touch(); p_.autoSize = std::clamp(v, 0, 2); applyPicture(); }
-int SSCommand::BevelWidth() const { touch(); return p_.bevelWidth; }
-void SSCommand::BevelWidth(int v) { touch(); p_.bevelWidth = std::clamp(v, 0, 10); applyPicture(); }
-int SSCommand::Font3D() const { touch(); return p_.font3D; }
-void SSCommand::Font3D(int v) { touch(); p_.font3D = v; }
-bool SSCommand::Outline() const { touch(); return p_.outline; }
-void SSCommand::Outline(bool v) { touch(); p_.outline = v; }
-bool SSCommand::Default() const { touch(); return p_.isDefault; }
-void SSCommand::Default(bool v) { touch(); p_.isDefault = v; }
-bool SSCommand::Cancel() const { touch(); return p_.isCancel; }
-void SSCommand::Cancel(bool v) { touch(); p_.isCancel = v; }
+Picture SSCommand::picture() const {
+  touch();
+  return p_.picture;
+}
+void SSCommand::picture(const Picture& p) {
+  touch();
+  p_.picture = p;
+  applyPicture();
+}
+int SSCommand::AutoSize() const {
+  touch();
+  return p_.autoSize;
+}
+void SSCommand::AutoSize(int v) {
+  touch();
+  p_.autoSize = std::clamp(v, 0, 2);
+  applyPicture();
+}
+int SSCommand::BevelWidth() const {
+  touch();
+  return p_.bevelWidth;
+}
+void SSCommand::BevelWidth(int v) {
+  touch();
+  p_.bevelWidth = std::clamp(v, 0, 10);
+  applyPicture();
+}
+int SSCommand::Font3D() const {
+  touch();
+  return p_.font3D;
+}
+void SSCommand::Font3D(int v) {
+  touch();
+  p_.font3D = v;
+}
+bool SSCommand::Outline() const {
+  touch();
+  return p_.outline;
+}
+void SSCommand::Outline(bool v) {
+  touch();
+  p_.outline = v;
+}
+bool SSCommand::Default() const {
+  touch();
+  return p_.isDefault;
+}
+void SSCommand::Default(bool v) {
+  touch();
+  p_.isDefault = v;
+}
+bool SSCommand::Cancel() const {
+  touch();
+  return p_.isCancel;
+}
+void SSCommand::Cancel(bool v) {
+  touch();
+  p_.isCancel = v;
+}
 void SSCommand::Value(bool v) {
   touch();
   if (v) click();
@@ -120,7 +168,8 @@ void SSCommand::Value(bool v) {
 
 // SSPanel.
 
-SSPanel::SSPanel(Form& form, std::string name, int index) : Control(form, ControlKind::SSPanel, std::move(name), index) {
+SSPanel::SSPanel(Form& form, std::string name, int index)
+    : Control(form, ControlKind::SSPanel, std::move(name), index) {
   common().tabStop = false;
 }
 
@@ -154,11 +203,20 @@ void SSPanel::paintPanel(QWidget* w) const {
     QRect flood = r;
     const int pct = std::clamp(p_.floodPercent, 0, 100);
     switch (p_.floodType) {
-      case 1: flood.setWidth(r.width() * pct / 100); break;
-      case 2: flood.setLeft(r.right() - r.width() * pct / 100); break;
-      case 3: flood.setHeight(r.height() * pct / 100); break;
-      case 4: flood.setTop(r.bottom() - r.height() * pct / 100); break;
-      default: break;
+      case 1:
+        flood.setWidth(r.width() * pct / 100);
+        break;
+      case 2:
+        flood.setLeft(r.right() - r.width() * pct / 100);
+        break;
+      case 3:
+        flood.setHeight(r.height() * pct / 100);
+        break;
+      case 4:
+        flood.setTop(r.bottom() - r.height() * pct / 100);
+        break;
+      default:
+        break;
     }
     p.fillRect(flood, toQColor(p_.floodColor));
   }
@@ -184,28 +242,104 @@ void SSPanel::applyFont() {
   if (QWidget* w = widget()) w->update();
 }
 
-int SSPanel::BevelOuter() const { touch(); return p_.bevelOuter; }
-void SSPanel::BevelOuter(int v) { touch(); p_.bevelOuter = std::clamp(v, 0, 2); applyCaption(); }
-int SSPanel::BevelInner() const { touch(); return p_.bevelInner; }
-void SSPanel::BevelInner(int v) { touch(); p_.bevelInner = std::clamp(v, 0, 2); applyCaption(); }
-int SSPanel::BevelWidth() const { touch(); return p_.bevelWidth; }
-void SSPanel::BevelWidth(int v) { touch(); p_.bevelWidth = std::clamp(v, 0, 30); applyCaption(); }
-int SSPanel::BorderWidth() const { touch(); return p_.borderWidth; }
-void SSPanel::BorderWidth(int v) { touch(); p_.borderWidth = std::clamp(v, 0, 30); applyCaption(); }
-int SSPanel::Alignment() const { touch(); return p_.alignment; }
-void SSPanel::Alignment(int v) { touch(); p_.alignment = std::clamp(v, 0, 8); applyCaption(); }
-int SSPanel::Font3D() const { touch(); return p_.font3D; }
-void SSPanel::Font3D(int v) { touch(); p_.font3D = v; applyCaption(); }
-bool SSPanel::Outline() const { touch(); return p_.outline; }
-void SSPanel::Outline(bool v) { touch(); p_.outline = v; applyCaption(); }
-int SSPanel::FloodType() const { touch(); return p_.floodType; }
-void SSPanel::FloodType(int v) { touch(); p_.floodType = std::clamp(v, 0, 5); applyCaption(); }
-int SSPanel::FloodPercent() const { touch(); return p_.floodPercent; }
-void SSPanel::FloodPercent(int v) { touch(); p_.floodPercent = std::clamp(v, 0, 100); applyCaption(); }
-Color SSPanel::FloodColor() const { touch(); return p_.floodColor; }
-void SSPanel::FloodColor(Color c) { touch(); p_.floodColor = c; applyCaption(); }
-bool SSPanel::AutoSize() const { touch(); return p_.autoSize; }
-void SSPanel::AutoSize(bool v) { touch(); p_.autoSize = v; }
+int SSPanel::BevelOuter() const {
+  touch();
+  return p_.bevelOuter;
+}
+void SSPanel::BevelOuter(int v) {
+  touch();
+  p_.bevelOuter = std::clamp(v, 0, 2);
+  applyCaption();
+}
+int SSPanel::BevelInner() const {
+  touch();
+  return p_.bevelInner;
+}
+void SSPanel::BevelInner(int v) {
+  touch();
+  p_.bevelInner = std::clamp(v, 0, 2);
+  applyCaption();
+}
+int SSPanel::BevelWidth() const {
+  touch();
+  return p_.bevelWidth;
+}
+void SSPanel::BevelWidth(int v) {
+  touch();
+  p_.bevelWidth = std::clamp(v, 0, 30);
+  applyCaption();
+}
+int SSPanel::BorderWidth() const {
+  touch();
+  return p_.borderWidth;
+}
+void SSPanel::BorderWidth(int v) {
+  touch();
+  p_.borderWidth = std::clamp(v, 0, 30);
+  applyCaption();
+}
+int SSPanel::Alignment() const {
+  touch();
+  return p_.alignment;
+}
+void SSPanel::Alignment(int v) {
+  touch();
+  p_.alignment = std::clamp(v, 0, 8);
+  applyCaption();
+}
+int SSPanel::Font3D() const {
+  touch();
+  return p_.font3D;
+}
+void SSPanel::Font3D(int v) {
+  touch();
+  p_.font3D = v;
+  applyCaption();
+}
+bool SSPanel::Outline() const {
+  touch();
+  return p_.outline;
+}
+void SSPanel::Outline(bool v) {
+  touch();
+  p_.outline = v;
+  applyCaption();
+}
+int SSPanel::FloodType() const {
+  touch();
+  return p_.floodType;
+}
+void SSPanel::FloodType(int v) {
+  touch();
+  p_.floodType = std::clamp(v, 0, 5);
+  applyCaption();
+}
+int SSPanel::FloodPercent() const {
+  touch();
+  return p_.floodPercent;
+}
+void SSPanel::FloodPercent(int v) {
+  touch();
+  p_.floodPercent = std::clamp(v, 0, 100);
+  applyCaption();
+}
+Color SSPanel::FloodColor() const {
+  touch();
+  return p_.floodColor;
+}
+void SSPanel::FloodColor(Color c) {
+  touch();
+  p_.floodColor = c;
+  applyCaption();
+}
+bool SSPanel::AutoSize() const {
+  touch();
+  return p_.autoSize;
+}
+void SSPanel::AutoSize(bool v) {
+  touch();
+  p_.autoSize = v;
+}
 
 // SSRibbon.
 
@@ -213,7 +347,9 @@ SSRibbon::SSRibbon(Form& form, std::string name, int index)
     : Control(form, ControlKind::SSRibbon, std::move(name), index) {}
 
 void SSRibbon::resetProperties() { p_ = Props{}; }
-void SSRibbon::copyOwnProperties(const Control& from) { p_ = static_cast<const SSRibbon&>(from).p_; }
+void SSRibbon::copyOwnProperties(const Control& from) {
+  p_ = static_cast<const SSRibbon&>(from).p_;
+}
 
 QWidget* SSRibbon::createWidget(QWidget* parent) {
   auto* w = new PaintedWidget(parent, [this](QWidget* self) { paintRibbon(self); });
@@ -258,13 +394,37 @@ void SSRibbon::applyEnabled() {
   if (QWidget* w = widget()) w->update();
 }
 
-Picture SSRibbon::PictureUp() const { touch(); return p_.up; }
-void SSRibbon::PictureUp(const Picture& p) { touch(); p_.up = p; if (widget()) widget()->update(); }
-Picture SSRibbon::PictureDn() const { touch(); return p_.down; }
-void SSRibbon::PictureDn(const Picture& p) { touch(); p_.down = p; if (widget()) widget()->update(); }
-Picture SSRibbon::PictureDisabled() const { touch(); return p_.disabled; }
-void SSRibbon::PictureDisabled(const Picture& p) { touch(); p_.disabled = p; if (widget()) widget()->update(); }
-bool SSRibbon::Value() const { touch(); return p_.value; }
+Picture SSRibbon::PictureUp() const {
+  touch();
+  return p_.up;
+}
+void SSRibbon::PictureUp(const Picture& p) {
+  touch();
+  p_.up = p;
+  if (widget()) widget()->update();
+}
+Picture SSRibbon::PictureDn() const {
+  touch();
+  return p_.down;
+}
+void SSRibbon::PictureDn(const Picture& p) {
+  touch();
+  p_.down = p;
+  if (widget()) widget()->update();
+}
+Picture SSRibbon::PictureDisabled() const {
+  touch();
+  return p_.disabled;
+}
+void SSRibbon::PictureDisabled(const Picture& p) {
+  touch();
+  p_.disabled = p;
+  if (widget()) widget()->update();
+}
+bool SSRibbon::Value() const {
+  touch();
+  return p_.value;
+}
 void SSRibbon::Value(bool v) {
   touch();
   if (v == p_.value) return;
@@ -272,7 +432,8 @@ void SSRibbon::Value(bool v) {
   if (v && p_.groupNumber != 0) {
     // Ribbons of one group in one container act as option buttons.
     for (Control* c : parentForm().Controls()) {
-      if (c == this || c->kind() != ControlKind::SSRibbon || c->container() != container()) continue;
+      if (c == this || c->kind() != ControlKind::SSRibbon || c->container() != container())
+        continue;
       auto* r = static_cast<SSRibbon*>(c);
       if (r->p_.groupNumber == p_.groupNumber && r->p_.value) {
         r->p_.value = false;
@@ -283,18 +444,44 @@ void SSRibbon::Value(bool v) {
   if (widget()) widget()->update();
   if (parentForm().IsLoaded() && onClick) onClick();
 }
-int SSRibbon::GroupNumber() const { touch(); return p_.groupNumber; }
-void SSRibbon::GroupNumber(int v) { touch(); p_.groupNumber = std::max(0, v); }
-bool SSRibbon::GroupAllowAllUp() const { touch(); return p_.groupAllowAllUp; }
-void SSRibbon::GroupAllowAllUp(bool v) { touch(); p_.groupAllowAllUp = v; }
-int SSRibbon::BevelWidth() const { touch(); return p_.bevelWidth; }
-void SSRibbon::BevelWidth(int v) { touch(); p_.bevelWidth = std::clamp(v, 0, 10); if (widget()) widget()->update(); }
-bool SSRibbon::AutoSize() const { touch(); return p_.autoSize; }
-void SSRibbon::AutoSize(bool v) { touch(); p_.autoSize = v; }
+int SSRibbon::GroupNumber() const {
+  touch();
+  return p_.groupNumber;
+}
+void SSRibbon::GroupNumber(int v) {
+  touch();
+  p_.groupNumber = std::max(0, v);
+}
+bool SSRibbon::GroupAllowAllUp() const {
+  touch();
+  return p_.groupAllowAllUp;
+}
+void SSRibbon::GroupAllowAllUp(bool v) {
+  touch();
+  p_.groupAllowAllUp = v;
+}
+int SSRibbon::BevelWidth() const {
+  touch();
+  return p_.bevelWidth;
+}
+void SSRibbon::BevelWidth(int v) {
+  touch();
+  p_.bevelWidth = std::clamp(v, 0, 10);
+  if (widget()) widget()->update();
+}
+bool SSRibbon::AutoSize() const {
+  touch();
+  return p_.autoSize;
+}
+void SSRibbon::AutoSize(bool v) {
+  touch();
+  p_.autoSize = v;
+}
 
 // SSFrame, SSOption, SSCheck.
 
-SSFrame::SSFrame(Form& form, std::string name, int index) : Frame(form, ControlKind::SSFrame, std::move(name), index) {}
+SSFrame::SSFrame(Form& form, std::string name, int index)
+    : Frame(form, ControlKind::SSFrame, std::move(name), index) {}
 
 void SSFrame::resetProperties() {
   Frame::resetProperties();
@@ -311,16 +498,35 @@ void SSFrame::copyOwnProperties(const Control& from) {
   font3D_ = f.font3D_;
 }
 
-int SSFrame::ShadowStyle() const { touch(); return shadowStyle_; }
-void SSFrame::ShadowStyle(int v) { touch(); shadowStyle_ = v ? 1 : 0; }
-int SSFrame::Alignment() const { touch(); return alignment_; }
-void SSFrame::Alignment(int v) { touch(); alignment_ = std::clamp(v, 0, 2); }
-int SSFrame::Font3D() const { touch(); return font3D_; }
-void SSFrame::Font3D(int v) { touch(); font3D_ = v; }
+int SSFrame::ShadowStyle() const {
+  touch();
+  return shadowStyle_;
+}
+void SSFrame::ShadowStyle(int v) {
+  touch();
+  shadowStyle_ = v ? 1 : 0;
+}
+int SSFrame::Alignment() const {
+  touch();
+  return alignment_;
+}
+void SSFrame::Alignment(int v) {
+  touch();
+  alignment_ = std::clamp(v, 0, 2);
+}
+int SSFrame::Font3D() const {
+  touch();
+  return font3D_;
+}
+void SSFrame::Font3D(int v) {
+  touch();
+  font3D_ = v;
+}
 
 SSOption::SSOption(Form& form, std::string name, int index)
     : OptionButton(form, ControlKind::SSOption, std::move(name), index) {}
 
-SSCheck::SSCheck(Form& form, std::string name, int index) : CheckBox(form, ControlKind::SSCheck, std::move(name), index) {}
+SSCheck::SSCheck(Form& form, std::string name, int index)
+    : CheckBox(form, ControlKind::SSCheck, std::move(name), index) {}
 
 }  // namespace forms

@@ -77,7 +77,8 @@ class SSPanel : public Control, public Container {
   void Font3D(int v);
   bool Outline() const;
   void Outline(bool v);
-  // Flood fill: 0 none, 1 left to right, 2 right to left, 3 top to bottom, 4 bottom to top, 5 circle.
+  // Flood fill: 0 none, 1 left to right, 2 right to left, 3 top to bottom, 4 bottom to top, 5
+  // circle.
   int FloodType() const;
   void FloodType(int v);
   int FloodPercent() const;

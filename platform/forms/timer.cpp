@@ -1,20 +1,22 @@
 #include "platform/forms/timer.h"
 
 #include <QTimer>
-
 #include <algorithm>
 
 #include "platform/forms/form.h"
 
 namespace forms {
 
-Timer::Timer(Form& form, std::string name, int index) : Control(form, ControlKind::Timer, std::move(name), index) {}
+Timer::Timer(Form& form, std::string name, int index)
+    : Control(form, ControlKind::Timer, std::move(name), index) {}
 
 Timer::~Timer() {
   if (timer_) timer_->stop();
 }
 
-void Timer::copyOwnProperties(const Control& from) { interval_ = static_cast<const Timer&>(from).interval_; }
+void Timer::copyOwnProperties(const Control& from) {
+  interval_ = static_cast<const Timer&>(from).interval_;
+}
 
 QWidget* Timer::createWidget(QWidget*) { return nullptr; }
 
@@ -39,7 +41,10 @@ void Timer::restart() {
 
 void Timer::applyEnabled() { restart(); }
 
-int Timer::Interval() const { touch(); return interval_; }
+int Timer::Interval() const {
+  touch();
+  return interval_;
+}
 void Timer::Interval(int ms) {
   touch();
   interval_ = std::clamp(ms, 0, 65535);

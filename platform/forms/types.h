@@ -101,8 +101,8 @@ inline constexpr int vbKeyRight = 39;
 inline constexpr int vbKeyDown = 40;
 inline constexpr int vbKeyInsert = 45;
 inline constexpr int vbKeyDelete = 46;
-inline constexpr int vbKey0 = 48;  // '0'..'9' are 48..57
-inline constexpr int vbKeyA = 65;  // 'A'..'Z' are 65..90
+inline constexpr int vbKey0 = 48;    // '0'..'9' are 48..57
+inline constexpr int vbKeyA = 65;    // 'A'..'Z' are 65..90
 inline constexpr int vbKeyF1 = 112;  // F1..F12 are 112..123
 
 // Message box buttons, icons and results.
@@ -135,8 +135,8 @@ inline constexpr int vbFormControlMenu = 0;  // the user closed the window
 inline constexpr int vbFormCode = 1;         // Unload from code
 inline constexpr int vbAppWindows = 2;       // the session ends
 inline constexpr int vbAppTaskManager = 3;
-inline constexpr int vbFormMDIForm = 4;      // its MDI parent closes
-inline constexpr int vbFormOwner = 5;        // its owner closes
+inline constexpr int vbFormMDIForm = 4;  // its MDI parent closes
+inline constexpr int vbFormOwner = 5;    // its owner closes
 
 // Show styles.
 inline constexpr int vbModeless = 0;

@@ -1,6 +1,7 @@
 #include "platform/gui/answers.h"
 
-#include "platform/gui/lock_file.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -11,241 +12,254 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/gui/lock_file.h"
 
 namespace platform::gui {
 namespace {
 
 QString envPath(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? QString::fromLocal8Bit(value) : QString();
+  const char* value = std::getenv(name);
+  return value != nullptr ? QString::fromLocal8Bit(value) : QString();
 }
 
 enum class LineKind { Skip, Text, Field, Button };
 
 struct ParsedLine {
-    LineKind kind = LineKind::Skip;
-    QString value;
-    QString name;
+  LineKind kind = LineKind::Skip;
+  QString value;
+  QString name;
 };
 
 ParsedLine parseLine(QString line) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    const QString trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) return {};
-    const qsizetype lead = line.indexOf(trimmed.front());
-    const QString body = line.mid(lead);
-    if (body.startsWith(QLatin1String("text:"), Qt::CaseInsensitive))
-        return {LineKind::Text, body.mid(5), {}};
-    if (body.startsWith(QLatin1String("field:"), Qt::CaseInsensitive)) {
-        const QString rest = body.mid(6);
-        const qsizetype eq = rest.indexOf(QLatin1Char('='));
-        if (eq < 0) return {LineKind::Field, QString(), rest.trimmed()};
-        return {LineKind::Field, rest.mid(eq + 1), rest.left(eq).trimmed()};
-    }
-    return {LineKind::Button, trimmed, {}};
+  if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  const QString trimmed = line.trimmed();
+  if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) return {};
+  const qsizetype lead = line.indexOf(trimmed.front());
+  const QString body = line.mid(lead);
+  if (body.startsWith(QLatin1String("text:"), Qt::CaseInsensitive))
+    return {LineKind::Text, body.mid(5), {}};
+  if (body.startsWith(QLatin1String("field:"), Qt::CaseInsensitive)) {
+    const QString rest = body.mid(6);
+    const qsizetype eq = rest.indexOf(QLatin1Char('='));
+    if (eq < 0) return {LineKind::Field, QString(), rest.trimmed()};
+    return {LineKind::Field, rest.mid(eq + 1), rest.left(eq).trimmed()};
+  }
+  return {LineKind::Button, trimmed, {}};
 }
 
 // Reads one answer from lines[index...]; index moves past what was used.
 std::optional<Answer> consumeAnswer(const QStringList& lines, qsizetype& index) {
-    Answer answer;
-    bool any = false;
-    while (index < lines.size()) {
-        const ParsedLine parsed = parseLine(lines[index]);
-        ++index;
-        switch (parsed.kind) {
-        case LineKind::Skip: break;
-        case LineKind::Text: answer.text = parsed.value; any = true; break;
-        case LineKind::Field: answer.fields.emplace_back(parsed.name, parsed.value); any = true; break;
-        case LineKind::Button: answer.button = parsed.value; return answer;
-        }
+  Answer answer;
+  bool any = false;
+  while (index < lines.size()) {
+    const ParsedLine parsed = parseLine(lines[index]);
+    ++index;
+    switch (parsed.kind) {
+      case LineKind::Skip:
+        break;
+      case LineKind::Text:
+        answer.text = parsed.value;
+        any = true;
+        break;
+      case LineKind::Field:
+        answer.fields.emplace_back(parsed.name, parsed.value);
+        any = true;
+        break;
+      case LineKind::Button:
+        answer.button = parsed.value;
+        return answer;
     }
-    if (any) return answer;
-    return std::nullopt;
+  }
+  if (any) return answer;
+  return std::nullopt;
 }
 
 QByteArray prefixDigest(const QByteArray& data, qsizetype length) {
-    return QCryptographicHash::hash(QByteArrayView(data.constData(), length), QCryptographicHash::Sha1).toHex();
+  return QCryptographicHash::hash(QByteArrayView(data.constData(), length),
+                                  QCryptographicHash::Sha1)
+      .toHex();
 }
 
 // Next answer of the shared file; the position file FILE.pos holds the offset
 // consumed so far and a digest of the bytes before it, so a file rewritten with
 // other contents starts over while one that grew goes on.
 std::optional<Answer> takeFromFile(const QString& path) {
-    const LockFileGuard lock(path + QStringLiteral(".lock"));
-    if (!lock.locked()) {
-        std::fprintf(stderr, "Cannot lock the answer file %s; no answer taken.\n", qPrintable(path));
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        static std::once_flag warned;
-        std::call_once(warned, [&] {
-            std::fprintf(stderr, "Cannot read the answer file %s; boxes take their default buttons.\n",
-                         qPrintable(path));
-        });
-        return std::nullopt;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
+  const LockFileGuard lock(path + QStringLiteral(".lock"));
+  if (!lock.locked()) {
+    std::fprintf(stderr, "Cannot lock the answer file %s; no answer taken.\n", qPrintable(path));
+    return std::nullopt;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    static std::once_flag warned;
+    std::call_once(warned, [&] {
+      std::fprintf(stderr, "Cannot read the answer file %s; boxes take their default buttons.\n",
+                   qPrintable(path));
+    });
+    return std::nullopt;
+  }
+  const QByteArray data = file.readAll();
+  file.close();
 
-    const QString posPath = path + QStringLiteral(".pos");
-    qsizetype offset = 0;
-    {
-        QFile pos(posPath);
-        if (pos.open(QIODevice::ReadOnly)) {
-            const QList<QByteArray> parts = pos.readAll().trimmed().split(' ');
-            bool ok = false;
-            const qsizetype stored = parts.value(0).toLongLong(&ok);
-            if (ok && stored >= 0 && stored <= data.size() && parts.value(1) == prefixDigest(data, stored))
-                offset = stored;
-        }
+  const QString posPath = path + QStringLiteral(".pos");
+  qsizetype offset = 0;
+  {
+    QFile pos(posPath);
+    if (pos.open(QIODevice::ReadOnly)) {
+      const QList<QByteArray> parts = pos.readAll().trimmed().split(' ');
+      bool ok = false;
+      const qsizetype stored = parts.value(0).toLongLong(&ok);
+      if (ok && stored >= 0 && stored <= data.size() &&
+          parts.value(1) == prefixDigest(data, stored))
+        offset = stored;
     }
-    // Split what is left into lines, keeping each line's end offset.
-    QStringList lines;
-    std::vector<qsizetype> ends;
-    qsizetype at = offset;
-    while (at < data.size()) {
-        qsizetype nl = data.indexOf('\n', at);
-        const qsizetype end = nl < 0 ? data.size() : nl + 1;
-        lines << QString::fromUtf8(data.constData() + at, (nl < 0 ? data.size() : nl) - at);
-        ends.push_back(end);
-        at = end;
+  }
+  // Split what is left into lines, keeping each line's end offset.
+  QStringList lines;
+  std::vector<qsizetype> ends;
+  qsizetype at = offset;
+  while (at < data.size()) {
+    qsizetype nl = data.indexOf('\n', at);
+    const qsizetype end = nl < 0 ? data.size() : nl + 1;
+    lines << QString::fromUtf8(data.constData() + at, (nl < 0 ? data.size() : nl) - at);
+    ends.push_back(end);
+    at = end;
+  }
+  qsizetype index = 0;
+  std::optional<Answer> answer = consumeAnswer(lines, index);
+  const qsizetype newOffset = index == 0 ? offset : ends[std::size_t(index - 1)];
+  if (newOffset != offset) {
+    QSaveFile pos(posPath);
+    if (pos.open(QIODevice::WriteOnly)) {
+      pos.write(QByteArray::number(newOffset) + ' ' + prefixDigest(data, newOffset) + '\n');
+      pos.commit();
     }
-    qsizetype index = 0;
-    std::optional<Answer> answer = consumeAnswer(lines, index);
-    const qsizetype newOffset = index == 0 ? offset : ends[std::size_t(index - 1)];
-    if (newOffset != offset) {
-        QSaveFile pos(posPath);
-        if (pos.open(QIODevice::WriteOnly)) {
-            pos.write(QByteArray::number(newOffset) + ' ' + prefixDigest(data, newOffset) + '\n');
-            pos.commit();
-        }
-    }
-    if (answer) answer->origin = QStringLiteral("file");
-    return answer;
+  }
+  if (answer) answer->origin = QStringLiteral("file");
+  return answer;
 }
 
 // The process's scripted answers.
 struct AnswerBook {
-    std::mutex mutex;
-    bool scriptOn = false;
-    QStringList scriptLines;
+  std::mutex mutex;
+  bool scriptOn = false;
+  QStringList scriptLines;
 };
 
 AnswerBook& book() {
-    static AnswerBook b;
-    return b;
+  static AnswerBook b;
+  return b;
 }
 
 }  // namespace
 
 bool isSecretField(const QString& name) {
-    static const char* const secrets[] = {"password", "passwd", "pwd", "secret", "pin"};
-    const QString lower = name.toLower();
-    for (const char* word : secrets)
-        if (lower.contains(QLatin1String(word))) return true;
-    return false;
+  static const char* const secrets[] = {"password", "passwd", "pwd", "secret", "pin"};
+  const QString lower = name.toLower();
+  for (const char* word : secrets)
+    if (lower.contains(QLatin1String(word))) return true;
+  return false;
 }
 
 std::optional<QString> Answer::field(const QString& name) const {
-    for (const auto& [key, value] : fields)
-        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
-    return std::nullopt;
+  for (const auto& [key, value] : fields)
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  return std::nullopt;
 }
 
 bool answersScripted() {
-    {
-        std::lock_guard lock(book().mutex);
-        if (book().scriptOn) return true;
-    }
-    return !envPath("MARLOWICK_ANSWERS").isEmpty();
+  {
+    std::lock_guard lock(book().mutex);
+    if (book().scriptOn) return true;
+  }
+  return !envPath("MARLOWICK_ANSWERS").isEmpty();
 }
 
 std::optional<Answer> takeAnswer() {
-    {
-        AnswerBook& b = book();
-        std::lock_guard lock(b.mutex);
-        if (!b.scriptLines.isEmpty()) {
-            qsizetype index = 0;
-            std::optional<Answer> answer = consumeAnswer(b.scriptLines, index);
-            b.scriptLines.remove(0, index);
-            if (answer) {
-                answer->origin = QStringLiteral("script");
-                return answer;
-            }
-        }
+  {
+    AnswerBook& b = book();
+    std::lock_guard lock(b.mutex);
+    if (!b.scriptLines.isEmpty()) {
+      qsizetype index = 0;
+      std::optional<Answer> answer = consumeAnswer(b.scriptLines, index);
+      b.scriptLines.remove(0, index);
+      if (answer) {
+        answer->origin = QStringLiteral("script");
+        return answer;
+      }
     }
-    const QString path = envPath("MARLOWICK_ANSWERS");
-    if (path.isEmpty()) return std::nullopt;
-    return takeFromFile(path);
+  }
+  const QString path = envPath("MARLOWICK_ANSWERS");
+  if (path.isEmpty()) return std::nullopt;
+  return takeFromFile(path);
 }
 
 void pushAnswer(const QString& line) {
-    AnswerBook& b = book();
-    std::lock_guard lock(b.mutex);
-    b.scriptOn = true;
-    for (const QString& part : line.split(QLatin1Char('\n'))) b.scriptLines << part;
+  AnswerBook& b = book();
+  std::lock_guard lock(b.mutex);
+  b.scriptOn = true;
+  for (const QString& part : line.split(QLatin1Char('\n'))) b.scriptLines << part;
 }
 
 void pushAnswers(const std::vector<QString>& lines) {
-    for (const QString& line : lines) pushAnswer(line);
+  for (const QString& line : lines) pushAnswer(line);
 }
 
 void resetScript() {
-    AnswerBook& b = book();
-    std::lock_guard lock(b.mutex);
-    b.scriptOn = false;
-    b.scriptLines.clear();
+  AnswerBook& b = book();
+  std::lock_guard lock(b.mutex);
+  b.scriptOn = false;
+  b.scriptLines.clear();
 }
 
 std::vector<Answer> parseAnswers(const QString& text) {
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    std::vector<Answer> answers;
-    qsizetype index = 0;
-    while (auto answer = consumeAnswer(lines, index)) answers.push_back(std::move(*answer));
-    return answers;
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  std::vector<Answer> answers;
+  qsizetype index = 0;
+  while (auto answer = consumeAnswer(lines, index)) answers.push_back(std::move(*answer));
+  return answers;
 }
 
 void appendTranscript(const TranscriptRecord& record) {
-    const QString path = envPath("MARLOWICK_TRANSCRIPT");
-    if (path.isEmpty()) return;
-    QJsonObject o;
-    o.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
-    o.insert(QStringLiteral("pid"), qint64(::getpid()));
-    if (QCoreApplication::instance() != nullptr)
-        o.insert(QStringLiteral("program"), QCoreApplication::applicationName());
-    o.insert(QStringLiteral("kind"), record.kind);
-    o.insert(QStringLiteral("title"), record.title);
-    o.insert(QStringLiteral("text"), record.text);
-    if (!record.buttons.isEmpty()) o.insert(QStringLiteral("buttons"), record.buttons);
-    o.insert(QStringLiteral("answer"), record.answer);
-    o.insert(QStringLiteral("source"), record.source);
-    if (!record.note.isEmpty()) o.insert(QStringLiteral("note"), record.note);
-    if (!record.fields.empty()) {
-        QJsonObject fields;
-        for (const auto& [name, value] : record.fields)
-            fields.insert(name, isSecretField(name) ? QStringLiteral("***") : value);
-        o.insert(QStringLiteral("fields"), fields);
-    }
-    const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        static std::once_flag warned;
-        std::call_once(warned, [&] { std::fprintf(stderr, "Cannot write the transcript %s.\n", qPrintable(path)); });
-        return;
-    }
-    // One write per record: appends of several processes do not interleave.
-    const ssize_t written = ::write(fd, line.constData(), std::size_t(line.size()));
-    (void)written;
-    ::close(fd);
+  const QString path = envPath("MARLOWICK_TRANSCRIPT");
+  if (path.isEmpty()) return;
+  QJsonObject o;
+  o.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+  o.insert(QStringLiteral("pid"), qint64(::getpid()));
+  if (QCoreApplication::instance() != nullptr)
+    o.insert(QStringLiteral("program"), QCoreApplication::applicationName());
+  o.insert(QStringLiteral("kind"), record.kind);
+  o.insert(QStringLiteral("title"), record.title);
+  o.insert(QStringLiteral("text"), record.text);
+  if (!record.buttons.isEmpty()) o.insert(QStringLiteral("buttons"), record.buttons);
+  o.insert(QStringLiteral("answer"), record.answer);
+  o.insert(QStringLiteral("source"), record.source);
+  if (!record.note.isEmpty()) o.insert(QStringLiteral("note"), record.note);
+  if (!record.fields.empty()) {
+    QJsonObject fields;
+    for (const auto& [name, value] : record.fields)
+      fields.insert(name, isSecretField(name) ? QStringLiteral("***") : value);
+    o.insert(QStringLiteral("fields"), fields);
+  }
+  const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    static std::once_flag warned;
+    std::call_once(warned, [&] {
+      std::fprintf(stderr, "Cannot write the transcript %s.\n", qPrintable(path));
+    });
+    return;
+  }
+  // One write per record: appends of several processes do not interleave.
+  const ssize_t written = ::write(fd, line.constData(), std::size_t(line.size()));
+  (void)written;
+  ::close(fd);
 }
 
 }  // namespace platform::gui

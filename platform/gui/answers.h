@@ -20,7 +20,6 @@
 // The transcript (MARLOWICK_TRANSCRIPT=FILE) gets one JSON object a line.
 
 #include <QString>
-
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,13 +28,13 @@
 namespace platform::gui {
 
 struct Answer {
-    QString button;                                  // as written, e.g. "Yes"; empty when none
-    std::optional<QString> text;                     // from text:
-    std::vector<std::pair<QString, QString>> fields; // from field:, in order
-    QString origin;                                  // "script" or "file"
+  QString button;                                   // as written, e.g. "Yes"; empty when none
+  std::optional<QString> text;                      // from text:
+  std::vector<std::pair<QString, QString>> fields;  // from field:, in order
+  QString origin;                                   // "script" or "file"
 
-    // The value of a named field (first match), if given.
-    std::optional<QString> field(const QString& name) const;
+  // The value of a named field (first match), if given.
+  std::optional<QString> field(const QString& name) const;
 };
 
 // True when boxes and dialogs must not wait for a person: MARLOWICK_ANSWERS is
@@ -56,14 +55,14 @@ std::vector<Answer> parseAnswers(const QString& text);
 
 // One shown box or dialog.
 struct TranscriptRecord {
-    QString kind;      // "msgbox", "inputbox", "dialog", "print" ...
-    QString title;
-    QString text;
-    QString buttons;   // e.g. "YesNoCancel"
-    QString answer;    // the button (or result) given
-    QString source;    // "script", "file", "default", "user", "none"
-    QString note;      // why, when the answer was not used as given
-    std::vector<std::pair<QString, QString>> fields;
+  QString kind;  // "msgbox", "inputbox", "dialog", "print" ...
+  QString title;
+  QString text;
+  QString buttons;  // e.g. "YesNoCancel"
+  QString answer;   // the button (or result) given
+  QString source;   // "script", "file", "default", "user", "none"
+  QString note;     // why, when the answer was not used as given
+  std::vector<std::pair<QString, QString>> fields;
 };
 
 // True for field names that hold secrets ("password", "pwd", "pin", "secret" ...):

@@ -1,86 +1,84 @@
 #include "platform/gui/application.h"
 
-#include "platform/gui/fonts.h"
-#include "platform/gui/palette.h"
-#include "platform/gui/window_registry.h"
-
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/gui/fonts.h"
+#include "platform/gui/palette.h"
+#include "platform/gui/window_registry.h"
 
 namespace platform::gui {
 namespace {
 
 bool envSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
 }
 
 // The classic Windows look: grey faces, white fields, navy selection.
 QPalette classicPalette() {
-    QPalette p;
-    const QColor face = systemColor(15), shadow = systemColor(16), light = systemColor(20);
-    const QColor dark = systemColor(21), text = systemColor(8), window = systemColor(5);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Window, face);
-        p.setColor(group, QPalette::Button, face);
-        p.setColor(group, QPalette::Base, window);
-        p.setColor(group, QPalette::AlternateBase, face);
-        p.setColor(group, QPalette::WindowText, text);
-        p.setColor(group, QPalette::ButtonText, text);
-        p.setColor(group, QPalette::Text, text);
-        p.setColor(group, QPalette::Light, light);
-        p.setColor(group, QPalette::Midlight, systemColor(22));
-        p.setColor(group, QPalette::Mid, shadow);
-        p.setColor(group, QPalette::Dark, shadow);
-        p.setColor(group, QPalette::Shadow, dark);
-        p.setColor(group, QPalette::Highlight, systemColor(13));
-        p.setColor(group, QPalette::HighlightedText, systemColor(14));
-        p.setColor(group, QPalette::ToolTipBase, systemColor(24));
-        p.setColor(group, QPalette::ToolTipText, systemColor(23));
-        p.setColor(group, QPalette::BrightText, light);
-    }
-    p.setColor(QPalette::Disabled, QPalette::WindowText, shadow);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, shadow);
-    p.setColor(QPalette::Disabled, QPalette::Text, shadow);
-    p.setColor(QPalette::Disabled, QPalette::Base, face);
-    return p;
+  QPalette p;
+  const QColor face = systemColor(15), shadow = systemColor(16), light = systemColor(20);
+  const QColor dark = systemColor(21), text = systemColor(8), window = systemColor(5);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(group, QPalette::Window, face);
+    p.setColor(group, QPalette::Button, face);
+    p.setColor(group, QPalette::Base, window);
+    p.setColor(group, QPalette::AlternateBase, face);
+    p.setColor(group, QPalette::WindowText, text);
+    p.setColor(group, QPalette::ButtonText, text);
+    p.setColor(group, QPalette::Text, text);
+    p.setColor(group, QPalette::Light, light);
+    p.setColor(group, QPalette::Midlight, systemColor(22));
+    p.setColor(group, QPalette::Mid, shadow);
+    p.setColor(group, QPalette::Dark, shadow);
+    p.setColor(group, QPalette::Shadow, dark);
+    p.setColor(group, QPalette::Highlight, systemColor(13));
+    p.setColor(group, QPalette::HighlightedText, systemColor(14));
+    p.setColor(group, QPalette::ToolTipBase, systemColor(24));
+    p.setColor(group, QPalette::ToolTipText, systemColor(23));
+    p.setColor(group, QPalette::BrightText, light);
+  }
+  p.setColor(QPalette::Disabled, QPalette::WindowText, shadow);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, shadow);
+  p.setColor(QPalette::Disabled, QPalette::Text, shadow);
+  p.setColor(QPalette::Disabled, QPalette::Base, face);
+  return p;
 }
 
 }  // namespace
 
 bool displayAvailable() {
-    return envSet("QT_QPA_PLATFORM") || envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
+  return envSet("QT_QPA_PLATFORM") || envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
 }
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const AppOptions& options) {
-    if (options.offscreen) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    } else if (!displayAvailable()) {
-        std::fputs("No display found: running offscreen (set DISPLAY to see the windows).\n", stderr);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    auto app = std::make_unique<QApplication>(argc, argv);
-    if (!options.applicationName.isEmpty()) QApplication::setApplicationName(options.applicationName);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(style);
-    QApplication::setPalette(classicPalette());
-    QApplication::setFont(makeFont(FontSpec{}));
-    QApplication::setQuitOnLastWindowClosed(true);
-    enableAutoRegistration();
-    return app;
+  if (options.offscreen) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else if (!displayAvailable()) {
+    std::fputs("No display found: running offscreen (set DISPLAY to see the windows).\n", stderr);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  auto app = std::make_unique<QApplication>(argc, argv);
+  if (!options.applicationName.isEmpty()) QApplication::setApplicationName(options.applicationName);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+    QApplication::setStyle(style);
+  QApplication::setPalette(classicPalette());
+  QApplication::setFont(makeFont(FontSpec{}));
+  QApplication::setQuitOnLastWindowClosed(true);
+  enableAutoRegistration();
+  return app;
 }
 
-bool isOffscreen() {
-    return QGuiApplication::platformName() == QLatin1String("offscreen");
-}
+bool isOffscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 void doEvents() {
-    if (QCoreApplication::instance() == nullptr) return;
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (QCoreApplication::instance() == nullptr) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 }  // namespace platform::gui

@@ -5,14 +5,13 @@
 
 #include <QApplication>
 #include <QString>
-
 #include <memory>
 
 namespace platform::gui {
 
 struct AppOptions {
-    QString applicationName;   // shown nowhere; names the process for Qt
-    bool offscreen = false;    // force offscreen even when a display exists
+  QString applicationName;  // shown nowhere; names the process for Qt
+  bool offscreen = false;   // force offscreen even when a display exists
 };
 
 // True when a display is reachable (DISPLAY or WAYLAND_DISPLAY set) or the
@@ -23,7 +22,8 @@ bool displayAvailable();
 // it runs offscreen and says so once on standard error. argc must outlive
 // the application. Installs the window registry's listener, so every
 // top-level window that is shown can be found by other processes.
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const AppOptions& options = {});
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
+                                               const AppOptions& options = {});
 
 // True when the running application draws offscreen.
 bool isOffscreen();

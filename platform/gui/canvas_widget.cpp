@@ -7,35 +7,35 @@
 namespace platform::gui {
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.setChangeListener([this](const QRect& area) { update(area); });
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  canvas_.setChangeListener([this](const QRect& area) { update(area); });
 }
 
 void CanvasWidget::setAutoRedraw(bool on) {
-    autoRedraw_ = on;
-    update();
+  autoRedraw_ = on;
+  update();
 }
 
 QSize CanvasWidget::sizeHint() const { return canvas_.image().size(); }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
-    // The surface grows with the widget and never shrinks, so a drawing survives
-    // the window being made smaller and larger again.
-    const QSize size = event->size().expandedTo(canvas_.image().size());
-    canvas_.resize(size.width(), size.height());
-    QWidget::resizeEvent(event);
+  // The surface grows with the widget and never shrinks, so a drawing survives
+  // the window being made smaller and larger again.
+  const QSize size = event->size().expandedTo(canvas_.image().size());
+  canvas_.resize(size.width(), size.height());
+  QWidget::resizeEvent(event);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
-    if (!autoRedraw_) {
-        // Without a persistent drawing the Paint handler draws afresh each time.
-        canvas_.setChangeListener({});
-        canvas_.cls();
-        if (paintHandler_) paintHandler_(canvas_);
-        canvas_.setChangeListener([this](const QRect& area) { update(area); });
-    }
-    QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+  if (!autoRedraw_) {
+    // Without a persistent drawing the Paint handler draws afresh each time.
+    canvas_.setChangeListener({});
+    canvas_.cls();
+    if (paintHandler_) paintHandler_(canvas_);
+    canvas_.setChangeListener([this](const QRect& area) { update(area); });
+  }
+  QPainter painter(this);
+  painter.drawImage(event->rect(), canvas_.image(), event->rect());
 }
 
 }  // namespace platform::gui

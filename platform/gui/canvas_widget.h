@@ -4,38 +4,37 @@
 // shows it; with it off, each paint erases the canvas and calls the paint
 // handler, which draws afresh.
 
-#include "platform/gui/canvas.h"
-
 #include <QWidget>
-
 #include <functional>
+
+#include "platform/gui/canvas.h"
 
 namespace platform::gui {
 
 class CanvasWidget : public QWidget {
-    Q_OBJECT
-public:
-    explicit CanvasWidget(QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit CanvasWidget(QWidget* parent = nullptr);
 
-    Canvas& canvas() { return canvas_; }
-    const Canvas& canvas() const { return canvas_; }
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
 
-    bool autoRedraw() const { return autoRedraw_; }
-    void setAutoRedraw(bool on);
+  bool autoRedraw() const { return autoRedraw_; }
+  void setAutoRedraw(bool on);
 
-    // The Paint event of a surface without autoRedraw.
-    void setPaintHandler(std::function<void(Canvas&)> handler) { paintHandler_ = std::move(handler); }
+  // The Paint event of a surface without autoRedraw.
+  void setPaintHandler(std::function<void(Canvas&)> handler) { paintHandler_ = std::move(handler); }
 
-    QSize sizeHint() const override;
+  QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
-private:
-    Canvas canvas_;
-    bool autoRedraw_ = true;
-    std::function<void(Canvas&)> paintHandler_;
+ private:
+  Canvas canvas_;
+  bool autoRedraw_ = true;
+  std::function<void(Canvas&)> paintHandler_;
 };
 
 }  // namespace platform::gui

@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QString>
-
 #include <array>
 #include <string>
 #include <string_view>
@@ -14,14 +13,14 @@
 namespace platform::gui {
 
 struct FontSpec {
-    std::string name = "MS Sans Serif";
-    double size = 8.25;  // points
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeout = false;
+  std::string name = "MS Sans Serif";
+  double size = 8.25;  // points
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
 
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
 // Installed family for a suite face, case-insensitively: "MS Sans Serif",
@@ -48,7 +47,8 @@ const GlyphTable& symbolGlyphs();
 
 // Registers a private face's table (and the family that draws it). A later
 // registration of the same face replaces the earlier one.
-void registerPrivateFont(std::string_view face, const GlyphTable& table, const QString& family = {});
+void registerPrivateFont(std::string_view face, const GlyphTable& table,
+                         const QString& family = {});
 
 // True for faces whose bytes go through a table rather than Windows-1252.
 bool faceHasGlyphTable(std::string_view face);

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,31 +16,31 @@ class QSocketNotifier;
 namespace platform::gui {
 
 class LocalServer : public QObject {
-public:
-    explicit LocalServer(QObject* parent = nullptr);
-    ~LocalServer() override;
+ public:
+  explicit LocalServer(QObject* parent = nullptr);
+  ~LocalServer() override;
 
-    // Listens at a socket path (a stale socket there is replaced).
-    bool listen(const QString& path);
-    QString path() const { return path_; }
-    void close();
+  // Listens at a socket path (a stale socket there is replaced).
+  bool listen(const QString& path);
+  QString path() const { return path_; }
+  void close();
 
-    // Reply for a request line (without its line end).
-    std::function<QByteArray(const QByteArray&)> handler;
+  // Reply for a request line (without its line end).
+  std::function<QByteArray(const QByteArray&)> handler;
 
-private:
-    struct Client {
-        std::unique_ptr<QSocketNotifier> notifier;
-        QByteArray buffer;
-    };
-    void acceptClients();
-    void readClient(int fd);
-    void dropClient(int fd);
+ private:
+  struct Client {
+    std::unique_ptr<QSocketNotifier> notifier;
+    QByteArray buffer;
+  };
+  void acceptClients();
+  void readClient(int fd);
+  void dropClient(int fd);
 
-    int fd_ = -1;
-    QString path_;
-    std::unique_ptr<QSocketNotifier> notifier_;
-    std::map<int, Client> clients_;
+  int fd_ = -1;
+  QString path_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+  std::map<int, Client> clients_;
 };
 
 // Sends one line and waits for the reply line; nullopt when nobody listens or

@@ -1,186 +1,213 @@
 #include "platform/gui/message_box.h"
 
-#include "platform/base/text.h"
-#include "platform/gui/answers.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <array>
 #include <cstdio>
 #include <vector>
+
+#include "platform/base/text.h"
+#include "platform/gui/answers.h"
 
 namespace platform::gui {
 namespace {
 
 std::vector<Button> buttonsOf(Buttons set) {
-    switch (set) {
-    case Buttons::OK: return {Button::OK};
-    case Buttons::OKCancel: return {Button::OK, Button::Cancel};
-    case Buttons::AbortRetryIgnore: return {Button::Abort, Button::Retry, Button::Ignore};
-    case Buttons::YesNoCancel: return {Button::Yes, Button::No, Button::Cancel};
-    case Buttons::YesNo: return {Button::Yes, Button::No};
-    case Buttons::RetryCancel: return {Button::Retry, Button::Cancel};
-    }
-    return {Button::OK};
+  switch (set) {
+    case Buttons::OK:
+      return {Button::OK};
+    case Buttons::OKCancel:
+      return {Button::OK, Button::Cancel};
+    case Buttons::AbortRetryIgnore:
+      return {Button::Abort, Button::Retry, Button::Ignore};
+    case Buttons::YesNoCancel:
+      return {Button::Yes, Button::No, Button::Cancel};
+    case Buttons::YesNo:
+      return {Button::Yes, Button::No};
+    case Buttons::RetryCancel:
+      return {Button::Retry, Button::Cancel};
+  }
+  return {Button::OK};
 }
 
 // The caption each button shows.
 QString captionOf(Button b) {
-    switch (b) {
-    case Button::OK: return QStringLiteral("OK");
-    case Button::Cancel: return QStringLiteral("Cancel");
-    case Button::Abort: return QStringLiteral("&Abort");
-    case Button::Retry: return QStringLiteral("&Retry");
-    case Button::Ignore: return QStringLiteral("&Ignore");
-    case Button::Yes: return QStringLiteral("&Yes");
-    case Button::No: return QStringLiteral("&No");
-    }
-    return {};
+  switch (b) {
+    case Button::OK:
+      return QStringLiteral("OK");
+    case Button::Cancel:
+      return QStringLiteral("Cancel");
+    case Button::Abort:
+      return QStringLiteral("&Abort");
+    case Button::Retry:
+      return QStringLiteral("&Retry");
+    case Button::Ignore:
+      return QStringLiteral("&Ignore");
+    case Button::Yes:
+      return QStringLiteral("&Yes");
+    case Button::No:
+      return QStringLiteral("&No");
+  }
+  return {};
 }
 
 QMessageBox::Icon qtIcon(Icon icon) {
-    switch (icon) {
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::None: break;
-    }
-    return QMessageBox::NoIcon;
+  switch (icon) {
+    case Icon::Critical:
+      return QMessageBox::Critical;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::Exclamation:
+      return QMessageBox::Warning;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
 }
 
 // The button that Escape and the close box give: Cancel where there is one,
 // OK in a box with OK alone; none otherwise (such a box must be answered).
 std::optional<Button> escapeOf(Buttons set) {
-    for (Button b : buttonsOf(set))
-        if (b == Button::Cancel) return b;
-    if (set == Buttons::OK) return Button::OK;
-    return std::nullopt;
+  for (Button b : buttonsOf(set))
+    if (b == Button::Cancel) return b;
+  if (set == Buttons::OK) return Button::OK;
+  return std::nullopt;
 }
 
 Button showReal(QWidget* owner, const QString& text, const QString& title, Buttons set, Icon icon,
                 Button defaultButton, bool systemModal) {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(qtIcon(icon), title, shown, QMessageBox::NoButton, owner != nullptr ? owner->window() : nullptr);
-    box.setTextFormat(Qt::PlainText);
-    std::vector<std::pair<QPushButton*, Button>> map;
-    for (Button b : buttonsOf(set)) {
-        // Action role keeps the buttons in the order of the set.
-        QPushButton* push = box.addButton(captionOf(b), QMessageBox::ActionRole);
-        map.emplace_back(push, b);
-        if (b == defaultButton) box.setDefaultButton(push);
-    }
-    const std::optional<Button> escape = escapeOf(set);
-    for (auto& [push, b] : map)
-        if (escape && b == *escape) box.setEscapeButton(push);
-    if (systemModal) {
-        box.setWindowModality(Qt::ApplicationModal);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    } else if (owner != nullptr) {
-        // An owned box blocks its owner's window only, as on Windows, so a
-        // modeless dialog of the same program stays usable while it is up.
-        box.setWindowModality(Qt::WindowModal);
-    }
-    box.exec();
-    for (auto& [push, b] : map)
-        if (box.clickedButton() == push) return b;
-    return escape.value_or(defaultButton);
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QMessageBox box(qtIcon(icon), title, shown, QMessageBox::NoButton,
+                  owner != nullptr ? owner->window() : nullptr);
+  box.setTextFormat(Qt::PlainText);
+  std::vector<std::pair<QPushButton*, Button>> map;
+  for (Button b : buttonsOf(set)) {
+    // Action role keeps the buttons in the order of the set.
+    QPushButton* push = box.addButton(captionOf(b), QMessageBox::ActionRole);
+    map.emplace_back(push, b);
+    if (b == defaultButton) box.setDefaultButton(push);
+  }
+  const std::optional<Button> escape = escapeOf(set);
+  for (auto& [push, b] : map)
+    if (escape && b == *escape) box.setEscapeButton(push);
+  if (systemModal) {
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  } else if (owner != nullptr) {
+    // An owned box blocks its owner's window only, as on Windows, so a
+    // modeless dialog of the same program stays usable while it is up.
+    box.setWindowModality(Qt::WindowModal);
+  }
+  box.exec();
+  for (auto& [push, b] : map)
+    if (box.clickedButton() == push) return b;
+  return escape.value_or(defaultButton);
 }
 
 }  // namespace
 
 QString buttonName(Button button) {
-    switch (button) {
-    case Button::OK: return QStringLiteral("OK");
-    case Button::Cancel: return QStringLiteral("Cancel");
-    case Button::Abort: return QStringLiteral("Abort");
-    case Button::Retry: return QStringLiteral("Retry");
-    case Button::Ignore: return QStringLiteral("Ignore");
-    case Button::Yes: return QStringLiteral("Yes");
-    case Button::No: return QStringLiteral("No");
-    }
-    return {};
+  switch (button) {
+    case Button::OK:
+      return QStringLiteral("OK");
+    case Button::Cancel:
+      return QStringLiteral("Cancel");
+    case Button::Abort:
+      return QStringLiteral("Abort");
+    case Button::Retry:
+      return QStringLiteral("Retry");
+    case Button::Ignore:
+      return QStringLiteral("Ignore");
+    case Button::Yes:
+      return QStringLiteral("Yes");
+    case Button::No:
+      return QStringLiteral("No");
+  }
+  return {};
 }
 
 QString buttonsName(Buttons buttons) {
-    QString name;
-    for (Button b : buttonsOf(buttons)) name += buttonName(b);
-    return name;
+  QString name;
+  for (Button b : buttonsOf(buttons)) name += buttonName(b);
+  return name;
 }
 
 int buttonCount(Buttons buttons) { return int(buttonsOf(buttons).size()); }
 
 Button buttonAt(Buttons buttons, int index) {
-    const std::vector<Button> all = buttonsOf(buttons);
-    if (index < 0 || index >= int(all.size())) return all.front();
-    return all[std::size_t(index)];
+  const std::vector<Button> all = buttonsOf(buttons);
+  if (index < 0 || index >= int(all.size())) return all.front();
+  return all[std::size_t(index)];
 }
 
-Button MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons, Icon icon,
-                  int defaultButton, bool systemModal) {
-    const Button fallback = buttonAt(buttons, defaultButton);
-    TranscriptRecord record;
-    record.kind = QStringLiteral("msgbox");
-    record.title = title;
-    record.text = text;
-    record.buttons = buttonsName(buttons);
+Button MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
+                  Icon icon, int defaultButton, bool systemModal) {
+  const Button fallback = buttonAt(buttons, defaultButton);
+  TranscriptRecord record;
+  record.kind = QStringLiteral("msgbox");
+  record.title = title;
+  record.text = text;
+  record.buttons = buttonsName(buttons);
 
-    if (answersScripted() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        Button result = fallback;
-        if (std::optional<Answer> answer = takeAnswer()) {
-            bool matched = false;
-            for (Button b : buttonsOf(buttons)) {
-                if (answer->button.compare(buttonName(b), Qt::CaseInsensitive) == 0) {
-                    result = b;
-                    matched = true;
-                }
-            }
-            if (matched) {
-                record.source = answer->origin;
-            } else {
-                record.source = QStringLiteral("default");
-                record.note = QStringLiteral("answer \"%1\" is not a button of this box").arg(answer->button);
-                std::fprintf(stderr, "Message box \"%s\": answer \"%s\" is not one of %s; taking %s.\n",
-                             qPrintable(title), qPrintable(answer->button), qPrintable(record.buttons),
-                             qPrintable(buttonName(fallback)));
-            }
-        } else {
-            record.source = QStringLiteral("default");
-            record.note = QStringLiteral("no answer left");
+  if (answersScripted() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    Button result = fallback;
+    if (std::optional<Answer> answer = takeAnswer()) {
+      bool matched = false;
+      for (Button b : buttonsOf(buttons)) {
+        if (answer->button.compare(buttonName(b), Qt::CaseInsensitive) == 0) {
+          result = b;
+          matched = true;
         }
-        record.answer = buttonName(result);
-        appendTranscript(record);
-        return result;
+      }
+      if (matched) {
+        record.source = answer->origin;
+      } else {
+        record.source = QStringLiteral("default");
+        record.note =
+            QStringLiteral("answer \"%1\" is not a button of this box").arg(answer->button);
+        std::fprintf(stderr, "Message box \"%s\": answer \"%s\" is not one of %s; taking %s.\n",
+                     qPrintable(title), qPrintable(answer->button), qPrintable(record.buttons),
+                     qPrintable(buttonName(fallback)));
+      }
+    } else {
+      record.source = QStringLiteral("default");
+      record.note = QStringLiteral("no answer left");
     }
-
-    const Button result = showReal(owner, text, title, buttons, icon, fallback, systemModal);
     record.answer = buttonName(result);
-    record.source = QStringLiteral("user");
     appendTranscript(record);
     return result;
+  }
+
+  const Button result = showReal(owner, text, title, buttons, icon, fallback, systemModal);
+  record.answer = buttonName(result);
+  record.source = QStringLiteral("user");
+  appendTranscript(record);
+  return result;
 }
 
-Button MessageBox(QWidget* owner, std::string_view text, std::string_view title, Buttons buttons, Icon icon,
-                  int defaultButton, bool systemModal) {
-    return MessageBox(owner, platform::text::fromCp1252(text), platform::text::fromCp1252(title), buttons, icon,
-                      defaultButton, systemModal);
+Button MessageBox(QWidget* owner, std::string_view text, std::string_view title, Buttons buttons,
+                  Icon icon, int defaultButton, bool systemModal) {
+  return MessageBox(owner, platform::text::fromCp1252(text), platform::text::fromCp1252(title),
+                    buttons, icon, defaultButton, systemModal);
 }
 
-int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title, std::uint32_t flags) {
-    std::uint32_t set = flags & 0xfu;
-    if (set > 5) set = 0;
-    std::uint32_t iconBits = flags & 0xf0u;
-    const Icon icon = iconBits == 0x10 ? Icon::Critical
-                      : iconBits == 0x20 ? Icon::Question
-                      : iconBits == 0x30 ? Icon::Exclamation
-                      : iconBits == 0x40 ? Icon::Information
-                                         : Icon::None;
-    const int defaultButton = int((flags & 0xf00u) >> 8);
-    const bool systemModal = (flags & 0x1000u) != 0;
-    return int(MessageBox(owner, text, title, Buttons(set), icon, defaultButton, systemModal));
+int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title,
+                    std::uint32_t flags) {
+  std::uint32_t set = flags & 0xfu;
+  if (set > 5) set = 0;
+  std::uint32_t iconBits = flags & 0xf0u;
+  const Icon icon = iconBits == 0x10   ? Icon::Critical
+                    : iconBits == 0x20 ? Icon::Question
+                    : iconBits == 0x30 ? Icon::Exclamation
+                    : iconBits == 0x40 ? Icon::Information
+                                       : Icon::None;
+  const int defaultButton = int((flags & 0xf00u) >> 8);
+  const bool systemModal = (flags & 0x1000u) != 0;
+  return int(MessageBox(owner, text, title, Buttons(set), icon, defaultButton, systemModal));
 }
 
 }  // namespace platform::gui

@@ -5,7 +5,6 @@
 // transcript.
 
 #include <QString>
-
 #include <cstdint>
 #include <string_view>
 
@@ -14,19 +13,32 @@ class QWidget;
 namespace platform::gui {
 
 // Button sets and their numbers in the old interfaces.
-enum class Buttons { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
-enum class Icon { None = 0, Critical = 0x10, Question = 0x20, Exclamation = 0x30, Information = 0x40 };
+enum class Buttons {
+  OK = 0,
+  OKCancel = 1,
+  AbortRetryIgnore = 2,
+  YesNoCancel = 3,
+  YesNo = 4,
+  RetryCancel = 5
+};
+enum class Icon {
+  None = 0,
+  Critical = 0x10,
+  Question = 0x20,
+  Exclamation = 0x30,
+  Information = 0x40
+};
 // Which button answered (numbers of the old interfaces: IDOK = vbOK = 1 ...).
 enum class Button { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 // defaultButton is 0, 1 or 2 (first, second, third button of the set).
 Button MessageBox(QWidget* owner, const QString& text, const QString& title,
-                  Buttons buttons = Buttons::OK, Icon icon = Icon::None,
-                  int defaultButton = 0, bool systemModal = false);
+                  Buttons buttons = Buttons::OK, Icon icon = Icon::None, int defaultButton = 0,
+                  bool systemModal = false);
 // The same for 8-bit (Windows-1252) texts.
 Button MessageBox(QWidget* owner, std::string_view text, std::string_view title,
-                  Buttons buttons = Buttons::OK, Icon icon = Icon::None,
-                  int defaultButton = 0, bool systemModal = false);
+                  Buttons buttons = Buttons::OK, Icon icon = Icon::None, int defaultButton = 0,
+                  bool systemModal = false);
 
 // The style flags of the old interfaces (buttons | icon | 0x100/0x200 default
 // button 2/3 | 0x1000 system modal) -> one call; the result is the button number.

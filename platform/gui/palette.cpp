@@ -37,24 +37,24 @@ constexpr std::array<QRgb, 25> kSystemColors = {
 bool isPaletteIndex(int n) { return n >= 0 && n < int(kClassicPalette.size()); }
 
 QColor qbColor(int n) {
-    if (!isPaletteIndex(n)) return {};
-    return QColor::fromRgb(kClassicPalette[std::size_t(n)]);
+  if (!isPaletteIndex(n)) return {};
+  return QColor::fromRgb(kClassicPalette[std::size_t(n)]);
 }
 
 QColor systemColor(int index) {
-    if (index < 0 || index >= int(kSystemColors.size())) return {};
-    return QColor::fromRgb(kSystemColors[std::size_t(index)]);
+  if (index < 0 || index >= int(kSystemColors.size())) return {};
+  return QColor::fromRgb(kSystemColors[std::size_t(index)]);
 }
 
 QColor colorFromValue(std::uint32_t value) {
-    if ((value & 0xff000000u) == 0x80000000u) return systemColor(int(value & 0x00ffffffu));
-    if ((value & 0xff000000u) != 0) return {};
-    return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
+  if ((value & 0xff000000u) == 0x80000000u) return systemColor(int(value & 0x00ffffffu));
+  if ((value & 0xff000000u) != 0) return {};
+  return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
 }
 
 std::uint32_t valueFromColor(const QColor& color) {
-    const QColor rgb = color.toRgb();
-    return rgbValue(rgb.red(), rgb.green(), rgb.blue());
+  const QColor rgb = color.toRgb();
+  return rgbValue(rgb.red(), rgb.green(), rgb.blue());
 }
 
 }  // namespace platform::gui

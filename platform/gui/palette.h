@@ -4,7 +4,6 @@
 // system colours 0x800000nn).
 
 #include <QColor>
-
 #include <array>
 #include <cstdint>
 
@@ -30,7 +29,7 @@ QColor colorFromValue(std::uint32_t value);
 std::uint32_t valueFromColor(const QColor& color);
 // The RGB(r, g, b) function of the old interfaces.
 constexpr std::uint32_t rgbValue(int r, int g, int b) {
-    return std::uint32_t(r & 0xff) | (std::uint32_t(g & 0xff) << 8) | (std::uint32_t(b & 0xff) << 16);
+  return std::uint32_t(r & 0xff) | (std::uint32_t(g & 0xff) << 8) | (std::uint32_t(b & 0xff) << 16);
 }
 
 }  // namespace platform::gui

@@ -1,7 +1,5 @@
 #include "platform/gui/printing.h"
 
-#include "platform/gui/answers.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -9,8 +7,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-
 #include <cstdlib>
+
+#include "platform/gui/answers.h"
 
 namespace platform::gui {
 namespace {
@@ -18,158 +17,166 @@ namespace {
 constexpr int kFileResolution = 300;  // dots per inch of the PDF "printer"
 
 QString safeDocumentName(const QString& name) {
-    QString out;
-    for (QChar c : name) {
-        const bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char(' ') ||
-                           c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_');
-        out += plain ? c : QLatin1Char('_');
-    }
-    out = out.trimmed().left(60);
-    while (out.startsWith(QLatin1Char('.'))) out.remove(0, 1);
-    return out.isEmpty() ? QStringLiteral("document") : out;
+  QString out;
+  for (QChar c : name) {
+    const bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char(' ') ||
+                       c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_');
+    out += plain ? c : QLatin1Char('_');
+  }
+  out = out.trimmed().left(60);
+  while (out.startsWith(QLatin1Char('.'))) out.remove(0, 1);
+  return out.isEmpty() ? QStringLiteral("document") : out;
 }
 
 // Creates the next free "NNNN-name.pdf" in dir (never overwriting a file).
 QString claimNumberedFile(const QString& dir, const QString& documentName) {
-    QDir().mkpath(dir);
-    static const QRegularExpression numbered(QStringLiteral("^(\\d{4,})-"));
-    int next = 1;
-    for (const QString& entry : QDir(dir).entryList(QDir::Files)) {
-        const QRegularExpressionMatch m = numbered.match(entry);
-        if (m.hasMatch()) next = std::max(next, m.captured(1).toInt() + 1);
-    }
-    const QString name = safeDocumentName(documentName);
-    for (int attempt = 0; attempt < 1000; ++attempt, ++next) {
-        const QString path = QDir(dir).filePath(QStringLiteral("%1-%2.pdf").arg(next, 4, 10, QLatin1Char('0')).arg(name));
-        QFile claim(path);
-        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-    }
-    return {};
+  QDir().mkpath(dir);
+  static const QRegularExpression numbered(QStringLiteral("^(\\d{4,})-"));
+  int next = 1;
+  for (const QString& entry : QDir(dir).entryList(QDir::Files)) {
+    const QRegularExpressionMatch m = numbered.match(entry);
+    if (m.hasMatch()) next = std::max(next, m.captured(1).toInt() + 1);
+  }
+  const QString name = safeDocumentName(documentName);
+  for (int attempt = 0; attempt < 1000; ++attempt, ++next) {
+    const QString path = QDir(dir).filePath(
+        QStringLiteral("%1-%2.pdf").arg(next, 4, 10, QLatin1Char('0')).arg(name));
+    QFile claim(path);
+    if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
+  }
+  return {};
 }
 
 void record(const QString& kind, const QString& title, const QString& text, const QString& answer,
             const QString& source, int pages = -1) {
-    TranscriptRecord r;
-    r.kind = kind;
-    r.title = title;
-    r.text = text;
-    r.answer = answer;
-    r.source = source;
-    if (pages >= 0) r.fields.emplace_back(QStringLiteral("pages"), QString::number(pages));
-    appendTranscript(r);
+  TranscriptRecord r;
+  r.kind = kind;
+  r.title = title;
+  r.text = text;
+  r.answer = answer;
+  r.source = source;
+  if (pages >= 0) r.fields.emplace_back(QStringLiteral("pages"), QString::number(pages));
+  appendTranscript(r);
 }
 
 }  // namespace
 
 QString printToFolder() {
-    const char* value = std::getenv("MARLOWICK_PRINT_TO");
-    return value != nullptr ? QString::fromLocal8Bit(value) : QString();
+  const char* value = std::getenv("MARLOWICK_PRINT_TO");
+  return value != nullptr ? QString::fromLocal8Bit(value) : QString();
 }
 
 Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    if (!printToFolder().isEmpty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setResolution(kFileResolution);
-    }
-    setFont(FontSpec{"Courier New", 10});
+  if (!printToFolder().isEmpty()) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setResolution(kFileResolution);
+  }
+  setFont(FontSpec{"Courier New", 10});
 }
 
 Printer::~Printer() {
-    if (isActive()) abort();
+  if (isActive()) abort();
 }
 
 bool Printer::choose(QWidget* owner, bool setupOnly) {
-    const QString title = setupOnly ? QStringLiteral("Print Setup") : QStringLiteral("Print");
-    if (!printToFolder().isEmpty()) return true;
-    if (answersScripted()) {
-        const std::optional<Answer> answer = takeAnswer();
-        const bool cancel = answer && answer->button.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
-        record(QStringLiteral("printdialog"), title, {}, cancel ? QStringLiteral("Cancel") : QStringLiteral("OK"),
-               answer ? answer->origin : QStringLiteral("default"));
-        return !cancel;
-    }
-    QPrintDialog dialog(printer_.get(), owner);
-    dialog.setWindowTitle(title);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    record(QStringLiteral("printdialog"), title, {}, ok ? QStringLiteral("OK") : QStringLiteral("Cancel"),
-           QStringLiteral("user"));
-    return ok;
+  const QString title = setupOnly ? QStringLiteral("Print Setup") : QStringLiteral("Print");
+  if (!printToFolder().isEmpty()) return true;
+  if (answersScripted()) {
+    const std::optional<Answer> answer = takeAnswer();
+    const bool cancel =
+        answer && answer->button.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
+    record(QStringLiteral("printdialog"), title, {},
+           cancel ? QStringLiteral("Cancel") : QStringLiteral("OK"),
+           answer ? answer->origin : QStringLiteral("default"));
+    return !cancel;
+  }
+  QPrintDialog dialog(printer_.get(), owner);
+  dialog.setWindowTitle(title);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  record(QStringLiteral("printdialog"), title, {},
+         ok ? QStringLiteral("OK") : QStringLiteral("Cancel"), QStringLiteral("user"));
+  return ok;
 }
 
 bool Printer::begin(const QString& documentName) {
-    if (isActive()) return false;
-    documentName_ = documentName;
-    outputFile_.clear();
-    const QString folder = printToFolder();
-    if (!folder.isEmpty()) {
-        outputFile_ = claimNumberedFile(folder, documentName);
-        if (outputFile_.isEmpty()) return false;
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(outputFile_);
-    }
-    printer_->setDocName(documentName);
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
-        painter_.reset();
-        if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
-        return false;
-    }
-    pages_ = 1;
-    font_ = makeFont(FontSpec{"Courier New", 10}, resolution());
-    return true;
+  if (isActive()) return false;
+  documentName_ = documentName;
+  outputFile_.clear();
+  const QString folder = printToFolder();
+  if (!folder.isEmpty()) {
+    outputFile_ = claimNumberedFile(folder, documentName);
+    if (outputFile_.isEmpty()) return false;
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(outputFile_);
+  }
+  printer_->setDocName(documentName);
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(printer_.get())) {
+    painter_.reset();
+    if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
+    return false;
+  }
+  pages_ = 1;
+  font_ = makeFont(FontSpec{"Courier New", 10}, resolution());
+  return true;
 }
 
 bool Printer::isActive() const { return painter_ != nullptr && painter_->isActive(); }
 
 bool Printer::newPage() {
-    if (!isActive()) return false;
-    if (!printer_->newPage()) return false;
-    ++pages_;
-    return true;
+  if (!isActive()) return false;
+  if (!printer_->newPage()) return false;
+  ++pages_;
+  return true;
 }
 
 bool Printer::end() {
-    if (!isActive()) return false;
-    const bool ok = painter_->end();
-    painter_.reset();
-    record(QStringLiteral("print"), documentName_, outputFile_, ok ? QStringLiteral("printed") : QStringLiteral("failed"),
-           outputFile_.isEmpty() ? QStringLiteral("printer") : QStringLiteral("folder"), pages_);
-    return ok;
+  if (!isActive()) return false;
+  const bool ok = painter_->end();
+  painter_.reset();
+  record(QStringLiteral("print"), documentName_, outputFile_,
+         ok ? QStringLiteral("printed") : QStringLiteral("failed"),
+         outputFile_.isEmpty() ? QStringLiteral("printer") : QStringLiteral("folder"), pages_);
+  return ok;
 }
 
 void Printer::abort() {
-    if (painter_ == nullptr) return;
-    printer_->abort();
-    if (painter_->isActive()) painter_->end();
-    painter_.reset();
-    if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
-    record(QStringLiteral("print"), documentName_, outputFile_, QStringLiteral("aborted"),
-           outputFile_.isEmpty() ? QStringLiteral("printer") : QStringLiteral("folder"), pages_);
+  if (painter_ == nullptr) return;
+  printer_->abort();
+  if (painter_->isActive()) painter_->end();
+  painter_.reset();
+  if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
+  record(QStringLiteral("print"), documentName_, outputFile_, QStringLiteral("aborted"),
+         outputFile_.isEmpty() ? QStringLiteral("printer") : QStringLiteral("folder"), pages_);
 }
 
 int Printer::resolution() const { return printer_->resolution(); }
 
 QRect Printer::pageRect() const {
-    const QRect r = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    return QRect(0, 0, r.width(), r.height());
+  const QRect r = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  return QRect(0, 0, r.width(), r.height());
 }
 
 void Printer::setFont(const FontSpec& font) { font_ = makeFont(font, resolution()); }
 
 int Printer::fontHeight() const { return QFontMetrics(font_, printer_.get()).height(); }
 
-int Printer::externalLeading() const { return std::max(0, QFontMetrics(font_, printer_.get()).leading()); }
+int Printer::externalLeading() const {
+  return std::max(0, QFontMetrics(font_, printer_.get()).leading());
+}
 
-int Printer::textWidth(const QString& text) const { return QFontMetrics(font_, printer_.get()).horizontalAdvance(text); }
+int Printer::textWidth(const QString& text) const {
+  return QFontMetrics(font_, printer_.get()).horizontalAdvance(text);
+}
 
 void Printer::drawText(int x, int y, const QString& text) {
-    if (!isActive()) return;
-    painter_->setFont(font_);
-    painter_->setPen(Qt::black);
-    painter_->drawText(QPoint(x, y + QFontMetrics(font_, printer_.get()).ascent()), text);
+  if (!isActive()) return;
+  painter_->setFont(font_);
+  painter_->setPen(Qt::black);
+  painter_->drawText(QPoint(x, y + QFontMetrics(font_, printer_.get()).ascent()), text);
 }
 
 QPainter* Printer::painter() { return isActive() ? painter_.get() : nullptr; }

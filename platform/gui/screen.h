@@ -11,18 +11,18 @@ namespace platform::gui {
 inline constexpr int kTwipsPerInch = 1440;
 
 struct ScreenMetrics {
-    int widthPixels = 640;
-    int heightPixels = 480;
-    int twipsPerPixelX = 15;
-    int twipsPerPixelY = 15;
+  int widthPixels = 640;
+  int heightPixels = 480;
+  int twipsPerPixelX = 15;
+  int twipsPerPixelY = 15;
 
-    int widthTwips() const { return widthPixels * twipsPerPixelX; }
-    int heightTwips() const { return heightPixels * twipsPerPixelY; }
-    // Logical dots per inch that these twips stand for (15 -> 96, 12 -> 120).
-    double dpiX() const { return double(kTwipsPerInch) / twipsPerPixelX; }
-    double dpiY() const { return double(kTwipsPerInch) / twipsPerPixelY; }
+  int widthTwips() const { return widthPixels * twipsPerPixelX; }
+  int heightTwips() const { return heightPixels * twipsPerPixelY; }
+  // Logical dots per inch that these twips stand for (15 -> 96, 12 -> 120).
+  double dpiX() const { return double(kTwipsPerInch) / twipsPerPixelX; }
+  double dpiY() const { return double(kTwipsPerInch) / twipsPerPixelY; }
 
-    friend bool operator==(const ScreenMetrics&, const ScreenMetrics&) = default;
+  friend bool operator==(const ScreenMetrics&, const ScreenMetrics&) = default;
 };
 
 // "800x600@15" -> metrics; nullopt for anything malformed (sizes 1..100000,

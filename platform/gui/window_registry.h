@@ -9,7 +9,6 @@
 // is read or written.
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -19,26 +18,26 @@ class QWidget;
 namespace platform::gui {
 
 struct WindowEntry {
-    std::int64_t pid = 0;
-    std::uint64_t id = 0;     // window number inside its process
-    QString className;
-    QString title;
-    QString socketName;       // the owning process's local server
+  std::int64_t pid = 0;
+  std::uint64_t id = 0;  // window number inside its process
+  QString className;
+  QString title;
+  QString socketName;  // the owning process's local server
 
-    bool isValid() const { return pid != 0; }
+  bool isValid() const { return pid != 0; }
 };
 
 enum class TitleMatch {
-    Exact,     // whole title, ignoring case (as FindWindow)
-    Prefix,    // title begins with the pattern, ignoring case
-    Wildcard,  // "*" any run, "?" any one character, ignoring case
+  Exact,     // whole title, ignoring case (as FindWindow)
+  Prefix,    // title begins with the pattern, ignoring case
+  Wildcard,  // "*" any run, "?" any one character, ignoring case
 };
 
 struct WindowQuery {
-    QString title;               // empty: any title
-    TitleMatch match = TitleMatch::Exact;
-    QString className;           // empty: any class; else exact, ignoring case
-    bool otherProcessesOnly = false;
+  QString title;  // empty: any title
+  TitleMatch match = TitleMatch::Exact;
+  QString className;  // empty: any class; else exact, ignoring case
+  bool otherProcessesOnly = false;
 };
 
 // Adds a top-level window (again: updates it). Title changes and destruction
@@ -62,19 +61,23 @@ std::optional<WindowEntry> findWindow(const WindowQuery& query);
 bool titleMatches(const QString& title, const QString& pattern, TitleMatch match);
 
 enum class WindowCommand {
-    Raise,         // show, restore if minimized, bring to front, activate
-    Close,         // ask to close (the window may refuse, as with a close request)
-    Restore,       // normal state
-    Minimize,
-    SetTopmost,    // stay on top of other windows
-    ClearTopmost,
+  Raise,    // show, restore if minimized, bring to front, activate
+  Close,    // ask to close (the window may refuse, as with a close request)
+  Restore,  // normal state
+  Minimize,
+  SetTopmost,  // stay on top of other windows
+  ClearTopmost,
 };
 
 // Sends a command to the entry's process (or acts directly when it is ours).
 // False when the process or window is gone or did not answer in time.
 bool sendWindowCommand(const WindowEntry& entry, WindowCommand command, int timeoutMs = 3000);
-inline bool bringToFront(const WindowEntry& entry) { return sendWindowCommand(entry, WindowCommand::Raise); }
-inline bool requestClose(const WindowEntry& entry) { return sendWindowCommand(entry, WindowCommand::Close); }
+inline bool bringToFront(const WindowEntry& entry) {
+  return sendWindowCommand(entry, WindowCommand::Raise);
+}
+inline bool requestClose(const WindowEntry& entry) {
+  return sendWindowCommand(entry, WindowCommand::Close);
+}
 
 // True while the entry is still in the table (its process lives and the
 // window has not been destroyed).

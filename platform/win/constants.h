@@ -769,4 +769,4 @@ inline constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
 // Message beeps.
 inline constexpr UINT MB_BEEP_DEFAULT = 0xFFFFFFFF;
 
-} // namespace win32
+}  // namespace win32

@@ -14,26 +14,26 @@
 namespace win32 {
 
 struct OPENFILENAME {
-    DWORD lStructSize = sizeof(OPENFILENAME);
-    HWND hwndOwner = nullptr;
-    HINSTANCE hInstance = nullptr;
-    LPCSTR lpstrFilter = nullptr; // pairs of NUL-terminated texts, ended by an empty text
-    LPSTR lpstrCustomFilter = nullptr;
-    DWORD nMaxCustFilter = 0;
-    DWORD nFilterIndex = 0;
-    LPSTR lpstrFile = nullptr; // in: initial name; out: full path
-    DWORD nMaxFile = 0;
-    LPSTR lpstrFileTitle = nullptr; // out: name without folder
-    DWORD nMaxFileTitle = 0;
-    LPCSTR lpstrInitialDir = nullptr;
-    LPCSTR lpstrTitle = nullptr;
-    DWORD Flags = 0;
-    WORD nFileOffset = 0;
-    WORD nFileExtension = 0;
-    LPCSTR lpstrDefExt = nullptr;
-    LPARAM lCustData = 0;
-    LPOFNHOOKPROC lpfnHook = nullptr;
-    LPCSTR lpTemplateName = nullptr;
+  DWORD lStructSize = sizeof(OPENFILENAME);
+  HWND hwndOwner = nullptr;
+  HINSTANCE hInstance = nullptr;
+  LPCSTR lpstrFilter = nullptr;  // pairs of NUL-terminated texts, ended by an empty text
+  LPSTR lpstrCustomFilter = nullptr;
+  DWORD nMaxCustFilter = 0;
+  DWORD nFilterIndex = 0;
+  LPSTR lpstrFile = nullptr;  // in: initial name; out: full path
+  DWORD nMaxFile = 0;
+  LPSTR lpstrFileTitle = nullptr;  // out: name without folder
+  DWORD nMaxFileTitle = 0;
+  LPCSTR lpstrInitialDir = nullptr;
+  LPCSTR lpstrTitle = nullptr;
+  DWORD Flags = 0;
+  WORD nFileOffset = 0;
+  WORD nFileExtension = 0;
+  LPCSTR lpstrDefExt = nullptr;
+  LPARAM lCustData = 0;
+  LPOFNHOOKPROC lpfnHook = nullptr;
+  LPCSTR lpTemplateName = nullptr;
 };
 using OPENFILENAMEA = OPENFILENAME;
 
@@ -42,4 +42,4 @@ BOOL GetSaveFileName(OPENFILENAME* ofn);
 // The error of the last file dialog that failed (0 after a cancel).
 DWORD CommDlgExtendedError();
 
-} // namespace win32
+}  // namespace win32

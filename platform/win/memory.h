@@ -34,4 +34,4 @@ SIZE_T GlobalSize(HGLOBAL block);
 // The lock count in the low byte.
 UINT GlobalFlags(HGLOBAL block);
 
-} // namespace win32
+}  // namespace win32

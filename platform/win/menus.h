@@ -35,7 +35,8 @@ BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flag
 // Shows the menu at (x, y) in screen coordinates. With TPM_RETURNCMD the
 // chosen id is returned; otherwise WM_COMMAND is posted to the owner and the
 // result is non-zero when an item was chosen.
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* ignored);
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                    const RECT* ignored);
 
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
 HACCEL CreateAcceleratorTable(const ACCEL* entries, int count);
@@ -43,4 +44,4 @@ BOOL DestroyAcceleratorTable(HACCEL table);
 // A key message that matches the table becomes WM_COMMAND (high word 1) sent to hwnd.
 int TranslateAccelerator(HWND hwnd, HACCEL table, MSG* msg);
 
-} // namespace win32
+}  // namespace win32

@@ -12,4 +12,4 @@ namespace win32 {
 // A null caption gives "Error", as the system does.
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
-} // namespace win32
+}  // namespace win32

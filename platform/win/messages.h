@@ -48,4 +48,4 @@ SHORT GetAsyncKeyState(int virtualKey);
 // return; for tests and for programs that pump in the middle of a handler.
 void ProcessPendingMessages();
 
-} // namespace win32
+}  // namespace win32

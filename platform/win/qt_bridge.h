@@ -16,4 +16,4 @@ QWidget* WindowClientWidget(HWND hwnd);
 // The window a widget (or one of its inner widgets) belongs to.
 HWND WindowFromWidget(const QWidget* widget);
 
-} // namespace win32
+}  // namespace win32

@@ -6,50 +6,51 @@
 // "Dialogs" for the answer lines that fill and press a dialog's controls).
 #pragma once
 
-#include "platform/win/types.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/win/types.h"
 
 namespace win32 {
 
 // One control of a dialog template; positions and sizes in dialog units.
 struct DialogItemTemplate {
-    std::string className; // "BUTTON", "EDIT", "STATIC", "LISTBOX", "SCROLLBAR", "COMBOBOX" or a registered class
-    std::string text;
-    int id = -1;
-    int x = 0;
-    int y = 0;
-    int cx = 0;
-    int cy = 0;
-    DWORD style = 0; // WS_CHILD | WS_VISIBLE are implied
-    DWORD exStyle = 0;
+  std::string className;  // "BUTTON", "EDIT", "STATIC", "LISTBOX", "SCROLLBAR", "COMBOBOX" or a
+                          // registered class
+  std::string text;
+  int id = -1;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  DWORD style = 0;  // WS_CHILD | WS_VISIBLE are implied
+  DWORD exStyle = 0;
 };
 
 // A dialog: client size in dialog units of its font.
 struct DialogTemplate {
-    std::string title;
-    int x = 0;
-    int y = 0;
-    int cx = 0;
-    int cy = 0;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    std::string faceName = "MS Sans Serif";
-    int pointSize = 8;
-    LONG weight = 400;
-    bool italic = false;
-    std::string menu; // menu resource name, empty for none
-    std::string className; // empty for the dialog class
-    std::vector<DialogItemTemplate> items;
+  std::string title;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  std::string faceName = "MS Sans Serif";
+  int pointSize = 8;
+  LONG weight = 400;
+  bool italic = false;
+  std::string menu;       // menu resource name, empty for none
+  std::string className;  // empty for the dialog class
+  std::vector<DialogItemTemplate> items;
 };
 
 struct MenuItemTemplate {
-    std::string text; // "&File", "&Open\tCtrl+O"; empty with MF_SEPARATOR
-    UINT id = 0;
-    UINT flags = 0; // MF_GRAYED, MF_CHECKED, MF_SEPARATOR, MF_HELP ...
-    std::vector<MenuItemTemplate> popup; // non-empty makes a popup
+  std::string text;  // "&File", "&Open\tCtrl+O"; empty with MF_SEPARATOR
+  UINT id = 0;
+  UINT flags = 0;                       // MF_GRAYED, MF_CHECKED, MF_SEPARATOR, MF_HELP ...
+  std::vector<MenuItemTemplate> popup;  // non-empty makes a popup
 };
 using MenuTemplate = std::vector<MenuItemTemplate>;
 
@@ -103,4 +104,4 @@ const MenuTemplate* FindMenuResource(HINSTANCE instance, LPCSTR name);
 
 int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int size);
 
-} // namespace win32
+}  // namespace win32

@@ -29,4 +29,4 @@ BOOL SetCurrentDirectory(LPCSTR path);
 UINT GetWindowsDirectory(LPSTR buffer, UINT size);
 UINT GetSystemDirectory(LPSTR buffer, UINT size);
 
-} // namespace win32
+}  // namespace win32

@@ -20,10 +20,11 @@ int GetClassName(HWND hwnd, LPSTR buffer, int size);
 
 // Creation. For a child window, `menuOrId` is the child's id (cast to HMENU);
 // for a top-level window it is its menu bar (or null for the class menu).
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
-    HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
+                    LPVOID param);
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                  int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 
@@ -45,7 +46,7 @@ HWND GetWindow(HWND hwnd, UINT relation);
 HWND GetTopWindow(HWND hwnd);
 HWND GetDesktopWindow();
 BOOL IsChild(HWND parent, HWND hwnd);
-HWND GetAncestorWindow(HWND hwnd); // the top-level window that holds hwnd
+HWND GetAncestorWindow(HWND hwnd);  // the top-level window that holds hwnd
 HWND FindWindow(LPCSTR className, LPCSTR windowName);
 using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);
@@ -109,4 +110,4 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
 // Beeps.
 BOOL MessageBeep(UINT type);
 
-} // namespace win32
+}  // namespace win32

@@ -86,9 +86,11 @@ void AboutBox::loaded() {
   // Centred on the screen, or over the main window on a snapped screen.
   forms::Form* main = s.mainWindow;
   if (s.FactorSnapped == -1 && main != nullptr) {
-    Move(main->Left() + std::trunc((main->Width() - Width()) / 2), main->Top() + std::trunc((main->Height() - Height()) / 2));
+    Move(main->Left() + std::trunc((main->Width() - Width()) / 2),
+         main->Top() + std::trunc((main->Height() - Height()) / 2));
   } else {
-    Move(std::trunc((forms::Screen().Width() - Width()) / 2), std::trunc((forms::Screen().Height() - Height()) / 2));
+    Move(std::trunc((forms::Screen().Width() - Width()) / 2),
+         std::trunc((forms::Screen().Height() - Height()) / 2));
   }
 
   LoadResourceBitmap(Picture1, productPicture);

@@ -24,7 +24,6 @@ std::string hashDotZeroZero(const std::string& text) {
   return out;
 }
 
-
 }  // namespace
 
 CopyrightSplash::CopyrightSplash() : forms::Form("copyright") {
@@ -37,8 +36,8 @@ CopyrightSplash::CopyrightSplash() : forms::Form("copyright") {
   onKeyPress = [](int& key) { key = 0; };
   onMouseUp = [this](int, int, float, float) { close(); };
   Panel3D2.onMouseDown = [this](int, int, float, float) { press(); };
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&Panel3D1, &Label1, &Line2, &text1, &Panel3D2,
-                                                                  &Label2, &Label4, &Line1, &Label3})
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &Panel3D1, &Label1, &Line2, &text1, &Panel3D2, &Label2, &Label4, &Line1, &Label3})
     wireClose(*c);
 }
 
@@ -65,8 +64,8 @@ void CopyrightSplash::design() {
   Panel3D1.BevelWidth(2);
   Panel3D1.Caption("");
 
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&Label1, &Line2, &text1, &Panel3D2, &Label2,
-                                                                  &Label4, &Line1, &Label3, &Text3})
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &Label1, &Line2, &text1, &Panel3D2, &Label2, &Label4, &Line1, &Label3, &Text3})
     c->setContainer(&Panel3D1);
 
   Label1.Move(240, 90, 5385, 390);

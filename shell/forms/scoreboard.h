@@ -45,8 +45,8 @@ class ScoreBoard : public forms::Form {
 struct UnderlineX {
   double x1, x2;
 };
-inline constexpr UnderlineX kScoreUnderlines[6] = {
-    {1000, 1260}, {3420, 3690}, {1890, 2115}, {1755, 2070}, {2880, 3150}, {3825, 4050}};
+inline constexpr UnderlineX kScoreUnderlines[6] = {{1000, 1260}, {3420, 3690}, {1890, 2115},
+                                                   {1755, 2070}, {2880, 3150}, {3825, 4050}};
 
 ScoreBoard& frmstrike();
 

@@ -6,7 +6,8 @@ namespace shell {
 std::string licenceNotice() {
   return std::string(kProductTitle) +
          " is licensed for use by the students and instructors of the class that installed it. "
-         "The programs, pictures and texts may not be copied, changed or passed on, in whole or in part, "
+         "The programs, pictures and texts may not be copied, changed or passed on, in whole or in "
+         "part, "
          "without the written permission of the publisher.";
 }
 
@@ -17,7 +18,9 @@ std::string copyrightNotice(const std::string& year) {
   return "Copyright \xA9 " + year + " Marlowick Courseware. " + rightsLine();
 }
 
-std::string aboutCopyrightLine(const std::string& year) { return "Copyright \xA9 " + year + " Marlowick Courseware"; }
+std::string aboutCopyrightLine(const std::string& year) {
+  return "Copyright \xA9 " + year + " Marlowick Courseware";
+}
 
 std::string aboutRightsLine() {
   return "All rights reserved. No part of this program may be copied without permission.";

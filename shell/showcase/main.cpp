@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
-
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -67,18 +66,39 @@ struct Rendered {
 int render(const QString& folder) {
   QDir().mkpath(folder);
   const std::vector<Rendered> all = {
-      {"copyright", [] { shell::copyright().Show(); return std::ref<forms::Form>(shell::copyright()); }},
-      {"about", [] { shell::pnl_about_module().Show(); return std::ref<forms::Form>(shell::pnl_about_module()); }},
-      {"wrongbox", [] { shell::wrongbox().Show(); return std::ref<forms::Form>(shell::wrongbox()); }},
-      {"frmstrike-demo", [] { showBoard(1); return std::ref<forms::Form>(shell::frmstrike()); }},
-      {"frmstrike-practice", [] { showBoard(2); return std::ref<forms::Form>(shell::frmstrike()); }},
+      {"copyright",
+       [] {
+         shell::copyright().Show();
+         return std::ref<forms::Form>(shell::copyright());
+       }},
+      {"about",
+       [] {
+         shell::pnl_about_module().Show();
+         return std::ref<forms::Form>(shell::pnl_about_module());
+       }},
+      {"wrongbox",
+       [] {
+         shell::wrongbox().Show();
+         return std::ref<forms::Form>(shell::wrongbox());
+       }},
+      {"frmstrike-demo",
+       [] {
+         showBoard(1);
+         return std::ref<forms::Form>(shell::frmstrike());
+       }},
+      {"frmstrike-practice",
+       [] {
+         showBoard(2);
+         return std::ref<forms::Form>(shell::frmstrike());
+       }},
   };
   int failures = 0;
   for (const Rendered& r : all) {
     forms::Form& form = r.open();
     forms::DoEvents();
     QWidget* window = form.window();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(r.file) + QStringLiteral(".png"));
+    const QString path =
+        QDir(folder).filePath(QString::fromLatin1(r.file) + QStringLiteral(".png"));
     if (window == nullptr || !window->grab().save(path)) {
       std::fprintf(stderr, "shellshowcase: cannot render %s\n", r.file);
       ++failures;
@@ -91,7 +111,8 @@ int render(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("MARLOWICK_SUITE") == nullptr) ::setenv("MARLOWICK_SUITE", MARLOWICK_SHOWCASE_SUITE, 1);
+  if (std::getenv("MARLOWICK_SUITE") == nullptr)
+    ::setenv("MARLOWICK_SUITE", MARLOWICK_SHOWCASE_SUITE, 1);
   auto app = platform::gui::startApplication(argc, argv);
   shell::ShellState& s = shell::state();
   s.ProgramTitle = "Mean Charts:  Using s";
@@ -117,7 +138,8 @@ int main(int argc, char** argv) {
       {"Close Back&drop", [] { shell::frmblack().Unload(); }},
       {"Copyright &Splash", [] { shell::copyright().Show(forms::vbModal); }},
       {"&About Module", [] { shell::pnl_about_module().Show(forms::vbModal); }},
-      {"&Wrong Answer", [] {
+      {"&Wrong Answer",
+       [] {
          shell::wrongbox().Unload();
          shell::wrongbox().Show();
        }},
@@ -125,7 +147,8 @@ int main(int argc, char** argv) {
       {"Score Board (&practice)", [] { showBoard(2); }},
       {"Ca&lculator", [] { shell::calculator().ShowCalculator(); }},
       {"Calculator &Help", [] { shell::calculator().ShowCalcHelp(); }},
-      {"&Quit", [] {
+      {"&Quit",
+       [] {
          shell::calculator().HideCalculator();
          forms::unloadAllForms();
          QCoreApplication::quit();

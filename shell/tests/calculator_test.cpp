@@ -1,8 +1,8 @@
+#include "shell/calculator.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "shell/calculator.h"
 
 namespace {
 
@@ -18,8 +18,11 @@ TEST(CalcModule, AddBackslash) {
     const char* in;
     const char* out;
   };
-  const Case cases[] = {{"C:\\WINDOWS", "C:\\WINDOWS\\"}, {"C:\\WINDOWS\\", "C:\\WINDOWS\\"},
-                        {"C:\\WINDOWS   ", "C:\\WINDOWS\\"}, {"C:\\WINDOWS\\  ", "C:\\WINDOWS\\  "}, {"", "\\"}};
+  const Case cases[] = {{"C:\\WINDOWS", "C:\\WINDOWS\\"},
+                        {"C:\\WINDOWS\\", "C:\\WINDOWS\\"},
+                        {"C:\\WINDOWS   ", "C:\\WINDOWS\\"},
+                        {"C:\\WINDOWS\\  ", "C:\\WINDOWS\\  "},
+                        {"", "\\"}};
   for (const Case& c : cases) {
     std::string path = c.in;
     shell::AddBackslash(path);
@@ -49,7 +52,8 @@ TEST(CalcHelp, ViewerByBuildNumber) {
     std::int32_t build;
     const char* file;
   };
-  const Case cases[] = {{2195, "calc.chm"}, {950, "calc.hlp"}, {1997, "calc.hlp"}, {1998, "calc.chm"},
+  const Case cases[] = {{2195, "calc.chm"},           {950, "calc.hlp"},
+                        {1997, "calc.hlp"},           {1998, "calc.chm"},
                         {0x10000 + 1500, "calc.hlp"}, {0x7000 + 2600, "calc.chm"}};
   for (const Case& c : cases) {
     calc.buildNumber = [&c] { return c.build; };

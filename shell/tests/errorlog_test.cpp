@@ -1,9 +1,10 @@
+#include "shell/errorlog.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/base/clock.h"
-#include "shell/errorlog.h"
 #include "shell/state.h"
 #include "shell/tests/support.h"
 
@@ -37,8 +38,10 @@ TEST(LogLine, Kinds) {
             "Sigma Opening Rovozav.bmp at 09:05:03 on 04-16-1998");
   EXPECT_EQ(shell::formatLogLine("Sigma", " >> Rovozav.bmp notfound", "", kWhen),
             "Sigma  >> Rovozav.bmp notfound at 09:05:03 on 04-16-1998");
-  EXPECT_EQ(shell::formatLogLine("Sigma", "Start", "", kWhen), "Sigma Start at 09:05:03 on 04-16-1998");
-  EXPECT_EQ(shell::formatLogLine("Sigma", "Start", "two", kWhen), "Sigma Start two at 09:05:03 on 04-16-1998");
+  EXPECT_EQ(shell::formatLogLine("Sigma", "Start", "", kWhen),
+            "Sigma Start at 09:05:03 on 04-16-1998");
+  EXPECT_EQ(shell::formatLogLine("Sigma", "Start", "two", kWhen),
+            "Sigma Start two at 09:05:03 on 04-16-1998");
   // The kind "O" is compared exactly.
   EXPECT_EQ(shell::formatLogLine("Sigma", "o", "x", kWhen), "Sigma o x at 09:05:03 on 04-16-1998");
 }
@@ -48,13 +51,24 @@ TEST(ErrorText, Table) {
     int number;
     const char* text;
   };
-  const Case cases[] = {{28, "Out of Stack Space Error"}, {51, "Internal Error"}, {52, "Bad File Name or Number"},
-                        {53, "File not Found Error"}, {55, "File already Open Error"}, {57, "Device I/O Error"},
-                        {58, "File Already Exists Error"}, {61, "Disk Full Error"},
-                        {62, "Input Past End of File Error"}, {64, "Bad File Name Error"},
-                        {67, "Too Many Files Error"}, {68, "Device Unavailable Error"},
-                        {70, "Permission denied Error"}, {71, ""}, {75, "Path/File Access Error"},
-                        {76, "Path Not Found Error"}, {5, "Critical Error"}, {0, "Critical Error"}};
+  const Case cases[] = {{28, "Out of Stack Space Error"},
+                        {51, "Internal Error"},
+                        {52, "Bad File Name or Number"},
+                        {53, "File not Found Error"},
+                        {55, "File already Open Error"},
+                        {57, "Device I/O Error"},
+                        {58, "File Already Exists Error"},
+                        {61, "Disk Full Error"},
+                        {62, "Input Past End of File Error"},
+                        {64, "Bad File Name Error"},
+                        {67, "Too Many Files Error"},
+                        {68, "Device Unavailable Error"},
+                        {70, "Permission denied Error"},
+                        {71, ""},
+                        {75, "Path/File Access Error"},
+                        {76, "Path Not Found Error"},
+                        {5, "Critical Error"},
+                        {0, "Critical Error"}};
   for (const Case& c : cases) EXPECT_EQ(shell::errorTextFor(c.number), c.text) << c.number;
 }
 
@@ -147,7 +161,8 @@ TEST_F(LogTest, OtherErrorsCloseTheProgram) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Disk Full Error\rClosing Sigma");
   EXPECT_EQ(boxes[0].title, "sigmachart");
-  EXPECT_EQ(readFile(native("a/DADOR.TXT")), "Sigma  >> Disk Full Error at 09:05:03 on 04-16-1998\r\n");
+  EXPECT_EQ(readFile(native("a/DADOR.TXT")),
+            "Sigma  >> Disk Full Error at 09:05:03 on 04-16-1998\r\n");
 }
 
 TEST_F(LogTest, DriveNotReadyRetryReturns) {
@@ -179,7 +194,8 @@ TEST_F(LogTest, BadFileNameMovesTheLogToDriveA) {
   shell::ReportRunTimeError(64);
   EXPECT_EQ(shell::state().ErrorState.ErrorText, "Bad File Name Error");
   EXPECT_EQ(shell::state().LogPath, "A:\\DADOR.TXT");
-  EXPECT_EQ(readFile(native("a/DADOR.TXT")), "Sigma  >> x.dll notfound at 09:05:03 on 04-16-1998\r\n");
+  EXPECT_EQ(readFile(native("a/DADOR.TXT")),
+            "Sigma  >> x.dll notfound at 09:05:03 on 04-16-1998\r\n");
 }
 
 TEST_F(LogTest, AFailingLogSwitchesItselfOff) {

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-
 #include <cstdlib>
 #include <memory>
 
@@ -66,7 +65,8 @@ class ProcessTest : public shell::testing::ShellTest {
     ShellTest::TearDown();
   }
 
-  int startProbe(const std::string& title, const std::string& ready, const std::vector<std::string>& env = {}) {
+  int startProbe(const std::string& title, const std::string& ready,
+                 const std::vector<std::string>& env = {}) {
     platform::process::StartOptions options;
     options.environment = env;
     const auto result = platform::process::start(std::getenv("SHELL_PROBE"),
@@ -83,13 +83,15 @@ TEST_F(ProcessTest, SecondCopyIsRefused) {
   ASSERT_TRUE(waitFor([&] { return fileExists(native("ready1")); }));
 
   writeFile(native("answers.txt"), "OK\n");
-  const int second = startProbe("Probe Tutor", "ready2", {"MARLOWICK_ANSWERS=" + native("answers.txt")});
+  const int second =
+      startProbe("Probe Tutor", "ready2", {"MARLOWICK_ANSWERS=" + native("answers.txt")});
   EXPECT_EQ(platform::process::waitForExit(second), 1);
   EXPECT_FALSE(fileExists(native("ready2")));
   const auto boxes = shown();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text,
-            "The application that you have selected is already running.  You cannot have two instances of the same "
+            "The application that you have selected is already running.  You cannot have two "
+            "instances of the same "
             "lesson open simultaneously.");
   EXPECT_EQ(boxes[0].title, "Probe Tutor");
 
@@ -129,7 +131,8 @@ TEST_F(ProcessTest, CalculatorNotFound) {
   calc.HideCalculator();  // nothing to release
   const auto boxes = shown();
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, "Calculator application not found at the path " + shell::GetWindowsDir() + "calculator.exe");
+  EXPECT_EQ(boxes[0].text, "Calculator application not found at the path " +
+                               shell::GetWindowsDir() + "calculator.exe");
   EXPECT_EQ(boxes[0].title, "Sigma");
   EXPECT_EQ(boxes[1].text, "Calculator help Cannot be displayed.");
   EXPECT_EQ(boxes[1].title, "Function Failure");

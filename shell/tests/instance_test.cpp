@@ -1,6 +1,7 @@
+#include "shell/instance.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/instance.h"
 #include "shell/state.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-
 #include <cstdlib>
 
 #include "platform/base/paths.h"
@@ -131,7 +130,8 @@ TEST_F(PicturesTest, PictureFiles) {
     const char* name;
     int boxes;  // reported on the first and on the second try
   };
-  for (const Case& c : {Case{"missing.bmp", 2}, Case{"MISSING.BMP", 0}, Case{"face03.ico", 1}, Case{"other.ico", 0}}) {
+  for (const Case& c : {Case{"missing.bmp", 2}, Case{"MISSING.BMP", 0}, Case{"face03.ico", 1},
+                        Case{"other.ico", 0}}) {
     clearShown();
     shell::LoadPictureFile(form_.image, c.name);
     shell::LoadPictureFile(form_.image, c.name);

@@ -41,8 +41,15 @@ TEST(AboutLayout, TopByWrappedHeight) {
     double top;
   };
   const Case cases[] = {
-      {405, 1, 1600},    {439, 1, 1600}, {810, 1, 1400},  {870, 1, 1400},  {1215, 1, 1200},
-      {1620, 1, 1200},   {600, 1, 0},    {525, 1.25f, 1600 * 1.25}, {1050, 1.25f, 1400 * 1.25},
+      {405, 1, 1600},
+      {439, 1, 1600},
+      {810, 1, 1400},
+      {870, 1, 1400},
+      {1215, 1, 1200},
+      {1620, 1, 1200},
+      {600, 1, 0},
+      {525, 1.25f, 1600 * 1.25},
+      {1050, 1.25f, 1400 * 1.25},
       {1575, 1.25f, 1200 * 1.25},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(shell::modNameTop(c.height, c.y), c.top) << c.height;
@@ -72,7 +79,8 @@ TEST_F(ShellFormsTest, AboutBoxPlacesTheTitleByItsLines) {
   const Case cases[] = {
       {"Sigma", 1},
       {"Material Requirements Planning and Product Structure", 2},
-      {"Three Time Estimate Networks: Expected Times, Variances, Critical Paths and Probabilities", 3},
+      {"Three Time Estimate Networks: Expected Times, Variances, Critical Paths and Probabilities",
+       3},
   };
   for (const Case& c : cases) {
     shell::state().ProgramTitle = c.title;
@@ -114,7 +122,8 @@ TEST_F(ShellFormsTest, SplashClosesOnAKey) {
   forms::whenModalShown([&](forms::Form&) {
     EXPECT_EQ(splash.Panel3D2.Caption(), "Mean Charts:  Using s");
     EXPECT_EQ(splash.Label2.Caption(), "Version 1.00");
-    EXPECT_EQ(splash.Label4.Caption(), "Copyright \xA9 1997-2026 Marlowick Courseware. All rights reserved.");
+    EXPECT_EQ(splash.Label4.Caption(),
+              "Copyright \xA9 1997-2026 Marlowick Courseware. All rights reserved.");
     EXPECT_DOUBLE_EQ(splash.Top(), 1700);
     EXPECT_DOUBLE_EQ(splash.Left(), 1850);
     int key = forms::vbKeyReturn;
@@ -234,8 +243,10 @@ TEST_F(ShellFormsTest, TrimSystemMenuFixesTheWindowOnSnappedScreens) {
     EXPECT_TRUE(f->MinButton());
     EXPECT_EQ(f->BorderStyle(), forms::vbFixedSingle);
   }
-  EXPECT_EQ(shell::systemMenuOf(first).items, (std::vector<int>{shell::kScMinimize, shell::kScClose}));
-  EXPECT_EQ(shell::systemMenuOf(second).items, (std::vector<int>{shell::kScMinimize, 0, shell::kScClose}));
+  EXPECT_EQ(shell::systemMenuOf(first).items,
+            (std::vector<int>{shell::kScMinimize, shell::kScClose}));
+  EXPECT_EQ(shell::systemMenuOf(second).items,
+            (std::vector<int>{shell::kScMinimize, 0, shell::kScClose}));
   first.Unload();
   second.Unload();
 }

@@ -1,3 +1,5 @@
+#include "shell/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 
 #include "platform/base/paths.h"
 #include "shell/errorlog.h"
-#include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/tests/support.h"
 
@@ -40,12 +41,10 @@ TEST(LaunchToken, Table) {
     bool holds;
   };
   const Case cases[] = {
-      {"DADOR", true},
-      {"/x/sigmachart DADOR", true},
+      {"DADOR", true},     {"/x/sigmachart DADOR", true},
       {"xxDADORyy", true},  // a plain substring test
       {"XHGWS|PXP", true},  // the short-test token alone also passes
-      {"dador", false},
-      {"DADO R", false},
+      {"dador", false},    {"DADO R", false},
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(shell::holdsLaunchToken(c.line), c.holds) << c.line;
@@ -83,7 +82,8 @@ TEST_F(StartupTest, GateRefusals) {
     const auto boxes = shown();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
-              "Please run the Marlowick module from the conceptual model.  The application will be terminated.");
+              "Please run the Marlowick module from the conceptual model.  The application will be "
+              "terminated.");
     EXPECT_EQ(boxes[0].title, "Marlowick");
   }
 }

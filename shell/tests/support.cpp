@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -53,7 +52,8 @@ std::vector<Shown> ShellTest::shown() const {
     result.push_back({o.value("kind").toString().toStdString(),
                       platform::text::toCp1252(o.value("title").toString()),
                       platform::text::toCp1252(o.value("text").toString()),
-                      o.value("buttons").toString().toStdString(), o.value("answer").toString().toStdString()});
+                      o.value("buttons").toString().toStdString(),
+                      o.value("answer").toString().toStdString()});
   }
   return result;
 }
@@ -79,6 +79,8 @@ std::string readFile(const std::string& nativePath) {
   return text.str();
 }
 
-bool fileExists(const std::string& nativePath) { return QFileInfo::exists(QString::fromStdString(nativePath)); }
+bool fileExists(const std::string& nativePath) {
+  return QFileInfo::exists(QString::fromStdString(nativePath));
+}
 
 }  // namespace shell::testing

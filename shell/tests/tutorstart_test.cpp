@@ -1,3 +1,5 @@
+#include "shell/tutorstart.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include "platform/forms/forms.h"
 #include "shell/state.h"
 #include "shell/tests/support.h"
-#include "shell/tutorstart.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ class TutorStartTest : public shell::testing::ShellTest {
 
 TEST_F(TutorStartTest, AcceptedStartSetsUpTheShell) {
   ::setenv("SHELL_STANDIN_STUDENT", "Ann Lee|S1|C:\\DATA\\|1", 1);
-  const shell::StudentDetails student = shell::StartTutor({"Sigma", &main_, false}, "/suite/sigmachart DADOR");
+  const shell::StudentDetails student =
+      shell::StartTutor({"Sigma", &main_, false}, "/suite/sigmachart DADOR");
   EXPECT_EQ(student.nameText(), "Ann Lee");
   const shell::ShellState& s = shell::state();
   EXPECT_EQ(s.ProgramTitle, "Sigma");

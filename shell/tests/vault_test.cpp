@@ -12,7 +12,8 @@ class VaultTest : public ::testing::Test {
 };
 
 TEST_F(VaultTest, BitmapsByNameWithoutRegardToCase) {
-  for (const char* name : {"Rovozav.bmp", "zephtutm.bmp", "face01.ico", "Face01.ico", "FACE02.ICO"}) {
+  for (const char* name :
+       {"Rovozav.bmp", "zephtutm.bmp", "face01.ico", "Face01.ico", "FACE02.ICO"}) {
     const shell::VaultBitmap bitmap = shell::loadVaultBitmap(name);
     EXPECT_TRUE(bitmap.libraryLoaded) << name;
     ASSERT_TRUE(bitmap.bitmap.has_value()) << name;
@@ -35,8 +36,9 @@ TEST_F(VaultTest, PixelFactorsOnSnappedScreens) {
     float xy;
     double px, py;
   };
-  const Case cases[] = {{1.0f, 1, 1, 1.333333},     {1.05f, 1, 1.25, 1.666667}, {1.25f, 1.25f, 1.25, 1.666667},
-                        {1.28f, 1.28f, 1.6, 2.133333}, {1.6f, 1.6f, 1.6, 2.133333}, {1.5f, 1.7f, 0, 0}};
+  const Case cases[] = {{1.0f, 1, 1, 1.333333},         {1.05f, 1, 1.25, 1.666667},
+                        {1.25f, 1.25f, 1.25, 1.666667}, {1.28f, 1.28f, 1.6, 2.133333},
+                        {1.6f, 1.6f, 1.6, 2.133333},    {1.5f, 1.7f, 0, 0}};
   shell::ShellState s;
   s.FactorSnapped = -1;
   for (const Case& c : cases) {

@@ -8,7 +8,8 @@ namespace {
 bool number(const std::string& text, std::int32_t low, std::int32_t high, std::int32_t* out) {
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    return false;
   *out = value;
   return true;
 }
@@ -31,7 +32,8 @@ bool parse_arguments(const std::vector<std::string>& args, Options* options, std
     const std::string& a = args[i];
     auto value = [&](std::int32_t low, std::int32_t high, std::int32_t* out) {
       if (i + 1 >= args.size() || !number(args[i + 1], low, high, out)) {
-        *message = a + " needs a number from " + std::to_string(low) + " to " + std::to_string(high);
+        *message =
+            a + " needs a number from " + std::to_string(low) + " to " + std::to_string(high);
         return false;
       }
       ++i;

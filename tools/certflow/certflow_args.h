@@ -14,7 +14,7 @@ struct Options {
   std::int32_t mcode = 17;
   std::int32_t series = -1;  // -1: the signed-in student's series
   bool first_time = true;
-  std::vector<Step> steps;   // in order; empty means show then register
+  std::vector<Step> steps;  // in order; empty means show then register
 };
 
 // false with a message when the arguments cannot be used.

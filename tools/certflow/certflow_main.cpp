@@ -15,11 +15,13 @@ namespace {
 
 using GetStudentDetailsFn = std::int32_t (*)(char*, char*, char*, std::int32_t*);
 using GetNameNumFn = std::int32_t (*)(void*, char*, char*, char*, std::int32_t);
-using ShowCertCodeFn = std::int32_t (*)(void*, const char*, const char*, const char*, std::int32_t, std::int32_t,
-                                        std::int32_t, std::int32_t, std::int32_t, std::int32_t);
-using RegisterCertCodeFn = void (*)(void*, std::int32_t, std::int32_t, std::int32_t, const char*, const char*);
-using PrintCertFromModuleFn = std::int32_t (*)(void*, const char*, const char*, const char*, std::int32_t,
-                                               std::int32_t, std::int32_t);
+using ShowCertCodeFn = std::int32_t (*)(void*, const char*, const char*, const char*, std::int32_t,
+                                        std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                        std::int32_t);
+using RegisterCertCodeFn = void (*)(void*, std::int32_t, std::int32_t, std::int32_t, const char*,
+                                    const char*);
+using PrintCertFromModuleFn = std::int32_t (*)(void*, const char*, const char*, const char*,
+                                               std::int32_t, std::int32_t, std::int32_t);
 using CertificationSeriesFn = std::int32_t (*)(void*);
 
 struct Ledger {
@@ -29,7 +31,9 @@ struct Ledger {
   RegisterCertCodeFn register_code = nullptr;
   PrintCertFromModuleFn reprint = nullptr;
   CertificationSeriesFn choose_series = nullptr;
-  bool complete() const { return details && sign_in && show && register_code && reprint && choose_series; }
+  bool complete() const {
+    return details && sign_in && show && register_code && reprint && choose_series;
+  }
 };
 
 }  // namespace
@@ -37,7 +41,8 @@ struct Ledger {
 int main(int argc, char** argv) {
   certflow::Options options;
   std::string message;
-  if (!certflow::parse_arguments(std::vector<std::string>(argv + 1, argv + argc), &options, &message)) {
+  if (!certflow::parse_arguments(std::vector<std::string>(argv + 1, argv + argc), &options,
+                                 &message)) {
     std::fprintf(stderr, "certflow: %s\n%s", message.c_str(), certflow::usage().c_str());
     return 2;
   }
@@ -46,7 +51,8 @@ int main(int argc, char** argv) {
   auto app = platform::gui::startApplication(argc, argv, app_options);
 
   std::string error;
-  const std::unique_ptr<platform::Library> library = platform::Library::load("CLASSLEDGER.DLL", &error);
+  const std::unique_ptr<platform::Library> library =
+      platform::Library::load("CLASSLEDGER.DLL", &error);
   if (!library) {
     std::fprintf(stderr, "certflow: the enrolment library cannot be loaded: %s\n", error.c_str());
     return 3;
@@ -59,7 +65,8 @@ int main(int argc, char** argv) {
   ledger.reprint = library->function<PrintCertFromModuleFn>("PrintCertFromModule");
   ledger.choose_series = library->function<CertificationSeriesFn>("CertificationSeries");
   if (!ledger.complete()) {
-    std::fprintf(stderr, "certflow: the enrolment library lacks an export of the certificate flow\n");
+    std::fprintf(stderr,
+                 "certflow: the enrolment library lacks an export of the certificate flow\n");
     return 3;
   }
 
@@ -79,7 +86,8 @@ int main(int argc, char** argv) {
     if (options.series >= 0) series = options.series;
     switch (step) {
       case certflow::Step::Show:
-        ledger.show(nullptr, name, code, path, options.pcode, options.mcode, series, 0, 0, options.first_time ? 1 : 0);
+        ledger.show(nullptr, name, code, path, options.pcode, options.mcode, series, 0, 0,
+                    options.first_time ? 1 : 0);
         std::printf("show: %s, series %d\n", name, static_cast<int>(series) + 1);
         break;
       case certflow::Step::Register:
@@ -87,8 +95,9 @@ int main(int argc, char** argv) {
         std::printf("register: done\n");
         break;
       case certflow::Step::Reprint:
-        std::printf("reprint: %d\n", static_cast<int>(ledger.reprint(nullptr, name, code, path, options.pcode,
-                                                                       options.mcode, series)));
+        std::printf("reprint: %d\n",
+                    static_cast<int>(ledger.reprint(nullptr, name, code, path, options.pcode,
+                                                    options.mcode, series)));
         break;
       case certflow::Step::Series: {
         const std::int32_t chosen = ledger.choose_series(nullptr);

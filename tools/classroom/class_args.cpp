@@ -39,7 +39,8 @@ bool parse_professor(const std::string& text, Professor* p, std::string* error) 
       Section s;
       const auto eq = item.find('=');
       s.name = item.substr(0, eq);
-      if (eq != std::string::npos && (!to_int(item.substr(eq + 1), &s.series) || s.series < 0 || s.series > 5)) {
+      if (eq != std::string::npos &&
+          (!to_int(item.substr(eq + 1), &s.series) || s.series < 0 || s.series > 5)) {
         *error = "a section's series is 0 to 5: " + item;
         return false;
       }
@@ -56,7 +57,9 @@ bool parse_professor(const std::string& text, Professor* p, std::string* error) 
 bool parse_student(const std::string& text, Student* s, std::string* error) {
   const auto parts = split(text, '|');
   if (parts.size() < 4 || parts.size() > 7 || parts[0].empty() || parts[1].empty()) {
-    *error = "--student wants NAME|CODE|PROFESSOR|SECTION[|both|master|gradebook[|USERID|PASSWORD]]: " + text;
+    *error =
+        "--student wants NAME|CODE|PROFESSOR|SECTION[|both|master|gradebook[|USERID|PASSWORD]]: " +
+        text;
     return false;
   }
   s->name = parts[0];
@@ -64,9 +67,12 @@ bool parse_student(const std::string& text, Student* s, std::string* error) {
   s->professor = parts[2];
   s->section = parts[3];
   if (parts.size() > 4) {
-    if (parts[4] == "master") s->where = Enrolled::MasterOnly;
-    else if (parts[4] == "gradebook") s->where = Enrolled::GradebookOnly;
-    else if (parts[4] == "both" || parts[4].empty()) s->where = Enrolled::Both;
+    if (parts[4] == "master")
+      s->where = Enrolled::MasterOnly;
+    else if (parts[4] == "gradebook")
+      s->where = Enrolled::GradebookOnly;
+    else if (parts[4] == "both" || parts[4].empty())
+      s->where = Enrolled::Both;
     else {
       *error = "a student is enrolled in both, master or gradebook: " + parts[4];
       return false;
@@ -74,7 +80,8 @@ bool parse_student(const std::string& text, Student* s, std::string* error) {
   }
   if (parts.size() > 5) s->user_id = parts[5];
   if (parts.size() > 6) s->password = parts[6];
-  if (s->name.size() > 38 || s->code.size() > 34 || s->user_id.size() > 6 || s->password.size() > 8) {
+  if (s->name.size() > 38 || s->code.size() > 34 || s->user_id.size() > 6 ||
+      s->password.size() > 8) {
     *error = "too long (name 38, code 34, user ID 6, password 8 characters): " + text;
     return false;
   }
@@ -84,12 +91,17 @@ bool parse_student(const std::string& text, Student* s, std::string* error) {
 bool parse_slot_value(const std::string& text, std::uint32_t* value) {
   std::uint32_t v = 0;
   for (const auto& item : split(text, '+')) {
-    if (item == "again") v |= ledger::kCertSlotMayReregister;
-    else if (item == "barred") v |= ledger::kCertSlotBarred;
-    else if (item.rfind("0x", 0) == 0) v |= static_cast<std::uint32_t>(std::strtoul(item.c_str(), nullptr, 16));
+    if (item == "again")
+      v |= ledger::kCertSlotMayReregister;
+    else if (item == "barred")
+      v |= ledger::kCertSlotBarred;
+    else if (item.rfind("0x", 0) == 0)
+      v |= static_cast<std::uint32_t>(std::strtoul(item.c_str(), nullptr, 16));
     else {
       int date = 0;
-      if (!to_int(item, &date) || date < 0 || static_cast<std::uint32_t>(date) > ledger::kCertSlotDateMask) return false;
+      if (!to_int(item, &date) || date < 0 ||
+          static_cast<std::uint32_t>(date) > ledger::kCertSlotDateMask)
+        return false;
       v |= static_cast<std::uint32_t>(date);
     }
   }
@@ -169,7 +181,8 @@ ParseResult parse_arguments(const std::vector<std::string>& args, ClassSpec* spe
       if (parts.size() > 2) spec->timehub.timeout = parts[2];
     } else if (a == "--data-root") {
       if (!value(&spec->data_root)) return ParseResult::Error;
-      if (!spec->data_root.empty() && spec->data_root.back() != '\\') spec->data_root.push_back('\\');
+      if (!spec->data_root.empty() && spec->data_root.back() != '\\')
+        spec->data_root.push_back('\\');
     } else if (a == "--damage") {
       if (!value(&v)) return ParseResult::Error;
       bool known = false;
@@ -203,12 +216,14 @@ ParseResult parse_arguments(const std::vector<std::string>& args, ClassSpec* spe
 
 std::string usage() {
   std::string text =
-      "classroom: writes a class folder of the enrolment library (the instructor's class records).\n"
+      "classroom: writes a class folder of the enrolment library (the instructor's class "
+      "records).\n"
       "\n"
       "Usage: classroom --out FOLDER [options]\n"
       "\n"
       "  --out FOLDER            the class folder (programs run with it as current directory)\n"
-      "  --force                 write into a folder that already holds files (they are overwritten)\n"
+      "  --force                 write into a folder that already holds files (they are "
+      "overwritten)\n"
       "  --if-missing            do nothing when the folder already holds a class (DBPATH.ENC)\n"
       "  --demo                  add the demonstration professor \"Pat Demo\" (folder DEMO,\n"
       "                          sections 101, 102, 103, series 0)\n"

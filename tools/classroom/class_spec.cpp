@@ -20,8 +20,6 @@ const std::vector<DamageKind>& damage_kinds() {
   return kinds;
 }
 
-Professor demo_professor() {
-  return {"Pat Demo", "DEMO", {{"101", 0}, {"102", 0}, {"103", 0}}};
-}
+Professor demo_professor() { return {"Pat Demo", "DEMO", {{"101", 0}, {"102", 0}, {"103", 0}}}; }
 
 }  // namespace classroom

@@ -54,13 +54,13 @@ struct TimeHub {
 };
 
 struct ClassSpec {
-  std::string out;        // native folder to write
-  std::string data_root;  // put before "HELP\HELP\..." in the path files ("" = relative)
-  bool force = false;     // write into a folder that is not empty
-  bool if_missing = false; // leave a folder that already holds a class alone
-  bool enroll = true;     // "ENROLL.SW"
-  bool none_entry = true; // "None of the above" at the end of SECTION
-  bool user_ids = false;  // "userid.sw"
+  std::string out;          // native folder to write
+  std::string data_root;    // put before "HELP\HELP\..." in the path files ("" = relative)
+  bool force = false;       // write into a folder that is not empty
+  bool if_missing = false;  // leave a folder that already holds a class alone
+  bool enroll = true;       // "ENROLL.SW"
+  bool none_entry = true;   // "None of the above" at the end of SECTION
+  bool user_ids = false;    // "userid.sw"
   bool has_timehub = false;
   TimeHub timehub;
   std::vector<Professor> professors;

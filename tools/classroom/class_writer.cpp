@@ -32,7 +32,9 @@ const char* const kTimeFile = "HELP\\HELP\\TADDIN";
 // Works inside the class folder and goes back where it was.
 class InFolder {
  public:
-  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) {
+    fs::current_path(folder);
+  }
   ~InFolder() {
     std::error_code ignored;
     fs::current_path(before_, ignored);
@@ -96,7 +98,8 @@ class Writer {
     if (spec_.user_ids && !text_file("userid.sw", "")) return false;
     if (spec_.has_timehub) {
       std::string ini = "[Network]\r\nServerType=" + spec_.timehub.server_type + "\r\n";
-      if (!spec_.timehub.address.empty()) ini += "ServerIPAddress=" + spec_.timehub.address + "\r\n";
+      if (!spec_.timehub.address.empty())
+        ini += "ServerIPAddress=" + spec_.timehub.address + "\r\n";
       ini += "OptionalPorts=13\r\n";
       if (!spec_.timehub.timeout.empty()) ini += "TimeOutLimit=" + spec_.timehub.timeout + "\r\n";
       ini += "TimeZone=5\r\nTimeZoneDLS=5\r\n";
@@ -137,9 +140,11 @@ class Writer {
     ledger::set_record_text(r, ledger::kNameOffset, ledger::kNameSize, last_first(s.name));
     ledger::set_record_text(r, ledger::kCodeOffset, ledger::kCodeSize, s.code);
     ledger::set_record_text(r, ledger::kSectionOffset, ledger::kSectionSize, s.section);
-    ledger::set_record_text(r, ledger::kMasterProfessorOffset, ledger::kMasterProfessorSize, s.professor);
+    ledger::set_record_text(r, ledger::kMasterProfessorOffset, ledger::kMasterProfessorSize,
+                            s.professor);
     ledger::set_record_text(r, ledger::kMasterUserIdOffset, ledger::kMasterUserIdSize, s.user_id);
-    ledger::set_record_text(r, ledger::kMasterPasswordOffset, ledger::kMasterPasswordSize, s.password);
+    ledger::set_record_text(r, ledger::kMasterPasswordOffset, ledger::kMasterPasswordSize,
+                            s.password);
     return r;
   }
 
@@ -163,7 +168,8 @@ class Writer {
     if (ledger::create_record_file(kMasterFile) != ledger::kRecFound)
       return fail("could not create the master file");
     for (const auto& s : spec_.students) {
-      if (!professor(s.professor)) return fail("the student " + s.code + " names an unknown professor");
+      if (!professor(s.professor))
+        return fail("the student " + s.code + " names an unknown professor");
       if (s.where != Enrolled::GradebookOnly && !save(kMasterFile, master_record(s), kMasterSize))
         return false;
     }
@@ -182,7 +188,8 @@ class Writer {
       const std::string series = ledger::series_file_path(book);
       if (!text_file(platform_path(series), "")) return false;  // starts empty
       for (const auto& sec : p.sections)
-        ledger::new_cert_series(series.c_str(), sec.name.c_str(), static_cast<std::int16_t>(sec.series));
+        ledger::new_cert_series(series.c_str(), sec.name.c_str(),
+                                static_cast<std::int16_t>(sec.series));
     }
     return true;
   }
@@ -192,13 +199,14 @@ class Writer {
       const Student* s = student(slot.code);
       const int index = ledger::catalogue().module_index(ledger::kProductCode,
                                                          static_cast<std::uint8_t>(slot.mcode));
-      if (!s || s->where == Enrolled::MasterOnly) return fail("--slot: no gradebook record of " + slot.code);
+      if (!s || s->where == Enrolled::MasterOnly)
+        return fail("--slot: no gradebook record of " + slot.code);
       if (index < 0) return fail("--slot: no module with the code " + std::to_string(slot.mcode));
       const std::string book = gradebook(*professor(s->professor));
       Record r = gradebook_record(*s);
       std::int32_t count = 0, position = 0;
-      if (ledger::get_rec(r.data(), book.c_str(), &count, &position, ledger::kKeyByCode, kGradebookSize) !=
-          ledger::kRecFound)
+      if (ledger::get_rec(r.data(), book.c_str(), &count, &position, ledger::kKeyByCode,
+                          kGradebookSize) != ledger::kRecFound)
         return fail("--slot: cannot read the gradebook record of " + slot.code);
       ledger::store_u32(r.data() + ledger::cert_slot_offset(static_cast<std::size_t>(slot.series),
                                                             static_cast<std::size_t>(index)),
@@ -235,7 +243,8 @@ class Writer {
     if (kind == "empty-master") return fs::resize_file(master, 0, ec), !ec || fail("empty-master");
     if (kind == "short-master") {
       const auto size = fs::file_size(master, ec);
-      if (ec || size < 4 + ledger::kMasterRecordSize) return fail("short-master needs a student in the master file");
+      if (ec || size < 4 + ledger::kMasterRecordSize)
+        return fail("short-master needs a student in the master file");
       fs::resize_file(master, size - 50, ec);
       return !ec || fail("short-master");
     }
@@ -263,7 +272,8 @@ class Writer {
     if (kind == "dbpath-no-bar" || kind == "dbpath-no-mark") {
       std::string block(ledger::kPathRecordSize, 'Z');
       if (kind == "dbpath-no-bar") {
-        auto text = ledger::scramble_text(ledger::kPathKeyPhrase, "No bar in this record", block.size());
+        auto text =
+            ledger::scramble_text(ledger::kPathKeyPhrase, "No bar in this record", block.size());
         block.assign(block.size(), '\0');
         block.replace(0, text->size(), *text);
       }
@@ -278,7 +288,8 @@ class Writer {
     if (kind == "no-section") return remove("SECTION");
     if (kind == "short-series") {
       if (first_gradebook().empty()) return fail("short-series needs a professor");
-      std::ofstream out(platform_path(ledger::series_file_path(first_gradebook())), std::ios::binary | std::ios::app);
+      std::ofstream out(platform_path(ledger::series_file_path(first_gradebook())),
+                        std::ios::binary | std::ios::app);
       out << "7BYTES!";
       return out.good() || fail(kind);
     }

@@ -2,7 +2,9 @@
 // The showcase page: the layer's palette, fonts, symbol face and drawing
 // primitives drawn on a Canvas.
 
-namespace platform::gui { class Canvas; }
+namespace platform::gui {
+class Canvas;
+}
 
 namespace showcase {
 

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
-
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>

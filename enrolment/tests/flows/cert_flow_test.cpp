@@ -1,9 +1,6 @@
 // Registration, saving and printing of certificates over a class folder.
-#include "enrolment/tests/flows/signin_fixture.h"
-
 #include <QProcess>
 #include <QStandardPaths>
-
 #include <cstring>
 
 #include "enrolment/src/catalogue.h"
@@ -18,11 +15,12 @@
 #include "enrolment/src/ledger_constants.h"
 #include "enrolment/src/nettime.h"
 #include "enrolment/src/print_helpers.h"
-#include "platform/gui/printing.h"
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/tests/filecovers_scratch.h"
+#include "enrolment/tests/flows/signin_fixture.h"
 #include "platform/base/paths.h"
 #include "platform/base/sharedfile.h"
+#include "platform/gui/printing.h"
 
 namespace {
 
@@ -33,15 +31,16 @@ namespace fs = std::filesystem;
 constexpr std::int32_t kModule = 17;
 
 // The printed PDFs are read back with pdftotext (poppler-utils).
-#define REQUIRE_PDFTOTEXT()                                                  \
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed"
-
+#define REQUIRE_PDFTOTEXT()                                  \
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) \
+  GTEST_SKIP() << "pdftotext is not installed"
 
 class Certificates : public flows::ClassFolder {
  protected:
   void SetUp() override {
     flows::ClassFolder::SetUp();
-    for (const auto& [name, code] : {std::pair{"Ann Lee", "S100"}, std::pair{"Bob Stone", "S200"}}) {
+    for (const auto& [name, code] :
+         {std::pair{"Ann Lee", "S100"}, std::pair{"Bob Stone", "S200"}}) {
       classroom::Student s;
       s.name = name;
       s.code = code;
@@ -59,8 +58,9 @@ class Certificates : public flows::ClassFolder {
   std::uint32_t slot(std::int32_t series) {
     const Record g = read(gradebook_of("Pat Demo"), "S100", kGradebookRecordSize);
     if (g.empty()) return 0xFFFFFFFF;
-    return load_u32(g.data() + cert_slot_offset(static_cast<std::size_t>(series),
-                                                static_cast<std::size_t>(get_mod_idx(kProductCode, kModule))));
+    return load_u32(g.data() +
+                    cert_slot_offset(static_cast<std::size_t>(series),
+                                     static_cast<std::size_t>(get_mod_idx(kProductCode, kModule))));
   }
   fs::path marker() const { return fs::path("HELP/HELP/DEMO/SURVEY.SUR"); }
   // The text of the one PDF printed so far.
@@ -118,8 +118,10 @@ TEST_P(Registration, SlotTable) {
 INSTANTIATE_TEST_SUITE_P(
     Slots, Registration,
     ::testing::Values(SlotCase{0, "Your certificate is now registered for ", true},
-                      SlotCase{kCertSlotMayReregister | 20240101, "Your certificate is now registered for ", true},
-                      SlotCase{kCertSlotBarred, "WARNING! You have been BARRED from registering ", false},
+                      SlotCase{kCertSlotMayReregister | 20240101,
+                               "Your certificate is now registered for ", true},
+                      SlotCase{kCertSlotBarred, "WARNING! You have been BARRED from registering ",
+                               false},
                       SlotCase{kCertSlotBarred | kCertSlotMayReregister | 20240101,
                                "WARNING! You have been BARRED from registering ", false},
                       SlotCase{20240315, "You previously have been registered for ", false}));
@@ -174,7 +176,9 @@ TEST_F(Certificates, SavedFileRoundTripAndAnotherStudentsCodeRefused) {
   const std::string file = saved_cert_file_name(kProductCode, kModule);
   const std::string data_path = platform::paths::currentDirectoryWindows() + "\\";
   answers({"field:file=" + QString::fromStdString(data_path + file), "Save", "OK"});
-  EXPECT_EQ(SaveCertificate(nullptr, kProductCode, kModule, 0, data_path.c_str(), "Ann Lee", 0, 0, code.data()), 1)
+  EXPECT_EQ(SaveCertificate(nullptr, kProductCode, kModule, 0, data_path.c_str(), "Ann Lee", 0, 0,
+                            code.data()),
+            1)
       << transcript_text();
   EXPECT_TRUE(was_shown("Your code has been saved."));
   ASSERT_TRUE(fs::exists(file));
@@ -185,19 +189,24 @@ TEST_F(Certificates, SavedFileRoundTripAndAnotherStudentsCodeRefused) {
   CertFileHandle block = nullptr;
   PrintHandle print = nullptr;
   answers({"field:file=" + QString::fromStdString(data_path + file), "Open", "OK"});
-  EXPECT_EQ(PrintOldCertificate(nullptr, &block, &print, kProductCode, kModule, 0, data_path.c_str(), bob, "S200"), 0);
+  EXPECT_EQ(PrintOldCertificate(nullptr, &block, &print, kProductCode, kModule, 0,
+                                data_path.c_str(), bob, "S200"),
+            0);
   EXPECT_TRUE(was_shown("Your certification code is invalid.")) << transcript_text();
   EXPECT_FALSE(fs::exists(print_dir_) && !fs::is_empty(print_dir_));
 
   // Ann can.
   char ann[] = "Ann Lee";
   answers({"field:file=" + QString::fromStdString(data_path + file), "Open"});
-  EXPECT_EQ(PrintOldCertificate(nullptr, &block, &print, kProductCode, kModule, 0, data_path.c_str(), ann, "S100"), 1)
+  EXPECT_EQ(PrintOldCertificate(nullptr, &block, &print, kProductCode, kModule, 0,
+                                data_path.c_str(), ann, "S100"),
+            1)
       << transcript_text();
   free_cert_file_block(&block);
   free_print_block(&print);
   const std::string printed = printed_text();
-  EXPECT_TRUE(printed_has(printed, "Certificate Code Number:  " + std::string(code.c_str()))) << printed;
+  EXPECT_TRUE(printed_has(printed, "Certificate Code Number:  " + std::string(code.c_str())))
+      << printed;
 }
 
 TEST_F(Certificates, TooLongAPathGivesCouldNotOpen) {
@@ -205,7 +214,9 @@ TEST_F(Certificates, TooLongAPathGivesCouldNotOpen) {
   const std::string data_path = "C:\\" + std::string(300, 'd') + "\\";
   char code[] = "12345";
   answers({"OK"});
-  EXPECT_EQ(SaveCertificate(nullptr, kProductCode, kModule, 0, data_path.c_str(), "Ann Lee", 0, 0, code), 0);
+  EXPECT_EQ(
+      SaveCertificate(nullptr, kProductCode, kModule, 0, data_path.c_str(), "Ann Lee", 0, 0, code),
+      0);
   EXPECT_TRUE(was_shown("Could not open ")) << transcript_text();
   EXPECT_TRUE(was_shown("Error in SaveCertificate!"));
 }
@@ -217,19 +228,22 @@ TEST_F(Certificates, PrintedLinesOnThePdf) {
   char name[] = "Ann Lee   ";
   char code[] = "1O2345AB";
   PrintHandle print = nullptr;
-  EXPECT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S100", 0, 0, code), 1)
+  EXPECT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S100", 0, 0, code),
+            1)
       << transcript_text();
   EXPECT_EQ(print, nullptr);  // the block went with the finished job
   EXPECT_STREQ(name, "Ann Lee");
   const std::string printed = printed_text();
-  char title[kTitleRoom] = {}, module[kModuleNameRoom] = {}, second[kModuleNameRoom] = {}, file[kCertFileNameRoom] = {};
+  char title[kTitleRoom] = {}, module[kModuleNameRoom] = {}, second[kModuleNameRoom] = {},
+       file[kCertFileNameRoom] = {};
   get_prod_name(kProductCode, title);
   get_module_strings(kProductCode, kModule, module, second, file);
-  for (const std::string& line : {std::string(title), std::string("Certificate Code Number:  1O2345AB"),
-                                 std::string("This certificate certifies that"), std::string("Ann Lee"),
-                                 std::string("Code Number: S100"), std::string("has completed mastery of"),
-                                 std::string(module), std::string("Certification Series: 1"),
-                                 std::string("Date: 03/14/2025"), std::string(70, '*')})
+  for (const std::string& line :
+       {std::string(title), std::string("Certificate Code Number:  1O2345AB"),
+        std::string("This certificate certifies that"), std::string("Ann Lee"),
+        std::string("Code Number: S100"), std::string("has completed mastery of"),
+        std::string(module), std::string("Certification Series: 1"),
+        std::string("Date: 03/14/2025"), std::string(70, '*')})
     EXPECT_TRUE(printed_has(printed, line)) << line << "\n" << printed;
 }
 
@@ -240,7 +254,8 @@ TEST_F(Certificates, BarredSlotPrintsTodaysDate) {
   char name[] = "Ann Lee";
   char code[] = "12345";
   PrintHandle print = nullptr;
-  EXPECT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S100", 0, 0, code), 1);
+  EXPECT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S100", 0, 0, code),
+            1);
   EXPECT_TRUE(printed_has(printed_text(), "Date: " + certificate_date(get_time())));
 }
 
@@ -250,7 +265,8 @@ TEST_F(Certificates, UnreadableRecordEndsBeforeAnyJob) {
   char code[] = "12345";
   PrintHandle print = nullptr;
   answers({"OK"});
-  EXPECT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S999", 0, 0, code), 0);
+  EXPECT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S999", 0, 0, code),
+            0);
   EXPECT_TRUE(was_shown("Cannot access master record!"));
   EXPECT_FALSE(fs::exists(print_dir_) && !fs::is_empty(print_dir_));
   free_print_block(&print);
@@ -261,9 +277,10 @@ TEST_F(Certificates, SeriesChoice) {
   write_class();
   answers({"No"});
   EXPECT_EQ(CertificationSeries(nullptr), -1);
-  EXPECT_TRUE(was_shown("The Certification series should always be set at Series 1 unless you have been asked by "
-                        "your instructor to select a different series.\nDo you still want to change the "
-                        "Certification Series?"))
+  EXPECT_TRUE(was_shown(
+      "The Certification series should always be set at Series 1 unless you have been asked by "
+      "your instructor to select a different series.\nDo you still want to change the "
+      "Certification Series?"))
       << transcript_text();
   EXPECT_FALSE(was_shown("Certification Code Selection"));
   answers({"Yes", "OK"});
@@ -280,9 +297,9 @@ TEST_F(Certificates, ShowCodeSaveAndPrint) {
   write_class();
   const std::string data_path = platform::paths::currentDirectoryWindows() + "\\";
   const std::string file = saved_cert_file_name(kProductCode, kModule);
-  answers({"OK",                                                                     // the code
+  answers({"OK",  // the code
            "Yes", "field:file=" + QString::fromStdString(data_path + file), "Save", "OK",  // saved
-           "Yes"});                                                                  // printed
+           "Yes"});  // printed
   show_cert_code(nullptr, "Ann Lee", "S100", data_path.c_str(), kProductCode, kModule, 0, 0, 0, 1);
   const auto saved = read_saved_cert_bytes(slurp(file));
   ASSERT_TRUE(saved.has_value()) << transcript_text();
@@ -312,7 +329,8 @@ TEST_F(Certificates, LineAfterAFullPageStartsTheNextPage) {
   ASSERT_NE(printer, nullptr);
   // The last line of a full page ends inside the printable area.
   EXPECT_LE((lines.lines_per_page + 1) * lines.line_height, printer->pageHeight());
-  for (int i = 0; i < lines.lines_per_page; ++i) ASSERT_EQ(PrintLine(nullptr, job, block, "line", 4), 1);
+  for (int i = 0; i < lines.lines_per_page; ++i)
+    ASSERT_EQ(PrintLine(nullptr, job, block, "line", 4), 1);
   EXPECT_EQ(print_lines(block).current_line, 1);  // the next line goes to the top of page 2
   ASSERT_EQ(PrintLine(nullptr, job, block, "next", 4), 1);
   EXPECT_EQ(print_lines(block).current_line, 2);

@@ -1,9 +1,6 @@
 // The library's windows that a module opens in its own window: the hint
 // window, the score board and the help list.
-#include "enrolment/tests/flows/signin_fixture.h"
-
 #include <QImage>
-
 #include <vector>
 
 #include "enrolment/src/dialog_templates.h"
@@ -11,6 +8,7 @@
 #include "enrolment/src/hints.h"
 #include "enrolment/src/scoreboard.h"
 #include "enrolment/tests/filecovers_scratch.h"
+#include "enrolment/tests/flows/signin_fixture.h"
 #include "platform/win/win32.h"
 
 namespace {
@@ -23,7 +21,8 @@ std::vector<win32::WPARAM>& owner_commands() {
   return commands;
 }
 
-win32::LRESULT owner_proc(win32::HWND w, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam) {
+win32::LRESULT owner_proc(win32::HWND w, win32::UINT msg, win32::WPARAM wParam,
+                          win32::LPARAM lParam) {
   if (msg == win32::WM_COMMAND) owner_commands().push_back(wParam);
   return win32::DefWindowProc(w, msg, wParam, lParam);
 }
@@ -39,8 +38,8 @@ class ModuleWindow : public flows::ClassFolder {
       return win32::RegisterClass(&wc) != 0;
     }();
     ASSERT_TRUE(registered);
-    owner_ = win32::CreateWindow("LedgerTestOwner", "Module", win32::WS_OVERLAPPEDWINDOW, 10, 10, 640, 480,
-                                 nullptr, nullptr, nullptr, nullptr);
+    owner_ = win32::CreateWindow("LedgerTestOwner", "Module", win32::WS_OVERLAPPEDWINDOW, 10, 10,
+                                 640, 480, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(owner_, nullptr);
     win32::ShowWindow(owner_, win32::SW_SHOW);
     owner_commands().clear();
@@ -52,7 +51,8 @@ class ModuleWindow : public flows::ClassFolder {
     flows::ClassFolder::TearDown();
   }
   bool grayed(win32::HWND dialog, win32::UINT id) {
-    return (win32::GetMenuState(win32::GetMenu(dialog), id, win32::MF_BYCOMMAND) & win32::MF_GRAYED) != 0;
+    return (win32::GetMenuState(win32::GetMenu(dialog), id, win32::MF_BYCOMMAND) &
+            win32::MF_GRAYED) != 0;
   }
   std::int32_t start(std::int32_t pages) {
     last_set_ = StartHints(owner_, pages, 300, 500);
@@ -89,7 +89,8 @@ TEST_F(ModuleWindow, HintPagesStepWithTheMenu) {
   EXPECT_EQ(hint_current_page(set), 2);
   EXPECT_TRUE(grayed(dialog, kAnswerHint));
   win32::UpdateWindow(dialog);
-  if (const QImage* image = win32::WindowClientImage(dialog); image != nullptr && !image->isNull()) {
+  if (const QImage* image = win32::WindowClientImage(dialog);
+      image != nullptr && !image->isNull()) {
     EXPECT_EQ(image->pixelColor(1, 1), QColor(0, 0, 200));  // the answer page is shown
   }
 
@@ -128,8 +129,9 @@ TEST_F(ModuleWindow, HintSetNumbers) {
   EXPECT_EQ(first, 1);
   EXPECT_EQ(start(1), 2);
   // While sets exist, only their owner starts more.
-  const win32::HWND other = win32::CreateWindow("LedgerTestOwner", "Other", win32::WS_OVERLAPPEDWINDOW, 0, 0, 100,
-                                                100, nullptr, nullptr, nullptr, nullptr);
+  const win32::HWND other =
+      win32::CreateWindow("LedgerTestOwner", "Other", win32::WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                          nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(StartHints(other, 1, 10, 10), 0);
   EXPECT_EQ(StartHints(owner_, 0, 10, 10), 0);
   EndHints(1);
@@ -173,8 +175,9 @@ TEST_F(ModuleWindow, ScoreBoardTicks) {
 }
 
 TEST_F(ModuleWindow, TwoOwnersKeepTheirBoards) {
-  const win32::HWND other = win32::CreateWindow("LedgerTestOwner", "Other", win32::WS_OVERLAPPEDWINDOW, 0, 0, 300,
-                                                300, nullptr, nullptr, nullptr, nullptr);
+  const win32::HWND other =
+      win32::CreateWindow("LedgerTestOwner", "Other", win32::WS_OVERLAPPEDWINDOW, 0, 0, 300, 300,
+                          nullptr, nullptr, nullptr, nullptr);
   const win32::HWND first = StartScore(owner_, 0, 0);
   const win32::HWND second = StartScore(other, 0, 0);
   EndScore(owner_);

@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,7 +69,8 @@ class ClassFolder : public ::testing::Test {
     // default instead of waiting for a person.
     platform::gui::pushAnswer(QStringLiteral("# answers of the test"));
     ledger::shared_student_data() = ledger::initial_student_data();
-    retry_ = ledger::set_record_retry({std::chrono::milliseconds(300), std::chrono::milliseconds(20), nullptr});
+    retry_ = ledger::set_record_retry(
+        {std::chrono::milliseconds(300), std::chrono::milliseconds(20), nullptr});
     spec_.out = (root_ / "class").string();
     spec_.professors = {{"Pat Demo", "DEMO", {{"101", 0}, {"102", 2}, {"103", 4}}},
                         {"Lee Park", "PARK", {{"2A", 1}}}};
@@ -100,8 +100,9 @@ class ClassFolder : public ::testing::Test {
     for (const QByteArray& line : file.readAll().split('\n')) {
       if (line.trimmed().isEmpty()) continue;
       const QJsonObject o = QJsonDocument::fromJson(line).object();
-      out.push_back({o.value("kind").toString().toStdString(), o.value("title").toString().toStdString(),
-                     o.value("text").toString().toStdString(), o.value("answer").toString().toStdString()});
+      out.push_back(
+          {o.value("kind").toString().toStdString(), o.value("title").toString().toStdString(),
+           o.value("text").toString().toStdString(), o.value("answer").toString().toStdString()});
     }
     return out;
   }
@@ -113,7 +114,8 @@ class ClassFolder : public ::testing::Test {
   }
   std::string transcript_text() const {
     std::string all;
-    for (const Shown& s : shown()) all += s.kind + " [" + s.title + "] " + s.text + " -> " + s.answer + "\n";
+    for (const Shown& s : shown())
+      all += s.kind + " [" + s.title + "] " + s.text + " -> " + s.answer + "\n";
     return all;
   }
 
@@ -156,4 +158,5 @@ class ClassFolder : public ::testing::Test {
 
 }  // namespace flows
 
-inline ::testing::Environment* const kFlowEnvironment = ::testing::AddGlobalTestEnvironment(new flows::QtEnvironment);
+inline ::testing::Environment* const kFlowEnvironment =
+    ::testing::AddGlobalTestEnvironment(new flows::QtEnvironment);

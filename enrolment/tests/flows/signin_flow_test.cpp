@@ -1,13 +1,12 @@
 // The sign-in's decision table, driven through scripted answers over class
 // folders written by the class-record writer.
-#include "enrolment/tests/flows/signin_fixture.h"
-
 #include <cstring>
 
 #include "enrolment/src/datapaths.h"
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/src/shared_record.h"
 #include "enrolment/src/signin.h"
+#include "enrolment/tests/flows/signin_fixture.h"
 #include "platform/base/paths.h"
 #include "platform/base/sharedfile.h"
 
@@ -17,7 +16,8 @@ using namespace ledger;
 using flows::Record;
 namespace fs = std::filesystem;
 
-const std::vector<QString> kAnnLee = {"field:First name=Ann", "field:Last name=Lee", "field:Student code=S100", "OK"};
+const std::vector<QString> kAnnLee = {"field:First name=Ann", "field:Last name=Lee",
+                                      "field:Student code=S100", "OK"};
 
 class SignIn : public flows::ClassFolder {
  protected:
@@ -40,7 +40,8 @@ class SignIn : public flows::ClassFolder {
   // A file held open as another program would hold it.
   platform::SharedFile hold(const std::string& windows_path, platform::ShareAccess access) {
     platform::OpenStatus status;
-    platform::SharedFile f = platform::SharedFile::open(platform::paths::nativePath(windows_path), {access}, &status);
+    platform::SharedFile f =
+        platform::SharedFile::open(platform::paths::nativePath(windows_path), {access}, &status);
     EXPECT_EQ(status, platform::OpenStatus::Ok) << windows_path;
     return f;
   }
@@ -131,8 +132,9 @@ TEST_F(SignIn, CancelInTheSignInDialogRefuses) {
 TEST_F(SignIn, EntriesThatCannotBeUsedAreAskedAgain) {
   spec_.enroll = false;
   write_class();
-  answers({"field:First name=Ann", "field:Student code=S100", "OK", "OK",  // no last name, then its box
-           "field:Last name=" + QString(40, 'x'), "OK", "OK",               // too long a name
+  answers({"field:First name=Ann", "field:Student code=S100", "OK",
+           "OK",                                               // no last name, then its box
+           "field:Last name=" + QString(40, 'x'), "OK", "OK",  // too long a name
            "field:Last name=Lee", "field:Student code=" + QString(35, '1'), "OK", "OK",
            "field:Student code=S100", "OK"});
   EXPECT_EQ(sign_in(), 0) << transcript_text();
@@ -169,7 +171,8 @@ TEST_F(SignIn, InBothNothingIsRepaired) {
   classroom::Slot slot{"S100", 2, 17, 20250101};
   spec_.cert_slots.push_back(slot);
   write_class();
-  const std::string gradebook = slurp(fs::path("HELP/HELP/DEMO") / ("gradeboo." + name_code("Pat Demo")));
+  const std::string gradebook =
+      slurp(fs::path("HELP/HELP/DEMO") / ("gradeboo." + name_code("Pat Demo")));
   answers(kAnnLee);
   EXPECT_EQ(sign_in(), 2) << transcript_text();
   EXPECT_EQ(slurp(fs::path("HELP/HELP/DEMO") / ("gradeboo." + name_code("Pat Demo"))), gradebook);
@@ -194,7 +197,8 @@ TEST_P(SignInAccess, ErrorIsShownAndRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Damage, SignInAccess,
                          ::testing::Values(AccessCase{"no-master", "Error finding master file!"},
-                                           AccessCase{"short-master", "Error accessing master file!"},
+                                           AccessCase{"short-master",
+                                                      "Error accessing master file!"},
                                            AccessCase{"no-dbpath", "Error opening DBPATH.ENC!"}));
 
 TEST_F(SignIn, BusyMasterFile) {
@@ -247,15 +251,19 @@ TEST(Enroll, Results) {
   ASSERT_EQ(create_record_file(master.c_str()), kRecFound);
   ASSERT_EQ(create_record_file(gradebook.c_str()), kRecFound);
   char professor[64] = {}, section[16] = {};
-  EXPECT_EQ(enroll("Ann Lee", "S1", "None of the above", "0", master.c_str(), gradebook.c_str(), professor, section),
+  EXPECT_EQ(enroll("Ann Lee", "S1", "None of the above", "0", master.c_str(), gradebook.c_str(),
+                   professor, section),
             kEnrollNoneOfTheAbove);
-  EXPECT_EQ(enroll("Ann Lee", "S1", "Pat Demo", "101", master.c_str(), gradebook.c_str(), professor, section),
+  EXPECT_EQ(enroll("Ann Lee", "S1", "Pat Demo", "101", master.c_str(), gradebook.c_str(), professor,
+                   section),
             kEnrolled);
-  EXPECT_EQ(enroll("Ann Lee", "S1", "Lee Park", "2A", master.c_str(), gradebook.c_str(), professor, section),
+  EXPECT_EQ(enroll("Ann Lee", "S1", "Lee Park", "2A", master.c_str(), gradebook.c_str(), professor,
+                   section),
             kAlreadyEnrolled);
   EXPECT_STREQ(professor, "Pat Demo");
   EXPECT_STREQ(section, "101");
-  EXPECT_EQ(enroll("Bob Stone", "S2", "Pat Demo", "101", (dir / "none").c_str(), gradebook.c_str(), professor, section),
+  EXPECT_EQ(enroll("Bob Stone", "S2", "Pat Demo", "101", (dir / "none").c_str(), gradebook.c_str(),
+                   professor, section),
             kEnrollWriteFailed);
   std::error_code ignored;
   fs::remove_all(dir, ignored);

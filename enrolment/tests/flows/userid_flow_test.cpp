@@ -1,14 +1,13 @@
 // The user-ID rules of the sign-in: unique user IDs, the sign-in by user ID,
 // a change that asks for the current password first, and a cancelled
 // change that puts the old values back into the master file.
-#include "enrolment/tests/flows/signin_fixture.h"
-
 #include <cstring>
 
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/src/signin.h"
 #include "enrolment/src/userid.h"
 #include "enrolment/tests/filecovers_scratch.h"
+#include "enrolment/tests/flows/signin_fixture.h"
 
 namespace {
 
@@ -16,9 +15,10 @@ using namespace ledger;
 using flows::Record;
 namespace fs = std::filesystem;
 
-const std::vector<QString> kBobStone = {"field:First name=Bob", "field:Last name=Stone", "field:Student code=S200",
-                                        "OK"};
-const std::vector<QString> kAnnLee = {"field:First name=Ann", "field:Last name=Lee", "field:Student code=S100", "OK"};
+const std::vector<QString> kBobStone = {"field:First name=Bob", "field:Last name=Stone",
+                                        "field:Student code=S200", "OK"};
+const std::vector<QString> kAnnLee = {"field:First name=Ann", "field:Last name=Lee",
+                                      "field:Student code=S100", "OK"};
 
 class UserIds : public flows::ClassFolder {
  protected:
@@ -41,7 +41,9 @@ class UserIds : public flows::ClassFolder {
     return result;
   }
   Record master_of(const char* code) { return read(master_path(), code, kMasterRecordSize); }
-  std::string user_id_of(const char* code) { return text(master_of(code), kMasterUserIdOffset, kMasterUserIdSize); }
+  std::string user_id_of(const char* code) {
+    return text(master_of(code), kMasterUserIdOffset, kMasterUserIdSize);
+  }
   std::string password_of(const char* code) {
     return text(master_of(code), kMasterPasswordOffset, kMasterPasswordSize);
   }
@@ -64,7 +66,7 @@ TEST_F(UserIds, DuplicateIsRefusedAndTheEntryAskedAgain) {
   answers({"field:10001=Pat Demo", "OK", "field:10001=Section 101", "OK", "Yes",  // enrolment
            "Yes",                                                                 // the offer
            "field:1028=annl", "field:1029=rose", "field:1030=rose", "Submit",     // taken
-           "OK",                                                                  // the duplicate box
+           "OK",  // the duplicate box
            "field:1028=bobs", "field:1029=rose", "field:1030=rose", "Submit", "OK"});
   EXPECT_EQ(sign_in(), 0) << transcript_text();
   EXPECT_TRUE(was_shown("A student is already enrolled with the same userID!"));
@@ -86,7 +88,8 @@ TEST_F(UserIds, VerificationMustMatch) {
            "field:1028=bobs", "field:1029=rose", "field:1030=rise", "Submit", "OK",
            "field:1030=rose", "Submit", "OK"});
   EXPECT_EQ(sign_in(), 0) << transcript_text();
-  EXPECT_TRUE(was_shown("You have incorrectly verified your password. Please verify your password again."));
+  EXPECT_TRUE(
+      was_shown("You have incorrectly verified your password. Please verify your password again."));
   EXPECT_TRUE(user_password_matches(password_of("S200"), "rose"));
 }
 
@@ -108,12 +111,12 @@ TEST_F(UserIds, WrongPasswordIsAskedAgain) {
 TEST_F(UserIds, ChangeAsksForTheCurrentPasswordFirst) {
   write_class();
   answers(kAnnLee);
-  answers({"Change User ID and Password",
-           "field:3006=wrong", "OK", "OK",  // refused, with its box
-           "field:3006=tulip", "OK",
-           "field:1028=ann2", "field:1029=daisy", "field:1030=daisy", "Submit"});
+  answers({"Change User ID and Password", "field:3006=wrong", "OK", "OK",  // refused, with its box
+           "field:3006=tulip", "OK", "field:1028=ann2", "field:1029=daisy", "field:1030=daisy",
+           "Submit"});
   EXPECT_EQ(sign_in(), 2) << transcript_text();
-  EXPECT_TRUE(was_shown("You have entered an incorrect password. Please check your password and enter it again."));
+  EXPECT_TRUE(was_shown(
+      "You have entered an incorrect password. Please check your password and enter it again."));
   EXPECT_EQ(user_id_of("S100"), "ann2");
   EXPECT_TRUE(user_password_matches(password_of("S100"), "daisy"));
 }
@@ -121,8 +124,8 @@ TEST_F(UserIds, ChangeAsksForTheCurrentPasswordFirst) {
 TEST_F(UserIds, OwnPreviousUserIdIsAcceptedDuringAChange) {
   write_class();
   answers(kAnnLee);
-  answers({"Change User ID and Password", "field:3006=tulip", "OK",
-           "field:1028=annl", "field:1029=daisy", "field:1030=daisy", "Submit"});
+  answers({"Change User ID and Password", "field:3006=tulip", "OK", "field:1028=annl",
+           "field:1029=daisy", "field:1030=daisy", "Submit"});
   EXPECT_EQ(sign_in(), 2) << transcript_text();
   EXPECT_EQ(user_id_of("S100"), "annl");
   EXPECT_TRUE(user_password_matches(password_of("S100"), "daisy"));

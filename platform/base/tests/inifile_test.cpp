@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,23 +23,23 @@ class IniFileTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     file_ = dir_.path().toStdString() + "/TIMEHUB.INI";
-    std::ofstream(file_, std::ios::binary)
-        << "; network time settings\r\n"
-           "[Network]\r\n"
-           "ServerType = Windows NT  \r\n"
-           " serveripaddress=10.0.0.1\r\n"
-           "Quoted=\"  spaced  \"\r\n"
-           "Number= 42abc\r\n"
-           "Negative=-5\r\n"
-           "Empty=\r\n"
-           "\r\n"
-           "[ Other ]\r\n"
-           "Key=other value\r\n";
+    std::ofstream(file_, std::ios::binary) << "; network time settings\r\n"
+                                              "[Network]\r\n"
+                                              "ServerType = Windows NT  \r\n"
+                                              " serveripaddress=10.0.0.1\r\n"
+                                              "Quoted=\"  spaced  \"\r\n"
+                                              "Number= 42abc\r\n"
+                                              "Negative=-5\r\n"
+                                              "Empty=\r\n"
+                                              "\r\n"
+                                              "[ Other ]\r\n"
+                                              "Key=other value\r\n";
   }
   std::string get(const char* section, const char* key, const char* fallback, std::uint32_t size,
                   std::uint32_t* returned = nullptr) {
     std::string buffer(size + 4, '#');
-    const std::uint32_t n = ini::getPrivateProfileString(section, key, fallback, buffer.data(), size, file_);
+    const std::uint32_t n =
+        ini::getPrivateProfileString(section, key, fallback, buffer.data(), size, file_);
     if (returned) *returned = n;
     EXPECT_EQ(buffer.substr(size), "####") << "written past the buffer";
     return std::string(buffer.data(), n);
@@ -58,17 +57,17 @@ TEST_F(IniFileTest, ReadsValuesLikeTheProfileReader) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Network", "ServerType", "", 24, "Windows NT"},     // trimmed
-      {"NETWORK", "SERVERTYPE", "", 24, "Windows NT"},     // case-blind section and key
+      {"Network", "ServerType", "", 24, "Windows NT"},  // trimmed
+      {"NETWORK", "SERVERTYPE", "", 24, "Windows NT"},  // case-blind section and key
       {"network", "ServerIPAddress", "", 19, "10.0.0.1"},
-      {"Network", "Quoted", "", 20, "  spaced  "},         // quotes kept the blanks
-      {"Network", "Empty", "dflt", 20, ""},                // present but empty: no default
-      {"Network", "TimeZone", "5", 6, "5"},                // missing key: the default
-      {"Network", "TimeZone", "5   ", 6, "5"},             // the default loses trailing blanks
+      {"Network", "Quoted", "", 20, "  spaced  "},  // quotes kept the blanks
+      {"Network", "Empty", "dflt", 20, ""},         // present but empty: no default
+      {"Network", "TimeZone", "5", 6, "5"},         // missing key: the default
+      {"Network", "TimeZone", "5   ", 6, "5"},      // the default loses trailing blanks
       {"Network", "TimeZone", nullptr, 6, ""},
       {"Missing", "ServerType", "none", 6, "none"},
-      {"Other", "key", "", 40, "other value"},             // a section name with blanks
-      {"Network", "ServerType", "", 4, "Win"},             // cut to size - 1
+      {"Other", "key", "", 40, "other value"},  // a section name with blanks
+      {"Network", "ServerType", "", 4, "Win"},  // cut to size - 1
       {"Network", "ServerType", "", 1, ""},
   };
   for (const Case& item : cases) {
@@ -130,7 +129,8 @@ TEST_F(IniFileTest, WriteCreatesTheFileAndFailsCleanly) {
   const std::string fresh = dir_.path().toStdString() + "/new.ini";
   ASSERT_TRUE(ini::writePrivateProfileString("Network", "ServerType", "NetWare", fresh));
   EXPECT_EQ(readAll(fresh), "[Network]\r\nServerType=NetWare\r\n");
-  EXPECT_FALSE(ini::writePrivateProfileString("Network", "K", "v", dir_.path().toStdString() + "/no/dir/x.ini"));
+  EXPECT_FALSE(ini::writePrivateProfileString("Network", "K", "v",
+                                              dir_.path().toStdString() + "/no/dir/x.ini"));
   EXPECT_FALSE(ini::writePrivateProfileString(nullptr, "K", "v", fresh));
 }
 

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <cstring>
 
@@ -19,13 +18,12 @@ TEST(LibraryTest, SuiteNamesBecomeLibraryFiles) {
     const char* file;
   };
   const Case cases[] = {
-      {"CLASSLEDGER.DLL", "libclassledger.so"},
-      {"zephver3.dll", "libzephver3.so"},
-      {"calwin32", "libcalwin32.so"},
-      {"C:\\SUITE\\PicVault32.DLL", "libpicvault32.so"},
+      {"CLASSLEDGER.DLL", "libclassledger.so"}, {"zephver3.dll", "libzephver3.so"},
+      {"calwin32", "libcalwin32.so"},           {"C:\\SUITE\\PicVault32.DLL", "libpicvault32.so"},
       {"libbellplot32.so", "libbellplot32.so"},
   };
-  for (const Case& item : cases) EXPECT_EQ(platform::libraryFileName(item.suite), item.file) << item.suite;
+  for (const Case& item : cases)
+    EXPECT_EQ(platform::libraryFileName(item.suite), item.file) << item.suite;
 }
 
 TEST(LibraryTest, BindsByNameAndByOrdinal) {
@@ -41,8 +39,8 @@ TEST(LibraryTest, BindsByNameAndByOrdinal) {
   ASSERT_NE(name, nullptr);
   EXPECT_STREQ(name(), "probe");
   EXPECT_STREQ(library->nameOfOrdinal(7), "probe_name");
-  EXPECT_EQ(library->symbol(2), nullptr);        // no such ordinal
-  EXPECT_EQ(library->symbol(9), nullptr);        // listed but not exported
+  EXPECT_EQ(library->symbol(2), nullptr);  // no such ordinal
+  EXPECT_EQ(library->symbol(9), nullptr);  // listed but not exported
   EXPECT_EQ(library->symbol("absent_function"), nullptr);
 }
 

@@ -1,15 +1,14 @@
 #include "platform/base/paths.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -58,22 +57,22 @@ TEST_F(PathsTest, WindowsPathsBecomeNativePaths) {
       {"C:", c + "/"},
       {"c:\\", c + "/"},
       {"C:\\DATA\\MFile", c + "/DATA/MFile"},
-      {"c:\\data\\mfile", c + "/DATA/MFile"},             // existing components, any case
-      {"C:\\data\\", c + "/DATA/"},                      // a folder keeps its trailing separator
+      {"c:\\data\\mfile", c + "/DATA/MFile"},  // existing components, any case
+      {"C:\\data\\", c + "/DATA/"},            // a folder keeps its trailing separator
       {"C:\\data", c + "/DATA"},
-      {"C:\\DATA\\\\mfile", c + "/DATA/MFile"},           // repeated separators collapse
-      {"C:/data/mfile", c + "/DATA/MFile"},               // forward slashes are separators too
-      {"C:\\Data\\NewFile.TXT", c + "/DATA/NewFile.TXT"}, // a new final component keeps its case
-      {"C:\\Missing\\Sub\\File", c + "/Missing/Sub/File"},// missing folders keep their case
+      {"C:\\DATA\\\\mfile", c + "/DATA/MFile"},             // repeated separators collapse
+      {"C:/data/mfile", c + "/DATA/MFile"},                 // forward slashes are separators too
+      {"C:\\Data\\NewFile.TXT", c + "/DATA/NewFile.TXT"},   // a new final component keeps its case
+      {"C:\\Missing\\Sub\\File", c + "/Missing/Sub/File"},  // missing folders keep their case
       {"C:\\data\\sub\\", c + "/DATA/Sub/"},
       {"C:\\DATA\\Sub\\..\\mfile", c + "/DATA/MFile"},
-      {"C:\\caf\xe9", c + "/CAF\xc3\x89"},                // Windows-1252 names, case-blind beyond ASCII
-      {"mfile", c + "/DATA/MFile"},                       // relative to the current directory
+      {"C:\\caf\xe9", c + "/CAF\xc3\x89"},  // Windows-1252 names, case-blind beyond ASCII
+      {"mfile", c + "/DATA/MFile"},         // relative to the current directory
       {"sub\\x.dat", c + "/DATA/Sub/x.dat"},
       {"..\\bin\\TOOL", c + "/bin/tool"},
       {".\\", c + "/DATA/"},
       {"\\", "/"},
-      {"Q:\\x", data_ + "/marlowick/drives/q/x"},         // an unset letter maps under the data folder
+      {"Q:\\x", data_ + "/marlowick/drives/q/x"},  // an unset letter maps under the data folder
       {"q:", data_ + "/marlowick/drives/q/"},
   };
   for (const Case& item : cases) EXPECT_EQ(nativePath(item.windows), item.expected) << item.windows;

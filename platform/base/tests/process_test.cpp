@@ -1,16 +1,15 @@
 #include "platform/base/process.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -63,8 +62,8 @@ TEST_F(ProcessTest, ArgumentsReachTheProgramUnchanged) {
   QTemporaryDir dir;
   const std::string out = dir.path().toStdString() + "/out";
   const std::string tricky = "a b; rm -rf / $(echo no) 'q' \"d\" *";
-  const auto started =
-      process::start("/bin/sh", {"-c", "printf '%s|%s' \"$1\" \"$2\" > \"$3\"", "sh", tricky, "", out});
+  const auto started = process::start(
+      "/bin/sh", {"-c", "printf '%s|%s' \"$1\" \"$2\" > \"$3\"", "sh", tricky, "", out});
   ASSERT_TRUE(started.ok());
   EXPECT_EQ(process::waitForExit(started.pid), 0);
   EXPECT_EQ(readFile(out), tricky + "|");
@@ -75,7 +74,8 @@ TEST_F(ProcessTest, WorkingDirectoryAndEnvironment) {
   process::StartOptions options;
   options.workingDirectory = dir.path().toStdString();
   options.environment = {"MARLOWICK_PROBE=value one"};
-  const auto started = process::start("/bin/sh", {"-c", "printf '%s' \"$MARLOWICK_PROBE\" > here"}, options);
+  const auto started =
+      process::start("/bin/sh", {"-c", "printf '%s' \"$MARLOWICK_PROBE\" > here"}, options);
   ASSERT_TRUE(started.ok());
   EXPECT_EQ(process::waitForExit(started.pid), 0);
   EXPECT_EQ(readFile(dir.path().toStdString() + "/here"), "value one");
@@ -110,8 +110,8 @@ TEST_F(ProcessTest, WaitKeepsEventsFlowingWithoutSpinning) {
   EXPECT_EQ(process::waitForExit(started.pid), 0);
   const auto waited = std::chrono::steady_clock::now() - before;
   EXPECT_GE(waited, 400ms);
-  EXPECT_GE(ticks, 5);                          // timers ran during the wait
-  EXPECT_LT(cpuSeconds() - cpuBefore, 0.25);    // and the wait did not spin
+  EXPECT_GE(ticks, 5);                        // timers ran during the wait
+  EXPECT_LT(cpuSeconds() - cpuBefore, 0.25);  // and the wait did not spin
 }
 
 TEST_F(ProcessTest, NestedWaitsEndInnerFirst) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <cerrno>
 
 namespace {
@@ -16,10 +15,10 @@ TEST(RuntimeErrorTest, SystemErrorsMapToRunTimeErrorNumbers) {
     int number;
   };
   const Case cases[] = {
-      {0, 0},         {ENOMEM, 7},  {EBADF, 52},  {ENOENT, 53},  {EBUSY, 55},   {EIO, 57},
-      {EEXIST, 58},   {ENOSPC, 61}, {EDQUOT, 61}, {ENAMETOOLONG, 64},           {EMFILE, 67},
-      {ENFILE, 67},   {ENODEV, 68}, {ENXIO, 68},  {EACCES, 70},  {EPERM, 70},   {EROFS, 70},
-      {EAGAIN, 70},   {ENOMEDIUM, 71},            {EISDIR, 75},  {ELOOP, 75},   {ENOTDIR, 76},
+      {0, 0},          {ENOMEM, 7},  {EBADF, 52},  {ENOENT, 53},       {EBUSY, 55},  {EIO, 57},
+      {EEXIST, 58},    {ENOSPC, 61}, {EDQUOT, 61}, {ENAMETOOLONG, 64}, {EMFILE, 67}, {ENFILE, 67},
+      {ENODEV, 68},    {ENXIO, 68},  {EACCES, 70}, {EPERM, 70},        {EROFS, 70},  {EAGAIN, 70},
+      {ENOMEDIUM, 71}, {EISDIR, 75}, {ELOOP, 75},  {ENOTDIR, 76},
   };
   for (const Case& item : cases) EXPECT_EQ(rte::fromErrno(item.error), item.number) << item.error;
 }

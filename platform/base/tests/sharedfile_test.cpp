@@ -1,17 +1,16 @@
 #include "platform/base/sharedfile.h"
 
-#include "platform/base/clock.h"
-
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
-#include <chrono>
-#include <fstream>
-#include <functional>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <fstream>
+#include <functional>
+
+#include "platform/base/clock.h"
 
 namespace {
 
@@ -76,7 +75,8 @@ TEST_F(SharedFileTest, MissingBusyAndFailedAreTold) {
   EXPECT_EQ(status, OpenStatus::Failed);
   EXPECT_EQ(error, EISDIR);
   // Create only when asked.
-  SharedFile created = SharedFile::open(path_ + ".new", OpenOptions{ShareAccess::Write, true}, &status);
+  SharedFile created =
+      SharedFile::open(path_ + ".new", OpenOptions{ShareAccess::Write, true}, &status);
   EXPECT_EQ(status, OpenStatus::Ok);
 }
 
@@ -146,7 +146,8 @@ TEST_F(SharedFileTest, RetryUsesTheInstalledClock) {
 
 TEST_F(SharedFileTest, MissingFileIsNotRetried) {
   platform::FakeClock fake;
-  const auto result = platform::openSharedWithRetry(path_ + ".absent", kRead, {10000ms, 100ms, &fake});
+  const auto result =
+      platform::openSharedWithRetry(path_ + ".absent", kRead, {10000ms, 100ms, &fake});
   EXPECT_EQ(result.status, OpenStatus::Missing);
   EXPECT_EQ(result.attempts, 1);
   EXPECT_EQ(fake.slept(), 0ms);
@@ -202,7 +203,8 @@ class ReaderProcess {
 // Tells the reader to let go once the writer has waited for a while.
 class ScriptedRelease : public platform::Clock {
  public:
-  ScriptedRelease(ReaderProcess& reader, std::chrono::milliseconds after) : reader_(reader), after_(after) {}
+  ScriptedRelease(ReaderProcess& reader, std::chrono::milliseconds after)
+      : reader_(reader), after_(after) {}
   WallTime now() const override { return real_.now(); }
   Instant monotonic() const override { return real_.monotonic(); }
   void sleep(std::chrono::milliseconds d) override {

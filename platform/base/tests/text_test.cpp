@@ -22,11 +22,11 @@ TEST(TextTest, CodePageCharacters) {
     const char* utf8;
   };
   const Case cases[] = {
-      {"\x80", "\xe2\x82\xac"},        // euro sign
+      {"\x80", "\xe2\x82\xac"},  // euro sign
       {"\x93quoted\x94", "\xe2\x80\x9cquoted\xe2\x80\x9d"},
       {"caf\xe9", "caf\xc3\xa9"},
-      {"\x99", "\xe2\x84\xa2"},        // trade mark
-      {"\xb0", "\xc2\xb0"},            // degree
+      {"\x99", "\xe2\x84\xa2"},  // trade mark
+      {"\xb0", "\xc2\xb0"},      // degree
   };
   for (const Case& item : cases) {
     EXPECT_EQ(cp1252ToUtf8(item.bytes), item.utf8);
@@ -44,11 +44,8 @@ TEST(TextTest, BoundedCopiesStayInsideTheBuffer) {
     std::size_t copied;
   };
   const Case cases[] = {
-      {1, "abc", "", 0},
-      {3, "abc", "ab", 2},
-      {4, "abc", "abc", 3},
-      {10, "abc", "abc", 3},
-      {10, "", "", 0},
+      {1, "abc", "", 0},     {3, "abc", "ab", 2}, {4, "abc", "abc", 3},
+      {10, "abc", "abc", 3}, {10, "", "", 0},
   };
   for (const Case& item : cases) {
     std::array<char, 16> buffer;
@@ -58,7 +55,8 @@ TEST(TextTest, BoundedCopiesStayInsideTheBuffer) {
     for (std::size_t i = item.capacity; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], '#') << i;
 
     buffer.fill('#');
-    EXPECT_EQ(copyBounded(buffer.data(), item.capacity, std::string_view(item.source)), item.copied);
+    EXPECT_EQ(copyBounded(buffer.data(), item.capacity, std::string_view(item.source)),
+              item.copied);
     EXPECT_STREQ(buffer.data(), item.expected);
     for (std::size_t i = item.capacity; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], '#') << i;
   }

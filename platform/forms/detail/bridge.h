@@ -7,7 +7,7 @@
 namespace forms {
 class Control;
 class Form;
-}
+}  // namespace forms
 
 namespace forms::detail {
 

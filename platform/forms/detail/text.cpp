@@ -5,7 +5,9 @@
 
 namespace forms::detail {
 
-QString shown(const Font& font, std::string_view bytes) { return platform::gui::decodeForFace(font.name, bytes); }
+QString shown(const Font& font, std::string_view bytes) {
+  return platform::gui::decodeForFace(font.name, bytes);
+}
 
 std::string typed(const QString& text) { return platform::text::toCp1252(text); }
 

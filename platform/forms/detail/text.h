@@ -2,7 +2,6 @@
 // Texts of controls as their windows show them.
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 

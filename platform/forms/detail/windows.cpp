@@ -1,11 +1,10 @@
 #include "platform/forms/detail/windows.h"
 
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/forms/form.h"
 
@@ -35,7 +34,8 @@ void SurfaceWidget::resizeEvent(QResizeEvent* event) {
   if (grew && isVisible()) scheduleExposed();
 }
 
-FormWindow::FormWindow(Form* f) : QWidget(nullptr, Qt::Window), form(f), client_(new SurfaceWidget(this)) {
+FormWindow::FormWindow(Form* f)
+    : QWidget(nullptr, Qt::Window), form(f), client_(new SurfaceWidget(this)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFocusPolicy(Qt::StrongFocus);
 }

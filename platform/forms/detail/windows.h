@@ -3,7 +3,6 @@
 
 #include <QMenuBar>
 #include <QWidget>
-
 #include <functional>
 
 #include "platform/gui/canvas_widget.h"

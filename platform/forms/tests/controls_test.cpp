@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,13 +12,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-
 #include <string>
 #include <vector>
 
 #include "platform/forms/forms.h"
-#include "platform/gui/fonts.h"
 #include "platform/forms/tests/screen_at.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
 
 namespace {
@@ -29,11 +28,13 @@ namespace gui = platform::gui;
 void clickAt(QWidget* w, QPoint p = QPoint(2, 2), Qt::MouseButton b = Qt::LeftButton) {
   QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), b, b, Qt::NoModifier);
   QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), b, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), b, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(w, &release);
 }
 
-void typeKey(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifiers m = Qt::NoModifier) {
+void typeKey(QWidget* w, Qt::Key key, const QString& text,
+             Qt::KeyboardModifiers m = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, key, m, text);
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, m, text);
@@ -56,7 +57,8 @@ class ScoreBoard : public Form {
     Move(0, 0, 4350, 1095);
     Label1.add(0).Caption("out of 5");
     Label1.add(1).Caption("out of 6");
-    static const int xs[6][2] = {{1000, 1260}, {3420, 3690}, {1890, 2115}, {1755, 2070}, {2880, 3150}, {3825, 4050}};
+    static const int xs[6][2] = {{1000, 1260}, {3420, 3690}, {1890, 2115},
+                                 {1755, 2070}, {2880, 3150}, {3825, 4050}};
     for (int i = 0; i < 6; ++i) {
       forms::Line& l = Line1.add(i);
       l.X1(xs[i][0]);
@@ -445,8 +447,8 @@ TEST(Buttons, FocusEventsAndDoubleClick) {
   EXPECT_EQ(f.ActiveControl(), &f.cmdOther);
   EXPECT_EQ(f.log, (std::vector<std::string>{"GotFocus", "LostFocus"}));
   QWidget* surface = f.Picture1.clientWidget();
-  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), surface->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), surface->mapToGlobal(QPointF(3, 3)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(surface, &dbl);
   EXPECT_EQ(f.log.back(), "DblClick");
   f.cmdQuit.Visible(false);

@@ -1,17 +1,17 @@
 // Forms: placing in twips, loading on first use, parking, modal showing,
 // QueryUnload and Unload.
+#include "platform/forms/forms.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
-
 #include <string>
 #include <vector>
 
-#include "platform/forms/forms.h"
-#include "platform/gui/answers.h"
 #include "platform/forms/tests/screen_at.h"
+#include "platform/gui/answers.h"
 #include "platform/gui/screen.h"
 
 namespace {
@@ -60,9 +60,9 @@ class PlacedForm : public Form {
 
 struct PlaceCase {
   int twips;
-  QRect form;    // window place and size in pixels
-  QRect label;   // label in pixels inside the form
-  QRect inFrame; // text box in pixels inside its frame
+  QRect form;     // window place and size in pixels
+  QRect label;    // label in pixels inside the form
+  QRect inFrame;  // text box in pixels inside its frame
 };
 
 class Placement : public ::testing::TestWithParam<PlaceCase> {};
@@ -89,8 +89,11 @@ TEST_P(Placement, TwipsBecomePixelsOfTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Placement,
-                         ::testing::Values(PlaceCase{15, QRect(100, 80, 400, 300), QRect(20, 10, 100, 20), QRect(8, 20, 120, 24)},
-                                           PlaceCase{12, QRect(125, 100, 500, 375), QRect(25, 13, 125, 25), QRect(10, 25, 150, 30)}));
+                         ::testing::Values(PlaceCase{15, QRect(100, 80, 400, 300),
+                                                     QRect(20, 10, 100, 20), QRect(8, 20, 120, 24)},
+                                           PlaceCase{12, QRect(125, 100, 500, 375),
+                                                     QRect(25, 13, 125, 25),
+                                                     QRect(10, 25, 150, 30)}));
 
 TEST(FormLifecycle, TouchingAPropertyLoadsTheForm) {
   PlacedForm f;
@@ -264,7 +267,8 @@ TEST(FormFrame, ResizeRaisedWhenShownAndWhenTheSizeChanges) {
   DoEvents();
   EXPECT_EQ(resizes, 2);
   // The inside is the whole window less its frame.
-  const double frame = (f.window()->frameGeometry().width() - f.window()->width()) * Screen().TwipsPerPixelX();
+  const double frame =
+      (f.window()->frameGeometry().width() - f.window()->width()) * Screen().TwipsPerPixelX();
   EXPECT_DOUBLE_EQ(f.ScaleWidth(), 7500 - frame);
   EXPECT_DOUBLE_EQ(f.Width(), 7500);
   f.Unload();

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <fstream>
 
 #include "platform/base/paths.h"
@@ -68,10 +67,13 @@ TEST_P(BadGridFiles, AreRefusedWithTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadGridFiles,
-    ::testing::Values(BadGrid{"", 1}, BadGrid{"Sample,Mean\n1,2\n", 1}, BadGrid{"MARLOWICK-GRID 2\n", 1},
-                      BadGrid{"MARLOWICK-GRID 1\nsize 0 5\n", 2}, BadGrid{"MARLOWICK-GRID 1\nsize 4 4\ncell 5 1 x\n", 3},
-                      BadGrid{"MARLOWICK-GRID 1\ncell -1 2 x\n", 2}, BadGrid{"MARLOWICK-GRID 1\ncell 1 1 bad\\q\n", 2},
-                      BadGrid{"MARLOWICK-GRID 1\ncolour 1 1 red\n", 2}, BadGrid{"MARLOWICK-GRID 1\nfont 9 2 Arial\n", 2},
+    ::testing::Values(BadGrid{"", 1}, BadGrid{"Sample,Mean\n1,2\n", 1},
+                      BadGrid{"MARLOWICK-GRID 2\n", 1}, BadGrid{"MARLOWICK-GRID 1\nsize 0 5\n", 2},
+                      BadGrid{"MARLOWICK-GRID 1\nsize 4 4\ncell 5 1 x\n", 3},
+                      BadGrid{"MARLOWICK-GRID 1\ncell -1 2 x\n", 2},
+                      BadGrid{"MARLOWICK-GRID 1\ncell 1 1 bad\\q\n", 2},
+                      BadGrid{"MARLOWICK-GRID 1\ncolour 1 1 red\n", 2},
+                      BadGrid{"MARLOWICK-GRID 1\nfont 9 2 Arial\n", 2},
                       BadGrid{"MARLOWICK-GRID 1\ncell 400 1 x\nsize 10 10\n", 3}));
 
 class GridForm : public Form {

@@ -3,7 +3,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
 #include <string>
 #include <vector>
 
@@ -18,7 +17,9 @@ using forms::testing::ScreenAt;
 class MainWindow : public MDIForm {
  public:
   MainWindow() : MDIForm("parentqty") {
-    onQueryUnload = [this](int&, int mode) { log->push_back("main QueryUnload " + std::to_string(mode)); };
+    onQueryUnload = [this](int&, int mode) {
+      log->push_back("main QueryUnload " + std::to_string(mode));
+    };
   }
   PictureBox Picture1{*this, "Picture1"};
   PictureBox Picture2{*this, "Picture2"};
@@ -37,7 +38,9 @@ class MainWindow : public MDIForm {
 class ChildWindow : public Form {
  public:
   explicit ChildWindow(std::string name) : Form(std::move(name)) {
-    onQueryUnload = [this](int&, int mode) { log->push_back(Name() + " QueryUnload " + std::to_string(mode)); };
+    onQueryUnload = [this](int&, int mode) {
+      log->push_back(Name() + " QueryUnload " + std::to_string(mode));
+    };
   }
   Label Label1{*this, "Label1"};
   std::vector<std::string>* log = nullptr;
@@ -81,7 +84,8 @@ TEST(Mdi, ChildrenLiveInTheClientAreaLeftByAlignedBoxes) {
   EXPECT_TRUE(main.Unload());
   EXPECT_FALSE(sample.IsLoaded());
   EXPECT_FALSE(board.IsLoaded());
-  EXPECT_EQ(log, (std::vector<std::string>{"main QueryUnload 1", "Sample QueryUnload 4", "frmstrike QueryUnload 4"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"main QueryUnload 1", "Sample QueryUnload 4",
+                                           "frmstrike QueryUnload 4"}));
   DoEvents();
 }
 

@@ -10,7 +10,8 @@ namespace forms::testing {
 class ScreenAt {
  public:
   ScreenAt(int width, int height, int twips) {
-    platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{width, height, twips, twips});
+    platform::gui::setScreenMetricsOverride(
+        platform::gui::ScreenMetrics{width, height, twips, twips});
   }
   ~ScreenAt() { platform::gui::setScreenMetricsOverride(std::nullopt); }
   ScreenAt(const ScreenAt&) = delete;

@@ -109,7 +109,8 @@ TEST(SpreadGrid, CellLooksFromTheMostParticularSetting) {
   EXPECT_EQ(f.data.CellForeColor(1, 3), Spread::kNoCellColor);
   // The model gives the view what the cell shows.
   auto* model = static_cast<QTableView*>(f.data.widget())->model();
-  EXPECT_EQ(model->data(model->index(2, 1), Qt::BackgroundRole).value<QColor>(), QColor(0, 128, 128));
+  EXPECT_EQ(model->data(model->index(2, 1), Qt::BackgroundRole).value<QColor>(),
+            QColor(0, 128, 128));
   // Setting the whole sheet replaces every look set inside it.
   f.data.SetCellColors(-1, -1, vbWhite, vbBlack);
   EXPECT_EQ(f.data.CellBackColor(2, 3), vbWhite);

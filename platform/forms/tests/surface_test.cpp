@@ -5,8 +5,8 @@
 #include <QImage>
 
 #include "platform/forms/forms.h"
-#include "platform/gui/canvas.h"
 #include "platform/forms/tests/screen_at.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/screen.h"
 
 namespace {

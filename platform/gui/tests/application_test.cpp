@@ -1,57 +1,57 @@
 #include "platform/gui/application.h"
-#include "platform/gui/palette.h"
-#include "platform/gui/window_registry.h"
+
+#include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include "platform/gui/palette.h"
+#include "platform/gui/window_registry.h"
 
 using namespace platform::gui;
 
 namespace {
 
 TEST(Application, StartsWithTheClassicLook) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    setenv("MARLOWICK_RUNTIME_DIR", qPrintable(runtime.path()), 1);
-    setenv("MARLOWICK_SCREEN", "640x480@15", 1);
-    int argc = 1;
-    char name[] = "application_test";
-    char* argv[] = {name, nullptr};
-    auto app = startApplication(argc, argv, {QStringLiteral("apptest"), true});
-    ASSERT_TRUE(app);
-    EXPECT_TRUE(isOffscreen());
-    EXPECT_EQ(QApplication::applicationName(), "apptest");
-    EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
-    EXPECT_EQ(QApplication::palette().color(QPalette::Button), qbColor(7));
-    EXPECT_EQ(QApplication::palette().color(QPalette::Base), qbColor(15));
-    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), qbColor(1));
-    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
-    EXPECT_EQ(QApplication::font().pixelSize(), 11);  // MS Sans Serif 8.25 at 96 dots an inch
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  setenv("MARLOWICK_RUNTIME_DIR", qPrintable(runtime.path()), 1);
+  setenv("MARLOWICK_SCREEN", "640x480@15", 1);
+  int argc = 1;
+  char name[] = "application_test";
+  char* argv[] = {name, nullptr};
+  auto app = startApplication(argc, argv, {QStringLiteral("apptest"), true});
+  ASSERT_TRUE(app);
+  EXPECT_TRUE(isOffscreen());
+  EXPECT_EQ(QApplication::applicationName(), "apptest");
+  EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
+  EXPECT_EQ(QApplication::palette().color(QPalette::Button), qbColor(7));
+  EXPECT_EQ(QApplication::palette().color(QPalette::Base), qbColor(15));
+  EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), qbColor(1));
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
+  EXPECT_EQ(QApplication::font().pixelSize(), 11);  // MS Sans Serif 8.25 at 96 dots an inch
 
-    // DoEvents runs what is pending.
-    bool ran = false;
-    QTimer::singleShot(0, [&] { ran = true; });
-    doEvents();
-    EXPECT_TRUE(ran);
+  // DoEvents runs what is pending.
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  doEvents();
+  EXPECT_TRUE(ran);
 
-    // A shown top-level window is in the registry without being registered by hand.
-    QWidget form;
-    form.setWindowTitle(QStringLiteral("Form1"));
-    form.show();
-    EXPECT_TRUE(findWindow({QStringLiteral("Form1")}));
-    form.close();
-    doEvents();
-    EXPECT_FALSE(findWindow({QStringLiteral("Form1")}));
+  // A shown top-level window is in the registry without being registered by hand.
+  QWidget form;
+  form.setWindowTitle(QStringLiteral("Form1"));
+  form.show();
+  EXPECT_TRUE(findWindow({QStringLiteral("Form1")}));
+  form.close();
+  doEvents();
+  EXPECT_FALSE(findWindow({QStringLiteral("Form1")}));
 
-    unsetenv("MARLOWICK_SCREEN");
-    unsetenv("MARLOWICK_RUNTIME_DIR");
+  unsetenv("MARLOWICK_SCREEN");
+  unsetenv("MARLOWICK_RUNTIME_DIR");
 }
 
 }  // namespace

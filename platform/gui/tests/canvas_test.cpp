@@ -1,16 +1,15 @@
 #include "platform/gui/canvas.h"
-#include "platform/gui/canvas_widget.h"
-#include "platform/gui/palette.h"
-
-#include "gui_test_support.h"
-
-#include <QDir>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <cmath>
 #include <numbers>
+
+#include "gui_test_support.h"
+#include "platform/gui/canvas_widget.h"
+#include "platform/gui/palette.h"
 
 using namespace platform::gui;
 
@@ -18,251 +17,252 @@ namespace {
 
 // Every primitive once, in palette colours, on a 160 x 120 white surface.
 QImage drawPrimitives() {
-    Canvas c(160, 120, Qt::white);
-    c.setDpi(96);
-    // Lines in the five styles.
-    const DrawStyle styles[] = {DrawStyle::Solid, DrawStyle::Dash, DrawStyle::Dot, DrawStyle::DashDot,
-                                DrawStyle::DashDotDot};
-    for (int i = 0; i < 5; ++i) {
-        c.setDrawStyle(styles[i]);
-        c.line(4, 4 + 4 * i, 76, 4 + 4 * i, qbColor(1 + i));
-    }
-    c.setDrawStyle(DrawStyle::Solid);
-    // A wide line and a path continued from the print position.
-    c.setDrawWidth(3);
-    c.line(84, 4, 150, 24, qbColor(12));
-    c.setDrawWidth(1);
-    c.moveTo(84, 30);
-    c.lineTo(100, 40, qbColor(2));
-    c.lineTo(116, 30, qbColor(2));
-    // Outline box, hatched box, solid-filled box, filled box (BF).
-    c.box(4, 28, 34, 48, qbColor(0));
-    c.setFillStyle(FillStyle::Cross);
-    c.setFillColor(qbColor(9));
-    c.box(40, 28, 70, 48, qbColor(0));
-    c.setFillStyle(FillStyle::Solid);
-    c.setFillColor(qbColor(14));
-    c.box(4, 54, 34, 74, qbColor(4));
-    c.filledBox(40, 54, 70, 74, qbColor(3));
-    // Circles: filled, outline, ellipse, arc, pie.
-    c.setFillColor(qbColor(13));
-    c.circle(100, 64, 12, qbColor(0));
-    c.setFillStyle(FillStyle::Transparent);
-    c.circle(130, 64, 12, qbColor(5));
-    c.circle(130, 64, 16, qbColor(6), 0.5);
-    c.arc(20, 100, 14, 0, std::numbers::pi, qbColor(8));
-    c.setFillStyle(FillStyle::Solid);
-    c.setFillColor(qbColor(10));
-    c.arc(60, 100, 14, -std::numbers::pi / 4, -3 * std::numbers::pi / 2, qbColor(0));
-    // Points.
-    for (int i = 0; i < 10; ++i) c.pset(90 + 2 * i, 100, qbColor(12));
-    // A bitmap: copied and stretch-copied.
-    QImage tile(4, 4, QImage::Format_RGB32);
-    tile.fill(qbColor(11));
-    tile.setPixelColor(0, 0, qbColor(4));
-    tile.setPixelColor(3, 3, qbColor(1));
-    c.drawImage(120, 90, tile);
-    c.stretchImage(QRect(130, 90, 24, 24), tile, tile.rect());
-    return c.image();
+  Canvas c(160, 120, Qt::white);
+  c.setDpi(96);
+  // Lines in the five styles.
+  const DrawStyle styles[] = {DrawStyle::Solid, DrawStyle::Dash, DrawStyle::Dot, DrawStyle::DashDot,
+                              DrawStyle::DashDotDot};
+  for (int i = 0; i < 5; ++i) {
+    c.setDrawStyle(styles[i]);
+    c.line(4, 4 + 4 * i, 76, 4 + 4 * i, qbColor(1 + i));
+  }
+  c.setDrawStyle(DrawStyle::Solid);
+  // A wide line and a path continued from the print position.
+  c.setDrawWidth(3);
+  c.line(84, 4, 150, 24, qbColor(12));
+  c.setDrawWidth(1);
+  c.moveTo(84, 30);
+  c.lineTo(100, 40, qbColor(2));
+  c.lineTo(116, 30, qbColor(2));
+  // Outline box, hatched box, solid-filled box, filled box (BF).
+  c.box(4, 28, 34, 48, qbColor(0));
+  c.setFillStyle(FillStyle::Cross);
+  c.setFillColor(qbColor(9));
+  c.box(40, 28, 70, 48, qbColor(0));
+  c.setFillStyle(FillStyle::Solid);
+  c.setFillColor(qbColor(14));
+  c.box(4, 54, 34, 74, qbColor(4));
+  c.filledBox(40, 54, 70, 74, qbColor(3));
+  // Circles: filled, outline, ellipse, arc, pie.
+  c.setFillColor(qbColor(13));
+  c.circle(100, 64, 12, qbColor(0));
+  c.setFillStyle(FillStyle::Transparent);
+  c.circle(130, 64, 12, qbColor(5));
+  c.circle(130, 64, 16, qbColor(6), 0.5);
+  c.arc(20, 100, 14, 0, std::numbers::pi, qbColor(8));
+  c.setFillStyle(FillStyle::Solid);
+  c.setFillColor(qbColor(10));
+  c.arc(60, 100, 14, -std::numbers::pi / 4, -3 * std::numbers::pi / 2, qbColor(0));
+  // Points.
+  for (int i = 0; i < 10; ++i) c.pset(90 + 2 * i, 100, qbColor(12));
+  // A bitmap: copied and stretch-copied.
+  QImage tile(4, 4, QImage::Format_RGB32);
+  tile.fill(qbColor(11));
+  tile.setPixelColor(0, 0, qbColor(4));
+  tile.setPixelColor(3, 3, qbColor(1));
+  c.drawImage(120, 90, tile);
+  c.stretchImage(QRect(130, 90, 24, 24), tile, tile.rect());
+  return c.image();
 }
 
 double differingFraction(const QImage& a, const QImage& b, int tolerance) {
-    if (a.size() != b.size()) return 1.0;
-    long differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            if (std::abs(p.red() - q.red()) > tolerance || std::abs(p.green() - q.green()) > tolerance ||
-                std::abs(p.blue() - q.blue()) > tolerance)
-                ++differing;
-        }
-    return double(differing) / (a.width() * a.height());
+  if (a.size() != b.size()) return 1.0;
+  long differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      if (std::abs(p.red() - q.red()) > tolerance || std::abs(p.green() - q.green()) > tolerance ||
+          std::abs(p.blue() - q.blue()) > tolerance)
+        ++differing;
+    }
+  return double(differing) / (a.width() * a.height());
 }
 
 TEST(CanvasGolden, PrimitivesMatchTheGoldenImage) {
-    const QImage actual = drawPrimitives();
-    const QString golden = QStringLiteral(GOLDEN_DIR "/canvas_primitives.png");
-    if (!qgetenv("MARLOWICK_UPDATE_GOLDEN").isEmpty()) {
-        ASSERT_TRUE(actual.save(golden));
-        GTEST_SKIP() << "golden image written to " << golden.toStdString();
-    }
-    const QImage expected(golden);
-    ASSERT_FALSE(expected.isNull()) << "missing " << golden.toStdString();
-    const double fraction = differingFraction(actual.convertToFormat(QImage::Format_RGB32),
-                                              expected.convertToFormat(QImage::Format_RGB32), 8);
-    if (fraction > 0.002) actual.save(QDir::current().filePath(QStringLiteral("canvas_primitives.actual.png")));
-    EXPECT_LE(fraction, 0.002) << "see canvas_primitives.actual.png in the test folder";
+  const QImage actual = drawPrimitives();
+  const QString golden = QStringLiteral(GOLDEN_DIR "/canvas_primitives.png");
+  if (!qgetenv("MARLOWICK_UPDATE_GOLDEN").isEmpty()) {
+    ASSERT_TRUE(actual.save(golden));
+    GTEST_SKIP() << "golden image written to " << golden.toStdString();
+  }
+  const QImage expected(golden);
+  ASSERT_FALSE(expected.isNull()) << "missing " << golden.toStdString();
+  const double fraction = differingFraction(actual.convertToFormat(QImage::Format_RGB32),
+                                            expected.convertToFormat(QImage::Format_RGB32), 8);
+  if (fraction > 0.002)
+    actual.save(QDir::current().filePath(QStringLiteral("canvas_primitives.actual.png")));
+  EXPECT_LE(fraction, 0.002) << "see canvas_primitives.actual.png in the test folder";
 }
 
 TEST(Canvas, BoxesIncludeBothCorners) {
-    Canvas c(20, 20, Qt::white);
-    c.filledBox(2, 3, 5, 7, Qt::red);
-    EXPECT_EQ(c.point(2, 3), QColor(Qt::red));
-    EXPECT_EQ(c.point(5, 7), QColor(Qt::red));
-    EXPECT_EQ(c.point(6, 7), QColor(Qt::white));
-    EXPECT_EQ(c.point(5, 8), QColor(Qt::white));
-    c.box(10, 10, 15, 15, Qt::blue);
-    EXPECT_EQ(c.point(10, 10), QColor(Qt::blue));
-    EXPECT_EQ(c.point(15, 15), QColor(Qt::blue));
-    EXPECT_EQ(c.point(12, 12), QColor(Qt::white));  // transparent fill by default
-    EXPECT_DOUBLE_EQ(c.currentX(), 15);
-    EXPECT_DOUBLE_EQ(c.currentY(), 15);
-    EXPECT_FALSE(c.point(20, 0).isValid());
+  Canvas c(20, 20, Qt::white);
+  c.filledBox(2, 3, 5, 7, Qt::red);
+  EXPECT_EQ(c.point(2, 3), QColor(Qt::red));
+  EXPECT_EQ(c.point(5, 7), QColor(Qt::red));
+  EXPECT_EQ(c.point(6, 7), QColor(Qt::white));
+  EXPECT_EQ(c.point(5, 8), QColor(Qt::white));
+  c.box(10, 10, 15, 15, Qt::blue);
+  EXPECT_EQ(c.point(10, 10), QColor(Qt::blue));
+  EXPECT_EQ(c.point(15, 15), QColor(Qt::blue));
+  EXPECT_EQ(c.point(12, 12), QColor(Qt::white));  // transparent fill by default
+  EXPECT_DOUBLE_EQ(c.currentX(), 15);
+  EXPECT_DOUBLE_EQ(c.currentY(), 15);
+  EXPECT_FALSE(c.point(20, 0).isValid());
 }
 
 TEST(Canvas, DrawingMovesThePrintPosition) {
-    Canvas c(100, 100);
-    c.line(1, 2, 30, 40);
-    EXPECT_EQ(std::pair(c.currentX(), c.currentY()), std::pair(30.0, 40.0));
-    c.circle(50, 60, 5);
-    EXPECT_EQ(std::pair(c.currentX(), c.currentY()), std::pair(50.0, 60.0));
-    c.pset(7, 8);
-    EXPECT_EQ(std::pair(c.currentX(), c.currentY()), std::pair(7.0, 8.0));
-    c.cls();
-    EXPECT_EQ(std::pair(c.currentX(), c.currentY()), std::pair(0.0, 0.0));
+  Canvas c(100, 100);
+  c.line(1, 2, 30, 40);
+  EXPECT_EQ(std::pair(c.currentX(), c.currentY()), std::pair(30.0, 40.0));
+  c.circle(50, 60, 5);
+  EXPECT_EQ(std::pair(c.currentX(), c.currentY()), std::pair(50.0, 60.0));
+  c.pset(7, 8);
+  EXPECT_EQ(std::pair(c.currentX(), c.currentY()), std::pair(7.0, 8.0));
+  c.cls();
+  EXPECT_EQ(std::pair(c.currentX(), c.currentY()), std::pair(0.0, 0.0));
 }
 
 TEST(Canvas, PrintWithAndWithoutLineEnd) {
-    Canvas c(300, 200);
-    c.setDpi(96);
-    c.setFont({"MS Sans Serif", 9.75});
-    const double h = c.lineHeight();
-    EXPECT_GT(h, 10);
-    c.moveTo(10, 5);
-    c.print("Center", false);
-    const double afterWord = c.currentX();
-    EXPECT_DOUBLE_EQ(afterWord, 10 + c.textWidth("Center"));
-    EXPECT_DOUBLE_EQ(c.currentY(), 5);
-    c.print(" Line");
-    EXPECT_DOUBLE_EQ(c.currentX(), 0);
-    EXPECT_DOUBLE_EQ(c.currentY(), 5 + h);
-    c.print("a\r\nb", false);
-    EXPECT_DOUBLE_EQ(c.currentY(), 5 + 2 * h);
-    EXPECT_DOUBLE_EQ(c.currentX(), c.textWidth("b"));
-    c.endLine();
-    EXPECT_DOUBLE_EQ(c.currentY(), 5 + 3 * h);
-    // Something was drawn in the fore colour.
-    bool inked = false;
-    for (int y = 5; y < 5 + int(h) && !inked; ++y)
-        for (int x = 10; x < int(afterWord) && !inked; ++x) inked = c.point(x, y) == QColor(Qt::black);
-    EXPECT_TRUE(inked);
+  Canvas c(300, 200);
+  c.setDpi(96);
+  c.setFont({"MS Sans Serif", 9.75});
+  const double h = c.lineHeight();
+  EXPECT_GT(h, 10);
+  c.moveTo(10, 5);
+  c.print("Center", false);
+  const double afterWord = c.currentX();
+  EXPECT_DOUBLE_EQ(afterWord, 10 + c.textWidth("Center"));
+  EXPECT_DOUBLE_EQ(c.currentY(), 5);
+  c.print(" Line");
+  EXPECT_DOUBLE_EQ(c.currentX(), 0);
+  EXPECT_DOUBLE_EQ(c.currentY(), 5 + h);
+  c.print("a\r\nb", false);
+  EXPECT_DOUBLE_EQ(c.currentY(), 5 + 2 * h);
+  EXPECT_DOUBLE_EQ(c.currentX(), c.textWidth("b"));
+  c.endLine();
+  EXPECT_DOUBLE_EQ(c.currentY(), 5 + 3 * h);
+  // Something was drawn in the fore colour.
+  bool inked = false;
+  for (int y = 5; y < 5 + int(h) && !inked; ++y)
+    for (int x = 10; x < int(afterWord) && !inked; ++x) inked = c.point(x, y) == QColor(Qt::black);
+  EXPECT_TRUE(inked);
 }
 
 TEST(Canvas, TabColumnsAndZones) {
-    Canvas c(600, 200);
-    c.setFont({"Courier New", 10});
-    const double col = c.averageCharWidth();
-    ASSERT_GT(col, 0);
-    c.tab(4);
-    EXPECT_DOUBLE_EQ(c.currentX(), 3 * col);
-    EXPECT_DOUBLE_EQ(c.currentY(), 0);
-    c.print("xxxxxxxx", false);  // now past column 4
-    c.tab(4);
-    EXPECT_DOUBLE_EQ(c.currentX(), 3 * col);
-    EXPECT_DOUBLE_EQ(c.currentY(), c.lineHeight());
-    c.nextZone();
-    EXPECT_DOUBLE_EQ(c.currentX(), 14 * col);
-    c.nextZone();
-    EXPECT_DOUBLE_EQ(c.currentX(), 28 * col);
+  Canvas c(600, 200);
+  c.setFont({"Courier New", 10});
+  const double col = c.averageCharWidth();
+  ASSERT_GT(col, 0);
+  c.tab(4);
+  EXPECT_DOUBLE_EQ(c.currentX(), 3 * col);
+  EXPECT_DOUBLE_EQ(c.currentY(), 0);
+  c.print("xxxxxxxx", false);  // now past column 4
+  c.tab(4);
+  EXPECT_DOUBLE_EQ(c.currentX(), 3 * col);
+  EXPECT_DOUBLE_EQ(c.currentY(), c.lineHeight());
+  c.nextZone();
+  EXPECT_DOUBLE_EQ(c.currentX(), 14 * col);
+  c.nextZone();
+  EXPECT_DOUBLE_EQ(c.currentX(), 28 * col);
 }
 
 TEST(Canvas, TextMetrics) {
-    Canvas c(100, 100);
-    c.setFont({"Arial", 12});
-    EXPECT_DOUBLE_EQ(c.textHeight("one\ntwo"), 2 * c.lineHeight());
-    EXPECT_DOUBLE_EQ(c.textHeight(""), c.lineHeight());
-    EXPECT_DOUBLE_EQ(c.textWidth("wide\nw"), c.textWidth("wide"));
-    EXPECT_GT(c.textWidth("WWW"), c.textWidth("iii"));
-    c.setFontSize(24);
-    EXPECT_GT(c.lineHeight(), 2 * 12);
-    // The Symbol face measures its own glyphs: "a" is alpha.
-    c.setFont({"Symbol", 12});
-    EXPECT_DOUBLE_EQ(c.textWidth("a"), c.textWidthUnicode(QString(QChar(0x03B1))));
+  Canvas c(100, 100);
+  c.setFont({"Arial", 12});
+  EXPECT_DOUBLE_EQ(c.textHeight("one\ntwo"), 2 * c.lineHeight());
+  EXPECT_DOUBLE_EQ(c.textHeight(""), c.lineHeight());
+  EXPECT_DOUBLE_EQ(c.textWidth("wide\nw"), c.textWidth("wide"));
+  EXPECT_GT(c.textWidth("WWW"), c.textWidth("iii"));
+  c.setFontSize(24);
+  EXPECT_GT(c.lineHeight(), 2 * 12);
+  // The Symbol face measures its own glyphs: "a" is alpha.
+  c.setFont({"Symbol", 12});
+  EXPECT_DOUBLE_EQ(c.textWidth("a"), c.textWidthUnicode(QString(QChar(0x03B1))));
 }
 
 TEST(Canvas, OpaqueTextPaintsTheBackColour) {
-    Canvas c(100, 40, Qt::white);
-    c.setFontTransparent(false);
-    c.setBackColor(Qt::yellow);  // erases to yellow
-    EXPECT_EQ(c.point(50, 30), QColor(Qt::yellow));
-    c.filledBox(0, 0, 99, 39, Qt::blue);
-    c.moveTo(0, 0);
-    c.print(" ", false);
-    EXPECT_EQ(c.point(1, 1), QColor(Qt::yellow));
+  Canvas c(100, 40, Qt::white);
+  c.setFontTransparent(false);
+  c.setBackColor(Qt::yellow);  // erases to yellow
+  EXPECT_EQ(c.point(50, 30), QColor(Qt::yellow));
+  c.filledBox(0, 0, 99, 39, Qt::blue);
+  c.moveTo(0, 0);
+  c.print(" ", false);
+  EXPECT_EQ(c.point(1, 1), QColor(Qt::yellow));
 }
 
 TEST(Canvas, ClsRestoresBackColourAndPicture) {
-    Canvas c(10, 10, Qt::white);
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(Qt::green);
-    c.setPicture(picture);
-    c.filledBox(0, 0, 9, 9, Qt::red);
-    c.cls();
-    EXPECT_EQ(c.point(1, 1), QColor(Qt::green));
-    EXPECT_EQ(c.point(8, 8), QColor(Qt::white));
+  Canvas c(10, 10, Qt::white);
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  c.setPicture(picture);
+  c.filledBox(0, 0, 9, 9, Qt::red);
+  c.cls();
+  EXPECT_EQ(c.point(1, 1), QColor(Qt::green));
+  EXPECT_EQ(c.point(8, 8), QColor(Qt::white));
 }
 
 TEST(Canvas, StretchCopyScalesAndMirrors) {
-    Canvas c(40, 40, Qt::white);
-    QImage src(2, 1, QImage::Format_RGB32);
-    src.setPixelColor(0, 0, Qt::red);
-    src.setPixelColor(1, 0, Qt::blue);
-    c.stretchImage(QRect(0, 0, 20, 10), src, src.rect());
-    EXPECT_EQ(c.point(0, 0), QColor(Qt::red));
-    EXPECT_EQ(c.point(19, 9), QColor(Qt::blue));
-    EXPECT_EQ(c.point(20, 0), QColor(Qt::white));
-    // A negative width mirrors.
-    c.stretchImage(QRect(20, 20, -20, 10), src, src.rect());
-    EXPECT_EQ(c.point(0, 20), QColor(Qt::blue));
-    EXPECT_EQ(c.point(19, 29), QColor(Qt::red));
-    // Raster operations: invert the destination.
-    c.stretchImage(QRect(0, 0, 1, 1), src, src.rect(), RasterOp::DestinationInvert);
-    EXPECT_EQ(c.point(0, 0), QColor(0, 255, 255));
+  Canvas c(40, 40, Qt::white);
+  QImage src(2, 1, QImage::Format_RGB32);
+  src.setPixelColor(0, 0, Qt::red);
+  src.setPixelColor(1, 0, Qt::blue);
+  c.stretchImage(QRect(0, 0, 20, 10), src, src.rect());
+  EXPECT_EQ(c.point(0, 0), QColor(Qt::red));
+  EXPECT_EQ(c.point(19, 9), QColor(Qt::blue));
+  EXPECT_EQ(c.point(20, 0), QColor(Qt::white));
+  // A negative width mirrors.
+  c.stretchImage(QRect(20, 20, -20, 10), src, src.rect());
+  EXPECT_EQ(c.point(0, 20), QColor(Qt::blue));
+  EXPECT_EQ(c.point(19, 29), QColor(Qt::red));
+  // Raster operations: invert the destination.
+  c.stretchImage(QRect(0, 0, 1, 1), src, src.rect(), RasterOp::DestinationInvert);
+  EXPECT_EQ(c.point(0, 0), QColor(0, 255, 255));
 }
 
 TEST(Canvas, XorPenDrawsAndUndraws) {
-    Canvas c(20, 20, Qt::white);
-    c.setDrawMode(DrawMode::XorPen);
-    c.line(0, 5, 19, 5, Qt::white);
-    EXPECT_EQ(c.point(10, 5), QColor(Qt::black));
-    c.line(0, 5, 19, 5, Qt::white);
-    EXPECT_EQ(c.point(10, 5), QColor(Qt::white));
+  Canvas c(20, 20, Qt::white);
+  c.setDrawMode(DrawMode::XorPen);
+  c.line(0, 5, 19, 5, Qt::white);
+  EXPECT_EQ(c.point(10, 5), QColor(Qt::black));
+  c.line(0, 5, 19, 5, Qt::white);
+  EXPECT_EQ(c.point(10, 5), QColor(Qt::white));
 }
 
 TEST(Canvas, ResizeKeepsTheDrawing) {
-    Canvas c(10, 10, Qt::white);
-    c.pset(3, 3, Qt::red);
-    c.resize(30, 20);
-    EXPECT_EQ(c.width(), 30);
-    EXPECT_EQ(c.point(3, 3), QColor(Qt::red));
-    EXPECT_EQ(c.point(25, 15), QColor(Qt::white));
+  Canvas c(10, 10, Qt::white);
+  c.pset(3, 3, Qt::red);
+  c.resize(30, 20);
+  EXPECT_EQ(c.width(), 30);
+  EXPECT_EQ(c.point(3, 3), QColor(Qt::red));
+  EXPECT_EQ(c.point(25, 15), QColor(Qt::white));
 }
 
 TEST(CanvasWidget, ShowsThePersistentDrawing) {
-    CanvasWidget w;
-    w.resize(50, 40);
-    w.show();
-    w.canvas().filledBox(0, 0, 49, 39, Qt::magenta);
-    const QImage shot = w.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(10, 10), QColor(Qt::magenta));
-    // It grows with the widget but never loses what was drawn.
-    w.resize(20, 20);
-    w.resize(60, 50);
-    EXPECT_EQ(w.canvas().point(45, 35), QColor(Qt::magenta));
+  CanvasWidget w;
+  w.resize(50, 40);
+  w.show();
+  w.canvas().filledBox(0, 0, 49, 39, Qt::magenta);
+  const QImage shot = w.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(10, 10), QColor(Qt::magenta));
+  // It grows with the widget but never loses what was drawn.
+  w.resize(20, 20);
+  w.resize(60, 50);
+  EXPECT_EQ(w.canvas().point(45, 35), QColor(Qt::magenta));
 }
 
 TEST(CanvasWidget, WithoutAutoRedrawThePaintHandlerDraws) {
-    CanvasWidget w;
-    w.resize(30, 30);
-    w.setAutoRedraw(false);
-    int paints = 0;
-    w.setPaintHandler([&](Canvas& c) {
-        ++paints;
-        c.filledBox(0, 0, 29, 29, Qt::cyan);
-    });
-    const QImage shot = w.grab().toImage();
-    EXPECT_GE(paints, 1);
-    EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::cyan));
+  CanvasWidget w;
+  w.resize(30, 30);
+  w.setAutoRedraw(false);
+  int paints = 0;
+  w.setPaintHandler([&](Canvas& c) {
+    ++paints;
+    c.filledBox(0, 0, 29, 29, Qt::cyan);
+  });
+  const QImage shot = w.grab().toImage();
+  EXPECT_GE(paints, 1);
+  EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::cyan));
 }
 
 }  // namespace

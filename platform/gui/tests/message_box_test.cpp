@@ -1,260 +1,271 @@
-#include "platform/gui/answers.h"
 #include "platform/gui/message_box.h"
 
-#include "gui_test_support.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
+#include <QTimer>
 #include <cstdlib>
+
+#include "gui_test_support.h"
+#include "platform/gui/answers.h"
 
 using namespace platform::gui;
 
 namespace {
 
 std::vector<QJsonObject> readTranscript(const QString& path) {
-    std::vector<QJsonObject> records;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return records;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty()) records.push_back(QJsonDocument::fromJson(line).object());
-    return records;
+  std::vector<QJsonObject> records;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return records;
+  for (const QByteArray& line : file.readAll().split('\n'))
+    if (!line.isEmpty()) records.push_back(QJsonDocument::fromJson(line).object());
+  return records;
 }
 
 void writeFile(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(contents);
 }
 
 class AnswersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        transcript_ = dir_.filePath(QStringLiteral("transcript.jsonl"));
-        answers_ = dir_.filePath(QStringLiteral("answers.txt"));
-        setenv("MARLOWICK_TRANSCRIPT", qPrintable(transcript_), 1);
-        unsetenv("MARLOWICK_ANSWERS");
-        resetScript();
-    }
-    void TearDown() override {
-        resetScript();
-        unsetenv("MARLOWICK_TRANSCRIPT");
-        unsetenv("MARLOWICK_ANSWERS");
-    }
-    QTemporaryDir dir_;
-    QString transcript_;
-    QString answers_;
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    transcript_ = dir_.filePath(QStringLiteral("transcript.jsonl"));
+    answers_ = dir_.filePath(QStringLiteral("answers.txt"));
+    setenv("MARLOWICK_TRANSCRIPT", qPrintable(transcript_), 1);
+    unsetenv("MARLOWICK_ANSWERS");
+    resetScript();
+  }
+  void TearDown() override {
+    resetScript();
+    unsetenv("MARLOWICK_TRANSCRIPT");
+    unsetenv("MARLOWICK_ANSWERS");
+  }
+  QTemporaryDir dir_;
+  QString transcript_;
+  QString answers_;
 };
 
 TEST(AnswerFormat, ParsesButtonsTextsFieldsAndComments) {
-    const std::vector<Answer> answers = parseAnswers(QStringLiteral(
-        "# sign-in dialog\n"
-        "field:first=Ann\n"
-        "field:last = Lee = Jr\n"
-        "OK\n"
-        "\n"
-        "  yes  \n"
-        "text:  typed # not a comment\r\n"
-        "OK\n"
-        "Sign In\n"
-        "text:dangling"));
-    ASSERT_EQ(answers.size(), 5u);
-    EXPECT_EQ(answers[0].button, "OK");
-    ASSERT_EQ(answers[0].fields.size(), 2u);
-    EXPECT_EQ(answers[0].field("FIRST"), QStringLiteral("Ann"));
-    EXPECT_EQ(answers[0].field("last"), QStringLiteral(" Lee = Jr"));
-    EXPECT_FALSE(answers[0].text);
-    EXPECT_EQ(answers[1].button, "yes");
-    EXPECT_EQ(answers[2].text, QStringLiteral("  typed # not a comment"));
-    EXPECT_EQ(answers[2].button, "OK");
-    EXPECT_EQ(answers[3].button, "Sign In");
-    EXPECT_EQ(answers[4].button, "");
-    EXPECT_EQ(answers[4].text, QStringLiteral("dangling"));
+  const std::vector<Answer> answers =
+      parseAnswers(QStringLiteral("# sign-in dialog\n"
+                                  "field:first=Ann\n"
+                                  "field:last = Lee = Jr\n"
+                                  "OK\n"
+                                  "\n"
+                                  "  yes  \n"
+                                  "text:  typed # not a comment\r\n"
+                                  "OK\n"
+                                  "Sign In\n"
+                                  "text:dangling"));
+  ASSERT_EQ(answers.size(), 5u);
+  EXPECT_EQ(answers[0].button, "OK");
+  ASSERT_EQ(answers[0].fields.size(), 2u);
+  EXPECT_EQ(answers[0].field("FIRST"), QStringLiteral("Ann"));
+  EXPECT_EQ(answers[0].field("last"), QStringLiteral(" Lee = Jr"));
+  EXPECT_FALSE(answers[0].text);
+  EXPECT_EQ(answers[1].button, "yes");
+  EXPECT_EQ(answers[2].text, QStringLiteral("  typed # not a comment"));
+  EXPECT_EQ(answers[2].button, "OK");
+  EXPECT_EQ(answers[3].button, "Sign In");
+  EXPECT_EQ(answers[4].button, "");
+  EXPECT_EQ(answers[4].text, QStringLiteral("dangling"));
 }
 
 TEST_F(AnswersTest, ScriptAnswersInOrderThenDefaults) {
-    pushAnswers({QStringLiteral("No"), QStringLiteral("retry")});
-    EXPECT_TRUE(answersScripted());
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Save the file?"), QStringLiteral("Mean Charts:  Using s"),
-                         Buttons::YesNo, Icon::Question),
-              Button::No);
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Disk not ready"), QStringLiteral("T"), Buttons::AbortRetryIgnore,
-                         Icon::Critical, 2),
-              Button::Retry);
-    // None left: the default button (the third of the set).
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Again?"), QStringLiteral("T"), Buttons::YesNoCancel, Icon::None, 2),
-              Button::Cancel);
-    const auto records = readTranscript(transcript_);
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0]["kind"].toString(), "msgbox");
-    EXPECT_EQ(records[0]["title"].toString(), "Mean Charts:  Using s");
-    EXPECT_EQ(records[0]["text"].toString(), "Save the file?");
-    EXPECT_EQ(records[0]["buttons"].toString(), "YesNo");
-    EXPECT_EQ(records[0]["answer"].toString(), "No");
-    EXPECT_EQ(records[0]["source"].toString(), "script");
-    EXPECT_EQ(records[1]["answer"].toString(), "Retry");
-    EXPECT_EQ(records[2]["answer"].toString(), "Cancel");
-    EXPECT_EQ(records[2]["source"].toString(), "default");
-    EXPECT_EQ(records[2]["note"].toString(), "no answer left");
+  pushAnswers({QStringLiteral("No"), QStringLiteral("retry")});
+  EXPECT_TRUE(answersScripted());
+  EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Save the file?"),
+                       QStringLiteral("Mean Charts:  Using s"), Buttons::YesNo, Icon::Question),
+            Button::No);
+  EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Disk not ready"), QStringLiteral("T"),
+                       Buttons::AbortRetryIgnore, Icon::Critical, 2),
+            Button::Retry);
+  // None left: the default button (the third of the set).
+  EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Again?"), QStringLiteral("T"), Buttons::YesNoCancel,
+                       Icon::None, 2),
+            Button::Cancel);
+  const auto records = readTranscript(transcript_);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0]["kind"].toString(), "msgbox");
+  EXPECT_EQ(records[0]["title"].toString(), "Mean Charts:  Using s");
+  EXPECT_EQ(records[0]["text"].toString(), "Save the file?");
+  EXPECT_EQ(records[0]["buttons"].toString(), "YesNo");
+  EXPECT_EQ(records[0]["answer"].toString(), "No");
+  EXPECT_EQ(records[0]["source"].toString(), "script");
+  EXPECT_EQ(records[1]["answer"].toString(), "Retry");
+  EXPECT_EQ(records[2]["answer"].toString(), "Cancel");
+  EXPECT_EQ(records[2]["source"].toString(), "default");
+  EXPECT_EQ(records[2]["note"].toString(), "no answer left");
 }
 
 TEST_F(AnswersTest, AnAnswerThatIsNoButtonOfTheBoxTakesTheDefault) {
-    pushAnswer(QStringLiteral("Retry"));
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Quit?"), QStringLiteral("T"), Buttons::YesNo, Icon::None, 1),
-              Button::No);
-    const auto records = readTranscript(transcript_);
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0]["source"].toString(), "default");
-    EXPECT_TRUE(records[0]["note"].toString().contains("Retry"));
+  pushAnswer(QStringLiteral("Retry"));
+  EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Quit?"), QStringLiteral("T"), Buttons::YesNo,
+                       Icon::None, 1),
+            Button::No);
+  const auto records = readTranscript(transcript_);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["source"].toString(), "default");
+  EXPECT_TRUE(records[0]["note"].toString().contains("Retry"));
 }
 
 TEST_F(AnswersTest, EightBitTextsAndStyleFlags) {
-    pushAnswer(QStringLiteral("Yes"));
-    // YesNo | question | second button default.
-    EXPECT_EQ(MessageBoxFlags(nullptr, QStringLiteral("Sure?"), QStringLiteral("T"), 4 | 0x20 | 0x100), 6);
-    EXPECT_EQ(MessageBoxFlags(nullptr, QStringLiteral("Sure?"), QStringLiteral("T"), 4 | 0x100), 7);
-    pushAnswer(QStringLiteral("OK"));
-    EXPECT_EQ(MessageBox(nullptr, std::string_view("Caf\xE9 \x93quoted\x94"), std::string_view("T")), Button::OK);
-    const auto records = readTranscript(transcript_);
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[2]["text"].toString(), QString::fromUtf8("Caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D"));
+  pushAnswer(QStringLiteral("Yes"));
+  // YesNo | question | second button default.
+  EXPECT_EQ(
+      MessageBoxFlags(nullptr, QStringLiteral("Sure?"), QStringLiteral("T"), 4 | 0x20 | 0x100), 6);
+  EXPECT_EQ(MessageBoxFlags(nullptr, QStringLiteral("Sure?"), QStringLiteral("T"), 4 | 0x100), 7);
+  pushAnswer(QStringLiteral("OK"));
+  EXPECT_EQ(MessageBox(nullptr, std::string_view("Caf\xE9 \x93quoted\x94"), std::string_view("T")),
+            Button::OK);
+  const auto records = readTranscript(transcript_);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[2]["text"].toString(),
+            QString::fromUtf8("Caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D"));
 }
 
 // A box in a child process started with the same environment takes the next
 // answer of the file.
 TEST(AnswersChild, AnswersOneBox) {
-    if (!gui_test::isChild()) GTEST_SKIP() << "runs as a child of AnswersTest.FileAnswersAreSharedWithAChildProcess";
-    const Button b = MessageBox(nullptr, QStringLiteral("Child asks"), QStringLiteral("Child"), Buttons::YesNo);
-    std::exit(b == Button::No ? 0 : 3);
+  if (!gui_test::isChild())
+    GTEST_SKIP() << "runs as a child of AnswersTest.FileAnswersAreSharedWithAChildProcess";
+  const Button b =
+      MessageBox(nullptr, QStringLiteral("Child asks"), QStringLiteral("Child"), Buttons::YesNo);
+  std::exit(b == Button::No ? 0 : 3);
 }
 
 TEST_F(AnswersTest, FileAnswersAreSharedWithAChildProcess) {
-    writeFile(answers_, "# answers for the flow\nYes\n\nNo\nRetry\n");
-    setenv("MARLOWICK_ANSWERS", qPrintable(answers_), 1);
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Parent asks"), QStringLiteral("Parent"), Buttons::YesNo),
-              Button::Yes);
+  writeFile(answers_, "# answers for the flow\nYes\n\nNo\nRetry\n");
+  setenv("MARLOWICK_ANSWERS", qPrintable(answers_), 1);
+  EXPECT_EQ(
+      MessageBox(nullptr, QStringLiteral("Parent asks"), QStringLiteral("Parent"), Buttons::YesNo),
+      Button::Yes);
 
-    QProcess child;
-    gui_test::startChild(child, QStringLiteral("AnswersChild.AnswersOneBox"));
-    ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << "the child did not get the answer No";
+  QProcess child;
+  gui_test::startChild(child, QStringLiteral("AnswersChild.AnswersOneBox"));
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << "the child did not get the answer No";
 
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Parent again"), QStringLiteral("Parent"), Buttons::RetryCancel),
-              Button::Retry);
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Last"), QStringLiteral("Parent"), Buttons::OKCancel, Icon::None, 1),
-              Button::Cancel);
+  EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Parent again"), QStringLiteral("Parent"),
+                       Buttons::RetryCancel),
+            Button::Retry);
+  EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Last"), QStringLiteral("Parent"), Buttons::OKCancel,
+                       Icon::None, 1),
+            Button::Cancel);
 
-    const auto records = readTranscript(transcript_);
-    ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[0]["answer"].toString(), "Yes");
-    EXPECT_EQ(records[0]["source"].toString(), "file");
-    EXPECT_EQ(records[1]["title"].toString(), "Child");
-    EXPECT_EQ(records[1]["text"].toString(), "Child asks");
-    EXPECT_EQ(records[1]["answer"].toString(), "No");
-    EXPECT_EQ(records[1]["source"].toString(), "file");
-    EXPECT_NE(records[1]["pid"].toInteger(), records[0]["pid"].toInteger());
-    EXPECT_EQ(records[2]["answer"].toString(), "Retry");
-    EXPECT_EQ(records[3]["answer"].toString(), "Cancel");
-    EXPECT_EQ(records[3]["source"].toString(), "default");
+  const auto records = readTranscript(transcript_);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0]["answer"].toString(), "Yes");
+  EXPECT_EQ(records[0]["source"].toString(), "file");
+  EXPECT_EQ(records[1]["title"].toString(), "Child");
+  EXPECT_EQ(records[1]["text"].toString(), "Child asks");
+  EXPECT_EQ(records[1]["answer"].toString(), "No");
+  EXPECT_EQ(records[1]["source"].toString(), "file");
+  EXPECT_NE(records[1]["pid"].toInteger(), records[0]["pid"].toInteger());
+  EXPECT_EQ(records[2]["answer"].toString(), "Retry");
+  EXPECT_EQ(records[3]["answer"].toString(), "Cancel");
+  EXPECT_EQ(records[3]["source"].toString(), "default");
 }
 
 TEST_F(AnswersTest, ARewrittenFileStartsOverAndAGrownOneGoesOn) {
-    writeFile(answers_, "Yes\n");
-    setenv("MARLOWICK_ANSWERS", qPrintable(answers_), 1);
-    ASSERT_EQ(takeAnswer()->button, "Yes");
-    EXPECT_FALSE(takeAnswer());
-    // Grown: goes on after what was read.
-    {
-        QFile file(answers_);
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        file.write("No\n");
-    }
-    EXPECT_EQ(takeAnswer()->button, "No");
-    // Rewritten with other contents: starts at the top.
-    writeFile(answers_, "Cancel\nOK\n");
-    EXPECT_EQ(takeAnswer()->button, "Cancel");
-    EXPECT_EQ(takeAnswer()->button, "OK");
+  writeFile(answers_, "Yes\n");
+  setenv("MARLOWICK_ANSWERS", qPrintable(answers_), 1);
+  ASSERT_EQ(takeAnswer()->button, "Yes");
+  EXPECT_FALSE(takeAnswer());
+  // Grown: goes on after what was read.
+  {
+    QFile file(answers_);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("No\n");
+  }
+  EXPECT_EQ(takeAnswer()->button, "No");
+  // Rewritten with other contents: starts at the top.
+  writeFile(answers_, "Cancel\nOK\n");
+  EXPECT_EQ(takeAnswer()->button, "Cancel");
+  EXPECT_EQ(takeAnswer()->button, "OK");
 }
 
 TEST_F(AnswersTest, ScriptComesBeforeTheFile) {
-    writeFile(answers_, "field:user=ann\nfield:password=secret\nOK\n");
-    setenv("MARLOWICK_ANSWERS", qPrintable(answers_), 1);
-    pushAnswer(QStringLiteral("text:typed\nOK"));
-    const auto first = takeAnswer();
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->origin, "script");
-    EXPECT_EQ(first->text, QStringLiteral("typed"));
-    const auto second = takeAnswer();
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->origin, "file");
-    EXPECT_EQ(second->field(QStringLiteral("user")), QStringLiteral("ann"));
-    EXPECT_EQ(second->field(QStringLiteral("password")), QStringLiteral("secret"));
+  writeFile(answers_, "field:user=ann\nfield:password=secret\nOK\n");
+  setenv("MARLOWICK_ANSWERS", qPrintable(answers_), 1);
+  pushAnswer(QStringLiteral("text:typed\nOK"));
+  const auto first = takeAnswer();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->origin, "script");
+  EXPECT_EQ(first->text, QStringLiteral("typed"));
+  const auto second = takeAnswer();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->origin, "file");
+  EXPECT_EQ(second->field(QStringLiteral("user")), QStringLiteral("ann"));
+  EXPECT_EQ(second->field(QStringLiteral("password")), QStringLiteral("secret"));
 }
 
 TEST_F(AnswersTest, AMissingAnswerFileGivesDefaults) {
-    setenv("MARLOWICK_ANSWERS", qPrintable(dir_.filePath(QStringLiteral("none.txt"))), 1);
-    EXPECT_TRUE(answersScripted());
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("x"), QStringLiteral("T"), Buttons::YesNo), Button::Yes);
+  setenv("MARLOWICK_ANSWERS", qPrintable(dir_.filePath(QStringLiteral("none.txt"))), 1);
+  EXPECT_TRUE(answersScripted());
+  EXPECT_EQ(MessageBox(nullptr, QStringLiteral("x"), QStringLiteral("T"), Buttons::YesNo),
+            Button::Yes);
 }
 
 // Without answers a real box is shown; here a timer plays the person.
 TEST_F(AnswersTest, ARealBoxShowsTheSetInOrderWithItsDefault) {
-    QStringList captions;
-    QString defaultCaption;
-    QTimer::singleShot(50, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton* b : box->buttons()) captions << b->text();
-        defaultCaption = box->defaultButton()->text();
-        box->defaultButton()->click();
-    });
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Line one\r\nLine two"), QStringLiteral("Real"), Buttons::YesNoCancel,
-                         Icon::Exclamation, 1),
-              Button::No);
-    EXPECT_EQ(captions, QStringList({"&Yes", "&No", "Cancel"}));
-    EXPECT_EQ(defaultCaption, "&No");
-    const auto records = readTranscript(transcript_);
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0]["source"].toString(), "user");
-    EXPECT_EQ(records[0]["answer"].toString(), "No");
+  QStringList captions;
+  QString defaultCaption;
+  QTimer::singleShot(50, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons()) captions << b->text();
+    defaultCaption = box->defaultButton()->text();
+    box->defaultButton()->click();
+  });
+  EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Line one\r\nLine two"), QStringLiteral("Real"),
+                       Buttons::YesNoCancel, Icon::Exclamation, 1),
+            Button::No);
+  EXPECT_EQ(captions, QStringList({"&Yes", "&No", "Cancel"}));
+  EXPECT_EQ(defaultCaption, "&No");
+  const auto records = readTranscript(transcript_);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["source"].toString(), "user");
+  EXPECT_EQ(records[0]["answer"].toString(), "No");
 }
 
 TEST_F(AnswersTest, SecretFieldsAreMaskedInTheTranscript) {
-    TranscriptRecord r;
-    r.kind = QStringLiteral("dialog");
-    r.title = QStringLiteral("Sign In");
-    r.answer = QStringLiteral("OK");
-    r.source = QStringLiteral("file");
-    r.fields = {{QStringLiteral("name"), QStringLiteral("Ann")}, {QStringLiteral("Password"), QStringLiteral("marigold")},
-                {QStringLiteral("newPwd"), QStringLiteral("x")}};
-    appendTranscript(r);
-    const auto records = readTranscript(transcript_);
-    ASSERT_EQ(records.size(), 1u);
-    const QJsonObject fields = records[0]["fields"].toObject();
-    EXPECT_EQ(fields["name"].toString(), "Ann");
-    EXPECT_EQ(fields["Password"].toString(), "***");
-    EXPECT_EQ(fields["newPwd"].toString(), "***");
-    QFile raw(transcript_);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(raw.readAll().contains("marigold"));
+  TranscriptRecord r;
+  r.kind = QStringLiteral("dialog");
+  r.title = QStringLiteral("Sign In");
+  r.answer = QStringLiteral("OK");
+  r.source = QStringLiteral("file");
+  r.fields = {{QStringLiteral("name"), QStringLiteral("Ann")},
+              {QStringLiteral("Password"), QStringLiteral("marigold")},
+              {QStringLiteral("newPwd"), QStringLiteral("x")}};
+  appendTranscript(r);
+  const auto records = readTranscript(transcript_);
+  ASSERT_EQ(records.size(), 1u);
+  const QJsonObject fields = records[0]["fields"].toObject();
+  EXPECT_EQ(fields["name"].toString(), "Ann");
+  EXPECT_EQ(fields["Password"].toString(), "***");
+  EXPECT_EQ(fields["newPwd"].toString(), "***");
+  QFile raw(transcript_);
+  ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(raw.readAll().contains("marigold"));
 }
 
 TEST(ButtonSets, NamesAndOrder) {
-    EXPECT_EQ(buttonsName(Buttons::AbortRetryIgnore), "AbortRetryIgnore");
-    EXPECT_EQ(buttonCount(Buttons::YesNoCancel), 3);
-    EXPECT_EQ(buttonAt(Buttons::RetryCancel, 1), Button::Cancel);
-    EXPECT_EQ(buttonAt(Buttons::OK, 2), Button::OK);  // out of range: the first
-    EXPECT_EQ(int(Button::No), 7);
+  EXPECT_EQ(buttonsName(Buttons::AbortRetryIgnore), "AbortRetryIgnore");
+  EXPECT_EQ(buttonCount(Buttons::YesNoCancel), 3);
+  EXPECT_EQ(buttonAt(Buttons::RetryCancel, 1), Button::Cancel);
+  EXPECT_EQ(buttonAt(Buttons::OK, 2), Button::OK);  // out of range: the first
+  EXPECT_EQ(int(Button::No), 7);
 }
 
 }  // namespace

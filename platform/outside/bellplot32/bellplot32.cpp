@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -17,7 +16,9 @@ namespace {
 
 constexpr double kAxisHalf = 4.0;  // the axis runs from -4 to 4
 
-QColor fromColourRef(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor fromColourRef(std::uint32_t c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 double density(double z) { return std::exp(-z * z / 2.0); }
 
@@ -46,10 +47,10 @@ QPainterPath region(double z1, double z2, double x0, double y0, double axis, dou
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) std::int32_t DisplayNDRozur(
-    void* /*window*/, void* deviceContext, std::int32_t originX, std::int32_t originY, float widthFactor,
-    float heightFactor, std::uint32_t leftColour, std::uint32_t middleColour, std::uint32_t rightColour,
-    std::int32_t leftPosition, std::int32_t rightPosition, const char* leftLabel, const char* middleLabel,
-    const char* rightLabel) {
+    void* /*window*/, void* deviceContext, std::int32_t originX, std::int32_t originY,
+    float widthFactor, float heightFactor, std::uint32_t leftColour, std::uint32_t middleColour,
+    std::uint32_t rightColour, std::int32_t leftPosition, std::int32_t rightPosition,
+    const char* leftLabel, const char* middleLabel, const char* rightLabel) {
   const platform::gui::ScreenMetrics screen = platform::gui::screenMetrics();
   const double axis = std::round(480.0 * widthFactor * screen.widthPixels / 640.0);
   const double height = 170.0 * heightFactor * screen.heightPixels / 480.0;
@@ -58,7 +59,8 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DisplayNDRozur(
 
   const double x0 = originX, y0 = originY;
   const double z1 = std::clamp(leftPosition, 0, 1000) / 500.0 * kAxisHalf - kAxisHalf;
-  const double z2 = std::clamp(std::max(leftPosition, rightPosition), 0, 1000) / 500.0 * kAxisHalf - kAxisHalf;
+  const double z2 =
+      std::clamp(std::max(leftPosition, rightPosition), 0, 1000) / 500.0 * kAxisHalf - kAxisHalf;
   auto px = [&](double z) { return x0 + (z + kAxisHalf) / (2 * kAxisHalf) * axis; };
 
   {
@@ -82,11 +84,12 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DisplayNDRozur(
     }
     p.drawPolyline(curve);
     for (double z : {z1, z2})
-      if (z > -kAxisHalf && z < kAxisHalf) p.drawLine(QPointF(px(z), y0), QPointF(px(z), y0 - density(z) * height));
+      if (z > -kAxisHalf && z < kAxisHalf)
+        p.drawLine(QPointF(px(z), y0), QPointF(px(z), y0 - density(z) * height));
     p.drawLine(QPointF(x0, y0), QPointF(x0 + axis, y0));
   }
-  canvas->markChanged(QRect(static_cast<int>(x0) - 1, static_cast<int>(y0 - height) - 2, static_cast<int>(axis) + 3,
-                            static_cast<int>(height) + 4));
+  canvas->markChanged(QRect(static_cast<int>(x0) - 1, static_cast<int>(y0 - height) - 2,
+                            static_cast<int>(axis) + 3, static_cast<int>(height) + 4));
 
   // The labels, in the surface's font, keeping its colours and print position.
   const QColor fore = canvas->foreColor();
@@ -103,7 +106,8 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DisplayNDRozur(
   if (labelled(middleLabel)) {
     const double mid = (z1 + z2) / 2;
     // Inside a wide enough region, else just above the curve at its middle.
-    const double y = z2 - z1 > 0.6 ? y0 - density(mid) * height * 0.4 : y0 - density(mid) * height - lineHeight;
+    const double y =
+        z2 - z1 > 0.6 ? y0 - density(mid) * height * 0.4 : y0 - density(mid) * height - lineHeight;
     put(middleLabel, px(mid), y);
   }
   if (labelled(leftLabel)) put(leftLabel, px(std::max(-3.2, z1 - 0.9)), y0 - lineHeight);

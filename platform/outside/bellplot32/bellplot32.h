@@ -17,9 +17,10 @@ extern "C" {
 
 // Positions are on a scale of 0 (left end of the axis) to 1000 (right end);
 // colours are 0x00BBGGRR.
-std::int32_t DisplayNDRozur(void* window, void* deviceContext, std::int32_t originX, std::int32_t originY,
-                            float widthFactor, float heightFactor, std::uint32_t leftColour,
-                            std::uint32_t middleColour, std::uint32_t rightColour, std::int32_t leftPosition,
-                            std::int32_t rightPosition, const char* leftLabel, const char* middleLabel,
-                            const char* rightLabel);
+std::int32_t DisplayNDRozur(void* window, void* deviceContext, std::int32_t originX,
+                            std::int32_t originY, float widthFactor, float heightFactor,
+                            std::uint32_t leftColour, std::uint32_t middleColour,
+                            std::uint32_t rightColour, std::int32_t leftPosition,
+                            std::int32_t rightPosition, const char* leftLabel,
+                            const char* middleLabel, const char* rightLabel);
 }

@@ -57,9 +57,15 @@ void Engine::point() {
 bool Engine::apply(char op, double rhs) {
   double lhs = accumulator_.value_or(0);
   switch (op) {
-    case '+': lhs += rhs; break;
-    case '-': lhs -= rhs; break;
-    case '*': lhs *= rhs; break;
+    case '+':
+      lhs += rhs;
+      break;
+    case '-':
+      lhs -= rhs;
+      break;
+    case '*':
+      lhs *= rhs;
+      break;
     case '/':
       if (rhs == 0) {
         display_ = kDivideByZero;
@@ -70,7 +76,9 @@ bool Engine::apply(char op, double rhs) {
       }
       lhs /= rhs;
       break;
-    default: lhs = rhs; break;
+    default:
+      lhs = rhs;
+      break;
   }
   accumulator_ = lhs;
   show(lhs);
@@ -132,9 +140,7 @@ void Engine::clearEntry() {
   entering_ = true;
 }
 
-void Engine::clear() {
-  *this = Engine{};
-}
+void Engine::clear() { *this = Engine{}; }
 
 bool Engine::key(char c) {
   if (c >= '0' && c <= '9') {

@@ -15,9 +15,9 @@ class Engine {
   const std::string& display() const { return display_; }
   bool inError() const { return error_; }
 
-  void digit(int d);         // 0..9
-  void point();              // "."
-  void operation(char op);   // '+', '-', '*', '/'
+  void digit(int d);        // 0..9
+  void point();             // "."
+  void operation(char op);  // '+', '-', '*', '/'
   void equals();
   void negate();
   void backspace();

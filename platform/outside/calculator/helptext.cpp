@@ -7,10 +7,14 @@ namespace {
 std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '&') out += "&amp;";
-    else out += c;
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '&')
+      out += "&amp;";
+    else
+      out += c;
   }
   return out;
 }
@@ -23,9 +27,11 @@ std::string helpHtml(const std::string& helpFile) {
       "<p>Use Calculator for the arithmetic of a problem: add, subtract, multiply and divide.</p>"
       "<h3>To do a calculation</h3>"
       "<ol><li>Type the first number, or click its digits.</li>"
-      "<li>Click <b>+</b> to add, <b>-</b> to subtract, <b>*</b> to multiply or <b>/</b> to divide.</li>"
+      "<li>Click <b>+</b> to add, <b>-</b> to subtract, <b>*</b> to multiply or <b>/</b> to "
+      "divide.</li>"
       "<li>Type the next number.</li>"
-      "<li>Click <b>=</b> (or press Enter) for the result. Clicking <b>=</b> again repeats the last "
+      "<li>Click <b>=</b> (or press Enter) for the result. Clicking <b>=</b> again repeats the "
+      "last "
       "operation.</li></ol>"
       "<h3>Keys</h3>"
       "<table>"

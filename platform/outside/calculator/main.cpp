@@ -38,10 +38,10 @@ class CalculatorWindow : public QWidget {
     };
     const Key keys[] = {
         {"Back", '\b', 0, 0}, {"CE", 'e', 0, 1}, {"C", 'c', 0, 2}, {"+/-", 'n', 0, 3},
-        {"7", '7', 1, 0}, {"8", '8', 1, 1}, {"9", '9', 1, 2}, {"/", '/', 1, 3},
-        {"4", '4', 2, 0}, {"5", '5', 2, 1}, {"6", '6', 2, 2}, {"*", '*', 2, 3},
-        {"1", '1', 3, 0}, {"2", '2', 3, 1}, {"3", '3', 3, 2}, {"-", '-', 3, 3},
-        {"0", '0', 4, 0}, {".", '.', 4, 1}, {"=", '=', 4, 2}, {"+", '+', 4, 3},
+        {"7", '7', 1, 0},     {"8", '8', 1, 1},  {"9", '9', 1, 2}, {"/", '/', 1, 3},
+        {"4", '4', 2, 0},     {"5", '5', 2, 1},  {"6", '6', 2, 2}, {"*", '*', 2, 3},
+        {"1", '1', 3, 0},     {"2", '2', 3, 1},  {"3", '3', 3, 2}, {"-", '-', 3, 3},
+        {"0", '0', 4, 0},     {".", '.', 4, 1},  {"=", '=', 4, 2}, {"+", '+', 4, 3},
     };
     for (const Key& k : keys) {
       auto* button = new QPushButton(QString::fromLatin1(k.caption), this);
@@ -60,7 +60,8 @@ class CalculatorWindow : public QWidget {
     if (event->key() == Qt::Key_Escape) return press('c');
     if (event->key() == Qt::Key_Delete) return press('e');
     const QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 128) return press(static_cast<char>(text[0].unicode()));
+    if (text.size() == 1 && text[0].unicode() < 128)
+      return press(static_cast<char>(text[0].unicode()));
     QWidget::keyPressEvent(event);
   }
 
@@ -98,7 +99,8 @@ int main(int argc, char** argv) {
   const qsizetype help = arguments.indexOf(QStringLiteral("/help"));
   std::unique_ptr<QWidget> window;
   if (help >= 0)
-    window = std::make_unique<HelpWindow>(help + 1 < arguments.size() ? arguments[help + 1] : QString());
+    window =
+        std::make_unique<HelpWindow>(help + 1 < arguments.size() ? arguments[help + 1] : QString());
   else
     window = std::make_unique<CalculatorWindow>();
   window->show();

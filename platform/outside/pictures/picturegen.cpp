@@ -11,7 +11,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 #include <cstdio>
 
@@ -82,7 +81,8 @@ QImage mainPicture() {
   p.drawLine(QPointF(chart.left(), yAt(0.15)), QPointF(chart.right(), yAt(0.15)));
   p.setPen(QPen(kTeal, 1.5));
   p.drawLine(QPointF(chart.left(), yAt(0.5)), QPointF(chart.right(), yAt(0.5)));
-  const double values[] = {0.52, 0.61, 0.44, 0.57, 0.70, 0.48, 0.39, 0.55, 0.63, 0.50, 0.42, 0.58, 0.66, 0.47};
+  const double values[] = {0.52, 0.61, 0.44, 0.57, 0.70, 0.48, 0.39,
+                           0.55, 0.63, 0.50, 0.42, 0.58, 0.66, 0.47};
   const int n = sizeof values / sizeof values[0];
   QPainterPath path;
   for (int i = 0; i < n; ++i) {
@@ -97,7 +97,8 @@ QImage mainPicture() {
   p.drawPath(path);
   p.setBrush(kNavy);
   for (int i = 0; i < n; ++i)
-    p.drawEllipse(QPointF(chart.left() + 20 + i * (chart.width() - 40) / (n - 1), yAt(values[i])), 3.5, 3.5);
+    p.drawEllipse(QPointF(chart.left() + 20 + i * (chart.width() - 40) / (n - 1), yAt(values[i])),
+                  3.5, 3.5);
   QFont title(QStringLiteral("Liberation Serif"));
   title.setPixelSize(34);
   title.setBold(true);

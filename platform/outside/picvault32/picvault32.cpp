@@ -12,7 +12,8 @@ namespace {
 
 std::string libraryFolder() {
   Dl_info info{};
-  if (::dladdr(reinterpret_cast<void*>(&libraryFolder), &info) == 0 || info.dli_fname == nullptr) return "./";
+  if (::dladdr(reinterpret_cast<void*>(&libraryFolder), &info) == 0 || info.dli_fname == nullptr)
+    return "./";
   std::string path = info.dli_fname;
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
@@ -23,8 +24,10 @@ std::string libraryFolder() {
 // Writes the native path of the picture `name` into `path` (`size` bytes, NUL
 // included) and returns its length; 0 when the library holds no such picture
 // or the buffer is too small.
-extern "C" __attribute__((visibility("default"))) int PicVaultFind(const char* name, char* path, int size) {
-  if (name == nullptr || path == nullptr || size <= 0 || *name == '\0' || std::strchr(name, '/') != nullptr)
+extern "C" __attribute__((visibility("default"))) int PicVaultFind(const char* name, char* path,
+                                                                   int size) {
+  if (name == nullptr || path == nullptr || size <= 0 || *name == '\0' ||
+      std::strchr(name, '/') != nullptr)
     return 0;
   const std::string folder = libraryFolder();
   DIR* dir = ::opendir(folder.c_str());

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <cstring>
 #include <memory>
 
@@ -21,8 +20,9 @@ TEST(PicVault32, FindsPicturesWithoutRegardToCase) {
     const char* name;
     int width;
   };
-  for (const Case& c : {Case{"Rovozav.bmp", 560}, Case{"ROVOZAV.BMP", 560}, Case{"zephtutm.bmp", 96},
-                        Case{"face01.ico", 32}, Case{"Face02.ico", 32}, Case{"face03.ico", 32}}) {
+  for (const Case& c :
+       {Case{"Rovozav.bmp", 560}, Case{"ROVOZAV.BMP", 560}, Case{"zephtutm.bmp", 96},
+        Case{"face01.ico", 32}, Case{"Face02.ico", 32}, Case{"face03.ico", 32}}) {
     char path[4096];
     ASSERT_GT(find(c.name, path, sizeof path), 0) << c.name;
     QImage image(QString::fromUtf8(path));

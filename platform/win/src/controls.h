@@ -1,39 +1,38 @@
 // Per-control data of the standard controls.
 #pragma once
 
-#include "platform/win/src/state.h"
-
 #include <QColor>
-
 #include <vector>
+
+#include "platform/win/src/state.h"
 
 namespace win32::detail {
 
 struct ControlState {
-    // Buttons.
-    DWORD buttonType = 0;
-    UINT check = BST_UNCHECKED;
-    // Edits.
-    int limit = 0;
-    bool modified = false;
-    // List boxes.
-    std::vector<LONG_PTR> itemData;
-    int horizontalExtent = 0;
-    // Colours last applied from WM_CTLCOLOR..., so repaints do not churn.
-    bool colored = false;
-    QColor text;
-    QColor background;
-    bool transparent = false;
-    // A change the program made itself (no notification goes out).
-    int quiet = 0;
+  // Buttons.
+  DWORD buttonType = 0;
+  UINT check = BST_UNCHECKED;
+  // Edits.
+  int limit = 0;
+  bool modified = false;
+  // List boxes.
+  std::vector<LONG_PTR> itemData;
+  int horizontalExtent = 0;
+  // Colours last applied from WM_CTLCOLOR..., so repaints do not churn.
+  bool colored = false;
+  QColor text;
+  QColor background;
+  bool transparent = false;
+  // A change the program made itself (no notification goes out).
+  int quiet = 0;
 };
 
 struct QuietChange {
-    explicit QuietChange(ControlState& s) : state(s) { ++state.quiet; }
-    ~QuietChange() { --state.quiet; }
-    QuietChange(const QuietChange&) = delete;
-    QuietChange& operator=(const QuietChange&) = delete;
-    ControlState& state;
+  explicit QuietChange(ControlState& s) : state(s) { ++state.quiet; }
+  ~QuietChange() { --state.quiet; }
+  QuietChange(const QuietChange&) = delete;
+  QuietChange& operator=(const QuietChange&) = delete;
+  ControlState& state;
 };
 
 // The Qt widgets of edits, list boxes and combo boxes.
@@ -47,4 +46,4 @@ void notifyParent(Window& w, WORD code);
 // The colour message a control sends its parent when it paints.
 UINT colorMessageFor(const Window& w);
 
-} // namespace win32::detail
+}  // namespace win32::detail

@@ -1,116 +1,138 @@
 // The default window procedure.
+#include <QWidget>
+#include <cstring>
+
 #include "platform/base/text.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/gdi_objects.h"
 #include "platform/win/src/input.h"
 #include "platform/win/src/state.h"
 
-#include <QWidget>
-
-#include <cstring>
-
 namespace win32::detail {
 
 // Default colours of a control colour message.
-LRESULT defaultControlColor(UINT msg, HDC dc)
-{
-    const bool window = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
+LRESULT defaultControlColor(UINT msg, HDC dc) {
+  const bool window = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE));
 }
 
 bool isColorMessage(UINT msg) { return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC; }
 
-} // namespace win32::detail
+}  // namespace win32::detail
 
 namespace win32 {
 using namespace detail;
 
-LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    Window* w = find(hwnd);
-    if (w == nullptr) return 0;
-    if (isColorMessage(msg)) return defaultControlColor(msg, reinterpret_cast<HDC>(wParam));
-    switch (msg) {
-    case WM_NCCREATE: return TRUE;
+LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Window* w = find(hwnd);
+  if (w == nullptr) return 0;
+  if (isColorMessage(msg)) return defaultControlColor(msg, reinterpret_cast<HDC>(wParam));
+  switch (msg) {
+    case WM_NCCREATE:
+      return TRUE;
     case WM_SETTEXT: {
-        const char* text = reinterpret_cast<const char*>(lParam);
-        w->text = text != nullptr ? text : "";
-        if (w->frame && w->frame->isWindow()) w->frame->setWindowTitle(toQt(w->text));
-        else if (w->frame) w->frame->update();
-        if (w->kind != Kind::Painted) setControlText(*w);
-        else if (w->cls->name == "STATIC") invalidateAll(*w, true);
-        return TRUE;
+      const char* text = reinterpret_cast<const char*>(lParam);
+      w->text = text != nullptr ? text : "";
+      if (w->frame && w->frame->isWindow())
+        w->frame->setWindowTitle(toQt(w->text));
+      else if (w->frame)
+        w->frame->update();
+      if (w->kind != Kind::Painted)
+        setControlText(*w);
+      else if (w->cls->name == "STATIC")
+        invalidateAll(*w, true);
+      return TRUE;
     }
     case WM_GETTEXT: {
-        if (w->kind == Kind::Edit || w->kind == Kind::ComboBox) w->text = fromQt(controlWidgetText(*w));
-        char* out = reinterpret_cast<char*>(lParam);
-        if (out == nullptr || wParam == 0) return 0;
-        return static_cast<LRESULT>(platform::text::copyBounded(out, wParam, w->text));
+      if (w->kind == Kind::Edit || w->kind == Kind::ComboBox)
+        w->text = fromQt(controlWidgetText(*w));
+      char* out = reinterpret_cast<char*>(lParam);
+      if (out == nullptr || wParam == 0) return 0;
+      return static_cast<LRESULT>(platform::text::copyBounded(out, wParam, w->text));
     }
     case WM_GETTEXTLENGTH:
-        if (w->kind == Kind::Edit || w->kind == Kind::ComboBox) w->text = fromQt(controlWidgetText(*w));
-        return static_cast<LRESULT>(w->text.size());
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+      if (w->kind == Kind::Edit || w->kind == Kind::ComboBox)
+        w->text = fromQt(controlWidgetText(*w));
+      return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(hwnd, &ps);
-        EndPaint(hwnd, &ps);
-        return 0;
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
+      return 0;
     }
     case WM_ERASEBKGND: {
-        if (w->kind != Kind::Painted) return 1;
-        HBRUSH brush = w->cls->wc.hbrBackground;
-        if (brush == nullptr) return 0;
-        RECT r;
-        GetClientRect(hwnd, &r);
-        FillRect(reinterpret_cast<HDC>(wParam), &r, brush);
-        return 1;
+      if (w->kind != Kind::Painted) return 1;
+      HBRUSH brush = w->cls->wc.hbrBackground;
+      if (brush == nullptr) return 0;
+      RECT r;
+      GetClientRect(hwnd, &r);
+      FillRect(reinterpret_cast<HDC>(wParam), &r, brush);
+      return 1;
     }
     case WM_SETFONT:
-        w->font = reinterpret_cast<HFONT>(wParam);
-        if (w->kind != Kind::Painted) applyFont(*w);
-        if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0) InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(w->font);
+      w->font = reinterpret_cast<HFONT>(wParam);
+      if (w->kind != Kind::Painted) applyFont(*w);
+      if (LOWORD(static_cast<std::uintptr_t>(lParam)) != 0) InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(w->font);
     case WM_SYSCOMMAND:
-        switch (wParam & 0xFFF0) {
-        case SC_CLOSE: send(hwnd, WM_CLOSE, 0, 0); break;
-        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
-        case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
-        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
-        default: break;
-        }
-        return 0;
+      switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+          send(hwnd, WM_CLOSE, 0, 0);
+          break;
+        case SC_MINIMIZE:
+          ShowWindow(hwnd, SW_MINIMIZE);
+          break;
+        case SC_MAXIMIZE:
+          ShowWindow(hwnd, SW_MAXIMIZE);
+          break;
+        case SC_RESTORE:
+          ShowWindow(hwnd, SW_RESTORE);
+          break;
+        default:
+          break;
+      }
+      return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
     case WM_CHAR:
     case WM_SYSCHAR:
-        if (w->kind != Kind::Painted) deliverDefaultInput(*w, msg, wParam, lParam);
-        return 0;
-    case WM_NCHITTEST: return HTCLIENT;
-    case WM_MOUSEACTIVATE: return 1;
-    case WM_SETCURSOR: return FALSE;
+      if (w->kind != Kind::Painted) deliverDefaultInput(*w, msg, wParam, lParam);
+      return 0;
+    case WM_NCHITTEST:
+      return HTCLIENT;
+    case WM_MOUSEACTIVATE:
+      return 1;
+    case WM_SETCURSOR:
+      return FALSE;
     case WM_SETREDRAW:
-        w->redraw = wParam != 0;
-        if (w->frame && w->kind != Kind::Painted) w->frame->setUpdatesEnabled(w->redraw);
-        if (w->redraw) wake();
-        return 0;
+      w->redraw = wParam != 0;
+      if (w->frame && w->kind != Kind::Painted) w->frame->setUpdatesEnabled(w->redraw);
+      if (w->redraw) wake();
+      return 0;
     case WM_MOUSEWHEEL:
-        if ((w->style & WS_CHILD) != 0 && w->parent != nullptr) return send(w->parent, msg, wParam, lParam);
-        return 0;
-    case WM_CANCELMODE: ReleaseCapture(); return 0;
+      if ((w->style & WS_CHILD) != 0 && w->parent != nullptr)
+        return send(w->parent, msg, wParam, lParam);
+      return 0;
+    case WM_CANCELMODE:
+      ReleaseCapture();
+      return 0;
     case WM_ACTIVATE:
-        // An activated top-level window takes the focus unless one of its
-        // children already has it.
-        if (LOWORD(wParam) != WA_INACTIVE && (w->style & WS_CHILD) == 0 && !w->isDialog) {
-            const HWND focus = GetFocus();
-            if (focus == nullptr || topLevelOf(focus) != hwnd) focusWindow(hwnd, false);
-        }
-        return 0;
+      // An activated top-level window takes the focus unless one of its
+      // children already has it.
+      if (LOWORD(wParam) != WA_INACTIVE && (w->style & WS_CHILD) == 0 && !w->isDialog) {
+        const HWND focus = GetFocus();
+        if (focus == nullptr || topLevelOf(focus) != hwnd) focusWindow(hwnd, false);
+      }
+      return 0;
     case WM_GETMINMAXINFO:
     case WM_SHOWWINDOW:
     case WM_SETFOCUS:
@@ -118,8 +140,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ENABLE:
     case WM_NCDESTROY:
     case WM_DESTROY:
-    default: return 0;
-    }
+    default:
+      return 0;
+  }
 }
 
-} // namespace win32
+}  // namespace win32

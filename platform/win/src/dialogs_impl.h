@@ -1,10 +1,10 @@
 // Dialog internals shared by the dialog manager and the scripted answers.
 #pragma once
 
-#include "platform/win/src/state.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "platform/win/src/state.h"
 
 namespace win32::detail {
 
@@ -21,4 +21,4 @@ QString dialogTitle(HWND dialog);
 // Presses a dialog's button as a click does (WM_COMMAND when there is no such control).
 void pressDialogButton(HWND dialog, int id);
 
-} // namespace win32::detail
+}  // namespace win32::detail

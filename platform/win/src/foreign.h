@@ -1,9 +1,9 @@
 // Windows of other processes, reached through the suite-wide window registry.
 #pragma once
 
-#include "platform/win/types.h"
-
 #include <string>
+
+#include "platform/win/types.h"
 
 namespace win32::detail {
 
@@ -16,4 +16,4 @@ bool foreignExists(HWND hwnd);
 bool foreignCommand(HWND hwnd, ForeignAction action);
 std::string foreignTitle(HWND hwnd);
 
-} // namespace win32::detail
+}  // namespace win32::detail

@@ -1,45 +1,44 @@
 // GDI objects and device contexts of the layer.
 #pragma once
 
-#include "platform/win/src/state.h"
-
 #include <QFont>
 #include <QImage>
 #include <QRegion>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/win/src/state.h"
 
 namespace win32::detail {
 
 enum class GdiKind { Pen, Brush, Font, Bitmap };
 
 struct PenObject : HPEN__ {
-    int style = PS_SOLID;
-    int width = 1;
-    COLORREF color = 0;
-    bool stock = false;
+  int style = PS_SOLID;
+  int width = 1;
+  COLORREF color = 0;
+  bool stock = false;
 };
 
 struct BrushObject : HBRUSH__ {
-    UINT style = BS_SOLID;
-    COLORREF color = 0;
-    int hatch = 0;
-    int sysColor = -1;
-    bool stock = false;
+  UINT style = BS_SOLID;
+  COLORREF color = 0;
+  int hatch = 0;
+  int sysColor = -1;
+  bool stock = false;
 };
 
 struct FontObject : HFONT__ {
-    LOGFONT lf;
-    QFont qfont;
-    bool stock = false;
+  LOGFONT lf;
+  QFont qfont;
+  bool stock = false;
 };
 
 struct BitmapObject : HBITMAP__ {
-    QImage image;
-    HDC selectedInto = nullptr;
-    bool stock = false;
+  QImage image;
+  HDC selectedInto = nullptr;
+  bool stock = false;
 };
 
 // Looks up a live object (null when the handle is not one).
@@ -50,38 +49,38 @@ FontObject* fontOf(HGDIOBJ object);
 BitmapObject* bitmapOf(HGDIOBJ object);
 
 struct DcState {
-    HPEN pen = nullptr;
-    HBRUSH brush = nullptr;
-    HFONT font = nullptr;
-    HBITMAP bitmap = nullptr;
-    COLORREF textColor = 0;
-    COLORREF bkColor = 0xFFFFFF;
-    int bkMode = OPAQUE;
-    UINT textAlign = TA_LEFT | TA_TOP;
-    int rop2 = R2_COPYPEN;
-    int stretchMode = COLORONCOLOR;
-    QPoint position;
-    QPoint windowOrg;
-    QPoint viewportOrg;
-    std::optional<QRegion> clip;
+  HPEN pen = nullptr;
+  HBRUSH brush = nullptr;
+  HFONT font = nullptr;
+  HBITMAP bitmap = nullptr;
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  int bkMode = OPAQUE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  int rop2 = R2_COPYPEN;
+  int stretchMode = COLORONCOLOR;
+  QPoint position;
+  QPoint windowOrg;
+  QPoint viewportOrg;
+  std::optional<QRegion> clip;
 };
 
-} // namespace win32::detail
+}  // namespace win32::detail
 
 namespace win32 {
 
 struct HDC__ {
-    enum class Target { Window, Memory, Scratch };
-    Target target = Target::Scratch;
-    HWND hwnd = nullptr;
-    bool paint = false;
-    detail::DcState state;
-    std::vector<detail::DcState> saved;
-    QImage scratch; // drawing of a DC that shows nowhere (a Qt control's)
-    std::optional<QRegion> paintClip;
+  enum class Target { Window, Memory, Scratch };
+  Target target = Target::Scratch;
+  HWND hwnd = nullptr;
+  bool paint = false;
+  detail::DcState state;
+  std::vector<detail::DcState> saved;
+  QImage scratch;  // drawing of a DC that shows nowhere (a Qt control's)
+  std::optional<QRegion> paintClip;
 };
 
-} // namespace win32
+}  // namespace win32
 
 namespace win32::detail {
 
@@ -93,4 +92,4 @@ void targetChanged(HDC dc, const QRect& area);
 HDC makeWindowDc(HWND hwnd, bool paint);
 void releaseDc(HDC dc);
 
-} // namespace win32::detail
+}  // namespace win32::detail

@@ -4,10 +4,10 @@
 // control's default handling goes back to the Qt control.
 #pragma once
 
-#include "platform/win/types.h"
-
 #include <cstdint>
 #include <string>
+
+#include "platform/win/types.h"
 
 namespace win32::detail {
 
@@ -26,4 +26,4 @@ void focusChanged(HWND newFocus);
 // activation handler must not activate again).
 HWND focusWindow(HWND hwnd, bool activate);
 
-} // namespace win32::detail
+}  // namespace win32::detail

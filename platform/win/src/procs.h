@@ -15,4 +15,4 @@ LRESULT DialogWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 void registerSystemClasses();
 
-} // namespace win32::detail
+}  // namespace win32::detail

@@ -1,21 +1,20 @@
 // Internal state of the Win32 subset: windows, classes and the handle tables.
 #pragma once
 
-#include "platform/gui/canvas.h"
-#include "platform/win/win32.h"
-
 #include <QPointer>
 #include <QRegion>
 #include <QSize>
 #include <QString>
 #include <QWidget>
-
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/gui/canvas.h"
+#include "platform/win/win32.h"
 
 class QScrollBar;
 class QMenuBar;
@@ -27,91 +26,91 @@ namespace win32::detail {
 enum class Kind { Painted, Button, Edit, ListBox, ScrollBar, ComboBox };
 
 struct WindowClass {
-    std::string name;
-    WNDCLASS wc;
-    std::string menuName; // when lpszMenuName was a text
-    bool system = false;
-    Kind kind = Kind::Painted;
-    std::vector<unsigned char> classExtra;
+  std::string name;
+  WNDCLASS wc;
+  std::string menuName;  // when lpszMenuName was a text
+  bool system = false;
+  Kind kind = Kind::Painted;
+  std::vector<unsigned char> classExtra;
 };
 
 struct ScrollState {
-    int min = 0;
-    int max = 0;
-    int pos = 0;
-    unsigned page = 0;
-    bool shown = false;
-    bool enabled = true;
-    int trackPos = 0;
+  int min = 0;
+  int max = 0;
+  int pos = 0;
+  unsigned page = 0;
+  bool shown = false;
+  bool enabled = true;
+  int trackPos = 0;
 };
 
-struct ControlState; // per-control data of the standard controls
+struct ControlState;  // per-control data of the standard controls
 
 struct Window {
-    std::uintptr_t value = 0; // the handle value
-    HWND handle() const { return reinterpret_cast<HWND>(value); }
+  std::uintptr_t value = 0;  // the handle value
+  HWND handle() const { return reinterpret_cast<HWND>(value); }
 
-    std::shared_ptr<WindowClass> cls;
-    WNDPROC proc = nullptr;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    LONG_PTR id = 0;
-    HWND parent = nullptr; // child windows
-    HWND owner = nullptr;  // owned top-level windows
-    std::vector<HWND> children; // in z-order, top first (creation order)
-    HINSTANCE instance = nullptr;
-    std::string text;
-    HMENU menu = nullptr;
-    HFONT font = nullptr;
-    LONG_PTR userData = 0;
-    std::vector<unsigned char> extra;
-    bool enabled = true;
-    bool destroying = false;
-    bool created = false;
-    bool redraw = true;
-    bool minimized = false;
-    bool maximized = false;
+  std::shared_ptr<WindowClass> cls;
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  LONG_PTR id = 0;
+  HWND parent = nullptr;       // child windows
+  HWND owner = nullptr;        // owned top-level windows
+  std::vector<HWND> children;  // in z-order, top first (creation order)
+  HINSTANCE instance = nullptr;
+  std::string text;
+  HMENU menu = nullptr;
+  HFONT font = nullptr;
+  LONG_PTR userData = 0;
+  std::vector<unsigned char> extra;
+  bool enabled = true;
+  bool destroying = false;
+  bool created = false;
+  bool redraw = true;
+  bool minimized = false;
+  bool maximized = false;
 
-    // Qt side.
-    QPointer<QWidget> frame;  // outermost widget
-    QPointer<QWidget> client; // client area (the frame itself for controls)
-    QPointer<QMenuBar> menuBar;
-    QPointer<QScrollBar> hbar;
-    QPointer<QScrollBar> vbar;
-    ScrollState hscroll;
-    ScrollState vscroll;
-    QSize lastClientSize{-1, -1};
+  // Qt side.
+  QPointer<QWidget> frame;   // outermost widget
+  QPointer<QWidget> client;  // client area (the frame itself for controls)
+  QPointer<QMenuBar> menuBar;
+  QPointer<QScrollBar> hbar;
+  QPointer<QScrollBar> vbar;
+  ScrollState hscroll;
+  ScrollState vscroll;
+  QSize lastClientSize{-1, -1};
 
-    // Painted windows: the persistent client picture and its invalid region.
-    std::unique_ptr<platform::gui::Canvas> canvas;
-    QRegion invalid;
-    bool erasePending = false;
-    bool internalPaint = false;
+  // Painted windows: the persistent client picture and its invalid region.
+  std::unique_ptr<platform::gui::Canvas> canvas;
+  QRegion invalid;
+  bool erasePending = false;
+  bool internalPaint = false;
 
-    // Dialogs.
-    bool isDialog = false;
-    DLGPROC dlgProc = nullptr;
-    LRESULT msgResult = 0;
-    LONG_PTR dlgUser = 0;
-    bool modal = false;
-    bool dialogEnded = false;
-    INT_PTR dialogResult = 0;
-    int defId = IDOK;
-    HFONT dialogFont = nullptr; // owned by the dialog
-    QSize baseUnits{6, 13};
-    HWND lastFocus = nullptr;
+  // Dialogs.
+  bool isDialog = false;
+  DLGPROC dlgProc = nullptr;
+  LRESULT msgResult = 0;
+  LONG_PTR dlgUser = 0;
+  bool modal = false;
+  bool dialogEnded = false;
+  INT_PTR dialogResult = 0;
+  int defId = IDOK;
+  HFONT dialogFont = nullptr;  // owned by the dialog
+  QSize baseUnits{6, 13};
+  HWND lastFocus = nullptr;
 
-    Kind kind = Kind::Painted;
-    std::unique_ptr<ControlState> control;
-    int capturedButtons = 0;
+  Kind kind = Kind::Painted;
+  std::unique_ptr<ControlState> control;
+  int capturedButtons = 0;
 };
 
 // Handle tables.
 Window* find(HWND hwnd);
-Window& get(HWND hwnd); // only for handles known to be live
-std::vector<HWND> allWindows(); // creation order
+Window& get(HWND hwnd);          // only for handles known to be live
+std::vector<HWND> allWindows();  // creation order
 std::vector<HWND> topLevelWindows();
-HWND handleOf(const QWidget* widget); // the layer window a widget belongs to (walks up)
+HWND handleOf(const QWidget* widget);  // the layer window a widget belongs to (walks up)
 
 std::shared_ptr<WindowClass> findClass(std::string_view name, HINSTANCE instance);
 
@@ -137,10 +136,10 @@ bool isColorMessage(UINT msg);
 QString toQt(std::string_view bytes, HFONT font = nullptr);
 std::string fromQt(const QString& text);
 QString stripMnemonic(const QString& text);
-QString mnemonicToQt(const QString& text); // "&OK" stays, "&&" stays (Qt uses the same marks)
+QString mnemonicToQt(const QString& text);  // "&OK" stays, "&&" stays (Qt uses the same marks)
 
 // Widget helpers.
-QWidget* parentWidgetFor(const Window& w); // where a child's widget lives
+QWidget* parentWidgetFor(const Window& w);  // where a child's widget lives
 void applyGeometry(Window& w, int x, int y, int cx, int cy, bool move, bool size);
 void layoutFrame(Window& w);
 QSize clientSize(const Window& w);
@@ -157,7 +156,6 @@ void validate(Window& w, const QRect* rect);
 bool needsPaint(const Window& w);
 void paintNow(Window& w);
 
-
 // Controls.
 void createControlWidget(Window& w, const CREATESTRUCT& cs);
 void destroyControlState(Window& w);
@@ -170,7 +168,7 @@ QString controlWidgetText(Window& w);
 // Queue.
 void wake();
 void postInput(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, std::uint64_t input);
-bool redeliverKey(Window& w, const MSG& msg); // gives a key message back to the Qt control
+bool redeliverKey(Window& w, const MSG& msg);  // gives a key message back to the Qt control
 void deliverDefaultInput(Window& w, UINT msg, WPARAM wParam, LPARAM lParam);
 void forgetWindowMessages(HWND hwnd);
 void killWindowTimers(HWND hwnd);
@@ -193,4 +191,4 @@ void fillWithBrush(platform::gui::Canvas& canvas, const QRect& rect, HBRUSH brus
 // A window's owned font of its dialog, freed with the dialog.
 void destroyOwnedGdi(Window& w);
 
-} // namespace win32::detail
+}  // namespace win32::detail

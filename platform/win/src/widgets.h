@@ -3,9 +3,9 @@
 // that shows the window's persistent picture.
 #pragma once
 
-#include "platform/win/types.h"
-
 #include <QWidget>
+
+#include "platform/win/types.h"
 
 class QScrollBar;
 
@@ -17,49 +17,49 @@ inline constexpr const char* kHandleProperty = "win32hwnd";
 void tagWidget(QWidget* widget, HWND hwnd);
 
 class FrameWidget : public QWidget {
-    Q_OBJECT
-public:
-    FrameWidget(HWND hwnd, QWidget* parent, Qt::WindowFlags flags);
-    HWND hwnd() const { return hwnd_; }
-    int captionHeight() const;
-    int borderWidth() const;
+  Q_OBJECT
+ public:
+  FrameWidget(HWND hwnd, QWidget* parent, Qt::WindowFlags flags);
+  HWND hwnd() const { return hwnd_; }
+  int captionHeight() const;
+  int borderWidth() const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    bool event(QEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool event(QEvent* event) override;
 
-private:
-    HWND hwnd_;
+ private:
+  HWND hwnd_;
 };
 
 class ClientWidget : public QWidget {
-    Q_OBJECT
-public:
-    ClientWidget(HWND hwnd, QWidget* parent);
-    HWND hwnd() const { return hwnd_; }
+  Q_OBJECT
+ public:
+  ClientWidget(HWND hwnd, QWidget* parent);
+  HWND hwnd() const { return hwnd_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
-private:
-    void postMouse(UINT msg, QMouseEvent* event);
-    HWND hwnd_;
+ private:
+  void postMouse(UINT msg, QMouseEvent* event);
+  HWND hwnd_;
 };
 
 // Connects a Qt scroll bar to WM_HSCROLL / WM_VSCROLL of a window (bar of
 // the window) or of a scroll-bar control (sent to its parent).
 void connectScrollBar(QScrollBar* bar, HWND target, UINT message, HWND control, bool vertical);
 
-} // namespace win32::detail
+}  // namespace win32::detail

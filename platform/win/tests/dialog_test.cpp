@@ -1,14 +1,13 @@
 // Dialogs from templates answered by script, EndDialog's value, the layer's
 // modal state, and dialogs opened from a paint handler.
-#include "platform/win/tests/test_app.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include "platform/win/tests/test_app.h"
 
 using namespace win32;
 
@@ -25,195 +24,195 @@ int initCount = 0;
 HWND ownerSeenDisabled = nullptr;
 HWND ownerAtInit = nullptr;
 
-INT_PTR NameProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    switch (msg) {
+INT_PTR NameProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
     case WM_INITDIALOG:
-        ++initCount;
-        SendDlgItemMessage(dlg, kName, EM_LIMITTEXT, 38, 0);
-        SetWindowLongPtr(dlg, DWLP_USER, lParam);
-        ownerAtInit = GetParent(dlg);
-        return TRUE;
+      ++initCount;
+      SendDlgItemMessage(dlg, kName, EM_LIMITTEXT, 38, 0);
+      SetWindowLongPtr(dlg, DWLP_USER, lParam);
+      ownerAtInit = GetParent(dlg);
+      return TRUE;
     case WM_COMMAND:
-        switch (LOWORD(wParam)) {
+      switch (LOWORD(wParam)) {
         case IDOK: {
-            if (HWND owner = GetParent(dlg); owner != nullptr && !IsWindowEnabled(owner)) ownerSeenDisabled = owner;
-            char buffer[64];
-            GetDlgItemText(dlg, kName, buffer, sizeof buffer);
-            typedName = buffer;
-            GetDlgItemText(dlg, kCode, buffer, sizeof buffer);
-            typedCode = buffer;
-            if (typedName.empty()) {
-                MessageBox(dlg, "Please enter your name.", "Marlowick", MB_OK);
-                return TRUE;
-            }
-            EndDialog(dlg, 42 + GetWindowLongPtr(dlg, DWLP_USER));
+          if (HWND owner = GetParent(dlg); owner != nullptr && !IsWindowEnabled(owner))
+            ownerSeenDisabled = owner;
+          char buffer[64];
+          GetDlgItemText(dlg, kName, buffer, sizeof buffer);
+          typedName = buffer;
+          GetDlgItemText(dlg, kCode, buffer, sizeof buffer);
+          typedCode = buffer;
+          if (typedName.empty()) {
+            MessageBox(dlg, "Please enter your name.", "Marlowick", MB_OK);
             return TRUE;
+          }
+          EndDialog(dlg, 42 + GetWindowLongPtr(dlg, DWLP_USER));
+          return TRUE;
         }
-        case IDCANCEL: EndDialog(dlg, -1); return TRUE;
-        case kChange: EndDialog(dlg, kChange); return TRUE;
-        default: return FALSE;
-        }
-    default: return FALSE;
-    }
+        case IDCANCEL:
+          EndDialog(dlg, -1);
+          return TRUE;
+        case kChange:
+          EndDialog(dlg, kChange);
+          return TRUE;
+        default:
+          return FALSE;
+      }
+    default:
+      return FALSE;
+  }
 }
 
 // A dialog whose Submit button is enabled only while both fields hold text.
-INT_PTR SubmitProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM)
-{
-    switch (msg) {
-    case WM_INITDIALOG: EnableWindow(GetDlgItem(dlg, kSubmit), FALSE); return TRUE;
+INT_PTR SubmitProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      EnableWindow(GetDlgItem(dlg, kSubmit), FALSE);
+      return TRUE;
     case WM_COMMAND:
-        if (HIWORD(wParam) == EN_CHANGE) {
-            const bool both = GetWindowTextLength(GetDlgItem(dlg, kName)) > 0 && GetWindowTextLength(GetDlgItem(dlg, kCode)) > 0;
-            EnableWindow(GetDlgItem(dlg, kSubmit), both ? TRUE : FALSE);
-            return TRUE;
-        }
-        if (LOWORD(wParam) == kSubmit) {
-            EndDialog(dlg, 1);
-            return TRUE;
-        }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dlg, 0);
-            return TRUE;
-        }
-        return FALSE;
-    default: return FALSE;
-    }
+      if (HIWORD(wParam) == EN_CHANGE) {
+        const bool both = GetWindowTextLength(GetDlgItem(dlg, kName)) > 0 &&
+                          GetWindowTextLength(GetDlgItem(dlg, kCode)) > 0;
+        EnableWindow(GetDlgItem(dlg, kSubmit), both ? TRUE : FALSE);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == kSubmit) {
+        EndDialog(dlg, 1);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dlg, 0);
+        return TRUE;
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
 }
 
-DialogTemplate nameTemplate()
-{
-    DialogTemplate t;
-    t.title = "Marlowick";
-    t.x = 20;
-    t.y = 20;
-    t.cx = 200;
-    t.cy = 90;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    t.items = {
-        {"STATIC", "First and last name:", -1, 8, 8, 100, 10, SS_LEFT},
-        {"EDIT", "", kName, 8, 20, 180, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
-        {"STATIC", "Student code:", -1, 8, 36, 100, 10, SS_LEFT},
-        {"EDIT", "", kCode, 8, 48, 180, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
-        {"BUTTON", "&OK", IDOK, 30, 68, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", "&Cancel", IDCANCEL, 90, 68, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-        {"BUTTON", "Change &User ID and Password", kChange, 8, 68, 20, 14, BS_PUSHBUTTON | WS_TABSTOP},
-    };
-    return t;
+DialogTemplate nameTemplate() {
+  DialogTemplate t;
+  t.title = "Marlowick";
+  t.x = 20;
+  t.y = 20;
+  t.cx = 200;
+  t.cy = 90;
+  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  t.items = {
+      {"STATIC", "First and last name:", -1, 8, 8, 100, 10, SS_LEFT},
+      {"EDIT", "", kName, 8, 20, 180, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+      {"STATIC", "Student code:", -1, 8, 36, 100, 10, SS_LEFT},
+      {"EDIT", "", kCode, 8, 48, 180, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+      {"BUTTON", "&OK", IDOK, 30, 68, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {"BUTTON", "&Cancel", IDCANCEL, 90, 68, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+      {"BUTTON", "Change &User ID and Password", kChange, 8, 68, 20, 14,
+       BS_PUSHBUTTON | WS_TABSTOP},
+  };
+  return t;
 }
 
 class Dialogs : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        wintest::app();
-        module = GetResourceModule("dialogtest");
-        AddDialogResource(module, "ENTERNAME", nameTemplate());
-        AddDialogResource(module, MAKEINTRESOURCE(108), nameTemplate());
-        typedName.clear();
-        typedCode.clear();
-        initCount = 0;
-        ownerSeenDisabled = nullptr;
-        ownerAtInit = nullptr;
-    }
-    void TearDown() override { ProcessPendingMessages(); }
-    HINSTANCE module = nullptr;
+ protected:
+  void SetUp() override {
+    wintest::app();
+    module = GetResourceModule("dialogtest");
+    AddDialogResource(module, "ENTERNAME", nameTemplate());
+    AddDialogResource(module, MAKEINTRESOURCE(108), nameTemplate());
+    typedName.clear();
+    typedCode.clear();
+    initCount = 0;
+    ownerSeenDisabled = nullptr;
+    ownerAtInit = nullptr;
+  }
+  void TearDown() override { ProcessPendingMessages(); }
+  HINSTANCE module = nullptr;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(Dialogs, ScriptFillsFieldsByIdAndPressesOk)
-{
-    wintest::Script script({"field:1028=Ann Lee", "field:1029=A77", "OK"});
-    EXPECT_EQ(DialogBoxParam(module, "EnterName", nullptr, &NameProc, 3), 45);
-    EXPECT_EQ(typedName, "Ann Lee");
-    EXPECT_EQ(typedCode, "A77");
-    EXPECT_EQ(initCount, 1);
+TEST_F(Dialogs, ScriptFillsFieldsByIdAndPressesOk) {
+  wintest::Script script({"field:1028=Ann Lee", "field:1029=A77", "OK"});
+  EXPECT_EQ(DialogBoxParam(module, "EnterName", nullptr, &NameProc, 3), 45);
+  EXPECT_EQ(typedName, "Ann Lee");
+  EXPECT_EQ(typedCode, "A77");
+  EXPECT_EQ(initCount, 1);
 }
 
-TEST_F(Dialogs, TemplateByNumberAndTextForTheFirstEdit)
-{
-    wintest::Script script({"text:Bo", "OK"});
-    EXPECT_EQ(DialogBox(module, MAKEINTRESOURCE(108), nullptr, &NameProc), 42);
-    EXPECT_EQ(typedName, "Bo");
+TEST_F(Dialogs, TemplateByNumberAndTextForTheFirstEdit) {
+  wintest::Script script({"text:Bo", "OK"});
+  EXPECT_EQ(DialogBox(module, MAKEINTRESOURCE(108), nullptr, &NameProc), 42);
+  EXPECT_EQ(typedName, "Bo");
 }
 
-TEST_F(Dialogs, ButtonsByCaptionIdAndStandardName)
-{
-    struct Case {
-        const char* button;
-        INT_PTR result;
-    };
-    const Case cases[] = {{"Change User ID and Password", 5}, {"5", 5}, {"Cancel", -1}, {"1", 42}};
-    for (const Case& c : cases) {
-        wintest::Script script({"field:1028=x", c.button});
-        EXPECT_EQ(DialogBox(module, "ENTERNAME", nullptr, &NameProc), c.result) << c.button;
-    }
+TEST_F(Dialogs, ButtonsByCaptionIdAndStandardName) {
+  struct Case {
+    const char* button;
+    INT_PTR result;
+  };
+  const Case cases[] = {{"Change User ID and Password", 5}, {"5", 5}, {"Cancel", -1}, {"1", 42}};
+  for (const Case& c : cases) {
+    wintest::Script script({"field:1028=x", c.button});
+    EXPECT_EQ(DialogBox(module, "ENTERNAME", nullptr, &NameProc), c.result) << c.button;
+  }
 }
 
-TEST_F(Dialogs, DialogStaysOpenAfterARefusedAnswerAndTakesTheNext)
-{
-    // OK with an empty name shows a message box (answered OK); the dialog
-    // stays and takes the next answer.
-    wintest::Script script({"OK", "OK", "field:Student code=Z9", "field:First and last name=Cy", "OK"});
-    EXPECT_EQ(DialogBox(module, "ENTERNAME", nullptr, &NameProc), 42);
-    EXPECT_EQ(typedName, "Cy");
-    EXPECT_EQ(typedCode, "Z9");
+TEST_F(Dialogs, DialogStaysOpenAfterARefusedAnswerAndTakesTheNext) {
+  // OK with an empty name shows a message box (answered OK); the dialog
+  // stays and takes the next answer.
+  wintest::Script script(
+      {"OK", "OK", "field:Student code=Z9", "field:First and last name=Cy", "OK"});
+  EXPECT_EQ(DialogBox(module, "ENTERNAME", nullptr, &NameProc), 42);
+  EXPECT_EQ(typedName, "Cy");
+  EXPECT_EQ(typedCode, "Z9");
 }
 
-TEST_F(Dialogs, NoAnswerLeftCancels)
-{
-    wintest::Script script({});
-    EXPECT_EQ(DialogBox(module, "ENTERNAME", nullptr, &NameProc), -1);
+TEST_F(Dialogs, NoAnswerLeftCancels) {
+  wintest::Script script({});
+  EXPECT_EQ(DialogBox(module, "ENTERNAME", nullptr, &NameProc), -1);
 }
 
-TEST_F(Dialogs, DisabledButtonIsNotPressed)
-{
-    DialogTemplate t = nameTemplate();
-    t.items[4].id = kSubmit;
-    t.items[4].text = "&Submit";
-    AddDialogResource(module, "SUBMIT", t);
-    {
-        // Submit is disabled until both fields hold text: the first press does nothing.
-        wintest::Script script({"field:1028=ann", "Submit", "field:1029=secret", "Submit"});
-        EXPECT_EQ(DialogBox(module, "SUBMIT", nullptr, &SubmitProc), 1);
-    }
-    {
-        wintest::Script script({"Submit"});
-        EXPECT_EQ(DialogBox(module, "SUBMIT", nullptr, &SubmitProc), 0);
-    }
+TEST_F(Dialogs, DisabledButtonIsNotPressed) {
+  DialogTemplate t = nameTemplate();
+  t.items[4].id = kSubmit;
+  t.items[4].text = "&Submit";
+  AddDialogResource(module, "SUBMIT", t);
+  {
+    // Submit is disabled until both fields hold text: the first press does nothing.
+    wintest::Script script({"field:1028=ann", "Submit", "field:1029=secret", "Submit"});
+    EXPECT_EQ(DialogBox(module, "SUBMIT", nullptr, &SubmitProc), 1);
+  }
+  {
+    wintest::Script script({"Submit"});
+    EXPECT_EQ(DialogBox(module, "SUBMIT", nullptr, &SubmitProc), 0);
+  }
 }
 
-TEST_F(Dialogs, MissingTemplateFails)
-{
-    EXPECT_EQ(DialogBox(module, "NOSUCHDIALOG", nullptr, &NameProc), -1);
+TEST_F(Dialogs, MissingTemplateFails) {
+  EXPECT_EQ(DialogBox(module, "NOSUCHDIALOG", nullptr, &NameProc), -1);
 }
 
-TEST_F(Dialogs, TranscriptRecordsTitleTextsButtonsAndAnswer)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("transcript.jsonl"));
-    qputenv("MARLOWICK_TRANSCRIPT", path.toLocal8Bit());
-    {
-        wintest::Script script({"field:1028=Dee", "OK"});
-        DialogBox(module, "ENTERNAME", nullptr, &NameProc);
-    }
-    qunsetenv("MARLOWICK_TRANSCRIPT");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString line = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(line.contains(QStringLiteral("\"dialog\""))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("Marlowick")));
-    EXPECT_TRUE(line.contains(QStringLiteral("Student code:")));
-    EXPECT_TRUE(line.contains(QStringLiteral("OK|Cancel")));
-    EXPECT_TRUE(line.contains(QStringLiteral("Dee")));
+TEST_F(Dialogs, TranscriptRecordsTitleTextsButtonsAndAnswer) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("transcript.jsonl"));
+  qputenv("MARLOWICK_TRANSCRIPT", path.toLocal8Bit());
+  {
+    wintest::Script script({"field:1028=Dee", "OK"});
+    DialogBox(module, "ENTERNAME", nullptr, &NameProc);
+  }
+  qunsetenv("MARLOWICK_TRANSCRIPT");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString line = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(line.contains(QStringLiteral("\"dialog\""))) << line.toStdString();
+  EXPECT_TRUE(line.contains(QStringLiteral("Marlowick")));
+  EXPECT_TRUE(line.contains(QStringLiteral("Student code:")));
+  EXPECT_TRUE(line.contains(QStringLiteral("OK|Cancel")));
+  EXPECT_TRUE(line.contains(QStringLiteral("Dee")));
 }
 
-TEST_F(Dialogs, TextFormatTemplate)
-{
-    std::string error;
-    ASSERT_TRUE(AddResourceText(module, R"(
+TEST_F(Dialogs, TextFormatTemplate) {
+  std::string error;
+  ASSERT_TRUE(AddResourceText(module, R"(
 // a comment
 DIALOG CHECKCHOICE 10 10 160 70
 CAPTION "Check Choice"
@@ -225,197 +224,197 @@ BEGIN
   DEFPUSHBUTTON "&Yes" 1 20 50 50 14
   PUSHBUTTON "&No" 0 90 50 50 14
 END
-)", &error)) << error;
-    const DialogTemplate* t = FindDialogResource(module, "checkchoice");
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->title, "Check Choice");
-    ASSERT_EQ(t->items.size(), 4u);
-    EXPECT_EQ(t->items[1].id, 10101);
-    EXPECT_EQ(t->items[2].style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
-    auto proc = [](HWND dlg, UINT msg, WPARAM wParam, LPARAM) -> INT_PTR {
-        if (msg == WM_INITDIALOG) {
-            SetDlgItemText(dlg, 10101, "Professor Smith, Section #2A");
-            return TRUE;
-        }
-        if (msg == WM_COMMAND && (LOWORD(wParam) == 0 || LOWORD(wParam) == 1)) {
-            EndDialog(dlg, LOWORD(wParam));
-            return TRUE;
-        }
-        return FALSE;
-    };
-    {
-        wintest::Script script({"Yes"});
-        EXPECT_EQ(DialogBox(module, "CHECKCHOICE", nullptr, proc), 1);
+)",
+                              &error))
+      << error;
+  const DialogTemplate* t = FindDialogResource(module, "checkchoice");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->title, "Check Choice");
+  ASSERT_EQ(t->items.size(), 4u);
+  EXPECT_EQ(t->items[1].id, 10101);
+  EXPECT_EQ(t->items[2].style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  auto proc = [](HWND dlg, UINT msg, WPARAM wParam, LPARAM) -> INT_PTR {
+    if (msg == WM_INITDIALOG) {
+      SetDlgItemText(dlg, 10101, "Professor Smith, Section #2A");
+      return TRUE;
     }
-    {
-        wintest::Script script({"No"});
-        EXPECT_EQ(DialogBox(module, "CHECKCHOICE", nullptr, proc), 0);
+    if (msg == WM_COMMAND && (LOWORD(wParam) == 0 || LOWORD(wParam) == 1)) {
+      EndDialog(dlg, LOWORD(wParam));
+      return TRUE;
     }
+    return FALSE;
+  };
+  {
+    wintest::Script script({"Yes"});
+    EXPECT_EQ(DialogBox(module, "CHECKCHOICE", nullptr, proc), 1);
+  }
+  {
+    wintest::Script script({"No"});
+    EXPECT_EQ(DialogBox(module, "CHECKCHOICE", nullptr, proc), 0);
+  }
 }
 
-TEST_F(Dialogs, ResourceTextErrorsNameTheLine)
-{
-    std::string error;
-    EXPECT_FALSE(AddResourceText(module, "DIALOG BAD 1 2 3 4\nBEGIN\n  WIDGET 1 2 3 4 5\nEND\n", &error));
-    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
-    EXPECT_FALSE(AddResourceText(module, "STRINGTABLE\nBEGIN\n 5 \"open\nEND\n", &error));
-    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+TEST_F(Dialogs, ResourceTextErrorsNameTheLine) {
+  std::string error;
+  EXPECT_FALSE(
+      AddResourceText(module, "DIALOG BAD 1 2 3 4\nBEGIN\n  WIDGET 1 2 3 4 5\nEND\n", &error));
+  EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+  EXPECT_FALSE(AddResourceText(module, "STRINGTABLE\nBEGIN\n 5 \"open\nEND\n", &error));
+  EXPECT_NE(error.find("line 3"), std::string::npos) << error;
 }
 
 namespace {
 
-LRESULT OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_PAINT) {
-        PAINTSTRUCT ps;
-        BeginPaint(hwnd, &ps);
-        EndPaint(hwnd, &ps);
-        // A modal dialog opened from a paint handler.
-        if (GetWindowLongPtr(hwnd, GWLP_USERDATA) == 1) {
-            SetWindowLongPtr(hwnd, GWLP_USERDATA, 2);
-            const INT_PTR r = DialogBox(GetModuleHandle(nullptr), "PAINTBOX", hwnd, &NameProc);
-            SetWindowLongPtr(hwnd, GWLP_USERDATA, 100 + r);
-        }
-        return 0;
+LRESULT OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    BeginPaint(hwnd, &ps);
+    EndPaint(hwnd, &ps);
+    // A modal dialog opened from a paint handler.
+    if (GetWindowLongPtr(hwnd, GWLP_USERDATA) == 1) {
+      SetWindowLongPtr(hwnd, GWLP_USERDATA, 2);
+      const INT_PTR r = DialogBox(GetModuleHandle(nullptr), "PAINTBOX", hwnd, &NameProc);
+      SetWindowLongPtr(hwnd, GWLP_USERDATA, 100 + r);
     }
-    return DefWindowProc(hwnd, msg, wParam, lParam);
+    return 0;
+  }
+  return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-HWND makeOwner()
-{
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASS wc;
-        wc.lpfnWndProc = &OwnerProc;
-        wc.lpszClassName = "DialogOwner";
-        registered = RegisterClass(&wc) != 0;
-    }
-    return CreateWindow("DialogOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+HWND makeOwner() {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = &OwnerProc;
+    wc.lpszClassName = "DialogOwner";
+    registered = RegisterClass(&wc) != 0;
+  }
+  return CreateWindow("DialogOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                      nullptr, nullptr, nullptr, nullptr);
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(Dialogs, ModalDialogDisablesOnlyItsOwner)
-{
-    const HWND owner = makeOwner();
-    const HWND other = makeOwner();
-    {
-        wintest::Script script({"field:1028=Ann", "OK"});
-        EXPECT_EQ(DialogBox(module, "ENTERNAME", owner, &NameProc), 42);
-    }
-    EXPECT_EQ(ownerSeenDisabled, owner);
-    EXPECT_TRUE(IsWindowEnabled(owner));
-    EXPECT_TRUE(IsWindowEnabled(other));
-    DestroyWindow(owner);
-    DestroyWindow(other);
-}
-
-TEST_F(Dialogs, ModelessDialogStaysUsableWhileAModalDialogRuns)
-{
-    // No script: the modal dialog runs its own message loop, and the test
-    // works it from Qt's event loop as a person would.
-    const HWND owner = makeOwner();
-    const HWND side = makeOwner();
-    AddDialogResource(module, "SIDE", nameTemplate());
-    const HWND modeless = CreateDialog(module, "SIDE", side, &NameProc);
-    ASSERT_NE(modeless, nullptr);
-    ShowWindow(modeless, SW_SHOW);
-    bool modelessWorked = false;
-    QTimer::singleShot(20, [&] {
-        EXPECT_FALSE(IsWindowEnabled(owner));
-        EXPECT_TRUE(IsWindowEnabled(modeless));
-        SetDlgItemText(modeless, kName, "Side");
-        SendMessage(GetDlgItem(modeless, IDOK), BM_CLICK, 0, 0);
-        modelessWorked = typedName == "Side";
-        HWND modal = nullptr;
-        for (HWND h = GetWindow(owner, GW_HWNDFIRST); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
-            if (GetParent(h) == owner && h != modeless) modal = h;
-        ASSERT_NE(modal, nullptr);
-        SetDlgItemText(modal, kName, "Main");
-        SendMessage(GetDlgItem(modal, IDOK), BM_CLICK, 0, 0);
-    });
+TEST_F(Dialogs, ModalDialogDisablesOnlyItsOwner) {
+  const HWND owner = makeOwner();
+  const HWND other = makeOwner();
+  {
+    wintest::Script script({"field:1028=Ann", "OK"});
     EXPECT_EQ(DialogBox(module, "ENTERNAME", owner, &NameProc), 42);
-    EXPECT_TRUE(modelessWorked);
-    EXPECT_EQ(typedName, "Main");
-    EXPECT_TRUE(IsWindowEnabled(owner));
-    DestroyWindow(modeless);
-    DestroyWindow(owner);
-    DestroyWindow(side);
+  }
+  EXPECT_EQ(ownerSeenDisabled, owner);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_TRUE(IsWindowEnabled(other));
+  DestroyWindow(owner);
+  DestroyWindow(other);
 }
 
-TEST_F(Dialogs, ModalDialogFromAPaintHandler)
-{
-    AddDialogResource(GetModuleHandle(nullptr), "PAINTBOX", nameTemplate());
-    const HWND owner = makeOwner();
-    ProcessPendingMessages();
-    SetWindowLongPtr(owner, GWLP_USERDATA, 1);
-    wintest::Script script({"field:1028=Paint", "OK"});
-    InvalidateRect(owner, nullptr, TRUE);
-    UpdateWindow(owner);
-    EXPECT_EQ(GetWindowLongPtr(owner, GWLP_USERDATA), 142);
-    EXPECT_EQ(typedName, "Paint");
-    DestroyWindow(owner);
+TEST_F(Dialogs, ModelessDialogStaysUsableWhileAModalDialogRuns) {
+  // No script: the modal dialog runs its own message loop, and the test
+  // works it from Qt's event loop as a person would.
+  const HWND owner = makeOwner();
+  const HWND side = makeOwner();
+  AddDialogResource(module, "SIDE", nameTemplate());
+  const HWND modeless = CreateDialog(module, "SIDE", side, &NameProc);
+  ASSERT_NE(modeless, nullptr);
+  ShowWindow(modeless, SW_SHOW);
+  bool modelessWorked = false;
+  QTimer::singleShot(20, [&] {
+    EXPECT_FALSE(IsWindowEnabled(owner));
+    EXPECT_TRUE(IsWindowEnabled(modeless));
+    SetDlgItemText(modeless, kName, "Side");
+    SendMessage(GetDlgItem(modeless, IDOK), BM_CLICK, 0, 0);
+    modelessWorked = typedName == "Side";
+    HWND modal = nullptr;
+    for (HWND h = GetWindow(owner, GW_HWNDFIRST); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+      if (GetParent(h) == owner && h != modeless) modal = h;
+    ASSERT_NE(modal, nullptr);
+    SetDlgItemText(modal, kName, "Main");
+    SendMessage(GetDlgItem(modal, IDOK), BM_CLICK, 0, 0);
+  });
+  EXPECT_EQ(DialogBox(module, "ENTERNAME", owner, &NameProc), 42);
+  EXPECT_TRUE(modelessWorked);
+  EXPECT_EQ(typedName, "Main");
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  DestroyWindow(modeless);
+  DestroyWindow(owner);
+  DestroyWindow(side);
 }
 
-TEST_F(Dialogs, EnterAndEscapeInAModelessDialog)
-{
-    const HWND dlg = CreateDialog(module, "ENTERNAME", nullptr, &NameProc);
-    ASSERT_NE(dlg, nullptr);
-    ShowWindow(dlg, SW_SHOW);
-    SetDlgItemText(dlg, kName, "Keys");
-    MSG msg;
-    msg.hwnd = GetDlgItem(dlg, kName);
-    msg.message = WM_KEYDOWN;
-    msg.wParam = VK_RETURN;
-    EXPECT_TRUE(IsDialogMessage(dlg, &msg));
-    EXPECT_EQ(typedName, "Keys");
-    DestroyWindow(dlg);
+TEST_F(Dialogs, ModalDialogFromAPaintHandler) {
+  AddDialogResource(GetModuleHandle(nullptr), "PAINTBOX", nameTemplate());
+  const HWND owner = makeOwner();
+  ProcessPendingMessages();
+  SetWindowLongPtr(owner, GWLP_USERDATA, 1);
+  wintest::Script script({"field:1028=Paint", "OK"});
+  InvalidateRect(owner, nullptr, TRUE);
+  UpdateWindow(owner);
+  EXPECT_EQ(GetWindowLongPtr(owner, GWLP_USERDATA), 142);
+  EXPECT_EQ(typedName, "Paint");
+  DestroyWindow(owner);
 }
 
-TEST_F(Dialogs, DialogItemIntegers)
-{
-    const HWND dlg = CreateDialog(module, "ENTERNAME", nullptr, &NameProc);
-    ASSERT_NE(dlg, nullptr);
-    struct Case {
-        const char* text;
-        BOOL isSigned;
-        UINT value;
-        BOOL ok;
-    };
-    const Case cases[] = {
-        {"17", FALSE, 17, TRUE}, {" 42 ", FALSE, 42, TRUE}, {"-5", TRUE, static_cast<UINT>(-5), TRUE},
-        {"-5", FALSE, 0, FALSE}, {"12a", FALSE, 0, FALSE}, {"", FALSE, 0, FALSE}, {"4294967296", FALSE, 0, FALSE},
-    };
-    for (const Case& c : cases) {
-        SetDlgItemText(dlg, kCode, c.text);
-        BOOL ok = 2;
-        EXPECT_EQ(GetDlgItemInt(dlg, kCode, &ok, c.isSigned), c.value) << c.text;
-        EXPECT_EQ(ok, c.ok) << c.text;
-    }
-    SetDlgItemInt(dlg, kCode, static_cast<UINT>(-12), TRUE);
-    EXPECT_EQ(wintest::text(GetDlgItem(dlg, kCode)), "-12");
-    DestroyWindow(dlg);
+TEST_F(Dialogs, EnterAndEscapeInAModelessDialog) {
+  const HWND dlg = CreateDialog(module, "ENTERNAME", nullptr, &NameProc);
+  ASSERT_NE(dlg, nullptr);
+  ShowWindow(dlg, SW_SHOW);
+  SetDlgItemText(dlg, kName, "Keys");
+  MSG msg;
+  msg.hwnd = GetDlgItem(dlg, kName);
+  msg.message = WM_KEYDOWN;
+  msg.wParam = VK_RETURN;
+  EXPECT_TRUE(IsDialogMessage(dlg, &msg));
+  EXPECT_EQ(typedName, "Keys");
+  DestroyWindow(dlg);
 }
 
-TEST_F(Dialogs, TranscriptHidesPasswordsAndAnAnswerWithoutAButtonPressesTheDefault)
-{
-    DialogTemplate t = nameTemplate();
-    t.items[3].style |= ES_PASSWORD;
-    AddDialogResource(module, "SECRET", t);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("transcript.jsonl"));
-    qputenv("MARLOWICK_TRANSCRIPT", path.toLocal8Bit());
-    {
-        // The group has no button line: the default button (OK) is pressed.
-        wintest::Script script({"field:1028=Eve", "field:1029=hunter2"});
-        EXPECT_EQ(DialogBox(module, "SECRET", nullptr, &NameProc), 42);
-    }
-    qunsetenv("MARLOWICK_TRANSCRIPT");
-    EXPECT_EQ(typedCode, "hunter2");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString lines = QString::fromUtf8(file.readAll());
-    EXPECT_FALSE(lines.contains(QStringLiteral("hunter2"))) << lines.toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("***")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Eve")));
+TEST_F(Dialogs, DialogItemIntegers) {
+  const HWND dlg = CreateDialog(module, "ENTERNAME", nullptr, &NameProc);
+  ASSERT_NE(dlg, nullptr);
+  struct Case {
+    const char* text;
+    BOOL isSigned;
+    UINT value;
+    BOOL ok;
+  };
+  const Case cases[] = {
+      {"17", FALSE, 17, TRUE},
+      {" 42 ", FALSE, 42, TRUE},
+      {"-5", TRUE, static_cast<UINT>(-5), TRUE},
+      {"-5", FALSE, 0, FALSE},
+      {"12a", FALSE, 0, FALSE},
+      {"", FALSE, 0, FALSE},
+      {"4294967296", FALSE, 0, FALSE},
+  };
+  for (const Case& c : cases) {
+    SetDlgItemText(dlg, kCode, c.text);
+    BOOL ok = 2;
+    EXPECT_EQ(GetDlgItemInt(dlg, kCode, &ok, c.isSigned), c.value) << c.text;
+    EXPECT_EQ(ok, c.ok) << c.text;
+  }
+  SetDlgItemInt(dlg, kCode, static_cast<UINT>(-12), TRUE);
+  EXPECT_EQ(wintest::text(GetDlgItem(dlg, kCode)), "-12");
+  DestroyWindow(dlg);
+}
+
+TEST_F(Dialogs, TranscriptHidesPasswordsAndAnAnswerWithoutAButtonPressesTheDefault) {
+  DialogTemplate t = nameTemplate();
+  t.items[3].style |= ES_PASSWORD;
+  AddDialogResource(module, "SECRET", t);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("transcript.jsonl"));
+  qputenv("MARLOWICK_TRANSCRIPT", path.toLocal8Bit());
+  {
+    // The group has no button line: the default button (OK) is pressed.
+    wintest::Script script({"field:1028=Eve", "field:1029=hunter2"});
+    EXPECT_EQ(DialogBox(module, "SECRET", nullptr, &NameProc), 42);
+  }
+  qunsetenv("MARLOWICK_TRANSCRIPT");
+  EXPECT_EQ(typedCode, "hunter2");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString lines = QString::fromUtf8(file.readAll());
+  EXPECT_FALSE(lines.contains(QStringLiteral("hunter2"))) << lines.toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("***")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Eve")));
 }

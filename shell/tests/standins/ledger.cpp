@@ -23,8 +23,8 @@ std::string field(std::string& rest) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) std::int32_t GetStudentDetails(char* name, char* code, char* path,
-                                                                                std::int32_t* series) {
+extern "C" __attribute__((visibility("default"))) std::int32_t GetStudentDetails(
+    char* name, char* code, char* path, std::int32_t* series) {
   const char* student = std::getenv("SHELL_STANDIN_STUDENT");
   std::string rest = student ? student : "";
   copyText(name, 50, field(rest));

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,10 +30,12 @@ TEST(CertflowArguments, StepsAndCodes) {
   ASSERT_TRUE(certflow::parse_arguments({}, &o, &message));
   EXPECT_EQ(o.steps, (std::vector<certflow::Step>{certflow::Step::Show, certflow::Step::Register}));
   certflow::Options p;
-  ASSERT_TRUE(certflow::parse_arguments({"--mcode", "12", "--series", "3", "sign-in", "reprint"}, &p, &message));
+  ASSERT_TRUE(certflow::parse_arguments({"--mcode", "12", "--series", "3", "sign-in", "reprint"},
+                                        &p, &message));
   EXPECT_EQ(p.mcode, 12);
   EXPECT_EQ(p.series, 3);
-  EXPECT_EQ(p.steps, (std::vector<certflow::Step>{certflow::Step::SignIn, certflow::Step::Reprint}));
+  EXPECT_EQ(p.steps,
+            (std::vector<certflow::Step>{certflow::Step::SignIn, certflow::Step::Reprint}));
   certflow::Options q;
   EXPECT_FALSE(certflow::parse_arguments({"--series", "6"}, &q, &message));
   EXPECT_FALSE(certflow::parse_arguments({"fly"}, &q, &message));
@@ -63,13 +64,15 @@ TEST(Certflow, SignInShowAndRegister) {
   ASSERT_TRUE(classroom::write_class_folder(spec, &error)) << error;
 
   const fs::path answers = root / "answers.txt";
-  std::ofstream(answers) << "field:First name=Ann\nfield:Last name=Lee\nfield:Student code=S100\nOK\n"
-                         << "# the code, no saving, printing, the registration\nOK\nNo\nYes\nOK\n";
+  std::ofstream(answers)
+      << "field:First name=Ann\nfield:Last name=Lee\nfield:Student code=S100\nOK\n"
+      << "# the code, no saving, printing, the registration\nOK\nNo\nYes\nOK\n";
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("MARLOWICK_ANSWERS", QString::fromStdString(answers.string()));
   env.insert("MARLOWICK_TRANSCRIPT", QString::fromStdString((root / "transcript.jsonl").string()));
   env.insert("MARLOWICK_PRINT_TO", QString::fromStdString((root / "printed").string()));
-  env.insert("MARLOWICK_STUDENT_SEGMENT", QString::fromStdString("enrol2-certflow-" + std::to_string(::getpid())));
+  env.insert("MARLOWICK_STUDENT_SEGMENT",
+             QString::fromStdString("enrol2-certflow-" + std::to_string(::getpid())));
   env.insert("QT_QPA_PLATFORM", "offscreen");
   QProcess run;
   run.setProcessEnvironment(env);
@@ -99,7 +102,8 @@ TEST(Certflow, SignInShowAndRegister) {
 
   std::size_t pdfs = 0;
   if (fs::exists(root / "printed"))
-    for (const auto& e : fs::directory_iterator(root / "printed")) pdfs += e.path().extension() == ".pdf";
+    for (const auto& e : fs::directory_iterator(root / "printed"))
+      pdfs += e.path().extension() == ".pdf";
   EXPECT_EQ(pdfs, 1u);
   std::error_code ignored;
   fs::remove_all(root, ignored);

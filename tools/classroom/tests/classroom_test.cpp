@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,8 +66,9 @@ TEST_F(ClassroomTest, DemoFolderHasOneProfessorWithThreeSections) {
   std::string error;
   ASSERT_TRUE(classroom::write_class_folder(parse({"--demo"}, out_), &error)) << error;
   enter();
-  for (const char* file : {"ENROLL.SW", "ZEPH.SW", "DBPATH.ENC", "TCHPATH.ENC", "SECTION", "DTADDIN",
-                           "HELP/HELP/mfile", "HELP/HELP/TADDIN", "HELP/HELP/DEMO/SURVEY.SUR"})
+  for (const char* file :
+       {"ENROLL.SW", "ZEPH.SW", "DBPATH.ENC", "TCHPATH.ENC", "SECTION", "DTADDIN",
+        "HELP/HELP/mfile", "HELP/HELP/TADDIN", "HELP/HELP/DEMO/SURVEY.SUR"})
     EXPECT_TRUE(fs::exists(file)) << file;
   EXPECT_FALSE(fs::exists("userid.sw"));
   EXPECT_FALSE(fs::exists("TIMEHUB.INI"));
@@ -95,7 +95,8 @@ TEST_F(ClassroomTest, DemoFolderHasOneProfessorWithThreeSections) {
   EXPECT_FALSE(classroom::write_class_folder(parse({"--demo"}, out_), &error));
   EXPECT_NE(error.find("--force"), std::string::npos);
   std::ofstream("SECTION") << "kept";
-  EXPECT_TRUE(classroom::write_class_folder(parse({"--demo", "--if-missing"}, out_), &error)) << error;
+  EXPECT_TRUE(classroom::write_class_folder(parse({"--demo", "--if-missing"}, out_), &error))
+      << error;
   EXPECT_EQ(slurp("SECTION"), "kept");
   EXPECT_TRUE(classroom::write_class_folder(parse({"--demo", "--force"}, out_), &error)) << error;
   EXPECT_EQ(slurp("SECTION"), "Pat Demo|101|102|103\r\nNone of the above\r\n");
@@ -103,16 +104,27 @@ TEST_F(ClassroomTest, DemoFolderHasOneProfessorWithThreeSections) {
 
 TEST_F(ClassroomTest, ReturningStudentsWithSlotsAndTimes) {
   std::string error;
-  const auto spec = parse({"--professor", "Ann Hale|HALE|A1=2,B2=5",
-                           "--professor", "Bo Kim|KIM|K1",
-                           "--student", "Ada Lovelace|S100|Ann Hale|A1",
-                           "--student", "Alan Turing|S050|Ann Hale|B2|gradebook",
-                           "--student", "Grace Hopper|S300|Bo Kim|K1|master|grace|pw1",
-                           "--slot", "S100|2|17|19980416",
-                           "--slot", "S100|0|63|20010101+again",
-                           "--slot", "S050|5|0|barred",
-                           "--times", "S100|17|2|12|7|33|2",
-                           "--userid", "--timehub", "Windows NT|127.0.0.1|12"},
+  const auto spec = parse({"--professor",
+                           "Ann Hale|HALE|A1=2,B2=5",
+                           "--professor",
+                           "Bo Kim|KIM|K1",
+                           "--student",
+                           "Ada Lovelace|S100|Ann Hale|A1",
+                           "--student",
+                           "Alan Turing|S050|Ann Hale|B2|gradebook",
+                           "--student",
+                           "Grace Hopper|S300|Bo Kim|K1|master|grace|pw1",
+                           "--slot",
+                           "S100|2|17|19980416",
+                           "--slot",
+                           "S100|0|63|20010101+again",
+                           "--slot",
+                           "S050|5|0|barred",
+                           "--times",
+                           "S100|17|2|12|7|33|2",
+                           "--userid",
+                           "--timehub",
+                           "Windows NT|127.0.0.1|12"},
                           out_);
   ASSERT_TRUE(classroom::write_class_folder(spec, &error)) << error;
   enter();
@@ -131,7 +143,8 @@ TEST_F(ClassroomTest, ReturningStudentsWithSlotsAndTimes) {
   EXPECT_EQ(record_text(m, kMasterUserIdOffset, kMasterUserIdSize), "grace");
   EXPECT_EQ(record_text(m, kMasterPasswordOffset, kMasterPasswordSize), "pw1");
   set_record_text(m, kCodeOffset, kCodeSize, "S050");
-  EXPECT_EQ(get_rec(m.data(), "HELP\\HELP\\mfile", &count, &position, kKeyByCode, 156), kRecNotFound);
+  EXPECT_EQ(get_rec(m.data(), "HELP\\HELP\\mfile", &count, &position, kKeyByCode, 156),
+            kRecNotFound);
 
   // Gradebook of Ann Hale: S050 and S100 with their slots; grade fields empty.
   char book[260];
@@ -143,7 +156,8 @@ TEST_F(ClassroomTest, ReturningStudentsWithSlotsAndTimes) {
   EXPECT_EQ(record_text(g, kSectionOffset, kSectionSize), "A1");
   EXPECT_EQ(load_u32(g.data() + cert_slot_offset(2, 11)), 19980416u);
   EXPECT_EQ(load_u32(g.data() + cert_slot_offset(0, 12)), 20010101u | kCertSlotMayReregister);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(g.data() + kGradeFieldsOffset), 100), std::string(100, 'a'));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(g.data() + kGradeFieldsOffset), 100),
+            std::string(100, 'a'));
   set_record_text(g, kCodeOffset, kCodeSize, "S050");
   ASSERT_EQ(get_rec(g.data(), book, &count, &position, kKeyByCode, 6332), kRecFound);
   EXPECT_EQ(load_u32(g.data() + cert_slot_offset(5, 14)), kCertSlotBarred);
@@ -151,7 +165,9 @@ TEST_F(ClassroomTest, ReturningStudentsWithSlotsAndTimes) {
   EXPECT_EQ(get_cert_series(book, "B2"), 5);
 
   std::int32_t series = -1, practice = -1, lecture = -1, certification = -1, attempts = -1;
-  EXPECT_EQ(get_info_from_tfile("S100", 29, 17, &series, &practice, &lecture, &certification, &attempts), 1);
+  EXPECT_EQ(
+      get_info_from_tfile("S100", 29, 17, &series, &practice, &lecture, &certification, &attempts),
+      1);
   EXPECT_EQ(series, 2);
   EXPECT_EQ(practice, 12);
   EXPECT_EQ(attempts, 2);
@@ -165,17 +181,13 @@ TEST_F(ClassroomTest, DamagedVariants) {
     std::int32_t master_lookup;  // what get_rec gives
   };
   const Case cases[] = {
-      {"no-master", "S100", kRecMissing},
-      {"empty-master", "S100", kRecNotFound},
+      {"no-master", "S100", kRecMissing},        {"empty-master", "S100", kRecNotFound},
       {"short-master", "S900", kRecFailed},       // the last record cannot be read
       {"master-count-high", "S900", kRecFailed},  // nor can the records the count claims
       {"unsorted-master", "S100", kRecNotFound},  // S900 now comes first
-      {"no-dbpath", "S100", kRecFound},
-      {"dbpath-no-bar", "S100", kRecFound},
-      {"dbpath-no-mark", "S100", kRecFound},
-      {"no-gradebook", "S100", kRecFound},
-      {"no-section", "S100", kRecFound},
-      {"short-series", "S100", kRecFound},
+      {"no-dbpath", "S100", kRecFound},          {"dbpath-no-bar", "S100", kRecFound},
+      {"dbpath-no-mark", "S100", kRecFound},     {"no-gradebook", "S100", kRecFound},
+      {"no-section", "S100", kRecFound},         {"short-series", "S100", kRecFound},
       {"no-taddin", "S100", kRecFound},
   };
   ASSERT_EQ(std::size(cases), classroom::damage_kinds().size());
@@ -185,8 +197,8 @@ TEST_F(ClassroomTest, DamagedVariants) {
     const std::string out = dir_.path().toStdString() + "/" + c.kind;
     std::string error;
     ASSERT_TRUE(classroom::write_class_folder(
-        parse({"--demo", "--student", "Zed Zu|S900|Pat Demo|101", "--student", "Ada Lovelace|S100|Pat Demo|101",
-               "--damage", c.kind},
+        parse({"--demo", "--student", "Zed Zu|S900|Pat Demo|101", "--student",
+               "Ada Lovelace|S100|Pat Demo|101", "--damage", c.kind},
               out),
         &error))
         << error;
@@ -194,7 +206,8 @@ TEST_F(ClassroomTest, DamagedVariants) {
     std::vector<unsigned char> m(kMasterRecordSize, 0);
     set_record_text(m, kCodeOffset, kCodeSize, c.code);
     std::int32_t count = 0, position = 0;
-    EXPECT_EQ(get_rec(m.data(), "HELP\\HELP\\mfile", &count, &position, kKeyByCode, 156), c.master_lookup);
+    EXPECT_EQ(get_rec(m.data(), "HELP\\HELP\\mfile", &count, &position, kKeyByCode, 156),
+              c.master_lookup);
     const std::string kind = c.kind;
     if (kind == "no-dbpath") {
       EXPECT_FALSE(fs::exists("DBPATH.ENC"));

@@ -58,8 +58,8 @@ CheckResult CheckLimit(int step, std::string_view text, Single answer, const Pro
     if (a == Thousandths(limit))
       r.message = kCorrectSix;
     else
-      r.message = "The value you have entered is Correct, but please use " + ShortestText(limit) + " for " +
-                  limitName + " in future calculations to avoid tolerance problems.";
+      r.message = "The value you have entered is Correct, but please use " + ShortestText(limit) +
+                  " for " + limitName + " in future calculations to avoid tolerance problems.";
     return r;
   }
   if (FewerThanThreeDecimals(text) && a == Thousandths(Val(Format(limit, "#0.0#")))) {

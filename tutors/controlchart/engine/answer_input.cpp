@@ -33,7 +33,8 @@ KeyVerdict FilterKey(int step, std::string_view text, int selStart, int selLengt
   return v;
 }
 
-EditResult PasteText(std::string_view text, int selStart, int selLength, std::string_view clipboard) {
+EditResult PasteText(std::string_view text, int selStart, int selLength,
+                     std::string_view clipboard) {
   std::string trimmed = Trim(clipboard);
   auto size = static_cast<int>(text.size());
   int start = selStart < 0 ? 0 : (selStart > size ? size : selStart);

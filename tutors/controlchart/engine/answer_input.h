@@ -42,7 +42,8 @@ struct EditResult {
   std::string text;
   int caret = 0;
 };
-EditResult PasteText(std::string_view text, int selStart, int selLength, std::string_view clipboard);
+EditResult PasteText(std::string_view text, int selStart, int selLength,
+                     std::string_view clipboard);
 
 // The check of a changed text at steps 1, 2, 3 and 5: every character of the
 // trimmed text a digit, ".", Backspace or a blank, and one "." at most. On

@@ -16,7 +16,8 @@ double LimitLineY(double y1, double y2, const ValueAxis& axis, double value) {
   return y2 - (y2 - y1) * stepsUp / axis.steps;
 }
 
-std::optional<double> TrialLineSteps(int step, Single answer, Single targetValue, const ValueAxis& axis) {
+std::optional<double> TrialLineSteps(int step, Single answer, Single targetValue,
+                                     const ValueAxis& axis) {
   if (answer == 0 || step < 1 || step > 3) return std::nullopt;
   double typed = Val(Format(answer, step == 1 ? "##.00##" : "##.00#"));
   double target = Val(Format(targetValue, "#0.0##"));

@@ -19,7 +19,8 @@ void ControlStates::DisableControls(SessionMode mode, int demoStep) {
     main.backdropVisible = false;
   else
     DisableSessionControls(mode, demoStep);
-  savedMenus = {menus.demonstration, menus.practice, menus.certification, menus.options, menus.quit};
+  savedMenus = {menus.demonstration, menus.practice, menus.certification, menus.options,
+                menus.quit};
   menus = MenuStates{};
 }
 
@@ -103,8 +104,8 @@ void ControlStates::EnableSessionControls(SessionMode mode, int demoStep) {
   answer.labelsGreyed = false;
   if (!sampleEnlarged)
     focus = (answer.answerBox && answerBoxVisible) ? Focus::AnswerBox
-            : answer.submit                      ? Focus::Submit
-                                                 : Focus::Unchanged;
+            : answer.submit                        ? Focus::Submit
+                                                   : Focus::Unchanged;
   else
     focus = Focus::ProblemDescription;
 }

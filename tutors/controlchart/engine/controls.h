@@ -60,7 +60,7 @@ struct MainItems {
   bool stepFrame = false;
   bool strikeFrame = false;
   bool resizeData = false;
-  bool meanX = false;           // menu item and toolbar button
+  bool meanX = false;  // menu item and toolbar button
   bool zTableMenuVisible = true;
   bool certificationSeries = true;
   bool dataButton = false;

@@ -9,11 +9,13 @@
 namespace controlchart {
 namespace {
 
-using ShowCertCodeFn = std::int32_t (*)(void*, const char*, const char*, const char*, std::int32_t, std::int32_t,
-                                        std::int32_t, std::int32_t, std::int32_t, std::int32_t);
-using RegisterCertCodeFn = void (*)(void*, std::int32_t, std::int32_t, std::int32_t, const char*, const char*);
-using PrintCertFromModuleFn = std::int32_t (*)(void*, const char*, const char*, const char*, std::int32_t,
-                                               std::int32_t, std::int32_t);
+using ShowCertCodeFn = std::int32_t (*)(void*, const char*, const char*, const char*, std::int32_t,
+                                        std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                        std::int32_t);
+using RegisterCertCodeFn = void (*)(void*, std::int32_t, std::int32_t, std::int32_t, const char*,
+                                    const char*);
+using PrintCertFromModuleFn = std::int32_t (*)(void*, const char*, const char*, const char*,
+                                               std::int32_t, std::int32_t, std::int32_t);
 using CertificationSeriesFn = std::int32_t (*)(void*);
 
 // A byte-string copy of a fixed buffer, NUL-terminated within its size, that
@@ -21,7 +23,9 @@ using CertificationSeriesFn = std::int32_t (*)(void*);
 template <std::size_t N>
 class BufferCopy {
  public:
-  explicit BufferCopy(std::array<char, N>& buffer) : buffer_(buffer), copy_(buffer) { copy_[N - 1] = '\0'; }
+  explicit BufferCopy(std::array<char, N>& buffer) : buffer_(buffer), copy_(buffer) {
+    copy_[N - 1] = '\0';
+  }
   ~BufferCopy() { buffer_ = copy_; }
   BufferCopy(const BufferCopy&) = delete;
   BufferCopy& operator=(const BufferCopy&) = delete;
@@ -48,9 +52,8 @@ bool LedgerCertificates::Bind() {
 }
 
 bool LedgerCertificates::Bound() {
-  return Bind() && library_->symbol("show_cert_code") &&
-         library_->symbol("register_cert_code") && library_->symbol("PrintCertFromModule") &&
-         library_->symbol("CertificationSeries");
+  return Bind() && library_->symbol("show_cert_code") && library_->symbol("register_cert_code") &&
+         library_->symbol("PrintCertFromModule") && library_->symbol("CertificationSeries");
 }
 
 void LedgerCertificates::ShowCertCode(StudentDetails& s, int pcode, int mcode, int firstTime) {

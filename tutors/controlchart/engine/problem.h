@@ -30,10 +30,10 @@ struct SampleGrid {
 };
 
 struct Problem {
-  int problemNumber = 0;  // 1.. within the set
-  int sampleSize = 0;     // n
-  int sampleCount = 0;    // k
-  Single targetValue = 0; // machine setting; centre of the chart's value axis
+  int problemNumber = 0;   // 1.. within the set
+  int sampleSize = 0;      // n
+  int sampleCount = 0;     // k
+  Single targetValue = 0;  // machine setting; centre of the chart's value axis
 
   // Observations, sample j (0..k-1), observation i (0..n-1).
   std::vector<std::vector<Single>> observations;
@@ -68,11 +68,11 @@ struct Problem {
 // The new samples of step 4: entry 0 the last sample of the problem, 1..3 the
 // extra samples.
 struct ExtraSamples {
-  int index = 0;                     // NextSampleIndex: 0 before step 4, then 1..3
-  std::array<int, 4> cases{};        // 1..3: 0 in control, 1 out of control
-  std::array<Single, 5> means{};     // NextSampleMeans
+  int index = 0;                                    // NextSampleIndex: 0 before step 4, then 1..3
+  std::array<int, 4> cases{};                       // 1..3: 0 in control, 1 out of control
+  std::array<Single, 5> means{};                    // NextSampleMeans
   std::array<std::vector<Single>, 4> observations;  // 1..3: the shown observations
-  int correctOption = 0;             // case of the current extra sample
+  int correctOption = 0;                            // case of the current extra sample
 };
 
 }  // namespace controlchart

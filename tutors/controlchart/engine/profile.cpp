@@ -44,7 +44,8 @@ std::string ChartProfile::StepQuestion(int step, const Problem& problem) const {
     case 5:
       return "Based on the control limits established, what is the probability that the " +
              problem.inspectorTitle +
-             " will conclude that the process is \"out of control\",  when the process is actually \"in "
+             " will conclude that the process is \"out of control\",  when the process is actually "
+             "\"in "
              "control\"? Round your answer to at least three decimal places.";
     default:
       return {};
@@ -59,8 +60,8 @@ std::string ChartProfile::LimitName(int step) const {
   return step == 2 ? "Upper Control Limit" : "Lower Control Limit";
 }
 
-bool DrawAcceptedProblem(const ChartProfile& profile, RandomSource& random, const SetPlan& plan, int problemNumber,
-                         Problem& problem) {
+bool DrawAcceptedProblem(const ChartProfile& profile, RandomSource& random, const SetPlan& plan,
+                         int problemNumber, Problem& problem) {
   const int rounds = profile.Settings().maxDrawRounds;
   for (int round = 1; round <= rounds; ++round) {
     Problem p;

@@ -16,18 +16,18 @@
 namespace controlchart {
 
 struct ProfileSettings {
-  std::string title;          // of every message box and the idle main window
+  std::string title;  // of every message box and the idle main window
   int productCode = 29;
   int moduleCode = 0;
   int questionsPerSession = 5;  // problems in a set
   int answersPerProblem = 7;    // steps 1..3, step 4 three times, step 5
   int strikesAllowed = 3;
-  int certThreshold = 32;       // correct answers that certify
-  int workingDecimals = 6;      // of RoundToPlaces
-  Single zCutoff = 0.4986f;     // area at which the table lookups stop
-  AreaRule areaRule;            // of NormalAreaBetween
-  int maxDrawRounds = 2000;     // bound of every problem-drawing loop
-  int maxSampleDraws = 2000;    // bound of every extra-sample loop
+  int certThreshold = 32;     // correct answers that certify
+  int workingDecimals = 6;    // of RoundToPlaces
+  Single zCutoff = 0.4986f;   // area at which the table lookups stop
+  AreaRule areaRule;          // of NormalAreaBetween
+  int maxDrawRounds = 2000;   // bound of every problem-drawing loop
+  int maxSampleDraws = 2000;  // bound of every extra-sample loop
 };
 
 // The limit kinds of the problems of one set, drawn when problem 1 is made.
@@ -97,7 +97,7 @@ class ChartProfile {
 // Draws problem `problemNumber` until the profile accepts a draw and every
 // shown statistic lies strictly inside the displayed limits, at most
 // Settings().maxDrawRounds times; false when no draw was accepted.
-bool DrawAcceptedProblem(const ChartProfile& profile, RandomSource& random, const SetPlan& plan, int problemNumber,
-                         Problem& problem);
+bool DrawAcceptedProblem(const ChartProfile& profile, RandomSource& random, const SetPlan& plan,
+                         int problemNumber, Problem& problem);
 
 }  // namespace controlchart

@@ -10,9 +10,9 @@ float TwisterRandom::Rnd() {
 }
 
 RandomSource& ProcessRandom() {
-  static TwisterRandom random(static_cast<std::uint32_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count() ^
-      std::chrono::system_clock::now().time_since_epoch().count()));
+  static TwisterRandom random(
+      static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                 std::chrono::system_clock::now().time_since_epoch().count()));
   return random;
 }
 

@@ -8,10 +8,12 @@ namespace controlchart {
 Single RoundToPlaces(double value, int places, int workingDecimals) {
   if (places < 1 || places > 4) return 0;
   // 1. Write the value with the working decimals.
-  std::string text = Format(value, "00." + std::string(static_cast<std::size_t>(workingDecimals), '0'));
+  std::string text =
+      Format(value, "00." + std::string(static_cast<std::size_t>(workingDecimals), '0'));
   // 2. Cut after places + 1 decimals and read it back.
   std::size_t point = text.find('.');
-  if (point != std::string::npos) text = text.substr(0, point + 1 + static_cast<std::size_t>(places) + 1);
+  if (point != std::string::npos)
+    text = text.substr(0, point + 1 + static_cast<std::size_t>(places) + 1);
   double truncated = Val(text);
   // 3. Scale to a whole number.
   double power = std::pow(10.0, places + 1);

@@ -18,7 +18,8 @@ LayoutPiece Piece(std::string printed, std::string_view word) {
 
 }  // namespace
 
-ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth, const TextMeasure& widthOf) {
+ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth,
+                                  const TextMeasure& widthOf) {
   ScenarioLayout layout;
   const std::string full = " " + Trim(text) + " ";
   if (!(lineWidth >= widthOf("X")) || lineWidth <= 0) {

@@ -12,8 +12,9 @@
 namespace controlchart {
 
 struct LayoutPiece {
-  std::string text;   // as printed (with its leading blank, or trimmed plus one blank behind at a line start)
-  char symbol = 0;    // 'x' for "x-chart" (a barred italic x), 'a' for "^arisk" (alpha-risk), else 0
+  std::string text;  // as printed (with its leading blank, or trimmed plus one blank behind at a
+                     // line start)
+  char symbol = 0;   // 'x' for "x-chart" (a barred italic x), 'a' for "^arisk" (alpha-risk), else 0
 };
 
 struct ScenarioLayout {
@@ -27,6 +28,7 @@ struct ScenarioLayout {
 
 using TextMeasure = std::function<double(std::string_view)>;
 
-ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth, const TextMeasure& widthOf);
+ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth,
+                                  const TextMeasure& widthOf);
 
 }  // namespace controlchart

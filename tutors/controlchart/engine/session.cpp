@@ -11,17 +11,20 @@ namespace {
 
 constexpr const char* kTooManyErrors =
     "Sorry! You have made too many errors to certify at this time.  Please try again.";
-constexpr const char* kCompletedCertification = "You have successfully completed the Certification Session.";
+constexpr const char* kCompletedCertification =
+    "You have successfully completed the Certification Session.";
 constexpr const char* kCongratulations = "Congratulations!";
 constexpr const char* kImproperFormat = "Improper Format";
 constexpr const char* kProblemNotMade =
-    "A problem could not be made from the random numbers drawn.  The session will end; please start it "
+    "A problem could not be made from the random numbers drawn.  The session will end; please "
+    "start it "
     "again.";
 
 }  // namespace
 
-SessionEngine::SessionEngine(const ChartProfile& profile, SessionHost& host, CertificateLibrary& library,
-                             RandomSource& random, StudentDetails student)
+SessionEngine::SessionEngine(const ChartProfile& profile, SessionHost& host,
+                             CertificateLibrary& library, RandomSource& random,
+                             StudentDetails student)
     : profile_(profile), host_(host), library_(library), random_(random), student_(student) {
   controls_.SetModeMenus(SessionMode::Idle, profile_.Settings().title);
 }
@@ -32,7 +35,8 @@ SessionEngine::~SessionEngine() = default;
 
 void SessionEngine::Notify(EventKind kind, int step) { host_.Notify(Event{kind, step}); }
 
-Reply SessionEngine::Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+Reply SessionEngine::Ask(const std::string& text, Buttons buttons, Icon icon,
+                         const std::string& title) {
   Message m{title.empty() ? profile_.Settings().title : title, text, buttons, icon};
   return host_.Show(m);
 }
@@ -330,8 +334,9 @@ void SessionEngine::RecordIfThresholdPending() {
 void SessionEngine::CompleteSession() {
   if (mode_ == SessionMode::Practice) {
     DisableControls();
-    Reply r = Ask("You have completed the practice session.\nWould you like to continue practicing?",
-                  Buttons::YesNo, Icon::Information, "Next Session");
+    Reply r =
+        Ask("You have completed the practice session.\nWould you like to continue practicing?",
+            Buttons::YesNo, Icon::Information, "Next Session");
     EnableControls();
     if (r == Reply::Yes) {
       problemCounter_ = 0;
@@ -360,8 +365,10 @@ void SessionEngine::ReachCertThreshold() {
     return;
   }
   if (step_ != 5 && !flags_.thresholdReached && problemCounter_ <= s.questionsPerSession) {
-    Reply r = Ask("You have answered enough problems correctly to certify.  Would you like to finish the problems?",
-                  Buttons::YesNo, Icon::None, kCongratulations);
+    Reply r =
+        Ask("You have answered enough problems correctly to certify.  Would you like to finish the "
+            "problems?",
+            Buttons::YesNo, Icon::None, kCongratulations);
     flags_.earned = true;
     flags_.thresholdReached = true;
     flags_.earlierRecorded = false;
@@ -381,8 +388,8 @@ void SessionEngine::ReachCertThreshold() {
 
 void SessionEngine::FinishCertification() {
   const ProfileSettings& s = profile_.Settings();
-  if (mode_ != SessionMode::Certification || problemCounter_ != s.questionsPerSession || extra_.index < 3 ||
-      strikes_ > s.strikesAllowed) {
+  if (mode_ != SessionMode::Certification || problemCounter_ != s.questionsPerSession ||
+      extra_.index < 3 || strikes_ > s.strikesAllowed) {
     EnableControls();
     return;
   }
@@ -422,7 +429,8 @@ void SessionEngine::Submit() {
       DisableControls();
       Say("Please submit an answer in the box labeled \"Answer\"!", Icon::Exclamation);
       EnableControls();
-      if (controls_.answerBoxVisible && controls_.answer.answerBox) controls_.focus = Focus::AnswerBox;
+      if (controls_.answerBoxVisible && controls_.answer.answerBox)
+        controls_.focus = Focus::AnswerBox;
       return;
     }
     if (step_ != 4 && Trim(answerText_) == ".") {
@@ -482,7 +490,8 @@ void SessionEngine::NextStep() {
 }
 
 bool SessionEngine::ThresholdRule() {
-  if (mode_ != SessionMode::Certification || correct_ != profile_.Settings().certThreshold) return false;
+  if (mode_ != SessionMode::Certification || correct_ != profile_.Settings().certThreshold)
+    return false;
   ReachCertThreshold();
   return true;
 }
@@ -578,13 +587,16 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   if (mode_ == SessionMode::Practice) {
     DisableControls();
     if (counters_.twoPlaceRoundings <= 3) {
-      Say("You have rounded your answer to 2 decimal places rather than 3 decimal places.  Please round your answer "
+      Say("You have rounded your answer to 2 decimal places rather than 3 decimal places.  Please "
+          "round your answer "
           "to 3 decimal places and then submit it again.",
           Icon::None);
     } else {
-      Reply r = Ask("You have rounded your answer to 2 decimal places rather than 3 decimal places several times.  "
-                    "Do you wish to have the answer displayed now?",
-                    Buttons::YesNo, Icon::Question);
+      Reply r =
+          Ask("You have rounded your answer to 2 decimal places rather than 3 decimal places "
+              "several times.  "
+              "Do you wish to have the answer displayed now?",
+              Buttons::YesNo, Icon::Question);
       counters_.twoPlaceRoundings = 0;
       if (r == Reply::Yes) {
         DisplayAnswer(step_);
@@ -601,10 +613,13 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
     return;
   }
   DisableControls();
-  Say(step_ == 1 ? "You have rounded your answer to 2 decimal place(s) rather than 3 decimal places.  You will be "
-                   "given one chance to round your answer to 3 decimal places and then submit it again."
-                 : "You have rounded your answer to 2 decimal places rather than 3 decimal places.  You will be given "
-                   "one chance to round your answer to 3 decimal places and then submit it again.",
+  Say(step_ == 1
+          ? "You have rounded your answer to 2 decimal place(s) rather than 3 decimal places.  You "
+            "will be "
+            "given one chance to round your answer to 3 decimal places and then submit it again."
+          : "You have rounded your answer to 2 decimal places rather than 3 decimal places.  You "
+            "will be given "
+            "one chance to round your answer to 3 decimal places and then submit it again.",
       Icon::None);
   EnableControls();
 }
@@ -623,11 +638,13 @@ void SessionEngine::WrongAnswer() {
     return;
   }
   DisableControls();
-  Reply r = Ask(
-      "At any time, selecting \"Explain Error\" followed by \"Solution\" and then \"Close\" allows you to move on to "
-      "the next step or next problem.\n\nYou have incorrectly entered this answer several times.  Do you wish to "
-      "have the answer displayed and move on to the next step or next problem?",
-      Buttons::YesNo, Icon::Question);
+  Reply r =
+      Ask("At any time, selecting \"Explain Error\" followed by \"Solution\" and then \"Close\" "
+          "allows you to move on to "
+          "the next step or next problem.\n\nYou have incorrectly entered this answer several "
+          "times.  Do you wish to "
+          "have the answer displayed and move on to the next step or next problem?",
+          Buttons::YesNo, Icon::Question);
   EnableControls();
   if (r == Reply::Yes) {
     DisplayAnswer(step_);
@@ -651,15 +668,17 @@ void SessionEngine::FormatError() {
     return;
   }
   if (counters_.formatErrors < 4) {
-    Say("The answer which you have submitted is not written in the proper format.  Please correct your answer and "
+    Say("The answer which you have submitted is not written in the proper format.  Please correct "
+        "your answer and "
         "submit it again.",
         Icon::Exclamation, kImproperFormat);
     EnableControls();
     return;
   }
-  Reply r = Ask("You have entered this in an improper format several times.  Do you wish to have the answer "
-                "displayed and move on to the next step or next problem?",
-                Buttons::YesNo, Icon::Question, kImproperFormat);
+  Reply r = Ask(
+      "You have entered this in an improper format several times.  Do you wish to have the answer "
+      "displayed and move on to the next step or next problem?",
+      Buttons::YesNo, Icon::Question, kImproperFormat);
   counters_.formatErrors = 0;
   EnableControls();
   if (r == Reply::Yes) {
@@ -716,16 +735,18 @@ void SessionEngine::TutorClosed() {
     SetSubmitCaptionAfterAnswer();
     showAnswerOnTutorClose_ = false;
   }
-  controls_.focus = controls_.answerBoxVisible && controls_.answer.answerBox ? Focus::AnswerBox : Focus::Submit;
+  controls_.focus =
+      controls_.answerBoxVisible && controls_.answer.answerBox ? Focus::AnswerBox : Focus::Submit;
 }
 
 void SessionEngine::EndButton() {
   if (!SetRunning()) return;
   DisableControls();
   bool certification = mode_ == SessionMode::Certification;
-  Reply r = Ask(certification ? "Are you sure you want to\nexit Certification Mode?"
-                              : "Are you sure you want to\n exit Practice Mode?",
-                Buttons::YesNo, Icon::Question, certification ? "End Certification" : "End Practice");
+  Reply r =
+      Ask(certification ? "Are you sure you want to\nexit Certification Mode?"
+                        : "Are you sure you want to\n exit Practice Mode?",
+          Buttons::YesNo, Icon::Question, certification ? "End Certification" : "End Practice");
   EnableControls();
   if (r != Reply::Yes) return;
   RecordIfThresholdPending();
@@ -764,8 +785,8 @@ bool SessionEngine::Quit() {
     wrongBoxButtons_ = false;
   else
     DisableControls();
-  Reply r = Ask("You are about to quit \n" + profile_.Settings().title + ".", Buttons::OkCancel, Icon::Information,
-                "Quit Module");
+  Reply r = Ask("You are about to quit \n" + profile_.Settings().title + ".", Buttons::OkCancel,
+                Icon::Information, "Quit Module");
   if (r == Reply::Ok) {
     RecordIfThresholdPending();
     Notify(EventKind::ProgramEnds);

@@ -57,18 +57,18 @@ class CertificateLibrary {
 
 // What the engine tells the windows.
 enum class EventKind {
-  ModeChanged,       // a mode started or ended (controls and captions changed)
-  ProblemMade,       // a new problem: grid, scenario, chart, step 1
-  StepPrepared,      // a step was set up (step 4 once per extra sample)
-  AnswerAccepted,    // a right answer at `step` (line and label turn red)
-  AnswerDisplayed,   // the correct answer of `step` is shown
-  WrongBoxOpened,    // the wrong-answer box comes up
+  ModeChanged,      // a mode started or ended (controls and captions changed)
+  ProblemMade,      // a new problem: grid, scenario, chart, step 1
+  StepPrepared,     // a step was set up (step 4 once per extra sample)
+  AnswerAccepted,   // a right answer at `step` (line and label turn red)
+  AnswerDisplayed,  // the correct answer of `step` is shown
+  WrongBoxOpened,   // the wrong-answer box comes up
   WrongBoxClosed,
-  ExplainError,      // the tutor window shows the Explain Error page of `step`
+  ExplainError,  // the tutor window shows the Explain Error page of `step`
   StrikesChanged,
-  ControlsChanged,   // the control states changed
-  SessionEnded,      // practice or certification left
-  ProgramEnds,       // quit confirmed: the process ends
+  ControlsChanged,  // the control states changed
+  SessionEnded,     // practice or certification left
+  ProgramEnds,      // quit confirmed: the process ends
 };
 
 struct Event {
@@ -88,17 +88,17 @@ class SessionHost {
 
 // The certificate flags of a run.
 struct CertificateFlags {
-  bool thresholdReached = false;    // CertThresholdReached
-  bool recorded = false;            // CertificateRecorded
-  bool earlierRecorded = false;     // EarlierCertificateRecorded
-  bool earned = false;              // CertificateEarned
+  bool thresholdReached = false;  // CertThresholdReached
+  bool recorded = false;          // CertificateRecorded
+  bool earlierRecorded = false;   // EarlierCertificateRecorded
+  bool earned = false;            // CertificateEarned
 };
 
 // Answer state of the current step.
 struct StepCounters {
-  int attempts = 0;          // StepAttemptCount
-  int formatErrors = 0;      // FormatErrorCount
-  int twoPlaceRoundings = 0; // TwoPlaceRoundingCount
+  int attempts = 0;           // StepAttemptCount
+  int formatErrors = 0;       // FormatErrorCount
+  int twoPlaceRoundings = 0;  // TwoPlaceRoundingCount
 };
 
 class SessionEngine {

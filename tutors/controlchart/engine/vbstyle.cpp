@@ -113,7 +113,8 @@ std::string Format(double value, std::string_view patternText) {
   Decimal d = ToDecimal(value);
   RoundDecimal(d, p.maxDecimals);
   std::string fraction = d.fraction;
-  while (static_cast<int>(fraction.size()) > p.minDecimals && fraction.back() == '0') fraction.pop_back();
+  while (static_cast<int>(fraction.size()) > p.minDecimals && fraction.back() == '0')
+    fraction.pop_back();
   std::string whole = d.whole;
   if (static_cast<int>(whole.size()) < p.minInteger)
     whole.insert(0, static_cast<std::size_t>(p.minInteger) - whole.size(), '0');
@@ -151,7 +152,8 @@ double Val(std::string_view text) {
     }
   }
   if (!digits) return 0;
-  if (i < clean.size() && (clean[i] == 'e' || clean[i] == 'E' || clean[i] == 'd' || clean[i] == 'D')) {
+  if (i < clean.size() &&
+      (clean[i] == 'e' || clean[i] == 'E' || clean[i] == 'd' || clean[i] == 'D')) {
     std::string exponent = "e";
     std::size_t j = i + 1;
     if (j < clean.size() && (clean[j] == '+' || clean[j] == '-')) exponent += clean[j++];

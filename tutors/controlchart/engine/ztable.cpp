@@ -12,7 +12,9 @@ namespace {
 // z of a table position in whole ten-thousandths: row 1..31, column 1..11.
 long long ZTenThousandths(int row, int column) { return (row - 1) * 1000LL + (column - 1) * 100LL; }
 
-Single FromTenThousandths(long long value) { return static_cast<Single>(static_cast<double>(value) / 10000.0); }
+Single FromTenThousandths(long long value) {
+  return static_cast<Single>(static_cast<double>(value) / 10000.0);
+}
 
 // Where an area falls in the table: the search row (the one before the first
 // row whose first cell exceeds the area; 30 when none does), the first column

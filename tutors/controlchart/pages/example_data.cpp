@@ -7,11 +7,14 @@
 
 namespace controlchart {
 
-LectureExample LectureExample::ReadNative(const std::string& nativePath, const PageContent& content) {
+LectureExample LectureExample::ReadNative(const std::string& nativePath,
+                                          const PageContent& content) {
   LectureExample example;
   forms::GridParseResult read = forms::readGridFile(nativePath);
   if (!read.grid) {
-    example.error_ = read.errorLine > 0 ? "line " + std::to_string(read.errorLine) + ": " + read.error : read.error;
+    example.error_ = read.errorLine > 0
+                         ? "line " + std::to_string(read.errorLine) + ": " + read.error
+                         : read.error;
     return example;
   }
   if (std::string why = content.CompleteExample(*read.grid); !why.empty()) {

@@ -6,7 +6,8 @@ namespace controlchart {
 
 PageFactors TutorPageHost::Factors() const { return PageFactors::FromShell(); }
 
-void ShowLecturePage(TutorPageHost& host, const PageContent& content, LectureState& state, int page) {
+void ShowLecturePage(TutorPageHost& host, const PageContent& content, LectureState& state,
+                     int page) {
   host.SetBusyPointer(true);
   host.ResetTutorPage();
   host.ShowPageButtons();
@@ -43,8 +44,10 @@ void SelectInformPage(LectureState& state, PageControl button, int index) {
   if (button == PageControl::ZValueInfoButton) {
     state.InformPageSelector = 0;
   } else if (button == PageControl::InfoButton) {
-    if (state.LecturePage == 12) state.InformPageSelector = static_cast<std::int16_t>(index + 1);
-    else if (state.LecturePage == 18) state.InformPageSelector = 4;
+    if (state.LecturePage == 12)
+      state.InformPageSelector = static_cast<std::int16_t>(index + 1);
+    else if (state.LecturePage == 18)
+      state.InformPageSelector = 4;
   }
 }
 

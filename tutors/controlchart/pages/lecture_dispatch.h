@@ -12,7 +12,7 @@
 namespace forms {
 class Surface;
 struct GridData;
-}
+}  // namespace forms
 
 namespace controlchart {
 
@@ -74,7 +74,8 @@ class TutorPageHost {
 // Draws lecture page `page` (1..content.LecturePageCount()) on the host. A
 // number outside the range draws nothing: the window stays cleared with its
 // title, both page buttons enabled and no menu item disabled.
-void ShowLecturePage(TutorPageHost& host, const PageContent& content, LectureState& state, int page);
+void ShowLecturePage(TutorPageHost& host, const PageContent& content, LectureState& state,
+                     int page);
 // Next Page and Prev Page: step LecturePage, then show it.
 void ShowNextLecturePage(TutorPageHost& host, const PageContent& content, LectureState& state);
 void ShowPrevLecturePage(TutorPageHost& host, const PageContent& content, LectureState& state);

@@ -53,8 +53,8 @@ void OutOfControlLabel(PageSurface& page, double x, double y) {
 
 }  // namespace
 
-ExampleChartBox DrawExampleChart(PageSurface& page, const forms::GridData& example, int left, int top, int mode,
-                                 int lecturePage) {
+ExampleChartBox DrawExampleChart(PageSurface& page, const forms::GridData& example, int left,
+                                 int top, int mode, int lecturePage) {
   ExampleChartBox c;
   c.left = Round(left * page.P());
   c.top = Round(top * page.YF());
@@ -133,7 +133,8 @@ ExampleChartBox DrawExampleChart(PageSurface& page, const forms::GridData& examp
   points.emplace_back(x17, y17);
   points.emplace_back(x18, y18);
   for (std::size_t i = 1; i < points.size(); ++i)
-    page.Line(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, pagecolor::black);
+    page.Line(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second,
+              pagecolor::black);
   page.SolidFill(pagecolor::magenta);
   page.NoFill();
   page.BodyFont();
@@ -157,7 +158,8 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0) {
     const double t = i - 1;
     const double f = std::exp(-0.5 * std::pow((t - 300) / 90, 2));
     const double x = x0 + 175 * f;
-    if ((i <= 100 || i >= 500) && i != 501) page.Line(x0, yAt(i + 1), x, yAt(i + 1), pagecolor::green);
+    if ((i <= 100 || i >= 500) && i != 501)
+      page.Line(x0, yAt(i + 1), x, yAt(i + 1), pagecolor::green);
     page.Line(px, yAt(i), x, yAt(i + 1), pagecolor::black);
     if (i == 100 || i == 500) {
       page.DrawWidth(2);
@@ -205,7 +207,9 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
   const double cw = page.CharWidth();
   const double th = page.TH("X");
   double px = x0 + 1 / 2.25, py = base;
-  auto curveY = [&](int j) { return base - 50 * std::exp(-0.5 * std::pow((j - 1 - 240) / 72.0, 2)); };
+  auto curveY = [&](int j) {
+    return base - 50 * std::exp(-0.5 * std::pow((j - 1 - 240) / 72.0, 2));
+  };
   for (int j = 1; j <= 480; ++j) {
     const double x = x0 + j / 2.25;
     const double y = curveY(j);
@@ -249,7 +253,8 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
       page.Line(x, base, ex, ey, pagecolor::black);
       const std::string& oneLine = left ? spec.tailTextLeft : spec.tailTextRight;
       if (!oneLine.empty()) {
-        if (left) PrintEndingAt(page, oneLine, ex + 1.5 * cw, ey - th);
+        if (left)
+          PrintEndingAt(page, oneLine, ex + 1.5 * cw, ey - th);
         else {
           page.MoveTo(ex - 1.5 * cw, ey - th);
           page.Print(oneLine);

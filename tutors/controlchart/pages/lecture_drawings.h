@@ -4,7 +4,6 @@
 // bell curve with its two tails shaded and its z values, areas and alpha.
 
 #include <QColor>
-
 #include <string>
 
 #include "tutors/controlchart/pages/page_surface.h"
@@ -30,8 +29,8 @@ struct ExampleChartBox {
 // adds the three follow-up samples in red, rings and joining lines (on
 // lecture page 15 also the "Out of Control" labels). left is in units of
 // XPixelFactor pixels, top in units of YFactor pixels.
-ExampleChartBox DrawExampleChart(PageSurface& page, const forms::GridData& example, int left, int top, int mode,
-                                 int lecturePage);
+ExampleChartBox DrawExampleChart(PageSurface& page, const forms::GridData& example, int left,
+                                 int top, int mode, int lecturePage);
 
 // Dashed red lines across an example chart at the example's UCL (8.3 of the
 // 18 divisions below the top) and LCL (12.6 divisions), from x1 to x2.
@@ -43,17 +42,17 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0);
 
 // One tail-area bell curve.
 struct TailCurveSpec {
-  int leftMark = 60;   // steps below it are shaded
-  int rightMark = 420; // steps above it are shaded
-  std::string zLeft, zRight;      // z labels under the marks
+  int leftMark = 60;          // steps below it are shaded
+  int rightMark = 420;        // steps above it are shaded
+  std::string zLeft, zRight;  // z labels under the marks
   QColor zColor = pagecolor::red;
-  std::string centralArea;        // at the leaders of steps 180 and 300
-  std::string alpha;              // over "2" in the tails ("" for a one-line text)
-  std::string halfAlpha;          // " = .025" beside the "2"
+  std::string centralArea;                  // at the leaders of steps 180 and 300
+  std::string alpha;                        // over "2" in the tails ("" for a one-line text)
+  std::string halfAlpha;                    // " = .025" beside the "2"
   std::string tailTextLeft, tailTextRight;  // one-line tail texts instead of the fraction
-  std::string endZ;               // z " = " endZ at the curve's end ("" for none)
-  std::string alphaAtStart;       // alpha " = " value above the first step ("" for none)
-  double labelPoints = 0;         // type of the labels in points (0: the current type)
+  std::string endZ;                         // z " = " endZ at the curve's end ("" for none)
+  std::string alphaAtStart;                 // alpha " = " value above the first step ("" for none)
+  double labelPoints = 0;                   // type of the labels in points (0: the current type)
 };
 // Draws a curve from x0 (pixels) over an axis at base + 2. Returns the curve's last x.
 double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0, double base);

@@ -27,8 +27,8 @@ struct MenuItemRef {
 
 // One row of the lecture's page table.
 struct LecturePageInfo {
-  std::string title;      // the window title the page sets
-  MenuItemRef menuItem;   // disabled while the page is shown
+  std::string title;            // the window title the page sets
+  MenuItemRef menuItem;         // disabled while the page is shown
   std::int16_t popupGroup = 0;  // PopupMenuGroup while the page is shown
 };
 

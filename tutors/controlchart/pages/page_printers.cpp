@@ -55,7 +55,8 @@ void SymbolLetter(PageSurface& page, char letter) {
 
 // Prints an italic letter with a bar over it (x-bar, s-bar, R-bar; two bars
 // for x double bar), the bars just above the letter's top.
-void BarredLetter(PageSurface& page, std::string_view letter, double bodyPoints, double raise, int bars) {
+void BarredLetter(PageSurface& page, std::string_view letter, double bodyPoints, double raise,
+                  int bars) {
   const FontKeeper keep(page);
   page.FontName("Times New Roman");
   page.Italic(true);
@@ -65,7 +66,8 @@ void BarredLetter(PageSurface& page, std::string_view letter, double bodyPoints,
   page.Y(top);
   page.Print(letter);
   const double x1 = page.X();
-  const double letterTop = top + page.Ascent() - (letter == "R" ? page.CapHeight() : page.XHeight());
+  const double letterTop =
+      top + page.Ascent() - (letter == "R" ? page.CapHeight() : page.XHeight());
   const double w = x1 - x0;
   const QColor color = page.Color();
   for (int i = 0; i < bars; ++i) {
@@ -103,7 +105,9 @@ void PrintMagentaOnForm(PageSurface& page, std::string_view text, bool endLine) 
   PrintInColor(page, pagecolor::magenta, text, endLine);
 }
 
-void CenterTextOnForm(PageSurface& page, std::string_view text) { page.X(page.Width() / 2.0 - page.TW(text) / 2.0); }
+void CenterTextOnForm(PageSurface& page, std::string_view text) {
+  page.X(page.Width() / 2.0 - page.TW(text) / 2.0);
+}
 void CenterTextOnPicture(PageSurface& page, std::string_view text) { CenterTextOnForm(page, text); }
 
 void PrintRaisedComma(PageSurface& page) {
@@ -145,7 +149,8 @@ void PrintMathSymbol(PageSurface& page, std::string_view key) {
   }
 }
 
-void PrintStackedFraction(PageSurface& page, std::string_view numerator, std::string_view denominator) {
+void PrintStackedFraction(PageSurface& page, std::string_view numerator,
+                          std::string_view denominator) {
   const double mm = pixelsPerMillimetre();
   const double w = std::max(page.TW(numerator), page.TW(denominator));
   const double x0 = page.X();

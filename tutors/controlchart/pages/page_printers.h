@@ -7,7 +7,6 @@
 // prints at the surface's print position and moves it as printing does.
 
 #include <QColor>
-
 #include <string_view>
 
 #include "platform/gui/canvas.h"
@@ -17,7 +16,8 @@ namespace controlchart {
 
 // Prints text in a colour without ending the line, then black again; ends the
 // line when endLine is set.
-void PrintInColor(PageSurface& page, const QColor& color, std::string_view text, bool endLine = false);
+void PrintInColor(PageSurface& page, const QColor& color, std::string_view text,
+                  bool endLine = false);
 void PrintRedOnForm(PageSurface& page, std::string_view text, bool endLine = false);
 void PrintRedOnPicture(PageSurface& page, std::string_view text, bool endLine = false);
 void PrintGreenOnForm(PageSurface& page, std::string_view text, bool endLine = false);
@@ -41,7 +41,8 @@ void PrintXDoubleBarSymbol(PageSurface& page);
 void PrintMathSymbol(PageSurface& page, std::string_view key);
 
 // Numerator over a rule over denominator; the position ends at the rule's right end.
-void PrintStackedFraction(PageSurface& page, std::string_view numerator, std::string_view denominator);
+void PrintStackedFraction(PageSurface& page, std::string_view numerator,
+                          std::string_view denominator);
 
 // Center Line = x double bar = (sum of mean x) / (# of Samples); with prefix,
 // the blue "Center Line" label first.
@@ -56,8 +57,8 @@ void PrintControlLimitFormula(PageSurface& page, std::string_view which);
 
 // The definition of the current limit and the legend of its symbols.
 struct LegendContext {
-  int step = 2;          // 2 upper limit, 3 lower limit
-  int hintPage = 0;      // HintPage
+  int step = 2;            // 2 upper limit, 3 lower limit
+  int hintPage = 0;        // HintPage
   bool zFromTable = true;  // LimitKind is not 0: z from the z table
 };
 void PrintControlLimitLegend(PageSurface& page, int column, const LegendContext& context);

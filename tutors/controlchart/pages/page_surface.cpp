@@ -1,7 +1,6 @@
 #include "tutors/controlchart/pages/page_surface.h"
 
 #include <QFontMetricsF>
-
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +26,8 @@ PageFactors PageFactors::ForFontFactor(float fontFactor) {
   return {};
 }
 
-PageSurface::PageSurface(gui::Canvas& canvas, const PageFactors& factors, int visibleWidth, int visibleHeight)
+PageSurface::PageSurface(gui::Canvas& canvas, const PageFactors& factors, int visibleWidth,
+                         int visibleHeight)
     : canvas_(&canvas),
       factors_(factors),
       width_(visibleWidth < 0 ? canvas.width() : visibleWidth),
@@ -51,7 +51,8 @@ void PageSurface::X(double x) { canvas_->setCurrentX(x); }
 void PageSurface::Y(double y) { canvas_->setCurrentY(y); }
 void PageSurface::MoveTo(double x, double y) { canvas_->moveTo(x, y); }
 
-void PageSurface::Font(std::string_view name, double points, bool bold, bool italic, bool underline) {
+void PageSurface::Font(std::string_view name, double points, bool bold, bool italic,
+                       bool underline) {
   gui::FontSpec spec;
   spec.name = std::string(name);
   spec.size = points;
@@ -69,7 +70,9 @@ const gui::FontSpec& PageSurface::CurrentFont() const { return canvas_->font(); 
 
 void PageSurface::BodyFont() { Font("MS Sans Serif", 9.75 * FF()); }
 
-void PageSurface::SmallFont(bool boldAt105) { Font("MS Sans Serif", 8.25 * FF(), boldAt105 && At(1.05f)); }
+void PageSurface::SmallFont(bool boldAt105) {
+  Font("MS Sans Serif", 8.25 * FF(), boldAt105 && At(1.05f));
+}
 
 void PageSurface::Color(const QColor& color) { canvas_->setForeColor(color); }
 QColor PageSurface::Color() const { return canvas_->foreColor(); }
@@ -101,7 +104,9 @@ void PageSurface::Line(double x1, double y1, double x2, double y2, const QColor&
   canvas_->line(x1, y1, x2, y2, color);
   canvas_->moveTo(x2, y2);
 }
-void PageSurface::LineTo(double x2, double y2, const QColor& color) { Line(X(), Y(), x2, y2, color); }
+void PageSurface::LineTo(double x2, double y2, const QColor& color) {
+  Line(X(), Y(), x2, y2, color);
+}
 void PageSurface::Box(double x1, double y1, double x2, double y2, const QColor& color) {
   canvas_->box(x1, y1, x2, y2, color);
 }

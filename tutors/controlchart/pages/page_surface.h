@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QRectF>
-
 #include <memory>
 #include <string>
 #include <string_view>

@@ -11,11 +11,14 @@ using tutorwin::StagedWindow;
 
 const std::vector<std::array<Single, 4>>& DemoObservations() {
   static const std::vector<std::array<Single, 4>> data = {
-      {77.98f, 77.99f, 77.97f, 77.98f}, {78.02f, 77.99f, 77.99f, 78.01f}, {78.00f, 78.00f, 77.97f, 77.97f},
-      {77.99f, 77.98f, 78.01f, 77.98f}, {78.02f, 78.01f, 78.04f, 78.01f}, {78.01f, 78.02f, 77.99f, 77.99f},
-      {77.98f, 77.97f, 78.02f, 78.02f}, {77.99f, 77.96f, 77.99f, 78.02f}, {78.00f, 77.99f, 78.01f, 78.00f},
-      {78.04f, 78.04f, 77.95f, 77.96f}, {77.99f, 77.99f, 78.00f, 78.03f}, {77.99f, 78.01f, 78.01f, 77.99f},
-      {77.99f, 77.99f, 77.99f, 77.98f}, {78.00f, 78.01f, 77.98f, 77.98f}, {78.02f, 77.99f, 77.99f, 78.01f},
+      {77.98f, 77.99f, 77.97f, 77.98f}, {78.02f, 77.99f, 77.99f, 78.01f},
+      {78.00f, 78.00f, 77.97f, 77.97f}, {77.99f, 77.98f, 78.01f, 77.98f},
+      {78.02f, 78.01f, 78.04f, 78.01f}, {78.01f, 78.02f, 77.99f, 77.99f},
+      {77.98f, 77.97f, 78.02f, 78.02f}, {77.99f, 77.96f, 77.99f, 78.02f},
+      {78.00f, 77.99f, 78.01f, 78.00f}, {78.04f, 78.04f, 77.95f, 77.96f},
+      {77.99f, 77.99f, 78.00f, 78.03f}, {77.99f, 78.01f, 78.01f, 77.99f},
+      {77.99f, 77.99f, 77.99f, 77.98f}, {78.00f, 78.01f, 77.98f, 77.98f},
+      {78.02f, 77.99f, 77.99f, 78.01f},
   };
   return data;
 }
@@ -41,12 +44,16 @@ Problem MakeDemoProblem(const SigmaProfile& profile) {
   p.measurement = "the weight of each (in pounds)";
   p.inspectorTitle = "production manager";
   p.scenarioText =
-      "Brastow Castings has decided to use an \"x-chart with an ^arisk of 5%\" to determine whether its 78.00 "
-      "pound weighing machine is properly adjusted.  The production manager randomly selects four castings and "
-      "weighs each (in pounds).  The sampling is repeated at 15 successively selected time periods.  The "
+      "Brastow Castings has decided to use an \"x-chart with an ^arisk of 5%\" to determine "
+      "whether its 78.00 "
+      "pound weighing machine is properly adjusted.  The production manager randomly selects four "
+      "castings and "
+      "weighs each (in pounds).  The sampling is repeated at 15 successively selected time "
+      "periods.  The "
       "results are displayed below:";
   profile.CompleteProblem(p);
-  p.grid.headings = {"Period", "Obs 1", "Obs  2", "Obs 3", "Obs  4", "Sample Mean ", "Sample Standard Deviation"};
+  p.grid.headings = {
+      "Period", "Obs 1", "Obs  2", "Obs 3", "Obs  4", "Sample Mean ", "Sample Standard Deviation"};
   p.smallestStatistic = p.largestStatistic = p.statistics.front();
   for (Single m : p.statistics) {
     p.smallestStatistic = m < p.smallestStatistic ? m : p.smallestStatistic;
@@ -72,12 +79,15 @@ DemoAnswers MakeDemoAnswers(const SigmaProfile&, const Problem& p) {
 }
 
 SigmaDemoScript::SigmaDemoScript(const SigmaProfile& profile)
-    : profile_(profile), problem_(MakeDemoProblem(profile)), answers_(MakeDemoAnswers(profile, problem_)) {}
+    : profile_(profile),
+      problem_(MakeDemoProblem(profile)),
+      answers_(MakeDemoAnswers(profile, problem_)) {}
 
 DemoStaging SigmaDemoScript::Stage(int screen) const {
   DemoStaging s;
   s.screen = screen;
-  const tutorwin::DemoLimitLines lines{problem_.centerLine, problem_.limits.upper, problem_.limits.lower, true};
+  const tutorwin::DemoLimitLines lines{problem_.centerLine, problem_.limits.upper,
+                                       problem_.limits.lower, true};
   auto stepFive = [&] {
     s.optionsVisible = false;
     s.observationsVisible = false;
@@ -167,7 +177,8 @@ DemoStaging SigmaDemoScript::Stage(int screen) const {
       s.framesEnabled = true;
       s.scoreFrameVisible = true;
       break;
-    default: break;
+    default:
+      break;
   }
   return s;
 }

@@ -27,13 +27,13 @@ Problem MakeDemoProblem(const SigmaProfile& profile);
 
 // The answers the demonstration shows, as the answer window writes them.
 struct DemoAnswers {
-  std::string centerLine;     // "0.000"
-  std::string upperLimit;     // "0.000"
-  std::string lowerLimit;     // "0.000"
-  std::string nextSampleMean; // "#0.0000", as the step-4 mean label
+  std::string centerLine;      // "0.000"
+  std::string upperLimit;      // "0.000"
+  std::string lowerLimit;      // "0.000"
+  std::string nextSampleMean;  // "#0.0000", as the step-4 mean label
   Single nextMean = 0;
-  bool nextSampleOut = false; // the step-4 sample lies outside the limits
-  std::string typeOneError;   // "0.0##"
+  bool nextSampleOut = false;  // the step-4 sample lies outside the limits
+  std::string typeOneError;    // "0.0##"
 };
 DemoAnswers MakeDemoAnswers(const SigmaProfile& profile, const Problem& problem);
 

@@ -67,27 +67,38 @@ LimitExplanation DiagnoseLimit(int step, Single v, const Problem& p) {
   for (const Candidate& c : candidates)
     if (v == c.value) return {LimitDiagnosis::Named, c.quantity};
   const bool rightSide = upper ? v >= p.centerLine : v <= p.centerLine;
-  return {rightSide ? LimitDiagnosis::Miscalculated : LimitDiagnosis::WrongSide, LimitQuantity::None};
+  return {rightSide ? LimitDiagnosis::Miscalculated : LimitDiagnosis::WrongSide,
+          LimitQuantity::None};
 }
 
 std::string QuantityName(LimitQuantity q, int step) {
   switch (q) {
-    case LimitQuantity::CenterLine: return "Center Line";
-    case LimitQuantity::OtherLimit: return step == 2 ? "Lower Control Limit" : "Upper Control Limit";
-    case LimitQuantity::SampleCount: return "number of samples";
-    case LimitQuantity::SampleSize: return "number of observations in a sample ";
-    case LimitQuantity::SumOfStdDevs: return "sum of sample standard deviations";
-    case LimitQuantity::SumOfMeans: return "sum of sample means";
-    case LimitQuantity::LargestMean: return "largest sample mean";
-    case LimitQuantity::SmallestMean: return "smallest sample mean";
+    case LimitQuantity::CenterLine:
+      return "Center Line";
+    case LimitQuantity::OtherLimit:
+      return step == 2 ? "Lower Control Limit" : "Upper Control Limit";
+    case LimitQuantity::SampleCount:
+      return "number of samples";
+    case LimitQuantity::SampleSize:
+      return "number of observations in a sample ";
+    case LimitQuantity::SumOfStdDevs:
+      return "sum of sample standard deviations";
+    case LimitQuantity::SumOfMeans:
+      return "sum of sample means";
+    case LimitQuantity::LargestMean:
+      return "largest sample mean";
+    case LimitQuantity::SmallestMean:
+      return "smallest sample mean";
     case LimitQuantity::SBar:
     case LimitQuantity::ZValue:
-    case LimitQuantity::None: return {};
+    case LimitQuantity::None:
+      return {};
   }
   return {};
 }
 
-TypeOneExplanation DiagnoseTypeOneError(Single v, const Problem& p, Single zCutoff, int workingDecimals) {
+TypeOneExplanation DiagnoseTypeOneError(Single v, const Problem& p, Single zCutoff,
+                                        int workingDecimals) {
   TypeOneExplanation e;
   e.givenRisk = NumberText(100.0 - static_cast<double>(p.confidencePercent), "0.##");
   e.answerText = Format(v, "0.######");

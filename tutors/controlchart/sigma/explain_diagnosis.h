@@ -27,11 +27,11 @@ CenterLineDiagnosis DiagnoseCenterLine(Single value, const Problem& problem);
 enum class LimitQuantity {
   None,
   CenterLine,
-  OtherLimit,    // the lower limit at step 2, the upper at step 3
-  SampleCount,   // k
-  SampleSize,    // n
+  OtherLimit,   // the lower limit at step 2, the upper at step 3
+  SampleCount,  // k
+  SampleSize,   // n
   SumOfStdDevs,
-  SBar,          // the sum of the standard deviations over k
+  SBar,  // the sum of the standard deviations over k
   SumOfMeans,
   ZValue,
   LargestMean,
@@ -60,11 +60,11 @@ enum class TypeOneDiagnosis {
 };
 struct TypeOneExplanation {
   TypeOneDiagnosis diagnosis = TypeOneDiagnosis::AlphaRisk;
-  std::string givenRisk;        // 100 - ConfidencePercent (alpha risk)
-  std::string impliedPercent;   // v x 100 ("0"), or (1 - v) x 100 ("0")
-  std::string answerText;       // v "0.######"
-  std::string complementText;   // 1 - v "0.######"
-  std::string sigmaCount;       // " 3" or " 2" (sigma limits)
+  std::string givenRisk;       // 100 - ConfidencePercent (alpha risk)
+  std::string impliedPercent;  // v x 100 ("0"), or (1 - v) x 100 ("0")
+  std::string answerText;      // v "0.######"
+  std::string complementText;  // 1 - v "0.######"
+  std::string sigmaCount;      // " 3" or " 2" (sigma limits)
   // The standard deviations the answer implies ("4" for 0; empty when the
   // answer lies at or beyond the table's cut-off, where the page says "about 3 or more").
   std::string impliedSigmas;

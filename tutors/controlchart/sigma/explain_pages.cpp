@@ -65,8 +65,11 @@ void CenterLinePage(PageSurface& page, Single v, const Problem& p) {
     case CenterLineDiagnosis::BelowSmallest: {
       const bool above = DiagnoseCenterLine(v, p) == CenterLineDiagnosis::AboveLargest;
       BlankLines(page, 2);
-      PrintAt(page, 4, above ? "Your answer is larger than the largest sample mean.  The Center Line represents "
-                             : "Your answer is smaller than the smallest sample mean.  The Center Line represents ");
+      PrintAt(
+          page, 4,
+          above ? "Your answer is larger than the largest sample mean.  The Center Line represents "
+                : "Your answer is smaller than the smallest sample mean.  The Center Line "
+                  "represents ");
       page.EndLine();
       PrintAt(page, 4, "the central tendency of the process.  Thus");
       PrintRaisedComma(page);
@@ -81,9 +84,11 @@ void CenterLinePage(PageSurface& page, Single v, const Problem& p) {
       const CenterLineDiagnosis d = DiagnoseCenterLine(v, p);
       BlankLines(page, 2);
       PrintAt(page, 4,
-              d == CenterLineDiagnosis::UpperLimit   ? "Your have given the value of the Upper Control Limit rather than the "
-              : d == CenterLineDiagnosis::LowerLimit ? "Your have given the value of the Lower Control Limit rather than the "
-                                                     : "Your have given the value of the number of samples rather than the ");
+              d == CenterLineDiagnosis::UpperLimit
+                  ? "Your have given the value of the Upper Control Limit rather than the "
+              : d == CenterLineDiagnosis::LowerLimit
+                  ? "Your have given the value of the Lower Control Limit rather than the "
+                  : "Your have given the value of the number of samples rather than the ");
       page.EndLine();
       PrintAt(page, 4, "value of the Center Line.");
       page.EndLine();
@@ -131,8 +136,10 @@ void LimitPage(PageSurface& page, int step, Single v, const Problem& p) {
       page.EndLine();
       break;
     case LimitDiagnosis::WrongSide:
-      PrintAt(page, 4, upper ? "The Upper Control Limit is typically greater than or equal to the Center Line"
-                             : "The Lower Control Limit is typically less than or equal to the Center Line");
+      PrintAt(page, 4,
+              upper
+                  ? "The Upper Control Limit is typically greater than or equal to the Center Line"
+                  : "The Lower Control Limit is typically less than or equal to the Center Line");
       PrintRaisedComma(page);
       page.PrintLine(" " + Format(p.centerLine, "##.00#") + " ");
       page.EndLine();
@@ -179,7 +186,8 @@ void TypeOneErrorPage(PageSurface& page, const std::string& answerText, Single v
   PrintBlueOnForm(page, Trim(answerText), true);
   if (e.diagnosis == TypeOneDiagnosis::AboveOne) {
     BlankLines(page, 2);
-    PrintAt(page, 4, "You have entered a value that is greater than 1.  The probability of making a ");
+    PrintAt(page, 4,
+            "You have entered a value that is greater than 1.  The probability of making a ");
     page.EndLine();
     PrintAt(page, 4, "Type I error must be between 0 and 1 (inclusive).");
     return;
@@ -217,17 +225,21 @@ void TypeOneErrorPage(PageSurface& page, const std::string& answerText, Single v
       PrintAt(page, 4, "However");
       PrintRaisedComma(page);
       page.PrintLine(" your answer implies that the probability that the control limits have");
-      PrintAt(page, 4, "been set such that " + e.impliedPercent +
-                           "% of the sample mean will fall within the control limits if");
+      PrintAt(page, 4,
+              "been set such that " + e.impliedPercent +
+                  "% of the sample mean will fall within the control limits if");
       page.EndLine();
       PrintAt(page, 4, "the process is \"in control\" (1 - ");
       PrintBlueOnForm(page, e.answerText);
       page.PrintLine(" = " + e.complementText + " = " + e.impliedPercent + "%).");
       break;
     case TypeOneDiagnosis::Sigma:
-      PrintAt(page, 4, "The probability of making a Type I error is based on the control limits established ");
+      PrintAt(
+          page, 4,
+          "The probability of making a Type I error is based on the control limits established ");
       page.EndLine();
-      PrintAt(page, 4, "in the Problem Description.  The Mean Chart:  Using s was constructed using");
+      PrintAt(page, 4,
+              "in the Problem Description.  The Mean Chart:  Using s was constructed using");
       page.Print(e.sigmaCount + "-sigma ");
       page.EndLine();
       PrintAt(page, 4, "control limits (i.e.");
@@ -241,24 +253,34 @@ void TypeOneErrorPage(PageSurface& page, const std::string& answerText, Single v
       PrintBlueOnForm(page, e.impliedSigmas.empty() ? "about 3 or more" : e.impliedSigmas, true);
       PrintAt(page, 4, "standard deviations above and below the center line.");
       break;
-    case TypeOneDiagnosis::AboveOne: break;
+    case TypeOneDiagnosis::AboveOne:
+      break;
   }
 }
 
 }  // namespace
 
-void SigmaTutorPages::DrawExplanation(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
-                                      int step) const {
+void SigmaTutorPages::DrawExplanation(tutorwin::TutorPageTarget& target,
+                                      const SessionEngine& engine, int step) const {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();
   const Single value = static_cast<Single>(Val(engine.AnswerText()));
   switch (step) {
-    case 1: CenterLinePage(page, value, p); break;
+    case 1:
+      CenterLinePage(page, value, p);
+      break;
     case 2:
-    case 3: LimitPage(page, step, value, p); break;
-    case 4: ProcessStatePage(page, engine.SelectedOption()); break;
-    case 5: TypeOneErrorPage(page, engine.AnswerText(), value, p, profile_); break;
-    default: break;
+    case 3:
+      LimitPage(page, step, value, p);
+      break;
+    case 4:
+      ProcessStatePage(page, engine.SelectedOption());
+      break;
+    case 5:
+      TypeOneErrorPage(page, engine.AnswerText(), value, p, profile_);
+      break;
+    default:
+      break;
   }
 }
 

@@ -3,7 +3,6 @@
 // the Type I error, each stating the rule and, on the later pages, working it
 // on the current problem.
 
-#include "tutors/controlchart/sigma/explain_diagnosis.h"
 #include "tutors/controlchart/sigma/hints_pages.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "tutors/controlchart/engine/vbstyle.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/sigma/explain_diagnosis.h"
 
 namespace controlchart::sigma {
 
@@ -57,7 +57,8 @@ std::vector<std::string> StdDevTexts(const Problem& p) {
   return texts;
 }
 
-Single PrintValueColumn(PageSurface& page, const std::vector<std::string>& values, const ValueColumn& c) {
+Single PrintValueColumn(PageSurface& page, const std::vector<std::string>& values,
+                        const ValueColumn& c) {
   double y = c.top, left = c.valueMiddle, right = c.valueMiddle;
   Single total = 0;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -132,7 +133,8 @@ void CenterLineHint(TutorPageTarget& target, const Problem& p, int hintPage) {
   const int meanTab = ColumnAt(page, 62, 65, 75);
   const int rowTab = ColumnAt(page, 49, 52, 62);
   const double cw = page.CharWidth();
-  const double shift = (meanTab - 1) * cw - ColumnX(page, meanTab, page.TW("13.0000") + 17 * page.P());
+  const double shift =
+      (meanTab - 1) * cw - ColumnX(page, meanTab, page.TW("13.0000") + 17 * page.P());
   page.MoveTo((numberTab - 1) * cw - shift, 20 * page.YF());
   page.Print("Sample Number");
   const double headX = (meanTab - 1) * cw - shift;
@@ -217,8 +219,8 @@ void ControlLimitHint(TutorPageTarget& target, const Problem& p, int step, int h
     page.Print("  =  ");
     PrintMagentaOnForm(page, Format(total / static_cast<Single>(k), "0.000"));
     const bool low = page.At(1.05f) || page.At(1.28f);
-    ChartOnPage(target, 40 * page.XF(), (low ? 300 : 210) * page.YF(), (low ? 445 : 365) * page.YF(),
-                335 * page.XF());
+    ChartOnPage(target, 40 * page.XF(), (low ? 300 : 210) * page.YF(),
+                (low ? 445 : 365) * page.YF(), 335 * page.XF());
     for (int s = 1; s < step; ++s) target.ShowStepAnswer(s);
     return;
   }
@@ -365,21 +367,28 @@ void ControlLimitHint(TutorPageTarget& target, const Problem& p, int step, int h
   PrintMathSymbol(page, "z");
   page.PrintLine(" associated with that   ");
   at(indent);
-  page.PrintLine(p.limitKind == LimitKind::AlphaRisk ? "probability.  (Look to the left and then up.)"
-                                                     : "probability.(Look to the left and then up.)");
+  page.PrintLine(p.limitKind == LimitKind::AlphaRisk
+                     ? "probability.  (Look to the left and then up.)"
+                     : "probability.(Look to the left and then up.)");
 
   // The two-tailed curve under the steps.
   double l = 5, m = 16;
   const bool alpha = p.limitKind == LimitKind::AlphaRisk;
-  if (page.At(1.0f)) l = 6, m = 18;
-  else if (page.At(1.05f)) l = 6, m = alpha ? 20 : 18;
-  else if (page.At(1.25f)) l = alpha ? 5 : 6, m = alpha ? 16 : 18;
-  else if (page.At(1.28f)) l = alpha ? 5.5 : 6, m = alpha ? 14 : 16;
-  else if (page.At(1.6f)) l = alpha ? 5.5 : 4, m = alpha ? 14 : 13;
-  else if (!alpha) l = 6, m = 18;
+  if (page.At(1.0f))
+    l = 6, m = 18;
+  else if (page.At(1.05f))
+    l = 6, m = alpha ? 20 : 18;
+  else if (page.At(1.25f))
+    l = alpha ? 5 : 6, m = alpha ? 16 : 18;
+  else if (page.At(1.28f))
+    l = alpha ? 5.5 : 6, m = alpha ? 14 : 16;
+  else if (page.At(1.6f))
+    l = alpha ? 5.5 : 4, m = alpha ? 14 : 13;
+  else if (!alpha)
+    l = 6, m = 18;
   if (page.At(1.25f) && !alpha) page.FontSize(9.75);
-  DrawTwoTailRozur(page, l * xw / page.XF(), m * page.TH("X") / page.YF(), pagecolor::green, pagecolor::green,
-                   p.zValue, percent, divider - 4);
+  DrawTwoTailRozur(page, l * xw / page.XF(), m * page.TH("X") / page.YF(), pagecolor::green,
+                   pagecolor::green, p.zValue, percent, divider - 4);
 }
 
 // ---------------------------------------------------------------- step 4
@@ -409,7 +418,8 @@ void ProcessStateHint(TutorPageTarget& target, const SessionEngine& engine, int 
   page.EndLine();
   if (hintPage != 2) return;
   const bool at105 = page.At(1.05f);
-  target.ShowAxes(155 * page.P(), (at105 ? 150 : 100) * page.YF(), (at105 ? 315 : 265) * page.YF(), 450 * page.P());
+  target.ShowAxes(155 * page.P(), (at105 ? 150 : 100) * page.YF(), (at105 ? 315 : 265) * page.YF(),
+                  450 * page.P());
   target.DrawChartGrid();
   for (int s = 1; s <= engine.CurrentStep(); ++s) target.ShowStepAnswer(s);
   const int k = p.sampleCount;
@@ -418,7 +428,8 @@ void ProcessStateHint(TutorPageTarget& target, const SessionEngine& engine, int 
                             p.statistics[static_cast<std::size_t>(i)], pagecolor::black);
   for (int j = 1; j <= extra.index && j <= 3; ++j) {
     const auto uj = static_cast<std::size_t>(j);
-    const Single previous = j == 1 && !p.statistics.empty() ? p.statistics.back() : extra.means[uj - 1];
+    const Single previous =
+        j == 1 && !p.statistics.empty() ? p.statistics.back() : extra.means[uj - 1];
     target.DrawChartSegment(k + j - 1, previous, k + j, extra.means[uj], pagecolor::black);
     target.PlotChartPoint(k + j, extra.means[uj], j == extra.index, pagecolor::blue);
   }
@@ -476,12 +487,21 @@ void SigmaTutorPages::DrawHintPage(TutorPageTarget& target, const SessionEngine&
                                    int hintPage) const {
   const Problem& p = engine.CurrentProblem();
   switch (step) {
-    case 1: CenterLineHint(target, p, hintPage); break;
+    case 1:
+      CenterLineHint(target, p, hintPage);
+      break;
     case 2:
-    case 3: ControlLimitHint(target, p, step, hintPage); break;
-    case 4: ProcessStateHint(target, engine, hintPage); break;
-    case 5: TypeOneErrorHint(target, p, hintPage); break;
-    default: break;
+    case 3:
+      ControlLimitHint(target, p, step, hintPage);
+      break;
+    case 4:
+      ProcessStateHint(target, engine, hintPage);
+      break;
+    case 5:
+      TypeOneErrorHint(target, p, hintPage);
+      break;
+    default:
+      break;
   }
 }
 

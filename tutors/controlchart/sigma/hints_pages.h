@@ -5,7 +5,6 @@
 // printers on the problem's own numbers.
 
 #include <QColor>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +49,8 @@ double ColumnX(const PageSurface& page, int column, double width);
 // The tail labels stay between the surface's left edge and `maxRight`
 // pixels (the surface's width when 0).
 void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailColour,
-                      const QColor& zColour, Single z, Single confidencePercent, double maxRight = 0);
+                      const QColor& zColour, Single z, Single confidencePercent,
+                      double maxRight = 0);
 // A bracket three lines tall ("(" or ")"); anything else prints nothing.
 void PrintTallParenthesis(PageSurface& page, std::string_view bracket);
 // A numbered column of values with its total: the row numbers right-aligned
@@ -64,7 +64,8 @@ struct ValueColumn {
   double ruleBefore = 0, ruleAfter = 0;
   double totalX = 0, totalLift = 0;
 };
-Single PrintValueColumn(PageSurface& page, const std::vector<std::string>& values, const ValueColumn& column);
+Single PrintValueColumn(PageSurface& page, const std::vector<std::string>& values,
+                        const ValueColumn& column);
 // The texts of the grid's mean (n + 1) or standard-deviation (n + 2) column.
 std::vector<std::string> MeanTexts(const Problem& problem);
 std::vector<std::string> StdDevTexts(const Problem& problem);

@@ -18,11 +18,11 @@ namespace controlchart::sigma {
 namespace {
 
 struct TailPage {
-  std::string total;      // total tail probability "0.05"
-  std::string half;       // "0.025"
-  std::string central;    // "0.475"
-  std::string zBound;     // "1.96"
-  int mark = 60;          // shading mark step
+  std::string total;    // total tail probability "0.05"
+  std::string half;     // "0.025"
+  std::string central;  // "0.475"
+  std::string zBound;   // "1.96"
+  int mark = 60;        // shading mark step
   QColor tail;
   // The table excerpt.
   double topTwips = 2740;
@@ -34,9 +34,36 @@ struct TailPage {
 const TailPage& PageData(int selector) {
   static const TailPage pages[] = {
       {"0.05", "0.025", "0.475", "1.96", 60, pagecolor::teal, 3240, {"0.06"}, "1.9", {"0.4750"}},
-      {"0.01", "0.005", "0.495", "2.575", 60, pagecolor::green, 2740, {"0.07", "0.08"}, "2.5", {"0.4949", "0.4951"}},
-      {"0.04", "0.02", "0.48", "2.05", 80, pagecolor::green, 2740, {"0.05", "0.06"}, "2.0", {"0.4798", "0.4803"}},
-      {"0.10", "0.05", "0.45", "1.645", 120, pagecolor::green, 2740, {"0.04", "0.05"}, "1.6", {"0.4495", "0.4505"}},
+      {"0.01",
+       "0.005",
+       "0.495",
+       "2.575",
+       60,
+       pagecolor::green,
+       2740,
+       {"0.07", "0.08"},
+       "2.5",
+       {"0.4949", "0.4951"}},
+      {"0.04",
+       "0.02",
+       "0.48",
+       "2.05",
+       80,
+       pagecolor::green,
+       2740,
+       {"0.05", "0.06"},
+       "2.0",
+       {"0.4798", "0.4803"}},
+      {"0.10",
+       "0.05",
+       "0.45",
+       "1.645",
+       120,
+       pagecolor::green,
+       2740,
+       {"0.04", "0.05"},
+       "1.6",
+       {"0.4495", "0.4505"}},
   };
   return pages[selector];
 }
@@ -84,7 +111,8 @@ void TableExcerpt(PageSurface& page, double topTwips, const std::vector<std::str
     const double cx = left + cornerW + colW * (0.75 + static_cast<double>(i));
     page.Color(pagecolor::black);
     page.Box(cx, top, cx + colW, top + height);
-    if (fillCell) page.FilledBox(cx + 1, rowY + 1, cx + colW - 1, rowY + bandH - 1, pagecolor::silver);
+    if (fillCell)
+      page.FilledBox(cx + 1, rowY + 1, cx + colW - 1, rowY + bandH - 1, pagecolor::silver);
     page.Color(headColour);
     page.MoveTo(cx + (colW - page.TW(columns[i])) / 2, top + (cornerH - page.TH(columns[i])) / 2);
     page.Print(columns[i]);
@@ -204,13 +232,16 @@ void TailInformationPage(PageSurface& page, int selector) {
   // The note.
   BlankLines(page, page.At(1.6f) ? 3 : 1);
   page.SmallFont();
-  const char* longest[] = {"Note:  because the value inside the table we are using represent the ",
-                           "Note:  1.  z = 2.57 or z = 2.58 or the average of the two z = 2.575 (most usual).",
-                           "Note:  Since 0.48 is closest to 0.4798, use z = 2.05.",
-                           "Note:  z = 1.64 or z = 1.65 or the average of the two z = 1.645 (most usual)."};
+  const char* longest[] = {
+      "Note:  because the value inside the table we are using represent the ",
+      "Note:  1.  z = 2.57 or z = 2.58 or the average of the two z = 2.575 (most usual).",
+      "Note:  Since 0.48 is closest to 0.4798, use z = 2.05.",
+      "Note:  z = 1.64 or z = 1.65 or the average of the two z = 1.645 (most usual)."};
   // Beside the table excerpt below it, never over it.
-  const double wanted = std::max(selector == 0 ? 31 * xw : 5 * page.CharWidth(), TwX(page, 480 + 2200) + xw);
-  const double noteX = std::max(0.0, std::min(wanted, page.Width() - page.TW(longest[selector]) - 8));
+  const double wanted =
+      std::max(selector == 0 ? 31 * xw : 5 * page.CharWidth(), TwX(page, 480 + 2200) + xw);
+  const double noteX =
+      std::max(0.0, std::min(wanted, page.Width() - page.TW(longest[selector]) - 8));
   page.X(noteX);
   PrintRedOnForm(page, "Note:  ");
   const double after = page.X();
@@ -273,7 +304,8 @@ void TailInformationPage(PageSurface& page, int selector) {
       PrintRedOnForm(page, "1.645 ");
       page.PrintLine("(most usual).");
       break;
-    default: break;
+    default:
+      break;
   }
   page.BodyFont();
   TableExcerpt(page, d.topTwips, d.columns, d.row, d.cells, selector == 0, pagecolor::red);

@@ -55,7 +55,9 @@ class SigmaLecture final : public PageContent {
     PageTable()[static_cast<std::size_t>(page - 1)].draw(context);
   }
   std::string ExampleFileName() const override { return "Tutor2.SS"; }
-  std::string CompleteExample(forms::GridData& grid) const override { return CompleteExampleGrid(grid); }
+  std::string CompleteExample(forms::GridData& grid) const override {
+    return CompleteExampleGrid(grid);
+  }
 };
 
 // A number the way the grid's text reads; false when the text is not one.
@@ -80,7 +82,8 @@ std::string CompleteExampleGrid(forms::GridData& grid) {
     std::array<double, 5> x{};
     for (int col = 2; col <= 6; ++col) {
       if (!ReadNumber(grid.text(col, row), x[static_cast<std::size_t>(col - 2)]))
-        return "column " + std::to_string(col) + " of row " + std::to_string(row) + " is not a number";
+        return "column " + std::to_string(col) + " of row " + std::to_string(row) +
+               " is not a number";
     }
     double sum = 0;
     for (double v : x) sum += v;

@@ -15,26 +15,26 @@ namespace controlchart::sigma {
 
 using PageProc = void (*)(LecturePageContext&);
 
-void DrawDefinitionPage(LecturePageContext& c);          // 1
-void DrawTypesOfChartsPage1(LecturePageContext& c);      // 2
-void DrawTypesOfChartsPage2(LecturePageContext& c);      // 3
-void DrawConstructionPage(LecturePageContext& c);        // 4
-void DrawProblemDescriptionPage(LecturePageContext& c);  // 5
+void DrawDefinitionPage(LecturePageContext& c);            // 1
+void DrawTypesOfChartsPage1(LecturePageContext& c);        // 2
+void DrawTypesOfChartsPage2(LecturePageContext& c);        // 3
+void DrawConstructionPage(LecturePageContext& c);          // 4
+void DrawProblemDescriptionPage(LecturePageContext& c);    // 5
 void DrawCenterLineDefinitionPage(LecturePageContext& c);  // 6
-void DrawCenterLineExamplePage(LecturePageContext& c);   // 7
-void DrawLimitsDefinitionPage(LecturePageContext& c);    // 8
-void DrawLimitsGraphicalPage(LecturePageContext& c);     // 9
-void DrawLimitsFormulasPage(LecturePageContext& c);      // 10
-void DrawZValueDefinitionPage(LecturePageContext& c);    // 11
-void DrawZValueExamplePage(LecturePageContext& c);       // 12
-void DrawLimitsExamplePage(LecturePageContext& c);       // 13
-void DrawLimitsPlottingPage(LecturePageContext& c);      // 14
-void DrawUsageDefinitionPage(LecturePageContext& c);     // 15
-void DrawUsageExamplePage(LecturePageContext& c);        // 16
-void DrawTypeOneDefinitionPage(LecturePageContext& c);   // 17
-void DrawTypeOneExamplePage(LecturePageContext& c);      // 18
-void DrawDecisionMakingPage(LecturePageContext& c);      // 19
-void DrawApplicationPage(LecturePageContext& c);         // 20
+void DrawCenterLineExamplePage(LecturePageContext& c);     // 7
+void DrawLimitsDefinitionPage(LecturePageContext& c);      // 8
+void DrawLimitsGraphicalPage(LecturePageContext& c);       // 9
+void DrawLimitsFormulasPage(LecturePageContext& c);        // 10
+void DrawZValueDefinitionPage(LecturePageContext& c);      // 11
+void DrawZValueExamplePage(LecturePageContext& c);         // 12
+void DrawLimitsExamplePage(LecturePageContext& c);         // 13
+void DrawLimitsPlottingPage(LecturePageContext& c);        // 14
+void DrawUsageDefinitionPage(LecturePageContext& c);       // 15
+void DrawUsageExamplePage(LecturePageContext& c);          // 16
+void DrawTypeOneDefinitionPage(LecturePageContext& c);     // 17
+void DrawTypeOneExamplePage(LecturePageContext& c);        // 18
+void DrawDecisionMakingPage(LecturePageContext& c);        // 19
+void DrawApplicationPage(LecturePageContext& c);           // 20
 
 namespace layout {
 
@@ -89,7 +89,9 @@ inline double ExampleLead(PageSurface& p) {
   return p.X();
 }
 // Nearest whole pixel.
-inline double R(double v) { return static_cast<double>(static_cast<long long>(v < 0 ? v - 0.5 : v + 0.5)); }
+inline double R(double v) {
+  return static_cast<double>(static_cast<long long>(v < 0 ? v - 0.5 : v + 0.5));
+}
 
 }  // namespace layout
 

@@ -75,7 +75,9 @@ void DrawDefinitionPage(LecturePageContext& ctx) {
   PrintRedOnForm(p, "Control Chart");
   p.PrintLine(" consists of three horizontal lines:");
   Gap(p, 5.0 / 16);
-  TabLines(p, 8, {"1.  Center Line (CL)", "2.  Upper Control Limit (UCL)", "3.  Lower Control Limit (LCL)"});
+  TabLines(
+      p, 8,
+      {"1.  Center Line (CL)", "2.  Upper Control Limit (UCL)", "3.  Lower Control Limit (LCL)"});
 
   const Sketch s = DrawSketchBox(p, 80 * p.XF(), p.Y() + 10 * p.YF() + p.TH("A"));
   const double mid = (s.T + s.B) / 2;
@@ -119,9 +121,11 @@ void DrawDefinitionPage(LecturePageContext& ctx) {
   p.MoveTo(0, s.B + 15 * p.YF() + p.LineHeight());
   p.EndLine();
   p.Tab(4);
-  p.PrintLine("Each purple dot represents the sample statistic calculated for the sample taken at one");
+  p.PrintLine(
+      "Each purple dot represents the sample statistic calculated for the sample taken at one");
   p.Tab(4);
-  p.PrintLine("time period.  The sample statistic depends on the type of chart.  If a sample statistic");
+  p.PrintLine(
+      "time period.  The sample statistic depends on the type of chart.  If a sample statistic");
   p.Tab(4);
   p.Print("falls above the ");
   PrintBlueOnForm(p, "Upper Control Limit");
@@ -211,8 +215,9 @@ void DrawTypesOfChartsPage2(LecturePageContext& ctx) {
   p.Tab(8);
   PrintBlueOnForm(p, "p - charts ");
   p.PrintLine("graphically display consecutive sample proportions of defective");
-  TabLines(p, 8, {"units with the intent of detecting a significant change in the proportion",
-                  "of defective units that a process produces."});
+  TabLines(p, 8,
+           {"units with the intent of detecting a significant change in the proportion",
+            "of defective units that a process produces."});
   p.EndLine();
   p.Tab(8);
   PrintBlueOnForm(p, "c - charts ");
@@ -228,8 +233,9 @@ void DrawTypesOfChartsPage2(LecturePageContext& ctx) {
   TabLines(p, 8, {"The intent is to detect changes in the number of defects per unit."});
   p.EndLine();
   p.EndLine();
-  TabLines(p, 4, {"This module focuses on constructing and interpreting Mean charts that use the",
-                  "average of the sample standard deviations in estimating the process variation."});
+  TabLines(p, 4,
+           {"This module focuses on constructing and interpreting Mean charts that use the",
+            "average of the sample standard deviations in estimating the process variation."});
   ctx.host.SetTitle("Types of Charts--Page 2 of 2");
 }
 
@@ -258,9 +264,10 @@ void DrawConstructionPage(LecturePageContext& ctx) {
   p.PrintLine(" the control limits are calculated from the data.");
   p.EndLine();
   UnderlinedAtTab(p, 4, "Example of Initial Sampling");
-  TabLines(p, 4, {"Suppose a Mean chart is to be constructed.  A sample of size five is taken at each",
-                  "of 11 successively selected time intervals and the mean of each sample is found.",
-                  "The initial data collection could be summarized graphically as follows:"});
+  TabLines(p, 4,
+           {"Suppose a Mean chart is to be constructed.  A sample of size five is taken at each",
+            "of 11 successively selected time intervals and the mean of each sample is found.",
+            "The initial data collection could be summarized graphically as follows:"});
 
   const double heights[] = {0.30, 0.50, 0.70, 0.40, 0.65, 0.30, 0.50, 0.70, 0.40, 0.40, 0.84};
   const Sketch s = DrawSketchBox(p, 32 * p.XF() + p.TW("Sample"), p.Y() + 40 * p.YF());
@@ -274,11 +281,12 @@ void DrawConstructionPage(LecturePageContext& ctx) {
   p.SmallFont();
   const double boxH = (p.At(1.05f) || p.At(1.28f) || p.At(1.6f) ? 56 : 50) * p.YF();
   const double bx = ax + 10 * p.XF(), by = y6 - 60 * p.YF();
-  p.Box(bx, by, bx + p.TW("This purple dot represents the sample ") + 4, by + std::max(boxH, 3 * p.LineHeight() + 6),
-        c::magenta);
+  p.Box(bx, by, bx + p.TW("This purple dot represents the sample ") + 4,
+        by + std::max(boxH, 3 * p.LineHeight() + 6), c::magenta);
   p.MoveTo(bx + 2 * p.XF(), by + 3);
-  XLines(p, bx + 2 * p.XF(), {"This purple dot represents the sample", "mean of the sample of size 5 which",
-                              "was taken at the 6th time period."});
+  XLines(p, bx + 2 * p.XF(),
+         {"This purple dot represents the sample", "mean of the sample of size 5 which",
+          "was taken at the 6th time period."});
   for (int k = 7; k <= 11; ++k) MagentaDot(p, s.DotX(k), s.DotY(heights[k - 1]));
   p.NoFill();
   p.MoveTo(s.L - p.TW("Sample") - 4, s.T - 2 * p.TH("X"));
@@ -290,8 +298,8 @@ void DrawConstructionPage(LecturePageContext& ctx) {
   p.Line(end11 + 2, s.B + 2 + p.TH("1") / 2, lx, ly, c::black);
   DrawArrowHead(p, end11 + 2, s.B + 2 + p.TH("1") / 2, lx, ly, 0);
   const double b2x = lx + 10 * p.XF(), b2y = ly - 30 * p.YF();
-  p.Box(b2x, b2y, b2x + p.TW(" This axis represents the  "), b2y + std::max(40 * p.YF(), 2 * p.LineHeight() + 8),
-        c::blue);
+  p.Box(b2x, b2y, b2x + p.TW(" This axis represents the  "),
+        b2y + std::max(40 * p.YF(), 2 * p.LineHeight() + 8), c::blue);
   p.MoveTo(b2x + 2, b2y + 5 * p.YF());
   XLines(p, b2x + 2, {"This axis represents the ", "11 different time periods."});
   p.SolidFill(c::magenta);
@@ -316,10 +324,11 @@ void DrawProblemDescriptionPage(LecturePageContext& ctx) {
   p.Print("-risk of 5%");
   Comma(p);
   p.PrintLine(" to determine");
-  TabLines(p, 4, {"whether its 15 ounce filling machine is properly adjusted.  The production manager",
-                  "randomly selects five cans of cola and measures the amount of cola in each can.",
-                  "The sampling is repeated at 15 successively selected time periods with the results",
-                  "being displayed below."});
+  TabLines(p, 4,
+           {"whether its 15 ounce filling machine is properly adjusted.  The production manager",
+            "randomly selects five cans of cola and measures the amount of cola in each can.",
+            "The sampling is repeated at 15 successively selected time periods with the results",
+            "being displayed below."});
 
   ControlPlace place;
   place.top = p.Y() + 0.3 * p.TH("X");

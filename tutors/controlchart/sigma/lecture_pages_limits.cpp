@@ -147,7 +147,8 @@ void DrawCenterLineExamplePage(LecturePageContext& ctx) {
     p.EndLine();
   }
   const double ruleY = p.Y() + 1;
-  p.Line(meanX - 10 * P, ruleY, meanX - 10 * P + (p.At(1.05f) ? 30 * P + O : 65 * P), ruleY, c::black);
+  p.Line(meanX - 10 * P, ruleY, meanX - 10 * P + (p.At(1.05f) ? 30 * P + O : 65 * P), ruleY,
+         c::black);
   p.MoveTo(numberRight - p.TW("Total") / 2, ruleY + 3 * P);
   p.Print("Total");
   At(p, meanX - 5 * P, "224.9360");
@@ -192,9 +193,10 @@ void DrawCenterLineExamplePage(LecturePageContext& ctx) {
   p.Tab(2);
   PrintRedOnForm(p, "Note");
   p.PrintLine(":  While working the problems in this");
-  TabLines(p, 2, {"module you may copy and paste the sample", "means into a spreadsheet or statistics",
-                  "package: highlight the values, press Ctrl+C,", "then position the cursor in the other",
-                  "package and press Ctrl+V."});
+  TabLines(p, 2,
+           {"module you may copy and paste the sample", "means into a spreadsheet or statistics",
+            "package: highlight the values, press Ctrl+C,", "then position the cursor in the other",
+            "package and press Ctrl+V."});
   const double noteTop = 288 * p.YF() + 2;
   p.Line(65 * P, noteTop, 45 * P, 200 * p.YF(), c::black);
   DrawArrowHead(p, 65 * P, noteTop, 45 * P, 200 * p.YF(), 0);
@@ -213,15 +215,17 @@ void DrawLimitsDefinitionPage(LecturePageContext& ctx) {
   p.Print("The ");
   PrintBlueOnForm(p, "Upper and Lower Control limits");
   p.PrintLine(" represent the boundaries between variation");
-  TabLines(p, 4, {"which is random or typical for the process and variation which is non-random or",
-                  "unusual for the process."});
+  TabLines(p, 4,
+           {"which is random or typical for the process and variation which is non-random or",
+            "unusual for the process."});
   p.EndLine();
   p.Tab(4);
   p.Print("Assuming the sample means of the process are approximately normal");
   Comma(p);
   p.PrintLine(" we would");
-  TabLines(p, 4, {"expect 99.7% of the means to fall within three standard deviations of the Center Line",
-                  "(the mean of the process) if the process is in control.  Thus"});
+  TabLines(p, 4,
+           {"expect 99.7% of the means to fall within three standard deviations of the Center Line",
+            "(the mean of the process) if the process is in control.  Thus"});
   // "Thus" ends the line above; its comma and the rest follow.
   p.Y(p.Y() - p.LineHeight());
   p.Tab(4);
@@ -270,8 +274,9 @@ void DrawLimitsDefinitionPage(LecturePageContext& ctx) {
   p.Print(".  This is called making a ");
   PrintRedOnForm(p, "Type I error");
   p.PrintLine(".  You");
-  TabLines(p, 4, {"can adjust the probability of making a Type I error by adjusting the number of",
-                  "standard deviations that the Control Limits are set above or below the Center Line."});
+  TabLines(p, 4,
+           {"can adjust the probability of making a Type I error by adjusting the number of",
+            "standard deviations that the Control Limits are set above or below the Center Line."});
   ctx.host.SetTitle("Control Limits--Definition");
 }
 
@@ -289,7 +294,8 @@ void DrawLimitsGraphicalPage(LecturePageContext& ctx) {
   auto tailBox = [&](double top, bool upper) {
     p.Box(boxLeft, top, boxLeft + boxWidth, top + 75 * Y, c::green);
     const double cornerY = upper ? top + 75 * Y : top;
-    p.Line(boxLeft + boxWidth, cornerY, boxLeft + boxWidth + 25 * X, cornerY + (upper ? 25 : -25) * Y, c::green);
+    p.Line(boxLeft + boxWidth, cornerY, boxLeft + boxWidth + 25 * X,
+           cornerY + (upper ? 25 : -25) * Y, c::green);
     p.MoveTo(textX, top + 6 * Y);
     p.Print("Unusual");
     Comma(p);
@@ -363,8 +369,10 @@ void DrawLimitsFormulasPage(LecturePageContext& ctx) {
   auto entry = [&](const QColor& color, std::string_view key) {
     p.Tab(nameTab);
     p.Color(color);
-    if (key == "X") PrintXDoubleBarSymbol(p);
-    else PrintMathSymbol(p, key);
+    if (key == "X")
+      PrintXDoubleBarSymbol(p);
+    else
+      PrintMathSymbol(p, key);
     p.Color(c::black);
     p.X(std::max(p.X(), textX));
   };
@@ -394,7 +402,9 @@ void DrawLimitsFormulasPage(LecturePageContext& ctx) {
   if (!p.At(1.6f)) p.Y(y - 0.2 * p.TH("a"));
   PrintMathSymbol(p, "z");
   p.Y(y);
-  p.PrintLine(" - value represents the number of standard deviations that the control limits are set above");
+  p.PrintLine(
+      " - value represents the number of standard deviations that the control limits are set "
+      "above");
   At(p, noteX + p.TW("Note:  "), "and below the Center Line.");
   ctx.host.SetTitle("Control Limits--Formulas");
 }

@@ -34,7 +34,9 @@ void LimitLabels(PageSurface& p, double x, double uclY, double lclY) {
 }
 
 // The bottom of an example chart's sample numbers.
-double ChartFoot(const PageSurface& p, const ExampleChartBox& chart) { return chart.bottom + 2 + p.TH("0") * 0.6 + 4; }
+double ChartFoot(const PageSurface& p, const ExampleChartBox& chart) {
+  return chart.bottom + 2 + p.TH("0") * 0.6 + 4;
+}
 
 }  // namespace
 
@@ -48,12 +50,15 @@ void DrawUsageDefinitionPage(LecturePageContext& ctx) {
   PrintBlueOnForm(p, "Control Charts");
   p.Print(" once they are constructed?");
   UnderlineFrom(p, qx, p.X());
-  TabLines(p, 4, {"The Control Chart is used to monitor the process.  The process output should be"});
+  TabLines(p, 4,
+           {"The Control Chart is used to monitor the process.  The process output should be"});
   p.Tab(4);
   p.Print("sampled at successively selected time periods.  Each time a sample is selected");
   Comma(p);
   p.EndLine();
-  TabLines(p, 4, {"the mean of the sample is calculated and plotted on the Control Chart.  If the sample"});
+  TabLines(
+      p, 4,
+      {"the mean of the sample is calculated and plotted on the Control Chart.  If the sample"});
   p.Tab(4);
   p.Print("mean falls above the ");
   PrintBlueOnForm(p, "Upper Control Limit");
@@ -82,7 +87,8 @@ void DrawUsageDefinitionPage(LecturePageContext& ctx) {
   // The chart starts under the text above it.
   top = std::max(top, static_cast<int>(std::ceil((p.Y() + 0.5 * p.LineHeight()) / p.YF())));
   p.NoFill();
-  const ExampleChartBox chart = DrawExampleChart(p, ctx.example, 150, top, 7, ctx.state.LecturePage);
+  const ExampleChartBox chart =
+      DrawExampleChart(p, ctx.example, 150, top, 7, ctx.state.LecturePage);
   DrawExampleLimitLines(p, chart, chart.left, chart.left + 269 * p.P());
   LimitLabels(p, 155 * p.P(), chart.top + 8.3 * chart.h - 20, chart.top + 12.6 * chart.h + 7);
 
@@ -97,8 +103,9 @@ void DrawUsageDefinitionPage(LecturePageContext& ctx) {
   p.Print("In step 4 of this module");
   Comma(p);
   p.PrintLine(" you will be given the results of the sampling at the next");
-  TabLines(p, 4, {"three time periods.  For each of these samples you will be asked to decide whether",
-                  "the process is \"in control\" or \"out of control\"."});
+  TabLines(p, 4,
+           {"three time periods.  For each of these samples you will be asked to decide whether",
+            "the process is \"in control\" or \"out of control\"."});
   ctx.host.SetTitle("Control Chart:  Usage--Definition");
 }
 
@@ -131,7 +138,9 @@ void DrawUsageExamplePage(LecturePageContext& ctx) {
   auto tabWithin = [&](int column, std::string_view text) {
     const double before = p.X();
     p.Tab(column);
-    if (p.X() + p.TW(text) > columnEnd) p.MoveTo(std::max(before + p.TW("  "), columnEnd - p.TW(text)), p.Y() - (p.X() < before ? p.LineHeight() : 0));
+    if (p.X() + p.TW(text) > columnEnd)
+      p.MoveTo(std::max(before + p.TW("  "), columnEnd - p.TW(text)),
+               p.Y() - (p.X() < before ? p.LineHeight() : 0));
   };
   p.Print(" Observations:");
   tabWithin(p.At(1.05f) ? 33 : ((p.At(1.0f) || p.At(1.28f)) ? 37 : 35), "Sample mean:");
@@ -173,10 +182,11 @@ void DrawUsageExamplePage(LecturePageContext& ctx) {
   const double xr = 310 * P + v + 4;
   p.MoveTo(xr, 0);
   p.EndLine();
-  XLines(p, xr, {"In step 4 of this module, the question is repeated three",
-                 "times.  Each time you must determine whether the process",
-                 "is in control or out of control.  The results of the next",
-                 "3 samples for Tamsey Cola are shown below."});
+  XLines(p, xr,
+         {"In step 4 of this module, the question is repeated three",
+          "times.  Each time you must determine whether the process",
+          "is in control or out of control.  The results of the next",
+          "3 samples for Tamsey Cola are shown below."});
   p.BodyFont();
   p.EndLine();
   const double xs = 315 * P + v, xm = 560 * P + v;
@@ -186,9 +196,10 @@ void DrawUsageExamplePage(LecturePageContext& ctx) {
     const char* mean;
     bool out;
   };
-  const Block blocks[3] = {{"SAMPLE 1", {" 14.96", " 14.98", " 14.97", " 15.00", " 14.98"}, "14.9780", false},
-                           {"SAMPLE 2", {" 15.10", " 14.99", " 15.09", " 15.07", " 15.09"}, "15.0680", true},
-                           {"SAMPLE 3", {" 14.90", " 14.99", " 14.95", " 14.96", " 15.00"}, "14.9600", true}};
+  const Block blocks[3] = {
+      {"SAMPLE 1", {" 14.96", " 14.98", " 14.97", " 15.00", " 14.98"}, "14.9780", false},
+      {"SAMPLE 2", {" 15.10", " 14.99", " 15.09", " 15.07", " 15.09"}, "15.0680", true},
+      {"SAMPLE 3", {" 14.90", " 14.99", " 14.95", " 14.96", " 15.00"}, "14.9600", true}};
   for (int b = 0; b < 3; ++b) {
     const Block& k = blocks[b];
     p.X(xs);
@@ -223,7 +234,8 @@ void DrawUsageExamplePage(LecturePageContext& ctx) {
       Comma(p);
       p.PrintLine(" the sample mean");
       p.X(xs);
-      p.Print(b == 1 ? "falls above the upper control limit)" : "falls below the lower control limit)");
+      p.Print(b == 1 ? "falls above the upper control limit)"
+                     : "falls below the lower control limit)");
       Comma(p);
       p.PrintLine(" the");
       At(p, xs, "process is deemed to be 'Out of Control'.");
@@ -233,13 +245,16 @@ void DrawUsageExamplePage(LecturePageContext& ctx) {
   }
 
   p.SolidFill(c::white);
-  const int top = std::max(155, static_cast<int>(std::ceil((Twips(1290 * Y) + 4.5 * p.LineHeight()) / Y)));
-  const ExampleChartBox chart = DrawExampleChart(p, ctx.example, p.At(1.05f) ? 36 : 28, top, 7, ctx.state.LecturePage);
+  const int top =
+      std::max(155, static_cast<int>(std::ceil((Twips(1290 * Y) + 4.5 * p.LineHeight()) / Y)));
+  const ExampleChartBox chart =
+      DrawExampleChart(p, ctx.example, p.At(1.05f) ? 36 : 28, top, 7, ctx.state.LecturePage);
   p.NoFill();
   const double right = p.At(1.28f) ? 313 * P : (p.At(1.6f) ? 315 * P : 295 * P);
   DrawExampleLimitLines(p, chart, chart.left, std::min(right, 303 * P + v));
   p.SmallFont(true);
-  LimitLabels(p, chart.left + 1, chart.top + 8.3 * chart.h - p.TH("U") - 1, chart.top + 12.6 * chart.h + 2);
+  LimitLabels(p, chart.left + 1, chart.top + 8.3 * chart.h - p.TH("U") - 1,
+              chart.top + 12.6 * chart.h + 2);
   ctx.host.SetTitle("Control Chart:  Usage--Example");
 }
 
@@ -324,9 +339,11 @@ void DrawTypeOneDefinitionPage(LecturePageContext& ctx) {
   p.Tab(4);
   const double noteX = p.X();
   PrintRedOnForm(p, "Note");
-  p.PrintLine(":  The wider the control limits, the less likely it is that a Type I error will be made.");
-  XLines(p, noteX + p.TW("Note:  "), {"However, control limits that are too wide make it more likely to conclude that the",
-                                      "process is in control when it is not (a Type II error)."});
+  p.PrintLine(
+      ":  The wider the control limits, the less likely it is that a Type I error will be made.");
+  XLines(p, noteX + p.TW("Note:  "),
+         {"However, control limits that are too wide make it more likely to conclude that the",
+          "process is in control when it is not (a Type II error)."});
   ctx.host.SetTitle("Type I error--Definition");
 }
 
@@ -384,7 +401,8 @@ void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   const double lastX = DrawTailAreaCurve(p, s, std::max(x0, p.TW(s.tailTextLeft) + 4), base);
   // alpha = 2 x 0.0013 = 0.0026, approximately 0.003, right of the curve.
   if (p.At(1.28f)) p.FontSize(8.25 * p.FF());
-  const double ex = lastX + 2 * p.CharWidth() + p.TW("0.5 - 0.4987 = 0.0013") - p.TW("0.5 - 0.4987");
+  const double ex =
+      lastX + 2 * p.CharWidth() + p.TW("0.5 - 0.4987 = 0.0013") - p.TW("0.5 - 0.4987");
   p.MoveTo(ex, base - 0.9 * p.LineHeight());
   PrintMathSymbol(p, "a");
   p.Print(" = 2 x 0.0013");
@@ -420,7 +438,8 @@ void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   p.PrintLine(":  Control limits are given as the percentage of sample means to be included");
   p.Tab(4);
   const double hang = p.X() + p.TW("Case III:  ");
-  XLines(p, hang, {"within the Control Limits for a process that is In Control (i.e., confidence level)."});
+  XLines(p, hang,
+         {"within the Control Limits for a process that is In Control (i.e., confidence level)."});
   ExampleLead(p);
   p.Print("If control limits are set such that ");
   PrintInColor(p, c::green, "95% of the sample means will ");
@@ -452,10 +471,11 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   p.EndLine();
   p.Tab(2);
   PrintRedOnForm(p, "Step 5", true);
-  TabLines(p, 2, {"Based on the control limits established, what is",
-                  "the probability that the production manager will",
-                  "conclude that the process is \"out of control\" when",
-                  "it is actually \"in control\"?"});
+  TabLines(
+      p, 2,
+      {"Based on the control limits established, what is",
+       "the probability that the production manager will",
+       "conclude that the process is \"out of control\" when", "it is actually \"in control\"?"});
 
   const double x = 310 * P + r + 4;
   p.BodyFont();
@@ -493,11 +513,13 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   p.PrintLine(".");
 
   p.NoFill();
-  const ExampleChartBox chart = DrawExampleChart(p, ctx.example, p.At(1.05f) ? 36 : 28, 125, 7, ctx.state.LecturePage);
+  const ExampleChartBox chart =
+      DrawExampleChart(p, ctx.example, p.At(1.05f) ? 36 : 28, 125, 7, ctx.state.LecturePage);
   const double right = p.At(1.28f) ? 313 * P : (p.At(1.6f) ? 315 * P : 295 * P);
   DrawExampleLimitLines(p, chart, chart.left, std::min(right, 303 * P + r));
   p.SmallFont(true);
-  LimitLabels(p, chart.left + 1, chart.top + 8.3 * chart.h - p.TH("U") - 1, chart.top + 12.6 * chart.h + 2);
+  LimitLabels(p, chart.left + 1, chart.top + 8.3 * chart.h - p.TH("U") - 1,
+              chart.top + 12.6 * chart.h + 2);
   ctx.host.SetTitle("Type I error--Example");
 }
 
@@ -625,11 +647,14 @@ void DrawApplicationPage(LecturePageContext& ctx) {
     const double tx = left - (chart == 0 && p.At(1.05f) ? 20 : 0);
     p.MoveTo(tx, d + 75 * Y);
     if (chart == 0)
-      XLines(p, std::max(tx, 2.0), {"Mean Charts will detect gradual shifts in the", "mean as shown above.  This might occur as",
-                                    "a machine part begins to wear out."});
+      XLines(p, std::max(tx, 2.0),
+             {"Mean Charts will detect gradual shifts in the",
+              "mean as shown above.  This might occur as", "a machine part begins to wear out."});
     else
-      XLines(p, tx, {"Mean Charts will detect a sudden shift in the", "mean.  This might be caused by an accident,",
-                     "a defective component, a broken machine, etc."});
+      XLines(p, tx,
+             {"Mean Charts will detect a sudden shift in the",
+              "mean.  This might be caused by an accident,",
+              "a defective component, a broken machine, etc."});
   }
   p.BodyFont();
   ctx.host.SetTitle("Application of Dira Zorovu:  Rirur izi Zuziz");

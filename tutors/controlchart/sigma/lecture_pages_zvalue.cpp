@@ -297,8 +297,10 @@ void DrawLimitsExamplePage(LecturePageContext& ctx) {
   auto symbol = [&](const QColor& color, std::string_view key) {
     p.X(x1);
     p.Color(color);
-    if (key == "X") PrintXDoubleBarSymbol(p);
-    else PrintMathSymbol(p, key);
+    if (key == "X")
+      PrintXDoubleBarSymbol(p);
+    else
+      PrintMathSymbol(p, key);
     p.Color(c::black);
     p.X(std::max(p.X() + 2, tx));
   };
@@ -383,9 +385,11 @@ void DrawLimitsPlottingPage(LecturePageContext& ctx) {
   PrintRedOnForm(p, "Control Chart:");
 
   p.SolidFill(c::white);
-  const ExampleChartBox chart = DrawExampleChart(p, ctx.example, p.At(1.05f) ? 40 : 29, 125, 2, ctx.state.LecturePage);
+  const ExampleChartBox chart =
+      DrawExampleChart(p, ctx.example, p.At(1.05f) ? 40 : 29, 125, 2, ctx.state.LecturePage);
   p.NoFill();
-  DrawExampleLimitLines(p, chart, p.At(1.05f) ? 40 * P : 36 * P, p.At(1.05f) ? 40 * P + 269 * P : 295 * P);
+  DrawExampleLimitLines(p, chart, p.At(1.05f) ? 40 * P : 36 * P,
+                        p.At(1.05f) ? 40 * P + 269 * P : 295 * P);
   p.SmallFont(true);
   p.Color(c::blue);
   p.MoveTo(270 * P, chart.top + 8.3 * chart.h - p.TH("U") - 1);
@@ -416,8 +420,10 @@ void DrawLimitsPlottingPage(LecturePageContext& ctx) {
   for (const Value& v : values) {
     p.X(x2 + 50 * P);
     p.Color(v.color);
-    if (std::string_view(v.key) == "X") PrintXDoubleBarSymbol(p);
-    else PrintMathSymbol(p, v.key);
+    if (std::string_view(v.key) == "X")
+      PrintXDoubleBarSymbol(p);
+    else
+      PrintMathSymbol(p, v.key);
     p.Color(c::black);
     p.X(std::max(p.X(), x2 + 60 * P));
     p.Print(" = ");
@@ -468,7 +474,8 @@ void DrawLimitsPlottingPage(LecturePageContext& ctx) {
     const double ry = ruleY + 0.6 * p.TH("X");
     p.Line(rx, ry, rx + 3 * p.XF(), ry + 4 * p.YF(), c::black);
     p.LineTo(rx + 6 * p.XF(), ry + 4 * p.YF() - 14 * p.YF() + 0.2 * p.TH("X"), c::black);
-    p.LineTo(rx + 6 * p.XF() + (upper ? 15 : 13) * p.XF(), ry + 4 * p.YF() - 14 * p.YF() + 0.2 * p.TH("X"), c::black);
+    p.LineTo(rx + 6 * p.XF() + (upper ? 15 : 13) * p.XF(),
+             ry + 4 * p.YF() - 14 * p.YF() + 0.2 * p.TH("X"), c::black);
     p.MoveTo(rx + 8 * p.XF(), ruleY + 2);
     PrintInColor(p, c::navy, "5");
     p.MoveTo(x3, y + 1.6 * p.LineHeight());

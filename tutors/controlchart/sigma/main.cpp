@@ -6,7 +6,6 @@
 // the same problems in process); MARLOWICK_CHART_SCRIPT drives the windows
 // (see tutors/controlchart/ui/chart_script.h).
 #include <QApplication>
-
 #include <cstdlib>
 #include <memory>
 
@@ -31,7 +30,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<controlchart::TwisterRandom> seeded;
   controlchart::RandomSource* random = &controlchart::ProcessRandom();
   if (const char* seed = std::getenv("MARLOWICK_CHART_SEED"); seed && *seed) {
-    seeded = std::make_unique<controlchart::TwisterRandom>(static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
+    seeded = std::make_unique<controlchart::TwisterRandom>(
+        static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
     random = seeded.get();
   }
   // The tutor lives until the process ends, as its windows do.
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   // The tutor window, its pages and the demonstration (the lecture's example is read now).
   static controlchart::sigma::SigmaTutorPages pages(profile);
   static controlchart::sigma::SigmaDemoScript demo(profile);
-  static auto* windows = new controlchart::tutorwin::ChartTutorWindows(*tutor, pages, demo, demo.DemoProblem());
+  static auto* windows =
+      new controlchart::tutorwin::ChartTutorWindows(*tutor, pages, demo, demo.DemoProblem());
   (void)windows;
   controlchart::ui::startChartScript(*tutor);
   const int result = app->exec();

@@ -17,7 +17,7 @@ inline constexpr int kModuleCode = 17;
 
 // The scenario of a problem and the target value it names.
 struct Scenario {
-  std::string firm;          // firm name with its suffix
+  std::string firm;  // firm name with its suffix
   std::string machine;
   std::string itemsSampled;
   std::string measurement;
@@ -48,9 +48,11 @@ class SigmaProfile final : public ChartProfile {
   ProfileSettings& MutableSettings() { return settings_; }
 
   SetPlan DrawSetPlan(RandomSource& random) const override;
-  bool DrawProblem(RandomSource& random, const SetPlan& plan, int problemNumber, Problem& problem) const override;
+  bool DrawProblem(RandomSource& random, const SetPlan& plan, int problemNumber,
+                   Problem& problem) const override;
   Single LimitSpread(const Problem& problem, Single centre) const override;
-  bool DrawExtraSample(RandomSource& random, const Problem& problem, ExtraSamples& extra) const override;
+  bool DrawExtraSample(RandomSource& random, const Problem& problem,
+                       ExtraSamples& extra) const override;
   ValueAxis Axis(const Problem& problem) const override;
 
   // Finishes a problem from its observations: means, standard deviations,

@@ -77,8 +77,8 @@ Single MeanOf(const std::vector<Single>& xs) {
 
 // One draw of NextSample for the current case, as the tutor draws it; the
 // loops are bounded by `budget`, which each round uses up.
-bool DrawNextSample(RandomSource& random, const Problem& p, bool inControl, Single shownBefore, int& budget,
-                    std::vector<Single>& xs, Single& shown) {
+bool DrawNextSample(RandomSource& random, const Problem& p, bool inControl, Single shownBefore,
+                    int& budget, std::vector<Single>& xs, Single& shown) {
   const Bounds b = BoundsOf(p);
   const int n = p.sampleSize;
   shown = shownBefore;
@@ -194,18 +194,23 @@ bool SigmaProfile::Acceptable(const Problem& p) const {
   const Bounds b = BoundsOf(p);
   double low = 0, high = 0;
   InControlRange(p, low, high);
-  if (CandidateSums(p.sampleSize, low, high, [&](Single m) { return InControlMean(b, m); }).size() < 2)
+  if (CandidateSums(p.sampleSize, low, high, [&](Single m) { return InControlMean(b, m); }).size() <
+      2)
     return false;
   OutOfControlRange(p, low, high);
-  if (CandidateSums(p.sampleSize, low, high, [&](Single m) { return OutOfControlMean(b, m); }).size() < 2)
+  if (CandidateSums(p.sampleSize, low, high, [&](Single m) {
+        return OutOfControlMean(b, m);
+      }).size() < 2)
     return false;
   return true;
 }
 
-bool SigmaProfile::DrawProblem(RandomSource& random, const SetPlan& plan, int problemNumber, Problem& p) const {
+bool SigmaProfile::DrawProblem(RandomSource& random, const SetPlan& plan, int problemNumber,
+                               Problem& p) const {
   LimitKind kind = LimitKind::Sigma;
   if (!plan.kinds.empty())
-    kind = plan.kinds[static_cast<std::size_t>((problemNumber - 1) % static_cast<int>(plan.kinds.size()))];
+    kind = plan.kinds[static_cast<std::size_t>((problemNumber - 1) %
+                                               static_cast<int>(plan.kinds.size()))];
   p.problemNumber = problemNumber;
   p.sampleSize = 3 + RandomIndex(random, 4);
   p.sampleCount = 10 + RandomIndex(random, 11);
@@ -231,7 +236,8 @@ bool SigmaProfile::DrawProblem(RandomSource& random, const SetPlan& plan, int pr
   return Acceptable(p);
 }
 
-bool SigmaProfile::DrawExtraSample(RandomSource& random, const Problem& p, ExtraSamples& extra) const {
+bool SigmaProfile::DrawExtraSample(RandomSource& random, const Problem& p,
+                                   ExtraSamples& extra) const {
   const auto index = static_cast<std::size_t>(extra.index);
   if (extra.index < 1 || extra.index > 3 || p.sampleSize < 1) return false;
   const bool inControl = extra.correctOption == 0;
@@ -257,7 +263,8 @@ bool SigmaProfile::DrawExtraSample(RandomSource& random, const Problem& p, Extra
   else
     OutOfControlRange(p, low, high);
   std::vector<long> sums = CandidateSums(p.sampleSize, low, high, [&](Single m) {
-    return (inControl ? InControlMean(b, m) : OutOfControlMean(b, m)) && DifferentFromEarlier(extra, m);
+    return (inControl ? InControlMean(b, m) : OutOfControlMean(b, m)) &&
+           DifferentFromEarlier(extra, m);
   });
   if (sums.empty()) return false;
   long sum = sums[static_cast<std::size_t>(RandomIndex(random, static_cast<int>(sums.size())))];

@@ -18,28 +18,59 @@ struct Dimension {
   const char* name;
   bool inches;
 };
-constexpr Dimension kDimensions[4] = {{"diameter", false}, {"thickness", false}, {"width", false}, {"length", true}};
+constexpr Dimension kDimensions[4] = {
+    {"diameter", false}, {"thickness", false}, {"width", false}, {"length", true}};
 
 std::string DimensionMeasurement(const Dimension& d) {
-  return std::string("the ") + d.name + " of the sample (in" + (d.inches ? " inches" : " centimeters") + ")";
+  return std::string("the ") + d.name + " of the sample (in" +
+         (d.inches ? " inches" : " centimeters") + ")";
 }
 
 }  // namespace
 
 const std::vector<std::string>& FirmNames() {
-  static const std::vector<std::string> names = {
-      "",  // names are numbered from 1
-      "Harwell",    "Brandt",     "Okafor",     "Lindqvist", "Morrow",     "Castellano", "Pemberton",
-      "Iversen",    "Takeda",     "Alcott",     "Fairbanks", "Novak",      "Delacroix",  "Whitmore",
-      "Ashby",      "Kowalski",   "Renner",     "Galloway",  "Sutherland", "Marchetti",  "Holloway",
-      "Quinlan",    "Beaumont",   "Thornton",   "Vasquez",   "Ellery",     "Pemberton",
-      "Harwell & Brandt", "Morrow & Novak", "Ashby & Renner", "Takeda & Alcott", "Galloway & Quinlan",
-      "Thornton & Ellery", "Beaumont & Iversen", "Northgate Precision"};
+  static const std::vector<std::string> names = {"",  // names are numbered from 1
+                                                 "Harwell",
+                                                 "Brandt",
+                                                 "Okafor",
+                                                 "Lindqvist",
+                                                 "Morrow",
+                                                 "Castellano",
+                                                 "Pemberton",
+                                                 "Iversen",
+                                                 "Takeda",
+                                                 "Alcott",
+                                                 "Fairbanks",
+                                                 "Novak",
+                                                 "Delacroix",
+                                                 "Whitmore",
+                                                 "Ashby",
+                                                 "Kowalski",
+                                                 "Renner",
+                                                 "Galloway",
+                                                 "Sutherland",
+                                                 "Marchetti",
+                                                 "Holloway",
+                                                 "Quinlan",
+                                                 "Beaumont",
+                                                 "Thornton",
+                                                 "Vasquez",
+                                                 "Ellery",
+                                                 "Pemberton",
+                                                 "Harwell & Brandt",
+                                                 "Morrow & Novak",
+                                                 "Ashby & Renner",
+                                                 "Takeda & Alcott",
+                                                 "Galloway & Quinlan",
+                                                 "Thornton & Ellery",
+                                                 "Beaumont & Iversen",
+                                                 "Northgate Precision"};
   return names;
 }
 
 std::string NumberWord(int n) {
-  static const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight"};
+  static const char* const words[] = {"zero", "one", "two",   "three", "four",
+                                      "five", "six", "seven", "eight"};
   return n >= 0 && n <= 8 ? words[n] : std::to_string(n);
 }
 
@@ -88,19 +119,21 @@ Scenario MakeScenario(RandomSource& random, LimitKind kind) {
   } else {
     // Machined parts.
     static const char* const suffixes[] = {", Inc. ", " Industries ", " Manufacturing "};
-    static const char* const items[] = {"bolts",         "industrial belts", "copper wires",
-                                        "galvanised pipes", "steel handles", "castings",
-                                        "metal shafts",  "washers",          "steel bars"};
+    static const char* const items[] = {
+        "bolts",    "industrial belts", "copper wires", "galvanised pipes", "steel handles",
+        "castings", "metal shafts",     "washers",      "steel bars"};
     suffix = suffixes[Draw(random, 3)];
     s.itemsSampled = items[Draw(random, 9)];
     switch (Draw(random, 4)) {
       case 0: {
-        Dimension d = s.itemsSampled == "industrial belts" ? kDimensions[1] : kDimensions[Draw(random, 4)];
+        Dimension d =
+            s.itemsSampled == "industrial belts" ? kDimensions[1] : kDimensions[Draw(random, 4)];
         const float r1 = random.Rnd();
         const float r2 = random.Rnd();
         s.targetValue = static_cast<Single>(static_cast<int>(r2 * 3) + 1) /
                         static_cast<Single>(static_cast<int>(r1 * 3) + 1);
-        s.machine = Format(s.targetValue, "0.00") + (d.inches ? " inch " : " centimeter ") + "cutting machine";
+        s.machine = Format(s.targetValue, "0.00") + (d.inches ? " inch " : " centimeter ") +
+                    "cutting machine";
         s.measurement = DimensionMeasurement(d);
         break;
       }
@@ -153,17 +186,18 @@ Scenario MakeScenario(RandomSource& random, LimitKind kind) {
     }
   }
 
-  static const char* const inspectors[] = {"production manager", "operations manager", "quality control manager",
-                                           "quality control manager"};
+  static const char* const inspectors[] = {"production manager", "operations manager",
+                                           "quality control manager", "quality control manager"};
   s.inspectorTitle = inspectors[Draw(random, 4)];
   return s;
 }
 
 std::string ScenarioText(const Scenario& s, int sampleSize, int sampleCount) {
-  return s.firm + "has decided to use an x-chart " + s.limitClause + " to determine if their " + s.machine +
-         " is properly adjusted.  The " + s.inspectorTitle + " randomly samples " + NumberWord(sampleSize) + " " +
-         s.itemsSampled + " and measures " + s.measurement + ".  The sampling is repeated at " +
-         std::to_string(sampleCount) + " successively selected time periods.  The results are displayed below:";
+  return s.firm + "has decided to use an x-chart " + s.limitClause + " to determine if their " +
+         s.machine + " is properly adjusted.  The " + s.inspectorTitle + " randomly samples " +
+         NumberWord(sampleSize) + " " + s.itemsSampled + " and measures " + s.measurement +
+         ".  The sampling is repeated at " + std::to_string(sampleCount) +
+         " successively selected time periods.  The results are displayed below:";
 }
 
 }  // namespace controlchart::sigma

@@ -38,8 +38,8 @@ void PrintTallParenthesis(PageSurface& page, std::string_view bracket) {
   page.MoveTo(x + width, y);
 }
 
-void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailColour, const QColor& zColour,
-                      Single z, Single confidencePercent, double maxRight) {
+void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailColour,
+                      const QColor& zColour, Single z, Single confidencePercent, double maxRight) {
   if (maxRight <= 0) maxRight = page.Width();
   const double x0 = x * page.XF(), base = y * page.YF();
   const int steps = 480;
@@ -50,7 +50,8 @@ void DrawTwoTailRozur(PageSurface& page, double x, double y, const QColor& tailC
   };
   page.DrawWidth(2);
   for (int j = 0; j <= steps; ++j) {
-    if (j <= steps / 8 || j >= steps - steps / 8) page.Line(stepX(j), curveY(j) + 1, stepX(j), base, tailColour);
+    if (j <= steps / 8 || j >= steps - steps / 8)
+      page.Line(stepX(j), curveY(j) + 1, stepX(j), base, tailColour);
   }
   page.DrawWidth(1);
   for (int j = 1; j <= steps; ++j) page.Line(stepX(j - 1), curveY(j - 1), stepX(j), curveY(j));
@@ -203,7 +204,8 @@ void LimitComputation(PageSurface& page, const Problem& p, double axisBottom, bo
   PrintRedOnForm(page, Format(upper ? p.limits.upper : p.limits.lower, "0.00#"), true);
 }
 
-void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double axisBottom, double chartRight) {
+void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double axisBottom,
+                   double chartRight) {
   PageSurface& page = target.Page();
   const bool upper = step == 2;
   const bool fromTable = p.limitKind != LimitKind::Sigma;
@@ -235,7 +237,8 @@ void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double a
   page.Color(pagecolor::green);
   PrintMathSymbol(page, "z");
   page.Color(pagecolor::black);
-  page.PrintLine(fromTable ? " is the value from the standard normal table" : " is the value from the given problem");
+  page.PrintLine(fromTable ? " is the value from the standard normal table"
+                           : " is the value from the given problem");
   page.Tab(2);
   page.Print("and ");
   page.Color(pagecolor::navy);
@@ -257,10 +260,20 @@ void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double a
     page.Print(" = " + value);
     y += lineH * 1.5;
   };
-  valueLine([&] { page.Color(pagecolor::teal); PrintXDoubleBarSymbol(page); page.Color(pagecolor::black); },
-            Format(p.centerLine, "0.000"));
-  valueLine([&] { page.Color(pagecolor::green); PrintMathSymbol(page, "z"); page.Color(pagecolor::black); },
-            Format(p.zValue, "0.00##"));
+  valueLine(
+      [&] {
+        page.Color(pagecolor::teal);
+        PrintXDoubleBarSymbol(page);
+        page.Color(pagecolor::black);
+      },
+      Format(p.centerLine, "0.000"));
+  valueLine(
+      [&] {
+        page.Color(pagecolor::green);
+        PrintMathSymbol(page, "z");
+        page.Color(pagecolor::black);
+      },
+      Format(p.zValue, "0.00##"));
   page.MoveTo(equalsX, y - lineH / 2);
   page.Print(fromTable ? "(See Hint 3 for more details.)" : "");
   y += lineH;
@@ -275,8 +288,13 @@ void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double a
   page.Print(" = ");
   PrintMagentaOnForm(page, Format(p.sumOfSpreads / static_cast<Single>(p.sampleCount), "0.000"));
   y += lineH * 1.5;
-  valueLine([&] { page.Color(pagecolor::navy); PrintMathSymbol(page, "n"); page.Color(pagecolor::black); },
-            std::to_string(p.sampleSize));
+  valueLine(
+      [&] {
+        page.Color(pagecolor::navy);
+        PrintMathSymbol(page, "n");
+        page.Color(pagecolor::black);
+      },
+      std::to_string(p.sampleSize));
 
   LimitComputation(page, p, axisBottom, upper);
 }
@@ -308,8 +326,9 @@ void ProcessStateSolution(TutorPageTarget& target, const SessionEngine& engine) 
     PrintRaisedComma(page);
     page.PrintLine(" the process is deemed to be \"in control\".");
   } else if (mean3 == upper || mean3 == lower) {
-    PrintAt(page, 8, mean3 == upper ? "If the sample mean falls equal to the Upper Control Limit"
-                                    : "If the sample mean falls equal to the Lower Control Limit");
+    PrintAt(page, 8,
+            mean3 == upper ? "If the sample mean falls equal to the Upper Control Limit"
+                           : "If the sample mean falls equal to the Lower Control Limit");
     PrintRaisedComma(page);
     page.PrintLine(" the process is");
     PrintAt(page, 8, "deemed to be \"out of control\".");
@@ -346,13 +365,14 @@ void ProcessStateSolution(TutorPageTarget& target, const SessionEngine& engine) 
   PrintRedOnForm(page, Format(m, "#0.000#"));
   const std::string u = Format(p.limits.upper, "0.000"), l = Format(p.limits.lower, "0.000");
   if (mean3 < upper && mean3 > lower) {
-    page.PrintLine(" is less than " + u + " and is greater than " + l + " (i.e." + Format(m, "0.0###") +
-                   " falls within");
+    page.PrintLine(" is less than " + u + " and is greater than " + l + " (i.e." +
+                   Format(m, "0.0###") + " falls within");
     PrintAt(page, 8, "the Control Limits) the process is deemed to be ");
     PrintRedOnForm(page, "In Control");
     page.PrintLine(".");
   } else if (mean3 >= upper) {
-    page.Print(mean3 == upper ? " is equal to " + Format(p.limits.upper, "0.00#") : " is greater than " + u);
+    page.Print(mean3 == upper ? " is equal to " + Format(p.limits.upper, "0.00#")
+                              : " is greater than " + u);
     PrintRaisedComma(page);
     page.Print(" the Upper Control Limit");
     PrintRaisedComma(page);
@@ -361,7 +381,8 @@ void ProcessStateSolution(TutorPageTarget& target, const SessionEngine& engine) 
     PrintRedOnForm(page, "Out of Control");
     page.PrintLine(".");
   } else {
-    page.Print((mean3 == lower ? " is equal to " : " is less than ") + Format(p.limits.lower, "0.00#"));
+    page.Print((mean3 == lower ? " is equal to " : " is less than ") +
+               Format(p.limits.lower, "0.00#"));
     PrintRaisedComma(page);
     page.Print(" the Lower Control Limit");
     PrintRaisedComma(page);
@@ -374,7 +395,8 @@ void ProcessStateSolution(TutorPageTarget& target, const SessionEngine& engine) 
   // Every new sample so far, in red and joined, the latest ringed.
   for (int j = 1; j <= index; ++j) {
     const auto uj = static_cast<std::size_t>(j);
-    const Single previous = j == 1 && !p.statistics.empty() ? p.statistics.back() : extra.means[uj - 1];
+    const Single previous =
+        j == 1 && !p.statistics.empty() ? p.statistics.back() : extra.means[uj - 1];
     target.DrawChartSegment(k + j - 1, previous, k + j, extra.means[uj], pagecolor::red);
     target.PlotChartPoint(k + j, extra.means[uj], j == index, pagecolor::red);
   }
@@ -400,30 +422,36 @@ void TypeOneErrorSolution(PageSurface& page, const Problem& p) {
       PrintAt(page, 4, "");
       PrintMathSymbol(page, "a");
       page.PrintLine("-risk is the probability of making a Type I error.  Thus");
-      PrintAt(page, 4, "the probability that the production manager will conclude that the process is");
+      PrintAt(page, 4,
+              "the probability that the production manager will conclude that the process is");
       page.EndLine();
       PrintAt(page, 4, "\"out of control\" when it is actually \"in control\" is ");
       PrintRedOnForm(page, Format(p.typeOneErrorProbability, "0.00"));
       page.PrintLine(".");
       break;
     case LimitKind::Percentage:
-      PrintAt(page, 4, "The control limits were set so that " + NumberText(percent, "0.##") +
-                           "% of the sample means fall within them");
+      PrintAt(page, 4,
+              "The control limits were set so that " + NumberText(percent, "0.##") +
+                  "% of the sample means fall within them");
       page.EndLine();
-      PrintAt(page, 4, "when the process is \"in control\".  Thus " + risk +
-                           "% of the sample means fall outside the limits");
+      PrintAt(page, 4,
+              "when the process is \"in control\".  Thus " + risk +
+                  "% of the sample means fall outside the limits");
       page.EndLine();
       PrintAt(page, 4, "even though the process is \"in control\": the ");
       PrintMathSymbol(page, "a");
       page.PrintLine("-risk is " + Format(p.typeOneErrorProbability, "0.000") + ".");
-      PrintAt(page, 4, "So the probability of concluding \"out of control\" when the process is \"in control\" is ");
+      PrintAt(page, 4,
+              "So the probability of concluding \"out of control\" when the process is \"in "
+              "control\" is ");
       PrintRedOnForm(page, Format(p.typeOneErrorProbability, "0.000"));
       page.PrintLine(".");
       break;
     case LimitKind::Sigma: {
       const bool two = percent == 95.44f;
-      PrintAt(page, 4, std::string("The control limits lie ") + (two ? "2" : "3") +
-                           " standard deviations above and below the center line, so");
+      PrintAt(page, 4,
+              std::string("The control limits lie ") + (two ? "2" : "3") +
+                  " standard deviations above and below the center line, so");
       page.EndLine();
       PrintAt(page, 4, "");
       PrintMathSymbol(page, "z");
@@ -448,18 +476,28 @@ void TypeOneErrorSolution(PageSurface& page, const Problem& p) {
 
 }  // namespace
 
-void SigmaTutorPages::DrawStepSolution(TutorPageTarget& target, const SessionEngine& engine, int step) const {
+void SigmaTutorPages::DrawStepSolution(TutorPageTarget& target, const SessionEngine& engine,
+                                       int step) const {
   const Problem& p = engine.CurrentProblem();
   PageSurface& page = target.Page();
   SolutionAxes axes;
   SolutionAxesFor(step, page.FF(), axes);
   switch (step) {
-    case 1: CenterLineSolution(target, p); break;
+    case 1:
+      CenterLineSolution(target, p);
+      break;
     case 2:
-    case 3: LimitSolution(target, p, step, axes.yBottom * page.YF(), axes.xRight * page.XF()); break;
-    case 4: ProcessStateSolution(target, engine); break;
-    case 5: TypeOneErrorSolution(page, p); break;
-    default: break;
+    case 3:
+      LimitSolution(target, p, step, axes.yBottom * page.YF(), axes.xRight * page.XF());
+      break;
+    case 4:
+      ProcessStateSolution(target, engine);
+      break;
+    case 5:
+      TypeOneErrorSolution(page, p);
+      break;
+    default:
+      break;
   }
 }
 

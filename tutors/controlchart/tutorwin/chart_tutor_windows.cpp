@@ -32,8 +32,8 @@ void Park(forms::Form& form) {
 
 }  // namespace
 
-ChartTutorWindows::ChartTutorWindows(ui::ChartTutor& tutor, const TutorPages& pages, const DemoScript& demo,
-                                     const Problem& demoProblem)
+ChartTutorWindows::ChartTutorWindows(ui::ChartTutor& tutor, const TutorPages& pages,
+                                     const DemoScript& demo, const Problem& demoProblem)
     : tutor_(tutor), demoProblem_(demoProblem) {
   tutor_window_ = std::make_unique<TutorWindow>(tutor.Engine(), pages, *this);
   demo_window_ = std::make_unique<DemoWindow>(tutor.Engine(), demo, *this);
@@ -48,9 +48,15 @@ ChartTutorWindows::ChartTutorWindows(ui::ChartTutor& tutor, const TutorPages& pa
     DemoWindow& d = *demo_window_;
     if (!d.IsLoaded()) return;
     switch (d.State().DemoFocusButton) {
-      case 1: d.cmdprior.SetFocus(); break;
-      case 3: d.cmdend.SetFocus(); break;
-      default: d.cmdnext.SetFocus(); break;
+      case 1:
+        d.cmdprior.SetFocus();
+        break;
+      case 3:
+        d.cmdend.SetFocus();
+        break;
+      default:
+        d.cmdnext.SetFocus();
+        break;
     }
   };
 }
@@ -87,7 +93,12 @@ namespace {
 
 ui::ChartSurface SurfaceOf(ui::ChartTutor& tutor, forms::Form& surface, const ChartAxes& axes,
                            const Problem& problem) {
-  return ui::ChartSurface{surface, axes.vertical, axes.horizontal, axes.lines, axes.labels, problem,
+  return ui::ChartSurface{surface,
+                          axes.vertical,
+                          axes.horizontal,
+                          axes.lines,
+                          axes.labels,
+                          problem,
                           tutor.Profile().Axis(problem)};
 }
 
@@ -103,16 +114,17 @@ void ChartTutorWindows::ShowStepAnswer(forms::Form& surface, const ChartAxes& ax
   ui::ShowLimitAnswer(chart, step);
 }
 
-void ChartTutorWindows::PlotChartPoint(forms::Form& surface, const ChartAxes& axes, double period, double value,
-                                       bool ring, const QColor& fill) {
+void ChartTutorWindows::PlotChartPoint(forms::Form& surface, const ChartAxes& axes, double period,
+                                       double value, bool ring, const QColor& fill) {
   ui::ChartSurface chart = SurfaceOf(tutor_, surface, axes, tutor_.Engine().CurrentProblem());
   surface.FillStyle(0);
   surface.FillColor(ToColor(fill));
   ui::PlotChartPoint(chart, period, value, ring);
 }
 
-void ChartTutorWindows::DrawChartSegment(forms::Form& surface, const ChartAxes& axes, double period1,
-                                         double value1, double period2, double value2, const QColor& color) {
+void ChartTutorWindows::DrawChartSegment(forms::Form& surface, const ChartAxes& axes,
+                                         double period1, double value1, double period2,
+                                         double value2, const QColor& color) {
   ui::ChartSurface chart = SurfaceOf(tutor_, surface, axes, tutor_.Engine().CurrentProblem());
   const forms::Color kept = surface.ForeColor();
   surface.ForeColor(ToColor(color));
@@ -134,7 +146,13 @@ void ChartTutorWindows::ShowZTableWindow() {
 void ChartTutorWindows::DrawDemoChart(const DemoStaging& s) {
   ui::AnswerWindow& l = tutor_.limits();
   l.Cls();
-  ui::ChartSurface chart{l, l.Line1, l.Line2, l.line8, l.CenterLine, demoProblem_, tutor_.Profile().Axis(demoProblem_)};
+  ui::ChartSurface chart{l,
+                         l.Line1,
+                         l.Line2,
+                         l.line8,
+                         l.CenterLine,
+                         demoProblem_,
+                         tutor_.Profile().Axis(demoProblem_)};
   ui::DrawChartGrid(chart);
   if (s.limitLines) {
     const double values[] = {s.limitLines->center, s.limitLines->upper, s.limitLines->lower};
@@ -156,7 +174,8 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
   if (!s.stepNumber.empty()) m.Label1.Caption(s.stepNumber);
   if (!s.problemNumber.empty()) m.problem.Caption(s.problemNumber);
   if (s.indicators == IndicatorLook::Grey) {
-    for (forms::Label* label : {&m.Label1, &m.Label2, &m.problem, &m.lblproblem}) label->ForeColor(kGrey);
+    for (forms::Label* label : {&m.Label1, &m.Label2, &m.problem, &m.lblproblem})
+      label->ForeColor(kGrey);
   } else if (s.indicators == IndicatorLook::Red) {
     m.Label1.ForeColor(kRed);
     m.problem.ForeColor(kRed);
@@ -217,12 +236,14 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
     if (s.redrawChart) DrawDemoChart(s);
     if (s.extraPoint) {
       const Problem& p = demoProblem_;
-      ui::ChartSurface chart{l, l.Line1, l.Line2, l.line8, l.CenterLine, p, tutor_.Profile().Axis(p)};
+      ui::ChartSurface chart{
+          l, l.Line1, l.Line2, l.line8, l.CenterLine, p, tutor_.Profile().Axis(p)};
       l.ForeColor(forms::vbBlack);
       for (int i = 1; i < p.sampleCount; ++i)
         ui::DrawChartSegment(chart, i, p.statistics[static_cast<std::size_t>(i - 1)], i + 1,
                              p.statistics[static_cast<std::size_t>(i)]);
-      ui::DrawChartSegment(chart, p.sampleCount, p.statistics.back(), s.extraPoint->period, s.extraPoint->value);
+      ui::DrawChartSegment(chart, p.sampleCount, p.statistics.back(), s.extraPoint->period,
+                           s.extraPoint->value);
       l.FillStyle(0);
       l.FillColor(s.extraPoint->blue ? kBlue : kRed);
       ui::PlotChartPoint(chart, s.extraPoint->period, s.extraPoint->value, false);

@@ -48,8 +48,8 @@ class ChartTutorWindows final : public TutorWindowHost, public DemoStageHost {
   void FocusAfterTutorClose() override;
   void DrawChartGrid(forms::Form& surface, const ChartAxes& axes) override;
   void ShowStepAnswer(forms::Form& surface, const ChartAxes& axes, int step) override;
-  void PlotChartPoint(forms::Form& surface, const ChartAxes& axes, double period, double value, bool ring,
-                      const QColor& fill) override;
+  void PlotChartPoint(forms::Form& surface, const ChartAxes& axes, double period, double value,
+                      bool ring, const QColor& fill) override;
   void DrawChartSegment(forms::Form& surface, const ChartAxes& axes, double period1, double value1,
                         double period2, double value2, const QColor& color) override;
   void ShowZTableWindow() override;

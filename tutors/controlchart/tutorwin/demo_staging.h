@@ -56,21 +56,21 @@ struct DemoStaging {
   StagedWindow chartWindow = StagedWindow::Unchanged;
   std::optional<std::string> frameCaption;
   std::optional<bool> submitEnabled, tutorEnabled, endEnabled;
-  std::optional<bool> answerVisible;       // answer frame, box and "Answer:"
+  std::optional<bool> answerVisible;  // answer frame, box and "Answer:"
   std::string answerText;
-  bool answerRed = false;                  // answer text and "Answer:" red
-  double answerTopTwips = 800;             // the box and "Answer:" (the frame 30 above)
+  bool answerRed = false;       // answer text and "Answer:" red
+  double answerTopTwips = 800;  // the box and "Answer:" (the frame 30 above)
   std::optional<bool> questionVisible;
   std::string question;
-  std::optional<bool> observationsVisible; // labels 1..n, "Observations", "Sample mean"
+  std::optional<bool> observationsVisible;  // labels 1..n, "Observations", "Sample mean"
   std::vector<std::string> observations;
-  std::string sampleMean;                  // label 7
+  std::string sampleMean;                       // label 7
   std::optional<bool> stepFiveQuestionVisible;  // label 0
   std::string stepFiveQuestion;
-  std::optional<bool> optionsVisible;      // "In Control", "Out of Control", "Is the Process"
-  bool outOfControlSelected = false;       // and its text red
+  std::optional<bool> optionsVisible;  // "In Control", "Out of Control", "Is the Process"
+  bool outOfControlSelected = false;   // and its text red
   std::optional<bool> helpVisible;
-  bool redrawChart = false;                // the demonstration's chart afresh
+  bool redrawChart = false;  // the demonstration's chart afresh
   std::optional<DemoLimitLines> limitLines;
   std::optional<DemoExtraPoint> extraPoint;
   // The answer window's Submit, Tutor and End as the first timer rotates them

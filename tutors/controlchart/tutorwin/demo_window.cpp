@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/forms/types.h"
-#include "tutors/controlchart/tutorwin/window_frame.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
 
@@ -21,7 +21,6 @@ constexpr int kButtonsScreen = 5;
 constexpr int kWrongAnswerScreen = 6;
 
 }  // namespace
-
 
 DemoWindow::DemoWindow(SessionEngine& engine, const DemoScript& script, DemoStageHost& host)
     : forms::Form("demo"), engine_(engine), script_(script), host_(host) {

@@ -1,10 +1,10 @@
 #include "tutors/controlchart/tutorwin/inform_window.h"
 
 #include "platform/forms/types.h"
-#include "tutors/controlchart/tutorwin/window_frame.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
 

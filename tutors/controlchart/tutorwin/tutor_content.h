@@ -6,7 +6,6 @@
 // demonstration's buttons and timers); the content only draws and describes.
 
 #include <QColor>
-
 #include <string>
 
 namespace forms {

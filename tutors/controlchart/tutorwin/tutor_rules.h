@@ -46,7 +46,16 @@ PopupChoice PopupFor(int popupMenuGroup, SessionMode mode, int currentStep, int 
 
 // The lecture menu items and the page each one shows.
 enum class LectureItem {
-  mnu1, submnu2, mnu3, mnu4, submnu5, submnu6, treemenu, submnu7, submnu8, mnu9
+  mnu1,
+  submnu2,
+  mnu3,
+  mnu4,
+  submnu5,
+  submnu6,
+  treemenu,
+  submnu7,
+  submnu8,
+  mnu9
 };
 // The page a lecture item (with its array index, 1-based, for the arrays)
 // shows; 0 for an item that only opens a submenu (submnu6(4)).

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/forms/types.h"
-#include "tutors/controlchart/tutorwin/window_frame.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/tutorwin/inform_window.h"
+#include "tutors/controlchart/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
 
@@ -22,13 +22,19 @@ constexpr double kDesignLeft = 30000, kDesignTop = 270, kDesignHeight = 6855, kD
 
 bool TutorPages::SolutionAxesFor(int step, float fontFactor, SolutionAxes& axes) const {
   switch (step) {
-    case 1: axes = {40, 85, 230, 335}; return true;
-    case 2:
-    case 3: axes = {40, 115, 260, 335}; return true;
-    case 4:
-      axes = fontFactor == 1.05f ? SolutionAxes{155, 95, 260, 450} : SolutionAxes{155, 85, 250, 450};
+    case 1:
+      axes = {40, 85, 230, 335};
       return true;
-    default: return false;
+    case 2:
+    case 3:
+      axes = {40, 115, 260, 335};
+      return true;
+    case 4:
+      axes =
+          fontFactor == 1.05f ? SolutionAxes{155, 95, 260, 450} : SolutionAxes{155, 85, 250, 450};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -163,8 +169,8 @@ void TutorWindow::design() {
   item(submnu5.add(1), "&Definition", &mnu5);
   item(submnu5.add(2), "&Example", &mnu5);
   item(mnu6, "Co&ntrol Limits", &mnulecture);
-  const char* limitItems[] = {"&Definition", "&Graphical Representation", "&Formulas", "Z-Value", "&Solution",
-                              "&Plotting"};
+  const char* limitItems[] = {
+      "&Definition", "&Graphical Representation", "&Formulas", "Z-Value", "&Solution", "&Plotting"};
   for (int i = 1; i <= 6; ++i) item(submnu6.add(i), limitItems[i - 1], &mnu6);
   item(treemenu.add(1), "&Definition", &submnu6[4]);
   item(treemenu.add(2), "&Example", &submnu6[4]);
@@ -181,7 +187,8 @@ void TutorWindow::design() {
   item(mnu9, "Mean Chart:  &Application", &mnulecture);
 
   mnuhints.Caption("&Hints");
-  for (int i = 1; i <= 3; ++i) item(hintpages.add(i), "Page &" + std::to_string(i) + " of 3", &mnuhints);
+  for (int i = 1; i <= 3; ++i)
+    item(hintpages.add(i), "Page &" + std::to_string(i) + " of 3", &mnuhints);
   mnuerror.Caption("E&xplain Error");
   mnuerror.Visible(false);
   mnuanswer.Caption("&Solution");
@@ -227,7 +234,8 @@ int TutorWindow::HintCount() const { return engine_.Profile().HintCount(engine_.
 
 void TutorWindow::SetHintItems(int step) {
   const HintMenuItems items = HintItemsFor(engine_.Profile().HintCount(step));
-  for (int i = 1; i <= 3; ++i) hintpages[i].Caption(items.captions[static_cast<std::size_t>(i - 1)]);
+  for (int i = 1; i <= 3; ++i)
+    hintpages[i].Caption(items.captions[static_cast<std::size_t>(i - 1)]);
   hintpages[3].Visible(items.thirdVisible);
 }
 
@@ -289,10 +297,15 @@ void TutorWindow::ResetTutorPage() {
   page_.reset();
   for (forms::Control* c : Controls()) {
     switch (c->kind()) {
-      case forms::ControlKind::Menu: c->Enabled(true); break;
+      case forms::ControlKind::Menu:
+        c->Enabled(true);
+        break;
       case forms::ControlKind::CommandButton:
-      case forms::ControlKind::Timer: break;
-      default: c->Visible(false); break;
+      case forms::ControlKind::Timer:
+        break;
+      default:
+        c->Visible(false);
+        break;
     }
   }
   const int step = engine_.CurrentStep();
@@ -419,7 +432,8 @@ void TutorWindow::SolutionMenu() {
   const shell::ShellState& s = shell::state();
   TutorPages::SolutionAxes axes;
   if (pages_.SolutionAxesFor(step, s.FontFactor, axes)) {
-    ShowAxes(axes.x * s.XFactor, axes.yTop * s.YFactor, axes.yBottom * s.YFactor, axes.xRight * s.XFactor);
+    ShowAxes(axes.x * s.XFactor, axes.yTop * s.YFactor, axes.yBottom * s.YFactor,
+             axes.xRight * s.XFactor);
     DrawChartGrid();
     for (int answered = 1; answered <= step; ++answered) ShowStepAnswer(answered);
   }
@@ -462,15 +476,24 @@ PopupChoice TutorWindow::PopupNow(int button) const {
 
 forms::Menu* TutorWindow::PopupMenuFor(PopupChoice menu) {
   switch (menu) {
-    case PopupChoice::Lecture: return &mnulecture;
-    case PopupChoice::TypesOfCharts: return &mnu2;
-    case PopupChoice::CenterLine: return &mnu5;
-    case PopupChoice::ControlLimits: return &mnu6;
-    case PopupChoice::ZValue: return &submnu6[4];
-    case PopupChoice::Usage: return &mnu7;
-    case PopupChoice::TypeOneError: return &mnu8;
-    case PopupChoice::Hints: return &mnuhints;
-    case PopupChoice::None: return nullptr;
+    case PopupChoice::Lecture:
+      return &mnulecture;
+    case PopupChoice::TypesOfCharts:
+      return &mnu2;
+    case PopupChoice::CenterLine:
+      return &mnu5;
+    case PopupChoice::ControlLimits:
+      return &mnu6;
+    case PopupChoice::ZValue:
+      return &submnu6[4];
+    case PopupChoice::Usage:
+      return &mnu7;
+    case PopupChoice::TypeOneError:
+      return &mnu8;
+    case PopupChoice::Hints:
+      return &mnuhints;
+    case PopupChoice::None:
+      return nullptr;
   }
   return nullptr;
 }
@@ -531,7 +554,9 @@ void TutorWindow::SetCaption(const std::string& caption) { Caption(caption); }
 
 // ---------------------------------------------------------------- TutorPageHost
 
-void TutorWindow::SetBusyPointer(bool busy) { MousePointer(busy ? forms::vbHourglass : forms::vbDefault); }
+void TutorWindow::SetBusyPointer(bool busy) {
+  MousePointer(busy ? forms::vbHourglass : forms::vbDefault);
+}
 
 void TutorWindow::ShowPageButtons() {
   nexthint.Visible(false);
@@ -555,9 +580,15 @@ void TutorWindow::DisableMenuItem(const MenuItemRef& item) {
 void TutorWindow::ShowControl(PageControl which, int index, const ControlPlace& place) {
   forms::Control* c = nullptr;
   switch (which) {
-    case PageControl::ZValueInfoButton: c = &Command3D2; break;
-    case PageControl::InfoButton: c = Ibutn.element(index); break;
-    case PageControl::ExampleGrid: c = &Tutordata; break;
+    case PageControl::ZValueInfoButton:
+      c = &Command3D2;
+      break;
+    case PageControl::InfoButton:
+      c = Ibutn.element(index);
+      break;
+    case PageControl::ExampleGrid:
+      c = &Tutordata;
+      break;
   }
   if (!c) return;
   if (place.left) c->Left(*place.left);

@@ -36,7 +36,9 @@ AnswerWindow::AnswerWindow(ChartTutor& app) : forms::Form("limits"), app_(app) {
   cmdTutor.onClick = [this] { app_.OpenTutor(); };
   Endpract.onClick = [this] { app_.Engine().EndButton(); };
   cmdHelp.onClick = [this] { app_.ShowHelp(); };
-  option3d1.onClick = [this](int i) { app_.Engine().SelectOption(i <= 1 && option3d1[i].Value() ? i : -1); };
+  option3d1.onClick = [this](int i) {
+    app_.Engine().SelectOption(i <= 1 && option3d1[i].Value() ? i : -1);
+  };
 }
 
 void AnswerWindow::design() {
@@ -61,12 +63,11 @@ void AnswerWindow::design() {
   Line2.BorderWidth(2);
   DesignChartLines(line8, CenterLine);
 
-
   Frame3D1.Move(60, 3450, 5040, 1640);
   Frame3D1.Caption("Step 1");
   Frame3D1.font(forms::Font{"MS Sans Serif", 8.25, true});
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&question, &Label7, &Shape1, &solution, &Label5,
-                                                                 &Label6, &Label2, &Label3, &Label4})
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &question, &Label7, &Shape1, &solution, &Label5, &Label6, &Label2, &Label3, &Label4})
     c->setContainer(&Frame3D1);
   question.Move(120, 240, 4800, 480);
   question.WordWrap(true);
@@ -144,7 +145,8 @@ void AnswerWindow::loaded() {
   std::int16_t flag = 1;
   shell::ScaleForm(*this, flag);
   if (s.FontFactor == 1.6f) {
-    for (forms::Label* l : {&question, &Label7, &Label5, &Label6, &Label2, &Label3, &Label4}) l->FontSize(12);
+    for (forms::Label* l : {&question, &Label7, &Label5, &Label6, &Label2, &Label3, &Label4})
+      l->FontSize(12);
     for (int i = 0; i <= 7; ++i) Label1[i].FontSize(12);
     option3d1[0].FontSize(12);
     option3d1[1].FontSize(12);
@@ -247,10 +249,12 @@ void AnswerWindow::ShowStep(int step) {
     question.Caption(engine.Question());
     showExtraSample();
     FillColor(forms::RGB(255, 0, 0));
-    PlotChartPoint(chart, k + extra.index, extra.means[static_cast<std::size_t>(extra.index)], true);
+    PlotChartPoint(chart, k + extra.index, extra.means[static_cast<std::size_t>(extra.index)],
+                   true);
     FillColor(forms::RGB(0, 0, 255));
-    DrawChartSegment(chart, k + extra.index - 1, extra.means[static_cast<std::size_t>(extra.index - 1)],
-                     k + extra.index, extra.means[static_cast<std::size_t>(extra.index)]);
+    DrawChartSegment(chart, k + extra.index - 1,
+                     extra.means[static_cast<std::size_t>(extra.index - 1)], k + extra.index,
+                     extra.means[static_cast<std::size_t>(extra.index)]);
   } else if (step == 5) {
     hideStepFourControls();
     question.Visible(false);
@@ -290,9 +294,11 @@ void AnswerWindow::ShowAccepted(int step) {
     const int k = app_.Engine().CurrentProblem().sampleCount;
     ChartSurface chart = Chart();
     FillColor(forms::RGB(255, 0, 0));
-    PlotChartPoint(chart, k + extra.index, extra.means[static_cast<std::size_t>(extra.index)], false);
-    DrawChartSegment(chart, k + extra.index - 1, extra.means[static_cast<std::size_t>(extra.index - 1)],
-                     k + extra.index, extra.means[static_cast<std::size_t>(extra.index)]);
+    PlotChartPoint(chart, k + extra.index, extra.means[static_cast<std::size_t>(extra.index)],
+                   false);
+    DrawChartSegment(chart, k + extra.index - 1,
+                     extra.means[static_cast<std::size_t>(extra.index - 1)], k + extra.index,
+                     extra.means[static_cast<std::size_t>(extra.index)]);
   }
 }
 
@@ -314,7 +320,8 @@ void AnswerWindow::ShowAnswer(int step) {
       } else {
         Label5.Move(2800 * s.XFactor, 800 * s.YFactor);
         Label6.Move(3650 * s.XFactor, 800 * s.YFactor);
-        Label6.Caption(step == 2 ? Format(p.limits.upper, "#0.000") : Format(p.limits.lower, "##.000"));
+        Label6.Caption(step == 2 ? Format(p.limits.upper, "#0.000")
+                                 : Format(p.limits.lower, "##.000"));
       }
       Label5.Visible(true);
       Label6.Visible(true);
@@ -326,9 +333,12 @@ void AnswerWindow::ShowAnswer(int step) {
       option3d1[correct].ForeColor(forms::RGB(255, 0, 0));
       option3d1[correct].Value(true);
       FillColor(forms::RGB(255, 0, 0));
-      PlotChartPoint(chart, p.sampleCount + extra.index, extra.means[static_cast<std::size_t>(extra.index)], false);
-      DrawChartSegment(chart, p.sampleCount + extra.index - 1, extra.means[static_cast<std::size_t>(extra.index - 1)],
-                       p.sampleCount + extra.index, extra.means[static_cast<std::size_t>(extra.index)]);
+      PlotChartPoint(chart, p.sampleCount + extra.index,
+                     extra.means[static_cast<std::size_t>(extra.index)], false);
+      DrawChartSegment(chart, p.sampleCount + extra.index - 1,
+                       extra.means[static_cast<std::size_t>(extra.index - 1)],
+                       p.sampleCount + extra.index,
+                       extra.means[static_cast<std::size_t>(extra.index)]);
       break;
     }
     case 5:
@@ -361,14 +371,15 @@ void AnswerWindow::keyPressed(int& key) {
   SessionEngine& engine = app_.Engine();
   const int step = engine.CurrentStep();
   if (step == 4) return;
-  const KeyVerdict verdict =
-      FilterKey(step, solution.Text(), solution.SelStart(), solution.SelLength(), static_cast<char>(key));
+  const KeyVerdict verdict = FilterKey(step, solution.Text(), solution.SelStart(),
+                                       solution.SelLength(), static_cast<char>(key));
   if (verdict.action == KeyAction::Pass) return;
   key = 0;
   if (verdict.action == KeyAction::Paste) {
     const std::string clip = Trim(forms::Clipboard().GetText());
     forms::Clipboard().SetText(clip);
-    const EditResult r = PasteText(solution.Text(), solution.SelStart(), solution.SelLength(), clip);
+    const EditResult r =
+        PasteText(solution.Text(), solution.SelStart(), solution.SelLength(), clip);
     solution.Text(r.text);
     solution.SelStart(r.caret);
     return;

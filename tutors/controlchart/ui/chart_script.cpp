@@ -4,7 +4,6 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -47,7 +46,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
     const ScriptStep step = steps[k];
     auto self = shared_from_this();
     int pause = kStepPause;
-    if (step.verb == "wait" && !step.arguments.empty()) pause = std::atoi(step.arguments[0].c_str());
+    if (step.verb == "wait" && !step.arguments.empty())
+      pause = std::atoi(step.arguments[0].c_str());
     QTimer::singleShot(pause, [self, k] { self->run(k + 1); });
     perform(step);
   }
@@ -55,7 +55,9 @@ struct Runner : std::enable_shared_from_this<Runner> {
   void perform(const ScriptStep& step) {
     ChartTutor& a = *app;
     const std::string& v = step.verb;
-    auto arg = [&](std::size_t i) { return i < step.arguments.size() ? step.arguments[i] : std::string(); };
+    auto arg = [&](std::size_t i) {
+      return i < step.arguments.size() ? step.arguments[i] : std::string();
+    };
     if (v == "practice") {
       a.parentqty().mnupract.click();
     } else if (v == "certification") {
@@ -83,14 +85,15 @@ struct Runner : std::enable_shared_from_this<Runner> {
     } else if (v == "closedata") {
       a.frmdata().mnuclose.click();
     } else if (v == "select") {
-      a.Sample().data.SetSelection(std::atoi(arg(0).c_str()), std::atoi(arg(1).c_str()), std::atoi(arg(2).c_str()),
-                                   std::atoi(arg(3).c_str()));
+      a.Sample().data.SetSelection(std::atoi(arg(0).c_str()), std::atoi(arg(1).c_str()),
+                                   std::atoi(arg(2).c_str()), std::atoi(arg(3).c_str()));
     } else if (v == "mean") {
       a.parentqty().Command3D2.click();
     } else if (v == "closemean") {
       a.Average().mnuclose.click();
     } else if (v == "shot") {
-      if (!saveShot(a.parentqty(), arg(0))) std::fprintf(stderr, "chart script: cannot save %s\n", arg(0).c_str());
+      if (!saveShot(a.parentqty(), arg(0)))
+        std::fprintf(stderr, "chart script: cannot save %s\n", arg(0).c_str());
     } else if (v == "shotwindow") {
       forms::Form* f = windowNamed(a, arg(0));
       if (f == nullptr || !saveShot(*f, arg(1)))

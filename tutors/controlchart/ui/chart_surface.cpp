@@ -11,7 +11,8 @@ double ChartSurface::xOf(double period) const {
 
 double ChartSurface::yOf(double value) const { return ValueY(axisV.Y1(), axisV.Y2(), axis, value); }
 
-void DesignChartLines(forms::ControlArray<forms::Line>& lines, forms::ControlArray<forms::Label>& labels) {
+void DesignChartLines(forms::ControlArray<forms::Line>& lines,
+                      forms::ControlArray<forms::Label>& labels) {
   const char* names[3] = {"Center Line", "U C L", "L C L"};
   for (int i = 0; i < 3; ++i) {
     forms::Line& l = lines.add(i);
@@ -96,7 +97,8 @@ void PlotChartPoint(ChartSurface& chart, double period, double value, bool last)
   }
 }
 
-void DrawChartSegment(ChartSurface& chart, double period1, double value1, double period2, double value2) {
+void DrawChartSegment(ChartSurface& chart, double period1, double value1, double period2,
+                      double value2) {
   chart.form.Line(chart.xOf(period1), chart.yOf(value1), chart.xOf(period2), chart.yOf(value2));
 }
 

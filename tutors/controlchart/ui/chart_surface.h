@@ -22,10 +22,10 @@ inline constexpr forms::Color kGridColour = forms::RGB(192, 192, 192);
 // The controls of a window that make it a chart surface.
 struct ChartSurface {
   forms::Form& form;
-  forms::Line& axisV;                           // Line1: X1 the left edge, Y1 the top, Y2 the bottom
-  forms::Line& axisH;                           // Line2: X1 to X2 at the bottom
-  forms::ControlArray<forms::Line>& lines;      // line8 (0..2): centre, upper and lower limit
-  forms::ControlArray<forms::Label>& labels;    // CenterLine (0..2): "Center Line", "U C L", "L C L"
+  forms::Line& axisV;                         // Line1: X1 the left edge, Y1 the top, Y2 the bottom
+  forms::Line& axisH;                         // Line2: X1 to X2 at the bottom
+  forms::ControlArray<forms::Line>& lines;    // line8 (0..2): centre, upper and lower limit
+  forms::ControlArray<forms::Label>& labels;  // CenterLine (0..2): "Center Line", "U C L", "L C L"
   const Problem& problem;
   ValueAxis axis;
 
@@ -35,14 +35,16 @@ struct ChartSurface {
 
 // Design of a chart window's centre and limit lines (hidden, blue; the limits
 // dashed) and their labels "Center Line", "U C L", "L C L".
-void DesignChartLines(forms::ControlArray<forms::Line>& lines, forms::ControlArray<forms::Label>& labels);
+void DesignChartLines(forms::ControlArray<forms::Line>& lines,
+                      forms::ControlArray<forms::Label>& labels);
 
 // Frame, grid, axis values and the k sample statistics (light blue, no ring).
 void DrawChartGrid(ChartSurface& chart);
 // A point of radius 30 in the window's fill colour; `last` adds a ring.
 void PlotChartPoint(ChartSurface& chart, double period, double value, bool last);
 // A straight line between two points in the window's drawing colour.
-void DrawChartSegment(ChartSurface& chart, double period1, double value1, double period2, double value2);
+void DrawChartSegment(ChartSurface& chart, double period1, double value1, double period2,
+                      double value2);
 // Places line 1 (centre), 2 (upper) or 3 (lower) and its label at a value.
 void PlaceLimitLine(ChartSurface& chart, double value, int line);
 // The part of a step's answer every surface shows: for steps 1 to 3 the line

@@ -66,8 +66,9 @@ void MainWindow::design() {
     forms::SSCommand& button;
     double left;
   };
-  for (const Button& b : {Button{calculator, 0}, Button{calcHelpButn, 600}, Button{Command3D1, 1200},
-                          Button{Command3D2, 1800}, Button{Command3D3, 2400}}) {
+  for (const Button& b :
+       {Button{calculator, 0}, Button{calcHelpButn, 600}, Button{Command3D1, 1200},
+        Button{Command3D2, 1800}, Button{Command3D3, 2400}}) {
     b.button.setContainer(&Picture1);
     b.button.Move(b.left + 30, 30, 570, 630);
   }
@@ -85,8 +86,9 @@ void MainWindow::design() {
     f.Visible(false);
   };
   // A transparent label in a frame.
-  auto label = [&](forms::Label& l, forms::SSFrame& in, double left, double top, double width, double height,
-                   const forms::Font& font, const char* caption, forms::Color colour) {
+  auto label = [&](forms::Label& l, forms::SSFrame& in, double left, double top, double width,
+                   double height, const forms::Font& font, const char* caption,
+                   forms::Color colour) {
     l.setContainer(&in);
     l.Move(left, top, width, height);
     l.font(font);
@@ -117,12 +119,13 @@ void MainWindow::design() {
     const char* caption;
     const char* shortcut;
   };
-  for (const Item& i : {Item{mnucalc, "Ca&lculator", "Ctrl+L"}, Item{mnusep1, "-", ""},
-                        Item{mnuresize, "&Resize Data", "Ctrl+R"}, Item{mnufacts, "&z--Table", "Ctrl+Z"},
-                        Item{mnumean, "&Mean X", "Ctrl+M"}, Item{mnusep2, "-", ""},
-                        Item{mnuprint, "&Print Certificate", "Ctrl+P"},
-                        Item{mnucertseries, "C&ertification Series", "Ctrl+E"}, Item{mnusep3, "-", ""},
-                        Item{mnuabout, "&About Module", "Ctrl+A"}, Item{mnutoolbar, "&Toolbar", ""}}) {
+  for (const Item& i :
+       {Item{mnucalc, "Ca&lculator", "Ctrl+L"}, Item{mnusep1, "-", ""},
+        Item{mnuresize, "&Resize Data", "Ctrl+R"}, Item{mnufacts, "&z--Table", "Ctrl+Z"},
+        Item{mnumean, "&Mean X", "Ctrl+M"}, Item{mnusep2, "-", ""},
+        Item{mnuprint, "&Print Certificate", "Ctrl+P"},
+        Item{mnucertseries, "C&ertification Series", "Ctrl+E"}, Item{mnusep3, "-", ""},
+        Item{mnuabout, "&About Module", "Ctrl+A"}, Item{mnutoolbar, "&Toolbar", ""}}) {
     i.item.setParentMenu(&mnuopt);
     i.item.Caption(i.caption);
     i.item.Shortcut(i.shortcut);

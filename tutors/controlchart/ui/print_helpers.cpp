@@ -61,7 +61,8 @@ class SymbolScope {
 
 }  // namespace
 
-void PrintColouredOnForm(forms::Form& form, const std::string& text, forms::Color colour, bool endLine) {
+void PrintColouredOnForm(forms::Form& form, const std::string& text, forms::Color colour,
+                         bool endLine) {
   printColoured(form, text, colour, endLine);
 }
 void PrintRedOnForm(forms::Form& form, const std::string& text, bool endLine) {
@@ -152,7 +153,8 @@ void PrintMathSymbol(forms::Form& form, const std::string& key) {
   }
 }
 
-void PrintStackedFraction(forms::Form& form, const std::string& numerator, const std::string& denominator) {
+void PrintStackedFraction(forms::Form& form, const std::string& numerator,
+                          const std::string& denominator) {
   const shell::ShellState& s = shell::state();
   const int mode = form.ScaleMode();
   form.ScaleMode(forms::vbPixels);
@@ -197,8 +199,10 @@ void DrawArrowHead(double x1, double y1, double x2, double y2, forms::Form& form
   }
   const double theta = std::atan((y2 - y1) / (x2 - x1));
   const double length = 10 / std::cos(a);
-  const double d1x = std::round(length * std::cos(theta + a)), d1y = std::round(length * std::sin(theta + a));
-  const double d2x = std::round(length * std::cos(theta - a)), d2y = std::round(length * std::sin(theta - a));
+  const double d1x = std::round(length * std::cos(theta + a)),
+               d1y = std::round(length * std::sin(theta + a));
+  const double d2x = std::round(length * std::cos(theta - a)),
+               d2y = std::round(length * std::sin(theta - a));
   const double sign = x2 > x1 ? -1 : 1;
   form.Line(x2, y2, x2 + sign * d1x, y2 + sign * d1y, c);
   form.Line(x2, y2, x2 + sign * d2x, y2 + sign * d2y, c);

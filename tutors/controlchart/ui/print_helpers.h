@@ -11,7 +11,7 @@
 namespace forms {
 class Form;
 class PictureBox;
-}
+}  // namespace forms
 
 namespace controlchart::ui {
 
@@ -28,7 +28,8 @@ void PrintRedOnForm(forms::Form& form, const std::string& text, bool endLine = f
 void PrintGreenOnForm(forms::Form& form, const std::string& text, bool endLine = false);
 void PrintBlueOnForm(forms::Form& form, const std::string& text, bool endLine = false);
 void PrintMagentaOnForm(forms::Form& form, const std::string& text, bool endLine = false);
-void PrintColouredOnForm(forms::Form& form, const std::string& text, forms::Color colour, bool endLine = false);
+void PrintColouredOnForm(forms::Form& form, const std::string& text, forms::Color colour,
+                         bool endLine = false);
 void PrintRedOnPicture(forms::PictureBox& box, const std::string& text, bool endLine = false);
 void PrintBlueOnPicture(forms::PictureBox& box, const std::string& text, bool endLine = false);
 
@@ -43,7 +44,8 @@ void PrintXBarSymbol(forms::Form& form);
 // "s" (s-bar), "R" (R-bar), "z", "n", "a" (alpha), "b" (beta), "=" (approximately equal).
 void PrintMathSymbol(forms::Form& form, const std::string& key);
 // A fraction on a rule; the position ends at the right end of the rule.
-void PrintStackedFraction(forms::Form& form, const std::string& numerator, const std::string& denominator);
+void PrintStackedFraction(forms::Form& form, const std::string& numerator,
+                          const std::string& denominator);
 // Two strokes at (x2, y2) of a line coming from (x1, y1), in a palette colour.
 void DrawArrowHead(double x1, double y1, double x2, double y2, forms::Form& form, int colour);
 

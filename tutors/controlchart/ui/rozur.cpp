@@ -17,9 +17,9 @@
 namespace controlchart::ui {
 namespace {
 
-using DisplayNDRozurFn = std::int32_t (*)(void*, void*, std::int32_t, std::int32_t, float, float, std::uint32_t,
-                                          std::uint32_t, std::uint32_t, std::int32_t, std::int32_t, const char*,
-                                          const char*, const char*);
+using DisplayNDRozurFn = std::int32_t (*)(void*, void*, std::int32_t, std::int32_t, float, float,
+                                          std::uint32_t, std::uint32_t, std::uint32_t, std::int32_t,
+                                          std::int32_t, const char*, const char*, const char*);
 
 // The curve library, loaded on first use and kept; nullptr when it is missing
 // (reported once through the log).
@@ -74,7 +74,8 @@ class Labeller {
     const forms::Color oldFill = form_.FillColor();
     form_.FillStyle(0);
     form_.FillColor(forms::vbBlack);
-    for (int i = 0; i <= 8; ++i) form_.Circle(s_.originX + i * s_.axisWidth / 8.0, y, 1, forms::vbBlack);
+    for (int i = 0; i <= 8; ++i)
+      form_.Circle(s_.originX + i * s_.axisWidth / 8.0, y, 1, forms::vbBlack);
     form_.FillStyle(oldStyle);
     form_.FillColor(oldFill);
   }
@@ -95,7 +96,8 @@ class Labeller {
     const double w1 = form_.TextWidth(t1);
     const double left1 = pos(z1) - w1 / 2;
     printAt(t1, left1, top, forms::vbRed);
-    span1_ = {static_cast<int>(std::lround(left1 - wx() / 2)), static_cast<int>(std::lround(left1 + w1 + wx() / 2))};
+    span1_ = {static_cast<int>(std::lround(left1 - wx() / 2)),
+              static_cast<int>(std::lround(left1 + w1 + wx() / 2))};
     span2_ = span1_;
     if (z2 == z1) return;
     const std::string t2 = RozurBoundText(z2);
@@ -104,11 +106,13 @@ class Labeller {
     double top2 = top;
     if (left2 - wx() <= span1_.end - wx()) top2 += 0.75 * hx();
     printAt(t2, left2, top2, forms::vbRed);
-    span2_ = {static_cast<int>(std::lround(left2 - wx())), static_cast<int>(std::lround(left2 + w2 + wx()))};
+    span2_ = {static_cast<int>(std::lround(left2 - wx())),
+              static_cast<int>(std::lround(left2 + w2 + wx()))};
   }
 
   bool freeAt(double start, double width) const {
-    return LabelSpanIsFree(span1_.start, span1_.end, span2_.start, span2_.end, static_cast<int>(std::lround(start)),
+    return LabelSpanIsFree(span1_.start, span1_.end, span2_.start, span2_.end,
+                           static_cast<int>(std::lround(start)),
                            static_cast<int>(std::lround(width)));
   }
 
@@ -123,7 +127,8 @@ class Labeller {
       const std::string minusInfinity = std::string("-") + static_cast<char>(0xA5);
       printAt(minusInfinity, s_.originX - form_.TextWidth(minusInfinity), top, forms::vbBlack);
       const double tickX = s_.originX + s_.axisWidth;
-      printAt(std::string(1, static_cast<char>(0xA5)), tickX + form_.TextWidth("X"), top, forms::vbBlack);
+      printAt(std::string(1, static_cast<char>(0xA5)), tickX + form_.TextWidth("X"), top,
+              forms::vbBlack);
       form_.FontName("MS Sans Serif");
       form_.FontSize(8.25f);
       const double w = form_.TextWidth("0");
@@ -155,7 +160,8 @@ class Labeller {
     const double f = s_.axisCentre, g = s_.axisEnd;
     auto marked = [&](float z) {
       const double a = std::fabs(z);
-      return a != std::fabs(f) && a != std::fabs(g) && std::fabs(std::round(z * 10000.0) / 10000.0) != std::fabs(2 * f - g);
+      return a != std::fabs(f) && a != std::fabs(g) &&
+             std::fabs(std::round(z * 10000.0) / 10000.0) != std::fabs(2 * f - g);
     };
     const double lineLength = 20 * sh.YFactor;
     bool first = true;
@@ -172,7 +178,9 @@ class Labeller {
       double top = s_.originY + lineLength;
       if (!isFirst && left - wx() <= firstSpan.end - wx()) top += 0.75 * hx();
       printAt("?", left, top, forms::vbRed);
-      if (isFirst) firstSpan = {static_cast<int>(std::lround(left - wx())), static_cast<int>(std::lround(left + w + wx()))};
+      if (isFirst)
+        firstSpan = {static_cast<int>(std::lround(left - wx())),
+                     static_cast<int>(std::lround(left + w + wx()))};
     }
   }
 
@@ -194,7 +202,8 @@ class Labeller {
       if (small && i % 2 != 0) continue;
       const double v = 2 * f - g + (g - f) * i / 4.0;
       const std::string text = axisValueText(v);
-      printAt(text, s_.originX + i * s_.axisWidth / 8.0 - form_.TextWidth(text) / 2, top, forms::vbBlack);
+      printAt(text, s_.originX + i * s_.axisWidth / 8.0 - form_.TextWidth(text) / 2, top,
+              forms::vbBlack);
     }
   }
 
@@ -217,9 +226,9 @@ int& rozurQueryMarks() {
 }
 
 void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, float heightFactor,
-                     const RozurColours& colours, float axisCentre, float axisEnd, float z1, float z2,
-                     const std::string& leftLabel, const std::string& middleLabel, const std::string& rightLabel,
-                     const AreaRule& rule) {
+                     const RozurColours& colours, float axisCentre, float axisEnd, float z1,
+                     float z2, const std::string& leftLabel, const std::string& middleLabel,
+                     const std::string& rightLabel, const AreaRule& rule) {
   const int savedScale = form.ScaleMode();
   const std::string savedFontName = form.FontName();
   const float savedFontSize = std::round(form.FontSize());
@@ -254,13 +263,15 @@ void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, f
     st.originX = static_cast<int>(std::lround(x));
     st.originY = static_cast<int>(std::lround(y));
   } else {
-    forms::MsgBox("This verson supports scale mode only in Twips and Pixels, please avoid other scale modes.",
-                  forms::vbOKOnly, "Sorry!");
+    forms::MsgBox(
+        "This verson supports scale mode only in Twips and Pixels, please avoid other scale modes.",
+        forms::vbOKOnly, "Sorry!");
     restore();
     return;
   }
 
-  const RozurArguments args = PrepareRozur(axisCentre, axisEnd, z1, z2, leftLabel, middleLabel, rightLabel, rule);
+  const RozurArguments args =
+      PrepareRozur(axisCentre, axisEnd, z1, z2, leftLabel, middleLabel, rightLabel, rule);
   if (!args.valid) {
     forms::MsgBox("Improper Parameter passing to\rNormal Distribution Rozur.", forms::vbOKOnly);
     restore();
@@ -269,9 +280,10 @@ void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, f
 
   st.axisWidth = 0;
   if (DisplayNDRozurFn display = curveRoutine()) {
-    st.axisWidth = display(form.window(), form.canvas(), st.originX, st.originY, widthFactor, heightFactor,
-                           colours.left, colours.middle, colours.right, args.leftPosition, args.rightPosition,
-                           args.leftLabel.c_str(), args.middleLabel.c_str(), args.rightLabel.c_str());
+    st.axisWidth =
+        display(form.window(), form.canvas(), st.originX, st.originY, widthFactor, heightFactor,
+                colours.left, colours.middle, colours.right, args.leftPosition, args.rightPosition,
+                args.leftLabel.c_str(), args.middleLabel.c_str(), args.rightLabel.c_str());
   }
 
   if (widthFactor < 1) {

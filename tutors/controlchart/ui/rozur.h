@@ -34,8 +34,8 @@ struct RozurColours {
 // The surface's scale mode, font and fill style come back as they were (the
 // font size rounded to a whole number).
 void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, float heightFactor,
-                     const RozurColours& colours, float axisCentre, float axisEnd, float z1, float z2,
-                     const std::string& leftLabel, const std::string& middleLabel, const std::string& rightLabel,
-                     const AreaRule& rule = {});
+                     const RozurColours& colours, float axisCentre, float axisEnd, float z1,
+                     float z2, const std::string& leftLabel, const std::string& middleLabel,
+                     const std::string& rightLabel, const AreaRule& rule = {});
 
 }  // namespace controlchart::ui

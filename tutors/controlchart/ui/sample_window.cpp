@@ -94,7 +94,8 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   const shell::ShellState& s = shell::state();
   const int n = problem.sampleSize, k = problem.sampleCount;
   // The statistic columns of the previous problem back to black.
-  if (sampleSize > 0) data.SetCellColors(-1, -1, forms::Spread::kNoCellColor, forms::Spread::kNoCellColor);
+  if (sampleSize > 0)
+    data.SetCellColors(-1, -1, forms::Spread::kNoCellColor, forms::Spread::kNoCellColor);
   sampleSize = n;
   data.ReDraw(false);
   data.ClearSelection();
@@ -106,7 +107,8 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   forms::Font cellFont{"MS Sans Serif", fontSize, false};
   data.SetCellFont(-1, -1, cellFont);
   const std::vector<std::string>& headings = problem.grid.headings;
-  for (std::size_t c = 0; c < headings.size(); ++c) data.SetText(static_cast<int>(c), 0, headings[c]);
+  for (std::size_t c = 0; c < headings.size(); ++c)
+    data.SetText(static_cast<int>(c), 0, headings[c]);
   if (s.FontFactor == 1.25f || s.FontFactor == 1.6f) {
     const forms::Font small{"MS Sans Serif", 7, false};
     data.SetCellFont(0, 0, small);
@@ -115,7 +117,8 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   }
   for (std::size_t r = 0; r < problem.grid.rows.size(); ++r) {
     const std::vector<std::string>& row = problem.grid.rows[r];
-    for (std::size_t c = 0; c < row.size(); ++c) data.SetText(static_cast<int>(c), static_cast<int>(r + 1), row[c]);
+    for (std::size_t c = 0; c < row.size(); ++c)
+      data.SetText(static_cast<int>(c), static_cast<int>(r + 1), row[c]);
   }
   // Columns wide enough for their values; headings wrap onto three lines.
   // What does not fit scrolls, or shows whole after "&Resize Data".
@@ -125,8 +128,10 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   data.ColWidth(n + 2, 10.5);
   data.HeadingWordWrap(true);
   data.RowHeight(0, 3.6 * fontSize);
-  for (int r = 1; r <= k; ++r) data.SetCellColors(n + 1, r, forms::Spread::kNoCellColor, forms::RGB(0, 0, 255));
-  for (int r = 1; r <= k; ++r) data.SetCellColors(n + 2, r, forms::Spread::kNoCellColor, forms::RGB(255, 0, 0));
+  for (int r = 1; r <= k; ++r)
+    data.SetCellColors(n + 1, r, forms::Spread::kNoCellColor, forms::RGB(0, 0, 255));
+  for (int r = 1; r <= k; ++r)
+    data.SetCellColors(n + 2, r, forms::Spread::kNoCellColor, forms::RGB(255, 0, 0));
   data.SetCellFont(n + 1, -1, forms::Font{"MS Sans Serif", fontSize, true});
   if (s.FontFactor == 1.25f || s.FontFactor == 1.6f)
     data.SetCellFont(n + 1, 0, forms::Font{"MS Sans Serif", 7, true});
@@ -148,8 +153,8 @@ void SampleWindow::LayOutScenarioText() {
   Picture1.Width(pictureWidth);
   double lineWidth = pictureWidth;
   if (s.FontFactor == 1.28f || s.FontFactor == 1.05f) lineWidth -= Picture1.TextWidth("X");
-  const ScenarioLayout layout =
-      controlchart::LayOutScenarioText(text, lineWidth, [this](std::string_view t) { return Picture1.TextWidth(std::string(t)); });
+  const ScenarioLayout layout = controlchart::LayOutScenarioText(
+      text, lineWidth, [this](std::string_view t) { return Picture1.TextWidth(std::string(t)); });
   if (layout.skipped) return;
   const double lineHeight = Picture1.TextHeight("a");
   // The picture holds every laid-out line (the text's width over the line
@@ -161,7 +166,8 @@ void SampleWindow::LayOutScenarioText() {
   Picture1.Top(Label1.Height() + 70);
   Picture1.Height(height);
   data.Top(Label1.Height() + height + 100 * s.YFactor);
-  if (ScaleHeight() > height + 500) data.Height(std::max(300.0, ScaleHeight() - height - Label1.Height() - 200));
+  if (ScaleHeight() > height + 500)
+    data.Height(std::max(300.0, ScaleHeight() - height - Label1.Height() - 200));
   data.Width(std::max(300.0, ScaleWidth() - 100));
   Picture1.Cls();
   Picture1.CurrentX(0);

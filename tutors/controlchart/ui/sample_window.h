@@ -23,7 +23,7 @@ class SampleWindow : public forms::Form {
   forms::PictureBox Picture1{*this, "Picture1"};  // the scenario text
   forms::Label Label2{*this, "Label2"};           // the scenario text, one line (measures it)
   forms::Spread data{*this, "data"};
-  forms::Label Label1{*this, "Label1"};           // " &Resize"
+  forms::Label Label1{*this, "Label1"};  // " &Resize"
   forms::Line Line1{*this, "Line1"};
 
   // Fills the grid and the scenario of a problem (NewProblem's part of this window).

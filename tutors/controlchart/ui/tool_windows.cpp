@@ -42,9 +42,11 @@ void centre(forms::Form& form) {
   const shell::ShellState& s = shell::state();
   forms::Form* main = s.mainWindow;
   if (s.FactorSnapped != 0 && main != nullptr)
-    form.Move(main->Left() + (main->Width() - form.Width()) / 2, main->Top() + (main->Height() - form.Height()) / 2);
+    form.Move(main->Left() + (main->Width() - form.Width()) / 2,
+              main->Top() + (main->Height() - form.Height()) / 2);
   else
-    form.Move((forms::Screen().Width() - form.Width()) / 2, (forms::Screen().Height() - form.Height()) / 2);
+    form.Move((forms::Screen().Width() - form.Width()) / 2,
+              (forms::Screen().Height() - form.Height()) / 2);
 }
 
 }  // namespace
@@ -67,7 +69,8 @@ AverageWindow::AverageWindow(ChartTutor& app) : forms::Form("Average"), app_(app
 }
 
 void AverageWindow::design() {
-  designToolWindow(*this, app_.Profile().Settings().title, forms::Font{"MS Sans Serif", 8.25, true});
+  designToolWindow(*this, app_.Profile().Settings().title,
+                   forms::Font{"MS Sans Serif", 8.25, true});
   Move(30000, 1500, 6720, 3000);
   mnuedit.Caption("&Edit");
   mnucopy.setParentMenu(&mnuedit);
@@ -82,9 +85,10 @@ void AverageWindow::design() {
 
 void AverageWindow::ShowResult(Single value) {
   Cls();
-  const std::vector<std::string> note = {":  To copy the value to the answer box:",
-                                         "1.  Select Copy from the Edit menu (or press Ctrl + C on the", "keyboard).",
-                                         "2.  To paste the value press Ctrl + V."};
+  const std::vector<std::string> note = {
+      ":  To copy the value to the answer box:",
+      "1.  Select Copy from the Edit menu (or press Ctrl + C on the", "keyboard).",
+      "2.  To paste the value press Ctrl + V."};
   const std::string first = "The average of the selected cells is " + Format(value, "0.000") + ".";
   double widest = TextWidth(first);
   for (const std::string& line : note) widest = std::max(widest, TextWidth(line));
@@ -196,7 +200,8 @@ void DataWindow::drawAnswers() {
   };
   if (lastStep >= 1) line("Center Line = ", Format(p.centerLine, "0.000"));
   if (lastStep >= 2) line("Upper Control Limit = ", Format(p.limits.upper, "0.000"));
-  if (lastStep >= 3) line("Lower Control Limit = ", p.limits.lower == 0 ? "0" : Format(p.limits.lower, "0.000"));
+  if (lastStep >= 3)
+    line("Lower Control Limit = ", p.limits.lower == 0 ? "0" : Format(p.limits.lower, "0.000"));
   if (decided > 0) {
     Print();
     CurrentX(x);

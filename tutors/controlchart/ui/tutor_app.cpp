@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-
 #include <cstring>
 
 #include "platform/forms/app.h"
@@ -28,7 +27,9 @@
 namespace controlchart::ui {
 namespace {
 
-bool running(SessionMode mode) { return mode == SessionMode::Practice || mode == SessionMode::Certification; }
+bool running(SessionMode mode) {
+  return mode == SessionMode::Practice || mode == SessionMode::Certification;
+}
 
 template <std::size_t N>
 void copyBuffer(std::array<char, N>& to, const char (&from)[N]) {
@@ -37,8 +38,8 @@ void copyBuffer(std::array<char, N>& to, const char (&from)[N]) {
 
 }  // namespace
 
-ChartTutor::ChartTutor(const ChartProfile& profile, const TutorContent& content, RandomSource& random,
-                       CertificateLibrary* library)
+ChartTutor::ChartTutor(const ChartProfile& profile, const TutorContent& content,
+                       RandomSource& random, CertificateLibrary* library)
     : profile_(profile), content_(content), random_(random), library_(library) {
   main_ = std::make_unique<MainWindow>(*this);
   sample_ = std::make_unique<SampleWindow>(*this);
@@ -59,9 +60,9 @@ ChartTutor::ChartTutor(const ChartProfile& profile, const TutorContent& content,
 }
 
 ChartTutor::~ChartTutor() {
-  for (forms::Form* f : std::initializer_list<forms::Form*>{&shell::wrongbox(), factors_.get(), table_.get(),
-                                                            help_.get(), data_.get(), average_.get(), limits_.get(),
-                                                            sample_.get(), main_.get()})
+  for (forms::Form* f : std::initializer_list<forms::Form*>{
+           &shell::wrongbox(), factors_.get(), table_.get(), help_.get(), data_.get(),
+           average_.get(), limits_.get(), sample_.get(), main_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
 }
 
@@ -101,7 +102,8 @@ void ChartTutor::StartWithStudent(const StudentDetails& student, bool splash) {
   // The certificate calls name the main window as their owner.
   if (ledger_ != nullptr) ledger_->SetMainWindow(win32::WindowFromWidget(main_->window()));
   loadToolbarPictures();
-  for (forms::Menu* m : {&main_->mnudemo, &main_->mnupract, &main_->mnucertify, &main_->mnuopt, &main_->mnuquit})
+  for (forms::Menu* m :
+       {&main_->mnudemo, &main_->mnupract, &main_->mnucertify, &main_->mnuopt, &main_->mnuquit})
     m->Enabled(false);
   if (splash) {
     shell::CopyrightSplash& c = shell::copyright();
@@ -375,7 +377,9 @@ Reply ChartTutor::Show(const Message& message) {
   }
 }
 
-void ChartTutor::Busy(bool on) { forms::Screen().MousePointer(on ? forms::vbHourglass : forms::vbDefault); }
+void ChartTutor::Busy(bool on) {
+  forms::Screen().MousePointer(on ? forms::vbHourglass : forms::vbDefault);
+}
 
 // ---------------------------------------------------------------- commands
 
@@ -399,8 +403,8 @@ void ChartTutor::Calculator() {
   FocusAnswer();
   ToolbarClicked();
   if (!shell::calculator().ShowCalculator())
-    forms::MsgBox("Calculator application not found at the path " + shell::GetWindowsDir(), forms::vbExclamation,
-                  profile_.Settings().title);
+    forms::MsgBox("Calculator application not found at the path " + shell::GetWindowsDir(),
+                  forms::vbExclamation, profile_.Settings().title);
 }
 
 void ChartTutor::ResizeData() {
@@ -448,8 +452,9 @@ void ChartTutor::MeanTool() {
     a.ShowResult(meanToolResult_);
     a.Show(forms::vbModal, main_.get());
   } else {
-    forms::MsgBox("Please select a block of cells and then click to get the average of the selected cells.",
-                  forms::vbOKOnly, title);
+    forms::MsgBox(
+        "Please select a block of cells and then click to get the average of the selected cells.",
+        forms::vbOKOnly, title);
   }
   engine_->EnableControls();
   grid.ClearSelection();
@@ -474,7 +479,8 @@ void ChartTutor::About() {
 }
 
 void ChartTutor::ToolbarClicked() {
-  if (engine_->Mode() == SessionMode::Demonstration && hooks.focusDemonstration) hooks.focusDemonstration();
+  if (engine_->Mode() == SessionMode::Demonstration && hooks.focusDemonstration)
+    hooks.focusDemonstration();
 }
 
 bool ChartTutor::ConfirmQuit() {
@@ -503,7 +509,8 @@ void ChartTutor::ShowHelp() {
   h.Load();
   const shell::ShellState& s = shell::state();
   if (s.FactorSnapped != 0)
-    h.Move(main_->Left() + (main_->Width() - h.Width()) / 2, main_->Top() + (main_->Height() - h.Height()) / 2);
+    h.Move(main_->Left() + (main_->Width() - h.Width()) / 2,
+           main_->Top() + (main_->Height() - h.Height()) / 2);
   else
     h.Move((forms::Screen().Width() - h.Width()) / 2, (forms::Screen().Height() - h.Height()) / 2);
   h.Show(forms::vbModal, main_.get());
@@ -512,8 +519,9 @@ void ChartTutor::ShowHelp() {
 
 void ChartTutor::InputMessage(controlchart::InputMessage message) {
   engine_->DisableControls();
-  forms::MsgBox(InputMessageText(message), forms::vbExclamation,
-                message == InputMessage::SecondPoint ? kSecondPointTitle : profile_.Settings().title);
+  forms::MsgBox(
+      InputMessageText(message), forms::vbExclamation,
+      message == InputMessage::SecondPoint ? kSecondPointTitle : profile_.Settings().title);
   engine_->EnableControls();
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/forms/app.h"
-
 #include "shell/state.h"
 #include "tutors/controlchart/ui/print_helpers.h"
 #include "tutors/controlchart/ui/rozur.h"
@@ -99,9 +98,12 @@ void ZTableWindow::ShowTableHelp() {
     return;
   }
   const double left = TextWidth("X");
-  lineAt(*this, left, {Part{"     There are several kinds of standard normal tables (often called \""}, Z(),
-                       Part{" - tables\")."}});
-  lineAt(*this, left, {Part{"In the table used here, the values inside the table represent the area under the"}});
+  lineAt(*this, left,
+         {Part{"     There are several kinds of standard normal tables (often called \""}, Z(),
+          Part{" - tables\")."}});
+  lineAt(
+      *this, left,
+      {Part{"In the table used here, the values inside the table represent the area under the"}});
   CurrentX(left);
   PrintPart("curve (i.e.");
   PrintRaisedComma(*this);
@@ -115,24 +117,30 @@ void ZTableWindow::ShowTableHelp() {
 
   const double wX = TextWidth("X"), hX = TextHeight("X");
   // The curve keeps inside the window (its axis as the curve library drew it last).
-  const double axis = rozurState().axisWidth > 0 ? rozurState().axisWidth * forms::twipsPerPixelX() : 0;
+  const double axis =
+      rozurState().axisWidth > 0 ? rozurState().axisWidth * forms::twipsPerPixelX() : 0;
   const double x = axis > 0 ? std::min(37 * wX, ScaleWidth() - axis - 2 * wX) : 37 * wX;
-  DrawNormalRozur(*this, std::round(x), std::round(11 * hX), 0.6f, 0.4f, {forms::vbWhite, kCyan, forms::vbWhite},
-                  0, 4, 0, 1.96f, "0", "?", "0", app_.Profile().Settings().areaRule);
+  DrawNormalRozur(*this, std::round(x), std::round(11 * hX), 0.6f, 0.4f,
+                  {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 1.96f, "0", "?", "0",
+                  app_.Profile().Settings().areaRule);
   FontSize(9.75f * s.FontFactor);
 
   const double steps = 21 * wX;
   CurrentY(13.5 * hX);
-  lineAt(*this, steps, {Part{"a.  Look down the column labeled \" "}, Z(), Part{" \" to the first"}});
-  lineAt(*this, steps, {Part{"     decimal place of the "}, Z(), Part{" - value, "}, Teal("1.9"), Part{"."}});
+  lineAt(*this, steps,
+         {Part{"a.  Look down the column labeled \" "}, Z(), Part{" \" to the first"}});
+  lineAt(*this, steps,
+         {Part{"     decimal place of the "}, Z(), Part{" - value, "}, Teal("1.9"), Part{"."}});
   CurrentY(CurrentY() + hX / 2);
   lineAt(*this, steps, {Part{"b.  Move across the "}, Z(), Part{" - table to the column whose"}});
-  lineAt(*this, steps, {Part{"     label is the second decimal place of the "}, Z(), Part{" - value,"}});
+  lineAt(*this, steps,
+         {Part{"     label is the second decimal place of the "}, Z(), Part{" - value,"}});
   lineAt(*this, steps, {Part{"     "}, Teal("0.06"), Part{"."}});
   CurrentY(CurrentY() + hX / 2);
   lineAt(*this, steps, {Part{"c.  The value at the intersection of these two"}});
   lineAt(*this, steps, {Part{"     columns (\"inside\" the table) is the probability"}});
-  lineAt(*this, steps, {Part{"     that "}, Z(), Part{" lies between 0 and 1.96, "}, Red("0.475"), Part{"."}});
+  lineAt(*this, steps,
+         {Part{"     that "}, Z(), Part{" lies between 0 and 1.96, "}, Red("0.475"), Part{"."}});
   tableSketch(false);
   FontName("MS Sans Serif");
   FontSize(9.75f * s.FontFactor);
@@ -141,12 +149,14 @@ void ZTableWindow::ShowTableHelp() {
 void ZTableWindow::ShowZDefinitionInfo() {
   const shell::ShellState& s = shell::state();
   const double left = TextWidth("X");
-  lineAt(*this, left, {Part{"     The "}, Z(), Part{" - table can also be used to find a "}, Z(),
-                       Part{" - value given a probability."}});
+  lineAt(*this, left,
+         {Part{"     The "}, Z(), Part{" - table can also be used to find a "}, Z(),
+          Part{" - value given a probability."}});
   Print();
   CurrentX(left);
   PrintRedOnForm(*this, "Example:");
-  printParts(*this, {Part{"  Find the "}, Z(), Part{" - value that yields a total probability of "}, Teal("0.05")});
+  printParts(*this, {Part{"  Find the "}, Z(), Part{" - value that yields a total probability of "},
+                     Teal("0.05")});
   lineAt(*this, left, {Part{"in the tails of a normal distribution."}});
 
   const double wX = TextWidth("X"), hX = TextHeight("X");
@@ -156,8 +166,9 @@ void ZTableWindow::ShowZDefinitionInfo() {
   // Low enough that the sums above the curve keep clear of the example's text.
   double y = 11.8 * hX;
   if (s.FontFactor == 1.6f) y -= 100 * s.YFactor;
-  DrawNormalRozur(*this, std::round(33 * wX - shift * s.YFactor), std::round(y), 0.6f, 0.4f, {kCyan, forms::vbWhite, kCyan},
-                  0, 4, -1.96f, 1.96f, "0", "0", "0", app_.Profile().Settings().areaRule);
+  DrawNormalRozur(*this, std::round(33 * wX - shift * s.YFactor), std::round(y), 0.6f, 0.4f,
+                  {kCyan, forms::vbWhite, kCyan}, 0, 4, -1.96f, 1.96f, "0", "0", "0",
+                  app_.Profile().Settings().areaRule);
   FontName("MS Sans Serif");
   FontSize(9.75f * s.FontFactor);
 
@@ -167,7 +178,8 @@ void ZTableWindow::ShowZDefinitionInfo() {
   ScaleMode(forms::vbPixels);
   const double lineHeight = TextHeight("X");
   auto axisX = [&](double z) { return st.originX + (z + 4) / 8 * st.axisWidth; };
-  const double tailLeft = axisX(-2.6), tailRight = axisX(2.6), top = st.originY - 1.5 * lineHeight - 40 * s.YFactor;
+  const double tailLeft = axisX(-2.6), tailRight = axisX(2.6),
+               top = st.originY - 1.5 * lineHeight - 40 * s.YFactor;
   Line(tailLeft, st.originY - 3, tailLeft, top + lineHeight, forms::vbBlack);
   Line(tailRight, st.originY - 3, tailRight, top + lineHeight, forms::vbBlack);
   auto tailSum = [&](double x) {
@@ -206,8 +218,9 @@ void ZTableWindow::ShowZDefinitionInfo() {
   ForeColor(forms::vbBlack);
   Print(" = 0.475");
   CurrentY(CurrentY() + hX / 2);
-  lineAt(*this, steps, {Part{"b.  Look "}, Part{"inside", forms::vbBlack, false, true},
-                        Part{" the standard normal table for the"}});
+  lineAt(*this, steps,
+         {Part{"b.  Look "}, Part{"inside", forms::vbBlack, false, true},
+          Part{" the standard normal table for the"}});
   lineAt(*this, steps, {Part{"     probability closest to 0.475."}});
   CurrentY(CurrentY() + hX / 2);
   lineAt(*this, steps, {Part{"c.  Find the "}, Z(), Part{" - value associated with that"}});
@@ -216,7 +229,8 @@ void ZTableWindow::ShowZDefinitionInfo() {
   FontSize(8.25f * s.FontFactor);
   CurrentX(steps);
   PrintRedOnForm(*this, "Note:  ");
-  printParts(*this, {Part{"In step a the area between 0 and "}, Z(), Part{" must be found first,"}});
+  printParts(*this,
+             {Part{"In step a the area between 0 and "}, Z(), Part{" must be found first,"}});
   lineAt(*this, steps, {Part{"because the value inside the table represents the area under the"}});
   lineAt(*this, steps, {Part{"normal curve between 0 and "}, Z(), Part{"."}});
   tableSketch(true);

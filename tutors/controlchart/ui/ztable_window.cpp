@@ -128,8 +128,10 @@ void ZTableWindow::Activate() {
     Spread2.Move(230 * s.XFactor, 2425 * s.YFactor, 10400, 4000);
   }
   // The grid never reaches past the window.
-  if (Spread2.Left() + Spread2.Width() > ScaleWidth() - 60) Spread2.Width(ScaleWidth() - 60 - Spread2.Left());
-  if (Spread2.Top() + Spread2.Height() > ScaleHeight() - 60) Spread2.Height(ScaleHeight() - 60 - Spread2.Top());
+  if (Spread2.Left() + Spread2.Width() > ScaleWidth() - 60)
+    Spread2.Width(ScaleWidth() - 60 - Spread2.Left());
+  if (Spread2.Top() + Spread2.Height() > ScaleHeight() - 60)
+    Spread2.Height(ScaleHeight() - 60 - Spread2.Top());
   // The eleven columns share the grid's width (less its scroll bar).
   const double column = Spread2.TwipsToColWidth((Spread2.Width() - 330 * s.XFactor) / 11);
   for (int c = 0; c <= ZTable::kColumns; ++c) Spread2.ColWidth(c, column);
@@ -167,7 +169,8 @@ void ZTableWindow::ClickCell(int col, int row) {
   const int style = FillStyle();
   FillStyle(0);
   FillColor(forms::vbWhite);
-  Line(0, 0, 39.4 * TextWidth("X"), 10 * TextHeight("X"), forms::vbWhite, forms::LineShape::BoxFill);
+  Line(0, 0, 39.4 * TextWidth("X"), 10 * TextHeight("X"), forms::vbWhite,
+       forms::LineShape::BoxFill);
   FillColor(fill);
   FillStyle(style);
   DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f, 0.4f,
@@ -180,8 +183,8 @@ void ZTableWindow::ClickCell(int col, int row) {
 }
 
 void ZTableWindow::Copy() {
-  forms::Clipboard().SetText(
-      Format(NormalAreaBetween(0, selectedZ_, app_.Profile().Settings().areaRule), "0.0#############"));
+  forms::Clipboard().SetText(Format(
+      NormalAreaBetween(0, selectedZ_, app_.Profile().Settings().areaRule), "0.0#############"));
 }
 
 void ZTableWindow::HelpView() {
@@ -253,7 +256,8 @@ void FactorsWindow::design() {
 }
 
 void FactorsWindow::HomeCell() {
-  C_limits.SetCellColors(C_limits.Col(), C_limits.Row(), forms::Spread::kNoCellColor, forms::Spread::kNoCellColor);
+  C_limits.SetCellColors(C_limits.Col(), C_limits.Row(), forms::Spread::kNoCellColor,
+                         forms::Spread::kNoCellColor);
   C_limits.Col(1);
   C_limits.Row(1);
   C_limits.SetCellColors(1, 1, forms::QBColor(2), forms::vbWhite);

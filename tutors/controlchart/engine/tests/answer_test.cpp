@@ -37,8 +37,9 @@ TEST(FilterKey, KeysAtAnswerSteps) {
   }
   EXPECT_STREQ(InputMessageText(InputMessage::SecondPoint),
                "Sorry!  Once a decimal point is entered another decimal point cannot be entered.");
-  EXPECT_STREQ(InputMessageText(InputMessage::Letters),
-               "Sorry!  Letters or symbols (except for decimal) cannot be entered into the answer box.");
+  EXPECT_STREQ(
+      InputMessageText(InputMessage::Letters),
+      "Sorry!  Letters or symbols (except for decimal) cannot be entered into the answer box.");
 }
 
 TEST(PasteText, TrimmedClipboardReplacesSelection) {
@@ -102,10 +103,12 @@ struct StepCase {
 TEST(CheckStep, TableWithToleranceEdges) {
   const Problem p = LimitFixture();
   const std::string pleaseUpper =
-      "The value you have entered is Correct, but please use 78.1 for Upper Control Limit in future calculations "
+      "The value you have entered is Correct, but please use 78.1 for Upper Control Limit in "
+      "future calculations "
       "to avoid tolerance problems.";
   const std::string pleaseLower =
-      "The value you have entered is Correct, but please use 77.924 for Lower Control Limit in future calculations "
+      "The value you have entered is Correct, but please use 77.924 for Lower Control Limit in "
+      "future calculations "
       "to avoid tolerance problems.";
   const StepCase cases[] = {
       {1, "78.012", Verdict::Right, "    Correct Answer!"},
@@ -131,9 +134,10 @@ TEST(CheckStep, TableWithToleranceEdges) {
   };
   for (const StepCase& c : cases) {
     Single a = ReadAnswer(c.step, c.text, 6);
-    CheckResult r = c.step == 1 ? CheckCenterLine(c.text, a, p)
-                                : CheckLimit(c.step, c.text, a, p,
-                                             c.step == 2 ? "Upper Control Limit" : "Lower Control Limit");
+    CheckResult r = c.step == 1
+                        ? CheckCenterLine(c.text, a, p)
+                        : CheckLimit(c.step, c.text, a, p,
+                                     c.step == 2 ? "Upper Control Limit" : "Lower Control Limit");
     EXPECT_EQ(r.verdict, c.verdict) << c.step << " " << c.text;
     if (*c.message) {
       EXPECT_EQ(r.message, c.message) << c.step << " " << c.text;

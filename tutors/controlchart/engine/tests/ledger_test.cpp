@@ -30,7 +30,9 @@ class LedgerTest : public ::testing::Test {
     std::strcpy(student_.dataPath.data(), "C:\\DATA\\");
     student_.series = 3;
   }
-  std::string Library() const { return std::string(std::getenv("CC_STANDIN_DIR")) + "/classledger.dll"; }
+  std::string Library() const {
+    return std::string(std::getenv("CC_STANDIN_DIR")) + "/classledger.dll";
+  }
 
   std::string log_;
   StudentDetails student_;
@@ -60,7 +62,8 @@ TEST_F(LedgerTest, CallsGoOverWithTheirArguments) {
 }
 
 TEST_F(LedgerTest, MissingLibraryDoesNothing) {
-  LedgerCertificates ledger(nullptr, std::string(std::getenv("CC_STANDIN_DIR")) + "/nosuchledger.dll");
+  LedgerCertificates ledger(nullptr,
+                            std::string(std::getenv("CC_STANDIN_DIR")) + "/nosuchledger.dll");
   EXPECT_FALSE(ledger.Bound());
   ledger.ShowCertCode(student_, 29, 17, 1);
   ledger.RegisterCertCode(student_, 29, 17);

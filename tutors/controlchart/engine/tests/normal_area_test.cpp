@@ -1,6 +1,7 @@
+#include "tutors/controlchart/engine/normal_area.h"
+
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/engine/normal_area.h"
 #include "tutors/controlchart/engine/vbstyle.h"
 
 namespace controlchart {
@@ -18,11 +19,19 @@ TEST(NormalAreaBetween, TableOfCases) {
     float z1, z2, expected;
   };
   const Case cases[] = {
-      {0, 1.96f, 0.4750f}, {-1.96f, 1.96f, 0.9500f}, {-1.645f, 1.645f, 0.9000f}, {0, 2.0f, 0.4772f},
-      {0, 1.0f, 0.3413f},  {-4, 0, 0.5f},            {0, 4, 0.5f},                {0, 0, 0.0f},
-      {-4, 4, 1.0f},       {1.0f, 1.96f, 0.1337f},
+      {0, 1.96f, 0.4750f},
+      {-1.96f, 1.96f, 0.9500f},
+      {-1.645f, 1.645f, 0.9000f},
+      {0, 2.0f, 0.4772f},
+      {0, 1.0f, 0.3413f},
+      {-4, 0, 0.5f},
+      {0, 4, 0.5f},
+      {0, 0, 0.0f},
+      {-4, 4, 1.0f},
+      {1.0f, 1.96f, 0.1337f},
   };
-  for (const Case& c : cases) EXPECT_NEAR(NormalAreaBetween(c.z1, c.z2), c.expected, 1e-6) << c.z1 << " " << c.z2;
+  for (const Case& c : cases)
+    EXPECT_NEAR(NormalAreaBetween(c.z1, c.z2), c.expected, 1e-6) << c.z1 << " " << c.z2;
 }
 
 TEST(NormalAreaBetween, ChartRuleOfThirtyIntervals) {
@@ -36,11 +45,11 @@ TEST(NormalAreaBetween, ChartRuleOfThirtyIntervals) {
 
 TEST(LabelSpanIsFree, StrictStartInclusiveEnd) {
   EXPECT_TRUE(LabelSpanIsFree(10, 20, 40, 50, 0, 5));
-  EXPECT_FALSE(LabelSpanIsFree(10, 20, 40, 50, 15, 2));  // starts inside
-  EXPECT_TRUE(LabelSpanIsFree(10, 20, 40, 50, 20, 5));   // starts at the end: free
-  EXPECT_FALSE(LabelSpanIsFree(10, 20, 40, 50, 5, 5));   // ends at the start
-  EXPECT_FALSE(LabelSpanIsFree(10, 20, 40, 50, 30, 10)); // ends on the second
-  EXPECT_TRUE(LabelSpanIsFree(10, 20, 40, 50, 5, 30));   // encloses a label
+  EXPECT_FALSE(LabelSpanIsFree(10, 20, 40, 50, 15, 2));   // starts inside
+  EXPECT_TRUE(LabelSpanIsFree(10, 20, 40, 50, 20, 5));    // starts at the end: free
+  EXPECT_FALSE(LabelSpanIsFree(10, 20, 40, 50, 5, 5));    // ends at the start
+  EXPECT_FALSE(LabelSpanIsFree(10, 20, 40, 50, 30, 10));  // ends on the second
+  EXPECT_TRUE(LabelSpanIsFree(10, 20, 40, 50, 5, 30));    // encloses a label
 }
 
 TEST(PrepareRozur, PositionsAndAreaLabels) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tutors/controlchart/engine/scenario_layout.h"
+
+#include <gtest/gtest.h>
 
 namespace controlchart {
 namespace {

@@ -1,10 +1,11 @@
+#include "tutors/controlchart/engine/session.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/engine/vbstyle.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
@@ -66,12 +67,12 @@ class RecordingLibrary final : public CertificateLibrary {
   std::int32_t seriesResult = -1;
 
   void ShowCertCode(StudentDetails& s, int pcode, int mcode, int firstTime) override {
-    calls.push_back("show_cert_code " + std::string(s.name.data()) + " " + std::to_string(pcode) + " " +
-                    std::to_string(mcode) + " " + std::to_string(firstTime));
+    calls.push_back("show_cert_code " + std::string(s.name.data()) + " " + std::to_string(pcode) +
+                    " " + std::to_string(mcode) + " " + std::to_string(firstTime));
   }
   void RegisterCertCode(StudentDetails& s, int pcode, int mcode) override {
-    calls.push_back("register_cert_code " + std::string(s.code.data()) + " " + std::to_string(pcode) + " " +
-                    std::to_string(mcode));
+    calls.push_back("register_cert_code " + std::string(s.code.data()) + " " +
+                    std::to_string(pcode) + " " + std::to_string(mcode));
   }
   void PrintCertFromModule(StudentDetails& s, int pcode, int mcode) override {
     (void)s;
@@ -99,7 +100,8 @@ struct Tutor {
   TwisterRandom random;
   SessionEngine engine;
 
-  explicit Tutor(std::uint32_t seed = 11) : random(seed), engine(profile, host, library, random, Student()) {
+  explicit Tutor(std::uint32_t seed = 11)
+      : random(seed), engine(profile, host, library, random, Student()) {
     host.engine = &engine;
   }
 
@@ -117,7 +119,8 @@ struct Tutor {
         engine.SetAnswerText(Format(p.limits.lower - (right ? 0.0f : 1.0f), "0.000"));
         break;
       case 4:
-        engine.SelectOption(right ? engine.Extra().correctOption : 1 - engine.Extra().correctOption);
+        engine.SelectOption(right ? engine.Extra().correctOption
+                                  : 1 - engine.Extra().correctOption);
         break;
       case 5:
         engine.SetAnswerText(right ? Format(p.typeOneErrorProbability, "0.000") : "0.9");
@@ -154,14 +157,16 @@ TEST(Session, PracticeSetEndToEnd) {
   EXPECT_FALSE(t.engine.Controls().menus.quit);
   EXPECT_TRUE(t.engine.Controls().menus.options);
   EXPECT_EQ(t.engine.ProblemCounter(), 1);
-  EXPECT_EQ(t.engine.Question(), "What is the Center Line (rounded to at least three decimal places)?");
+  EXPECT_EQ(t.engine.Question(),
+            "What is the Center Line (rounded to at least three decimal places)?");
   EXPECT_EQ(t.engine.StepCaption(), "Step 1");
   t.AnswerRightUntilIdle();
   EXPECT_EQ(t.host.Events(EventKind::ProblemMade), 5);
   EXPECT_EQ(t.host.Count("    Correct Answer!") + t.host.Count("      Correct Answer!"), 35);
   const Shown* done = t.host.Find("You have completed the practice session.");
   ASSERT_NE(done, nullptr);
-  EXPECT_EQ(done->message.text, "You have completed the practice session.\nWould you like to continue practicing?");
+  EXPECT_EQ(done->message.text,
+            "You have completed the practice session.\nWould you like to continue practicing?");
   EXPECT_EQ(done->message.title, "Next Session");
   EXPECT_EQ(done->problem, 5);
   EXPECT_TRUE(t.library.calls.empty());
@@ -225,7 +230,8 @@ TEST(Session, EmptyAndFormatErrors) {
   EXPECT_EQ(t.engine.Counters().attempts, 0);
   t.engine.SetAnswerText(".");
   for (int i = 0; i < 3; ++i) t.engine.Submit();
-  EXPECT_EQ(t.host.Count("The answer which you have submitted is not written in the proper format."), 3);
+  EXPECT_EQ(
+      t.host.Count("The answer which you have submitted is not written in the proper format."), 3);
   EXPECT_EQ(t.host.Find("The answer which you have submitted")->message.title, "Improper Format");
   t.engine.Submit();
   EXPECT_EQ(t.host.Count("You have entered this in an improper format several times."), 1);
@@ -262,10 +268,15 @@ TEST(Session, PracticeTwoPlaceRounding) {
     t.engine.SetAnswerText(Format(p.centerLine, "0.00"));
     t.engine.Submit();
   }
-  EXPECT_EQ(t.host.Count("You have rounded your answer to 2 decimal places rather than 3 decimal places.  Please"), 3);
+  EXPECT_EQ(
+      t.host.Count(
+          "You have rounded your answer to 2 decimal places rather than 3 decimal places.  Please"),
+      3);
   t.engine.Submit();
-  EXPECT_EQ(t.host.Count("You have rounded your answer to 2 decimal places rather than 3 decimal places several"),
-            1);
+  EXPECT_EQ(
+      t.host.Count(
+          "You have rounded your answer to 2 decimal places rather than 3 decimal places several"),
+      1);
   EXPECT_TRUE(t.engine.AnswerShown(1));
   EXPECT_FALSE(t.engine.Controls().answer.answerBox);  // kept off through the pair
   EXPECT_FALSE(t.engine.WrongBoxUp());
@@ -283,13 +294,15 @@ TEST(Session, CertificationWithoutStrikes) {
   const Shown* q = t.host.Find("You have answered enough problems correctly to certify.");
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->message.text,
-            "You have answered enough problems correctly to certify.  Would you like to finish the problems?");
+            "You have answered enough problems correctly to certify.  Would you like to finish the "
+            "problems?");
   EXPECT_EQ(q->message.title, "Congratulations!");
   EXPECT_EQ(q->problem, 5);
   EXPECT_EQ(q->step, 4);
   EXPECT_EQ(q->extraIndex, 1);
   EXPECT_EQ(t.host.Count("You have answered enough"), 1);
-  const std::vector<std::string> expected = {"show_cert_code Ada Byron 29 17 1", "register_cert_code S-1001 29 17"};
+  const std::vector<std::string> expected = {"show_cert_code Ada Byron 29 17 1",
+                                             "register_cert_code S-1001 29 17"};
   EXPECT_EQ(t.library.calls, expected);
   EXPECT_TRUE(t.engine.Flags().recorded);
   EXPECT_TRUE(t.engine.Flags().earned);
@@ -319,7 +332,8 @@ TEST(Session, ThresholdYesThenQuitRecordsOnce) {
   EXPECT_EQ(q->message.text, "You are about to quit \nMean Charts:  Using s.");
   EXPECT_EQ(q->message.title, "Quit Module");
   EXPECT_EQ(q->message.buttons, Buttons::OkCancel);
-  const std::vector<std::string> expected = {"show_cert_code Ada Byron 29 17 1", "register_cert_code S-1001 29 17"};
+  const std::vector<std::string> expected = {"show_cert_code Ada Byron 29 17 1",
+                                             "register_cert_code S-1001 29 17"};
   EXPECT_EQ(t.library.calls, expected);
   EXPECT_EQ(t.host.Events(EventKind::ProgramEnds), 1);
 }
@@ -367,7 +381,8 @@ TEST(Session, CertificationWithThreeStrikes) {
   // Only the correct step 5 of the fifth problem reaches the threshold: no question.
   EXPECT_EQ(t.host.Count("You have answered enough"), 0);
   EXPECT_EQ(t.engine.CorrectCount(), 32);
-  const std::vector<std::string> expected = {"show_cert_code Ada Byron 29 17 1", "register_cert_code S-1001 29 17"};
+  const std::vector<std::string> expected = {"show_cert_code Ada Byron 29 17 1",
+                                             "register_cert_code S-1001 29 17"};
   EXPECT_EQ(t.library.calls, expected);
 }
 
@@ -382,7 +397,9 @@ TEST(Session, FourthStrikeEndsAtTheNextSubmit) {
   EXPECT_EQ(t.engine.StrikeCount(), 4);
   EXPECT_EQ(t.engine.Mode(), SessionMode::Certification);
   t.engine.Submit();
-  EXPECT_EQ(t.host.Count("Sorry! You have made too many errors to certify at this time.  Please try again."), 1);
+  EXPECT_EQ(t.host.Count(
+                "Sorry! You have made too many errors to certify at this time.  Please try again."),
+            1);
   EXPECT_EQ(t.engine.Mode(), SessionMode::Idle);
   EXPECT_EQ(t.engine.StrikeCount(), 0);
   EXPECT_FALSE(t.engine.Controls().main.strikeFrame);
@@ -400,7 +417,8 @@ TEST(Session, CertificationFormatErrorAndRounding) {
   t.engine.StartCertification();
   t.engine.SetAnswerText(".");
   t.engine.Submit();
-  EXPECT_EQ(t.host.Count("Your answer is not in the proper format .  Click on \"OK\" to have the answer displayed."),
+  EXPECT_EQ(t.host.Count("Your answer is not in the proper format .  Click on \"OK\" to have the "
+                         "answer displayed."),
             1);
   EXPECT_EQ(t.engine.StrikeCount(), 1);
   EXPECT_TRUE(t.engine.AnswerShown(1));
@@ -409,10 +427,12 @@ TEST(Session, CertificationFormatErrorAndRounding) {
   ASSERT_EQ(t.engine.CurrentStep(), 2);
   const Problem& p = t.engine.CurrentProblem();
   std::string two = Format(p.limits.upper, "0.00");
-  if (Val(two) >= p.limits.upperLowZ - 0.001f && Val(two) <= p.limits.upperHighZ + 0.001f) GTEST_SKIP();
+  if (Val(two) >= p.limits.upperLowZ - 0.001f && Val(two) <= p.limits.upperHighZ + 0.001f)
+    GTEST_SKIP();
   t.engine.SetAnswerText(two);
   t.engine.Submit();
-  EXPECT_EQ(t.host.Count("You have rounded your answer to 2 decimal places rather than 3 decimal places.  You will "
+  EXPECT_EQ(t.host.Count("You have rounded your answer to 2 decimal places rather than 3 decimal "
+                         "places.  You will "
                          "be given one chance"),
             1);
   EXPECT_EQ(t.engine.StrikeCount(), 1);
@@ -479,7 +499,8 @@ TEST(Session, PrintBeforeAnyCertificationAndSeries) {
   t.library.seriesResult = 4;
   t.engine.ChooseCertificationSeries();
   EXPECT_EQ(t.engine.Student().series, 4);
-  const std::vector<std::string> expected = {"PrintCertFromModule 29 17", "CertificationSeries", "CertificationSeries"};
+  const std::vector<std::string> expected = {"PrintCertFromModule 29 17", "CertificationSeries",
+                                             "CertificationSeries"};
   EXPECT_EQ(t.library.calls, expected);
   EXPECT_TRUE(t.engine.Controls().main.backdropVisible);
 }
@@ -527,13 +548,16 @@ class NarrowProfile final : public ChartProfile {
   NarrowProfile() : settings_(sigma_.Settings()) { settings_.maxDrawRounds = 300; }
   const ProfileSettings& Settings() const override { return settings_; }
   SetPlan DrawSetPlan(RandomSource& random) const override { return sigma_.DrawSetPlan(random); }
-  bool DrawProblem(RandomSource& random, const SetPlan& plan, int number, Problem& p) const override {
+  bool DrawProblem(RandomSource& random, const SetPlan& plan, int number,
+                   Problem& p) const override {
     sigma_.DrawProblem(random, plan, number, p);
     p.spreadBar = 0.0001f;
     p.limits = ComputeLimits(p, p.centerLine);
     return sigma_.Acceptable(p);
   }
-  Single LimitSpread(const Problem& p, Single centre) const override { return sigma_.LimitSpread(p, centre); }
+  Single LimitSpread(const Problem& p, Single centre) const override {
+    return sigma_.LimitSpread(p, centre);
+  }
   bool DrawExtraSample(RandomSource& random, const Problem& p, ExtraSamples& e) const override {
     return sigma_.DrawExtraSample(random, p, e);
   }

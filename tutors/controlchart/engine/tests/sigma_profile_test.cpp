@@ -1,15 +1,16 @@
+#include "tutors/controlchart/sigma/sigma_profile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 
 #include "tutors/controlchart/engine/rounding.h"
 #include "tutors/controlchart/engine/vbstyle.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace controlchart::sigma {
 namespace {
@@ -68,7 +69,8 @@ TEST(SigmaProfile, GeneratorPropertiesOverManySeeds) {
         ASSERT_EQ(xs.size(), static_cast<std::size_t>(p.sampleSize));
         for (Single x : xs) {
           EXPECT_TRUE(TwoDecimals(x)) << x;
-          EXPECT_GE(x, p.targetValue - 0.0551f);  // drawn in [t - 0.05, t + 0.03), shown to two decimals
+          EXPECT_GE(
+              x, p.targetValue - 0.0551f);  // drawn in [t - 0.05, t + 0.03), shown to two decimals
           EXPECT_LE(x, p.targetValue + 0.0351f);
         }
         Single mean = p.statistics[static_cast<std::size_t>(j)];
@@ -98,9 +100,11 @@ TEST(SigmaProfile, GeneratorPropertiesOverManySeeds) {
       ASSERT_EQ(p.grid.rows.size(), static_cast<std::size_t>(p.sampleCount));
       EXPECT_EQ(p.grid.headings.size(), static_cast<std::size_t>(p.sampleSize + 3));
       EXPECT_EQ(p.grid.headings[1], "Obs  1");
-      EXPECT_NE(p.scenarioText.find(" randomly samples " + NumberWord(p.sampleSize) + " "), std::string::npos);
-      EXPECT_NE(p.scenarioText.find("repeated at " + std::to_string(p.sampleCount) + " successively"),
+      EXPECT_NE(p.scenarioText.find(" randomly samples " + NumberWord(p.sampleSize) + " "),
                 std::string::npos);
+      EXPECT_NE(
+          p.scenarioText.find("repeated at " + std::to_string(p.sampleCount) + " successively"),
+          std::string::npos);
       EXPECT_NE(p.scenarioText.find("has decided to use an x-chart "), std::string::npos);
     }
   }
@@ -119,13 +123,17 @@ TEST(SigmaProfile, ScenarioTexts) {
   s.itemsSampled = "bottles of water";
   s.measurement = "the amount of water (in ounces) in each bottle";
   EXPECT_EQ(ScenarioText(s, 6, 20),
-            "Harwell Distillers has decided to use an x-chart with 3-sigma control limits to determine if their 12 oz "
-            "filling machine is properly adjusted.  The production manager randomly samples six bottles of water and "
-            "measures the amount of water (in ounces) in each bottle.  The sampling is repeated at 20 successively "
+            "Harwell Distillers has decided to use an x-chart with 3-sigma control limits to "
+            "determine if their 12 oz "
+            "filling machine is properly adjusted.  The production manager randomly samples six "
+            "bottles of water and "
+            "measures the amount of water (in ounces) in each bottle.  The sampling is repeated at "
+            "20 successively "
             "selected time periods.  The results are displayed below:");
   EXPECT_EQ(FirmNames().size(), 36u);
   EXPECT_EQ(FirmNames()[27], FirmNames()[7]);
-  for (int i = 28; i <= 34; ++i) EXPECT_NE(FirmNames()[static_cast<std::size_t>(i)].find(" & "), std::string::npos);
+  for (int i = 28; i <= 34; ++i)
+    EXPECT_NE(FirmNames()[static_cast<std::size_t>(i)].find(" & "), std::string::npos);
 }
 
 TEST(SigmaProfile, ScenarioDrawsStayInTheirLists) {
@@ -138,7 +146,8 @@ TEST(SigmaProfile, ScenarioDrawsStayInTheirLists) {
     if (s.limitKind == LimitKind::AlphaRisk) {
       EXPECT_GE(s.confidencePercent, 91.0f);
       EXPECT_LE(s.confidencePercent, 99.0f);
-      EXPECT_TRUE(s.limitClause.rfind("with an alpha risk of ", 0) == 0 || s.limitClause.rfind("with an ^arisk of ", 0) == 0);
+      EXPECT_TRUE(s.limitClause.rfind("with an alpha risk of ", 0) == 0 ||
+                  s.limitClause.rfind("with an ^arisk of ", 0) == 0);
     } else if (s.limitKind == LimitKind::Percentage) {
       EXPECT_GE(s.confidencePercent, 90.0f);
       EXPECT_LE(s.confidencePercent, 98.0f);
@@ -192,7 +201,8 @@ void CheckExtraSamples(const Problem& p, const ExtraSamples& e) {
       EXPECT_TRUE(m > p.limits.upper + 0.01f || m < p.limits.lower - 0.01f) << m;
     }
     for (int j = 1; j < i; ++j) EXPECT_NE(m, e.means[static_cast<std::size_t>(j)]);
-    EXPECT_EQ(e.observations[static_cast<std::size_t>(i)].size(), static_cast<std::size_t>(p.sampleSize));
+    EXPECT_EQ(e.observations[static_cast<std::size_t>(i)].size(),
+              static_cast<std::size_t>(p.sampleSize));
   }
 }
 

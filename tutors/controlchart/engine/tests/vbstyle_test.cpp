@@ -1,7 +1,8 @@
+#include "tutors/controlchart/engine/vbstyle.h"
+
 #include <gtest/gtest.h>
 
 #include "tutors/controlchart/engine/rounding.h"
-#include "tutors/controlchart/engine/vbstyle.h"
 
 namespace controlchart {
 namespace {
@@ -45,7 +46,8 @@ TEST(Format, Patterns) {
       {0.0049993, "0.00000", "0.00500"},
       {1.5, "0.00 oz", "1.50 oz"},
   };
-  for (const FormatCase& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+  for (const FormatCase& c : cases)
+    EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
 }
 
 TEST(Format, SingleWrittenFromItsDoubleValue) {
@@ -61,9 +63,10 @@ TEST(Val, LenientReading) {
     double expected;
   };
   const Case cases[] = {
-      {"", 0},        {".", 0},           {"78.012", 78.012}, {" 7 8 . 0 1", 78.01}, {"12abc", 12},
-      {"1.2.3", 1.2}, {"-0.5", -0.5},     {"+3", 3},          {"1e2", 100},          {"2D1", 20},
-      {"abc", 0},     {"05.", 5},         {".25", 0.25},      {"3e", 3},             {"\t4\n2", 42},
+      {"", 0},       {".", 0},       {"78.012", 78.012}, {" 7 8 . 0 1", 78.01},
+      {"12abc", 12}, {"1.2.3", 1.2}, {"-0.5", -0.5},     {"+3", 3},
+      {"1e2", 100},  {"2D1", 20},    {"abc", 0},         {"05.", 5},
+      {".25", 0.25}, {"3e", 3},      {"\t4\n2", 42},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
 }
@@ -75,11 +78,21 @@ TEST(RoundToPlaces, SixWorkingDecimals) {
     float expected;
   };
   const Case cases[] = {
-      {2.0005f, 3, 2.001f}, {2.00049f, 3, 2.000f}, {78.0125f, 3, 78.012f} /* the single lies below the half */, {12.3456f, 3, 12.346f},
-      {5.0f, 3, 5.0f},      {0.1235f, 3, 0.124f},  {1.645f, 2, 1.65f},     {-0.0125f, 3, -0.013f},
-      {2.5749998f, 3, 2.575f}, {0.45f, 1, 0.5f},  {0.12345f, 4, 0.1235f}, {3.14159f, 4, 3.1416f},
+      {2.0005f, 3, 2.001f},
+      {2.00049f, 3, 2.000f},
+      {78.0125f, 3, 78.012f} /* the single lies below the half */,
+      {12.3456f, 3, 12.346f},
+      {5.0f, 3, 5.0f},
+      {0.1235f, 3, 0.124f},
+      {1.645f, 2, 1.65f},
+      {-0.0125f, 3, -0.013f},
+      {2.5749998f, 3, 2.575f},
+      {0.45f, 1, 0.5f},
+      {0.12345f, 4, 0.1235f},
+      {3.14159f, 4, 3.1416f},
   };
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(RoundToPlaces(c.value, c.places, 6), c.expected) << c.value;
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(RoundToPlaces(c.value, c.places, 6), c.expected) << c.value;
 }
 
 TEST(RoundToPlaces, PlacesOutsideOneToFourGiveZero) {

@@ -1,3 +1,5 @@
+#include "tutors/controlchart/engine/ztable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 
 #include "tutors/controlchart/engine/normal_area.h"
 #include "tutors/controlchart/engine/rounding.h"
-#include "tutors/controlchart/engine/ztable.h"
 
 namespace controlchart {
 namespace {
@@ -20,7 +21,8 @@ TEST(ZTable, StoredCellsAreTheExactAreasBarTwoKeptValues) {
       std::string stored = ZTable::CellText(r, c);
       if (stored != expected) {
         ++exceptions;
-        bool kept = (r == 8 && c == 5 && stored == "0.2703") || (r == 25 && c == 4 && stored == "0.4924");
+        bool kept =
+            (r == 8 && c == 5 && stored == "0.2703") || (r == 25 && c == 4 && stored == "0.4924");
         EXPECT_TRUE(kept) << "z = " << z << " stored " << stored << " exact " << expected;
       }
     }

@@ -118,7 +118,9 @@ TEST(LectureDispatcher, PagesShowTheirControls) {
   EXPECT_EQ(host.shown, (Shown{{PageControl::ZValueInfoButton, -1}}));
   EXPECT_FALSE(host.form.Tutordata.Visible());
   ShowLecturePage(host, lecture, state, 12);
-  EXPECT_EQ(host.shown, (Shown{{PageControl::InfoButton, 0}, {PageControl::InfoButton, 1}, {PageControl::InfoButton, 2}}));
+  EXPECT_EQ(host.shown, (Shown{{PageControl::InfoButton, 0},
+                               {PageControl::InfoButton, 1},
+                               {PageControl::InfoButton, 2}}));
   ShowLecturePage(host, lecture, state, 18);
   EXPECT_EQ(host.shown, (Shown{{PageControl::InfoButton, 0}}));
   ShowLecturePage(host, lecture, state, 17);
@@ -143,7 +145,8 @@ TEST(InformationButtons, SelectTheirPageByLecturePage) {
     state.LecturePage = static_cast<std::int16_t>(c.lecturePage);
     state.InformPageSelector = static_cast<std::int16_t>(c.before);
     SelectInformPage(state, c.button, c.index);
-    EXPECT_EQ(state.InformPageSelector, c.after) << "page " << c.lecturePage << " button " << c.index;
+    EXPECT_EQ(state.InformPageSelector, c.after)
+        << "page " << c.lecturePage << " button " << c.index;
   }
 }
 

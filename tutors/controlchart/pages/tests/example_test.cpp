@@ -1,7 +1,6 @@
 // The lecture's example grid: the shipped "Tutor2.SS", the computed columns,
 // and files that are missing or unreadable at start-up.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -85,12 +84,14 @@ TEST_F(ExampleFiles, FilesThatCannotServeTheLectureAreRefusedWithAReason) {
       {"MARLOWICK-GRID 1\nsize 6 17\n", "fewer than 8 columns"},
   };
   for (const Case& c : cases) {
-    const LectureExample e = LectureExample::ReadNative(Write("Tutor2.SS", c.text), sigma::LecturePages());
+    const LectureExample e =
+        LectureExample::ReadNative(Write("Tutor2.SS", c.text), sigma::LecturePages());
     EXPECT_FALSE(e.Loaded());
     EXPECT_NE(e.Error().find(c.reason), std::string::npos) << e.Error();
     EXPECT_TRUE(e.Grid().cells.empty());
   }
-  const LectureExample missing = LectureExample::ReadNative((dir_ / "none.SS").string(), sigma::LecturePages());
+  const LectureExample missing =
+      LectureExample::ReadNative((dir_ / "none.SS").string(), sigma::LecturePages());
   EXPECT_FALSE(missing.Loaded());
   EXPECT_EQ(missing.Error(), "file not found");
 }
@@ -110,7 +111,8 @@ TEST_F(ExampleFiles, StartUpReadsTheProgramFolderOnceAndEndsOnlyThere) {
   EXPECT_THROW(LectureExample::LoadAtStartup(sigma::LecturePages()), Ended);
 
   // Present: read once; the tutor keeps it in memory, so a file removed later changes nothing.
-  fs::copy_file(std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/sigma/data/Tutor2.SS", dir_ / "Tutor2.SS");
+  fs::copy_file(std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/sigma/data/Tutor2.SS",
+                dir_ / "Tutor2.SS");
   const LectureExample example = LectureExample::LoadAtStartup(sigma::LecturePages());
   EXPECT_TRUE(example.Loaded());
   EXPECT_EQ(shell::state().LoadingResource, 0);

@@ -1,7 +1,6 @@
 #include "tutors/controlchart/pages/tests/tutor_host.h"
 
 #include <QWidget>
-
 #include <stdexcept>
 
 #include "platform/gui/screen.h"
@@ -13,8 +12,11 @@
 namespace controlchart::testing {
 
 const std::vector<ScreenClass>& StandardScreens() {
-  static const std::vector<ScreenClass> screens = {
-      {1.0f, 640, 480, 15}, {1.05f, 800, 600, 12}, {1.25f, 800, 600, 15}, {1.28f, 1024, 768, 12}, {1.6f, 1024, 768, 15}};
+  static const std::vector<ScreenClass> screens = {{1.0f, 640, 480, 15},
+                                                   {1.05f, 800, 600, 12},
+                                                   {1.25f, 800, 600, 15},
+                                                   {1.28f, 1024, 768, 12},
+                                                   {1.6f, 1024, 768, 15}};
   return screens;
 }
 
@@ -47,7 +49,8 @@ void TutorForm::design() {
   Tutordata.Visible(false);
 }
 
-TutorHost::TutorHost(const ScreenClass& screen, const forms::GridData& example) : example_(example) {
+TutorHost::TutorHost(const ScreenClass& screen, const forms::GridData& example)
+    : example_(example) {
   platform::gui::setScreenMetricsOverride(
       platform::gui::ScreenMetrics{screen.width, screen.height, screen.twips, screen.twips});
   shell::resetState();
@@ -58,7 +61,8 @@ TutorHost::TutorHost(const ScreenClass& screen, const forms::GridData& example) 
   form.Tutordata.loadGrid(example_);
   form.Show();
   forms::DoEvents();
-  if (shell::state().FontFactor != screen.fontFactor) throw std::runtime_error("screen class not reached");
+  if (shell::state().FontFactor != screen.fontFactor)
+    throw std::runtime_error("screen class not reached");
 }
 
 TutorHost::~TutorHost() {
@@ -88,9 +92,15 @@ void TutorHost::ShowControl(PageControl control, int index, const ControlPlace& 
   form.ScaleMode(forms::vbPixels);
   forms::Control* c = nullptr;
   switch (control) {
-    case PageControl::ZValueInfoButton: c = &form.Command3D2; break;
-    case PageControl::InfoButton: c = &form.Ibutn[index]; break;
-    case PageControl::ExampleGrid: c = &form.Tutordata; break;
+    case PageControl::ZValueInfoButton:
+      c = &form.Command3D2;
+      break;
+    case PageControl::InfoButton:
+      c = &form.Ibutn[index];
+      break;
+    case PageControl::ExampleGrid:
+      c = &form.Tutordata;
+      break;
   }
   if (place.left) c->Left(*place.left);
   if (place.top) c->Top(*place.top);
@@ -115,9 +125,9 @@ QImage TutorHost::Grab() {
 }
 
 const forms::GridData& SourceExample() {
-  static const LectureExample example =
-      LectureExample::ReadNative(std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/sigma/data/Tutor2.SS",
-                                 sigma::LecturePages());
+  static const LectureExample example = LectureExample::ReadNative(
+      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/sigma/data/Tutor2.SS",
+      sigma::LecturePages());
   if (!example.Loaded()) throw std::runtime_error("Tutor2.SS: " + example.Error());
   return example.Grid();
 }

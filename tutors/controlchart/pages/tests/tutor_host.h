@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QRectF>
-
 #include <map>
 #include <optional>
 #include <string>

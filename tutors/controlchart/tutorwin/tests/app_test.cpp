@@ -5,11 +5,12 @@
 // wrong-answer windows, ended from every screen. Pictures of them go to
 // build/tests/renders/tutorwin-app for a person to look at.
 
+#include "platform/forms/app.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
-#include "platform/forms/app.h"
 #include "shell/forms/wrongbox.h"
 #include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/sigma/demo_script.h"

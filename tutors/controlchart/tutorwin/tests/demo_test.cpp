@@ -69,20 +69,20 @@ TEST(DemoScreens, StagingOfEveryScreen) {
     IndicatorLook indicators;
   };
   const Row rows[] = {
-      {1, "1", "", StagedWindow::Shown, StagedWindow::Unloaded, StagedWindow::Unchanged, false, false,
-       IndicatorLook::Grey},
-      {2, "2", "Step 1", StagedWindow::Unloaded, StagedWindow::Shown, StagedWindow::Unchanged, false, false,
-       IndicatorLook::Unchanged},
-      {3, "4", "Step 4", StagedWindow::Unchanged, StagedWindow::Unchanged, StagedWindow::Unchanged, false, false,
-       IndicatorLook::Unchanged},
-      {4, "5", "Step 5", StagedWindow::Unchanged, StagedWindow::Unchanged, StagedWindow::Unchanged, false, false,
-       IndicatorLook::Unchanged},
-      {5, "", "Step 5", StagedWindow::Unchanged, StagedWindow::Shown, StagedWindow::Unloaded, true, false,
-       IndicatorLook::Unchanged},
-      {6, "", "", StagedWindow::Unchanged, StagedWindow::Unchanged, StagedWindow::Shown, false, true,
-       IndicatorLook::Grey},
-      {7, "", "", StagedWindow::Unchanged, StagedWindow::Unchanged, StagedWindow::Unloaded, false, false,
-       IndicatorLook::Red},
+      {1, "1", "", StagedWindow::Shown, StagedWindow::Unloaded, StagedWindow::Unchanged, false,
+       false, IndicatorLook::Grey},
+      {2, "2", "Step 1", StagedWindow::Unloaded, StagedWindow::Shown, StagedWindow::Unchanged,
+       false, false, IndicatorLook::Unchanged},
+      {3, "4", "Step 4", StagedWindow::Unchanged, StagedWindow::Unchanged, StagedWindow::Unchanged,
+       false, false, IndicatorLook::Unchanged},
+      {4, "5", "Step 5", StagedWindow::Unchanged, StagedWindow::Unchanged, StagedWindow::Unchanged,
+       false, false, IndicatorLook::Unchanged},
+      {5, "", "Step 5", StagedWindow::Unchanged, StagedWindow::Shown, StagedWindow::Unloaded, true,
+       false, IndicatorLook::Unchanged},
+      {6, "", "", StagedWindow::Unchanged, StagedWindow::Unchanged, StagedWindow::Shown, false,
+       true, IndicatorLook::Grey},
+      {7, "", "", StagedWindow::Unchanged, StagedWindow::Unchanged, StagedWindow::Unloaded, false,
+       false, IndicatorLook::Red},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("screen " + std::to_string(r.screen));

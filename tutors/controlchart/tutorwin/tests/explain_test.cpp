@@ -72,8 +72,10 @@ TEST(ExplainDiagnosis, UpperAndLowerLimits) {
       {2, 14.974f, LimitDiagnosis::Named, LimitQuantity::OtherLimit, "Lower Control Limit"},
       {3, 15.018f, LimitDiagnosis::Named, LimitQuantity::OtherLimit, "Upper Control Limit"},
       {2, 12, LimitDiagnosis::Named, LimitQuantity::SampleCount, "number of samples"},
-      {3, 5, LimitDiagnosis::Named, LimitQuantity::SampleSize, "number of observations in a sample "},
-      {2, 0.378f, LimitDiagnosis::Named, LimitQuantity::SumOfStdDevs, "sum of sample standard deviations"},
+      {3, 5, LimitDiagnosis::Named, LimitQuantity::SampleSize,
+       "number of observations in a sample "},
+      {2, 0.378f, LimitDiagnosis::Named, LimitQuantity::SumOfStdDevs,
+       "sum of sample standard deviations"},
       {2, 0.378f / 12, LimitDiagnosis::Named, LimitQuantity::SBar, ""},
       {3, sum, LimitDiagnosis::Named, LimitQuantity::SumOfMeans, "sum of sample means"},
       {2, 1.96f, LimitDiagnosis::Named, LimitQuantity::ZValue, ""},
@@ -124,7 +126,8 @@ TEST(ExplainDiagnosis, TypeOneError) {
       {&sigma, 1, TypeOneDiagnosis::Sigma, "0"},
   };
   for (const Case& c : cases) {
-    const TypeOneExplanation e = DiagnoseTypeOneError(c.value, *c.problem, s.zCutoff, s.workingDecimals);
+    const TypeOneExplanation e =
+        DiagnoseTypeOneError(c.value, *c.problem, s.zCutoff, s.workingDecimals);
     EXPECT_EQ(e.diagnosis, c.diagnosis) << c.value;
     if (c.diagnosis == TypeOneDiagnosis::Sigma) {
       EXPECT_EQ(e.impliedSigmas, c.implied) << c.value;
@@ -133,7 +136,8 @@ TEST(ExplainDiagnosis, TypeOneError) {
     }
   }
   EXPECT_EQ(DiagnoseTypeOneError(0.05f, alpha, s.zCutoff, s.workingDecimals).givenRisk, "5");
-  EXPECT_EQ(DiagnoseTypeOneError(0.05f, percentage, s.zCutoff, s.workingDecimals).complementText, "0.95");
+  EXPECT_EQ(DiagnoseTypeOneError(0.05f, percentage, s.zCutoff, s.workingDecimals).complementText,
+            "0.95");
   EXPECT_EQ(DiagnoseTypeOneError(0, sigma, s.zCutoff, s.workingDecimals).sigmaCount, " 3");
   EXPECT_EQ(DiagnoseTypeOneError(0, twoSigma, s.zCutoff, s.workingDecimals).sigmaCount, " 2");
 }

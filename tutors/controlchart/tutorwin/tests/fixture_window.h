@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QWidget>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -29,7 +28,8 @@ namespace controlchart::tutorwin::testing {
 inline bool HasFocusInItsWindow(const forms::Control& control) {
   QWidget* window = control.parentForm().window();
   QWidget* focus = window ? window->focusWidget() : nullptr;
-  return focus && control.widget() && (focus == control.widget() || control.widget()->isAncestorOf(focus));
+  return focus && control.widget() &&
+         (focus == control.widget() || control.widget()->isAncestorOf(focus));
 }
 
 // The suite's program folder as drive Z, so that the picture library loads.
@@ -58,8 +58,12 @@ class NoLibrary final : public CertificateLibrary {
  public:
   std::vector<std::string> calls;
   void ShowCertCode(StudentDetails&, int, int, int) override { calls.push_back("show_cert_code"); }
-  void RegisterCertCode(StudentDetails&, int, int) override { calls.push_back("register_cert_code"); }
-  void PrintCertFromModule(StudentDetails&, int, int) override { calls.push_back("PrintCertFromModule"); }
+  void RegisterCertCode(StudentDetails&, int, int) override {
+    calls.push_back("register_cert_code");
+  }
+  void PrintCertFromModule(StudentDetails&, int, int) override {
+    calls.push_back("PrintCertFromModule");
+  }
   std::int32_t CertificationSeries() override { return -1; }
 };
 
@@ -95,16 +99,18 @@ class RecordingTutorHost final : public TutorWindowHost {
   // A plain frame between the axes stands in for the chart.
   void DrawChartGrid(forms::Form& surface, const ChartAxes& axes) override {
     calls.push_back("chart grid");
-    surface.Line(axes.vertical.X1(), axes.vertical.Y1(), axes.horizontal.X2(), axes.horizontal.Y2(), 0x808080,
-                 forms::LineShape::Box);
+    surface.Line(axes.vertical.X1(), axes.vertical.Y1(), axes.horizontal.X2(), axes.horizontal.Y2(),
+                 0x808080, forms::LineShape::Box);
   }
   void ShowStepAnswer(forms::Form&, const ChartAxes&, int step) override {
     calls.push_back("step answer " + std::to_string(step));
   }
-  void PlotChartPoint(forms::Form&, const ChartAxes&, double period, double, bool ring, const QColor&) override {
+  void PlotChartPoint(forms::Form&, const ChartAxes&, double period, double, bool ring,
+                      const QColor&) override {
     calls.push_back("point " + std::to_string(static_cast<int>(period)) + (ring ? " ringed" : ""));
   }
-  void DrawChartSegment(forms::Form&, const ChartAxes&, double, double, double, double, const QColor&) override {
+  void DrawChartSegment(forms::Form&, const ChartAxes&, double, double, double, double,
+                        const QColor&) override {
     ++segments;
   }
   void ShowZTableWindow() override { calls.push_back("z table"); }
@@ -158,7 +164,8 @@ struct TutorSet {
     // The wrong-answer box's Explain Error opens the tutor window on the explanation.
     boxes.onEvent = [this](const Event& e) {
       if (e.kind == EventKind::ExplainError) window->OpenOnExplanation();
-      if (e.kind == EventKind::StepPrepared && window->IsLoaded()) window->SetHintItems(engine.CurrentStep());
+      if (e.kind == EventKind::StepPrepared && window->IsLoaded())
+        window->SetHintItems(engine.CurrentStep());
     };
   }
   ~TutorSet() {
@@ -177,15 +184,22 @@ struct TutorSet {
   void Answer(bool right) {
     const Problem& p = engine.CurrentProblem();
     switch (engine.CurrentStep()) {
-      case 1: engine.SetAnswerText(Format(p.centerLine + (right ? 0.0f : 1.0f), "0.000")); break;
-      case 2: engine.SetAnswerText(Format(p.limits.upper + (right ? 0.0f : 1.0f), "0.000")); break;
-      case 3: engine.SetAnswerText(Format(p.limits.lower - (right ? 0.0f : 1.0f), "0.000")); break;
+      case 1:
+        engine.SetAnswerText(Format(p.centerLine + (right ? 0.0f : 1.0f), "0.000"));
+        break;
+      case 2:
+        engine.SetAnswerText(Format(p.limits.upper + (right ? 0.0f : 1.0f), "0.000"));
+        break;
+      case 3:
+        engine.SetAnswerText(Format(p.limits.lower - (right ? 0.0f : 1.0f), "0.000"));
+        break;
       case 4:
-        engine.SelectOption(right ? engine.Extra().correctOption : 1 - engine.Extra().correctOption);
+        engine.SelectOption(right ? engine.Extra().correctOption
+                                  : 1 - engine.Extra().correctOption);
         break;
       case 5:
-        engine.SetAnswerText(Format(engine.CurrentProblem().typeOneErrorProbability + (right ? 0.0f : 0.5f),
-                                    "0.000"));
+        engine.SetAnswerText(Format(
+            engine.CurrentProblem().typeOneErrorProbability + (right ? 0.0f : 0.5f), "0.000"));
         break;
     }
     engine.Submit();

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
-
 #include <cstdlib>
 #include <string>
 
@@ -31,13 +30,15 @@ struct ScreenClass {
   platform::gui::ScreenMetrics metrics;
 };
 const ScreenClass kScreens[] = {
-    {"ff100", {640, 480, 15, 15}},  {"ff105", {800, 600, 12, 12}},   {"ff125", {800, 600, 15, 15}},
+    {"ff100", {640, 480, 15, 15}},  {"ff105", {800, 600, 12, 12}},  {"ff125", {800, 600, 15, 15}},
     {"ff128", {1024, 768, 12, 12}}, {"ff160", {1024, 768, 15, 15}},
 };
 
 class ScreenOverride {
  public:
-  explicit ScreenOverride(const platform::gui::ScreenMetrics& m) { platform::gui::setScreenMetricsOverride(m); }
+  explicit ScreenOverride(const platform::gui::ScreenMetrics& m) {
+    platform::gui::setScreenMetricsOverride(m);
+  }
   ~ScreenOverride() { platform::gui::setScreenMetricsOverride(std::nullopt); }
 };
 
@@ -92,11 +93,21 @@ void RenderTutorPages(const ScreenClass& screen, LimitKind kind, const char* kin
     // An explanation of a wrong answer.
     const Problem& p = set.engine.CurrentProblem();
     switch (step) {
-      case 1: set.engine.SetAnswerText(Format(p.limits.upper, "0.000")); break;
-      case 2: set.engine.SetAnswerText(Format(p.limits.lower, "0.000")); break;
-      case 3: set.engine.SetAnswerText(Format(p.centerLine + 0.5f, "0.000")); break;
-      case 4: set.engine.SelectOption(1 - set.engine.Extra().correctOption); break;
-      case 5: set.engine.SetAnswerText("0.1"); break;
+      case 1:
+        set.engine.SetAnswerText(Format(p.limits.upper, "0.000"));
+        break;
+      case 2:
+        set.engine.SetAnswerText(Format(p.limits.lower, "0.000"));
+        break;
+      case 3:
+        set.engine.SetAnswerText(Format(p.centerLine + 0.5f, "0.000"));
+        break;
+      case 4:
+        set.engine.SelectOption(1 - set.engine.Extra().correctOption);
+        break;
+      case 5:
+        set.engine.SetAnswerText("0.1");
+        break;
     }
     w.ExplainErrorMenu();
     EXPECT_EQ(Outside(w.Page()), "") << prefix << "explain " << step;

@@ -16,7 +16,8 @@ TEST(HintRules, ButtonsPerStepAndPage) {
   };
   // Steps 1, 4, 5 have two hint pages, steps 2 and 3 three.
   const Case cases[] = {
-      {2, 1, false, true}, {2, 2, true, false}, {3, 1, false, true}, {3, 2, true, true}, {3, 3, true, false},
+      {2, 1, false, true}, {2, 2, true, false}, {3, 1, false, true},
+      {3, 2, true, true},  {3, 3, true, false},
   };
   for (const Case& c : cases) {
     const HintButtons b = HintButtonRule(c.hints, c.page);
@@ -51,7 +52,8 @@ TEST(PopupRules, GroupModeStepAndButton) {
       {8, SessionMode::Practice, 5, 2, PopupChoice::None},  // no hints menu at step 5
       {4, SessionMode::Practice, 2, 1, PopupChoice::None},  // left button
       {4, SessionMode::Certification, 2, 2, PopupChoice::None},
-      {0, SessionMode::Practice, 2, 2, PopupChoice::None},  // Explain Error, Solution, a fresh opening
+      {0, SessionMode::Practice, 2, 2,
+       PopupChoice::None},  // Explain Error, Solution, a fresh opening
       {9, SessionMode::Practice, 2, 2, PopupChoice::None},
   };
   for (const Case& c : cases)
@@ -64,12 +66,12 @@ TEST(LectureRules, EveryItemShowsItsPage) {
     int index, page;
   };
   const Case cases[] = {
-      {LectureItem::mnu1, 0, 1},     {LectureItem::submnu2, 1, 2},  {LectureItem::submnu2, 2, 3},
-      {LectureItem::mnu3, 0, 4},     {LectureItem::mnu4, 0, 5},     {LectureItem::submnu5, 1, 6},
-      {LectureItem::submnu5, 2, 7},  {LectureItem::submnu6, 1, 8},  {LectureItem::submnu6, 3, 10},
+      {LectureItem::mnu1, 0, 1},     {LectureItem::submnu2, 1, 2},   {LectureItem::submnu2, 2, 3},
+      {LectureItem::mnu3, 0, 4},     {LectureItem::mnu4, 0, 5},      {LectureItem::submnu5, 1, 6},
+      {LectureItem::submnu5, 2, 7},  {LectureItem::submnu6, 1, 8},   {LectureItem::submnu6, 3, 10},
       {LectureItem::submnu6, 4, 0},  {LectureItem::treemenu, 1, 11}, {LectureItem::treemenu, 2, 12},
-      {LectureItem::submnu6, 5, 13}, {LectureItem::submnu6, 6, 14}, {LectureItem::submnu7, 1, 15},
-      {LectureItem::submnu7, 2, 16}, {LectureItem::submnu8, 1, 17}, {LectureItem::submnu8, 3, 19},
+      {LectureItem::submnu6, 5, 13}, {LectureItem::submnu6, 6, 14},  {LectureItem::submnu7, 1, 15},
+      {LectureItem::submnu7, 2, 16}, {LectureItem::submnu8, 1, 17},  {LectureItem::submnu8, 3, 19},
       {LectureItem::mnu9, 0, 20},
   };
   for (const Case& c : cases) EXPECT_EQ(LecturePageOf(c.item, c.index), c.page);
@@ -77,7 +79,8 @@ TEST(LectureRules, EveryItemShowsItsPage) {
 
 TEST(DemoTimers, OneAnswerButtonAtATimeInRotation) {
   RotatingButtons b;  // screen 5 starts with Submit
-  const bool expected[][3] = {{false, true, false}, {false, false, true}, {true, false, false}, {false, true, false}};
+  const bool expected[][3] = {
+      {false, true, false}, {false, false, true}, {true, false, false}, {false, true, false}};
   for (const auto& e : expected) {
     b = RotateOnce(b);
     EXPECT_EQ(b.submit, e[0]);

@@ -99,7 +99,8 @@ TEST(TutorWindowTest, NextHintAndPrevHintPageThroughTheStepsHints) {
   w.PrevHintPage();
   EXPECT_EQ(w.State().HintPage, 1);
   EXPECT_FALSE(w.prevhint.Enabled());
-  EXPECT_EQ(set.recorded.drawn, (std::vector<std::string>{"hint 3.2", "hint 3.3", "hint 3.2", "hint 3.1"}));
+  EXPECT_EQ(set.recorded.drawn,
+            (std::vector<std::string>{"hint 3.2", "hint 3.3", "hint 3.2", "hint 3.1"}));
 }
 
 // Viewing the solution gives the step up: Close shows its answer and moves on.

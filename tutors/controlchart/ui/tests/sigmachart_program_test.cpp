@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +27,9 @@ using namespace controlchart;
 // Answers every box with OK or Yes and keeps nothing.
 class AgreeingHost final : public SessionHost {
  public:
-  Reply Show(const Message& m) override { return m.buttons == Buttons::YesNo ? Reply::Yes : Reply::Ok; }
+  Reply Show(const Message& m) override {
+    return m.buttons == Buttons::YesNo ? Reply::Yes : Reply::Ok;
+  }
 };
 
 class NoLibrary final : public CertificateLibrary {
@@ -79,8 +80,9 @@ std::vector<Shown> readTranscript(const fs::path& file) {
   for (const QByteArray& line : f.readAll().split('\n')) {
     if (line.trimmed().isEmpty()) continue;
     const QJsonObject o = QJsonDocument::fromJson(line).object();
-    out.push_back({o.value("kind").toString().toStdString(), o.value("title").toString().toStdString(),
-                   o.value("text").toString().toStdString(), o.value("answer").toString().toStdString()});
+    out.push_back(
+        {o.value("kind").toString().toStdString(), o.value("title").toString().toStdString(),
+         o.value("text").toString().toStdString(), o.value("answer").toString().toStdString()});
   }
   return out;
 }
@@ -111,23 +113,26 @@ class Sigmachart : public ::testing::Test {
         fs::create_symlink(e.path(), program_ / name);
       }
     }
-    fs::copy_file(fs::path(CHART_STANDIN_DIR) / "libclassledger.so", program_ / "libclassledger.so");
+    fs::copy_file(fs::path(CHART_STANDIN_DIR) / "libclassledger.so",
+                  program_ / "libclassledger.so");
     fs::create_directories(root_ / "runtime");
   }
 
-  int run(const std::vector<std::string>& answers, const std::string& script, const std::string& arguments,
-          const std::string& extraEnvironment = {}) {
+  int run(const std::vector<std::string>& answers, const std::string& script,
+          const std::string& arguments, const std::string& extraEnvironment = {}) {
     {
       std::ofstream out(root_ / "answers.txt");
       for (const std::string& a : answers) out << a << '\n';
     }
-    const std::string command = "cd '" + program_.string() + "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
+    const std::string command = "cd '" + program_.string() +
+                                "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
                                 " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" +
                                 " MARLOWICK_ANSWERS='" + (root_ / "answers.txt").string() + "'" +
-                                " MARLOWICK_TRANSCRIPT='" + (root_ / "transcript.jsonl").string() + "'" +
-                                " CHART_STANDIN_CALLS='" + (root_ / "calls.txt").string() + "'" +
-                                " MARLOWICK_CHART_SEED=" + std::to_string(kSeed) + " MARLOWICK_CHART_SCRIPT='" + script +
-                                "' " + extraEnvironment + " timeout 240 ./sigmachart " + arguments + " > '" +
+                                " MARLOWICK_TRANSCRIPT='" + (root_ / "transcript.jsonl").string() +
+                                "'" + " CHART_STANDIN_CALLS='" + (root_ / "calls.txt").string() +
+                                "'" + " MARLOWICK_CHART_SEED=" + std::to_string(kSeed) +
+                                " MARLOWICK_CHART_SCRIPT='" + script + "' " + extraEnvironment +
+                                " timeout 240 ./sigmachart " + arguments + " > '" +
                                 (root_ / "output.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -140,14 +145,16 @@ class Sigmachart : public ::testing::Test {
 
 TEST_F(Sigmachart, PracticeProblemThroughItsFiveSteps) {
   // A picture of the main window with the next problem, for a look.
-  const fs::path renders = fs::path(std::getenv("MARLOWICK_SUITE")).parent_path() / "tests" / "renders" / "program";
+  const fs::path renders =
+      fs::path(std::getenv("MARLOWICK_SUITE")).parent_path() / "tests" / "renders" / "program";
   fs::create_directories(renders);
   const std::string shot = (renders / "second-problem.png").string();
   fs::remove(shot);
-  const std::string script =
-      "wait 300; practice; wait 200; " + rightAnswersScript(kSeed) + "wait 200; shot " + shot + "; end; quit";
+  const std::string script = "wait 300; practice; wait 200; " + rightAnswersScript(kSeed) +
+                             "wait 200; shot " + shot + "; end; quit";
   // The splash, seven right answers, "End Practice" and the quit question.
-  const int code = run({"OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "Yes", "OK"}, script, "DADOR");
+  const int code =
+      run({"OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "Yes", "OK"}, script, "DADOR");
   const std::vector<std::string> output = readLines(root_ / "output.txt");
   std::string log;
   for (const std::string& l : output) log += l + "\n";
@@ -168,7 +175,8 @@ TEST_F(Sigmachart, PracticeProblemThroughItsFiveSteps) {
   for (const std::string& b : boxes) all += b + "\n";
   EXPECT_EQ(correct, 7) << all;
   ASSERT_GE(boxes.size(), 2u) << all;
-  EXPECT_EQ(boxes[boxes.size() - 2], "End Practice | Are you sure you want to\n exit Practice Mode? | Yes");
+  EXPECT_EQ(boxes[boxes.size() - 2],
+            "End Practice | Are you sure you want to\n exit Practice Mode? | Yes");
   EXPECT_EQ(boxes.back(), "Quit Module | You are about to quit \nMean Charts:  Using s. | OK");
   // Practice makes no certificate call.
   EXPECT_TRUE(readLines(root_ / "calls.txt").empty());
@@ -182,7 +190,8 @@ TEST_F(Sigmachart, RefusesAStartWithoutTheLaunchToken) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "Marlowick");
   EXPECT_EQ(shown[0].text,
-            "Please run the Marlowick module from the conceptual model.  The application will be terminated.");
+            "Please run the Marlowick module from the conceptual model.  The application will be "
+            "terminated.");
 }
 
 TEST_F(Sigmachart, RefusesAStartWhileNobodyIsSignedIn) {

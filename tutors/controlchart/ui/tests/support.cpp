@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QTemporaryFile>
 #include <QWidget>
-
 #include <cstdlib>
 
 #include "platform/base/paths.h"
@@ -26,9 +25,10 @@ namespace controlchart::ui::testing {
 
 void TutorTest::SetUp() {
   shell::resetState();
-  transcript_ = QDir::temp().filePath(QStringLiteral("chart-transcript-%1-%2.jsonl")
-                                          .arg(QCoreApplication::applicationPid())
-                                          .arg(reinterpret_cast<quintptr>(this)))
+  transcript_ = QDir::temp()
+                    .filePath(QStringLiteral("chart-transcript-%1-%2.jsonl")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(reinterpret_cast<quintptr>(this)))
                     .toStdString();
   QFile::remove(QString::fromStdString(transcript_));
   ::setenv("MARLOWICK_TRANSCRIPT", transcript_.c_str(), 1);
@@ -47,7 +47,8 @@ void TutorTest::TearDown() {
 }
 
 void TutorTest::start(int width, int height, int twips, std::uint32_t seed) {
-  platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{width, height, twips, twips});
+  platform::gui::setScreenMetricsOverride(
+      platform::gui::ScreenMetrics{width, height, twips, twips});
   shell::SetProgramFolder(platform::paths::windowsPath(platform::paths::suiteFolder()));
   random_ = std::make_unique<TwisterRandom>(seed);
   tutor_ = std::make_unique<ChartTutor>(profile_, content_, *random_, &library_);
@@ -105,8 +106,9 @@ std::vector<std::string> misfits(const forms::Form& form) {
     if (w == nullptr || !c->Visible() || c->Left() >= 30000 || w->isHidden()) continue;
     QWidget* parent = w->parentWidget();
     if (parent == nullptr) continue;
-    const QString name = QString::fromStdString(form.Name() + "." + c->Name() +
-                                                (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : ""));
+    const QString name =
+        QString::fromStdString(form.Name() + "." + c->Name() +
+                               (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : ""));
     if (!parent->rect().contains(w->geometry()) && parent->isVisible())
       out.push_back((name + " lies outside its container").toStdString());
     if (parent == client && !area.contains(w->geometry()))

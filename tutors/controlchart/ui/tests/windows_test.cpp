@@ -160,19 +160,23 @@ TEST_F(Windows, CertificationThresholdRecordsTheCertificateOnce) {
   EXPECT_TRUE(tutor().parentqty().Score.Visible());
   EXPECT_EQ(tutor().limits().Endpract.Caption(), "&End Certification");
   EXPECT_FALSE(tutor().limits().cmdTutor.Enabled());
-  for (int answered = 0; answered < 40 && engine.Mode() == SessionMode::Certification; ++answered) answerRight();
+  for (int answered = 0; answered < 40 && engine.Mode() == SessionMode::Certification; ++answered)
+    answerRight();
   EXPECT_EQ(engine.Mode(), SessionMode::Idle);
   EXPECT_EQ(engine.CorrectCount(), 32);
-  EXPECT_EQ(library_.calls, (std::vector<std::string>{"show_cert_code 29 17 1", "register_cert_code 29 17"}));
+  EXPECT_EQ(library_.calls,
+            (std::vector<std::string>{"show_cert_code 29 17 1", "register_cert_code 29 17"}));
   EXPECT_FALSE(tutor().limits().IsLoaded());
   EXPECT_FALSE(tutor().Sample().IsLoaded());
   EXPECT_TRUE(tutor().parentqty().Picture2.Visible());
   EXPECT_FALSE(tutor().parentqty().mnucertseries.Enabled());
-  EXPECT_NE(shown().back().find("Congratulations! | You have answered enough problems correctly to certify."),
+  EXPECT_NE(shown().back().find(
+                "Congratulations! | You have answered enough problems correctly to certify."),
             std::string::npos);
   library_.calls.clear();
   tutor().PrintCertificate();
-  EXPECT_EQ(library_.calls, (std::vector<std::string>{"show_cert_code 29 17 0", "register_cert_code 29 17"}));
+  EXPECT_EQ(library_.calls,
+            (std::vector<std::string>{"show_cert_code 29 17 0", "register_cert_code 29 17"}));
 }
 
 TEST_F(Windows, PrintCertificateWithoutACertificationPrintsTheStoredOne) {
@@ -242,22 +246,25 @@ TEST_F(Windows, NormalCurveLabelsAndRefusals) {
   ZTableWindow& t = tutor().frmTable();
   t.Load();
   t.Show();
-  DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0, 4, 0, 1.96f, "0",
-                  "1", "0");
+  DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
+                  4, 0, 1.96f, "0", "1", "0");
   EXPECT_GT(rozurState().axisWidth, 0) << "the curve library answered";
   EXPECT_EQ(rozurState().originX, 2000 / 15);
   EXPECT_EQ(t.ScaleMode(), forms::vbTwips) << "the scale mode comes back";
   // Bounds off the axis: the message, nothing drawn.
-  DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0, 4, 3.5f, 4.5f, "0",
-                  "1", "0");
+  DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
+                  4, 3.5f, 4.5f, "0", "1", "0");
   const std::vector<std::string> boxes = shown();
   ASSERT_FALSE(boxes.empty());
-  EXPECT_NE(boxes.back().find("Improper Parameter passing to\rNormal Distribution Rozur."), std::string::npos)
+  EXPECT_NE(boxes.back().find("Improper Parameter passing to\rNormal Distribution Rozur."),
+            std::string::npos)
       << boxes.back();
   t.ScaleMode(forms::vbPoints);
-  DrawNormalRozur(t, 100, 100, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0, 4, 0, 1, "0", "1",
-                  "0");
-  EXPECT_NE(shown().back().find("Sorry! | This verson supports scale mode only in Twips and Pixels"), std::string::npos);
+  DrawNormalRozur(t, 100, 100, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
+                  4, 0, 1, "0", "1", "0");
+  EXPECT_NE(
+      shown().back().find("Sorry! | This verson supports scale mode only in Twips and Pixels"),
+      std::string::npos);
   EXPECT_EQ(t.ScaleMode(), forms::vbPoints);
   t.ScaleMode(forms::vbTwips);
   t.Hide();
@@ -273,8 +280,10 @@ TEST_F(Windows, AnswerBoxRefusesLettersAndASecondPoint) {
   EXPECT_EQ(l.solution.Text(), "12.3");
   const std::vector<std::string> boxes = shown();
   ASSERT_GE(boxes.size(), 2u);
-  EXPECT_NE(boxes[boxes.size() - 2].find("Letters or symbols (except for decimal)"), std::string::npos);
-  EXPECT_NE(boxes.back().find("Improper Format | Sorry!  Once a decimal point is entered"), std::string::npos);
+  EXPECT_NE(boxes[boxes.size() - 2].find("Letters or symbols (except for decimal)"),
+            std::string::npos);
+  EXPECT_NE(boxes.back().find("Improper Format | Sorry!  Once a decimal point is entered"),
+            std::string::npos);
   // A typed value inside the chart shows the trial centre line.
   l.solution.Text("");
   type(Format(tutor().Engine().CurrentProblem().targetValue, "0.000"));
@@ -357,11 +366,13 @@ TEST_F(Windows, WindowsWithoutAControlBoxIgnoreOrRouteTheClose) {
   answers({"No"});
   EXPECT_FALSE(tutor().limits().unloadWithMode(forms::vbFormControlMenu));
   EXPECT_EQ(tutor().Engine().Mode(), SessionMode::Practice);
-  EXPECT_NE(shown().back().find("End Practice | Are you sure you want to\n exit Practice Mode? | No"),
-            std::string::npos);
+  EXPECT_NE(
+      shown().back().find("End Practice | Are you sure you want to\n exit Practice Mode? | No"),
+      std::string::npos);
   // The z table's close is its Close: the window hides.
   ZTableWindow& t = tutor().frmTable();
-  forms::whenModalShown([&](forms::Form&) { EXPECT_FALSE(t.unloadWithMode(forms::vbFormControlMenu)); });
+  forms::whenModalShown(
+      [&](forms::Form&) { EXPECT_FALSE(t.unloadWithMode(forms::vbFormControlMenu)); });
   tutor().ZTable();
   EXPECT_TRUE(t.IsLoaded());
   EXPECT_FALSE(t.Visible());

@@ -29,21 +29,23 @@ void Log(const char* format, ...) {
 
 }  // namespace
 
-STANDIN std::int32_t show_cert_code(void* window, char* name, const char* code, const char* path, std::int32_t pcode,
-                                    std::int32_t mcode, std::int32_t series, std::int32_t n1, std::int32_t n2,
-                                    std::int32_t first) {
-  Log("show_cert_code %p|%s|%s|%s|%d|%d|%d|%d|%d|%d", window, name, code, path, pcode, mcode, series, n1, n2, first);
+STANDIN std::int32_t show_cert_code(void* window, char* name, const char* code, const char* path,
+                                    std::int32_t pcode, std::int32_t mcode, std::int32_t series,
+                                    std::int32_t n1, std::int32_t n2, std::int32_t first) {
+  Log("show_cert_code %p|%s|%s|%s|%d|%d|%d|%d|%d|%d", window, name, code, path, pcode, mcode,
+      series, n1, n2, first);
   std::memcpy(name, "Seen", 5);
   return 0;
 }
 
-STANDIN void register_cert_code(void* window, std::int32_t pcode, std::int32_t mcode, std::int32_t series,
-                                const char* name, const char* code) {
+STANDIN void register_cert_code(void* window, std::int32_t pcode, std::int32_t mcode,
+                                std::int32_t series, const char* name, const char* code) {
   Log("register_cert_code %p|%d|%d|%d|%s|%s", window, pcode, mcode, series, name, code);
 }
 
-STANDIN std::int32_t PrintCertFromModule(void* window, const char* name, const char* code, const char* path,
-                                         std::int32_t pcode, std::int32_t mcode, std::int32_t series) {
+STANDIN std::int32_t PrintCertFromModule(void* window, const char* name, const char* code,
+                                         const char* path, std::int32_t pcode, std::int32_t mcode,
+                                         std::int32_t series) {
   Log("PrintCertFromModule %p|%s|%s|%s|%d|%d|%d", window, name, code, path, pcode, mcode, series);
   return 0;
 }

@@ -47,25 +47,27 @@ EXPORT std::int32_t GetStudentDetails(char* name, char* code, char* path, std::i
   return student == nullptr || *student != '\0' ? 1 : 0;
 }
 
-EXPORT std::int32_t show_cert_code(void* /*window*/, const char* name, const char* code, const char* path,
-                                   std::int32_t pcode, std::int32_t mcode, std::int32_t series, std::int32_t n1,
-                                   std::int32_t n2, std::int32_t firstTime) {
-  record("show_cert_code|" + text(name) + "|" + text(code) + "|" + text(path) + "|" + std::to_string(pcode) + "|" +
-         std::to_string(mcode) + "|" + std::to_string(series) + "|" + std::to_string(n1) + "|" + std::to_string(n2) +
-         "|" + std::to_string(firstTime));
+EXPORT std::int32_t show_cert_code(void* /*window*/, const char* name, const char* code,
+                                   const char* path, std::int32_t pcode, std::int32_t mcode,
+                                   std::int32_t series, std::int32_t n1, std::int32_t n2,
+                                   std::int32_t firstTime) {
+  record("show_cert_code|" + text(name) + "|" + text(code) + "|" + text(path) + "|" +
+         std::to_string(pcode) + "|" + std::to_string(mcode) + "|" + std::to_string(series) + "|" +
+         std::to_string(n1) + "|" + std::to_string(n2) + "|" + std::to_string(firstTime));
   return 1;
 }
 
-EXPORT void register_cert_code(void* /*window*/, std::int32_t pcode, std::int32_t mcode, std::int32_t series,
-                               const char* name, const char* code) {
-  record("register_cert_code|" + std::to_string(pcode) + "|" + std::to_string(mcode) + "|" + std::to_string(series) +
-         "|" + text(name) + "|" + text(code));
+EXPORT void register_cert_code(void* /*window*/, std::int32_t pcode, std::int32_t mcode,
+                               std::int32_t series, const char* name, const char* code) {
+  record("register_cert_code|" + std::to_string(pcode) + "|" + std::to_string(mcode) + "|" +
+         std::to_string(series) + "|" + text(name) + "|" + text(code));
 }
 
-EXPORT std::int32_t PrintCertFromModule(void* /*window*/, const char* name, const char* code, const char* path,
-                                        std::int32_t pcode, std::int32_t mcode, std::int32_t series) {
-  record("PrintCertFromModule|" + text(name) + "|" + text(code) + "|" + text(path) + "|" + std::to_string(pcode) +
-         "|" + std::to_string(mcode) + "|" + std::to_string(series));
+EXPORT std::int32_t PrintCertFromModule(void* /*window*/, const char* name, const char* code,
+                                        const char* path, std::int32_t pcode, std::int32_t mcode,
+                                        std::int32_t series) {
+  record("PrintCertFromModule|" + text(name) + "|" + text(code) + "|" + text(path) + "|" +
+         std::to_string(pcode) + "|" + std::to_string(mcode) + "|" + std::to_string(series));
   return 1;
 }
 
