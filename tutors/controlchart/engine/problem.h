@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 
 namespace controlchart {
 

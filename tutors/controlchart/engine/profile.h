@@ -11,7 +11,7 @@
 #include "tutors/controlchart/engine/chart_axis.h"
 #include "tutors/controlchart/engine/normal_area.h"
 #include "tutors/controlchart/engine/problem.h"
-#include "tutors/controlchart/engine/random.h"
+#include "platform/forms/language/random.h"
 
 namespace controlchart {
 

@@ -2,7 +2,7 @@
 // The template's one rounding rule: every answer, limit and average of a
 // control-chart tutor is rounded with RoundToPlaces.
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 
 namespace controlchart {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 
 namespace controlchart {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 
 namespace controlchart::sigma {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tutors/controlchart/engine/rounding.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 #include "tutors/controlchart/engine/ztable.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 

@@ -12,7 +12,7 @@
 #include "shell/errorlog.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/answer_check.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 
 namespace controlchart::ui {
 namespace {

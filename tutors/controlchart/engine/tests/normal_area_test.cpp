@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 
 namespace controlchart {
 namespace {

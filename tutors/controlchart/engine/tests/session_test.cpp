@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace controlchart {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tutors/controlchart/engine/rounding.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 
 namespace controlchart::sigma {
 namespace {

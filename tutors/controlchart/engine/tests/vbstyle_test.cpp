@@ -1,4 +1,4 @@
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 
 #include <gtest/gtest.h>
 

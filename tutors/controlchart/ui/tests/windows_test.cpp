@@ -7,7 +7,7 @@
 #include "platform/forms/form.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "platform/forms/language/format.h"
 #include "tutors/controlchart/engine/ztable.h"
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"

@@ -1,5 +1,5 @@
 // The classic Like operator, as window-title patterns use it.
-#include "shell/instance.h"
+#include "platform/forms/language/like.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/engine/random.h"
+#include "platform/forms/language/random.h"
 
 #include <chrono>
 
