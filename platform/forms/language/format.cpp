@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace controlchart {
+namespace forms {
 namespace {
 
 struct Pattern {
@@ -180,4 +180,10 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(b, e - b + 1));
 }
 
-}  // namespace controlchart
+std::string ShortestText(Single value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  return buf;
+}
+
+}  // namespace forms

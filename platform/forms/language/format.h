@@ -1,16 +1,16 @@
 #pragma once
-// Number services of the forms runtime's language that the tutors' arithmetic
-// relies on: single-precision values, numeric formatting by pattern ("0.000",
-// "#0.00#", "##.0#", "0.0###", ...), lenient reading of a number from text
-// (Val) and Int. Kept in one place so that every chart tutor formats and reads
-// numbers the same way.
+// Number and text services of the forms runtime's language: single-precision
+// values, numeric formatting by pattern ("0.000", "#0.00#", "##.0#",
+// "0.0###", ...), lenient reading of a number from text (Val), Int and Trim.
+// Kept in one place so that every program formats and reads numbers the same
+// way.
 
 #include <string>
 #include <string_view>
 
-namespace controlchart {
+namespace forms {
 
-// The tutors' single-precision real.
+// The language's single-precision real.
 using Single = float;
 
 // Formats a number with a digit pattern: an optional run of '#' and '0' before
@@ -38,4 +38,8 @@ double Int(double value);
 // Trims leading and trailing blanks (Trim of the language: blanks only).
 std::string Trim(std::string_view text);
 
-}  // namespace controlchart
+// The shortest decimal text of a value (the language's plain number text,
+// without the leading blank): 12.345, 0.5, -0.012, 7.
+std::string ShortestText(Single value);
+
+}  // namespace forms

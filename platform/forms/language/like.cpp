@@ -1,7 +1,7 @@
 // The classic Like operator, as window-title patterns use it.
 #include "platform/forms/language/like.h"
 
-namespace shell {
+namespace forms {
 
 namespace {
 
@@ -72,8 +72,8 @@ bool matchFrom(std::string_view text, std::size_t t, std::string_view pattern, s
 
 }  // namespace
 
-bool likeMatch(std::string_view text, std::string_view pattern) {
+bool Like(std::string_view text, std::string_view pattern) {
   return matchFrom(text, 0, pattern, 0);
 }
 
-}  // namespace shell
+}  // namespace forms

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace controlchart {
+namespace forms {
 
 float TwisterRandom::Rnd() {
   // 24 random bits: every value is exact in single precision and below 1.
@@ -21,4 +21,4 @@ int RandomIndex(RandomSource& random, int count) {
   return i >= count ? count - 1 : i;
 }
 
-}  // namespace controlchart
+}  // namespace forms

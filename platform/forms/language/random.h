@@ -1,13 +1,13 @@
 #pragma once
-// Random numbers of the control-chart tutors: one engine per process, seeded
-// once. Where a routine of the tutor "re-seeds from the clock" it simply goes
-// on drawing from this engine, so no loop ever repeats the same draw. Tests
-// hand their own seeded source to the routines instead.
+// Rnd of the language: one engine per process, seeded once. Where a program
+// "re-seeds from the clock" it simply goes on drawing from this engine, so no
+// loop ever repeats the same draw. Tests hand their own seeded source to the
+// routines instead.
 
 #include <cstdint>
 #include <random>
 
-namespace controlchart {
+namespace forms {
 
 class RandomSource {
  public:
@@ -16,7 +16,7 @@ class RandomSource {
   virtual float Rnd() = 0;
 };
 
-// A Mersenne-twister source; the one engine the tutors use.
+// A Mersenne-twister source; the one engine the programs use.
 class TwisterRandom final : public RandomSource {
  public:
   explicit TwisterRandom(std::uint32_t seed) : engine_(seed) {}
@@ -32,4 +32,4 @@ RandomSource& ProcessRandom();
 // Int(Rnd * count): a whole number 0 .. count - 1.
 int RandomIndex(RandomSource& random, int count);
 
-}  // namespace controlchart
+}  // namespace forms

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 

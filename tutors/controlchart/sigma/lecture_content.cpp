@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/forms/gridfile.h"
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/lecture_pages.h"
 
 namespace controlchart::sigma {

@@ -12,7 +12,7 @@
 #include "platform/forms/form.h"
 #include "platform/gui/application.h"
 #include "shell/startup.h"
-#include "platform/forms/language/random.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/demo_script.h"
 #include "tutors/controlchart/sigma/hints_pages.h"
 #include "tutors/controlchart/sigma/lecture_content.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart::sigma {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace controlchart {

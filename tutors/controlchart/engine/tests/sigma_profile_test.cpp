@@ -9,8 +9,7 @@
 #include <set>
 #include <string>
 
-#include "tutors/controlchart/engine/rounding.h"
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart::sigma {
 namespace {

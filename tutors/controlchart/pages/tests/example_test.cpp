@@ -11,7 +11,7 @@
 #include "platform/base/paths.h"
 #include "platform/gui/answers.h"
 #include "shell/state.h"
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/example_data.h"
 #include "tutors/controlchart/pages/tests/tutor_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"

@@ -10,7 +10,7 @@
 
 #include "platform/forms/app.h"
 #include "shell/forms/wrongbox.h"
-#include "tutors/controlchart/engine/rounding.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/demo_script.h"
 #include "tutors/controlchart/tutorwin/demo_window.h"
 #include "tutors/controlchart/tutorwin/tests/fixture_window.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tutors/controlchart/engine/profile.h"
-#include "platform/forms/language/random.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/explain_diagnosis.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 

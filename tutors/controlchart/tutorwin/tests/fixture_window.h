@@ -15,7 +15,7 @@
 #include "platform/gui/screen.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/session.h"
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 #include "tutors/controlchart/tutorwin/tutor_content.h"
 #include "tutors/controlchart/tutorwin/tutor_host.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "tutors/controlchart/engine/session.h"
-#include "platform/forms/language/format.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace {

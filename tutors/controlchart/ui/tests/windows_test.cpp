@@ -7,11 +7,10 @@
 #include "platform/forms/form.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
-#include "platform/forms/language/format.h"
-#include "tutors/controlchart/engine/ztable.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
-#include "tutors/controlchart/ui/rozur.h"
+#include "shell/normal_curve.h"
 #include "tutors/controlchart/ui/sample_window.h"
 #include "tutors/controlchart/ui/tests/support.h"
 #include "tutors/controlchart/ui/tool_windows.h"
@@ -246,13 +245,13 @@ TEST_F(Windows, NormalCurveLabelsAndRefusals) {
   ZTableWindow& t = tutor().frmTable();
   t.Load();
   t.Show();
-  DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
+  shell::DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
                   4, 0, 1.96f, "0", "1", "0");
-  EXPECT_GT(rozurState().axisWidth, 0) << "the curve library answered";
-  EXPECT_EQ(rozurState().originX, 2000 / 15);
+  EXPECT_GT(shell::rozurState().axisWidth, 0) << "the curve library answered";
+  EXPECT_EQ(shell::rozurState().originX, 2000 / 15);
   EXPECT_EQ(t.ScaleMode(), forms::vbTwips) << "the scale mode comes back";
   // Bounds off the axis: the message, nothing drawn.
-  DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
+  shell::DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
                   4, 3.5f, 4.5f, "0", "1", "0");
   const std::vector<std::string> boxes = shown();
   ASSERT_FALSE(boxes.empty());
@@ -260,7 +259,7 @@ TEST_F(Windows, NormalCurveLabelsAndRefusals) {
             std::string::npos)
       << boxes.back();
   t.ScaleMode(forms::vbPoints);
-  DrawNormalRozur(t, 100, 100, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
+  shell::DrawNormalRozur(t, 100, 100, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
                   4, 0, 1, "0", "1", "0");
   EXPECT_NE(
       shown().back().find("Sorry! | This verson supports scale mode only in Twips and Pixels"),

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/forms/language/format.h"
+#include "shell/language.h"
 
-namespace controlchart {
+namespace shell {
 
 // How a tutor works out NormalAreaBetween.
 struct AreaRule {
@@ -53,4 +53,4 @@ RozurArguments PrepareRozur(Single axisCentre, Single axisEnd, Single z1, Single
 // negative, as the language's Str writes it).
 std::string RozurBoundText(Single value);
 
-}  // namespace controlchart
+}  // namespace shell

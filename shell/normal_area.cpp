@@ -1,10 +1,10 @@
-#include "tutors/controlchart/engine/normal_area.h"
+#include "shell/normal_area.h"
 
 #include <cmath>
 
-#include "tutors/controlchart/engine/rounding.h"
+#include "shell/rounding.h"
 
-namespace controlchart {
+namespace shell {
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
@@ -91,4 +91,4 @@ std::string RozurBoundText(Single value) {
   return value < 0 ? plain : " " + plain;
 }
 
-}  // namespace controlchart
+}  // namespace shell

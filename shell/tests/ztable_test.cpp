@@ -1,14 +1,14 @@
-#include "tutors/controlchart/engine/ztable.h"
+#include "shell/ztable.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "tutors/controlchart/engine/normal_area.h"
-#include "tutors/controlchart/engine/rounding.h"
+#include "shell/normal_area.h"
+#include "shell/rounding.h"
 
-namespace controlchart {
+namespace shell {
 namespace {
 
 TEST(ZTable, StoredCellsAreTheExactAreasBarTwoKeptValues) {
@@ -104,4 +104,4 @@ TEST(LookupZValue, ReverseLookup) {
 }
 
 }  // namespace
-}  // namespace controlchart
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/ui/rozur.h"
+#include "shell/normal_curve.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,10 +11,9 @@
 #include "platform/forms/types.h"
 #include "shell/errorlog.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/answer_check.h"
-#include "platform/forms/language/format.h"
+#include "shell/language.h"
 
-namespace controlchart::ui {
+namespace shell {
 namespace {
 
 using DisplayNDRozurFn = std::int32_t (*)(void*, void*, std::int32_t, std::int32_t, float, float,
@@ -303,4 +302,4 @@ void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, f
   restore();
 }
 
-}  // namespace controlchart::ui
+}  // namespace shell

@@ -1,12 +1,12 @@
-#include "tutors/controlchart/engine/ztable.h"
+#include "shell/ztable.h"
 
 #include <cmath>
 
-#include "tutors/controlchart/engine/normal_area.h"
-#include "tutors/controlchart/engine/rounding.h"
-#include "tutors/controlchart/engine/ztable_data.h"
+#include "shell/normal_area.h"
+#include "shell/rounding.h"
+#include "shell/ztable_data.h"
 
-namespace controlchart {
+namespace shell {
 namespace {
 
 // z of a table position in whole ten-thousandths: row 1..31, column 1..11.
@@ -125,4 +125,4 @@ Single LookupZValue(Single area, Single cutoff) {
   return FormatToSingle(Interpolate(PlaceInTable(area), area), "0.00000");
 }
 
-}  // namespace controlchart
+}  // namespace shell

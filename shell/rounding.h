@@ -1,10 +1,10 @@
 #pragma once
-// The template's one rounding rule: every answer, limit and average of a
-// control-chart tutor is rounded with RoundToPlaces.
+// The tutors' one rounding rule: every answer, limit and average of a tutor
+// is rounded with RoundToPlaces.
 
-#include "platform/forms/language/format.h"
+#include "shell/language.h"
 
-namespace controlchart {
+namespace shell {
 
 // Rounds to `places` decimals (1 to 4; any other count gives 0): the value is
 // written with `workingDecimals` decimals ("00.000000" for six), the text is
@@ -22,4 +22,4 @@ long long Thousandths(double value);
 // The same in ten-thousandths.
 long long TenThousandths(double value);
 
-}  // namespace controlchart
+}  // namespace shell

@@ -1,9 +1,9 @@
-#include "tutors/controlchart/engine/rounding.h"
+#include "shell/rounding.h"
 
 #include <cmath>
 #include <string>
 
-namespace controlchart {
+namespace shell {
 
 Single RoundToPlaces(double value, int places, int workingDecimals) {
   if (places < 1 || places > 4) return 0;
@@ -39,4 +39,4 @@ long long Thousandths(double value) { return Units(value, "0.000"); }
 
 long long TenThousandths(double value) { return Units(value, "0.0000"); }
 
-}  // namespace controlchart
+}  // namespace shell

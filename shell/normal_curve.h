@@ -1,17 +1,17 @@
 #pragma once
-// The normal curve of the template's windows (module ROZUR): prepares the
+// The normal curve the tutors' windows draw (module ROZUR): prepares the
 // arguments of bellplot32's DisplayNDRozur, lets it draw the curve with its
 // shaded regions, and marks the axis with its ticks, values and the bounds.
 
 #include <string>
 
-#include "tutors/controlchart/engine/normal_area.h"
+#include "shell/normal_area.h"
 
 namespace forms {
 class Form;
 }
 
-namespace controlchart::ui {
+namespace shell {
 
 // What the last drawing left for the labelling (RozurState).
 struct RozurState {
@@ -38,4 +38,4 @@ void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, f
                      float z2, const std::string& leftLabel, const std::string& middleLabel,
                      const std::string& rightLabel, const AreaRule& rule = {});
 
-}  // namespace controlchart::ui
+}  // namespace shell

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/forms/language/format.h"
+#include "shell/language.h"
 
-namespace controlchart {
+namespace shell {
 
 // The stored, published table: row r (1..31) is z = (r - 1) / 10, column c
 // (1..10) adds (c - 1) / 100; each cell the area to four decimals as text.
@@ -56,4 +56,4 @@ Single ChooseTableZ(const ZBracket& bracket, int workingDecimals);
 // table and rounded "0.00000"; 0 when the area is at or above `cutoff`.
 Single LookupZValue(Single area, Single cutoff);
 
-}  // namespace controlchart
+}  // namespace shell

@@ -1,10 +1,10 @@
-#include "tutors/controlchart/engine/normal_area.h"
+#include "shell/normal_area.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/forms/language/format.h"
+#include "shell/language.h"
 
-namespace controlchart {
+namespace shell {
 namespace {
 
 TEST(NormalAreaToZ, SimpsonWithTenIntervals) {
@@ -77,4 +77,4 @@ TEST(RozurBoundText, PlainOrThreeDecimals) {
 }
 
 }  // namespace
-}  // namespace controlchart
+}  // namespace shell

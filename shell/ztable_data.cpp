@@ -3,9 +3,9 @@
 // published values 0.2703 (z = 0.74) and 0.4924 (z = 2.43) rather than the
 // exact area rounded to four decimals (0.2704 and 0.4925).
 
-#include "tutors/controlchart/engine/ztable_data.h"
+#include "shell/ztable_data.h"
 
-namespace controlchart {
+namespace shell {
 
 const char* const kStoredZTable[31][10] = {
     {"0.0000", "0.0040", "0.0080", "0.0120", "0.0160", "0.0199", "0.0239", "0.0279", "0.0319",
@@ -72,4 +72,4 @@ const char* const kStoredZTable[31][10] = {
      "0.4990"},  // 3.0
 };
 
-}  // namespace controlchart
+}  // namespace shell
