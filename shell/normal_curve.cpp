@@ -10,8 +10,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/types.h"
 #include "shell/errorlog.h"
-#include "shell/state.h"
 #include "shell/language.h"
+#include "shell/state.h"
 
 namespace shell {
 namespace {
@@ -23,22 +23,21 @@ using DisplayNDRozurFn = std::int32_t (*)(void*, void*, std::int32_t, std::int32
 // The curve library, loaded on first use and kept; nullptr when it is missing
 // (reported once through the log).
 DisplayNDRozurFn curveRoutine() {
-  static std::unique_ptr<platform::Library> library;
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
+  NormalCurveState& curve = normalCurveState();
+  if (!curve.libraryTried) {
+    curve.libraryTried = true;
     shell::ShellState& s = shell::state();
     s.LoadingResource = -1;
     s.ResourceName = "bellplot32.dll";
-    library = platform::Library::load("bellplot32");
-    if (!library || !library->symbol("DisplayNDRozur")) {
-      library.reset();
+    curve.library = platform::Library::load("bellplot32");
+    if (!curve.library || !curve.library->symbol("DisplayNDRozur")) {
+      curve.library.reset();
       shell::ReportMissingResource("bellplot32.dll");
     }
     s.ResourceName.clear();
     s.LoadingResource = 0;
   }
-  return library ? library->function<DisplayNDRozurFn>("DisplayNDRozur") : nullptr;
+  return curve.library ? curve.library->function<DisplayNDRozurFn>("DisplayNDRozur") : nullptr;
 }
 
 // The language's Str of a number: a leading blank when not negative.
@@ -214,15 +213,14 @@ class Labeller {
 
 }  // namespace
 
-RozurState& rozurState() {
-  static RozurState state;
+NormalCurveState& normalCurveState() {
+  static NormalCurveState state;
   return state;
 }
 
-int& rozurQueryMarks() {
-  static int marks = 0;
-  return marks;
-}
+RozurState& rozurState() { return normalCurveState().last; }
+
+int& rozurQueryMarks() { return normalCurveState().queryMarks; }
 
 void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, float heightFactor,
                      const RozurColours& colours, float axisCentre, float axisEnd, float z1,

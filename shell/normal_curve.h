@@ -3,8 +3,10 @@
 // arguments of bellplot32's DisplayNDRozur, lets it draw the curve with its
 // shaded regions, and marks the axis with its ticks, values and the bounds.
 
+#include <memory>
 #include <string>
 
+#include "platform/base/library.h"
 #include "shell/normal_area.h"
 
 namespace forms {
@@ -20,9 +22,21 @@ struct RozurState {
   float axisCentre = 0, axisEnd = 4;
   int axisWidth = 0;  // pixels, as the curve library returned it
 };
-RozurState& rozurState();
 
-// RozurQueryMarks: -1 while the bounds are to be marked with "?" instead of numbers.
+// The normal curve's state in this program: the curve library (loaded on
+// first use and kept; none when it is missing, reported once through the
+// log), what the last drawing left and the query-mark switch.
+struct NormalCurveState {
+  std::unique_ptr<platform::Library> library;
+  bool libraryTried = false;
+  RozurState last;
+  // RozurQueryMarks: -1 while the bounds are to be marked with "?" instead of numbers.
+  int queryMarks = 0;
+};
+NormalCurveState& normalCurveState();
+
+// The fields of normalCurveState() under their module names.
+RozurState& rozurState();
 int& rozurQueryMarks();
 
 struct RozurColours {
