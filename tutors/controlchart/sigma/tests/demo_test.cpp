@@ -13,7 +13,7 @@
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/demo_script.h"
 #include "tutors/controlchart/tutorwin/demo_window.h"
-#include "tutors/controlchart/tutorwin/tests/fixture_window.h"
+#include "tutors/controlchart/sigma/tests/fixture_window.h"
 
 namespace controlchart::sigma {
 namespace {

@@ -20,7 +20,7 @@
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
-#include "tutors/controlchart/ui/tests/support.h"
+#include "tutors/controlchart/sigma/tests/support.h"
 
 namespace controlchart::tutorwin {
 namespace {

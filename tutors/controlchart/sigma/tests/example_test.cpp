@@ -13,7 +13,7 @@
 #include "shell/state.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/example_data.h"
-#include "tutors/controlchart/pages/tests/tutor_host.h"
+#include "tutors/controlchart/sigma/tests/tutor_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
 
 namespace controlchart::testing {

@@ -12,7 +12,7 @@
 #include "tutors/controlchart/ui/main_window.h"
 #include "shell/normal_curve.h"
 #include "tutors/controlchart/ui/sample_window.h"
-#include "tutors/controlchart/ui/tests/support.h"
+#include "tutors/controlchart/sigma/tests/support.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 #include "tutors/controlchart/ui/ztable_window.h"
 

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/ui/tests/support.h"
+#include "tutors/controlchart/sigma/tests/support.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

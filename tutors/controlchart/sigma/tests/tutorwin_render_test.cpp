@@ -20,7 +20,7 @@
 #include "tutors/controlchart/sigma/hints_pages.h"
 #include "tutors/controlchart/tutorwin/demo_window.h"
 #include "tutors/controlchart/tutorwin/inform_window.h"
-#include "tutors/controlchart/tutorwin/tests/fixture_window.h"
+#include "tutors/controlchart/sigma/tests/fixture_window.h"
 
 namespace controlchart::tutorwin {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "tutors/controlchart/pages/tests/tutor_host.h"
+#include "tutors/controlchart/sigma/tests/tutor_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
 
 namespace controlchart::testing {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "tutors/controlchart/pages/tests/tutor_host.h"
+#include "tutors/controlchart/sigma/tests/tutor_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
 
 namespace controlchart::testing {

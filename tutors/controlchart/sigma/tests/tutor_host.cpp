@@ -1,4 +1,4 @@
-#include "tutors/controlchart/pages/tests/tutor_host.h"
+#include "tutors/controlchart/sigma/tests/tutor_host.h"
 
 #include <QWidget>
 #include <stdexcept>
