@@ -25,13 +25,12 @@ int RunChartTutor(int argc, char** argv, const ChartTutorDefinition& definition)
     random = seeded.get();
   }
   // The tutor lives until the process ends, as its windows do.
-  static ui::ChartTutor* tutor = nullptr;
-  tutor = new ui::ChartTutor(definition.Profile(), definition.Content(), *random);
+  static auto* tutor = new ui::ChartTutor(definition.Profile(), definition.Content(), *random);
   tutor->Start(shell::commandLineText());
   // The tutor window, its pages and the demonstration (the lecture's example is read now).
-  static tutorwin::ChartTutorWindows* windows = nullptr;
-  windows = new tutorwin::ChartTutorWindows(*tutor, definition.TutorPages(), definition.Demo(),
-                                            definition.DemoProblem());
+  static auto* windows = new tutorwin::ChartTutorWindows(*tutor, definition.TutorPages(),
+                                                         definition.Demo(), definition.DemoProblem());
+  (void)windows;
   ui::startChartScript(*tutor);
   const int result = app->exec();
   forms::unloadAllForms();
