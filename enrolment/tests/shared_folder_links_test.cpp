@@ -1,6 +1,7 @@
 // Files of the shared class folder are never opened through a link planted
 // under their names (nor waited on when something else than a file is
-// planted): the trace, the gradebook's change marker and the record files.
+// planted): the trace, the gradebook's change marker, the record files and
+// the instructors' password file.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "enrolment/src/cert_register.h"
+#include "enrolment/src/password.h"
 #include "enrolment/src/record_file.h"
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/src/trace.h"
@@ -93,6 +95,14 @@ TEST_F(PlantedLinks, RecordFilesAreNotOpenedThroughALink) {
                     static_cast<std::int32_t>(kGradebookRecordSize)),
             0);
   EXPECT_EQ(scratch::read_file(victim_), before);
+}
+
+TEST_F(PlantedLinks, PasswordFileIsNotWrittenThroughALink) {
+  plant("pw.prd");
+  char entry[32] = {};
+  create_pw("secret", entry);
+  EXPECT_EQ(set_pw("pw.prd", entry, 0), 0);
+  EXPECT_EQ(scratch::read_file(victim_), kPrecious);
 }
 
 }  // namespace
