@@ -29,6 +29,8 @@ using namespace ledger;
 //                   loaded and left loaded at exit, or loaded and unloaded
 //                   before exit. Each leaves through exit(), so that every
 //                   exit handler runs as at the end of any program.
+platform::Library* still_loaded = nullptr;
+
 int library_life(bool unload) {
   using Set = std::int32_t (*)(const char*, const char*, const char*, std::int32_t);
   using Get = std::int32_t (*)(char*, char*, char*, std::int32_t*);
@@ -44,7 +46,7 @@ int library_life(bool unload) {
   if (unload)
     library.reset();
   else
-    static_cast<void>(library.release());  // still loaded when the program ends
+    still_loaded = library.release();  // still loaded when the program ends
   return 0;
 }
 
