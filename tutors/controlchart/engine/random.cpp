@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/base/seed.h"
+
 namespace controlchart {
 
 float TwisterRandom::Rnd() {
@@ -10,9 +12,12 @@ float TwisterRandom::Rnd() {
 }
 
 RandomSource& ProcessRandom() {
+  // A test run's seed (MARLOWICK_SEED, or the chart tutors' older name) makes the problems known.
   static TwisterRandom random(
-      static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
-                                 std::chrono::system_clock::now().time_since_epoch().count()));
+      platform::seedFromEnvironment({"MARLOWICK_CHART_SEED"})
+          .value_or(static_cast<std::uint32_t>(
+              std::chrono::steady_clock::now().time_since_epoch().count() ^
+              std::chrono::system_clock::now().time_since_epoch().count())));
   return random;
 }
 

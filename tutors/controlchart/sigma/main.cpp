@@ -2,12 +2,10 @@
 // tutor on the control-chart template. Started by the index program with the
 // launch token; practice and certification sets of five problems.
 //
-// MARLOWICK_CHART_SEED=N seeds the problem generator (whole-program tests draw
-// the same problems in process); MARLOWICK_CHART_SCRIPT drives the windows
-// (see tutors/controlchart/ui/chart_script.h).
+// MARLOWICK_SEED=N seeds the problem generator (whole-program tests draw the
+// same problems in process); MARLOWICK_SCRIPT drives the windows (see
+// tutors/controlchart/ui/chart_script.h).
 #include <QApplication>
-#include <cstdlib>
-#include <memory>
 
 #include "platform/forms/form.h"
 #include "platform/gui/application.h"
@@ -27,15 +25,8 @@ int main(int argc, char** argv) {
   static controlchart::sigma::SigmaProfile profile;
   static controlchart::sigma::SigmaContent content;
   profile.SetPages(&controlchart::sigma::LecturePages());
-  std::unique_ptr<controlchart::TwisterRandom> seeded;
-  controlchart::RandomSource* random = &controlchart::ProcessRandom();
-  if (const char* seed = std::getenv("MARLOWICK_CHART_SEED"); seed && *seed) {
-    seeded = std::make_unique<controlchart::TwisterRandom>(
-        static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
-    random = seeded.get();
-  }
   // The tutor lives until the process ends, as its windows do.
-  auto* tutor = new controlchart::ui::ChartTutor(profile, content, *random);
+  auto* tutor = new controlchart::ui::ChartTutor(profile, content, controlchart::ProcessRandom());
   tutor->Start(shell::commandLineText());
   // The tutor window, its pages and the demonstration (the lecture's example is read now).
   static controlchart::sigma::SigmaTutorPages pages(profile);
