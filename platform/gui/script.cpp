@@ -190,9 +190,10 @@ bool chooseMenu(const QString& path) {
           return false;
         }
         const bool last = level == parts.size() - 1;
-        if (QMenu* menu = found->menu(); menu != nullptr && !last) {
+        if (QMenu* menu = found->menu()) {
           // Opening a menu tells the program, as a person's click does.
           Q_EMIT menu->aboutToShow();
+          if (last) return true;
           actions = menu->actions();
           continue;
         }

@@ -9,8 +9,9 @@
 //   shot FILE             a PNG picture of the program's main window
 //   shotwindow NAME FILE  a PNG of the window named NAME (its form name or title)
 //   menu PATH             opens the menus of PATH ("Options/Print Certificate")
-//                         and chooses its last item; captions without "&",
-//                         any letter case, trailing dots left out
+//                         and chooses its last item (a menu's title opens it);
+//                         captions without "&", any letter case, trailing dots
+//                         left out
 //   click CAPTION         presses the visible, enabled button with CAPTION
 //                         (the modal window's buttons first)
 //   key KEYS              presses keys on the window with the focus: names as

@@ -105,7 +105,8 @@ TEST_F(ScriptWindow, MenusByTheirCaptions) {
   EXPECT_EQ(practised_, 1);
   EXPECT_FALSE(chooseMenu("Options/Resize Data")) << "a grayed item cannot be chosen";
   EXPECT_FALSE(chooseMenu("Options/Nothing"));
-  EXPECT_FALSE(chooseMenu("Options")) << "a menu is not an item";
+  EXPECT_TRUE(chooseMenu("Options")) << "a menu's title opens it";
+  EXPECT_EQ(opened_, 4) << "also the two menus opened in vain";
   EXPECT_EQ(printed_, 1);
 }
 

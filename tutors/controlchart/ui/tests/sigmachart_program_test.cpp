@@ -6,15 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonArray>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -127,16 +127,15 @@ class Sigmachart : public ::testing::Test {
       std::ofstream out(root_ / "answers.txt");
       for (const std::string& a : answers) out << a << '\n';
     }
-    const std::string command = "cd '" + program_.string() +
-                                "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
-                                " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" +
-                                " MARLOWICK_ANSWERS='" + (root_ / "answers.txt").string() + "'" +
-                                " MARLOWICK_TRANSCRIPT='" + (root_ / "transcript.jsonl").string() +
-                                "'" + " CHART_STANDIN_CALLS='" + (root_ / "calls.txt").string() +
-                                "'" + " MARLOWICK_SEED=" + std::to_string(kSeed) +
-                                " MARLOWICK_SCRIPT='" + script + "' " + extraEnvironment +
-                                " timeout 240 ./sigmachart " + arguments + " > '" +
-                                (root_ / "output.txt").string() + "' 2>&1";
+    const std::string command =
+        "cd '" + program_.string() +
+        "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
+        " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" + " MARLOWICK_ANSWERS='" +
+        (root_ / "answers.txt").string() + "'" + " MARLOWICK_TRANSCRIPT='" +
+        (root_ / "transcript.jsonl").string() + "'" + " CHART_STANDIN_CALLS='" +
+        (root_ / "calls.txt").string() + "'" + " MARLOWICK_SEED=" + std::to_string(kSeed) +
+        " MARLOWICK_SCRIPT='" + script + "' " + extraEnvironment + " timeout 240 ./sigmachart " +
+        arguments + " > '" + (root_ / "output.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -361,8 +360,9 @@ TEST_F(Sigmachart, SevenAnswersWorkedOutFromWhatIsShown) {
 // empty one is refused before judging.
 TEST_F(Sigmachart, CertificationWrongAnswerGivesAStrike) {
   const fs::path transcript = root_ / "transcript.jsonl";
-  ASSERT_EQ(run({}, "wait 300; certification; wait 200; submit; type 0.001; submit; wait 200; "
-                    "tryagain; wait 100; quit",
+  ASSERT_EQ(run({},
+                "wait 300; certification; wait 200; submit; type 0.001; submit; wait 200; "
+                "tryagain; wait 100; quit",
                 "DADOR"),
             0);
   const std::vector<QJsonObject> judged = readRecords(transcript, "judged");
