@@ -5,8 +5,8 @@
 
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/scenario_layout.h"
-#include "tutors/controlchart/engine/vbstyle.h"
 #include "tutors/controlchart/ui/transcript_records.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 

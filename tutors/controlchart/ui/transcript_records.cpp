@@ -2,7 +2,7 @@
 
 #include "platform/base/transcript.h"
 #include "shell/forms/wrongbox.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
 #include "tutors/controlchart/ui/tutor_app.h"

@@ -1,0 +1,385 @@
+// Whole-program runs of sigmachart offscreen: a private program folder with
+// the recording stand-in of the enrolment library, scripted answers for the
+// message boxes, a seeded problem whose answers are worked out here by the
+// same engine, and the windows driven by the chart script.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/sigma/sigma_profile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace controlchart;
+
+// Answers every box with OK or Yes and keeps nothing.
+class AgreeingHost final : public SessionHost {
+ public:
+  Reply Show(const Message& m) override {
+    return m.buttons == Buttons::YesNo ? Reply::Yes : Reply::Ok;
+  }
+};
+
+class NoLibrary final : public CertificateLibrary {
+ public:
+  void ShowCertCode(StudentDetails&, int, int, int) override {}
+  void RegisterCertCode(StudentDetails&, int, int) override {}
+  void PrintCertFromModule(StudentDetails&, int, int) override {}
+  std::int32_t CertificationSeries() override { return -1; }
+};
+
+// The chart-script steps that answer the first practice problem right, as
+// the same engine with the same seed makes it.
+std::string rightAnswersScript(std::uint32_t seed) {
+  sigma::SigmaProfile profile;
+  AgreeingHost host;
+  NoLibrary library;
+  TwisterRandom random(seed);
+  SessionEngine engine(profile, host, library, random, StudentDetails{});
+  engine.StartPractice();
+  std::string script;
+  auto typeAndSubmit = [&](const std::string& text) {
+    script += "type " + text + "; submit; ";
+    engine.SetAnswerText(text);
+    engine.Submit();
+  };
+  typeAndSubmit(Format(engine.CurrentProblem().centerLine, "0.000"));
+  typeAndSubmit(Format(engine.CurrentProblem().limits.upper, "0.000"));
+  typeAndSubmit(Format(engine.CurrentProblem().limits.lower, "0.000"));
+  for (int i = 0; i < 3; ++i) {
+    const int option = engine.Extra().correctOption;
+    script += "option " + std::to_string(option) + "; submit; ";
+    engine.SelectOption(option);
+    engine.Submit();
+  }
+  typeAndSubmit(Format(engine.CurrentProblem().typeOneErrorProbability, "0.000"));
+  EXPECT_EQ(engine.ProblemCounter(), 2) << "the replay reached the second problem";
+  return script;
+}
+
+struct Shown {
+  std::string kind, title, text, answer;
+};
+
+std::vector<Shown> readTranscript(const fs::path& file) {
+  std::vector<Shown> out;
+  QFile f(QString::fromStdString(file.string()));
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    if (line.trimmed().isEmpty()) continue;
+    const QJsonObject o = QJsonDocument::fromJson(line).object();
+    out.push_back(
+        {o.value("kind").toString().toStdString(), o.value("title").toString().toStdString(),
+         o.value("text").toString().toStdString(), o.value("answer").toString().toStdString()});
+  }
+  return out;
+}
+
+std::vector<std::string> readLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class Sigmachart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = fs::path(dir_.path().toStdString());
+    program_ = root_ / "Marlowick Suite";
+    fs::create_directories(program_);
+    const char* suite = std::getenv("MARLOWICK_SUITE");
+    ASSERT_NE(suite, nullptr);
+    // The program copied (its folder is the program folder), everything else
+    // of the suite linked beside it, and the stand-in in place of the library.
+    for (const fs::directory_entry& e : fs::directory_iterator(suite)) {
+      const std::string name = e.path().filename().string();
+      if (name == "sigmachart") {
+        fs::copy_file(e.path(), program_ / name);
+      } else if (name != "libclassledger.so") {
+        fs::create_symlink(e.path(), program_ / name);
+      }
+    }
+    fs::copy_file(fs::path(CHART_STANDIN_DIR) / "libclassledger.so",
+                  program_ / "libclassledger.so");
+    fs::create_directories(root_ / "runtime");
+  }
+
+  int run(const std::vector<std::string>& answers, const std::string& script,
+          const std::string& arguments, const std::string& extraEnvironment = {}) {
+    {
+      std::ofstream out(root_ / "answers.txt");
+      for (const std::string& a : answers) out << a << '\n';
+    }
+    const std::string command =
+        "cd '" + program_.string() +
+        "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
+        " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" + " MARLOWICK_ANSWERS='" +
+        (root_ / "answers.txt").string() + "'" + " MARLOWICK_TRANSCRIPT='" +
+        (root_ / "transcript.jsonl").string() + "'" + " CHART_STANDIN_CALLS='" +
+        (root_ / "calls.txt").string() + "'" + " MARLOWICK_SEED=" + std::to_string(kSeed) +
+        " MARLOWICK_SCRIPT='" + script + "' " + extraEnvironment + " timeout 240 ./sigmachart " +
+        arguments + " > '" + (root_ / "output.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  static constexpr std::uint32_t kSeed = 20240517;
+  QTemporaryDir dir_;
+  fs::path root_, program_;
+};
+
+TEST_F(Sigmachart, PracticeProblemThroughItsFiveSteps) {
+  // A picture of the main window with the next problem, for a look.
+  const fs::path renders =
+      fs::path(std::getenv("MARLOWICK_SUITE")).parent_path() / "tests" / "renders" / "program";
+  fs::create_directories(renders);
+  const std::string shot = (renders / "second-problem.png").string();
+  fs::remove(shot);
+  const std::string script = "wait 300; practice; wait 200; " + rightAnswersScript(kSeed) +
+                             "wait 200; shot " + shot + "; end; quit";
+  // The splash, seven right answers, "End Practice" and the quit question.
+  const int code =
+      run({"OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "Yes", "OK"}, script, "DADOR");
+  const std::vector<std::string> output = readLines(root_ / "output.txt");
+  std::string log;
+  for (const std::string& l : output) log += l + "\n";
+  EXPECT_EQ(code, 0) << log;
+
+  const std::vector<Shown> shown = readTranscript(root_ / "transcript.jsonl");
+  int correct = 0;
+  std::vector<std::string> boxes;
+  for (const Shown& s : shown) {
+    if (s.kind != "msgbox") continue;
+    boxes.push_back(s.title + " | " + s.text + " | " + s.answer);
+    if (s.text.find("Correct Answer!") != std::string::npos) {
+      ++correct;
+      EXPECT_EQ(s.title, "Mean Charts:  Using s");
+    }
+  }
+  std::string all;
+  for (const std::string& b : boxes) all += b + "\n";
+  EXPECT_EQ(correct, 7) << all;
+  ASSERT_GE(boxes.size(), 2u) << all;
+  EXPECT_EQ(boxes[boxes.size() - 2],
+            "End Practice | Are you sure you want to\n exit Practice Mode? | Yes");
+  EXPECT_EQ(boxes.back(), "Quit Module | You are about to quit \nMean Charts:  Using s. | OK");
+  // Practice makes no certificate call.
+  EXPECT_TRUE(readLines(root_ / "calls.txt").empty());
+  EXPECT_TRUE(fs::exists(shot)) << log;
+}
+
+TEST_F(Sigmachart, RefusesAStartWithoutTheLaunchToken) {
+  const int code = run({"OK"}, "", "");
+  EXPECT_NE(code, 0);
+  const std::vector<Shown> shown = readTranscript(root_ / "transcript.jsonl");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "Marlowick");
+  EXPECT_EQ(shown[0].text,
+            "Please run the Marlowick module from the conceptual model.  The application will be "
+            "terminated.");
+}
+
+TEST_F(Sigmachart, RefusesAStartWhileNobodyIsSignedIn) {
+  const int code = run({"OK"}, "", "DADOR", "CHART_STANDIN_STUDENT=");
+  EXPECT_NE(code, 0);
+  const std::vector<Shown> shown = readTranscript(root_ / "transcript.jsonl");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "Marlowick");
+}
+
+// ---------------------------------------------------------------- what the tutor shows and judges
+
+std::vector<QJsonObject> readRecords(const fs::path& file, const QString& kind) {
+  std::vector<QJsonObject> out;
+  QFile f(QString::fromStdString(file.string()));
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    if (line.trimmed().isEmpty()) continue;
+    const QJsonObject o = QJsonDocument::fromJson(line).object();
+    if (o.value("kind").toString() == kind) out.push_back(o);
+  }
+  return out;
+}
+
+// Half up after the working six decimals, as a student's calculator rounds.
+double round3(double v) { return std::floor(std::round(v * 1e6) / 1e3 + 0.5) / 1e3; }
+
+std::string three(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+// z with the central area `confidence` (a fraction) under the normal curve.
+double zForCentralArea(double confidence) {
+  double low = 0, high = 6;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (low + high) / 2;
+    (std::erf(mid / std::sqrt(2.0)) < confidence ? low : high) = mid;
+  }
+  return (low + high) / 2;
+}
+
+// What a student works out from the Problem Description window alone: the
+// centre line, the two limits and the Type I error probability.
+struct WorkedProblem {
+  double centre = 0, upper = 0, lower = 0, typeOne = 0;
+};
+
+WorkedProblem workOut(const QJsonObject& shown) {
+  WorkedProblem w;
+  const QJsonArray rows = shown.value("tables").toObject().value("data").toArray();
+  EXPECT_GE(rows.size(), 3);
+  const QJsonArray head = rows[0].toArray();
+  int meanCol = -1, sdCol = -1, n = 0;
+  for (int c = 0; c < head.size(); ++c) {
+    const QString h = head[c].toString();
+    if (h.startsWith("Obs")) ++n;
+    if (h == "Sample Mean") meanCol = c;
+    if (h == "Sample Standard Deviation") sdCol = c;
+  }
+  EXPECT_GT(n, 1);
+  EXPECT_GE(meanCol, 0);
+  EXPECT_GE(sdCol, 0);
+  double sumMeans = 0, sumSd = 0;
+  const int k = static_cast<int>(rows.size()) - 1;
+  for (int r = 1; r <= k; ++r) {
+    sumMeans += rows[r].toArray()[meanCol].toString().toDouble();
+    sumSd += rows[r].toArray()[sdCol].toString().toDouble();
+  }
+  w.centre = round3(sumMeans / k);
+  const double sBar = round3(sumSd / k);
+
+  std::string text = shown.value("text").toString().toStdString();
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  std::smatch m;
+  double z = 3;
+  if (std::regex_search(text, m, std::regex(R"(3-sigma control limits)"))) {
+    w.typeOne = 0.003;  // 0.0026 to three places
+  } else if (std::regex_search(text, m, std::regex(R"(alpha[ -]risk of (\d+)%)"))) {
+    const double alpha = std::stod(m[1]) / 100;
+    z = zForCentralArea(1 - alpha);
+    w.typeOne = alpha;
+  } else if (std::regex_search(text, m, std::regex(R"(include (\d+)% of sample means)"))) {
+    const double included = std::stod(m[1]) / 100;
+    z = zForCentralArea(included);
+    w.typeOne = 1 - included;
+  } else {
+    ADD_FAILURE() << "no limits stated in: " << text;
+  }
+  const double spread = sBar / std::sqrt(static_cast<double>(n));
+  w.upper = round3(w.centre + z * spread);
+  w.lower = round3(w.centre - z * spread);
+  return w;
+}
+
+// "In Control" (option 0) when the sample mean lies within the limits.
+int judgeSample(const QJsonObject& shown, const WorkedProblem& w) {
+  const QJsonArray rows = shown.value("tables").toObject().value("sample").toArray();
+  EXPECT_EQ(rows.size(), 2);
+  const QJsonArray meanRow = rows[1].toArray();
+  EXPECT_EQ(meanRow[0].toString(), "Sample mean");
+  const double mean = meanRow[1].toString().toDouble();
+  return w.lower < mean && mean < w.upper ? 0 : 1;
+}
+
+// Seven answers of the seeded first practice problem, worked out from what
+// the transcript says the student saw: each run replays the known answers and
+// shows one more thing (the problem, then each next sample of step 4).
+TEST_F(Sigmachart, SevenAnswersWorkedOutFromWhatIsShown) {
+  const fs::path transcript = root_ / "transcript.jsonl";
+  auto latestShown = [&](int problem, int step) {
+    QJsonObject found;
+    for (const QJsonObject& o : readRecords(transcript, "shown"))
+      if (o.value("problem").toInt() == problem && o.value("step").toInt() == step) found = o;
+    return found;
+  };
+  std::string answers = "practice; wait 200; ";
+  ASSERT_EQ(run({}, "wait 300; " + answers + "quit", "DADOR"), 0);
+  const QJsonObject problem = latestShown(1, 0);
+  ASSERT_FALSE(problem.isEmpty());
+  EXPECT_EQ(problem.value("mode").toString(), "practice");
+  EXPECT_EQ(problem.value("program").toString(), "sigmachart");
+  const WorkedProblem w = workOut(problem);
+  for (double a : {w.centre, w.upper, w.lower}) answers += "type " + three(a) + "; submit; ";
+  std::vector<int> options;
+  for (int sample = 1; sample <= 3; ++sample) {
+    fs::remove(transcript);
+    ASSERT_EQ(run({}, "wait 300; " + answers + "wait 200; quit", "DADOR"), 0);
+    const std::vector<QJsonObject> samples = [&] {
+      std::vector<QJsonObject> out;
+      for (const QJsonObject& o : readRecords(transcript, "shown"))
+        if (o.value("problem").toInt() == 1 && o.value("step").toInt() == 4) out.push_back(o);
+      return out;
+    }();
+    ASSERT_EQ(samples.size(), static_cast<std::size_t>(sample));
+    options.push_back(judgeSample(samples.back(), w));
+    answers += "option " + std::to_string(options.back()) + "; submit; ";
+  }
+  answers += "type " + three(w.typeOne) + "; submit; ";
+  fs::remove(transcript);
+  ASSERT_EQ(run({}, "wait 300; " + answers + "wait 200; quit", "DADOR"), 0);
+
+  std::vector<QJsonObject> judged;
+  for (const QJsonObject& o : readRecords(transcript, "judged"))
+    if (o.value("problem").toInt() == 1) judged.push_back(o);
+  std::string all;
+  for (const QJsonObject& o : judged)
+    all += QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() + "\n";
+  ASSERT_EQ(judged.size(), 7u) << all;
+  const int steps[7] = {1, 2, 3, 4, 4, 4, 5};
+  for (std::size_t i = 0; i < judged.size(); ++i) {
+    EXPECT_EQ(judged[i].value("verdict").toString(), "correct") << all;
+    EXPECT_EQ(judged[i].value("step").toInt(), steps[i]) << all;
+    EXPECT_FALSE(judged[i].value("question").toString().isEmpty()) << all;
+  }
+  EXPECT_EQ(judged[0].value("typed").toString().toStdString(), three(w.centre));
+  EXPECT_EQ(judged[3].value("typed").toString(), options[0] == 0 ? "In Control" : "Out of Control");
+  EXPECT_FALSE(latestShown(2, 0).isEmpty()) << "the second problem is shown";
+}
+
+// In certification a wrong answer is judged "wrong" with a strike, and an
+// empty one is refused before judging.
+TEST_F(Sigmachart, CertificationWrongAnswerGivesAStrike) {
+  const fs::path transcript = root_ / "transcript.jsonl";
+  ASSERT_EQ(run({},
+                "wait 300; certification; wait 200; submit; type 0.001; submit; wait 200; "
+                "tryagain; wait 100; quit",
+                "DADOR"),
+            0);
+  const std::vector<QJsonObject> judged = readRecords(transcript, "judged");
+  ASSERT_EQ(judged.size(), 2u);
+  EXPECT_EQ(judged[0].value("verdict").toString(), "refused");
+  EXPECT_EQ(judged[0].value("message").toString(),
+            "Please submit an answer in the box labeled \"Answer\"!");
+  EXPECT_EQ(judged[0].value("strikes").toInt(), 0);
+  EXPECT_EQ(judged[1].value("mode").toString(), "certification");
+  EXPECT_EQ(judged[1].value("step").toInt(), 1);
+  EXPECT_EQ(judged[1].value("typed").toString(), "0.001");
+  EXPECT_EQ(judged[1].value("verdict").toString(), "wrong");
+  EXPECT_EQ(judged[1].value("message").toString(), "Your answer is incorrect.");
+  EXPECT_EQ(judged[1].value("strikes").toInt(), 1);
+  EXPECT_EQ(judged[1].value("correct_count").toInt(), 0);
+  EXPECT_EQ(judged[1].value("question").toString(),
+            "What is the Center Line (rounded to at least three decimal places)?");
+}
+
+}  // namespace

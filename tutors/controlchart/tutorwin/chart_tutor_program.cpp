@@ -1,0 +1,41 @@
+// The program of a chart tutor, the same for every tutor of the template.
+#include <QApplication>
+#include <memory>
+
+#include "platform/base/seed.h"
+#include "platform/forms/form.h"
+#include "platform/gui/application.h"
+#include "shell/startup.h"
+#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/tutorwin/chart_tutor_definition.h"
+#include "tutors/controlchart/tutorwin/chart_tutor_windows.h"
+#include "tutors/controlchart/ui/chart_script.h"
+#include "tutors/controlchart/ui/tutor_app.h"
+
+namespace controlchart {
+
+int RunChartTutor(int argc, char** argv, const ChartTutorDefinition& definition) {
+  auto app = platform::gui::startApplication(argc, argv);
+  // The process's generator takes MARLOWICK_SEED; the chart tutors' older
+  // name of it seeds a generator of the tutor's own.
+  std::unique_ptr<TwisterRandom> seeded;
+  RandomSource* random = &ProcessRandom();
+  if (!platform::seedFromEnvironment())
+    if (const auto older = platform::seedFromEnvironment({"MARLOWICK_CHART_SEED"})) {
+      seeded = std::make_unique<TwisterRandom>(*older);
+      random = seeded.get();
+    }
+  // The tutor lives until the process ends, as its windows do.
+  static auto* tutor = new ui::ChartTutor(definition.Profile(), definition.Content(), *random);
+  tutor->Start(shell::commandLineText());
+  // The tutor window, its pages and the demonstration (the lecture's example is read now).
+  static auto* windows = new tutorwin::ChartTutorWindows(
+      *tutor, definition.TutorPages(), definition.Demo(), definition.DemoProblem());
+  (void)windows;
+  ui::startChartScript(*tutor);
+  const int result = app->exec();
+  forms::unloadAllForms();
+  return result;
+}
+
+}  // namespace controlchart
