@@ -14,7 +14,7 @@
 
 namespace controlchart {
 
-int RunChartTutor(int argc, char** argv, const ChartTutorDefinition& definition) {
+int RunChartTutor(int argc, char** argv, ChartTutorDefinition& definition) {
   auto app = platform::gui::startApplication(argc, argv);
   // The process's generator takes MARLOWICK_SEED; the chart tutors' older
   // name of it seeds a generator of the tutor's own.
@@ -25,6 +25,7 @@ int RunChartTutor(int argc, char** argv, const ChartTutorDefinition& definition)
       seeded = std::make_unique<TwisterRandom>(*older);
       random = seeded.get();
     }
+  definition.Profile().ReadCommandLine(shell::commandLineText());
   // The tutor lives until the process ends, as its windows do.
   static auto* tutor = new ui::ChartTutor(definition.Profile(), definition.Content(), *random);
   tutor->Start(shell::commandLineText());
