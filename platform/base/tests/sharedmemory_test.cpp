@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -163,7 +164,11 @@ TEST_F(SharedSegmentTest, KilledProcessDoesNotKeepTheSegment) {
     EXPECT_EQ(segment->attachedProcesses(), 2);
     child.kill();
     // Killed but not yet reaped (a zombie) already counts as gone.
-    for (int i = 0; i < 100 && segment->attachedProcesses() != 1; ++i) ::usleep(10000);
+    // The kernel drops the dead process's attachment as it tears the process
+    // down, which a loaded machine can delay well past a second.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (segment->attachedProcesses() != 1 && std::chrono::steady_clock::now() < deadline)
+      ::usleep(10000);
     EXPECT_EQ(segment->attachedProcesses(), 1);
     EXPECT_EQ(child.reap(), 128 + SIGKILL);
   }

@@ -12,6 +12,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -384,18 +387,48 @@ TEST(Menus, PopupMenuAnsweredFromATest) {
   EXPECT_EQ(lastPopupMenu(), nullptr);
 }
 
-TEST(Timers, TickWhileEnabledAndStopWhenTheFormUnloads) {
+// Runs the event loop until `done` holds. The deadline is far beyond any
+// wait a working timer needs, even on a loaded machine; it only keeps a
+// broken timer from hanging the test.
+bool runEventsUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 30000) return false;
+    QApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(2);
+  }
+  return true;
+}
+
+// Runs the event loop until a timer of `ms` started now has fired. Timers that
+// are due fire in the order they fell due, so a timer of a shorter interval
+// that was still running has ticked before this returns, however late the
+// process got the processor.
+bool runEventsPast(int ms) {
+  QObject guard;
+  bool fired = false;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &guard, [&] { fired = true; });
+  return runEventsUntil([&] { return fired; });
+}
+
+TEST(Timers, TickWhileEnabledAndStopWhenDisabledOrTheFormUnloads) {
   MenuForm f;
   int ticks = 0;
   f.Timer1.onTimer = [&] {
     if (++ticks == 2) f.Timer1.Enabled(false);
   };
   f.Timer1.Interval(10);
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_EQ(ticks, 2);
+  ASSERT_TRUE(runEventsUntil([&] { return ticks == 2; }));
+  ASSERT_TRUE(runEventsPast(100));
+  EXPECT_EQ(ticks, 2);  // disabled from its own handler: no further tick
+
+  f.Timer1.Enabled(true);
+  ASSERT_TRUE(runEventsUntil([&] { return ticks > 2; }));
+  const int beforeUnload = ticks;
   f.Unload();
+  ASSERT_TRUE(runEventsPast(100));
+  EXPECT_EQ(ticks, beforeUnload);
 }
 
 }  // namespace

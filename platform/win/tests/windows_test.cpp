@@ -252,11 +252,14 @@ TEST_F(Windows, TimersArriveWhenTheQueueIsEmpty) {
   ticks = 0;
   const UINT_PTR id = SetTimer(nullptr, 0, 5, [](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
   ASSERT_NE(id, 0u);
-  for (int i = 0; i < 100 && ticks == 0; ++i) {
-    QTest::qWait(5);
-    ProcessPendingMessages();
-  }
-  EXPECT_GT(ticks, 0);
+  // However late a loaded machine lets it run, the tick comes; the deadline
+  // only keeps a timer that never ticks from hanging the test.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] {
+        ProcessPendingMessages();
+        return ticks > 0;
+      },
+      30000));
   EXPECT_TRUE(KillTimer(nullptr, id));
   EXPECT_FALSE(KillTimer(nullptr, id));
   DestroyWindow(top);
