@@ -201,7 +201,8 @@ bool db_once(const std::string& path, bool full_sync, const char* sql, const std
 }
 
 constexpr const char* kByCode = "SELECT record FROM master WHERE code = ?";
-constexpr const char* kByName = "SELECT record FROM master WHERE name LIKE ? || '%' LIMIT 1";
+// The pattern is bound whole ("prefix%"), so that SQLite can use a name index.
+constexpr const char* kByName = "SELECT record FROM master WHERE name LIKE ? LIMIT 1";
 constexpr const char* kInsert = "INSERT INTO master VALUES(?,?,?)";
 
 // ---- Report ----
@@ -323,19 +324,19 @@ int main(int argc, char** argv) {
       const Timing name_ours = median_of(scans, ours_by_name, drop_ours);
       report({n, "get_rec by name", cache, "per call", name_ours, "no index, open per call",
               median_of(
-                  scans, [&](int i) { return db_once(db, false, kByName, name_for(key(i))); },
+                  scans, [&](int i) { return db_once(db, false, kByName, name_for(key(i)) + "%"); },
                   drop_db)});
       {
         Statement stmt(kept, kByName);
         report({n, "get_rec by name", cache, "per call", name_ours, "no index, kept open",
                 median_of(
-                    scans, [&](int i) { return stmt.run(name_for(key(i))); }, drop_db)});
+                    scans, [&](int i) { return stmt.run(name_for(key(i)) + "%"); }, drop_db)});
       }
       {
         Statement stmt(kept_indexed, kByName);
         report({n, "get_rec by name", cache, "per call", name_ours, "name index, kept open",
                 median_of(
-                    scans, [&](int i) { return stmt.run(name_for(key(i))); }, drop_indexed)});
+                    scans, [&](int i) { return stmt.run(name_for(key(i)) + "%"); }, drop_indexed)});
       }
     }
     sqlite3_close(kept_indexed);
