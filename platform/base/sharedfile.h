@@ -38,6 +38,14 @@ struct OpenOptions {
   bool truncate = false;
 };
 
+// Opens a native path with open(2) flags as a regular file of a shared folder:
+// a symbolic link in the last component is refused (ELOOP), so a link planted in
+// a shared folder never sends a write to another file, and so is anything that
+// is not a regular file (a folder gives EISDIR, a pipe or device EINVAL) without
+// waiting on it. Returns the descriptor (close-on-exec) or -1 with `error` set.
+int openRegularFile(const std::string& nativePath, int flags, int* error = nullptr,
+                    unsigned createMode = 0666);
+
 class SharedFile {
  public:
   SharedFile() = default;
@@ -98,9 +106,10 @@ struct SharedOpenResult {
 
 // Opens a native path with a share mode, retrying while another open holds a conflicting share
 // until it succeeds or the policy's limit has passed since the first attempt. A missing file and
-// any other failure (a folder, no permission) are reported at once. On the real clock the wait
-// is spent in the lock's queue, so a waiting opener keeps its turn against others that come
-// back at once; with another clock (tests) the opener polls with the policy's pause.
+// any other failure (a folder, a pipe, no permission, a symbolic link in place of the file, which
+// is never followed) are reported at once. On the real clock the wait is spent in the lock's
+// queue, so a waiting opener keeps its turn against others that come back at once; with another
+// clock (tests) the opener polls with the policy's pause.
 SharedOpenResult openSharedWithRetry(const std::string& nativePath, const OpenOptions& options,
                                      const RetryPolicy& policy = {});
 
