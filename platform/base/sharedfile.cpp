@@ -26,17 +26,6 @@ struct flock wholeFileLock(ShareAccess access) {
   return lock;
 }
 
-// Takes a whole-file open-file-description lock without waiting.
-bool lockWholeFile(int fd, ShareAccess access, int* error) {
-  struct flock lock = wholeFileLock(access);
-  while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
-    if (errno == EINTR) continue;
-    *error = errno;
-    return false;
-  }
-  return true;
-}
-
 bool isBusyError(int error) { return error == EAGAIN || error == EACCES; }
 
 // Waiting for a lock in the kernel's queue keeps a waiter's turn: a writer that polls can lose
@@ -137,6 +126,16 @@ std::ptrdiff_t transfer(std::size_t size, Step step) {
 
 }  // namespace
 
+bool lockWholeFile(int fd, ShareAccess access, bool wait, int* error) {
+  struct flock lock = wholeFileLock(access);
+  while (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) != 0) {
+    if (errno == EINTR) continue;
+    if (error != nullptr) *error = errno;
+    return false;
+  }
+  return true;
+}
+
 int openRegularFile(const std::string& nativePath, int flags, int* error, unsigned createMode) {
   int ignored = 0;
   int& err = error ? *error : ignored;
@@ -213,7 +212,7 @@ SharedFile SharedFile::open(const std::string& nativePath, const OpenOptions& op
   err = 0;
   const int fd = SharedFileOpener::openUnlocked(nativePath, options, status, err);
   if (fd < 0) return {};
-  if (!lockWholeFile(fd, options.access, &err)) {
+  if (!lockWholeFile(fd, options.access, false, &err)) {
     ::close(fd);
     *status = isBusyError(err) ? OpenStatus::Busy : OpenStatus::Failed;
     return {};
