@@ -1,13 +1,23 @@
-// A plain Qt program that shows one empty window: the baseline.
+// The baseline: a plain Qt Widgets program that shows one empty window.
+//   bench_plain_form [WIDTHxHEIGHT]   (default 320x240)
 #include <QApplication>
+#include <QString>
 
 #include "bench/startup/first_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  int width = 320, height = 240;
+  if (argc > 1) {
+    const QStringList size = QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x'));
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) {
+      width = size[0].toInt();
+      height = size[1].toInt();
+    }
+  }
   bench::FirstWindow form;
   form.setWindowTitle(QStringLiteral("Form1"));
-  form.resize(320, 240);
+  form.resize(width, height);
   form.show();
   return QApplication::exec();
 }
