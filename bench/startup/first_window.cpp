@@ -19,8 +19,8 @@ void FirstWindow::report() {
   timespec cpu{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
   std::printf("shown %lld %dx%d %s\n",
-              static_cast<long long>(cpu.tv_sec) * 1000000 + cpu.tv_nsec / 1000, width(),
-              height(), windowTitle().toUtf8().constData());
+              static_cast<long long>(cpu.tv_sec) * 1000000 + cpu.tv_nsec / 1000, width(), height(),
+              windowTitle().toUtf8().constData());
   std::fflush(stdout);
 }
 

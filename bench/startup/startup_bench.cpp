@@ -34,19 +34,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The programs measured, with the arguments of a start as a user makes it
-// (a module program gets the launch token the index program passes).
+// The programs measured, started as a student starts them: the index program
+// on its own (its first window is the menu with the sign-in dialog over it,
+// waiting for the student); a module with the launch token while the index
+// program, which has signed a student in, runs.
 struct Program {
   const char* name;
   QStringList arguments;
-  bool signsIn;  // asks for the student at start: the answers sign one in
+  bool module;
 };
 
 const std::vector<Program>& programTable() {
   static const std::vector<Program> table = {
       {"bench_layer_form", {}, false},
-      {"launcher", {}, true},
-      {"sigmachart", {QStringLiteral("DADOR")}, false},
+      {"launcher", {}, false},
+      {"sigmachart", {QStringLiteral("DADOR")}, true},
   };
   return table;
 }
@@ -74,9 +76,9 @@ struct Run {
   std::function<void()> before;  // run before each start
 };
 
-std::optional<Sample> startOnce(const Run& run) {
+// Starts the program and waits for its "shown" line; the process is left running.
+std::optional<Sample> startAndWait(const Run& run, QProcess& process) {
   if (run.before) run.before();
-  QProcess process;
   process.setProcessEnvironment(run.environment);
   if (!run.workingDirectory.isEmpty()) process.setWorkingDirectory(run.workingDirectory);
   process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -86,8 +88,7 @@ std::optional<Sample> startOnce(const Run& run) {
   process.start(run.program, run.arguments);
   if (!process.waitForStarted(10000)) return std::nullopt;
   QByteArray out;
-  std::optional<Sample> sample;
-  while (!sample) {
+  for (;;) {
     const qsizetype at = out.indexOf("shown ");
     const qsizetype end = at < 0 ? -1 : out.indexOf('\n', at);
     if (end >= 0) {
@@ -97,14 +98,24 @@ std::optional<Sample> startOnce(const Run& run) {
       const QList<QByteArray> words = out.mid(at, end - at).split(' ');
       s.cpuMs = words.value(1).toDouble() / 1000;
       s.size = QString::fromLatin1(words.value(2));
-      sample = s;
-      break;
+      return s;
     }
-    if (!process.waitForReadyRead(30000)) break;
+    if (!process.waitForReadyRead(30000)) return std::nullopt;
     out += process.readAllStandardOutput();
   }
+}
+
+void end(QProcess& process) {
+  if (process.state() == QProcess::NotRunning) return;
   process.kill();
   process.waitForFinished(10000);
+}
+
+// One measured start: the program is ended as soon as its window is up.
+std::optional<Sample> startOnce(const Run& run) {
+  QProcess process;
+  std::optional<Sample> sample = startAndWait(run, process);
+  end(process);
   return sample;
 }
 
@@ -165,40 +176,56 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make a scratch folder\n");
     return 1;
   }
+  scratch.setAutoRemove(false);  // removed below, read-only files of the programs included
   const fs::path root = scratch.path().toStdString();
   const fs::path classFolder = root / "class";
   const fs::path answers = root / "answers.txt";
   fs::create_directories(root / "runtime");
+  fs::create_directories(root / "runtime-modules");
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) &&
       !env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("WAYLAND_DISPLAY")))
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-  env.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"), QString::fromStdString((root / "runtime").string()));
+  env.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
+             QString::fromStdString((root / "runtime").string()));
   env.insert(QStringLiteral("MARLOWICK_STUDENT_SEGMENT"),
              QStringLiteral("bench-startup-%1").arg(QCoreApplication::applicationPid()));
   env.insert(QStringLiteral("MARLOWICK_SUITE"), suite);
-  env.insert(QStringLiteral("MARLOWICK_ANSWERS"), QString::fromStdString(answers.string()));
   env.insert(QStringLiteral("MARLOWICK_FIRST_WINDOW"), QStringLiteral("/dev/stdout"));
-  env.remove(QStringLiteral("MARLOWICK_TRANSCRIPT"));
+  for (const char* hook : {"MARLOWICK_ANSWERS", "MARLOWICK_TRANSCRIPT", "MARLOWICK_SCRIPT",
+                           "MARLOWICK_CHART_SCRIPT", "MARLOWICK_PRESS"})
+    env.remove(QString::fromLatin1(hook));
+  // The modules and the index program that signed their student in find only each other.
+  QProcessEnvironment moduleEnv = env;
+  moduleEnv.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
+                   QString::fromStdString((root / "runtime-modules").string()));
+  moduleEnv.insert(
+      QStringLiteral("MARLOWICK_STUDENT_SEGMENT"),
+      QStringLiteral("bench-startup-modules-%1").arg(QCoreApplication::applicationPid()));
+  QProcessEnvironment signingIn = moduleEnv;
+  signingIn.insert(QStringLiteral("MARLOWICK_ANSWERS"), QString::fromStdString(answers.string()));
 
-  // Every start begins in the same state: a fresh class folder and answers
-  // read from their first line (a sign-in of a new student of the demonstration class).
-  const auto freshStart = [&] {
-    copyFolder(classroom, classFolder);
-    std::ofstream(answers) << "field:3001=Bench\nfield:3002=Student\nfield:3003=B-1\nOK\n";
+  // Every start begins in the same class folder, as the build made it.
+  const auto freshClassFolder = [&] { copyFolder(classroom, classFolder); };
+  // The index program signs a new student of the demonstration class in:
+  // identity, professor, section, the choice confirmed, the enrolment notice.
+  const auto freshSignIn = [&] {
+    freshClassFolder();
+    std::ofstream(answers)
+        << "field:3001=Bench\nfield:3002=Student\nfield:3003=B-1\nOK\nOK\nOK\nYes\nOK\n";
     std::error_code ignored;
     fs::remove(answers.string() + ".pos", ignored);
   };
+  const QString classPath = QString::fromStdString(classFolder.string());
 
   std::printf("Start to first shown window beside a plain Qt program of the same window size\n");
   std::printf("(%d pairs each, alternating order; platform %s; %s build)\n", runs,
               qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))),
               BENCH_BUILD);
-  std::printf(
-      "%-18s %-9s %9s %9s %9s   %s\n", "program", "window", "wall ms", "cpu ms", "peak MB",
-      "ratio to plain Qt (median of pairs): wall / cpu / peak memory");
+  std::printf("%-18s %-9s %9s %9s %9s   %s\n", "program", "window", "wall ms", "cpu ms", "peak MB",
+              "ratio to plain Qt (median of pairs): wall / cpu / peak memory");
   bool allShown = true;
   for (const Program& program : programTable()) {
     const QString name = QString::fromLatin1(program.name);
@@ -209,11 +236,25 @@ int main(int argc, char** argv) {
       if (!wanted.isEmpty()) std::printf("%-18s not built\n", program.name);
       continue;
     }
-    Run measured{path, program.arguments, QString::fromStdString(classFolder.string()), env,
-                 freshStart};
+    // A module runs beside the index program that signed its student in.
+    QProcess index;
+    if (program.module && !startAndWait({QDir(suite).filePath(QStringLiteral("launcher")),
+                                         {},
+                                         classPath,
+                                         signingIn,
+                                         freshSignIn},
+                                        index)) {
+      std::printf("%-18s the index program did not sign the student in\n", program.name);
+      end(index);
+      allShown = false;
+      continue;
+    }
+    Run measured{path, program.arguments, classPath, program.module ? moduleEnv : env,
+                 program.module ? std::function<void()>() : freshClassFolder};
     // One start not counted, which also tells the window size: file caches warm up.
     const std::optional<Sample> first = startOnce(measured);
     if (!first) {
+      end(index);
       std::printf("%-18s did not show a window\n", program.name);
       allShown = false;
       continue;
@@ -238,6 +279,7 @@ int main(int argc, char** argv) {
       ours.add(*a);
       theirs.add(*b);
     }
+    end(index);
     if (failed) {
       std::printf("%-18s a start showed no window\n", program.name);
       allShown = false;
@@ -255,5 +297,7 @@ int main(int argc, char** argv) {
       "Goals: first window within 1.3x of plain Qt, peak memory within 1.5x.\n"
       "(wall time includes loading the libraries; processor time is the program's own and\n"
       " hardly depends on other load on the machine)\n");
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
   return allShown ? 0 : 1;
 }
