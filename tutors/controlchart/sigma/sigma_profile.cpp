@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart::sigma {
 
@@ -18,6 +18,19 @@ SigmaProfile::SigmaProfile() {
   settings_.workingDecimals = 6;
   settings_.zCutoff = 0.4986f;
   settings_.areaRule = AreaRule{10, 4, 4, false, 6};
+  ToolSettings& tool = settings_.tool;
+  tool.kind = ToolKind::Average;
+  tool.averagePattern = "0.000000";
+  tool.keptDecimals = 4;
+  tool.menuCaption = "&Mean X";
+  tool.shortcut = "Ctrl+M";
+  tool.picture = "X-bar.bmp";
+  tool.pictureOff = "NoX-bar.bmp";
+  tool.resultLead = "The average of the selected cells is ";
+  tool.copyNote = ":  To copy the value to the answer box:";
+  tool.noSelection =
+      "Please select a block of cells and then click to get the average of the selected cells.";
+  tool.resultPattern = "0.000";
 }
 
 SetPlan SigmaProfile::DrawSetPlan(RandomSource& random) const {

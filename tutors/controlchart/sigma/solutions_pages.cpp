@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/engine/vbstyle.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/sigma/explain_diagnosis.h"
+#include "tutors/controlchart/sigma/formula_printers.h"
 #include "tutors/controlchart/sigma/hints_pages.h"
 
 namespace controlchart::sigma {
