@@ -1,17 +1,19 @@
 // Start to first shown window of the suite's programs beside a plain Qt
 // Widgets program showing one window of the same size:
 //   startup_bench [RUNS] [PROGRAM ...]
-// RUNS (default 21, at least 21 for the figures to count) pairs of starts per
-// program, the two of a pair run back to back in alternating order. PROGRAM is
-// a name of the program folder (default: every program of the table below
-// that is built). Each program runs offscreen (unless a display is set) in a
-// copy of the default class folder and writes its "shown" line through
-// MARLOWICK_FIRST_WINDOW; the baseline is told the size of the program's first
-// window. For each start: wall time from the start to the line, the program's
-// processor time by then, and its peak resident memory (VmHWM) then; the
-// program is ended at once after that. Prints medians and the ratios to the
-// baseline (the median of the pairs' ratios, which the order of the pairs
-// and load on the machine change least).
+// RUNS (default 21, at least 21 for the figures to count) rounds per program;
+// a round starts the program, the plain Qt program with an empty window and
+// the plain Qt program with a line of text on a button (which loads the font
+// system as every window with text must), back to back, in an order that
+// turns round from one round to the next. PROGRAM is a name of the program
+// folder (default: every program of the table below that is built). Each
+// program runs offscreen (unless a display is set) in a copy of the default
+// class folder and writes its "shown" line through MARLOWICK_FIRST_WINDOW; the
+// plain programs are told the size of the program's first window. For each
+// start: wall time from the start to the line, the program's processor time
+// by then, and its peak resident memory (VmHWM) then; the program is ended at
+// once after that. Prints medians and the ratios (the median of the rounds'
+// ratios, which load on the machine changes least).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -260,24 +263,24 @@ int main(int argc, char** argv) {
       continue;
     }
     Run baseline{plain, {first->size}, {}, env, {}};
+    Run withText{plain, {first->size, QStringLiteral("text")}, {}, env, {}};
     startOnce(baseline);
-    Series ours, theirs;
+    startOnce(withText);
+    Series ours, theirs, texts;
     bool failed = false;
     for (int i = 0; i < runs && !failed; ++i) {
-      std::optional<Sample> a, b;
-      if (i % 2 == 0) {
-        a = startOnce(measured);
-        b = startOnce(baseline);
-      } else {
-        b = startOnce(baseline);
-        a = startOnce(measured);
+      // The order turns round from one round to the next.
+      std::vector<std::pair<const Run*, Series*>> round = {
+          {&measured, &ours}, {&baseline, &theirs}, {&withText, &texts}};
+      if (i % 2) std::reverse(round.begin(), round.end());
+      for (const auto& [run, series] : round) {
+        const std::optional<Sample> sample = startOnce(*run);
+        if (!sample) {
+          failed = true;
+          break;
+        }
+        series->add(*sample);
       }
-      if (!a || !b) {
-        failed = true;
-        break;
-      }
-      ours.add(*a);
-      theirs.add(*b);
     }
     end(index);
     if (failed) {
@@ -291,6 +294,10 @@ int main(int argc, char** argv) {
                 median(ratios(ours.peak, theirs.peak)));
     std::printf("%-18s %-9s %9.1f %9.1f %9.1f\n", "  plain Qt", qPrintable(first->size),
                 median(theirs.wall), median(theirs.cpu), median(theirs.peak));
+    std::printf("%-18s %-9s %9.1f %9.1f %9.1f   ours to it: %.2fx / %.2fx / %.2fx\n",
+                "  plain Qt + text", qPrintable(first->size), median(texts.wall), median(texts.cpu),
+                median(texts.peak), median(ratios(ours.wall, texts.wall)),
+                median(ratios(ours.cpu, texts.cpu)), median(ratios(ours.peak, texts.peak)));
     std::fflush(stdout);
   }
   std::printf(
