@@ -156,13 +156,14 @@ void Canvas::setPicture(const QImage& picture) {
   // earlier one reaches out beyond it.
   const bool staysBlank =
       blank_ && (picture_.isNull() || QRect(QPoint(), picture.size()).contains(picture_.rect()));
+  if (!staysBlank) pixels();  // made with the earlier picture
   picture_ = picture.convertToFormat(QImage::Format_RGB32);
   if (staysBlank) {
     markChanged(picture_.rect());
     return;
   }
   {
-    QPainter p(&pixels());
+    QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, picture_);
   }
