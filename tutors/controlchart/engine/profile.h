@@ -48,6 +48,16 @@ Single ToolValue(const ToolSettings& tool, const std::vector<std::string>& cells
 // The value as the result window shows it and the clipboard takes it.
 std::string ToolValueText(const ToolSettings& tool, Single value);
 
+// How the answer window shows a next sample at step 4: its observations (at
+// most six fit) and its statistic, each with a caption and a pattern.
+struct NextSampleDisplay {
+  std::string observationsCaption;
+  std::string observationPattern;
+  int observationLabels = 6;
+  std::string statisticCaption;
+  std::string statisticPattern;
+};
+
 // The short test mode: with the short-test token on the command line a tutor
 // that honours it allows fewer strikes and, in certification, fewer problems
 // (and so needs fewer correct answers to certify).
@@ -77,6 +87,7 @@ struct ProfileSettings {
   int maxDrawRounds = 2000;   // bound of every problem-drawing loop
   int maxSampleDraws = 2000;  // bound of every extra-sample loop
   ToolSettings tool;
+  NextSampleDisplay nextSample;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;
   // Whether this run is in the short test mode (read from the command line
@@ -132,7 +143,7 @@ class ChartProfile {
 
   // Draws extra sample `extra.index` (1..3) of step 4 for extra.correctOption,
   // different from the earlier extra samples; fills extra.observations and
-  // extra.means at that index. False only when no such sample can be made.
+  // extra.statistics at that index. False only when no such sample can be made.
   virtual bool DrawExtraSample(RandomSource& random, const Problem& problem,
                                ExtraSamples& extra) const = 0;
 

@@ -259,7 +259,7 @@ void SessionEngine::SetUpProcessStateStep() {
     }
     return;
   }
-  if (!problem_.statistics.empty()) extra_.means[0] = problem_.statistics.back();
+  if (!problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
   Notify(EventKind::StepPrepared, 4);
 }
 
@@ -289,7 +289,7 @@ void SessionEngine::DisplayAnswer(int step) {
       controls_.answer.optionIn = false;
       controls_.savedControls[3] = 0;
     }
-    if (!problem_.statistics.empty()) extra_.means[0] = problem_.statistics.back();
+    if (!problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
   } else {
     controls_.answer.answerBox = false;
   }
@@ -498,7 +498,7 @@ void SessionEngine::CheckAnswer() {
   const ProfileSettings& s = profile_.Settings();
   const int step = step_;
   Single answer = ReadAnswer(step, answerText_, s.workingDecimals);
-  if (step == 4 && !problem_.statistics.empty()) extra_.means[0] = problem_.statistics.back();
+  if (step == 4 && !problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
   CheckResult result =
       profile_.CheckStep(step, answerText_, answer, selectedOption_, problem_, extra_);
 

@@ -7,6 +7,17 @@
 
 namespace controlchart::sigma {
 
+SigmaStatistics& Spreads(Problem& problem) {
+  if (auto* s = std::any_cast<SigmaStatistics>(&problem.chartStatistics)) return *s;
+  return problem.chartStatistics.emplace<SigmaStatistics>();
+}
+
+const SigmaStatistics& Spreads(const Problem& problem) {
+  static const SigmaStatistics none;
+  const auto* s = std::any_cast<SigmaStatistics>(&problem.chartStatistics);
+  return s ? *s : none;
+}
+
 SigmaProfile::SigmaProfile() {
   settings_.title = kTitle;
   settings_.productCode = 29;
@@ -31,6 +42,7 @@ SigmaProfile::SigmaProfile() {
   tool.noSelection =
       "Please select a block of cells and then click to get the average of the selected cells.";
   tool.resultPattern = "0.000";
+  settings_.nextSample = NextSampleDisplay{"Observations", "##0.00", 6, "Sample mean", "#0.0000"};
 }
 
 SetPlan SigmaProfile::DrawSetPlan(RandomSource& random) const {
@@ -56,7 +68,7 @@ SetPlan SigmaProfile::DrawSetPlan(RandomSource& random) const {
 
 Single SigmaProfile::LimitSpread(const Problem& problem, Single centre) const {
   (void)centre;
-  return problem.spreadBar / std::sqrt(static_cast<Single>(problem.sampleSize));
+  return Spreads(problem).spreadBar / std::sqrt(static_cast<Single>(problem.sampleSize));
 }
 
 ValueAxis SigmaProfile::Axis(const Problem& problem) const {

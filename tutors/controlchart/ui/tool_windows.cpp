@@ -185,9 +185,9 @@ void DataWindow::drawAnswers() {
     const int shown = step == 5 ? 3 : extra.index;
     FillColor(forms::RGB(255, 0, 0));
     for (int i = 1; i <= shown; ++i) {
-      PlotChartPoint(chart, k + i, extra.means[static_cast<std::size_t>(i)], i == shown);
-      DrawChartSegment(chart, k + i - 1, extra.means[static_cast<std::size_t>(i - 1)], k + i,
-                       extra.means[static_cast<std::size_t>(i)]);
+      PlotChartPoint(chart, k + i, extra.statistics[static_cast<std::size_t>(i)], i == shown);
+      DrawChartSegment(chart, k + i - 1, extra.statistics[static_cast<std::size_t>(i - 1)], k + i,
+                       extra.statistics[static_cast<std::size_t>(i)]);
     }
   }
 

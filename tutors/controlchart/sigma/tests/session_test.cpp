@@ -141,7 +141,7 @@ TEST(Session, StepFourWantsAnOption) {
   EXPECT_EQ(t.host.Count("Please select an option and then select \"Submit Answer\"!"), 1);
   EXPECT_EQ(t.engine.Extra().index, 1);
   const ExtraSamples& e = t.engine.Extra();
-  EXPECT_FLOAT_EQ(e.means[0], t.engine.CurrentProblem().statistics.back());
+  EXPECT_FLOAT_EQ(e.statistics[0], t.engine.CurrentProblem().statistics.back());
   for (int i = 0; i < 3; ++i) t.Answer(true);
   EXPECT_EQ(t.engine.CurrentStep(), 5);
   EXPECT_TRUE(t.engine.Controls().answerBoxVisible);
@@ -442,7 +442,7 @@ class NarrowProfile final : public ChartProfile {
   bool DrawProblem(RandomSource& random, const SetPlan& plan, int number,
                    Problem& p) const override {
     sigma_.DrawProblem(random, plan, number, p);
-    p.spreadBar = 0.0001f;
+    sigma::Spreads(p).spreadBar = 0.0001f;
     p.limits = ComputeLimits(p, p.centerLine);
     return sigma_.Acceptable(p);
   }

@@ -27,6 +27,7 @@ ProportionProfile::ProportionProfile() {
   tool.noSelection =
       "Please select a block of cells and then click to get the sum of the selected cells.";
   tool.resultPattern = "";
+  settings_.nextSample = NextSampleDisplay{"Defectives", "##0", 1, "Proportion", "0.000"};
   settings_.shortTest = ShortTestSettings{true, 1, 1, 6};
 }
 
@@ -87,7 +88,7 @@ bool ProportionProfile::DrawExtraSample(RandomSource& random, const Problem& p,
                        : static_cast<int>(std::ceil(p.limits.upper * kItemsPerSample)) + 1;
   const int count = base + extra.index;
   extra.observations[index] = {static_cast<Single>(count)};
-  extra.means[index] = static_cast<Single>(count) / kItemsPerSample;
+  extra.statistics[index] = static_cast<Single>(count) / kItemsPerSample;
   return true;
 }
 
