@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart::tutorwin {
 
@@ -46,7 +46,7 @@ struct DemoStaging {
   std::optional<bool> framesVisible;  // problem and step frames
   std::optional<bool> framesEnabled;
   std::optional<bool> scoreFrameVisible;
-  // The Mean X menu and toolbar button off, the button showing "noX-bar.bmp".
+  // The tool's menu item and toolbar button off, the button showing the tool's off picture.
   bool meanToolOff = false;
 
   // ---- the Problem Description window

@@ -1,0 +1,16 @@
+#include "tutors/controlchart/sigma/sigma_tutor.h"
+
+#include "tutors/controlchart/sigma/lecture_content.h"
+
+namespace controlchart::sigma {
+
+SigmaTutor::SigmaTutor() { profile_.SetPages(&LecturePages()); }
+
+const PageContent& SigmaTutor::Lecture() const { return LecturePages(); }
+
+SigmaTutor& Definition() {
+  static SigmaTutor tutor;
+  return tutor;
+}
+
+}  // namespace controlchart::sigma
