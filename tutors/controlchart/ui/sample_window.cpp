@@ -5,8 +5,9 @@
 
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/scenario_layout.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/scenario_layout.h"
+#include "tutors/controlchart/ui/transcript_records.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {
@@ -171,6 +172,7 @@ void SampleWindow::LayOutScenarioText() {
   // behind it at FontFactor 1.6 is the size of the whole text, and the text
   // is measured in it too.
   if (s.FontFactor == 1.6f) Picture1.FontSize(12);
+  ShownText = Trim(text);
   if (Trim(text).empty()) return;
   Label2.Caption(text);
   const double pictureWidth = Width() - (s.FontFactor == 1.05f ? 300 : 250) * s.XFactor;
@@ -197,6 +199,7 @@ void SampleWindow::LayOutScenarioText() {
   Picture1.Cls();
   Picture1.CurrentX(0);
   Picture1.CurrentY(0);
+  ShownText = ShownLines(layout);
   for (std::size_t l = 0; l < layout.lines.size(); ++l) {
     if (l > 0) {
       Picture1.CurrentX(0);
