@@ -46,7 +46,10 @@ std::string ShownLines(const ScenarioLayout& layout) {
       if (piece.symbol != 0 && !piece.text.empty() && piece.text.back() == ' ') text += ' ';
     }
     if (!out.empty()) out += '\n';
-    out += Trim(text);
+    // The wider gap printed after a line's first word is one blank here.
+    const std::string shown = Trim(text);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      if (shown[i] != ' ' || i == 0 || shown[i - 1] != ' ') out += shown[i];
   }
   return out;
 }

@@ -12,8 +12,9 @@ namespace controlchart::ui {
 
 class ChartTutor;
 
-// The laid-out scenario as the student reads it: lines joined by "\n", the
-// barred x of "x-chart" written "x-chart", the Greek alpha of "^arisk" "alpha-risk".
+// The laid-out scenario as the student reads it: lines joined by "\n", one
+// blank between words, the barred x of "x-chart" written "x-chart", the Greek
+// alpha of "^arisk" "alpha-risk".
 std::string ShownLines(const ScenarioLayout& layout);
 
 void RecordProblemShown(ChartTutor& app);
