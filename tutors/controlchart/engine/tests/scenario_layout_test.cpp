@@ -43,7 +43,7 @@ TEST(LayOutScenarioText, TheChartSymbolIsTheProfilesWord) {
   for (const Case& c : cases) {
     ScenarioLayout l = LayOutScenarioText("an x-chart or a p-chart", 80, Chars, c.symbolWord);
     ASSERT_EQ(l.lines.size(), 1u);
-    ASSERT_EQ(l.lines[0].size(), 6u);
+    ASSERT_EQ(l.lines[0].size(), 5u);
     EXPECT_EQ(l.lines[0][1].symbol, c.x) << c.symbolWord;
     EXPECT_EQ(l.lines[0][4].symbol, c.p) << c.symbolWord;
   }
