@@ -14,17 +14,23 @@
 
 namespace platform {
 
-namespace {
-
-constexpr std::uint32_t kMagic = 0x4D4C5753;  // "MLWS"
-constexpr std::uint32_t kVersion = 1;
-constexpr int kMaxProcesses = 200;
-
+// One process's entry in a segment's header. Named, not in the anonymous
+// namespace, because the header (a member of SharedSegment) holds it.
+namespace segment_header {
 struct Attached {
   std::int32_t pid;
   std::uint32_t attachments;
   std::uint64_t startTime;
 };
+}  // namespace segment_header
+
+namespace {
+
+using segment_header::Attached;
+
+constexpr std::uint32_t kMagic = 0x4D4C5753;  // "MLWS"
+constexpr std::uint32_t kVersion = 1;
+constexpr int kMaxProcesses = 200;
 
 // Holds the segment's lock file, exclusively, for its lifetime.
 class LockFile {
