@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace paths_test {
 
 using platform::paths::nativePath;
 using platform::paths::windowsPath;
@@ -134,4 +134,4 @@ TEST_F(PathsTest, ExistenceOfWindowsPaths) {
   EXPECT_FALSE(platform::paths::windowsPathExists("C:\\data\\nothing"));
 }
 
-}  // namespace
+}  // namespace paths_test

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace process_test {
 
 using namespace std::chrono_literals;
 namespace process = platform::process;
@@ -157,4 +157,4 @@ TEST(ProcessWithoutApplication, WaitBlocks) {
   EXPECT_EQ(process::waitForExit(started.pid), 7);
 }
 
-}  // namespace
+}  // namespace process_test

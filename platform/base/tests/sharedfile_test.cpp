@@ -12,7 +12,7 @@
 
 #include "platform/base/clock.h"
 
-namespace {
+namespace sharedfile_test {
 
 using namespace std::chrono_literals;
 using platform::OpenOptions;
@@ -249,4 +249,4 @@ TEST_F(SharedFileTest, TwoProcessesWriterGivesUpAtTheLimit) {
   reader.release();
 }
 
-}  // namespace
+}  // namespace sharedfile_test

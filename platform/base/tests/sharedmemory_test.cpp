@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace sharedmemory_test {
 
 using platform::SharedSegment;
 
@@ -207,4 +207,4 @@ TEST_F(SharedSegmentTest, BadNamesAndSizeClashesFail) {
   EXPECT_FALSE(error.empty());
 }
 
-}  // namespace
+}  // namespace sharedmemory_test

@@ -20,7 +20,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
 
-namespace {
+namespace controls_test {
 
 using namespace forms;
 namespace gui = platform::gui;
@@ -398,10 +398,6 @@ TEST(Timers, TickWhileEnabledAndStopWhenTheFormUnloads) {
   f.Unload();
 }
 
-}  // namespace
-
-namespace {
-
 using namespace forms;
 
 class ButtonForm : public Form {
@@ -456,10 +452,6 @@ TEST(Buttons, FocusEventsAndDoubleClick) {
   f.Unload();
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Keys, TabFollowsTabIndex) {
   ButtonForm f;
   f.cmdQuit.TabIndex(2);
@@ -468,4 +460,4 @@ TEST(Keys, TabFollowsTabIndex) {
   f.Unload();
 }
 
-}  // namespace
+}  // namespace controls_test

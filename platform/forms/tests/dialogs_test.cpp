@@ -7,7 +7,7 @@
 #include "platform/forms/forms.h"
 #include "platform/gui/answers.h"
 
-namespace {
+namespace dialogs_test {
 
 using namespace forms;
 namespace gui = platform::gui;
@@ -66,4 +66,4 @@ TEST(ClipboardObject, KeepsEightBitText) {
   EXPECT_EQ(Clipboard().GetText(), "78.010 \xB0");
 }
 
-}  // namespace
+}  // namespace dialogs_test

@@ -9,7 +9,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/screen.h"
 
-namespace {
+namespace surface_test {
 
 using namespace forms;
 namespace gui = platform::gui;
@@ -148,4 +148,4 @@ TEST(FormSurface, PrintsAndDrawsOnTheFormItself) {
   f.Unload();
 }
 
-}  // namespace
+}  // namespace surface_test

@@ -11,7 +11,7 @@
 
 using namespace win32;
 
-namespace {
+namespace filedialog_test {
 
 int hookCalls = 0;
 RECT hookSawRect;
@@ -58,8 +58,6 @@ class FileDialogs : public ::testing::Test {
   char title[512];
   OPENFILENAME ofn;
 };
-
-}  // namespace
 
 TEST_F(FileDialogs, SaveTakesTheScriptedNameAndCallsTheHook) {
   std::strcpy(file, "a:\\certs\\2917.sav");
@@ -130,3 +128,5 @@ TEST_F(FileDialogs, BadStructureIsAnError) {
   EXPECT_FALSE(GetOpenFileName(&empty));
   EXPECT_EQ(CommDlgExtendedError(), CDERR_INITIALIZATION);
 }
+
+}  // namespace filedialog_test

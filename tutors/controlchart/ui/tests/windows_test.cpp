@@ -116,7 +116,7 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, Layouts,
                          ::testing::Values(ScreenClass{640, 480, 15}, ScreenClass{1024, 768, 12}),
-                         [](const auto& info) { return info.param.name(); });
+                         [](const auto& row) { return row.param.name(); });
 
 class Windows : public TutorTest {
  protected:
