@@ -8,11 +8,12 @@
 #include <string>
 
 #include "launcher/module_table.h"
+#include "shell/launch_token.h"
 
 namespace launcher {
 
 // The launch token every module looks for on its command line.
-inline constexpr const char* kLaunchToken = "DADOR";
+using shell::kLaunchToken;
 // The product title: the caption of the form and the title of the start-failure messages.
 inline constexpr const char* kProductTitle = "Marlowick";
 // Course number of the sign-in.

@@ -72,7 +72,7 @@ void CheckPrevInstanceWithTitle(const std::string& title) {
   for (const gui::WindowEntry& entry : gui::listWindows()) {
     if (isOurApplicationWindow(entry) || entry.pid == ::getpid()) continue;
     const std::string other = platform::text::toCp1252(entry.title);
-    if (likeMatch(other, pattern)) remembered = other;
+    if (forms::Like(other, pattern)) remembered = other;
   }
   if (remembered.empty()) return;
   gui::MessageBox(nullptr, std::string(kAlreadyRunning), title, gui::Buttons::OK,

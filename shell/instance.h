@@ -11,15 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/language/like.h"
+
 namespace forms {
 class Form;
 }
 
 namespace shell {
-
-// The classic Like operator of window-title patterns: "*" any run, "?" any one
-// character, "#" one digit, "[abc]", "[a-z]" and "[!abc]" lists; case-sensitive.
-bool likeMatch(std::string_view text, std::string_view pattern);
 
 // The class name of the hidden application windows in the window registry.
 inline constexpr const char* kApplicationWindowClass = "MarlowickApplication";

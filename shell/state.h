@@ -9,17 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "shell/launch_token.h"
+
 namespace forms {
 class Form;
 }
 
 namespace shell {
-
-// The launch token the index program appends to a module's command line; it
-// also names the debug marker file and, with ".TXT", the diagnostic log.
-inline constexpr const char* kLaunchToken = "DADOR";
-// The token that switches the modules that honour it into the short test mode.
-inline constexpr const char* kShortTestToken = "XHGWS|PXP";
 
 // The error record of the logging module.
 struct ErrorStateRecord {

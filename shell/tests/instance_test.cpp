@@ -34,7 +34,7 @@ TEST(LikeMatch, Patterns) {
       {"[", "[", true},  // an unclosed list stands for itself
   };
   for (const Case& c : cases)
-    EXPECT_EQ(shell::likeMatch(c.text, c.pattern), c.match) << c.text << " Like " << c.pattern;
+    EXPECT_EQ(forms::Like(c.text, c.pattern), c.match) << c.text << " Like " << c.pattern;
 }
 
 class SystemMenuTest : public ::testing::Test {

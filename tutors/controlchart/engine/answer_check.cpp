@@ -1,9 +1,8 @@
 #include "tutors/controlchart/engine/answer_check.h"
 
-#include <cstdio>
 
 #include "tutors/controlchart/engine/answer_input.h"
-#include "tutors/controlchart/engine/rounding.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 namespace {
@@ -20,12 +19,6 @@ bool HasDecimalPart(std::string_view text) {
 }
 
 }  // namespace
-
-std::string ShortestText(Single value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-  return buf;
-}
 
 CheckResult CheckCenterLine(std::string_view text, Single answer, const Problem& problem) {
   CheckResult r;

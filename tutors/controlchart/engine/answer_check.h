@@ -36,8 +36,4 @@ CheckResult CheckLimit(int step, std::string_view text, Single answer, const Pro
 // Step 5: right when the answer and the probability agree to three decimals.
 CheckResult CheckTypeOneError(Single answer, Single probability);
 
-// The shortest decimal text of a value (the language's plain number text,
-// without the leading blank): 12.345, 0.5, -0.012, 7.
-std::string ShortestText(Single value);
-
 }  // namespace controlchart

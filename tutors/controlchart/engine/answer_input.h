@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 

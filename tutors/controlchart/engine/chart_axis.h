@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 

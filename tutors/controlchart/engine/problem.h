@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 

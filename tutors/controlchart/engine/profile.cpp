@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tutors/controlchart/engine/rounding.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 

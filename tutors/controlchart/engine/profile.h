@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "tutors/controlchart/engine/chart_axis.h"
-#include "tutors/controlchart/engine/normal_area.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/problem.h"
-#include "tutors/controlchart/engine/random.h"
 
 namespace controlchart {
 

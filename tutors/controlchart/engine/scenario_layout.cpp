@@ -1,6 +1,6 @@
 #include "tutors/controlchart/engine/scenario_layout.h"
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 namespace {

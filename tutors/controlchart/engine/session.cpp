@@ -4,7 +4,7 @@
 
 #include "tutors/controlchart/engine/answer_check.h"
 #include "tutors/controlchart/engine/answer_input.h"
-#include "tutors/controlchart/engine/rounding.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 namespace {

@@ -15,7 +15,7 @@
 #include "tutors/controlchart/engine/controls.h"
 #include "tutors/controlchart/engine/problem.h"
 #include "tutors/controlchart/engine/profile.h"
-#include "tutors/controlchart/engine/random.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/page_printers.h"
 
 namespace controlchart {

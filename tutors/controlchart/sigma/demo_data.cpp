@@ -1,6 +1,6 @@
 #include <numeric>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/demo_script.h"
 
 namespace controlchart::sigma {

@@ -1,7 +1,6 @@
 #include "tutors/controlchart/sigma/explain_diagnosis.h"
 
-#include "tutors/controlchart/engine/rounding.h"
-#include "tutors/controlchart/engine/ztable.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart::sigma {
 

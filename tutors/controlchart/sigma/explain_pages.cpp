@@ -3,7 +3,7 @@
 
 #include "tutors/controlchart/engine/answer_check.h"
 #include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/sigma/explain_diagnosis.h"

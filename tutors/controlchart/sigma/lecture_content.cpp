@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/lecture_pages.h"
 
 namespace controlchart::sigma {

@@ -7,7 +7,7 @@
 #include "platform/forms/gridfile.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/screen.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/lecture_pages.h"
 
 namespace controlchart::sigma {

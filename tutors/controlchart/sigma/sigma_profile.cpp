@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart::sigma {
 

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tutors/controlchart/engine/rounding.h"
-#include "tutors/controlchart/engine/vbstyle.h"
-#include "tutors/controlchart/engine/ztable.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace controlchart::sigma {

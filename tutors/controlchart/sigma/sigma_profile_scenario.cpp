@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace controlchart::sigma {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/sigma/explain_diagnosis.h"

@@ -5,7 +5,7 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/answer_input.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {

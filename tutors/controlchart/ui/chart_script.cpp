@@ -11,7 +11,7 @@
 
 #include "platform/forms/form.h"
 #include "shell/forms/wrongbox.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"

@@ -6,7 +6,7 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/scenario_layout.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {

@@ -6,7 +6,7 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/ui/print_helpers.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 #include "tutors/controlchart/ui/tutor_content.h"

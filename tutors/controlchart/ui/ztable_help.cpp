@@ -6,7 +6,7 @@
 #include "platform/forms/app.h"
 #include "shell/state.h"
 #include "tutors/controlchart/ui/print_helpers.h"
-#include "tutors/controlchart/ui/rozur.h"
+#include "shell/normal_curve.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 #include "tutors/controlchart/ui/ztable_window.h"
 
@@ -116,9 +116,9 @@ void ZTableWindow::ShowTableHelp() {
   const double wX = TextWidth("X"), hX = TextHeight("X");
   // The curve keeps inside the window (its axis as the curve library drew it last).
   const double axis =
-      rozurState().axisWidth > 0 ? rozurState().axisWidth * forms::twipsPerPixelX() : 0;
+      shell::rozurState().axisWidth > 0 ? shell::rozurState().axisWidth * forms::twipsPerPixelX() : 0;
   const double x = axis > 0 ? std::min(37 * wX, ScaleWidth() - axis - 2 * wX) : 37 * wX;
-  DrawNormalRozur(*this, std::round(x), std::round(11 * hX), 0.6f, 0.4f,
+  shell::DrawNormalRozur(*this, std::round(x), std::round(11 * hX), 0.6f, 0.4f,
                   {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 1.96f, "0", "?", "0",
                   app_.Profile().Settings().areaRule);
   FontSize(9.75f * s.FontFactor);
@@ -164,14 +164,14 @@ void ZTableWindow::ShowZDefinitionInfo() {
   // Low enough that the sums above the curve keep clear of the example's text.
   double y = 11.8 * hX;
   if (s.FontFactor == 1.6f) y -= 100 * s.YFactor;
-  DrawNormalRozur(*this, std::round(33 * wX - shift * s.YFactor), std::round(y), 0.6f, 0.4f,
+  shell::DrawNormalRozur(*this, std::round(33 * wX - shift * s.YFactor), std::round(y), 0.6f, 0.4f,
                   {kCyan, forms::vbWhite, kCyan}, 0, 4, -1.96f, 1.96f, "0", "0", "0",
                   app_.Profile().Settings().areaRule);
   FontName("MS Sans Serif");
   FontSize(9.75f * s.FontFactor);
 
   // Leader lines from the tails and from inside the curve to their sums.
-  const RozurState& st = rozurState();
+  const shell::RozurState& st = shell::rozurState();
   const int mode = ScaleMode();
   ScaleMode(forms::vbPixels);
   const double lineHeight = TextHeight("X");

@@ -5,10 +5,9 @@
 #include "platform/forms/app.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/normal_area.h"
-#include "tutors/controlchart/engine/ztable.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/ui/print_helpers.h"
-#include "tutors/controlchart/ui/rozur.h"
+#include "shell/normal_curve.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {
@@ -102,7 +101,7 @@ void ZTableWindow::loaded() {
 
 void ZTableWindow::unshadedCurve() {
   const shell::ShellState& s = shell::state();
-  DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f, 0.4f,
+  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f, 0.4f,
                   {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 0, "0", "1", "0",
                   app_.Profile().Settings().areaRule);
 }
@@ -171,7 +170,7 @@ void ZTableWindow::ClickCell(int col, int row) {
        forms::LineShape::BoxFill);
   FillColor(fill);
   FillStyle(style);
-  DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f, 0.4f,
+  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f, 0.4f,
                   {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, selectedZ_, "0", "1", "0",
                   app_.Profile().Settings().areaRule);
   colourCell(col, row, true);

@@ -1,8 +1,7 @@
-#include "tutors/controlchart/engine/vbstyle.h"
+#include "tutors/controlchart/engine/language.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/engine/rounding.h"
 
 namespace controlchart {
 namespace {

@@ -1,0 +1,55 @@
+#pragma once
+// The normal curve the tutors' windows draw (module ROZUR): prepares the
+// arguments of bellplot32's DisplayNDRozur, lets it draw the curve with its
+// shaded regions, and marks the axis with its ticks, values and the bounds.
+
+#include <memory>
+#include <string>
+
+#include "platform/base/library.h"
+#include "shell/normal_area.h"
+
+namespace forms {
+class Form;
+}
+
+namespace shell {
+
+// What the last drawing left for the labelling (RozurState).
+struct RozurState {
+  int originX = 0, originY = 0;  // pixels: the left end of the axis baseline
+  float widthFactor = 0, heightFactor = 0;
+  float axisCentre = 0, axisEnd = 4;
+  int axisWidth = 0;  // pixels, as the curve library returned it
+};
+
+// The normal curve's state in this program: the curve library (loaded on
+// first use and kept; none when it is missing, reported once through the
+// log), what the last drawing left and the query-mark switch.
+struct NormalCurveState {
+  std::unique_ptr<platform::Library> library;
+  bool libraryTried = false;
+  RozurState last;
+  // RozurQueryMarks: -1 while the bounds are to be marked with "?" instead of numbers.
+  int queryMarks = 0;
+};
+NormalCurveState& normalCurveState();
+
+// The fields of normalCurveState() under their module names.
+RozurState& rozurState();
+int& rozurQueryMarks();
+
+struct RozurColours {
+  unsigned left, middle, right;  // forms colours (0x00BBGGRR)
+};
+
+// DrawNormalRozur(form, x, y, widthFactor, heightFactor, colours, axisCentre,
+// axisEnd, z1, z2, labels): x and y in the surface's scale (twips or pixels).
+// The surface's scale mode, font and fill style come back as they were (the
+// font size rounded to a whole number).
+void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, float heightFactor,
+                     const RozurColours& colours, float axisCentre, float axisEnd, float z1,
+                     float z2, const std::string& leftLabel, const std::string& middleLabel,
+                     const std::string& rightLabel, const AreaRule& rule = {});
+
+}  // namespace shell

@@ -1,8 +1,0 @@
-#pragma once
-// The stored standard normal table's cells (see ztable_data.cpp).
-
-namespace controlchart {
-
-extern const char* const kStoredZTable[31][10];
-
-}  // namespace controlchart

@@ -1,0 +1,135 @@
+#include "tutors/controlchart/sigma/tests/tutor_host.h"
+
+#include <QWidget>
+#include <stdexcept>
+
+#include "platform/gui/screen.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/controlchart/pages/example_data.h"
+#include "tutors/controlchart/sigma/lecture_content.h"
+
+namespace controlchart::testing {
+
+const std::vector<ScreenClass>& StandardScreens() {
+  static const std::vector<ScreenClass> screens = {{1.0f, 640, 480, 15},
+                                                   {1.05f, 800, 600, 12},
+                                                   {1.25f, 800, 600, 15},
+                                                   {1.28f, 1024, 768, 12},
+                                                   {1.6f, 1024, 768, 15}};
+  return screens;
+}
+
+TutorForm::TutorForm() : forms::Form("tutor") {}
+
+void TutorForm::design() {
+  Move(30000, 270, 9375, 6855);
+  Caption("Tutor");
+  BackColor(forms::vbWhite);
+  AutoRedraw(true);
+  ControlBox(false);
+  mnulecture.Caption("&Lecture");
+  mnuclose.Caption("&Close");
+  PrevPage.Caption("&Prev Page");
+  PrevPage.Move(5760, 5670, 1425, 375);
+  PrevPage.Visible(false);
+  NextPage.Caption("&Next Page");
+  NextPage.Move(7380, 5670, 1425, 375);
+  NextPage.Visible(false);
+  Command3D2.Move(6375, 2775, 2355, 675);
+  Command3D2.Caption("z-table information");
+  Command3D2.Visible(false);
+  for (int i = 0; i < 3; ++i) {
+    forms::SSCommand& b = Ibutn.add(i);
+    b.Move(7950, 600 + 1500 * i, 690, 690);
+    b.Caption("?");
+    b.Visible(false);
+  }
+  Tutordata.Move(360, 1440, 8070, 3435);
+  Tutordata.Visible(false);
+}
+
+TutorHost::TutorHost(const ScreenClass& screen, const forms::GridData& example)
+    : example_(example) {
+  platform::gui::setScreenMetricsOverride(
+      platform::gui::ScreenMetrics{screen.width, screen.height, screen.twips, screen.twips});
+  shell::resetState();
+  form.Load();
+  shell::ScaleForm(form);
+  form.Left(0);
+  form.Top(0);
+  form.Tutordata.loadGrid(example_);
+  form.Show();
+  forms::DoEvents();
+  if (shell::state().FontFactor != screen.fontFactor)
+    throw std::runtime_error("screen class not reached");
+}
+
+TutorHost::~TutorHost() {
+  form.Unload();
+  forms::DoEvents();
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+}
+
+void TutorHost::ResetTutorPage() {
+  form.Cls();
+  disabled.clear();
+  shown.clear();
+  nextPageFocused = false;
+  form.Command3D2.Visible(false);
+  for (int i = 0; i < 3; ++i) form.Ibutn[i].Visible(false);
+  form.Tutordata.Visible(false);
+}
+
+void TutorHost::ShowPageButtons() {
+  form.PrevPage.Visible(true);
+  form.NextPage.Visible(true);
+  form.PrevPage.Enabled(true);
+  form.NextPage.Enabled(true);
+}
+
+void TutorHost::ShowControl(PageControl control, int index, const ControlPlace& place) {
+  form.ScaleMode(forms::vbPixels);
+  forms::Control* c = nullptr;
+  switch (control) {
+    case PageControl::ZValueInfoButton:
+      c = &form.Command3D2;
+      break;
+    case PageControl::InfoButton:
+      c = &form.Ibutn[index];
+      break;
+    case PageControl::ExampleGrid:
+      c = &form.Tutordata;
+      break;
+  }
+  if (place.left) c->Left(*place.left);
+  if (place.top) c->Top(*place.top);
+  if (place.width) c->Width(*place.width);
+  if (place.height) c->Height(*place.height);
+  c->Visible(true);
+  shown.emplace_back(control, index);
+}
+
+std::vector<QRectF> TutorHost::PageButtonRects() const {
+  std::vector<QRectF> rects;
+  for (const forms::CommandButton* b : {&form.PrevPage, &form.NextPage}) {
+    if (QWidget* w = b->widget()) rects.emplace_back(w->geometry());
+  }
+  return rects;
+}
+
+QImage TutorHost::Grab() {
+  forms::DoEvents();
+  QWidget* w = form.clientWidget();
+  return w ? w->grab().toImage() : QImage();
+}
+
+const forms::GridData& SourceExample() {
+  static const LectureExample example = LectureExample::ReadNative(
+      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/sigma/data/Tutor2.SS",
+      sigma::LecturePages());
+  if (!example.Loaded()) throw std::runtime_error("Tutor2.SS: " + example.Error());
+  return example.Grid();
+}
+
+}  // namespace controlchart::testing
