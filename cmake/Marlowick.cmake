@@ -6,6 +6,14 @@ if(MARLOWICK_WERROR)
 endif()
 add_compile_options(${MARLOWICK_WARNINGS})
 
+# Release is optimised at -O2, as the distributions build their packages:
+# GCC 12 at -O3 inlines the standard strings deeply enough to report false
+# overlaps (-Wrestrict) on plain assignments and concatenations of short
+# literals, so warnings as errors would refuse correct code; -O2 also
+# compiles in less time.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 if(MARLOWICK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -43,8 +43,8 @@ TEST(App, PathAndTitle) {
   const std::string path = App().Path();
   ASSERT_FALSE(path.empty());
   EXPECT_NE(path.back(), '\\');
-  EXPECT_EQ(App().EXEName(), "forms_dialogs_test");
-  EXPECT_EQ(App().Title(), "forms_dialogs_test");
+  EXPECT_EQ(App().EXEName(), "forms_test");
+  EXPECT_EQ(App().Title(), "forms_test");
   App().Title("Mean Charts:  Using s");
   EXPECT_EQ(App().Title(), "Mean Charts:  Using s");
   EXPECT_FALSE(App().PrevInstance());
