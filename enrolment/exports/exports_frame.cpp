@@ -1,6 +1,7 @@
 // The library's frame: attaching the shared student record when the library
-// is loaded into a process and detaching it when it is unloaded, and the two
-// exports that read and write the signed-in student.
+// is loaded into a process (the attachment ends by the exit handler it
+// registers, at exit or when the library is unloaded), and the two exports
+// that read and write the signed-in student.
 #include <cstdint>
 
 #include "enrolment/exports/exports_api.h"
@@ -9,7 +10,6 @@
 namespace {
 
 __attribute__((constructor)) void library_loaded() { ledger::attach_student_data(); }
-__attribute__((destructor)) void library_unloaded() { ledger::detach_student_data(); }
 
 }  // namespace
 

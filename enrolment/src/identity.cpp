@@ -78,10 +78,7 @@ bool accept(win32::HWND dialog, const IdentityDialog& params) {
         return false;
       }
       std::memset(password, 0, sizeof password);
-      char name[kNameTextMax + 2] = {};
-      platform::text::copyBounded(name, sizeof name, record_text(master, kNameOffset, kNameSize));
-      name_reverse(name);
-      identity->name = name;
+      identity->name = name_as_signed_in(record_text(master, kNameOffset, kNameSize));
       identity->code = std::string(record_text(master, kCodeOffset, kCodeSize));
       identity->by_user_id = true;
       return finish(dialog, identity);
@@ -106,7 +103,43 @@ bool accept(win32::HWND dialog, const IdentityDialog& params) {
   return finish(dialog, identity);
 }
 
+// Upper case, every run of blanks one blank, no blank beside a comma and
+// none at either end: the form two names are compared in.
+std::string comparable_name(std::string_view name) {
+  std::string out;
+  bool blank = false;
+  for (const char c : platform::text::toUpperCp1252(name)) {
+    if (c == ' ' || c == '\t') {
+      blank = true;
+      continue;
+    }
+    if (blank && !out.empty() && out.back() != ',' && c != ',') out += ' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string name_as_enrolled(std::string_view first_name_first) {
+  char buffer[kNameTextMax + 2] = {};
+  platform::text::copyBounded(buffer, sizeof buffer, first_name_first);
+  const char* turned = name_last_first(buffer);
+  return std::string(turned != nullptr ? std::string_view(turned) : first_name_first);
+}
+
+std::string name_as_signed_in(std::string_view record_name) {
+  char buffer[kNameTextMax + 2] = {};
+  platform::text::copyBounded(buffer, sizeof buffer, record_name);
+  return name_reverse(buffer);
+}
+
+bool is_enrolled_name(std::string_view typed, std::string_view record_name) {
+  const std::string recorded = comparable_name(record_name);
+  return !recorded.empty() && (comparable_name(name_as_enrolled(typed)) == recorded ||
+                               comparable_name(typed) == recorded);
+}
 
 std::string check_identity_entries(std::string_view first, std::string_view last,
                                    std::string_view code) {

@@ -26,6 +26,16 @@ struct Identity {
 std::string check_identity_entries(std::string_view first, std::string_view last,
                                    std::string_view code);
 
+// A name written first name first, turned into the records' form
+// "Last, First"; the records keep every name so.
+std::string name_as_enrolled(std::string_view first_name_first);
+// A record's name ("Last, First") turned first name first, as the student
+// is signed in.
+std::string name_as_signed_in(std::string_view record_name);
+// Whether a name typed first name first is the name a record holds, without
+// regard to letter case or to runs of blanks.
+bool is_enrolled_name(std::string_view typed, std::string_view record_name);
+
 // Shows the sign-in dialog until the student gives a usable identity or
 // cancels (false). user_ids: the sign-in by user ID is offered.
 bool ask_identity(win32::HWND owner, bool user_ids, Identity* identity);

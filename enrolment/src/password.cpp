@@ -1,5 +1,8 @@
 #include "enrolment/src/password.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -9,6 +12,7 @@
 #include <cstring>
 
 #include "enrolment/src/filecovers.h"
+#include "platform/base/sharedfile.h"
 
 namespace ledger {
 namespace {
@@ -60,13 +64,15 @@ long entry_offset(std::int32_t instructor) {
 
 std::int32_t write_entry(const char* file, const char* entry, std::int32_t instructor) {
   if (file == nullptr || entry == nullptr || *file == '\0' || instructor < 0) return 0;
-  FILE* f = std::fopen(native_path(file).c_str(), "r+b");
-  if (f == nullptr) return 0;
+  // The password file lies in the shared class folder: a link planted under
+  // its name is not followed.
+  const int fd = platform::openRegularFile(native_path(file), O_RDWR);
+  if (fd < 0) return 0;
   char bytes[kPasswordEntrySize] = {};
   std::memcpy(bytes, entry, strnlen(entry, kPasswordEntryText));
-  bool ok = std::fseek(f, entry_offset(instructor), SEEK_SET) == 0 &&
-            std::fwrite(bytes, 1, kPasswordEntrySize, f) == kPasswordEntrySize;
-  ok = std::fclose(f) == 0 && ok;
+  bool ok = ::pwrite(fd, bytes, kPasswordEntrySize, entry_offset(instructor)) ==
+            static_cast<ssize_t>(kPasswordEntrySize);
+  ok = ::close(fd) == 0 && ok;
   return ok ? 1 : 0;
 }
 

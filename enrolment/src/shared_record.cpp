@@ -1,10 +1,12 @@
 #include "enrolment/src/shared_record.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "enrolment/src/trace.h"
 #include "platform/base/paths.h"
@@ -20,15 +22,30 @@ void blank_text(char (&field)[N]) {
   field[0] = '\0';
 }
 
+// What this process holds of the record. It lives in static storage with a
+// trivial destructor, so nothing tears it down behind the one end below: the
+// exit handler that the first attach registers, which the C library runs at
+// exit, or when the library is unloaded from a process that goes on.
 struct Attachment {
-  std::unique_ptr<platform::SharedSegment> segment;
-  SharedStudentData private_copy = initial_student_data();
-  SharedStudentData* data = nullptr;
+  platform::SharedSegment* segment;  // owned; deleted only by release()
+  SharedStudentData* data;           // the segment's record or private_copy
+  SharedStudentData private_copy;
+  bool ended;          // the process is exiting: no new attachment is made
+  bool end_scheduled;  // the exit handler is registered
+  char problem[400];   // why the segment could not be used, or empty
 };
 
-Attachment& attachment() {
-  static Attachment state;
-  return state;
+constinit Attachment attachment{};
+
+void release() {
+  delete std::exchange(attachment.segment, nullptr);
+  attachment.data = nullptr;
+  attachment.private_copy = initial_student_data();
+}
+
+void end_at_exit() {
+  attachment.ended = true;
+  release();
 }
 
 std::string segment_name() {
@@ -75,34 +92,43 @@ SharedStudentData initial_student_data() {
 }
 
 void attach_student_data() {
-  Attachment& a = attachment();
+  Attachment& a = attachment;
   if (a.data != nullptr) return;
+  a.private_copy = initial_student_data();
+  a.data = &a.private_copy;
+  if (a.ended) return;  // past the end: the private record serves what is left
+  if (!a.end_scheduled) a.end_scheduled = std::atexit(end_at_exit) == 0;
   const SharedStudentData initial = initial_student_data();
-  a.segment = platform::SharedSegment::attach(segment_name(), std::as_bytes(std::span(&initial, 1)),
-                                              nullptr);
-  if (a.segment && a.segment->size() >= sizeof(SharedStudentData)) {
+  std::string why;
+  std::unique_ptr<platform::SharedSegment> segment =
+      platform::SharedSegment::attach(segment_name(), std::as_bytes(std::span(&initial, 1)), &why);
+  if (segment && segment->size() >= sizeof(SharedStudentData)) {
+    a.segment = segment.release();
     a.data = static_cast<SharedStudentData*>(a.segment->data());
-  } else {
-    a.segment.reset();
-    a.data = &a.private_copy;
+    a.problem[0] = '\0';
+    return;
   }
+  if (why.empty()) why = "the shared segment has another size";
+  platform::text::copyInto(a.problem, why);
+  std::fprintf(stderr,
+               "The shared student record cannot be used (%s); this program keeps its own.\n",
+               a.problem);
 }
 
-void detach_student_data() {
-  Attachment& a = attachment();
-  a.segment.reset();
-  a.private_copy = initial_student_data();
-  a.data = nullptr;
-}
+void detach_student_data() { release(); }
 
 int student_data_processes() {
-  Attachment& a = attachment();
-  return a.segment ? a.segment->attachedProcesses() : 0;
+  return attachment.segment != nullptr ? attachment.segment->attachedProcesses() : 0;
+}
+
+std::string student_data_problem() {
+  attach_student_data();
+  return attachment.segment != nullptr ? std::string() : std::string(attachment.problem);
 }
 
 SharedStudentData& shared_student_data() {
   attach_student_data();
-  return *attachment().data;
+  return *attachment.data;
 }
 
 std::int32_t get_student_details(char* name, char* code, char* path, std::int32_t* series) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace ledger {
 
@@ -45,14 +46,19 @@ SharedStudentData initial_student_data();
 // The shared record of this process, attached on first use. The segment's
 // name is "classledger-student" unless MARLOWICK_STUDENT_SEGMENT names
 // another (tests use their own). When the segment cannot be attached the
-// record is private to the process.
+// record is private to the process and student_data_problem() says why.
 SharedStudentData& shared_student_data();
 
-// Attaches now (the library does this when it is loaded).
+// Attaches now (the library does this when it is loaded). The first attach
+// registers the one end of the attachment, run at exit or when the library
+// is unloaded; after it the process keeps a private record.
 void attach_student_data();
 // Detaches this process; the next use attaches again. When it was the last
 // process, the record starts again from its initial contents.
 void detach_student_data();
+// Why the record is private to this process (the shared segment or its lock
+// file cannot be used), or empty when it is shared.
+std::string student_data_problem();
 // Number of live processes attached to the record's segment (0 when the
 // record is private).
 int student_data_processes();

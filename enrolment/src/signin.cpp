@@ -27,17 +27,13 @@ namespace {
 using Record = std::vector<unsigned char>;
 
 constexpr const char* kAccessError = "Access Error!";
+constexpr const char* kSignInRefused = "Sign-in refused";
+constexpr const char* kOtherNameRefused =
+    "This student code is enrolled under another name.  Please sign in with your name as you "
+    "enrolled it, or ask your instructor.";
 
 std::string text_of(const Record& r, std::size_t offset, std::size_t width) {
   return std::string(record_text(r, offset, width));
-}
-
-// "Last, First" of a name written first name first (cut to the name field).
-std::string last_first(std::string_view name) {
-  char buffer[kNameTextMax + 2] = {};
-  platform::text::copyBounded(buffer, sizeof buffer, name);
-  const char* turned = name_last_first(buffer);
-  return turned != nullptr ? std::string(turned) : std::string(name);
 }
 
 Record new_gradebook_record(std::string_view name, std::string_view code,
@@ -71,11 +67,18 @@ void show_access_error(win32::HWND owner, std::int32_t result, const char* what)
   ledger_message(owner, text.c_str(), caption, win32::MB_OK | icon);
 }
 
+bool has_user_password(const Record& master) {
+  return !text_of(master, kMasterUserIdOffset, kMasterUserIdSize).empty() &&
+         !text_of(master, kMasterPasswordOffset, kMasterPasswordSize).empty();
+}
+
 // A record operation's result that is neither done nor "already there".
 bool failed(std::int32_t result) { return result != kRecFound && result != kRecExists; }
 
 struct Finding {
   bool found = false;
+  std::string name;  // as the gradebook holds them; the name "Last, First"
+  std::string code;
   std::string professor;
   std::string section;
   std::string gradebook;  // the gradebook that holds the student
@@ -104,9 +107,7 @@ std::int32_t add_to_gradebook(win32::HWND owner, const std::string& gradebook,
 // false when the sign-in must be refused.
 bool settle_user_id(win32::HWND owner, const char* master_path, Record& master,
                     std::int32_t pcode) {
-  const bool has_id = !text_of(master, kMasterUserIdOffset, kMasterUserIdSize).empty();
-  const bool has_password = !text_of(master, kMasterPasswordOffset, kMasterPasswordSize).empty();
-  if (!has_id || !has_password) {
+  if (!has_user_password(master)) {
     if (offer_user_id(owner, master.data(), pcode) == 1 &&
         !store_user_fields(master_path, master.data())) {
       show_access_error(owner, kRecIoError, "master file");
@@ -129,7 +130,7 @@ bool settle_user_id(win32::HWND owner, const char* master_path, Record& master,
 std::int32_t enroll(const char* name, const char* code, const char* professor, const char* section,
                     const char* master_path, const char* gradebook_path, char* professor_out,
                     char* section_out) {
-  const std::string turned = last_first(name ? name : "");
+  const std::string turned = name_as_enrolled(name ? name : "");
   Record master(kMasterRecordSize, 0);
   set_record_text(master, kNameOffset, kNameSize, turned);
   set_record_text(master, kCodeOffset, kCodeSize, code ? code : "");
@@ -165,12 +166,24 @@ std::int32_t enroll(const char* name, const char* code, const char* professor, c
 std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_path,
                         std::int32_t pcode) {
   if (!debug_on()) InitDebug(nullptr);
+  // Every module reads the student from the shared record: a sign-in into a
+  // record private to this process would let none of them start.
+  if (const std::string problem = student_data_problem(); !problem.empty()) {
+    const std::string text = "The shared student record cannot be used: " + problem +
+                             ".  Programs started from here would not know who is signed in.  "
+                             "Contact the System Administrator.";
+    ledger_message(owner, text.c_str(), kAccessError, win32::MB_OK | win32::MB_ICONEXCLAMATION);
+    return -1;
+  }
   const bool user_ids = user_ids_on();
   Identity identity;
   if (!ask_identity(owner, user_ids, &identity)) return -1;
-  if (name) platform::text::copyBounded(name, kCallerNameSize, identity.name);
-  if (code) platform::text::copyBounded(code, kCallerCodeSize, identity.code);
-  if (data_path) platform::text::copyBounded(data_path, kCallerPathSize, identity.data_path);
+  auto give_identity = [&] {
+    if (name) platform::text::copyBounded(name, kCallerNameSize, identity.name);
+    if (code) platform::text::copyBounded(code, kCallerCodeSize, identity.code);
+    if (data_path) platform::text::copyBounded(data_path, kCallerPathSize, identity.data_path);
+  };
+  give_identity();
   if (debug_on()) dbug("(GetNameNum) signing in\n");
 
   if (faraccess("ENROLL.SW", 0) != 0) {
@@ -215,7 +228,12 @@ std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_pa
     const std::int32_t result = get_rec(record.data(), path.c_str(), nullptr, nullptr, kKeyByCode,
                                         static_cast<std::int32_t>(kGradebookRecordSize));
     if (result == kRecFound) {
-      in_gradebook = {true, entry.name, text_of(record, kSectionOffset, kSectionSize), path};
+      in_gradebook = {true,
+                      text_of(record, kNameOffset, kNameSize),
+                      text_of(record, kCodeOffset, kCodeSize),
+                      entry.name,
+                      text_of(record, kSectionOffset, kSectionSize),
+                      path};
       break;
     }
     if (result != kRecNotFound && result != kRecMissing) {
@@ -224,7 +242,27 @@ std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_pa
     }
   }
 
-  const std::string turned = last_first(identity.name);
+  // A returning student is the student the records name: the name typed
+  // must be the enrolled one (letter case aside), and a student with a user
+  // ID and password gives the password. The certification code is made from
+  // the signed-in name, so it is always the name as the records hold it.
+  if (master_holds || in_gradebook.found) {
+    const std::string enrolled =
+        master_holds ? text_of(master, kNameOffset, kNameSize) : in_gradebook.name;
+    if (!identity.by_user_id && !is_enrolled_name(identity.name, enrolled)) {
+      ledger_message(owner, kOtherNameRefused, kSignInRefused,
+                     win32::MB_OK | win32::MB_ICONEXCLAMATION);
+      return -1;
+    }
+    if (master_holds && !identity.by_user_id && has_user_password(master) &&
+        ask_user_password(owner, master.data()) != 1)
+      return -1;
+    identity.name = name_as_signed_in(enrolled);
+    identity.code = master_holds ? text_of(master, kCodeOffset, kCodeSize) : in_gradebook.code;
+    give_identity();
+  }
+
+  const std::string turned = name_as_enrolled(identity.name);
   std::string professor, section, gradebook;
   bool none_of_the_above = false;
   bool first_enrolment = false;
@@ -232,6 +270,11 @@ std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_pa
   if (!master_holds && !in_gradebook.found) {
     // A new student: professor and section, then the two records.
     first_enrolment = true;
+    if (const SectionsFileProblem problem = sections_file_problem(); !problem.text.empty()) {
+      ledger_message(owner, problem.text.c_str(), problem.caption.c_str(),
+                     win32::MB_OK | win32::MB_ICONEXCLAMATION);
+      return -1;
+    }
     Record working(kMasterRecordSize, 0);
     EnrolParams params{identity.name.c_str(), identity.code.c_str(), working.data(), pcode};
     for (;;) {

@@ -1,7 +1,10 @@
 #include "enrolment/src/signin_sections.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
+#include "enrolment/src/filecovers.h"
 #include "enrolment/src/textfile.h"
 #include "platform/base/text.h"
 
@@ -62,6 +65,23 @@ std::vector<ProfessorSections> read_sections_file() {
   }
   wfclose1(file);
   return parse_sections(text);
+}
+
+SectionsFileProblem sections_file_problem() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(native_path("SECTION"), error);
+  if (status.type() == fs::file_type::not_found)
+    return {"File SECTION was not found. Contact the System Administrator.", "File not found"};
+  bool readable = !error && status.type() == fs::file_type::regular;
+  if (readable) {
+    TextFile* file = wfopen1("SECTION", "r");
+    readable = file != nullptr;
+    if (file != nullptr) wfclose1(file);
+  }
+  if (!readable)
+    return {"Could not read SECTION file. Contact the System Administrator.", "Cannot Read!"};
+  return {};
 }
 
 bool is_none_of_the_above(std::string_view professor) {

@@ -21,6 +21,14 @@ std::vector<ProfessorSections> parse_sections(std::string_view text);
 // Reads "SECTION" in the current directory; empty when it is missing.
 std::vector<ProfessorSections> read_sections_file();
 
+// Why "SECTION" in the current directory cannot give the professor list: a
+// message and its caption, or an empty text when the file can be read.
+struct SectionsFileProblem {
+  std::string text;
+  std::string caption;
+};
+SectionsFileProblem sections_file_problem();
+
 // "None of the above", compared without regard to case.
 bool is_none_of_the_above(std::string_view professor);
 // The section of a list entry "Section 2A Monday": the text between its

@@ -12,6 +12,7 @@
 #include "enrolment/src/shared_record.h"
 #include "enrolment/src/textfile.h"
 #include "enrolment/src/trace_notice.h"
+#include "platform/base/sharedfile.h"
 #include "platform/base/text.h"
 
 namespace ledger {
@@ -35,8 +36,10 @@ void store_file(const char* name) {
 }
 
 // Appends text whole, each line feed written as carriage return + line feed.
+// The trace file usually lies in the shared class folder, so a link planted
+// under its name is refused rather than followed.
 bool append_text(const char* path, const char* text) {
-  int fd = ::open(native_path(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = platform::openRegularFile(native_path(path), O_WRONLY | O_APPEND | O_CREAT);
   if (fd < 0) return false;
   std::string out;
   for (const char* p = text; *p != '\0'; ++p) {

@@ -47,9 +47,12 @@ std::string make_user_id(std::string_view last_first_name);
 // Offer a user ID: -1 declined, 0 entry cancelled, 1 new unique user ID and
 // password in the record (not saved).
 std::int32_t offer_user_id(win32::HWND owner, unsigned char* master, std::int32_t pcode);
-// Change the user ID: asks for the current password first; 0 cancelled or a
-// save failed (old values back in record and file), 1 new values in the
-// record (the caller saves it).
+// Asks for the password of the student's record until it is given right (1)
+// or the student cancels (0).
+std::int32_t ask_user_password(win32::HWND owner, const unsigned char* master);
+// Change the user ID of a student whose password the sign-in has checked:
+// 0 cancelled or a save failed (old values back in record and file), 1 new
+// values in the record (the caller saves it).
 std::int32_t change_user_id(win32::HWND owner, unsigned char* master, const char* master_path,
                             std::int32_t pcode);
 // "IDD_CHANGE_IDPW": 1 Continue, 0 Cancel, 2 change.

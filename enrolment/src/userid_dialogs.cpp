@@ -9,6 +9,7 @@
 #include "enrolment/src/catalogue_ops.h"
 #include "enrolment/src/dialog_templates.h"
 #include "enrolment/src/dialog_utils.h"
+#include "enrolment/src/identity.h"
 #include "enrolment/src/record_file.h"
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/src/strings.h"
@@ -29,12 +30,8 @@ struct PromptParams {
 };
 
 std::string first_name_first(const unsigned char* master) {
-  char name[kNameTextMax + 1] = {};
-  platform::text::copyBounded(name, sizeof name,
-                              record_text(std::span<const unsigned char>(master, kMasterRecordSize),
-                                          kNameOffset, kNameSize));
-  name_reverse(name);
-  return name;
+  return name_as_signed_in(record_text(std::span<const unsigned char>(master, kMasterRecordSize),
+                                       kNameOffset, kNameSize));
 }
 
 // The edit procedures the three entry fields had before IDPWNewEditProc.
@@ -162,12 +159,15 @@ std::int32_t offer_user_id(win32::HWND owner, unsigned char* master, std::int32_
                               "Duplicate userID");
 }
 
+std::int32_t ask_user_password(win32::HWND owner, const unsigned char* master) {
+  return ledger_dialog("CURRENTIDPW", owner, CurrentPasswordCmd,
+                       reinterpret_cast<win32::LPARAM>(master)) == 1
+             ? 1
+             : 0;
+}
+
 std::int32_t change_user_id(win32::HWND owner, unsigned char* master, const char* master_path,
                             std::int32_t) {
-  // Only the student who knows the current password may change it.
-  if (ledger_dialog("CURRENTIDPW", owner, CurrentPasswordCmd,
-                    reinterpret_cast<win32::LPARAM>(master)) != 1)
-    return 0;
   unsigned char kept[kMasterUserIdSize + kMasterPasswordSize];
   std::memcpy(kept, master + kMasterUserIdOffset, sizeof kept);
   auto restore = [&] {

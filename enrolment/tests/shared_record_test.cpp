@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/base/library.h"
 #include "platform/base/process.h"
 
 namespace {
@@ -23,7 +24,39 @@ using namespace ledger;
 // LEDGER_CHILD=get  writes what GetStudentDetails returns, and the network
 //                   state, to the file named by LEDGER_CHILD_OUT.
 
+// LEDGER_CHILD=exit-core, exit-loaded, exit-unloaded: a whole program's
+//                   life with the record: the core linked in, the library
+//                   loaded and left loaded at exit, or loaded and unloaded
+//                   before exit. Each leaves through exit(), so that every
+//                   exit handler runs as at the end of any program.
+platform::Library* still_loaded = nullptr;
+
+int library_life(bool unload) {
+  using Set = std::int32_t (*)(const char*, const char*, const char*, std::int32_t);
+  using Get = std::int32_t (*)(char*, char*, char*, std::int32_t*);
+  auto library = platform::Library::load("CLASSLEDGER.DLL");
+  if (!library) return 3;
+  auto set = library->function<Set>("SetStudentName");
+  auto get = library->function<Get>("GetStudentDetails");
+  if (set == nullptr || get == nullptr) return 4;
+  char name[50], code[50], path[255];
+  std::int32_t series = 0;
+  if (set("Ada Lovelace", "S-1815", "C:\\ADA\\", 3) != 1 || get(name, code, path, &series) != 1)
+    return 5;
+  if (unload)
+    library.reset();
+  else
+    still_loaded = library.release();  // still loaded when the program ends
+  return 0;
+}
+
 int run_child(const char* action) {
+  if (std::strcmp(action, "exit-core") == 0) {
+    set_student_name("Ada Lovelace", "S-1815", "C:\\ADA\\", 3);
+    std::exit(shared_student_data().gbSeries == 3 ? 0 : 6);
+  }
+  if (std::strcmp(action, "exit-loaded") == 0) std::exit(library_life(false));
+  if (std::strcmp(action, "exit-unloaded") == 0) std::exit(library_life(true));
   if (std::strcmp(action, "set") == 0) {
     return set_student_name("Ada Lovelace", "S-1815", "C:\\STUDENTS\\ADA\\", 3) == 1 ? 0 : 1;
   }
@@ -203,6 +236,20 @@ TEST_F(SharedRecordTest, EmptyPathBecomesTheCurrentDirectory) {
   set_student_name("Al", "A1", "C:\\Data", 0);
   EXPECT_STREQ(shared_student_data().gbDataPath, "C:\\Data");
   fs::current_path(before);
+}
+
+// Every program ends cleanly with the record: the attachment has one end,
+// whether the library is unloaded first or still loaded at exit, and that end
+// takes the segment and its lock file away when the program was the last.
+TEST_F(SharedRecordTest, ProgramsEndCleanlyAndTheLastTakesTheSegmentAway) {
+  detach_student_data();  // this process holds nothing of the children's record
+  const std::string object = "/dev/shm/marlowick-" + std::to_string(::getuid()) + "-" + segment_;
+  for (const char* action : {"exit-core", "exit-loaded", "exit-unloaded"}) {
+    SCOPED_TRACE(action);
+    EXPECT_EQ(child(action), 0);
+    EXPECT_FALSE(fs::exists(object));
+    EXPECT_FALSE(fs::exists(object + ".lock"));
+  }
 }
 
 }  // namespace

@@ -50,6 +50,32 @@ std::ptrdiff_t transfer(std::size_t size, Step step) {
 
 }  // namespace
 
+int openRegularFile(const std::string& nativePath, int flags, int* error, unsigned createMode) {
+  int ignored = 0;
+  int& err = error ? *error : ignored;
+  err = 0;
+  // Not blocking on the open itself: a pipe planted under the file's name
+  // would otherwise wait for a peer before the check below could refuse it.
+  const int fd = ::open(nativePath.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                        static_cast<mode_t>(createMode));
+  if (fd < 0) {
+    err = errno;
+    return -1;
+  }
+  struct stat info {};
+  const bool statted = ::fstat(fd, &info) == 0;
+  if (!statted || !S_ISREG(info.st_mode)) {
+    err = !statted ? errno : (S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    ::close(fd);
+    return -1;
+  }
+  if ((flags & O_NONBLOCK) == 0) {
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  }
+  return fd;
+}
+
 SharedFile::~SharedFile() { close(); }
 
 SharedFile::SharedFile(SharedFile&& other) noexcept
@@ -70,20 +96,11 @@ SharedFile SharedFile::open(const std::string& nativePath, const OpenOptions& op
   int& err = error ? *error : ignored;
   err = 0;
   const bool writing = options.access == ShareAccess::Write;
-  int flags = (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY;
+  int flags = writing ? O_RDWR : O_RDONLY;
   if (writing && options.create) flags |= O_CREAT;
-  const int fd = ::open(nativePath.c_str(), flags, 0666);
+  const int fd = openRegularFile(nativePath, flags, &err);
   if (fd < 0) {
-    err = errno;
     *status = isMissingError(err) ? OpenStatus::Missing : OpenStatus::Failed;
-    return {};
-  }
-  struct stat info {};
-  const bool statted = ::fstat(fd, &info) == 0;
-  if (!statted || !S_ISREG(info.st_mode)) {
-    err = !statted ? errno : (S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-    ::close(fd);
-    *status = OpenStatus::Failed;
     return {};
   }
   if (!lockWholeFile(fd, options.access, &err)) {
@@ -164,6 +181,7 @@ SharedOpenResult openSharedWithRetry(const std::string& nativePath, const OpenOp
     ++result.attempts;
     result.file = SharedFile::open(nativePath, options, &result.status, &result.error);
     if (result.status == OpenStatus::Ok || result.status == OpenStatus::Missing) return result;
+    if (result.error == ELOOP) return result;  // a planted link stays: it is never followed
     if (timer.monotonic() - first >= policy.limit) return result;
     timer.sleep(policy.pause);
   }

@@ -38,6 +38,14 @@ struct OpenOptions {
   bool truncate = false;
 };
 
+// Opens a native path with open(2) flags as a regular file of a shared folder:
+// a symbolic link in the last component is refused (ELOOP), so a link planted in
+// a shared folder never sends a write to another file, and so is anything that
+// is not a regular file (a folder gives EISDIR, a pipe or device EINVAL) without
+// waiting on it. Returns the descriptor (close-on-exec) or -1 with `error` set.
+int openRegularFile(const std::string& nativePath, int flags, int* error = nullptr,
+                    unsigned createMode = 0666);
+
 class SharedFile {
  public:
   SharedFile() = default;
@@ -97,8 +105,8 @@ struct SharedOpenResult {
 
 // Opens a native path with a share mode, retrying while the open is refused (busy or failed)
 // until it succeeds or the policy's limit has passed since the first attempt. A missing file
-// is reported at once (also when it disappears between attempts); the result of the last
-// attempt is reported otherwise.
+// is reported at once (also when it disappears between attempts), and so is a symbolic
+// link in place of the file; the result of the last attempt is reported otherwise.
 SharedOpenResult openSharedWithRetry(const std::string& nativePath, const OpenOptions& options,
                                      const RetryPolicy& policy = {});
 

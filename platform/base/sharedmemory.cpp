@@ -1,15 +1,16 @@
 #include "platform/base/sharedmemory.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
+#include "platform/base/lock_file.h"
 #include "platform/base/processinfo.h"
 
 namespace platform {
@@ -32,36 +33,8 @@ constexpr std::uint32_t kMagic = 0x4D4C5753;  // "MLWS"
 constexpr std::uint32_t kVersion = 1;
 constexpr int kMaxProcesses = 200;
 
-// Holds the segment's lock file, exclusively, for its lifetime.
-class LockFile {
- public:
-  explicit LockFile(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0) return;
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0 || info.st_uid != ::getuid()) {
-      ::close(fd_);
-      fd_ = -1;
-      return;
-    }
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno != EINTR) {
-        ::close(fd_);
-        fd_ = -1;
-        return;
-      }
-    }
-  }
-  ~LockFile() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  LockFile(const LockFile&) = delete;
-  LockFile& operator=(const LockFile&) = delete;
-  bool held() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
+// How long an attach or detach waits for another process's turn on the lock.
+constexpr std::chrono::milliseconds kLockLimit{10000};
 
 bool validName(const std::string& name) {
   if (name.empty() || name.size() > 200) return false;
@@ -142,9 +115,10 @@ std::unique_ptr<SharedSegment> SharedSegment::attach(const std::string& name,
   segment->size_ = initial.size();
   segment->mappingSize_ = kDataOffset + alignUp(initial.size() ? initial.size() : 1, 4096);
 
-  LockFile lock(segment->lockPath_);
+  std::string lockError;
+  LockFile lock = LockFile::acquire(segment->lockPath_, kLockLimit, &lockError);
   if (!lock.held()) {
-    setError(error, "cannot lock " + segment->lockPath_ + ": " + std::strerror(errno));
+    setError(error, lockError);
     return nullptr;
   }
 
@@ -236,19 +210,25 @@ std::unique_ptr<SharedSegment> SharedSegment::attach(const std::string& name,
 
 SharedSegment::~SharedSegment() {
   if (mapping_ == nullptr) return;
-  LockFile lock(lockPath_);
+  LockFile lock = LockFile::acquire(lockPath_, kLockLimit);
   const int pid = static_cast<int>(::getpid());
   const std::uint64_t ownStart = process_info::startTime(pid);
   if (Attached* own = header_->find(pid, ownStart)) {
     if (--own->attachments == 0) *own = header_->processes[--header_->count];
   }
   header_->prune();
-  if (header_->count == 0) ::shm_unlink(objectName_.c_str());
+  const bool last = header_->count == 0;
   ::munmap(mapping_, mappingSize_);
+  // The last process takes the segment and its lock file away; a process
+  // waiting on the lock meanwhile takes a fresh lock and a fresh segment.
+  if (last && lock.held()) {
+    ::shm_unlink(objectName_.c_str());
+    lock.removeAndRelease();
+  }
 }
 
 int SharedSegment::attachedProcesses() const {
-  LockFile lock(lockPath_);
+  const LockFile lock = LockFile::acquire(lockPath_, kLockLimit);
   header_->prune();
   return static_cast<int>(header_->count);
 }

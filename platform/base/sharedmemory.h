@@ -5,6 +5,9 @@
 // segment keeps the list of attached processes (pid and start time), pruned of dead
 // ones under a lock file at every attach and detach, so a crashed process does not
 // keep the segment alive. Attaching twice in one process counts that process once.
+// The last process to detach also removes the lock file. A lock file that cannot be
+// used (a link, a folder or another user's file planted under its name) makes the
+// attach fail with the reason, so the caller can say why.
 
 #include <cstddef>
 #include <memory>

@@ -12,12 +12,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <string>
 
-#include "platform/gui/lock_file.h"
+#include "platform/base/lock_file.h"
 
 namespace platform::gui {
 namespace {
@@ -85,13 +87,19 @@ QByteArray prefixDigest(const QByteArray& data, qsizetype length) {
       .toHex();
 }
 
+// How long a process waits for another's turn on the answer file.
+constexpr std::chrono::milliseconds kAnswerLockLimit{10000};
+
 // Next answer of the shared file; the position file FILE.pos holds the offset
 // consumed so far and a digest of the bytes before it, so a file rewritten with
 // other contents starts over while one that grew goes on.
 std::optional<Answer> takeFromFile(const QString& path) {
-  const LockFileGuard lock(path + QStringLiteral(".lock"));
-  if (!lock.locked()) {
-    std::fprintf(stderr, "Cannot lock the answer file %s; no answer taken.\n", qPrintable(path));
+  std::string why;
+  const LockFile lock = LockFile::acquire(
+      QFile::encodeName(path + QStringLiteral(".lock")).toStdString(), kAnswerLockLimit, &why);
+  if (!lock.held()) {
+    std::fprintf(stderr, "Cannot lock the answer file %s (%s); no answer taken.\n",
+                 qPrintable(path), why.c_str());
     return std::nullopt;
   }
   QFile file(path);

@@ -15,10 +15,11 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/base/lock_file.h"
+#include "platform/base/private_folder.h"
 #include "platform/base/process.h"
 #include "platform/base/processinfo.h"
 #include "platform/gui/local_channel.h"
-#include "platform/gui/lock_file.h"
 
 namespace platform::gui {
 namespace {
@@ -121,17 +122,36 @@ Registry& registry() {
   return r;
 }
 
+// How long a process waits for another's turn on the window table.
+constexpr std::chrono::milliseconds kTableLockLimit{5000};
+
+// Whether the folder is this user's own (created when missing): a folder that
+// another user owns could have its table rewritten under this user's windows,
+// so it is not used; the first refusal is said on the error output.
+bool usableFolder(const QString& folder) {
+  std::string why;
+  if (ensurePrivateFolder(QFile::encodeName(folder).toStdString(), &why)) return true;
+  static bool said = false;
+  if (!said) {
+    said = true;
+    std::fprintf(stderr,
+                 "The window registry does not use %s (%s); other programs cannot find these "
+                 "windows.\n",
+                 qPrintable(folder), why.c_str());
+  }
+  return false;
+}
+
 // Reads the table under its lock, drops rows of dead processes, lets `change`
 // edit the rows, and writes the table back when anything changed.
 template <typename Change>
 std::vector<Row> withTable(Change change) {
   const QString dir = registry().folder();
-  QDir().mkpath(dir);
-  QFile::setPermissions(dir,
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  const LockFileGuard lock(dir + QStringLiteral("/windows.lock"), std::chrono::milliseconds(5000));
   std::vector<Row> rows;
-  const bool locked = lock.locked();
+  if (!usableFolder(dir)) return rows;
+  LockFile lock = LockFile::acquire(
+      QFile::encodeName(dir + QStringLiteral("/windows.lock")).toStdString(), kTableLockLimit);
+  const bool locked = lock.held();
   QFile file(registry().tablePath());
   bool dirty = false;
   if (file.open(QIODevice::ReadOnly)) {
@@ -151,7 +171,11 @@ std::vector<Row> withTable(Change change) {
     file.close();
   }
   if (change(rows)) dirty = true;
-  if (dirty && locked) {
+  if (dirty && locked && rows.empty()) {
+    // No window of any process is left: the table and its lock go.
+    QFile::remove(registry().tablePath());
+    lock.removeAndRelease();
+  } else if (dirty && locked) {
     QSaveFile out(registry().tablePath());
     if (out.open(QIODevice::WriteOnly)) {
       for (const Row& row : rows) out.write(formatRow(row).toUtf8());
@@ -283,9 +307,7 @@ QString socketPathFor(const QString& folder) {
   if (QFile::encodeName(path).size() <= maxLocalPathLength()) return path;
   const QString shortFolder =
       QDir::tempPath() + QStringLiteral("/marlowick-sock-%1").arg(::getuid());
-  QDir().mkpath(shortFolder);
-  QFile::setPermissions(shortFolder,
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (!usableFolder(shortFolder)) return QString();
   return shortFolder + QLatin1Char('/') + name;
 }
 
@@ -303,10 +325,10 @@ void removeStaleSocket(const QString& path, const QString& folder) {
 
 void Registry::ensureServer() {
   if (server || QCoreApplication::instance() == nullptr) return;
-  QDir().mkpath(folder());
   server = new LocalServer(QCoreApplication::instance());
   server->handler = handleRequest;
-  if (!server->listen(socketPathFor(folder()))) {
+  const QString socketPath = usableFolder(folder()) ? socketPathFor(folder()) : QString();
+  if (socketPath.isEmpty() || !server->listen(socketPath)) {
     std::fprintf(
         stderr,
         "The window registry cannot listen in %s; other programs cannot reach these windows.\n",

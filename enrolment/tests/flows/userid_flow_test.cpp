@@ -1,6 +1,6 @@
 // The user-ID rules of the sign-in: unique user IDs, the sign-in by user ID,
-// a change that asks for the current password first, and a cancelled
-// change that puts the old values back into the master file.
+// the password asked of a student who signs in by name and code, and a
+// cancelled change that puts the old values back into the master file.
 #include <cstring>
 
 #include "enrolment/src/record_file_layout.h"
@@ -108,12 +108,12 @@ TEST_F(UserIds, WrongPasswordIsAskedAgain) {
   EXPECT_TRUE(was_shown("The User ID or the Password is not correct.")) << transcript_text();
 }
 
-TEST_F(UserIds, ChangeAsksForTheCurrentPasswordFirst) {
+TEST_F(UserIds, SignInByNameAsksForThePasswordBeforeAChange) {
   write_class();
   answers(kAnnLee);
-  answers({"Change User ID and Password", "field:3006=wrong", "OK", "OK",  // refused, with its box
-           "field:3006=tulip", "OK", "field:1028=ann2", "field:1029=daisy", "field:1030=daisy",
-           "Submit"});
+  answers({"field:3006=wrong", "OK", "OK",  // refused, with its box
+           "field:3006=tulip", "OK", "Change User ID and Password", "field:1028=ann2",
+           "field:1029=daisy", "field:1030=daisy", "Submit"});
   EXPECT_EQ(sign_in(), 2) << transcript_text();
   EXPECT_TRUE(was_shown(
       "You have entered an incorrect password. Please check your password and enter it again."));
@@ -124,7 +124,7 @@ TEST_F(UserIds, ChangeAsksForTheCurrentPasswordFirst) {
 TEST_F(UserIds, OwnPreviousUserIdIsAcceptedDuringAChange) {
   write_class();
   answers(kAnnLee);
-  answers({"Change User ID and Password", "field:3006=tulip", "OK", "field:1028=annl",
+  answers({"field:3006=tulip", "OK", "Change User ID and Password", "field:1028=annl",
            "field:1029=daisy", "field:1030=daisy", "Submit"});
   EXPECT_EQ(sign_in(), 2) << transcript_text();
   EXPECT_EQ(user_id_of("S100"), "annl");
@@ -134,7 +134,7 @@ TEST_F(UserIds, OwnPreviousUserIdIsAcceptedDuringAChange) {
 TEST_F(UserIds, CancelledChangeRestoresTheMasterFile) {
   write_class();
   answers(kAnnLee);
-  answers({"Change User ID and Password", "field:3006=tulip", "OK", "Cancel"});
+  answers({"field:3006=tulip", "OK", "Change User ID and Password", "Cancel"});
   EXPECT_EQ(sign_in(), 2) << transcript_text();
   EXPECT_EQ(user_id_of("S100"), "annl");
   EXPECT_EQ(password_of("S100"), "tulip");
@@ -143,8 +143,9 @@ TEST_F(UserIds, CancelledChangeRestoresTheMasterFile) {
 TEST_F(UserIds, CancelInTheContinueQuestionRefuses) {
   write_class();
   answers(kAnnLee);
-  answers({"Cancel"});
+  answers({"field:3006=tulip", "OK", "Cancel"});
   EXPECT_EQ(sign_in(), -1);
+  EXPECT_TRUE(was_shown("Welcome to")) << transcript_text();
 }
 
 TEST(UserIdRules, MadeFromTheName) {

@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace sharedmemory_test {
@@ -205,6 +207,68 @@ TEST_F(SharedSegmentTest, BadNamesAndSizeClashesFail) {
   error.clear();
   EXPECT_EQ(SharedSegment::attach(name_, std::as_bytes(std::span(other)), &error), nullptr);
   EXPECT_FALSE(error.empty());
+}
+
+// The lock file beside the segment (the layer keeps both in /dev/shm).
+std::filesystem::path lockPathOf(const std::string& objectName) {
+  return "/dev/shm" + objectName + ".lock";
+}
+
+TEST_F(SharedSegmentTest, LastDetachRemovesSegmentAndLockFile) {
+  auto segment = attach();
+  ASSERT_TRUE(segment);
+  const std::string object = segment->objectName();
+  if (!std::filesystem::exists(lockPathOf(object))) GTEST_SKIP() << "locks kept outside /dev/shm";
+  auto second = attach();
+  segment.reset();  // still attached through the second
+  EXPECT_TRUE(std::filesystem::exists(lockPathOf(object)));
+  second.reset();
+  EXPECT_FALSE(std::filesystem::exists(lockPathOf(object)));
+  EXPECT_FALSE(std::filesystem::exists("/dev/shm" + object));
+}
+
+TEST_F(SharedSegmentTest, PlantedLockFileIsReportedNotUsed) {
+  std::string object;
+  {
+    auto probe = attach();
+    ASSERT_TRUE(probe);
+    object = probe->objectName();
+  }
+  const std::filesystem::path lock = lockPathOf(object);
+  if (!std::filesystem::is_directory(lock.parent_path())) GTEST_SKIP() << "no /dev/shm";
+  struct Planted {
+    const char* what;
+    void (*plant)(const std::filesystem::path&);
+    const char* reason;
+  };
+  const Planted cases[] = {
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       "folder"},
+      {"a link",
+       [](const std::filesystem::path& p) {
+         std::filesystem::create_symlink("/tmp/marlowick-nowhere", p);
+       },
+       "symbolic link"},
+      {"another user's file",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p) << "";
+         if (::chown(p.c_str(), 65534, 65534) != 0) std::filesystem::remove(p);
+       },
+       "another user"},
+  };
+  for (const Planted& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant(lock);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(lock))) {
+      continue;  // not root: another user's file cannot be made here
+    }
+    std::string error;
+    EXPECT_EQ(SharedSegment::attach(name_, bytesOf(initial_), &error), nullptr);
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_NE(error.find(lock.string()), std::string::npos) << error;
+    std::filesystem::remove(lock);
+  }
+  EXPECT_TRUE(attach());
 }
 
 }  // namespace sharedmemory_test

@@ -1,8 +1,10 @@
 #include "platform/gui/window_registry.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -85,8 +87,48 @@ TEST_F(RegistryTest, RowsOfDeadProcessesArePruned) {
   table.write("garbage line\n");
   table.close();
   EXPECT_FALSE(findWindow({QStringLiteral("Ghost")}));
-  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-  EXPECT_FALSE(table.readAll().contains("Ghost"));
+  // No live window is left: the table and its lock file are gone.
+  EXPECT_FALSE(QFile::exists(registryFolder() + QStringLiteral("/windows.tbl")));
+  EXPECT_FALSE(QFile::exists(registryFolder() + QStringLiteral("/windows.lock")));
+}
+
+TEST_F(RegistryTest, TableAndLockGoWithTheLastWindow) {
+  auto* w = new QWidget;
+  w->setWindowTitle(QStringLiteral("Lone Window"));
+  registerWindow(w, QStringLiteral("ThunderForm"));
+  EXPECT_TRUE(findWindow({QStringLiteral("Lone Window")}));
+  EXPECT_TRUE(QFile::exists(registryFolder() + QStringLiteral("/windows.tbl")));
+  EXPECT_TRUE(QFile::exists(registryFolder() + QStringLiteral("/windows.lock")));
+  delete w;
+  EXPECT_FALSE(QFile::exists(registryFolder() + QStringLiteral("/windows.tbl")));
+  EXPECT_FALSE(QFile::exists(registryFolder() + QStringLiteral("/windows.lock")));
+}
+
+// A registry folder that is not this user's own is not used: whoever owns it
+// could rewrite the table that other programs act on.
+TEST_F(RegistryTest, FolderOfAnotherUserOrALinkIsRefused) {
+  const QString target = dir_.path() + QStringLiteral("/target");
+  QDir().mkpath(target);
+  const QString link = dir_.path() + QStringLiteral("/link");
+  ASSERT_TRUE(QFile::link(target, link));
+  QStringList refused = {link};
+  if (::geteuid() == 0) {
+    const QString theirs = dir_.path() + QStringLiteral("/theirs");
+    QDir().mkpath(theirs);
+    ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    refused << theirs;
+  }
+  for (const QString& folder : refused) {
+    SCOPED_TRACE(folder.toStdString());
+    setenv("MARLOWICK_RUNTIME_DIR", qPrintable(folder), 1);
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("Planted"));
+    registerWindow(w, QStringLiteral("ThunderForm"));
+    EXPECT_FALSE(findWindow({QStringLiteral("Planted")}));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/windows.tbl")));
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("/windows.tbl")));
+    delete w;
+  }
 }
 
 // The child: shows a window titled "Calculator" and runs until it is closed.

@@ -1,14 +1,10 @@
 #include "tutors/controlchart/engine/answer_check.h"
 
-
 #include "tutors/controlchart/engine/answer_input.h"
 #include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 namespace {
-
-constexpr const char* kCorrectFour = "    Correct Answer!";
-constexpr const char* kCorrectSix = "      Correct Answer!";
 
 bool HasDecimalPart(std::string_view text) {
   std::size_t point = text.find('.');
@@ -20,13 +16,14 @@ bool HasDecimalPart(std::string_view text) {
 
 }  // namespace
 
-CheckResult CheckCenterLine(std::string_view text, Single answer, const Problem& problem) {
+CheckResult CheckCenterLine(std::string_view text, Single answer, const Problem& problem,
+                            const AnswerCheckSettings& settings) {
   CheckResult r;
   long long a = Thousandths(answer);
   long long centre = Thousandths(Val(Format(problem.centerLine, "#0.###")));
   if (a == centre) {
     r.verdict = Verdict::Right;
-    r.message = kCorrectFour;
+    r.message = settings.correct;
     return r;
   }
   if (FewerThanThreeDecimals(text) && a == Thousandths(Val(Format(problem.centerLine, "#0.##")))) {
@@ -37,22 +34,22 @@ CheckResult CheckCenterLine(std::string_view text, Single answer, const Problem&
 }
 
 CheckResult CheckLimit(int step, std::string_view text, Single answer, const Problem& problem,
-                       const std::string& limitName) {
+                       const std::string& limitName, const AnswerCheckSettings& settings) {
   CheckResult r;
   const ControlLimits& l = problem.limits;
   Single limit = step == 2 ? l.upper : l.lower;
   Single from = step == 2 ? l.upperLowZ : l.lowerHighZ;
   Single to = step == 2 ? l.upperHighZ : l.lowerLowZ;
   long long a = Thousandths(answer);
-  long long low = Thousandths(Val(Format(from, "#0.0##"))) - 1;
-  long long high = Thousandths(Val(Format(to, "#0.0##"))) + 1;
+  long long low = Thousandths(Val(Format(from, "#0.0##"))) - settings.limitBandThousandths;
+  long long high = Thousandths(Val(Format(to, "#0.0##"))) + settings.limitBandThousandths;
   if (low <= a && a <= high) {
     r.verdict = Verdict::Right;
     if (a == Thousandths(limit))
-      r.message = kCorrectSix;
+      r.message = settings.correctExact;
     else
-      r.message = "The value you have entered is Correct, but please use " + ShortestText(limit) +
-                  " for " + limitName + " in future calculations to avoid tolerance problems.";
+      r.message = settings.pleaseUseLead + ShortestText(limit) + " for " + limitName +
+                  settings.pleaseUseTail;
     return r;
   }
   if (FewerThanThreeDecimals(text) && a == Thousandths(Val(Format(limit, "#0.0#")))) {
@@ -62,12 +59,21 @@ CheckResult CheckLimit(int step, std::string_view text, Single answer, const Pro
   return r;
 }
 
-CheckResult CheckTypeOneError(Single answer, Single probability) {
+CheckResult CheckTypeOneError(Single answer, Single probability,
+                              const AnswerCheckSettings& settings) {
   CheckResult r;
   if (Thousandths(answer) == Thousandths(probability)) {
     r.verdict = Verdict::Right;
-    r.message = kCorrectSix;
+    r.message = settings.correctExact;
   }
+  return r;
+}
+
+CheckResult CheckProcessState(int selectedOption, int correctOption,
+                              const AnswerCheckSettings& settings) {
+  CheckResult r;
+  r.verdict = selectedOption == correctOption ? Verdict::Right : Verdict::Wrong;
+  r.message = settings.correct;
   return r;
 }
 

@@ -3,6 +3,7 @@
 // what the generator of the tutor's profile makes and what the answer check,
 // the chart and the pages read. Quantities a given chart does not use stay 0.
 
+#include <any>
 #include <array>
 #include <string>
 #include <vector>
@@ -39,10 +40,10 @@ struct Problem {
   std::vector<std::vector<Single>> observations;
   // The statistic plotted per sample (the sample means of the mean chart).
   std::vector<Single> statistics;
-  // A second statistic per sample shown in the grid (standard deviations).
-  std::vector<Single> spreads;
-  Single sumOfSpreads = 0;
-  Single spreadBar = 0;  // s-bar of the mean chart using s
+  // The chart's own statistics of the problem (of a type its profile
+  // defines, such as the mean chart's standard deviations); empty until the
+  // profile sets them.
+  std::any chartStatistics;
 
   Single centerLine = 0;
   LimitKind limitKind = LimitKind::Sigma;
@@ -70,7 +71,7 @@ struct Problem {
 struct ExtraSamples {
   int index = 0;                                    // NextSampleIndex: 0 before step 4, then 1..3
   std::array<int, 4> cases{};                       // 1..3: 0 in control, 1 out of control
-  std::array<Single, 5> means{};                    // NextSampleMeans
+  std::array<Single, 5> statistics{};               // the statistic of each (NextSampleMeans)
   std::array<std::vector<Single>, 4> observations;  // 1..3: the shown observations
   int correctOption = 0;                            // case of the current extra sample
 };

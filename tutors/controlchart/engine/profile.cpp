@@ -2,9 +2,46 @@
 
 #include <utility>
 
+#include "shell/startup.h"
 #include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
+
+Single ToolValue(const ToolSettings& tool, const std::vector<std::string>& cells,
+                 int workingDecimals) {
+  if (cells.empty()) return 0;
+  double sum = 0;
+  for (const std::string& cell : cells) sum += Val(cell);
+  if (tool.kind == ToolKind::Sum) return static_cast<Single>(sum);
+  const double average = sum / static_cast<double>(cells.size());
+  std::string text = Format(average, tool.averagePattern);
+  if (tool.throughSingle) text = ShortestText(static_cast<Single>(Val(text)));
+  if (tool.keptDecimals >= 0) {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text = text.substr(0, point + 1 + tool.keptDecimals);
+  }
+  return RoundToPlaces(Val(text), 3, workingDecimals);
+}
+
+std::string ToolValueText(const ToolSettings& tool, Single value) {
+  return tool.resultPattern.empty() ? ShortestText(value) : Format(value, tool.resultPattern);
+}
+
+void ApplyShortTestMode(ProfileSettings& settings, std::string_view commandLine) {
+  settings.shortTestActive = settings.shortTest.honoured && shell::holdsShortTestToken(commandLine);
+}
+
+int ProfileSettings::StrikesAllowed() const {
+  return shortTestActive ? shortTest.strikesAllowed : strikesAllowed;
+}
+
+int ProfileSettings::QuestionsPerSession(bool certification) const {
+  return shortTestActive && certification ? shortTest.certificationProblems : questionsPerSession;
+}
+
+int ProfileSettings::CertThreshold() const {
+  return shortTestActive ? shortTest.certThreshold : certThreshold;
+}
 
 ControlLimits ChartProfile::ComputeLimits(const Problem& problem, Single centre) const {
   const int wd = Settings().workingDecimals;
@@ -58,6 +95,23 @@ int ChartProfile::HintCount(int step) const { return step == 2 || step == 3 ? 3 
 
 std::string ChartProfile::LimitName(int step) const {
   return step == 2 ? "Upper Control Limit" : "Lower Control Limit";
+}
+
+CheckResult ChartProfile::CheckStep(int step, std::string_view text, Single answer,
+                                    int selectedOption, const Problem& problem,
+                                    const ExtraSamples& extra) const {
+  const AnswerCheckSettings& settings = Settings().answerCheck;
+  switch (step) {
+    case 1:
+      return CheckCenterLine(text, answer, problem, settings);
+    case 2:
+    case 3:
+      return CheckLimit(step, text, answer, problem, LimitName(step), settings);
+    case 4:
+      return CheckProcessState(selectedOption, extra.correctOption, settings);
+    default:
+      return CheckTypeOneError(answer, problem.typeOneErrorProbability, settings);
+  }
 }
 
 bool DrawAcceptedProblem(const ChartProfile& profile, RandomSource& random, const SetPlan& plan,

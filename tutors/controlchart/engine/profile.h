@@ -6,13 +6,72 @@
 // set here.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tutors/controlchart/engine/answer_check.h"
 #include "tutors/controlchart/engine/chart_axis.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/problem.h"
 
 namespace controlchart {
+
+// The toolbar tool that works on a block of cells of the problem's grid: what
+// it adds up or averages, and how the main window, the result window and the
+// help window name and picture it.
+enum class ToolKind {
+  Sum,      // the sum of the cells
+  Average,  // the average of the cells, rounded to three decimals
+};
+struct ToolSettings {
+  ToolKind kind = ToolKind::Average;
+  // Average: the pattern the average is written with before it is read back,
+  // whether that text is first taken as a single (and written shortest), and
+  // the decimals kept of it before RoundToPlaces (-1: all).
+  std::string averagePattern = "0.000000";
+  bool throughSingle = false;
+  int keptDecimals = -1;
+  std::string menuCaption;  // of the Options menu item
+  std::string shortcut;
+  std::string picture;                  // of the toolbar button while usable
+  std::string pictureOff;               // after a session
+  std::string resultLead;               // the result window's text before the value
+  std::string copyNote;                 // after "Note" in the result window
+  std::string noSelection;              // the message without a selected block
+  std::string resultPattern = "0.000";  // of the value shown and copied ("" : shortest text)
+};
+
+// The value of the tool for the texts of the selected cells (text that is not
+// a number counts 0); 0 for no cells.
+Single ToolValue(const ToolSettings& tool, const std::vector<std::string>& cells,
+                 int workingDecimals);
+// The value as the result window shows it and the clipboard takes it.
+std::string ToolValueText(const ToolSettings& tool, Single value);
+
+// How the answer window shows a next sample at step 4: its observations (at
+// most six fit) and its statistic, each with a caption and a pattern.
+struct NextSampleDisplay {
+  std::string observationsCaption;
+  std::string observationPattern;
+  int observationLabels = 6;
+  std::string statisticCaption;
+  std::string statisticPattern;
+};
+
+// The short test mode: with the short-test token on the command line a tutor
+// that honours it allows fewer strikes and, in certification, fewer problems
+// (and so needs fewer correct answers to certify).
+struct ShortTestSettings {
+  bool honoured = false;
+  int strikesAllowed = 1;
+  int certificationProblems = 1;
+  int certThreshold = 6;
+};
+
+struct ProfileSettings;
+// Sets settings.shortTestActive: the tutor honours the short test mode and
+// the command line holds the short-test token.
+void ApplyShortTestMode(ProfileSettings& settings, std::string_view commandLine);
 
 struct ProfileSettings {
   std::string title;  // of every message box and the idle main window
@@ -27,6 +86,19 @@ struct ProfileSettings {
   AreaRule areaRule;          // of NormalAreaBetween
   int maxDrawRounds = 2000;   // bound of every problem-drawing loop
   int maxSampleDraws = 2000;  // bound of every extra-sample loop
+  ToolSettings tool;
+  NextSampleDisplay nextSample;
+  AnswerCheckSettings answerCheck;
+  ShortTestSettings shortTest;
+  // Whether this run is in the short test mode (read from the command line
+  // before the tutor is built: ChartProfile::ReadCommandLine).
+  bool shortTestActive = false;
+
+  // What a run allows: the strikes, the problems of a set in a mode and the
+  // correct answers that certify, with the short test mode applied.
+  int StrikesAllowed() const;
+  int QuestionsPerSession(bool certification) const;
+  int CertThreshold() const;
 };
 
 // The limit kinds of the problems of one set, drawn when problem 1 is made.
@@ -45,6 +117,11 @@ class ChartProfile {
   virtual ~ChartProfile() = default;
 
   virtual const ProfileSettings& Settings() const = 0;
+
+  // Takes what the program's command line sets (the short test mode of a
+  // tutor that honours it: ApplyShortTestMode); called before the tutor is
+  // built. A profile without such settings ignores it.
+  virtual void ReadCommandLine(std::string_view commandLine) { (void)commandLine; }
 
   // Draws the limit kinds of a new set.
   virtual SetPlan DrawSetPlan(RandomSource& random) const = 0;
@@ -66,7 +143,7 @@ class ChartProfile {
 
   // Draws extra sample `extra.index` (1..3) of step 4 for extra.correctOption,
   // different from the earlier extra samples; fills extra.observations and
-  // extra.means at that index. False only when no such sample can be made.
+  // extra.statistics at that index. False only when no such sample can be made.
   virtual bool DrawExtraSample(RandomSource& random, const Problem& problem,
                                ExtraSamples& extra) const = 0;
 
@@ -84,6 +161,13 @@ class ChartProfile {
   virtual int HintCount(int step) const;
   // Names of the limits in the "please use" message.
   virtual std::string LimitName(int step) const;
+
+  // The check of a step's answer: the typed text and the number read from
+  // it (steps 1, 2, 3, 5) or the option chosen (step 4, against the case of
+  // the current extra sample). The template's checks with the settings'
+  // texts and tolerance, step by step; a chart with other rules overrides it.
+  virtual CheckResult CheckStep(int step, std::string_view text, Single answer, int selectedOption,
+                                const Problem& problem, const ExtraSamples& extra) const;
 
   // Page content of the tutor window; none until the program attaches it.
   virtual const PageContent* Pages() const { return pages_; }

@@ -75,15 +75,13 @@ void SessionEngine::SetAnswerText(std::string text) { answerText_ = std::move(te
 
 void SessionEngine::SelectOption(int option) { selectedOption_ = option; }
 
-Single SessionEngine::MeanOfCells(const std::vector<std::string>& cells) const {
-  if (cells.empty()) return 0;
-  double sum = 0;
-  for (const std::string& cell : cells) sum += Val(cell);
-  double average = sum / static_cast<double>(cells.size());
-  std::string text = Format(average, "0.000000");
-  std::size_t point = text.find('.');
-  if (point != std::string::npos) text = text.substr(0, point + 5);
-  return RoundToPlaces(Val(text), 3, profile_.Settings().workingDecimals);
+int SessionEngine::SetSize() const {
+  return profile_.Settings().QuestionsPerSession(mode_ == SessionMode::Certification);
+}
+
+Single SessionEngine::ToolResult(const std::vector<std::string>& cells) const {
+  const ProfileSettings& s = profile_.Settings();
+  return ToolValue(s.tool, cells, s.workingDecimals);
 }
 
 // ---------------------------------------------------------------- modes
@@ -119,7 +117,7 @@ void SessionEngine::StartSet(SessionMode mode) {
   controls_.main.toolbarVisible = true;
   controls_.main.zTableMenuVisible = true;
   controls_.main.meanX = true;
-  controls_.main.meanToolPicture = "X-bar.bmp";
+  controls_.main.meanToolPicture = s.tool.picture;
   controls_.main.resizeData = true;
   controls_.main.backdropVisible = false;
   controls_.answer = AnswerControls{};
@@ -162,7 +160,7 @@ void SessionEngine::EndSession() {
   controls_.main.strikeFrame = false;
   controls_.main.resizeData = false;
   controls_.main.meanX = false;
-  controls_.main.meanToolPicture = "NoX-bar.bmp";
+  controls_.main.meanToolPicture = profile_.Settings().tool.pictureOff;
   controls_.main.dataButton = false;
   controls_.main.dataButtonPicture = "data1.bmp";
   controls_.main.backdropVisible = true;
@@ -261,7 +259,7 @@ void SessionEngine::SetUpProcessStateStep() {
     }
     return;
   }
-  if (!problem_.statistics.empty()) extra_.means[0] = problem_.statistics.back();
+  if (!problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
   Notify(EventKind::StepPrepared, 4);
 }
 
@@ -291,7 +289,7 @@ void SessionEngine::DisplayAnswer(int step) {
       controls_.answer.optionIn = false;
       controls_.savedControls[3] = 0;
     }
-    if (!problem_.statistics.empty()) extra_.means[0] = problem_.statistics.back();
+    if (!problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
   } else {
     controls_.answer.answerBox = false;
   }
@@ -306,8 +304,8 @@ void SessionEngine::SetSubmitCaptionAfterAnswer() {
     controls_.main.dataButton = true;
     controls_.main.dataButtonPicture = "data.bmp";
   } else if (step_ == 5) {
-    if (mode_ == SessionMode::Certification && problemCounter_ == s.questionsPerSession &&
-        strikes_ <= s.strikesAllowed && !flags_.recorded)
+    if (mode_ == SessionMode::Certification && problemCounter_ == SetSize() &&
+        strikes_ <= s.StrikesAllowed() && !flags_.recorded)
       caption = "&Certificate";
     else
       caption = "&Next Problem";
@@ -358,13 +356,13 @@ void SessionEngine::CompleteSession() {
 
 void SessionEngine::ReachCertThreshold() {
   const ProfileSettings& s = profile_.Settings();
-  if (step_ == 5 && problemCounter_ == s.questionsPerSession && flags_.recorded) {
+  if (step_ == 5 && problemCounter_ == SetSize() && flags_.recorded) {
     Say(kCompletedCertification, Icon::None, kCongratulations);
     CloseCertificationFrames();
     EndSession();
     return;
   }
-  if (step_ != 5 && !flags_.thresholdReached && problemCounter_ <= s.questionsPerSession) {
+  if (step_ != 5 && !flags_.thresholdReached && problemCounter_ <= SetSize()) {
     Reply r =
         Ask("You have answered enough problems correctly to certify.  Would you like to finish the "
             "problems?",
@@ -388,8 +386,8 @@ void SessionEngine::ReachCertThreshold() {
 
 void SessionEngine::FinishCertification() {
   const ProfileSettings& s = profile_.Settings();
-  if (mode_ != SessionMode::Certification || problemCounter_ != s.questionsPerSession ||
-      extra_.index < 3 || strikes_ > s.strikesAllowed) {
+  if (mode_ != SessionMode::Certification || problemCounter_ != SetSize() || extra_.index < 3 ||
+      strikes_ > s.StrikesAllowed()) {
     EnableControls();
     return;
   }
@@ -406,7 +404,7 @@ void SessionEngine::Submit() {
   const ProfileSettings& s = profile_.Settings();
   if (!SetRunning()) return;
   closedByTryAgain_ = false;
-  if (mode_ == SessionMode::Certification && strikes_ > s.strikesAllowed) {
+  if (mode_ == SessionMode::Certification && strikes_ > s.StrikesAllowed()) {
     DisableControls();
     Say(kTooManyErrors, Icon::None);
     EndSession();
@@ -442,7 +440,7 @@ void SessionEngine::Submit() {
     return;
   }
   if (caption == "&Next Problem") {
-    if (problemCounter_ >= s.questionsPerSession) {
+    if (problemCounter_ >= SetSize()) {
       CompleteSession();
       return;
     }
@@ -490,7 +488,7 @@ void SessionEngine::NextStep() {
 }
 
 bool SessionEngine::ThresholdRule() {
-  if (mode_ != SessionMode::Certification || correct_ != profile_.Settings().certThreshold)
+  if (mode_ != SessionMode::Certification || correct_ != profile_.Settings().CertThreshold())
     return false;
   ReachCertThreshold();
   return true;
@@ -500,18 +498,9 @@ void SessionEngine::CheckAnswer() {
   const ProfileSettings& s = profile_.Settings();
   const int step = step_;
   Single answer = ReadAnswer(step, answerText_, s.workingDecimals);
-  CheckResult result;
-  if (step == 1) {
-    result = CheckCenterLine(answerText_, answer, problem_);
-  } else if (step == 2 || step == 3) {
-    result = CheckLimit(step, answerText_, answer, problem_, profile_.LimitName(step));
-  } else if (step == 4) {
-    if (!problem_.statistics.empty()) extra_.means[0] = problem_.statistics.back();
-    result.verdict = selectedOption_ == extra_.correctOption ? Verdict::Right : Verdict::Wrong;
-    result.message = "    Correct Answer!";
-  } else {
-    result = CheckTypeOneError(answer, problem_.typeOneErrorProbability);
-  }
+  if (step == 4 && !problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
+  CheckResult result =
+      profile_.CheckStep(step, answerText_, answer, selectedOption_, problem_, extra_);
 
   if (result.verdict == Verdict::TwoPlaceRounding) {
     if (mode_ == SessionMode::Certification && step != 1 && result.wholeNumber)
@@ -564,12 +553,12 @@ void SessionEngine::CheckAnswer() {
       break;
     case 5:
       Notify(EventKind::AnswerAccepted, 5);
-      if (mode_ == SessionMode::Certification && problemCounter_ == s.questionsPerSession) {
+      if (mode_ == SessionMode::Certification && problemCounter_ == SetSize()) {
         ReachCertThreshold();
         return;
       }
       EnableControls();
-      if (problemCounter_ >= s.questionsPerSession) {
+      if (problemCounter_ >= SetSize()) {
         CompleteSession();
       } else if (!NewProblem()) {
         Say(kProblemNotMade, Icon::Exclamation);

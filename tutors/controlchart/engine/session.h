@@ -13,9 +13,9 @@
 
 #include "tutors/controlchart/engine/answer_check.h"
 #include "tutors/controlchart/engine/controls.h"
+#include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/problem.h"
 #include "tutors/controlchart/engine/profile.h"
-#include "tutors/controlchart/engine/language.h"
 
 namespace controlchart {
 
@@ -178,9 +178,8 @@ class SessionEngine {
   void DisableControls();
   void EnableControls();
 
-  // The mean tool: the average of the selected cells (text that is not a
-  // number counts 0), truncated to four decimals and rounded to three.
-  Single MeanOfCells(const std::vector<std::string>& cells) const;
+  // The toolbar tool's value for the selected cells (the profile's ToolSettings).
+  Single ToolResult(const std::vector<std::string>& cells) const;
 
  private:
   void Notify(EventKind kind, int step = 0);
@@ -210,6 +209,8 @@ class SessionEngine {
   void NextStep();
   void StartSet(SessionMode mode);
   bool SetRunning() const;
+  // The problems of the running set (the short test mode applied).
+  int SetSize() const;
 
   const ChartProfile& profile_;
   SessionHost& host_;

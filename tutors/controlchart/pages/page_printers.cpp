@@ -10,37 +10,22 @@ namespace controlchart {
 
 namespace gui = platform::gui;
 
-namespace {
+FontKeeper::FontKeeper(PageSurface& page, bool keepY)
+    : page_(page), font_(page.CurrentFont()), y_(page.Y()), keepY_(keepY) {}
 
-// Keeps the font and the print position's y of a printer and puts them back.
-class FontKeeper {
- public:
-  explicit FontKeeper(PageSurface& page, bool keepY = true)
-      : page_(page), font_(page.CurrentFont()), y_(page.Y()), keepY_(keepY) {}
-  ~FontKeeper() {
-    page_.canvas().setFont(font_);
-    if (keepY_) page_.Y(y_);
-  }
-  FontKeeper(const FontKeeper&) = delete;
-  FontKeeper& operator=(const FontKeeper&) = delete;
-  double startY() const { return y_; }
-  const gui::FontSpec& font() const { return font_; }
+FontKeeper::~FontKeeper() {
+  page_.canvas().setFont(font_);
+  if (keepY_) page_.Y(y_);
+}
 
- private:
-  PageSurface& page_;
-  gui::FontSpec font_;
-  double y_;
-  bool keepY_;
-};
-
-// Pixels of one millimetre on this screen.
-double pixelsPerMillimetre() { return gui::screenMetrics().dpiY() / 25.4; }
-
-// The type of a symbol: its size in body type, scaled with the type in force
-// (so that symbols inside small text stay in proportion).
 double SymbolSize(const PageSurface& page, const gui::FontSpec& inForce, double bodyPoints) {
   return bodyPoints * page.FF() * inForce.size / (9.75 * page.FF());
 }
+
+namespace {
+
+// Pixels of one millimetre on this screen.
+double pixelsPerMillimetre() { return gui::screenMetrics().dpiY() / 25.4; }
 
 void SymbolLetter(PageSurface& page, char letter) {
   const FontKeeper keep(page);
@@ -164,75 +149,6 @@ void PrintStackedFraction(PageSurface& page, std::string_view numerator,
   page.MoveTo(x0 + w, ruleY - 3 * page.YF() * mm);
 }
 
-void PrintCenterLineFormula(PageSurface& page, bool prefix) {
-  const FontKeeper keep(page, false);
-  const double y0 = keep.startY() + 5 * page.YF();
-  page.Y(y0);
-  if (prefix) {
-    PrintInColor(page, gui::qbColor(9), "Center Line");
-    page.Print(" =  ");
-  }
-  page.Color(gui::qbColor(3));
-  PrintXDoubleBarSymbol(page);
-  page.Color(pagecolor::black);
-  page.Print(" =    ");
-  const double numeratorY = y0 - 13 * page.YF() + 5 * page.YF();
-  page.Y(numeratorY);
-  const double sumX = page.X();
-  page.FontName("Symbol");
-  page.Print("\xE5");
-  page.FontName("MS Sans Serif");
-  page.Print("  mean x");
-  const double ruleY = numeratorY + page.YP() * (page.At(1.05f) ? 20 : 15);
-  const double ruleStart = std::min(sumX, page.X() - 7 * page.TW("X"));
-  const double ruleEnd = std::max(ruleStart + 8 * page.TW("X"), page.X());
-  page.Line(ruleStart, ruleY, ruleEnd, ruleY, pagecolor::black);
-  page.MoveTo(ruleStart, ruleY + 3 * page.YP());
-  page.FontName("Arial");
-  page.Print("#");
-  page.FontName("MS Sans Serif");
-  page.Print(" of Samples");
-  // The position stays on the denominator's line, behind the rule.
-  page.X(ruleEnd);
-}
-
-void PrintSBarFormula(PageSurface& page, int column, bool align) {
-  const FontKeeper keep(page);
-  const double extra = page.At(1.05f) ? 12 : 0;
-  double y0 = keep.startY() + 5 * page.YF();
-  if (page.At(1.6f)) y0 -= 2 * page.YF();
-  page.Y(y0);
-  page.Color(gui::qbColor(13));
-  if (align) page.X(column * page.TW("X") - page.TW("s ") + extra);
-  PrintMathSymbol(page, "s");
-  page.Color(pagecolor::black);
-  page.X(std::max(page.X(), column * page.TW("X") + extra));
-  page.Print(" =  ");
-  const double numeratorY = y0 - 13 * page.YF() + 5 * page.YF();
-  page.Y(numeratorY);
-  const double sumX = page.X();
-  page.FontName("Symbol");
-  page.Print("\xE5");
-  page.FontName(keep.font().name);
-  page.Print(" standard deviations");
-  const double end = page.X();
-  const double ruleY = numeratorY + page.YP() * (page.At(1.05f) ? 20 : 15);
-  const double ruleLength = std::max(page.TW("SSstandard deviations"), end - sumX);
-  page.Line(sumX, ruleY, sumX + ruleLength, ruleY, pagecolor::black);
-  page.MoveTo(sumX + 30 * page.P(), ruleY + 3 * page.YP());
-  page.FontName("Arial");
-  page.Print("#");
-  page.FontName(keep.font().name);
-  page.Print(" of Samples");
-  page.X(end);
-}
-
-namespace {
-
-// Width and line height of a symbol as PrintMathSymbol prints it.
-struct SymbolBox {
-  double width = 0, height = 0;
-};
 SymbolBox MeasureSymbol(PageSurface& page, std::string_view key) {
   gui::Canvas scratch(1, 1);
   scratch.setFont(page.CurrentFont());
@@ -244,105 +160,6 @@ SymbolBox MeasureSymbol(PageSurface& page, std::string_view key) {
   probe.FontSize(SymbolSize(page, page.CurrentFont(), 13));
   box.height = probe.LineHeight();
   return box;
-}
-
-}  // namespace
-
-void PrintControlLimitFormula(PageSurface& page, std::string_view which) {
-  const FontKeeper keep(page);
-  const double y0 = keep.startY();
-  const double h = page.TH("X");
-  page.Color(gui::qbColor(3));
-  PrintXDoubleBarSymbol(page);
-  page.Color(pagecolor::black);
-  page.Print(which == "LCL" ? " - " : " + ");
-  page.Color(gui::qbColor(2));
-  PrintMathSymbol(page, "z");
-  page.Color(pagecolor::black);
-
-  // s-bar over the square root of n, the fraction's rule at the line's middle.
-  const SymbolBox s = MeasureSymbol(page, "s");
-  const SymbolBox n = MeasureSymbol(page, "n");
-  const double rootWidth = 9 * page.XF();
-  const double fx = page.X() + 0.15 * page.CharWidth();
-  const double fw = std::max(s.width, rootWidth + n.width) + 2;
-  const double barY = std::round(y0 + 0.55 * h);
-  page.MoveTo(fx + (fw - s.width) / 2, barY - s.height + 0.15 * h);
-  page.Color(gui::qbColor(13));
-  PrintMathSymbol(page, "s");
-  page.Line(fx, barY, fx + fw, barY, pagecolor::black);
-  const double nx = fx + (fw - rootWidth - n.width) / 2 + rootWidth;
-  const double ny = barY + 2;
-  page.MoveTo(nx, ny);
-  page.Color(gui::qbColor(1));
-  PrintMathSymbol(page, "n");
-  page.Color(pagecolor::black);
-  const double rootTop = barY + 3;
-  const double rootFoot = ny + 0.8 * n.height;
-  const double rootX = nx - rootWidth;
-  page.Line(rootX, rootFoot - 4 * page.YF(), rootX + 3 * page.XF(), rootFoot, pagecolor::black);
-  page.LineTo(nx - 1, rootTop, pagecolor::black);
-  page.LineTo(nx + n.width + 1, rootTop, pagecolor::black);
-  page.MoveTo(fx + fw + page.TW("i"), y0);
-}
-
-void PrintControlLimitLegend(PageSurface& page, int column, const LegendContext& context) {
-  page.EndLine();
-  page.FontSize(9.75 * page.FF());
-  page.Tab(context.hintPage == 1 ? column - 5 : column - 2);
-  if (context.step == 2) {
-    PrintBlueOnForm(page, "Upper Control limit");
-    page.Print(" (UCL) = ");
-    PrintControlLimitFormula(page, "UCL");
-  } else {
-    PrintBlueOnForm(page, "Lower Control limit");
-    page.Print(" (LCL) = ");
-    PrintControlLimitFormula(page, "LCL");
-  }
-  page.EndLine();
-  if (context.hintPage == 1) page.EndLine();
-  page.EndLine();
-  page.Tab(column);
-  page.PrintLine("where");
-  if (context.hintPage == 1) page.EndLine();
-  page.Y(page.Y() + 3 * page.YF());
-  // The "=" of the four legend lines line up under the first one.
-  page.Tab(column);
-  page.Color(gui::qbColor(3));
-  PrintXDoubleBarSymbol(page);
-  page.Color(pagecolor::black);
-  const double equalsX = page.X() + page.TW("s ");
-  page.X(equalsX);
-  page.Print(" = ");
-  PrintBlueOnForm(page, "Center Line");
-  page.Print(" = Mean of the sample means.");
-  page.EndLine();
-  page.Y(page.Y() + page.LineHeight() / 2);
-  page.Tab(column);
-  page.Color(gui::qbColor(13));
-  PrintMathSymbol(page, "s");
-  page.Color(pagecolor::black);
-  page.X(equalsX);
-  page.PrintLine(" = Average of the sample standard deviations.");
-  page.Tab(column);
-  page.Color(gui::qbColor(2));
-  PrintMathSymbol(page, "z");
-  page.Color(pagecolor::black);
-  page.X(equalsX);
-  if (context.zFromTable) {
-    page.Print(" = Value from the ");
-    PrintMathSymbol(page, "z");
-    page.PrintLine("-table (standard normal table).");
-  } else {
-    page.PrintLine(" = Value from the given problem ");
-  }
-  page.Tab(column);
-  page.Color(gui::qbColor(1));
-  PrintMathSymbol(page, "n");
-  page.Color(pagecolor::black);
-  page.X(equalsX);
-  page.PrintLine(" = Size of the sample taken at each time period.");
-  page.EndLine();
 }
 
 void UnderlineFrom(PageSurface& page, double x1, double x2) {

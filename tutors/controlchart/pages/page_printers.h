@@ -1,10 +1,10 @@
 #pragma once
 // The template's printers for pages drawn as text: coloured words inside a
 // sentence, centred text, the raised comma, the statistical symbols (x-bar,
-// x double bar, s-bar, R-bar, z, n, alpha, beta, approximately equal) and the
-// formulas built from them (stacked fraction, Center Line, s-bar, control
-// limits and their legend), underlined questions and the arrow head. Each
-// prints at the surface's print position and moves it as printing does.
+// x double bar, s-bar, R-bar, z, n, alpha, beta, approximately equal), the
+// stacked fraction, underlined questions and the arrow head, and the parts a
+// tutor's own formula printers are built from. Each prints at the surface's
+// print position and moves it as printing does.
 
 #include <QColor>
 #include <string_view>
@@ -13,6 +13,28 @@
 #include "tutors/controlchart/pages/page_surface.h"
 
 namespace controlchart {
+
+// Keeps the font and the print position's y of a printer and puts them back.
+class FontKeeper {
+ public:
+  explicit FontKeeper(PageSurface& page, bool keepY = true);
+  ~FontKeeper();
+  FontKeeper(const FontKeeper&) = delete;
+  FontKeeper& operator=(const FontKeeper&) = delete;
+  double startY() const { return y_; }
+  const platform::gui::FontSpec& font() const { return font_; }
+
+ private:
+  PageSurface& page_;
+  platform::gui::FontSpec font_;
+  double y_;
+  bool keepY_;
+};
+
+// The type of a symbol: its size in body type, scaled with the type in force
+// (so that symbols inside small text stay in proportion).
+double SymbolSize(const PageSurface& page, const platform::gui::FontSpec& inForce,
+                  double bodyPoints);
 
 // Prints text in a colour without ending the line, then black again; ends the
 // line when endLine is set.
@@ -44,24 +66,11 @@ void PrintMathSymbol(PageSurface& page, std::string_view key);
 void PrintStackedFraction(PageSurface& page, std::string_view numerator,
                           std::string_view denominator);
 
-// Center Line = x double bar = (sum of mean x) / (# of Samples); with prefix,
-// the blue "Center Line" label first.
-void PrintCenterLineFormula(PageSurface& page, bool prefix);
-
-// s-bar = (sum of standard deviations) / (# of Samples). With align, the
-// " =  " starts at column x the width of "X" (the s-bar just before it).
-void PrintSBarFormula(PageSurface& page, int column, bool align = false);
-
-// x double bar +/- z s-bar over the square root of n: "UCL" gives plus, "LCL" minus.
-void PrintControlLimitFormula(PageSurface& page, std::string_view which);
-
-// The definition of the current limit and the legend of its symbols.
-struct LegendContext {
-  int step = 2;            // 2 upper limit, 3 lower limit
-  int hintPage = 0;        // HintPage
-  bool zFromTable = true;  // LimitKind is not 0: z from the z table
+// Width and line height of a symbol as PrintMathSymbol prints it.
+struct SymbolBox {
+  double width = 0, height = 0;
 };
-void PrintControlLimitLegend(PageSurface& page, int column, const LegendContext& context);
+SymbolBox MeasureSymbol(PageSurface& page, std::string_view key);
 
 // Prints text and draws a one-pixel black line under it, from where it began
 // to where it ended, at the top of the next line; ends the line.

@@ -1,6 +1,7 @@
 #include "tutors/controlchart/sigma/explain_diagnosis.h"
 
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace controlchart::sigma {
 
@@ -56,8 +57,8 @@ LimitExplanation DiagnoseLimit(int step, Single v, const Problem& p) {
       {upper ? p.limits.lower : p.limits.upper, LimitQuantity::OtherLimit},
       {k, LimitQuantity::SampleCount},
       {static_cast<Single>(p.sampleSize), LimitQuantity::SampleSize},
-      {p.sumOfSpreads, LimitQuantity::SumOfStdDevs},
-      {k != 0 ? p.sumOfSpreads / k : 0, LimitQuantity::SBar},
+      {Spreads(p).sumOfSpreads, LimitQuantity::SumOfStdDevs},
+      {k != 0 ? Spreads(p).sumOfSpreads / k : 0, LimitQuantity::SBar},
       {SumOfMeans(p), LimitQuantity::SumOfMeans},
       {p.zValue, LimitQuantity::ZValue},
       {LargestOf(p), LimitQuantity::LargestMean},

@@ -2,11 +2,12 @@
 // entered, what it most likely is, and the rule or formula of the step.
 
 #include "tutors/controlchart/engine/answer_check.h"
-#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/sigma/explain_diagnosis.h"
+#include "tutors/controlchart/sigma/formula_printers.h"
 #include "tutors/controlchart/sigma/hints_pages.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 

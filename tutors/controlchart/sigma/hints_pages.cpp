@@ -7,11 +7,13 @@
 
 #include <algorithm>
 
-#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/sigma/explain_diagnosis.h"
+#include "tutors/controlchart/sigma/formula_printers.h"
+#include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace controlchart::sigma {
 
@@ -42,7 +44,8 @@ std::string StdDevText(const Problem& p, int sample) {
   const auto row = static_cast<std::size_t>(sample - 1);
   const auto col = static_cast<std::size_t>(p.sampleSize + 2);
   if (row < p.grid.rows.size() && col < p.grid.rows[row].size()) return p.grid.rows[row][col];
-  return row < p.spreads.size() ? Format(p.spreads[row], "0.0000") : std::string();
+  return row < Spreads(p).spreads.size() ? Format(Spreads(p).spreads[row], "0.0000")
+                                         : std::string();
 }
 
 std::vector<std::string> MeanTexts(const Problem& p) {
@@ -246,10 +249,10 @@ void ControlLimitHint(TutorPageTarget& target, const Problem& p, int step, int h
   page.Y(page.Y() + lineH / 4);
   page.Print("   =  ");
   const double equalsX = page.X() - page.TW(" =  ");
-  PrintStackedFraction(page, Format(p.sumOfSpreads, "0.0000"), std::to_string(k));
+  PrintStackedFraction(page, Format(Spreads(p).sumOfSpreads, "0.0000"), std::to_string(k));
   page.MoveTo(equalsX, page.Y() + 2 * lineH);
   page.Print(" =  ");
-  PrintMagentaOnForm(page, Format(p.sumOfSpreads / static_cast<Single>(k), "0.000"));
+  PrintMagentaOnForm(page, Format(Spreads(p).sumOfSpreads / static_cast<Single>(k), "0.000"));
   page.EndLine();
   page.EndLine();
   page.X(columnX);
@@ -429,9 +432,9 @@ void ProcessStateHint(TutorPageTarget& target, const SessionEngine& engine, int 
   for (int j = 1; j <= extra.index && j <= 3; ++j) {
     const auto uj = static_cast<std::size_t>(j);
     const Single previous =
-        j == 1 && !p.statistics.empty() ? p.statistics.back() : extra.means[uj - 1];
-    target.DrawChartSegment(k + j - 1, previous, k + j, extra.means[uj], pagecolor::black);
-    target.PlotChartPoint(k + j, extra.means[uj], j == extra.index, pagecolor::blue);
+        j == 1 && !p.statistics.empty() ? p.statistics.back() : extra.statistics[uj - 1];
+    target.DrawChartSegment(k + j - 1, previous, k + j, extra.statistics[uj], pagecolor::black);
+    target.PlotChartPoint(k + j, extra.statistics[uj], j == extra.index, pagecolor::blue);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/forms/gridfile.h"
 #include "platform/gui/palette.h"
+#include "tutors/controlchart/sigma/formula_printers.h"
 #include "tutors/controlchart/sigma/lecture_pages.h"
 
 namespace controlchart::sigma {

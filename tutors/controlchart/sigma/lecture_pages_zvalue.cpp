@@ -8,6 +8,7 @@
 #include "platform/gui/palette.h"
 #include "platform/gui/screen.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/sigma/formula_printers.h"
 #include "tutors/controlchart/sigma/lecture_pages.h"
 
 namespace controlchart::sigma {

@@ -7,6 +7,17 @@
 
 namespace controlchart::sigma {
 
+SigmaStatistics& Spreads(Problem& problem) {
+  if (auto* s = std::any_cast<SigmaStatistics>(&problem.chartStatistics)) return *s;
+  return problem.chartStatistics.emplace<SigmaStatistics>();
+}
+
+const SigmaStatistics& Spreads(const Problem& problem) {
+  static const SigmaStatistics none;
+  const auto* s = std::any_cast<SigmaStatistics>(&problem.chartStatistics);
+  return s ? *s : none;
+}
+
 SigmaProfile::SigmaProfile() {
   settings_.title = kTitle;
   settings_.productCode = 29;
@@ -18,6 +29,20 @@ SigmaProfile::SigmaProfile() {
   settings_.workingDecimals = 6;
   settings_.zCutoff = 0.4986f;
   settings_.areaRule = AreaRule{10, 4, 4, false, 6};
+  ToolSettings& tool = settings_.tool;
+  tool.kind = ToolKind::Average;
+  tool.averagePattern = "0.000000";
+  tool.keptDecimals = 4;
+  tool.menuCaption = "&Mean X";
+  tool.shortcut = "Ctrl+M";
+  tool.picture = "X-bar.bmp";
+  tool.pictureOff = "NoX-bar.bmp";
+  tool.resultLead = "The average of the selected cells is ";
+  tool.copyNote = ":  To copy the value to the answer box:";
+  tool.noSelection =
+      "Please select a block of cells and then click to get the average of the selected cells.";
+  tool.resultPattern = "0.000";
+  settings_.nextSample = NextSampleDisplay{"Observations", "##0.00", 6, "Sample mean", "#0.0000"};
 }
 
 SetPlan SigmaProfile::DrawSetPlan(RandomSource& random) const {
@@ -43,7 +68,7 @@ SetPlan SigmaProfile::DrawSetPlan(RandomSource& random) const {
 
 Single SigmaProfile::LimitSpread(const Problem& problem, Single centre) const {
   (void)centre;
-  return problem.spreadBar / std::sqrt(static_cast<Single>(problem.sampleSize));
+  return Spreads(problem).spreadBar / std::sqrt(static_cast<Single>(problem.sampleSize));
 }
 
 ValueAxis SigmaProfile::Axis(const Problem& problem) const {

@@ -41,6 +41,18 @@ std::string ScenarioText(const Scenario& scenario, int sampleSize, int sampleCou
 // "one" .. "eight".
 std::string NumberWord(int n);
 
+// The mean chart's own statistics of a problem: the standard deviation of
+// each sample (shown in the grid), their sum and s-bar.
+struct SigmaStatistics {
+  std::vector<Single> spreads;
+  Single sumOfSpreads = 0;
+  Single spreadBar = 0;
+};
+// The problem's SigmaStatistics; a problem without them gets empty ones
+// (the const form answers a shared empty set).
+SigmaStatistics& Spreads(Problem& problem);
+const SigmaStatistics& Spreads(const Problem& problem);
+
 class SigmaProfile final : public ChartProfile {
  public:
   SigmaProfile();

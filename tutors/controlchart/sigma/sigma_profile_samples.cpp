@@ -63,7 +63,7 @@ void OutOfControlRange(const Problem& p, double& low, double& high) {
 
 bool DifferentFromEarlier(const ExtraSamples& extra, Single mean) {
   for (int i = 1; i < extra.index; ++i)
-    if (extra.means[static_cast<std::size_t>(i)] == mean) return false;
+    if (extra.statistics[static_cast<std::size_t>(i)] == mean) return false;
   return true;
 }
 
@@ -134,10 +134,11 @@ void SigmaProfile::CompleteProblem(Problem& p) const {
   const int wd = settings_.workingDecimals;
   const int n = p.sampleSize;
   const int k = p.sampleCount;
+  SigmaStatistics& st = Spreads(p);
   p.statistics.assign(static_cast<std::size_t>(k), 0);
-  p.spreads.assign(static_cast<std::size_t>(k), 0);
+  st.spreads.assign(static_cast<std::size_t>(k), 0);
   Single sumOfMeans = 0;
-  p.sumOfSpreads = 0;
+  st.sumOfSpreads = 0;
   for (int j = 0; j < k; ++j) {
     const auto& xs = p.observations[static_cast<std::size_t>(j)];
     Single sum = 0;
@@ -147,11 +148,11 @@ void SigmaProfile::CompleteProblem(Problem& p) const {
     for (Single x : xs) squares += (mean - x) * (mean - x);
     Single s = FormatToSingle(std::sqrt(squares / static_cast<Single>(n - 1)), "0.0000");
     p.statistics[static_cast<std::size_t>(j)] = mean;
-    p.spreads[static_cast<std::size_t>(j)] = s;
+    st.spreads[static_cast<std::size_t>(j)] = s;
     sumOfMeans += mean;
-    p.sumOfSpreads += s;
+    st.sumOfSpreads += s;
   }
-  p.spreadBar = RoundToPlaces(p.sumOfSpreads / static_cast<Single>(k), 3, wd);
+  st.spreadBar = RoundToPlaces(st.sumOfSpreads / static_cast<Single>(k), 3, wd);
   p.centerLine = RoundToPlaces(sumOfMeans / static_cast<Single>(k), 3, wd);
 
   if (p.limitKind == LimitKind::Sigma) {
@@ -179,7 +180,7 @@ void SigmaProfile::CompleteProblem(Problem& p) const {
     row.push_back(std::to_string(j + 1));
     for (Single x : p.observations[static_cast<std::size_t>(j)]) row.push_back(Format(x, "0.00"));
     row.push_back(Format(p.statistics[static_cast<std::size_t>(j)], "0.0000"));
-    row.push_back(Format(p.spreads[static_cast<std::size_t>(j)], "0.0000"));
+    row.push_back(Format(Spreads(p).spreads[static_cast<std::size_t>(j)], "0.0000"));
     p.grid.rows.push_back(std::move(row));
   }
 }
@@ -240,14 +241,14 @@ bool SigmaProfile::DrawExtraSample(RandomSource& random, const Problem& p,
   if (extra.index < 1 || extra.index > 3 || p.sampleSize < 1) return false;
   const bool inControl = extra.correctOption == 0;
   // The mean label still shows the previous sample's mean (empty, so 0, for the first).
-  Single shown = extra.index > 1 ? extra.means[index - 1] : 0;
+  Single shown = extra.index > 1 ? extra.statistics[index - 1] : 0;
   int budget = settings_.maxSampleDraws;
   std::vector<Single> xs;
   Single mean = 0;
   while (DrawNextSample(random, p, inControl, shown, budget, xs, mean)) {
     if (DifferentFromEarlier(extra, mean)) {
       extra.observations[index] = xs;
-      extra.means[index] = mean;
+      extra.statistics[index] = mean;
       return true;
     }
     shown = mean;
@@ -267,7 +268,7 @@ bool SigmaProfile::DrawExtraSample(RandomSource& random, const Problem& p,
   if (sums.empty()) return false;
   long sum = sums[static_cast<std::size_t>(RandomIndex(random, static_cast<int>(sums.size())))];
   extra.observations[index] = ObservationsForSum(p.sampleSize, sum);
-  extra.means[index] = FormatToSingle(MeanOf(extra.observations[index]), "#0.0000");
+  extra.statistics[index] = FormatToSingle(MeanOf(extra.observations[index]), "#0.0000");
   return true;
 }
 

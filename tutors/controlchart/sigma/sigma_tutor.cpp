@@ -8,8 +8,8 @@ SigmaTutor::SigmaTutor() { profile_.SetPages(&LecturePages()); }
 
 const PageContent& SigmaTutor::Lecture() const { return LecturePages(); }
 
-const SigmaTutor& Definition() {
-  static const SigmaTutor tutor;
+SigmaTutor& Definition() {
+  static SigmaTutor tutor;
   return tutor;
 }
 

@@ -14,7 +14,7 @@ class SigmaTutor final : public ChartTutorDefinition {
  public:
   SigmaTutor();
 
-  const ChartProfile& Profile() const override { return profile_; }
+  ChartProfile& Profile() override { return profile_; }
   const ui::TutorContent& Content() const override { return content_; }
   const PageContent& Lecture() const override;
   const tutorwin::TutorPages& TutorPages() const override { return pages_; }
@@ -31,6 +31,6 @@ class SigmaTutor final : public ChartTutorDefinition {
 };
 
 // The tutor's one definition, made on first use.
-const SigmaTutor& Definition();
+SigmaTutor& Definition();
 
 }  // namespace controlchart::sigma

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/sigma/explain_diagnosis.h"
+#include "tutors/controlchart/sigma/formula_printers.h"
 #include "tutors/controlchart/sigma/hints_pages.h"
+#include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace controlchart::sigma {
 
@@ -178,7 +180,7 @@ void LimitComputation(PageSurface& page, const Problem& p, double axisBottom, bo
   page.Color(pagecolor::black);
   PrintTallParenthesis(page, "(");
   const double fx = page.X(), fy = page.Y();
-  const std::string sbar = Format(p.spreadBar, "0.00#");
+  const std::string sbar = Format(Spreads(p).spreadBar, "0.00#");
   const double barW = std::max(page.TW(" 0.03"), page.TW(sbar));
   page.MoveTo(fx + (barW - page.TW(sbar)) / 2, fy - 0.7 * th);
   page.Color(pagecolor::magenta);
@@ -282,11 +284,13 @@ void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double a
   y += lineH * 2.5;
   page.MoveTo(equalsX, y);
   page.Print(" = ");
-  PrintStackedFraction(page, Format(p.sumOfSpreads, "0.0000"), std::to_string(p.sampleCount));
+  PrintStackedFraction(page, Format(Spreads(p).sumOfSpreads, "0.0000"),
+                       std::to_string(p.sampleCount));
   y += lineH * 2;
   page.MoveTo(equalsX, y);
   page.Print(" = ");
-  PrintMagentaOnForm(page, Format(p.sumOfSpreads / static_cast<Single>(p.sampleCount), "0.000"));
+  PrintMagentaOnForm(page,
+                     Format(Spreads(p).sumOfSpreads / static_cast<Single>(p.sampleCount), "0.000"));
   y += lineH * 1.5;
   valueLine(
       [&] {
@@ -310,7 +314,7 @@ void ProcessStateSolution(TutorPageTarget& target, const SessionEngine& engine) 
     target.DrawChartSegment(i, p.statistics[static_cast<std::size_t>(i - 1)], i + 1,
                             p.statistics[static_cast<std::size_t>(i)], pagecolor::black);
   const int index = std::clamp(extra.index, 1, 3);
-  const Single m = extra.means[static_cast<std::size_t>(index)];
+  const Single m = extra.statistics[static_cast<std::size_t>(index)];
   const Single upper = FormatToSingle(p.limits.upper, "0.000");
   const Single lower = FormatToSingle(p.limits.lower, "0.000");
   const Single mean3 = FormatToSingle(m, "0.000");
@@ -396,9 +400,9 @@ void ProcessStateSolution(TutorPageTarget& target, const SessionEngine& engine) 
   for (int j = 1; j <= index; ++j) {
     const auto uj = static_cast<std::size_t>(j);
     const Single previous =
-        j == 1 && !p.statistics.empty() ? p.statistics.back() : extra.means[uj - 1];
-    target.DrawChartSegment(k + j - 1, previous, k + j, extra.means[uj], pagecolor::red);
-    target.PlotChartPoint(k + j, extra.means[uj], j == index, pagecolor::red);
+        j == 1 && !p.statistics.empty() ? p.statistics.back() : extra.statistics[uj - 1];
+    target.DrawChartSegment(k + j - 1, previous, k + j, extra.statistics[uj], pagecolor::red);
+    target.PlotChartPoint(k + j, extra.statistics[uj], j == index, pagecolor::red);
   }
 }
 

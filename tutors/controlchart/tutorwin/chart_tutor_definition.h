@@ -27,8 +27,9 @@ class ChartTutorDefinition {
  public:
   virtual ~ChartTutorDefinition() = default;
 
-  // The profile; its lecture pages are attached (Lecture()).
-  virtual const ChartProfile& Profile() const = 0;
+  // The profile; its lecture pages are attached (Lecture()). The program
+  // lets it read the command line before the tutor is built.
+  virtual ChartProfile& Profile() = 0;
   // What the help window and the idle main window show.
   virtual const ui::TutorContent& Content() const = 0;
   // The lecture of the tutor window.
@@ -44,6 +45,6 @@ class ChartTutorDefinition {
 // launch gate, the instance check, the main window), the tutor window and the
 // demonstration, and the window script of whole-program tests; returns the
 // program's exit code. MARLOWICK_CHART_SEED=N seeds the problem generator.
-int RunChartTutor(int argc, char** argv, const ChartTutorDefinition& definition);
+int RunChartTutor(int argc, char** argv, ChartTutorDefinition& definition);
 
 }  // namespace controlchart

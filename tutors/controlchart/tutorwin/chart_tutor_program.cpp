@@ -15,7 +15,7 @@
 
 namespace controlchart {
 
-int RunChartTutor(int argc, char** argv, const ChartTutorDefinition& definition) {
+int RunChartTutor(int argc, char** argv, ChartTutorDefinition& definition) {
   auto app = platform::gui::startApplication(argc, argv);
   std::unique_ptr<TwisterRandom> seeded;
   RandomSource* random = &ProcessRandom();
@@ -24,12 +24,13 @@ int RunChartTutor(int argc, char** argv, const ChartTutorDefinition& definition)
         static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
     random = seeded.get();
   }
+  definition.Profile().ReadCommandLine(shell::commandLineText());
   // The tutor lives until the process ends, as its windows do.
   static auto* tutor = new ui::ChartTutor(definition.Profile(), definition.Content(), *random);
   tutor->Start(shell::commandLineText());
   // The tutor window, its pages and the demonstration (the lecture's example is read now).
-  static auto* windows = new tutorwin::ChartTutorWindows(*tutor, definition.TutorPages(),
-                                                         definition.Demo(), definition.DemoProblem());
+  static auto* windows = new tutorwin::ChartTutorWindows(
+      *tutor, definition.TutorPages(), definition.Demo(), definition.DemoProblem());
   (void)windows;
   ui::startChartScript(*tutor);
   const int result = app->exec();

@@ -197,10 +197,11 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
   }
   if (s.meanToolOff) {
     c.main.meanX = false;
-    c.main.meanToolPicture = m.meanToolPicture = "noX-bar.bmp";
+    const std::string& off = tutor_.Profile().Settings().tool.pictureOff;
+    c.main.meanToolPicture = m.meanToolPicture = off;
     m.mnumean.Enabled(false);
     m.Command3D2.Enabled(false);
-    shell::LoadPictureFile(m.Command3D2, "noX-bar.bmp");
+    shell::LoadPictureFile(m.Command3D2, off);
   }
 
   // The Problem Description window.

@@ -46,7 +46,7 @@ struct DemoStaging {
   std::optional<bool> framesVisible;  // problem and step frames
   std::optional<bool> framesEnabled;
   std::optional<bool> scoreFrameVisible;
-  // The Mean X menu and toolbar button off, the button showing "noX-bar.bmp".
+  // The tool's menu item and toolbar button off, the button showing the tool's off picture.
   bool meanToolOff = false;
 
   // ---- the Problem Description window

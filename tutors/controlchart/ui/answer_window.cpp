@@ -1,5 +1,7 @@
 #include "tutors/controlchart/ui/answer_window.h"
 
+#include <algorithm>
+
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "shell/scaling.h"
@@ -92,9 +94,10 @@ void AnswerWindow::design() {
   Label6.Visible(false);
   Label6.BackStyle(0);
   Label6.font(forms::Font{"MS Sans Serif", 8.25, true});
-  Label2.Caption("Observations");
+  const NextSampleDisplay& next = app_.Profile().Settings().nextSample;
+  Label2.Caption(next.observationsCaption);
   Label2.Move(120, 700, 1200, 240);
-  Label3.Caption("Sample mean");
+  Label3.Caption(next.statisticCaption);
   Label3.Move(120, 950, 1200, 240);
   Label4.Caption("Is the Process");
   Label4.Move(120, 1200, 1300, 240);
@@ -249,12 +252,12 @@ void AnswerWindow::ShowStep(int step) {
     question.Caption(engine.Question());
     showExtraSample();
     FillColor(forms::RGB(255, 0, 0));
-    PlotChartPoint(chart, k + extra.index, extra.means[static_cast<std::size_t>(extra.index)],
+    PlotChartPoint(chart, k + extra.index, extra.statistics[static_cast<std::size_t>(extra.index)],
                    true);
     FillColor(forms::RGB(0, 0, 255));
     DrawChartSegment(chart, k + extra.index - 1,
-                     extra.means[static_cast<std::size_t>(extra.index - 1)], k + extra.index,
-                     extra.means[static_cast<std::size_t>(extra.index)]);
+                     extra.statistics[static_cast<std::size_t>(extra.index - 1)], k + extra.index,
+                     extra.statistics[static_cast<std::size_t>(extra.index)]);
   } else if (step == 5) {
     hideStepFourControls();
     question.Visible(false);
@@ -273,13 +276,17 @@ void AnswerWindow::ShowStep(int step) {
 
 void AnswerWindow::showExtraSample() {
   const ExtraSamples& extra = app_.Engine().Extra();
+  const NextSampleDisplay& next = app_.Profile().Settings().nextSample;
   const std::vector<Single>& obs = extra.observations[static_cast<std::size_t>(extra.index)];
+  const int labels = std::min(6, next.observationLabels);
   for (int i = 1; i <= 6; ++i) {
-    const bool shown = i <= static_cast<int>(obs.size());
+    const bool shown = i <= labels && i <= static_cast<int>(obs.size());
     Label1[i].Visible(shown);
-    if (shown) Label1[i].Caption(Format(obs[static_cast<std::size_t>(i - 1)], "##0.00"));
+    if (shown)
+      Label1[i].Caption(Format(obs[static_cast<std::size_t>(i - 1)], next.observationPattern));
   }
-  Label1[7].Caption(Format(extra.means[static_cast<std::size_t>(extra.index)], "#0.0000"));
+  Label1[7].Caption(
+      Format(extra.statistics[static_cast<std::size_t>(extra.index)], next.statisticPattern));
   Label1[7].Visible(true);
 }
 
@@ -294,11 +301,11 @@ void AnswerWindow::ShowAccepted(int step) {
     const int k = app_.Engine().CurrentProblem().sampleCount;
     ChartSurface chart = Chart();
     FillColor(forms::RGB(255, 0, 0));
-    PlotChartPoint(chart, k + extra.index, extra.means[static_cast<std::size_t>(extra.index)],
+    PlotChartPoint(chart, k + extra.index, extra.statistics[static_cast<std::size_t>(extra.index)],
                    false);
     DrawChartSegment(chart, k + extra.index - 1,
-                     extra.means[static_cast<std::size_t>(extra.index - 1)], k + extra.index,
-                     extra.means[static_cast<std::size_t>(extra.index)]);
+                     extra.statistics[static_cast<std::size_t>(extra.index - 1)], k + extra.index,
+                     extra.statistics[static_cast<std::size_t>(extra.index)]);
   }
 }
 
@@ -334,11 +341,11 @@ void AnswerWindow::ShowAnswer(int step) {
       option3d1[correct].Value(true);
       FillColor(forms::RGB(255, 0, 0));
       PlotChartPoint(chart, p.sampleCount + extra.index,
-                     extra.means[static_cast<std::size_t>(extra.index)], false);
+                     extra.statistics[static_cast<std::size_t>(extra.index)], false);
       DrawChartSegment(chart, p.sampleCount + extra.index - 1,
-                       extra.means[static_cast<std::size_t>(extra.index - 1)],
+                       extra.statistics[static_cast<std::size_t>(extra.index - 1)],
                        p.sampleCount + extra.index,
-                       extra.means[static_cast<std::size_t>(extra.index)]);
+                       extra.statistics[static_cast<std::size_t>(extra.index)]);
       break;
     }
     case 5:

@@ -30,7 +30,7 @@ MainWindow::MainWindow(ChartTutor& app) : forms::MDIForm("parentqty"), app_(app)
   mnucalc.onClick = [this] { app_.Calculator(); };
   mnuresize.onClick = [this] { app_.ResizeData(); };
   mnufacts.onClick = [this] { app_.ZTable(); };
-  mnumean.onClick = [this] { app_.MeanTool(); };
+  mnumean.onClick = [this] { app_.Tool(); };
   mnuprint.onClick = [this] { app_.PrintCertificate(); };
   mnucertseries.onClick = [this] { app_.CertificationSeries(); };
   mnuabout.onClick = [this] { app_.About(); };
@@ -41,7 +41,7 @@ MainWindow::MainWindow(ChartTutor& app) : forms::MDIForm("parentqty"), app_(app)
   mnuquit.onClick = [this] { Unload(); };
   calculator.onClick = [this] { app_.Calculator(); };
   Command3D1.onClick = [this] { app_.ZTable(); };
-  Command3D2.onClick = [this] { app_.MeanTool(); };
+  Command3D2.onClick = [this] { app_.Tool(); };
   Command3D3.onClick = [this] { app_.DataChart(); };
   Picture1.onClick = [this] { app_.ToolbarClicked(); };
 }
@@ -114,6 +114,7 @@ void MainWindow::design() {
   mnupract.Caption("&Practice");
   mnucertify.Caption("&Certification");
   mnuopt.Caption("&Options");
+  const ToolSettings& tool = app_.Profile().Settings().tool;
   struct Item {
     forms::Menu& item;
     const char* caption;
@@ -122,7 +123,7 @@ void MainWindow::design() {
   for (const Item& i :
        {Item{mnucalc, "Ca&lculator", "Ctrl+L"}, Item{mnusep1, "-", ""},
         Item{mnuresize, "&Resize Data", "Ctrl+R"}, Item{mnufacts, "&z--Table", "Ctrl+Z"},
-        Item{mnumean, "&Mean X", "Ctrl+M"}, Item{mnusep2, "-", ""},
+        Item{mnumean, tool.menuCaption.c_str(), tool.shortcut.c_str()}, Item{mnusep2, "-", ""},
         Item{mnuprint, "&Print Certificate", "Ctrl+P"},
         Item{mnucertseries, "C&ertification Series", "Ctrl+E"}, Item{mnusep3, "-", ""},
         Item{mnuabout, "&About Module", "Ctrl+A"}, Item{mnutoolbar, "&Toolbar", ""}}) {
@@ -154,7 +155,7 @@ void MainWindow::loaded() {
   mnuresize.Enabled(false);
   Command3D3.Enabled(false);
   lblproblem.Caption(" of " + std::to_string(settings.questionsPerSession));
-  Label6.Caption(std::to_string(settings.strikesAllowed));
+  Label6.Caption(std::to_string(settings.StrikesAllowed()));
   Command3D2.Enabled(false);
 }
 

@@ -59,10 +59,12 @@ AverageWindow::AverageWindow(ChartTutor& app) : forms::Form("Average"), app_(app
     Height(3000);
     std::int16_t flag = 1;
     shell::ScaleForm(*this, flag);
-    shell::LoadPictureFile(Command3D1, "X-bar.bmp");
+    shell::LoadPictureFile(Command3D1, app_.Profile().Settings().tool.picture);
     centre(*this);
   };
-  mnucopy.onClick = [this] { forms::Clipboard().SetText(Format(app_.MeanToolResult(), "0.000")); };
+  mnucopy.onClick = [this] {
+    forms::Clipboard().SetText(ToolValueText(app_.Profile().Settings().tool, app_.ToolResult()));
+  };
   mnuclose.onClick = [this] { Unload(); };
   Command1.onClick = [this] { Unload(); };
   routeCloseBox(*this, [this] { Unload(); });
@@ -85,11 +87,11 @@ void AverageWindow::design() {
 
 void AverageWindow::ShowResult(Single value) {
   Cls();
+  const ToolSettings& tool = app_.Profile().Settings().tool;
   const std::vector<std::string> note = {
-      ":  To copy the value to the answer box:",
-      "1.  Select Copy from the Edit menu (or press Ctrl + C on the", "keyboard).",
+      tool.copyNote, "1.  Select Copy from the Edit menu (or press Ctrl + C on the", "keyboard).",
       "2.  To paste the value press Ctrl + V."};
-  const std::string first = "The average of the selected cells is " + Format(value, "0.000") + ".";
+  const std::string first = tool.resultLead + ToolValueText(tool, value) + ".";
   double widest = TextWidth(first);
   for (const std::string& line : note) widest = std::max(widest, TextWidth(line));
   widest = std::max(widest, TextWidth("Note" + note[0]));
@@ -183,9 +185,9 @@ void DataWindow::drawAnswers() {
     const int shown = step == 5 ? 3 : extra.index;
     FillColor(forms::RGB(255, 0, 0));
     for (int i = 1; i <= shown; ++i) {
-      PlotChartPoint(chart, k + i, extra.means[static_cast<std::size_t>(i)], i == shown);
-      DrawChartSegment(chart, k + i - 1, extra.means[static_cast<std::size_t>(i - 1)], k + i,
-                       extra.means[static_cast<std::size_t>(i)]);
+      PlotChartPoint(chart, k + i, extra.statistics[static_cast<std::size_t>(i)], i == shown);
+      DrawChartSegment(chart, k + i - 1, extra.statistics[static_cast<std::size_t>(i - 1)], k + i,
+                       extra.statistics[static_cast<std::size_t>(i)]);
     }
   }
 
@@ -228,7 +230,7 @@ HelpWindow::HelpWindow(ChartTutor& app) : forms::Form("help"), app_(app) {
     shell::ScaleForm(*this, flag);
     if (s.FontFactor == 1.05f) FontBold(false);
     Height(5600 * s.YFactor);
-    shell::LoadPictureFile(Command3D2, "X-bar.bmp");
+    shell::LoadPictureFile(Command3D2, app_.Profile().Settings().tool.picture);
     ShowPage(1);
   };
   NextPage.onClick = [this] { ShowPage(page + 1); };

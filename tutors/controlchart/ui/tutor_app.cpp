@@ -266,7 +266,7 @@ void ChartTutor::modeChanged() {
   m.Label2.ForeColor(forms::vbBlack);
   m.problem.Caption("0");
   m.Label1.Caption("1");
-  m.Label6.Caption(std::to_string(profile_.Settings().strikesAllowed));
+  m.Label6.Caption(std::to_string(profile_.Settings().StrikesAllowed()));
   m.Label2.Caption("of 5");
   sample_->Load();
   limits_->Load();
@@ -437,7 +437,7 @@ void ChartTutor::ZTable() {
   engine_->EnableControls();
 }
 
-void ChartTutor::MeanTool() {
+void ChartTutor::Tool() {
   if (!running(engine_->Mode()) || !sample_->IsLoaded()) return;
   forms::Spread& grid = sample_->data;
   const std::string& title = profile_.Settings().title;
@@ -445,16 +445,14 @@ void ChartTutor::MeanTool() {
   if (grid.isBlockSelected()) {
     std::vector<std::string> cells;
     for (const auto& [col, row] : grid.selectedCells()) cells.push_back(grid.GetText(col, row));
-    meanToolResult_ = engine_->MeanOfCells(cells);
+    toolResult_ = engine_->ToolResult(cells);
     AverageWindow& a = *average_;
     a.Load();
     a.Caption(title);
-    a.ShowResult(meanToolResult_);
+    a.ShowResult(toolResult_);
     a.Show(forms::vbModal, main_.get());
   } else {
-    forms::MsgBox(
-        "Please select a block of cells and then click to get the average of the selected cells.",
-        forms::vbOKOnly, title);
+    forms::MsgBox(profile_.Settings().tool.noSelection, forms::vbOKOnly, title);
   }
   engine_->EnableControls();
   grid.ClearSelection();

@@ -71,7 +71,8 @@ class ChartTutor final : public SessionHost {
   void Calculator();
   void ResizeData();
   void ZTable();
-  void MeanTool();
+  // The toolbar tool on the selected cells of the problem's grid.
+  void Tool();
   void DataChart();
   void PrintCertificate();
   void CertificationSeries();
@@ -89,7 +90,7 @@ class ChartTutor final : public SessionHost {
   void InputMessage(controlchart::InputMessage message);
   // Focus to the answer box when it is visible and enabled, else to the answer window.
   void FocusAnswer();
-  Single MeanToolResult() const { return meanToolResult_; }
+  Single ToolResult() const { return toolResult_; }
   void SampleUnloaded();
 
   // Takes the engine's control states into the windows.
@@ -125,7 +126,7 @@ class ChartTutor final : public SessionHost {
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<ZTableWindow> table_;
   std::unique_ptr<FactorsWindow> factors_;
-  Single meanToolResult_ = 0;
+  Single toolResult_ = 0;
   bool backdropReady_ = false;
   bool ending_ = false;
 };

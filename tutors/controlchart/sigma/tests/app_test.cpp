@@ -16,11 +16,11 @@
 #include "tutors/controlchart/sigma/demo_script.h"
 #include "tutors/controlchart/sigma/hints_pages.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
+#include "tutors/controlchart/sigma/tests/support.h"
 #include "tutors/controlchart/tutorwin/chart_tutor_windows.h"
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
-#include "tutors/controlchart/sigma/tests/support.h"
 
 namespace controlchart::tutorwin {
 namespace {

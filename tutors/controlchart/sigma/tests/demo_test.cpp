@@ -12,8 +12,8 @@
 #include "shell/forms/wrongbox.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/sigma/demo_script.h"
-#include "tutors/controlchart/tutorwin/demo_window.h"
 #include "tutors/controlchart/sigma/tests/fixture_window.h"
+#include "tutors/controlchart/tutorwin/demo_window.h"
 
 namespace controlchart::sigma {
 namespace {

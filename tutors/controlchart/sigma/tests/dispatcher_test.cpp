@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "tutors/controlchart/sigma/tests/tutor_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
+#include "tutors/controlchart/sigma/tests/tutor_host.h"
 
 namespace controlchart::testing {
 namespace {

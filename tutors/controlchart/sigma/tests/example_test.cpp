@@ -13,8 +13,8 @@
 #include "shell/state.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/example_data.h"
-#include "tutors/controlchart/sigma/tests/tutor_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
+#include "tutors/controlchart/sigma/tests/tutor_host.h"
 
 namespace controlchart::testing {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/engine/profile.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/profile.h"
 #include "tutors/controlchart/sigma/explain_diagnosis.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
@@ -22,7 +22,7 @@ Problem Fixture() {
   p.centerLine = 14.987f;
   p.limits.upper = 15.018f;
   p.limits.lower = 14.974f;
-  p.sumOfSpreads = 0.378f;
+  Spreads(p).sumOfSpreads = 0.378f;
   p.zValue = 1.96f;
   p.limitKind = LimitKind::AlphaRisk;
   p.confidencePercent = 95;

@@ -14,8 +14,9 @@
 #include "platform/forms/form.h"
 #include "platform/gui/screen.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 #include "tutors/controlchart/tutorwin/tutor_content.h"
 #include "tutors/controlchart/tutorwin/tutor_host.h"
@@ -182,26 +183,7 @@ struct TutorSet {
 
   // Answers the current step rightly or wrongly and submits it.
   void Answer(bool right) {
-    const Problem& p = engine.CurrentProblem();
-    switch (engine.CurrentStep()) {
-      case 1:
-        engine.SetAnswerText(Format(p.centerLine + (right ? 0.0f : 1.0f), "0.000"));
-        break;
-      case 2:
-        engine.SetAnswerText(Format(p.limits.upper + (right ? 0.0f : 1.0f), "0.000"));
-        break;
-      case 3:
-        engine.SetAnswerText(Format(p.limits.lower - (right ? 0.0f : 1.0f), "0.000"));
-        break;
-      case 4:
-        engine.SelectOption(right ? engine.Extra().correctOption
-                                  : 1 - engine.Extra().correctOption);
-        break;
-      case 5:
-        engine.SetAnswerText(Format(
-            engine.CurrentProblem().typeOneErrorProbability + (right ? 0.0f : 0.5f), "0.000"));
-        break;
-    }
+    kit::GiveStepAnswer(engine, right);
     engine.Submit();
   }
   // Right answers up to `step`.

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "tutors/controlchart/sigma/tests/tutor_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
+#include "tutors/controlchart/sigma/tests/tutor_host.h"
 
 namespace controlchart::testing {
 namespace {

@@ -7,127 +7,24 @@
 #include <vector>
 
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace controlchart {
 namespace {
 
-// Where the engine stood when a message came up.
-struct Shown {
-  Message message;
-  int problem = 0;
-  int step = 0;
-  int extraIndex = 0;
-};
+using kit::RecordingHost;
+using kit::RecordingLibrary;
+using kit::Shown;
+using kit::Student;
 
-class RecordingHost final : public SessionHost {
- public:
-  const SessionEngine* engine = nullptr;
-  std::vector<Shown> shown;
-  std::vector<Event> events;
-  // Replies by the beginning of a message's text; otherwise OK or Yes.
-  std::vector<std::pair<std::string, Reply>> replies;
-
-  Reply Show(const Message& m) override {
-    Shown s{m, 0, 0, 0};
-    if (engine) {
-      s.problem = engine->ProblemCounter();
-      s.step = engine->CurrentStep();
-      s.extraIndex = engine->Extra().index;
-    }
-    shown.push_back(s);
-    for (const auto& [prefix, reply] : replies)
-      if (m.text.rfind(prefix, 0) == 0) return reply;
-    return m.buttons == Buttons::YesNo ? Reply::Yes : Reply::Ok;
-  }
-  void Notify(const Event& e) override { events.push_back(e); }
-
-  int Count(const std::string& prefix) const {
-    int n = 0;
-    for (const Shown& s : shown)
-      if (s.message.text.rfind(prefix, 0) == 0) ++n;
-    return n;
-  }
-  const Shown* Find(const std::string& prefix) const {
-    for (const Shown& s : shown)
-      if (s.message.text.rfind(prefix, 0) == 0) return &s;
-    return nullptr;
-  }
-  int Events(EventKind kind) const {
-    int n = 0;
-    for (const Event& e : events)
-      if (e.kind == kind) ++n;
-    return n;
-  }
-};
-
-class RecordingLibrary final : public CertificateLibrary {
- public:
-  std::vector<std::string> calls;
-  std::int32_t seriesResult = -1;
-
-  void ShowCertCode(StudentDetails& s, int pcode, int mcode, int firstTime) override {
-    calls.push_back("show_cert_code " + std::string(s.name.data()) + " " + std::to_string(pcode) +
-                    " " + std::to_string(mcode) + " " + std::to_string(firstTime));
-  }
-  void RegisterCertCode(StudentDetails& s, int pcode, int mcode) override {
-    calls.push_back("register_cert_code " + std::string(s.code.data()) + " " +
-                    std::to_string(pcode) + " " + std::to_string(mcode));
-  }
-  void PrintCertFromModule(StudentDetails& s, int pcode, int mcode) override {
-    (void)s;
-    calls.push_back("PrintCertFromModule " + std::to_string(pcode) + " " + std::to_string(mcode));
-  }
-  std::int32_t CertificationSeries() override {
-    calls.push_back("CertificationSeries");
-    return seriesResult;
-  }
-};
-
-StudentDetails Student() {
-  StudentDetails s;
-  std::strcpy(s.name.data(), "Ada Byron");
-  std::strcpy(s.code.data(), "S-1001");
-  std::strcpy(s.dataPath.data(), "C:\\DATA\\");
-  s.series = 2;
-  return s;
-}
-
-struct Tutor {
+// The sigma profile, made before the run that uses it.
+struct SigmaHolder {
   sigma::SigmaProfile profile;
-  RecordingHost host;
-  RecordingLibrary library;
-  TwisterRandom random;
-  SessionEngine engine;
+};
 
-  explicit Tutor(std::uint32_t seed = 11)
-      : random(seed), engine(profile, host, library, random, Student()) {
-    host.engine = &engine;
-  }
-
-  // Gives the current step's answer, right or wrong, and submits it.
-  void Answer(bool right) {
-    const Problem& p = engine.CurrentProblem();
-    switch (engine.CurrentStep()) {
-      case 1:
-        engine.SetAnswerText(Format(p.centerLine + (right ? 0.0f : 1.0f), "0.000"));
-        break;
-      case 2:
-        engine.SetAnswerText(Format(p.limits.upper + (right ? 0.0f : 1.0f), "0.000"));
-        break;
-      case 3:
-        engine.SetAnswerText(Format(p.limits.lower - (right ? 0.0f : 1.0f), "0.000"));
-        break;
-      case 4:
-        engine.SelectOption(right ? engine.Extra().correctOption
-                                  : 1 - engine.Extra().correctOption);
-        break;
-      case 5:
-        engine.SetAnswerText(right ? Format(p.typeOneErrorProbability, "0.000") : "0.9");
-        break;
-    }
-    engine.Submit();
-  }
+struct Tutor : SigmaHolder, kit::SessionRun {
+  explicit Tutor(std::uint32_t seed = 11) : kit::SessionRun(profile, seed) {}
 
   // A wrong answer in certification: the strike, the answer displayed from
   // the wrong-answer box, and on to the next step.
@@ -138,12 +35,6 @@ struct Tutor {
     engine.WrongBoxLeftButton();
     EXPECT_FALSE(engine.WrongBoxUp());
     if (engine.Controls().answer.submitCaption != "&Certificate") engine.Submit();
-  }
-
-  // Right answers until the set ends (bounded).
-  void AnswerRightUntilIdle() {
-    for (int i = 0; i < 200 && engine.Mode() != SessionMode::Idle; ++i) Answer(true);
-    ASSERT_EQ(engine.Mode(), SessionMode::Idle);
   }
 };
 
@@ -250,7 +141,7 @@ TEST(Session, StepFourWantsAnOption) {
   EXPECT_EQ(t.host.Count("Please select an option and then select \"Submit Answer\"!"), 1);
   EXPECT_EQ(t.engine.Extra().index, 1);
   const ExtraSamples& e = t.engine.Extra();
-  EXPECT_FLOAT_EQ(e.means[0], t.engine.CurrentProblem().statistics.back());
+  EXPECT_FLOAT_EQ(e.statistics[0], t.engine.CurrentProblem().statistics.back());
   for (int i = 0; i < 3; ++i) t.Answer(true);
   EXPECT_EQ(t.engine.CurrentStep(), 5);
   EXPECT_TRUE(t.engine.Controls().answerBoxVisible);
@@ -537,9 +428,9 @@ TEST(Session, DemonstrationModeMenus) {
 
 TEST(Session, MeanToolAveragesCells) {
   Tutor t;
-  EXPECT_FLOAT_EQ(t.engine.MeanOfCells({"12.01", "12.02", "12.04"}), 12.023f);
-  EXPECT_FLOAT_EQ(t.engine.MeanOfCells({"Period", "3", ""}), 1.0f);  // text and empty cells count 0
-  EXPECT_FLOAT_EQ(t.engine.MeanOfCells({"1", "2"}), 1.5f);
+  EXPECT_FLOAT_EQ(t.engine.ToolResult({"12.01", "12.02", "12.04"}), 12.023f);
+  EXPECT_FLOAT_EQ(t.engine.ToolResult({"Period", "3", ""}), 1.0f);  // text and empty cells count 0
+  EXPECT_FLOAT_EQ(t.engine.ToolResult({"1", "2"}), 1.5f);
 }
 
 // A profile whose limits are always far too narrow for its data.
@@ -551,7 +442,7 @@ class NarrowProfile final : public ChartProfile {
   bool DrawProblem(RandomSource& random, const SetPlan& plan, int number,
                    Problem& p) const override {
     sigma_.DrawProblem(random, plan, number, p);
-    p.spreadBar = 0.0001f;
+    sigma::Spreads(p).spreadBar = 0.0001f;
     p.limits = ComputeLimits(p, p.centerLine);
     return sigma_.Acceptable(p);
   }

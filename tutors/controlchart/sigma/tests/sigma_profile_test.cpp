@@ -74,7 +74,7 @@ TEST(SigmaProfile, GeneratorPropertiesOverManySeeds) {
         }
         Single mean = p.statistics[static_cast<std::size_t>(j)];
         EXPECT_TRUE(FourDecimals(mean));
-        EXPECT_TRUE(FourDecimals(p.spreads[static_cast<std::size_t>(j)]));
+        EXPECT_TRUE(FourDecimals(Spreads(p).spreads[static_cast<std::size_t>(j)]));
         // Every shown mean strictly inside the displayed limits.
         EXPECT_LT(p.limits.lower, mean);
         EXPECT_LT(mean, p.limits.upper);
@@ -89,7 +89,7 @@ TEST(SigmaProfile, GeneratorPropertiesOverManySeeds) {
         EXPECT_GE(p.zValue, p.zLow);
         EXPECT_LE(p.zValue, p.zHigh);
       }
-      Single w = p.spreadBar / std::sqrt(static_cast<Single>(p.sampleSize));
+      Single w = Spreads(p).spreadBar / std::sqrt(static_cast<Single>(p.sampleSize));
       EXPECT_FLOAT_EQ(p.limits.upper, RoundToPlaces(p.centerLine + p.zValue * w, 3, 6));
       EXPECT_LE(p.limits.upperLowZ, p.limits.upper);
       EXPECT_LE(p.limits.upper, p.limits.upperHighZ);
@@ -190,7 +190,7 @@ void CheckExtraSamples(const Problem& p, const ExtraSamples& e) {
   Single lower2 = FormatToSingle(p.limits.lower, "0.00");
   Single upper2 = FormatToSingle(p.limits.upper, "0.00");
   for (int i = 1; i <= 3; ++i) {
-    Single m = e.means[static_cast<std::size_t>(i)];
+    Single m = e.statistics[static_cast<std::size_t>(i)];
     EXPECT_NE(m, lower2);
     EXPECT_NE(m, upper2);
     if (e.cases[static_cast<std::size_t>(i)] == 0) {
@@ -199,7 +199,7 @@ void CheckExtraSamples(const Problem& p, const ExtraSamples& e) {
     } else {
       EXPECT_TRUE(m > p.limits.upper + 0.01f || m < p.limits.lower - 0.01f) << m;
     }
-    for (int j = 1; j < i; ++j) EXPECT_NE(m, e.means[static_cast<std::size_t>(j)]);
+    for (int j = 1; j < i; ++j) EXPECT_NE(m, e.statistics[static_cast<std::size_t>(j)]);
     EXPECT_EQ(e.observations[static_cast<std::size_t>(i)].size(),
               static_cast<std::size_t>(p.sampleSize));
   }

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
 namespace {

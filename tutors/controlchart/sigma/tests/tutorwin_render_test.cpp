@@ -18,9 +18,9 @@
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/sigma/demo_script.h"
 #include "tutors/controlchart/sigma/hints_pages.h"
+#include "tutors/controlchart/sigma/tests/fixture_window.h"
 #include "tutors/controlchart/tutorwin/demo_window.h"
 #include "tutors/controlchart/tutorwin/inform_window.h"
-#include "tutors/controlchart/sigma/tests/fixture_window.h"
 
 namespace controlchart::tutorwin {
 namespace {

@@ -6,13 +6,13 @@
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/normal_curve.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/sigma/tests/support.h"
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
-#include "shell/normal_curve.h"
 #include "tutors/controlchart/ui/sample_window.h"
-#include "tutors/controlchart/sigma/tests/support.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 #include "tutors/controlchart/ui/ztable_window.h"
 
@@ -245,22 +245,25 @@ TEST_F(Windows, NormalCurveLabelsAndRefusals) {
   ZTableWindow& t = tutor().frmTable();
   t.Load();
   t.Show();
-  shell::DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
-                  4, 0, 1.96f, "0", "1", "0");
+  shell::DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f,
+                         {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0, 4, 0, 1.96f, "0",
+                         "1", "0");
   EXPECT_GT(shell::rozurState().axisWidth, 0) << "the curve library answered";
   EXPECT_EQ(shell::rozurState().originX, 2000 / 15);
   EXPECT_EQ(t.ScaleMode(), forms::vbTwips) << "the scale mode comes back";
   // Bounds off the axis: the message, nothing drawn.
-  shell::DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
-                  4, 3.5f, 4.5f, "0", "1", "0");
+  shell::DrawNormalRozur(t, 2000, 1500, 0.6f, 0.4f,
+                         {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0, 4, 3.5f, 4.5f, "0",
+                         "1", "0");
   const std::vector<std::string> boxes = shown();
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().find("Improper Parameter passing to\rNormal Distribution Rozur."),
             std::string::npos)
       << boxes.back();
   t.ScaleMode(forms::vbPoints);
-  shell::DrawNormalRozur(t, 100, 100, 0.6f, 0.4f, {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0,
-                  4, 0, 1, "0", "1", "0");
+  shell::DrawNormalRozur(t, 100, 100, 0.6f, 0.4f,
+                         {forms::vbWhite, forms::QBColor(3), forms::vbWhite}, 0, 4, 0, 1, "0", "1",
+                         "0");
   EXPECT_NE(
       shown().back().find("Sorry! | This verson supports scale mode only in Twips and Pixels"),
       std::string::npos);
@@ -335,7 +338,7 @@ TEST_F(Windows, MeanToolAveragesTheSelectedBlock) {
   const Problem& p = tutor().Engine().CurrentProblem();
   const int meanColumn = p.sampleSize + 1;
   // Without a selection: the reminder.
-  tutor().MeanTool();
+  tutor().Tool();
   EXPECT_NE(shown().back().find("Please select a block of cells"), std::string::npos);
   s.data.SetSelection(meanColumn, -1, meanColumn, -1);
   std::vector<std::string> cells;
@@ -348,10 +351,10 @@ TEST_F(Windows, MeanToolAveragesTheSelectedBlock) {
     shownAverage = true;
     tutor().Average().mnuclose.click();
   });
-  tutor().MeanTool();
+  tutor().Tool();
   EXPECT_TRUE(shownAverage);
-  EXPECT_FLOAT_EQ(tutor().MeanToolResult(), tutor().Engine().MeanOfCells(cells));
-  EXPECT_EQ(forms::Clipboard().GetText(), Format(tutor().MeanToolResult(), "0.000"));
+  EXPECT_FLOAT_EQ(tutor().ToolResult(), tutor().Engine().ToolResult(cells));
+  EXPECT_EQ(forms::Clipboard().GetText(), Format(tutor().ToolResult(), "0.000"));
   EXPECT_FALSE(s.data.isBlockSelected()) << "the selection is cleared afterwards";
 }
 

@@ -1,0 +1,45 @@
+// The template's session tests on its test-only profile shaped like a chart
+// of proportions, and the arithmetic of its Sum tool.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/tests/kit/proportion_profile.h"
+#include "tutors/controlchart/engine/tests/kit/session_suite.h"
+
+namespace controlchart::kit {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Proportion, TemplateSession,
+                         ::testing::Values(ProfileCase{
+                             "Proportion", [] { return std::make_unique<ProportionProfile>(); }}),
+                         ProfileCaseName);
+
+TEST(ToolValue, SumAndAverageOfTheSelectedCells) {
+  ToolSettings sum;
+  sum.kind = ToolKind::Sum;
+  sum.resultPattern = "";
+  ToolSettings average;  // written "0.000000", cut after four decimals, rounded to three
+  average.keptDecimals = 4;
+  struct Case {
+    const ToolSettings& tool;
+    std::vector<std::string> cells;
+    Single value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {sum, {"3", "4.5", "x"}, 7.5f, "7.5"},  // text that is no number counts 0
+      {sum, {}, 0, "0"},
+      {average, {"12.01", "12.02", "12.04"}, 12.023f, "12.023"},
+      {average, {"Period", "3", ""}, 1.0f, "1.000"},
+  };
+  for (const Case& c : cases) {
+    const Single v = ToolValue(c.tool, c.cells, 6);
+    EXPECT_FLOAT_EQ(v, c.value) << c.text;
+    EXPECT_EQ(ToolValueText(c.tool, v), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace controlchart::kit
