@@ -11,8 +11,6 @@ namespace exprview {
 
 namespace {
 int px(Px v) { return int(std::clamp<Px>(v, INT_MIN / 2, INT_MAX / 2)); }
-bool isLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 }  // namespace
 
 bool Layout::isItalicChar(char ch) const {

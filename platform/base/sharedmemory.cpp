@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/base/error_text.h"
 #include "platform/base/lock_file.h"
 #include "platform/base/processinfo.h"
 
@@ -55,10 +56,6 @@ std::string lockFolder() {
 
 std::size_t alignUp(std::size_t value, std::size_t alignment) {
   return (value + alignment - 1) / alignment * alignment;
-}
-
-void setError(std::string* error, const std::string& text) {
-  if (error) *error = text;
 }
 
 }  // namespace
