@@ -12,6 +12,7 @@
 #include "enrolment/src/filecovers.h"
 #include "enrolment/src/ledger_constants.h"
 #include "platform/base/text.h"
+#include "platform/base/transcript.h"
 #include "platform/win/win32.h"
 
 namespace ledger {
@@ -40,6 +41,13 @@ void offer_save_and_print(win32::HWND owner, const char* name, const char* stude
   }
 }
 
+// A module's certificate call in the transcript, with what came of it.
+void record_call(const char* call, std::int32_t pcode, std::int32_t mcode, std::int32_t series,
+                 const char* result) {
+  platform::transcript::write(
+      platform::transcript::Certificate{call, pcode, mcode, series, result});
+}
+
 }  // namespace
 
 std::int32_t show_cert_code(win32::HWND owner, const char* name, const char* student_code,
@@ -48,10 +56,13 @@ std::int32_t show_cert_code(win32::HWND owner, const char* name, const char* stu
                             std::int32_t first_time) {
   char code[kCertCodeBufferSize + 4] = {};
   if (cert_num_new(code, student_code ? student_code : "", name ? name : "", pcode, mcode,
-                   series) == -1)
+                   series) == -1) {
+    record_call("show_cert_code", pcode, mcode, series, "no code");
     return 0;
+  }
   ShowCertTexts texts{name ? name : "", code, first_time};
   ledger_dialog("SHOWCERT", owner, ShowCertCmd, reinterpret_cast<win32::LPARAM>(&texts));
+  record_call("show_cert_code", pcode, mcode, series, first_time != 0 ? "shown" : "shown again");
   offer_save_and_print(owner, name ? name : "", student_code, data_path, pcode, mcode, series, n1,
                        n2, code);
   return 1;
@@ -78,13 +89,18 @@ std::int32_t new_show_cert_code(win32::HWND owner, const char* name, const char*
 std::int32_t PrintCertFromModule(win32::HWND owner, const char* name, const char* student_code,
                                  const char* data_path, std::int32_t pcode, std::int32_t mcode,
                                  std::int32_t series) {
-  if (ledger_dialog("MODULE_PRINT_CERT", owner, ModuleCertCmd) != 1) return 0;
+  if (ledger_dialog("MODULE_PRINT_CERT", owner, ModuleCertCmd) != 1) {
+    record_call("PrintCertFromModule", pcode, mcode, series, "cancelled");
+    return 0;
+  }
   char name_copy[kNameRoom] = {};
   platform::text::copyBounded(name_copy, sizeof name_copy, name);
   CertFileHandle file_block = nullptr;
   PrintHandle print = nullptr;
-  PrintOldCertificate(owner, &file_block, &print, pcode, mcode, series, data_path, name_copy,
-                      student_code);
+  const std::int32_t printed = PrintOldCertificate(owner, &file_block, &print, pcode, mcode, series,
+                                                   data_path, name_copy, student_code);
+  record_call("PrintCertFromModule", pcode, mcode, series,
+              printed != 0 ? "printed" : "not printed");
   free_cert_file_block(&file_block);
   free_print_block(&print);
   return 1;

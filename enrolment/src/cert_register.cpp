@@ -15,6 +15,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/sharedfile.h"
 #include "platform/base/text.h"
+#include "platform/base/transcript.h"
 #include "platform/win/win32.h"
 
 namespace ledger {
@@ -85,20 +86,23 @@ bool read_cert_slot(win32::HWND owner, const char* student_code, std::int32_t se
   return true;
 }
 
-void register_cert_code(win32::HWND owner, std::int32_t pcode, std::int32_t mcode,
-                        std::int32_t series, const char* name, const char* student_code) {
-  if (faraccess("ENROLL.SW", 0) != 0) return;
+namespace {
+
+// The registration itself; returns what came of it, for the transcript.
+const char* register_in_slot(win32::HWND owner, std::int32_t pcode, std::int32_t mcode,
+                             std::int32_t series, const char* name, const char* student_code) {
+  if (faraccess("ENROLL.SW", 0) != 0) return "not enrolled";
   char module_name[kModuleNameRoom] = {}, second_name[kModuleNameRoom] = {};
   char cert_file[kCertFileNameRoom] = {};
   get_module_strings(pcode, mcode, module_name, second_name, cert_file);
   const std::int32_t module_index = get_mod_idx(pcode, mcode);
 
   char gradebook[kPathOutSize] = {};
-  if (!find_gradebook(owner, student_code, gradebook)) return;
+  if (!find_gradebook(owner, student_code, gradebook)) return "no gradebook";
   if (!valid_slot(series, module_index)) {
     if (debug_on()) dbug("(register_cert_code) no slot for series %d, module %d\n", series, mcode);
     ledger_message(owner, kGradebookMessage, nullptr, win32::MB_OK);
-    return;
+    return "no slot";
   }
 
   // Read, change and write in one exclusive open, so that nothing the
@@ -120,17 +124,20 @@ void register_cert_code(win32::HWND owner, std::int32_t pcode, std::int32_t mcod
   if (result != kRecFound) {
     if (debug_on()) dbug("(register_cert_code) gradebook record: %d\n", result);
     ledger_message(owner, kGradebookMessage, nullptr, win32::MB_OK);
-    return;
+    return "record not read";
   }
 
   ResultTexts texts{name ? name : "", module_name};
   const auto param = reinterpret_cast<win32::LPARAM>(&texts);
+  const char* outcome = "registered before";
   switch (action) {
     case SlotAction::Barred:
       ledger_dialog(kBarredDialog, owner, RegCertResultCmd, param);
+      outcome = "barred";
       break;
     case SlotAction::Register:
       ledger_dialog(kRegisteredDialog, owner, RegCertResultCmd, param);
+      outcome = "registered";
       if (SetEnroll_SWfile(gradebook, "") == 0 && debug_on())
         dbug("(register_cert_code) the change marker could not be written\n");
       break;
@@ -142,6 +149,16 @@ void register_cert_code(win32::HWND owner, std::int32_t pcode, std::int32_t mcod
     win32::InvalidateRect(owner, nullptr, win32::TRUE);
     win32::UpdateWindow(owner);
   }
+  return outcome;
+}
+
+}  // namespace
+
+void register_cert_code(win32::HWND owner, std::int32_t pcode, std::int32_t mcode,
+                        std::int32_t series, const char* name, const char* student_code) {
+  const char* outcome = register_in_slot(owner, pcode, mcode, series, name, student_code);
+  platform::transcript::write(
+      platform::transcript::Certificate{"register_cert_code", pcode, mcode, series, outcome});
 }
 
 std::int32_t SetEnroll_SWfile(const char* gradebook_path, const char*) {

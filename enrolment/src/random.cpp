@@ -8,6 +8,7 @@
 
 #include "enrolment/src/numfmt.h"
 #include "platform/base/clock.h"
+#include "platform/base/seed.h"
 
 namespace ledger {
 namespace {
@@ -39,6 +40,7 @@ int32_t next_draw() {
 
 void seed_rand() {
   if (generator().seeded) return;
+  if (const auto seed = platform::seedFromEnvironment()) return seed_with(*seed);
   seed_with(static_cast<uint32_t>(calendar_seconds()));
 }
 
@@ -77,6 +79,7 @@ uint32_t name_seed(int32_t hash, int64_t calendarSeconds) {
 
 void seed_random(const char* name) {
   if (generator().seeded) return;
+  if (const auto seed = platform::seedFromEnvironment()) return seed_with(*seed);
   seed_with(name_seed(name_hash(name), calendar_seconds()));
 }
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -49,6 +50,18 @@ TEST(Random, SeedsFromTheLayersClock) {
   set_random_state({});
   d_rand();  // seeds first
   EXPECT_TRUE(random_state().seeded);
+}
+
+// A test run's seed takes the place of the clock in both seeding routines.
+TEST(Random, TestRunSeedTakesThePlaceOfTheClock) {
+  ::setenv("MARLOWICK_SEED", "4242", 1);
+  set_random_state({});
+  seed_random("Ann Lee");
+  EXPECT_EQ(random_state().state, 4242u);
+  set_random_state({});
+  seed_rand();
+  EXPECT_EQ(random_state().state, 4242u);
+  ::unsetenv("MARLOWICK_SEED");
 }
 
 TEST(Random, WidestRange) {

@@ -267,6 +267,8 @@ void Form::materializeControl(Control* c) {
 
 void Form::createWindow() {
   auto* w = new detail::FormWindow(this);
+  // The form's name finds its window from a test script ("shotwindow").
+  w->setObjectName(QString::fromStdString(name_));
   window_ = w;
   client_ = w->client();
   if (mdiParent_) {

@@ -1,15 +1,8 @@
 #include "platform/gui/answers.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <chrono>
@@ -20,6 +13,7 @@
 #include <string>
 
 #include "platform/base/lock_file.h"
+#include "platform/base/transcript.h"
 
 namespace platform::gui {
 namespace {
@@ -234,13 +228,8 @@ std::vector<Answer> parseAnswers(const QString& text) {
 }
 
 void appendTranscript(const TranscriptRecord& record) {
-  const QString path = envPath("MARLOWICK_TRANSCRIPT");
-  if (path.isEmpty()) return;
+  if (!transcript::enabled()) return;
   QJsonObject o;
-  o.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
-  o.insert(QStringLiteral("pid"), qint64(::getpid()));
-  if (QCoreApplication::instance() != nullptr)
-    o.insert(QStringLiteral("program"), QCoreApplication::applicationName());
   o.insert(QStringLiteral("kind"), record.kind);
   o.insert(QStringLiteral("title"), record.title);
   o.insert(QStringLiteral("text"), record.text);
@@ -254,20 +243,7 @@ void appendTranscript(const TranscriptRecord& record) {
       fields.insert(name, isSecretField(name) ? QStringLiteral("***") : value);
     o.insert(QStringLiteral("fields"), fields);
   }
-  const QByteArray line = QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
-  const int fd =
-      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    static std::once_flag warned;
-    std::call_once(warned, [&] {
-      std::fprintf(stderr, "Cannot write the transcript %s.\n", qPrintable(path));
-    });
-    return;
-  }
-  // One write per record: appends of several processes do not interleave.
-  const ssize_t written = ::write(fd, line.constData(), std::size_t(line.size()));
-  (void)written;
-  ::close(fd);
+  transcript::append(std::move(o));
 }
 
 }  // namespace platform::gui

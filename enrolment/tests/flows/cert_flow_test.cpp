@@ -86,6 +86,22 @@ class Certificates : public flows::ClassFolder {
     return squeezed(printed).find(squeezed(line)) != std::string::npos;
   }
 
+  // The results of the certificate records in the transcript, in order.
+  static std::vector<std::string> certificate_results() {
+    std::vector<std::string> out;
+    QFile file(QString::fromLocal8Bit(std::getenv("MARLOWICK_TRANSCRIPT")));
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+      const QJsonObject o = QJsonDocument::fromJson(line).object();
+      if (o.value("kind").toString() != "certificate") continue;
+      EXPECT_EQ(o.value("pcode").toInt(), kProductCode);
+      EXPECT_EQ(o.value("mcode").toInt(), kModule);
+      out.push_back(o.value("call").toString().toStdString() + " " +
+                    o.value("result").toString().toStdString());
+    }
+    return out;
+  }
+
   fs::path print_dir_;
 };
 
@@ -93,6 +109,7 @@ struct SlotCase {
   std::uint32_t before;
   const char* box;  // what the result dialog says
   bool written;
+  const char* result;  // the transcript's certificate record
 };
 
 class Registration : public Certificates, public ::testing::WithParamInterface<SlotCase> {};
@@ -113,18 +130,21 @@ TEST_P(Registration, SlotTable) {
     EXPECT_EQ(slurp(marker()), "untouched\r\n");
   }
   EXPECT_EQ(slot(0), 0u);  // other series untouched
+  EXPECT_EQ(certificate_results(),
+            std::vector<std::string>{std::string("register_cert_code ") + GetParam().result});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, Registration,
-    ::testing::Values(SlotCase{0, "Your certificate is now registered for ", true},
+    ::testing::Values(SlotCase{0, "Your certificate is now registered for ", true, "registered"},
                       SlotCase{kCertSlotMayReregister | 20240101,
-                               "Your certificate is now registered for ", true},
+                               "Your certificate is now registered for ", true, "registered"},
                       SlotCase{kCertSlotBarred, "WARNING! You have been BARRED from registering ",
-                               false},
+                               false, "barred"},
                       SlotCase{kCertSlotBarred | kCertSlotMayReregister | 20240101,
-                               "WARNING! You have been BARRED from registering ", false},
-                      SlotCase{20240315, "You previously have been registered for ", false}));
+                               "WARNING! You have been BARRED from registering ", false, "barred"},
+                      SlotCase{20240315, "You previously have been registered for ", false,
+                               "registered before"}));
 
 TEST_F(Certificates, RegisteringTwice) {
   write_class();
@@ -164,7 +184,9 @@ TEST_F(Certificates, WithoutEnrollSwitchNothingIsRegistered) {
   spec_.enroll = false;
   write_class();
   register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
-  EXPECT_TRUE(shown().empty()) << transcript_text();
+  // Nothing is shown; only the call itself is recorded.
+  EXPECT_EQ(shown().size(), 1u) << transcript_text();
+  EXPECT_EQ(certificate_results(), std::vector<std::string>{"register_cert_code not enrolled"});
 }
 
 TEST_F(Certificates, SavedFileRoundTripAndAnotherStudentsCodeRefused) {
@@ -308,6 +330,15 @@ TEST_F(Certificates, ShowCodeSaveAndPrint) {
   EXPECT_EQ(info->number, cert_num("Ann Lee", kProductCode, kModule, 0));
   EXPECT_TRUE(was_shown(*saved)) << transcript_text();  // the code shown is the code saved
   EXPECT_TRUE(printed_has(printed_text(), "Certificate Code Number:  " + *saved));
+  EXPECT_EQ(certificate_results(), std::vector<std::string>{"show_cert_code shown"});
+}
+
+// The module's reprint: the question cancelled prints nothing and says so.
+TEST_F(Certificates, ModuleReprintCancelled) {
+  write_class();
+  answers({"Cancel"});
+  EXPECT_EQ(PrintCertFromModule(nullptr, "Ann Lee", "S100", "", kProductCode, kModule, 0), 0);
+  EXPECT_EQ(certificate_results(), std::vector<std::string>{"PrintCertFromModule cancelled"});
 }
 
 TEST_F(Certificates, ReprintTitle) {
@@ -316,6 +347,7 @@ TEST_F(Certificates, ReprintTitle) {
   answers({"OK", "No", "No"});
   show_cert_code(nullptr, "Ann Lee", "S100", "", kProductCode, kModule, 0, 0, 0, 0);
   EXPECT_TRUE(was_shown("Reprint Certificate")) << transcript_text();
+  EXPECT_EQ(certificate_results(), std::vector<std::string>{"show_cert_code shown again"});
   EXPECT_FALSE(was_shown("Congratulations!"));
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/base/seed.h"
+
 namespace forms {
 
 float TwisterRandom::Rnd() {
@@ -10,9 +12,10 @@ float TwisterRandom::Rnd() {
 }
 
 RandomSource& ProcessRandom() {
-  static TwisterRandom random(
+  // A test run's seed (MARLOWICK_SEED) makes the problems known.
+  static TwisterRandom random(platform::seedFromEnvironment().value_or(
       static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
-                                 std::chrono::system_clock::now().time_since_epoch().count()));
+                                 std::chrono::system_clock::now().time_since_epoch().count())));
   return random;
 }
 

@@ -4,12 +4,16 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "enrolment/src/catalogue_ops.h"
 #include "enrolment/src/datapaths.h"
@@ -105,6 +109,22 @@ TEST(Certflow, SignInShowAndRegister) {
     for (const auto& e : fs::directory_iterator(root / "printed"))
       pdfs += e.path().extension() == ".pdf";
   EXPECT_EQ(pdfs, 1u);
+
+  // The library recorded both calls of the program, with their outcome.
+  std::vector<std::string> calls;
+  QFile transcript(QString::fromStdString((root / "transcript.jsonl").string()));
+  ASSERT_TRUE(transcript.open(QIODevice::ReadOnly));
+  for (const QByteArray& line : transcript.readAll().split('\n')) {
+    const QJsonObject o = QJsonDocument::fromJson(line).object();
+    if (o.value("kind").toString() != "certificate") continue;
+    EXPECT_EQ(o.value("program").toString(), "certflow");
+    EXPECT_EQ(o.value("mcode").toInt(), 17);
+    EXPECT_EQ(o.value("series").toInt(), 2);
+    calls.push_back(o.value("call").toString().toStdString() + " " +
+                    o.value("result").toString().toStdString());
+  }
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"show_cert_code shown", "register_cert_code registered"}));
   std::error_code ignored;
   fs::remove_all(root, ignored);
 }

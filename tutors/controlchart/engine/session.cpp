@@ -45,6 +45,12 @@ void SessionEngine::Say(const std::string& text, Icon icon, const std::string& t
   Ask(text, Buttons::Ok, icon, title);
 }
 
+void SessionEngine::Judge(const char* verdict, const std::string& message) {
+  judgement_ = Judgement{step_, step_ == 4 ? std::string() : answerText_,
+                         step_ == 4 ? selectedOption_ : -1, verdict, message};
+  Notify(EventKind::AnswerJudged, step_);
+}
+
 void SessionEngine::DisableControls() {
   controls_.DisableControls(mode_, demoStep_);
   Notify(EventKind::ControlsChanged);
@@ -417,15 +423,20 @@ void SessionEngine::Submit() {
     return;
   }
   if (step_ == 4 && selectedOption_ != 0 && selectedOption_ != 1) {
+    constexpr const char* kSelectOption =
+        "Please select an option and then select \"Submit Answer\"!";
+    Judge("refused", kSelectOption);
     DisableControls();
-    Say("Please select an option and then select \"Submit Answer\"!", Icon::Exclamation);
+    Say(kSelectOption, Icon::Exclamation);
     EnableControls();
     return;
   }
   if (caption == "&Submit Answer") {
     if (step_ != 4 && Trim(answerText_).empty()) {
+      constexpr const char* kGiveAnswer = "Please submit an answer in the box labeled \"Answer\"!";
+      Judge("refused", kGiveAnswer);
       DisableControls();
-      Say("Please submit an answer in the box labeled \"Answer\"!", Icon::Exclamation);
+      Say(kGiveAnswer, Icon::Exclamation);
       EnableControls();
       if (controls_.answerBoxVisible && controls_.answer.answerBox)
         controls_.focus = Focus::AnswerBox;
@@ -519,6 +530,7 @@ void SessionEngine::CheckAnswer() {
   if (step != 5) Notify(EventKind::AnswerAccepted, step);
   DisableControls();
   if (mode_ == SessionMode::Certification) ++correct_;
+  Judge("correct", result.message);
   Say(result.message, Icon::Exclamation);
   switch (step) {
     case 1:
@@ -576,16 +588,17 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   if (mode_ == SessionMode::Practice) {
     DisableControls();
     if (counters_.twoPlaceRoundings <= 3) {
-      Say("You have rounded your answer to 2 decimal places rather than 3 decimal places.  Please "
-          "round your answer "
-          "to 3 decimal places and then submit it again.",
-          Icon::None);
+      constexpr const char* kRoundAgain =
+          "You have rounded your answer to 2 decimal places rather than 3 decimal places.  Please "
+          "round your answer to 3 decimal places and then submit it again.";
+      Judge("refused", kRoundAgain);
+      Say(kRoundAgain, Icon::None);
     } else {
-      Reply r =
-          Ask("You have rounded your answer to 2 decimal places rather than 3 decimal places "
-              "several times.  "
-              "Do you wish to have the answer displayed now?",
-              Buttons::YesNo, Icon::Question);
+      constexpr const char* kOfferAnswer =
+          "You have rounded your answer to 2 decimal places rather than 3 decimal places several "
+          "times.  Do you wish to have the answer displayed now?";
+      Judge("refused", kOfferAnswer);
+      Reply r = Ask(kOfferAnswer, Buttons::YesNo, Icon::Question);
       counters_.twoPlaceRoundings = 0;
       if (r == Reply::Yes) {
         DisplayAnswer(step_);
@@ -602,14 +615,16 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
     return;
   }
   DisableControls();
-  Say(step_ == 1
+  const std::string oneChance =
+      step_ == 1
           ? "You have rounded your answer to 2 decimal place(s) rather than 3 decimal places.  You "
-            "will be "
-            "given one chance to round your answer to 3 decimal places and then submit it again."
+            "will be given one chance to round your answer to 3 decimal places and then submit it "
+            "again."
           : "You have rounded your answer to 2 decimal places rather than 3 decimal places.  You "
-            "will be given "
-            "one chance to round your answer to 3 decimal places and then submit it again.",
-      Icon::None);
+            "will be given one chance to round your answer to 3 decimal places and then submit it "
+            "again.";
+  Judge("refused", oneChance);
+  Say(oneChance, Icon::None);
   EnableControls();
 }
 
@@ -624,16 +639,17 @@ void SessionEngine::WrongAnswer() {
     wrongBoxShowedAnswer_ = false;
     DisableControls();
     Notify(EventKind::WrongBoxOpened, step_);
+    Judge("wrong", {});
     return;
   }
+  constexpr const char* kOfferAnswer =
+      "At any time, selecting \"Explain Error\" followed by \"Solution\" and then \"Close\" "
+      "allows you to move on to the next step or next problem.\n\nYou have incorrectly entered "
+      "this answer several times.  Do you wish to have the answer displayed and move on to the "
+      "next step or next problem?";
+  Judge("wrong", kOfferAnswer);
   DisableControls();
-  Reply r =
-      Ask("At any time, selecting \"Explain Error\" followed by \"Solution\" and then \"Close\" "
-          "allows you to move on to "
-          "the next step or next problem.\n\nYou have incorrectly entered this answer several "
-          "times.  Do you wish to "
-          "have the answer displayed and move on to the next step or next problem?",
-          Buttons::YesNo, Icon::Question);
+  Reply r = Ask(kOfferAnswer, Buttons::YesNo, Icon::Question);
   EnableControls();
   if (r == Reply::Yes) {
     DisplayAnswer(step_);
@@ -646,10 +662,12 @@ void SessionEngine::FormatError() {
   ++counters_.formatErrors;
   DisableControls();
   if (mode_ == SessionMode::Certification) {
-    Say("Your answer is not in the proper format .  Click on \"OK\" to have the answer displayed.",
-        Icon::Exclamation, kImproperFormat);
+    constexpr const char* kShowsAnswer =
+        "Your answer is not in the proper format .  Click on \"OK\" to have the answer displayed.";
+    Say(kShowsAnswer, Icon::Exclamation, kImproperFormat);
     ++strikes_;
     Notify(EventKind::StrikesChanged);
+    Judge("wrong", kShowsAnswer);
     DisplayAnswer(step_);
     SetSubmitCaptionAfterAnswer();
     controls_.savedControls[5] = 0;  // the answer box stays disabled
@@ -657,17 +675,19 @@ void SessionEngine::FormatError() {
     return;
   }
   if (counters_.formatErrors < 4) {
-    Say("The answer which you have submitted is not written in the proper format.  Please correct "
-        "your answer and "
-        "submit it again.",
-        Icon::Exclamation, kImproperFormat);
+    constexpr const char* kCorrectFormat =
+        "The answer which you have submitted is not written in the proper format.  Please correct "
+        "your answer and submit it again.";
+    Judge("refused", kCorrectFormat);
+    Say(kCorrectFormat, Icon::Exclamation, kImproperFormat);
     EnableControls();
     return;
   }
-  Reply r = Ask(
+  constexpr const char* kOfferFormatAnswer =
       "You have entered this in an improper format several times.  Do you wish to have the answer "
-      "displayed and move on to the next step or next problem?",
-      Buttons::YesNo, Icon::Question, kImproperFormat);
+      "displayed and move on to the next step or next problem?";
+  Judge("refused", kOfferFormatAnswer);
+  Reply r = Ask(kOfferFormatAnswer, Buttons::YesNo, Icon::Question, kImproperFormat);
   counters_.formatErrors = 0;
   EnableControls();
   if (r == Reply::Yes) {

@@ -62,6 +62,7 @@ enum class EventKind {
   StepPrepared,     // a step was set up (step 4 once per extra sample)
   AnswerAccepted,   // a right answer at `step` (line and label turn red)
   AnswerDisplayed,  // the correct answer of `step` is shown
+  AnswerJudged,     // an answer of `step` was judged or refused (LastJudgement)
   WrongBoxOpened,   // the wrong-answer box comes up
   WrongBoxClosed,
   ExplainError,  // the tutor window shows the Explain Error page of `step`
@@ -84,6 +85,16 @@ class SessionHost {
   virtual void Notify(const Event& event) { (void)event; }
   // Hourglass pointer on or off.
   virtual void Busy(bool on) { (void)on; }
+};
+
+// How the last submitted answer was taken.
+struct Judgement {
+  int step = 0;
+  std::string typed;    // the answer text (steps other than 4)
+  int option = -1;      // step 4: the option chosen
+  std::string verdict;  // "correct", "wrong", or "refused" for an entry rejected before judging
+  // The text of the box that told the student; empty when the wrong-answer box did.
+  std::string message;
 };
 
 // The certificate flags of a run.
@@ -140,6 +151,7 @@ class SessionEngine {
   const std::string& AnswerText() const { return answerText_; }
   int SelectedOption() const { return selectedOption_; }
   int DemoStep() const { return demoStep_; }
+  const Judgement& LastJudgement() const { return judgement_; }
 
   // ---- the student's input ----
   // The answer box's text after a change the input check accepted.
@@ -185,6 +197,8 @@ class SessionEngine {
   void Notify(EventKind kind, int step = 0);
   Reply Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title = {});
   void Say(const std::string& text, Icon icon, const std::string& title = {});
+  // Tells the host how the submitted answer was taken (before the box that says so).
+  void Judge(const char* verdict, const std::string& message);
 
   bool NewProblem();
   void SetUpUpperLimitStep();
@@ -238,6 +252,7 @@ class SessionEngine {
   std::string answerText_;
   int selectedOption_ = -1;
   int demoStep_ = 0;
+  Judgement judgement_;
 };
 
 }  // namespace controlchart

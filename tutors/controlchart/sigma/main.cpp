@@ -2,9 +2,9 @@
 // tutor on the control-chart template. Started by the index program with the
 // launch token; practice and certification sets of five problems.
 //
-// MARLOWICK_CHART_SEED=N seeds the problem generator (whole-program tests draw
-// the same problems in process); MARLOWICK_CHART_SCRIPT drives the windows
-// (see tutors/controlchart/ui/chart_script.h).
+// MARLOWICK_SEED=N seeds the problem generator (whole-program tests draw the
+// same problems in process); MARLOWICK_SCRIPT drives the windows (see
+// tutors/controlchart/ui/chart_script.h).
 #include "tutors/controlchart/sigma/sigma_tutor.h"
 
 int main(int argc, char** argv) {

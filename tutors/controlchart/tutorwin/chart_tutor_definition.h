@@ -44,7 +44,8 @@ class ChartTutorDefinition {
 // The whole program of a chart tutor: starts the application, the tutor (the
 // launch gate, the instance check, the main window), the tutor window and the
 // demonstration, and the window script of whole-program tests; returns the
-// program's exit code. MARLOWICK_CHART_SEED=N seeds the problem generator.
+// program's exit code. MARLOWICK_SEED=N (or the older MARLOWICK_CHART_SEED)
+// seeds the problem generator.
 int RunChartTutor(int argc, char** argv, ChartTutorDefinition& definition);
 
 }  // namespace controlchart

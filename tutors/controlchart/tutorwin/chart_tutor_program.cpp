@@ -1,9 +1,8 @@
 // The program of a chart tutor, the same for every tutor of the template.
 #include <QApplication>
-#include <cstdint>
-#include <cstdlib>
 #include <memory>
 
+#include "platform/base/seed.h"
 #include "platform/forms/form.h"
 #include "platform/gui/application.h"
 #include "shell/startup.h"
@@ -17,13 +16,15 @@ namespace controlchart {
 
 int RunChartTutor(int argc, char** argv, ChartTutorDefinition& definition) {
   auto app = platform::gui::startApplication(argc, argv);
+  // The process's generator takes MARLOWICK_SEED; the chart tutors' older
+  // name of it seeds a generator of the tutor's own.
   std::unique_ptr<TwisterRandom> seeded;
   RandomSource* random = &ProcessRandom();
-  if (const char* seed = std::getenv("MARLOWICK_CHART_SEED"); seed && *seed) {
-    seeded = std::make_unique<TwisterRandom>(
-        static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)));
-    random = seeded.get();
-  }
+  if (!platform::seedFromEnvironment())
+    if (const auto older = platform::seedFromEnvironment({"MARLOWICK_CHART_SEED"})) {
+      seeded = std::make_unique<TwisterRandom>(*older);
+      random = seeded.get();
+    }
   definition.Profile().ReadCommandLine(shell::commandLineText());
   // The tutor lives until the process ends, as its windows do.
   static auto* tutor = new ui::ChartTutor(definition.Profile(), definition.Content(), *random);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/forms/types.h"
+#include "tutors/controlchart/pages/page_colors.h"
 
 namespace forms {
 class Form;
@@ -15,12 +16,12 @@ class PictureBox;
 
 namespace controlchart::ui {
 
-// Colours of the pages.
-inline constexpr forms::Color kPageRed = forms::RGB(255, 0, 0);
-inline constexpr forms::Color kPageGreen = forms::RGB(50, 175, 75);
-inline constexpr forms::Color kPageBlue = forms::RGB(0, 0, 255);
-inline constexpr forms::Color kPageMagenta = forms::RGB(255, 0, 255);
-inline constexpr forms::Color kTeal = forms::RGB(0, 128, 128);
+// Colours of the pages, from the pages' one table.
+inline const forms::Color kPageRed = forms::fromQColor(pagecolor::red);
+inline const forms::Color kPageGreen = forms::fromQColor(pagecolor::printGreen);
+inline const forms::Color kPageBlue = forms::fromQColor(pagecolor::blue);
+inline const forms::Color kPageMagenta = forms::fromQColor(pagecolor::magenta);
+inline const forms::Color kTeal = forms::fromQColor(pagecolor::teal);
 
 // Prints the value in the colour without ending the line, goes back to black,
 // and ends the line when endLine is set.

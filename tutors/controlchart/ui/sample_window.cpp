@@ -5,8 +5,9 @@
 
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/scenario_layout.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/scenario_layout.h"
+#include "tutors/controlchart/ui/transcript_records.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {
@@ -146,6 +147,7 @@ void SampleWindow::LayOutScenarioText() {
   const shell::ShellState& s = shell::state();
   const std::string text = " " + Trim(Label2.Caption()) + " ";
   Picture1.Cls();
+  ShownText = Trim(text);
   if (Trim(text).empty()) return;
   Label2.Caption(text);
   const double pictureWidth = Width() - (s.FontFactor == 1.05f ? 300 : 250) * s.XFactor;
@@ -172,6 +174,7 @@ void SampleWindow::LayOutScenarioText() {
   Picture1.Cls();
   Picture1.CurrentX(0);
   Picture1.CurrentY(0);
+  ShownText = ShownLines(layout);
   for (std::size_t l = 0; l < layout.lines.size(); ++l) {
     if (l > 0) {
       Picture1.CurrentX(0);

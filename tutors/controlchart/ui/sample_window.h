@@ -5,6 +5,8 @@
 // enlarges it over the whole window and its " &Resize" label (or Alt+R)
 // brings it back.
 
+#include <string>
+
 #include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -34,6 +36,8 @@ class SampleWindow : public forms::Form {
   void RestoreSize();
   // The mean column back to black after a problem.
   int sampleSize = 0;
+  // The scenario as laid out, lines joined by "\n" (the transcript's text).
+  std::string ShownText;
 
  protected:
   void design() override;

@@ -22,6 +22,7 @@
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
 #include "tutors/controlchart/ui/tool_windows.h"
+#include "tutors/controlchart/ui/transcript_records.h"
 #include "tutors/controlchart/ui/ztable_window.h"
 
 namespace controlchart::ui {
@@ -219,9 +220,14 @@ void ChartTutor::Notify(const Event& event) {
       break;
     case EventKind::ProblemMade:
       problemMade();
+      RecordProblemShown(*this);
       break;
     case EventKind::StepPrepared:
       stepPrepared(event.step);
+      if (event.step == 4) RecordSampleShown(*this);
+      break;
+    case EventKind::AnswerJudged:
+      RecordJudged(*this);
       break;
     case EventKind::AnswerAccepted:
       if (limits_->IsLoaded()) limits_->ShowAccepted(event.step);

@@ -80,6 +80,54 @@ TEST_P(TemplateSession, LimitInsideTheBandIsRightWithThePleaseUseText) {
                                     profile().LimitName(2) + texts.pleaseUseTail);
 }
 
+// Every answer is reported as it is taken: right, wrong (with the strike it
+// costs in certification) or refused before judging, before the box that says so.
+TEST_P(TemplateSession, EveryAnswerIsReportedAsJudged) {
+  SessionRun run(profile());
+  run.engine.StartCertification();
+  const Judgement& j = run.engine.LastJudgement();
+  auto judged = [&] { return run.host.Events(EventKind::AnswerJudged); };
+
+  run.engine.SetAnswerText("");
+  run.engine.Submit();
+  EXPECT_EQ(judged(), 1);
+  EXPECT_EQ(j.verdict, "refused");
+  EXPECT_EQ(j.message, "Please submit an answer in the box labeled \"Answer\"!");
+  ASSERT_FALSE(run.host.shown.empty());
+  EXPECT_EQ(run.host.shown.back().message.text, j.message);
+
+  run.Answer(false);
+  EXPECT_EQ(judged(), 2);
+  EXPECT_EQ(j.verdict, "wrong");
+  EXPECT_EQ(j.step, 1);
+  EXPECT_EQ(j.typed, run.engine.AnswerText());
+  EXPECT_TRUE(j.message.empty()) << "the wrong-answer box tells the student";
+  EXPECT_EQ(run.engine.StrikeCount(), 1);
+  run.engine.WrongBoxLeftButton();  // the answer displayed
+  run.engine.Submit();              // next step
+  ASSERT_EQ(run.engine.CurrentStep(), 2);
+
+  run.Answer(true);
+  EXPECT_EQ(judged(), 3);
+  EXPECT_EQ(j.verdict, "correct");
+  EXPECT_EQ(j.step, 2);
+  EXPECT_EQ(run.engine.CorrectCount(), 1);
+  EXPECT_EQ(run.host.shown.back().message.text, j.message) << "the box that said so";
+
+  run.Answer(true);
+  ASSERT_EQ(run.engine.CurrentStep(), 4);
+  run.engine.SelectOption(-1);
+  run.engine.Submit();
+  EXPECT_EQ(j.verdict, "refused");
+  EXPECT_EQ(j.option, -1);
+  const int right = run.engine.Extra().correctOption;
+  run.Answer(true);
+  EXPECT_EQ(j.verdict, "correct");
+  EXPECT_EQ(j.step, 4);
+  EXPECT_EQ(j.option, right);
+  EXPECT_TRUE(j.typed.empty());
+}
+
 TEST_P(TemplateSession, ShortTestModeOnlyWhereTheTutorHonoursIt) {
   ChartProfile& p = profile();
   const ProfileSettings plain = p.Settings();

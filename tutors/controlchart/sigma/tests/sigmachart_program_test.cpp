@@ -6,12 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -124,16 +127,15 @@ class Sigmachart : public ::testing::Test {
       std::ofstream out(root_ / "answers.txt");
       for (const std::string& a : answers) out << a << '\n';
     }
-    const std::string command = "cd '" + program_.string() +
-                                "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
-                                " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" +
-                                " MARLOWICK_ANSWERS='" + (root_ / "answers.txt").string() + "'" +
-                                " MARLOWICK_TRANSCRIPT='" + (root_ / "transcript.jsonl").string() +
-                                "'" + " CHART_STANDIN_CALLS='" + (root_ / "calls.txt").string() +
-                                "'" + " MARLOWICK_CHART_SEED=" + std::to_string(kSeed) +
-                                " MARLOWICK_CHART_SCRIPT='" + script + "' " + extraEnvironment +
-                                " timeout 240 ./sigmachart " + arguments + " > '" +
-                                (root_ / "output.txt").string() + "' 2>&1";
+    const std::string command =
+        "cd '" + program_.string() +
+        "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
+        " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" + " MARLOWICK_ANSWERS='" +
+        (root_ / "answers.txt").string() + "'" + " MARLOWICK_TRANSCRIPT='" +
+        (root_ / "transcript.jsonl").string() + "'" + " CHART_STANDIN_CALLS='" +
+        (root_ / "calls.txt").string() + "'" + " MARLOWICK_SEED=" + std::to_string(kSeed) +
+        " MARLOWICK_SCRIPT='" + script + "' " + extraEnvironment + " timeout 240 ./sigmachart " +
+        arguments + " > '" + (root_ / "output.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -200,6 +202,184 @@ TEST_F(Sigmachart, RefusesAStartWhileNobodyIsSignedIn) {
   const std::vector<Shown> shown = readTranscript(root_ / "transcript.jsonl");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "Marlowick");
+}
+
+// ---------------------------------------------------------------- what the tutor shows and judges
+
+std::vector<QJsonObject> readRecords(const fs::path& file, const QString& kind) {
+  std::vector<QJsonObject> out;
+  QFile f(QString::fromStdString(file.string()));
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    if (line.trimmed().isEmpty()) continue;
+    const QJsonObject o = QJsonDocument::fromJson(line).object();
+    if (o.value("kind").toString() == kind) out.push_back(o);
+  }
+  return out;
+}
+
+// Half up after the working six decimals, as a student's calculator rounds.
+double round3(double v) { return std::floor(std::round(v * 1e6) / 1e3 + 0.5) / 1e3; }
+
+std::string three(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+// z with the central area `confidence` (a fraction) under the normal curve.
+double zForCentralArea(double confidence) {
+  double low = 0, high = 6;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (low + high) / 2;
+    (std::erf(mid / std::sqrt(2.0)) < confidence ? low : high) = mid;
+  }
+  return (low + high) / 2;
+}
+
+// What a student works out from the Problem Description window alone: the
+// centre line, the two limits and the Type I error probability.
+struct WorkedProblem {
+  double centre = 0, upper = 0, lower = 0, typeOne = 0;
+};
+
+WorkedProblem workOut(const QJsonObject& shown) {
+  WorkedProblem w;
+  const QJsonArray rows = shown.value("tables").toObject().value("data").toArray();
+  EXPECT_GE(rows.size(), 3);
+  const QJsonArray head = rows[0].toArray();
+  int meanCol = -1, sdCol = -1, n = 0;
+  for (int c = 0; c < head.size(); ++c) {
+    const QString h = head[c].toString();
+    if (h.startsWith("Obs")) ++n;
+    if (h == "Sample Mean") meanCol = c;
+    if (h == "Sample Standard Deviation") sdCol = c;
+  }
+  EXPECT_GT(n, 1);
+  EXPECT_GE(meanCol, 0);
+  EXPECT_GE(sdCol, 0);
+  double sumMeans = 0, sumSd = 0;
+  const int k = static_cast<int>(rows.size()) - 1;
+  for (int r = 1; r <= k; ++r) {
+    sumMeans += rows[r].toArray()[meanCol].toString().toDouble();
+    sumSd += rows[r].toArray()[sdCol].toString().toDouble();
+  }
+  w.centre = round3(sumMeans / k);
+  const double sBar = round3(sumSd / k);
+
+  std::string text = shown.value("text").toString().toStdString();
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  std::smatch m;
+  double z = 3;
+  if (std::regex_search(text, m, std::regex(R"(3-sigma control limits)"))) {
+    w.typeOne = 0.003;  // 0.0026 to three places
+  } else if (std::regex_search(text, m, std::regex(R"(alpha[ -]risk of (\d+)%)"))) {
+    const double alpha = std::stod(m[1]) / 100;
+    z = zForCentralArea(1 - alpha);
+    w.typeOne = alpha;
+  } else if (std::regex_search(text, m, std::regex(R"(include (\d+)% of sample means)"))) {
+    const double included = std::stod(m[1]) / 100;
+    z = zForCentralArea(included);
+    w.typeOne = 1 - included;
+  } else {
+    ADD_FAILURE() << "no limits stated in: " << text;
+  }
+  const double spread = sBar / std::sqrt(static_cast<double>(n));
+  w.upper = round3(w.centre + z * spread);
+  w.lower = round3(w.centre - z * spread);
+  return w;
+}
+
+// "In Control" (option 0) when the sample mean lies within the limits.
+int judgeSample(const QJsonObject& shown, const WorkedProblem& w) {
+  const QJsonArray rows = shown.value("tables").toObject().value("sample").toArray();
+  EXPECT_EQ(rows.size(), 2);
+  const QJsonArray meanRow = rows[1].toArray();
+  EXPECT_EQ(meanRow[0].toString(), "Sample mean");
+  const double mean = meanRow[1].toString().toDouble();
+  return w.lower < mean && mean < w.upper ? 0 : 1;
+}
+
+// Seven answers of the seeded first practice problem, worked out from what
+// the transcript says the student saw: each run replays the known answers and
+// shows one more thing (the problem, then each next sample of step 4).
+TEST_F(Sigmachart, SevenAnswersWorkedOutFromWhatIsShown) {
+  const fs::path transcript = root_ / "transcript.jsonl";
+  auto latestShown = [&](int problem, int step) {
+    QJsonObject found;
+    for (const QJsonObject& o : readRecords(transcript, "shown"))
+      if (o.value("problem").toInt() == problem && o.value("step").toInt() == step) found = o;
+    return found;
+  };
+  std::string answers = "practice; wait 200; ";
+  ASSERT_EQ(run({}, "wait 300; " + answers + "quit", "DADOR"), 0);
+  const QJsonObject problem = latestShown(1, 0);
+  ASSERT_FALSE(problem.isEmpty());
+  EXPECT_EQ(problem.value("mode").toString(), "practice");
+  EXPECT_EQ(problem.value("program").toString(), "sigmachart");
+  const WorkedProblem w = workOut(problem);
+  for (double a : {w.centre, w.upper, w.lower}) answers += "type " + three(a) + "; submit; ";
+  std::vector<int> options;
+  for (int sample = 1; sample <= 3; ++sample) {
+    fs::remove(transcript);
+    ASSERT_EQ(run({}, "wait 300; " + answers + "wait 200; quit", "DADOR"), 0);
+    const std::vector<QJsonObject> samples = [&] {
+      std::vector<QJsonObject> out;
+      for (const QJsonObject& o : readRecords(transcript, "shown"))
+        if (o.value("problem").toInt() == 1 && o.value("step").toInt() == 4) out.push_back(o);
+      return out;
+    }();
+    ASSERT_EQ(samples.size(), static_cast<std::size_t>(sample));
+    options.push_back(judgeSample(samples.back(), w));
+    answers += "option " + std::to_string(options.back()) + "; submit; ";
+  }
+  answers += "type " + three(w.typeOne) + "; submit; ";
+  fs::remove(transcript);
+  ASSERT_EQ(run({}, "wait 300; " + answers + "wait 200; quit", "DADOR"), 0);
+
+  std::vector<QJsonObject> judged;
+  for (const QJsonObject& o : readRecords(transcript, "judged"))
+    if (o.value("problem").toInt() == 1) judged.push_back(o);
+  std::string all;
+  for (const QJsonObject& o : judged)
+    all += QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() + "\n";
+  ASSERT_EQ(judged.size(), 7u) << all;
+  const int steps[7] = {1, 2, 3, 4, 4, 4, 5};
+  for (std::size_t i = 0; i < judged.size(); ++i) {
+    EXPECT_EQ(judged[i].value("verdict").toString(), "correct") << all;
+    EXPECT_EQ(judged[i].value("step").toInt(), steps[i]) << all;
+    EXPECT_FALSE(judged[i].value("question").toString().isEmpty()) << all;
+  }
+  EXPECT_EQ(judged[0].value("typed").toString().toStdString(), three(w.centre));
+  EXPECT_EQ(judged[3].value("typed").toString(), options[0] == 0 ? "In Control" : "Out of Control");
+  EXPECT_FALSE(latestShown(2, 0).isEmpty()) << "the second problem is shown";
+}
+
+// In certification a wrong answer is judged "wrong" with a strike, and an
+// empty one is refused before judging.
+TEST_F(Sigmachart, CertificationWrongAnswerGivesAStrike) {
+  const fs::path transcript = root_ / "transcript.jsonl";
+  ASSERT_EQ(run({},
+                "wait 300; certification; wait 200; submit; type 0.001; submit; wait 200; "
+                "tryagain; wait 100; quit",
+                "DADOR"),
+            0);
+  const std::vector<QJsonObject> judged = readRecords(transcript, "judged");
+  ASSERT_EQ(judged.size(), 2u);
+  EXPECT_EQ(judged[0].value("verdict").toString(), "refused");
+  EXPECT_EQ(judged[0].value("message").toString(),
+            "Please submit an answer in the box labeled \"Answer\"!");
+  EXPECT_EQ(judged[0].value("strikes").toInt(), 0);
+  EXPECT_EQ(judged[1].value("mode").toString(), "certification");
+  EXPECT_EQ(judged[1].value("step").toInt(), 1);
+  EXPECT_EQ(judged[1].value("typed").toString(), "0.001");
+  EXPECT_EQ(judged[1].value("verdict").toString(), "wrong");
+  EXPECT_EQ(judged[1].value("message").toString(), "Your answer is incorrect.");
+  EXPECT_EQ(judged[1].value("strikes").toInt(), 1);
+  EXPECT_EQ(judged[1].value("correct_count").toInt(), 0);
+  EXPECT_EQ(judged[1].value("question").toString(),
+            "What is the Center Line (rounded to at least three decimal places)?");
 }
 
 }  // namespace

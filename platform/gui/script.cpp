@@ -1,0 +1,292 @@
+#include "platform/gui/script.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace platform::gui {
+namespace {
+
+constexpr int kStepPause = 60;
+
+std::string trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return std::string(s.substr(first, last - first + 1));
+}
+
+// A caption as a person reads it: no mnemonic "&", no shortcut after a tab,
+// no trailing dots, blanks trimmed, in lower case.
+QString plainCaption(QString caption) {
+  const qsizetype tab = caption.indexOf(QLatin1Char('\t'));
+  if (tab >= 0) caption.truncate(tab);
+  QString out;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&')) {
+      if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) out += caption[++i];
+      continue;
+    }
+    out += caption[i];
+  }
+  out = out.trimmed();
+  while (out.endsWith(QLatin1Char('.'))) out.chop(1);
+  return out.trimmed().toLower();
+}
+
+void warn(const std::string& text) { std::fprintf(stderr, "script: %s\n", text.c_str()); }
+
+// The widgets a person would look at first: the modal window, then the
+// active window, then every other visible top-level window.
+std::vector<QWidget*> windowsInOrder() {
+  std::vector<QWidget*> order;
+  auto add = [&](QWidget* w) {
+    if (w != nullptr && w->isVisible() && std::find(order.begin(), order.end(), w) == order.end())
+      order.push_back(w);
+  };
+  add(QApplication::activeModalWidget());
+  add(QApplication::activeWindow());
+  for (QWidget* w : QApplication::topLevelWidgets()) add(w);
+  return order;
+}
+
+QWidget* keyTarget() {
+  if (QWidget* w = QApplication::focusWidget()) return w;
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  return QApplication::activeWindow();
+}
+
+void sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  QPointer<QWidget> guard(target);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QCoreApplication::sendEvent(target, &press);
+  if (!guard) return;
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+QString keyText(int key, Qt::KeyboardModifiers modifiers) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QStringLiteral("\r");
+    case Qt::Key_Escape:
+      return QString(QChar(27));
+    case Qt::Key_Tab:
+      return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+      return QString(QChar(8));
+    default:
+      break;
+  }
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+  if (key >= 0x20 && key < 0x7f) {
+    const QChar c(key);
+    return (modifiers & Qt::ShiftModifier) ? QString(c) : QString(c.toLower());
+  }
+  return {};
+}
+
+struct Runner : std::enable_shared_from_this<Runner> {
+  const Script* script = nullptr;
+  std::vector<ScriptStep> steps;
+
+  void run(std::size_t k) {
+    if (k >= steps.size()) return;
+    const ScriptStep step = steps[k];
+    int pause = kStepPause;
+    if (step.verb == "wait") pause = std::max(0, std::atoi(step.word(0).c_str()));
+    auto self = shared_from_this();
+    QTimer::singleShot(pause, [self, k] { self->run(k + 1); });
+    script->perform(step);
+  }
+};
+
+}  // namespace
+
+std::vector<ScriptStep> parseScript(std::string_view text) {
+  std::vector<ScriptStep> steps;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find(';', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string part = trimmed(text.substr(at, end - at));
+    at = end + 1;
+    if (part.empty()) continue;
+    ScriptStep step;
+    const auto blank = part.find_first_of(" \t");
+    step.verb = part.substr(0, blank);
+    if (blank != std::string::npos) step.rest = trimmed(std::string_view(part).substr(blank + 1));
+    std::size_t w = 0;
+    while (w < step.rest.size()) {
+      const auto start = step.rest.find_first_not_of(" \t", w);
+      if (start == std::string::npos) break;
+      const auto stop = step.rest.find_first_of(" \t", start);
+      step.words.push_back(
+          step.rest.substr(start, stop == std::string::npos ? std::string::npos : stop - start));
+      w = stop == std::string::npos ? step.rest.size() : stop;
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+std::string scriptFromEnvironment(std::initializer_list<const char*> aliases) {
+  if (const char* s = std::getenv("MARLOWICK_SCRIPT"); s != nullptr && *s != '\0') return s;
+  for (const char* name : aliases)
+    if (const char* s = std::getenv(name); s != nullptr && *s != '\0') return s;
+  return {};
+}
+
+bool saveWindowShot(QWidget* window, const QString& file) {
+  return window != nullptr && window->grab().save(file);
+}
+
+QWidget* windowNamed(const QString& name) {
+  QWidget* inner = nullptr;
+  for (QWidget* w : QApplication::allWidgets()) {
+    const bool named = w->objectName() == name || (w->isWindow() && w->windowTitle() == name);
+    if (!named) continue;
+    if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w) != nullptr) return w;
+    if (inner == nullptr) inner = w;
+  }
+  // A named window inside a frame (a child window of the main window) is shot with its frame.
+  if (inner != nullptr)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(inner->parentWidget())) return sub;
+  return inner;
+}
+
+bool chooseMenu(const QString& path) {
+  const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  if (parts.isEmpty()) return false;
+  for (QWidget* window : windowsInOrder()) {
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+      QList<QAction*> actions = bar->actions();
+      for (qsizetype level = 0; level < parts.size(); ++level) {
+        const QString want = plainCaption(parts[level]);
+        QAction* found = nullptr;
+        for (QAction* a : actions)
+          if (a->isVisible() && !a->isSeparator() && plainCaption(a->text()) == want) {
+            found = a;
+            break;
+          }
+        if (found == nullptr) break;
+        if (!found->isEnabled()) {
+          warn("menu item \"" + parts[level].toStdString() + "\" is grayed");
+          return false;
+        }
+        const bool last = level == parts.size() - 1;
+        if (QMenu* menu = found->menu()) {
+          // Opening a menu tells the program, as a person's click does.
+          Q_EMIT menu->aboutToShow();
+          if (last) return true;
+          actions = menu->actions();
+          continue;
+        }
+        if (!last) break;
+        found->trigger();
+        return true;
+      }
+    }
+  }
+  warn("no menu item \"" + path.toStdString() + "\"");
+  return false;
+}
+
+bool clickButton(const QString& caption) {
+  const QString want = plainCaption(caption);
+  for (QWidget* window : windowsInOrder())
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() && plainCaption(b->text()) == want) {
+        b->click();
+        return true;
+      }
+  warn("no button \"" + caption.toStdString() + "\" to press");
+  return false;
+}
+
+bool pressKeys(const QString& keys) {
+  for (const QString& name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+    if (sequence.isEmpty() || sequence[0] == QKeyCombination(Qt::Key_unknown)) {
+      warn("unknown key \"" + name.toStdString() + "\"");
+      return false;
+    }
+    const QKeyCombination combination = sequence[0];
+    QWidget* target = keyTarget();
+    if (target == nullptr) return false;
+    const int key = combination.key();
+    sendKey(target, key, combination.keyboardModifiers(),
+            keyText(key, combination.keyboardModifiers()));
+  }
+  return true;
+}
+
+void typeText(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* target = keyTarget();
+    if (target == nullptr) return;
+    const QChar upper = c.toUpper();
+    const int key = upper.unicode() < 0x7f ? upper.unicode() : 0;
+    sendKey(target, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+  }
+}
+
+Script::Script() {
+  verbs_["wait"] = [](const ScriptStep&) {};
+  verbs_["shot"] = [this](const ScriptStep& s) {
+    QWidget* w = mainWindow ? mainWindow() : QApplication::activeWindow();
+    if (!saveWindowShot(w, QString::fromStdString(s.word(0)))) warn("cannot save " + s.word(0));
+  };
+  verbs_["shotwindow"] = [](const ScriptStep& s) {
+    if (!saveWindowShot(windowNamed(QString::fromStdString(s.word(0))),
+                        QString::fromStdString(s.word(1))))
+      warn("cannot save " + s.word(1));
+  };
+  verbs_["menu"] = [](const ScriptStep& s) { chooseMenu(QString::fromStdString(s.rest)); };
+  verbs_["click"] = [](const ScriptStep& s) { clickButton(QString::fromStdString(s.rest)); };
+  verbs_["key"] = [](const ScriptStep& s) { pressKeys(QString::fromStdString(s.rest)); };
+  verbs_["type"] = [](const ScriptStep& s) { typeText(QString::fromStdString(s.rest)); };
+}
+
+void Script::add(const std::string& verb, Verb action) { verbs_[verb] = std::move(action); }
+
+bool Script::perform(const ScriptStep& step) const {
+  const auto it = verbs_.find(step.verb);
+  if (it == verbs_.end()) {
+    warn("unknown step \"" + step.verb + "\"");
+    return false;
+  }
+  it->second(step);
+  return true;
+}
+
+void Script::start(std::vector<ScriptStep> steps) const {
+  auto runner = std::make_shared<Runner>();
+  runner->script = this;
+  runner->steps = std::move(steps);
+  QTimer::singleShot(kStepPause, [runner] { runner->run(0); });
+}
+
+bool Script::startFromEnvironment(std::initializer_list<const char*> aliases) const {
+  const std::string text = scriptFromEnvironment(aliases);
+  if (text.empty()) return false;
+  start(parseScript(text));
+  return true;
+}
+
+}  // namespace platform::gui

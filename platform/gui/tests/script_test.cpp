@@ -1,0 +1,154 @@
+#include "platform/gui/script.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "gui_test_support.h"
+#include "platform/base/seed.h"
+
+using namespace platform::gui;
+
+namespace {
+
+TEST(ScriptParse, VerbsKeepTheirTextWhole) {
+  const std::vector<ScriptStep> steps =
+      parseScript("  practice ;; type 12.5 x ; menu Options/Print Certificate;wait 20;click  OK ");
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[0].verb, "practice");
+  EXPECT_TRUE(steps[0].rest.empty());
+  EXPECT_EQ(steps[1].rest, "12.5 x");
+  EXPECT_EQ(steps[1].words, (std::vector<std::string>{"12.5", "x"}));
+  EXPECT_EQ(steps[2].rest, "Options/Print Certificate");
+  EXPECT_EQ(steps[3].word(0), "20");
+  EXPECT_EQ(steps[3].word(1), "");
+  EXPECT_EQ(steps[4].rest, "OK");
+}
+
+// The shared names win over the older names the chart tutors used.
+TEST(ScriptEnvironment, SharedNameThenAlias) {
+  ::unsetenv("MARLOWICK_SCRIPT");
+  ::unsetenv("MARLOWICK_SEED");
+  ::setenv("OLD_SCRIPT", "quit", 1);
+  ::setenv("OLD_SEED", "17", 1);
+  EXPECT_EQ(scriptFromEnvironment({"OLD_SCRIPT"}), "quit");
+  EXPECT_EQ(platform::seedFromEnvironment({"OLD_SEED"}), 17u);
+  EXPECT_EQ(platform::seedFromEnvironment(), std::nullopt);
+  ::setenv("MARLOWICK_SCRIPT", "practice", 1);
+  ::setenv("MARLOWICK_SEED", "4294967295", 1);
+  EXPECT_EQ(scriptFromEnvironment({"OLD_SCRIPT"}), "practice");
+  EXPECT_EQ(platform::seedFromEnvironment({"OLD_SEED"}), 4294967295u);
+  for (const char* bad : {"-1", "12x", "4294967296", " "}) {
+    ::setenv("MARLOWICK_SEED", bad, 1);
+    EXPECT_EQ(platform::seedFromEnvironment(), std::nullopt) << bad;
+  }
+  ::unsetenv("MARLOWICK_SCRIPT");
+  ::unsetenv("MARLOWICK_SEED");
+  ::unsetenv("OLD_SCRIPT");
+  ::unsetenv("OLD_SEED");
+}
+
+class ScriptWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.setWindowTitle("Script Test");
+    auto* central = new QWidget(&window_);
+    auto* layout = new QVBoxLayout(central);
+    edit_ = new QLineEdit(central);
+    ok_ = new QPushButton("&Submit Answer", central);
+    hidden_ = new QPushButton("Hidden", central);
+    layout->addWidget(edit_);
+    layout->addWidget(ok_);
+    layout->addWidget(hidden_);
+    window_.setCentralWidget(central);
+    QMenu* options = window_.menuBar()->addMenu("&Options");
+    print_ = options->addAction("&Print Certificate...\tCtrl+P");
+    grayed_ = options->addAction("&Resize Data");
+    grayed_->setEnabled(false);
+    practice_ = window_.menuBar()->addAction("&Practice");
+    QObject::connect(options, &QMenu::aboutToShow, [this] { ++opened_; });
+    QObject::connect(print_, &QAction::triggered, [this] { ++printed_; });
+    QObject::connect(grayed_, &QAction::triggered, [this] { ++printed_; });
+    QObject::connect(practice_, &QAction::triggered, [this] { ++practised_; });
+    QObject::connect(ok_, &QPushButton::clicked, [this] { ++submitted_; });
+    QObject::connect(hidden_, &QPushButton::clicked, [this] { ++submitted_; });
+    window_.show();
+    hidden_->hide();
+    window_.activateWindow();
+    edit_->setFocus();
+    QCoreApplication::processEvents();
+  }
+
+  QMainWindow window_;
+  QLineEdit* edit_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* hidden_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* grayed_ = nullptr;
+  QAction* practice_ = nullptr;
+  int opened_ = 0, printed_ = 0, practised_ = 0, submitted_ = 0;
+};
+
+TEST_F(ScriptWindow, MenusByTheirCaptions) {
+  EXPECT_TRUE(chooseMenu("options/print certificate"));
+  EXPECT_EQ(opened_, 1) << "the menu is opened on the way, as a click opens it";
+  EXPECT_EQ(printed_, 1);
+  EXPECT_TRUE(chooseMenu("Practice"));
+  EXPECT_EQ(practised_, 1);
+  EXPECT_FALSE(chooseMenu("Options/Resize Data")) << "a grayed item cannot be chosen";
+  EXPECT_FALSE(chooseMenu("Options/Nothing"));
+  EXPECT_TRUE(chooseMenu("Options")) << "a menu's title opens it";
+  EXPECT_EQ(opened_, 4) << "also the two menus opened in vain";
+  EXPECT_EQ(printed_, 1);
+}
+
+TEST_F(ScriptWindow, ButtonsOnlyWhenAPersonCouldPressThem) {
+  EXPECT_TRUE(clickButton("Submit Answer"));
+  EXPECT_EQ(submitted_, 1);
+  EXPECT_FALSE(clickButton("Hidden"));
+  ok_->setEnabled(false);
+  EXPECT_FALSE(clickButton("Submit Answer"));
+  EXPECT_EQ(submitted_, 1);
+}
+
+TEST_F(ScriptWindow, TypingAndKeysReachTheFocus) {
+  ASSERT_EQ(QApplication::focusWidget(), edit_);
+  typeText("Ab 1.5");
+  EXPECT_EQ(edit_->text(), "Ab 1.5");
+  EXPECT_TRUE(pressKeys("Backspace Backspace"));
+  EXPECT_EQ(edit_->text(), "Ab 1");
+  EXPECT_TRUE(pressKeys("Home Delete"));
+  EXPECT_EQ(edit_->text(), "b 1");
+  EXPECT_FALSE(pressKeys("NoSuchKey"));
+}
+
+// Steps run in order on the event loop; a program's verb replaces a shared one.
+TEST_F(ScriptWindow, StepsRunInOrderWithTheProgramsVerbs) {
+  Script script;
+  std::vector<std::string> done;
+  script.add("note", [&](const ScriptStep& s) { done.push_back(s.rest); });
+  script.add("type", [&](const ScriptStep& s) { done.push_back("typed " + s.rest); });
+  EXPECT_FALSE(script.perform({"nonsense", "", {}}));
+  script.start(parseScript("note one; wait 30; type 12; click Submit Answer; note two"));
+  QEventLoop loop;
+  QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (done.size() == 3) loop.quit();
+  });
+  poll.start(10);
+  loop.exec();
+  EXPECT_EQ(done, (std::vector<std::string>{"one", "typed 12", "two"}));
+  EXPECT_EQ(submitted_, 1);
+  EXPECT_TRUE(edit_->text().isEmpty()) << "the program's own type took the place of the shared one";
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "shell/tutorscript.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace shell {
+
+void AddTutorVerbs(platform::gui::Script& script, const TutorVerbs& verbs) {
+  const std::pair<const char*, const std::function<void()>*> table[] = {
+      {"practice", &verbs.practice},
+      {"certification", &verbs.certification},
+      {"submit", &verbs.submit},
+      {"end", &verbs.end},
+      {"quit", &verbs.quit}};
+  for (const auto& [verb, action] : table) {
+    std::function<void()> run = *action;
+    script.add(verb, [run, name = std::string(verb)](const platform::gui::ScriptStep&) {
+      if (run)
+        run();
+      else
+        std::fprintf(stderr, "script: this program has no \"%s\"\n", name.c_str());
+    });
+  }
+}
+
+}  // namespace shell
