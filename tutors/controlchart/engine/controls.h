@@ -60,11 +60,11 @@ struct MainItems {
   bool stepFrame = false;
   bool strikeFrame = false;
   bool resizeData = false;
-  bool meanX = false;  // menu item and toolbar button
+  bool toolItem = false;  // menu item and toolbar button
   bool zTableMenuVisible = true;
   bool certificationSeries = true;
   bool dataButton = false;
-  std::string meanToolPicture = "NoX-bar.bmp";
+  std::string toolPicture;  // the profile's tool pictures (off until a session)
   std::string dataButtonPicture = "data1.bmp";
   bool toolbarVisible = true;
 };

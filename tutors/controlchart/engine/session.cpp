@@ -27,6 +27,7 @@ SessionEngine::SessionEngine(const ChartProfile& profile, SessionHost& host,
                              StudentDetails student)
     : profile_(profile), host_(host), library_(library), random_(random), student_(student) {
   controls_.SetModeMenus(SessionMode::Idle, profile_.Settings().title);
+  controls_.main.toolPicture = profile_.Settings().tool.pictureOff;
 }
 
 SessionEngine::~SessionEngine() = default;
@@ -122,8 +123,8 @@ void SessionEngine::StartSet(SessionMode mode) {
   controls_.main.strikeFrame = mode == SessionMode::Certification;
   controls_.main.toolbarVisible = true;
   controls_.main.zTableMenuVisible = true;
-  controls_.main.meanX = true;
-  controls_.main.meanToolPicture = s.tool.picture;
+  controls_.main.toolItem = true;
+  controls_.main.toolPicture = s.tool.picture;
   controls_.main.resizeData = true;
   controls_.main.backdropVisible = false;
   controls_.answer = AnswerControls{};
@@ -165,8 +166,8 @@ void SessionEngine::EndSession() {
   controls_.main.stepFrame = false;
   controls_.main.strikeFrame = false;
   controls_.main.resizeData = false;
-  controls_.main.meanX = false;
-  controls_.main.meanToolPicture = profile_.Settings().tool.pictureOff;
+  controls_.main.toolItem = false;
+  controls_.main.toolPicture = profile_.Settings().tool.pictureOff;
   controls_.main.dataButton = false;
   controls_.main.dataButtonPicture = "data1.bmp";
   controls_.main.backdropVisible = true;

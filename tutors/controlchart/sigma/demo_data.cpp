@@ -172,7 +172,7 @@ DemoStaging SigmaDemoScript::Stage(int screen) const {
       break;
     case 7:  // sessions
       s.wrongBox = StagedWindow::Unloaded;
-      s.meanToolOff = true;
+      s.toolOff = true;
       s.indicators = IndicatorLook::Red;
       s.framesEnabled = true;
       s.scoreFrameVisible = true;

@@ -195,10 +195,10 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
     c.main.strikeFrame = *s.scoreFrameVisible;
     m.Score.Visible(*s.scoreFrameVisible);
   }
-  if (s.meanToolOff) {
-    c.main.meanX = false;
+  if (s.toolOff) {
+    c.main.toolItem = false;
     const std::string& off = tutor_.Profile().Settings().tool.pictureOff;
-    c.main.meanToolPicture = m.meanToolPicture = off;
+    c.main.toolPicture = m.toolPicture = off;
     m.mnumean.Enabled(false);
     m.Command3D2.Enabled(false);
     shell::LoadPictureFile(m.Command3D2, off);

@@ -47,7 +47,7 @@ struct DemoStaging {
   std::optional<bool> framesEnabled;
   std::optional<bool> scoreFrameVisible;
   // The tool's menu item and toolbar button off, the button showing the tool's off picture.
-  bool meanToolOff = false;
+  bool toolOff = false;
 
   // ---- the Problem Description window
   StagedWindow sample = StagedWindow::Unchanged;

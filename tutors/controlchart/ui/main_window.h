@@ -56,7 +56,7 @@ class MainWindow : public forms::MDIForm {
   forms::Menu mnuquit{*this, "mnuquit"};
 
   // The picture files now on the mean-tool and data buttons.
-  std::string meanToolPicture, dataButtonPicture;
+  std::string toolPicture, dataButtonPicture;
 
  protected:
   void design() override;

@@ -123,8 +123,8 @@ void ChartTutor::StartWithStudent(const StudentDetails& student, bool splash) {
 void ChartTutor::loadToolbarPictures() {
   shell::LoadPictureFile(main_->calculator, "calc.bmp");
   shell::LoadPictureFile(main_->Command3D1, "ztable.bmp");
-  main_->meanToolPicture = engine_->Controls().main.meanToolPicture;
-  shell::LoadPictureFile(main_->Command3D2, main_->meanToolPicture);
+  main_->toolPicture = engine_->Controls().main.toolPicture;
+  shell::LoadPictureFile(main_->Command3D2, main_->toolPicture);
   main_->dataButtonPicture = engine_->Controls().main.dataButtonPicture;
   shell::LoadPictureFile(main_->Command3D3, main_->dataButtonPicture);
 }
@@ -151,11 +151,11 @@ void ChartTutor::ApplyControls() {
   m.step.Visible(c.main.stepFrame);
   m.Score.Visible(c.main.strikeFrame);
   m.mnuresize.Enabled(c.main.resizeData);
-  m.mnumean.Enabled(c.main.meanX);
-  m.Command3D2.Enabled(c.main.meanX);
-  if (m.meanToolPicture != c.main.meanToolPicture) {
-    m.meanToolPicture = c.main.meanToolPicture;
-    shell::LoadPictureFile(m.Command3D2, m.meanToolPicture);
+  m.mnumean.Enabled(c.main.toolItem);
+  m.Command3D2.Enabled(c.main.toolItem);
+  if (m.toolPicture != c.main.toolPicture) {
+    m.toolPicture = c.main.toolPicture;
+    shell::LoadPictureFile(m.Command3D2, m.toolPicture);
   }
   m.Command3D3.Enabled(c.main.dataButton);
   if (m.dataButtonPicture != c.main.dataButtonPicture) {

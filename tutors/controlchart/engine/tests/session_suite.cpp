@@ -26,13 +26,13 @@ TEST_P(TemplateSession, PracticeSetRunsItsProblemsAndRecordsNothing) {
   run.host.replies = {{"You have completed the practice session.", Reply::No}};
   run.engine.StartPractice();
   EXPECT_EQ(run.engine.Controls().main.caption, s.title + "--Practice Mode");
-  EXPECT_EQ(run.engine.Controls().main.meanToolPicture, s.tool.picture);
+  EXPECT_EQ(run.engine.Controls().main.toolPicture, s.tool.picture);
   run.AnswerRightUntilIdle();
   EXPECT_EQ(run.host.Events(EventKind::ProblemMade), s.QuestionsPerSession(false));
   EXPECT_EQ(run.host.Count(s.answerCheck.correct) + run.host.Count(s.answerCheck.correctExact),
             s.answersPerProblem * s.QuestionsPerSession(false));
   EXPECT_TRUE(run.library.calls.empty());
-  EXPECT_EQ(run.engine.Controls().main.meanToolPicture, s.tool.pictureOff);
+  EXPECT_EQ(run.engine.Controls().main.toolPicture, s.tool.pictureOff);
 }
 
 TEST_P(TemplateSession, CertificationWithoutStrikesCertifiesOnce) {

@@ -133,7 +133,7 @@ TEST(DemoScreens, StagingOfEveryScreen) {
   const DemoStaging six = script.Stage(6);
   EXPECT_EQ(six.scoreFrameVisible, false);
   const DemoStaging seven = script.Stage(7);
-  EXPECT_TRUE(seven.meanToolOff);
+  EXPECT_TRUE(seven.toolOff);
   EXPECT_EQ(seven.scoreFrameVisible, true);
 }
 
