@@ -391,9 +391,14 @@ TEST(Timers, TickWhileEnabledAndStopWhenTheFormUnloads) {
     if (++ticks == 2) f.Timer1.Enabled(false);
   };
   f.Timer1.Interval(10);
+  // Waits for the two ticks with a deadline far beyond a loaded machine's
+  // delays, then long enough for a third tick that must not come.
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (ticks < 2 && clock.elapsed() < 10000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  clock.restart();
+  while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_EQ(ticks, 2);
   f.Unload();
 }
