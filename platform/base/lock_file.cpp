@@ -30,25 +30,11 @@ std::string unusable(const std::string& path, int error) {
   }
 }
 
-// One attempt at the whole-file write lock; false with errno set when refused.
-bool lockOnce(int fd, bool wait) {
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 0;
-  lock.l_pid = 0;  // required for open-file-description locks
-  for (;;) {
-    if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0) return true;
-    if (errno != EINTR) return false;
-  }
-}
-
 // Whether the path still names the file the descriptor holds (its last holder
 // may have removed it while this process waited).
 bool stillNamed(int fd, const std::string& path) {
-  struct stat open {
-  }, named{};
+  struct stat open {};
+  struct stat named {};
   return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 &&
          open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
@@ -88,15 +74,15 @@ LockFile LockFile::acquire(const std::string& nativePath, std::chrono::milliseco
     }
     if ((info.st_mode & 077) != 0) ::fchmod(fd, 0600);
     bool locked = false;
+    int lockError = 0;
     if (limit.count() < 0) {
-      locked = lockOnce(fd, true);
+      locked = lockWholeFile(fd, ShareAccess::Write, true, &lockError);
     } else {
-      while (!(locked = lockOnce(fd, false)) && (errno == EAGAIN || errno == EACCES) &&
-             Steady::now() < deadline)
+      while (!(locked = lockWholeFile(fd, ShareAccess::Write, false, &lockError)) &&
+             (lockError == EAGAIN || lockError == EACCES) && Steady::now() < deadline)
         std::this_thread::sleep_for(kPause);
     }
     if (!locked) {
-      const int lockError = errno;
       ::close(fd);
       setError(error, lockError == EAGAIN || lockError == EACCES
                           ? "the lock file " + nativePath + " is held by another process"

@@ -13,22 +13,6 @@ namespace platform {
 
 namespace {
 
-// Takes a whole-file open-file-description lock without waiting.
-bool lockWholeFile(int fd, ShareAccess access, int* error) {
-  struct flock lock {};
-  lock.l_type = access == ShareAccess::Write ? F_WRLCK : F_RDLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 0;  // to the end, however the file grows
-  lock.l_pid = 0;  // required for open-file-description locks
-  while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
-    if (errno == EINTR) continue;
-    *error = errno;
-    return false;
-  }
-  return true;
-}
-
 bool isMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
 
 // Repeats a partial read or write until `size` bytes have moved, the end of the file is reached
@@ -49,6 +33,21 @@ std::ptrdiff_t transfer(std::size_t size, Step step) {
 }
 
 }  // namespace
+
+bool lockWholeFile(int fd, ShareAccess access, bool wait, int* error) {
+  struct flock lock {};
+  lock.l_type = access == ShareAccess::Write ? F_WRLCK : F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;  // to the end, however the file grows
+  lock.l_pid = 0;  // required for open-file-description locks
+  while (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) != 0) {
+    if (errno == EINTR) continue;
+    if (error != nullptr) *error = errno;
+    return false;
+  }
+  return true;
+}
 
 int openRegularFile(const std::string& nativePath, int flags, int* error, unsigned createMode) {
   int ignored = 0;
@@ -103,7 +102,7 @@ SharedFile SharedFile::open(const std::string& nativePath, const OpenOptions& op
     *status = isMissingError(err) ? OpenStatus::Missing : OpenStatus::Failed;
     return {};
   }
-  if (!lockWholeFile(fd, options.access, &err)) {
+  if (!lockWholeFile(fd, options.access, false, &err)) {
     ::close(fd);
     *status = (err == EAGAIN || err == EACCES) ? OpenStatus::Busy : OpenStatus::Failed;
     return {};

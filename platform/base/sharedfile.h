@@ -46,6 +46,11 @@ struct OpenOptions {
 int openRegularFile(const std::string& nativePath, int flags, int* error = nullptr,
                     unsigned createMode = 0666);
 
+// Takes the whole-file open-file-description lock of a share mode on a descriptor
+// (shared for Read, alone for Write), waiting for it or not. False with `error` set
+// (EAGAIN or EACCES when another open holds a conflicting lock).
+bool lockWholeFile(int fd, ShareAccess access, bool wait, int* error = nullptr);
+
 class SharedFile {
  public:
   SharedFile() = default;

@@ -253,9 +253,12 @@ Script::Script() {
     if (!saveWindowShot(w, QString::fromStdString(s.word(0)))) warn("cannot save " + s.word(0));
   };
   verbs_["shotwindow"] = [](const ScriptStep& s) {
-    if (!saveWindowShot(windowNamed(QString::fromStdString(s.word(0))),
-                        QString::fromStdString(s.word(1))))
-      warn("cannot save " + s.word(1));
+    // The file is the last word; the name (a title may have blanks) is the rest.
+    const std::string file = s.words.empty() ? std::string() : s.words.back();
+    const std::string name = trimmed(std::string_view(s.rest).substr(
+        0, s.rest.size() >= file.size() ? s.rest.size() - file.size() : 0));
+    if (!saveWindowShot(windowNamed(QString::fromStdString(name)), QString::fromStdString(file)))
+      warn("cannot save " + file);
   };
   verbs_["menu"] = [](const ScriptStep& s) { chooseMenu(QString::fromStdString(s.rest)); };
   verbs_["click"] = [](const ScriptStep& s) { clickButton(QString::fromStdString(s.rest)); };

@@ -7,7 +7,8 @@
 //
 //   wait MS               lets MS milliseconds pass
 //   shot FILE             a PNG picture of the program's main window
-//   shotwindow NAME FILE  a PNG of the window named NAME (its form name or title)
+//   shotwindow NAME FILE  a PNG of the window named NAME (its form name or its
+//                         title, which may have blanks)
 //   menu PATH             opens the menus of PATH ("Options/Print Certificate")
 //                         and chooses its last item (a menu's title opens it);
 //                         captions without "&", any letter case, trailing dots

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -128,6 +132,32 @@ TEST_F(ScriptWindow, TypingAndKeysReachTheFocus) {
   EXPECT_TRUE(pressKeys("Home Delete"));
   EXPECT_EQ(edit_->text(), "b 1");
   EXPECT_FALSE(pressKeys("NoSuchKey"));
+}
+
+// A window is found by its name or title; a child window inside the main
+// window's frame area is pictured with its frame.
+TEST_F(ScriptWindow, WindowsByNameOrTitle) {
+  EXPECT_EQ(windowNamed("Script Test"), &window_);
+  auto* area = new QMdiArea(window_.centralWidget());
+  auto* child = new QWidget;
+  child->setObjectName("limits");
+  child->resize(80, 60);
+  QMdiSubWindow* frame = area->addSubWindow(child);
+  area->show();
+  frame->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(windowNamed("limits"), frame);
+  EXPECT_EQ(windowNamed("nothing"), nullptr);
+  QTemporaryDir dir;
+  const QString file = dir.filePath("limits.png");
+  EXPECT_TRUE(saveWindowShot(windowNamed("limits"), file));
+  EXPECT_FALSE(QImage(file).isNull());
+  EXPECT_FALSE(saveWindowShot(nullptr, file));
+  // From a script: a title with blanks, the file last.
+  Script script;
+  const QString titled = dir.filePath("titled.png");
+  script.perform(parseScript("shotwindow Script Test " + titled.toStdString()).front());
+  EXPECT_FALSE(QImage(titled).isNull());
 }
 
 // Steps run in order on the event loop; a program's verb replaces a shared one.
