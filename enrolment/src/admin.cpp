@@ -1,5 +1,8 @@
 #include "enrolment/src/admin.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -182,7 +185,12 @@ void remove_section_entry(const std::string& directory, int n) {
   char block[4096];
   for (size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, got);
   std::fclose(in);
-  FILE* out = std::fopen(native_path(temporary.c_str()).c_str(), "wb");
+  // In the shared class folder: a link planted under the temporary name is
+  // not followed (it would be emptied and written).
+  const int fd =
+      platform::openRegularFile(native_path(temporary.c_str()), O_WRONLY | O_CREAT | O_TRUNC);
+  FILE* out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+  if (fd >= 0 && out == nullptr) ::close(fd);
   if (out == nullptr) {
     show_notice("File SECTION.TMP could not be created. Contact the System Administrator.",
                 kFileNotFound);

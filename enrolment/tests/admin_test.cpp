@@ -219,6 +219,18 @@ TEST_F(ClassFolder, RemoveTheLastInstructor) {
   for (const Notice& n : notices) ADD_FAILURE() << n.title << ": " << n.text;
 }
 
+TEST_F(ClassFolder, PlantedLinkAsTheTemporarySectionFileIsNotFollowed) {
+  two_instructors();
+  scratch::write_file(root() / "victim", "another file\r\n");
+  fs::create_symlink(root() / "victim", root() / "SECTION.TMP");
+  EXPECT_EQ(remove_teacher("jones", (base + "\\DBPATH.ENC").c_str()), 0);
+  EXPECT_EQ(scratch::read_file(root() / "victim"), "another file\r\n");
+  EXPECT_EQ(scratch::read_file(root() / "SECTION"), "Smith|S1|\r\nS2\r\nJones|T1\r\n");
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices.back().text,
+            "File SECTION.TMP could not be created. Contact the System Administrator.");
+}
+
 TEST_F(ClassFolder, RemoveTheFirstInstructorKeepsForeignFiles) {
   two_instructors();
   scratch::write_file(root() / "HELP" / "HELP" / "ONE" / "notes.doc", "mine");

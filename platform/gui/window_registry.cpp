@@ -171,7 +171,7 @@ std::vector<Row> withTable(Change change) {
     file.close();
   }
   if (change(rows)) dirty = true;
-  if (dirty && locked && rows.empty()) {
+  if (locked && rows.empty()) {
     // No window of any process is left: the table and its lock go.
     QFile::remove(registry().tablePath());
     lock.removeAndRelease();

@@ -93,6 +93,8 @@ TEST_F(RegistryTest, RowsOfDeadProcessesArePruned) {
 }
 
 TEST_F(RegistryTest, TableAndLockGoWithTheLastWindow) {
+  EXPECT_FALSE(findWindow({QStringLiteral("Lone Window")}));  // looking leaves nothing behind
+  EXPECT_FALSE(QFile::exists(registryFolder() + QStringLiteral("/windows.lock")));
   auto* w = new QWidget;
   w->setWindowTitle(QStringLiteral("Lone Window"));
   registerWindow(w, QStringLiteral("ThunderForm"));
