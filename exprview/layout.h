@@ -162,6 +162,7 @@ class Layout {
   bool inExponent() const { return !groups_.empty() && groups_.back().raise >= 1; }
   bool isTall(int i) const;
   int firstLevelAnchor(int i) const;
+  int barAnchor(int anchor, int opener) const;
 
   // Placement (placement.cpp).
   void alignExpression(int align);

@@ -408,6 +408,14 @@ int Layout::firstLevelAnchor(int i) const {
   }
 }
 
+int Layout::barAnchor(int anchor, int opener) const {
+  // A one-character numerator right after the opener would tie the bar to
+  // the opener's "^", which is never placed (the fraction would land in the
+  // window's corner); the bar is placed from the opener then.
+  if (anchor < opener || kind(anchor) == Kind::Caret) return opener;
+  return anchor;
+}
+
 void Layout::measureBar(int i) {
   if (groups_.empty()) throw DisplayError{std::string(messages::kNoGroupForBar)};
   GroupEntry& group = groups_.back();
@@ -428,7 +436,7 @@ void Layout::measureBar(int i) {
     slashAhead_ = false;
     if (groups_.size() == 1) {
       firstLevelBar_ = i;
-      w(i).anchor = firstLevelAnchor(i) - 2;
+      w(i).anchor = barAnchor(firstLevelAnchor(i) - 2, m);
     } else {
       w(i).anchor = m;
     }
@@ -452,7 +460,7 @@ void Layout::measureBar(int i) {
     percentSeen_ = true;
     if (groups_.size() == 1) {
       firstLevelBar_ = i;
-      w(i).anchor = firstLevelAnchor(i) - 1;
+      w(i).anchor = barAnchor(firstLevelAnchor(i) - 1, m);
     } else {
       w(i).anchor = m;
     }

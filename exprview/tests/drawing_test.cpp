@@ -163,6 +163,28 @@ TEST_F(DrawingTest, NthRootIndexIsDrawnInTheRootIndexColour) {
   EXPECT_TRUE(has(drawn("^[^N12^Ix^R^]"), "'12' #000063 11/MS Sans Serif/400 right"));
 }
 
+TEST_F(DrawingTest, FractionOfOneCharacterIsDrawnAtTheReferencePosition) {
+  RecordingDevice dc;
+  Call call{"^[a/b^]"};
+  call.x = 100;
+  ASSERT_TRUE(display(dc, call).result);
+  // The bar starts at x and lies below the numerator, above the denominator.
+  const std::vector<std::string> expected = {
+      "text 102,38 'a' #000000 16/MS Sans Serif/400",
+      "line 100,56-111,56 #000000",
+      "text 102,58 'b' #000000 16/MS Sans Serif/400",
+  };
+  EXPECT_EQ(dc.calls, expected);
+}
+
+TEST_F(DrawingTest, SubscriptsAreSmallerAndLoweredByTheFactor) {
+  // Without a resolution factor a subscript is not lowered.
+  EXPECT_TRUE(has(drawn("^[a^Pb^p^]"), "text 18,50 'b' #000000 10/"));
+  view.SetResolutionFactor(1.0f);
+  // Lowered by BaseHeight / 4 + 2, in the subscript size (ExponentSize - 1).
+  EXPECT_TRUE(has(drawn("^[a^Pb^p^]"), "text 18,56 'b' #000000 13/"));
+}
+
 TEST_F(DrawingTest, ItalicLettersAndBold) {
   view.SetItalicCharacters("x");
   const auto calls = drawn("^[x^Byx^D^]");

@@ -19,6 +19,7 @@ struct ErrorCase {
   std::string_view message;  // empty: the call succeeds
   std::int16_t align = 3;
   std::int16_t mapMode = 3;
+  float x = 10;
 };
 
 TEST_F(ErrorsTest, EachMarkupGivesItsMessageOrNone) {
@@ -67,6 +68,10 @@ TEST_F(ErrorsTest, EachMarkupGivesItsMessageOrNone) {
       {"^[" + std::string(kMaxMarkupBytes, 'a') + "^]", m::kTooComplex},
       {"^[" + std::string(41, '(') + "a", m::kTooComplex},
       {"^[^[" + std::string(41, '[') + std::string(41, ']') + "^]^]", m::kTooComplex},
+      {"^[" + std::string(3000, 'W') + "^]", m::kTooLarge},
+      {"^[" + std::string(2000, 'W') + "^]", {}},
+      {"^[a^]", m::kTooLarge, 0, 3, 40000},
+      {"^[a^]", {}, 0, 3, 32000},
   };
   for (const ErrorCase& c : cases) {
     RecordingDevice dc;
@@ -74,6 +79,7 @@ TEST_F(ErrorsTest, EachMarkupGivesItsMessageOrNone) {
     call.markup = c.markup;
     call.align = c.align;
     call.mapMode = c.mapMode;
+    call.x = c.x;
     const Outcome out = display(dc, call);
     if (c.message.empty()) {
       EXPECT_TRUE(out.result) << c.markup;
