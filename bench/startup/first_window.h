@@ -1,7 +1,8 @@
 #pragma once
-// The empty form of the start-up benchmark: on its first paint it writes
-// "shown" and its processor time in microseconds to standard output and ends
-// the program.
+// The window of the plain Qt baseline: once its first paint is on the screen
+// it writes "shown CPU_MICROSECONDS WIDTHxHEIGHT TITLE" to standard output,
+// the line the suite's programs write under MARLOWICK_FIRST_WINDOW, and goes
+// on running until the benchmark ends it.
 
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class FirstWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void report();
   bool reported_ = false;
 };
 

@@ -1,63 +1,190 @@
-// Measures process start to the first shown window for a plain Qt program
-// and for a layer program, each showing one empty form, in one run:
-//   startup_bench [RUNS]      (default 15 runs of each, alternating)
-// Prints the median and fastest wall time and the median processor time of
-// each, and the layer's overhead.
+// Start to first shown window of the suite's programs beside a plain Qt
+// Widgets program showing one window of the same size:
+//   startup_bench [RUNS] [PROGRAM ...]
+// RUNS (default 21, at least 21 for the figures to count) rounds per program;
+// a round starts the program, the plain Qt program with an empty window and
+// the plain Qt program with a line of text on a button (which loads the font
+// system as every window with text must), back to back, in an order that
+// turns round from one round to the next. PROGRAM is a name of the program
+// folder (default: every program of the table below that is built). Each
+// program runs offscreen (unless a display is set) in a copy of the default
+// class folder and writes its "shown" line through MARLOWICK_FIRST_WINDOW; the
+// plain programs are told the size of the program's first window. For each
+// start: wall time from the start to the line, the program's processor time
+// by then, and its peak resident memory (VmHWM) then; the program is ended at
+// once after that. Prints medians and the ratios (the median of the rounds'
+// ratios, which load on the machine changes least).
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct Sample {
-  double wallMs = -1;  // start to the "shown" line
-  double cpuMs = -1;   // the program's processor time by then
+namespace fs = std::filesystem;
+
+// The programs measured, started as a student starts them: the index program
+// on its own (its first window is the menu with the sign-in dialog over it,
+// waiting for the student); a module with the launch token while the index
+// program, which has signed a student in, runs.
+struct Program {
+  const char* name;
+  QStringList arguments;
+  bool module;
 };
 
-Sample timeToFirstWindow(const QString& program, const QProcessEnvironment& env) {
-  QProcess process;
-  process.setProcessEnvironment(env);
+const std::vector<Program>& programTable() {
+  static const std::vector<Program> table = {
+      {"bench_layer_form", {}, false},
+      {"launcher", {}, false},
+      {"sigmachart", {QStringLiteral("DADOR")}, true},
+  };
+  return table;
+}
+
+struct Sample {
+  double wallMs = 0;  // start to the "shown" line
+  double cpuMs = 0;   // the program's processor time by then
+  double peakMb = 0;  // its peak resident memory by then
+  QString size;       // WIDTHxHEIGHT of the first window
+};
+
+// Peak resident set of a live process, in MB (VmHWM of /proc/PID/status).
+double peakMegabytes(qint64 pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+
+struct Run {
+  QString program;
+  QStringList arguments;
+  QString workingDirectory;
+  QProcessEnvironment environment;
+  std::function<void()> before;  // run before each start
+};
+
+// Starts the program and waits for its "shown" line; the process is left running.
+std::optional<Sample> startAndWait(const Run& run, QProcess& process) {
+  if (run.before) run.before();
+  process.setProcessEnvironment(run.environment);
+  if (!run.workingDirectory.isEmpty()) process.setWorkingDirectory(run.workingDirectory);
   process.setProcessChannelMode(QProcess::SeparateChannels);
   process.setStandardErrorFile(QProcess::nullDevice());
   QElapsedTimer clock;
   clock.start();
-  process.start(program, {});
-  if (!process.waitForStarted(10000)) return {};
+  process.start(run.program, run.arguments);
+  if (!process.waitForStarted(10000)) return std::nullopt;
   QByteArray out;
-  while (!out.contains('\n')) {
-    if (!process.waitForReadyRead(20000)) break;
+  for (;;) {
+    const qsizetype at = out.indexOf("shown ");
+    const qsizetype end = at < 0 ? -1 : out.indexOf('\n', at);
+    if (end >= 0) {
+      Sample s;
+      s.wallMs = double(clock.nsecsElapsed()) / 1e6;
+      s.peakMb = peakMegabytes(process.processId());
+      const QList<QByteArray> words = out.mid(at, end - at).split(' ');
+      s.cpuMs = words.value(1).toDouble() / 1000;
+      s.size = QString::fromLatin1(words.value(2));
+      return s;
+    }
+    if (!process.waitForReadyRead(30000)) return std::nullopt;
     out += process.readAllStandardOutput();
   }
-  Sample sample;
-  sample.wallMs = double(clock.nsecsElapsed()) / 1e6;
+}
+
+void end(QProcess& process) {
+  if (process.state() == QProcess::NotRunning) return;
+  process.kill();
   process.waitForFinished(10000);
-  const QList<QByteArray> words = out.trimmed().split(' ');
-  if (words.value(0) != "shown") return {};
-  sample.cpuMs = words.value(1).toDouble() / 1000;
+}
+
+// One measured start: the program is ended as soon as its window is up.
+std::optional<Sample> startOnce(const Run& run) {
+  QProcess process;
+  std::optional<Sample> sample = startAndWait(run, process);
+  end(process);
   return sample;
 }
 
 double median(std::vector<double> v) {
+  if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Series {
+  std::vector<double> wall, cpu, peak;
+  void add(const Sample& s) {
+    wall.push_back(s.wallMs);
+    cpu.push_back(s.cpuMs);
+    peak.push_back(s.peakMb);
+  }
+};
+
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> r;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (b[i] > 0) r.push_back(a[i] / b[i]);
+  return r;
+}
+
+void copyFolder(const fs::path& from, const fs::path& to) {
+  std::error_code ignored;
+  fs::remove_all(to, ignored);
+  if (fs::is_directory(from))
+    fs::copy(from, to, fs::copy_options::recursive, ignored);
+  else
+    fs::create_directories(to);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-  const QString dir = QCoreApplication::applicationDirPath();
-  const QString plain = QDir(dir).filePath(QStringLiteral("bench_plain_form"));
-  const QString layer = QDir(dir).filePath(QStringLiteral("bench_layer_form"));
+  int runs = 21;
+  QStringList wanted;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    bool number = false;
+    const int n = arg.toInt(&number);
+    if (number)
+      runs = std::max(1, n);
+    else
+      wanted << arg;
+  }
+  const QString benchDir = QCoreApplication::applicationDirPath();
+  const QString plain = QDir(benchDir).filePath(QStringLiteral("bench_plain_form"));
+  const QString suite = QString::fromUtf8(BENCH_SUITE);
+  const fs::path classroom = fs::path(BENCH_SUITE).parent_path() / "classroom";
+
+  QTemporaryDir scratch(QDir::temp().filePath(QStringLiteral("marlowick-bench-startup-XXXXXX")));
+  if (!scratch.isValid()) {
+    std::fprintf(stderr, "cannot make a scratch folder\n");
+    return 1;
+  }
+  scratch.setAutoRemove(false);  // removed below, read-only files of the programs included
+  const fs::path root = scratch.path().toStdString();
+  const fs::path classFolder = root / "class";
+  const fs::path answers = root / "answers.txt";
+  fs::create_directories(root / "runtime");
+  fs::create_directories(root / "runtime-modules");
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) &&
@@ -65,44 +192,119 @@ int main(int argc, char** argv) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
   env.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
-             QDir::temp().filePath(QStringLiteral("marlowick-bench-startup")));
+             QString::fromStdString((root / "runtime").string()));
+  env.insert(QStringLiteral("MARLOWICK_STUDENT_SEGMENT"),
+             QStringLiteral("bench-startup-%1").arg(QCoreApplication::applicationPid()));
+  env.insert(QStringLiteral("MARLOWICK_SUITE"), suite);
+  env.insert(QStringLiteral("MARLOWICK_FIRST_WINDOW"), QStringLiteral("/dev/stdout"));
+  for (const char* hook : {"MARLOWICK_ANSWERS", "MARLOWICK_TRANSCRIPT", "MARLOWICK_SCRIPT",
+                           "MARLOWICK_CHART_SCRIPT", "MARLOWICK_PRESS"})
+    env.remove(QString::fromLatin1(hook));
+  // The modules and the index program that signed their student in find only each other.
+  QProcessEnvironment moduleEnv = env;
+  moduleEnv.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
+                   QString::fromStdString((root / "runtime-modules").string()));
+  moduleEnv.insert(
+      QStringLiteral("MARLOWICK_STUDENT_SEGMENT"),
+      QStringLiteral("bench-startup-modules-%1").arg(QCoreApplication::applicationPid()));
+  QProcessEnvironment signingIn = moduleEnv;
+  signingIn.insert(QStringLiteral("MARLOWICK_ANSWERS"), QString::fromStdString(answers.string()));
 
-  // One start of each first, not counted: file caches warm up.
-  timeToFirstWindow(plain, env);
-  timeToFirstWindow(layer, env);
-  std::vector<double> plainWall, layerWall, plainCpu, layerCpu;
-  for (int i = 0; i < runs; ++i) {
-    const Sample p = timeToFirstWindow(plain, env);
-    const Sample l = timeToFirstWindow(layer, env);
-    if (p.wallMs < 0 || l.wallMs < 0) {
-      std::fprintf(stderr, "a benchmark program did not show its window\n");
-      return 1;
-    }
-    plainWall.push_back(p.wallMs);
-    layerWall.push_back(l.wallMs);
-    plainCpu.push_back(p.cpuMs);
-    layerCpu.push_back(l.cpuMs);
-  }
-  const auto fastest = [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
+  // Every start begins in the same class folder, as the build made it.
+  const auto freshClassFolder = [&] { copyFolder(classroom, classFolder); };
+  // The index program signs a new student of the demonstration class in:
+  // identity, professor, section, the choice confirmed, the enrolment notice.
+  const auto freshSignIn = [&] {
+    freshClassFolder();
+    std::ofstream(answers)
+        << "field:3001=Bench\nfield:3002=Student\nfield:3003=B-1\nOK\nOK\nOK\nYes\nOK\n";
+    std::error_code ignored;
+    fs::remove(answers.string() + ".pos", ignored);
   };
-  const auto overhead = [](double layerValue, double plainValue) {
-    return (layerValue - plainValue) / plainValue * 100;
-  };
-  std::printf("Start to first shown window, %d runs each (platform %s; %s build):\n", runs,
+  const QString classPath = QString::fromStdString(classFolder.string());
+
+  std::printf("Start to first shown window beside a plain Qt program of the same window size\n");
+  std::printf("(%d pairs each, alternating order; platform %s; %s build)\n", runs,
               qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))),
               BENCH_BUILD);
-  std::printf("                  wall median   wall fastest   processor median\n");
-  std::printf("  plain Qt form   %8.1f ms    %8.1f ms     %8.1f ms\n", median(plainWall),
-              fastest(plainWall), median(plainCpu));
-  std::printf("  layer form      %8.1f ms    %8.1f ms     %8.1f ms\n", median(layerWall),
-              fastest(layerWall), median(layerCpu));
-  std::printf("  layer overhead  %+7.1f %%     %+7.1f %%      %+7.1f %%   (goal: under 30 %%)\n",
-              overhead(median(layerWall), median(plainWall)),
-              overhead(fastest(layerWall), fastest(plainWall)),
-              overhead(median(layerCpu), median(plainCpu)));
+  std::printf("%-18s %-9s %9s %9s %9s   %s\n", "program", "window", "wall ms", "cpu ms", "peak MB",
+              "ratio to plain Qt (median of pairs): wall / cpu / peak memory");
+  bool allShown = true;
+  for (const Program& program : programTable()) {
+    const QString name = QString::fromLatin1(program.name);
+    if (!wanted.isEmpty() && !wanted.contains(name)) continue;
+    const QString dir = name.startsWith(QLatin1String("bench_")) ? benchDir : suite;
+    const QString path = QDir(dir).filePath(name);
+    if (!QFile::exists(path)) {
+      if (!wanted.isEmpty()) std::printf("%-18s not built\n", program.name);
+      continue;
+    }
+    // A module runs beside the index program that signed its student in.
+    QProcess index;
+    if (program.module && !startAndWait({QDir(suite).filePath(QStringLiteral("launcher")),
+                                         {},
+                                         classPath,
+                                         signingIn,
+                                         freshSignIn},
+                                        index)) {
+      std::printf("%-18s the index program did not sign the student in\n", program.name);
+      end(index);
+      allShown = false;
+      continue;
+    }
+    Run measured{path, program.arguments, classPath, program.module ? moduleEnv : env,
+                 program.module ? std::function<void()>() : freshClassFolder};
+    // One start not counted, which also tells the window size: file caches warm up.
+    const std::optional<Sample> first = startOnce(measured);
+    if (!first) {
+      end(index);
+      std::printf("%-18s did not show a window\n", program.name);
+      allShown = false;
+      continue;
+    }
+    Run baseline{plain, {first->size}, {}, env, {}};
+    Run withText{plain, {first->size, QStringLiteral("text")}, {}, env, {}};
+    startOnce(baseline);
+    startOnce(withText);
+    Series ours, theirs, texts;
+    bool failed = false;
+    for (int i = 0; i < runs && !failed; ++i) {
+      // The order turns round from one round to the next.
+      std::vector<std::pair<const Run*, Series*>> round = {
+          {&measured, &ours}, {&baseline, &theirs}, {&withText, &texts}};
+      if (i % 2) std::reverse(round.begin(), round.end());
+      for (const auto& [run, series] : round) {
+        const std::optional<Sample> sample = startOnce(*run);
+        if (!sample) {
+          failed = true;
+          break;
+        }
+        series->add(*sample);
+      }
+    }
+    end(index);
+    if (failed) {
+      std::printf("%-18s a start showed no window\n", program.name);
+      allShown = false;
+      continue;
+    }
+    std::printf("%-18s %-9s %9.1f %9.1f %9.1f   %.2fx / %.2fx / %.2fx\n", program.name,
+                qPrintable(first->size), median(ours.wall), median(ours.cpu), median(ours.peak),
+                median(ratios(ours.wall, theirs.wall)), median(ratios(ours.cpu, theirs.cpu)),
+                median(ratios(ours.peak, theirs.peak)));
+    std::printf("%-18s %-9s %9.1f %9.1f %9.1f\n", "  plain Qt", qPrintable(first->size),
+                median(theirs.wall), median(theirs.cpu), median(theirs.peak));
+    std::printf("%-18s %-9s %9.1f %9.1f %9.1f   ours to it: %.2fx / %.2fx / %.2fx\n",
+                "  plain Qt + text", qPrintable(first->size), median(texts.wall), median(texts.cpu),
+                median(texts.peak), median(ratios(ours.wall, texts.wall)),
+                median(ratios(ours.cpu, texts.cpu)), median(ratios(ours.peak, texts.peak)));
+    std::fflush(stdout);
+  }
   std::printf(
-      "  (wall time includes loading the libraries; processor time is the programs' own and\n"
-      "   hardly depends on other load on the machine)\n");
-  return 0;
+      "Goals: first window within 1.3x of plain Qt, peak memory within 1.5x.\n"
+      "(wall time includes loading the libraries; processor time is the program's own and\n"
+      " hardly depends on other load on the machine)\n");
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
+  return allShown ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "platform/forms/picture.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -14,6 +16,23 @@ namespace {
 const QImage& emptyImage() {
   static const QImage empty;
   return empty;
+}
+
+// The format of a picture file told by its first bytes, for the formats the
+// suite's pictures come in; empty when they tell none of them. Naming the
+// format spares the reader asking every image plugin (and loading each) to
+// look at the file.
+QByteArray formatFromContent(const QString& file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  const QByteArray head = in.read(8);
+  if (head.startsWith("BM")) return "bmp";
+  if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "gif";
+  if (head.startsWith("\xff\xd8\xff")) return "jpeg";
+  if (head.startsWith(QByteArray("\0\0\1\0", 4))) return "ico";
+  if (head.startsWith(QByteArray("\0\0\2\0", 4))) return "cur";
+  return {};
 }
 }  // namespace
 
@@ -36,8 +55,10 @@ Picture LoadPicture(const std::string& windowsPath) {
   const std::string native = platform::paths::nativePath(windowsPath);
   const QString file = QString::fromStdString(native);
   if (!QFileInfo(file).isFile()) throw RuntimeError(53, "File not found");
-  QImageReader reader(file);
-  reader.setDecideFormatFromContent(true);
+  // The file's contents decide its format, whatever its name says.
+  const QByteArray format = formatFromContent(file);
+  QImageReader reader(file, format);
+  reader.setDecideFormatFromContent(format.isEmpty());
   QImage image = reader.read();
   if (image.isNull()) throw RuntimeError(481, "Invalid picture");
   return Picture(image.convertToFormat(QImage::Format_ARGB32));

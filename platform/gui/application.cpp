@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gui/first_window.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/window_registry.h"
@@ -70,6 +71,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const App
   QApplication::setFont(makeFont(FontSpec{}));
   QApplication::setQuitOnLastWindowClosed(true);
   enableAutoRegistration();
+  reportFirstWindowWhenAsked();
   return app;
 }
 

@@ -87,34 +87,64 @@ double arcAngle(double angle) {
 }  // namespace
 
 Canvas::Canvas(int width, int height, QColor backColor)
-    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32),
+    : size_(std::max(1, width), std::max(1, height)),
       dpi_(screenMetrics().dpiY()),
       backColor_(backColor) {
-  image_.fill(backColor_);
   realizeFont();
+}
+
+QImage& Canvas::pixels() const {
+  if (blank_) {
+    image_ = QImage(size_, QImage::Format_RGB32);
+    image_.fill(backColor_);
+    if (!picture_.isNull()) {
+      QPainter p(&image_);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(0, 0, picture_);
+    }
+    blank_ = false;
+  }
+  return image_;
+}
+
+void Canvas::paint(QPainter& painter, const QRect& area) const {
+  if (!blank_) {
+    painter.drawImage(area, image_, area);
+    return;
+  }
+  // What the image would hold, drawn without making it.
+  const QRect inside = area.intersected(QRect(QPoint(), size_));
+  painter.fillRect(area, backColor_);
+  if (!picture_.isNull()) {
+    const QRect covered = inside.intersected(picture_.rect());
+    if (!covered.isEmpty()) painter.drawImage(covered, picture_, covered);
+  }
 }
 
 void Canvas::resize(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
-  if (width == image_.width() && height == image_.height()) return;
-  QImage next(width, height, QImage::Format_RGB32);
-  next.fill(backColor_);
-  {
-    QPainter p(&next);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, image_);
+  if (width == size_.width() && height == size_.height()) return;
+  size_ = QSize(width, height);
+  if (!blank_) {
+    QImage next(width, height, QImage::Format_RGB32);
+    next.fill(backColor_);
+    {
+      QPainter p(&next);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(next);
   }
-  image_ = std::move(next);
   markChanged();
 }
 
 void Canvas::markChanged(const QRect& area) {
-  const QRect clipped = area.intersected(image_.rect());
+  const QRect clipped = area.intersected(QRect(QPoint(), size_));
   if (listener_ && !clipped.isEmpty()) listener_(clipped);
 }
 
-void Canvas::markChanged() { markChanged(image_.rect()); }
+void Canvas::markChanged() { markChanged(QRect(QPoint(), size_)); }
 
 void Canvas::setDpi(double dpi) {
   if (dpi > 0) dpi_ = dpi;
@@ -122,7 +152,16 @@ void Canvas::setDpi(double dpi) {
 }
 
 void Canvas::setPicture(const QImage& picture) {
+  // On a blank surface the new picture alone is what shows, unless an
+  // earlier one reaches out beyond it.
+  const bool staysBlank =
+      blank_ && (picture_.isNull() || QRect(QPoint(), picture.size()).contains(picture_.rect()));
+  if (!staysBlank) pixels();  // made with the earlier picture
   picture_ = picture.convertToFormat(QImage::Format_RGB32);
+  if (staysBlank) {
+    markChanged(picture_.rect());
+    return;
+  }
   {
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -227,7 +266,7 @@ void Canvas::drawTextRun(const QString& text) {
   const int width = fm.horizontalAdvance(text);
   const QRect area(px(currentX_), px(currentY_), width, int(std::ceil(lineHeight())));
   {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     beginPainter(p);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!fontTransparent_) p.fillRect(area, backColor_);
@@ -298,7 +337,7 @@ double Canvas::lineHeight() const {
 void Canvas::pset(double x, double y, std::optional<QColor> color) {
   const QPoint at(px(x), px(y));
   {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     beginPainter(p);
     QColor c = color.value_or(foreColor_);
     if (drawWidth_ <= 1) {
@@ -320,14 +359,14 @@ void Canvas::pset(double x, double y, std::optional<QColor> color) {
 
 QColor Canvas::point(double x, double y) const {
   const QPoint at(px(x), px(y));
-  if (!image_.rect().contains(at)) return {};
-  return image_.pixelColor(at);
+  if (!QRect(QPoint(), size_).contains(at)) return {};
+  return pixels().pixelColor(at);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, std::optional<QColor> color) {
   const QPoint a(px(x1), px(y1)), b(px(x2), px(y2));
   {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     beginPainter(p);
     applyPen(p, color.value_or(foreColor_));
     p.drawLine(a, b);
@@ -349,7 +388,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<QColo
     outline.adjust(inset, inset, -inset, -inset);
   }
   {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     beginPainter(p);
     applyPen(p, color.value_or(foreColor_));
     applyFillBrush(p);
@@ -364,7 +403,7 @@ void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional
   const QRect corners = QRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2))).normalized();
   const QColor c = color.value_or(foreColor_);
   {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     beginPainter(p);
     p.fillRect(corners, c);
     if (drawWidth_ > 1 && drawStyle_ != DrawStyle::Invisible &&
@@ -399,7 +438,7 @@ void Canvas::circle(double cx, double cy, double radius, std::optional<QColor> c
   const Radii r = radiiFor(radius, aspect);
   const QRect bounds(px(cx) - r.rx, px(cy) - r.ry, 2 * r.rx, 2 * r.ry);
   {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     beginPainter(p);
     applyPen(p, color.value_or(foreColor_));
     applyFillBrush(p);
@@ -425,7 +464,7 @@ void Canvas::arc(double cx, double cy, double radius, double start, double end,
     return QPoint(centre.x() + px(r.rx * std::cos(a)), centre.y() - px(r.ry * std::sin(a)));
   };
   {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     beginPainter(p);
     applyPen(p, color.value_or(foreColor_));
     if (startRadius && endRadius) {
@@ -443,11 +482,14 @@ void Canvas::arc(double cx, double cy, double radius, double start, double end,
 }
 
 void Canvas::cls() {
-  image_.fill(backColor_);
-  if (!picture_.isNull()) {
-    QPainter p(&image_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, picture_);
+  // A blank surface already shows its back colour and picture.
+  if (!blank_) {
+    image_.fill(backColor_);
+    if (!picture_.isNull()) {
+      QPainter p(&image_);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(0, 0, picture_);
+    }
   }
   currentX_ = 0;
   currentY_ = 0;
@@ -470,7 +512,7 @@ void Canvas::stretchImage(const QRect& target, const QImage& source, const QRect
   }
   if (dest.isEmpty()) return;
   {
-    QPainter p(&image_);
+    QPainter p(&pixels());
     beginPainter(p);
     switch (op) {
       case RasterOp::Blackness:
@@ -498,10 +540,10 @@ void Canvas::drawImage(double x, double y, const QImage& source, RasterOp op) {
 }
 
 void Canvas::copyWithin(const QRect& target, const QRect& source, RasterOp op) {
-  const QImage part = image_.copy(source);
+  const QImage part = pixels().copy(source);
   stretchImage(target, part, part.rect(), op);
 }
 
-QImage Canvas::copyRegion(const QRect& area) const { return image_.copy(area); }
+QImage Canvas::copyRegion(const QRect& area) const { return pixels().copy(area); }
 
 }  // namespace platform::gui

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -72,14 +73,24 @@ class Canvas {
  public:
   explicit Canvas(int width = 1, int height = 1, QColor backColor = Qt::white);
 
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
+  int width() const { return size_.width(); }
+  int height() const { return size_.height(); }
+  QSize size() const { return size_; }
   // Grows or shrinks the surface; the drawing is kept, new area is back colour.
+  // A surface nothing has been drawn on yet only notes its size.
   void resize(int width, int height);
 
-  const QImage& image() const { return image_; }
+  // The pixels. A surface holds no image until something is drawn on it or
+  // its pixels are asked for: until then it is its back colour with the
+  // picture at (0, 0), and windows are sized, moved and laid out without
+  // allocating, filling or copying an image at every step.
+  const QImage& image() const { return pixels(); }
   // For direct painting by other layers: call markChanged() afterwards.
-  QImage& image() { return image_; }
+  QImage& image() { return pixels(); }
+  // True while no image is held (nothing drawn since it was made or cleared).
+  bool blank() const { return blank_; }
+  // Paints the area of the surface with the painter, at the same place.
+  void paint(QPainter& painter, const QRect& area) const;
   void markChanged(const QRect& area);
   void markChanged();
 
@@ -196,7 +207,12 @@ class Canvas {
   QString decode(std::string_view bytes) const;
   void realizeFont();
 
-  QImage image_;
+  // The image, made at the surface's size when first needed.
+  QImage& pixels() const;
+
+  QSize size_;
+  mutable QImage image_;
+  mutable bool blank_ = true;
   QImage picture_;
   double dpi_;
   double currentX_ = 0;

@@ -16,12 +16,12 @@ void CanvasWidget::setAutoRedraw(bool on) {
   update();
 }
 
-QSize CanvasWidget::sizeHint() const { return canvas_.image().size(); }
+QSize CanvasWidget::sizeHint() const { return canvas_.size(); }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
   // The surface grows with the widget and never shrinks, so a drawing survives
   // the window being made smaller and larger again.
-  const QSize size = event->size().expandedTo(canvas_.image().size());
+  const QSize size = event->size().expandedTo(canvas_.size());
   canvas_.resize(size.width(), size.height());
   QWidget::resizeEvent(event);
 }
@@ -35,7 +35,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     canvas_.setChangeListener([this](const QRect& area) { update(area); });
   }
   QPainter painter(this);
-  painter.drawImage(event->rect(), canvas_.image(), event->rect());
+  canvas_.paint(painter, event->rect());
 }
 
 }  // namespace platform::gui

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -176,11 +175,18 @@ std::vector<Row> withTable(Change change) {
     QFile::remove(registry().tablePath());
     lock.removeAndRelease();
   } else if (dirty && locked) {
-    QSaveFile out(registry().tablePath());
-    if (out.open(QIODevice::WriteOnly)) {
-      for (const Row& row : rows) out.write(formatRow(row).toUtf8());
-      out.commit();
-    }
+    // Replaced whole by a rename, so a reader never sees half a table. Not
+    // synced to disk: the table describes live processes only and means
+    // nothing after a restart, and a sync would hold up every window shown.
+    const QString next = registry().tablePath() + QStringLiteral(".new");
+    QFile out(next);
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (const Row& row : rows)
+      if (written) written = out.write(formatRow(row).toUtf8()) >= 0;
+    out.close();
+    if (!written || std::rename(QFile::encodeName(next).constData(),
+                                QFile::encodeName(registry().tablePath()).constData()) != 0)
+      QFile::remove(next);
   }
   return rows;
 }

@@ -2,7 +2,11 @@
 // printing, and pictures stretched onto them.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+#include <string>
 
 #include "platform/forms/forms.h"
 #include "platform/forms/tests/screen_at.h"
@@ -146,6 +150,45 @@ TEST(FormSurface, PrintsAndDrawsOnTheFormItself) {
   f.BackColor(vbWhite);  // a new back colour erases the drawing
   EXPECT_EQ(f.Point(250, 250), vbWhite);
   f.Unload();
+}
+
+// A picture file is read by what it holds, whatever its name says; a file
+// that is no picture and a missing file are the errors of the old system.
+TEST(PictureFiles, ReadByTheirContents) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage image(6, 4, QImage::Format_RGB32);
+  image.fill(QColor(0, 0, 255));
+  struct Case {
+    const char* file;  // the name it is saved under
+    const char* format;
+  };
+  for (const Case& c :
+       {Case{"a.bmp", "BMP"}, Case{"b.png", "PNG"}, Case{"png-named.bmp", "PNG"},
+        Case{"bmp-named.png", "BMP"}, Case{"c.ico", "ICO"}, Case{"ico-named.bmp", "ICO"},
+        Case{"d.jpg", "JPEG"}, Case{"noextension", "PNG"}}) {
+    SCOPED_TRACE(c.file);
+    const QString path = dir.filePath(QString::fromLatin1(c.file));
+    if (!image.save(path, c.format)) continue;  // a format this Qt cannot write
+    const Picture picture = LoadPicture(path.toStdString());
+    EXPECT_EQ(picture.widthPixels(), 6);
+    EXPECT_EQ(picture.heightPixels(), 4);
+    EXPECT_GT(QColor(picture.image().pixel(2, 2)).blue(), 240);
+  }
+  QFile junk(dir.filePath(QStringLiteral("junk.bmp")));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write("BM this is no bitmap at all");
+  junk.close();
+  const auto errorOf = [](const std::string& path) {
+    try {
+      LoadPicture(path);
+    } catch (const RuntimeError& e) {
+      return e.number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("junk.bmp")).toStdString()), 481);
+  EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("none.bmp")).toStdString()), 53);
 }
 
 }  // namespace surface_test

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "gui_test_support.h"
@@ -236,6 +238,93 @@ TEST(Canvas, ResizeKeepsTheDrawing) {
   EXPECT_EQ(c.width(), 30);
   EXPECT_EQ(c.point(3, 3), QColor(Qt::red));
   EXPECT_EQ(c.point(25, 15), QColor(Qt::white));
+}
+
+// A surface that holds no image yet must look, to every reader and on the
+// screen, exactly like one whose image was made at once.
+TEST(Canvas, BlankSurfaceLooksLikeAMadeOne) {
+  const auto solid = [](int w, int h, QColor color) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+  };
+  struct Case {
+    const char* name;
+    bool staysBlank;  // an image is needed only where an old picture shows beside a new one
+    std::function<void(Canvas&)> steps;
+  };
+  const Case cases[] = {
+      {"grown and shrunk", true,
+       [](Canvas& c) {
+         c.resize(30, 12);
+         c.resize(8, 20);
+       }},
+      {"back colour then picture", true,
+       [&](Canvas& c) {
+         c.setBackColor(Qt::blue);
+         c.setPicture(solid(5, 4, Qt::green));
+         c.resize(25, 25);
+       }},
+      {"a smaller picture over a larger one", false,
+       [&](Canvas& c) {
+         c.setPicture(solid(12, 12, Qt::green));
+         c.setPicture(solid(4, 4, Qt::red));
+       }},
+      {"a larger picture over a smaller one", true,
+       [&](Canvas& c) {
+         c.setPicture(solid(4, 4, Qt::red));
+         c.setPicture(solid(12, 12, Qt::green));
+       }},
+      {"picture then back colour", true,
+       [&](Canvas& c) {
+         c.setPicture(solid(6, 3, Qt::yellow));
+         c.setBackColor(Qt::darkGray);
+         c.cls();
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Canvas lazy(16, 16, Qt::white);
+    Canvas made(16, 16, Qt::white);
+    made.image();  // the image made before every step
+    k.steps(lazy);
+    k.steps(made);
+    EXPECT_EQ(lazy.blank(), k.staysBlank);
+    ASSERT_EQ(lazy.size(), made.size());
+    QImage shownLazy(lazy.size(), QImage::Format_RGB32),
+        shownMade(made.size(), QImage::Format_RGB32);
+    shownLazy.fill(Qt::black);
+    shownMade.fill(Qt::black);
+    {
+      QPainter p(&shownLazy);
+      lazy.paint(p, shownLazy.rect());
+    }
+    {
+      QPainter p(&shownMade);
+      made.paint(p, shownMade.rect());
+    }
+    EXPECT_EQ(shownLazy, shownMade) << "painted";
+    EXPECT_EQ(lazy.point(2, 2), made.point(2, 2));
+    EXPECT_EQ(lazy.image(), made.image()) << "pixels";
+    // Drawing after the steps draws over the same surface.
+    lazy.line(0, 0, 7, 7, Qt::magenta);
+    made.line(0, 0, 7, 7, Qt::magenta);
+    EXPECT_EQ(lazy.image(), made.image()) << "drawn on";
+  }
+}
+
+// Sizing a surface that nothing was drawn on makes no image; drawing makes
+// one of the last size.
+TEST(Canvas, SizedWithoutAnImageUntilDrawnOn) {
+  Canvas c(1, 1, Qt::white);
+  for (int w = 10; w <= 800; w += 10) c.resize(w, w / 2);
+  EXPECT_TRUE(c.blank());
+  EXPECT_EQ(c.textWidth("abc"), Canvas(5, 5).textWidth("abc"));
+  EXPECT_TRUE(c.blank()) << "measuring text makes no image";
+  c.pset(799, 399, Qt::red);
+  EXPECT_FALSE(c.blank());
+  EXPECT_EQ(c.image().size(), QSize(800, 400));
+  EXPECT_EQ(c.point(799, 399), QColor(Qt::red));
 }
 
 TEST(CanvasWidget, ShowsThePersistentDrawing) {

@@ -130,8 +130,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     p.fillRect(event->rect(), platform::gui::systemColor(COLOR_BTNFACE));
     return;
   }
-  const QImage& image = w->canvas->image();
-  p.drawImage(event->rect().topLeft(), image, event->rect());
+  w->canvas->paint(p, event->rect());
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* event) {
