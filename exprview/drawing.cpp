@@ -11,6 +11,16 @@ namespace exprview {
 
 namespace {
 int px(Px v) { return int(std::clamp<Px>(v, INT_MIN / 2, INT_MAX / 2)); }
+
+// The heights of a radical of height k with its top at y: the start of the
+// rising tick (d) and its tip (f); the factors are single precision.
+struct TickHeights {
+  Px d, f;
+};
+TickHeights tickHeights(Px y, Px k) {
+  const Px d = nearest(double(y) + (5 * double(0.6f) * double(k) + 3) / 5);
+  return {d, nearest(double(d) - double(k) * double(1.0f / 12.0f))};
+}
 }  // namespace
 
 bool Layout::isItalicChar(char ch) const {
@@ -55,8 +65,7 @@ void Layout::drawRadical(int i) {
   const Token& t = r(i);
   const Colour slot = kind(i) == Kind::SqrtOpen ? set_.squareRootSign : set_.nthRootSign;
   const Px x = t.left, y = t.top, k = t.height;
-  const Px d = nearest(double(y) + (5 * double(0.6f) * double(k) + 3) / 5);
-  const Px f = nearest(double(d) - double(k) * double(1.0f / 12.0f));
+  const auto [d, f] = tickHeights(y, k);
   const Px m = nearest(double(y) + (5 * double(k) + 3) / 6);
   ScopedPen pen(dc_, shapeColour(slot));
   dc_.moveTo(px(x), px(d));
@@ -68,9 +77,8 @@ void Layout::drawRadical(int i) {
 
 int Layout::drawRootIndex(int i) {
   const Token& t = r(i);
-  const Px x = t.left, y = t.top, k = t.height;
-  const Px d = nearest(double(y) + (5 * double(0.6f) * double(k) + 3) / 5);
-  const Px f = nearest(double(d) - double(k) * double(1.0f / 12.0f));
+  const Px x = t.left;
+  const Px f = tickHeights(t.top, t.height).f;
   const Colour current = dc_.textColour();
   dc_.setTextColour(shapeColour(set_.rootIndex));
   const char first = c(i + 1);
