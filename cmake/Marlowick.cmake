@@ -51,12 +51,26 @@ if(MARLOWICK_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${MARLOWICK_CCACHE})
 endif()
 
-# Environment every test runs in: offscreen windows, sanitizer reports fail the test.
-set(MARLOWICK_TEST_ENV
-  "QT_QPA_PLATFORM=offscreen"
+# The sanitizers' options: the tests run with them, and so does `make run` on a
+# sanitizer build (scripts/run-suite reads them from the build folder), so that
+# a leak inside a system library is judged alike everywhere.
+set(MARLOWICK_SANITIZER_ENV
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_odr_violation=0"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+)
+set(MARLOWICK_SANITIZER_ENV_FILE ${CMAKE_BINARY_DIR}/sanitizer-options.env)
+if(MARLOWICK_SANITIZE)
+  list(JOIN MARLOWICK_SANITIZER_ENV "\n" _sanitizer_lines)
+  file(WRITE ${MARLOWICK_SANITIZER_ENV_FILE} "${_sanitizer_lines}\n")
+else()
+  file(REMOVE ${MARLOWICK_SANITIZER_ENV_FILE})
+endif()
+
+# Environment every test runs in: offscreen windows, sanitizer reports fail the test.
+set(MARLOWICK_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  ${MARLOWICK_SANITIZER_ENV}
   "MARLOWICK_SUITE=${CMAKE_BINARY_DIR}/suite"
 )
 

@@ -246,4 +246,15 @@ void ReportMissingResource(std::string_view name) {
   ReportRunTimeError(platform::runtime_error::FileNotFound);
 }
 
+void ReportDamagedResource(std::string_view name, std::string_view reason) {
+  ShellState& s = state();
+  FindLogFile();
+  WriteLogLine("O", std::string(name) + " damaged (" + std::string(reason) + ")");
+  if (s.variant.reportOnly) return;
+  gui::MessageBox(
+      nullptr,
+      std::string(name) + " is damaged (" + std::string(reason) + ").\rPlease install it again.",
+      s.ProgramTitle, gui::Buttons::OK, gui::Icon::Exclamation);
+}
+
 }  // namespace shell

@@ -54,4 +54,10 @@ void AskDriveRetry();
 // resource, error 53, ReportRunTimeError.
 void ReportMissingResource(std::string_view name);
 
+// A resource file that is there but cannot be used (unreadable or not in its
+// format): an "O" log line with the reason, and the message
+// "NAME is damaged (REASON).\rPlease install it again." titled ProgramTitle.
+// Returns; the caller decides whether the program can go on.
+void ReportDamagedResource(std::string_view name, std::string_view reason);
+
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "enrolment/src/cert_print.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -63,7 +64,11 @@ std::int32_t PrintCertificate(win32::HWND owner, PrintHandle* print, std::int32_
   page.module_name = module_name;
   page.second_name = second_name;
   page.series = series;
-  for (const std::string& line : certificate_lines(page)) {
+  const std::vector<std::string> lines = certificate_lines(page);
+  std::size_t widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, line.size());
+  fit_print_to_text(job, *print, static_cast<int>(widest), static_cast<int>(lines.size()));
+  for (const std::string& line : lines) {
     if (PrintLine(owner, job, *print, line.c_str(), static_cast<std::int32_t>(line.size())) == 0) {
       abort_print_job(job);  // a job that stopped early is dropped and its printer released
       return 0;

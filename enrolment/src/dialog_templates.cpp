@@ -125,8 +125,8 @@ STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
 FONT 8 "MS Sans Serif"
 BEGIN
   LTEXT "Before you can print a certificate for this module, you must certify in this module. " -1 10 8 220 20
-  LTEXT "If you have not certified in this module yet, select \"&Cancel\"." -1 10 32 220 10 SS_NOPREFIX
-  LTEXT "If you have certified and saved your certificate, select \"&Ok\"." -1 10 46 220 10 SS_NOPREFIX
+  LTEXT "If you have not certified in this module yet, select \"Cancel\"." -1 10 32 220 10 SS_NOPREFIX
+  LTEXT "If you have certified and saved your certificate, select \"Ok\"." -1 10 46 220 10 SS_NOPREFIX
   DEFPUSHBUTTON "&Ok" 1 55 70 50 14 WS_TABSTOP
   PUSHBUTTON "&Cancel" 2 135 70 50 14 WS_TABSTOP
 END

@@ -1,5 +1,8 @@
 #include "enrolment/src/print_helpers.h"
 
+#include <QRect>
+#include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -113,7 +116,7 @@ std::int32_t PrintLine(win32::HWND owner, PrintJob* job, PrintHandle handle, con
   const std::string_view line(
       text ? text : "", text ? strnlen(text, static_cast<std::size_t>(std::max(0, length))) : 0);
   PrintLines& lines = block->lines;
-  block->printer.drawText(0, lines.current_line * lines.line_height,
+  block->printer.drawText(lines.left, lines.top + lines.current_line * lines.line_height,
                           platform::text::fromCp1252(line));
   lines.current_line += 1;
   if (lines.current_line > lines.lines_per_page) {
@@ -124,6 +127,30 @@ std::int32_t PrintLine(win32::HWND owner, PrintJob* job, PrintHandle handle, con
     lines.current_line = 1;
   }
   return 1;
+}
+
+void fit_print_to_text(PrintJob* job, PrintHandle handle, int columns, int rows) {
+  if (!is_job(job) || !is_block(handle) || job->block != handle || columns <= 0 || rows <= 0)
+    return;
+  platform::gui::Printer& printer = handle->printer;
+  const QRect page = printer.pageRect();
+  const QString sample(columns, QLatin1Char('M'));
+  platform::gui::FontSpec font = print_font();
+  const int width = printer.textWidth(sample);
+  const int height = printer.fontHeight() + printer.externalLeading();
+  if (width <= 0 || height <= 0) return;
+  // Nine tenths of the page's width, or of its height for the lines and the
+  // one line height above the first.
+  const double across = 0.9 * page.width() / width;
+  const double down = 0.9 * page.height() / (height * (rows + 1.0));
+  font.size = std::max(1.0, font.size * std::min(across, down));
+  printer.setFont(font);
+  PrintLines& lines = handle->lines;
+  lines.line_height = printer.fontHeight() + printer.externalLeading();
+  lines.left = std::max(0, (page.width() - printer.textWidth(sample)) / 2);
+  lines.top = std::max(0, (page.height() - (rows + 1) * lines.line_height) / 2);
+  lines.lines_per_page =
+      std::max<std::int32_t>(rows, lines_per_page(page.height() - lines.top, lines.line_height));
 }
 
 std::int32_t EndPrint(win32::HWND owner, PrintJob* job, PrintHandle handle) {

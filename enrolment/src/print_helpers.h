@@ -26,6 +26,10 @@ struct PrintLines {
   std::int32_t line_height = 0;
   std::int32_t lines_per_page = 0;
   std::int32_t current_line = 0;
+  // Where the lines start on the printable page (printer pixels): 0, 0 unless
+  // the job was fitted to a block of text.
+  std::int32_t left = 0;
+  std::int32_t top = 0;
 };
 PrintLines print_lines(PrintHandle handle);
 
@@ -43,6 +47,10 @@ std::int32_t PrintLine(win32::HWND owner, PrintJob* job, PrintHandle handle, con
 std::int32_t EndPrint(win32::HWND owner, PrintJob* job, PrintHandle handle);
 // Reports a negative error code and aborts the job (the job is deleted).
 void HandlePrintError(win32::HWND owner, PrintJob* job, PrintHandle handle, std::int32_t code);
+// Lays a started job out for one page of text `columns` characters wide and
+// `rows` lines high (a framed certificate): the fixed-pitch face sized so that
+// the text fills most of the printable page, and the block centred on it.
+void fit_print_to_text(PrintJob* job, PrintHandle handle, int columns, int rows);
 // Ends a job that stopped early: nothing more is printed, the partial
 // document is dropped and the printer released. Null is ignored.
 void abort_print_job(PrintJob* job);

@@ -35,9 +35,11 @@ struct Watched {
   std::vector<QPointer<QEventLoop>> waiters;
 };
 
+// Never destroyed: an application object that ends after the static
+// destructors have run still releases its watches, which look here.
 std::map<int, Watched>& watched() {
-  static std::map<int, Watched> table;
-  return table;
+  static auto* table = new std::map<int, Watched>;
+  return *table;
 }
 
 int waitsInProgress = 0;
@@ -110,12 +112,20 @@ void finish(int pid) {
   entry.waiters.clear();
 }
 
-// Watches the process's descriptor in the event loop, when there is one.
+// Watches the process's descriptor in the event loop, when there is one. The
+// application object owns the notifier, so a watch still running when the
+// program ends (a calculator left open) is released with the application; the
+// notifier's end closes the descriptor, and the entry then no longer names it.
 void watch(int pid, Watched& entry) {
-  if (entry.notifier || entry.pidfd < 0 || QCoreApplication::instance() == nullptr) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (entry.notifier || entry.pidfd < 0 || app == nullptr) return;
   const int fd = entry.pidfd;
-  auto* notifier = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read);
-  QObject::connect(notifier, &QObject::destroyed, [fd] { ::close(fd); });
+  auto* notifier = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, app);
+  QObject::connect(notifier, &QObject::destroyed, [pid, fd] {
+    ::close(fd);
+    auto found = watched().find(pid);
+    if (found != watched().end() && found->second.pidfd == fd) found->second.pidfd = -1;
+  });
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [pid] { finish(pid); });
   entry.notifier = notifier;
 }
@@ -228,6 +238,8 @@ int waitForExit(int pid) {
     finish(pid);
     return watched()[pid].exitCode;
   }
+  // A watch that ended with an earlier application object gave its descriptor up.
+  if (entry.pidfd < 0) entry.pidfd = openPidfd(pid);
   ++waitsInProgress;
   if (QCoreApplication::instance() != nullptr && entry.pidfd >= 0) {
     watch(pid, entry);

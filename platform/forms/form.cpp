@@ -20,6 +20,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/detail/bridge.h"
+#include "platform/forms/detail/input_block.h"
 #include "platform/forms/detail/text.h"
 #include "platform/forms/detail/windows.h"
 #include "platform/forms/lists.h"
@@ -226,6 +227,7 @@ void Form::resetProperties() {
   tag_.clear();
   picture_ = Picture();
   lastClientW_ = lastClientH_ = -1;
+  keepControlLook_ = false;
 }
 
 void Form::Load() {
@@ -311,7 +313,7 @@ void Form::createWindow() {
   for (Control* c : Controls()) materializeControl(c);
   rebuildMenuBar();
   layoutClient();
-  window_->setEnabled(enabled_);
+  applyEnabled();
   applyTabOrder();
   if (mdiFrame_) applyVisibility();
 }
@@ -444,7 +446,7 @@ void Form::Hide() {
 
 void Form::setModalBlocked(bool blocked) {
   modalBlocked_ += blocked ? 1 : -1;
-  if (window_) window_->setEnabled(enabled_ && modalBlocked_ <= 0);
+  applyEnabled();
 }
 
 namespace {
@@ -530,6 +532,9 @@ bool Form::isShownOnScreen() const { return window_ && frame()->isVisible(); }
 
 void Form::showWindowNow() {
   applyingGeometry_ = true;
+  // A disabled window shows without taking the activation: it could not be
+  // used, and the window the user works in keeps its keys.
+  frame()->setAttribute(Qt::WA_ShowWithoutActivating, !enabled_);
   switch (windowState_) {
     case vbMaximized:
       // Fill the screen first: with no window manager (a bare X server, a kiosk
@@ -822,7 +827,25 @@ bool Form::Enabled() const {
 void Form::Enabled(bool v) {
   ensureLoaded();
   enabled_ = v;
-  if (window_) window_->setEnabled(enabled_ && modalBlocked_ <= 0);
+  applyEnabled();
+}
+
+void Form::KeepsControlLookWhenDisabled(bool v) {
+  keepControlLook_ = v;
+  applyEnabled();
+}
+
+void Form::applyEnabled() {
+  if (!window_) return;
+  const bool on = enabled_ && modalBlocked_ <= 0;
+  if (keepControlLook_) {
+    detail::watchFocus();
+    window_->setEnabled(true);
+    detail::blockInput(window_, !on);
+  } else {
+    detail::blockInput(window_, false);
+    window_->setEnabled(on);
+  }
 }
 
 void Form::applyBackColor() {

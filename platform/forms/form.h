@@ -80,6 +80,12 @@ class Form : public Container, public Surface {
   void Visible(bool v);
   bool Enabled() const;
   void Enabled(bool v);
+  // How the form looks while it is disabled (or blocked by a modal window):
+  // by default its controls grey out with it; with this set they keep the
+  // look of their own Enabled, as in Windows, while the form takes no mouse
+  // or key input. A design-time setting.
+  bool KeepsControlLookWhenDisabled() const { return keepControlLook_; }
+  void KeepsControlLookWhenDisabled(bool v);
   Color BackColor() const;
   void BackColor(Color c);
   Color ForeColor() const;
@@ -239,6 +245,7 @@ class Form : public Container, public Surface {
   void applyGeometry();
   void applyVisibility();
   void applyBackColor();
+  void applyEnabled();
   void applyCaption();
   void rebuildMenuBar();
   void layoutClient();
@@ -276,6 +283,7 @@ class Form : public Container, public Surface {
   Picture picture_;
   bool mdiChild_ = false;
   bool scriptAnswerable_ = false;
+  bool keepControlLook_ = false;
 
   Form* owner_ = nullptr;
   QWidget* window_ = nullptr;

@@ -10,6 +10,24 @@
 
 namespace forms {
 
+namespace {
+
+// The caption without its access-key mark; a doubled "&" (a shown ampersand) stays.
+std::string withoutSingleAmpersands(const std::string& caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      out += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      out += "&&";
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 Menu::Menu(Form& form, std::string name, int index)
     : Control(form, ControlKind::Menu, std::move(name), index) {}
 
@@ -105,8 +123,12 @@ void Menu::applyAction() {
   if (!action_) return;
   const Common& c = common();
   if (!isSeparator()) {
-    // "&" marks the access key, as in Qt's own menu texts.
-    action_->setText(detail::shown(Font{}, c.caption));
+    // "&" marks the access key, as in Qt's own menu texts. A disabled item of
+    // the menu bar gives its access key up: the bar would take the key and do
+    // nothing, where a button of the window with the same key should have it.
+    const bool barItem = parent_ == nullptr;
+    action_->setText(detail::shown(
+        Font{}, barItem && !c.enabled ? withoutSingleAmpersands(c.caption) : c.caption));
     action_->setCheckable(checked_);
     action_->setChecked(checked_);
     action_->setShortcut(shortcut_.empty() ? QKeySequence()

@@ -1,5 +1,6 @@
 #include "shell/forms/copyright.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -198,6 +199,11 @@ void CopyrightSplash::placeByFontFactor() {
     Panel3D2.FontSize(16 * f);
     text1.Move(text1.Left(), 500 * y, text1.Width(), 1500 * y);
   }
+  // The version line sits between the title panel and the copyright notice;
+  // where a placement above would run it into the notice, it moves up.
+  const double panelBottom = Panel3D2.Top() + Panel3D2.Height();
+  if (Label2.Top() + Label2.Height() > Label4.Top())
+    Label2.Top(std::max(panelBottom, Label4.Top() - Label2.Height()));
 }
 
 void CopyrightSplash::press() {

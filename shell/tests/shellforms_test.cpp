@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
+#include <cstdlib>
+#include <iterator>
 
 #include "platform/forms/forms.h"
 #include "platform/gui/screen.h"
@@ -151,10 +154,47 @@ TEST_F(ShellFormsTest, SplashPlacesByFontFactor) {
   splash.Load();
   EXPECT_DOUBLE_EQ(splash.Label1.FontSize(), 20);
   EXPECT_DOUBLE_EQ(splash.Panel3D2.FontSize(), 15);
-  EXPECT_DOUBLE_EQ(splash.Label2.Top(), 3990);
+  // Top 3990 would run the version into the copyright notice below it: it
+  // stands just above the notice instead.
+  EXPECT_DOUBLE_EQ(splash.Label2.Top(), splash.Label4.Top() - splash.Label2.Height());
+  EXPECT_LT(splash.Label2.Top(), 3990);
   EXPECT_DOUBLE_EQ(splash.Line2.X2(), 6950);
   EXPECT_DOUBLE_EQ(splash.Top(), 1700 * 1.25);
   splash.Unload();
+}
+
+// At every screen class the splash's lower lines keep apart: the version
+// never runs over the copyright notice. Pictures of each are saved for a look.
+TEST_F(ShellFormsTest, SplashLinesKeepApartAtEveryScreenClass) {
+  const char* suite = std::getenv("MARLOWICK_SUITE");
+  const QString folder =
+      suite ? QString::fromLocal8Bit(suite) + "/../tests/renders/splash" : QDir::tempPath();
+  QDir().mkpath(folder);
+  const ScreenMetrics classes[] = {{640, 480, 15, 15},
+                                   {800, 600, 15, 15},
+                                   {800, 600, 12, 12},
+                                   {1024, 768, 12, 12},
+                                   {1024, 768, 15, 15}};
+  for (const ScreenMetrics& screen : classes) {
+    const QString name = QStringLiteral("%1x%2at%3")
+                             .arg(screen.widthPixels)
+                             .arg(screen.heightPixels)
+                             .arg(screen.twipsPerPixelX);
+    SCOPED_TRACE(name.toStdString());
+    platform::gui::setScreenMetricsOverride(screen);
+    shell::CopyrightSplash& splash = shell::copyright();
+    splash.Show();
+    forms::DoEvents();
+    auto rect = [](forms::Control& c) { return c.widget()->geometry(); };
+    // Top to bottom: the title panel, the version, the copyright, the address.
+    const QRect lines[] = {rect(splash.Panel3D2), rect(splash.Label2), rect(splash.Label4),
+                           rect(splash.Label3)};
+    for (std::size_t i = 0; i + 1 < std::size(lines); ++i)
+      EXPECT_LE(lines[i].bottom(), lines[i + 1].top())
+          << "line " << i << " runs into line " << i + 1;
+    EXPECT_TRUE(splash.frame()->grab().save(folder + "/" + name + ".png"));
+    splash.Unload();
+  }
 }
 
 TEST_F(ShellFormsTest, WrongBoxFaceChangesTwice) {

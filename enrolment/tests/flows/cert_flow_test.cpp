@@ -1,5 +1,6 @@
 // Registration, saving and printing of certificates over a class folder.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cstring>
 
@@ -269,6 +270,44 @@ TEST_F(Certificates, PrintedLinesOnThePdf) {
     EXPECT_TRUE(printed_has(printed, line)) << line << "\n" << printed;
 }
 
+// The framed certificate fills most of the sheet and sits in its middle:
+// the words' boxes as the PDF gives them.
+TEST_F(Certificates, PrintedPageIsCentredAndFillsTheSheet) {
+  REQUIRE_PDFTOTEXT();
+  write_class();
+  char name[] = "Ann Lee";
+  char code[] = "12345";
+  PrintHandle print = nullptr;
+  ASSERT_EQ(PrintCertificate(nullptr, &print, kProductCode, kModule, 0, name, "S100", 0, 0, code),
+            1);
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(print_dir_)) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u);
+  QProcess p;
+  p.start("pdftotext", {"-bbox", QString::fromStdString(files[0].string()), "-"});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+  const QRegularExpression pageSize(
+      QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+  const auto size = pageSize.match(boxes);
+  ASSERT_TRUE(size.hasMatch()) << boxes.toStdString();
+  const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+  const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"));
+  double left = width, top = height, right = 0, bottom = 0;
+  for (auto it = word.globalMatch(boxes); it.hasNext();) {
+    const auto m = it.next();
+    left = std::min(left, m.captured(1).toDouble());
+    top = std::min(top, m.captured(2).toDouble());
+    right = std::max(right, m.captured(3).toDouble());
+    bottom = std::max(bottom, m.captured(4).toDouble());
+  }
+  ASSERT_LT(left, right);
+  EXPECT_NEAR((left + right) / 2, width / 2, width * 0.03) << left << " " << right;
+  EXPECT_NEAR((top + bottom) / 2, height / 2, height * 0.05) << top << " " << bottom;
+  EXPECT_GT(right - left, width * 0.7) << "the page is filled across";
+}
+
 TEST_F(Certificates, BarredSlotPrintsTodaysDate) {
   REQUIRE_PDFTOTEXT();
   spec_.cert_slots.push_back({"S100", 0, kModule, kCertSlotBarred | 20250314});
@@ -377,6 +416,19 @@ TEST_F(Certificates, CancelledPrintDialogShowsNothing) {
   for (const auto& s : shown()) EXPECT_NE(s.kind, "msgbox") << s.text;
   free_print_block(&block);
   EXPECT_EQ(block, nullptr);
+}
+
+// The question before a reprint names its buttons as they read, without the
+// access-key marks, and Cancel there prints nothing.
+TEST_F(Certificates, ModulePrintQuestionNamesItsButtonsPlainly) {
+  answers({"Cancel"});
+  EXPECT_EQ(PrintCertFromModule(nullptr, "Ann Lee", "S100", "", kProductCode, kModule, 0), 0);
+  EXPECT_TRUE(was_shown("If you have not certified in this module yet, select \"Cancel\"."))
+      << transcript_text();
+  EXPECT_TRUE(was_shown("If you have certified and saved your certificate, select \"Ok\"."))
+      << transcript_text();
+  EXPECT_FALSE(was_shown("\"&Cancel\"")) << transcript_text();
+  EXPECT_FALSE(was_shown("\"&Ok\"")) << transcript_text();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -155,6 +156,30 @@ TEST(ProcessWithoutApplication, WaitBlocks) {
   const auto started = process::start("/bin/sh", {"-c", "sleep 0.1; exit 7"});
   ASSERT_TRUE(started.ok());
   EXPECT_EQ(process::waitForExit(started.pid), 7);
+}
+
+// A program still running when the application ends (the calculator left
+// open): its watch belongs to the application and ends with it, so nothing is
+// left behind; a later application can still wait for the program.
+TEST(ProcessAcrossApplications, AWatchEndsWithItsApplication) {
+  ASSERT_EQ(QCoreApplication::instance(), nullptr);
+  static int argc = 1;
+  static char name[] = "base_process_test";
+  static char* argv[] = {name, nullptr};
+  auto* first = new QCoreApplication(argc, argv);
+  const auto before = first->findChildren<QSocketNotifier*>().size();
+  const auto started = process::start("/bin/sh", {"-c", "sleep 0.3; exit 5"});
+  ASSERT_TRUE(started.ok());
+  EXPECT_EQ(first->findChildren<QSocketNotifier*>().size(), before + 1)
+      << "the application owns the watch";
+  delete first;
+  EXPECT_TRUE(process::isAlive(started.pid));
+
+  auto* second = new QCoreApplication(argc, argv);
+  EXPECT_EQ(process::waitForExit(started.pid), 5);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(second->findChildren<QSocketNotifier*>().empty()) << "an ended watch is released";
+  delete second;
 }
 
 }  // namespace process_test

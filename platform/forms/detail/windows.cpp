@@ -1,8 +1,10 @@
 #include "platform/forms/detail/windows.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -42,7 +44,32 @@ FormWindow::FormWindow(Form* f)
 
 void FormWindow::setMenuBar(QMenuBar* bar) {
   menuBar_ = bar;
+  if (bar != nullptr) bar->installEventFilter(this);
   layoutParts();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The bar's items change size with its font (the form's font reaches it
+  // later than its items) and with their texts: the bar is laid out again.
+  if (watched == menuBar_ && menuBar_ != nullptr) {
+    switch (event->type()) {
+      case QEvent::FontChange:
+      case QEvent::ActionChanged:
+      case QEvent::ActionAdded:
+      case QEvent::ActionRemoved:
+        if (!relayoutPending_) {
+          relayoutPending_ = true;
+          QTimer::singleShot(0, this, [this] {
+            relayoutPending_ = false;
+            if (menuBar_ != nullptr && menuBar_->height() != menuBarHeight()) layoutParts();
+          });
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 int FormWindow::menuBarHeight() const {
@@ -51,7 +78,16 @@ int FormWindow::menuBarHeight() const {
   // menus are hidden (the bar then shows only its extension arrow), so the
   // bar is never lower than its font's line with the item margins.
   const int itemHeight = menuBar_->fontMetrics().height() + 8;
-  return std::max(menuBar_->sizeHint().height(), itemHeight);
+  int height = std::max(menuBar_->sizeHint().height(), itemHeight);
+  // Nor lower than its items as it lays them out: an item that reaches below
+  // the bar would go behind the bar's extension button.
+  const int margin =
+      menuBar_->style()->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, menuBar_) +
+      menuBar_->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, menuBar_);
+  for (QAction* a : menuBar_->actions())
+    if (a->isVisible() && !a->isSeparator())
+      height = std::max(height, menuBar_->actionGeometry(a).bottom() + 1 + margin);
+  return height;
 }
 
 void FormWindow::layoutParts() {

@@ -44,6 +44,7 @@ class FormWindow : public QWidget {
   int menuBarHeight() const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -52,6 +53,7 @@ class FormWindow : public QWidget {
  private:
   SurfaceWidget* client_;
   QMenuBar* menuBar_ = nullptr;
+  bool relayoutPending_ = false;
 };
 
 }  // namespace forms::detail

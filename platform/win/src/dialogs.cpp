@@ -95,6 +95,8 @@ HWND findMnemonic(HWND dialog, QChar letter, HWND from) {
     const HWND c = controls[(start + k) % controls.size()];
     Window* w = find(c);
     if (w == nullptr || !usable(c)) continue;
+    // A label drawn without prefix processing has no access key.
+    if (w->cls->name == "STATIC" && (w->style & SS_NOPREFIX) != 0) continue;
     const QString text = toQt(w->text);
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
       if (text[i] != u'&') continue;
@@ -277,7 +279,8 @@ QStringList dialogTexts(HWND dialog) {
   for (HWND c : controlsOf(dialog)) {
     Window* w = find(c);
     if (w == nullptr || w->cls->name != "STATIC" || w->text.empty()) continue;
-    out << stripMnemonic(toQt(w->text));
+    // As drawn: a label without prefix processing shows its "&" as it is.
+    out << ((w->style & SS_NOPREFIX) != 0 ? toQt(w->text) : stripMnemonic(toQt(w->text)));
   }
   return out;
 }

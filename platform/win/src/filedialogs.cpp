@@ -1,12 +1,14 @@
 // The open and save file dialogs: answered from the answer file in
 // unattended runs, a real QFileDialog otherwise. The hook gets
 // WM_INITDIALOG with a stand-in dialog window whose place the real dialog
-// then takes.
+// then takes (centred where the hook centred the stand-in).
 #include "platform/win/filedialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <cstring>
 
 #include "platform/base/paths.h"
@@ -166,12 +168,31 @@ BOOL runScripted(OPENFILENAME* ofn, bool save, const std::string& initialFolder,
   return FALSE;
 }
 
+// The type column as Windows words it ("SAV File", "File Folder"), not the
+// description a MIME database gives an extension (".sav" is no statistics
+// file here).
+class WindowsFileTypes final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (index.column() == 2 && role == Qt::DisplayRole)
+      if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) {
+        const QModelIndex source = mapToSource(index);
+        if (files->isDir(source)) return QStringLiteral("File Folder");
+        const QString suffix = files->fileInfo(source).suffix().toUpper();
+        return suffix.isEmpty() ? QStringLiteral("File") : suffix + QStringLiteral(" File");
+      }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
 BOOL runReal(OPENFILENAME* ofn, bool save, const std::string& initialFolder,
              const std::string& initialName, const QRect& place) {
   QWidget* parent = nullptr;
   if (Window* w = find(topLevelOf(ofn->hwndOwner)); w != nullptr) parent = w->frame;
   QFileDialog dialog(parent);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setProxyModel(new WindowsFileTypes(&dialog));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (ofn->lpstrTitle != nullptr)
     dialog.setWindowTitle(platform::text::fromCp1252(ofn->lpstrTitle));
@@ -192,7 +213,10 @@ BOOL runReal(OPENFILENAME* ofn, bool save, const std::string& initialFolder,
       initialFolder.empty() ? platform::paths::currentDirectoryWindows() : initialFolder;
   dialog.setDirectory(QString::fromStdString(platform::paths::nativePath(folder + "\\")));
   if (!initialName.empty()) dialog.selectFile(platform::text::fromCp1252(initialName));
-  if (place.isValid()) dialog.move(place.topLeft());
+  if (place.isValid()) {
+    dialog.resize(dialog.sizeHint().expandedTo(dialog.size()));
+    dialog.move(place.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+  }
   platform::gui::TranscriptRecord record;
   record.kind = save ? QStringLiteral("savefile") : QStringLiteral("openfile");
   record.title = dialog.windowTitle();

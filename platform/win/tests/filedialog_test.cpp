@@ -1,9 +1,16 @@
 // The open and save file dialogs answered by script, with their hook.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -127,6 +134,52 @@ TEST_F(FileDialogs, BadStructureIsAnError) {
   OPENFILENAME empty;
   EXPECT_FALSE(GetOpenFileName(&empty));
   EXPECT_EQ(CommDlgExtendedError(), CDERR_INITIALIZATION);
+}
+
+// The real dialog (no answers scripted): centred where the hook centred its
+// stand-in, and a saved certificate's type reads as Windows words it.
+TEST_F(FileDialogs, RealDialogIsCentredByTheHookAndNamesTypesPlainly) {
+  platform::gui::resetScript();
+  QFile certificate(drive.path() + QStringLiteral("/certs/2917.sav"));
+  ASSERT_TRUE(certificate.open(QIODevice::WriteOnly));
+  certificate.close();
+  std::strcpy(file, "a:\\certs\\2917.sav");
+  bool seen = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QFileDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+    if (dialog == nullptr) return;
+    poll.stop();
+    seen = true;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centre = dialog->frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - screen.center().x()), 2) << centre.x();
+    EXPECT_LE(std::abs(centre.y() - screen.center().y()), 2) << centre.y();
+    auto* files = qobject_cast<QAbstractItemView*>(dialog->findChild<QTreeView*>());
+    ASSERT_NE(files, nullptr);
+    QAbstractItemModel* model = files->model();
+    // Wait for the folder to be read.
+    for (int i = 0; i < 100 && model->rowCount(files->rootIndex()) == 0; ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    bool found = false;
+    for (int row = 0; row < model->rowCount(files->rootIndex()); ++row) {
+      const QModelIndex name = model->index(row, 0, files->rootIndex());
+      if (name.data().toString() != QStringLiteral("2917.sav")) continue;
+      found = true;
+      EXPECT_EQ(model->index(row, 2, files->rootIndex()).data().toString(),
+                QStringLiteral("SAV File"));
+    }
+    EXPECT_TRUE(found);
+    dialog->reject();
+  });
+  poll.start();
+  EXPECT_FALSE(GetSaveFileName(&ofn));
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(hookCalls, 1);
 }
 
 }  // namespace filedialog_test

@@ -31,11 +31,18 @@ LectureExample LectureExample::LoadAtStartup(const PageContent& content) {
   const std::string name = content.ExampleFileName();
   s.LoadingResource = -1;
   s.ResourceName = name;
-  LectureExample example = ReadNative(platform::paths::nativePath(s.ProgramFolder + name), content);
+  const std::string native = platform::paths::nativePath(s.ProgramFolder + name);
+  LectureExample example = ReadNative(native, content);
   if (!example.Loaded()) {
-    shell::FindLogFile();
-    shell::WriteLogLine("O", name + " (" + example.Error() + ")");
-    shell::ReportMissingResource(name);
+    // A file that is there but cannot serve the lecture is damaged, not missing:
+    // the student is told so, with the reason, rather than to look for the file.
+    if (platform::paths::exists(native)) {
+      shell::ReportDamagedResource(name, example.Error());
+    } else {
+      shell::FindLogFile();
+      shell::WriteLogLine("O", name + " (" + example.Error() + ")");
+      shell::ReportMissingResource(name);
+    }
     shell::endProgram(1);
   }
   s.ResourceName.clear();

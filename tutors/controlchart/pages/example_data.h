@@ -16,10 +16,11 @@ class LectureExample {
   // Reads and completes the content's example file at a native path.
   static LectureExample ReadNative(const std::string& nativePath, const PageContent& content);
   // Reads ProgramFolder + content.ExampleFileName() (a Windows path) when the
-  // program starts, before any session. A file that is missing or unreadable
-  // is reported there through the shell's missing-resource report (log line,
-  // error 53, "... not found") and ends the program, as a missing grid file
-  // always does, but before anything can be lost; nothing reads the file later.
+  // program starts, before any session. A missing file is reported there
+  // through the shell's missing-resource report (log line, error 53, "... not
+  // found"); a file that is there but unreadable or not a usable grid through
+  // the damaged-resource report, with the reason. Either ends the program
+  // before anything can be lost; nothing reads the file later.
   static LectureExample LoadAtStartup(const PageContent& content);
 
   bool Loaded() const { return loaded_; }

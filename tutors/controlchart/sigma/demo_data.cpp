@@ -106,6 +106,7 @@ DemoStaging SigmaDemoScript::Stage(int screen) const {
       s.framesVisible = true;
       s.framesEnabled = false;
       s.sample = StagedWindow::Shown;
+      s.sampleShortLastHeading = "Sample std. dev.";
       s.chartWindow = StagedWindow::Unloaded;
       break;
     case 2:  // steps 1 to 3

@@ -212,6 +212,7 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
     sample.Move(500 * f.XFactor, 25 * f.YFactor);
     sample.Show();
     sample.Enabled(false);
+    sample.ShowDemonstrationGrid(s.sampleShortLastHeading);
   } else if (s.sample == StagedWindow::Unloaded) {
     Park(sample);
   }
@@ -257,9 +258,7 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
       if (on) {
         l.Shape1.FillStyle(0);
         l.Shape1.FillColor(forms::vbWhite);
-        l.Shape1.Top((s.answerTopTwips - 55) * f.YFactor);
-        l.solution.Top((s.answerTopTwips - 10) * f.YFactor);
-        l.Label7.Top(s.answerTopTwips * f.YFactor);
+        l.PlaceAnswerRow(s.answerTopTwips - 55, s.answerTopTwips - 10, s.answerTopTwips);
         l.solution.BackColor(forms::vbWhite);
         l.solution.ForeColor(s.answerRed ? kRed : forms::vbBlack);
         l.Label7.ForeColor(s.answerRed ? kRed : forms::vbBlack);
@@ -305,8 +304,9 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
   if (s.wrongBox == StagedWindow::Shown) {
     box.Load();
     box.Move(350 * f.YFactor, box.Top());
-    box.Show();
+    // Disabled before it shows, so that the demonstration keeps the keys.
     box.Enabled(false);
+    box.Show();
   } else if (s.wrongBox == StagedWindow::Unloaded) {
     Park(box);
   }

@@ -51,6 +51,9 @@ struct DemoStaging {
 
   // ---- the Problem Description window
   StagedWindow sample = StagedWindow::Unchanged;
+  // The heading of the grid's last column at the font factors that make the
+  // headings small (1.05, 1.25, 1.28, 1.6); empty keeps the problem's own.
+  std::string sampleShortLastHeading;
 
   // ---- the Control Chart (answer) window
   StagedWindow chartWindow = StagedWindow::Unchanged;

@@ -51,6 +51,10 @@ void AnswerWindow::design() {
   BorderStyle(forms::vbFixedSingle);
   MaxButton(false);
   MinButton(false);
+  // While the window is disabled (the demonstration stages it so; a box is
+  // up) its buttons look as their own state says: the demonstration shows one
+  // of them enabled at a time.
+  KeepsControlLookWhenDisabled(true);
   Move(30000, 25, 5275, 5900);
 
   Line1.X1(525);
@@ -261,17 +265,25 @@ void AnswerWindow::ShowStep(int step) {
   } else if (step == 5) {
     hideStepFourControls();
     question.Visible(false);
-    Shape1.Top(1220 * s.YFactor);
+    PlaceAnswerRow(1220, 1265, 1250);
     Shape1.Visible(true);
     restoring_ = true;
     solution.Visible(true);
-    solution.Top(1265 * s.YFactor);
     restoring_ = false;
-    Label7.Top(1250 * s.YFactor);
     Label7.Visible(true);
     Label1[0].Caption(engine.Question());
     Label1[0].Visible(true);
   }
+}
+
+void AnswerWindow::PlaceAnswerRow(double shapeTop, double boxTop, double labelTop) {
+  const shell::ShellState& s = shell::state();
+  // The frame's lower border and a little room above it.
+  const double room = Frame3D1.Height() - 45 * s.YFactor - Shape1.Height();
+  const double lift = std::max(0.0, shapeTop * s.YFactor - room);
+  Shape1.Top(shapeTop * s.YFactor - lift);
+  solution.Top(boxTop * s.YFactor - lift);
+  Label7.Top(labelTop * s.YFactor - lift);
 }
 
 void AnswerWindow::showExtraSample() {

@@ -55,6 +55,11 @@ class AnswerWindow : public forms::Form {
   void ShowAccepted(int step);
   void ShowAnswer(int step);
 
+  // Places the answer row (the white frame shape, the answer box and
+  // "Answer:") at these design tops, all moved up together as far as needed
+  // for the shape to stay inside the step frame's border.
+  void PlaceAnswerRow(double shapeTop, double boxTop, double labelTop);
+
   // Types text into the answer box key by key, through the key filter, as
   // the student would (the chart script and the tests).
   void TypeKeys(const std::string& text);

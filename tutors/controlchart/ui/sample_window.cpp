@@ -143,10 +143,35 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   LayOutScenarioText();
 }
 
+void SampleWindow::ShowDemonstrationGrid(const std::string& shortLastHeading) {
+  const shell::ShellState& s = shell::state();
+  const int last = data.MaxCols();
+  data.ReDraw(false);
+  // Never past the window's inside, whatever its frame takes.
+  const double height = std::min(Height() - Picture1.Height() - Picture1.Top() - 525 * s.YFactor,
+                                 ScaleHeight() - data.Top());
+  data.Height(std::max(300.0, height));
+  data.RowHeight(0, 30 * s.YFactor);
+  data.ColWidth(0, 6);
+  data.SetText(0, 0, "Period");
+  const float f = s.FontFactor;
+  if (f == 1.28f || f == 1.05f || f == 1.6f || f == 1.25f) {
+    const forms::Font small{"MS Sans Serif", 7, false};
+    for (int c : {0, last - 1, last}) data.SetCellFont(c, 0, small);
+    if (!shortLastHeading.empty()) data.SetText(last, 0, shortLastHeading);
+  }
+  data.ReDraw(true);
+  data.ShowCell(last, 1);
+}
+
 void SampleWindow::LayOutScenarioText() {
   const shell::ShellState& s = shell::state();
   const std::string text = " " + Trim(Label2.Caption()) + " ";
   Picture1.Cls();
+  // One type size from the first word on: the size a symbol word leaves
+  // behind it at FontFactor 1.6 is the size of the whole text, and the text
+  // is measured in it too.
+  if (s.FontFactor == 1.6f) Picture1.FontSize(12);
   ShownText = Trim(text);
   if (Trim(text).empty()) return;
   Label2.Caption(text);

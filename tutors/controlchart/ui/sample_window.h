@@ -30,6 +30,13 @@ class SampleWindow : public forms::Form {
 
   // Fills the grid and the scenario of a problem (NewProblem's part of this window).
   void ShowProblem(const Problem& problem);
+  // The demonstration's look of the grid (its first screen): the grid fills
+  // the window below the scenario, a low heading row, "Period" over column 0,
+  // at the font factors of small headings (1.05, 1.25, 1.28, 1.6) the
+  // headings of column 0 and the two statistic columns in 7 points and the
+  // last one reading shortLastHeading (when given); the grid scrolled so that
+  // the last column is in view, since a disabled grid cannot be scrolled.
+  void ShowDemonstrationGrid(const std::string& shortLastHeading);
   // Lays the scenario text held in Label2 out in Picture1.
   void LayOutScenarioText();
   // Back to the normal size from the enlarged one.

@@ -9,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
 #include <QWidget>
 
 #include "shell/forms/wrongbox.h"
+#include "shell/state.h"
 #include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/sigma/demo_script.h"
 #include "tutors/controlchart/sigma/hints_pages.h"
@@ -189,6 +194,114 @@ TEST_F(TutorWindowsTest, EndDemoFromEveryScreenLeavesNoDemonstrationWindow) {
     EXPECT_TRUE(tutor().parentqty().mnupract.Enabled());
   }
 }
+
+struct DemoScreenClass {
+  int width, height, twips;
+  std::string name() const {
+    return std::to_string(width) + "x" + std::to_string(height) + "at" + std::to_string(twips);
+  }
+};
+
+class DemoAtScreens : public TutorWindowsTest,
+                      public ::testing::WithParamInterface<DemoScreenClass> {
+ protected:
+  DemoWindow& startDemo() {
+    const DemoScreenClass& screen = GetParam();
+    startWithWindows(screen.width, screen.height, screen.twips);
+    tutor().StartDemonstration();
+    forms::DoEvents();
+    return windows_->Demo();
+  }
+};
+
+// Screen 1's narration talks about the standard-deviation column: the grid,
+// which the student cannot scroll, shows it whole; at the font factors of
+// small headings its heading is the short one.
+TEST_P(DemoAtScreens, ScreenOneShowsTheStandardDeviationColumn) {
+  startDemo();
+  ui::SampleWindow& sample = tutor().Sample();
+  ASSERT_TRUE(sample.IsLoaded());
+  auto* view = qobject_cast<QTableView*>(sample.data.widget());
+  ASSERT_NE(view, nullptr);
+  const QRect cell = view->visualRect(view->model()->index(0, 5));
+  const QRect viewport = view->viewport()->rect();
+  EXPECT_TRUE(viewport.contains(cell))
+      << "column 6 at " << cell.left() << ".." << cell.right() << " of " << viewport.width();
+  const float f = shell::state().FontFactor;
+  EXPECT_EQ(sample.data.GetText(6, 0),
+            f == 1.0f ? "Sample Standard Deviation" : "Sample std. dev.");
+  EXPECT_EQ(sample.data.GetText(0, 0), "Period");
+  std::string misfit;
+  for (const std::string& m : ui::testing::misfits(sample)) misfit += m + "\n";
+  EXPECT_EQ(misfit, "");
+  save(tutor().parentqty(), "demo-screen1-" + GetParam().name());
+}
+
+// Alt and the underlined letter press the demonstration's buttons on every
+// screen, also where the main window's disabled "&Practice" has the same key.
+TEST_P(DemoAtScreens, ButtonsTakeTheirAccessKeysOnEveryScreen) {
+  DemoWindow& d = startDemo();
+  QWidget* window = tutor().parentqty().window();
+  auto press = [&](Qt::Key key) {
+    forms::DoEvents();
+    // The offscreen platform activates every window it shows, the disabled
+    // wrong-answer box too; on a display that box shows without activation.
+    QApplication::setActiveWindow(window);
+    QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QTest::keyClick(focus, key, Qt::AltModifier);
+    // A button pressed by its access key is released (and clicks) 100 ms later.
+    QTest::qWait(150);
+    forms::DoEvents();
+  };
+  d.cmdnext.SetFocus();
+  for (int screen = 1; screen < 7; ++screen) {
+    ASSERT_EQ(d.State().DemoStep, screen);
+    if (screen > 1) {
+      press(Qt::Key_P);
+      EXPECT_EQ(d.State().DemoStep, screen - 1) << "Alt+P on screen " << screen;
+      if (d.State().DemoStep != screen) press(Qt::Key_N);
+    }
+    press(Qt::Key_N);
+    EXPECT_EQ(d.State().DemoStep, screen + 1) << "Alt+N on screen " << screen;
+    if (d.State().DemoStep != screen + 1) return;
+  }
+  press(Qt::Key_E);
+  EXPECT_EQ(engine().Mode(), SessionMode::Idle) << "Alt+E ends the demonstration";
+}
+
+// Screen 5 shows one of Submit Answer, Tutor and End Practice enabled at a
+// time: that one looks enabled, the others disabled, and the window still
+// takes no click.
+TEST_P(DemoAtScreens, ScreenFiveShowsTheEnabledButtonEnabled) {
+  DemoWindow& d = startDemo();
+  while (d.State().DemoStep < 5) d.NextStep();
+  ui::AnswerWindow& l = tutor().limits();
+  ASSERT_TRUE(l.IsLoaded());
+  EXPECT_FALSE(l.Enabled());
+  forms::CommandButton* buttons[] = {&l.submit, &l.cmdTutor, &l.Endpract};
+  for (int tick = 0; tick < 3; ++tick) {
+    SCOPED_TRACE("tick " + std::to_string(tick));
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(buttons[i]->widget()->isEnabled(), i == tick) << buttons[i]->Name();
+    if (tick == 0) save(tutor().parentqty(), "demo-screen5-" + GetParam().name());
+    d.Timer1.fire();
+  }
+  int clicks = 0;
+  const auto kept = l.submit.onClick;
+  l.submit.onClick = [&] { ++clicks; };
+  QTest::mouseClick(l.submit.widget(), Qt::LeftButton);
+  forms::DoEvents();
+  EXPECT_EQ(clicks, 0) << "the staged window takes no click";
+  l.submit.onClick = kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, DemoAtScreens,
+                         ::testing::Values(DemoScreenClass{640, 480, 15},
+                                           DemoScreenClass{800, 600, 15},
+                                           DemoScreenClass{800, 600, 12},
+                                           DemoScreenClass{1024, 768, 12},
+                                           DemoScreenClass{1024, 768, 15}),
+                         [](const auto& row) { return row.param.name(); });
 
 }  // namespace
 }  // namespace controlchart::tutorwin

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/base/paths.h"
@@ -119,6 +120,58 @@ TEST_F(ExampleFiles, StartUpReadsTheProgramFolderOnceAndEndsOnlyThere) {
   fs::remove(dir_ / "Tutor2.SS");
   EXPECT_EQ(example.Grid(), SourceExample());
 
+  shell::setEndProgramHook(previous);
+  shell::resetState();
+}
+
+// A file that is there but damaged or unreadable says so, with the reason; only
+// a file that is not there is reported missing.
+TEST_F(ExampleFiles, ADamagedFileIsReportedDamagedNotMissing) {
+  shell::resetState();
+  shell::state().ProgramFolder = platform::paths::windowsPath(dir_.string()) + "\\";
+  shell::state().ProgramTitle = "Mean Charts:  Using s";
+  const std::string transcript = (dir_ / "transcript.jsonl").string();
+  ::setenv("MARLOWICK_TRANSCRIPT", transcript.c_str(), 1);
+  const auto previous = shell::setEndProgramHook([](int) { throw Ended(); });
+  auto boxes = [&] {
+    std::ifstream in(transcript);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(transcript);
+    return all;
+  };
+
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no file
+    bool readable;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, true, "Tutor2.SS not found"},
+      {"not a grid", "garbage\n", true, "Tutor2.SS is damaged (line 1"},
+      {"too few columns", "MARLOWICK-GRID 1\nsize 6 17\n", true,
+       "Tutor2.SS is damaged (the grid has fewer than 8 columns"},
+      {"unreadable", "MARLOWICK-GRID 1\n", false, "Tutor2.SS is damaged (file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir_ / "Tutor2.SS");
+    if (c.text != nullptr) {
+      Write("Tutor2.SS", c.text);
+      if (!c.readable) fs::permissions(dir_ / "Tutor2.SS", fs::perms::none);
+    }
+    // Reading a file without permissions works for root: that row says nothing then.
+    if (!c.readable && std::ifstream(dir_ / "Tutor2.SS").good()) continue;
+    platform::gui::pushAnswer("OK");
+    EXPECT_THROW(LectureExample::LoadAtStartup(sigma::LecturePages()), Ended);
+    const std::string shown = boxes();
+    EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+    if (c.text != nullptr) {
+      EXPECT_EQ(shown.find("not found"), std::string::npos) << shown;
+    }
+  }
+
+  ::unsetenv("MARLOWICK_TRANSCRIPT");
   shell::setEndProgramHook(previous);
   shell::resetState();
 }

@@ -7,8 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QTemporaryFile>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdlib>
 
@@ -91,6 +93,33 @@ std::string TutorTest::renderFolder(const std::string& name) const {
   return path.toStdString();
 }
 
+namespace {
+
+// Every visible item of the window's menu bar lies inside the bar, none behind
+// the bar's extension button.
+void out_of_menu_bar(const forms::Form& form, std::vector<std::string>& out) {
+  QWidget* window = form.window();
+  if (window == nullptr) return;
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
+    if (bar->isHidden()) continue;
+    for (QAction* a : bar->actions()) {
+      if (!a->isVisible() || a->isSeparator()) continue;
+      const QRect g = bar->actionGeometry(a);
+      if (!g.isValid() || !bar->rect().contains(g))
+        out.push_back(form.Name() + ": menu \"" + a->text().toStdString() +
+                      "\" lies outside its menu bar (" + std::to_string(g.left()) + "," +
+                      std::to_string(g.top()) + " " + std::to_string(g.width()) + "x" +
+                      std::to_string(g.height()) + " in " + std::to_string(bar->width()) + "x" +
+                      std::to_string(bar->height()) + ")");
+    }
+    for (QToolButton* extension : bar->findChildren<QToolButton*>())
+      if (extension->isVisible())
+        out.push_back(form.Name() + ": the menu bar shows its extension button");
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> misfits(const forms::Form& form) {
   std::vector<std::string> out;
   QWidget* client = form.clientWidget();
@@ -101,6 +130,7 @@ std::vector<std::string> misfits(const forms::Form& form) {
   if (frame != nullptr && frame != form.window() && frame->parentWidget() != nullptr &&
       !frame->parentWidget()->rect().contains(frame->geometry()))
     out.push_back(form.Name() + " lies outside the main window's client area");
+  out_of_menu_bar(form, out);
   for (forms::Control* c : form.Controls()) {
     QWidget* w = c->widget();
     if (w == nullptr || !c->Visible() || c->Left() >= 30000 || w->isHidden()) continue;

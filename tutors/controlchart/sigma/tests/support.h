@@ -64,8 +64,9 @@ class TutorTest : public ::testing::Test {
   std::string transcript_;
 };
 
-// What does not fit in a window: controls outside its client area, and texts
-// wider than their label or button. Empty when everything fits.
+// What does not fit in a window: controls outside its client area, texts
+// wider than their label or button, and menu items that do not fit the menu
+// bar (behind its extension). Empty when everything fits.
 std::vector<std::string> misfits(const forms::Form& form);
 
 // Saves a picture of a loaded window.

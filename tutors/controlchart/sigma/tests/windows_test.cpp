@@ -2,6 +2,9 @@
 // classes, the answer box, the z table, the mean tool, the wrong-answer box,
 // windows without a control box, and pictures of the main windows.
 #include <QCoreApplication>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
 
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
@@ -71,6 +74,14 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
   }
   ASSERT_EQ(engine.CurrentStep(), 5);
   EXPECT_EQ(joined(misfits(tutor().limits())), "");
+  {
+    // The answer row stays inside the step frame, clear of its lower border.
+    AnswerWindow& l = tutor().limits();
+    const QRect inside = l.Frame3D1.widget()->rect().adjusted(0, 0, 0, -3);
+    EXPECT_TRUE(inside.contains(l.Shape1.widget()->geometry()))
+        << l.Shape1.widget()->geometry().bottom() << " " << inside.bottom();
+    EXPECT_TRUE(inside.contains(l.solution.widget()->geometry()));
+  }
   EXPECT_TRUE(render(tutor().limits(), folder + "/answer-step5.png"));
   EXPECT_TRUE(render(tutor().parentqty(), folder + "/main-step5.png"));
 
@@ -82,10 +93,16 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
     EXPECT_EQ(joined(misfits(t)), "");
     EXPECT_TRUE(render(t, folder + "/ztable.png"));
     t.HelpView();
+    // The help view's only way out, Close, stays in the menu bar, and the
+    // table view's menus come back whole after it.
+    forms::DoEvents();
+    EXPECT_EQ(joined(misfits(t)), "");
     EXPECT_TRUE(render(t, folder + "/ztable-help1.png"));
     t.ToggleHelpPage();
     EXPECT_TRUE(render(t, folder + "/ztable-help2.png"));
     t.Close();
+    forms::DoEvents();
+    EXPECT_EQ(joined(misfits(t)), "");
     t.Close();
   });
   tutor().ZTable();
@@ -113,8 +130,25 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
   tutor().ShowHelp();
 }
 
+// The scenario text of a new problem is laid out as every later layout
+// lays it out (after Resize Data, for one): one type size throughout.
+TEST_P(Layouts, ScenarioTextLaysOutAlikeEveryTime) {
+  const ScreenClass screen = GetParam();
+  start(screen.width, screen.height, screen.twips);
+  tutor().StartPractice();
+  forms::DoEvents();
+  SampleWindow& s = tutor().Sample();
+  const QImage first = s.Picture1.widget()->grab().toImage();
+  s.LayOutScenarioText();
+  forms::DoEvents();
+  EXPECT_TRUE(first == s.Picture1.widget()->grab().toImage());
+  EXPECT_TRUE(first.save(QString::fromStdString(renderFolder(screen.name()) + "/scenario.png")));
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, Layouts,
-                         ::testing::Values(ScreenClass{640, 480, 15}, ScreenClass{1024, 768, 12}),
+                         ::testing::Values(ScreenClass{640, 480, 15}, ScreenClass{800, 600, 15},
+                                           ScreenClass{800, 600, 12}, ScreenClass{1024, 768, 12},
+                                           ScreenClass{1024, 768, 15}),
                          [](const auto& row) { return row.param.name(); });
 
 class Windows : public TutorTest {
