@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace sharedmemory_test {
 
 using platform::SharedSegment;
 
@@ -276,4 +276,4 @@ TEST_F(SharedSegmentTest, PlantedLockFileIsReportedNotUsed) {
   EXPECT_TRUE(attach());
 }
 
-}  // namespace
+}  // namespace sharedmemory_test

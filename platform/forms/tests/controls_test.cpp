@@ -23,7 +23,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
 
-namespace {
+namespace controls_test {
 
 using namespace forms;
 namespace gui = platform::gui;
@@ -431,10 +431,6 @@ TEST(Timers, TickWhileEnabledAndStopWhenDisabledOrTheFormUnloads) {
   EXPECT_EQ(ticks, beforeUnload);
 }
 
-}  // namespace
-
-namespace {
-
 using namespace forms;
 
 class ButtonForm : public Form {
@@ -489,10 +485,6 @@ TEST(Buttons, FocusEventsAndDoubleClick) {
   f.Unload();
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Keys, TabFollowsTabIndex) {
   ButtonForm f;
   f.cmdQuit.TabIndex(2);
@@ -501,4 +493,4 @@ TEST(Keys, TabFollowsTabIndex) {
   f.Unload();
 }
 
-}  // namespace
+}  // namespace controls_test
