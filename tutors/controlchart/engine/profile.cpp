@@ -50,11 +50,13 @@ ControlLimits ChartProfile::ComputeLimits(const Problem& problem, Single centre)
     Single v = centre + static_cast<Single>(sign) * z * w;
     return RoundToPlaces(v, 3, wd);
   };
+  const Single z =
+      Settings().limitsAtBracketMean ? (problem.zLow + problem.zHigh) / 2 : problem.zValue;
   ControlLimits l;
-  l.upper = at(problem.zValue, 1);
+  l.upper = at(z, 1);
   l.upperLowZ = at(problem.zLow, 1);
   l.upperHighZ = at(problem.zHigh, 1);
-  l.lower = at(problem.zValue, -1);
+  l.lower = at(z, -1);
   l.lowerHighZ = at(problem.zHigh, -1);
   l.lowerLowZ = at(problem.zLow, -1);
   return l;
