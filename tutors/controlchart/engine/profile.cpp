@@ -1,5 +1,6 @@
 #include "tutors/controlchart/engine/profile.h"
 
+#include <array>
 #include <utility>
 
 #include "shell/startup.h"
@@ -29,6 +30,26 @@ std::string ToolValueText(const ToolSettings& tool, Single value) {
 
 void ApplyShortTestMode(ProfileSettings& settings, std::string_view commandLine) {
   settings.shortTestActive = settings.shortTest.honoured && shell::holdsShortTestToken(commandLine);
+}
+
+SetPlan DrawFiveKindPlan(RandomSource& random, int maxDrawRounds) {
+  static constexpr std::array<LimitKind, 5> kinds = {LimitKind::Sigma, LimitKind::AlphaRisk,
+                                                     LimitKind::Percentage, LimitKind::Sigma,
+                                                     LimitKind::Percentage};
+  SetPlan plan;
+  plan.kinds.assign(kinds.size(), LimitKind::Sigma);
+  std::array<bool, kinds.size()> used{};
+  const int positions = static_cast<int>(kinds.size());
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    int position = RandomIndex(random, positions);
+    for (int tries = 0; used[static_cast<std::size_t>(position)] && tries < maxDrawRounds; ++tries)
+      position = RandomIndex(random, positions);
+    while (used[static_cast<std::size_t>(position)]) position = (position + 1) % positions;
+    used[static_cast<std::size_t>(position)] = true;
+    plan.kinds[static_cast<std::size_t>(position)] = kinds[i];
+    if (i == 0) plan.twoSigmaProblem = position + 1;
+  }
+  return plan;
 }
 
 int ProfileSettings::StrikesAllowed() const {

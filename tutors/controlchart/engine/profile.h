@@ -114,6 +114,12 @@ struct SetPlan {
   std::vector<int> sampleSizes;
 };
 
+// The kinds of a set of five: five positions drawn one after another, each
+// redrawn (at most `maxDrawRounds` times, then the next free one) while it
+// equals an earlier one; they get the kinds sigma, alpha risk, percentage,
+// sigma and percentage. twoSigmaProblem is the first sigma position.
+SetPlan DrawFiveKindPlan(RandomSource& random, int maxDrawRounds);
+
 // The pages of the tutor window (the lecture and its example grid): each
 // chart tutor supplies its own content (tutors/controlchart/pages/page_content.h)
 // and its program attaches it to the profile with SetPages.

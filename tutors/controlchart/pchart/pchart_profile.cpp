@@ -1,7 +1,6 @@
 #include "tutors/controlchart/pchart/pchart_profile.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "tutors/controlchart/engine/language.h"
@@ -82,24 +81,8 @@ PChartProfile::PChartProfile() {
 }
 
 SetPlan PChartProfile::DrawSetPlan(RandomSource& random) const {
-  // Five positions drawn one after another, each redrawn while it equals an
-  // earlier one; they get the kinds 0, 1, 2, 0 (3-sigma) and 2.
-  static constexpr std::array<LimitKind, 5> kinds = {LimitKind::Sigma, LimitKind::AlphaRisk,
-                                                     LimitKind::Percentage, LimitKind::Sigma,
-                                                     LimitKind::Percentage};
-  SetPlan plan;
-  plan.kinds.assign(5, LimitKind::Sigma);
-  std::array<bool, 5> used{};
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    int position = RandomIndex(random, 5);
-    for (int tries = 0; used[static_cast<std::size_t>(position)] && tries < settings_.maxDrawRounds;
-         ++tries)
-      position = RandomIndex(random, 5);
-    while (used[static_cast<std::size_t>(position)]) position = (position + 1) % 5;
-    used[static_cast<std::size_t>(position)] = true;
-    plan.kinds[static_cast<std::size_t>(position)] = kinds[i];
-    if (i == 0) plan.twoSigmaProblem = position + 1;
-  }
+  // The kinds 0, 1, 2, 0 and 2; the first sigma problem has 2-sigma limits.
+  SetPlan plan = DrawFiveKindPlan(random, settings_.maxDrawRounds);
   // The sample sizes of the set: one of problems 1..4 has 400 or 450 units,
   // every other 100 to 300 in fifties.
   const int large = RandomIndex(random, 4);
