@@ -1117,6 +1117,11 @@ void Form::rebuildMenuBar() {
   }
   auto* bar = new QMenuBar(window_);
   bar->setNativeMenuBar(false);
+  // The bar is grey from end to end, whatever the form's own back colour.
+  QPalette grey = bar->palette();
+  grey.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+  bar->setPalette(grey);
+  bar->setAutoFillBackground(true);
   for (Menu* m : top) m->buildIntoBar(bar);
   bool anyVisible = false;
   for (Menu* m : top) anyVisible = anyVisible || m->Visible();

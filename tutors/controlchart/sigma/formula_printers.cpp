@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/gui/palette.h"
 #include "tutors/controlchart/pages/page_printers.h"
@@ -9,6 +10,32 @@
 namespace controlchart::sigma {
 
 namespace gui = platform::gui;
+
+namespace {
+
+// The rule of a sum over the number of samples, drawn just under a numerator
+// printed at numeratorY, and "# of Samples" centred just under it: measured
+// in the type in force, so that the fraction keeps its shape at every font
+// factor (pixel steps would grow faster than the type).
+// Returns the rule's right end (the rule is at least as long as the denominator).
+double SamplesDenominator(PageSurface& page, double numeratorY, double ruleStart, double ruleEnd,
+                          const std::string& face) {
+  const double ruleY = numeratorY + page.TH("X") + page.YP();
+  page.FontName("Arial");
+  const double hash = page.TW("#");
+  page.FontName(face);
+  const double width = hash + page.TW(" of Samples");
+  ruleEnd = std::max(ruleEnd, ruleStart + width);
+  page.Line(ruleStart, ruleY, ruleEnd, ruleY, pagecolor::black);
+  page.MoveTo(ruleStart + std::max(0.0, (ruleEnd - ruleStart - width) / 2), ruleY + page.YP());
+  page.FontName("Arial");
+  page.Print("#");
+  page.FontName(face);
+  page.Print(" of Samples");
+  return ruleEnd;
+}
+
+}  // namespace
 
 void PrintCenterLineFormula(PageSurface& page, bool prefix) {
   const FontKeeper keep(page, false);
@@ -29,17 +56,10 @@ void PrintCenterLineFormula(PageSurface& page, bool prefix) {
   page.Print("\xE5");
   page.FontName("MS Sans Serif");
   page.Print("  mean x");
-  const double ruleY = numeratorY + page.YP() * (page.At(1.05f) ? 20 : 15);
   const double ruleStart = std::min(sumX, page.X() - 7 * page.TW("X"));
   const double ruleEnd = std::max(ruleStart + 8 * page.TW("X"), page.X());
-  page.Line(ruleStart, ruleY, ruleEnd, ruleY, pagecolor::black);
-  page.MoveTo(ruleStart, ruleY + 3 * page.YP());
-  page.FontName("Arial");
-  page.Print("#");
-  page.FontName("MS Sans Serif");
-  page.Print(" of Samples");
   // The position stays on the denominator's line, behind the rule.
-  page.X(ruleEnd);
+  page.X(SamplesDenominator(page, numeratorY, ruleStart, ruleEnd, "MS Sans Serif"));
 }
 
 void PrintSBarFormula(PageSurface& page, int column, bool align) {
@@ -62,14 +82,8 @@ void PrintSBarFormula(PageSurface& page, int column, bool align) {
   page.FontName(keep.font().name);
   page.Print(" standard deviations");
   const double end = page.X();
-  const double ruleY = numeratorY + page.YP() * (page.At(1.05f) ? 20 : 15);
   const double ruleLength = std::max(page.TW("SSstandard deviations"), end - sumX);
-  page.Line(sumX, ruleY, sumX + ruleLength, ruleY, pagecolor::black);
-  page.MoveTo(sumX + 30 * page.P(), ruleY + 3 * page.YP());
-  page.FontName("Arial");
-  page.Print("#");
-  page.FontName(keep.font().name);
-  page.Print(" of Samples");
+  SamplesDenominator(page, numeratorY, sumX, sumX + ruleLength, keep.font().name);
   page.X(end);
 }
 

@@ -3,6 +3,8 @@
 // windows without a control box, and pictures of the main windows.
 #include <QCoreApplication>
 #include <QImage>
+#include <QMenuBar>
+#include <QPalette>
 #include <QRect>
 #include <QWidget>
 
@@ -53,6 +55,14 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
   EXPECT_EQ(joined(misfits(tutor().Sample())), "");
   EXPECT_EQ(joined(misfits(tutor().limits())), "");
   EXPECT_TRUE(render(tutor().parentqty(), folder + "/main-problem.png"));
+  {
+    // The main window's menu bar is grey from end to end, not only behind its items.
+    QMenuBar* bar = tutor().parentqty().window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QImage menus = bar->grab().toImage();
+    EXPECT_EQ(menus.pixelColor(menus.width() - 3, menus.height() / 2),
+              bar->palette().color(QPalette::Button));
+  }
   EXPECT_TRUE(render(tutor().limits(), folder + "/answer-step1.png"));
 
   // Through the steps with the right answers; each step's window fits.
