@@ -47,9 +47,11 @@ EditResult PasteText(std::string_view text, int selStart, int selLength,
   return r;
 }
 
-ChangeVerdict CheckChangedText(std::string_view text, std::string_view savedText) {
+ChangeVerdict CheckChangedText(std::string_view text, std::string_view savedText,
+                               bool trailingPercent) {
   ChangeVerdict v;
   std::string trimmed = Trim(text);
+  if (trailingPercent && !trimmed.empty() && trimmed.back() == '%') trimmed.pop_back();
   int points = 0;
   for (char c : trimmed) {
     if (c == '.') {

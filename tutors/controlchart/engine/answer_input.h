@@ -54,7 +54,9 @@ struct ChangeVerdict {
   InputMessage message = InputMessage::None;
   std::string restoredText;
 };
-ChangeVerdict CheckChangedText(std::string_view text, std::string_view savedText);
+// With `trailingPercent` one "%" may end the text (a pasted "5%").
+ChangeVerdict CheckChangedText(std::string_view text, std::string_view savedText,
+                               bool trailingPercent = false);
 
 // The answer a text stands for: read leniently (Val) and, at steps 1 to 3,
 // rounded to three decimals with the tutor's working decimals. With

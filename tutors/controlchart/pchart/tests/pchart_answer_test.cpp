@@ -114,5 +114,19 @@ TEST(PChartAnswer, TypeOneErrorAtTwoPlacesOnlyForTwoSigma) {
   for (const Case& c : cases) EXPECT_EQ(Check(profile, *c.problem, 5, c.text), c.verdict) << c.text;
 }
 
+// A "%" may end a step-5 text only where the tutor reads percentages; it
+// never stands elsewhere, and the other characters are checked as ever.
+TEST(PChartAnswer, StepFiveTextMayEndInAPercentSign) {
+  struct Case {
+    const char* text;
+    bool percent, accepted;
+  };
+  const Case cases[] = {{"5%", true, true},    {" 4.6% ", true, true}, {"5%", false, false},
+                        {"%5", true, false},   {"5%%", true, false},   {"5.%.", true, false},
+                        {"0.05", false, true}, {"a%", true, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckChangedText(c.text, "0.0", c.percent).accepted, c.accepted) << c.text;
+}
+
 }  // namespace
 }  // namespace controlchart::pchart
