@@ -118,7 +118,7 @@ void PChartProfile::CompleteProblem(Problem& p) const {
     if (bracket.changed) {
       p.zLow = bracket.low;
       p.zHigh = bracket.high;
-      p.zValue = ChooseTableZ(bracket, wd);
+      p.zValue = ChooseTableZ(bracket, wd, true);
     }
   }
   p.limits = ComputeLimits(p, p.centerLine);
@@ -199,6 +199,21 @@ bool PChartProfile::DrawExtraSample(RandomSource& random, const Problem& p,
 CheckResult PChartProfile::CheckStep(int step, std::string_view text, Single answer,
                                      int selectedOption, const Problem& problem,
                                      const ExtraSamples& extra) const {
+  if (step == 1) {
+    // Right within half a thousandth of the Center Line at three decimals,
+    // the typed value taken as a single; the template's check still finds
+    // the two-place roundings.
+    const double typed = static_cast<Single>(Val(text));
+    const double centre = Val(Format(problem.centerLine, "#0.###"));
+    CheckResult r = ChartProfile::CheckStep(step, text, answer, selectedOption, problem, extra);
+    if (centre - 0.0005 <= typed && typed <= centre + 0.0005) {
+      r.verdict = Verdict::Right;
+      r.message = settings_.answerCheck.correct;
+    } else if (r.verdict == Verdict::Right) {
+      r.verdict = Verdict::Wrong;
+    }
+    return r;
+  }
   if (step != 5 || problem.limitKind != LimitKind::Sigma || problem.confidencePercent != 95.44f)
     return ChartProfile::CheckStep(step, text, answer, selectedOption, problem, extra);
   CheckResult r;

@@ -63,7 +63,9 @@ class PChartProfile final : public ChartProfile {
   bool DrawExtraSample(RandomSource& random, const Problem& problem,
                        ExtraSamples& extra) const override;
   ValueAxis Axis(const Problem& problem) const override;
-  // The template's checks, except that the Type I error of a 2-sigma
+  // The template's checks, except that the Center Line is right within half
+  // a thousandth of its three-decimal value (0.1225 to 0.1235 for 0.123),
+  // and that the Type I error of a 2-sigma
   // problem is compared at two decimals (0.05 for 0.046), every other at
   // three.
   CheckResult CheckStep(int step, std::string_view text, Single answer, int selectedOption,

@@ -76,11 +76,12 @@ TEST(PChartAnswer, LimitsInsideTheBracketBand) {
   const ExtraSamples extra;
   const std::string off = Text(l.upper + (l.upper == l.upperHighZ ? -0.001 : 0.001));
   CheckResult r = profile.CheckStep(2, off, ReadAnswer(2, off, 10), -1, p, extra);
-  if (r.verdict == Verdict::Right)
+  if (r.verdict == Verdict::Right) {
     EXPECT_EQ(r.message, "The value you have entered is Correct, but please use " +
                              ShortestText(l.upper) +
                              " for Upper Control Limit in future calculations to avoid tolerance "
                              "problems.");
+  }
   r = profile.CheckStep(3, Text(l.lower), ReadAnswer(3, Text(l.lower), 10), -1, p, extra);
   EXPECT_EQ(r.verdict, Verdict::Right);
   EXPECT_EQ(r.message, "Correct Answer!");
