@@ -11,6 +11,8 @@
 namespace ledger {
 namespace {
 
+constexpr std::int32_t kHighestSeries = static_cast<std::int32_t>(kSeriesCount) - 1;
+
 std::string_view section_of(const unsigned char* record) {
   return platform::text::fromBuffer(reinterpret_cast<const char*>(record), kSeriesSectionSize);
 }
@@ -44,7 +46,15 @@ std::int32_t get_cert_series(const char* gradebook_path, const char* section) {
   while (file.read(record, sizeof record) == static_cast<std::ptrdiff_t>(sizeof record)) {
     const std::string_view recorded = section_of(record);
     if (recorded.empty()) break;
-    if (platform::text::equalsIgnoreCase(recorded, section)) return record[kSeriesValueOffset];
+    if (!platform::text::equalsIgnoreCase(recorded, section)) continue;
+    const std::int32_t series = record[kSeriesValueOffset];
+    if (series <= kHighestSeries) return series;
+    // A series no gradebook block exists for would make every registration
+    // of the section fail; the section gets the first series instead.
+    if (debug_on())
+      dbug("GetCertSeries: section |%s| has series %d, outside 0..%d; series 0 is used\n", section,
+           series, kHighestSeries);
+    return 0;
   }
   return 0;
 }

@@ -16,7 +16,8 @@ namespace ledger {
 std::string series_file_path(std::string_view gradebook_path);
 
 // GetCertSeries: the series of a section (0 when the file or the section is
-// missing), sections compared without regard to case.
+// missing), sections compared without regard to case. A recorded series
+// outside 0..5 gives 0 and a trace line.
 std::int32_t get_cert_series(const char* gradebook_path, const char* section);
 
 // NewCertSeries: 1 when the section's record was overwritten, 0 when one was

@@ -5,6 +5,12 @@
 // reader shares the file with readers and keeps writers out, a writer takes
 // it alone, and a refused open is retried for up to 10 seconds. Paths are
 // Windows paths of the suite. The operations never create a file.
+//
+// A file whose length disagrees with its count, or that is too large for a
+// class, gives kRecIoError before anything is read or written; so does a
+// write into a file whose codes are out of order. Every change is journaled
+// (record_journal.h): a writer killed at any moment leaves the file as it was
+// or as it is after the change.
 #pragma once
 
 #include <chrono>
@@ -44,6 +50,18 @@ struct RecordRetry {
 RecordRetry record_retry();
 // Returns the previous setting.
 RecordRetry set_record_retry(const RecordRetry& retry);
+
+// Whether changes are synced to the device (the journal, its folder and the
+// file) before an operation returns. On by default; tests that are not about
+// durability turn it off. Returns the previous setting.
+bool set_record_sync(bool on);
+
+// Test hook: called with the number of each step that changes a file on
+// disk (0 for the first step of an operation), before the step. A kill
+// injected here stops a writer at each write boundary in turn. Returns the
+// previous probe.
+using RecordWriteProbe = void (*)(int step);
+RecordWriteProbe set_record_write_probe(RecordWriteProbe probe);
 
 // The record operations. `record` is an unscrambled record of `size` bytes;
 // count and position are the caller's and may be passed again (null is

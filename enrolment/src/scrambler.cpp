@@ -23,14 +23,40 @@ bool end_mark_at(const unsigned char* p) {
 
 void encr_data(std::string_view key, const unsigned char* source, unsigned char* destination,
                std::size_t n) {
-  if (key.empty()) return;
-  for (std::size_t i = 0; i < n; ++i) destination[i] = scramble(source[i], key[i % key.size()]);
+  encr_data_at(key, 0, source, destination, n);
 }
 
 void decr_data(std::string_view key, const unsigned char* source, unsigned char* destination,
                std::size_t n) {
+  decr_data_at(key, 0, source, destination, n);
+}
+
+namespace {
+
+// Applies a byte operation with the key phrase used cyclically from `start` on.
+template <class Op>
+void with_key_from(std::string_view key, std::size_t start, const unsigned char* source,
+                   unsigned char* destination, std::size_t n, Op op) {
   if (key.empty()) return;
-  for (std::size_t i = 0; i < n; ++i) destination[i] = unscramble(source[i], key[i % key.size()]);
+  const char* phrase = key.data();
+  const std::size_t length = key.size();
+  std::size_t k = start % length;
+  for (std::size_t i = 0; i < n; ++i) {
+    destination[i] = op(source[i], phrase[k]);
+    if (++k == length) k = 0;
+  }
+}
+
+}  // namespace
+
+void decr_data_at(std::string_view key, std::size_t start, const unsigned char* source,
+                  unsigned char* destination, std::size_t n) {
+  with_key_from(key, start, source, destination, n, unscramble);
+}
+
+void encr_data_at(std::string_view key, std::size_t start, const unsigned char* source,
+                  unsigned char* destination, std::size_t n) {
+  with_key_from(key, start, source, destination, n, scramble);
 }
 
 void encr_str(std::string_view key, const char* source, char* destination) {

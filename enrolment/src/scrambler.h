@@ -17,6 +17,15 @@ void encr_data(std::string_view key, const unsigned char* source, unsigned char*
 void decr_data(std::string_view key, const unsigned char* source, unsigned char* destination,
                std::size_t n);
 
+// decr_data of a part of a scrambled block: `source` holds the block's bytes
+// from `start` on, so byte i is unscrambled with key[(start + i) mod len].
+// Lets a reader unscramble one field of a record without the rest.
+void decr_data_at(std::string_view key, std::size_t start, const unsigned char* source,
+                  unsigned char* destination, std::size_t n);
+// encr_data of a part of a block, from `start` on, as above.
+void encr_data_at(std::string_view key, std::size_t start, const unsigned char* source,
+                  unsigned char* destination, std::size_t n);
+
 // Scrambles the text up to its NUL and writes a NUL, the end mark "<_>" and
 // a NUL after it (text length + 5 bytes). No bound: the caller sizes dst.
 void encr_str(std::string_view key, const char* source, char* destination);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "enrolment/src/trace.h"
 #include "platform/base/paths.h"
 #include "platform/base/sharedfile.h"
 
@@ -71,6 +72,23 @@ TEST_F(CertSeriesTest, ReadingStopsAtAnEmptySectionOrAPartialRecord) {
   std::ofstream(native(series_), std::ios::binary | std::ios::app) << "S3";
   EXPECT_EQ(new_cert_series(series_, "S4", 1), 0);
   EXPECT_EQ(fs::file_size(native(series_)), 60u);
+}
+
+TEST_F(CertSeriesTest, ASeriesOutsideTheSixIsTakenAsTheFirstWithATraceLine) {
+  const std::string trace = "C:\\trace.txt";
+  SetDebug(1, trace.c_str());
+  const std::pair<int, int> cases[] = {{0, 0}, {5, 5}, {6, 0}, {9, 0}, {255, 0}};
+  for (const auto& [recorded, expected] : cases) {
+    SCOPED_TRACE(recorded);
+    fs::remove(native(series_));
+    fs::remove(native(trace.c_str()));
+    ASSERT_EQ(new_cert_series(series_, "S1", static_cast<std::int16_t>(recorded)), 0);
+    EXPECT_EQ(get_cert_series(book_, "S1"), expected);
+    std::ifstream in(native(trace.c_str()), std::ios::binary);
+    const std::string traced((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(traced.find("outside 0..5") != std::string::npos, recorded > 5) << traced;
+  }
+  SetDebug(0, nullptr);
 }
 
 TEST_F(CertSeriesTest, BusyFileIsRefused) {

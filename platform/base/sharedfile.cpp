@@ -1,7 +1,10 @@
 #include "platform/base/sharedfile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +15,95 @@
 namespace platform {
 
 namespace {
+
+struct flock wholeFileLock(ShareAccess access) {
+  struct flock lock {};
+  lock.l_type = access == ShareAccess::Write ? F_WRLCK : F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;  // to the end, however the file grows
+  lock.l_pid = 0;  // required for open-file-description locks
+  return lock;
+}
+
+bool isBusyError(int error) { return error == EAGAIN || error == EACCES; }
+
+// Waiting for a lock in the kernel's queue keeps a waiter's turn: a writer that polls can lose
+// every time to others that come back at once. The wait is cut at the deadline by a timer that
+// signals this thread; the signal's handler does nothing, so the wait ends with EINTR.
+const int kWakeSignal = SIGRTMIN + 6;
+
+void onWake(int) {}
+
+// Installs the do-nothing handler once; false when the signal belongs to someone else.
+bool wakeSignalReady() {
+  static const bool installed = [] {
+    struct sigaction current {};
+    if (::sigaction(kWakeSignal, nullptr, &current) != 0) return false;
+    const bool ours = !(current.sa_flags & SA_SIGINFO) && current.sa_handler == onWake;
+    if (!ours && ((current.sa_flags & SA_SIGINFO) || current.sa_handler != SIG_DFL)) return false;
+    struct sigaction action {};
+    action.sa_handler = onWake;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: the wait must end
+    return ::sigaction(kWakeSignal, &action, nullptr) == 0;
+  }();
+  if (!installed) return false;
+  sigset_t blocked;
+  return ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked) == 0 &&
+         sigismember(&blocked, kWakeSignal) == 0;
+}
+
+timespec toTimespec(std::chrono::nanoseconds d) {
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(d.count() / 1000000000);
+  t.tv_nsec = static_cast<long>(d.count() % 1000000000);
+  return t;
+}
+
+enum class Waited { Locked, TimedOut, Failed, Unavailable };
+
+// Waits in the lock queue for at most `limit`. Unavailable: this thread cannot be woken at the
+// deadline (the caller polls instead).
+Waited waitForLock(int fd, ShareAccess access, std::chrono::milliseconds limit, int* error) {
+  if (!wakeSignalReady()) return Waited::Unavailable;
+  sigevent event{};
+  event.sigev_notify = SIGEV_THREAD_ID;
+  event.sigev_signo = kWakeSignal;
+  event._sigev_un._tid = ::gettid();  // sigev_notify_thread_id, which this C library does not name
+  timer_t timer{};
+  if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return Waited::Unavailable;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  // Fires at the deadline, then every 20 ms in case a signal came just before the wait began.
+  itimerspec when{};
+  when.it_value =
+      toTimespec(limit.count() > 0 ? std::chrono::nanoseconds(limit) : std::chrono::nanoseconds(1));
+  when.it_interval = toTimespec(std::chrono::milliseconds(20));
+  Waited result = Waited::Failed;
+  if (::timer_settime(timer, 0, &when, nullptr) != 0) {
+    result = Waited::Unavailable;
+  } else {
+    struct flock lock = wholeFileLock(access);
+    for (;;) {
+      if (::fcntl(fd, F_OFD_SETLKW, &lock) == 0) {
+        result = Waited::Locked;
+        break;
+      }
+      if (errno != EINTR) {
+        *error = errno;
+        result = isBusyError(errno) ? Waited::TimedOut : Waited::Failed;
+        break;
+      }
+      if (std::chrono::steady_clock::now() >= deadline) {
+        *error = EAGAIN;
+        result = Waited::TimedOut;
+        break;
+      }
+    }
+  }
+  ::timer_delete(timer);
+  return result;
+}
 
 bool isMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
 
@@ -35,12 +127,7 @@ std::ptrdiff_t transfer(std::size_t size, Step step) {
 }  // namespace
 
 bool lockWholeFile(int fd, ShareAccess access, bool wait, int* error) {
-  struct flock lock {};
-  lock.l_type = access == ShareAccess::Write ? F_WRLCK : F_RDLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 0;  // to the end, however the file grows
-  lock.l_pid = 0;  // required for open-file-description locks
+  struct flock lock = wholeFileLock(access);
   while (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) != 0) {
     if (errno == EINTR) continue;
     if (error != nullptr) *error = errno;
@@ -89,36 +176,78 @@ SharedFile& SharedFile::operator=(SharedFile&& other) noexcept {
   return *this;
 }
 
+// Opening in two steps so that the lock can be taken at once or waited for.
+struct SharedFileOpener {
+  // Opens a regular file without locking it; -1 with the status on failure.
+  static int openUnlocked(const std::string& nativePath, const OpenOptions& options,
+                          OpenStatus* status, int& err) {
+    const bool writing = options.access == ShareAccess::Write;
+    int flags = writing ? O_RDWR : O_RDONLY;
+    if (writing && options.create) flags |= O_CREAT;
+    const int fd = openRegularFile(nativePath, flags, &err);
+    if (fd < 0) *status = isMissingError(err) ? OpenStatus::Missing : OpenStatus::Failed;
+    return fd;
+  }
+
+  // The opened file once its lock is held.
+  static SharedFile locked(int fd, const OpenOptions& options, OpenStatus* status, int& err) {
+    if (options.access == ShareAccess::Write && options.truncate && ::ftruncate(fd, 0) != 0) {
+      err = errno;
+      ::close(fd);
+      *status = OpenStatus::Failed;
+      return {};
+    }
+    SharedFile file;
+    file.fd_ = fd;
+    file.access_ = options.access;
+    *status = OpenStatus::Ok;
+    return file;
+  }
+};
+
 SharedFile SharedFile::open(const std::string& nativePath, const OpenOptions& options,
                             OpenStatus* status, int* error) {
   int ignored = 0;
   int& err = error ? *error : ignored;
   err = 0;
-  const bool writing = options.access == ShareAccess::Write;
-  int flags = writing ? O_RDWR : O_RDONLY;
-  if (writing && options.create) flags |= O_CREAT;
-  const int fd = openRegularFile(nativePath, flags, &err);
-  if (fd < 0) {
-    *status = isMissingError(err) ? OpenStatus::Missing : OpenStatus::Failed;
-    return {};
-  }
+  const int fd = SharedFileOpener::openUnlocked(nativePath, options, status, err);
+  if (fd < 0) return {};
   if (!lockWholeFile(fd, options.access, false, &err)) {
     ::close(fd);
-    *status = (err == EAGAIN || err == EACCES) ? OpenStatus::Busy : OpenStatus::Failed;
+    *status = isBusyError(err) ? OpenStatus::Busy : OpenStatus::Failed;
     return {};
   }
-  if (writing && options.truncate && ::ftruncate(fd, 0) != 0) {
-    err = errno;
-    ::close(fd);
-    *status = OpenStatus::Failed;
-    return {};
-  }
-  SharedFile file;
-  file.fd_ = fd;
-  file.access_ = options.access;
-  *status = OpenStatus::Ok;
-  return file;
+  return SharedFileOpener::locked(fd, options, status, err);
 }
+
+namespace {
+
+// One open that waits in the lock queue for at most `limit`; false when this thread cannot
+// wait there (the caller polls instead). Otherwise the result holds the outcome.
+bool waitInQueue(const std::string& nativePath, const OpenOptions& options,
+                 std::chrono::milliseconds limit, SharedOpenResult* result) {
+  int& err = result->error;
+  const int fd = SharedFileOpener::openUnlocked(nativePath, options, &result->status, err);
+  if (fd < 0) return true;
+  switch (waitForLock(fd, options.access, limit, &err)) {
+    case Waited::Locked:
+      result->file = SharedFileOpener::locked(fd, options, &result->status, err);
+      return true;
+    case Waited::TimedOut:
+      result->status = OpenStatus::Busy;
+      break;
+    case Waited::Failed:
+      result->status = OpenStatus::Failed;
+      break;
+    case Waited::Unavailable:
+      ::close(fd);
+      return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
 
 std::ptrdiff_t SharedFile::read(void* buffer, std::size_t size) {
   auto* out = static_cast<char*>(buffer);
@@ -179,9 +308,15 @@ SharedOpenResult openSharedWithRetry(const std::string& nativePath, const OpenOp
   for (;;) {
     ++result.attempts;
     result.file = SharedFile::open(nativePath, options, &result.status, &result.error);
-    if (result.status == OpenStatus::Ok || result.status == OpenStatus::Missing) return result;
-    if (result.error == ELOOP) return result;  // a planted link stays: it is never followed
-    if (timer.monotonic() - first >= policy.limit) return result;
+    if (result.status != OpenStatus::Busy) return result;
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(timer.monotonic() - first);
+    if (waited >= policy.limit) return result;
+    if (dynamic_cast<SystemClock*>(&timer) != nullptr) {
+      // On the real clock the rest of the time is spent in the lock queue.
+      ++result.attempts;
+      if (waitInQueue(nativePath, options, policy.limit - waited, &result)) return result;
+    }
     timer.sleep(policy.pause);
   }
 }

@@ -88,6 +88,7 @@ class SharedFile {
   void close();
 
  private:
+  friend struct SharedFileOpener;
   int fd_ = -1;
   ShareAccess access_ = ShareAccess::Read;
 };
@@ -108,10 +109,12 @@ struct SharedOpenResult {
   int attempts = 0;  // how many opens were tried
 };
 
-// Opens a native path with a share mode, retrying while the open is refused (busy or failed)
-// until it succeeds or the policy's limit has passed since the first attempt. A missing file
-// is reported at once (also when it disappears between attempts), and so is a symbolic
-// link in place of the file; the result of the last attempt is reported otherwise.
+// Opens a native path with a share mode, retrying while another open holds a conflicting share
+// until it succeeds or the policy's limit has passed since the first attempt. A missing file and
+// any other failure (a folder, a pipe, no permission, a symbolic link in place of the file, which
+// is never followed) are reported at once. On the real clock the wait is spent in the lock's
+// queue, so a waiting opener keeps its turn against others that come back at once; with another
+// clock (tests) the opener polls with the policy's pause.
 SharedOpenResult openSharedWithRetry(const std::string& nativePath, const OpenOptions& options,
                                      const RetryPolicy& policy = {});
 

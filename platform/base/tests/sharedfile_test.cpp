@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "platform/base/clock.h"
 
@@ -153,6 +155,31 @@ TEST_F(SharedFileTest, MissingFileIsNotRetried) {
   EXPECT_EQ(fake.slept(), 0ms);
 }
 
+TEST_F(SharedFileTest, AFileThatCannotBeUsedIsNotRetried) {
+  const std::string folder = dir_.path().toStdString() + "/folder";
+  const std::string fifo = dir_.path().toStdString() + "/fifo";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);  // opening it must not wait for a writer
+  struct Case {
+    const char* what;
+    std::string path;
+    int error;
+  };
+  const Case cases[] = {{"a folder", folder, EISDIR}, {"a FIFO", fifo, EINVAL}};
+  for (const Case& item : cases) {
+    for (const OpenOptions& options : {kRead, kWrite}) {
+      SCOPED_TRACE(item.what);
+      platform::FakeClock fake;
+      const auto result =
+          platform::openSharedWithRetry(item.path, options, {10000ms, 100ms, &fake});
+      EXPECT_EQ(result.status, OpenStatus::Failed);
+      EXPECT_EQ(result.error, item.error);
+      EXPECT_EQ(result.attempts, 1);
+      EXPECT_EQ(fake.slept(), 0ms);
+    }
+  }
+}
+
 // A second process holds the file for reading until told to let go.
 class ReaderProcess {
  public:
@@ -231,6 +258,23 @@ TEST_F(SharedFileTest, TwoProcessesWriterWaitsForReader) {
   EXPECT_GE(waited, 250ms);
   EXPECT_LT(waited, 2000ms);
   EXPECT_GT(result.attempts, 1);
+}
+
+TEST_F(SharedFileTest, TwoProcessesWriterWaitsInTheQueueOnTheRealClock) {
+  ReaderProcess reader(path_);
+  ASSERT_TRUE(reader.opened());
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(300ms);
+    reader.release();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = platform::openSharedWithRetry(path_, kWrite, {8000ms, 4000ms, nullptr});
+  const auto waited = std::chrono::steady_clock::now() - start;
+  letGo.join();
+  EXPECT_EQ(result.status, OpenStatus::Ok);
+  EXPECT_GE(waited, 250ms);
+  // Woken by the release, not by a poll after the four-second pause.
+  EXPECT_LT(waited, 3000ms);
 }
 
 TEST_F(SharedFileTest, TwoProcessesWriterGivesUpAtTheLimit) {

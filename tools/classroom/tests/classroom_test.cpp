@@ -181,13 +181,13 @@ TEST_F(ClassroomTest, DamagedVariants) {
     std::int32_t master_lookup;  // what get_rec gives
   };
   const Case cases[] = {
-      {"no-master", "S100", kRecMissing},        {"empty-master", "S100", kRecNotFound},
-      {"short-master", "S900", kRecFailed},       // the last record cannot be read
-      {"master-count-high", "S900", kRecFailed},  // nor can the records the count claims
-      {"unsorted-master", "S100", kRecNotFound},  // S900 now comes first
-      {"no-dbpath", "S100", kRecFound},          {"dbpath-no-bar", "S100", kRecFound},
-      {"dbpath-no-mark", "S100", kRecFound},     {"no-gradebook", "S100", kRecFound},
-      {"no-section", "S100", kRecFound},         {"short-series", "S100", kRecFound},
+      {"no-master", "S100", kRecMissing},         {"empty-master", "S100", kRecNotFound},
+      {"short-master", "S900", kRecIoError},       // the length disagrees with the count
+      {"master-count-high", "S900", kRecIoError},  // so it does here
+      {"unsorted-master", "S100", kRecNotFound},   // S900 now comes first
+      {"no-dbpath", "S100", kRecFound},           {"dbpath-no-bar", "S100", kRecFound},
+      {"dbpath-no-mark", "S100", kRecFound},      {"no-gradebook", "S100", kRecFound},
+      {"no-section", "S100", kRecFound},          {"short-series", "S100", kRecFound},
       {"no-taddin", "S100", kRecFound},
   };
   ASSERT_EQ(std::size(cases), classroom::damage_kinds().size());

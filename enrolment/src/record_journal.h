@@ -1,0 +1,82 @@
+// The rollback journal of the record files.
+//
+// Before an operation changes a record file it copies every byte range it
+// will overwrite, and the file's length, into a journal beside the file
+// ("<file>-journal"), syncs the journal and its folder, changes the file,
+// syncs the file and removes the journal. A journal found by the next opener
+// means that its writer died in the middle: the opener writes the saved
+// bytes back and cuts the file to its old length, so an interrupted change
+// leaves the file as it was before. The record file's own format is not
+// touched. A journal that is not complete (its writer died while writing it,
+// before the file was changed) is simply removed.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace platform {
+class SharedFile;
+}
+
+namespace ledger {
+
+// A byte range of a record file that an operation is about to overwrite.
+struct JournalRange {
+  std::int64_t offset = 0;
+  std::int64_t length = 0;
+};
+
+// The journal of one change, open from begin() to commit() or roll_back().
+class RecordJournal {
+ public:
+  // A journal still open when this object goes belongs to a change that
+  // neither committed nor rolled back: the next opener applies it.
+  RecordJournal() = default;
+  RecordJournal(const RecordJournal&) = delete;
+  RecordJournal& operator=(const RecordJournal&) = delete;
+
+  // Saves the ranges of `file` (held for writing, `length` bytes long) into a
+  // new journal beside `native_path`. False when the journal cannot be made;
+  // the record file is then untouched.
+  bool begin(const std::string& native_path, platform::SharedFile& file, std::int64_t length,
+             std::span<const JournalRange> ranges);
+  // The change is complete: syncs the file and removes the journal.
+  bool commit(platform::SharedFile& file);
+  // The change failed half-way: writes the saved bytes back and removes the
+  // journal (kept for the next opener when that fails too).
+  bool roll_back(platform::SharedFile& file);
+
+ private:
+  std::string native_;
+  std::string path_;
+  bool open_ = false;
+};
+
+// The journal's path beside a record file's native path.
+std::string journal_path(const std::string& native_path);
+// Whether a journal lies beside the file.
+bool journal_present(const std::string& native_path);
+
+enum class Recovery {
+  None,        // no journal
+  Discarded,   // an incomplete journal was removed; the file had not been changed
+  RolledBack,  // the file was put back as it was before the interrupted change
+  Failed,      // the journal could not be applied or removed
+};
+// Applies a journal found beside the file, which the caller holds for
+// writing (so no writer that made the journal is still alive).
+Recovery recover_journal(const std::string& native_path, platform::SharedFile& file);
+
+// Removes a journal beside a file that is being emptied anyway.
+void discard_journal(const std::string& native_path);
+
+// Settings of the record files' writes, shared by the journal and the record
+// operations.
+bool record_sync_on();
+// Marks the start of a change (the write steps are counted from here) and
+// each write step that follows (see set_record_write_probe).
+void begin_write_steps();
+void write_step();
+
+}  // namespace ledger

@@ -1,0 +1,479 @@
+// Record files under damage, kills and contention: a damaged file is refused
+// before anything is written, a writer killed at any moment leaves the file
+// as it was or as it is after, and waiting writers keep their turn.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "enrolment/src/ledger_constants.h"
+#include "enrolment/src/record_access.h"
+#include "enrolment/src/record_file.h"
+#include "enrolment/src/record_file_layout.h"
+#include "enrolment/src/record_journal.h"
+#include "enrolment/src/scrambler.h"
+#include "platform/base/clock.h"
+#include "platform/base/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ledger;
+using namespace std::chrono_literals;
+using Bytes = std::vector<unsigned char>;
+
+constexpr auto kMaster = static_cast<std::int32_t>(kMasterRecordSize);
+constexpr auto kGradebook = static_cast<std::int32_t>(kGradebookRecordSize);
+
+std::string code_for(int i) {
+  char text[16];
+  std::snprintf(text, sizeof text, "S%05d", i * 10);  // gaps for codes inserted later
+  return text;
+}
+
+Bytes plain_record(std::string_view code, std::size_t size, std::string_view name = {}) {
+  Bytes r(size, 0);
+  set_record_text(r, kNameOffset, kNameSize,
+                  name.empty() ? "Name of " + std::string(code) : std::string(name));
+  set_record_text(r, kCodeOffset, kCodeSize, code);
+  set_record_text(r, kSectionOffset, kSectionSize, "101");
+  if (size == kGradebookRecordSize) {
+    std::memset(r.data() + kGradeFieldsOffset, kEmptyGradeFieldByte,
+                kGradeFieldCount * kGradeFieldSize);
+    std::memcpy(r.data() + kGradeFieldsOffset + 3 * kGradeFieldSize, "0090", kGradeFieldSize);
+    store_u32(r.data() + cert_slot_offset(0, 17), 20260101);
+  }
+  return r;
+}
+
+// The bytes of a record file holding `codes` in the given order.
+Bytes file_bytes(const std::vector<std::string>& codes, std::size_t size) {
+  Bytes out(kCountSize + codes.size() * size);
+  store_u32(out.data(), static_cast<std::uint32_t>(codes.size()));
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const Bytes r = plain_record(codes[i], size);
+    encr_data(kRecordKeyPhrase, r.data(), out.data() + kCountSize + i * size, size);
+  }
+  return out;
+}
+
+Bytes slurp(const std::string& native) {
+  std::ifstream in(native, std::ios::binary | std::ios::ate);
+  Bytes bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+void spit(const std::string& native, const Bytes& bytes) {
+  std::ofstream out(native, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+// The codes of a file's records in file order (empty when the length is not
+// 4 + count x size).
+std::vector<std::string> codes_in(const Bytes& bytes, std::size_t size, bool* whole) {
+  std::vector<std::string> codes;
+  const std::uint32_t count = bytes.size() >= 4 ? load_u32(bytes.data()) : 0;
+  *whole = bytes.size() == kCountSize + std::size_t(count) * size;
+  if (!*whole) return codes;
+  unsigned char code[kCodeSize];
+  for (std::uint32_t i = 0; i < count; ++i)
+    codes.emplace_back(scrambled_code(bytes.data() + kCountSize + std::size_t(i) * size, code));
+  return codes;
+}
+
+class RecordSafety : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root_.isValid());
+    ::setenv("MARLOWICK_DRIVE_C", root_.path().toStdString().c_str(), 1);
+    fs::create_directories(native("C:\\CLASS\\"));
+    retry_ = set_record_retry({300ms, 20ms, nullptr});
+    sync_ = set_record_sync(false);  // kills, not power cuts: the page cache keeps what was written
+  }
+  void TearDown() override {
+    set_record_retry(retry_);
+    set_record_sync(sync_);
+    set_record_write_probe(nullptr);
+  }
+  static std::string native(const std::string& windows) {
+    return platform::paths::nativePath(windows);
+  }
+
+  QTemporaryDir root_;
+  RecordRetry retry_;
+  bool sync_ = true;
+};
+
+// ---- A damaged file is found before any write ----
+
+TEST_F(RecordSafety, DamagedCountOrOrderIsRefusedAndNoByteChanges) {
+  const std::string path = "C:\\CLASS\\mfile";
+  const std::vector<std::string> codes = {"B200", "C300", "D400", "E500"};
+  struct Damage {
+    const char* what;
+    std::function<void(Bytes&)> apply;
+    bool reads_fail;  // a look-up fails too (the order only matters to writers)
+  };
+  const Damage damages[] = {
+      {"count 0 with records present", [](Bytes& b) { store_u32(b.data(), 0); }, true},
+      {"count one too low", [](Bytes& b) { store_u32(b.data(), load_u32(b.data()) - 1); }, true},
+      {"count five too high", [](Bytes& b) { store_u32(b.data(), load_u32(b.data()) + 5); }, true},
+      {"last record cut short", [](Bytes& b) { b.resize(b.size() - kMasterRecordSize / 2); }, true},
+      {"a count without its records", [](Bytes& b) { b.resize(3); }, true},
+      {"first two swapped",
+       [](Bytes& b) {
+         std::swap_ranges(b.begin() + 4, b.begin() + 4 + kMaster, b.begin() + 4 + kMaster);
+       },
+       false},
+      {"a duplicated code",
+       [](Bytes& b) { std::copy_n(b.begin() + 4, kMaster, b.begin() + 4 + kMaster); }, false},
+  };
+  struct Call {
+    const char* what;
+    std::function<std::int32_t()> run;
+    bool writes;
+  };
+  auto fresh = plain_record("A100", kMasterRecordSize);
+  auto known = plain_record("D400", kMasterRecordSize, "Changed, Name");
+  auto probe = plain_record("D400", kMasterRecordSize);
+  const Call calls[] = {
+      {"get_rec by code",
+       [&] { return get_rec(probe.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kMaster); },
+       false},
+      {"goto_rec",
+       [&] {
+         std::int32_t p = 0;
+         return goto_rec(probe.data(), path.c_str(), nullptr, &p, 1, kMaster);
+       },
+       false},
+      {"save_rec inserting",
+       [&] { return save_rec(fresh.data(), path.c_str(), nullptr, nullptr, kMaster); }, true},
+      {"save_rec overwriting",
+       [&] { return save_rec(known.data(), path.c_str(), nullptr, nullptr, kMaster); }, true},
+      {"insert_rec",
+       [&] { return insert_rec(fresh.data(), path.c_str(), nullptr, nullptr, kMaster); }, true},
+      {"del_rec",
+       [&] { return del_rec("D400", path.c_str(), nullptr, nullptr, kKeyByCode, kMaster); }, true},
+      {"update_rec",
+       [&] {
+         auto r = known;
+         return update_rec(r.data(), path.c_str(), kMaster, [](unsigned char*) { return true; });
+       },
+       true},
+  };
+  for (const Damage& damage : damages) {
+    Bytes damaged = file_bytes(codes, kMasterRecordSize);
+    damage.apply(damaged);
+    for (const Call& call : calls) {
+      SCOPED_TRACE(std::string(damage.what) + ", " + call.what);
+      spit(native(path), damaged);
+      const std::int32_t result = call.run();
+      if (call.writes || damage.reads_fail)
+        EXPECT_EQ(result, kRecIoError);
+      else
+        EXPECT_GE(result, kRecFound);
+      EXPECT_EQ(slurp(native(path)), damaged);
+      EXPECT_FALSE(journal_present(native(path)));
+    }
+  }
+  // The gradebook's purge is refused the same way.
+  const std::string book = "C:\\CLASS\\gradeboo.517";
+  Bytes damaged = file_bytes(codes, kGradebookRecordSize);
+  store_u32(damaged.data(), 3);
+  spit(native(book), damaged);
+  const std::int32_t fields[] = {0};
+  EXPECT_EQ(purge_fields(book.c_str(), fields, 1), kRecIoError);
+  EXPECT_EQ(slurp(native(book)), damaged);
+}
+
+TEST_F(RecordSafety, AFileTooLargeForAClassIsRefusedAtOnce) {
+  const std::string path = "C:\\CLASS\\mfile";
+  // Consistent with its count, but far more students than a class has; the
+  // file is sparse, so nothing is read to find that out.
+  const std::uint32_t count = kMaxRecordCount + 1;
+  {
+    std::ofstream out(native(path), std::ios::binary);
+    unsigned char bytes[4];
+    store_u32(bytes, count);
+    out.write(reinterpret_cast<const char*>(bytes), 4);
+  }
+  fs::resize_file(native(path), kCountSize + std::uint64_t(count) * kMasterRecordSize);
+  auto r = plain_record("A1", kMasterRecordSize);
+  EXPECT_EQ(get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByName, kMaster), kRecIoError);
+  EXPECT_EQ(save_rec(r.data(), path.c_str(), nullptr, nullptr, kMaster), kRecIoError);
+  EXPECT_EQ(fs::file_size(native(path)), kCountSize + std::uint64_t(count) * kMasterRecordSize);
+}
+
+TEST_F(RecordSafety, AFolderOrAFifoInPlaceOfAFileIsReportedAtOnce) {
+  platform::FakeClock fake;
+  set_record_retry({10000ms, 100ms, &fake});
+  fs::create_directories(native("C:\\CLASS\\") + "mfile");
+  ASSERT_EQ(::mkfifo((native("C:\\CLASS\\") + "gradeboo.517").c_str(), 0666), 0);
+  auto r = plain_record("A1", kMasterRecordSize);
+  for (const char* path : {"C:\\CLASS\\mfile", "C:\\CLASS\\gradeboo.517"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(get_rec(r.data(), path, nullptr, nullptr, kKeyByCode, kMaster), kRecIoError);
+    EXPECT_EQ(save_rec(r.data(), path, nullptr, nullptr, kMaster), kRecIoError);
+  }
+  EXPECT_EQ(fake.slept(), 0ms);
+}
+
+// ---- Journal ----
+
+TEST_F(RecordSafety, AnIncompleteOrPlantedJournalIsRemovedWithoutTouchingTheFile) {
+  const std::string path = "C:\\CLASS\\mfile";
+  const Bytes before = file_bytes({"B200", "C300"}, kMasterRecordSize);
+  const std::string journal = journal_path(native(path));
+  const std::string victim = native("C:\\CLASS\\") + "victim";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a journal cut before its end mark",
+       [&] {
+         spit(journal, Bytes{'M', 'W', 'K', 'J', 'R', 'N', 'L', '1', 0, 0, 0, 0, 0, 0, 0, 0});
+       }},
+      {"garbage", [&] { spit(journal, Bytes(1000, 0x5a)); }},
+      {"a link to another file",
+       [&] {
+         spit(victim, Bytes(10, 'v'));
+         ASSERT_EQ(::symlink(victim.c_str(), journal.c_str()), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    spit(native(path), before);
+    c.plant();
+    auto r = plain_record("C300", kMasterRecordSize);
+    EXPECT_EQ(get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kMaster), kRecFound);
+    EXPECT_EQ(slurp(native(path)), before);
+    std::error_code ignored;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(journal, ignored)));
+  }
+  EXPECT_EQ(slurp(victim), Bytes(10, 'v'));
+}
+
+// ---- A writer killed at any moment ----
+
+// Set in a child before the operation: the write step at which it kills itself.
+int g_kill_step = -1;
+void kill_at_step(int step) {
+  if (step == g_kill_step) ::raise(SIGKILL);
+}
+
+// Runs `op` in a child process that kills itself at write step `step` (or
+// never, for -1). True when the child was killed, false when it finished.
+bool run_killed_at(int step, const std::function<void()>& op) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    g_kill_step = step;
+    set_record_write_probe(kill_at_step);
+    op();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST_F(RecordSafety, EmptyingAFileDropsAnOldJournal) {
+  const std::string path = "C:\\CLASS\\mfile";
+  spit(native(path), file_bytes({"B200"}, kMasterRecordSize));
+  // A writer dies once its journal is complete, before the file changes.
+  auto r = plain_record("A100", kMasterRecordSize);
+  ASSERT_TRUE(
+      run_killed_at(3, [&] { save_rec(r.data(), path.c_str(), nullptr, nullptr, kMaster); }));
+  ASSERT_TRUE(journal_present(native(path)));
+  ASSERT_EQ(create_record_file(path.c_str()), kRecFound);
+  EXPECT_FALSE(journal_present(native(path)));
+  std::int32_t count = -1;
+  EXPECT_EQ(get_rec(r.data(), path.c_str(), &count, nullptr, kKeyByCode, kMaster), kRecNotFound);
+  EXPECT_EQ(count, 0);
+}
+
+class KilledWriter : public RecordSafety {
+ protected:
+  void SetUp() override {
+    RecordSafety::SetUp();
+    for (int i = 0; i < 2000; ++i) codes_.push_back(code_for(i));
+    original_ = file_bytes(codes_, kGradebookRecordSize);
+  }
+  // The file after recovery by the next opener, and its codes in file order.
+  Bytes recovered(std::vector<std::string>* codes) {
+    auto r = plain_record(codes_[1], kGradebookRecordSize);
+    EXPECT_EQ(get_rec(r.data(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook),
+              kRecFound);
+    EXPECT_FALSE(journal_present(native(book_)));
+    Bytes bytes = slurp(native(book_));
+    bool whole = false;
+    *codes = codes_in(bytes, kGradebookRecordSize, &whole);
+    EXPECT_TRUE(whole) << "length is not 4 + count x size";
+    return bytes;
+  }
+
+  const std::string book_ = "C:\\CLASS\\gradeboo.517";
+  std::vector<std::string> codes_;
+  Bytes original_;
+};
+
+TEST_F(KilledWriter, AtEachWriteBoundaryTheFileIsAsBeforeOrAsAfter) {
+  auto inserted = plain_record("S00005", kGradebookRecordSize);  // second place: a long tail moves
+  auto changed = plain_record(codes_[3], kGradebookRecordSize, "Changed, Name");
+  const std::string removed = codes_[2];
+  struct Operation {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Operation operations[] = {
+      {"insertion",
+       [&] { save_rec(inserted.data(), book_.c_str(), nullptr, nullptr, kGradebook); }},
+      {"deletion",
+       [&] { del_rec(removed.c_str(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook); }},
+      {"update", [&] { save_rec(changed.data(), book_.c_str(), nullptr, nullptr, kGradebook); }},
+      {"purge",
+       [&] {
+         const std::int32_t f[] = {3};
+         purge_fields(book_.c_str(), f, 1);
+       }},
+  };
+  for (const Operation& op : operations) {
+    SCOPED_TRACE(op.what);
+    spit(native(book_), original_);
+    ASSERT_FALSE(run_killed_at(-1, op.run));
+    const Bytes after = slurp(native(book_));
+    ASSERT_NE(after, original_);
+    int boundaries = 0;
+    for (int step = 0;; ++step) {
+      spit(native(book_), original_);
+      if (!run_killed_at(step, op.run)) break;
+      ++boundaries;
+      SCOPED_TRACE("killed at step " + std::to_string(step));
+      std::vector<std::string> codes;
+      const Bytes now = recovered(&codes);
+      EXPECT_TRUE(now == original_ || now == after);
+      if (step > 100) FAIL() << "no end of the write steps";
+    }
+    EXPECT_GE(boundaries, 3);
+  }
+}
+
+TEST_F(KilledWriter, AtRandomMomentsEveryOriginalRecordSurvivesOnce) {
+  // The child inserts and deletes records without end until it is killed.
+  std::vector<std::string> extra;
+  for (int i = 0; i < 8; ++i) extra.push_back(code_for(i * 250) + "5");
+  auto churn = [&] {
+    set_record_write_probe(nullptr);
+    for (std::size_t i = 0;; i = (i + 1) % extra.size()) {
+      auto r = plain_record(extra[i], kGradebookRecordSize);
+      save_rec(r.data(), book_.c_str(), nullptr, nullptr, kGradebook);
+      if (i % 2 == 1) {
+        del_rec(extra[i - 1].c_str(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook);
+        del_rec(extra[i].c_str(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook);
+      }
+    }
+  };
+  // How long one insertion takes here sets the range of the moments.
+  spit(native(book_), original_);
+  const auto start = std::chrono::steady_clock::now();
+  auto r = plain_record(extra[0], kGradebookRecordSize);
+  ASSERT_EQ(save_rec(r.data(), book_.c_str(), nullptr, nullptr, kGradebook), kRecFound);
+  const auto one = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - start);
+  std::mt19937 random(20261217);
+  std::uniform_int_distribution<long> moment(0, std::max<long>(1000, one.count() * 2));
+  spit(native(book_), original_);
+  for (int trial = 0; trial < 20; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const pid_t child = ::fork();
+    if (child == 0) {
+      churn();
+      ::_exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    std::vector<std::string> now;
+    recovered(&now);
+    std::map<std::string, int> seen;
+    for (const auto& code : now) ++seen[code];
+    for (const auto& code : codes_) EXPECT_EQ(seen[code], 1) << code;
+    for (const auto& [code, times] : seen) {
+      EXPECT_EQ(times, 1) << code;
+      EXPECT_TRUE(std::binary_search(codes_.begin(), codes_.end(), code) ||
+                  std::find(extra.begin(), extra.end(), code) != extra.end())
+          << code;
+    }
+    EXPECT_TRUE(std::is_sorted(now.begin(), now.end()));
+  }
+  // Writing goes on from whatever state the last kill left.
+  auto last = plain_record("S99999", kGradebookRecordSize);
+  EXPECT_EQ(save_rec(last.data(), book_.c_str(), nullptr, nullptr, kGradebook), kRecFound);
+}
+
+// ---- Waiting writers keep their turn ----
+
+void slow_step(int) { std::this_thread::sleep_for(200us); }
+
+TEST_F(RecordSafety, SixteenWritersOfAHundredInsertionsAreNeverRefused) {
+  const std::string path = "C:\\CLASS\\mfile";
+  std::vector<std::string> start;
+  for (int i = 0; i < 200; ++i) start.push_back(code_for(i));
+  spit(native(path), file_bytes(start, kMasterRecordSize));
+  set_record_retry({10000ms, 100ms, nullptr});  // the real rule on the real clock
+  constexpr int kWriters = 16, kInsertions = 100;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // Each step of a write takes a little while, as on a network folder,
+      // so that the writers wait for each other all the time.
+      set_record_write_probe(slow_step);
+      int refused = 0;
+      for (int i = 0; i < kInsertions; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "W%02d%03d", w, i);
+        auto r = plain_record(code, kMasterRecordSize);
+        if (insert_rec(r.data(), path.c_str(), nullptr, nullptr, kMaster) != kRecFound) ++refused;
+      }
+      ::_exit(std::min(refused, 100));
+    }
+    children.push_back(child);
+  }
+  int refused = 0;
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    refused += WEXITSTATUS(status);
+  }
+  EXPECT_EQ(refused, 0);
+  bool whole = false;
+  const auto codes = codes_in(slurp(native(path)), kMasterRecordSize, &whole);
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(codes.size(), start.size() + kWriters * kInsertions);
+  EXPECT_TRUE(std::adjacent_find(codes.begin(), codes.end(), [](const auto& a, const auto& b) {
+                return a >= b;
+              }) == codes.end());
+}
+
+}  // namespace
