@@ -257,7 +257,7 @@ TEST_F(Windows, ScalableFacesAreDrawnSmoothed) {
   for (const Case c : {Case{"MS Sans Serif", false}, Case{"System", false},
                        Case{"Microsoft Sans Serif", true}, Case{"Arial", true}}) {
     HFONT font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, c.face);
-    const HWND edit = CreateWindow("STATIC", "8B8B", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, top,
+    const HWND edit = CreateWindow("EDIT", "8B8B", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, top,
                                    nullptr, nullptr, nullptr);
     SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     const QFont used = WindowWidget(edit)->font();

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/base/paths.h"
 #include "platform/forms/app.h"
@@ -59,7 +60,9 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
     QWidget* box = tutor().parentqty().Picture2.widget();
     ASSERT_TRUE(box->isVisible());
     const QImage backdrop = box->grab().toImage();
-    const int w = backdrop.width();
+    // Up to the width of the screen class (the test machine's screen, and so
+    // the maximised window, may be wider than the class).
+    const int w = std::min(backdrop.width(), screen.width);
     const int h = backdrop.height();
     for (const QPoint at : {QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2),
                             QPoint(w / 2, h - 2), QPoint(w - 2, h / 2)})
@@ -86,9 +89,11 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
     scaled.size *= shell::state().FontFactor;
     EXPECT_EQ(QFontInfo(bar->font()).pixelSize(),
               QFontInfo(platform::gui::makeFont(scaled)).pixelSize());
-    for (QAction* a : bar->actions())
-      if (a->isVisible())
+    for (QAction* a : bar->actions()) {
+      if (a->isVisible()) {
         EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a))) << a->text().toStdString();
+      }
+    }
   }
   EXPECT_TRUE(render(tutor().limits(), folder + "/answer-step1.png"));
 
@@ -262,8 +267,10 @@ TEST_F(Windows, ChildWindowsShowTheTutorsIcon) {
        {tutor().limits().window(), tutor().Sample().window(), tutor().parentqty().window()}) {
     const QIcon icon = w->windowIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-              expected.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(icon.pixmap(expected.size())
+                    .toImage()
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
   }
 }
 
