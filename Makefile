@@ -1,15 +1,30 @@
 # The two commands: `make run` and `make test`. Each does all the set-up.
+#
+# Two build folders: $(BUILD) holds the Debug build with the sanitizers, that
+# every test runs against; $(RELEASE) the optimised build that students and
+# instructors run, against which the whole-program tests run again.
 BUILD   ?= build
+RELEASE ?= $(BUILD)/release
 JOBS    ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DMARLOWICK_SANITIZE=ON
+CMAKE_FLAGS   ?= -DCMAKE_BUILD_TYPE=Debug -DMARLOWICK_SANITIZE=ON
+RELEASE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test deps configure build clean
+.PHONY: run test test-debug test-release deps configure build configure-release release clean
 
-run: build
-	scripts/run-suite $(BUILD)
+run: release
+	scripts/run-suite $(RELEASE)
 
-test: build
+# Every test under the sanitizers, then the whole-program tests (CTest label
+# `program`) against the Release programs.
+test:
+	$(MAKE) test-debug
+	$(MAKE) test-release
+
+test-debug: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-release: release
+	cd $(RELEASE) && ctest --output-on-failure -j $(JOBS) -L program
 
 deps:
 	scripts/install-deps
@@ -20,5 +35,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+configure-release: deps
+	@if [ ! -f $(RELEASE)/build.ninja ]; then cmake -S . -B $(RELEASE) -G Ninja $(RELEASE_FLAGS); fi
+
+release: configure-release
+	cmake --build $(RELEASE) -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(RELEASE)

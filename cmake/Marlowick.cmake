@@ -1,10 +1,18 @@
 # Shared build settings of every target of the suite.
 
-set(MARLOWICK_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+set(MARLOWICK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
 if(MARLOWICK_WERROR)
   list(APPEND MARLOWICK_WARNINGS -Werror)
 endif()
 add_compile_options(${MARLOWICK_WARNINGS})
+
+# Release is optimised at -O2, as the distributions build their packages:
+# GCC 12 at -O3 inlines the standard strings deeply enough to report false
+# overlaps (-Wrestrict) on plain assignments and concatenations of short
+# literals, so warnings as errors would refuse correct code; -O2 also
+# compiles in less time.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 if(MARLOWICK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -12,6 +20,28 @@ if(MARLOWICK_SANITIZE)
 endif()
 
 set(CMAKE_AUTOMOC ON)
+
+# A linked name that is no target is an error at configure time, so a
+# misnamed library can never drop a program or its tests silently. The
+# system's dynamic-loading library is linked through a target of its own.
+set(CMAKE_LINK_LIBRARIES_ONLY_TARGETS ON)
+add_library(Marlowick::dl INTERFACE IMPORTED)
+set_target_properties(Marlowick::dl PROPERTIES INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS}")
+
+# Unity builds: each target's sources compiled in batches, so that the Qt and
+# standard headers are read once a batch instead of once a file. Every source
+# must therefore compile beside the others of its target: no two files of a
+# target define the same name in an anonymous namespace or at file scope.
+option(MARLOWICK_UNITY "Compile each target's sources in batches" ON)
+set(CMAKE_UNITY_BUILD ${MARLOWICK_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+
+# The lld linker when installed: links of the many test programs and shared
+# libraries take a fraction of the default linker's time.
+find_program(MARLOWICK_LLD ld.lld)
+if(MARLOWICK_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 # ccache when installed; its base folder is the source tree, so a fresh clone
 # on the same machine hits the cache of an earlier build.
@@ -44,10 +74,13 @@ set(MARLOWICK_TEST_ENV
   "MARLOWICK_SUITE=${CMAKE_BINARY_DIR}/suite"
 )
 
-# marlowick_test(NAME SOURCES... LIBS libs...)
+# marlowick_test(NAME SOURCES... LIBS libs... [ENV vars...] [LABELS labels...])
 # A GoogleTest program kept out of the program folder, registered with CTest.
+# LABELS program marks a whole-program test: one that starts the real
+# programs of the program folder and checks how they end; `make test` runs
+# these against the Release build too.
 function(marlowick_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES
@@ -55,6 +88,9 @@ function(marlowick_test name)
     BUILD_RPATH "${CMAKE_BINARY_DIR}/suite")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${MARLOWICK_TEST_ENV};${T_ENV}" TIMEOUT 300)
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
 endfunction()
 
 # marlowick_program(NAME SOURCES...): a program of the suite, built into the program folder.

@@ -21,8 +21,6 @@ TickHeights tickHeights(Px y, Px k) {
   const Px d = nearest(double(y) + (5 * double(0.6f) * double(k) + 3) / 5);
   return {d, nearest(double(d) - double(k) * double(1.0f / 12.0f))};
 }
-bool isLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 }  // namespace
 
 bool Layout::isItalicChar(char ch) const {

@@ -15,8 +15,6 @@ MessageSink& sink() {
   static MessageSink current;
   return current;
 }
-
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 }  // namespace
 
 void setMessageSink(MessageSink s) { sink() = std::move(s); }

@@ -64,4 +64,8 @@ struct Token {
   bool raisedAfterGroup = false;
 };
 
+// The markup's character classes (ASCII only, whatever the locale).
+inline bool isLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+inline bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
 }  // namespace exprview

@@ -7,11 +7,6 @@
 
 namespace exprview {
 
-namespace {
-bool isLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
-}  // namespace
-
 int Layout::findFrom(int from, std::string_view what, bool caseless) const {
   if (from < 1) from = 1;
   const int last = n_ - int(what.size()) + 1;

@@ -23,7 +23,8 @@ int captionPad(std::string_view plain, long referenceTwips, const TextWidthFn& w
 void FillModuleCaptions(LauncherState& state, const TextWidthFn& width) {
   const auto& table = moduleTable();
   for (int row = 1; row <= kModuleCount; ++row) {
-    state.ModuleCaption[row].Caption = " " + std::string(table[row - 1].caption);
+    // Appended, not `" " + ...`: GCC 12 at -O3 reports a false overlap there.
+    state.ModuleCaption[row].Caption = std::string(" ").append(table[row - 1].caption);
     state.PlainCaption[row] = plainCaption(state.ModuleCaption[row].Caption);
   }
   const long reference = roundedTwips(width(state.PlainCaption[kReferenceCaptionRow]));

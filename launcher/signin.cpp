@@ -16,10 +16,10 @@ platform::Library* boundLibrary(const char* name, std::string* error) {
     std::string name;
     std::unique_ptr<platform::Library> library;
   };
-  static std::array<Slot, 2> slots;
-  for (auto& slot : slots)
+  static std::array<Slot, 2> bound;
+  for (auto& slot : bound)
     if (slot.library && slot.name == name) return slot.library.get();
-  for (auto& slot : slots) {
+  for (auto& slot : bound) {
     if (slot.library) continue;
     slot.library = platform::Library::load(name, error);
     if (!slot.library) return nullptr;

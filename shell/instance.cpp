@@ -71,8 +71,8 @@ void CheckPrevInstanceWithTitle(const std::string& title) {
   std::string remembered;
   for (const gui::WindowEntry& entry : gui::listWindows()) {
     if (isOurApplicationWindow(entry) || entry.pid == ::getpid()) continue;
-    const std::string title = platform::text::toCp1252(entry.title);
-    if (forms::Like(title, pattern)) remembered = title;
+    const std::string other = platform::text::toCp1252(entry.title);
+    if (forms::Like(other, pattern)) remembered = other;
   }
   if (remembered.empty()) return;
   gui::MessageBox(nullptr, std::string(kAlreadyRunning), title, gui::Buttons::OK,

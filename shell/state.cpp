@@ -30,7 +30,13 @@ std::function<void()>& beforeEnd() {
 
 ShellState& state() { return instance(); }
 
+// GCC 12 in an optimised unity build reports a string member of the fresh
+// state as maybe used uninitialised while it is moved in; every member has
+// its initialiser, so the report is false.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void resetState() { instance() = ShellState{}; }
+#pragma GCC diagnostic pop
 
 std::string defaultTitle() {
   const ShellState& s = instance();

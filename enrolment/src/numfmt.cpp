@@ -26,7 +26,12 @@ Decimal to_decimal(double magnitude, int32_t places) {
   int precision = places + 40;
   int needed = std::snprintf(nullptr, 0, "%.*f", precision, magnitude);
   std::string text(static_cast<size_t>(needed) + 1, '\0');
+  // The buffer holds what the call above measured; GCC 12 in an optimised
+  // build cannot see that and reports a truncation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
   std::snprintf(text.data(), text.size(), "%.*f", precision, magnitude);
+#pragma GCC diagnostic pop
   text.resize(static_cast<size_t>(needed));
   size_t point = text.find('.');
   std::string digits = text.substr(0, point) + text.substr(point + 1);

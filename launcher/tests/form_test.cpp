@@ -27,7 +27,7 @@
 namespace fs = std::filesystem;
 using namespace launcher;
 
-namespace {
+namespace form_test {
 
 class AppEnvironment : public ::testing::Environment {
  public:
@@ -135,8 +135,6 @@ class FormTest : public ::testing::Test {
   std::vector<Shown> shown_;
   std::vector<int> answers_;
 };
-
-}  // namespace
 
 TEST_F(FormTest, ButtonsArePlacedInTwoColumnsWithPaddedCaptions) {
   LauncherForm& form = make();
@@ -358,3 +356,5 @@ TEST_F(FormTest, ARefusedSignInAddsNoFontFile) {
   EXPECT_TRUE(form.signInRefused());
   EXPECT_FALSE(state_.FontFileAdded);
 }
+
+}  // namespace form_test

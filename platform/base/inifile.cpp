@@ -235,7 +235,8 @@ bool writePrivateProfileString(const char* section, const char* key, const char*
   if (header == lines.size()) {
     if (value == nullptr) return true;
     if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
-    lines.push_back("[" + std::string(section) + "]");
+    // Appended, not `"[" + ...`: GCC 12 at -O3 reports a false overlap there.
+    lines.push_back(std::string("[").append(section).append("]"));
     lines.push_back(std::string(key) + "=" + value);
     return writeProfile(profile, nativeFile);
   }

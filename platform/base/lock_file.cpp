@@ -9,16 +9,13 @@
 #include <thread>
 #include <utility>
 
+#include "platform/base/error_text.h"
 #include "platform/base/sharedfile.h"
 
 namespace platform {
 namespace {
 
 constexpr std::chrono::milliseconds kPause{2};
-
-void setError(std::string* error, const std::string& text) {
-  if (error != nullptr) *error = text;
-}
 
 std::string unusable(const std::string& path, int error) {
   switch (error) {

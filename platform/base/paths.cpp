@@ -87,7 +87,8 @@ std::string resolveComponents(std::string base, const std::vector<std::string>& 
         result.pop_back();  // the trailing '/'
         const auto slash = result.rfind('/');
         result.erase(slash == std::string::npos ? 0 : slash + 1);
-        if (result.empty()) result = "/";
+        // A character, not "/": GCC 12 at -O3 reports a false overlap there.
+        if (result.empty()) result.push_back('/');
       }
       resolving = resolving && isDirectory(result);
       continue;

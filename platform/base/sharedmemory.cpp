@@ -10,22 +10,29 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/base/error_text.h"
 #include "platform/base/lock_file.h"
 #include "platform/base/processinfo.h"
 
 namespace platform {
 
-namespace {
-
-constexpr std::uint32_t kMagic = 0x4D4C5753;  // "MLWS"
-constexpr std::uint32_t kVersion = 1;
-constexpr int kMaxProcesses = 200;
-
+// One process's entry in a segment's header. Named, not in the anonymous
+// namespace, because the header (a member of SharedSegment) holds it.
+namespace segment_header {
 struct Attached {
   std::int32_t pid;
   std::uint32_t attachments;
   std::uint64_t startTime;
 };
+}  // namespace segment_header
+
+namespace {
+
+using segment_header::Attached;
+
+constexpr std::uint32_t kMagic = 0x4D4C5753;  // "MLWS"
+constexpr std::uint32_t kVersion = 1;
+constexpr int kMaxProcesses = 200;
 
 // How long an attach or detach waits for another process's turn on the lock.
 constexpr std::chrono::milliseconds kLockLimit{10000};
@@ -49,10 +56,6 @@ std::string lockFolder() {
 
 std::size_t alignUp(std::size_t value, std::size_t alignment) {
   return (value + alignment - 1) / alignment * alignment;
-}
-
-void setError(std::string* error, const std::string& text) {
-  if (error) *error = text;
 }
 
 }  // namespace

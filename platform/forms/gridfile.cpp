@@ -197,8 +197,8 @@ GridParseResult parseGridText(const std::string& text) {
     }
   }
   // Cells and sizes given before a smaller "size" line must still fit.
-  for (const auto& [at, text] : grid.cells) {
-    (void)text;
+  for (const auto& [at, cell] : grid.cells) {
+    (void)cell;
     if (at.first > grid.maxCols || at.second > grid.maxRows)
       return failure(sizeLine, "size leaves out a cell given before it");
   }

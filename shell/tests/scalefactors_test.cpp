@@ -59,8 +59,8 @@ TEST_P(ScaleFactorsTest, ThroughTheScreenSetting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaleFactorsTest, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                           std::string name = info.param.screen;
+                         [](const ::testing::TestParamInfo<ScreenCase>& row) {
+                           std::string name = row.param.screen;
                            for (char& ch : name)
                              if (ch == '@') ch = '_';
                            return name;

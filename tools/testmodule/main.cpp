@@ -56,8 +56,12 @@ int main(int argc, char** argv) {
   std::string commandLine;
   std::string joined;
   for (int i = 1; i < argc; ++i) {
-    commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
-    joined += (i > 1 ? "|" : "") + std::string(argv[i]);
+    if (i > 1) {
+      commandLine += ' ';
+      joined += '|';
+    }
+    commandLine += argv[i];
+    joined += argv[i];
   }
   report.line("args", joined);
   const bool token = commandLine.find("DADOR") != std::string::npos;

@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"name turned round", "Okafor", "Mira", "S20417", -1, "", ""},
         IdentityCase{"the same name with a new code", "Mira", "Okafor", "S30001", 2, "Mira Okafor",
                      "S30001"}),
-    [](const auto& info) {
+    [](const auto& row) {
       std::string name;
-      for (const char* p = info.param.what; *p != '\0'; ++p)
+      for (const char* p = row.param.what; *p != '\0'; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
       return name;
     });
@@ -211,7 +211,7 @@ TEST_P(IdentityPassword, WrongPasswordNeverSignsIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UserIdSwitch, IdentityPassword, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "On" : "Off"; });
+                         [](const auto& row) { return row.param ? "On" : "Off"; });
 
 // A lock file planted where the shared record's lock belongs cannot be used:
 // the sign-in says so instead of signing the student into a record that no

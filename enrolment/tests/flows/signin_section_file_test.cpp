@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{"a folder", [] { fs::create_directory("SECTION"); },
                                   "Could not read SECTION file. Contact the System Administrator.",
                                   "Cannot Read!"}),
-    [](const auto& info) { return std::string(info.index == 0 ? "Missing" : "Folder"); });
+    [](const auto& row) { return std::string(row.index == 0 ? "Missing" : "Folder"); });
 
 TEST_F(SectionFile, ReturningStudentDoesNotNeedIt) {
   classroom::Student ann;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace {
+namespace clock_test {
 
 using namespace std::chrono_literals;
 
@@ -58,4 +58,4 @@ TEST(ClockTest, SystemClockSleeps) {
   EXPECT_GE(real.monotonic() - before, 20ms);
 }
 
-}  // namespace
+}  // namespace clock_test

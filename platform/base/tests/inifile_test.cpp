@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-namespace {
+namespace inifile_test {
 
 namespace ini = platform::ini;
 
@@ -134,4 +134,4 @@ TEST_F(IniFileTest, WriteCreatesTheFileAndFailsCleanly) {
   EXPECT_FALSE(ini::writePrivateProfileString(nullptr, "K", "v", fresh));
 }
 
-}  // namespace
+}  // namespace inifile_test

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace library_test {
 
 using platform::Library;
 
@@ -68,4 +68,4 @@ TEST(LibraryTest, MissingLibraryIsReported) {
   EXPECT_NE(error.find("libnetwin32.so"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace library_test

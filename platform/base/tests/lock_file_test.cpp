@@ -13,7 +13,7 @@
 
 #include "platform/base/private_folder.h"
 
-namespace {
+namespace lock_file_test {
 
 namespace fs = std::filesystem;
 using platform::LockFile;
@@ -110,4 +110,4 @@ TEST_F(LockFileTest, PrivateFolders) {
   }
 }
 
-}  // namespace
+}  // namespace lock_file_test

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace paths_test {
 
 using platform::paths::nativePath;
 using platform::paths::windowsPath;
@@ -116,14 +116,14 @@ TEST_F(PathsTest, ProgramFilesMapToExecutables) {
   EXPECT_EQ(programPath("C:\\bin\\absent.exe"), drive_ + "/bin/absent");
   const std::string folder = platform::paths::programFolder();
   EXPECT_EQ(programPath("sigmachart.exe"), folder + "sigmachart");
-  EXPECT_EQ(programPath("base_paths_test.exe"), folder + "base_paths_test");
+  EXPECT_EQ(programPath("base_test.exe"), folder + "base_test");
 }
 
 TEST_F(PathsTest, ProgramFolderIsTheExecutablesFolder) {
   const std::string folder = platform::paths::programFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(folder + "base_paths_test")));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(folder + "base_test")));
   const std::string windows = platform::paths::programFolderWindows();
   EXPECT_EQ(windows.back(), '\\');
   EXPECT_EQ(nativePath(windows), folder);
@@ -134,4 +134,4 @@ TEST_F(PathsTest, ExistenceOfWindowsPaths) {
   EXPECT_FALSE(platform::paths::windowsPathExists("C:\\data\\nothing"));
 }
 
-}  // namespace
+}  // namespace paths_test

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace process_test {
 
 using namespace std::chrono_literals;
 namespace process = platform::process;
@@ -182,4 +182,4 @@ TEST(ProcessAcrossApplications, AWatchEndsWithItsApplication) {
   delete second;
 }
 
-}  // namespace
+}  // namespace process_test

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
-namespace {
+namespace runtimeerror_test {
 
 namespace rte = platform::runtime_error;
 
@@ -31,4 +31,4 @@ TEST(RuntimeErrorTest, MissingFolderIsPathNotFound) {
   EXPECT_EQ(rte::fromFileError(EACCES, folder + "/nofolder/absent.dat"), rte::PermissionDenied);
 }
 
-}  // namespace
+}  // namespace runtimeerror_test

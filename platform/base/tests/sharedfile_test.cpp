@@ -14,7 +14,7 @@
 
 #include "platform/base/clock.h"
 
-namespace {
+namespace sharedfile_test {
 
 using namespace std::chrono_literals;
 using platform::OpenOptions;
@@ -293,4 +293,4 @@ TEST_F(SharedFileTest, TwoProcessesWriterGivesUpAtTheLimit) {
   reader.release();
 }
 
-}  // namespace
+}  // namespace sharedfile_test

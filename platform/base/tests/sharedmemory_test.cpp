@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace sharedmemory_test {
 
 using platform::SharedSegment;
 
@@ -271,4 +271,4 @@ TEST_F(SharedSegmentTest, PlantedLockFileIsReportedNotUsed) {
   EXPECT_TRUE(attach());
 }
 
-}  // namespace
+}  // namespace sharedmemory_test

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-namespace {
+namespace text_test {
 
 using namespace platform::text;
 
@@ -99,4 +99,4 @@ TEST(TextTest, LetterCase) {
   EXPECT_EQ(compareIgnoreCase("", ""), 0);
 }
 
-}  // namespace
+}  // namespace text_test

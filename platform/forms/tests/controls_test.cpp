@@ -20,7 +20,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
 
-namespace {
+namespace controls_test {
 
 using namespace forms;
 namespace gui = platform::gui;
@@ -391,16 +391,17 @@ TEST(Timers, TickWhileEnabledAndStopWhenTheFormUnloads) {
     if (++ticks == 2) f.Timer1.Enabled(false);
   };
   f.Timer1.Interval(10);
+  // Waits for the two ticks with a deadline far beyond a loaded machine's
+  // delays, then long enough for a third tick that must not come.
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (ticks < 2 && clock.elapsed() < 10000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  clock.restart();
+  while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_EQ(ticks, 2);
   f.Unload();
 }
-
-}  // namespace
-
-namespace {
 
 using namespace forms;
 
@@ -456,10 +457,6 @@ TEST(Buttons, FocusEventsAndDoubleClick) {
   f.Unload();
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Keys, TabFollowsTabIndex) {
   ButtonForm f;
   f.cmdQuit.TabIndex(2);
@@ -468,4 +465,4 @@ TEST(Keys, TabFollowsTabIndex) {
   f.Unload();
 }
 
-}  // namespace
+}  // namespace controls_test

@@ -7,7 +7,7 @@
 #include "platform/forms/forms.h"
 #include "platform/gui/answers.h"
 
-namespace {
+namespace dialogs_test {
 
 using namespace forms;
 namespace gui = platform::gui;
@@ -43,8 +43,8 @@ TEST(App, PathAndTitle) {
   const std::string path = App().Path();
   ASSERT_FALSE(path.empty());
   EXPECT_NE(path.back(), '\\');
-  EXPECT_EQ(App().EXEName(), "forms_dialogs_test");
-  EXPECT_EQ(App().Title(), "forms_dialogs_test");
+  EXPECT_EQ(App().EXEName(), "forms_test");
+  EXPECT_EQ(App().Title(), "forms_test");
   App().Title("Mean Charts:  Using s");
   EXPECT_EQ(App().Title(), "Mean Charts:  Using s");
   EXPECT_FALSE(App().PrevInstance());
@@ -66,4 +66,4 @@ TEST(ClipboardObject, KeepsEightBitText) {
   EXPECT_EQ(Clipboard().GetText(), "78.010 \xB0");
 }
 
-}  // namespace
+}  // namespace dialogs_test

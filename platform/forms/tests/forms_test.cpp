@@ -14,7 +14,7 @@
 #include "platform/gui/answers.h"
 #include "platform/gui/screen.h"
 
-namespace {
+namespace forms_test {
 
 using namespace forms;
 namespace gui = platform::gui;
@@ -274,10 +274,6 @@ TEST(FormFrame, ResizeRaisedWhenShownAndWhenTheSizeChanges) {
   f.Unload();
 }
 
-}  // namespace
-
-namespace {
-
 class AskForm : public forms::Form {
  public:
   AskForm() : Form("frmAsk") {
@@ -336,4 +332,4 @@ TEST(FormFrame, AnOwnedFormStaysWithItsOwnerAndGoesWithIt) {
   forms::DoEvents();
 }
 
-}  // namespace
+}  // namespace forms_test

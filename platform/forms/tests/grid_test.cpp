@@ -8,7 +8,7 @@
 #include "platform/base/paths.h"
 #include "platform/forms/forms.h"
 
-namespace {
+namespace grid_test {
 
 using namespace forms;
 
@@ -123,4 +123,4 @@ TEST(SpreadGrid, LoadsAGridFileByWindowsPath) {
   g.Unload();
 }
 
-}  // namespace
+}  // namespace grid_test

@@ -9,7 +9,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/tests/screen_at.h"
 
-namespace {
+namespace mdi_test {
 
 using namespace forms;
 using forms::testing::ScreenAt;
@@ -89,4 +89,4 @@ TEST(Mdi, ChildrenLiveInTheClientAreaLeftByAlignedBoxes) {
   DoEvents();
 }
 
-}  // namespace
+}  // namespace mdi_test

@@ -9,7 +9,7 @@
 
 #include "platform/forms/forms.h"
 
-namespace {
+namespace spread_block_test {
 
 using namespace forms;
 
@@ -157,4 +157,4 @@ TEST(SpreadGrid, ShowCellScrollsItIntoView) {
   f.Unload();
 }
 
-}  // namespace
+}  // namespace spread_block_test

@@ -13,7 +13,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/screen.h"
 
-namespace {
+namespace surface_test {
 
 using namespace forms;
 namespace gui = platform::gui;
@@ -191,4 +191,4 @@ TEST(PictureFiles, ReadByTheirContents) {
   EXPECT_EQ(errorOf(dir.filePath(QStringLiteral("none.bmp")).toStdString()), 53);
 }
 
-}  // namespace
+}  // namespace surface_test

@@ -9,6 +9,9 @@ namespace outside::calc {
 namespace {
 constexpr std::size_t kMaxDigits = 16;
 constexpr const char* kDivideByZero = "Cannot divide by zero";
+// The display of a fresh entry, kept as a string: GCC 12 at -O3 reports a
+// false overlap (-Wrestrict) where a one-letter literal is assigned or inserted.
+const std::string kZero = "0";
 }  // namespace
 
 std::string formatValue(double v) {
@@ -33,14 +36,14 @@ void Engine::digit(int d) {
   if (error_) clear();
   if (d < 0 || d > 9) return;
   if (!entering_) {
-    display_ = "0";
+    display_ = kZero;
     entering_ = true;
   }
   if (display_.size() >= kMaxDigits) return;
   if (display_ == "0")
     display_ = std::to_string(d);
   else if (display_ == "-0")
-    display_ = "-" + std::to_string(d);
+    display_ = std::string("-").append(std::to_string(d));
   else
     display_ += static_cast<char>('0' + d);
 }
@@ -48,7 +51,7 @@ void Engine::digit(int d) {
 void Engine::point() {
   if (error_) clear();
   if (!entering_) {
-    display_ = "0";
+    display_ = kZero;
     entering_ = true;
   }
   if (display_.find('.') == std::string::npos) display_ += '.';
@@ -117,7 +120,7 @@ void Engine::negate() {
   if (display_[0] == '-')
     display_.erase(0, 1);
   else
-    display_.insert(0, "-");
+    display_.insert(display_.begin(), '-');
   if (!entering_ && pending_ == 0) accumulator_ = value();
 }
 
@@ -128,7 +131,7 @@ void Engine::backspace() {
   }
   if (!entering_) return;
   display_.pop_back();
-  if (display_.empty() || display_ == "-") display_ = "0";
+  if (display_.empty() || display_ == "-") display_ = kZero;
 }
 
 void Engine::clearEntry() {
@@ -136,7 +139,7 @@ void Engine::clearEntry() {
     clear();
     return;
   }
-  display_ = "0";
+  display_ = kZero;
   entering_ = true;
 }
 

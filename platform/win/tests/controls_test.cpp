@@ -13,7 +13,7 @@
 
 using namespace win32;
 
-namespace {
+namespace controls_test {
 
 constexpr int kList = 10001;
 constexpr int kEdit = 1028;
@@ -96,8 +96,6 @@ class Controls : public ::testing::Test {
   }
   HWND dlg = nullptr;
 };
-
-}  // namespace
 
 TEST_F(Controls, ListBoxKeepsFileOrderAndReportsOnlyUserSelection) {
   const HWND list = GetDlgItem(dlg, kList);
@@ -197,8 +195,6 @@ TEST_F(Controls, PasswordEditHidesItsTextButGivesItToTheProgram) {
   EXPECT_EQ(line->echoMode(), QLineEdit::Normal);
 }
 
-namespace {
-
 WNDPROC editProc = nullptr;
 int arrowsSeen = 0;
 
@@ -211,8 +207,6 @@ LRESULT ArrowEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   return CallWindowProc(editProc, hwnd, msg, wParam, lParam);
 }
-
-}  // namespace
 
 TEST_F(Controls, SubclassedEditSeesArrowKeysFirst) {
   const HWND edit = GetDlgItem(dlg, kEdit);
@@ -280,3 +274,5 @@ TEST_F(Controls, StaticTextFollowsSetWindowText) {
   EXPECT_STREQ(buffer, "Select your Section.");
   EXPECT_EQ(GetWindowTextLength(label), 20);
 }
+
+}  // namespace controls_test

@@ -11,7 +11,7 @@
 
 using namespace win32;
 
-namespace {
+namespace dialog_test {
 
 constexpr int kName = 1028;
 constexpr int kCode = 1029;
@@ -127,8 +127,6 @@ class Dialogs : public ::testing::Test {
   void TearDown() override { ProcessPendingMessages(); }
   HINSTANCE module = nullptr;
 };
-
-}  // namespace
 
 TEST_F(Dialogs, ScriptFillsFieldsByIdAndPressesOk) {
   wintest::Script script({"field:1028=Ann Lee", "field:1029=A77", "OK"});
@@ -263,8 +261,6 @@ TEST_F(Dialogs, ResourceTextErrorsNameTheLine) {
   EXPECT_NE(error.find("line 3"), std::string::npos) << error;
 }
 
-namespace {
-
 LRESULT OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
@@ -292,8 +288,6 @@ HWND makeOwner() {
   return CreateWindow("DialogOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
                       nullptr, nullptr, nullptr, nullptr);
 }
-
-}  // namespace
 
 TEST_F(Dialogs, ModalDialogDisablesOnlyItsOwner) {
   const HWND owner = makeOwner();
@@ -418,3 +412,5 @@ TEST_F(Dialogs, TranscriptHidesPasswordsAndAnAnswerWithoutAButtonPressesTheDefau
   EXPECT_TRUE(lines.contains(QStringLiteral("***")));
   EXPECT_TRUE(lines.contains(QStringLiteral("Eve")));
 }
+
+}  // namespace dialog_test

@@ -18,7 +18,7 @@
 
 using namespace win32;
 
-namespace {
+namespace filedialog_test {
 
 int hookCalls = 0;
 RECT hookSawRect;
@@ -65,8 +65,6 @@ class FileDialogs : public ::testing::Test {
   char title[512];
   OPENFILENAME ofn;
 };
-
-}  // namespace
 
 TEST_F(FileDialogs, SaveTakesTheScriptedNameAndCallsTheHook) {
   std::strcpy(file, "a:\\certs\\2917.sav");
@@ -183,3 +181,5 @@ TEST_F(FileDialogs, RealDialogIsCentredByTheHookAndNamesTypesPlainly) {
   EXPECT_TRUE(seen);
   EXPECT_EQ(hookCalls, 1);
 }
+
+}  // namespace filedialog_test

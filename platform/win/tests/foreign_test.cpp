@@ -15,7 +15,7 @@
 
 using namespace win32;
 
-namespace {
+namespace foreign_test {
 
 bool isChild() { return !qgetenv("MARLOWICK_TEST_CHILD").isEmpty(); }
 
@@ -26,8 +26,6 @@ LRESULT CalculatorProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
-
-}  // namespace
 
 // The child: a program window titled "Calculator" in its own message loop.
 TEST(ForeignChild, RunsACalculator) {
@@ -82,3 +80,5 @@ TEST(Foreign, FindAndClose) {
   EXPECT_FALSE(IsWindow(found));
   qunsetenv("MARLOWICK_RUNTIME_DIR");
 }
+
+}  // namespace foreign_test

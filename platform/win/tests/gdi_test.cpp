@@ -11,7 +11,7 @@
 
 using namespace win32;
 
-namespace {
+namespace gdi_test {
 
 HBRUSH brush(int stock) {
   return static_cast<HBRUSH>(static_cast<HBRUSH__*>(GetStockObject(stock)));
@@ -92,8 +92,6 @@ class Gdi : public ::testing::Test {
  protected:
   void SetUp() override { wintest::app(); }
 };
-
-}  // namespace
 
 TEST_F(Gdi, LinesLeaveOutTheirLastPointAndFiguresTheirRightAndBottomEdges) {
   MemoryDc m(40, 40);
@@ -194,8 +192,6 @@ TEST_F(Gdi, TextWithOpaqueBackgroundCoversItsExtent) {
   DeleteObject(font);
 }
 
-namespace {
-
 LRESULT PaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
@@ -207,8 +203,6 @@ LRESULT PaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
-
-}  // namespace
 
 TEST_F(Gdi, WindowPicturePersistsAndPaintIsClippedToTheInvalidArea) {
   WNDCLASS wc;
@@ -252,3 +246,5 @@ TEST_F(Gdi, StockAndDeletedObjects) {
   EXPECT_FALSE(DeleteObject(p));
   EXPECT_EQ(GetObject(p, sizeof lp, &lp), 0);
 }
+
+}  // namespace gdi_test

@@ -9,7 +9,7 @@
 
 using namespace win32;
 
-namespace {
+namespace menus_test {
 
 constexpr UINT kPrev = 1001;
 constexpr UINT kNext = 1002;
@@ -74,8 +74,6 @@ class Menus : public ::testing::Test {
   }
   HINSTANCE module = nullptr;
 };
-
-}  // namespace
 
 TEST_F(Menus, LoadedMenuStatesChangeAndRead) {
   HMENU menu = LoadMenu(module, "hintmenu");
@@ -200,3 +198,5 @@ TEST_F(Menus, MessageBoxAnsweredByScript) {
   EXPECT_TRUE(IsWindowEnabled(owner));
   DestroyWindow(owner);
 }
+
+}  // namespace menus_test

@@ -10,7 +10,7 @@
 
 using namespace win32;
 
-namespace {
+namespace queue_test {
 
 constexpr UINT kFirst = WM_USER + 1;
 constexpr UINT kSecond = WM_USER + 2;
@@ -73,8 +73,6 @@ class Queue : public ::testing::Test {
   HWND hwnd = nullptr;
 };
 
-}  // namespace
-
 TEST_F(Queue, PostedMessageRunsAfterTheCurrentHandler) {
   EXPECT_EQ(SendMessage(hwnd, kFirst, 0, 0), 7);
   EXPECT_EQ(events, (std::vector<std::string>{"first begins", "first ends"}));
@@ -128,3 +126,5 @@ TEST_F(Queue, MessagesForADestroyedWindowAreDropped) {
   EXPECT_FALSE(IsWindow(other));
   EXPECT_EQ(SendMessage(other, kFirst, 0, 0), 0);
 }
+
+}  // namespace queue_test

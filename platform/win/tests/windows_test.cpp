@@ -11,7 +11,7 @@
 
 using namespace win32;
 
-namespace {
+namespace windows_test {
 
 struct Seen {
   UINT msg;
@@ -66,8 +66,6 @@ class Windows : public ::testing::Test {
   }
   void TearDown() override { ProcessPendingMessages(); }
 };
-
-}  // namespace
 
 TEST_F(Windows, CreationPassesItsParameterAndDestroysChildrenWithTheParent) {
   int marker = 5;
@@ -285,3 +283,5 @@ TEST_F(Windows, TimersArriveWhenTheQueueIsEmpty) {
   EXPECT_FALSE(KillTimer(nullptr, id));
   DestroyWindow(top);
 }
+
+}  // namespace windows_test

@@ -21,7 +21,8 @@ LayoutPiece Piece(std::string printed, std::string_view word) {
 ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth,
                                   const TextMeasure& widthOf) {
   ScenarioLayout layout;
-  const std::string full = " " + Trim(text) + " ";
+  // Appended, not `" " + ...`: GCC 12 at -O3 reports a false overlap there.
+  const std::string full = std::string(" ").append(Trim(text)).append(" ");
   if (!(lineWidth >= widthOf("X")) || lineWidth <= 0) {
     layout.skipped = true;
     return layout;

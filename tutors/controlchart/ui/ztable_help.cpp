@@ -13,8 +13,6 @@
 namespace controlchart::ui {
 namespace {
 
-const forms::Color kCyan = forms::QBColor(3);
-
 // Prints parts of a line; "z" parts are the italic z symbol in teal, parts
 // given a colour are printed in it.
 struct Part {

@@ -13,8 +13,6 @@
 namespace controlchart::ui {
 namespace {
 
-const forms::Color kCyan = forms::QBColor(3);
-
 void fillHeadings(forms::Spread& grid) {
   grid.MaxCols(ZTable::kColumns);
   grid.MaxRows(ZTable::kRows);

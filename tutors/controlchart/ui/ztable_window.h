@@ -16,6 +16,9 @@ namespace controlchart::ui {
 
 class ChartTutor;
 
+// The teal of the z symbol and of the shaded areas, in the table and its help.
+inline const forms::Color kCyan = forms::QBColor(3);
+
 class ZTableWindow : public forms::Form {
  public:
   explicit ZTableWindow(ChartTutor& app);

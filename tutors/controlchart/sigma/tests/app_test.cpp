@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenClasses, DemoAtScreens,
                                            DemoScreenClass{800, 600, 12},
                                            DemoScreenClass{1024, 768, 12},
                                            DemoScreenClass{1024, 768, 15}),
-                         [](const auto& info) { return info.param.name(); });
+                         [](const auto& row) { return row.param.name(); });
 
 }  // namespace
 }  // namespace controlchart::tutorwin

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenClasses, Layouts,
                          ::testing::Values(ScreenClass{640, 480, 15}, ScreenClass{800, 600, 15},
                                            ScreenClass{800, 600, 12}, ScreenClass{1024, 768, 12},
                                            ScreenClass{1024, 768, 15}),
-                         [](const auto& info) { return info.param.name(); });
+                         [](const auto& row) { return row.param.name(); });
 
 class Windows : public TutorTest {
  protected:
