@@ -43,6 +43,11 @@ int ProfileSettings::CertThreshold() const {
   return shortTestActive ? shortTest.certThreshold : certThreshold;
 }
 
+const LectureMenu& ChartProfile::LectureMenuTree() const {
+  static const LectureMenu none;
+  return none;
+}
+
 ControlLimits ChartProfile::ComputeLimits(const Problem& problem, Single centre) const {
   const int wd = Settings().workingDecimals;
   Single w = LimitSpread(problem, centre);

@@ -12,6 +12,7 @@
 #include "tutors/controlchart/engine/answer_check.h"
 #include "tutors/controlchart/engine/chart_axis.h"
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/lecture_menu.h"
 #include "tutors/controlchart/engine/problem.h"
 
 namespace controlchart {
@@ -90,6 +91,9 @@ struct ProfileSettings {
   NextSampleDisplay nextSample;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;
+  // The scenario's word for the chart ("x-chart"): the Problem Description
+  // window prints its first letter as a barred italic symbol; "" for none.
+  std::string chartSymbolWord;
   // Whether this run is in the short test mode (read from the command line
   // before the tutor is built: ChartProfile::ReadCommandLine).
   bool shortTestActive = false;
@@ -168,6 +172,10 @@ class ChartProfile {
   // texts and tolerance, step by step; a chart with other rules overrides it.
   virtual CheckResult CheckStep(int step, std::string_view text, Single answer, int selectedOption,
                                 const Problem& problem, const ExtraSamples& extra) const;
+
+  // The tutor window's Lecture menu, popup menus and information buttons;
+  // none for a tutor without a lecture.
+  virtual const LectureMenu& LectureMenuTree() const;
 
   // Page content of the tutor window; none until the program attaches it.
   virtual const PageContent* Pages() const { return pages_; }

@@ -5,10 +5,10 @@
 namespace controlchart {
 namespace {
 
-LayoutPiece Piece(std::string printed, std::string_view word) {
+LayoutPiece Piece(std::string printed, std::string_view word, std::string_view chartSymbolWord) {
   LayoutPiece p;
   std::string trimmed = Trim(word);
-  if (trimmed == "x-chart")
+  if (!chartSymbolWord.empty() && trimmed == chartSymbolWord)
     p.symbol = 'x';
   else if (trimmed == "^arisk")
     p.symbol = 'a';
@@ -19,7 +19,7 @@ LayoutPiece Piece(std::string printed, std::string_view word) {
 }  // namespace
 
 ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth,
-                                  const TextMeasure& widthOf) {
+                                  const TextMeasure& widthOf, std::string_view chartSymbolWord) {
   ScenarioLayout layout;
   // Appended, not `" " + ...`: GCC 12 at -O3 reports a false overlap there.
   const std::string full = std::string(" ").append(Trim(text)).append(" ");
@@ -38,11 +38,11 @@ ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth,
     double width = widthOf(word);
     if (running + width < lineWidth || (running == 0 && layout.lines.back().empty())) {
       running += width;
-      layout.lines.back().push_back(Piece(std::string(word), word));
+      layout.lines.back().push_back(Piece(std::string(word), word, chartSymbolWord));
     } else {
       layout.lines.emplace_back();
       running = width;
-      layout.lines.back().push_back(Piece(Trim(word) + " ", word));
+      layout.lines.back().push_back(Piece(Trim(word) + " ", word, chartSymbolWord));
     }
     start = next;
   }

@@ -14,7 +14,9 @@ namespace controlchart {
 struct LayoutPiece {
   std::string text;  // as printed (with its leading blank, or trimmed plus one blank behind at a
                      // line start)
-  char symbol = 0;   // 'x' for "x-chart" (a barred italic x), 'a' for "^arisk" (alpha-risk), else 0
+  // 'x' for the chart's symbol word (its first letter barred and italic),
+  // 'a' for "^arisk" (alpha-risk), else 0.
+  char symbol = 0;
 };
 
 struct ScenarioLayout {
@@ -28,7 +30,9 @@ struct ScenarioLayout {
 
 using TextMeasure = std::function<double(std::string_view)>;
 
+// `chartSymbolWord` is the word printed as the chart's symbol ("x-chart";
+// "" for none).
 ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth,
-                                  const TextMeasure& widthOf);
+                                  const TextMeasure& widthOf, std::string_view chartSymbolWord);
 
 }  // namespace controlchart

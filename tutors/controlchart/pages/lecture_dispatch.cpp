@@ -40,14 +40,12 @@ void ShowPrevLecturePage(TutorPageHost& host, const PageContent& content, Lectur
   ShowLecturePage(host, content, state, state.LecturePage);
 }
 
-void SelectInformPage(LectureState& state, PageControl button, int index) {
+void SelectInformPage(LectureState& state, PageControl button, int index, const LectureMenu& menu) {
   if (button == PageControl::ZValueInfoButton) {
     state.InformPageSelector = 0;
   } else if (button == PageControl::InfoButton) {
-    if (state.LecturePage == 12)
-      state.InformPageSelector = static_cast<std::int16_t>(index + 1);
-    else if (state.LecturePage == 18)
-      state.InformPageSelector = 4;
+    if (const std::optional<int> page = menu.InformPageOf(state.LecturePage, index))
+      state.InformPageSelector = static_cast<std::int16_t>(*page);
   }
 }
 

@@ -29,7 +29,7 @@ struct LectureState {
 // Controls of the tutor window that lecture pages place and show.
 enum class PageControl {
   ZValueInfoButton,  // Command3D2 (page 11)
-  InfoButton,        // Ibutn(index) (pages 12 and 18)
+  InfoButton,        // Ibutn(index)
   ExampleGrid,       // Tutordata (page 5)
 };
 
@@ -81,7 +81,8 @@ void ShowNextLecturePage(TutorPageHost& host, const PageContent& content, Lectur
 void ShowPrevLecturePage(TutorPageHost& host, const PageContent& content, LectureState& state);
 
 // The information buttons: Command3D2 selects information page 0; Ibutn(i)
-// selects i + 1 on lecture page 12 and 4 on page 18 (elsewhere it keeps the value).
-void SelectInformPage(LectureState& state, PageControl button, int index);
+// the page the lecture menu gives it on the current lecture page (elsewhere
+// it keeps the value).
+void SelectInformPage(LectureState& state, PageControl button, int index, const LectureMenu& menu);
 
 }  // namespace controlchart

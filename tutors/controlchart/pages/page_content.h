@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tutors/controlchart/engine/lecture_menu.h"
+
 namespace forms {
 struct GridData;
 }
@@ -17,13 +19,6 @@ namespace controlchart {
 class PageSurface;
 class TutorPageHost;
 struct LectureState;
-
-// A menu item of the tutor window by design name and array index (-1: not an array).
-struct MenuItemRef {
-  std::string name;
-  int index = -1;
-  bool operator==(const MenuItemRef&) const = default;
-};
 
 // One row of the lecture's page table.
 struct LecturePageInfo {

@@ -42,6 +42,7 @@ SigmaProfile::SigmaProfile() {
   tool.noSelection =
       "Please select a block of cells and then click to get the average of the selected cells.";
   tool.resultPattern = "0.000";
+  settings_.chartSymbolWord = "x-chart";
   settings_.nextSample = NextSampleDisplay{"Observations", "##0.00", 6, "Sample mean", "#0.0000"};
 }
 

@@ -66,6 +66,8 @@ class SigmaProfile final : public ChartProfile {
   bool DrawExtraSample(RandomSource& random, const Problem& problem,
                        ExtraSamples& extra) const override;
   ValueAxis Axis(const Problem& problem) const override;
+  // The twenty lecture pages' menu, popup menus and information buttons.
+  const LectureMenu& LectureMenuTree() const override;
 
   // Finishes a problem from its observations: means, standard deviations,
   // s-bar, centre line, z and limits, grid. Used by DrawProblem and by tests

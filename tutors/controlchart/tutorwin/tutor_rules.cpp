@@ -28,33 +28,4 @@ PopupChoice PopupFor(int popupMenuGroup, SessionMode mode, int currentStep, int 
   return static_cast<PopupChoice>(popupMenuGroup);
 }
 
-int LecturePageOf(LectureItem item, int index) {
-  switch (item) {
-    case LectureItem::mnu1:
-      return 1;
-    case LectureItem::submnu2:
-      return index + 1;
-    case LectureItem::mnu3:
-      return 4;
-    case LectureItem::mnu4:
-      return 5;
-    case LectureItem::submnu5:
-      return index + 5;
-    case LectureItem::submnu6:
-      if (index >= 1 && index <= 3) return index + 7;
-      if (index == 5) return 13;
-      if (index == 6) return 14;
-      return 0;
-    case LectureItem::treemenu:
-      return index + 10;
-    case LectureItem::submnu7:
-      return index + 14;
-    case LectureItem::submnu8:
-      return index + 16;
-    case LectureItem::mnu9:
-      return 20;
-  }
-  return 0;
-}
-
 }  // namespace controlchart::tutorwin

@@ -1,8 +1,7 @@
 #pragma once
 // The rules of the tutor window that need no window: which hint buttons are
 // enabled on a hint page, how the Hints menu is labelled at a step, which
-// menu a right click pops up, and which lecture page each item of the Lecture
-// menu shows. The tutor window applies them; tests check them alone.
+// menu a right click pops up. The tutor window applies them; tests check them alone.
 
 #include <array>
 #include <string>
@@ -26,7 +25,8 @@ struct HintMenuItems {
 };
 HintMenuItems HintItemsFor(int hintCount);
 
-// The values of PopupMenuGroup and the menus they pop up.
+// The values of PopupMenuGroup: 1..7 the menus of the profile's lecture
+// (LectureMenu::popupMenus, named here for the first chart tutor's), 8 Hints.
 enum class PopupChoice {
   None = 0,
   Lecture = 1,        // the whole "&Lecture" menu
@@ -43,22 +43,5 @@ inline constexpr int kHintsPopupGroup = 8;
 // What a mouse-down on the tutor window pops up: only the right button
 // (2), only in practice, and the Hints menu only while the step is 4 or less.
 PopupChoice PopupFor(int popupMenuGroup, SessionMode mode, int currentStep, int mouseButton);
-
-// The lecture menu items and the page each one shows.
-enum class LectureItem {
-  mnu1,
-  submnu2,
-  mnu3,
-  mnu4,
-  submnu5,
-  submnu6,
-  treemenu,
-  submnu7,
-  submnu8,
-  mnu9
-};
-// The page a lecture item (with its array index, 1-based, for the arrays)
-// shows; 0 for an item that only opens a submenu (submnu6(4)).
-int LecturePageOf(LectureItem item, int index = 0);
 
 }  // namespace controlchart::tutorwin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/text.h"
 #include "platform/forms/types.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
@@ -59,18 +60,11 @@ TutorWindow::TutorWindow(SessionEngine& engine, const TutorPages& pages, TutorWi
   Ibutn.onClick = [this](int i) { InformationButton(PageControl::InfoButton, i); };
   Command3D1.onClick = [this] { ZTableButton(); };
 
-  mnu1.onClick = [this] { ChooseLecturePage(LecturePageOf(LectureItem::mnu1)); };
-  submnu2.onClick = [this](int i) { ChooseLecturePage(LecturePageOf(LectureItem::submnu2, i)); };
-  mnu3.onClick = [this] { ChooseLecturePage(LecturePageOf(LectureItem::mnu3)); };
-  mnu4.onClick = [this] { ChooseLecturePage(LecturePageOf(LectureItem::mnu4)); };
-  submnu5.onClick = [this](int i) { ChooseLecturePage(LecturePageOf(LectureItem::submnu5, i)); };
-  submnu6.onClick = [this](int i) {
-    if (int page = LecturePageOf(LectureItem::submnu6, i); page != 0) ChooseLecturePage(page);
-  };
-  treemenu.onClick = [this](int i) { ChooseLecturePage(LecturePageOf(LectureItem::treemenu, i)); };
-  submnu7.onClick = [this](int i) { ChooseLecturePage(LecturePageOf(LectureItem::submnu7, i)); };
-  submnu8.onClick = [this](int i) { ChooseLecturePage(LecturePageOf(LectureItem::submnu8, i)); };
-  mnu9.onClick = [this] { ChooseLecturePage(LecturePageOf(LectureItem::mnu9)); };
+  for (const LectureMenuItem& entry : engine_.Profile().LectureMenuTree().items) {
+    auto& menu = lectureItems_.emplace_back(
+        std::make_unique<forms::Menu>(*this, entry.item.name, entry.item.index));
+    if (entry.page != 0) menu->onClick = [this, page = entry.page] { ChooseLecturePage(page); };
+  }
   hintpages.onClick = [this](int i) { ChooseHint(i); };
   mnuerror.onClick = [this] { ExplainErrorMenu(); };
   mnuanswer.onClick = [this] { SolutionMenu(); };
@@ -160,31 +154,15 @@ void TutorWindow::design() {
     m.Caption(caption);
     m.setParentMenu(parent);
   };
-  item(mnu1, "&Control Chart:  Definition", &mnulecture);
-  item(mnu2, "&Types of Charts", &mnulecture);
-  for (int i = 1; i <= 2; ++i) item(submnu2.add(i), "Page &" + std::to_string(i) + " of 2", &mnu2);
-  item(mnu3, "C&ontrol Chart:  Construction", &mnulecture);
-  item(mnu4, "&Example:  Problem Description", &mnulecture);
-  item(mnu5, "Center &Line ", &mnulecture);
-  item(submnu5.add(1), "&Definition", &mnu5);
-  item(submnu5.add(2), "&Example", &mnu5);
-  item(mnu6, "Co&ntrol Limits", &mnulecture);
-  const char* limitItems[] = {
-      "&Definition", "&Graphical Representation", "&Formulas", "Z-Value", "&Solution", "&Plotting"};
-  for (int i = 1; i <= 6; ++i) item(submnu6.add(i), limitItems[i - 1], &mnu6);
-  item(treemenu.add(1), "&Definition", &submnu6[4]);
-  item(treemenu.add(2), "&Example", &submnu6[4]);
-  item(mnu7, "Cont&rol Charts:  Usage", &mnulecture);
-  const char* usageItems[] = {"&Definition", "&Example", "&Interpretation", "&Summary"};
-  for (int i = 1; i <= 4; ++i) {
-    forms::Menu& m = submnu7.add(i);
-    item(m, usageItems[i - 1], &mnu7);
-    if (i > 2) m.Visible(false);
+  const std::vector<LectureMenuItem>& entries = engine_.Profile().LectureMenuTree().items;
+  for (std::size_t i = 0; i < entries.size() && i < lectureItems_.size(); ++i) {
+    const LectureMenuItem& entry = entries[i];
+    forms::Menu& m = *lectureItems_[i];
+    forms::Menu* parent =
+        entry.parent == kLectureMenuRoot ? &mnulecture : LectureItem(entry.parent);
+    item(m, entry.caption, parent ? parent : &mnulecture);
+    if (!entry.visible) m.Visible(false);
   }
-  item(mnu8, "T&ype I error", &mnulecture);
-  const char* errorItems[] = {"&Definition", "&Example", "Decision &Making"};
-  for (int i = 1; i <= 3; ++i) item(submnu8.add(i), errorItems[i - 1], &mnu8);
-  item(mnu9, "Mean Chart:  &Application", &mnulecture);
 
   mnuhints.Caption("&Hints");
   for (int i = 1; i <= 3; ++i)
@@ -193,6 +171,13 @@ void TutorWindow::design() {
   mnuerror.Visible(false);
   mnuanswer.Caption("&Solution");
   mnuclose.Caption("&Close");
+}
+
+forms::Menu* TutorWindow::LectureItem(const MenuItemRef& ref) {
+  for (const auto& m : lectureItems_)
+    if (platform::text::equalsIgnoreCase(m->Name(), ref.name) && m->Index() == ref.index)
+      return m.get();
+  return nullptr;
 }
 
 void TutorWindow::SetLecture(const PageContent& content, const forms::GridData& example) {
@@ -457,7 +442,7 @@ void TutorWindow::CloseMenu() {
 }
 
 void TutorWindow::InformationButton(PageControl button, int index) {
-  SelectInformPage(state_.lecture, button, index);
+  SelectInformPage(state_.lecture, button, index, engine_.Profile().LectureMenuTree());
   Inform().ShowPage(state_.lecture.InformPageSelector, host_.MainWindow());
   if (PrevPage.Enabled() && state_.PrevPageHadFocus == -1) PrevPage.SetFocus();
   if (NextPage.Enabled() && state_.PrevPageHadFocus == 0) NextPage.SetFocus();
@@ -475,27 +460,13 @@ PopupChoice TutorWindow::PopupNow(int button) const {
 }
 
 forms::Menu* TutorWindow::PopupMenuFor(PopupChoice menu) {
-  switch (menu) {
-    case PopupChoice::Lecture:
-      return &mnulecture;
-    case PopupChoice::TypesOfCharts:
-      return &mnu2;
-    case PopupChoice::CenterLine:
-      return &mnu5;
-    case PopupChoice::ControlLimits:
-      return &mnu6;
-    case PopupChoice::ZValue:
-      return &submnu6[4];
-    case PopupChoice::Usage:
-      return &mnu7;
-    case PopupChoice::TypeOneError:
-      return &mnu8;
-    case PopupChoice::Hints:
-      return &mnuhints;
-    case PopupChoice::None:
-      return nullptr;
-  }
-  return nullptr;
+  if (menu == PopupChoice::None) return nullptr;
+  if (menu == PopupChoice::Hints) return &mnuhints;
+  const std::vector<MenuItemRef>& popups = engine_.Profile().LectureMenuTree().popupMenus;
+  const auto group = static_cast<std::size_t>(menu);
+  if (group < 1 || group > popups.size()) return nullptr;
+  const MenuItemRef& ref = popups[group - 1];
+  return ref == kLectureMenuRoot ? &mnulecture : LectureItem(ref);
 }
 
 void TutorWindow::SurfaceMouseDown(int button) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
@@ -70,27 +71,18 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   forms::Spread Tutordata{*this, "Tutordata"};
 
   // ---- menus
+  // The Lecture menu; its items are the profile's (LectureMenuItem), made
+  // with the window.
   forms::Menu mnulecture{*this, "mnulecture"};
-  forms::Menu mnu1{*this, "mnu1"};
-  forms::Menu mnu2{*this, "mnu2"};
-  forms::ControlArray<forms::Menu> submnu2{*this, "submnu2"};
-  forms::Menu mnu3{*this, "mnu3"};
-  forms::Menu mnu4{*this, "mnu4"};
-  forms::Menu mnu5{*this, "mnu5"};
-  forms::ControlArray<forms::Menu> submnu5{*this, "submnu5"};
-  forms::Menu mnu6{*this, "mnu6"};
-  forms::ControlArray<forms::Menu> submnu6{*this, "submnu6"};
-  forms::ControlArray<forms::Menu> treemenu{*this, "treemenu"};
-  forms::Menu mnu7{*this, "mnu7"};
-  forms::ControlArray<forms::Menu> submnu7{*this, "submnu7"};
-  forms::Menu mnu8{*this, "mnu8"};
-  forms::ControlArray<forms::Menu> submnu8{*this, "submnu8"};
-  forms::Menu mnu9{*this, "mnu9"};
   forms::Menu mnuhints{*this, "mnuhints"};
   forms::ControlArray<forms::Menu> hintpages{*this, "hintpages"};
   forms::Menu mnuerror{*this, "mnuerror"};
   forms::Menu mnuanswer{*this, "mnuanswer"};
   forms::Menu mnuclose{*this, "mnuclose"};
+
+  // A lecture item of the profile's menu by design name and index; nullptr
+  // when the menu has no such item.
+  forms::Menu* LectureItem(const MenuItemRef& item);
 
   TutorState& State() { return state_; }
   const TutorState& State() const { return state_; }
@@ -186,6 +178,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   forms::GridData example_;
   std::unique_ptr<PageSurface> page_;
   std::unique_ptr<InformWindow> inform_;
+  std::vector<std::unique_ptr<forms::Menu>> lectureItems_;  // the profile's, in design order
 };
 
 }  // namespace controlchart::tutorwin

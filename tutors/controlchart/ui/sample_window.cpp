@@ -180,8 +180,10 @@ void SampleWindow::LayOutScenarioText() {
   Picture1.Width(pictureWidth);
   double lineWidth = pictureWidth;
   if (s.FontFactor == 1.28f || s.FontFactor == 1.05f) lineWidth -= Picture1.TextWidth("X");
+  const std::string& symbolWord = app_.Profile().Settings().chartSymbolWord;
   const ScenarioLayout layout = controlchart::LayOutScenarioText(
-      text, lineWidth, [this](std::string_view t) { return Picture1.TextWidth(std::string(t)); });
+      text, lineWidth, [this](std::string_view t) { return Picture1.TextWidth(std::string(t)); },
+      symbolWord);
   if (layout.skipped) return;
   const double lineHeight = Picture1.TextHeight("a");
   // The picture holds every laid-out line (the text's width over the line
@@ -207,7 +209,7 @@ void SampleWindow::LayOutScenarioText() {
     }
     for (const LayoutPiece& piece : layout.lines[l]) {
       if (piece.symbol != 0) {
-        printSymbolWord(piece.symbol);
+        printSymbolWord(piece.symbol, symbolWord);
         if (s.FontFactor == 1.6f) Picture1.FontSize(12);
         if (piece.text.back() == ' ' && piece.text.front() != ' ') Picture1.PrintPart(" ");
       } else {
@@ -217,7 +219,7 @@ void SampleWindow::LayOutScenarioText() {
   }
 }
 
-void SampleWindow::printSymbolWord(char key) {
+void SampleWindow::printSymbolWord(char key, const std::string& chartWord) {
   const shell::ShellState& s = shell::state();
   const double y = Picture1.CurrentY();
   const forms::Font saved = Picture1.font();
@@ -230,15 +232,15 @@ void SampleWindow::printSymbolWord(char key) {
     Picture1.FontName("Times New Roman");
     Picture1.FontItalic(true);
     Picture1.CurrentY(y - raise);
-    Picture1.PrintPart("  x");
+    Picture1.PrintPart("  " + chartWord.substr(0, 1));
     const double end = Picture1.CurrentX();
-    const double wx = Picture1.TextWidth("x");
+    const double wx = Picture1.TextWidth(chartWord.substr(0, 1));
     Picture1.font(saved);
     const double barY = y - raise + lineHeight * 0.22;
     Picture1.Line(end - wx, barY, end - wx + Picture1.TextWidth("X") * 0.8, barY, forms::vbBlack);
     Picture1.CurrentX(end);
     Picture1.CurrentY(y);
-    Picture1.PrintPart("-chart");
+    Picture1.PrintPart(chartWord.substr(1));
   } else if (key == 'a') {
     double raise = 15 * s.YFactor + 0.05 * lineHeight;
     if (s.FontFactor == 1.6f) raise += 10 * s.YFactor;

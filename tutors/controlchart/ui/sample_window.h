@@ -51,7 +51,8 @@ class SampleWindow : public forms::Form {
 
  private:
   void loaded();
-  void printSymbolWord(char key);
+  // A symbol word: the chart's own (its first letter barred) or the alpha-risk.
+  void printSymbolWord(char key, const std::string& chartWord);
   ChartTutor& app_;
 };
 

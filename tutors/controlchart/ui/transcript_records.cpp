@@ -37,7 +37,7 @@ std::string ShownLines(const ScenarioLayout& layout) {
     std::string text;
     for (const LayoutPiece& piece : line) {
       if (piece.symbol == 'x')
-        text += " x-chart";
+        text += " " + Trim(piece.text);
       else if (piece.symbol == 'a')
         text += " alpha-risk";
       else

@@ -13,7 +13,7 @@ namespace controlchart::ui {
 class ChartTutor;
 
 // The laid-out scenario as the student reads it: lines joined by "\n", one
-// blank between words, the barred x of "x-chart" written "x-chart", the Greek
+// blank between words, the chart's symbol word as plain letters, the Greek
 // alpha of "^arisk" "alpha-risk".
 std::string ShownLines(const ScenarioLayout& layout);
 

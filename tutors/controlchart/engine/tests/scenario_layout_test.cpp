@@ -14,7 +14,7 @@ std::string Line(const std::vector<LayoutPiece>& pieces) {
 }
 
 TEST(LayOutScenarioText, WrapsAtWordsKeepingDoubleBlanks) {
-  ScenarioLayout l = LayOutScenarioText("Ab has an x-chart here.  The end", 16, Chars);
+  ScenarioLayout l = LayOutScenarioText("Ab has an x-chart here.  The end", 16, Chars, "x-chart");
   ASSERT_FALSE(l.skipped);
   ASSERT_EQ(l.lines.size(), 3u);
   EXPECT_EQ(Line(l.lines[0]), " Ab has an");
@@ -25,7 +25,7 @@ TEST(LayOutScenarioText, WrapsAtWordsKeepingDoubleBlanks) {
 }
 
 TEST(LayOutScenarioText, AlphaRiskWordIsASymbol) {
-  ScenarioLayout l = LayOutScenarioText("with an ^arisk of 5%", 80, Chars);
+  ScenarioLayout l = LayOutScenarioText("with an ^arisk of 5%", 80, Chars, "");
   ASSERT_EQ(l.lines.size(), 1u);
   int symbols = 0;
   for (const LayoutPiece& p : l.lines[0])
@@ -33,14 +33,30 @@ TEST(LayOutScenarioText, AlphaRiskWordIsASymbol) {
   EXPECT_EQ(symbols, 1);
 }
 
+// Only the profile's own chart word is its symbol; without one no word is.
+TEST(LayOutScenarioText, TheChartSymbolIsTheProfilesWord) {
+  struct Case {
+    const char* symbolWord;
+    char x, p;
+  };
+  const Case cases[] = {{"x-chart", 'x', 0}, {"p-chart", 0, 'x'}, {"", 0, 0}};
+  for (const Case& c : cases) {
+    ScenarioLayout l = LayOutScenarioText("an x-chart or a p-chart", 80, Chars, c.symbolWord);
+    ASSERT_EQ(l.lines.size(), 1u);
+    ASSERT_EQ(l.lines[0].size(), 5u);
+    EXPECT_EQ(l.lines[0][1].symbol, c.x) << c.symbolWord;
+    EXPECT_EQ(l.lines[0][4].symbol, c.p) << c.symbolWord;
+  }
+}
+
 TEST(LayOutScenarioText, TooNarrowForOneCharacterIsSkipped) {
   for (double width : {0.0, -5.0, 0.5}) {
-    ScenarioLayout l = LayOutScenarioText("Some text", width, Chars);
+    ScenarioLayout l = LayOutScenarioText("Some text", width, Chars, "");
     EXPECT_TRUE(l.skipped) << width;
     EXPECT_TRUE(l.lines.empty());
   }
   // One character wide: every word on its own line, nothing lost.
-  ScenarioLayout l = LayOutScenarioText("ab cd", 1, Chars);
+  ScenarioLayout l = LayOutScenarioText("ab cd", 1, Chars, "");
   EXPECT_FALSE(l.skipped);
   EXPECT_EQ(l.lines.size(), 2u);
 }

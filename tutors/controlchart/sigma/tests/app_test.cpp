@@ -125,9 +125,9 @@ TEST_F(TutorWindowsTest, TutorButtonLecturePageAndHint) {
   EXPECT_EQ(w.Caption(), "Tutor");
   EXPECT_TRUE(w.Picture1.Visible());
   save(w, "tutor-picture");
-  w.mnu1.click();
+  w.LectureItem({"mnu1"})->click();
   EXPECT_EQ(w.Caption(), "Control Chart:  Definition");
-  EXPECT_FALSE(w.mnu1.Enabled());
+  EXPECT_FALSE(w.LectureItem({"mnu1"})->Enabled());
   EXPECT_FALSE(w.PrevPage.Enabled());
   w.NextPage.click();
   EXPECT_EQ(w.State().lecture.LecturePage, 2);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tutors/controlchart/sigma/lecture_content.h"
+#include "tutors/controlchart/sigma/sigma_profile.h"
 #include "tutors/controlchart/sigma/tests/tutor_host.h"
 
 namespace controlchart::testing {
@@ -40,6 +41,11 @@ const PageCase kPages[] = {
     {19, "Type I error--Example", {"submnu8", 3}, 7},
     {20, "Application of Dira Zorovu:  Rirur izi Zuziz", {"mnu9"}, 1},
 };
+
+const LectureMenu& Menu() {
+  static const sigma::SigmaProfile profile;
+  return profile.LectureMenuTree();
+}
 
 bool Disabled(const TutorHost& host, const MenuItemRef& item) {
   return std::find(host.disabled.begin(), host.disabled.end(), item) != host.disabled.end();
@@ -127,6 +133,25 @@ TEST(LectureDispatcher, PagesShowTheirControls) {
   EXPECT_TRUE(host.shown.empty());
 }
 
+// Every item of the Lecture menu shows its page (the page's own item is the
+// one it disables); an item that only opens a submenu shows none.
+TEST(LectureMenu, EveryItemShowsItsPage) {
+  struct Case {
+    MenuItemRef item;
+    int page;
+  };
+  const Case cases[] = {
+      {{"mnu1"}, 1},        {{"submnu2", 1}, 2},  {{"submnu2", 2}, 3},   {{"mnu3"}, 4},
+      {{"mnu4"}, 5},        {{"submnu5", 1}, 6},  {{"submnu5", 2}, 7},   {{"submnu6", 1}, 8},
+      {{"submnu6", 3}, 10}, {{"submnu6", 4}, 0},  {{"treemenu", 1}, 11}, {{"treemenu", 2}, 12},
+      {{"submnu6", 5}, 13}, {{"submnu6", 6}, 14}, {{"submnu7", 1}, 15},  {{"submnu7", 2}, 16},
+      {{"submnu8", 1}, 17}, {{"submnu8", 3}, 19}, {{"mnu9"}, 20},        {{"mnu2"}, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Menu().PageOf(c.item), c.page) << c.item.name << c.item.index;
+  for (const PageCase& c : kPages) EXPECT_EQ(Menu().PageOf(c.item), c.page) << c.page;
+}
+
 TEST(InformationButtons, SelectTheirPageByLecturePage) {
   struct Case {
     int lecturePage;
@@ -144,7 +169,7 @@ TEST(InformationButtons, SelectTheirPageByLecturePage) {
     LectureState state;
     state.LecturePage = static_cast<std::int16_t>(c.lecturePage);
     state.InformPageSelector = static_cast<std::int16_t>(c.before);
-    SelectInformPage(state, c.button, c.index);
+    SelectInformPage(state, c.button, c.index, Menu());
     EXPECT_EQ(state.InformPageSelector, c.after)
         << "page " << c.lecturePage << " button " << c.index;
   }

@@ -237,7 +237,8 @@ TEST(TutorWindowTest, RightClickMenus) {
   EXPECT_EQ(w.PopupNow(forms::vbRightButton), PopupChoice::Hints);
   EXPECT_EQ(w.PopupNow(forms::vbLeftButton), PopupChoice::None);
   EXPECT_EQ(w.PopupMenuFor(PopupChoice::Hints), &w.mnuhints);
-  EXPECT_EQ(w.PopupMenuFor(PopupChoice::ZValue), &w.submnu6[4]);
+  ASSERT_NE(w.LectureItem({"submnu6", 4}), nullptr);
+  EXPECT_EQ(w.PopupMenuFor(PopupChoice::ZValue), w.LectureItem({"submnu6", 4}));
   w.SolutionMenu();
   EXPECT_EQ(w.PopupNow(forms::vbRightButton), PopupChoice::None);
 }

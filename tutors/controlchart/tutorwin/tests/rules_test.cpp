@@ -60,23 +60,6 @@ TEST(PopupRules, GroupModeStepAndButton) {
     EXPECT_EQ(PopupFor(c.group, c.mode, c.step, c.button), c.expected) << "group " << c.group;
 }
 
-TEST(LectureRules, EveryItemShowsItsPage) {
-  struct Case {
-    LectureItem item;
-    int index, page;
-  };
-  const Case cases[] = {
-      {LectureItem::mnu1, 0, 1},     {LectureItem::submnu2, 1, 2},   {LectureItem::submnu2, 2, 3},
-      {LectureItem::mnu3, 0, 4},     {LectureItem::mnu4, 0, 5},      {LectureItem::submnu5, 1, 6},
-      {LectureItem::submnu5, 2, 7},  {LectureItem::submnu6, 1, 8},   {LectureItem::submnu6, 3, 10},
-      {LectureItem::submnu6, 4, 0},  {LectureItem::treemenu, 1, 11}, {LectureItem::treemenu, 2, 12},
-      {LectureItem::submnu6, 5, 13}, {LectureItem::submnu6, 6, 14},  {LectureItem::submnu7, 1, 15},
-      {LectureItem::submnu7, 2, 16}, {LectureItem::submnu8, 1, 17},  {LectureItem::submnu8, 3, 19},
-      {LectureItem::mnu9, 0, 20},
-  };
-  for (const Case& c : cases) EXPECT_EQ(LecturePageOf(c.item, c.index), c.page);
-}
-
 TEST(DemoTimers, OneAnswerButtonAtATimeInRotation) {
   RotatingButtons b;  // screen 5 starts with Submit
   const bool expected[][3] = {

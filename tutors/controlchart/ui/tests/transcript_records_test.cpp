@@ -19,23 +19,28 @@ std::vector<std::string> wordsOf(const std::string& text) {
 }
 
 // The scenario as the transcript writes it keeps every word in order, with
-// the symbol words spelled out, at any width the window lays it out in.
+// the symbol words spelled out, at any width the window lays it out in, for
+// the chart's own symbol word.
 TEST(ShownScenario, WordsSurviveTheLayoutAtEveryWidth) {
-  const std::string text =
-      " Brandt Paints has decided to use an x-chart with an ^arisk of 5% to determine if their "
-      "12 oz filling machine is properly adjusted. ";
-  const auto measure = [](std::string_view t) { return static_cast<double>(t.size()); };
-  const std::vector<std::string> want = wordsOf(
-      "Brandt Paints has decided to use an x-chart with an alpha-risk of 5% to determine "
-      "if their 12 oz filling machine is properly adjusted.");
-  for (double width : {12.0, 20.0, 31.0, 200.0}) {
-    const std::string shown = ShownLines(LayOutScenarioText(text, width, measure));
-    EXPECT_EQ(wordsOf(shown), want) << width << ":\n" << shown;
-    EXPECT_EQ(shown.find("  "), std::string::npos) << shown;
-    EXPECT_EQ(shown.find(" \n"), std::string::npos) << shown;
-    EXPECT_EQ(shown.find("\n "), std::string::npos) << shown;
-    if (width < 100) {
-      EXPECT_NE(shown.find('\n'), std::string::npos) << "wrapped at " << width;
+  for (const std::string symbol : {"x-chart", "p-chart"}) {
+    SCOPED_TRACE(symbol);
+    const std::string text = " Brandt Paints has decided to use an " + symbol +
+                             " with an ^arisk of 5% to determine if their "
+                             "12 oz filling machine is properly adjusted. ";
+    const auto measure = [](std::string_view t) { return static_cast<double>(t.size()); };
+    const std::vector<std::string> want =
+        wordsOf("Brandt Paints has decided to use an " + symbol +
+                " with an alpha-risk of 5% to determine "
+                "if their 12 oz filling machine is properly adjusted.");
+    for (double width : {12.0, 20.0, 31.0, 200.0}) {
+      const std::string shown = ShownLines(LayOutScenarioText(text, width, measure, symbol));
+      EXPECT_EQ(wordsOf(shown), want) << width << ":\n" << shown;
+      EXPECT_EQ(shown.find("  "), std::string::npos) << shown;
+      EXPECT_EQ(shown.find(" \n"), std::string::npos) << shown;
+      EXPECT_EQ(shown.find("\n "), std::string::npos) << shown;
+      if (width < 100) {
+        EXPECT_NE(shown.find('\n'), std::string::npos) << "wrapped at " << width;
+      }
     }
   }
 }

@@ -1,0 +1,102 @@
+// The template's windows on the test-only chart of proportions (no tutor
+// folder): the answer window shows a next sample of step 4 as one count and
+// its proportion, the Problem Description window shows the scenario, and the
+// steps are answered through the answer window's own Submit.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
+#include "platform/base/paths.h"
+#include "platform/forms/app.h"
+#include "platform/gui/answers.h"
+#include "platform/gui/screen.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/tests/kit/proportion_profile.h"
+#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
+#include "tutors/controlchart/ui/answer_window.h"
+#include "tutors/controlchart/ui/main_window.h"
+#include "tutors/controlchart/ui/sample_window.h"
+#include "tutors/controlchart/ui/tutor_app.h"
+
+namespace controlchart::ui {
+namespace {
+
+class NoHelp final : public TutorContent {
+ public:
+  void DrawHelpPage(HelpWindow&, int) const override {}
+};
+
+class ProportionWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shell::resetState();
+    platform::gui::resetScript();
+    platform::gui::pushAnswer(QStringLiteral("# scripted"));
+    platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{800, 600, 15, 15});
+    shell::SetProgramFolder(platform::paths::windowsPath(platform::paths::suiteFolder()));
+    tutor_ = std::make_unique<ChartTutor>(profile_, content_, random_, &library_);
+    StudentDetails student;
+    std::snprintf(student.name.data(), student.name.size(), "%s", "Ann Lee");
+    std::snprintf(student.code.data(), student.code.size(), "%s", "A1234");
+    tutor_->StartWithStudent(student);
+    forms::DoEvents();
+  }
+  void TearDown() override {
+    tutor_.reset();
+    forms::DoEvents();
+    platform::gui::resetScript();
+    platform::gui::setScreenMetricsOverride(std::nullopt);
+  }
+  // Answers the current step rightly and submits it from the answer window.
+  void answerRight() {
+    kit::GiveStepAnswer(tutor_->Engine(), true);
+    tutor_->limits().submit.click();
+    forms::DoEvents();
+  }
+
+  kit::ProportionProfile profile_;
+  NoHelp content_;
+  TwisterRandom random_{23};
+  kit::RecordingLibrary library_;
+  std::unique_ptr<ChartTutor> tutor_;
+};
+
+TEST_F(ProportionWindows, NextSampleIsOneCountAndItsProportion) {
+  tutor_->StartPractice();
+  forms::DoEvents();
+  SessionEngine& engine = tutor_->Engine();
+  for (int step = 1; step <= 3; ++step) {
+    ASSERT_EQ(engine.CurrentStep(), step);
+    answerRight();
+    if (engine.CurrentStep() == step) answerRight();  // "&Next Step" after the accepted answer
+  }
+  ASSERT_EQ(engine.CurrentStep(), 4);
+  AnswerWindow& w = tutor_->limits();
+  const ExtraSamples& extra = engine.Extra();
+  ASSERT_GE(extra.index, 1);
+  const auto index = static_cast<std::size_t>(extra.index);
+  EXPECT_EQ(w.Label2.Caption(), "Defectives");
+  EXPECT_EQ(w.Label3.Caption(), "Proportion");
+  ASSERT_EQ(extra.observations[index].size(), 1u);
+  EXPECT_TRUE(w.Label1[1].Visible());
+  EXPECT_EQ(w.Label1[1].Caption(), Format(extra.observations[index][0], "##0"));
+  for (int i = 2; i <= 6; ++i) EXPECT_FALSE(w.Label1[i].Visible()) << i;
+  EXPECT_TRUE(w.Label1[7].Visible());
+  EXPECT_EQ(w.Label1[7].Caption(), Format(extra.statistics[index], "0.000"));
+}
+
+TEST_F(ProportionWindows, ProblemDescriptionShowsTheScenarioWords) {
+  tutor_->StartPractice();
+  forms::DoEvents();
+  std::string shown = tutor_->Sample().ShownText;
+  for (char& c : shown)
+    if (c == '\n') c = ' ';
+  EXPECT_EQ(shown, Trim(tutor_->Engine().CurrentProblem().scenarioText));
+}
+
+}  // namespace
+}  // namespace controlchart::ui
