@@ -146,7 +146,12 @@ void ScaleForm(forms::Form& form, std::int16_t& flag) {
   const float x = s.XFactor;
   const float y = s.YFactor;
   attempt([&] { form.Move(form.Left() * x, form.Top() * y, form.Width() * x, form.Height() * y); });
-  if (&form != s.mainWindow) attempt([&] { form.FontSize(form.FontSize() * s.FontFactor); });
+  if (&form != s.mainWindow)
+    attempt([&] { form.FontSize(form.FontSize() * s.FontFactor); });
+  else
+    // The main window keeps its design font, but its menu bar scales with
+    // every other control.
+    attempt([&] { form.MenuFontSize(form.FontSize() * s.FontFactor); });
   // The collection as it stands now, in order.
   const std::vector<Control*> controls = form.Controls();
   for (Control* c : controls) scaleControl(*c, s);

@@ -109,7 +109,18 @@ ZBracket FindZForConfidence(Single percent, Single cutoff) {
   return result;
 }
 
-Single ChooseTableZ(const ZBracket& bracket, int workingDecimals) {
+Single ChooseTableZ(const ZBracket& bracket, int workingDecimals, bool singleDistances) {
+  if (singleDistances) {
+    const auto distance = [](Single a, Single b) {
+      return static_cast<Single>(std::fabs(static_cast<double>(a) - static_cast<double>(b)));
+    };
+    const Single toHigh = distance(bracket.value, bracket.high);
+    const Single toLow = distance(bracket.value, bracket.low);
+    if (toHigh < toLow) return bracket.high;
+    if (toHigh > toLow) return bracket.low;
+    return RoundToPlaces((static_cast<double>(bracket.high) + bracket.low) / 2.0, 3,
+                         workingDecimals);
+  }
   long long value = TenThousandths(bracket.value);
   long long low = TenThousandths(bracket.low);
   long long high = TenThousandths(bracket.high);

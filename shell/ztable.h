@@ -50,7 +50,10 @@ ZBracket FindZForConfidence(Single percent, Single cutoff);
 // midpoint rounded to three decimals when both are equally near. The tie is
 // decided in exact ten-thousandths, so 99 % (2.575 between 2.57 and 2.58)
 // gives 2.575 and 90 % gives 1.645.
-Single ChooseTableZ(const ZBracket& bracket, int workingDecimals);
+// With `singleDistances` the two distances are instead taken between the
+// single values, in double and stored as singles (the p-chart's rule: 99 %
+// then gives 2.58, since 2.575f lies nearer 2.58f than 2.57f).
+Single ChooseTableZ(const ZBracket& bracket, int workingDecimals, bool singleDistances = false);
 
 // The z whose area between 0 and z is `area`, interpolated in the stored
 // table and rounded "0.00000"; 0 when the area is at or above `cutoff`.

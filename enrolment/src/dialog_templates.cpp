@@ -14,7 +14,7 @@ constexpr const char* kResources = R"RES(
 DIALOG ENROLL 20 20 210 132
 CAPTION "Enrollment"
 STYLE WS_POPUP WS_CAPTION WS_SYSMENU DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Select your Professor." 10002 10 6 190 10
   LISTBOX 10001 10 20 190 84 WS_VSCROLL WS_HSCROLL WS_BORDER LBS_NOTIFY WS_TABSTOP
@@ -25,7 +25,7 @@ END
 DIALOG CHECKCHOICE 30 30 200 84
 CAPTION "Enrollment"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "You have selected:" -1 10 8 180 10
   LTEXT "" 10101 10 22 180 10
@@ -37,7 +37,7 @@ END
 DIALOG ENROLLED 30 30 200 80
 CAPTION "Enrollment"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Your enrollment has been registered." -1 10 8 180 10
   LTEXT "" 10201 10 24 180 10
@@ -48,7 +48,7 @@ END
 DIALOG IDENTITY 20 20 220 150
 CAPTION "Marlowick"
 STYLE WS_POPUP WS_CAPTION WS_SYSMENU DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Please enter your name and student code:" -1 10 6 200 10
   LTEXT "First name:" -1 10 22 60 10
@@ -69,7 +69,7 @@ END
 DIALOG SHOWCERT 20 20 220 112
 CAPTION "Congratulations!"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   CTEXT "" 100 10 8 200 10
   CTEXT "The following code validates your certification:" -1 10 24 200 10
@@ -82,7 +82,7 @@ END
 DIALOG 11003 30 30 210 80
 CAPTION "Save Certificate?"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "You can save your certificate in case you want to reprint it after quitting this module.  Do you want to save the certificate?" -1 10 8 190 40
   PUSHBUTTON "&No" 7 115 58 50 14 WS_TABSTOP
@@ -92,7 +92,7 @@ END
 DIALOG 8002 30 30 200 60
 CAPTION "Print Certificate"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Do you wish to print your certificate?" -1 10 10 180 10
   PUSHBUTTON "&No" 7 110 36 50 14 WS_TABSTOP
@@ -102,7 +102,7 @@ END
 DIALOG SAVEBOX 40 40 160 56
 CAPTION "Press Enter to Continue!"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   CTEXT "Your code has been saved." -1 10 10 140 10
   DEFPUSHBUTTON "&OK" 1 55 32 50 14 WS_TABSTOP
@@ -111,7 +111,7 @@ END
 DIALOG INVALIDCODEBOX 40 40 180 80
 CAPTION "Invalid Code"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   CTEXT "Your certification code is invalid." -1 10 8 160 10
   CTEXT "Please try a different file, or re-certify" -1 10 22 160 10
@@ -122,7 +122,7 @@ END
 DIALOG MODULE_PRINT_CERT 30 30 240 92
 CAPTION "Print Certificate"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Before you can print a certificate for this module, you must certify in this module. " -1 10 8 220 20
   LTEXT "If you have not certified in this module yet, select \"Cancel\"." -1 10 32 220 10 SS_NOPREFIX
@@ -133,7 +133,7 @@ END
 
 DIALOG 11000 30 30 220 70
 STYLE WS_POPUP DS_MODALFRAME WS_BORDER
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   CTEXT "" 10201 10 8 200 10
   CTEXT "Your certificate is now registered for " -1 10 22 200 10
@@ -143,7 +143,7 @@ END
 
 DIALOG 11001 30 30 220 70
 STYLE WS_POPUP DS_MODALFRAME WS_BORDER
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   CTEXT "" 10201 10 8 200 10
   CTEXT "WARNING! You have been BARRED from registering " -1 10 22 200 10
@@ -153,7 +153,7 @@ END
 
 DIALOG 11002 30 30 220 70
 STYLE WS_POPUP DS_MODALFRAME WS_BORDER
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   CTEXT "" 10201 10 8 200 10
   CTEXT "You previously have been registered for " -1 10 22 200 10
@@ -164,7 +164,7 @@ END
 DIALOG NEWSHOWCERT 40 40 160 56
 CAPTION "Certificate"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   CTEXT "Congratulations!" 101 10 10 140 10
   DEFPUSHBUTTON "&OK" 1 55 32 50 14 WS_TABSTOP
@@ -173,7 +173,7 @@ END
 DIALOG BUGREPORT 30 30 240 130
 CAPTION "Bug Report"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "If you have any bugs or suggestions type in the below test box and then click on OK button." -1 10 6 220 20
   EDITTEXT 1020 10 30 220 70 ES_MULTILINE ES_AUTOVSCROLL ES_WANTRETURN WS_VSCROLL WS_BORDER WS_TABSTOP
@@ -184,7 +184,7 @@ END
 DIALOG SURVEYREPORT 20 10 300 230
 CAPTION "Survey Report"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "To help us ensure that our software meets your needs, please complete the following survey." -1 10 6 280 18
   GROUPBOX "The concept it was intended" -1 10 26 135 80
@@ -216,7 +216,7 @@ END
 DIALOG CERTSELECTBOX 30 30 200 110
 CAPTION "Certification Code Selection"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Select the certification code series to use in this module." -1 10 6 180 18
   GROUPBOX "Series" -1 10 26 180 56
@@ -232,7 +232,7 @@ END
 DIALOG IDD_PROMPT_IDPW 30 30 230 110
 CAPTION "User ID and Password"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   CTEXT "" 1043 10 6 210 10
   LTEXT "You may now choose a User ID and a Password. With them you can sign in again without typing your name and student code." -1 10 20 210 28
@@ -244,7 +244,7 @@ END
 DIALOG IDD_CHANGE_IDPW 30 30 240 96
 CAPTION "Marlowick"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   CTEXT "" 1043 10 6 220 10
   CTEXT "" 1052 10 22 220 20
@@ -256,7 +256,7 @@ END
 DIALOG ENTERIDPW 30 30 200 100
 CAPTION "User ID and Password"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Please enter a User ID and Password:" -1 10 6 180 10
   LTEXT "User ID:" -1 10 24 70 10
@@ -272,7 +272,7 @@ END
 DIALOG CURRENTIDPW 30 30 200 72
 CAPTION "User ID and Password"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Please enter your current password:" -1 10 8 180 10
   EDITTEXT 3006 10 24 180 12 ES_AUTOHSCROLL ES_PASSWORD WS_BORDER WS_TABSTOP
@@ -283,7 +283,7 @@ END
 DIALOG 108 30 30 180 64
 CAPTION "Password"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "" 1001 10 8 160 10
   EDITTEXT 1000 10 22 160 12 ES_AUTOHSCROLL ES_PASSWORD WS_BORDER WS_TABSTOP
@@ -294,7 +294,7 @@ END
 DIALOG CHANGEPW 30 30 200 110
 CAPTION "Change Password"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Please enter your old password:" -1 10 6 180 10
   EDITTEXT 1051 10 16 180 12 ES_AUTOHSCROLL ES_PASSWORD WS_BORDER WS_TABSTOP
@@ -309,7 +309,7 @@ END
 DIALOG HINTBOX 82 18 190 210
 CAPTION "Hint Window"
 STYLE WS_POPUP WS_CAPTION WS_SYSMENU WS_THICKFRAME WS_HSCROLL WS_VSCROLL
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 MENU HINTMENU
 BEGIN
 END
@@ -334,7 +334,7 @@ END
 DIALOG SCOREBOARD 6 147 162 84
 CAPTION "Scoreboard"
 STYLE WS_CHILD WS_CAPTION
-FONT 8 "MS Sans Serif"
+FONT 8 "Microsoft Sans Serif"
 BEGIN
   LTEXT "Strikes:" 101 10 6 60 10
   LTEXT "Completed:" 102 88 6 60 10

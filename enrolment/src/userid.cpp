@@ -7,12 +7,12 @@
 #include "enrolment/src/filecovers.h"
 #include "enrolment/src/ledger_constants.h"
 #include "enrolment/src/password.h"
+#include "enrolment/src/record_access.h"
 #include "enrolment/src/record_file.h"
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/src/scrambler.h"
 #include "enrolment/src/textfile.h"
 #include "platform/base/paths.h"
-#include "platform/base/sharedfile.h"
 
 namespace ledger {
 namespace {
@@ -24,32 +24,22 @@ std::string_view field(const unsigned char* master, std::size_t offset, std::siz
 }
 
 // Calls visit for each MasterRecord of the master file in file order until
-// it returns true; false when the file cannot be read.
+// it returns true; false when the file cannot be read. The file is opened as
+// every record operation opens it, so a change a killed writer left half done
+// is rolled back first and a file whose count disagrees with its length is
+// refused rather than read.
 template <class Visit>
 bool each_master_record(Visit visit) {
   char master_path[kPathOutSize] = {};
   get_mfile_path(master_path);
-  const RecordRetry retry = record_retry();
-  platform::OpenOptions options;
-  options.access = platform::ShareAccess::Read;
-  auto opened = platform::openSharedWithRetry(platform::paths::nativePath(master_path), options,
-                                              {retry.limit, retry.pause, retry.clock});
-  if (opened.status != platform::OpenStatus::Ok) return false;
-  unsigned char count_bytes[kCountSize] = {};
-  if (opened.file.readAt(0, count_bytes, kCountSize) != static_cast<std::ptrdiff_t>(kCountSize))
-    return true;
-  const std::uint32_t count = load_u32(count_bytes);
-  unsigned char scrambled[kMasterRecordSize], plain[kMasterRecordSize];
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::int64_t at =
-        static_cast<std::int64_t>(kCountSize) + std::int64_t(i) * kMasterRecordSize;
-    if (opened.file.readAt(at, scrambled, kMasterRecordSize) !=
-        static_cast<std::ptrdiff_t>(kMasterRecordSize))
-      break;
+  std::int32_t status = kRecFound;
+  RecordAccess file(master_path, platform::ShareAccess::Read, kMasterRecordSize, &status);
+  if (status != kRecFound) return false;
+  unsigned char plain[kMasterRecordSize];
+  return file.scan(0, [&](std::uint32_t, const unsigned char* scrambled) {
     decr_data(kRecordKeyPhrase, scrambled, plain, kMasterRecordSize);
-    if (visit(plain)) break;
-  }
-  return true;
+    return !visit(plain);
+  });
 }
 
 }  // namespace

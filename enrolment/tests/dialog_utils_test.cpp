@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "enrolment/src/scoreboard.h"
+#include "platform/gui/fonts.h"
+#include "platform/win/resources.h"
 
 namespace {
 
@@ -79,3 +81,18 @@ TEST(ScoreBoard, Ticks) {
 }
 
 }  // namespace
+
+// The library's dialogs are set in a scalable face at 8 points, so that their
+// texts are spaced evenly and the certification code a student copies shows 8
+// and B apart; only the list of the help dialog keeps the system font.
+TEST(LedgerDialogs, ScalableFaceOfEightPoints) {
+  for (const char* name : {"ENROLL", "CHECKCHOICE", "ENROLLED", "IDENTITY", "SHOWCERT", "SAVEBOX",
+                           "INVALIDCODEBOX", "MODULE_PRINT_CERT", "NEWSHOWCERT", "BUGREPORT",
+                           "SURVEYREPORT", "CERTSELECTBOX", "IDD_PROMPT_IDPW", "IDD_CHANGE_IDPW",
+                           "ENTERIDPW", "CURRENTIDPW", "CHANGEPW", "HINTBOX", "SCOREBOARD"}) {
+    const win32::DialogTemplate* t = win32::FindDialogResource(ledger_instance(), name);
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_FALSE(platform::gui::isBitmapFace(t->faceName)) << name << ": " << t->faceName;
+    EXPECT_EQ(t->pointSize, 8) << name;
+  }
+}

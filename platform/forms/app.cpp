@@ -5,10 +5,14 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/forms/form.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/types.h"
 #include "platform/gui/application.h"
 #include "platform/gui/screen.h"
 
@@ -34,6 +38,18 @@ void AppObject::Title(const std::string& v) { title_ = v; }
 
 bool AppObject::PrevInstance() const { return prevInstance_ ? prevInstance_() : false; }
 void AppObject::setPrevInstanceHook(std::function<bool()> hook) { prevInstance_ = std::move(hook); }
+
+bool AppObject::Icon(const std::string& windowsPath) {
+  Picture picture;
+  try {
+    picture = LoadPicture(windowsPath);
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  if (picture.isNull() || QGuiApplication::instance() == nullptr) return false;
+  QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(picture.image())));
+  return true;
+}
 
 double ScreenObject::Width() const { return platform::gui::screenMetrics().widthTwips(); }
 double ScreenObject::Height() const { return platform::gui::screenMetrics().heightTwips(); }

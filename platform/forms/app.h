@@ -23,6 +23,10 @@ class AppObject {
   // without a hook.
   bool PrevInstance() const;
   void setPrevInstanceHook(std::function<bool()> hook);
+  // The icon of every window of the program, read from a picture file (a
+  // Windows path). False, and the icons left as they are, when the file
+  // cannot be read.
+  bool Icon(const std::string& windowsPath);
 
  private:
   std::string title_;

@@ -216,6 +216,7 @@ void Form::resetProperties() {
   backColor_ = vbButtonFace;
   foreColor_ = vbButtonText;
   font_ = Font{};
+  menuFontSize_ = 0;
   borderStyle_ = vbSizable;
   windowState_ = vbNormal;
   controlBox_ = true;
@@ -888,7 +889,25 @@ void Form::font(const Font& f) {
   ensureLoaded();
   font_ = f;
   if (window_) window_->setFont(platform::gui::makeFont(font_));
+  applyMenuFont();
   surfaceSyncFont();
+}
+void Form::MenuFontSize(float v) {
+  menuFontSize_ = v > 0 ? v : 0;
+  applyMenuFont();
+  if (window_ && formWindow(window_)->menuBar() != nullptr) layoutClient();
+}
+void Form::applyMenuFont() {
+  if (!window_) return;
+  QMenuBar* bar = formWindow(window_)->menuBar();
+  if (bar == nullptr) return;
+  if (menuFontSize_ <= 0) {
+    bar->setFont(QFont());
+    return;
+  }
+  Font f = font_;
+  f.size = menuFontSize_;
+  bar->setFont(platform::gui::makeFont(f));
 }
 std::string Form::FontName() const { return font().name; }
 void Form::FontName(const std::string& v) {
@@ -1127,6 +1146,7 @@ void Form::rebuildMenuBar() {
   for (Menu* m : top) anyVisible = anyVisible || m->Visible();
   bar->setVisible(anyVisible);
   fw->setMenuBar(bar);
+  applyMenuFont();
   layoutClient();
 }
 

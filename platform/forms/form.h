@@ -102,6 +102,11 @@ class Form : public Container, public Surface {
   void FontItalic(bool v);
   bool FontUnderline() const;
   void FontUnderline(bool v);
+  // The type size of the menu bar in points; 0 (the default) takes the form's
+  // font size. A form whose own font keeps its design size (the MDI main
+  // window) scales its menu bar with this.
+  float MenuFontSize() const { return static_cast<float>(menuFontSize_); }
+  void MenuFontSize(float v);
 
   // Window frame (design-time properties that may also change at run time).
   int BorderStyle() const;
@@ -248,6 +253,7 @@ class Form : public Container, public Surface {
   void applyEnabled();
   void applyCaption();
   void rebuildMenuBar();
+  void applyMenuFont();
   void layoutClient();
   void answerFromScript();
   void fireResizeIfChanged();
@@ -271,6 +277,7 @@ class Form : public Container, public Surface {
   Color backColor_ = vbButtonFace;
   Color foreColor_ = vbButtonText;
   Font font_;
+  double menuFontSize_ = 0;  // points; 0 follows font_
   int borderStyle_ = vbSizable;
   int windowState_ = vbNormal;
   bool controlBox_ = true;

@@ -38,8 +38,9 @@ std::string key(std::string_view face) {
 }
 
 const char* builtInFamily(const std::string& k) {
-  if (k == "ms sans serif" || k == "small fonts" || k == "arial" || k == "ms serif" ||
-      k == "system" || k == "helv" || k == "helvetica" || k == "tahoma" || k == "verdana")
+  if (k == "ms sans serif" || k == "microsoft sans serif" || k == "ms shell dlg" ||
+      k == "small fonts" || k == "arial" || k == "ms serif" || k == "system" || k == "helv" ||
+      k == "helvetica" || k == "tahoma" || k == "verdana")
     return "Liberation Sans";
   if (k == "times new roman" || k == "times" || k == "tms rmn") return "Liberation Serif";
   if (k == "courier new" || k == "courier" || k == "fixedsys" || k == "terminal")
@@ -58,6 +59,14 @@ void setFaceFamily(std::string_view face, const QString& family) {
   FontMap& m = fontMap();
   std::lock_guard lock(m.mutex);
   m.families[key(face)] = family;
+}
+
+bool isBitmapFace(std::string_view face) {
+  const std::string k = key(face);
+  for (const char* bitmap : {"ms sans serif", "ms serif", "system", "small fonts", "courier",
+                             "fixedsys", "terminal", "helv", "tms rmn"})
+    if (k == bitmap) return true;
+  return false;
 }
 
 QString installedFamily(std::string_view face) {

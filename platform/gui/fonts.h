@@ -30,6 +30,13 @@ struct FontSpec {
 // name -> itself; anything else -> Liberation Sans.
 QString installedFamily(std::string_view face);
 
+// Whether a face is one the old system has only as a bitmap font at fixed
+// sizes ("MS Sans Serif", "MS Serif", "System", "Small Fonts", "Courier",
+// "Fixedsys", "Terminal", "Helv", "Tms Rmn"), case-insensitively. The library
+// dialogs draw the other, scalable faces ("Microsoft Sans Serif", "Arial",
+// ...) smoothed, as the old system draws its outline fonts.
+bool isBitmapFace(std::string_view face);
+
 // Maps a face (e.g. the suite's custom face) to an installed family.
 void setFaceFamily(std::string_view face, const QString& family);
 

@@ -2,12 +2,14 @@
 // the password asked of a student who signs in by name and code, and a
 // cancelled change that puts the old values back into the master file.
 #include <cstring>
+#include <fstream>
 
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/src/signin.h"
 #include "enrolment/src/userid.h"
 #include "enrolment/tests/filecovers_scratch.h"
 #include "enrolment/tests/flows/signin_fixture.h"
+#include "platform/base/paths.h"
 
 namespace {
 
@@ -99,6 +101,19 @@ TEST_F(UserIds, ReturningStudentSignsInByUserId) {
   EXPECT_EQ(sign_in(), 2) << transcript_text();
   EXPECT_EQ(signed_in_code_, "S100");
   EXPECT_STREQ(shared_student_data().gbStudentName, "Ann Lee");
+}
+
+// The user-ID look-up reads the master file as the record operations do: a
+// file whose length disagrees with its count is not trusted.
+TEST_F(UserIds, LookUpRefusesAMasterFileOfTheWrongLength) {
+  write_class();
+  ASSERT_EQ(find_user_id(nullptr, "annl", "tulip"), 1);
+  {
+    std::ofstream tail(platform::paths::nativePath(master_path()),
+                       std::ios::binary | std::ios::app);
+    tail.put('\0');
+  }
+  EXPECT_EQ(find_user_id(nullptr, "annl", "tulip"), 0);
 }
 
 TEST_F(UserIds, WrongPasswordIsAskedAgain) {

@@ -62,15 +62,19 @@ QImage face(Mouth mouth, bool raisedBrows) {
   return image;
 }
 
-// A control chart on a soft backdrop with the product's name.
+// A control chart on a soft backdrop with the product's name. The picture is
+// as large as the idle main window's picture box at design (640 x 360 pixels,
+// 9600 x 5400 twips at 15 twips a pixel), so that it fills the box from edge
+// to edge at every screen class; the drawing sits in its middle.
 QImage mainPicture() {
-  QImage image(560, 280, QImage::Format_RGB32);
+  QImage image(640, 360, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, 280);
+  QLinearGradient sky(0, 0, 0, 360);
   sky.setColorAt(0, QColor(235, 242, 250));
   sky.setColorAt(1, QColor(205, 220, 238));
   p.fillRect(image.rect(), sky);
+  p.translate(40, 40);
   const QRectF chart(60, 70, 440, 170);
   p.setPen(QPen(QColor(90, 100, 120), 1));
   p.setBrush(QColor(255, 255, 255, 200));

@@ -21,7 +21,7 @@ TEST(PicVault32, FindsPicturesWithoutRegardToCase) {
     int width;
   };
   for (const Case& c :
-       {Case{"Rovozav.bmp", 560}, Case{"ROVOZAV.BMP", 560}, Case{"zephtutm.bmp", 96},
+       {Case{"Rovozav.bmp", 640}, Case{"ROVOZAV.BMP", 640}, Case{"zephtutm.bmp", 96},
         Case{"face01.ico", 32}, Case{"Face02.ico", 32}, Case{"face03.ico", 32}}) {
     char path[4096];
     ASSERT_GT(find(c.name, path, sizeof path), 0) << c.name;

@@ -53,7 +53,14 @@ QFont realize(const LOGFONT& lf) {
   f.setUnderline(lf.lfUnderline != 0);
   f.setStrikeOut(lf.lfStrikeOut != 0);
   if ((lf.lfPitchAndFamily & 0x3) == FIXED_PITCH) f.setFixedPitch(true);
-  f.setStyleStrategy(QFont::NoAntialias);
+  if (platform::gui::isBitmapFace(face)) {
+    f.setStyleStrategy(QFont::NoAntialias);
+  } else {
+    // An outline face is drawn smoothed, and spaced by its own advances, not
+    // by the widths that fitting the outlines to whole pixels gives.
+    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+  }
   f.setKerning(false);
   return f;
 }

@@ -243,6 +243,30 @@ TEST_F(Windows, FontsReachControlsAndDialogsKeepTheirTemplateFont) {
   DeleteObject(font);
 }
 
+// A bitmap face is drawn unsmoothed, as the old system draws it; a scalable
+// face of the same size is drawn smoothed at the same pixel size.
+TEST_F(Windows, ScalableFacesAreDrawnSmoothed) {
+  struct Case {
+    const char* face;
+    bool smoothed;
+  };
+  const HWND top = CreateWindow("Recorder", "Faces", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                nullptr, nullptr, nullptr);
+  for (const Case c : {Case{"MS Sans Serif", false}, Case{"System", false},
+                       Case{"Microsoft Sans Serif", true}, Case{"Arial", true}}) {
+    HFONT font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, c.face);
+    const HWND edit = CreateWindow("EDIT", "8B8B", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, top,
+                                   nullptr, nullptr, nullptr);
+    SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    const QFont used = WindowWidget(edit)->font();
+    EXPECT_EQ(used.pixelSize(), 11) << c.face;
+    EXPECT_EQ((used.styleStrategy() & QFont::NoAntialias) == 0, c.smoothed) << c.face;
+    DestroyWindow(edit);
+    DeleteObject(font);
+  }
+  DestroyWindow(top);
+}
+
 TEST_F(Windows, TimersArriveWhenTheQueueIsEmpty) {
   const HWND top = CreateWindow("Recorder", "Timer", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
                                 nullptr, nullptr, nullptr);

@@ -1,5 +1,7 @@
 #include "tutors/controlchart/engine/answer_check.h"
 
+#include <utility>
+
 #include "tutors/controlchart/engine/answer_input.h"
 #include "tutors/controlchart/engine/language.h"
 
@@ -40,6 +42,7 @@ CheckResult CheckLimit(int step, std::string_view text, Single answer, const Pro
   Single limit = step == 2 ? l.upper : l.lower;
   Single from = step == 2 ? l.upperLowZ : l.lowerHighZ;
   Single to = step == 2 ? l.upperHighZ : l.lowerLowZ;
+  if (settings.limitBandInner) std::swap(from, to);
   long long a = Thousandths(answer);
   long long low = Thousandths(Val(Format(from, "#0.0##"))) - settings.limitBandThousandths;
   long long high = Thousandths(Val(Format(to, "#0.0##"))) + settings.limitBandThousandths;

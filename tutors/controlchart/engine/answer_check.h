@@ -23,6 +23,12 @@ struct AnswerCheckSettings {
   // The band of the limits (worked with the two table z values) is widened
   // by this many thousandths on each side.
   int limitBandThousandths = 1;
+  // Whether the band runs between the limits worked with the inner of the
+  // two table z values on each side (the upper limit from its value at the
+  // higher z, up to its value at the lower z) rather than the outer ones.
+  bool limitBandInner = false;
+  // Whether a step-5 answer holding "%" is read as a percentage.
+  bool percentAnswers = false;
 };
 
 struct CheckResult {

@@ -47,9 +47,11 @@ EditResult PasteText(std::string_view text, int selStart, int selLength,
   return r;
 }
 
-ChangeVerdict CheckChangedText(std::string_view text, std::string_view savedText) {
+ChangeVerdict CheckChangedText(std::string_view text, std::string_view savedText,
+                               bool trailingPercent) {
   ChangeVerdict v;
   std::string trimmed = Trim(text);
+  if (trailingPercent && !trimmed.empty() && trimmed.back() == '%') trimmed.pop_back();
   int points = 0;
   for (char c : trimmed) {
     if (c == '.') {
@@ -68,7 +70,10 @@ ChangeVerdict CheckChangedText(std::string_view text, std::string_view savedText
   return v;
 }
 
-Single ReadAnswer(int step, std::string_view text, int workingDecimals) {
+Single ReadAnswer(int step, std::string_view text, int workingDecimals, bool percentAtStep5) {
+  const std::size_t percent = text.find('%');
+  if (step == 5 && percentAtStep5 && percent != std::string_view::npos)
+    return static_cast<Single>(Val(text.substr(0, percent)) / 100.0);
   double value = Val(text);
   if (step >= 1 && step <= 3) return RoundToPlaces(value, 3, workingDecimals);
   return static_cast<Single>(value);

@@ -54,11 +54,16 @@ struct ChangeVerdict {
   InputMessage message = InputMessage::None;
   std::string restoredText;
 };
-ChangeVerdict CheckChangedText(std::string_view text, std::string_view savedText);
+// With `trailingPercent` one "%" may end the text (a pasted "5%").
+ChangeVerdict CheckChangedText(std::string_view text, std::string_view savedText,
+                               bool trailingPercent = false);
 
 // The answer a text stands for: read leniently (Val) and, at steps 1 to 3,
-// rounded to three decimals with the tutor's working decimals.
-Single ReadAnswer(int step, std::string_view text, int workingDecimals);
+// rounded to three decimals with the tutor's working decimals. With
+// `percentAtStep5` a step-5 text holding "%" (a pasted "5%") is the value
+// before the "%" divided by 100.
+Single ReadAnswer(int step, std::string_view text, int workingDecimals,
+                  bool percentAtStep5 = false);
 
 // Fewer than three decimals typed: the text after the first "." (or, without
 // one, the start of the text), up to three characters, is shorter than three.

@@ -1,5 +1,6 @@
 #include "tutors/controlchart/engine/profile.h"
 
+#include <array>
 #include <utility>
 
 #include "shell/startup.h"
@@ -31,6 +32,26 @@ void ApplyShortTestMode(ProfileSettings& settings, std::string_view commandLine)
   settings.shortTestActive = settings.shortTest.honoured && shell::holdsShortTestToken(commandLine);
 }
 
+SetPlan DrawFiveKindPlan(RandomSource& random, int maxDrawRounds) {
+  static constexpr std::array<LimitKind, 5> kinds = {LimitKind::Sigma, LimitKind::AlphaRisk,
+                                                     LimitKind::Percentage, LimitKind::Sigma,
+                                                     LimitKind::Percentage};
+  SetPlan plan;
+  plan.kinds.assign(kinds.size(), LimitKind::Sigma);
+  std::array<bool, kinds.size()> used{};
+  const int positions = static_cast<int>(kinds.size());
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    int position = RandomIndex(random, positions);
+    for (int tries = 0; used[static_cast<std::size_t>(position)] && tries < maxDrawRounds; ++tries)
+      position = RandomIndex(random, positions);
+    while (used[static_cast<std::size_t>(position)]) position = (position + 1) % positions;
+    used[static_cast<std::size_t>(position)] = true;
+    plan.kinds[static_cast<std::size_t>(position)] = kinds[i];
+    if (i == 0) plan.twoSigmaProblem = position + 1;
+  }
+  return plan;
+}
+
 int ProfileSettings::StrikesAllowed() const {
   return shortTestActive ? shortTest.strikesAllowed : strikesAllowed;
 }
@@ -55,11 +76,13 @@ ControlLimits ChartProfile::ComputeLimits(const Problem& problem, Single centre)
     Single v = centre + static_cast<Single>(sign) * z * w;
     return RoundToPlaces(v, 3, wd);
   };
+  const Single z =
+      Settings().limitsAtBracketMean ? (problem.zLow + problem.zHigh) / 2 : problem.zValue;
   ControlLimits l;
-  l.upper = at(problem.zValue, 1);
+  l.upper = at(z, 1);
   l.upperLowZ = at(problem.zLow, 1);
   l.upperHighZ = at(problem.zHigh, 1);
-  l.lower = at(problem.zValue, -1);
+  l.lower = at(z, -1);
   l.lowerHighZ = at(problem.zHigh, -1);
   l.lowerLowZ = at(problem.zLow, -1);
   return l;

@@ -87,6 +87,10 @@ struct ProfileSettings {
   AreaRule areaRule;          // of NormalAreaBetween
   int maxDrawRounds = 2000;   // bound of every problem-drawing loop
   int maxSampleDraws = 2000;  // bound of every extra-sample loop
+  // Whether the displayed limits use the mean of the two table z values
+  // bracketing z (a chart whose tolerance band is centred on its limits)
+  // rather than the problem's own z.
+  bool limitsAtBracketMean = false;
   ToolSettings tool;
   NextSampleDisplay nextSample;
   AnswerCheckSettings answerCheck;
@@ -109,7 +113,16 @@ struct ProfileSettings {
 struct SetPlan {
   std::vector<LimitKind> kinds;  // by problem number - 1
   int twoSigmaProblem = 0;       // a chart with 2-sigma problems: which one (1-based)
+  // A chart whose sample sizes are drawn once a set: n by problem number - 1
+  // (empty when each problem draws its own).
+  std::vector<int> sampleSizes;
 };
+
+// The kinds of a set of five: five positions drawn one after another, each
+// redrawn (at most `maxDrawRounds` times, then the next free one) while it
+// equals an earlier one; they get the kinds sigma, alpha risk, percentage,
+// sigma and percentage. twoSigmaProblem is the first sigma position.
+SetPlan DrawFiveKindPlan(RandomSource& random, int maxDrawRounds);
 
 // The pages of the tutor window (the lecture and its example grid): each
 // chart tutor supplies its own content (tutors/controlchart/pages/page_content.h)

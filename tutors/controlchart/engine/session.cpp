@@ -509,7 +509,7 @@ bool SessionEngine::ThresholdRule() {
 void SessionEngine::CheckAnswer() {
   const ProfileSettings& s = profile_.Settings();
   const int step = step_;
-  Single answer = ReadAnswer(step, answerText_, s.workingDecimals);
+  Single answer = ReadAnswer(step, answerText_, s.workingDecimals, s.answerCheck.percentAnswers);
   if (step == 4 && !problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
   CheckResult result =
       profile_.CheckStep(step, answerText_, answer, selectedOption_, problem_, extra_);

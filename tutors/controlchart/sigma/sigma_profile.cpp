@@ -1,6 +1,5 @@
 #include "tutors/controlchart/sigma/sigma_profile.h"
 
-#include <array>
 #include <cmath>
 
 #include "tutors/controlchart/engine/language.h"
@@ -47,24 +46,7 @@ SigmaProfile::SigmaProfile() {
 }
 
 SetPlan SigmaProfile::DrawSetPlan(RandomSource& random) const {
-  // Five positions drawn one after another, each redrawn while it equals an
-  // earlier one; they get the kinds 0, 1, 2, 0 and 2.
-  static constexpr std::array<LimitKind, 5> kinds = {LimitKind::Sigma, LimitKind::AlphaRisk,
-                                                     LimitKind::Percentage, LimitKind::Sigma,
-                                                     LimitKind::Percentage};
-  SetPlan plan;
-  plan.kinds.assign(5, LimitKind::Sigma);
-  std::array<bool, 5> used{};
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    int position = RandomIndex(random, 5);
-    for (int tries = 0; used[static_cast<std::size_t>(position)] && tries < settings_.maxDrawRounds;
-         ++tries)
-      position = RandomIndex(random, 5);
-    while (used[static_cast<std::size_t>(position)]) position = (position + 1) % 5;
-    used[static_cast<std::size_t>(position)] = true;
-    plan.kinds[static_cast<std::size_t>(position)] = kinds[i];
-  }
-  return plan;
+  return DrawFiveKindPlan(random, settings_.maxDrawRounds);
 }
 
 Single SigmaProfile::LimitSpread(const Problem& problem, Single centre) const {

@@ -412,7 +412,9 @@ void AnswerWindow::textChanged() {
   if (engine.Mode() != SessionMode::Practice && engine.Mode() != SessionMode::Certification) return;
   const int step = engine.CurrentStep();
   if (step == 4) return;
-  const ChangeVerdict verdict = CheckChangedText(solution.Text(), SavedAnswerText);
+  const ChangeVerdict verdict =
+      CheckChangedText(solution.Text(), SavedAnswerText,
+                       step == 5 && app_.Profile().Settings().answerCheck.percentAnswers);
   if (!verdict.accepted) {
     restoring_ = true;
     solution.Text(verdict.restoredText);

@@ -98,6 +98,9 @@ void ChartTutor::StartWithStudent(const StudentDetails& student, bool splash) {
     s.mainWindow = main_.get();
     engine_ = std::make_unique<SessionEngine>(profile_, *this, *library_, random_, student);
   }
+  // Every window of the tutor, its child windows too, shows the tutor's own icon.
+  if (const std::string icon = content_.WindowIcon(); !icon.empty())
+    forms::App().Icon(s.ProgramFolder + icon);
   shell::TrimSystemMenu(*main_);
   main_->Show();
   // The certificate calls name the main window as their owner.

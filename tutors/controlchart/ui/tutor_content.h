@@ -18,6 +18,10 @@ class TutorContent {
   virtual ~TutorContent() = default;
   // The picture the idle main window shows (from the picture library).
   virtual std::string BackdropPicture() const { return "Rovozav.bmp"; }
+  // The picture file, in the program folder, that every window of the tutor
+  // shows as its icon (the tutor's module icon of the index program); empty
+  // leaves the icons as they are.
+  virtual std::string WindowIcon() const { return {}; }
   // The help window's pages 1..HelpPageCount(): drawn on the cleared window
   // (font 9.75 x FontFactor points, two blank lines printed); page 1 shows the
   // tool's picture button.

@@ -29,8 +29,11 @@ TEST_P(TemplateSession, PracticeSetRunsItsProblemsAndRecordsNothing) {
   EXPECT_EQ(run.engine.Controls().main.toolPicture, s.tool.picture);
   run.AnswerRightUntilIdle();
   EXPECT_EQ(run.host.Events(EventKind::ProblemMade), s.QuestionsPerSession(false));
-  EXPECT_EQ(run.host.Count(s.answerCheck.correct) + run.host.Count(s.answerCheck.correctExact),
-            s.answersPerProblem * s.QuestionsPerSession(false));
+  const int rightBoxes =
+      run.host.Count(s.answerCheck.correct) + (s.answerCheck.correctExact == s.answerCheck.correct
+                                                   ? 0
+                                                   : run.host.Count(s.answerCheck.correctExact));
+  EXPECT_EQ(rightBoxes, s.answersPerProblem * s.QuestionsPerSession(false));
   EXPECT_TRUE(run.library.calls.empty());
   EXPECT_EQ(run.engine.Controls().main.toolPicture, s.tool.pictureOff);
 }

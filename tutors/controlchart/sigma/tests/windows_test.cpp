@@ -1,15 +1,23 @@
 // The template's windows on the mean-chart profile: layouts at the screen
 // classes, the answer box, the z table, the mean tool, the wrong-answer box,
 // windows without a control box, and pictures of the main windows.
+#include <QAction>
+#include <QColor>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QIcon>
 #include <QImage>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 
+#include "platform/base/paths.h"
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
+#include "platform/gui/fonts.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/normal_curve.h"
 #include "shell/state.h"
@@ -47,6 +55,20 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
   start(screen.width, screen.height, screen.twips);
   const std::string folder = renderFolder(screen.name());
   EXPECT_EQ(joined(misfits(tutor().parentqty())), "");
+  {
+    // The idle backdrop picture fills its box from edge to edge: no white bands.
+    QWidget* box = tutor().parentqty().Picture2.widget();
+    ASSERT_TRUE(box->isVisible());
+    const QImage backdrop = box->grab().toImage();
+    // Up to the width of the screen class (the test machine's screen, and so
+    // the maximised window, may be wider than the class).
+    const int w = std::min(backdrop.width(), screen.width);
+    const int h = backdrop.height();
+    for (const QPoint at : {QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2),
+                            QPoint(w / 2, h - 2), QPoint(w - 2, h / 2)})
+      EXPECT_NE(backdrop.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
+    EXPECT_TRUE(backdrop.save(QString::fromStdString(folder + "/main-idle.png")));
+  }
   tutor().StartPractice();
   forms::DoEvents();
   SessionEngine& engine = tutor().Engine();
@@ -62,6 +84,16 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
     const QImage menus = bar->grab().toImage();
     EXPECT_EQ(menus.pixelColor(menus.width() - 3, menus.height() / 2),
               bar->palette().color(QPalette::Button));
+    // Its type scales with the screen like every other control's.
+    forms::Font scaled;
+    scaled.size *= shell::state().FontFactor;
+    EXPECT_EQ(QFontInfo(bar->font()).pixelSize(),
+              QFontInfo(platform::gui::makeFont(scaled)).pixelSize());
+    for (QAction* a : bar->actions()) {
+      if (a->isVisible()) {
+        EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a))) << a->text().toStdString();
+      }
+    }
   }
   EXPECT_TRUE(render(tutor().limits(), folder + "/answer-step1.png"));
 
@@ -220,6 +252,26 @@ TEST_F(Windows, CertificationThresholdRecordsTheCertificateOnce) {
   tutor().PrintCertificate();
   EXPECT_EQ(library_.calls,
             (std::vector<std::string>{"show_cert_code 29 17 0", "register_cert_code 29 17"}));
+}
+
+// The Control Chart child window, like every window of the tutor, shows the
+// tutor's module icon of the index program, not the toolkit's logo.
+TEST_F(Windows, ChildWindowsShowTheTutorsIcon) {
+  start();
+  tutor().StartPractice();
+  forms::DoEvents();
+  const QImage expected(
+      QString::fromStdString(platform::paths::suiteFolder() + "/indexicon11.png"));
+  ASSERT_FALSE(expected.isNull());
+  for (QWidget* w :
+       {tutor().limits().window(), tutor().Sample().window(), tutor().parentqty().window()}) {
+    const QIcon icon = w->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.pixmap(expected.size())
+                    .toImage()
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
 }
 
 TEST_F(Windows, PrintCertificateWithoutACertificationPrintsTheStoredOne) {
