@@ -1,5 +1,7 @@
 #include "tutors/controlchart/engine/chart_axis.h"
 
+#include <utility>
+
 namespace controlchart {
 
 double PeriodX(double x1, double x2, int sampleCount, double period) {
@@ -27,6 +29,17 @@ std::optional<double> TrialLineSteps(int step, Single answer, Single targetValue
   double h = Val(Format((typed - (target - below)) / axis.step, "0.000"));
   if (h < 0 || h > axis.steps) return std::nullopt;
   return h;
+}
+
+ValueAxis FixedAxis(Single step, int steps, int labelEvery, std::string labelFormat) {
+  ValueAxis axis;
+  axis.bottom = 0;
+  axis.step = step;
+  axis.steps = steps;
+  axis.labelEvery = labelEvery;
+  axis.labelFormat = std::move(labelFormat);
+  axis.lineBottom = 0;
+  return axis;
 }
 
 }  // namespace controlchart

@@ -23,6 +23,10 @@ struct ValueAxis {
   Single lineBottom = 0;
 };
 
+// An axis from 0 that does not depend on the problem: `steps` steps of
+// `step`, every `labelEvery`-th labelled in `labelFormat`.
+ValueAxis FixedAxis(Single step, int steps, int labelEvery, std::string labelFormat);
+
 // x of period p (0 .. k + 4) between the horizontal axis ends x1 and x2.
 double PeriodX(double x1, double x2, int sampleCount, double period);
 // y of value v on the vertical axis from top y1 to bottom y2.

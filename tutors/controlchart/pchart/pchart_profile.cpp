@@ -226,14 +226,7 @@ CheckResult PChartProfile::CheckStep(int step, std::string_view text, Single ans
 
 ValueAxis PChartProfile::Axis(const Problem& problem) const {
   (void)problem;
-  ValueAxis axis;
-  axis.bottom = 0;
-  axis.step = 0.01f;
-  axis.steps = 20;
-  axis.labelEvery = 2;
-  axis.labelFormat = "0.00";
-  axis.lineBottom = 0;
-  return axis;
+  return FixedAxis(0.01f, 20, 2, "0.00");
 }
 
 }  // namespace controlchart::pchart

@@ -94,14 +94,7 @@ bool ProportionProfile::DrawExtraSample(RandomSource& random, const Problem& p,
 
 ValueAxis ProportionProfile::Axis(const Problem& problem) const {
   (void)problem;
-  ValueAxis axis;
-  axis.bottom = 0;
-  axis.step = 0.01f;
-  axis.steps = 20;
-  axis.labelEvery = 2;
-  axis.labelFormat = "0.00";
-  axis.lineBottom = 0;
-  return axis;
+  return FixedAxis(0.01f, 20, 2, "0.00");
 }
 
 }  // namespace controlchart::kit
