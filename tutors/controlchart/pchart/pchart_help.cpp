@@ -1,7 +1,7 @@
 #include "tutors/controlchart/pchart/pchart_help.h"
 
 #include "shell/state.h"
-#include "tutors/controlchart/ui/print_helpers.h"
+#include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 
 namespace controlchart::pchart {
@@ -61,29 +61,30 @@ void copyDataPage(HelpWindow& w) {
 
 // Page 3: rounding the answers.
 void roundingPage(HelpWindow& w) {
+  PageSurface page(w, PageFactors::FromShell());
   w.Print();
   w.Tab(5);
-  ui::PrintColouredOnForm(w, "Rounding Answers:", forms::QBColor(9), true);
+  PrintBlueOnForm(page, "Rounding Answers:", true);
   w.Print();
   w.Tab(5);
   w.PrintPart("1.  The ");
-  ui::PrintGreenOnForm(w, "Center Line ");
+  PrintGreenOnForm(page, "Center Line ");
   w.PrintPart("must be rounded correctly to at least ");
-  ui::PrintGreenOnForm(w, "three ");
+  PrintGreenOnForm(page, "three ");
   w.Print("decimal ");
   continued(w, "1.  ", "places.");
   w.Print();
   w.Print();
   w.Tab(5);
   w.PrintPart("2.  The ");
-  ui::PrintMagentaOnForm(w, "Upper Control Limit ");
+  PrintMagentaOnForm(page, "Upper Control Limit ");
   w.PrintPart(" (UCL) and the ");
-  ui::PrintMagentaOnForm(w, "Lower Control Limit ");
+  PrintMagentaOnForm(page, "Lower Control Limit ");
   w.Print(" (LCL) must be ");
   w.Tab(5);
   w.CurrentX(w.CurrentX() + w.TextWidth("2.  "));
   w.PrintPart("rounded correctly to at least ");
-  ui::PrintMagentaOnForm(w, "three ");
+  PrintMagentaOnForm(page, "three ");
   w.Print("decimal places.  Use the value of the ");
   continued(w, "2.  ", "Center Line rounded to at least three decimal places when calculating ");
   continued(w, "2.  ", "your answer.  Also, carry at least three decimal places in any ");

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/forms/form.h"
-#include "tutors/controlchart/ui/print_helpers.h"
+#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/ui/ztable_window.h"
 
 namespace controlchart::ui::ztableparts {
 
@@ -18,22 +20,25 @@ struct Part {
   bool symbol = false;
   bool underline = false;
 };
-inline Part Z() { return Part{"z", kTeal, true}; }
-inline Part Teal(std::string t) { return Part{std::move(t), kTeal}; }
-inline Part Red(std::string t) { return Part{std::move(t), kPageRed}; }
+inline const forms::Color kRed = forms::fromQColor(pagecolor::red);
+
+inline Part Z() { return Part{"z", kCyan, true}; }
+inline Part Teal(std::string t) { return Part{std::move(t), kCyan}; }
+inline Part Red(std::string t) { return Part{std::move(t), kRed}; }
 
 inline void printParts(forms::Form& f, const std::vector<Part>& parts, bool endLine = true) {
+  PageSurface page(f, PageFactors::FromShell());
   for (const Part& p : parts) {
     if (p.symbol) {
       f.ForeColor(p.colour);
-      PrintMathSymbol(f, p.text);
+      PrintMathSymbol(page, p.text);
       f.ForeColor(forms::vbBlack);
     } else if (p.underline) {
       f.FontUnderline(true);
       f.PrintPart(p.text);
       f.FontUnderline(false);
     } else {
-      PrintColouredOnForm(f, p.text, p.colour);
+      PrintInColor(page, forms::toQColor(p.colour), p.text);
     }
   }
   if (endLine) f.Print();

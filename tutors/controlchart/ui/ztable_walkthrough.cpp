@@ -5,7 +5,6 @@
 
 #include "shell/normal_curve.h"
 #include "shell/state.h"
-#include "tutors/controlchart/ui/print_helpers.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 #include "tutors/controlchart/ui/ztable_parts.h"
 #include "tutors/controlchart/ui/ztable_window.h"
@@ -23,7 +22,8 @@ void printLine(forms::Form& f, const std::vector<Part>& parts) {
   const float size = 9.75f * shell::state().FontFactor;
   for (const Part& p : parts) {
     if (p.symbol && p.text == ",") {
-      PrintRaisedComma(f);
+      PageSurface page(f, PageFactors::FromShell());
+      PrintRaisedComma(page);
       f.FontSize(size);
     } else {
       printParts(f, {p}, false);
@@ -43,7 +43,8 @@ void tailFraction(forms::Form& f, double x, double y, const std::string& rest) {
   const double width = f.TextWidth("0.05"), height = f.TextHeight("X");
   f.CurrentX(x);
   f.CurrentY(y);
-  PrintColouredOnForm(f, "0.05", kTeal);
+  PageSurface page(f, PageFactors::FromShell());
+  PrintInColor(page, forms::toQColor(kCyan), "0.05");
   f.Line(x, y + height, x + width, y + height, forms::vbBlack);
   f.CurrentX(x + 0.4 * width);
   f.CurrentY(y + height);
@@ -188,7 +189,8 @@ void ZTableWindow::ShowDefectChartZDefinition() {
   Print();
   FontSize(8.25f * ff);
   Tab(36);
-  PrintRedOnForm(*this, "Note");
+  PageSurface page(*this, PageFactors::FromShell());
+  PrintRedOnForm(page, "Note");
   printLine(*this, {Part{":  "}, Part{"In step a, we must first find the area between 0 and "},
                     Z(), Part{", "}});
   const double note = 36 * TextWidth("X");

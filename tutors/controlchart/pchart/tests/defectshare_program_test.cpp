@@ -56,7 +56,7 @@ TEST(Defectshare, LaunchGateTable) {
         "wait 200; certification; wait 200; type 0.999; submit; wait 100; tryagain; submit; "
         "clear; type 0.998; submit; wait 100; tryagain; submit; clear; type 0.997; submit; "
         "wait 200; quit",
-        c.arguments, c.signedIn ? "" : "CHART_STANDIN_STUDENT=");
+        c.arguments, c.signedIn ? "" : "LEDGER_STANDIN_STUDENT=");
     const std::string boxes = program.Boxes();
     if (!c.starts) {
       EXPECT_NE(code, 0) << program.Output();

@@ -53,7 +53,7 @@ ChartProgram::ChartProgram(std::string program) : name_(std::move(program)) {
     else if (file != "libclassledger.so")
       fs::create_symlink(e.path(), program_ / file);
   }
-  fs::copy_file(fs::path(CHART_STANDIN_DIR) / "libclassledger.so", program_ / "libclassledger.so");
+  fs::copy_file(fs::path(LEDGER_STANDIN_DIR) / "libclassledger.so", program_ / "libclassledger.so");
   fs::create_directories(root_ / "runtime");
 }
 
@@ -74,7 +74,8 @@ int ChartProgram::Run(const std::vector<std::string>& answers, const std::string
       "cd '" + program_.string() + "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
       " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" + " MARLOWICK_ANSWERS='" +
       (root_ / "answers.txt").string() + "'" + " MARLOWICK_TRANSCRIPT='" + Transcript().string() +
-      "'" + " CHART_STANDIN_CALLS='" + (root_ / "calls.txt").string() + "'" +
+      "'" + " LEDGER_STANDIN_STUDENT='Ann Lee|A1234|C:\\DATA\\|0' LEDGER_STANDIN_CALLS='" +
+      (root_ / "calls.txt").string() + "'" +
       " MARLOWICK_SEED=" + std::to_string(seed) + " MARLOWICK_SCRIPT='" + script + "' " +
       extraEnvironment + " timeout 240 ./" + name_ + " " + arguments + " > '" +
       (root_ / "output.txt").string() + "' 2>&1";

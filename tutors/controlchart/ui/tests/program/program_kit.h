@@ -53,8 +53,7 @@ class ChartProgram {
 
 // The chart-script steps ("type ...; submit; option N; submit; ...") that
 // answer problem 1 of a seeded practice (or certification) session right,
-// as the same engine with the same seed makes it; `answers` gets one "OK"
-// a correct-answer box.
+// as the same engine with the same seed makes it.
 std::string RightAnswersScript(const ChartProfile& profile, std::uint32_t seed,
                                bool certification = false);
 
