@@ -29,8 +29,9 @@ TEST(LauncherProgram, DefectshareAnswersASeededPracticeProblem) {
   const std::string script = "wait 300; practice; wait 200; " +
                              controlchart::programkit::RightAnswersScript(profile, kSeed) +
                              "wait 200; end; quit";
-  std::vector<std::string> answers = {"# identity", "field:3001=Ann", "field:3002=Lee",
-                                      "field:3003=S-1001", "OK", "# splash", "OK"};
+  std::vector<std::string> answers = {
+      "# identity", "field:3001=Ann", "field:3002=Lee", "field:3003=S-1001", "OK", "# splash",
+      "OK"};
   for (int i = 0; i < 7; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# end practice", "Yes", "# quit p-Chart", "OK",
                                  "# quit the index program", "OK"});
@@ -39,7 +40,8 @@ TEST(LauncherProgram, DefectshareAnswersASeededPracticeProblem) {
   const RunResult result =
       run(suite, suite.launcher(), {},
           {"MARLOWICK_PRESS=module " + QString::number(kPChartButton) + "; idle; quit",
-           "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCRIPT=" + QString::fromStdString(script)},
+           "MARLOWICK_SEED=" + QString::number(kSeed),
+           "MARLOWICK_SCRIPT=" + QString::fromStdString(script)},
           240000);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;

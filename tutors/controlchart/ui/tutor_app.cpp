@@ -530,9 +530,9 @@ void ChartTutor::InputMessage(controlchart::InputMessage message) {
   const std::string& text =
       message == InputMessage::SecondPoint ? texts.secondPoint : texts.letters;
   if (message != InputMessage::None)
-    forms::MsgBox(text, forms::vbExclamation,
-                  message == InputMessage::SecondPoint ? kSecondPointTitle
-                                                       : profile_.Settings().title);
+    forms::MsgBox(
+        text, forms::vbExclamation,
+        message == InputMessage::SecondPoint ? kSecondPointTitle : profile_.Settings().title);
   engine_->EnableControls();
 }
 

@@ -64,8 +64,8 @@ void ZTableWindow::ShowDefectChartTableHelp() {
   lineFrom(*this, title,
            {Part{"There are several different types of standard normal tables (often called "}});
   lineFrom(*this, title,
-           {Part{"\""}, Z(), Part{" - tables\").  In the "}, Z(), Part{" - table that we are using"},
-            Comma(), Part{" the values inside the table  "}});
+           {Part{"\""}, Z(), Part{" - tables\").  In the "}, Z(),
+            Part{" - table that we are using"}, Comma(), Part{" the values inside the table  "}});
   lineFrom(*this, title,
            {Part{"represent the area under the curve (i.e."}, Comma(),
             Part{" probability) between "}, Part{"0 "}, Part{"and "}, Z(), Part{"."}});
@@ -94,8 +94,8 @@ void ZTableWindow::ShowDefectChartTableHelp() {
   step({Part{"a.  Look down column labeled "}, Z(), Part{" to the first decimal "}},
        {{Part{"place of the "}, Z(), Part{" - value"}, Comma(), Teal("1.9"), Part{"."}}});
   step({Part{"b.  Move across the "}, Z(), Part{" - table to the column whose label  "}},
-       {{Part{"is the second decimal place of the "}, Z(), Part{" - value"}, Comma(),
-         Teal(" 0.06"), Part{"."}}});
+       {{Part{"is the second decimal place of the "}, Z(), Part{" - value"}, Comma(), Teal(" 0.06"),
+         Part{"."}}});
   step({Part{"c.  The value at the intersection of these two "}},
        {{Part{"columns (i.e."}, Comma(), Part{" \"inside\" the table) is the"}},
         {Part{"probability that "}, Z(), Part{" lies between 0 and 1.96"}, Comma(),
@@ -119,8 +119,7 @@ void ZTableWindow::ShowDefectChartZDefinition() {
   Print();
   lineFrom(*this, title, {Red("Example:")});
   lineFrom(*this, title, {Part{"Find the "}, Z(), Part{" - value that yields a total "}});
-  lineFrom(*this, title,
-           {Part{"probability of "}, Teal("0.05"), Part{" in the tails of "}});
+  lineFrom(*this, title, {Part{"probability of "}, Teal("0.05"), Part{" in the tails of "}});
   lineFrom(*this, title, {Part{"a normal distribution."}});
 
   const double cx = std::round(33 * w), cy = std::round(10 * h);
@@ -191,11 +190,10 @@ void ZTableWindow::ShowDefectChartZDefinition() {
   Tab(36);
   PageSurface page(*this, PageFactors::FromShell());
   PrintRedOnForm(page, "Note");
-  printLine(*this, {Part{":  "}, Part{"In step a, we must first find the area between 0 and "},
-                    Z(), Part{", "}});
+  printLine(*this, {Part{":  "}, Part{"In step a, we must first find the area between 0 and "}, Z(),
+                    Part{", "}});
   const double note = 36 * TextWidth("X");
-  lineFrom(*this, note,
-           {Part{"because the value inside the table we are using represents the "}});
+  lineFrom(*this, note, {Part{"because the value inside the table we are using represents the "}});
   lineFrom(*this, note, {Part{"area under the normal curve between 0 and "}, Z(), Part{"."}});
   tableSketch(true);
   FontName("MS Sans Serif");

@@ -85,8 +85,7 @@ TEST(PChartCertification, StrikeAndThresholdSequences) {
       EXPECT_EQ(run.host.Count(kThreshold), 1);
     }
     EXPECT_EQ(run.host.Count(kTooMany), c.certified ? 0 : 1);
-    EXPECT_EQ(run.library.calls,
-              c.certified ? kFirstShowing : std::vector<std::string>{});
+    EXPECT_EQ(run.library.calls, c.certified ? kFirstShowing : std::vector<std::string>{});
     EXPECT_EQ(run.engine.Flags().earned, c.certified);
   }
 }
@@ -135,9 +134,12 @@ TEST(PChartCertification, PrintCertificateDecisionTable) {
   const Case cases[] = {
       {"no certification", [](SessionRun&) {}, print, print},
       {"a certification that failed",
-       [](SessionRun& run) { Certify(run, {1, 2, 3, 4}); }, print, print},
-      {"a passed set, registered when it ended",
-       [](SessionRun& run) { Certify(run, {}); }, again, again},
+       [](SessionRun& run) {
+         Certify(run, {1, 2, 3, 4});
+       },
+       print, print},
+      {"a passed set, registered when it ended", [](SessionRun& run) { Certify(run, {}); }, again,
+       again},
       {"a passed set, then a new certification begun",
        [](SessionRun& run) {
          Certify(run, {});

@@ -71,14 +71,14 @@ int ChartProgram::Run(const std::vector<std::string>& answers, const std::string
   }
   fs::remove(root_ / "answers.txt.pos");
   const std::string command =
-      "cd '" + program_.string() + "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
+      "cd '" + program_.string() +
+      "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
       " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" + " MARLOWICK_ANSWERS='" +
       (root_ / "answers.txt").string() + "'" + " MARLOWICK_TRANSCRIPT='" + Transcript().string() +
       "'" + " LEDGER_STANDIN_STUDENT='Ann Lee|A1234|C:\\DATA\\|0' LEDGER_STANDIN_CALLS='" +
-      (root_ / "calls.txt").string() + "'" +
-      " MARLOWICK_SEED=" + std::to_string(seed) + " MARLOWICK_SCRIPT='" + script + "' " +
-      extraEnvironment + " timeout 240 ./" + name_ + " " + arguments + " > '" +
-      (root_ / "output.txt").string() + "' 2>&1";
+      (root_ / "calls.txt").string() + "'" + " MARLOWICK_SEED=" + std::to_string(seed) +
+      " MARLOWICK_SCRIPT='" + script + "' " + extraEnvironment + " timeout 240 ./" + name_ + " " +
+      arguments + " > '" + (root_ / "output.txt").string() + "' 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
