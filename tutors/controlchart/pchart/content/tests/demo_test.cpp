@@ -28,7 +28,7 @@ using tutorwin::StagedWindow;
 
 TEST(PChartDemoData, ProblemIsTheLecturesExample) {
   const LectureExample example = LectureExample::ReadNative(
-      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/content/data/Tutor4.SS",
+      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/data/Tutor4.SS",
       LecturePages());
   ASSERT_TRUE(example.Loaded()) << example.Error();
   for (int s = 1; s <= 16; ++s)

@@ -24,7 +24,7 @@ std::string Describe(const TextExtent& e) {
 
 TEST(PChartLecturePages, EveryPageFitsItsWindowAtEveryFontFactor) {
   const LectureExample example = LectureExample::ReadNative(
-      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/content/data/Tutor4.SS",
+      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/data/Tutor4.SS",
       pchart::LecturePages());
   ASSERT_TRUE(example.Loaded()) << example.Error();
   const char* pngDir = std::getenv("CCLECTURE_PNG_DIR");

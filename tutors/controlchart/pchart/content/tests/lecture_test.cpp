@@ -19,7 +19,7 @@ namespace {
 
 const forms::GridData& Example() {
   static const LectureExample example = LectureExample::ReadNative(
-      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/content/data/Tutor4.SS",
+      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/data/Tutor4.SS",
       pchart::LecturePages());
   if (!example.Loaded()) throw std::runtime_error("Tutor4.SS: " + example.Error());
   return example.Grid();
