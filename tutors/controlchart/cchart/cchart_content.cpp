@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/state.h"
-#include "tutors/controlchart/ui/print_helpers.h"
+#include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 
 namespace controlchart::cchart {
@@ -67,14 +67,15 @@ void CopyDataPage(HelpWindow& w) {
 }
 
 void RoundingPage(HelpWindow& w) {
+  PageSurface page(w, PageFactors::FromShell());
   w.Tab(5);
-  ui::PrintColouredOnForm(w, "Rounding Answers:", forms::RGB(0, 0, 255), true);
+  PrintBlueOnForm(page, "Rounding Answers:", true);
   w.Print();
   w.Tab(5);
   w.PrintPart("1.  The ");
-  ui::PrintColouredOnForm(w, "Center Line ", forms::RGB(0, 128, 0));
+  PrintInColor(page, pagecolor::green, "Center Line ");
   w.PrintPart("must be rounded correctly to at least ");
-  ui::PrintColouredOnForm(w, "three ", forms::RGB(0, 128, 0));
+  PrintInColor(page, pagecolor::green, "three ");
   w.Print("decimal ");
   Indented(w, "1.  ",
            {"places.  If you use the average tool, the result will be rounded to three ",
@@ -82,14 +83,14 @@ void RoundingPage(HelpWindow& w) {
   w.Print();
   w.Tab(5);
   w.PrintPart("2.  The ");
-  ui::PrintMagentaOnForm(w, "Upper Control Limit ");
+  PrintMagentaOnForm(page, "Upper Control Limit ");
   w.PrintPart("(UCL) and the ");
-  ui::PrintMagentaOnForm(w, "Lower Control Limit ");
+  PrintMagentaOnForm(page, "Lower Control Limit ");
   w.Print("(LCL) must be ");
   w.Tab(5);
   w.CurrentX(w.CurrentX() + w.TextWidth("1.  "));
   w.PrintPart("rounded correctly to at least ");
-  ui::PrintMagentaOnForm(w, "three ");
+  PrintMagentaOnForm(page, "three ");
   w.Print("decimal places.  Use the value of the ");
   Indented(w, "1.  ",
            {"Center Line rounded to at least three decimal places when calculating ",

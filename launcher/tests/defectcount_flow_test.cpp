@@ -1,4 +1,4 @@
-// Whole-program runs of defectcount offscreen, started from the index
+// Whole-program runs of the c-chart tutor defectcount offscreen, started from the index
 // program as a student starts it: a new student signs in, presses the c-chart
 // button, and the module solves one seeded practice problem through its
 // seven answers (worked out here by the same engine with the same seed) and
