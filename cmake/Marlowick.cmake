@@ -43,6 +43,18 @@ if(MARLOWICK_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Start-up of a program: each of the suite's shared libraries binds the calls
+# of its own functions to itself (-Bsymbolic-functions), and every program and
+# library names only the libraries it uses (--as-needed), so that the dynamic
+# loader resolves fewer symbols and loads fewer libraries before the first
+# window. No program of the suite replaces a function of a library.
+option(MARLOWICK_LOCAL_BINDING "Shared libraries bind their own functions to themselves" ON)
+if(MARLOWICK_LOCAL_BINDING)
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+endif()
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--as-needed")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -Wl,--as-needed")
+
 # ccache when installed; its base folder is the source tree, so a fresh clone
 # on the same machine hits the cache of an earlier build.
 find_program(MARLOWICK_CCACHE ccache)
