@@ -526,9 +526,10 @@ void ChartTutor::ShowHelp() {
 
 void ChartTutor::InputMessage(controlchart::InputMessage message) {
   engine_->DisableControls();
-  forms::MsgBox(
-      InputMessageText(message), forms::vbExclamation,
-      message == InputMessage::SecondPoint ? kSecondPointTitle : profile_.Settings().title);
+  const ProfileSettings& s = profile_.Settings();
+  const bool secondPoint = message == InputMessage::SecondPoint;
+  forms::MsgBox(secondPoint ? s.secondPointText : s.lettersText, forms::vbExclamation,
+                secondPoint ? s.secondPointTitle : s.title);
   engine_->EnableControls();
 }
 
