@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "shell/state.h"
-#include "tutors/controlchart/ui/print_helpers.h"
+#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 
 namespace controlchart::rchart {
@@ -59,8 +60,9 @@ void CopyDataPage(HelpWindow& w) {
 
 // Page 3: rounding the answers.
 void RoundingPage(HelpWindow& w) {
-  const forms::Color green = forms::RGB(0, 128, 0);
-  const forms::Color magenta = forms::RGB(255, 0, 255);
+  PageSurface page(w, PageFactors::FromShell());
+  const QColor green = pagecolor::green;
+  const QColor magenta = pagecolor::magenta;
   const double indent = w.TextWidth("1.  ");
   auto startIndented = [&] {
     w.Tab(5);
@@ -72,26 +74,26 @@ void RoundingPage(HelpWindow& w) {
   };
   w.Print();
   w.Tab(5);
-  ui::PrintColouredOnForm(w, "Rounding Answers:", forms::RGB(0, 0, 255), true);
+  PrintBlueOnForm(page, "Rounding Answers:", true);
   w.Print();
   w.Tab(5);
   w.PrintPart("1.  The ");
-  ui::PrintColouredOnForm(w, "Center Line ", green);
+  PrintInColor(page, green, "Center Line ");
   w.PrintPart("must be rounded correctly to at least ");
-  ui::PrintColouredOnForm(w, "three ", green);
+  PrintInColor(page, green, "three ");
   w.Print(std::string("decimal "));
   continuation("places.  If you use the average tool, the result will be rounded to three ");
   continuation("decimal places.");
   w.Print();
   w.Tab(5);
   w.PrintPart("2.  The ");
-  ui::PrintColouredOnForm(w, "Upper Control Limit ", magenta);
+  PrintInColor(page, magenta, "Upper Control Limit ");
   w.PrintPart("(UCL) and the ");
-  ui::PrintColouredOnForm(w, "Lower Control Limit ", magenta);
+  PrintInColor(page, magenta, "Lower Control Limit ");
   w.Print(std::string("(LCL) must be "));
   startIndented();
   w.PrintPart("rounded correctly to at least ");
-  ui::PrintColouredOnForm(w, "three ", magenta);
+  PrintInColor(page, magenta, "three ");
   w.Print(std::string("decimal places.  Thus, you should "));
   continuation("round all the elements used in the calculation of the UCL and LCL (e.g.,   ");
   continuation("the Center Line and the average of the sample ranges) to at least three ");
