@@ -65,10 +65,10 @@ RChartProfile::RChartProfile() {
   settings_.certThreshold = 32;
   settings_.workingDecimals = 6;
   settings_.statisticOnLimitInside = true;
-  settings_.secondPointText = "Two decimals cannot be \npart of the Answer.";
-  settings_.secondPointTitle = "Improper Format";
-  settings_.lettersText =
+  settings_.keyMessages.secondPoint = "Two decimals cannot be \npart of the Answer.";
+  settings_.keyMessages.letters =
       "Sorry! letters or symbols (except for decimal) cannot be entered into the answer box.";
+  settings_.keyMessages.selectOption = "Please select an option and then select\nSubmit Answer.";
   ToolSettings& tool = settings_.tool;
   tool.kind = ToolKind::Average;
   tool.averagePattern = "00.0000000";

@@ -526,10 +526,13 @@ void ChartTutor::ShowHelp() {
 
 void ChartTutor::InputMessage(controlchart::InputMessage message) {
   engine_->DisableControls();
-  const ProfileSettings& s = profile_.Settings();
-  const bool secondPoint = message == InputMessage::SecondPoint;
-  forms::MsgBox(secondPoint ? s.secondPointText : s.lettersText, forms::vbExclamation,
-                secondPoint ? s.secondPointTitle : s.title);
+  const KeyMessages& texts = profile_.Settings().keyMessages;
+  const std::string& text =
+      message == InputMessage::SecondPoint ? texts.secondPoint : texts.letters;
+  if (message != InputMessage::None)
+    forms::MsgBox(
+        text, forms::vbExclamation,
+        message == InputMessage::SecondPoint ? kSecondPointTitle : profile_.Settings().title);
   engine_->EnableControls();
 }
 

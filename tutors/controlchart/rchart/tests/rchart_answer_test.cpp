@@ -118,10 +118,9 @@ TEST(RChartAnswers, OnlyTheUnroundedUpperLimitReplacesTheLimit) {
 TEST(RChartAnswers, TheRefusalTextsOfTheAnswerBox) {
   RChartProfile profile;
   const ProfileSettings& s = profile.Settings();
-  EXPECT_EQ(s.secondPointText, "Two decimals cannot be \npart of the Answer.");
-  EXPECT_EQ(s.secondPointTitle, "Improper Format");
+  EXPECT_EQ(s.keyMessages.secondPoint, "Two decimals cannot be \npart of the Answer.");
   EXPECT_EQ(
-      s.lettersText,
+      s.keyMessages.letters,
       "Sorry! letters or symbols (except for decimal) cannot be entered into the answer box.");
   using Notice = ChartProfile::RoundingNotice;
   EXPECT_NE(profile.RoundingMessage(Notice::OfferAnswer, 2).find("2 decimal place rather"),
