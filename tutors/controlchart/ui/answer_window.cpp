@@ -112,7 +112,7 @@ void AnswerWindow::design() {
   observationLabels_ = std::clamp(next.observationLabels, 1, 9);
   // Six observations stand 600 twips apart; more share the same row.
   const double pitch = observationLabels_ <= 6 ? 600 : 3580.0 / observationLabels_;
-  for (int i = 0; i <= ObservationLabel(observationLabels_) && i <= 10; ++i) {
+  for (int i = 0; i <= std::max(7, ObservationLabel(observationLabels_)); ++i) {
     forms::Label& l = Label1.add(i);
     l.setContainer(&Frame3D1);
     l.Visible(false);
@@ -159,8 +159,8 @@ void AnswerWindow::loaded() {
   if (s.FontFactor == 1.6f) {
     for (forms::Label* l : {&question, &Label7, &Label5, &Label6, &Label2, &Label3, &Label4})
       l->FontSize(12);
-    for (int i = 0; i <= ObservationLabel(observationLabels_); ++i)
-      if (Label1.exists(i)) Label1[i].FontSize(12);
+    for (int i = 0; i <= std::max(7, ObservationLabel(observationLabels_)); ++i)
+      Label1[i].FontSize(12);
     option3d1[0].FontSize(12);
     option3d1[1].FontSize(12);
   }
@@ -178,8 +178,8 @@ ChartSurface AnswerWindow::Chart() {
 
 void AnswerWindow::hideStepFourControls() {
   for (int i = 0; i < 3; ++i) option3d1[i].Visible(false);
-  for (int i = 1; i <= ObservationLabel(observationLabels_); ++i)
-    if (Label1.exists(i)) Label1[i].Visible(false);
+  for (int i = 1; i <= std::max(7, ObservationLabel(observationLabels_)); ++i)
+    Label1[i].Visible(false);
   Label2.Visible(false);
   Label3.Visible(false);
   Label4.Visible(false);

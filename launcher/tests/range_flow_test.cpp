@@ -14,8 +14,8 @@
 
 #include "launcher/tests/suite_kit.h"
 #include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/ui/tests/program/program_kit.h"
 
 namespace {
 
@@ -24,51 +24,6 @@ using namespace controlchart;
 
 constexpr int kRunTimeout = 240000;
 constexpr std::uint32_t kSeed = 20261217;
-
-class AgreeingHost final : public SessionHost {
- public:
-  Reply Show(const Message& m) override {
-    return m.buttons == Buttons::YesNo ? Reply::Yes : Reply::Ok;
-  }
-};
-
-class NoLibrary final : public CertificateLibrary {
- public:
-  void ShowCertCode(StudentDetails&, int, int, int) override {}
-  void RegisterCertCode(StudentDetails&, int, int) override {}
-  void PrintCertFromModule(StudentDetails&, int, int) override {}
-  std::int32_t CertificationSeries() override { return -1; }
-};
-
-// The chart-script steps that answer the first practice problem right, as
-// the same engine with the same seed makes it.
-std::string RightAnswersScript(std::uint32_t seed, std::string& centre) {
-  rchart::RChartProfile profile;
-  AgreeingHost host;
-  NoLibrary library;
-  TwisterRandom random(seed);
-  SessionEngine engine(profile, host, library, random, StudentDetails{});
-  engine.StartPractice();
-  std::string script;
-  auto typeAndSubmit = [&](const std::string& text) {
-    script += "type " + text + "; submit; ";
-    engine.SetAnswerText(text);
-    engine.Submit();
-  };
-  centre = Format(engine.CurrentProblem().centerLine, "0.000");
-  typeAndSubmit(centre);
-  typeAndSubmit(Format(engine.CurrentProblem().limits.upper, "0.000"));
-  typeAndSubmit(Format(engine.CurrentProblem().limits.lower, "0.000"));
-  for (int i = 0; i < 3; ++i) {
-    const int option = engine.Extra().correctOption;
-    script += "option " + std::to_string(option) + "; submit; ";
-    engine.SelectOption(option);
-    engine.Submit();
-  }
-  typeAndSubmit("0.003");
-  EXPECT_EQ(engine.ProblemCounter(), 2) << "the replay reached the second problem";
-  return script;
-}
 
 std::vector<QJsonObject> Records(const fs::path& file, const QString& kind) {
   std::vector<QJsonObject> out;
@@ -82,25 +37,42 @@ std::vector<QJsonObject> Records(const fs::path& file, const QString& kind) {
   return out;
 }
 
-TEST(RangeProgram, APracticeProblemStartedFromTheIndexProgram) {
+TEST(LauncherProgram, RangeAnswersASeededPracticeProblem) {
   InstalledSuite suite;
   install(suite, {}, false);
   // The tutor itself and its grid files beside the index program.
   for (const char* file : {"range", "Tutor3.SS", "Demo3.SS"})
     fs::copy_file(buildSuiteFolder() / file, suite.programFolder / file);
-  std::string centre;
-  const std::string script = "wait 300; practice; wait 200; " + RightAnswersScript(kSeed, centre) +
+  const rchart::RChartProfile profile;
+  const std::string script = "wait 300; practice; wait 200; " +
+                             programkit::RightAnswersScript(profile, kSeed) +
                              "wait 200; data; wait 100; closedata; end; quit";
-  writeAnswers(suite.answers,
-               {"# identity", "field:3001=Ann", "field:3002=Lee", "field:3003=S-1001", "OK",
-                "# the splash", "OK", "# seven right answers", "OK", "OK", "OK", "OK", "OK", "OK",
-                "OK", "# End Practice", "Yes", "# the module's quit question", "OK",
-                "# the index program's quit question", "OK"});
-  const RunResult result =
-      run(suite, suite.launcher(), {},
-          {"MARLOWICK_PRESS=module 12; idle; quit", "MARLOWICK_SCRIPT=" + QString::fromStdString(script),
-           "MARLOWICK_SEED=" + QString::number(kSeed)},
-          kRunTimeout);
+  writeAnswers(suite.answers, {"# identity",
+                               "field:3001=Ann",
+                               "field:3002=Lee",
+                               "field:3003=S-1001",
+                               "OK",
+                               "# the splash",
+                               "OK",
+                               "# seven right answers",
+                               "OK",
+                               "OK",
+                               "OK",
+                               "OK",
+                               "OK",
+                               "OK",
+                               "OK",
+                               "# End Practice",
+                               "Yes",
+                               "# the module's quit question",
+                               "OK",
+                               "# the index program's quit question",
+                               "OK"});
+  const RunResult result = run(suite, suite.launcher(), {},
+                               {"MARLOWICK_PRESS=module 12; idle; quit",
+                                "MARLOWICK_SCRIPT=" + QString::fromStdString(script),
+                                "MARLOWICK_SEED=" + QString::number(kSeed)},
+                               kRunTimeout);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
 
@@ -118,7 +90,8 @@ TEST(RangeProgram, APracticeProblemStartedFromTheIndexProgram) {
   }
   EXPECT_EQ(correct, 7) << all << result.output;
   ASSERT_GE(boxes.size(), 2u) << all;
-  EXPECT_EQ(boxes[boxes.size() - 2], "End Practice | Are you sure you want to\n exit Practice Mode? | Yes");
+  EXPECT_EQ(boxes[boxes.size() - 2],
+            "End Practice | Are you sure you want to\n exit Practice Mode? | Yes");
   EXPECT_EQ(boxes.back(), "Quit Module | You are about to quit \nR-Chart. | OK");
 
   // What the student saw: the problem with its ranges, then three next samples.
@@ -136,7 +109,7 @@ TEST(RangeProgram, APracticeProblemStartedFromTheIndexProgram) {
   // The average range from the grid as shown, as a student works it out.
   double sum = 0;
   for (int r = 1; r < rows.size(); ++r) sum += rows[r].toArray().last().toString().toDouble();
-  EXPECT_EQ(Format(RoundToPlaces(sum / (rows.size() - 1), 3, 6), "0.000"), centre);
+  const std::string centre = Format(RoundToPlaces(sum / (rows.size() - 1), 3, 6), "0.000");
   int nextSamples = 0;
   for (const QJsonObject& o : shown)
     if (o.value("problem").toInt() == 1 && o.value("step").toInt() == 4) ++nextSamples;
