@@ -16,7 +16,8 @@ std::string OmpText(const GeneratedProblem& problem, int activity) {
   const auto& net = problem.network();
   if (activity < 0 || activity >= net.activityCount) return {};
   const auto& a = net.activities[static_cast<std::size_t>(activity)];
-  return std::to_string(a.optimistic) + "-" + std::to_string(a.mostLikely) + "-" + std::to_string(a.pessimistic);
+  return std::to_string(a.optimistic) + "-" + std::to_string(a.mostLikely) + "-" +
+         std::to_string(a.pessimistic);
 }
 
 TableRows ProblemTable(const GeneratedProblem& problem, int currentStep, bool withEstimates) {

@@ -62,7 +62,13 @@ class QuestionHost {
   virtual void StartQuestion() = 0;
 };
 
-enum class NextQuestionOutcome { NewQuestion, NewPracticeSession, PracticeEnded, CertificationEnded, Nothing };
+enum class NextQuestionOutcome {
+  NewQuestion,
+  NewPracticeSession,
+  PracticeEnded,
+  CertificationEnded,
+  Nothing
+};
 
 // Ends the current question and starts the next one, or ends the session.
 NextQuestionOutcome NextQuestion(SessionState& state, QuestionHost& host);

@@ -24,7 +24,8 @@ const std::array<Story, kOpeningCount>& Stories() {
       {"Bobbinhall Sewing Machines will introduce electronic foot pedals on its machines for the "
        "coming season.",
        "in the manufacture of these sewing machines."},
-      {"Vistaray Home Electronics plans a large campaign to market its new satellite television set "
+      {"Vistaray Home Electronics plans a large campaign to market its new satellite television "
+       "set "
        "across the country.",
        "in this campaign."},
       {"Brightwire Contractors, a wiring and security firm, must make the new Larkspur shopping "
@@ -65,8 +66,12 @@ const std::array<Story, kOpeningCount>& Stories() {
 
 }  // namespace
 
-const std::string& Opening(int i) { return Stories()[static_cast<std::size_t>(std::clamp(i, 0, 15))].opening; }
-const std::string& Closing(int i) { return Stories()[static_cast<std::size_t>(std::clamp(i, 0, 15))].closing; }
+const std::string& Opening(int i) {
+  return Stories()[static_cast<std::size_t>(std::clamp(i, 0, 15))].opening;
+}
+const std::string& Closing(int i) {
+  return Stories()[static_cast<std::size_t>(std::clamp(i, 0, 15))].closing;
+}
 
 int DrawOpening(forms::RandomSource& random) {
   return std::clamp(static_cast<int>(std::nearbyint(random.Rnd() * 15.0)), 0, 15);
@@ -74,7 +79,9 @@ int DrawOpening(forms::RandomSource& random) {
 
 std::string ComposeWordProblem(int opening, int specifiedTime, const std::string& timeUnit) {
   std::string text = Opening(opening);
-  text += " The following are the activities, precedence relationships and times of completion involved ";
+  text +=
+      " The following are the activities, precedence relationships and times of completion "
+      "involved ";
   text += Closing(opening);
   text += "  Find the probability of completion of this project within ";
   text += std::to_string(specifiedTime) + " " + timeUnit + ".";
@@ -85,7 +92,9 @@ std::string DemoWordProblem() {
   std::string opening = Opening(0);
   const std::string plain = "minimum amount of water";
   if (const auto at = opening.find(plain); at != std::string::npos) opening.insert(at, "a ");
-  return opening + " The following are the activities, precedence relationships, and times of completion involved " +
+  return opening +
+         " The following are the activities, precedence relationships, and times of completion "
+         "involved " +
          Closing(0) + "  Find the probability of completion of this project within 46 weeks.";
 }
 

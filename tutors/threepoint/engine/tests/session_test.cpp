@@ -55,10 +55,12 @@ TEST(ThreePointSession, TheMoveToTheNextQuestion) {
       {M::Practice, 3, false, false, true, O::NewPracticeSession, "ask start ", 1, M::Practice},
       {M::Practice, 3, false, false, false, O::PracticeEnded, "ask close idle ", 3, M::None},
       {M::Certification, 1, false, false, false, O::NewQuestion, "start ", 2, M::Certification},
-      {M::Certification, 3, true, true, false, O::CertificationEnded, "congratulate close idle ", 3, M::None},
-      {M::Certification, 3, true, false, false, O::CertificationEnded, "issue series close idle ", 3, M::None},
-      {M::Certification, 3, false, false, false, O::CertificationEnded, "close issue print series idle ", 3,
+      {M::Certification, 3, true, true, false, O::CertificationEnded, "congratulate close idle ", 3,
        M::None},
+      {M::Certification, 3, true, false, false, O::CertificationEnded, "issue series close idle ",
+       3, M::None},
+      {M::Certification, 3, false, false, false, O::CertificationEnded,
+       "close issue print series idle ", 3, M::None},
       {M::Certification, 3, false, true, false, O::CertificationEnded, "close idle ", 3, M::None},
       {M::Demonstration, 3, false, false, false, O::Nothing, "", 3, M::Demonstration},
   };
@@ -81,9 +83,12 @@ TEST(ThreePointSession, TheWordProblemEndsWithTheTimeAndItsUnit) {
   for (int i = 0; i < kOpeningCount; ++i) {
     const std::string text = ComposeWordProblem(i, 42, "weeks");
     EXPECT_NE(text.find(Opening(i)), std::string::npos);
-    EXPECT_NE(text.find(" The following are the activities, precedence relationships and times of completion "
-                        "involved " + Closing(i) + "  Find the probability of completion of this project within "),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            " The following are the activities, precedence relationships and times of completion "
+            "involved " +
+            Closing(i) + "  Find the probability of completion of this project within "),
+        std::string::npos)
         << i;
     EXPECT_TRUE(text.ends_with("within 42 weeks.")) << text;
   }
@@ -103,7 +108,8 @@ GeneratedProblem DummyProblem() {
   forms::TwisterRandom random(1);
   network::GeneratorPolicy policy;
   policy.dropRedundantDummy = true;
-  const network::DummyRule rule{[](const network::StageContext& c, forms::RandomSource&) { return c.pair == 2; }, {}};
+  const network::DummyRule rule{
+      [](const network::StageContext& c, forms::RandomSource&) { return c.pair == 2; }, {}};
   network::BuildNetworkFromCode(p.problem, "12221", policy, rule, random);
   for (int i = 0; i < p.problem.network.activityCount; ++i) {
     auto& a = p.problem.network.activities[static_cast<std::size_t>(i)];
@@ -119,8 +125,15 @@ TEST(ThreePointSession, TheProblemTableBeforeAndAfterTheDrawingStep) {
   const GeneratedProblem p = DummyProblem();
   // A 1-2, B 1-3, C 2-4, D 3-5, dummy 5-4, E 4-6, F 5-7, G 6-8, H 7-8.
   const TableRows drawing = ProblemTable(p, 1, false);
-  const TableRows expectedDrawing = {{"Activity", "Precedes"}, {"a", "c"},   {"b", "d"},   {"c", "e"}, {"d", "e, f"},
-                                     {"e", "g"},               {"f", "h"},   {"g", "End"}, {"h", "End"}};
+  const TableRows expectedDrawing = {{"Activity", "Precedes"},
+                                     {"a", "c"},
+                                     {"b", "d"},
+                                     {"c", "e"},
+                                     {"d", "e, f"},
+                                     {"e", "g"},
+                                     {"f", "h"},
+                                     {"g", "End"},
+                                     {"h", "End"}};
   EXPECT_EQ(drawing, expectedDrawing);
   const TableRows later = ProblemTable(p, 2, true);
   ASSERT_EQ(later.size(), 10u);
