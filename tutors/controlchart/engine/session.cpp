@@ -74,7 +74,9 @@ bool SessionEngine::AnswerShown(int step) const {
   return step >= 1 && step <= 5 && answerShown_[static_cast<std::size_t>(step)];
 }
 
-std::string SessionEngine::Question() const { return profile_.StepQuestion(step_, problem_); }
+std::string SessionEngine::Question() const {
+  return profile_.StepQuestion(step_, problem_, extra_);
+}
 
 std::string SessionEngine::StepCaption() const { return profile_.StepCaption(step_); }
 
@@ -424,11 +426,10 @@ void SessionEngine::Submit() {
     return;
   }
   if (step_ == 4 && selectedOption_ != 0 && selectedOption_ != 1) {
-    constexpr const char* kSelectOption =
-        "Please select an option and then select \"Submit Answer\"!";
-    Judge("refused", kSelectOption);
+    const KeyMessages& texts = s.keyMessages;
+    Judge("refused", texts.selectOption);
     DisableControls();
-    Say(kSelectOption, Icon::Exclamation);
+    Say(texts.selectOption, texts.selectOptionInformation ? Icon::Information : Icon::Exclamation);
     EnableControls();
     return;
   }
