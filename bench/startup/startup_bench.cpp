@@ -56,6 +56,9 @@ const std::vector<Program>& programTable() {
       {"launcher", {}, false},
       {"sigmachart", {QStringLiteral("DADOR")}, true},
       {"defectshare", {QStringLiteral("DADOR")}, true},
+      {"defectcount", {QStringLiteral("DADOR")}, true},
+      {"range", {QStringLiteral("DADOR")}, true},
+      {"threepoint", {QStringLiteral("DADOR")}, true},
   };
   return table;
 }
