@@ -72,8 +72,9 @@ void MainWindow::design() {
     double left, width;
     const char* caption;
   };
-  for (const Question& q : {Question{lblQ1, 1320, 300, "Q"}, Question{lblQ2, 1620, 800, "for Step"},
-                            Question{lblQ0, 2460, 5500, ""}}) {
+  for (const Question& q :
+       {Question{lblQ1, 1260, 420, "Q"}, Question{lblQ2, 1680, 1080, "for Step"},
+        Question{lblQ0, 2790, 5500, ""}}) {
     q.label.setContainer(&Picture1);
     q.label.Move(q.left, 45, q.width, 600);
     q.label.font(labelFont);
@@ -101,11 +102,12 @@ void MainWindow::design() {
     const char* caption;
     const char* shortcut;
   };
-  for (const Item& i : {Item{mCalc, "&Calculator", "Ctrl+C"}, Item{mCalcHelp, "Calculator &Help", ""},
-                        Item{mnuprev, "P&revious Steps", ""}, Item{mSep1, "-", ""},
-                        Item{mPrint, "&Print Certificate", "Ctrl+P"},
-                        Item{mnucertseries, "C&ertification Series", "Ctrl+E"},
-                        Item{mSep2, "-", ""}, Item{mABout, "&About Module", "Ctrl+A"}}) {
+  for (const Item& i :
+       {Item{mCalc, "&Calculator", "Ctrl+C"}, Item{mCalcHelp, "Calculator &Help", ""},
+        Item{mnuprev, "P&revious Steps", ""}, Item{mSep1, "-", ""},
+        Item{mPrint, "&Print Certificate", "Ctrl+P"},
+        Item{mnucertseries, "C&ertification Series", "Ctrl+E"}, Item{mSep2, "-", ""},
+        Item{mABout, "&About Module", "Ctrl+A"}}) {
     i.item.setParentMenu(&mOptions);
     i.item.Caption(i.caption);
     i.item.Shortcut(i.shortcut);

@@ -16,11 +16,16 @@ void StartPathScript(PathTutor& app) {
   static platform::gui::Script script;
   PathTutor* a = &app;
   script.mainWindow = [a] { return a->frmMDI().frame(); };
-  shell::AddTutorVerbs(script, {[a] { a->frmMDI().mPrac1.click(); },
-                                [a] { a->frmMDI().mCertify.click(); },
-                                [a] { a->frmWork().Command4.click(); },
-                                [a] { a->frmWork().Command6.click(); },
-                                [a] { a->frmMDI().mQuit.click(); }});
+  shell::AddTutorVerbs(script,
+                       {[a] { a->frmMDI().mPrac1.click(); }, [a] { a->frmMDI().mCertify.click(); },
+                        [a] {
+                          if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
+                        },
+                        [a] {
+                          if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
+                        },
+                        // As the window's close box does: Quit is greyed during a session.
+                        [a] { a->frmMDI().Unload(); }});
   using platform::gui::ScriptStep;
   auto verb = [](const char* name, auto action) {
     script.add(name, [action](const ScriptStep& step) { action(step); });
@@ -40,13 +45,20 @@ void StartPathScript(PathTutor& app) {
       a->pendingChoice = s.rest;
       return;
     }
-    if (network::sameLetters(w.opt0.Caption(), s.rest)) w.opt0.Value(true), w.picked = w.opt0.Caption();
-    if (network::sameLetters(w.opt1.Caption(), s.rest)) w.opt1.Value(true), w.picked = w.opt1.Caption();
+    if (network::sameLetters(w.opt0.Caption(), s.rest))
+      w.opt0.Value(true), w.picked = w.opt0.Caption();
+    if (network::sameLetters(w.opt1.Caption(), s.rest))
+      w.opt1.Value(true), w.picked = w.opt1.Caption();
     w.cmdclose.click();
   });
-  verb("type", [a](const ScriptStep& s) { a->frmWork().TypeKeys(s.rest); });
-  verb("length", [a](const ScriptStep& s) { a->frmWork().UsrText.Text(s.rest); });
+  verb("type", [a](const ScriptStep& s) {
+    if (a->frmWork().IsLoaded()) a->frmWork().TypeKeys(s.rest);
+  });
+  verb("length", [a](const ScriptStep& s) {
+    if (a->frmWork().IsLoaded()) a->frmWork().UsrText.Text(s.rest);
+  });
   verb("times", [a](const ScriptStep& s) {
+    if (!a->frmWork().IsLoaded()) return;
     a->frmWork().step3UTxt0.Text(s.word(0));
     a->frmWork().step3UTxt1.Text(s.word(1));
   });

@@ -1,6 +1,7 @@
 #pragma once
 // The window script of pathanalysis (MARLOWICK_SCRIPT), besides the verbs of
-// every tutor (practice, certification, submit, end, quit):
+// every tutor (practice, certification, submit, end, quit; quit closes the
+// main window as its close box does, so it also works during a session):
 //
 //   level A | level B        the Practice menu's two levels ("practice" is Level A)
 //   node N                   clicks node N of the Work Area's drawing

@@ -119,8 +119,7 @@ void AnswerWindow::design() {
 
 void AnswerWindow::FitTo(int lastX, int nodeCount) {
   double width = Width();
-  if (lastX < width / 15)
-    width = lastX + (nodeCount <= 5 ? 2000 : nodeCount <= 7 ? 4000 : 5000);
+  if (lastX < width / 15) width = lastX + (nodeCount <= 5 ? 2000 : nodeCount <= 7 ? 4000 : 5000);
   Width(std::max(width, 3645.0));
   scale(*this);
 }

@@ -163,7 +163,8 @@ forms::TextBox* PathTutor::FocusedBox() {
   const PathState& st = session_->State();
   if (st.currentStep == 2) return &work_->UsrText;
   if (st.currentStep != 3) return nullptr;
-  return work_->FocusedTimesBox == 1 && st.timesPhase != 2 ? &work_->step3UTxt1 : &work_->step3UTxt0;
+  return work_->FocusedTimesBox == 1 && st.timesPhase != 2 ? &work_->step3UTxt1
+                                                           : &work_->step3UTxt0;
 }
 
 void PathTutor::FlashTick() {

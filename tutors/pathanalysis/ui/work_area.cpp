@@ -194,9 +194,11 @@ void WorkArea::pasteCheck(forms::TextBox& box, bool paste) {
   }
   if (!paste) return;
   std::string text = box.Text();
-  const std::size_t start = std::min<std::size_t>(static_cast<std::size_t>(box.SelStart()), text.size());
-  text.replace(start, std::min<std::size_t>(static_cast<std::size_t>(box.SelLength()), text.size() - start),
-               check.trimmed);
+  const std::size_t start =
+      std::min<std::size_t>(static_cast<std::size_t>(box.SelStart()), text.size());
+  text.replace(
+      start, std::min<std::size_t>(static_cast<std::size_t>(box.SelLength()), text.size() - start),
+      check.trimmed);
   box.Text(text.substr(0, 3));
 }
 
