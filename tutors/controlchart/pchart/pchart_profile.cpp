@@ -78,6 +78,12 @@ PChartProfile::PChartProfile() {
   settings_.answerCheck.percentAnswers = true;
   settings_.nextSample = NextSampleDisplay{"Defectives", "##0", 1, "Proportion", "0.00"};
   settings_.shortTest = ShortTestSettings{true, 1, 1, 6};
+  settings_.keyMessages = KeyMessages{
+      "Sorry, letters or symbols (except for decimal) cannot be entered into the answer box.",
+      "Two decimals cannot be \npart of the Answer.",
+      "Please select an option and then select Submit Answer.", true};
+  settings_.zTable = ZTableSettings{TableWalkthrough::DefectCharts, "a", true, true};
+  settings_.dataChart = DataChartTexts{"Proportion of defects at ", "time period #", true, "0.00#"};
 }
 
 SetPlan PChartProfile::DrawSetPlan(RandomSource& random) const {

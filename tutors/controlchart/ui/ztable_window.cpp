@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "platform/forms/app.h"
+#include "shell/normal_curve.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/ui/print_helpers.h"
-#include "shell/normal_curve.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {
@@ -101,15 +100,15 @@ void ZTableWindow::loaded() {
 
 void ZTableWindow::unshadedCurve() {
   const shell::ShellState& s = shell::state();
-  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f, 0.4f,
-                  {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 0, "0", "1", "0",
-                  app_.Profile().Settings().areaRule);
+  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f,
+                         0.4f, {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 0, "0", "1", "0",
+                         app_.Profile().Settings().areaRule);
 }
 
 void ZTableWindow::colourCell(int col, int row, bool highlighted) {
   if (col < 1 || row < 1) return;
   if (highlighted)
-    Spread2.SetCellColors(col, row, kTeal, forms::vbWhite);
+    Spread2.SetCellColors(col, row, kCyan, forms::vbWhite);
   else
     Spread2.SetCellColors(col, row, forms::vbWhite, forms::vbBlack);
 }
@@ -144,6 +143,7 @@ void ZTableWindow::Activate() {
   Caption("z-Table");
   unshadedCurve();
   Spread2.SetCellColors(-1, -1, forms::vbWhite, forms::vbBlack);
+  if (app_.Profile().Settings().zTable.firstCellSelectedOnShow) colourCell(1, 1, true);
   Spread2.ShowCell(1, 1, 1);
   Spread2.Top(2425 * s.YFactor);
   lastRow_ = lastCol_ = 0;
@@ -170,9 +170,9 @@ void ZTableWindow::ClickCell(int col, int row) {
        forms::LineShape::BoxFill);
   FillColor(fill);
   FillStyle(style);
-  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f, 0.4f,
-                  {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, selectedZ_, "0", "1", "0",
-                  app_.Profile().Settings().areaRule);
+  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f,
+                         0.4f, {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, selectedZ_, "0",
+                         "1", "0", app_.Profile().Settings().areaRule);
   colourCell(col, row, true);
   Spread2.ReDraw(true);
   lastRow_ = row;
@@ -217,7 +217,11 @@ void ZTableWindow::Close() {
   Left(30000 * s.XFactor);
   Height(6800 * s.YFactor);
   Width(9200 * s.XFactor);
-  Top(350 * s.YFactor);
+  if (app_.Profile().Settings().zTable.closeBelowMainWindow && s.FactorSnapped != 0 &&
+      s.mainWindow != nullptr)
+    Top(s.mainWindow->Top() + 350 * s.YFactor);
+  else
+    Top(350 * s.YFactor);
   Spread2.Visible(false);
   mnuhelp.Visible(true);
   Hide();

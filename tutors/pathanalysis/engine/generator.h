@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "tutors/network/cpm_network.h"
+#include "tutors/network/generator.h"
+#include "tutors/network/model.h"
+#include "tutors/network/paths.h"
 
 namespace pathanalysis {
 
@@ -33,8 +35,13 @@ struct ProblemRequest {
 };
 
 struct GeneratedNetwork {
-  network::CpmNetwork net;
+  network::Network net;
+  network::PathSet paths;
   std::string shape;
+  bool hasDummy = false;
+  std::string criticalPath;  // the longest path's letters in path order
+  int projectLength = 0;
+  bool criticalThroughDummy = false;
   int criticalPathNodeCount = 0;
 };
 
@@ -43,10 +50,12 @@ std::string DrawShape(int middle, forms::RandomSource& random);
 // The shape of the next problem (updates the history and the certification shapes).
 std::string ChooseShape(GeneratorMemory& memory, const ProblemRequest& request,
                         forms::RandomSource& random);
-// The network of a shape: the stages' activities, the dummy rule, the layout.
-network::CpmNetwork BuildNetworkFromShape(const std::string& shape, GeneratorMemory& memory,
-                                          const ProblemRequest& request,
-                                          forms::RandomSource& random);
+// The network of a shape: the stages' activities, the dummy rule (the
+// library builds the stages; where the dummy may go is this tutor's rule),
+// the layout.
+network::ProblemNetwork BuildNetworkFromShape(const std::string& shape, GeneratorMemory& memory,
+                                              const ProblemRequest& request,
+                                              forms::RandomSource& random);
 // A whole problem: shape, network, durations, the paths measured (one longest).
 GeneratedNetwork GenerateProblem(GeneratorMemory& memory, const ProblemRequest& request,
                                  forms::RandomSource& random);

@@ -72,65 +72,60 @@ ScenarioLayout scenarioLayout(int scenario) {
   }
 }
 
-Rows precedenceGrid(const network::CpmNetwork& net) {
+Rows precedenceGrid(const network::Network& net) {
   Rows rows{{"Activity", "Precedes", "Exp. Time"}};
   int row = 0;
   for (int i = 0; i < net.activityCount; ++i) {
-    const network::CpmActivity& a = net.activities[i];
-    if (network::isDummyName(a.name)) continue;
+    const network::NetActivity& a = net.activities[i];
+    if (network::IsDummyName(a.name)) continue;
     const std::string letter(1, static_cast<char>('a' + row++));
     // The row's letter is looked up among the activities (they are lettered in table order).
     const int index = net.activityIndex(letter);
-    rows.push_back({letter, network::precedesText(net, index),
-                    index < 0 ? std::string() : cell(net.activities[index].duration)});
+    rows.push_back(
+        {letter, network::ProblemPrecedesText(net, index),
+         index < 0 ? std::string()
+                   : cell(network::DurationOf(net.activities[static_cast<std::size_t>(index)]))});
   }
   return rows;
 }
 
-std::string dummySuccessorsText(const network::CpmNetwork& net) {
-  int dummy = -1;
-  for (int i = 0; i < net.activityCount && dummy < 0; ++i)
-    if (network::isDummyName(net.activities[i].name)) dummy = i;
-  if (dummy < 0) return {};
-  std::string text;
-  for (int i = 0; i < net.activityCount; ++i)
-    if (net.activities[i].from == net.activities[dummy].to) text += net.activities[i].name + " ,";
-  if (!text.empty()) text.pop_back();
-  return text;
+std::string dummySuccessorsText(const network::Network& net) {
+  return network::DummySuccessorText(net, " ,");
 }
 
-Rows problemTable(const network::CpmNetwork& net) {
+Rows problemTable(const network::Network& net) {
   Rows rows{{"Activity", "Precedes", "Exp. Time"}};
   for (int i = 0; i < net.activityCount; ++i) {
-    const network::CpmActivity& a = net.activities[i];
-    const bool dummy = network::isDummyName(a.name);
-    rows.push_back({a.name, dummy ? dummySuccessorsText(net) : network::precedesText(net, i),
-                    cell(a.duration)});
+    const network::NetActivity& a = net.activities[i];
+    const bool dummy = network::IsDummyName(a.name);
+    rows.push_back({a.name, dummy ? dummySuccessorsText(net) : network::ProblemPrecedesText(net, i),
+                    cell(network::DurationOf(a))});
   }
   return rows;
 }
 
-Rows answerTable(const network::CpmNetwork& net, const std::vector<AnswerRecord>& answered) {
+Rows answerTable(const network::Network& net, const std::vector<AnswerRecord>& answered) {
   Rows rows{{"Act", "Tm", "ES", "EF", "LS", "LF", "Slk"}};
   for (int i = 0; i < net.activityCount; ++i) {
-    const network::CpmActivity& a = net.activities[i];
+    const network::NetActivity& a = net.activities[i];
     const AnswerRecord r = i < static_cast<int>(answered.size()) ? answered[i] : AnswerRecord{};
-    rows.push_back({network::isDummyName(a.name) ? "dmy" : a.name, cell(a.duration),
-                    r.times ? cell(a.ES) : "", r.times ? cell(a.EF) : "", r.late ? cell(a.LS) : "",
-                    r.late ? cell(a.LF) : "", r.slack ? cell(network::slackOf(a)) : ""});
+    rows.push_back({network::IsDummyName(a.name) ? "dmy" : a.name, cell(network::DurationOf(a)),
+                    r.times ? cell(a.earliestStart) : "", r.times ? cell(a.earliestFinish) : "",
+                    r.late ? cell(a.latestStart) : "", r.late ? cell(a.latestFinish) : "",
+                    r.slack ? cell(network::SlackOf(a)) : ""});
   }
   return rows;
 }
 
-Rows previousAnswersTable(const network::CpmNetwork& net,
-                          const std::vector<AnswerRecord>& answered) {
+Rows previousAnswersTable(const network::Network& net, const std::vector<AnswerRecord>& answered) {
   Rows rows{{"Activity", "ES", "EF", "LS", "LF", "Slack"}};
   for (int i = 0; i < net.activityCount; ++i) {
-    const network::CpmActivity& a = net.activities[i];
+    const network::NetActivity& a = net.activities[i];
     const AnswerRecord r = i < static_cast<int>(answered.size()) ? answered[i] : AnswerRecord{};
-    rows.push_back({network::lowerText(a.name), r.times ? cell(a.ES) : "",
-                    r.times ? cell(a.EF) : "", r.late ? cell(a.LS) : "", r.late ? cell(a.LF) : "",
-                    r.slack ? cell(a.LF - a.EF) : ""});
+    rows.push_back({network::ToLower(a.name), r.times ? cell(a.earliestStart) : "",
+                    r.times ? cell(a.earliestFinish) : "", r.late ? cell(a.latestStart) : "",
+                    r.late ? cell(a.latestFinish) : "",
+                    r.slack ? cell(a.latestFinish - a.earliestFinish) : ""});
   }
   return rows;
 }

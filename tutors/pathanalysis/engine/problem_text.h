@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tutors/network/cpm_network.h"
+#include "tutors/network/model.h"
+#include "tutors/network/paths.h"
+#include "tutors/network/precedence.h"
+#include "tutors/network/schedule.h"
 
 namespace pathanalysis {
 
@@ -27,22 +30,21 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // The hidden precedence grid: header, then one row per activity but the
 // dummy, lettered "a", "b", ... (the r-th letter of the alphabet in row r).
-Rows precedenceGrid(const network::CpmNetwork& net);
+Rows precedenceGrid(const network::Network& net);
 // The visible table of steps 1 and 2: header, then one row per activity, the
 // dummy included, names as stored.
-Rows problemTable(const network::CpmNetwork& net);
+Rows problemTable(const network::Network& net);
 // The dummy's "Precedes" cell: each activity leaving the dummy's head, as
 // stored, joined by " ,".
-std::string dummySuccessorsText(const network::CpmNetwork& net);
+std::string dummySuccessorsText(const network::Network& net);
 // The answer table of steps 3 to 5 ("Act", "Tm", "ES", "EF", "LS", "LF",
 // "Slk"): names ("dmy" for the dummy), durations and the answers written so far.
 struct AnswerRecord {
   bool times = false, late = false, slack = false;
 };
-Rows answerTable(const network::CpmNetwork& net, const std::vector<AnswerRecord>& answered);
+Rows answerTable(const network::Network& net, const std::vector<AnswerRecord>& answered);
 
 // The previous-answers table (header "Activity", "ES", "EF", "LS", "LF", "Slack").
-Rows previousAnswersTable(const network::CpmNetwork& net,
-                          const std::vector<AnswerRecord>& answered);
+Rows previousAnswersTable(const network::Network& net, const std::vector<AnswerRecord>& answered);
 
 }  // namespace pathanalysis

@@ -130,13 +130,18 @@ void PathSession::NextProblem() {
   request.yFactor = yFactor_;
   GeneratedNetwork generated = GenerateProblem(s_.generator, request, random_);
   s_.net = generated.net;
+  s_.paths = generated.paths;
+  s_.hasDummy = generated.hasDummy;
+  s_.criticalThroughDummy = generated.criticalThroughDummy;
   s_.shape = generated.shape;
   s_.criticalPathNodeCount = generated.criticalPathNodeCount;
   s_.scenario = forms::RandomIndex(random_, kScenarioCount);
   s_.problemText = problemText(s_.scenario);
   s_.askedActivity = 0;
   s_.timesPhase = 0;
-  network::ComputeSchedule(s_.net);
+  const network::Schedule schedule = network::ComputeSchedule(s_.net);
+  s_.criticalActivities = schedule.criticalActivities;
+  s_.projectLength = schedule.projectLength;
   s_.answered.assign(s_.net.activityCount, AnswerRecord{});
   ShownProblem();
   AdvanceStep();
@@ -152,9 +157,9 @@ void PathSession::ShownProblem() {
   // The drawing as the Work Area shows it: each arc between its numbered nodes.
   Rows drawing{{"Activity", "From", "To", "Time"}};
   for (int i = 0; i < s_.net.activityCount; ++i) {
-    const network::CpmActivity& a = s_.net.activities[i];
+    const network::NetActivity& a = s_.net.activities[i];
     drawing.push_back({a.name, std::to_string(a.from), std::to_string(a.to),
-                       network::isDummyName(a.name) ? "" : std::to_string(a.duration)});
+                       network::IsDummyName(a.name) ? "" : std::to_string(network::DurationOf(a))});
   }
   shown.tables.push_back({"drawing", drawing});
   platform::transcript::write(shown);
@@ -312,9 +317,9 @@ void PathSession::Judged(const std::string& typed, bool right, const std::string
 }
 
 void PathSession::CheckSelection() {
-  if (s_.net.criticalActivities.empty()) Ask("Critical Path algo failed", forms::vbOKOnly, "");
-  const network::SelectionVerdict verdict =
-      network::JudgeSelection(s_.net, s_.selection, s_.criticalPathNodeCount);
+  if (s_.criticalActivities.empty()) Ask("Critical Path algo failed", forms::vbOKOnly, "");
+  const network::SelectionVerdict verdict = network::JudgeSelection(
+      s_.net, s_.selection, {s_.paths, s_.criticalActivities, s_.criticalPathNodeCount});
   const std::string typed = network::ChosenLetters(s_.net, s_.selection);
   if (verdict.code == network::kSelectionRight) {
     ++s_.correctCount;
@@ -331,7 +336,10 @@ void PathSession::CheckSelection() {
 
 void PathSession::CheckLength(const std::string& text) {
   const int entry = readEntry(text);
-  const int length = s_.net.activityCount > 0 ? s_.net.activities[s_.net.activityCount - 1].LF : 0;
+  const int length =
+      s_.net.activityCount > 0
+          ? s_.net.activities[static_cast<std::size_t>(s_.net.activityCount - 1)].latestFinish
+          : 0;
   if (length == 0) Ask("Critical Path Length algo failed", forms::vbOKOnly, "");
   if (entry == length) {
     ++s_.correctCount;
@@ -347,12 +355,12 @@ void PathSession::CheckLength(const std::string& text) {
 }
 
 void PathSession::CheckTimes(const std::string& time0, const std::string& time1) {
-  const network::CpmActivity& a = s_.net.activities[s_.askedActivity];
+  const network::NetActivity& a = s_.net.activities[s_.askedActivity];
   const int first = readEntry(time0), second = readEntry(time1);
   bool right = false;
-  if (s_.timesPhase == 0) right = first == a.ES && second == a.EF;
-  if (s_.timesPhase == 1) right = first == a.LS && second == a.LF;
-  if (s_.timesPhase == 2) right = first == network::slackOf(a);
+  if (s_.timesPhase == 0) right = first == a.earliestStart && second == a.earliestFinish;
+  if (s_.timesPhase == 1) right = first == a.latestStart && second == a.latestFinish;
+  if (s_.timesPhase == 2) right = first == network::SlackOf(a);
   const std::string typed = s_.timesPhase < 2 ? time0 + " " + time1 : time0;
   if (!right) {
     Judged(typed, false, kWrongCaption);
@@ -469,8 +477,8 @@ void PathSession::ShowCorrectAnswer() {
   if (s_.currentStep == 1) {
     // The critical path's nodes become the selection the answer window shows.
     for (int i = 0; i < s_.net.nodeCount; ++i) s_.net.nodes[i].selected = 0;
-    for (int number : network::CriticalNodeNumbers(s_.net)) {
-      const int i = s_.net.nodeIndex(number);
+    for (int number : network::CriticalNodeNumbers(s_.net, s_.criticalActivities)) {
+      const int i = s_.net.findNodeIndex(number);
       if (i >= 0) s_.net.nodes[i].selected = 1;
     }
     s_.selection.usedActivityNames.clear();
@@ -551,7 +559,8 @@ void PathSession::ReturnToIdle() {
   s_.submitCaption = kSubmitCaption;
   s_.questionText.clear();
   s_.previousStepsEnabled = false;
-  s_.net.clear();
+  network::ClearNetwork(s_.net);
+  s_.paths = {};
   host_.Refresh();
 }
 

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "tutors/network/cpm_network.h"
-#include "tutors/network/cpm_selection.h"
+#include "tutors/network/model.h"
+#include "tutors/network/paths.h"
+#include "tutors/network/precedence.h"
+#include "tutors/network/schedule.h"
+#include "tutors/network/selection.h"
 #include "tutors/pathanalysis/engine/generator.h"
 #include "tutors/pathanalysis/engine/problem_text.h"
 #include "tutors/pathanalysis/engine/texts.h"
@@ -100,7 +103,12 @@ struct PathState {
   std::string problemText;
 
   // The problem.
-  network::CpmNetwork net;
+  network::Network net;
+  network::PathSet paths;
+  std::string criticalActivities;  // upper case, table order
+  int projectLength = 0;
+  bool criticalThroughDummy = false;
+  bool hasDummy = false;
   network::Selection selection;
   std::string shape;
   int criticalPathNodeCount = 0;

@@ -3,7 +3,10 @@
 #include <cctype>
 
 #include "shell/launch_token.h"
-#include "tutors/network/cpm_network.h"
+#include "tutors/network/model.h"
+#include "tutors/network/paths.h"
+#include "tutors/network/precedence.h"
+#include "tutors/network/schedule.h"
 
 namespace pathanalysis {
 
@@ -23,8 +26,8 @@ SessionNumbers sessionNumbersFor(std::string_view commandLine) {
 }
 
 std::string timesQuestion(int phase, const std::string& activityName) {
-  const bool dummy = network::isDummyName(activityName);
-  const std::string x = network::lowerText(activityName);
+  const bool dummy = network::IsDummyName(activityName);
+  const std::string x = network::ToLower(activityName);
   switch (phase) {
     case 0:
       return dummy ? "What are the ES and EF of the dummy?"

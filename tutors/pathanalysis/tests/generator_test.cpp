@@ -7,6 +7,8 @@
 
 #include <set>
 
+#include "tutors/network/schedule.h"
+
 namespace pathanalysis {
 namespace {
 
@@ -31,11 +33,13 @@ std::set<std::string> shapesOf(int middle) {
 }
 
 void checkInvariants(const GeneratedNetwork& g, const Kind& k) {
-  const network::CpmNetwork& net = g.net;
+  const network::Network& net = g.net;
+  const network::PathSet& paths = g.paths;
   EXPECT_TRUE(k.shapes.count(g.shape)) << g.shape;
   EXPECT_LE(net.nodeCount, 11);
   EXPECT_LE(net.activityCount, 13);
-  const bool dummy = net.hasDummy();
+  const bool dummy = g.hasDummy;
+  EXPECT_EQ(dummy, net.activityIndex("z") >= 0);
   if (!k.dummyAllowed) {
     EXPECT_FALSE(dummy) << g.shape;
   }
@@ -45,17 +49,17 @@ void checkInvariants(const GeneratedNetwork& g, const Kind& k) {
   // Letters contiguous from A, the dummy named "dummy", at most one of it.
   int letter = 0, dummies = 0;
   for (int i = 0; i < net.activityCount; ++i) {
-    const network::CpmActivity& a = net.activities[i];
-    if (network::isDummyName(a.name)) {
+    const network::NetActivity& a = net.activities[static_cast<std::size_t>(i)];
+    if (network::IsDummyName(a.name)) {
       ++dummies;
-      EXPECT_EQ(a.duration, 0);
+      EXPECT_EQ(a.time, 0);
       // From the lower node of a column to the one above it.
       EXPECT_EQ(a.from, a.to + 1) << g.shape;
       continue;
     }
     EXPECT_EQ(a.name, std::string(1, static_cast<char>('A' + letter++)));
-    EXPECT_GE(a.duration, 2);
-    EXPECT_LE(a.duration, 17);  // 2..16, one more where a tie was broken
+    EXPECT_GE(a.time, 2);
+    EXPECT_LE(a.time, 17);  // 2..16, one more where a tie was broken
     EXPECT_LT(a.from, a.to);
   }
   EXPECT_LE(dummies, 1);
@@ -73,13 +77,24 @@ void checkInvariants(const GeneratedNetwork& g, const Kind& k) {
     EXPECT_EQ(in, n != 1) << g.shape << " node " << n;
     EXPECT_EQ(out, n != net.nodeCount) << g.shape << " node " << n;
   }
-  EXPECT_LE(net.pathCount, 8);
-  EXPECT_LE(net.dummyPathCount, 4);
-  EXPECT_EQ(network::LongestPaths(net).size(), 1u) << g.shape;
-  for (int p = 0; p < net.pathCount; ++p)
-    EXPECT_EQ(net.pathLengths[p], net.pathLength(net.pathList[p]));
-  EXPECT_EQ(g.criticalPathNodeCount, 1 + static_cast<int>(net.criticalActivities.size()) +
-                                         (net.criticalThroughDummy ? 1 : 0));
+  EXPECT_LE(paths.count, 8);
+  EXPECT_FALSE(paths.overflow);
+  EXPECT_LE(paths.dummyPathCount, 4);
+  int longest = 0;
+  for (int p = 0; p < paths.count; ++p) {
+    const std::size_t j = static_cast<std::size_t>(p);
+    EXPECT_EQ(paths.times[j], network::PathTime(net, paths.letters[j]));
+    longest += paths.times[j] == static_cast<float>(g.projectLength) ? 1 : 0;
+    EXPECT_LE(paths.times[j], static_cast<float>(g.projectLength));
+  }
+  EXPECT_EQ(longest, 1) << g.shape;
+  EXPECT_EQ(g.criticalPathNodeCount,
+            1 + static_cast<int>(g.criticalPath.size()) + (g.criticalThroughDummy ? 1 : 0));
+  // The schedule agrees: the zero-slack activities are the longest path's.
+  network::Network scheduled = net;
+  const network::Schedule schedule = network::ComputeSchedule(scheduled);
+  EXPECT_EQ(schedule.projectLength, g.projectLength);
+  EXPECT_EQ(network::ToLower(schedule.criticalActivities), g.criticalPath) << g.shape;
 }
 
 TEST(Generator, NetworksOfEveryLevelQuestionAndCertificationKeepTheirShape) {
@@ -106,7 +121,7 @@ TEST(Generator, NetworksOfEveryLevelQuestionAndCertificationKeepTheirShape) {
         GenerateProblem(memory, first, random);
       }
       const GeneratedNetwork g = GenerateProblem(memory, r, random);
-      withDummy += g.net.hasDummy() ? 1 : 0;
+      withDummy += g.hasDummy ? 1 : 0;
       checkInvariants(g, k);
     }
     if (k.dummyAllowed && !k.dummyAlways) {
@@ -149,7 +164,7 @@ TEST(Generator, NodesAreLaidOutColumnByColumn) {
   forms::TwisterRandom random(3);
   GeneratorMemory memory;
   ProblemRequest r{false, 0, 1, 2};
-  const network::CpmNetwork net = BuildNetworkFromShape("121", memory, r, random);
+  const network::Network net = BuildNetworkFromShape("121", memory, r, random).network;
   ASSERT_EQ(net.nodeCount, 4);
   const std::vector<std::pair<int, int>> places = {{70, 110}, {150, 60}, {150, 160}, {230, 110}};
   for (int i = 0; i < 4; ++i) {
@@ -157,7 +172,7 @@ TEST(Generator, NodesAreLaidOutColumnByColumn) {
     EXPECT_EQ(net.nodes[i].x, places[i].first) << i;
     EXPECT_EQ(net.nodes[i].y, places[i].second) << i;
   }
-  const network::CpmNetwork wide = BuildNetworkFromShape("12321", memory, r, random);
+  const network::Network wide = BuildNetworkFromShape("12321", memory, r, random).network;
   EXPECT_EQ(wide.nodes[0].x, 25);
   EXPECT_EQ(wide.nodes[0].y, 120);
   EXPECT_EQ(wide.nodes[3].x, 165);  // third column, top of three

@@ -90,7 +90,7 @@ TEST(Session, LengthEntriesAndTheirErrorKinds) {
   Rig rig;
   rig.session.StartPractice(0);
   rig.AnswerRight();
-  const int length = rig.s().net.projectLength;
+  const int length = rig.s().projectLength;
   struct Case {
     std::string text;
     int kind;

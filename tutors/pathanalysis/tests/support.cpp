@@ -5,8 +5,8 @@ namespace pathanalysis::testing {
 void Rig::SelectCriticalPath() {
   PathState& st = s();
   for (int i = 0; i < st.net.nodeCount; ++i) st.net.nodes[i].selected = 0;
-  for (int number : network::CriticalNodeNumbers(st.net)) {
-    const int i = st.net.nodeIndex(number);
+  for (int number : network::CriticalNodeNumbers(st.net, st.criticalActivities)) {
+    const int i = st.net.findNodeIndex(number);
     if (i >= 0) st.net.nodes[i].selected = 1;
   }
   st.selection.usedActivityNames.clear();
@@ -16,14 +16,14 @@ void Rig::SelectCriticalPath() {
 
 std::pair<std::string, std::string> Rig::RightTimes() const {
   const PathState& st = session.State();
-  const network::CpmActivity& a = st.net.activities[st.askedActivity];
+  const network::NetActivity& a = st.net.activities[st.askedActivity];
   switch (st.timesPhase) {
     case 0:
-      return {std::to_string(a.ES), std::to_string(a.EF)};
+      return {std::to_string(a.earliestStart), std::to_string(a.earliestFinish)};
     case 1:
-      return {std::to_string(a.LS), std::to_string(a.LF)};
+      return {std::to_string(a.latestStart), std::to_string(a.latestFinish)};
     default:
-      return {std::to_string(network::slackOf(a)), ""};
+      return {std::to_string(network::SlackOf(a)), ""};
   }
 }
 
@@ -33,7 +33,7 @@ void Rig::AnswerRight() {
     SelectCriticalPath();
     session.Submit("", "", "");
   } else if (st.currentStep == 2) {
-    session.Submit(std::to_string(st.net.projectLength), "", "");
+    session.Submit(std::to_string(st.projectLength), "", "");
   } else {
     const auto [first, second] = RightTimes();
     session.Submit("", first, second);
@@ -48,7 +48,7 @@ void Rig::AnswerWrong() {
     st.net.nodes[st.net.nodeCount - 1].selected = 1;
     session.Submit("", "", "");
   } else if (st.currentStep == 2) {
-    session.Submit(std::to_string(st.net.projectLength + 1), "", "");
+    session.Submit(std::to_string(st.projectLength + 1), "", "");
   } else {
     const auto [first, second] = RightTimes();
     session.Submit("", std::to_string(std::stoi(first) + 1), second);

@@ -5,8 +5,8 @@
 // the student's choice, the critical path and the flashing activity.
 
 #include "platform/forms/picturebox.h"
-#include "tutors/network/cpm_network.h"
-#include "tutors/network/cpm_selection.h"
+#include "tutors/network/model.h"
+#include "tutors/network/selection.h"
 
 namespace pathanalysis::ui {
 
@@ -25,21 +25,28 @@ struct DrawScale {
 // The two barbs of the head of the line (x1, y1)-(x2, y2) near (x2, y2).
 void DrawArrowHead(forms::PictureBox& box, double x1, double y1, double x2, double y2, int colour,
                    const DrawScale& scale);
-void DrawNode(forms::PictureBox& box, const network::CpmNode& node, int fill,
+void DrawNode(forms::PictureBox& box, const network::NetNode& node, int fill,
               const DrawScale& scale);
-void DrawActivity(forms::PictureBox& box, const network::CpmNetwork& net, int activity, int colour,
+void DrawActivity(forms::PictureBox& box, const network::Network& net, int activity, int colour,
                   const DrawScale& scale);
+
+// What the critical path is: its letters and whether it passes the dummy.
+struct CriticalPath {
+  std::string_view activities;
+  bool throughDummy = false;
+};
 
 // The whole network cleared and drawn: activities red where the student
 // chose them (or, with `critical`, where they are on the critical path),
 // nodes red where selected.
-void DrawNetwork(forms::PictureBox& box, const network::CpmNetwork& net,
-                 const network::Selection& selection, bool critical, const DrawScale& scale);
+void DrawNetwork(forms::PictureBox& box, const network::Network& net,
+                 const network::Selection& selection, const CriticalPath* critical,
+                 const DrawScale& scale);
 
 // One tick of the flashing of the asked activity: blank (phase 0) or in
 // the colour the critical path gives it (phase 1).
-void FlashActivity(forms::PictureBox& box, const network::CpmNetwork& net,
-                   const network::Selection& selection, int activity, int phase,
-                   const DrawScale& scale);
+void FlashActivity(forms::PictureBox& box, const network::Network& net,
+                   const network::Selection& selection, const CriticalPath& critical, int activity,
+                   int phase, const DrawScale& scale);
 
 }  // namespace pathanalysis::ui

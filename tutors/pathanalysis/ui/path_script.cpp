@@ -45,9 +45,9 @@ void StartPathScript(PathTutor& app) {
       a->pendingChoice = s.rest;
       return;
     }
-    if (network::sameLetters(w.opt0.Caption(), s.rest))
+    if (network::SameName(w.opt0.Caption(), s.rest))
       w.opt0.Value(true), w.picked = w.opt0.Caption();
-    if (network::sameLetters(w.opt1.Caption(), s.rest))
+    if (network::SameName(w.opt1.Caption(), s.rest))
       w.opt1.Value(true), w.picked = w.opt1.Caption();
     w.cmdclose.click();
   });

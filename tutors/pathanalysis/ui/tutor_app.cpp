@@ -33,8 +33,8 @@ DrawScale drawScale() {
 bool running(Mode m) { return m == Mode::Practice || m == Mode::Certification; }
 
 // The network with exactly the critical path's nodes selected.
-network::CpmNetwork withCriticalNodes(network::CpmNetwork net) {
-  const std::set<int> critical = network::CriticalNodeNumbers(net);
+network::Network withCriticalNodes(network::Network net, std::string_view activities) {
+  const std::set<int> critical = network::CriticalNodeNumbers(net, activities);
   for (int i = 0; i < net.nodeCount; ++i)
     net.nodes[i].selected = critical.count(net.nodes[i].number) ? 1 : 0;
   return net;
@@ -171,8 +171,9 @@ void PathTutor::FlashTick() {
   const PathState& st = session_->State();
   if (st.currentStep != 3 || st.answerShown) return;
   WorkArea& w = *work_;
-  const network::CpmNetwork shown = withCriticalNodes(st.net);
-  FlashActivity(w.Draw_Area, shown, network::Selection{}, st.askedActivity, w.FlashPhase,
+  const network::Network shown = withCriticalNodes(st.net, st.criticalActivities);
+  FlashActivity(w.Draw_Area, shown, network::Selection{},
+                {st.criticalActivities, st.criticalThroughDummy}, st.askedActivity, w.FlashPhase,
                 drawScale());
   w.FlashPhase = w.FlashPhase == 0 ? 1 : 0;
 }
@@ -227,8 +228,8 @@ std::string PathTutor::ChooseActivity(const std::string& first, const std::strin
     SelectWindow& w = *select_;
     w.picked.clear();
     w.Load();
-    w.opt0.Caption(network::lowerText(first));
-    w.opt1.Caption(network::lowerText(second));
+    w.opt0.Caption(network::ToLower(first));
+    w.opt1.Caption(network::ToLower(second));
     w.opt0.Value(false);
     w.opt1.Value(false);
     if (!pendingChoice.empty()) {
@@ -238,8 +239,8 @@ std::string PathTutor::ChooseActivity(const std::string& first, const std::strin
     } else {
       w.Show(forms::vbModal, main_.get());
     }
-    if (network::sameLetters(w.picked, first)) return first;
-    if (network::sameLetters(w.picked, second)) return second;
+    if (network::SameName(w.picked, first)) return first;
+    if (network::SameName(w.picked, second)) return second;
   }
   return first;
 }
@@ -367,7 +368,7 @@ void PathTutor::refreshWorkArea() {
     w.UsrText.Enabled(!st.answerShown);
     w.lengthAnswerCaption.Visible(st.answerShown);
     w.lengthAnswer.Visible(st.answerShown);
-    w.lengthAnswer.Caption(std::to_string(st.net.projectLength));
+    w.lengthAnswer.Caption(std::to_string(st.projectLength));
   }
   if (st.currentStep == 3) {
     const bool slack = st.timesPhase == 2;
@@ -384,16 +385,19 @@ void PathTutor::refreshWorkArea() {
     }
     w.step3UTxt0.Enabled(!st.answerShown);
     w.step3UTxt1.Enabled(!st.answerShown);
-    const network::CpmActivity* a = st.askedActivity >= 0 && st.askedActivity < st.net.activityCount
-                                        ? &st.net.activities[st.askedActivity]
-                                        : nullptr;
+    const network::NetActivity* a =
+        st.askedActivity >= 0 && st.askedActivity < st.net.activityCount
+            ? &st.net.activities[static_cast<std::size_t>(st.askedActivity)]
+            : nullptr;
     w.answerCaption0.Visible(st.answerShown);
     w.answer0.Visible(st.answerShown);
     w.answerCaption1.Visible(st.answerShown && !slack);
     w.answer1.Visible(st.answerShown && !slack);
     if (a != nullptr) {
-      const int first = st.timesPhase == 0 ? a->ES : st.timesPhase == 1 ? a->LS : a->LF - a->EF;
-      const int second = st.timesPhase == 0 ? a->EF : a->LF;
+      const int first = st.timesPhase == 0   ? a->earliestStart
+                        : st.timesPhase == 1 ? a->latestStart
+                                             : a->latestFinish - a->earliestFinish;
+      const int second = st.timesPhase == 0 ? a->earliestFinish : a->latestFinish;
       w.answer0.Caption(std::to_string(first));
       w.answer1.Caption(std::to_string(second));
     }
@@ -418,11 +422,13 @@ void PathTutor::drawNetwork() {
   const PathState& st = session_->State();
   WorkArea& w = *work_;
   if (st.currentStep == 1 && !st.answerShown) {
-    DrawNetwork(w.Draw_Area, st.net, st.selection, false, drawScale());
+    DrawNetwork(w.Draw_Area, st.net, st.selection, nullptr, drawScale());
     return;
   }
   // From the answer of step 1 on, the critical path stays painted.
-  DrawNetwork(w.Draw_Area, withCriticalNodes(st.net), network::Selection{}, true, drawScale());
+  const CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
+  DrawNetwork(w.Draw_Area, withCriticalNodes(st.net, st.criticalActivities), network::Selection{},
+              &critical, drawScale());
 }
 
 void PathTutor::showStepOneAnswer() {
@@ -430,12 +436,15 @@ void PathTutor::showStepOneAnswer() {
   AnswerWindow& a = *answer_;
   if (!a.IsLoaded()) {
     a.Load();
-    const int lastX = st.net.nodeCount > 0 ? st.net.nodes[st.net.nodeCount - 1].x : 0;
+    const int lastX =
+        st.net.nodeCount > 0 ? st.net.nodes[static_cast<std::size_t>(st.net.nodeCount - 1)].x : 0;
     a.FitTo(lastX, st.net.nodeCount);
   }
   DrawScale scale = drawScale();
   if (st.net.nodeCount <= 5) scale.shiftLeft = static_cast<int>(50 * scale.x);
-  DrawNetwork(a.Draw_Area, withCriticalNodes(st.net), network::Selection{}, true, scale);
+  const CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
+  DrawNetwork(a.Draw_Area, withCriticalNodes(st.net, st.criticalActivities), network::Selection{},
+              &critical, scale);
   a.Show();
 }
 

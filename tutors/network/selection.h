@@ -11,7 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "tutors/network/cpm_network.h"
+#include "tutors/network/model.h"
+#include "tutors/network/paths.h"
 
 namespace network {
 
@@ -32,11 +33,11 @@ struct Ambiguity {
 };
 
 // The triples of a network with a dummy, searched node by node.
-Ambiguity FindAmbiguities(const CpmNetwork& net);
+Ambiguity FindAmbiguities(const Network& net);
 
 // The node whose centre lies within 15 pixels of the point (the distance
 // rounded to a whole number first), else -1.
-int NodeNumberAtPoint(const CpmNetwork& net, double x, double y);
+int NodeNumberAtPoint(const Network& net, double x, double y);
 
 // The student's selection on the drawing.
 struct Selection {
@@ -51,14 +52,12 @@ struct Selection {
 // Asks which of two activity names (as stored) is meant; returns one of them.
 using ActivityChooser = std::function<std::string(const std::string&, const std::string&)>;
 
-// Flips the node's selected flag: -1 now clear, 1 now set, 0 no such node.
-int ToggleNodeSelection(CpmNetwork& net, int number);
-bool IsActivityChosen(const CpmNetwork& net, const Selection& selection, int activity);
-int SelectedNodeCount(const CpmNetwork& net);
+bool IsActivityChosen(const Network& net, const Selection& selection, int activity);
+int SelectedNodeCount(const Network& net);
 
 // A click on a node: the chain of single successors is selected with it in
 // a network without triples; around a triple the chooser is asked.
-void ClickNode(CpmNetwork& net, Selection& selection, int number, const ActivityChooser& choose);
+void ClickNode(Network& net, Selection& selection, int number, const ActivityChooser& choose);
 
 // The judgement of the choice.
 enum SelectionCode {
@@ -81,11 +80,18 @@ struct SelectionVerdict {
   bool chainsFound = false, wrongPathChosen = false, dummyCovered = false;
 };
 
-// `criticalPathNodeCount`: 1 + the critical path's letters (+1 through the dummy).
-SelectionVerdict JudgeSelection(const CpmNetwork& net, const Selection& selection,
-                                int criticalPathNodeCount);
+// The problem the choice is judged against: its paths (PathSet::withDummy),
+// the critical activities' letters, and the nodes the critical path has (1 +
+// its letters, + 1 when it passes the dummy).
+struct CriticalAnswer {
+  const PathSet& paths;
+  std::string_view criticalActivities;
+  int criticalPathNodeCount = 0;
+};
+SelectionVerdict JudgeSelection(const Network& net, const Selection& selection,
+                                const CriticalAnswer& answer);
 
 // The chosen lettered activities as a listing, e.g. "a c e" (for the transcript).
-std::string ChosenLetters(const CpmNetwork& net, const Selection& selection);
+std::string ChosenLetters(const Network& net, const Selection& selection);
 
 }  // namespace network

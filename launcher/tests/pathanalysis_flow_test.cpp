@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
-#include "tutors/network/cpm_network.h"
-#include "tutors/network/cpm_selection.h"
+#include "tutors/network/paths.h"
+#include "tutors/network/schedule.h"
+#include "tutors/network/selection.h"
 
 namespace {
 
@@ -74,51 +75,61 @@ Records readRecords(const fs::path& file) {
   return r;
 }
 
-// The network of a shown problem, from the drawing's table (activity, from, to, time).
-network::CpmNetwork networkOf(const QJsonObject& shown) {
-  network::CpmNetwork net;
+// The network of a shown problem, from the drawing's table (activity, from,
+// to, time), with its schedule worked out.
+struct ShownNetwork {
+  network::Network net;
+  network::Schedule schedule;
+};
+
+ShownNetwork networkOf(const QJsonObject& shown) {
+  ShownNetwork out;
   const QJsonArray rows = shown.value("tables").toObject().value("drawing").toArray();
   int nodes = 0;
   for (int r = 1; r < rows.size(); ++r) {
     const QJsonArray row = rows[r].toArray();
-    network::CpmActivity a;
+    network::NetActivity a;
     a.name = row[0].toString().toStdString();
     a.from = static_cast<std::int16_t>(row[1].toString().toInt());
     a.to = static_cast<std::int16_t>(row[2].toString().toInt());
-    a.duration = static_cast<std::int16_t>(row[3].toString().toInt());
+    a.time = static_cast<float>(row[3].toString().toInt());
     nodes = std::max<int>(nodes, a.to);
-    net.addActivity(a);
+    out.net.appendActivity(a);
   }
-  for (int n = 1; n <= nodes; ++n) net.addNode({static_cast<std::int16_t>(n), 0, 0, 0});
-  network::MeasurePaths(net);
-  network::ComputeSchedule(net);
-  return net;
+  for (int n = 1; n <= nodes; ++n) {
+    network::NetNode node;
+    node.number = static_cast<std::int16_t>(n);
+    out.net.appendNode(node);
+  }
+  out.schedule = network::ComputeSchedule(out.net);
+  return out;
 }
 
 // The script steps that answer every step of the problem right; `correct`
-// counts the "Correct Answer!" boxes on the way (the slack answers one by one
-// in `slackBoxes`).
-std::string answerScript(network::CpmNetwork net, int* correct) {
+// counts the "Correct Answer!" boxes on the way.
+std::string answerScript(ShownNetwork problem, int* correct) {
+  network::Network& net = problem.net;
   std::string script;
   // Click the critical path's nodes in order, skipping those a chain selected already.
   network::Selection selection;
-  const std::set<int> critical = network::CriticalNodeNumbers(net);
-  for (int number : critical) {
-    const int i = net.nodeIndex(number);
-    if (net.nodes[i].selected) continue;
+  for (int number : network::CriticalNodeNumbers(net, problem.schedule.criticalActivities)) {
+    if (net.nodes[static_cast<std::size_t>(net.findNodeIndex(number))].selected) continue;
     network::ClickNode(net, selection, number, {});
     script += "node " + std::to_string(number) + "; ";
   }
-  script += "submit; length " + std::to_string(net.projectLength) + "; submit; ";
+  script += "submit; length " + std::to_string(problem.schedule.projectLength) + "; submit; ";
   *correct = 2;
+  auto at = [&](int i) -> const network::NetActivity& {
+    return net.activities[static_cast<std::size_t>(i)];
+  };
   for (int i = 0; i < net.activityCount; ++i, ++*correct)
-    script += "times " + std::to_string(net.activities[i].ES) + " " +
-              std::to_string(net.activities[i].EF) + "; submit; ";
+    script += "times " + std::to_string(at(i).earliestStart) + " " +
+              std::to_string(at(i).earliestFinish) + "; submit; ";
   for (int i = net.activityCount - 1; i >= 0; --i, ++*correct)
-    script += "times " + std::to_string(net.activities[i].LS) + " " +
-              std::to_string(net.activities[i].LF) + "; submit; ";
+    script += "times " + std::to_string(at(i).latestStart) + " " +
+              std::to_string(at(i).latestFinish) + "; submit; ";
   for (int i = 0; i < net.activityCount; ++i, ++*correct)
-    script += "times " + std::to_string(network::slackOf(net.activities[i])) + "; submit; ";
+    script += "times " + std::to_string(network::SlackOf(at(i))) + "; submit; ";
   return script;
 }
 
@@ -158,8 +169,8 @@ TEST(PathanalysisProgram, APracticeProblemFromTheIndexProgramAnsweredFromWhatIsS
   EXPECT_EQ(problem.value("mode").toString(), "practice");
   EXPECT_EQ(problem.value("problem").toInt(), 1);
   EXPECT_NE(problem.value("text").toString().indexOf("Find ES, EF, LS, LF, Slack"), -1);
-  const network::CpmNetwork net = networkOf(problem);
-  ASSERT_GE(net.activityCount, 4);
+  const ShownNetwork net = networkOf(problem);
+  ASSERT_GE(net.net.activityCount, 4);
 
   InstalledSuite suite;
   installTutor(suite, false);
@@ -193,7 +204,7 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   const QJsonObject problem = firstProblem(true, "certification");
   ASSERT_FALSE(problem.isEmpty());
   EXPECT_EQ(problem.value("mode").toString(), "certification");
-  const network::CpmNetwork net = networkOf(problem);
+  const ShownNetwork net = networkOf(problem);
 
   InstalledSuite suite;
   installTutor(suite, true);
@@ -203,7 +214,8 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   // Two strikes allowed: the offer to certify at once comes after the right
   // slack answer that leaves at most two to come; it is answered No, and the
   // library's own dialogs take their defaults.
-  const int offerAfter = 2 + 2 * net.activityCount + std::max(1, net.activityCount - 2);
+  const int n = net.net.activityCount;
+  const int offerAfter = 2 + 2 * n + std::max(1, n - 2);
   std::vector<std::string> answers = signIn();
   for (int i = 0; i < offerAfter; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# the early offer", "No"});

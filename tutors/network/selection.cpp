@@ -1,4 +1,4 @@
-#include "tutors/network/cpm_selection.h"
+#include "tutors/network/selection.h"
 
 #include <cctype>
 #include <cmath>
@@ -6,63 +6,62 @@
 
 namespace network {
 
-namespace {
+namespace selection_detail {
 
-bool isSelected(const CpmNetwork& net, int number) {
-  const int i = net.nodeIndex(number);
+char lowerLetter(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool holdsLetter(std::string_view text, char letter) {
+  for (char c : text)
+    if (lowerLetter(c) == lowerLetter(letter)) return true;
+  return false;
+}
+
+char letterOf(const NetActivity& a) {
+  const std::string letter = PathLetterOf(a.name);
+  return letter.empty() ? '?' : letter[0];
+}
+
+bool isSelected(const Network& net, int number) {
+  const int i = net.findNodeIndex(number);
   return i >= 0 && net.nodes[i].selected == 1;
 }
 
-void setSelected(CpmNetwork& net, int number) {
-  const int i = net.nodeIndex(number);
+void setSelected(Network& net, int number) {
+  const int i = net.findNodeIndex(number);
   if (i >= 0) net.nodes[i].selected = 1;
 }
 
-bool bothEndsSelected(const CpmNetwork& net, const CpmActivity& a) {
+bool bothEndsSelected(const Network& net, const NetActivity& a) {
   return isSelected(net, a.from) && isSelected(net, a.to);
-}
-
-void addUsed(std::string& used, const std::string& name) {
-  const char letter = isDummyName(name) ? 'z' : (name.empty() ? '?' : lowerLetter(name[0]));
-  if (!holdsLetter(used, letter)) used.push_back(letter);
-}
-
-void removeUsed(std::string& used, const std::string& name) {
-  const char letter = isDummyName(name) ? 'z' : (name.empty() ? '?' : lowerLetter(name[0]));
-  for (std::size_t i = 0; i < used.size(); ++i)
-    if (lowerLetter(used[i]) == letter) {
-      used.erase(i, 1);
-      return;
-    }
 }
 
 bool isChoice(const Selection& s, const std::string& name) {
   for (int r = 1; r <= 4; ++r)
     if (!s.choices[r].empty() &&
-        (sameLetters(s.choices[r], name) || (isDummyName(s.choices[r]) && isDummyName(name))))
+        (SameName(s.choices[r], name) || (IsDummyName(s.choices[r]) && IsDummyName(name))))
       return true;
   return false;
 }
 
 // The activities at n: those entering it (incoming) or leaving it.
-void recolour(const CpmNetwork& net, Selection& s, int n, bool incoming, bool chosen) {
+void recolour(const Network& net, Selection& s, int n, bool incoming, bool chosen) {
   for (int i = 0; i < net.activityCount; ++i) {
-    const CpmActivity& a = net.activities[i];
+    const NetActivity& a = net.activities[i];
     if ((incoming ? a.to : a.from) != n) continue;
-    if (!chosen) removeUsed(s.usedActivityNames, a.name);
+    if (!chosen) RemoveUsedActivity(s.usedActivityNames, a.name);
     if (bothEndsSelected(net, a) && !isChoice(s, a.name)) {
       if (chosen)
-        addUsed(s.usedActivityNames, a.name);
+        AddUsedActivity(s.usedActivityNames, a.name);
       else
-        removeUsed(s.usedActivityNames, a.name);
+        RemoveUsedActivity(s.usedActivityNames, a.name);
     }
   }
 }
 
-void recolourAround(const CpmNetwork& net, Selection& s, int n, bool chosen) {
+void recolourAround(const Network& net, Selection& s, int n, bool chosen) {
   if (n == 1) {
     recolour(net, s, n, false, chosen);
-  } else if (n == net.endNode()) {
+  } else if (n == net.lastNodeNumber()) {
     recolour(net, s, n, true, chosen);
   } else {
     recolour(net, s, n, false, chosen);
@@ -76,7 +75,7 @@ bool slotInUse(const Ambiguity& a, int slot) {
 
 // The role of n in a triple whose three nodes are all selected (0 none), and
 // the two activities offered there.
-int roleOf(const CpmNetwork& net, const Selection& s, int n, std::string& option1,
+int roleOf(const Network& net, const Selection& s, int n, std::string& option1,
            std::string& option2) {
   const auto complete = [&](const AmbiguousTriple& t) {
     return t.used() && isSelected(net, t.origin1) && isSelected(net, t.origin2) &&
@@ -103,19 +102,19 @@ int roleOf(const CpmNetwork& net, const Selection& s, int n, std::string& option
   return 0;
 }
 
-int findJoining(const CpmNetwork& net, int u, int v) {
+int findJoining(const Network& net, int u, int v) {
   for (int i = 0; i < net.activityCount; ++i) {
-    const CpmActivity& a = net.activities[i];
+    const NetActivity& a = net.activities[i];
     if ((a.from == u && a.to == v) || (a.from == v && a.to == u)) return i;
   }
   return -1;
 }
 
-void selectNodeAndChain(CpmNetwork& net, int n) {
-  if (ToggleNodeSelection(net, n) != 1) return;
+void selectNodeAndChain(Network& net, int n) {
+  if (net.toggleNodeSelection(n) != 1) return;
   int current = n;
   // A network of 31 nodes has no longer chain; the bound keeps a bad table from looping.
-  for (int guard = 0; guard < kTableSize && current != net.endNode(); ++guard) {
+  for (int guard = 0; guard < kTableSlots && current != net.lastNodeNumber(); ++guard) {
     int only = -1, leaving = 0;
     for (int i = 0; i < net.activityCount; ++i)
       if (net.activities[i].from == current) {
@@ -128,8 +127,8 @@ void selectNodeAndChain(CpmNetwork& net, int n) {
   }
 }
 
-void selectNodeWithChoices(CpmNetwork& net, Selection& s, int n, const ActivityChooser& choose) {
-  const bool nowSelected = ToggleNodeSelection(net, n) == 1;
+void selectNodeWithChoices(Network& net, Selection& s, int n, const ActivityChooser& choose) {
+  const bool nowSelected = net.toggleNodeSelection(n) == 1;
   std::string option1, option2;
   const int role = nowSelected ? roleOf(net, s, n, option1, option2) : 0;
   if (nowSelected && role != 0) {
@@ -138,22 +137,22 @@ void selectNodeWithChoices(CpmNetwork& net, Selection& s, int n, const ActivityC
     std::string picked;
     for (int tries = 0; tries < 100 && picked.empty(); ++tries) {
       const std::string answer = choose ? choose(option1, option2) : option1;
-      if (sameLetters(answer, option1) || sameLetters(answer, option2)) picked = answer;
+      if (SameName(answer, option1) || SameName(answer, option2)) picked = answer;
     }
     if (picked.empty()) picked = option1;
     s.choices[role] = picked;
     switch (role) {
       case 1:
       case 3:
-        addUsed(s.usedActivityNames, picked);
+        AddUsedActivity(s.usedActivityNames, picked);
         recolour(net, s, n, true, true);
         break;
       case 2:
         if (s.ambiguity.mode == 0) recolour(net, s, n, false, true);
-        addUsed(s.usedActivityNames, picked);
+        AddUsedActivity(s.usedActivityNames, picked);
         break;
       default:
-        addUsed(s.usedActivityNames, picked);
+        AddUsedActivity(s.usedActivityNames, picked);
         recolour(net, s, n, false, true);
         break;
     }
@@ -176,9 +175,9 @@ void selectNodeWithChoices(CpmNetwork& net, Selection& s, int n, const ActivityC
     if (o2 && !o1) p = t.join, q = t.origin2;
     if (n == t.origin1 || n == t.origin2 || n == t.join)
       for (int i = 0; i < net.activityCount; ++i) {
-        const CpmActivity& a = net.activities[i];
+        const NetActivity& a = net.activities[i];
         if (((a.from == p && a.to == q) || (a.from == q && a.to == p)) && bothEndsSelected(net, a))
-          addUsed(s.usedActivityNames, a.name);
+          AddUsedActivity(s.usedActivityNames, a.name);
       }
   }
   recolourAround(net, s, n, false);
@@ -191,12 +190,13 @@ std::string withoutDummy(const std::string& code) {
   return out;
 }
 
-bool chosenByLetter(const CpmNetwork& net, const Selection& s, char letter) {
+bool chosenByLetter(const Network& net, const Selection& s, char letter) {
   const int i = net.activityIndex(std::string(1, letter));
   return i >= 0 && IsActivityChosen(net, s, i);
 }
 
-void findChosenChains(const CpmNetwork& net, const Selection& s, SelectionVerdict& v) {
+void findChosenChains(const Network& net, const PathSet& paths, const Selection& s,
+                      SelectionVerdict& v) {
   v.chosenChainCount = 0;
   const auto isPathChosen = [&](const std::string& code) {
     for (int k = 0; k < v.chosenPathCount; ++k)
@@ -229,8 +229,8 @@ void findChosenChains(const CpmNetwork& net, const Selection& s, SelectionVerdic
     const std::string stripped = withoutDummy(run);
     classify(stripped, stripped.size() != run.size());
   };
-  for (int k = 0; k < net.pathCount; ++k) {
-    const std::string& code = net.pathCodes[k];
+  for (int k = 0; k < paths.count; ++k) {
+    const std::string& code = paths.withDummy[static_cast<std::size_t>(k)];
     if (isPathChosen(code)) continue;
     std::string run;
     for (char c : code) {
@@ -258,13 +258,15 @@ void findChosenChains(const CpmNetwork& net, const Selection& s, SelectionVerdic
   for (std::size_t k = 0; k < kept.size(); ++k) v.chosenChains[k] = kept[k];
 }
 
-}  // namespace
+}  // namespace selection_detail
+
+using namespace selection_detail;
 
 void Selection::reset() { *this = Selection{}; }
 
-Ambiguity FindAmbiguities(const CpmNetwork& net) {
+Ambiguity FindAmbiguities(const Network& net) {
   Ambiguity found;
-  if (!net.hasDummy()) return found;
+  if (net.activityIndex("z") < 0) return found;
   int next = 1;
   for (int p = 1; p <= net.nodeCount; ++p) {
     std::vector<int> into;
@@ -283,7 +285,7 @@ Ambiguity FindAmbiguities(const CpmNetwork& net) {
     ++next;
     if (found.triples[2].used()) {
       found.mode = 2;
-    } else if (isDummyName(net.activities[into[1]].name)) {
+    } else if (IsDummyName(net.activities[into[1]].name)) {
       found.mode = 0;
     } else {
       found.mode = 1;
@@ -294,7 +296,7 @@ Ambiguity FindAmbiguities(const CpmNetwork& net) {
   return found;
 }
 
-int NodeNumberAtPoint(const CpmNetwork& net, double x, double y) {
+int NodeNumberAtPoint(const Network& net, double x, double y) {
   for (int i = 0; i < net.nodeCount; ++i) {
     const double dx = net.nodes[i].x - x, dy = net.nodes[i].y - y;
     const double distance = std::nearbyint(std::sqrt(dx * dx + std::nearbyint(dy * dy)));
@@ -303,31 +305,20 @@ int NodeNumberAtPoint(const CpmNetwork& net, double x, double y) {
   return -1;
 }
 
-int ToggleNodeSelection(CpmNetwork& net, int number) {
-  const int i = net.nodeIndex(number);
-  if (i < 0) return 0;
-  if (net.nodes[i].selected == 1) {
-    net.nodes[i].selected = 0;
-    return -1;
-  }
-  net.nodes[i].selected = 1;
-  return 1;
-}
-
-bool IsActivityChosen(const CpmNetwork& net, const Selection& s, int activity) {
+bool IsActivityChosen(const Network& net, const Selection& s, int activity) {
   if (activity < 0 || activity >= net.activityCount) return false;
-  const CpmActivity& a = net.activities[activity];
+  const NetActivity& a = net.activities[activity];
   if (!bothEndsSelected(net, a)) return false;
-  return s.usedActivityNames.empty() || holdsLetter(s.usedActivityNames, pathLetter(a));
+  return s.usedActivityNames.empty() || holdsLetter(s.usedActivityNames, letterOf(a));
 }
 
-int SelectedNodeCount(const CpmNetwork& net) {
+int SelectedNodeCount(const Network& net) {
   int count = 0;
   for (int i = 0; i < net.nodeCount; ++i) count += net.nodes[i].selected == 1 ? 1 : 0;
   return count;
 }
 
-void ClickNode(CpmNetwork& net, Selection& s, int number, const ActivityChooser& choose) {
+void ClickNode(Network& net, Selection& s, int number, const ActivityChooser& choose) {
   if (!s.firstClickDone) {
     s.ambiguity = FindAmbiguities(net);
     s.firstClickDone = true;
@@ -338,24 +329,25 @@ void ClickNode(CpmNetwork& net, Selection& s, int number, const ActivityChooser&
     selectNodeWithChoices(net, s, number, choose);
 }
 
-SelectionVerdict JudgeSelection(const CpmNetwork& net, const Selection& s,
-                                int criticalPathNodeCount) {
+SelectionVerdict JudgeSelection(const Network& net, const Selection& s,
+                                const CriticalAnswer& answer) {
+  const std::string_view critical = answer.criticalActivities;
   SelectionVerdict v;
   std::string letters;
   bool anyChosen = false;
   int lettered = 0;
   for (int i = 0; i < net.activityCount; ++i) {
-    const CpmActivity& a = net.activities[i];
+    const NetActivity& a = net.activities[i];
     const bool both = bothEndsSelected(net, a);
     anyChosen = anyChosen || both;
-    if (isDummyName(a.name)) continue;
+    if (IsDummyName(a.name)) continue;
     ++lettered;
-    if (both) letters.push_back(pathLetter(a));
+    if (both) letters.push_back(letterOf(a));
   }
-  const bool everything = s.ambiguity.mode == -1
-                              ? static_cast<int>(letters.size()) == lettered &&
-                                    letters.size() != net.criticalActivities.size()
-                              : static_cast<int>(s.usedActivityNames.size()) == net.activityCount;
+  const bool everything =
+      s.ambiguity.mode == -1
+          ? static_cast<int>(letters.size()) == lettered && letters.size() != critical.size()
+          : static_cast<int>(s.usedActivityNames.size()) == net.activityCount;
   if (everything) {
     v.code = kEverythingChosen;
     v.value = static_cast<int>(letters.size());
@@ -368,22 +360,20 @@ SelectionVerdict JudgeSelection(const CpmNetwork& net, const Selection& s,
   if (!isSelected(net, 1)) {
     v.chainsFound = true;
   } else {
-    for (int k = 0; k < net.pathCount; ++k) {
-      const std::string& code = net.pathCodes[k];
+    for (int k = 0; k < answer.paths.count; ++k) {
+      const std::string& code = answer.paths.withDummy[static_cast<std::size_t>(k)];
       bool all = !code.empty();
       for (char c : code) all = all && chosenByLetter(net, s, c);
       if (!all || v.chosenPathCount >= static_cast<int>(v.chosenPaths.size())) continue;
       v.chosenPaths[v.chosenPathCount++] = withoutDummy(code);
       if (code.find('z') != std::string::npos) v.dummyCovered = true;
     }
-    findChosenChains(net, s, v);
+    findChosenChains(net, answer.paths, s, v);
     v.chainsFound = v.chosenChainCount > 0;
-    v.wrongPathChosen =
-        v.chosenPathCount == 1 && !sameLetters(v.chosenPaths[0], net.criticalActivities);
+    v.wrongPathChosen = v.chosenPathCount == 1 && !SameName(v.chosenPaths[0], critical);
   }
-  if (v.chosenPathCount == 1 && !v.chainsFound &&
-      sameLetters(v.chosenPaths[0], net.criticalActivities)) {
-    v.code = SelectedNodeCount(net) == criticalPathNodeCount ? kSelectionRight : kExtraNodes;
+  if (v.chosenPathCount == 1 && !v.chainsFound && SameName(v.chosenPaths[0], critical)) {
+    v.code = SelectedNodeCount(net) == answer.criticalPathNodeCount ? kSelectionRight : kExtraNodes;
   } else if (v.wrongPathChosen && !v.chainsFound) {
     v.code = kWrongPath;
   } else if (v.chosenPathCount >= 2 || (v.chosenPathCount == 1 && v.chainsFound)) {
@@ -396,13 +386,13 @@ SelectionVerdict JudgeSelection(const CpmNetwork& net, const Selection& s,
   return v;
 }
 
-std::string ChosenLetters(const CpmNetwork& net, const Selection& s) {
+std::string ChosenLetters(const Network& net, const Selection& s) {
   std::string text;
   for (int i = 0; i < net.activityCount; ++i) {
     if (!IsActivityChosen(net, s, i)) continue;
     if (!text.empty()) text += ' ';
-    text += isDummyName(net.activities[i].name) ? std::string("dummy")
-                                                : std::string(1, pathLetter(net.activities[i]));
+    text += IsDummyName(net.activities[i].name) ? std::string("dummy")
+                                                : std::string(1, letterOf(net.activities[i]));
   }
   return text;
 }
