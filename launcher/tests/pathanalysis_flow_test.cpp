@@ -17,7 +17,7 @@
 #include "launcher/tests/suite_kit.h"
 #include "tutors/network/paths.h"
 #include "tutors/network/schedule.h"
-#include "tutors/network/selection.h"
+#include "tutors/network/critical_selection.h"
 
 namespace {
 
@@ -111,10 +111,10 @@ std::string answerScript(ShownNetwork problem, int* correct) {
   network::Network& net = problem.net;
   std::string script;
   // Click the critical path's nodes in order, skipping those a chain selected already.
-  network::Selection selection;
+  network::CriticalSelection selection;
   for (int number : network::CriticalNodeNumbers(net, problem.schedule.criticalActivities)) {
     if (net.nodes[static_cast<std::size_t>(net.findNodeIndex(number))].selected) continue;
-    network::ClickNode(net, selection, number, {});
+    network::ClickCriticalNode(net, selection, number, {});
     script += "node " + std::to_string(number) + "; ";
   }
   script += "submit; length " + std::to_string(problem.schedule.projectLength) + "; submit; ";

@@ -1,97 +1,72 @@
 #pragma once
-// Choosing the critical activities on an activity-on-arc drawing by clicking
-// their end nodes, and judging the choice.
-//
-// An activity counts as chosen when both its end nodes are selected and, once
-// the "which activity" question has been used, its letter is among the used
-// names. Around the dummy two activities can join the same pair of selected
-// nodes (an ambiguous triple); there the click asks which activity is meant.
+// Selecting activities by clicking their nodes. An activity counts as
+// selected when both its nodes are selected; where that cannot tell two
+// activities apart (a triangle: two activities into one node N from F1 and
+// F2, and a connector joining F1 and F2), the triangle is recorded by its
+// activities' indexes, and a click that completes it asks which of the
+// triangle's activities meeting at the clicked node is meant. The chosen and
+// otherwise selected activities are kept in the used-names text ("z" for
+// the dummy).
 
-#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tutors/network/model.h"
-#include "tutors/network/paths.h"
 
 namespace network {
 
-// An ambiguous triple: first origin, second origin, join node, and the names
-// of the first and the second activity into the join node and of the
-// activity that joins the two origins.
-struct AmbiguousTriple {
-  int origin1 = 0, origin2 = 0, join = 0;
-  std::string first, second, joining;
-  bool used() const { return join != 0; }
+struct Triangle {
+  int first = -1;                          // the first activity into the join node, by index
+  int second = -1;                         // the second activity into it
+  int connector = -1;                      // the activity joining the two origins
+  int origin1 = 0, origin2 = 0, join = 0;  // node numbers
+  // The triangle's activities that touch node `number`.
+  std::vector<int> activitiesAt(const Network& network, int number) const;
 };
 
-struct Ambiguity {
-  std::array<AmbiguousTriple, 3> triples{};  // 1 and 2 used
-  // -1 none; 0 only slot 1 (the dummy is the second activity into the join
-  // node); 1 only slot 2 (the dummy joins the two origins); 2 both.
-  int mode = -1;
+inline constexpr int kTriangleLimit = 5;
+
+// The triangles of a network: for each node in table order with two or more
+// activities into it, the first two and the first activity joining their
+// origins in either direction. At most kTriangleLimit are kept.
+std::vector<Triangle> FindTriangles(const Network& network);
+
+// The select click without triangles: the node's flag is flipped; a node now
+// selected pulls in its chain of single successors: while the current node
+// sends exactly one activity, that activity's head is selected too. A chain
+// that comes back to a node already passed stops there.
+void SelectPathNode(Network& network, int number);
+
+// Which activity of a completed triangle the student means: the candidates
+// (activity indexes, all existing and meeting at the clicked node); nullopt
+// or an index not among them ends the selection of this click.
+using ActivityChooser = std::function<std::optional<int>(const std::vector<int>& candidates)>;
+
+class Selection {
+ public:
+  // Sets up a step's selection: no node selected, nothing used, the triangles found
+  // (none when `withTriangles` is false, so the plain rule applies).
+  void Begin(Network& network, bool withTriangles);
+  bool triangleMode() const { return !triangles_.empty(); }
+  const std::vector<Triangle>& triangles() const { return triangles_; }
+  const std::string& usedNames() const { return used_; }
+
+  // A select click on node `number` (a number no node has changes nothing).
+  // Returns false when the chooser ended the click without a choice.
+  bool Click(Network& network, int number, const ActivityChooser& choose);
+
+  // Whether activity i counts as selected.
+  bool IsActivitySelected(const Network& network, int i) const;
+  // The letters of the selected activities in table order ("z" for the dummy).
+  std::string SelectedLetters(const Network& network) const;
+
+ private:
+  void touchActivities(const Network& network, int number, bool selected,
+                       const std::vector<int>& skip);
+  std::vector<Triangle> triangles_;
+  std::string used_;
 };
-
-// The triples of a network with a dummy, searched node by node.
-Ambiguity FindAmbiguities(const Network& net);
-
-// The node whose centre lies within 15 pixels of the point (the distance
-// rounded to a whole number first), else -1.
-int NodeNumberAtPoint(const Network& net, double x, double y);
-
-// The student's selection on the drawing.
-struct Selection {
-  Ambiguity ambiguity;
-  std::string usedActivityNames;         // lower-case letters, "z" the dummy
-  std::array<std::string, 5> choices{};  // picked in the question, by role 1..4
-  bool firstClickDone = false;
-
-  void reset();
-};
-
-// Asks which of two activity names (as stored) is meant; returns one of them.
-using ActivityChooser = std::function<std::string(const std::string&, const std::string&)>;
-
-bool IsActivityChosen(const Network& net, const Selection& selection, int activity);
-int SelectedNodeCount(const Network& net);
-
-// A click on a node: the chain of single successors is selected with it in
-// a network without triples; around a triple the chooser is asked.
-void ClickNode(Network& net, Selection& selection, int number, const ActivityChooser& choose);
-
-// The judgement of the choice.
-enum SelectionCode {
-  kSelectionRight = 0,
-  kNothingChosen = 21,
-  kEverythingChosen = 22,
-  kWrongPath = 23,
-  kNoPathFromStart = 25,
-  kSeveralPaths = 26,
-  kExtraNodes = 40,
-};
-
-struct SelectionVerdict {
-  int code = kSelectionRight;
-  int value = 0;  // for 22: the number of chosen letters
-  std::array<std::string, 10> chosenPaths{};
-  int chosenPathCount = 0;
-  std::array<std::string, 10> chosenChains{};
-  int chosenChainCount = 0;
-  bool chainsFound = false, wrongPathChosen = false, dummyCovered = false;
-};
-
-// The problem the choice is judged against: its paths (PathSet::withDummy),
-// the critical activities' letters, and the nodes the critical path has (1 +
-// its letters, + 1 when it passes the dummy).
-struct CriticalAnswer {
-  const PathSet& paths;
-  std::string_view criticalActivities;
-  int criticalPathNodeCount = 0;
-};
-SelectionVerdict JudgeSelection(const Network& net, const Selection& selection,
-                                const CriticalAnswer& answer);
-
-// The chosen lettered activities as a listing, e.g. "a c e" (for the transcript).
-std::string ChosenLetters(const Network& net, const Selection& selection);
 
 }  // namespace network

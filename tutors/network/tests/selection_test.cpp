@@ -1,178 +1,110 @@
-// Choosing the critical activities by clicking nodes, with and without the
-// question that resolves the activities around the dummy, and the judgement
-// of the choice.
 #include "tutors/network/selection.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "tutors/network/tests/network_fixtures.h"
 
-#include "tutors/network/tests/critical_fixtures.h"
-
+namespace network {
 namespace {
 
-using network::Network;
-using network::Selection;
-using network::testing::build;
-using network::testing::Solved;
+using testing::MakeNetwork;
 
-network::SelectionVerdict judge(const Solved& p, const Network& net, const Selection& s) {
-  return network::JudgeSelection(net, s,
-                                 {p.paths, p.schedule.criticalActivities, p.criticalNodes()});
+bool Selected(const Network& net, int number) {
+  return net.nodes[static_cast<std::size_t>(net.findNodeIndex(number))].selected == 1;
 }
 
-Solved demo() { return network::testing::solve(network::testing::demonstration()); }
-
-// A generated-like network with both kinds of triple around the dummy 5->4:
-// at node 4 (c and the dummy come in, d joins 2 and 5) and at node 7 (f and g
-// come in from 4 and 5, which the dummy joins). The critical path a-d-dummy-f-i.
-Solved triangles() {
-  return network::testing::solve(build(9, {{"A", 1, 2, 5},
-                                           {"B", 1, 3, 3},
-                                           {"C", 2, 4, 2},
-                                           {"D", 2, 5, 6},
-                                           {"E", 3, 6, 4},
-                                           {"dummy", 5, 4, 0},
-                                           {"F", 4, 7, 7},
-                                           {"G", 5, 7, 2},
-                                           {"H", 6, 8, 3},
-                                           {"I", 7, 9, 4},
-                                           {"J", 8, 9, 5}}));
+TEST(NetworkSelection, AChainIsSelectedUpToTheFirstBranchingNode) {
+  // 1 -a-> 2 -b-> 3 -c-> 4, 4 -d-> 5 and 4 -e-> 6.
+  Network net = MakeNetwork(
+      6, {{"A", 1, 2, 0}, {"B", 2, 3, 0}, {"C", 3, 4, 0}, {"D", 4, 5, 0}, {"E", 4, 6, 0}});
+  Selection selection;
+  selection.Begin(net, false);
+  EXPECT_TRUE(selection.Click(net, 2, {}));
+  for (int n : {2, 3, 4}) EXPECT_TRUE(Selected(net, n)) << n;
+  for (int n : {1, 5, 6}) EXPECT_FALSE(Selected(net, n)) << n;
+  EXPECT_EQ(selection.SelectedLetters(net), "bc");
+  // Deselecting does not follow the chain.
+  selection.Click(net, 3, {});
+  EXPECT_FALSE(Selected(net, 3));
+  EXPECT_TRUE(Selected(net, 4));
+  // A node no node has changes nothing.
+  selection.Click(net, 9, {});
+  EXPECT_EQ(selection.SelectedLetters(net), "");
 }
 
-std::vector<int> selectedNodes(const Network& net) {
-  std::vector<int> out;
-  for (int i = 0; i < net.nodeCount; ++i)
-    if (net.nodes[i].selected) out.push_back(net.nodes[i].number);
-  return out;
-}
-
-TEST(CriticalSelection, AClickSelectsTheChainOfSingleSuccessors) {
-  const Solved p = demo();
-  Network net = p.net;
-  Selection s;
-  network::ClickNode(net, s, 1, {});
-  EXPECT_EQ(selectedNodes(net), std::vector<int>{1});
-  network::ClickNode(net, s, 2, {});
-  EXPECT_EQ(selectedNodes(net), (std::vector<int>{1, 2, 4, 6}));
-  EXPECT_EQ(judge(p, net, s).code, network::kSelectionRight);
-  EXPECT_EQ(network::ChosenLetters(net, s), "a c e");
-  // Clicking a selected node deselects only it.
-  network::ClickNode(net, s, 4, {});
-  EXPECT_EQ(selectedNodes(net), (std::vector<int>{1, 2, 6}));
-  EXPECT_EQ(net.toggleNodeSelection(42), 0);
-}
-
-TEST(CriticalSelection, JudgementCodesOfNetworksWithoutTriples) {
+TEST(NetworkSelection, TheTriangleOfTheDummyAsksAmongTheActivitiesAtTheClickedNode) {
+  // A 1-2, B 1-3, dummy 2-3, C 3-4: a triangle ending in node 3.
   struct Case {
-    const char* title;
-    std::vector<int> nodes;
-    int code, value;
+    const char* order;  // how the drawing lists the activities
+    Network net;
   };
-  const std::vector<Case> cases = {
-      {"the critical path", {1, 2, 4, 6}, network::kSelectionRight, 0},
-      {"nothing joined", {6}, network::kNothingChosen, 0},
-      {"every node", {1, 2, 3, 4, 5, 6}, network::kEverythingChosen, 6},
-      {"the other path", {1, 3, 5, 6}, network::kWrongPath, 0},
-      {"the critical path without node 1", {2, 4, 6}, network::kNoPathFromStart, 0},
-      {"the critical path and f", {1, 2, 4, 5, 6}, network::kSeveralPaths, 0},
+  const Case cases[] = {
+      {"problem",
+       MakeNetwork(4, {{"A", 1, 2, 0}, {"B", 1, 3, 0}, {"dummy", 2, 3, 0}, {"C", 3, 4, 0}})},
+      {"dummy drawn first",
+       MakeNetwork(4, {{"DUMMY", 2, 3, 0}, {"A", 1, 2, 0}, {"B", 1, 3, 0}, {"C", 3, 4, 0}})},
   };
-  for (const Case& c : cases) {
-    const Solved p = demo();
-    Network net = p.net;
-    for (int n : c.nodes) net.nodes[static_cast<std::size_t>(net.findNodeIndex(n))].selected = 1;
-    const network::SelectionVerdict v = judge(p, net, Selection{});
-    EXPECT_EQ(v.code, c.code) << c.title;
-    EXPECT_EQ(v.value, c.value) << c.title;
-  }
-}
-
-TEST(CriticalSelection, TrianglesAroundTheDummyAreFound) {
-  const Solved p = triangles();
-  EXPECT_TRUE(p.throughDummy);
-  EXPECT_EQ(p.schedule.projectLength, 22);
-  EXPECT_EQ(p.schedule.criticalActivities, "ADFI");
-  const network::Ambiguity a = network::FindAmbiguities(p.net);
-  EXPECT_EQ(a.mode, 2);
-  EXPECT_EQ((std::vector<int>{a.triples[1].origin1, a.triples[1].origin2, a.triples[1].join}),
-            (std::vector<int>{2, 5, 4}));
-  EXPECT_EQ(a.triples[1].second, "dummy");
-  EXPECT_EQ(a.triples[1].joining, "D");
-  EXPECT_EQ((std::vector<int>{a.triples[2].origin1, a.triples[2].origin2, a.triples[2].join}),
-            (std::vector<int>{4, 5, 7}));
-  EXPECT_EQ(a.triples[2].joining, "dummy");
-  EXPECT_EQ(network::FindAmbiguities(demo().net).mode, -1);
-}
-
-TEST(CriticalSelection, TheWhichActivityQuestionDecidesTheTriangles) {
-  struct Case {
-    const char* title;
-    std::vector<int> clicks;
-    bool second;  // the chooser's pick
+  for (auto c : cases) {
+    Network& net = c.net;
+    Selection selection;
+    selection.Begin(net, true);
+    ASSERT_EQ(selection.triangles().size(), 1u) << c.order;
+    const Triangle& t = selection.triangles()[0];
+    EXPECT_EQ(t.join, 3) << c.order;
+    EXPECT_EQ(net.activities[static_cast<std::size_t>(t.connector)].name, "A") << c.order;
     std::vector<std::string> offered;
-    std::string used;
-    int code;
-  };
-  const std::vector<Case> cases = {
-      {"the dummy at node 4, g at node 7",
-       {1, 2, 5, 4, 7, 9},
-       true,
-       {"C|dummy", "F|G"},
-       "adzgi",
-       network::kSeveralPaths},
-      {"the critical path, first picks",
-       {1, 2, 5, 4, 7, 9},
-       false,
-       {"C|dummy", "F|G"},
-       "adcfi",
-       network::kSeveralPaths},
-      {"completed at the third node: no question",
-       {1, 2, 4, 5},
-       false,
-       {},
-       "aczd",
-       network::kNoPathFromStart},
-  };
-  for (const Case& c : cases) {
-    const Solved p = triangles();
-    Network net = p.net;
-    Selection s;
-    std::vector<std::string> offered;
-    const auto chooser = [&](const std::string& a, const std::string& b) {
-      offered.push_back(a + "|" + b);
-      return c.second ? b : a;
+    const int dummy = net.activityIndex("z");
+    auto chooseDummy = [&](const std::vector<int>& candidates) -> std::optional<int> {
+      for (int i : candidates) offered.push_back(net.activities[static_cast<std::size_t>(i)].name);
+      return dummy;
     };
-    for (int n : c.clicks) network::ClickNode(net, s, n, chooser);
-    EXPECT_EQ(offered, c.offered) << c.title;
-    EXPECT_EQ(s.usedActivityNames, c.used) << c.title;
-    EXPECT_EQ(judge(p, net, s).code, c.code) << c.title;
+    selection.Click(net, 1, chooseDummy);
+    selection.Click(net, 2, chooseDummy);
+    EXPECT_TRUE(offered.empty()) << c.order;
+    EXPECT_TRUE(selection.Click(net, 3, chooseDummy));
+    std::sort(offered.begin(), offered.end());
+    ASSERT_EQ(offered.size(), 2u) << c.order;
+    EXPECT_EQ(offered[0], "B") << c.order;
+    EXPECT_TRUE(offered[1] == "dummy" || offered[1] == "DUMMY") << c.order;
+    // a then the dummy: B is not selected although both its nodes are.
+    EXPECT_TRUE(selection.IsActivitySelected(net, net.activityIndex("A"))) << c.order;
+    EXPECT_TRUE(selection.IsActivitySelected(net, dummy)) << c.order;
+    EXPECT_FALSE(selection.IsActivitySelected(net, net.activityIndex("B"))) << c.order;
+    selection.Click(net, 4, chooseDummy);
+    EXPECT_TRUE(selection.IsActivitySelected(net, net.activityIndex("C"))) << c.order;
+    // Deselecting the join node takes back what was chosen there.
+    selection.Click(net, 3, chooseDummy);
+    EXPECT_FALSE(selection.IsActivitySelected(net, dummy)) << c.order;
   }
-  // Picking the dummy at node 4 and f at node 7 chooses exactly the critical path.
-  const Solved p = triangles();
-  Network net = p.net;
-  Selection s;
-  int asked = 0;
-  const auto critical = [&](const std::string& a, const std::string& b) {
-    return asked++ == 0 ? b : a;
-  };
-  for (int n : {1, 2, 5, 4, 7, 9}) network::ClickNode(net, s, n, critical);
-  EXPECT_EQ(s.usedActivityNames, "adzfi");
-  EXPECT_EQ(judge(p, net, s).code, network::kSelectionRight);
-  // One more node that adds no chosen activity: too many nodes.
-  net.nodes[static_cast<std::size_t>(net.findNodeIndex(3))].selected = 1;
-  EXPECT_EQ(judge(p, net, s).code, network::kExtraNodes);
-  // Without node 1 the same activities form no path from the start.
-  net.nodes[static_cast<std::size_t>(net.findNodeIndex(3))].selected = 0;
-  net.nodes[static_cast<std::size_t>(net.findNodeIndex(1))].selected = 0;
-  EXPECT_EQ(judge(p, net, s).code, network::kNoPathFromStart);
 }
 
-TEST(CriticalSelection, ANodeIsHitWithinFifteenPixelsAfterRounding) {
-  const Network net = demo().net;  // node 1 at (40, 100)
-  EXPECT_EQ(network::NodeNumberAtPoint(net, 40 + 14.4, 100), 1);
-  EXPECT_EQ(network::NodeNumberAtPoint(net, 40 + 14.6, 100), -1);
-  EXPECT_EQ(network::NodeNumberAtPoint(net, 80, 100), 2);
+TEST(NetworkSelection, AChooserThatGivesNothingEndsTheClick) {
+  Network net =
+      MakeNetwork(4, {{"A", 1, 2, 0}, {"B", 1, 3, 0}, {"dummy", 2, 3, 0}, {"C", 3, 4, 0}});
+  Selection selection;
+  selection.Begin(net, true);
+  auto none = [](const std::vector<int>&) -> std::optional<int> { return std::nullopt; };
+  auto stranger = [](const std::vector<int>&) -> std::optional<int> {
+    return 0;
+  };  // A does not meet node 3
+  selection.Click(net, 1, none);
+  selection.Click(net, 2, none);
+  EXPECT_FALSE(selection.Click(net, 3, none));
+  EXPECT_FALSE(selection.IsActivitySelected(net, net.activityIndex("B")));
+  selection.Click(net, 3, none);
+  EXPECT_FALSE(selection.Click(net, 3, stranger));
+  EXPECT_FALSE(selection.IsActivitySelected(net, net.activityIndex("z")));
+}
+
+TEST(NetworkSelection, WithoutADummyThePlainRuleApplies) {
+  Network net = MakeNetwork(4, {{"A", 1, 2, 0}, {"B", 1, 3, 0}, {"D", 2, 3, 0}, {"C", 3, 4, 0}});
+  Selection selection;
+  selection.Begin(net, false);
+  EXPECT_FALSE(selection.triangleMode());
+  selection.Click(net, 1, {});
+  selection.Click(net, 3, {});
+  EXPECT_EQ(selection.SelectedLetters(net), "bc");
 }
 
 }  // namespace
+}  // namespace network

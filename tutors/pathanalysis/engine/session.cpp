@@ -229,7 +229,7 @@ std::string PathSession::CurrentQuestionText() const {
 
 void PathSession::ClickNode(int number) {
   if (!Running() || s_.currentStep != 1 || s_.answerShown) return;
-  network::ClickNode(
+  network::ClickCriticalNode(
       s_.net, s_.selection, number,
       [this](const std::string& a, const std::string& b) { return host_.ChooseActivity(a, b); });
   host_.Refresh();

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "tutors/network/critical_selection.h"
 #include "tutors/network/model.h"
 #include "tutors/network/paths.h"
 #include "tutors/network/precedence.h"
 #include "tutors/network/schedule.h"
-#include "tutors/network/selection.h"
 #include "tutors/pathanalysis/engine/generator.h"
 #include "tutors/pathanalysis/engine/problem_text.h"
 #include "tutors/pathanalysis/engine/texts.h"
@@ -109,7 +109,7 @@ struct PathState {
   int projectLength = 0;
   bool criticalThroughDummy = false;
   bool hasDummy = false;
-  network::Selection selection;
+  network::CriticalSelection selection;
   std::string shape;
   int criticalPathNodeCount = 0;
   std::vector<AnswerRecord> answered;

@@ -101,7 +101,7 @@ void DrawActivity(forms::PictureBox& box, const network::Network& net, int activ
 }
 
 void DrawNetwork(forms::PictureBox& box, const network::Network& net,
-                 const network::Selection& selection, const CriticalPath* critical,
+                 const network::CriticalSelection& selection, const CriticalPath* critical,
                  const DrawScale& scale) {
   box.Cls();
   box.DrawStyle(0);
@@ -118,7 +118,7 @@ void DrawNetwork(forms::PictureBox& box, const network::Network& net,
 }
 
 void FlashActivity(forms::PictureBox& box, const network::Network& net,
-                   const network::Selection& selection, const CriticalPath& criticalPath,
+                   const network::CriticalSelection& selection, const CriticalPath& criticalPath,
                    int activity, int phase, const DrawScale& scale) {
   if (activity < 0 || activity >= net.activityCount) return;
   const network::NetActivity& a = net.activities[static_cast<std::size_t>(activity)];

@@ -6,7 +6,7 @@
 
 #include "platform/forms/picturebox.h"
 #include "tutors/network/model.h"
-#include "tutors/network/selection.h"
+#include "tutors/network/critical_selection.h"
 
 namespace pathanalysis::ui {
 
@@ -40,13 +40,13 @@ struct CriticalPath {
 // chose them (or, with `critical`, where they are on the critical path),
 // nodes red where selected.
 void DrawNetwork(forms::PictureBox& box, const network::Network& net,
-                 const network::Selection& selection, const CriticalPath* critical,
+                 const network::CriticalSelection& selection, const CriticalPath* critical,
                  const DrawScale& scale);
 
 // One tick of the flashing of the asked activity: blank (phase 0) or in
 // the colour the critical path gives it (phase 1).
 void FlashActivity(forms::PictureBox& box, const network::Network& net,
-                   const network::Selection& selection, const CriticalPath& critical, int activity,
+                   const network::CriticalSelection& selection, const CriticalPath& critical, int activity,
                    int phase, const DrawScale& scale);
 
 }  // namespace pathanalysis::ui

@@ -172,7 +172,7 @@ void PathTutor::FlashTick() {
   if (st.currentStep != 3 || st.answerShown) return;
   WorkArea& w = *work_;
   const network::Network shown = withCriticalNodes(st.net, st.criticalActivities);
-  FlashActivity(w.Draw_Area, shown, network::Selection{},
+  FlashActivity(w.Draw_Area, shown, network::CriticalSelection{},
                 {st.criticalActivities, st.criticalThroughDummy}, st.askedActivity, w.FlashPhase,
                 drawScale());
   w.FlashPhase = w.FlashPhase == 0 ? 1 : 0;
@@ -427,8 +427,8 @@ void PathTutor::drawNetwork() {
   }
   // From the answer of step 1 on, the critical path stays painted.
   const CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
-  DrawNetwork(w.Draw_Area, withCriticalNodes(st.net, st.criticalActivities), network::Selection{},
-              &critical, drawScale());
+  DrawNetwork(w.Draw_Area, withCriticalNodes(st.net, st.criticalActivities),
+              network::CriticalSelection{}, &critical, drawScale());
 }
 
 void PathTutor::showStepOneAnswer() {
@@ -443,8 +443,8 @@ void PathTutor::showStepOneAnswer() {
   DrawScale scale = drawScale();
   if (st.net.nodeCount <= 5) scale.shiftLeft = static_cast<int>(50 * scale.x);
   const CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
-  DrawNetwork(a.Draw_Area, withCriticalNodes(st.net, st.criticalActivities), network::Selection{},
-              &critical, scale);
+  DrawNetwork(a.Draw_Area, withCriticalNodes(st.net, st.criticalActivities),
+              network::CriticalSelection{}, &critical, scale);
   a.Show();
 }
 
