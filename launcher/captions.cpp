@@ -11,13 +11,22 @@ long roundedTwips(double twips) { return std::lround(twips); }
 }  // namespace
 
 int captionPad(std::string_view plain, long referenceTwips, const TextWidthFn& width) {
-  int pad = 0;
-  while (pad < kMaxPad) {
+  // Each leading blank makes the padded text wider (or, in a font whose blank
+  // measures nothing, no narrower), so the first count that is wider than the
+  // reference is found by halving the range instead of measuring every count.
+  const auto wider = [&](int pad) {
     const std::string padded = std::string(static_cast<std::size_t>(pad), ' ') + std::string(plain);
-    if (roundedTwips(width(padded)) > referenceTwips) break;
-    ++pad;
+    return roundedTwips(width(padded)) > referenceTwips;
+  };
+  int low = 0, high = kMaxPad;  // the answer lies in [low, high]; kMaxPad when none is wider
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (wider(middle))
+      high = middle;
+    else
+      low = middle + 1;
   }
-  return pad;
+  return low;
 }
 
 void FillModuleCaptions(LauncherState& state, const TextWidthFn& width) {

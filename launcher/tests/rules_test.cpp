@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +126,26 @@ TEST(CaptionPad, ABlankThatMeasuresNothingStillEnds) {
     return w;
   };
   EXPECT_EQ(captionPad("xx", 1000, width), kMaxPad);
+}
+
+TEST(CaptionPad, FindsTheFirstWiderCountForEveryReference) {
+  // Blanks of uneven widths (a font's blank measured with rounding) and
+  // references from narrower than the caption to wider than the most blanks:
+  // the count is always the first one whose padded text is wider.
+  auto width = [](const std::string& text) {
+    double w = 0;
+    for (char c : text) w += c == ' ' ? 37.4 : 91.7;
+    return w;
+  };
+  const std::string plain = "Mean Charts";
+  for (long reference = 0; reference <= 9000; reference += 113) {
+    int expected = 0;
+    while (expected < kMaxPad &&
+           std::lround(width(std::string(static_cast<std::size_t>(expected), ' ') + plain)) <=
+               reference)
+      ++expected;
+    EXPECT_EQ(captionPad(plain, reference, width), expected) << reference;
+  }
 }
 
 TEST(FillModuleCaptions, PadsEveryRowAgainstTheWidestCaption) {
