@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/pchart/content/lecture_menu.h"
 
 namespace controlchart::pchart {
 namespace {
@@ -86,6 +87,8 @@ PChartProfile::PChartProfile() {
   settings_.zTable = ZTableSettings{TableWalkthrough::DefectCharts, "a", true, true};
   settings_.dataChart = DataChartTexts{"Proportion of defects at ", "time period #", true, "0.00#"};
 }
+
+const LectureMenu& PChartProfile::LectureMenuTree() const { return PChartLectureMenu(); }
 
 SetPlan PChartProfile::DrawSetPlan(RandomSource& random) const {
   // The kinds 0, 1, 2, 0 and 2; the first sigma problem has 2-sigma limits.
