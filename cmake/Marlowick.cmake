@@ -67,11 +67,17 @@ else()
   file(REMOVE ${MARLOWICK_SANITIZER_ENV_FILE})
 endif()
 
-# Environment every test runs in: offscreen windows, sanitizer reports fail the test.
+# The folder of the one stand-in of the enrolment library (target
+# `ledger_standin`, shell/tests/standins/ledger.cpp), away from the real library.
+set(MARLOWICK_LEDGER_STANDIN_DIR ${CMAKE_BINARY_DIR}/tests/ledger-standin)
+
+# Environment every test runs in: offscreen windows, sanitizer reports fail the
+# test, where the suite and the enrolment library's stand-in are.
 set(MARLOWICK_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
   ${MARLOWICK_SANITIZER_ENV}
   "MARLOWICK_SUITE=${CMAKE_BINARY_DIR}/suite"
+  "LEDGER_STANDIN_DIR=${MARLOWICK_LEDGER_STANDIN_DIR}"
 )
 
 # marlowick_test(NAME SOURCES... LIBS libs... [ENV vars...] [LABELS labels...])

@@ -1,6 +1,6 @@
 // Start to first shown window of the suite's programs beside a plain Qt
 // Widgets program showing one window of the same size:
-//   startup_bench [RUNS] [PROGRAM ...]
+//   startup_bench [RUNS] [--suite FOLDER] [PROGRAM ...]
 // RUNS (default 21, at least 21 for the figures to count) rounds per program;
 // a round starts the program, the plain Qt program with an empty window and
 // the plain Qt program with a line of text on a button (which loads the font
@@ -13,7 +13,10 @@
 // start: wall time from the start to the line, the program's processor time
 // by then, and its peak resident memory (VmHWM) then; the program is ended at
 // once after that. Prints medians and the ratios (the median of the rounds'
-// ratios, which load on the machine changes least).
+// ratios, which load on the machine changes least). --suite measures the
+// programs of another program folder (a copy of this build's, made before a
+// change of build settings, to compare the two); its class folder is the
+// build's own.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -160,8 +163,13 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int runs = 21;
   QStringList wanted;
+  QString suite = QString::fromUtf8(BENCH_SUITE);
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg == QLatin1String("--suite") && i + 1 < argc) {
+      suite = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
+      continue;
+    }
     bool number = false;
     const int n = arg.toInt(&number);
     if (number)
@@ -171,7 +179,6 @@ int main(int argc, char** argv) {
   }
   const QString benchDir = QCoreApplication::applicationDirPath();
   const QString plain = QDir(benchDir).filePath(QStringLiteral("bench_plain_form"));
-  const QString suite = QString::fromUtf8(BENCH_SUITE);
   const fs::path classroom = fs::path(BENCH_SUITE).parent_path() / "classroom";
 
   QTemporaryDir scratch(QDir::temp().filePath(QStringLiteral("marlowick-bench-startup-XXXXXX")));

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/base/paths.h"
 #include "shell/errorlog.h"
@@ -14,8 +15,10 @@ namespace {
 
 using shell::testing::ProgramEnded;
 
+// A library of the test stand-ins' folders: the enrolment library's or another.
 std::string standin(const char* name) {
-  const char* dir = std::getenv("SHELL_STANDIN_DIR");
+  const char* dir = std::getenv(std::string_view(name) == "classledger.dll" ? "LEDGER_STANDIN_DIR"
+                                                                            : "SHELL_STANDIN_DIR");
   return std::string(dir ? dir : ".") + "/" + name;
 }
 
@@ -29,7 +32,7 @@ class StartupTest : public shell::testing::ShellTest {
     shell::testing::writeFile(native("a/.keep"), "");
   }
   void TearDown() override {
-    ::unsetenv("SHELL_STANDIN_STUDENT");
+    ::unsetenv("LEDGER_STANDIN_STUDENT");
     ::unsetenv("MARLOWICK_DRIVE_A");
     ShellTest::TearDown();
   }
@@ -53,7 +56,7 @@ TEST(LaunchToken, Table) {
 }
 
 TEST_F(StartupTest, GateAcceptsASignedInStudentWithTheToken) {
-  ::setenv("SHELL_STANDIN_STUDENT", "Ann Lee|S123|C:\\DATA\\|2", 1);
+  ::setenv("LEDGER_STANDIN_STUDENT", "Ann Lee|S123|C:\\DATA\\|2", 1);
   const shell::StudentDetails student = shell::RunLaunchGate("DADOR");
   EXPECT_TRUE(student.libraryFound);
   EXPECT_EQ(student.result, 1);
@@ -75,9 +78,9 @@ TEST_F(StartupTest, GateRefusals) {
   for (const Case& c : cases) {
     clearShown();
     if (c.student)
-      ::setenv("SHELL_STANDIN_STUDENT", c.student, 1);
+      ::setenv("LEDGER_STANDIN_STUDENT", c.student, 1);
     else
-      ::unsetenv("SHELL_STANDIN_STUDENT");
+      ::unsetenv("LEDGER_STANDIN_STUDENT");
     EXPECT_THROW(shell::RunLaunchGate(c.line), ProgramEnded) << c.line;
     const auto boxes = shown();
     ASSERT_EQ(boxes.size(), 1u);
@@ -90,7 +93,7 @@ TEST_F(StartupTest, GateRefusals) {
 
 TEST_F(StartupTest, GateRefusesWithoutTheEnrolmentLibrary) {
   shell::state().variant.enrolmentLibrary = standin("nosuchledger.dll");
-  ::setenv("SHELL_STANDIN_STUDENT", "Ann|S1|C:\\|0", 1);
+  ::setenv("LEDGER_STANDIN_STUDENT", "Ann|S1|C:\\|0", 1);
   EXPECT_THROW(shell::RunLaunchGate("DADOR"), ProgramEnded);
   ASSERT_EQ(shown().size(), 1u);
 }

@@ -22,11 +22,11 @@ class TutorStartTest : public shell::testing::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    const char* dir = std::getenv("SHELL_STANDIN_DIR");
+    const char* dir = std::getenv("LEDGER_STANDIN_DIR");
     shell::state().variant.enrolmentLibrary = std::string(dir ? dir : ".") + "/classledger.dll";
   }
   void TearDown() override {
-    ::unsetenv("SHELL_STANDIN_STUDENT");
+    ::unsetenv("LEDGER_STANDIN_STUDENT");
     main_.Unload();
     ShellTest::TearDown();
   }
@@ -34,7 +34,7 @@ class TutorStartTest : public shell::testing::ShellTest {
 };
 
 TEST_F(TutorStartTest, AcceptedStartSetsUpTheShell) {
-  ::setenv("SHELL_STANDIN_STUDENT", "Ann Lee|S1|C:\\DATA\\|1", 1);
+  ::setenv("LEDGER_STANDIN_STUDENT", "Ann Lee|S1|C:\\DATA\\|1", 1);
   const shell::StudentDetails student =
       shell::StartTutor({"Sigma", &main_, false}, "/suite/sigmachart DADOR");
   EXPECT_EQ(student.nameText(), "Ann Lee");
@@ -49,7 +49,7 @@ TEST_F(TutorStartTest, AcceptedStartSetsUpTheShell) {
 }
 
 TEST_F(TutorStartTest, RefusedStartEndsBeforeAnyWindow) {
-  ::setenv("SHELL_STANDIN_STUDENT", "Ann Lee|S1|C:\\DATA\\|1", 1);
+  ::setenv("LEDGER_STANDIN_STUDENT", "Ann Lee|S1|C:\\DATA\\|1", 1);
   EXPECT_THROW(shell::StartTutor({"Sigma", &main_, false}, "/suite/sigmachart"), ProgramEnded);
   EXPECT_FALSE(main_.IsLoaded());
   EXPECT_EQ(shell::state().ProgramTitle, "");

@@ -1,7 +1,7 @@
 #include "tutors/controlchart/sigma/sigma_content.h"
 
 #include "shell/state.h"
-#include "tutors/controlchart/ui/print_helpers.h"
+#include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 
 namespace controlchart::sigma {
@@ -47,8 +47,9 @@ void copyDataPage(HelpWindow& w) {
 
 // Page 3: rounding the answers.
 void roundingPage(HelpWindow& w) {
+  PageSurface page(w, PageFactors::FromShell());
   w.Tab(5);
-  ui::PrintColouredOnForm(w, "Rounding Answers:", forms::QBColor(9), true);
+  PrintBlueOnForm(page, "Rounding Answers:", true);
   w.Print();
   const double indent = w.TextWidth("1.  ");
   auto continuation = [&](const std::string& text) {
@@ -58,15 +59,15 @@ void roundingPage(HelpWindow& w) {
   };
   w.Tab(5);
   w.PrintPart("1.  The ");
-  ui::PrintGreenOnForm(w, "Center Line");
+  PrintGreenOnForm(page, "Center Line");
   w.PrintPart(" must be rounded correctly to at least ");
-  ui::PrintGreenOnForm(w, "three", true);
+  PrintGreenOnForm(page, "three", true);
   continuation("decimal places.  The result of the average tool is rounded to");
   continuation("three decimal places.");
   w.Print();
   w.Tab(5);
   w.PrintPart("2.  The ");
-  ui::PrintMagentaOnForm(w, "Upper and Lower Control Limits");
+  PrintMagentaOnForm(page, "Upper and Lower Control Limits");
   w.Print(" must be rounded correctly");
   continuation("to at least three decimal places.  Therefore every element of");
   continuation("their calculation should be rounded to at least three decimal");

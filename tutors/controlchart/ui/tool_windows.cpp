@@ -7,7 +7,7 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/ui/print_helpers.h"
+#include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 #include "tutors/controlchart/ui/tutor_content.h"
 
@@ -103,7 +103,8 @@ void AverageWindow::ShowResult(Single value) {
   Print(first);
   Print();
   CurrentX(left);
-  PrintRedOnForm(*this, "Note");
+  PageSurface page(*this, PageFactors::FromShell());
+  PrintRedOnForm(page, "Note");
   Print(note[0]);
   for (std::size_t i = 1; i < note.size(); ++i) {
     CurrentX(left);
@@ -195,10 +196,11 @@ void DataWindow::drawAnswers() {
   FontSize(9.75f * s.FontFactor);
   const double x = Line2.X2() + 2 * TextWidth("X");
   CurrentY(2 * TextHeight("X"));
+  PageSurface page(*this, PageFactors::FromShell());
   auto line = [&](const std::string& text, const std::string& value) {
     CurrentX(x);
     PrintPart(text);
-    PrintRedOnForm(*this, value, true);
+    PrintRedOnForm(page, value, true);
   };
   if (lastStep >= 1) line("Center Line = ", Format(p.centerLine, "0.000"));
   if (lastStep >= 2) line("Upper Control Limit = ", Format(p.limits.upper, "0.000"));

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/forms/app.h"
-#include "shell/state.h"
-#include "tutors/controlchart/ui/print_helpers.h"
 #include "shell/normal_curve.h"
+#include "shell/state.h"
+#include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 #include "tutors/controlchart/ui/ztable_window.h"
 
@@ -21,22 +21,25 @@ struct Part {
   bool symbol = false;
   bool underline = false;
 };
-Part Z() { return Part{"z", kTeal, true}; }
-Part Teal(std::string t) { return Part{std::move(t), kTeal}; }
-Part Red(std::string t) { return Part{std::move(t), kPageRed}; }
+const forms::Color kRed = forms::fromQColor(pagecolor::red);
+
+Part Z() { return Part{"z", kCyan, true}; }
+Part Teal(std::string t) { return Part{std::move(t), kCyan}; }
+Part Red(std::string t) { return Part{std::move(t), kRed}; }
 
 void printParts(forms::Form& f, const std::vector<Part>& parts, bool endLine = true) {
+  PageSurface page(f, PageFactors::FromShell());
   for (const Part& p : parts) {
     if (p.symbol) {
       f.ForeColor(p.colour);
-      PrintMathSymbol(f, p.text);
+      PrintMathSymbol(page, p.text);
       f.ForeColor(forms::vbBlack);
     } else if (p.underline) {
       f.FontUnderline(true);
       f.PrintPart(p.text);
       f.FontUnderline(false);
     } else {
-      PrintColouredOnForm(f, p.text, p.colour);
+      PrintInColor(page, forms::toQColor(p.colour), p.text);
     }
   }
   if (endLine) f.Print();
@@ -77,9 +80,9 @@ void ZTableWindow::tableSketch(bool redHeadings) {
   Line(1550 * xf, 4740 * yf, 2050 * xf, 4940 * yf, forms::vbBlack, forms::LineShape::Box);
   FillStyle(style);
   centred("z", 630, 3270, forms::vbBlack);
-  centred("0.06", 1800, 3270, redHeadings ? kPageRed : forms::vbBlack);
-  centred("1.9", 630, 4770, redHeadings ? kPageRed : forms::vbBlack);
-  centred("0.4750", 1800, 4770, redHeadings ? forms::vbBlack : kPageRed);
+  centred("0.06", 1800, 3270, redHeadings ? kRed : forms::vbBlack);
+  centred("1.9", 630, 4770, redHeadings ? kRed : forms::vbBlack);
+  centred("0.4750", 1800, 4770, redHeadings ? forms::vbBlack : kRed);
   FontName(name);
   FontSize(size);
   FontBold(bold);
@@ -95,6 +98,7 @@ void ZTableWindow::ShowTableHelp() {
     ShowZDefinitionInfo();
     return;
   }
+  PageSurface page(*this, PageFactors::FromShell());
   const double left = TextWidth("X");
   lineAt(*this, left,
          {Part{"     There are several kinds of standard normal tables (often called \""}, Z(),
@@ -104,23 +108,24 @@ void ZTableWindow::ShowTableHelp() {
       {Part{"In the table used here, the values inside the table represent the area under the"}});
   CurrentX(left);
   PrintPart("curve (i.e.");
-  PrintRaisedComma(*this);
+  PrintRaisedComma(page);
   FontSize(9.75f * s.FontFactor);
   printParts(*this, {Part{" the probability) between 0 and "}, Z(), Part{"."}});
   Print();
   CurrentX(left);
-  PrintRedOnForm(*this, "Example:");
+  PrintRedOnForm(page, "Example:");
   printParts(*this, {Part{"  Find the probability that a standard normal random variable "}, Z()});
   lineAt(*this, left, {Part{"lies between 0 and "}, Teal("1.96"), Part{"."}});
 
   const double wX = TextWidth("X"), hX = TextHeight("X");
   // The curve keeps inside the window (its axis as the curve library drew it last).
-  const double axis =
-      shell::rozurState().axisWidth > 0 ? shell::rozurState().axisWidth * forms::twipsPerPixelX() : 0;
+  const double axis = shell::rozurState().axisWidth > 0
+                          ? shell::rozurState().axisWidth * forms::twipsPerPixelX()
+                          : 0;
   const double x = axis > 0 ? std::min(37 * wX, ScaleWidth() - axis - 2 * wX) : 37 * wX;
   shell::DrawNormalRozur(*this, std::round(x), std::round(11 * hX), 0.6f, 0.4f,
-                  {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 1.96f, "0", "?", "0",
-                  app_.Profile().Settings().areaRule);
+                         {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 1.96f, "0", "?", "0",
+                         app_.Profile().Settings().areaRule);
   FontSize(9.75f * s.FontFactor);
 
   const double steps = 21 * wX;
@@ -146,13 +151,14 @@ void ZTableWindow::ShowTableHelp() {
 
 void ZTableWindow::ShowZDefinitionInfo() {
   const shell::ShellState& s = shell::state();
+  PageSurface page(*this, PageFactors::FromShell());
   const double left = TextWidth("X");
   lineAt(*this, left,
          {Part{"     The "}, Z(), Part{" - table can also be used to find a "}, Z(),
           Part{" - value given a probability."}});
   Print();
   CurrentX(left);
-  PrintRedOnForm(*this, "Example:");
+  PrintRedOnForm(page, "Example:");
   printParts(*this, {Part{"  Find the "}, Z(), Part{" - value that yields a total probability of "},
                      Teal("0.05")});
   lineAt(*this, left, {Part{"in the tails of a normal distribution."}});
@@ -165,8 +171,8 @@ void ZTableWindow::ShowZDefinitionInfo() {
   double y = 11.8 * hX;
   if (s.FontFactor == 1.6f) y -= 100 * s.YFactor;
   shell::DrawNormalRozur(*this, std::round(33 * wX - shift * s.YFactor), std::round(y), 0.6f, 0.4f,
-                  {kCyan, forms::vbWhite, kCyan}, 0, 4, -1.96f, 1.96f, "0", "0", "0",
-                  app_.Profile().Settings().areaRule);
+                         {kCyan, forms::vbWhite, kCyan}, 0, 4, -1.96f, 1.96f, "0", "0", "0",
+                         app_.Profile().Settings().areaRule);
   FontName("MS Sans Serif");
   FontSize(9.75f * s.FontFactor);
 
@@ -184,7 +190,7 @@ void ZTableWindow::ShowZDefinitionInfo() {
     CurrentX(x - TextWidth("0.05") / 2);
     CurrentY(top);
     ForeColor(kCyan);
-    PrintStackedFraction(*this, "0.05", "2");
+    PrintStackedFraction(page, "0.05", "2");
     ForeColor(forms::vbBlack);
     PrintPart(" = 0.025");
   };
@@ -212,7 +218,7 @@ void ZTableWindow::ShowZDefinitionInfo() {
   CurrentX(steps + 10 * wX);
   PrintPart("0.5 - ");
   ForeColor(kCyan);
-  PrintStackedFraction(*this, "0.05", "2");
+  PrintStackedFraction(page, "0.05", "2");
   ForeColor(forms::vbBlack);
   Print(" = 0.475");
   CurrentY(CurrentY() + hX / 2);
@@ -226,7 +232,7 @@ void ZTableWindow::ShowZDefinitionInfo() {
   CurrentY(CurrentY() + hX / 2);
   FontSize(8.25f * s.FontFactor);
   CurrentX(steps);
-  PrintRedOnForm(*this, "Note:  ");
+  PrintRedOnForm(page, "Note:  ");
   printParts(*this,
              {Part{"In step a the area between 0 and "}, Z(), Part{" must be found first,"}});
   lineAt(*this, steps, {Part{"because the value inside the table represents the area under the"}});

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "platform/forms/app.h"
+#include "shell/normal_curve.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/ui/print_helpers.h"
-#include "shell/normal_curve.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {
@@ -101,15 +100,15 @@ void ZTableWindow::loaded() {
 
 void ZTableWindow::unshadedCurve() {
   const shell::ShellState& s = shell::state();
-  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f, 0.4f,
-                  {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 0, "0", "1", "0",
-                  app_.Profile().Settings().areaRule);
+  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f,
+                         0.4f, {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 0, "0", "1", "0",
+                         app_.Profile().Settings().areaRule);
 }
 
 void ZTableWindow::colourCell(int col, int row, bool highlighted) {
   if (col < 1 || row < 1) return;
   if (highlighted)
-    Spread2.SetCellColors(col, row, kTeal, forms::vbWhite);
+    Spread2.SetCellColors(col, row, kCyan, forms::vbWhite);
   else
     Spread2.SetCellColors(col, row, forms::vbWhite, forms::vbBlack);
 }
@@ -170,9 +169,9 @@ void ZTableWindow::ClickCell(int col, int row) {
        forms::LineShape::BoxFill);
   FillColor(fill);
   FillStyle(style);
-  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f, 0.4f,
-                  {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, selectedZ_, "0", "1", "0",
-                  app_.Profile().Settings().areaRule);
+  shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f,
+                         0.4f, {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, selectedZ_, "0",
+                         "1", "0", app_.Profile().Settings().areaRule);
   colourCell(col, row, true);
   Spread2.ReDraw(true);
   lastRow_ = row;

@@ -24,14 +24,15 @@ class LedgerTest : public ::testing::Test {
   void SetUp() override {
     log_ = ::testing::TempDir() + "cc_ledger_log.txt";
     std::remove(log_.c_str());
-    setenv("CC_STANDIN_LOG", log_.c_str(), 1);
+    setenv("LEDGER_STANDIN_CALLS", log_.c_str(), 1);
+    setenv("LEDGER_STANDIN_RENAME", "Seen", 1);
     std::strcpy(student_.name.data(), "Ada Byron");
     std::strcpy(student_.code.data(), "S-1001");
     std::strcpy(student_.dataPath.data(), "C:\\DATA\\");
     student_.series = 3;
   }
   std::string Library() const {
-    return std::string(std::getenv("CC_STANDIN_DIR")) + "/classledger.dll";
+    return std::string(std::getenv("LEDGER_STANDIN_DIR")) + "/classledger.dll";
   }
 
   std::string log_;
@@ -45,9 +46,9 @@ TEST_F(LedgerTest, CallsGoOverWithTheirArguments) {
   ledger.ShowCertCode(student_, 29, 17, 1);
   ledger.RegisterCertCode(student_, 29, 17);
   ledger.PrintCertFromModule(student_, 29, 17);
-  unsetenv("CC_STANDIN_SERIES");
+  unsetenv("LEDGER_STANDIN_SERIES");
   EXPECT_EQ(ledger.CertificationSeries(), -1);
-  setenv("CC_STANDIN_SERIES", "4", 1);
+  setenv("LEDGER_STANDIN_SERIES", "4", 1);
   EXPECT_EQ(ledger.CertificationSeries(), 4);
   char handle[32];
   std::snprintf(handle, sizeof handle, "%p", static_cast<void*>(&window));
@@ -63,7 +64,7 @@ TEST_F(LedgerTest, CallsGoOverWithTheirArguments) {
 
 TEST_F(LedgerTest, MissingLibraryDoesNothing) {
   LedgerCertificates ledger(nullptr,
-                            std::string(std::getenv("CC_STANDIN_DIR")) + "/nosuchledger.dll");
+                            std::string(std::getenv("LEDGER_STANDIN_DIR")) + "/nosuchledger.dll");
   EXPECT_FALSE(ledger.Bound());
   ledger.ShowCertCode(student_, 29, 17, 1);
   ledger.RegisterCertCode(student_, 29, 17);

@@ -1,6 +1,7 @@
 // The page printers: where they leave the print position and what they keep.
 #include <gtest/gtest.h>
 
+#include "platform/forms/forms.h"
 #include "platform/gui/canvas.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
@@ -75,6 +76,66 @@ TEST(PagePrinters, TextOutsideTheSurfaceIsFound) {
   page.Print("cut off at the edge");
   ASSERT_EQ(page.TextOutside().size(), 1u);
   EXPECT_EQ(page.TextOutside()[0].text, "cut off at the edge");
+}
+
+class PrintingForm : public forms::Form {
+ public:
+  PrintingForm() : Form("frmPrinting") {}
+
+ protected:
+  void design() override {
+    Move(0, 0, 6000, 3000);
+    BackColor(forms::vbWhite);
+    AutoRedraw(true);
+  }
+};
+
+// The column of the first inked pixel at or after x in the rows y1..y2, and its colour.
+std::pair<int, QRgb> FirstInk(const gui::Canvas& c, int x, int y1, int y2) {
+  for (; x < c.width(); ++x)
+    for (int y = y1; y <= y2; ++y)
+      if (const QRgb p = c.image().pixel(x, y) & 0xFFFFFF; p != 0xFFFFFF) return {x, p};
+  return {-1, 0};
+}
+
+// A form keeps its own font and colour apart from its drawing surface: the
+// printers change only the surface for what they print, and what the form
+// prints afterwards is in the form's own font and in black again.
+TEST(PagePrinters, OnAFormTheFormsOwnFontAndPrintPositionCarryOn) {
+  PrintingForm form;
+  form.Show();
+  form.FontName("MS Sans Serif");
+  form.FontSize(9.75f);
+  form.ScaleMode(forms::vbPixels);
+  form.CurrentX(10);
+  form.CurrentY(10);
+  {
+    PageSurface page(form, PageFactors());
+    PrintRedOnForm(page, "Note");
+    PrintMathSymbol(page, "z");
+    PrintRaisedComma(page);
+    PrintStackedFraction(page, "0.05", "2");
+  }
+  EXPECT_EQ(form.FontName(), "MS Sans Serif");
+  EXPECT_FLOAT_EQ(form.FontSize(), 9.75f);
+  EXPECT_FALSE(form.FontItalic());
+  ASSERT_NE(form.canvas(), nullptr);
+  EXPECT_EQ(form.canvas()->font().name, "MS Sans Serif");
+  EXPECT_DOUBLE_EQ(form.canvas()->font().size, 9.75);
+  const double x = form.CurrentX();
+  EXPECT_GT(x, 10 + form.TextWidth("Note"));
+  // The first ink is the red note; the text the form prints after the
+  // printers is black, behind everything they printed.
+  const auto [noteX, noteColour] = FirstInk(*form.canvas(), 0, 10, 22);
+  EXPECT_EQ(noteColour, 0xFF0000u);
+  EXPECT_LE(noteX, 12);
+  form.CurrentY(40);
+  form.CurrentX(x);
+  form.PrintPart("H");
+  const auto [afterX, afterColour] = FirstInk(*form.canvas(), static_cast<int>(x), 40, 52);
+  EXPECT_EQ(afterColour, 0x000000u);
+  EXPECT_GE(afterX, static_cast<int>(x));
+  form.Unload();
 }
 
 }  // namespace

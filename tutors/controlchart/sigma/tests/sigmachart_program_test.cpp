@@ -116,7 +116,7 @@ class Sigmachart : public ::testing::Test {
         fs::create_symlink(e.path(), program_ / name);
       }
     }
-    fs::copy_file(fs::path(CHART_STANDIN_DIR) / "libclassledger.so",
+    fs::copy_file(fs::path(LEDGER_STANDIN_DIR) / "libclassledger.so",
                   program_ / "libclassledger.so");
     fs::create_directories(root_ / "runtime");
   }
@@ -132,7 +132,8 @@ class Sigmachart : public ::testing::Test {
         "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
         " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" + " MARLOWICK_ANSWERS='" +
         (root_ / "answers.txt").string() + "'" + " MARLOWICK_TRANSCRIPT='" +
-        (root_ / "transcript.jsonl").string() + "'" + " CHART_STANDIN_CALLS='" +
+        (root_ / "transcript.jsonl").string() + "'" +
+        " LEDGER_STANDIN_STUDENT='Ann Lee|A1234|C:\\DATA\\|0' LEDGER_STANDIN_CALLS='" +
         (root_ / "calls.txt").string() + "'" + " MARLOWICK_SEED=" + std::to_string(kSeed) +
         " MARLOWICK_SCRIPT='" + script + "' " + extraEnvironment + " timeout 240 ./sigmachart " +
         arguments + " > '" + (root_ / "output.txt").string() + "' 2>&1";
@@ -197,7 +198,7 @@ TEST_F(Sigmachart, RefusesAStartWithoutTheLaunchToken) {
 }
 
 TEST_F(Sigmachart, RefusesAStartWhileNobodyIsSignedIn) {
-  const int code = run({"OK"}, "", "DADOR", "CHART_STANDIN_STUDENT=");
+  const int code = run({"OK"}, "", "DADOR", "LEDGER_STANDIN_STUDENT=");
   EXPECT_NE(code, 0);
   const std::vector<Shown> shown = readTranscript(root_ / "transcript.jsonl");
   ASSERT_EQ(shown.size(), 1u);

@@ -1,8 +1,10 @@
 // Draws the pictures of the control-chart template's toolbar into a folder:
-// the calculator "calc.bmp", the z table "ztable.bmp", the mean tool on and
-// off "X-bar.bmp" and "NoX-bar.bmp", and the data chart on and off "data.bmp"
-// and "data1.bmp".
+// the calculator "calc.bmp", the z table "ztable.bmp" and the data chart on
+// and off "data.bmp" and "data1.bmp"; or, with --tool, the picture of a
+// chart's tool while usable and after a session, under the names its profile
+// gives them (an x with a bar for the average tool, a sigma for the sum tool).
 //   chartpictures OUTPUT_FOLDER
+//   chartpictures OUTPUT_FOLDER --tool average|sum ON_NAME OFF_NAME
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -10,7 +12,10 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +74,20 @@ void meanTool(QPainter& p, bool on) {
   }
 }
 
+void sumTool(QPainter& p, bool on) {
+  const QColor ink = on ? QColor(0, 0, 160) : QColor(128, 128, 128);
+  QFont f("DejaVu Serif");
+  f.setPixelSize(24);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(ink);
+  p.drawText(QRectF(0, 2, kSize, 28), Qt::AlignCenter, QString(QChar(0x03A3)));
+  if (!on) {
+    p.setPen(QPen(QColor(255, 255, 255), 1));
+    p.drawLine(QPointF(10, 27), QPointF(24, 27));
+  }
+}
+
 void dataChart(QPainter& p, bool on) {
   const QColor axis = on ? QColor(0, 0, 0) : QColor(128, 128, 128);
   p.setPen(QPen(axis, 1.5));
@@ -82,34 +101,51 @@ void dataChart(QPainter& p, bool on) {
   p.drawPolyline(points, 6);
 }
 
-}  // namespace
+struct Picture {
+  QString name;
+  std::function<void(QPainter&)> paint;
+};
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: chartpictures OUTPUT_FOLDER\n");
-    return 2;
-  }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
-  QDir().mkpath(out.path());
-  struct Picture {
-    const char* name;
-    std::function<void(QPainter&)> paint;
-  };
-  const Picture pictures[] = {
-      {"calc.bmp", calculator},
-      {"ztable.bmp", ztable},
-      {"X-bar.bmp", [](QPainter& p) { meanTool(p, true); }},
-      {"NoX-bar.bmp", [](QPainter& p) { meanTool(p, false); }},
-      {"data.bmp", [](QPainter& p) { dataChart(p, true); }},
-      {"data1.bmp", [](QPainter& p) { dataChart(p, false); }},
-  };
+int save(const QDir& out, const std::vector<Picture>& pictures) {
   int failures = 0;
   for (const Picture& picture : pictures) {
-    if (!draw(picture.paint).save(out.filePath(QString::fromLatin1(picture.name)), "BMP")) {
-      std::fprintf(stderr, "chartpictures: cannot write %s\n", picture.name);
+    if (!draw(picture.paint).save(out.filePath(picture.name), "BMP")) {
+      std::fprintf(stderr, "chartpictures: cannot write %s\n", qPrintable(picture.name));
       ++failures;
     }
   }
   return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const bool tool = argc == 6 && std::strcmp(argv[2], "--tool") == 0;
+  if (argc != 2 && !tool) {
+    std::fprintf(stderr,
+                 "usage: chartpictures OUTPUT_FOLDER [--tool average|sum ON_NAME OFF_NAME]\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(out.path());
+  if (!tool)
+    return save(out, {
+                         {"calc.bmp", calculator},
+                         {"ztable.bmp", ztable},
+                         {"data.bmp", [](QPainter& p) { dataChart(p, true); }},
+                         {"data1.bmp", [](QPainter& p) { dataChart(p, false); }},
+                     });
+  const std::string kind = argv[3];
+  void (*paint)(QPainter&, bool) = nullptr;
+  if (kind == "average") paint = meanTool;
+  if (kind == "sum") paint = sumTool;
+  if (paint == nullptr) {
+    std::fprintf(stderr, "chartpictures: no picture for the tool kind %s\n", argv[3]);
+    return 2;
+  }
+  return save(out, {
+                       {QString::fromLocal8Bit(argv[4]), [paint](QPainter& p) { paint(p, true); }},
+                       {QString::fromLocal8Bit(argv[5]), [paint](QPainter& p) { paint(p, false); }},
+                   });
 }
