@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tutors/controlchart/engine/answer_check.h"
+#include "tutors/controlchart/engine/answer_input.h"
 #include "tutors/controlchart/engine/chart_axis.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/lecture_menu.h"
@@ -69,6 +70,41 @@ struct ShortTestSettings {
   int certThreshold = 6;
 };
 
+// How the data chart window lists the decided next samples and the Type I
+// error beside the chart.
+struct DataChartTexts {
+  std::string sampleLead = "Sample Mean at ";  // the line above the decided samples
+  std::string periodLead = "Time period #";    // before each sample's period number
+  bool blankAfterEachSample = false;           // an empty line after each decided sample
+  std::string typeOnePattern = "0.###";        // of the Type I error
+};
+
+// The messages of the answer box's key filter and of a step-4 submit
+// without a chosen option.
+struct KeyMessages {
+  std::string letters = kLettersText;
+  std::string secondPoint = kSecondPointText;
+  std::string selectOption = "Please select an option and then select \"Submit Answer\"!";
+  bool selectOptionInformation = false;  // the information icon rather than the exclamation
+};
+
+// The z-table window: which walkthrough its Help shows, and how the table
+// view is shown and closed.
+enum class TableWalkthrough {
+  Template,     // the mean charts' two pages
+  DefectCharts  // the pages of the charts of defectives and defects
+};
+struct ZTableSettings {
+  TableWalkthrough walkthrough = TableWalkthrough::Template;
+  // The article of the second page's first line ("... used to find a z - value").
+  std::string definitionArticle = "a";
+  // Whether each showing marks the cell of z 0.00 as selected.
+  bool firstCellSelectedOnShow = false;
+  // Whether Close puts the parked window 350 twips below the main window's
+  // top while the screen factors are snapped (else 350 twips from the top).
+  bool closeBelowMainWindow = false;
+};
+
 struct ProfileSettings;
 // Sets settings.shortTestActive: the tutor honours the short test mode and
 // the command line holds the short-test token.
@@ -93,6 +129,9 @@ struct ProfileSettings {
   bool limitsAtBracketMean = false;
   ToolSettings tool;
   NextSampleDisplay nextSample;
+  DataChartTexts dataChart;
+  KeyMessages keyMessages;
+  ZTableSettings zTable;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;
   // The scenario's word for the chart ("x-chart"): the Problem Description

@@ -424,11 +424,10 @@ void SessionEngine::Submit() {
     return;
   }
   if (step_ == 4 && selectedOption_ != 0 && selectedOption_ != 1) {
-    constexpr const char* kSelectOption =
-        "Please select an option and then select \"Submit Answer\"!";
-    Judge("refused", kSelectOption);
+    const KeyMessages& texts = s.keyMessages;
+    Judge("refused", texts.selectOption);
     DisableControls();
-    Say(kSelectOption, Icon::Exclamation);
+    Say(texts.selectOption, texts.selectOptionInformation ? Icon::Information : Icon::Exclamation);
     EnableControls();
     return;
   }

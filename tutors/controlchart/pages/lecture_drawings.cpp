@@ -150,7 +150,7 @@ void DrawExampleLimitLines(PageSurface& page, const ExampleChartBox& chart, doub
   page.DrawStyle(gui::DrawStyle::Solid);
 }
 
-void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0) {
+void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCurveLabels& labels) {
   const gui::FontSpec font = page.CurrentFont();
   double px = x0;
   auto yAt = [&](int i) { return y0 + i / 3.0 * page.YF(); };
@@ -173,7 +173,13 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0) {
     if (i == 300) {
       page.Line(x0, yAt(i + 1), x, yAt(i + 1), pagecolor::blue);
       page.Font("MS Sans Serif", 9.75 * page.FF());
-      PrintEndingAt(page, "Process Mean", x0 - 4, yAt(i + 1) - 8 - page.TH("P") * 0.5);
+      const double lineHeight = page.LineHeight();
+      double ly = yAt(i + 1) - 8 - page.TH("P") * 0.5 -
+                  (static_cast<double>(labels.centre.size()) - 1) * lineHeight / 2;
+      for (const std::string& line : labels.centre) {
+        PrintEndingAt(page, line, x0 - 4, ly);
+        ly += lineHeight;
+      }
       page.canvas().setFont(font);
     }
     if (i == 75 || i == 525) {
@@ -187,8 +193,7 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0) {
         page.Font("MS Sans Serif", 8.25 * page.FF());
         const double tx = armEnd - 75;
         double ty = y0 + 1.5 * (armY - y0);
-        for (const char* line : {"Together these two areas ", "form the probability of a ",
-                                 "Type I error, which in this ", "case equals 0.003."}) {
+        for (const std::string& line : labels.note) {
           page.MoveTo(tx, ty);
           page.Print(line);
           ty += page.LineHeight();

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <string>
+#include <vector>
 
 #include "tutors/controlchart/pages/page_surface.h"
 
@@ -36,9 +37,19 @@ ExampleChartBox DrawExampleChart(PageSurface& page, const forms::GridData& examp
 // 18 divisions below the top) and LCL (12.6 divisions), from x1 to x2.
 void DrawExampleLimitLines(PageSurface& page, const ExampleChartBox& chart, double x1, double x2);
 
+// The texts of the normal curve on its side: the centre line's label (one
+// line a text, ending left of the axis) and the note beside the tails.
+struct SidewaysCurveLabels {
+  std::vector<std::string> centre{"Process Mean"};
+  std::vector<std::string> note{"Together these two areas ", "form the probability of a ",
+                                "Type I error, which in this ", "case equals 0.003."};
+};
+
 // The normal curve on its side, axis vertical at x0 from y0 down, with the
-// control limits, the process mean and the two tails marked.
-void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0);
+// control limits (the upper at the top), the process mean and the two tails
+// marked.
+void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0,
+                             const SidewaysCurveLabels& labels = {});
 
 // One tail-area bell curve.
 struct TailCurveSpec {

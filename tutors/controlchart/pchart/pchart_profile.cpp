@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/pchart/content/lecture_menu.h"
 
 namespace controlchart::pchart {
 namespace {
@@ -78,7 +79,15 @@ PChartProfile::PChartProfile() {
   settings_.answerCheck.percentAnswers = true;
   settings_.nextSample = NextSampleDisplay{"Defectives", "##0", 1, "Proportion", "0.00"};
   settings_.shortTest = ShortTestSettings{true, 1, 1, 6};
+  settings_.keyMessages = KeyMessages{
+      "Sorry, letters or symbols (except for decimal) cannot be entered into the answer box.",
+      "Two decimals cannot be \npart of the Answer.",
+      "Please select an option and then select Submit Answer.", true};
+  settings_.zTable = ZTableSettings{TableWalkthrough::DefectCharts, "a", true, true};
+  settings_.dataChart = DataChartTexts{"Proportion of defects at ", "time period #", true, "0.00#"};
 }
+
+const LectureMenu& PChartProfile::LectureMenuTree() const { return PChartLectureMenu(); }
 
 SetPlan PChartProfile::DrawSetPlan(RandomSource& random) const {
   // The kinds 0, 1, 2, 0 and 2; the first sigma problem has 2-sigma limits.

@@ -63,6 +63,8 @@ class PChartProfile final : public ChartProfile {
   bool DrawExtraSample(RandomSource& random, const Problem& problem,
                        ExtraSamples& extra) const override;
   ValueAxis Axis(const Problem& problem) const override;
+  // The tutor window's Lecture menu of the nineteen lecture pages.
+  const LectureMenu& LectureMenuTree() const override;
   // The template's checks, except that the Center Line is right within half
   // a thousandth of its three-decimal value (0.1225 to 0.1235 for 0.123),
   // and that the Type I error of a 2-sigma

@@ -206,20 +206,23 @@ void DataWindow::drawAnswers() {
   if (lastStep >= 2) line("Upper Control Limit = ", Format(p.limits.upper, "0.000"));
   if (lastStep >= 3)
     line("Lower Control Limit = ", p.limits.lower == 0 ? "0" : Format(p.limits.lower, "0.000"));
+  const DataChartTexts& texts = app_.Profile().Settings().dataChart;
   if (decided > 0) {
     Print();
     CurrentX(x);
-    Print("Sample Mean at ");
+    Print(texts.sampleLead);
     CurrentY(CurrentY() + TextHeight("X") / 4);
-    for (int i = 1; i <= decided; ++i)
-      line("Time period #" + std::to_string(k + i) + " is ",
+    for (int i = 1; i <= decided; ++i) {
+      line(texts.periodLead + std::to_string(k + i) + " is ",
            extra.cases[static_cast<std::size_t>(i)] == 0 ? "In Control" : "Out of Control");
+      if (texts.blankAfterEachSample) Print();
+    }
   }
   if (probability) {
-    Print();
+    if (!texts.blankAfterEachSample || decided == 0) Print();
     CurrentX(x);
     Print("Probability of making");
-    line("Type I error = ", Format(p.typeOneErrorProbability, "0.###"));
+    line("Type I error = ", Format(p.typeOneErrorProbability, texts.typeOnePattern));
   }
 }
 

@@ -526,9 +526,13 @@ void ChartTutor::ShowHelp() {
 
 void ChartTutor::InputMessage(controlchart::InputMessage message) {
   engine_->DisableControls();
-  forms::MsgBox(
-      InputMessageText(message), forms::vbExclamation,
-      message == InputMessage::SecondPoint ? kSecondPointTitle : profile_.Settings().title);
+  const KeyMessages& texts = profile_.Settings().keyMessages;
+  const std::string& text =
+      message == InputMessage::SecondPoint ? texts.secondPoint : texts.letters;
+  if (message != InputMessage::None)
+    forms::MsgBox(
+        text, forms::vbExclamation,
+        message == InputMessage::SecondPoint ? kSecondPointTitle : profile_.Settings().title);
   engine_->EnableControls();
 }
 

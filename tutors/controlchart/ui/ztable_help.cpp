@@ -8,49 +8,12 @@
 #include "shell/state.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/ui/ztable_parts.h"
 #include "tutors/controlchart/ui/ztable_window.h"
 
 namespace controlchart::ui {
-namespace {
 
-// Prints parts of a line; "z" parts are the italic z symbol in teal, parts
-// given a colour are printed in it.
-struct Part {
-  std::string text;
-  forms::Color colour = forms::vbBlack;
-  bool symbol = false;
-  bool underline = false;
-};
-const forms::Color kRed = forms::fromQColor(pagecolor::red);
-
-Part Z() { return Part{"z", kCyan, true}; }
-Part Teal(std::string t) { return Part{std::move(t), kCyan}; }
-Part Red(std::string t) { return Part{std::move(t), kRed}; }
-
-void printParts(forms::Form& f, const std::vector<Part>& parts, bool endLine = true) {
-  PageSurface page(f, PageFactors::FromShell());
-  for (const Part& p : parts) {
-    if (p.symbol) {
-      f.ForeColor(p.colour);
-      PrintMathSymbol(page, p.text);
-      f.ForeColor(forms::vbBlack);
-    } else if (p.underline) {
-      f.FontUnderline(true);
-      f.PrintPart(p.text);
-      f.FontUnderline(false);
-    } else {
-      PrintInColor(page, forms::toQColor(p.colour), p.text);
-    }
-  }
-  if (endLine) f.Print();
-}
-
-void lineAt(forms::Form& f, double x, const std::vector<Part>& parts) {
-  f.CurrentX(x);
-  printParts(f, parts);
-}
-
-}  // namespace
+using namespace ztableparts;
 
 void ZTableWindow::tableSketch(bool redHeadings) {
   const shell::ShellState& s = shell::state();
@@ -94,8 +57,17 @@ void ZTableWindow::ShowTableHelp() {
   FontName("MS Sans Serif");
   FontSize(9.75f * s.FontFactor);
   Print();
+  const bool defectCharts =
+      app_.Profile().Settings().zTable.walkthrough == TableWalkthrough::DefectCharts;
   if (Command1.Caption() == "&Prev <<") {
-    ShowZDefinitionInfo();
+    if (defectCharts)
+      ShowDefectChartZDefinition();
+    else
+      ShowZDefinitionInfo();
+    return;
+  }
+  if (defectCharts) {
+    ShowDefectChartTableHelp();
     return;
   }
   PageSurface page(*this, PageFactors::FromShell());

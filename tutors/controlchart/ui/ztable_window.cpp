@@ -143,6 +143,7 @@ void ZTableWindow::Activate() {
   Caption("z-Table");
   unshadedCurve();
   Spread2.SetCellColors(-1, -1, forms::vbWhite, forms::vbBlack);
+  if (app_.Profile().Settings().zTable.firstCellSelectedOnShow) colourCell(1, 1, true);
   Spread2.ShowCell(1, 1, 1);
   Spread2.Top(2425 * s.YFactor);
   lastRow_ = lastCol_ = 0;
@@ -216,7 +217,11 @@ void ZTableWindow::Close() {
   Left(30000 * s.XFactor);
   Height(6800 * s.YFactor);
   Width(9200 * s.XFactor);
-  Top(350 * s.YFactor);
+  if (app_.Profile().Settings().zTable.closeBelowMainWindow && s.FactorSnapped != 0 &&
+      s.mainWindow != nullptr)
+    Top(s.mainWindow->Top() + 350 * s.YFactor);
+  else
+    Top(350 * s.YFactor);
   Spread2.Visible(false);
   mnuhelp.Visible(true);
   Hide();

@@ -40,9 +40,11 @@ class ZTableWindow : public forms::Form {
   bool inHelpView() const { return helpView_; }
   Single selectedZ() const { return selectedZ_; }
 
-  // The two pages of the help view.
+  // The two pages of the help view (the profile chooses which walkthrough).
   void ShowTableHelp();
   void ShowZDefinitionInfo();
+  void ShowDefectChartTableHelp();
+  void ShowDefectChartZDefinition();
 
  protected:
   void design() override;

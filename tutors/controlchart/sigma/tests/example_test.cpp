@@ -14,8 +14,9 @@
 #include "shell/state.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/example_data.h"
+#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
-#include "tutors/controlchart/sigma/tests/tutor_host.h"
+#include "tutors/controlchart/sigma/tests/source_example.h"
 
 namespace controlchart::testing {
 namespace {

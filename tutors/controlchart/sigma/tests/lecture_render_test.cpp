@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
-#include "tutors/controlchart/sigma/tests/tutor_host.h"
+#include "tutors/controlchart/sigma/tests/source_example.h"
 
 namespace controlchart::testing {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
-// A stand-in of the tutor window for the page tests: a form of the tutor
-// window's design size with a menu bar, the example grid, the information
-// buttons and the page buttons, scaled for a screen class, that records what
-// the dispatcher and the pages ask of it.
+// A stand-in of the tutor window for the lecture page tests of every chart tutor: a form of the
+// tutor window's design size with a menu bar, the example grid, the information buttons and the
+// page buttons, scaled for a screen class, that records what the dispatcher and the pages ask of
+// it.
 
 #include <QImage>
 #include <QRectF>
@@ -81,8 +81,5 @@ class TutorHost : public TutorPageHost {
  private:
   const forms::GridData& example_;
 };
-
-// The example grid read from the source tree and completed.
-const forms::GridData& SourceExample();
 
 }  // namespace controlchart::testing

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/sigma/tests/tutor_host.h"
+#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
 
 #include <QWidget>
 #include <stdexcept>
@@ -7,7 +7,6 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/pages/example_data.h"
-#include "tutors/controlchart/sigma/lecture_content.h"
 
 namespace controlchart::testing {
 
@@ -122,14 +121,6 @@ QImage TutorHost::Grab() {
   forms::DoEvents();
   QWidget* w = form.clientWidget();
   return w ? w->grab().toImage() : QImage();
-}
-
-const forms::GridData& SourceExample() {
-  static const LectureExample example = LectureExample::ReadNative(
-      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/sigma/data/Tutor2.SS",
-      sigma::LecturePages());
-  if (!example.Loaded()) throw std::runtime_error("Tutor2.SS: " + example.Error());
-  return example.Grid();
 }
 
 }  // namespace controlchart::testing

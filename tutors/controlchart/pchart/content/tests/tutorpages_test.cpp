@@ -1,0 +1,275 @@
+// The p-chart's tutor-window pages in the template's tutor window: Close
+// after Solution in practice and in certification and the caption it leaves
+// on the answer window's button, the hint buttons and the popup of each step,
+// the information pages, and every hint, solution, explanation and
+// information page drawn offscreen at every standard screen class without
+// text outside its surface (written to TUTORWIN_RENDER_DIR when set).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QWidget>
+#include <cstdlib>
+#include <string>
+
+#include "platform/forms/app.h"
+#include "platform/gui/screen.h"
+#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/pchart/content/tutor_pages.h"
+#include "tutors/controlchart/pchart/pchart_profile.h"
+#include "tutors/controlchart/tutorwin/inform_window.h"
+#include "tutors/controlchart/tutorwin/tests/kit/tutor_fixture.h"
+
+namespace controlchart::tutorwin {
+namespace {
+
+using Set = testing::TutorSetOf<pchart::PChartProfile>;
+
+std::string Outside(const PageSurface& page) {
+  std::string list;
+  for (const TextExtent& e : page.TextOutside()) list += "\"" + e.text + "\" ";
+  return list;
+}
+
+// Solution then Close: the step's answer is shown and the button moves on.
+TEST(PChartTutorWindow, CloseAfterSolutionMovesOnInPracticeAndCertification) {
+  struct Case {
+    SessionMode mode;
+    bool shortTest;  // one problem a certification set
+    int problem;     // the problem of the set to reach
+    int step;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {SessionMode::Practice, false, 1, 1, "&Next Step"},
+      {SessionMode::Practice, false, 1, 3, "&Next Step"},
+      {SessionMode::Practice, false, 1, 4, "&Next Step"},
+      {SessionMode::Practice, false, 1, 5, "&Next Problem"},
+      {SessionMode::Certification, false, 1, 2, "&Next Step"},
+      {SessionMode::Certification, false, 1, 5, "&Next Problem"},
+      {SessionMode::Certification, true, 1, 5, "&Certificate"},
+  };
+  pchart::PChartTutorPages pages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " step " + std::to_string(c.step));
+    Set set(&pages);
+    set.profile.MutableSettings().shortTestActive = c.shortTest;
+    set.Start(c.mode);
+    set.GoToStep(c.step);
+    if (c.step == 4)
+      while (set.engine.Extra().index < 3) set.Answer(true);
+    TutorWindow& w = *set.window;
+    if (c.mode == SessionMode::Practice) {
+      set.engine.OpenTutor();
+      w.OpenFromTutorButton();
+    } else {
+      set.Answer(false);  // the wrong-answer box, then its Explain Error
+      set.engine.WrongBoxExplainError();
+    }
+    w.SolutionMenu();
+    EXPECT_EQ(w.Caption(), "Solution");
+    EXPECT_EQ(Outside(w.Page()), "");
+    w.CloseMenu();
+    EXPECT_TRUE(set.engine.AnswerShown(c.step));
+    EXPECT_EQ(set.engine.Controls().answer.submitCaption, c.caption);
+  }
+}
+
+TEST(PChartTutorWindow, HintButtonsAndPopupsOfEveryStep) {
+  struct Case {
+    int step, page;
+    bool prev, next;
+  };
+  const Case cases[] = {
+      {1, 1, false, true}, {1, 2, true, false}, {2, 1, false, true}, {2, 2, true, true},
+      {2, 3, true, false}, {3, 2, true, true},  {3, 3, true, false}, {4, 1, false, true},
+      {4, 2, true, false}, {5, 1, false, true}, {5, 2, true, false},
+  };
+  pchart::PChartTutorPages pages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step) + " page " + std::to_string(c.page));
+    Set set(&pages);
+    set.Start(SessionMode::Practice);
+    set.GoToStep(c.step);
+    set.engine.OpenTutor();
+    TutorWindow& w = *set.window;
+    w.OpenFromTutorButton();
+    w.ChooseHint(c.page);
+    const int count = c.step == 2 || c.step == 3 ? 3 : 2;
+    EXPECT_EQ(w.Caption(), "Hint--" + std::to_string(c.page) + " of " + std::to_string(count));
+    EXPECT_EQ(w.prevhint.Enabled(), c.prev);
+    EXPECT_EQ(w.nexthint.Enabled(), c.next);
+    EXPECT_EQ(w.hintpages[3].Visible(), count == 3);
+    EXPECT_EQ(Outside(w.Page()), "");
+    // A right click pops up the Hints menu in practice up to step 4.
+    EXPECT_EQ(w.PopupNow(2), c.step <= 4 ? PopupChoice::Hints : PopupChoice::None);
+    EXPECT_EQ(w.PopupNow(1), PopupChoice::None);
+  }
+  // In certification the window pops up nothing and offers hints in steps 2 and 3 only.
+  Set cert(&pages);
+  cert.Start(SessionMode::Certification);
+  cert.GoToStep(2);
+  cert.Answer(false);
+  cert.engine.WrongBoxExplainError();
+  EXPECT_TRUE(cert.window->mnuhints.Enabled());
+  cert.window->ChooseHint(3);
+  EXPECT_EQ(cert.window->PopupNow(2), PopupChoice::None);
+  cert.window->CloseMenu();
+  cert.engine.Submit();
+  cert.GoToStep(4);
+  cert.Answer(false);
+  cert.engine.WrongBoxExplainError();
+  EXPECT_FALSE(cert.window->mnuhints.Enabled());
+}
+
+// The hint pages of step 2 draw the problem's table and chart; page 3 the
+// z-table button only for limits read from the table.
+TEST(PChartTutorWindow, HintPagesDrawTheProblemsChartAndZButton) {
+  pchart::PChartTutorPages pages;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    Set set(&pages);
+    set.random = TwisterRandom(seed);
+    set.Start(SessionMode::Practice);
+    set.GoToStep(3);
+    set.engine.OpenTutor();
+    TutorWindow& w = *set.window;
+    w.OpenFromTutorButton();
+    w.ChooseHint(2);
+    EXPECT_TRUE(set.host.Called("chart grid"));
+    EXPECT_TRUE(set.host.Called("step answer 1"));
+    EXPECT_TRUE(set.host.Called("step answer 2"));
+    w.ChooseHint(3);
+    const bool table = set.engine.CurrentProblem().limitKind != LimitKind::Sigma;
+    EXPECT_EQ(w.Command3D1.Visible(), table) << "seed " << seed;
+    if (!table) return;  // one of each is enough
+  }
+}
+
+struct ScreenClass {
+  const char* name;
+  platform::gui::ScreenMetrics metrics;
+};
+const ScreenClass kScreens[] = {
+    {"ff100", {640, 480, 15, 15}},  {"ff105", {800, 600, 12, 12}},  {"ff125", {800, 600, 15, 15}},
+    {"ff128", {1024, 768, 12, 12}}, {"ff160", {1024, 768, 15, 15}},
+};
+
+class ScreenOverride {
+ public:
+  explicit ScreenOverride(const platform::gui::ScreenMetrics& m) {
+    platform::gui::setScreenMetricsOverride(m);
+  }
+  ~ScreenOverride() { platform::gui::setScreenMetricsOverride(std::nullopt); }
+};
+
+void Save(forms::Form& form, const std::string& name) {
+  const char* dir = std::getenv("TUTORWIN_RENDER_DIR");
+  if (!dir || !form.window()) return;
+  QDir().mkpath(dir);
+  forms::DoEvents();
+  form.window()->grab().save(QString::fromStdString(std::string(dir) + "/pchart-" + name + ".png"));
+}
+
+std::uint32_t SeedFor(LimitKind kind) {
+  pchart::PChartProfile profile;
+  for (std::uint32_t seed = 1; seed < 500; ++seed) {
+    TwisterRandom random(seed);
+    if (profile.DrawSetPlan(random).kinds.front() == kind) return seed;
+  }
+  return 1;
+}
+
+void RenderAll(const ScreenClass& screen, LimitKind kind, const std::string& kindName) {
+  pchart::PChartTutorPages pages;
+  Set set(&pages);
+  set.random = TwisterRandom(SeedFor(kind));
+  set.Start(SessionMode::Practice);
+  ASSERT_EQ(set.engine.CurrentProblem().limitKind, kind);
+  TutorWindow& w = *set.window;
+  const std::string prefix = std::string(screen.name) + "-" + kindName + "-";
+  for (int step = 1; step <= 5; ++step) {
+    set.GoToStep(step);
+    set.engine.OpenTutor();
+    w.OpenFromTutorButton();
+    for (int page = 1; page <= (step == 2 || step == 3 ? 3 : 2); ++page) {
+      w.ChooseHint(page);
+      EXPECT_EQ(Outside(w.Page()), "") << prefix << "hint " << step << "." << page;
+      Save(w, prefix + "hint" + std::to_string(step) + "-" + std::to_string(page));
+    }
+    const Problem& p = set.engine.CurrentProblem();
+    const char* wrong[] = {"", "0", "100", "0.5", "", "5%"};
+    if (step == 4)
+      set.engine.SelectOption(1 - set.engine.Extra().correctOption);
+    else
+      set.engine.SetAnswerText(step == 3 ? Format(p.limits.upper, "0.000") : wrong[step]);
+    w.ExplainErrorMenu();
+    EXPECT_EQ(Outside(w.Page()), "") << prefix << "explain " << step;
+    Save(w, prefix + "explain" + std::to_string(step));
+    w.SolutionMenu();
+    EXPECT_EQ(Outside(w.Page()), "") << prefix << "solution " << step;
+    Save(w, prefix + "solution" + std::to_string(step));
+    w.CloseMenu();
+    set.engine.SetAnswerText("");
+    if (step < 5) set.engine.Submit();
+    if (step == 4)
+      while (set.engine.CurrentStep() == 4) set.Answer(true);
+  }
+}
+
+TEST(PChartRender, TutorPagesAtEveryScreenClass) {
+  for (const ScreenClass& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    ScreenOverride over(screen.metrics);
+    RenderAll(screen, LimitKind::AlphaRisk, "alpha");
+    RenderAll(screen, LimitKind::Percentage, "percent");
+    RenderAll(screen, LimitKind::Sigma, "sigma");
+  }
+}
+
+TEST(PChartRender, SixInformationPagesAtEveryScreenClass) {
+  for (const ScreenClass& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    ScreenOverride over(screen.metrics);
+    testing::UseSuiteFolderAs(pchart::kTitle);
+    pchart::PChartTutorPages pages;
+    InformWindow inform(pages);
+    inform.Load();
+    inform.Left(200);
+    inform.Show();
+    for (int selector = 0; selector <= 6; ++selector) {
+      inform.DrawPage(static_cast<std::int16_t>(selector));
+      EXPECT_EQ(inform.Caption(), "Information");
+      EXPECT_EQ(Outside(inform.Page()), "") << "page " << selector;
+      EXPECT_EQ(inform.Page().TextExtents().empty(), selector == 6) << "page " << selector;
+      Save(inform, std::string(screen.name) + "-inform" + std::to_string(selector));
+    }
+    inform.Unload();
+  }
+}
+
+// The texts that differ from the other tutors' pages.
+TEST(PChartInformationPages, OnePercentPageNamesTheTwoSidedZ) {
+  testing::UseSuiteFolderAs(pchart::kTitle);
+  pchart::PChartTutorPages pages;
+  InformWindow inform(pages);
+  inform.Load();
+  auto texts = [&](int selector) {
+    inform.DrawPage(static_cast<std::int16_t>(selector));
+    std::string all;
+    for (const TextExtent& e : inform.Page().TextExtents()) all += e.text + "|";
+    return all;
+  };
+  const std::string one = texts(1);
+  EXPECT_NE(one.find("for an alpha level of 0.01 is 2.576."), std::string::npos) << one;
+  EXPECT_EQ(one.find("2.575."), std::string::npos);
+  const std::string five = texts(5);
+  EXPECT_NE(five.find(" - value is greater than 2 or less than -2:"), std::string::npos) << five;
+  EXPECT_NE(five.find("0.5 - 0.4772 = 0.0228"), std::string::npos);
+  EXPECT_NE(five.find(" = 0.0456"), std::string::npos);
+  const std::string four = texts(4);
+  EXPECT_NE(four.find("0.00"), std::string::npos);
+  EXPECT_NE(four.find(" - value is greater than 3 or less than -3:"), std::string::npos);
+  inform.Unload();
+}
+
+}  // namespace
+}  // namespace controlchart::tutorwin
