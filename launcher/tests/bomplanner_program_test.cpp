@@ -10,15 +10,12 @@
 #include <QJsonObject>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
-#include "tutors/bomplanner/core/bom.h"
 #include "tutors/bomplanner/core/problem.h"
-#include "tutors/bomplanner/core/requirements.h"
-#include "tutors/bomplanner/core/tree.h"
+#include "tutors/bomplanner/tests/answer_script.h"
 
 using namespace launcher::kit;
 
@@ -26,65 +23,6 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20261217;
 constexpr int kModuleButton = 16;  // "BO&MPLANNER" of the index program
-
-// The script steps that answer a problem's four steps right.
-std::string rightAnswers(const bomplanner::PlanningProblem& p) {
-  using namespace bomplanner;
-  std::string script;
-  ProductTree correct;
-  correct.ResetAll();
-  correct.CountComponents(p);
-  correct.BuildCorrect(p);
-  const TreeTable& t = correct.WorkTree;
-  // The branches in the order the correct tree numbers its nodes.
-  std::function<void(int)> expand = [&](int n) {
-    const TreeNode& node = t[static_cast<std::size_t>(n)];
-    if (!node.hasChildren()) return;
-    if (n != 0) script += "node " + std::to_string(n) + "; ";
-    script += "branches " + std::to_string(node.lastChild - node.firstChild + 1) + "; ";
-    for (int c = node.firstChild; c <= node.lastChild; ++c) {
-      const TreeNode& child = t[static_cast<std::size_t>(c)];
-      script +=
-          "pick " + std::to_string(child.gridCol) + " " + std::to_string(child.gridRow) + "; ";
-    }
-    for (int c = node.firstChild; c <= node.lastChild; ++c) expand(c);
-  };
-  expand(0);
-  script += "submit; wait 200; ";
-
-  // Level coding: each node down to its coded level, parents first.
-  correct.LastNode = correct.CorrectLastNode;
-  correct.ApplyLowLevelCoding(p.ProductName);
-  TreeTable now = correct.WorkTree;
-  for (int i = 1; i <= correct.LastNode; ++i) {
-    int levels = (correct.ReferenceTree[static_cast<std::size_t>(i)].y -
-                  now[static_cast<std::size_t>(i)].y) /
-                 600;
-    if (levels > 0) script += "node " + std::to_string(i) + "; ";
-    for (; levels > 0; --levels) {
-      script += "down; ";
-      ProductTree::MoveSubtreeDown(now, i);
-    }
-  }
-  script += "submit; wait 200; ";
-
-  const std::vector<BomRow> bom = ComputeBom(p);
-  for (std::size_t r = 0; r < bom.size(); ++r) {
-    const std::string row = std::to_string(r + 1);
-    script += "cell 1 " + row + " " + bom[r].Item + "; cell 2 " + row + " " +
-              std::to_string(bom[r].Quantity) + "; cell 3 " + row + " " +
-              std::to_string(bom[r].TotalQuantity) + "; ";
-  }
-  script += "submit; wait 200; ";
-
-  const RequirementsPlan plan = ComputeRequirementsPlan(p);
-  for (const auto& [cell, text] : plan.cells)
-    if (cell.first >= 5 || cell.second > 4)
-      script += "cell " + std::to_string(cell.first) + " " + std::to_string(cell.second) + " " +
-                text + "; ";
-  script += "submit; wait 300; ";
-  return script;
-}
 
 struct Record {
   QJsonObject o;
@@ -119,8 +57,8 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
                   "OK", "# quitting the tutor", "OK", "# quitting the index program", "OK"});
   writeAnswers(suite.answers, answers);
 
-  const std::string script =
-      "wait 300; practice; wait 300; " + rightAnswers(problem) + "end; wait 200; quit";
+  const std::string script = "wait 300; practice; wait 300; " +
+                             bomplanner::scripted::rightAnswers(problem) + "end; wait 200; quit";
   const RunResult result =
       run(suite, suite.launcher(), {},
           {"MARLOWICK_PRESS=module " + QString::number(kModuleButton) + "; idle; quit",
