@@ -211,6 +211,13 @@ class ChartProfile {
 
   // The question of a step (1..5) as the answer window shows it.
   virtual std::string StepQuestion(int step, const Problem& problem) const;
+  // The question with the extra samples drawn so far, for a chart whose
+  // step-4 question names the next sample; the other charts ask the above.
+  virtual std::string StepQuestion(int step, const Problem& problem,
+                                   const ExtraSamples& extra) const {
+    (void)extra;
+    return StepQuestion(step, problem);
+  }
   // Caption of the step frame ("Step 1" .. "Step 5").
   virtual std::string StepCaption(int step) const;
   // The hint items of the tutor window at a step: 2 or 3.

@@ -74,7 +74,9 @@ bool SessionEngine::AnswerShown(int step) const {
   return step >= 1 && step <= 5 && answerShown_[static_cast<std::size_t>(step)];
 }
 
-std::string SessionEngine::Question() const { return profile_.StepQuestion(step_, problem_); }
+std::string SessionEngine::Question() const {
+  return profile_.StepQuestion(step_, problem_, extra_);
+}
 
 std::string SessionEngine::StepCaption() const { return profile_.StepCaption(step_); }
 

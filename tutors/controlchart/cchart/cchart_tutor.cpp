@@ -1,0 +1,16 @@
+#include "tutors/controlchart/cchart/cchart_tutor.h"
+
+#include "tutors/controlchart/cchart/lecture_pages.h"
+
+namespace controlchart::cchart {
+
+CChartTutor::CChartTutor() { profile_.SetPages(&LecturePages()); }
+
+const PageContent& CChartTutor::Lecture() const { return LecturePages(); }
+
+CChartTutor& Definition() {
+  static CChartTutor tutor;
+  return tutor;
+}
+
+}  // namespace controlchart::cchart
