@@ -1,9 +1,10 @@
 // bomplanner's certification as a whole program: a private program folder
 // with the recording stand-in of the enrolment library, four seeded problems
 // answered by the window script (the first tree wrong, which costs a strike
-// and moves on with the correct tree), the question after the thirteenth
-// correct step answered Yes, and the code shown as a first showing and
-// registered when problem 4 is finished.
+// and moves on with the correct tree; the first bill left empty, which costs
+// a strike, and its solution shown in the Tutor window before going on), the
+// question after the thirteenth correct step answered Yes, and the code shown
+// as a first showing and registered when problem 4 is finished.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -32,7 +33,7 @@ std::vector<std::string> lines(const fs::path& file) {
   return out;
 }
 
-TEST(BomplannerCertification, FourProblemsWithOneStrikeEarnTheCode) {
+TEST(BomplannerCertification, FourProblemsWithTwoStrikesEarnTheCode) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const fs::path root(dir.path().toStdString());
@@ -54,18 +55,33 @@ TEST(BomplannerCertification, FourProblemsWithOneStrikeEarnTheCode) {
   std::vector<PlanningProblem> problems;
   for (int i = 0; i < 4; ++i) problems.push_back(GeneratePlanningProblem(random));
   std::string script = "wait 300; certification; wait 300; submit; wait 300; ";
-  script += scripted::levelSteps(problems[0]) + scripted::bomSteps(problems[0]) +
+  script += scripted::levelSteps(problems[0]) + "submit; wait 300; submit; wait 300; " +
             scripted::planSteps(problems[0]);
   for (int i = 1; i < 4; ++i)
     script += scripted::rightAnswers(problems[static_cast<std::size_t>(i)]);
   script += "wait 300; quit";
   {
     std::ofstream out(root / "answers.txt");
-    for (const char* a : {"OK", "Next Step",                     // splash, the wrong tree
-                          "OK", "OK", "OK",                      // problem 1, steps 2 to 4
-                          "OK", "OK", "OK", "OK",                // problem 2
-                          "OK", "OK", "OK", "OK",                // problem 3
-                          "OK", "OK", "Yes", "OK", "OK", "OK"})  // problem 4, the question, quit
+    for (const char* a : {"OK",
+                          "Next Step",  // splash, the wrong tree
+                          "OK",         // problem 1, step 2
+                          "Display Solution",
+                          "Close",  // the empty bill and its solution
+                          "OK",     // problem 1, step 4
+                          "OK",
+                          "OK",
+                          "OK",
+                          "OK",  // problem 2
+                          "OK",
+                          "OK",
+                          "OK",
+                          "OK",  // problem 3
+                          "OK",
+                          "OK",
+                          "OK",
+                          "Yes",  // problem 4 to the question
+                          "OK",
+                          "OK"})  // problem 4, step 4; quit
       out << a << '\n';
   }
   const std::string command =
@@ -84,7 +100,7 @@ TEST(BomplannerCertification, FourProblemsWithOneStrikeEarnTheCode) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
 
   int strikes = 0, correct = 0, judged = 0;
-  bool offered = false;
+  bool offered = false, solutionShown = false;
   std::string log;
   QFile f(QString::fromStdString((root / "transcript.jsonl").string()));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -95,18 +111,23 @@ TEST(BomplannerCertification, FourProblemsWithOneStrikeEarnTheCode) {
     log += kind + " " + o.value("title").toString().toStdString() + " " +
            o.value("verdict").toString().toStdString() + " " +
            std::to_string(o.value("problem").toInt()) + "/" +
-           std::to_string(o.value("step").toInt()) + "\n";
+           std::to_string(o.value("step").toInt()) + " " +
+           o.value("answer").toString().toStdString() + " " +
+           o.value("note").toString().toStdString() + " " +
+           o.value("text").toString().left(60).toStdString() + "\n";
     if (kind == "judged") {
       ++judged;
       strikes = o.value("strikes").toInt();
       correct = o.value("correct_count").toInt();
     }
     if (kind == "msgbox" && o.value("title").toString() == "Congratulations!") offered = true;
+    if (o.value("text").toString() == "frmanswer") solutionShown = true;
   }
   EXPECT_EQ(judged, 16) << log;
-  EXPECT_EQ(strikes, 1) << log;
-  EXPECT_EQ(correct, 15) << log;
+  EXPECT_EQ(strikes, 2) << log;
+  EXPECT_EQ(correct, 14) << log;
   EXPECT_TRUE(offered) << log;
+  EXPECT_TRUE(solutionShown) << log;
 
   const std::vector<std::string> calls = lines(root / "calls.txt");
   ASSERT_EQ(calls.size(), 2u) << log << output;

@@ -18,6 +18,7 @@
 #include "shell/instance.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/bomplanner/core/solution_pages.h"
 #include "tutors/bomplanner/ui/tree_painter.h"
 
 namespace bomplanner::ui {
@@ -81,6 +82,10 @@ BomTutor::BomTutor(forms::RandomSource& random)
   step2ans_ = std::make_unique<GridWindow>("Step2Ans", "Correct Answer", false);
   billans_ = std::make_unique<GridWindow>("billans", "Bill of Materials", true);
   planans_ = std::make_unique<GridWindow>("bomplannerans", "Master Schedule & BOMPLANNER", true);
+  tutor_ = std::make_unique<TutorWindow>();
+  RegisterCheckMarkFace();
+  tutor_->mnuanswer.onClick = [this] { ShowSolution(); };
+  tutor_->ansclose.onClick = [this] { CloseTutor(); };
 
   MainWindow& m = *main_;
   m.mnupract.onClick = [this] { StartPractice(); };
@@ -120,6 +125,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
   u.down3d.onClick = [this] { MoveDown(); };
   u.cmdsubmit.onClick = [this] { Submit(); };
   u.CMDEND.onClick = [this] { End(); };
+  u.cmdtutor.onClick = [this] { OpenTutor(); };
   u.Picture1.onMouseDown = [this](int, int, float x, float y) { ClickTree(x, y); };
   task_->ProbSpread.onClickCell = [this](int col, int row) { PickCell(col, row); };
 
@@ -130,13 +136,16 @@ BomTutor::BomTutor(forms::RandomSource& random)
   treeans_->Command1.onClick = [this] { treeans_->Unload(); };
   treeans_->onUnload = [this](int&) { main_->mnutree.Checked(false); };
   billans_->mnuclose.onClick = [this] { billans_->Unload(); };
-  planans_->mnuclose.onClick = [this] { planans_->Unload(); };
+  planans_->mnuclose.onClick = [this] {
+    colorPlanErrors();
+    planans_->Unload();
+  };
 
   shell::WrongBox& box = shell::wrongbox();
   box.scriptAnswerable(true);
   box.onProgramLoad = [this](shell::WrongBox& b) {
     b.tryagain.Caption(s_.WrongBoxFirstCaption());
-    // The hint pages come with the Tutor window; until then the box offers the solution.
+    // Without hint pages the box offers the solution.
     b.Command2.Caption("Display &Solution");
     b.Left(2340);
   };
@@ -146,8 +155,9 @@ BomTutor::BomTutor(forms::RandomSource& random)
 
 BomTutor::~BomTutor() {
   for (forms::Form* f : std::initializer_list<forms::Form*>{
-           &shell::wrongbox(), planans_.get(), billans_.get(), step2ans_.get(), treeans_.get(),
-           solution_.get(), correctbox_.get(), user_.get(), task_.get(), main_.get()})
+           &shell::wrongbox(), tutor_.get(), planans_.get(), billans_.get(), step2ans_.get(),
+           treeans_.get(), solution_.get(), correctbox_.get(), user_.get(), task_.get(),
+           main_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
 }
 
@@ -231,8 +241,9 @@ void BomTutor::openModeWindows() {
   task_->Load();
   user_->Load();
   user_->CMDEND.Caption(s_.certification() ? "&End Certification" : "&End Practice");
-  // The Tutor window with its pages and the help pages come later.
-  user_->cmdtutor.Enabled(false);
+  // In certification the Tutor window opens only from the wrong-answer box; the
+  // help pages are not there yet.
+  user_->cmdtutor.Enabled(!s_.certification());
   user_->cmdhelp.Enabled(false);
   task_->Move(50 * sh.XFactor, 100 * sh.YFactor, 3950 * sh.XFactor, 5900 * sh.YFactor);
   user_->Move(4050 * sh.XFactor, 100 * sh.YFactor, 5460 * sh.XFactor, 5900 * sh.YFactor);
@@ -301,6 +312,9 @@ void BomTutor::StartNextProblem() {
   editor_.NewProblem(1965);
   bomKey_.clear();
   planKey_ = {};
+  bomConfirmed_.clear();
+  planWrong_.clear();
+  planWrongNames_.clear();
   MainWindow& m = *main_;
   for (forms::SSCommand* b : {&m.Command3D1, &m.Command3D3, &m.Command3D2}) b->Enabled(false);
   for (forms::Menu* menu : {&m.mnutree, &m.mnubill, &m.mnumaster}) menu->Enabled(false);
@@ -986,14 +1000,213 @@ void BomTutor::ViewAnswer() {
   box.Left(30000);
   box.Unload();
   s_.WrongTries = 0;
-  displayAnswer(CurrentStep());
+  // The solution of the step in the Tutor window; its Close moves the step on.
+  TutorWindow& t = *tutor_;
+  t.Load();
+  t.ResetPage();
+  ShowSolution();
+  t.Show(forms::vbModal, main_.get());
+  // Closed by its menu, or unloaded as its close box would: the step goes on either way.
+  if (solutionShown_ || (t.IsLoaded() && t.Visible())) CloseTutor();
+  if (s_.mode == Mode::Practice && CurrentStep() != 3) answerHandled_ = false;
 }
 
-void BomTutor::displayAnswer(int step) {
+void BomTutor::OpenTutor() {
+  if (!s_.running() || s_.certification()) return;
+  TutorWindow& t = *tutor_;
+  t.Load();
+  t.Caption("Tutor");
+  t.ResetPage();
+  t.Show(forms::vbModal, main_.get());
+  if (solutionShown_ || (t.IsLoaded() && t.Visible())) CloseTutor();
+}
+
+void BomTutor::drawLowLevelSolution() {
+  TutorWindow& t = *tutor_;
+  tree_.ApplyLowLevelCoding(problem_.ProductName);
+  const int last = std::max(tree_.CorrectLastNode, tree_.LastNode);
+  t.Picture2.Move(225, 45, 5460, 3000);
+  t.Picture2.Visible(true);
+  DrawTree(t.Picture2, tree_.ReferenceTree, last, kFillReview, 1);
+  // A downward arrow beside every moved node.
+  for (const LevelMove& move : tree_.moves) {
+    const TreeNode& v = tree_.ReferenceTree[static_cast<std::size_t>(move.node)];
+    t.Picture2.FontName("Symbol");
+    t.Picture2.CurrentX(v.x + 550);
+    t.Picture2.CurrentY(v.y - 350 < 0 ? 0 : v.y - 350);
+    t.Picture2.ForeColor(forms::RGB(0, 0, 255));
+    t.Picture2.Print("\xAF");
+    t.Picture2.ForeColor(forms::vbBlack);
+    t.Picture2.FontName("MS Sans Serif");
+  }
+  // The levels, beside the tree.
+  t.FontSize(9.75f);
+  t.ForeColor(forms::RGB(0, 0, 255));
+  const double x = 5900;
+  const int levels = problem_.ItemTable > 3 ? 4 : 5;
+  for (int level = 0; level < levels; ++level) {
+    t.CurrentX(x);
+    t.CurrentY(300 + 600 * level);
+    t.PrintPart("Level - " + std::to_string(level));
+  }
+  t.ForeColor(forms::vbBlack);
+}
+
+void BomTutor::fillBomSolution(forms::Spread& g, bool checkColumns) {
+  if (!checkColumns) {
+    fillBomGrid(g);
+    return;
+  }
+  const std::vector<BomRow> rows = ComputeBom(problem_);
+  const BomMarks marks = MarkBom(rows, studentBill());
+  bomConfirmed_ = marks.confirmed;
+  g.ReDraw(false);
+  g.ClearAll();
+  g.MaxCols(6);
+  g.MaxRows(static_cast<int>(rows.size()));
+  const char* headings[7] = {"", "Item", "", "Quantity", "", "Total Quantity", ""};
+  const double widths[7] = {4, 7, 3, 10, 3, 13, 2.8};
+  for (int c = 0; c <= 6; ++c) {
+    g.SetText(c, 0, headings[c]);
+    g.ColWidth(c, widths[c]);
+  }
+  const forms::Font check{"Wingdings", 15, false};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int row = static_cast<int>(r) + 1;
+    g.SetText(1, row, rows[r].Item);
+    g.SetText(3, row, BomNumberText(rows[r].Quantity));
+    g.SetText(5, row, BomNumberText(rows[r].TotalQuantity));
+    for (int k = 0; k < 3; ++k)
+      if (marks.checks[r][static_cast<std::size_t>(k)]) {
+        g.SetCellFont(2 + 2 * k, row, check);
+        g.SetCellColors(2 + 2 * k, row, forms::Spread::kNoCellColor, forms::RGB(255, 0, 0));
+        g.SetText(2 + 2 * k, row, "\xFC");
+      }
+    for (int c = 1; c <= 6; ++c) g.Lock(c, row, true);
+  }
+  g.ReDraw(true);
+}
+
+void BomTutor::ShowSolution() {
+  TutorWindow& t = *tutor_;
+  t.ResetPage();
+  t.mnuanswer.Enabled(false);
+  solutionShown_ = true;
+  lockAfterSolution_ = true;
+  const int step = CurrentStep();
+  t.Caption(std::string("Solution--") + StepCaption(step));
+  MainWindow& m = *main_;
+  switch (step) {
+    case 1:
+      tree_.WorkTree[0].name = problem_.ProductName;
+      editor_.ShowCorrectTree();
+      t.Picture2.Move(2000, 45, 5460, 3000);
+      t.Picture2.Visible(true);
+      DrawTree(t.Picture2, tree_.WorkTree, tree_.CorrectLastNode, kFillReview, 1);
+      break;
+    case 2: {
+      m.mnutree.Enabled(true);
+      drawLowLevelSolution();
+      // The pale yellow panel and the sentences that tell the moves.
+      t.FillColor(forms::RGB(255, 255, 200));
+      t.Line(20, 3200, 9000, 5200, forms::RGB(255, 255, 200), forms::LineShape::BoxFill);
+      t.FillColor(forms::RGB(255, 0, 255));
+      t.CurrentX(0);
+      t.CurrentY(3200);
+      t.FontSize(9.75f);
+      t.Tab(5);
+      t.Print("When a component is required more than once in a product tree diagram of ");
+      t.Tab(5);
+      t.PrintPart(
+          "the Bill of Materials, the product tree is restructured such that the component is ");
+      t.Tab(5);
+      t.Print("moved to the lowest level in which the component is required.");
+      for (const MoveSentence& s : LevelMoveSentences(tree_.ReferenceTree, tree_.moves)) {
+        t.Tab(5);
+        bool secondLine = false;
+        for (const SentencePiece& p : SentencePieces(s)) {
+          if (secondLine) {
+            t.CurrentX(650);
+            secondLine = false;
+          }
+          t.PrintColoured(p.text, p.colour, p.endLine);
+          if (p.endLine && s.all && p.colour == 'r') secondLine = true;
+        }
+      }
+      break;
+    }
+    case 3:
+      m.mnubill.Enabled(true);
+      fillBomSolution(t.bill, true);
+      t.bill.Move(1925, 575, 5250, problem_.RowCount() == 10 ? 4850 : 4400);
+      t.bill.Visible(true);
+      break;
+    case 4:
+      m.mnumaster.Enabled(true);
+      planKey_ = ComputeRequirementsPlan(problem_);
+      layoutPlanGrid(t.bill, &planKey_);
+      t.bill.Move(100, 100, 8800, 6200);
+      t.bill.Visible(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void BomTutor::CloseTutor() {
+  TutorWindow& t = *tutor_;
+  if (t.IsLoaded()) t.ResetPage();
+  const int step = CurrentStep();
+  if (solutionShown_ && s_.running()) {
+    solutionShown_ = false;
+    displayAnswer(-step);
+  }
+  lockAfterSolution_ = false;
+  if (t.IsLoaded()) {
+    t.Left(30000);
+    t.Hide();
+  }
+}
+
+void BomTutor::colorBomErrors() {
+  forms::Spread& g = user_->bill;
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    for (int c = 1; c <= 3; ++c) {
+      const std::size_t i = static_cast<std::size_t>(r - 1);
+      const bool right =
+          i < bomConfirmed_.size() && bomConfirmed_[i][static_cast<std::size_t>(c - 1)];
+      if (!right) g.SetCellColors(c, r, g.CellBackColor(c, r), forms::RGB(255, 0, 0));
+    }
+}
+
+void BomTutor::colorPlanErrors() {
+  if (!user_->IsLoaded() || CurrentStep() != 4) return;
+  forms::Spread& g = user_->bill;
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+      const bool wrong = planWrong_.count({c, r}) != 0;
+      const bool titleName =
+          c == 3 && r >= 4 && (r - 4) % 7 == 0 && planWrongNames_.count((r - 4) / 7);
+      g.SetCellColors(c, r, g.CellBackColor(c, r),
+                      wrong || titleName ? forms::RGB(255, 0, 0) : forms::vbBlack);
+    }
+}
+
+void BomTutor::displayAnswer(int requested) {
   const shell::ShellState& sh = shell::state();
   MainWindow& m = *main_;
   WorkArea& u = *user_;
-  switch (step) {
+  // A negative step: the Tutor window showed the step's solution and is closing.
+  const bool afterTutor = requested < 0;
+  const int step = afterTutor ? -requested : requested;
+  if (afterTutor && step == 4) {
+    m.Command3D2.Enabled(true);
+    m.mnumaster.Enabled(true);
+    colorPlanErrors();
+  } else if (afterTutor && step == 3) {
+    colorBomErrors();
+  }
+  switch (afterTutor && step == 4 ? 0 : step) {
     case 1: {
       editor_.ShowCorrectTree();
       TreeWindow& w = *solution_;

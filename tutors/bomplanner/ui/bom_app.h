@@ -5,7 +5,9 @@
 // answer boxes, the end of a certification with the enrolment library's
 // certificate calls, and quitting.
 
+#include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "tutors/bomplanner/core/session.h"
 #include "tutors/bomplanner/core/tree.h"
 #include "tutors/bomplanner/core/tree_editor.h"
+#include "tutors/bomplanner/ui/tutor_window.h"
 #include "tutors/bomplanner/ui/windows.h"
 
 namespace bomplanner::ui {
@@ -71,6 +74,12 @@ class BomTutor {
   void TryAgain();
   void ViewAnswer();
 
+  // The Tutor window: opened by the Tutor button; its Solution and Close menus.
+  void OpenTutor();
+  void ShowSolution();
+  void CloseTutor();
+  TutorWindow& frmanswer() { return *tutor_; }
+
   int CurrentStep() const;
 
  private:
@@ -96,6 +105,11 @@ class BomTutor {
   void rightAnswer(int step);
   void wrongAnswer(int step);
   void displayAnswer(int step);
+  void settleAfterAnswer(int step);
+  void drawLowLevelSolution();
+  void fillBomSolution(forms::Spread& grid, bool checkColumns);
+  void colorBomErrors();
+  void colorPlanErrors();
   void applyWorkControls();
   void redrawTree();
   void showProblemGrid();
@@ -119,6 +133,14 @@ class BomTutor {
   bool answerHandled_ = false;
   bool sessionEnded_ = false;
   bool stepSettled_ = false;  // Next Step / Next Problem / Certificate offered
+  // The Tutor window's flags: a solution drawn; the work area locked after it.
+  bool solutionShown_ = false;
+  bool lockAfterSolution_ = false;
+  // The marks of the student's answers: the bill's confirmed cells, the
+  // plan's wrong cells and record names (collected over a problem's checks).
+  std::vector<std::array<bool, 3>> bomConfirmed_;
+  std::set<std::pair<int, int>> planWrong_;
+  std::set<int> planWrongNames_;
 
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<TaskWindow> task_;
@@ -126,6 +148,7 @@ class BomTutor {
   std::unique_ptr<CorrectBox> correctbox_;
   std::unique_ptr<TreeWindow> solution_, treeans_;
   std::unique_ptr<GridWindow> step2ans_, billans_, planans_;
+  std::unique_ptr<TutorWindow> tutor_;
 };
 
 }  // namespace bomplanner::ui
