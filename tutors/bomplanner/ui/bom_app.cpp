@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/dialogs.h"
@@ -48,13 +47,6 @@ std::string modeName(Mode mode) {
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
-}
-
-template <std::size_t N>
-void copyText(std::array<char, N>& to, const char* from, std::size_t size) {
-  to.fill('\0');
-  std::memcpy(to.data(), from, std::min(size, N - 1));
-  to[N - 1] = '\0';
 }
 
 // What an answer cell takes of typed text: never a decimal point or a minus
@@ -170,14 +162,11 @@ int BomTutor::message(const std::string& text, int buttons, const std::string& t
 void BomTutor::Start(std::string_view commandLine) {
   const shell::StudentDetails read =
       shell::StartTutor({kProgramTitle, main_.get(), false}, commandLine);
-  copyText(student_.name, read.name, sizeof read.name);
-  copyText(student_.code, read.code, sizeof read.code);
-  copyText(student_.path, read.dataPath, sizeof read.dataPath);
-  student_.series = read.series;
+  student_ = read;
   MainWindow& m = *main_;
   m.Show();
   shell::TrimSystemMenu(m);
-  calls_.SetOwner(win32::WindowFromWidget(m.window()));
+  calls_.SetMainWindow(win32::WindowFromWidget(m.window()));
   for (forms::Menu* menu : {&m.mnutree, &m.mnubill, &m.mnumaster, &m.mnusize}) menu->Enabled(false);
   shell::CopyrightSplash& splash = shell::copyright();
   splash.scriptAnswerable(true);

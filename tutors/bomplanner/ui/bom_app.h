@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "shell/certificates.h"
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
 #include "tutors/bomplanner/core/bom.h"
 #include "tutors/bomplanner/core/problem.h"
 #include "tutors/bomplanner/core/requirements.h"
@@ -122,8 +123,8 @@ class BomTutor {
   int message(const std::string& text, int buttons, const std::string& title = kProgramTitle);
 
   forms::RandomSource& random_;
-  shell::StudentRecord student_;
-  shell::CertificateCalls calls_;
+  shell::StudentDetails student_;
+  shell::LedgerCalls calls_;
   SessionState s_;
   PlanningProblem problem_;
   ProductTree tree_;
