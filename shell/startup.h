@@ -18,9 +18,12 @@ namespace shell {
 
 // The student as the enrolment library reports it, in the caller's buffers.
 struct StudentDetails {
-  char name[50] = {};
-  char code[50] = {};
-  char dataPath[255] = {};
+  // The library's full field sizes with their NULs (the shared record's
+  // name of 90 characters, code of 50, path of 260), so that a library
+  // that fills its whole field never writes past the buffer.
+  char name[91] = {};
+  char code[51] = {};
+  char dataPath[261] = {};
   std::int32_t series = 0;
   std::int32_t result = 0;  // what GetStudentDetails returned (0: nobody signed in)
   bool libraryFound = false;

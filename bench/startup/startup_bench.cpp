@@ -55,6 +55,7 @@ const std::vector<Program>& programTable() {
       {"bench_layer_form", {}, false},
       {"launcher", {}, false},
       {"sigmachart", {QStringLiteral("DADOR")}, true},
+      {"defectshare", {QStringLiteral("DADOR")}, true},
   };
   return table;
 }

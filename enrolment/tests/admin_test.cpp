@@ -18,7 +18,7 @@
 #include "platform/base/library.h"
 #include "platform/base/paths.h"
 
-namespace {
+namespace admin_test {
 
 using namespace ledger;
 namespace fs = std::filesystem;
@@ -337,10 +337,4 @@ TEST_F(ClassFolder, ConfigurationStubs) {
   EXPECT_EQ(numFiles(nullptr), 0);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  scratch::own_student_record("admin");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+}  // namespace admin_test

@@ -14,7 +14,7 @@
 #include "enrolment/src/ledger_constants.h"
 #include "enrolment/src/trace_notice.h"
 
-namespace {
+namespace catalogue_test {
 
 namespace fs = std::filesystem;
 using namespace ledger;
@@ -146,4 +146,4 @@ TEST_F(CatalogueTest, ModuleListIsWrittenAndChecked) {
   EXPECT_EQ(PrintWholeModuleList("C:\\no\\such\\dir\\list.txt", 29), 0);
 }
 
-}  // namespace
+}  // namespace catalogue_test

@@ -12,7 +12,7 @@
 #include "enrolment/src/print_helpers.h"
 #include "enrolment/src/record_file_layout.h"
 
-namespace {
+namespace cert_page_test {
 
 using namespace ledger;
 
@@ -24,9 +24,12 @@ TEST(CenterLine, Table) {
     const char* expected;
   };
   const Case cases[] = {
-      {"abc", 9, 1, "*  abc  *"}, {"abcd", 9, 1, "* abcd  *"},  {"", 5, 1, "*   *"},
-      {"abc", 7, 0, "  abc"},     {"abcdefgh", 6, 1, "*abcd*"},  // cut to what fits inside the
-                                                                 // frame
+      {"abc", 9, 1, "*  abc  *"},
+      {"abcd", 9, 1, "* abcd  *"},
+      {"", 5, 1, "*   *"},
+      {"abc", 7, 0, "  abc"},
+      {"abcdefgh", 6, 1, "*abcd*"},  // cut to what fits inside the
+                                     // frame
       {"abcdefgh", 4, 0, "abcd"},
   };
   for (const Case& c : cases) {
@@ -175,4 +178,4 @@ TEST(RemovableDrives, JudgedByTheDriveLetter) {
   EXPECT_FALSE(is_removable_drive("1.sav"));
 }
 
-}  // namespace
+}  // namespace cert_page_test

@@ -12,7 +12,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/sharedfile.h"
 
-namespace {
+namespace cert_series_test {
 
 namespace fs = std::filesystem;
 using namespace ledger;
@@ -104,4 +104,4 @@ TEST_F(CertSeriesTest, BusyFileIsRefused) {
   EXPECT_EQ(get_cert_series(book_, "S1"), 2);
 }
 
-}  // namespace
+}  // namespace cert_series_test

@@ -7,7 +7,7 @@
 #include "enrolment/src/catalogue.h"
 #include "enrolment/src/ledger_constants.h"
 
-namespace {
+namespace certcode_test {
 
 using namespace ledger;
 
@@ -126,4 +126,4 @@ TEST(CertCode, PlainCodesReadAsNumbers) {
 
 TEST(CertCode, TimePositionsCountFromOne) { EXPECT_EQ(time_char_positions(), "|2|5|7|8|"); }
 
-}  // namespace
+}  // namespace certcode_test

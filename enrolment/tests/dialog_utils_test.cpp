@@ -6,7 +6,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/win/resources.h"
 
-namespace {
+namespace dialog_utils_test {
 
 using namespace ledger;
 
@@ -80,8 +80,6 @@ TEST(ScoreBoard, Ticks) {
   EXPECT_EQ(section_ticks(7), 3);
 }
 
-}  // namespace
-
 // The library's dialogs are set in a scalable face at 8 points, so that their
 // texts are spaced evenly and the certification code a student copies shows 8
 // and B apart; only the list of the help dialog keeps the system font.
@@ -96,3 +94,4 @@ TEST(LedgerDialogs, ScalableFaceOfEightPoints) {
     EXPECT_EQ(t->pointSize, 8) << name;
   }
 }
+}  // namespace dialog_utils_test

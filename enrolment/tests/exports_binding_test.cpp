@@ -12,7 +12,7 @@
 #include "platform/base/library.h"
 #include "platform/base/ordinaltable.h"
 
-namespace {
+namespace exports_binding_test {
 
 std::unique_ptr<platform::Library> load_ledger() {
   std::string error;
@@ -114,4 +114,4 @@ TEST(ExportsBinding, CatalogueAndCodesTakeTheLowByte) {
   EXPECT_EQ(positions(0, nullptr), 0);
 }
 
-}  // namespace
+}  // namespace exports_binding_test

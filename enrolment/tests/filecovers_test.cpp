@@ -6,7 +6,7 @@
 #include "enrolment/tests/filecovers_scratch.h"
 #include "platform/base/paths.h"
 
-namespace {
+namespace filecovers_test {
 
 using namespace ledger;
 
@@ -50,10 +50,4 @@ TEST_F(FileCovers, CurrentDirectoryInWindowsForm) {
   EXPECT_EQ(fargetcwd(tiny, sizeof tiny), nullptr);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  scratch::own_student_record("filecovers");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+}  // namespace filecovers_test

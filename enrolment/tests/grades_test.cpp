@@ -7,7 +7,7 @@
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/tests/filecovers_scratch.h"
 
-namespace {
+namespace grades_test {
 
 using namespace ledger;
 
@@ -220,10 +220,4 @@ TEST_F(GradesTest, DueDates) {
   EXPECT_EQ(get_duedate("prof\\gradeboo.517", 0, 1, 0), -1);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  scratch::own_student_record("grades");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+}  // namespace grades_test

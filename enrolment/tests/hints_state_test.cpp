@@ -5,7 +5,7 @@
 #include "enrolment/src/dialog_templates.h"
 #include "enrolment/src/hints.h"
 
-namespace {
+namespace hints_state_test {
 
 using namespace ledger;
 
@@ -82,4 +82,4 @@ TEST(HintMenu, GrayedItemUnderThePoint) {
   EXPECT_EQ(grayed_item_at(items, 10, 50, 135, 20, 130, 60), 0);  // beyond all: the last item
 }
 
-}  // namespace
+}  // namespace hints_state_test

@@ -18,7 +18,7 @@
 #include "enrolment/src/scrambler.h"
 #include "enrolment/src/trace_notice.h"
 
-namespace {
+namespace lesson_time_test {
 
 namespace fs = std::filesystem;
 using namespace ledger;
@@ -166,4 +166,4 @@ TEST_F(LessonTimeTest, DownloadAndUpload) {
   EXPECT_EQ(upload_tinfo("", "C:\\into"), 0);
 }
 
-}  // namespace
+}  // namespace lesson_time_test

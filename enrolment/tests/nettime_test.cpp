@@ -15,7 +15,7 @@
 #include "enrolment/tests/filecovers_scratch.h"
 #include "platform/base/clock.h"
 
-namespace {
+namespace nettime_test {
 
 using namespace ledger;
 using namespace std::chrono_literals;
@@ -221,10 +221,4 @@ TEST_F(NetTimeTest, GetTimeFallsBackOnMalformedAnswer) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  scratch::own_student_record("nettime");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+}  // namespace nettime_test

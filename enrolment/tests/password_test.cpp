@@ -10,7 +10,7 @@
 
 #include "enrolment/tests/filecovers_scratch.h"
 
-namespace {
+namespace password_test {
 
 using namespace ledger;
 
@@ -98,4 +98,4 @@ TEST_F(PasswordFile, ResetStoresTheDefaultSetting) {
   ::unsetenv("MARLOWICK_DEFAULT_PASSWORD");
 }
 
-}  // namespace
+}  // namespace password_test

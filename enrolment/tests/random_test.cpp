@@ -11,7 +11,7 @@
 
 #include "platform/base/clock.h"
 
-namespace {
+namespace random_test {
 
 using namespace ledger;
 
@@ -173,4 +173,4 @@ TEST(Random, DiscreteProbabilities) {
   EXPECT_NEAR(total, 1.0, 1e-9);
 }
 
-}  // namespace
+}  // namespace random_test

@@ -19,7 +19,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/sharedfile.h"
 
-namespace {
+namespace record_busy_test {
 
 using namespace ledger;
 using namespace std::chrono_literals;
@@ -69,4 +69,4 @@ TEST(RecordBusy, AWriterHeldOutForTwelveSecondsGivesUpAtTen) {
   ::waitpid(holder, nullptr, 0);
 }
 
-}  // namespace
+}  // namespace record_busy_test

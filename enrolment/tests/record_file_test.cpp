@@ -18,7 +18,7 @@
 #include "platform/base/sharedfile.h"
 #include "platform/base/text.h"
 
-namespace {
+namespace record_file_test {
 
 namespace fs = std::filesystem;
 using namespace ledger;
@@ -290,4 +290,4 @@ TEST_F(RecordFileTest, GradebookRecordsMoveInBlocksAndPurgeEmptiesFields) {
   EXPECT_EQ(purge_fields("C:\\CLASS\\gradeboo.xxx", fields, 1), kRecMissing);
 }
 
-}  // namespace
+}  // namespace record_file_test

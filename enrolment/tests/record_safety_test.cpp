@@ -31,7 +31,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/paths.h"
 
-namespace {
+namespace record_safety_test {
 
 namespace fs = std::filesystem;
 using namespace ledger;
@@ -476,4 +476,4 @@ TEST_F(RecordSafety, SixteenWritersOfAHundredInsertionsAreNeverRefused) {
               }) == codes.end());
 }
 
-}  // namespace
+}  // namespace record_safety_test

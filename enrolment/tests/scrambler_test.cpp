@@ -8,7 +8,7 @@
 
 #include "enrolment/src/ledger_constants.h"
 
-namespace {
+namespace scrambler_test {
 
 using ledger::kPathKeyPhrase;
 using ledger::kRecordKeyPhrase;
@@ -108,4 +108,4 @@ TEST(Scrambler, BoundedReadSkipsBlockWithoutMark) {
   EXPECT_FALSE(ledger::unscramble_text(kPathKeyPhrase, cut).has_value());
 }
 
-}  // namespace
+}  // namespace scrambler_test

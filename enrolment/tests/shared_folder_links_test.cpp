@@ -17,7 +17,7 @@
 #include "enrolment/src/trace_notice.h"
 #include "enrolment/tests/filecovers_scratch.h"
 
-namespace {
+namespace shared_folder_links_test {
 
 using namespace ledger;
 namespace fs = std::filesystem;
@@ -105,4 +105,4 @@ TEST_F(PlantedLinks, PasswordFileIsNotWrittenThroughALink) {
   EXPECT_EQ(scratch::read_file(victim_), kPrecious);
 }
 
-}  // namespace
+}  // namespace shared_folder_links_test

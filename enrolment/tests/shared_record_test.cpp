@@ -13,7 +13,7 @@
 #include "platform/base/library.h"
 #include "platform/base/process.h"
 
-namespace {
+namespace shared_record_test {
 
 namespace fs = std::filesystem;
 using namespace ledger;
@@ -86,12 +86,18 @@ class SharedRecordTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     segment_ = "ledger-test-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const char* kept = std::getenv("MARLOWICK_STUDENT_SEGMENT");
+    kept_ = kept ? kept : "";
     ::setenv("MARLOWICK_STUDENT_SEGMENT", segment_.c_str(), 1);
     detach_student_data();
   }
   void TearDown() override {
     detach_student_data();
-    ::unsetenv("MARLOWICK_STUDENT_SEGMENT");
+    // The program's own record again for the tests that follow.
+    if (kept_.empty())
+      ::unsetenv("MARLOWICK_STUDENT_SEGMENT");
+    else
+      ::setenv("MARLOWICK_STUDENT_SEGMENT", kept_.c_str(), 1);
   }
 
   // Runs a child with an action; returns its exit code.
@@ -115,6 +121,7 @@ class SharedRecordTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   std::string segment_;
+  std::string kept_;
 };
 
 TEST_F(SharedRecordTest, InitialContentsAreEmptyWithNetworkStateFive) {
@@ -252,4 +259,4 @@ TEST_F(SharedRecordTest, ProgramsEndCleanlyAndTheLastTakesTheSegmentAway) {
   }
 }
 
-}  // namespace
+}  // namespace shared_record_test

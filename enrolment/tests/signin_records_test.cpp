@@ -9,7 +9,7 @@
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/tests/filecovers_scratch.h"
 
-namespace {
+namespace signin_records_test {
 
 using namespace ledger;
 using Record = std::vector<unsigned char>;
@@ -83,4 +83,4 @@ TEST_F(RecordWrites, UpdateChangesInOneOpen) {
       kRecMissing);
 }
 
-}  // namespace
+}  // namespace signin_records_test

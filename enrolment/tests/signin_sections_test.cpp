@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace signin_sections_test {
 
 using namespace ledger;
 
@@ -38,4 +38,4 @@ TEST(Sections, EntryText) {
   EXPECT_FALSE(is_none_of_the_above("None"));
 }
 
-}  // namespace
+}  // namespace signin_sections_test

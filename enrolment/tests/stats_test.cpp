@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace stats_test {
 
 using namespace ledger;
 
@@ -50,4 +50,4 @@ TEST(Stats, FindT) {
     EXPECT_DOUBLE_EQ(find_t(row.df, row.p), row.t) << row.df << " " << row.p;
 }
 
-}  // namespace
+}  // namespace stats_test

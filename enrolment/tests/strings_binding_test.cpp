@@ -10,7 +10,7 @@
 #include "enrolment/tests/filecovers_scratch.h"
 #include "platform/base/library.h"
 
-namespace {
+namespace strings_binding_test {
 
 class LessonBinding : public scratch::Folder {
  protected:
@@ -79,10 +79,4 @@ TEST_F(LessonBinding, DbugWithValues) {
   EXPECT_EQ(scratch::read_file(root() / "lesson.txt"), "node 3 of tree\r\n");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  scratch::own_student_record("binding");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+}  // namespace strings_binding_test

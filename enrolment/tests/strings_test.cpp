@@ -12,7 +12,7 @@
 
 #include "enrolment/src/numfmt.h"
 
-namespace {
+namespace strings_test {
 
 using namespace ledger;
 
@@ -264,4 +264,4 @@ TEST(HelperQuirks, SortsInPlace) {
   }
 }
 
-}  // namespace
+}  // namespace strings_test

@@ -6,7 +6,7 @@
 
 #include "enrolment/tests/filecovers_scratch.h"
 
-namespace {
+namespace textfile_test {
 
 using namespace ledger;
 
@@ -106,10 +106,4 @@ TEST_F(TextFileTest, WritingHalfAppendsToExistingFilesOnly) {
   EXPECT_EQ(scratch::read_file(root() / "log.txt"), "abc");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  scratch::own_student_record("textfile");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+}  // namespace textfile_test

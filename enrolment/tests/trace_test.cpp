@@ -7,7 +7,7 @@
 #include "enrolment/src/trace_notice.h"
 #include "enrolment/tests/filecovers_scratch.h"
 
-namespace {
+namespace trace_test {
 
 using namespace ledger;
 
@@ -102,10 +102,4 @@ TEST_F(TraceTest, TraceLinesAppendAcrossCalls) {
   EXPECT_EQ(scratch::read_file(root() / "sub" / "t.txt"), "0\r\n1\r\n2\r\n");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  scratch::own_student_record("trace");
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+}  // namespace trace_test

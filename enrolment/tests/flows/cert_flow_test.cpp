@@ -23,7 +23,7 @@
 #include "platform/base/sharedfile.h"
 #include "platform/gui/printing.h"
 
-namespace {
+namespace cert_flow_test {
 
 using namespace ledger;
 using flows::Record;
@@ -431,4 +431,4 @@ TEST_F(Certificates, ModulePrintQuestionNamesItsButtonsPlainly) {
   EXPECT_FALSE(was_shown("\"&Ok\"")) << transcript_text();
 }
 
-}  // namespace
+}  // namespace cert_flow_test

@@ -13,7 +13,7 @@
 #include "enrolment/tests/flows/signin_fixture.h"
 #include "platform/base/paths.h"
 
-namespace {
+namespace damaged_records_test {
 
 using namespace ledger;
 namespace fs = std::filesystem;
@@ -145,4 +145,4 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Call::ReturningSignIn, Call::NewEnrolment, Call::SaveRec)),
     case_name);
 
-}  // namespace
+}  // namespace damaged_records_test

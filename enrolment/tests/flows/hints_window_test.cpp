@@ -11,7 +11,7 @@
 #include "enrolment/tests/flows/signin_fixture.h"
 #include "platform/win/win32.h"
 
-namespace {
+namespace hints_window_test {
 
 using namespace ledger;
 namespace fs = std::filesystem;
@@ -228,4 +228,4 @@ TEST_F(ModuleWindow, HintScrollRanges) {
   EndHints(large);
 }
 
-}  // namespace
+}  // namespace hints_window_test

@@ -10,7 +10,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/sharedfile.h"
 
-namespace {
+namespace signin_flow_test {
 
 using namespace ledger;
 using flows::Record;
@@ -269,4 +269,4 @@ TEST(Enroll, Results) {
   fs::remove_all(dir, ignored);
 }
 
-}  // namespace
+}  // namespace signin_flow_test

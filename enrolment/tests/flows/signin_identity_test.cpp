@@ -19,7 +19,7 @@
 #include "enrolment/tests/flows/signin_fixture.h"
 #include "platform/base/paths.h"
 
-namespace {
+namespace signin_identity_test {
 
 using namespace ledger;
 using flows::Record;
@@ -256,4 +256,4 @@ TEST(IdentityNames, EnrolledNameComparison) {
   EXPECT_EQ(name_as_enrolled("Mira Okafor"), "Okafor, Mira");
 }
 
-}  // namespace
+}  // namespace signin_identity_test

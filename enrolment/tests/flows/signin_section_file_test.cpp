@@ -5,7 +5,7 @@
 #include "enrolment/src/signin.h"
 #include "enrolment/tests/flows/signin_fixture.h"
 
-namespace {
+namespace signin_section_file_test {
 
 using namespace ledger;
 namespace fs = std::filesystem;
@@ -68,4 +68,4 @@ TEST_F(SectionFile, ReturningStudentDoesNotNeedIt) {
   EXPECT_EQ(sign_in(), 2) << transcript_text();
 }
 
-}  // namespace
+}  // namespace signin_section_file_test

@@ -11,7 +11,7 @@
 #include "enrolment/tests/flows/signin_fixture.h"
 #include "platform/base/paths.h"
 
-namespace {
+namespace userid_flow_test {
 
 using namespace ledger;
 using flows::Record;
@@ -169,4 +169,4 @@ TEST(UserIdRules, MadeFromTheName) {
   EXPECT_EQ(make_user_id("Li, Ann"), "ALi");
 }
 
-}  // namespace
+}  // namespace userid_flow_test

@@ -15,7 +15,7 @@
 
 using namespace platform::gui;
 
-namespace {
+namespace canvas_test {
 
 // Every primitive once, in palette colours, on a 160 x 120 white surface.
 QImage drawPrimitives() {
@@ -354,4 +354,4 @@ TEST(CanvasWidget, WithoutAutoRedrawThePaintHandlerDraws) {
   EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::cyan));
 }
 
-}  // namespace
+}  // namespace canvas_test

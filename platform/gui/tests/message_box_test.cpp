@@ -17,7 +17,7 @@
 
 using namespace platform::gui;
 
-namespace {
+namespace message_box_test {
 
 std::vector<QJsonObject> readTranscript(const QString& path) {
   std::vector<QJsonObject> records;
@@ -268,4 +268,4 @@ TEST(ButtonSets, NamesAndOrder) {
   EXPECT_EQ(int(Button::No), 7);
 }
 
-}  // namespace
+}  // namespace message_box_test

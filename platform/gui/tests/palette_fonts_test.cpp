@@ -8,7 +8,7 @@
 
 using namespace platform::gui;
 
-namespace {
+namespace palette_fonts_test {
 
 TEST(Palette, SixteenColours) {
   const struct {
@@ -84,4 +84,4 @@ TEST(Fonts, PrivateFaceTable) {
   EXPECT_EQ(installedFamily("Marlowick Icons"), "DejaVu Sans");
 }
 
-}  // namespace
+}  // namespace palette_fonts_test

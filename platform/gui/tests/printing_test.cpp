@@ -12,7 +12,7 @@
 
 using namespace platform::gui;
 
-namespace {
+namespace printing_test {
 
 class PrintToFolderTest : public ::testing::Test {
  protected:
@@ -95,4 +95,4 @@ TEST(PrintDialog, ScriptedCancelAndOk) {
   resetScript();
 }
 
-}  // namespace
+}  // namespace printing_test

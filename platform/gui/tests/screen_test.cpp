@@ -8,7 +8,7 @@
 
 using namespace platform::gui;
 
-namespace {
+namespace screen_test {
 
 struct SpecCase {
   const char* spec;
@@ -77,4 +77,4 @@ TEST(TwipsPerPixel, FromLogicalDpi) {
   EXPECT_EQ(twipsPerPixelForDpi(0), 15);
 }
 
-}  // namespace
+}  // namespace screen_test

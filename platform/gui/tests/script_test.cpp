@@ -21,7 +21,7 @@
 
 using namespace platform::gui;
 
-namespace {
+namespace script_test {
 
 TEST(ScriptParse, VerbsKeepTheirTextWhole) {
   const std::vector<ScriptStep> steps =
@@ -181,4 +181,4 @@ TEST_F(ScriptWindow, StepsRunInOrderWithTheProgramsVerbs) {
   EXPECT_TRUE(edit_->text().isEmpty()) << "the program's own type took the place of the shared one";
 }
 
-}  // namespace
+}  // namespace script_test

@@ -19,7 +19,7 @@
 
 using namespace platform::gui;
 
-namespace {
+namespace window_registry_test {
 
 TEST(TitleMatch, ExactPrefixAndWildcard) {
   const struct {
@@ -190,4 +190,4 @@ TEST_F(RegistryTest, FoundAcrossProcessesFromADeepFolder) {
   findAndCloseTheChildsCalculator();
 }
 
-}  // namespace
+}  // namespace window_registry_test

@@ -174,6 +174,31 @@ CheckResult ChartProfile::CheckStep(int step, std::string_view text, Single answ
   }
 }
 
+void ChartProfile::AcceptAnswer(int step, std::string_view text, Single answer,
+                                Problem& problem) const {
+  (void)text;
+  if (step != 1) return;
+  problem.centerLine = answer;
+  problem.limits = ComputeLimits(problem, answer);
+}
+
+std::string ChartProfile::RoundingMessage(RoundingNotice notice, int step) const {
+  switch (notice) {
+    case RoundingNotice::RoundAgain:
+      return "You have rounded your answer to 2 decimal places rather than 3 decimal places.  "
+             "Please round your answer to 3 decimal places and then submit it again.";
+    case RoundingNotice::OfferAnswer:
+      return "You have rounded your answer to 2 decimal places rather than 3 decimal places "
+             "several times.  Do you wish to have the answer displayed now?";
+    case RoundingNotice::OneChance:
+      break;
+  }
+  return std::string("You have rounded your answer to 2 decimal ") +
+         (step == 1 ? "place(s)" : "places") +
+         " rather than 3 decimal places.  You will be given one chance to round your answer to 3 "
+         "decimal places and then submit it again.";
+}
+
 bool DrawAcceptedProblem(const ChartProfile& profile, RandomSource& random, const SetPlan& plan,
                          int problemNumber, Problem& problem) {
   const int rounds = profile.Settings().maxDrawRounds;
@@ -182,8 +207,11 @@ bool DrawAcceptedProblem(const ChartProfile& profile, RandomSource& random, cons
     p.problemNumber = problemNumber;
     if (!profile.DrawProblem(random, plan, problemNumber, p)) continue;
     bool inside = !p.statistics.empty();
+    const bool onLimit = profile.Settings().statisticOnLimitInside;
     for (Single v : p.statistics)
-      if (!(p.limits.lower < v && v < p.limits.upper)) inside = false;
+      if (onLimit ? !(p.limits.lower <= v && v <= p.limits.upper)
+                  : !(p.limits.lower < v && v < p.limits.upper))
+        inside = false;
     if (!inside) continue;
     p.drawRounds = round;
     p.smallestStatistic = 1000;

@@ -127,6 +127,10 @@ struct ProfileSettings {
   // bracketing z (a chart whose tolerance band is centred on its limits)
   // rather than the problem's own z.
   bool limitsAtBracketMean = false;
+  // Whether a shown statistic equal to a limit counts as inside when a draw
+  // is accepted (a chart whose limits are not reached by its own samples
+  // only when they lie beyond them).
+  bool statisticOnLimitInside = false;
   ToolSettings tool;
   NextSampleDisplay nextSample;
   DataChartTexts dataChart;
@@ -152,6 +156,9 @@ struct ProfileSettings {
 struct SetPlan {
   std::vector<LimitKind> kinds;  // by problem number - 1
   int twoSigmaProblem = 0;       // a chart with 2-sigma problems: which one (1-based)
+  // The Center Line of each problem of the set as drawn, by problem number - 1
+  // (the engine records it), so that a chart can keep them apart.
+  std::vector<Single> centerLines;
   // A chart whose sample sizes are drawn once a set: n by problem number - 1
   // (empty when each problem draws its own).
   std::vector<int> sampleSizes;
@@ -252,6 +259,19 @@ class ChartProfile {
   // texts and tolerance, step by step; a chart with other rules overrides it.
   virtual CheckResult CheckStep(int step, std::string_view text, Single answer, int selectedOption,
                                 const Problem& problem, const ExtraSamples& extra) const;
+
+  // What a right answer of a step changes in the problem. The template's
+  // rule: the Center Line becomes the student's value and the limits are
+  // worked from it; the other steps change nothing.
+  virtual void AcceptAnswer(int step, std::string_view text, Single answer, Problem& problem) const;
+
+  // The boxes of a two-place rounding of steps 1..3.
+  enum class RoundingNotice {
+    RoundAgain,   // practice, the first three times
+    OfferAnswer,  // practice, later: offers to display the answer
+    OneChance,    // certification, the first time
+  };
+  virtual std::string RoundingMessage(RoundingNotice notice, int step) const;
 
   // The tutor window's Lecture menu, popup menus and information buttons;
   // none for a tutor without a lecture.

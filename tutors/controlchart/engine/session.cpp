@@ -198,6 +198,10 @@ bool SessionEngine::NewProblem() {
   if (problemCounter_ == 1) plan_ = profile_.DrawSetPlan(random_);
   step_ = 1;
   const bool accepted = DrawAcceptedProblem(profile_, random_, plan_, problemCounter_, problem_);
+  if (accepted) {
+    plan_.centerLines.resize(static_cast<std::size_t>(problemCounter_));
+    plan_.centerLines.back() = problem_.centerLine;
+  }
   // The answer window back to step 1.
   answerShown_ = {};
   extra_ = ExtraSamples{};
@@ -536,8 +540,7 @@ void SessionEngine::CheckAnswer() {
   Say(result.message, Icon::Exclamation);
   switch (step) {
     case 1:
-      problem_.centerLine = answer;
-      problem_.limits = profile_.ComputeLimits(problem_, answer);
+      profile_.AcceptAnswer(step, answerText_, answer, problem_);
       // After the threshold question the step stays on screen (its answer
       // accepted); the next Submit checks it again and moves on.
       if (ThresholdRule() && (!SetRunning() || flags_.thresholdReached)) return;
@@ -546,6 +549,7 @@ void SessionEngine::CheckAnswer() {
       break;
     case 2:
     case 3:
+      profile_.AcceptAnswer(step, answerText_, answer, problem_);
       // After the threshold question the step stays on screen (its answer
       // accepted); the next Submit checks it again and moves on.
       if (ThresholdRule() && (!SetRunning() || flags_.thresholdReached)) return;
@@ -590,17 +594,15 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   if (mode_ == SessionMode::Practice) {
     DisableControls();
     if (counters_.twoPlaceRoundings <= 3) {
-      constexpr const char* kRoundAgain =
-          "You have rounded your answer to 2 decimal places rather than 3 decimal places.  Please "
-          "round your answer to 3 decimal places and then submit it again.";
-      Judge("refused", kRoundAgain);
-      Say(kRoundAgain, Icon::None);
+      const std::string roundAgain =
+          profile_.RoundingMessage(ChartProfile::RoundingNotice::RoundAgain, step_);
+      Judge("refused", roundAgain);
+      Say(roundAgain, Icon::None);
     } else {
-      constexpr const char* kOfferAnswer =
-          "You have rounded your answer to 2 decimal places rather than 3 decimal places several "
-          "times.  Do you wish to have the answer displayed now?";
-      Judge("refused", kOfferAnswer);
-      Reply r = Ask(kOfferAnswer, Buttons::YesNo, Icon::Question);
+      const std::string offerAnswer =
+          profile_.RoundingMessage(ChartProfile::RoundingNotice::OfferAnswer, step_);
+      Judge("refused", offerAnswer);
+      Reply r = Ask(offerAnswer, Buttons::YesNo, Icon::Question);
       counters_.twoPlaceRoundings = 0;
       if (r == Reply::Yes) {
         DisplayAnswer(step_);
@@ -618,13 +620,7 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   }
   DisableControls();
   const std::string oneChance =
-      step_ == 1
-          ? "You have rounded your answer to 2 decimal place(s) rather than 3 decimal places.  You "
-            "will be given one chance to round your answer to 3 decimal places and then submit it "
-            "again."
-          : "You have rounded your answer to 2 decimal places rather than 3 decimal places.  You "
-            "will be given one chance to round your answer to 3 decimal places and then submit it "
-            "again.";
+      profile_.RoundingMessage(ChartProfile::RoundingNotice::OneChance, step_);
   Judge("refused", oneChance);
   Say(oneChance, Icon::None);
   EnableControls();

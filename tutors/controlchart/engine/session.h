@@ -31,11 +31,12 @@ struct Message {
 };
 
 // The signed-in student as the enrolment library gave them: fixed 8-bit
-// buffers (50, 50 and 255 characters), handed to every certificate call.
+// buffers of the library's full field sizes (91, 51 and 261 bytes with their
+// NULs), handed to every certificate call.
 struct StudentDetails {
-  std::array<char, 50> name{};
-  std::array<char, 50> code{};
-  std::array<char, 255> dataPath{};
+  std::array<char, 91> name{};
+  std::array<char, 51> code{};
+  std::array<char, 261> dataPath{};
   std::int32_t series = 0;
 };
 

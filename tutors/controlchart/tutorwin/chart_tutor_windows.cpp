@@ -273,10 +273,11 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
       const bool on = *s.observationsVisible;
       l.Label2.Visible(on);
       l.Label3.Visible(on);
-      for (int i = 1; i <= 6; ++i) {
+      for (int i = 1; i <= l.ObservationLabels(); ++i) {
+        forms::Label& label = l.Label1[ui::AnswerWindow::ObservationLabel(i)];
         const bool shown = on && i <= static_cast<int>(s.observations.size());
-        l.Label1[i].Visible(shown);
-        if (shown) l.Label1[i].Caption(s.observations[static_cast<std::size_t>(i - 1)]);
+        label.Visible(shown);
+        if (shown) label.Caption(s.observations[static_cast<std::size_t>(i - 1)]);
       }
       l.Label1[7].Visible(on);
       if (on) l.Label1[7].Caption(s.sampleMean);

@@ -109,7 +109,10 @@ void AnswerWindow::design() {
     l->Visible(false);
     l->BackStyle(0);
   }
-  for (int i = 0; i <= 7; ++i) {
+  observationLabels_ = std::clamp(next.observationLabels, 1, 9);
+  // Six observations stand 600 twips apart; more share the same row.
+  const double pitch = observationLabels_ <= 6 ? 600 : 3580.0 / observationLabels_;
+  for (int i = 0; i <= std::max(7, ObservationLabel(observationLabels_)); ++i) {
     forms::Label& l = Label1.add(i);
     l.setContainer(&Frame3D1);
     l.Visible(false);
@@ -118,9 +121,11 @@ void AnswerWindow::design() {
       l.Move(120, 200, 4800, 1000);
       l.WordWrap(true);
       l.ForeColor(kQuestionBlue);
-    } else if (i <= 6) {
-      l.Move(1320 + (i - 1) * 600, 700, 580, 240);
+    } else if (i != 7) {
+      const int observation = i <= 6 ? i : i - 1;
+      l.Move(1320 + (observation - 1) * pitch, 700, pitch - 20, 240);
       l.Alignment(forms::vbCenter);
+      if (pitch < 600) l.FontSize(7.5);
     } else {
       l.Move(1320, 950, 900, 240);
       l.Alignment(forms::vbCenter);
@@ -154,7 +159,8 @@ void AnswerWindow::loaded() {
   if (s.FontFactor == 1.6f) {
     for (forms::Label* l : {&question, &Label7, &Label5, &Label6, &Label2, &Label3, &Label4})
       l->FontSize(12);
-    for (int i = 0; i <= 7; ++i) Label1[i].FontSize(12);
+    for (int i = 0; i <= std::max(7, ObservationLabel(observationLabels_)); ++i)
+      Label1[i].FontSize(12);
     option3d1[0].FontSize(12);
     option3d1[1].FontSize(12);
   }
@@ -172,7 +178,8 @@ ChartSurface AnswerWindow::Chart() {
 
 void AnswerWindow::hideStepFourControls() {
   for (int i = 0; i < 3; ++i) option3d1[i].Visible(false);
-  for (int i = 1; i <= 7; ++i) Label1[i].Visible(false);
+  for (int i = 1; i <= std::max(7, ObservationLabel(observationLabels_)); ++i)
+    Label1[i].Visible(false);
   Label2.Visible(false);
   Label3.Visible(false);
   Label4.Visible(false);
@@ -290,12 +297,11 @@ void AnswerWindow::showExtraSample() {
   const ExtraSamples& extra = app_.Engine().Extra();
   const NextSampleDisplay& next = app_.Profile().Settings().nextSample;
   const std::vector<Single>& obs = extra.observations[static_cast<std::size_t>(extra.index)];
-  const int labels = std::min(6, next.observationLabels);
-  for (int i = 1; i <= 6; ++i) {
-    const bool shown = i <= labels && i <= static_cast<int>(obs.size());
-    Label1[i].Visible(shown);
-    if (shown)
-      Label1[i].Caption(Format(obs[static_cast<std::size_t>(i - 1)], next.observationPattern));
+  for (int i = 1; i <= observationLabels_; ++i) {
+    forms::Label& label = Label1[ObservationLabel(i)];
+    const bool shown = i <= static_cast<int>(obs.size());
+    label.Visible(shown);
+    if (shown) label.Caption(Format(obs[static_cast<std::size_t>(i - 1)], next.observationPattern));
   }
   Label1[7].Caption(
       Format(extra.statistics[static_cast<std::size_t>(extra.index)], next.statisticPattern));

@@ -39,7 +39,13 @@ class AnswerWindow : public forms::Form {
   forms::Label Label2{*this, "Label2"};
   forms::Label Label3{*this, "Label3"};
   forms::Label Label4{*this, "Label4"};
+  // 0 the step-5 question, 1..6 the observations of a next sample, 7 its
+  // statistic, 8.. observations 7.. of a tutor with larger samples.
   forms::ControlArray<forms::Label> Label1{*this, "Label1"};
+  // The item of Label1 that shows observation i (1-based) of a next sample,
+  // and how many observations the window shows.
+  static int ObservationLabel(int i) { return i <= 6 ? i : i + 1; }
+  int ObservationLabels() const { return observationLabels_; }
   forms::ControlArray<forms::SSOption> option3d1{*this, "option3d1"};
   forms::CommandButton submit{*this, "submit"};
   forms::CommandButton cmdTutor{*this, "cmdTutor"};
@@ -71,6 +77,7 @@ class AnswerWindow : public forms::Form {
   void design() override;
 
  private:
+  int observationLabels_ = 6;
   void loaded();
   void keyPressed(int& key);
   void textChanged();

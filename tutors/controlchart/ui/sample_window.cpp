@@ -98,9 +98,13 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   if (sampleSize > 0)
     data.SetCellColors(-1, -1, forms::Spread::kNoCellColor, forms::Spread::kNoCellColor);
   sampleSize = n;
+  // The statistic columns after the observations: as many as the grid's
+  // headings name (the mean chart's mean and standard deviation, the
+  // R-chart's range).
+  const int stats = std::max(1, static_cast<int>(problem.grid.headings.size()) - n - 1);
   data.ReDraw(false);
   data.ClearSelection();
-  data.MaxCols(n + 2);
+  data.MaxCols(n + stats);
   data.MaxRows(k);
   data.ClearAll();
   data.SetCellAlign(-1, -1, forms::vbCenter);
@@ -113,8 +117,7 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   if (s.FontFactor == 1.25f || s.FontFactor == 1.6f) {
     const forms::Font small{"MS Sans Serif", 7, false};
     data.SetCellFont(0, 0, small);
-    data.SetCellFont(n + 1, 0, small);
-    data.SetCellFont(n + 2, 0, small);
+    for (int c = n + 1; c <= n + stats; ++c) data.SetCellFont(c, 0, small);
   }
   for (std::size_t r = 0; r < problem.grid.rows.size(); ++r) {
     const std::vector<std::string>& row = problem.grid.rows[r];
@@ -126,13 +129,14 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   data.ColWidth(0, 6);
   for (int c = 1; c <= n; ++c) data.ColWidth(c, 6.5);
   data.ColWidth(n + 1, 8);
-  data.ColWidth(n + 2, 10.5);
+  if (stats > 1) data.ColWidth(n + 2, 10.5);
   data.HeadingWordWrap(true);
   data.RowHeight(0, 3.6 * fontSize);
   for (int r = 1; r <= k; ++r)
     data.SetCellColors(n + 1, r, forms::Spread::kNoCellColor, forms::RGB(0, 0, 255));
-  for (int r = 1; r <= k; ++r)
-    data.SetCellColors(n + 2, r, forms::Spread::kNoCellColor, forms::RGB(255, 0, 0));
+  if (stats > 1)
+    for (int r = 1; r <= k; ++r)
+      data.SetCellColors(n + 2, r, forms::Spread::kNoCellColor, forms::RGB(255, 0, 0));
   data.SetCellFont(n + 1, -1, forms::Font{"MS Sans Serif", fontSize, true});
   if (s.FontFactor == 1.25f || s.FontFactor == 1.6f)
     data.SetCellFont(n + 1, 0, forms::Font{"MS Sans Serif", 7, true});

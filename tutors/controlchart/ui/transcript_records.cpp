@@ -86,8 +86,10 @@ void RecordSampleShown(ChartTutor& app) {
   record.step = 4;
   record.text = shownQuestion(w, 4);
   std::vector<std::string> observations{Trim(w.Label2.Caption())};
-  for (int i = 1; i <= 6; ++i)
-    if (w.Label1[i].Visible()) observations.push_back(w.Label1[i].Caption());
+  for (int i = 1; i <= w.ObservationLabels(); ++i) {
+    const forms::Label& label = w.Label1[AnswerWindow::ObservationLabel(i)];
+    if (label.Visible()) observations.push_back(label.Caption());
+  }
   record.tables.push_back(
       {"sample", {observations, {Trim(w.Label3.Caption()), w.Label1[7].Caption()}}});
   platform::transcript::write(record);
