@@ -59,6 +59,8 @@ const std::vector<Program>& programTable() {
       {"defectcount", {QStringLiteral("DADOR")}, true},
       {"range", {QStringLiteral("DADOR")}, true},
       {"threepoint", {QStringLiteral("DADOR")}, true},
+      {"bomplanner", {QStringLiteral("DADOR")}, true},
+      {"pathanalysis", {QStringLiteral("DADOR")}, true},
   };
   return table;
 }
