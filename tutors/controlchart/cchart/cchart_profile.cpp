@@ -59,8 +59,9 @@ CChartProfile::CChartProfile() {
   // Every right answer says so in the same words; a step-5 answer may be a percentage.
   settings_.answerCheck = AnswerCheckSettings{
       .correct = "Correct Answer!", .correctExact = "Correct Answer!", .percentAnswers = true};
-  // The count of a next sample stands in the question itself.
-  settings_.nextSample = NextSampleDisplay{"", "#0", 0, "# of Defects", "#0"};
+  // A next sample shows its period under "Sample # " and its count under
+  // "# of Defects" (the count also stands in the question).
+  settings_.nextSample = NextSampleDisplay{"Sample # ", "#0", 1, "# of Defects", "#0"};
   settings_.keyMessages = KeyMessages{
       "Sorry! Letters or symbols (except for decimal) cannot be entered into the answer box.",
       "Two decimals cannot be \npart of the Answer.",
@@ -201,7 +202,7 @@ bool CChartProfile::DrawExtraSample(RandomSource& random, const Problem& p,
                                       nextSampleDraws_, settings_.maxSampleDraws);
     if (count < 0) return false;
     if (DifferentFromEarlier(extra, static_cast<Single>(count))) {
-      extra.observations[index] = {static_cast<Single>(count)};
+      extra.observations[index] = {static_cast<Single>(p.sampleCount + extra.index)};
       extra.statistics[index] = static_cast<Single>(count);
       return true;
     }
