@@ -40,12 +40,8 @@ Problem MakeDemoProblem(const CChartProfile& profile) {
   return p;
 }
 
-CChartDemoScript::CChartDemoScript(const CChartProfile& profile)
-    : profile_(profile), problem_(MakeDemoProblem(profile)) {}
-
 DemoStaging CChartDemoScript::Stage(int screen) const {
-  DemoStaging s;
-  s.screen = screen;
+  DemoStaging s{.screen = screen};
   const Problem& p = problem_;
   const tutorwin::DemoLimitLines lines{p.centerLine, p.limits.upper, p.limits.lower, true};
   ExtraSamples next;
