@@ -102,16 +102,7 @@ void CChartProfile::CompleteProblem(Problem& p) const {
                      ? 0
                      : FormatToSingle(static_cast<double>(counts.total) / p.sampleCount, "0.000");
 
-  if (p.limitKind == LimitKind::Sigma) {
-    p.zValue = p.zLow = p.zHigh = p.confidencePercent == 95.44f ? 2.0f : 3.0f;
-  } else {
-    const ZBracket bracket = FindZForConfidence(p.confidencePercent, settings_.zCutoff);
-    if (bracket.changed) {
-      p.zLow = bracket.low;
-      p.zHigh = bracket.high;
-      p.zValue = ChooseTableZ(bracket, wd);
-    }
-  }
+  SetProblemZ(p, settings_.zCutoff, wd, false);
   p.limits = ComputeLimits(p, p.centerLine);
 }
 
