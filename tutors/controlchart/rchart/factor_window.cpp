@@ -1,5 +1,6 @@
 #include "tutors/controlchart/rchart/factor_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/forms/app.h"
@@ -122,7 +123,9 @@ void FactorsWindow::loaded() {
 void FactorsWindow::printNote(int firstLine) {
   PageSurface page(*this, PageFactors::FromShell());
   FontBold(true);
-  CurrentY(firstLine * TextHeight("X"));
+  // Below the grid whatever the screen's type sizes.
+  CurrentY(std::max(firstLine * TextHeight("X"),
+                    c_Limits.Top() + c_Limits.Height() + TextHeight("X") / 2));
   Tab(3);
   PrintRedOnForm(page, "Note");
   Print(std::string(":  To copy a value from the Factor Table to the calculator:"));
@@ -135,11 +138,13 @@ void FactorsWindow::printNote(int firstLine) {
   };
   line(note, "1.  Select the block you wish to copy by clicking on it with the mouse.");
   line(note, "2.  Select Copy from the Edit menu (or press Ctrl + C on the keyboard).");
-  line(note, "3.  Close the Factor Table by selecting Close, and then select the calculator from the "
-             "toolbar ");
+  line(note,
+       "3.  Close the Factor Table by selecting Close, and then select the calculator from the "
+       "toolbar ");
   line(item, "(or the Options menu).");
-  line(note, "4.  Paste the value into the calculator by selecting Edit and then Paste (or press "
-             "Ctrl + V ");
+  line(note,
+       "4.  Paste the value into the calculator by selecting Edit and then Paste (or press "
+       "Ctrl + V ");
   line(item, "on the keyboard).");
 }
 

@@ -383,6 +383,7 @@ void Page7(LecturePageContext& ctx) {
   const double o = p.At(1.05f) ? 70 : 0;
   const double px = p.P();
   p.Line(305 * px + o, 0, 305 * px + o, p.Height(), c::black);
+  p.MoveTo(0, 0);
   const double x0 = 315 * px + o;
   p.MoveTo(x0, 10 * p.YF());
   p.Print("To find the ");

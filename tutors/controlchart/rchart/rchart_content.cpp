@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "shell/state.h"
-#include "tutors/controlchart/rchart/factor_window.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/rchart/factor_window.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 
 namespace controlchart::rchart {

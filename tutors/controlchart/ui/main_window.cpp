@@ -123,7 +123,8 @@ void MainWindow::design() {
   };
   for (const Item& i :
        {Item{mnucalc, "Ca&lculator", "Ctrl+L"}, Item{mnusep1, "-", ""},
-        Item{mnuresize, "&Resize Data", "Ctrl+R"}, Item{mnufacts, table.menuCaption.c_str(), table.shortcut.c_str()},
+        Item{mnuresize, "&Resize Data", "Ctrl+R"},
+        Item{mnufacts, table.menuCaption.c_str(), table.shortcut.c_str()},
         Item{mnumean, tool.menuCaption.c_str(), tool.shortcut.c_str()}, Item{mnusep2, "-", ""},
         Item{mnuprint, "&Print Certificate", "Ctrl+P"},
         Item{mnucertseries, "C&ertification Series", "Ctrl+E"}, Item{mnusep3, "-", ""},
