@@ -1,0 +1,76 @@
+#pragma once
+// The three-estimate tutor's session state (one object for the program) and
+// the move from one question to the next: a new problem after the last step,
+// the continue-or-stop question after three practice questions, the end of a
+// certification session.
+
+#include <string>
+#include <string_view>
+
+namespace threepoint {
+
+enum class SessionMode { None = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+
+struct SessionState {
+  SessionMode mode = SessionMode::None;
+  bool shortSession = false;      // the command line holds the short-test token
+  bool shortModeAtStart = false;  // its copy for the generator, taken after the main window shows
+  int strikesAllowed = 6;
+  int questionsPerSession = 3;
+  int strikeCount = 0;
+  int questionNumber = 0;
+  int currentStep = 0;  // 1..7 inside a question, 0 between questions
+  bool certificationPassed = false;
+  bool certificateRegistered = false;
+  bool passedThisRun = false;
+  int earlyPassCountdown = 8;
+  bool sessionEnded = false;
+  // Window and step flags.
+  bool wrongBoxUp = false;
+  bool answerWindowUp = false;
+  bool answerShown = false;
+  bool stepFinished = false;
+  bool lastAnswerCorrect = false;
+  bool dragInProgress = false;
+};
+
+// The short test mode (2 strikes, 1 question) when the command line holds
+// the short-test token; else 6 strikes and 3 questions.
+void ReadCommandLine(SessionState& state, std::string_view commandLine);
+
+// The main window's caption: "THREEPOINT", with the mode behind it in a session.
+std::string MainCaption(SessionMode mode);
+
+// What the move to the next question does in the windows.
+class QuestionHost {
+ public:
+  virtual ~QuestionHost() = default;
+  // "You have completed the practice session." / "Would you like to continue
+  // practicing?" (Yes/No, "Next Session"): true for Yes.
+  virtual bool AskContinuePractice() = 0;
+  // "You have successfully completed this Certification Session."
+  virtual void Congratulate() = 0;
+  // Shows and registers the certification code.
+  virtual void IssueCertificationCode() = 0;
+  virtual void EnablePrintCertificate() = 0;
+  virtual void DisableCertificationSeries() = 0;
+  // Unloads the work, problem and answer windows.
+  virtual void CloseQuestionWindows() = 0;
+  // The main window between sessions.
+  virtual void ReturnToIdle() = 0;
+  // Draws a problem and puts it before the student for step 1.
+  virtual void StartQuestion() = 0;
+};
+
+enum class NextQuestionOutcome {
+  NewQuestion,
+  NewPracticeSession,
+  PracticeEnded,
+  CertificationEnded,
+  Nothing
+};
+
+// Ends the current question and starts the next one, or ends the session.
+NextQuestionOutcome NextQuestion(SessionState& state, QuestionHost& host);
+
+}  // namespace threepoint

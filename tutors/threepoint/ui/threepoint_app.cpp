@@ -1,0 +1,300 @@
+#include "tutors/threepoint/ui/threepoint_app.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/base/transcript.h"
+#include "platform/forms/app.h"
+#include "platform/forms/dialogs.h"
+#include "shell/calculator.h"
+#include "shell/forms/about.h"
+#include "shell/forms/blackform.h"
+#include "shell/forms/copyright.h"
+#include "shell/instance.h"
+#include "shell/resources.h"
+#include "shell/state.h"
+#include "shell/tutorstart.h"
+#include "tutors/threepoint/engine/problem_tables.h"
+#include "tutors/threepoint/engine/threepoint_policy.h"
+#include "tutors/threepoint/engine/word_problem.h"
+#include "tutors/threepoint/ui/main_window.h"
+#include "tutors/threepoint/ui/problem_window.h"
+#include "tutors/threepoint/ui/ztable_window.h"
+
+namespace threepoint::ui {
+namespace {
+
+constexpr const char* kTitle = "THREEPOINT";
+
+template <std::size_t To, std::size_t From>
+void copyText(std::array<char, To>& to, const char (&from)[From]) {
+  static_assert(To >= From, "the record's buffer holds what the library gives");
+  to.fill('\0');
+  std::memcpy(to.data(), from, From);
+  to[To - 1] = '\0';
+}
+
+std::string modeName(SessionMode mode) {
+  switch (mode) {
+    case SessionMode::Demonstration:
+      return "demonstration";
+    case SessionMode::Certification:
+      return "certification";
+    default:
+      return "practice";
+  }
+}
+
+}  // namespace
+
+ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
+    : random_(random), policy_(threepoint::Policy(1, 1, 1)) {
+  main_ = std::make_unique<MainWindow>(*this);
+  problemWindow_ = std::make_unique<ProblemWindow>(*this);
+  table_ = std::make_unique<ZTableWindow>(*this);
+  main_->onUnload = [this](int&) {
+    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+  };
+}
+
+ThreePointTutor::~ThreePointTutor() {
+  for (forms::Form* f :
+       std::initializer_list<forms::Form*>{table_.get(), problemWindow_.get(), main_.get()})
+    if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
+}
+
+void ThreePointTutor::SetLayoutClass(float fontFactor) {
+  if (fontFactor == 1.0f) layoutClass_ = 1;
+  if (fontFactor == 1.28f) layoutClass_ = 2;
+  if (fontFactor == 1.6f) layoutClass_ = 3;
+  if (fontFactor == 1.05f) layoutClass_ = 4;
+  if (fontFactor == 1.25f) layoutClass_ = 5;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void ThreePointTutor::Start(std::string_view commandLine) {
+  const shell::StudentDetails read = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
+  StudentRecord record;
+  copyText(record.name, read.name);
+  copyText(record.code, read.code);
+  copyText(record.dataPath, read.dataPath);
+  record.series = read.series;
+  StartWithStudent(record, commandLine, true);
+}
+
+void ThreePointTutor::StartWithStudent(const StudentRecord& record, std::string_view commandLine,
+                                       bool splash) {
+  shell::ShellState& s = shell::state();
+  student = record;
+  ReadCommandLine(session, commandLine);
+  s.ProgramTitle = kTitle;
+  s.mainWindow = main_.get();
+  main_->Caption(kTitle);
+  main_->Load();
+  policy_ = threepoint::Policy(s.XFactor, s.YFactor, s.FontFactor);
+  shell::TrimSystemMenu(*main_);
+  main_->Show();
+  shell::LoadPictureFile(main_->Command3D1, "calc.bmp");
+  shell::LoadPictureFile(main_->Command3D3, "ztable.bmp");
+  session.shortModeAtStart = session.shortSession;
+  if (splash) {
+    shell::CopyrightSplash& c = shell::copyright();
+    c.scriptAnswerable(true);
+    DisableControls();
+    c.Show(forms::vbModal);
+  }
+  EnableControls();
+  shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");
+  main_->ProfPic.Visible(true);
+}
+
+// ---------------------------------------------------------------- controls
+
+void ThreePointTutor::DisableControls() {
+  main_->TopMenus(false);
+  main_->Command3D1.Enabled(false);
+  main_->Command3D3.Enabled(false);
+}
+
+void ThreePointTutor::EnableControls() {
+  const bool idle = session.mode == SessionMode::None;
+  main_->mDemo.Enabled(false);  // the demonstration is not part of this program yet
+  main_->mPractice.Enabled(idle);
+  main_->mCertify.Enabled(idle);
+  main_->mOptions.Enabled(true);
+  main_->mQuit.Enabled(true);
+  main_->mPrint.Enabled(printEnabled_);
+  main_->cert.Enabled(false);  // the series dialog comes with the certificate calls
+  main_->Command3D1.Enabled(true);
+  main_->Command3D3.Enabled(true);
+  main_->Caption(MainCaption(session.mode));
+  if (idle && !main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
+}
+
+// ---------------------------------------------------------------- sessions
+
+void ThreePointTutor::startSession(SessionMode mode) {
+  session.mode = mode;
+  session.questionNumber = 0;
+  session.currentStep = 0;
+  session.strikeCount = 0;
+  if (mode == SessionMode::Certification) {
+    session.certificationPassed = false;
+    session.earlyPassCountdown = 8;
+    session.sessionEnded = false;
+  }
+  main_->ProfPic.Visible(false);
+  main_->StepPrompt(true);
+  EnableControls();
+  NextQuestion(session, *this);
+}
+
+void ThreePointTutor::StartPractice() {
+  if (session.dragInProgress) return;
+  startSession(SessionMode::Practice);
+}
+
+void ThreePointTutor::StartCertification() {
+  if (session.dragInProgress) return;
+  startSession(SessionMode::Certification);
+}
+
+void ThreePointTutor::StartDemonstration() {}
+
+void ThreePointTutor::StartQuestion() {
+  const shell::ShellState& s = shell::state();
+  GenerationInputs inputs;
+  inputs.questionNumber = session.questionNumber;
+  inputs.shortMode = session.shortSession;
+  inputs.shortModeAtStart = session.shortModeAtStart;
+  inputs.xFactor = s.XFactor;
+  inputs.yFactor = s.YFactor;
+  GenerateProblem(problem, generator, inputs, random_);
+  problemText = ComposeWordProblem(DrawOpening(random_), problem.specifiedTime, problem.timeUnit);
+  network::ClearNetwork(drawing);
+  session.currentStep = 1;
+  session.stepFinished = false;
+  session.answerShown = false;
+  main_->lblQ0.Caption("Draw the network of the project described in the problem window.");
+  OpenProblem();
+  recordShown();
+}
+
+void ThreePointTutor::OpenProblem() {
+  ProblemWindow& w = *problemWindow_;
+  if (w.IsLoaded())
+    w.Fill();
+  else
+    w.Load();
+  w.Show(forms::vbModeless, main_.get());
+}
+
+void ThreePointTutor::recordShown() {
+  if (!platform::transcript::enabled()) return;
+  platform::transcript::Shown record;
+  record.mode = modeName(session.mode);
+  record.problem = session.questionNumber;
+  record.step = 0;
+  record.text = problemText;
+  record.tables.push_back({"problem", problemWindow_->DisplayedTable()});
+  platform::transcript::write(record);
+}
+
+bool ThreePointTutor::AskContinuePractice() {
+  DisableControls();
+  const int answer = forms::MsgBox(
+      "You have completed the practice session.\nWould you like to continue practicing?",
+      forms::vbYesNo + forms::vbQuestion, "Next Session");
+  EnableControls();
+  return answer == forms::vbYes;
+}
+
+void ThreePointTutor::Congratulate() {
+  DisableControls();
+  forms::MsgBox("You have successfully completed \rthis Certification Session.",
+                forms::vbInformation, "Congratulations");
+  EnableControls();
+}
+
+void ThreePointTutor::IssueCertificationCode() {}
+void ThreePointTutor::EnablePrintCertificate() { printEnabled_ = true; }
+void ThreePointTutor::DisableCertificationSeries() { main_->cert.Enabled(false); }
+
+void ThreePointTutor::CloseQuestionWindows() {
+  if (problemWindow_->IsLoaded()) problemWindow_->Unload();
+}
+
+void ThreePointTutor::ReturnToIdle() {
+  session.mode = SessionMode::None;
+  main_->mOptions.Enabled(true);
+  main_->Caption(kTitle);
+  shell::TrimSystemMenu(*main_);
+  main_->StepPrompt(false);
+  EnableControls();
+  main_->ProfPic.Visible(true);
+}
+
+// ---------------------------------------------------------------- options
+
+void ThreePointTutor::Calculator(bool fromMenu) {
+  if (fromMenu && session.dragInProgress) return;
+  if (!shell::calculator().ShowCalculator())
+    forms::MsgBox("Calculator application not found at the path " + shell::GetWindowsDir(),
+                  forms::vbExclamation, kTitle);
+}
+
+void ThreePointTutor::ZTable() {
+  const shell::ShellState& s = shell::state();
+  DisableControls();
+  ZTableWindow& t = *table_;
+  t.Load();
+  zTable.Fill();
+  t.ShowTable(zTable);
+  if (s.FactorSnapped == -1) t.Top(main_->Top() + 350 * s.YFactor);
+  t.Show(forms::vbModal, main_.get());
+  EnableControls();
+}
+
+void ThreePointTutor::PrintCertificate() {}
+void ThreePointTutor::CertificationSeries() {}
+
+void ThreePointTutor::About() {
+  if (session.dragInProgress) return;
+  DisableControls();
+  if (main_->ProfPic.Visible()) main_->ProfPic.Visible(false);
+  shell::pnl_about_module().Show(forms::vbModal, main_.get());
+  AboutClosed();
+}
+
+void ThreePointTutor::AboutClosed() {
+  main_->Enabled(true);
+  EnableControls();
+  if (session.mode == SessionMode::None) main_->ProfPic.Visible(true);
+  main_->ZOrder(0);
+}
+
+bool ThreePointTutor::ConfirmQuit() {
+  if (ending_) return true;
+  const bool backdrop = main_->ProfPic.Visible();
+  main_->ProfPic.Visible(false);
+  DisableControls();
+  const int answer = forms::MsgBox("You are about to quit THREEPOINT.",
+                                   forms::vbOKCancel + forms::vbInformation, "Quit Module");
+  if (answer != forms::vbOK) {
+    EnableControls();
+    if (backdrop) main_->ProfPic.Visible(true);
+    return false;
+  }
+  EnableControls();
+  ending_ = true;
+  for (forms::Form* f : std::initializer_list<forms::Form*>{table_.get(), problemWindow_.get()})
+    if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
+  if (shell::state().FactorSnapped == -1) shell::frmblack().Unload();
+  shell::calculator().HideCalculator();
+  return true;
+}
+
+}  // namespace threepoint::ui

@@ -1,0 +1,102 @@
+#pragma once
+// The three-estimate tutor program: its one state object (session, problem,
+// drawing, student), its windows, the start-up procedure and the commands of
+// the main window's menus and tool bar.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/language/random.h"
+#include "tutors/network/model.h"
+#include "tutors/network/policy.h"
+#include "tutors/threepoint/engine/normal_table.h"
+#include "tutors/threepoint/engine/problem_generator.h"
+#include "tutors/threepoint/engine/session_state.h"
+
+namespace threepoint::ui {
+
+class MainWindow;
+class ProblemWindow;
+class ZTableWindow;
+
+// The signed-in student in buffers of the enrolment library's full field
+// sizes, passed unchanged to every certificate call.
+struct StudentRecord {
+  std::array<char, 91> name{};
+  std::array<char, 51> code{};
+  std::array<char, 261> dataPath{};
+  std::int32_t series = 0;
+};
+
+class ThreePointTutor final : public QuestionHost {
+ public:
+  explicit ThreePointTutor(forms::RandomSource& random);
+  ~ThreePointTutor() override;
+  ThreePointTutor(const ThreePointTutor&) = delete;
+  ThreePointTutor& operator=(const ThreePointTutor&) = delete;
+
+  // Main: the launch gate, the short mode, the instance check, the version
+  // texts, the main window, the splash and the background picture.
+  void Start(std::string_view commandLine);
+  // The same from the main window on, for a student already read (tests).
+  void StartWithStudent(const StudentRecord& student, std::string_view commandLine, bool splash);
+
+  MainWindow& frmMDI() { return *main_; }
+  ProblemWindow& frmProblem() { return *problemWindow_; }
+  ZTableWindow& frmTable() { return *table_; }
+
+  // ---- program state ----
+  SessionState session;
+  GeneratorState generator;
+  GeneratedProblem problem;
+  std::string problemText;
+  CumulativeTable zTable;
+  network::Network drawing;  // the network the student draws, then the problem's
+  StudentRecord student;
+  int layoutClass() const { return layoutClass_; }
+  void SetLayoutClass(float fontFactor);
+  const network::NetworkPolicy& Policy() const { return policy_; }
+
+  // ---- commands ----
+  void StartPractice();
+  void StartCertification();
+  void StartDemonstration();
+  void Calculator(bool fromMenu);
+  void ZTable();
+  void PrintCertificate();
+  void CertificationSeries();
+  void About();
+  void AboutClosed();
+  void OpenProblem();
+  // The quit confirmation; true when the program may close.
+  bool ConfirmQuit();
+  // The menus and tool buttons around a modal box.
+  void DisableControls();
+  void EnableControls();
+
+  // ---- QuestionHost ----
+  bool AskContinuePractice() override;
+  void Congratulate() override;
+  void IssueCertificationCode() override;
+  void EnablePrintCertificate() override;
+  void DisableCertificationSeries() override;
+  void CloseQuestionWindows() override;
+  void ReturnToIdle() override;
+  void StartQuestion() override;
+
+ private:
+  void startSession(SessionMode mode);
+  void recordShown();
+  forms::RandomSource& random_;
+  network::NetworkPolicy policy_;
+  int layoutClass_ = 0;
+  bool ending_ = false;
+  bool printEnabled_ = false;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<ProblemWindow> problemWindow_;
+  std::unique_ptr<ZTableWindow> table_;
+};
+
+}  // namespace threepoint::ui
