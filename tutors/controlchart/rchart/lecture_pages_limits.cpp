@@ -896,6 +896,7 @@ void DrawLimitsPage(LecturePageContext& c, int page) {
       Page17(c);
       break;
     case 18:
+      c.host.EnableNextPage(false);
       Page18(p);
       break;
     default:
