@@ -5,8 +5,8 @@
 // the student's choice, the critical path and the flashing activity.
 
 #include "platform/forms/picturebox.h"
-#include "tutors/network/model.h"
 #include "tutors/network/critical_selection.h"
+#include "tutors/network/model.h"
 
 namespace pathanalysis::ui {
 
@@ -46,7 +46,7 @@ void DrawNetwork(forms::PictureBox& box, const network::Network& net,
 // One tick of the flashing of the asked activity: blank (phase 0) or in
 // the colour the critical path gives it (phase 1).
 void FlashActivity(forms::PictureBox& box, const network::Network& net,
-                   const network::CriticalSelection& selection, const CriticalPath& critical, int activity,
-                   int phase, const DrawScale& scale);
+                   const network::CriticalSelection& selection, const CriticalPath& critical,
+                   int activity, int phase, const DrawScale& scale);
 
 }  // namespace pathanalysis::ui

@@ -106,6 +106,12 @@ void PathTutor::PreviousSteps() {
   previous_->Show(forms::vbModal, main_.get());
 }
 
+void PathTutor::HiddenItemKey(char key) {
+  if (!main_->mOptions.Enabled()) return;
+  if (key == 'H') CalculatorHelp();
+  if (key == 'R' && main_->mnuprev.Enabled()) PreviousSteps();
+}
+
 void PathTutor::PrintCertificate() {
   main_->ProfPic.Visible(false);
   session_->PrintCertificate();
