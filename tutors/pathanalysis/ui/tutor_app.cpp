@@ -178,9 +178,8 @@ void PathTutor::FlashTick() {
   if (st.currentStep != 3 || st.answerShown) return;
   WorkArea& w = *work_;
   const network::Network shown = withCriticalNodes(st.net, st.criticalActivities);
-  FlashActivity(w.Draw_Area, shown, network::CriticalSelection{},
-                {st.criticalActivities, st.criticalThroughDummy}, st.askedActivity, w.FlashPhase,
-                drawScale());
+  FlashActivity(w.Draw_Area, shown, {st.criticalActivities, st.criticalThroughDummy},
+                st.askedActivity, w.FlashPhase, drawScale());
   w.FlashPhase = w.FlashPhase == 0 ? 1 : 0;
 }
 
