@@ -303,6 +303,8 @@ void PathTutor::layoutWindows() {
       board.QuestionsPerSession = st.numbers.questionsPerSession;
       board.StrikesAllowed = st.numbers.strikesAllowed;
       board.Load();
+      // This tutor's board reads "of   N" beside the question number.
+      board.Label1[0].Caption("of   " + std::to_string(st.numbers.questionsPerSession));
       board.Move(0, problem_->Height());
       board.Show();
     } else {
