@@ -105,6 +105,13 @@ struct ZTableSettings {
   bool closeBelowMainWindow = false;
 };
 
+// How the Problem Description window lays out the problem's grid.
+enum class SampleGridLayout {
+  Observations,  // n observation columns, then the sample mean and the sample statistic
+  Counts         // the problem grid's own columns (the sample and its count), each a third
+                 // of the window's width plus 150 twips, centred
+};
+
 struct ProfileSettings;
 // Sets settings.shortTestActive: the tutor honours the short test mode and
 // the command line holds the short-test token.
@@ -136,6 +143,7 @@ struct ProfileSettings {
   DataChartTexts dataChart;
   KeyMessages keyMessages;
   ZTableSettings zTable;
+  SampleGridLayout sampleGrid = SampleGridLayout::Observations;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;
   // The scenario's word for the chart ("x-chart"): the Problem Description
@@ -169,6 +177,27 @@ struct SetPlan {
 // equals an earlier one; they get the kinds sigma, alpha risk, percentage,
 // sigma and percentage. twoSigmaProblem is the first sigma position.
 SetPlan DrawFiveKindPlan(RandomSource& random, int maxDrawRounds);
+
+// How a scenario states limits given as an alpha risk or as sigma limits:
+// the phrase of the problem text and the percentage of the statistics inside
+// the limits.
+struct LimitsWording {
+  std::string phrase;
+  Single confidencePercent = 0;
+};
+// An alpha risk of 1 to 9 per cent, then a coin for its wording: "with an
+// alpha risk of 5%" or, with the alpha symbol's token, "with an ^arisk of 5%".
+LimitsWording DrawAlphaRiskWording(RandomSource& random);
+// "with 2-sigma control limits" (95.44 %) or "with 3-sigma control limits" (99.74 %).
+LimitsWording SigmaLimitsWording(bool twoSigma);
+
+// A problem of fixed whole counts, one a sample (the observations a defect
+// chart's profile completes): problem 1, n units a sample, the limits stated
+// by kind and percentage.
+Problem CountsProblem(const std::vector<int>& counts, int sampleSize, LimitKind kind,
+                      Single confidencePercent);
+// The sixteen counts of the defect charts' demonstration (192 in all).
+const std::vector<int>& DefectDemoCounts();
 
 // The pages of the tutor window (the lecture and its example grid): each
 // chart tutor supplies its own content (tutors/controlchart/pages/page_content.h)
