@@ -94,6 +94,13 @@ enum class TableWalkthrough {
   Template,     // the mean charts' two pages
   DefectCharts  // the pages of the charts of defectives and defects
 };
+// The toolbar's table button (Command3D1) and its Options menu item.
+struct TableButtonSettings {
+  std::string menuCaption = "&z--Table";
+  std::string shortcut = "Ctrl+Z";
+  std::string picture = "ztable.bmp";
+};
+
 struct ZTableSettings {
   TableWalkthrough walkthrough = TableWalkthrough::Template;
   // The article of the second page's first line ("... used to find a z - value").
@@ -143,6 +150,7 @@ struct ProfileSettings {
   DataChartTexts dataChart;
   KeyMessages keyMessages;
   ZTableSettings zTable;
+  TableButtonSettings tableButton;
   SampleGridLayout sampleGrid = SampleGridLayout::Observations;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;
@@ -198,6 +206,12 @@ Problem CountsProblem(const std::vector<int>& counts, int sampleSize, LimitKind 
                       Single confidencePercent);
 // The sixteen counts of the defect charts' demonstration (192 in all).
 const std::vector<int>& DefectDemoCounts();
+
+// The z of a problem and the two table values bracketing it: 2 or 3 (all
+// three) for sigma limits (2 for 95.44 %), else the table's z for the
+// problem's percentage (ChooseTableZ, with single distances when asked);
+// a percentage beyond the table's cut-off leaves them as they are.
+void SetProblemZ(Problem& problem, Single zCutoff, int workingDecimals, bool singleDistances);
 
 // The pages of the tutor window (the lecture and its example grid): each
 // chart tutor supplies its own content (tutors/controlchart/pages/page_content.h)
