@@ -177,9 +177,13 @@ TEST(ThreePointDrawingCheck, ADrawingIsJudgedByItsCountsAndSuccessorSets) {
     const char* detail;
   };
   const Case cases[] = {
-      {"a node too many", [](network::Network& d) { d.appendNode(network::NetNode{99, 0, 0, 0}); }, 11, 9, "8"},
-      {"the dummy left out",
-       [](network::Network& d) { d.removeActivity(d.activityIndex("z")); }, 12, 8, "9"},
+      {"a node too many",
+       [](network::Network& d) {
+         d.appendNode(network::NetNode{99, 0, 0, 0});
+       },
+       11, 9, "8"},
+      {"the dummy left out", [](network::Network& d) { d.removeActivity(d.activityIndex("z")); },
+       12, 8, "9"},
       {"e moved to start at d's head",
        [](network::Network& d) {
          auto& e = d.activities[static_cast<std::size_t>(d.activityIndex("E"))];
