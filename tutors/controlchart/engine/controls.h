@@ -10,6 +10,8 @@
 namespace controlchart {
 
 enum class SessionMode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+// The mode's name in the transcript: "idle", "demonstration", "practice", "certification".
+const char* SessionModeName(SessionMode mode);
 
 // The five main menus, in the order of the saved slots 0..4.
 struct MenuStates {

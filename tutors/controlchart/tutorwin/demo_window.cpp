@@ -8,6 +8,7 @@
 #include "shell/state.h"
 #include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/tutorwin/page_records.h"
 #include "tutors/controlchart/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
@@ -134,6 +135,7 @@ void DemoWindow::RunDemoStep() {
 
   narration_ = std::make_unique<PageSurface>(Picture1, PageFactors::FromShell());
   script_.Narrate(*narration_, screen);
+  RecordPageShown(Name(), Caption(), *narration_, &engine_);
 
   if (screen == kWrongAnswerScreen) {
     if (state_.ReturnFocusToPrior) cmdprior.SetFocus();

@@ -4,6 +4,7 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/tutorwin/page_records.h"
 #include "tutors/controlchart/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
@@ -43,6 +44,7 @@ void InformWindow::DrawPage(std::int16_t selector) {
   page_ = std::make_unique<PageSurface>(*this, PageFactors::FromShell());
   page_->BodyFont();
   pages_.DrawInformationPage(*page_, selector);
+  RecordPageShown(Name(), Caption(), *page_, nullptr);
 }
 
 void InformWindow::ShowPage(std::int16_t selector, forms::Form* owner) {

@@ -10,6 +10,7 @@
 #include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/tutorwin/inform_window.h"
+#include "tutors/controlchart/tutorwin/page_records.h"
 #include "tutors/controlchart/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
@@ -60,9 +61,21 @@ TutorWindow::TutorWindow(SessionEngine& engine, const TutorPages& pages, TutorWi
   Ibutn.onClick = [this](int i) { InformationButton(PageControl::InfoButton, i); };
   Command3D1.onClick = [this] { ZTableButton(); };
 
-  for (const LectureMenuItem& entry : engine_.Profile().LectureMenuTree().items) {
-    auto& menu = lectureItems_.emplace_back(
-        std::make_unique<forms::Menu>(*this, entry.item.name, entry.item.index));
+  // The lecture items in design order: single items, and for items with an
+  // index one control array a name (an indexed menu item lives only in its array).
+  const LectureMenu& lectureMenu = engine_.Profile().LectureMenuTree();
+  for (const LectureMenuItem& entry : lectureMenu.items) {
+    if (entry.item.index >= 0) {
+      if (LectureArray(entry.item.name)) continue;
+      auto& array = lectureArrays_.emplace_back(
+          std::make_unique<forms::ControlArray<forms::Menu>>(*this, entry.item.name));
+      array->onClick = [this, name = entry.item.name](int i) {
+        if (const int page = engine_.Profile().LectureMenuTree().PageOf({name, i}); page != 0)
+          ChooseLecturePage(page);
+      };
+      continue;
+    }
+    auto& menu = lectureItems_.emplace_back(std::make_unique<forms::Menu>(*this, entry.item.name));
     if (entry.page != 0) menu->onClick = [this, page = entry.page] { ChooseLecturePage(page); };
   }
   hintpages.onClick = [this](int i) { ChooseHint(i); };
@@ -154,14 +167,15 @@ void TutorWindow::design() {
     m.Caption(caption);
     m.setParentMenu(parent);
   };
-  const std::vector<LectureMenuItem>& entries = engine_.Profile().LectureMenuTree().items;
-  for (std::size_t i = 0; i < entries.size() && i < lectureItems_.size(); ++i) {
-    const LectureMenuItem& entry = entries[i];
-    forms::Menu& m = *lectureItems_[i];
+  for (const LectureMenuItem& entry : engine_.Profile().LectureMenuTree().items) {
+    forms::ControlArray<forms::Menu>* array =
+        entry.item.index >= 0 ? LectureArray(entry.item.name) : nullptr;
+    forms::Menu* m = array ? &array->add(entry.item.index) : LectureItem(entry.item);
+    if (!m) continue;
     forms::Menu* parent =
         entry.parent == kLectureMenuRoot ? &mnulecture : LectureItem(entry.parent);
-    item(m, entry.caption, parent ? parent : &mnulecture);
-    if (!entry.visible) m.Visible(false);
+    item(*m, entry.caption, parent ? parent : &mnulecture);
+    if (!entry.visible) m->Visible(false);
   }
 
   mnuhints.Caption("&Hints");
@@ -174,9 +188,18 @@ void TutorWindow::design() {
 }
 
 forms::Menu* TutorWindow::LectureItem(const MenuItemRef& ref) {
+  if (ref.index >= 0) {
+    forms::ControlArray<forms::Menu>* array = LectureArray(ref.name);
+    return array ? array->get(ref.index) : nullptr;
+  }
   for (const auto& m : lectureItems_)
-    if (platform::text::equalsIgnoreCase(m->Name(), ref.name) && m->Index() == ref.index)
-      return m.get();
+    if (platform::text::equalsIgnoreCase(m->Name(), ref.name)) return m.get();
+  return nullptr;
+}
+
+forms::ControlArray<forms::Menu>* TutorWindow::LectureArray(const std::string& name) {
+  for (const auto& a : lectureArrays_)
+    if (platform::text::equalsIgnoreCase(a->Name(), name)) return a.get();
   return nullptr;
 }
 
@@ -273,6 +296,7 @@ void TutorWindow::OpenOnExplanation() {
   page_ = std::make_unique<PageSurface>(*this, PageFactors::FromShell());
   page_->BodyFont();
   pages_.DrawExplanation(*this, engine_, engine_.CurrentStep());
+  RecordPageShown(Name(), Caption(), *page_, &engine_);
 }
 
 // ---------------------------------------------------------------- pages
@@ -332,6 +356,7 @@ void TutorWindow::DrawHint() {
   page_->BodyFont();
   pages_.DrawHintPage(*this, engine_, engine_.CurrentStep(), state_.HintPage);
   Caption("Hint--" + std::to_string(state_.HintPage) + " of " + std::to_string(count));
+  RecordPageShown(Name(), Caption(), *page_, &engine_);
 }
 
 void TutorWindow::ApplyHintButtons() {
@@ -395,6 +420,7 @@ void TutorWindow::ExplainErrorMenu() {
   page_ = std::make_unique<PageSurface>(*this, PageFactors::FromShell());
   page_->BodyFont();
   pages_.DrawExplanation(*this, engine_, engine_.CurrentStep());
+  RecordPageShown(Name(), Caption(), *page_, &engine_);
 }
 
 void TutorWindow::SolutionMenu() {
@@ -423,6 +449,7 @@ void TutorWindow::SolutionMenu() {
     for (int answered = 1; answered <= step; ++answered) ShowStepAnswer(answered);
   }
   pages_.DrawStepSolution(*this, engine_, step);
+  RecordPageShown(Name(), Caption(), *page_, &engine_);
   host_.DisableAnswerBox();
   SetBusyPointer(false);
 }
@@ -536,6 +563,10 @@ void TutorWindow::ShowPageButtons() {
   PrevPage.Visible(true);
   NextPage.Enabled(true);
   PrevPage.Enabled(true);
+}
+
+void TutorWindow::PageDrawn(const PageSurface& page) {
+  RecordPageShown(Name(), Caption(), page, &engine_);
 }
 
 void TutorWindow::EnablePrevPage(bool enabled) { PrevPage.Enabled(enabled); }

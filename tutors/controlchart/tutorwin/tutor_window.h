@@ -150,6 +150,8 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   void DisableMenuItem(const MenuItemRef& item) override;
   void SetTitle(const std::string& title) override { SetCaption(title); }
   void ShowControl(PageControl control, int index, const ControlPlace& place) override;
+  // A lecture page was drawn: what it shows goes to the transcript.
+  void PageDrawn(const PageSurface& page) override;
 
   SessionEngine& Engine() { return engine_; }
   TutorWindowHost& Host() { return host_; }
@@ -178,7 +180,11 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   forms::GridData example_;
   std::unique_ptr<PageSurface> page_;
   std::unique_ptr<InformWindow> inform_;
-  std::vector<std::unique_ptr<forms::Menu>> lectureItems_;  // the profile's, in design order
+  // The profile's lecture items: the single items, and one control array a
+  // name for the items with an index (their elements are added at design).
+  std::vector<std::unique_ptr<forms::Menu>> lectureItems_;
+  std::vector<std::unique_ptr<forms::ControlArray<forms::Menu>>> lectureArrays_;
+  forms::ControlArray<forms::Menu>* LectureArray(const std::string& name);
 };
 
 }  // namespace controlchart::tutorwin

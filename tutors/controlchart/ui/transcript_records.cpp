@@ -10,19 +10,6 @@
 namespace controlchart::ui {
 namespace {
 
-std::string modeName(SessionMode mode) {
-  switch (mode) {
-    case SessionMode::Practice:
-      return "practice";
-    case SessionMode::Certification:
-      return "certification";
-    case SessionMode::Demonstration:
-      return "demonstration";
-    default:
-      return "idle";
-  }
-}
-
 // The question of the step as the answer window shows it (step 5 shows it in
 // the frame's first label).
 std::string shownQuestion(AnswerWindow& w, int step) {
@@ -60,7 +47,7 @@ void RecordProblemShown(ChartTutor& app) {
   SampleWindow& sample = app.Sample();
   if (!sample.IsLoaded()) return;
   platform::transcript::Shown record;
-  record.mode = modeName(engine.Mode());
+  record.mode = SessionModeName(engine.Mode());
   record.problem = engine.ProblemCounter();
   record.step = 0;
   record.text = sample.ShownText;
@@ -81,7 +68,7 @@ void RecordSampleShown(ChartTutor& app) {
   AnswerWindow& w = app.limits();
   if (!w.IsLoaded()) return;
   platform::transcript::Shown record;
-  record.mode = modeName(engine.Mode());
+  record.mode = SessionModeName(engine.Mode());
   record.problem = engine.ProblemCounter();
   record.step = 4;
   record.text = shownQuestion(w, 4);
@@ -101,7 +88,7 @@ void RecordJudged(ChartTutor& app) {
   AnswerWindow& w = app.limits();
   const Judgement& j = engine.LastJudgement();
   platform::transcript::Judged record;
-  record.mode = modeName(engine.Mode());
+  record.mode = SessionModeName(engine.Mode());
   record.problem = engine.ProblemCounter();
   record.step = j.step;
   record.question = w.IsLoaded() ? shownQuestion(w, j.step) : engine.Question();

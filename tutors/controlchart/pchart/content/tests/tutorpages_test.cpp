@@ -6,14 +6,20 @@
 // text outside its surface (written to TUTORWIN_RENDER_DIR when set).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/pchart/content/lecture_content.h"
 #include "tutors/controlchart/pchart/content/tutor_pages.h"
 #include "tutors/controlchart/pchart/pchart_profile.h"
 #include "tutors/controlchart/tutorwin/inform_window.h"
@@ -28,6 +34,72 @@ std::string Outside(const PageSurface& page) {
   std::string list;
   for (const TextExtent& e : page.TextOutside()) list += "\"" + e.text + "\" ";
   return list;
+}
+
+// The Lecture menu as the window builds it: the whole tree of nested items,
+// each leaf showing its page (the item then disabled) from the real menu.
+TEST(PChartTutorWindow, LectureMenuTreeShowsEveryPage) {
+  pchart::PChartTutorPages pages;
+  Set set(&pages);
+  forms::GridData example;
+  set.window->SetLecture(pchart::LecturePages(), example);
+  set.Start(SessionMode::Practice);
+  set.engine.OpenTutor();
+  TutorWindow& w = *set.window;
+  w.OpenFromTutorButton();
+  std::vector<std::pair<std::string, QAction*>> leaves;
+  std::function<void(const QList<QAction*>&, const std::string&)> walk =
+      [&](const QList<QAction*>& actions, const std::string& path) {
+        for (QAction* a : actions) {
+          const std::string name = path + "/" + a->text().toStdString();
+          if (a->menu())
+            walk(a->menu()->actions(), name);
+          else
+            leaves.emplace_back(name, a);
+        }
+      };
+  QMenuBar* bar = w.window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  for (QAction* top : bar->actions())
+    if (top->text() == "&Lecture") walk(top->menu()->actions(), "Lecture");
+  ASSERT_EQ(leaves.size(), 19u);
+  const std::string paths[] = {"Lecture/&Control Chart:  Definition",
+                               "Lecture/&Types of Charts/Page &1 of 2",
+                               "Lecture/&Types of Charts/Page &2 of 2",
+                               "Lecture/C&ontrol Chart:  Construction",
+                               "Lecture/&Example:  Problem Description",
+                               "Lecture/Center &Line /&Definition",
+                               "Lecture/Center &Line /&Example",
+                               "Lecture/Co&ntrol Limits/&Definition",
+                               "Lecture/Co&ntrol Limits/&Graphical Representation",
+                               "Lecture/Co&ntrol Limits/&Formulas",
+                               "Lecture/Co&ntrol Limits/Z-Value/&Definition",
+                               "Lecture/Co&ntrol Limits/Z-Value/E&xample",
+                               "Lecture/Cont&rol Limits -- Example/&Example",
+                               "Lecture/Cont&rol Limits -- Example/&Plotting",
+                               "Lecture/Cont&rol Limits -- Example/&Usage",
+                               "Lecture/E&xamining Samples",
+                               "Lecture/T&ype I Error/&Definition",
+                               "Lecture/T&ype I Error/E&xample",
+                               "Lecture/&Decision Making"};
+  for (int page = 1; page <= 19; ++page) {
+    const auto& [path, action] = leaves[static_cast<std::size_t>(page - 1)];
+    SCOPED_TRACE(path);
+    EXPECT_EQ(path, paths[page - 1]);
+    action->trigger();
+    EXPECT_EQ(w.State().lecture.LecturePage, page);
+    EXPECT_EQ(w.Caption(), pchart::LecturePages().LecturePageRow(page)->title);
+    // The page's own item is disabled (the rebuilt bar holds a new action).
+    QMenuBar* now = w.window()->findChild<QMenuBar*>();
+    std::vector<std::pair<std::string, QAction*>> before = std::move(leaves);
+    leaves.clear();
+    for (QAction* top : now->actions())
+      if (top->text() == "&Lecture") walk(top->menu()->actions(), "Lecture");
+    ASSERT_EQ(leaves.size(), 19u);
+    for (int other = 1; other <= 19; ++other)
+      EXPECT_EQ(leaves[static_cast<std::size_t>(other - 1)].second->isEnabled(), other != page)
+          << other;
+  }
 }
 
 // Solution then Close: the step's answer is shown and the button moves on.
