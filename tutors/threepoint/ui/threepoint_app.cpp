@@ -8,6 +8,7 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
+#include "platform/win/qt_bridge.h"
 #include "shell/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
@@ -29,13 +30,9 @@
 namespace threepoint::ui {
 namespace {
 
-template <std::size_t To, std::size_t From>
-void copyText(std::array<char, To>& to, const char (&from)[From]) {
-  static_assert(To >= From, "the record's buffer holds what the library gives");
-  to.fill('\0');
-  std::memcpy(to.data(), from, From);
-  to[To - 1] = '\0';
-}
+// The product and this module's codes of every certificate call.
+constexpr int kProductCode = 29;
+constexpr int kModuleCode = 10;
 
 std::string modeName(SessionMode mode) {
   switch (mode) {
@@ -82,26 +79,24 @@ void ThreePointTutor::SetLayoutClass(float fontFactor) {
 void ThreePointTutor::Start(std::string_view commandLine) {
   const shell::StudentDetails read =
       shell::StartTutor({kProgramTitle, main_.get(), false}, commandLine);
-  StudentRecord record;
-  copyText(record.name, read.name);
-  copyText(record.code, read.code);
-  copyText(record.dataPath, read.dataPath);
-  record.series = read.series;
-  StartWithStudent(record, commandLine, true);
+  StartWithStudent(read, commandLine, true);
 }
 
-void ThreePointTutor::StartWithStudent(const StudentRecord& record, std::string_view commandLine,
-                                       bool splash) {
+void ThreePointTutor::StartWithStudent(const shell::StudentDetails& record,
+                                       std::string_view commandLine, bool splash) {
   shell::ShellState& s = shell::state();
   student = record;
   ReadCommandLine(session, commandLine);
   s.ProgramTitle = kProgramTitle;
   s.mainWindow = main_.get();
+  ledger_ = std::make_unique<shell::LedgerCalls>(s.variant.enrolmentLibrary);
   main_->Caption(kProgramTitle);
   main_->Load();
   policy_ = threepoint::Policy(s.XFactor, s.YFactor, s.FontFactor);
   shell::TrimSystemMenu(*main_);
   main_->Show();
+  // The certificate calls name the main window as their owner.
+  ledger_->SetMainWindow(win32::WindowFromWidget(main_->window()));
   shell::LoadPictureFile(main_->Command3D1, "calc.bmp");
   shell::LoadPictureFile(main_->Command3D3, "ztable.bmp");
   session.shortModeAtStart = session.shortSession;
@@ -132,7 +127,7 @@ void ThreePointTutor::EnableControls() {
   main_->mOptions.Enabled(true);
   main_->mQuit.Enabled(true);
   main_->mPrint.Enabled(printEnabled_);
-  main_->cert.Enabled(false);  // the series dialog comes with the certificate calls
+  main_->cert.Enabled(idle && !session.certificateRegistered);
   main_->Command3D1.Enabled(true);
   main_->Command3D3.Enabled(true);
   main_->Caption(MainCaption(session.mode));
@@ -396,7 +391,12 @@ void ThreePointTutor::Congratulate() {
   EnableControls();
 }
 
-void ThreePointTutor::IssueCertificationCode() {}
+void ThreePointTutor::IssueCertificationCode() {
+  DisableControls();
+  ledger_->ShowCertCode(student, kProductCode, kModuleCode, 1);
+  ledger_->RegisterCertCode(student, kProductCode, kModuleCode);
+  EnableControls();
+}
 void ThreePointTutor::EnablePrintCertificate() { printEnabled_ = true; }
 void ThreePointTutor::DisableCertificationSeries() { main_->cert.Enabled(false); }
 
@@ -436,8 +436,19 @@ void ThreePointTutor::ZTable() {
   EnableControls();
 }
 
-void ThreePointTutor::PrintCertificate() {}
-void ThreePointTutor::CertificationSeries() {}
+void ThreePointTutor::PrintCertificate() {
+  if (session.dragInProgress) return;
+  DisableControls();
+  ledger_->PrintCertFromModule(student, kProductCode, kModuleCode);
+  EnableControls();
+}
+
+void ThreePointTutor::CertificationSeries() {
+  DisableControls();
+  const std::int32_t series = ledger_->CertificationSeries();
+  if (series != -1) student.series = series;
+  EnableControls();
+}
 
 void ThreePointTutor::About() {
   if (session.dragInProgress) return;

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "platform/forms/language/random.h"
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
 #include "tutors/network/editor.h"
 #include "tutors/network/model.h"
 #include "tutors/network/painter.h"
@@ -31,15 +33,6 @@ class ZTableWindow;
 class WorkWindow;
 class InputDialog;
 
-// The signed-in student in buffers of the enrolment library's full field
-// sizes, passed unchanged to every certificate call.
-struct StudentRecord {
-  std::array<char, 91> name{};
-  std::array<char, 51> code{};
-  std::array<char, 261> dataPath{};
-  std::int32_t series = 0;
-};
-
 class ThreePointTutor final : public QuestionHost {
  public:
   explicit ThreePointTutor(forms::RandomSource& random);
@@ -51,7 +44,8 @@ class ThreePointTutor final : public QuestionHost {
   // texts, the main window, the splash and the background picture.
   void Start(std::string_view commandLine);
   // The same from the main window on, for a student already read (tests).
-  void StartWithStudent(const StudentRecord& student, std::string_view commandLine, bool splash);
+  void StartWithStudent(const shell::StudentDetails& student, std::string_view commandLine,
+                        bool splash);
 
   MainWindow& frmMDI() { return *main_; }
   ProblemWindow& frmProblem() { return *problemWindow_; }
@@ -68,7 +62,9 @@ class ThreePointTutor final : public QuestionHost {
   network::Network drawing;  // the network the student draws, then the problem's
   network::StudentPrecedence studentPrecedence;
   network::Selection selection;
-  StudentRecord student;
+  // The signed-in student in the enrolment library's full field sizes,
+  // passed unchanged to every certificate call.
+  shell::StudentDetails student;
   int layoutClass() const { return layoutClass_; }
   void SetLayoutClass(float fontFactor);
   const network::NetworkPolicy& Policy() const { return policy_; }
@@ -134,6 +130,7 @@ class ThreePointTutor final : public QuestionHost {
   std::unique_ptr<WorkWindow> work_;
   std::unique_ptr<InputDialog> input_;
   std::unique_ptr<network::NetworkEditor> editor_;
+  std::unique_ptr<shell::LedgerCalls> ledger_;
 };
 
 }  // namespace threepoint::ui
