@@ -124,6 +124,52 @@ void RemoveDuplicatePaths(PathSet& paths) {
   }
 }
 
+namespace {
+
+bool HoldsLetter(std::string_view text, char letter) {
+  for (char c : text)
+    if (SameName(std::string_view(&c, 1), std::string_view(&letter, 1))) return true;
+  return false;
+}
+
+// The letter that parts the first two of the tied paths, 0 when none does.
+char PartingLetter(const std::string& first, const std::string& second) {
+  for (std::size_t i = 0; i < first.size(); ++i)
+    if ((i >= second.size() ||
+         !SameName(std::string_view(&first[i], 1), std::string_view(&second[i], 1))) &&
+        !HoldsLetter(second, first[i]))
+      return first[i];
+  for (char c : second)
+    if (!HoldsLetter(first, c)) return c;
+  return 0;
+}
+
+LongestPath LengthenUntilOneLongest(PathSet& paths, Network& problem, LongestPath result) {
+  // A round parts two paths for good; the bound only keeps a table with
+  // repeated letters from going round for ever.
+  for (int round = 0; round < 4 * kTableSlots && result.longest.size() > 1; ++round) {
+    const char letter = PartingLetter(paths.letters[static_cast<std::size_t>(result.longest[0])],
+                                      paths.letters[static_cast<std::size_t>(result.longest[1])]);
+    const int index = letter == 0 ? -1 : problem.activityIndexExact(std::string_view(&letter, 1));
+    if (index < 0) break;
+    problem.activities[static_cast<std::size_t>(index)].time += 1;
+    if (result.lengthened < 0) result.lengthened = index;
+    MeasurePaths(problem, paths);
+    result.index = 0;
+    for (int j = 1; j < paths.count; ++j)
+      if (paths.times[static_cast<std::size_t>(j)] >
+          paths.times[static_cast<std::size_t>(result.index)])
+        result.index = j;
+    result.length = paths.times[static_cast<std::size_t>(result.index)];
+    result.longest.clear();
+    for (int j = 0; j < paths.count; ++j)
+      if (paths.times[static_cast<std::size_t>(j)] == result.length) result.longest.push_back(j);
+  }
+  return result;
+}
+
+}  // namespace
+
 LongestPath ChooseLongestPath(PathSet& paths, Network& problem, TieRule rule, float tolerance) {
   LongestPath result;
   if (paths.count <= 0) return result;
@@ -149,6 +195,7 @@ LongestPath ChooseLongestPath(PathSet& paths, Network& problem, TieRule rule, fl
     return result;
   }
 
+  if (rule == TieRule::LengthenUntilOne) return LengthenUntilOneLongest(paths, problem, result);
   if (result.longest.size() < 2) return result;
   const auto& first = paths.letters[static_cast<std::size_t>(result.longest[0])];
   const auto& second = paths.letters[static_cast<std::size_t>(result.longest[1])];

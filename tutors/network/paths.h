@@ -58,6 +58,13 @@ enum class TieRule {
   // of the first one's letter at the first difference is lengthened by one
   // time unit, and the first path's length is summed again.
   LengthenFirstDifference,
+  // LengthenFirstDifference repeated, every path measured again after each
+  // lengthening, until exactly one path is longest; the times of every path
+  // then agree with the activities' times. Where the first two tied paths'
+  // letter at the first difference lies on the second path too, a letter of
+  // the first path that the second lacks is lengthened (the second path's
+  // own when the first lies inside it), so that each round parts the two.
+  LengthenUntilOne,
 };
 
 struct LongestPath {

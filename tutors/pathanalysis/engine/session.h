@@ -1,0 +1,193 @@
+#pragma once
+// The sessions of pathanalysis without windows: practice at Level A or B and
+// certification, the five visible steps of a problem (critical activities,
+// project length, ES/EF, LS/LF, slack) on three internal ones, the answer
+// checks, the wrong-answer box's logic, strikes, the early offer to certify
+// and the enrolment library's certificate calls. The windows follow the state
+// through the host; every box goes through the host, so tests answer them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/language/random.h"
+#include "tutors/network/critical_selection.h"
+#include "tutors/network/model.h"
+#include "tutors/network/paths.h"
+#include "tutors/network/precedence.h"
+#include "tutors/network/schedule.h"
+#include "tutors/pathanalysis/engine/generator.h"
+#include "tutors/pathanalysis/engine/problem_text.h"
+#include "tutors/pathanalysis/engine/texts.h"
+
+namespace pathanalysis {
+
+enum class Mode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+
+// What the session asks of the windows.
+class SessionHost {
+ public:
+  virtual ~SessionHost() = default;
+  // A message box (forms' button and icon flags); returns vbOK, vbYes, ...
+  virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
+  // The state changed: the windows show it again.
+  virtual void Refresh() {}
+  // The wrong-answer box opens (the session has counted the strike).
+  virtual void OpenWrongBox() {}
+  // The session's windows go (the session is over).
+  virtual void CloseSessionWindows() {}
+  // The "which activity" question of step 1; returns one of the two names.
+  virtual std::string ChooseActivity(const std::string& first, const std::string& /*second*/) {
+    return first;
+  }
+};
+
+// The enrolment library's certificate calls with this program's codes.
+class CertificateCalls {
+ public:
+  virtual ~CertificateCalls() = default;
+  virtual void ShowCertCode(int firstTime) = 0;
+  // True when the pass was recorded (the call was made).
+  virtual bool RegisterCertCode() = 0;
+  virtual void PrintCertFromModule() = 0;
+  // -1 when nothing changed.
+  virtual std::int32_t CertificationSeries() = 0;
+};
+
+inline constexpr const char* kSubmitCaption = "&Submit Answer";
+inline constexpr const char* kNextStepCaption = "&Next Step";
+inline constexpr const char* kNextProblemCaption = "&Next Problem";
+inline constexpr const char* kCertificateCaption = "&Certificate";
+
+// Whether a right slack answer of a certification earns the offer to certify
+// at once: the last question, in the slack part, the offer not yet made, and
+// the strikes still allowed at least the slack answers still to come (but
+// never with every strike used).
+struct EarlyOfferFacts {
+  int currentQuestion, questionsPerSession, timesPhase, askedActivity, activityCount;
+  bool offerMade;
+  int strikesAllowed, strikeCount;
+};
+bool earlyOfferDue(const EarlyOfferFacts& f);
+
+// The program's state as the session keeps it (one object per program).
+struct PathState {
+  SessionNumbers numbers;
+  Mode mode = Mode::Idle;
+  int level = -1;  // -1 none, 0 Level A, 1 Level B
+  int currentQuestion = 0;
+  int currentStep = 0;  // 1 choose, 2 length, 3 times (phase), 4 finished
+  int timesPhase = 0;   // 0 ES/EF, 1 LS/LF, 2 slack
+  int askedActivity = 0;
+  int attemptNumber = 1;
+  bool answerShown = false;
+  bool wrongBoxUp = false;
+  int strikeCount = 0;
+  int correctCount = 0;
+  bool certificationPassed = false;
+  bool certificateRegistered = false;
+  bool certificateEarned = false;
+  bool earlyOfferMade = false;
+  bool endCancelled = false;
+  HintFlags hints;
+  int prevAnswersLevel = 0;
+  bool previousStepsEnabled = false;
+  bool tutorEnabled = true;
+
+  // What the windows show.
+  std::string submitCaption = kSubmitCaption;
+  std::string questionText;  // the main window's question label
+  std::string stepQuestion;  // the step-3 panel's question
+  std::string badge;         // "3", "4" or "5"
+  int scenario = 0;
+  std::string problemText;
+
+  // The problem.
+  network::Network net;
+  network::PathSet paths;
+  std::string criticalActivities;  // upper case, table order
+  int projectLength = 0;
+  bool criticalThroughDummy = false;
+  bool hasDummy = false;
+  network::CriticalSelection selection;
+  std::string shape;
+  int criticalPathNodeCount = 0;
+  std::vector<AnswerRecord> answered;
+  int errorKind = 0, errorValue = 0;
+  GeneratorMemory generator;
+};
+
+class PathSession {
+ public:
+  PathSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
+              SessionNumbers numbers);
+
+  PathState& State() { return s_; }
+  const PathState& State() const { return s_; }
+  // The visible step 1..5 (0 before the first).
+  int VisibleStep() const;
+  bool Running() const { return s_.mode == Mode::Practice || s_.mode == Mode::Certification; }
+  void SetScreenFactors(float x, float y) { xFactor_ = x, yFactor_ = y; }
+
+  // The mode menus.
+  void StartPractice(int level);
+  void StartCertification();
+
+  // The Work Area.
+  void ClickNode(int number);
+  void ClickAt(double x, double y);
+  // Submit Answer by its caption; the texts of the length box and the two time boxes.
+  void Submit(const std::string& lengthText, const std::string& time0, const std::string& time1);
+  void End();
+
+  // The wrong-answer box's two buttons.
+  void WrongBoxTryAgain();
+  void WrongBoxViewAnswer();
+  WrongBoxCaptions WrongBoxLabels() const;
+
+  // The main window.
+  bool ConfirmQuit();  // true: the program ends
+  void PrintCertificate();
+  void ChooseCertificationSeries();
+  std::int32_t series = 0;
+
+  // The answer table and previous answers as shown now.
+  Rows ProblemTableRows() const;
+  Rows PreviousAnswerRows() const;
+
+ private:
+  void NextProblem();
+  void AdvanceStep();
+  void AskTimesQuestion();
+  void HandleWrongAnswer();
+  int AskShowAnswer(int attempt);
+  void ShowCorrectAnswer();
+  void ClearStepAnswer();
+  void AnnounceCorrectAnswer();
+  void CheckEnoughToCertify();
+  void IssueCertificate();
+  void RegisterPass();
+  bool EndCertificationSession();
+  void CloseCertificationSession();
+  void EndPracticeSession();
+  void ShowTooManyErrors();
+  void ReturnToIdle();
+  void FinishCertification();
+  void CheckSelection();
+  void CheckLength(const std::string& text);
+  void CheckTimes(const std::string& time0, const std::string& time1);
+  void RecordShownAnswer();
+  void Judged(const std::string& typed, bool right, const std::string& message);
+  void ShownProblem();
+  std::string CurrentQuestionText() const;
+  std::string ModeName() const;
+  int Ask(const std::string& text, int flags, const std::string& title = kTitle);
+
+  SessionHost& host_;
+  CertificateCalls& certificates_;
+  forms::RandomSource& random_;
+  PathState s_;
+  float xFactor_ = 1, yFactor_ = 1;
+};
+
+}  // namespace pathanalysis

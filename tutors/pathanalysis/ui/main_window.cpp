@@ -1,0 +1,163 @@
+#include "tutors/pathanalysis/ui/main_window.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+#include "platform/forms/app.h"
+#include "shell/forms/blackform.h"
+#include "shell/instance.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/pathanalysis/engine/texts.h"
+#include "tutors/pathanalysis/ui/tutor_app.h"
+
+namespace pathanalysis::ui {
+
+MainWindow::MainWindow(PathTutor& app) : forms::MDIForm("frmMDI"), app_(app) {
+  onLoad = [this] { loaded(); };
+  onResize = [this] {
+    const shell::ShellState& s = shell::state();
+    if (s.FactorSnapped == 0) return;
+    if (WindowState() == forms::vbMinimized) {
+      shell::frmblack().Unload();
+      return;
+    }
+    if (WindowState() != forms::vbMaximized) shell::frmblack().Show();
+    ZOrder(0);
+  };
+  onQueryUnload = [this](int& cancel, int /*mode*/) {
+    if (!app_.ConfirmQuit()) cancel = 1;
+  };
+  mPrac1.onClick = [this] { app_.StartPractice(0); };
+  mPrac2.onClick = [this] { app_.StartPractice(1); };
+  mCertify.onClick = [this] { app_.StartCertification(); };
+  mCalc.onClick = [this] { app_.Calculator(); };
+  mCalcHelp.onClick = [this] { app_.CalculatorHelp(); };
+  mnuprev.onClick = [this] { app_.PreviousSteps(); };
+  mPrint.onClick = [this] { app_.PrintCertificate(); };
+  mnucertseries.onClick = [this] { app_.ChooseSeries(); };
+  mABout.onClick = [this] { app_.About(); };
+  mQuit.onClick = [this] { Unload(); };
+  command3d1.onClick = [this] { app_.Calculator(); };
+  command3d2.onClick = [this] { app_.CalculatorHelp(); };
+}
+
+void MainWindow::design() {
+  Caption(kTitle);
+  WindowState(forms::vbMaximized);
+  BackColor(forms::vbApplicationWorkspace);
+  Move(0, 0, 9600, 7200);
+
+  Picture1.Align(1);
+  Picture1.BackColor(forms::QBColor(7));
+  Picture1.BorderStyle(0);
+  Picture1.Height(675);
+  ProfPic.Align(1);
+  ProfPic.BackColor(forms::vbWhite);
+  ProfPic.BorderStyle(0);
+  ProfPic.Height(5600);
+  ProfPic.Visible(false);
+
+  command3d1.setContainer(&Picture1);
+  command3d1.Move(30, 30, 600, 600);
+  command3d1.Tag("Calculator");
+  command3d2.setContainer(&Picture1);
+  command3d2.Move(660, 30, 600, 600);
+  command3d2.Visible(false);
+
+  const forms::Font labelFont{"MS Sans Serif", 9.75, true};
+  struct Question {
+    forms::Label& label;
+    double left, width;
+    const char* caption;
+  };
+  for (const Question& q :
+       {Question{lblQ1, 1260, 420, "Q"}, Question{lblQ2, 1680, 1080, "for Step"},
+        Question{lblQ0, 2790, 5500, ""}}) {
+    q.label.setContainer(&Picture1);
+    q.label.Move(q.left, 45, q.width, 600);
+    q.label.font(labelFont);
+    q.label.Caption(q.caption);
+    q.label.BackStyle(0);
+    q.label.Visible(false);
+  }
+  lblQ0.BorderStyle(1);
+  lblQ0.WordWrap(true);
+  lblQ0.BackStyle(1);
+  lblQ0.BackColor(forms::vbWhite);
+
+  mDemo.Caption("&Demonstration");
+  mPractice.Caption("&Practice");
+  mPrac1.setParentMenu(&mPractice);
+  mPrac1.Caption("Level &A");
+  mPrac1.Shortcut("F1");
+  mPrac2.setParentMenu(&mPractice);
+  mPrac2.Caption("Level &B");
+  mPrac2.Shortcut("F2");
+  mCertify.Caption("&Certification");
+  mOptions.Caption("&Options");
+  struct Item {
+    forms::Menu& item;
+    const char* caption;
+    const char* shortcut;
+  };
+  for (const Item& i :
+       {Item{mCalc, "&Calculator", "Ctrl+C"}, Item{mCalcHelp, "Calculator &Help", ""},
+        Item{mnuprev, "P&revious Steps", ""}, Item{mSep1, "-", ""},
+        Item{mPrint, "&Print Certificate", "Ctrl+P"},
+        Item{mnucertseries, "C&ertification Series", "Ctrl+E"}, Item{mSep2, "-", ""},
+        Item{mABout, "&About Module", "Ctrl+A"}}) {
+    i.item.setParentMenu(&mOptions);
+    i.item.Caption(i.caption);
+    i.item.Shortcut(i.shortcut);
+  }
+  mCalcHelp.Visible(false);
+  mnuprev.Visible(false);
+  mnuprev.Enabled(false);
+  mQuit.Caption("&Quit");
+  for (forms::Menu* m : {&mDemo, &mPractice, &mCertify, &mOptions, &mQuit}) m->Enabled(false);
+}
+
+void MainWindow::loaded() {
+  shell::ShellState& s = shell::state();
+  std::int16_t flag = 0;
+  shell::ScaleForm(*this, flag);
+  if (s.FactorSnapped != 0) {
+    shell::frmblack().Show();
+    WindowState(forms::vbNormal);
+    const double w = 9720 * s.XFactor, h = 7320 * s.YFactor;
+    Move((forms::Screen().Width() - w) / 2, (forms::Screen().Height() - h) / 2, w, h);
+  }
+  BackColor(forms::vbWhite);
+  Caption(kTitle);
+  shell::TrimSystemMenu(*this);
+  lblQ0.FontSize(9.75f * s.FontFactor);
+  bindHiddenShortcuts();
+}
+
+// A hidden menu item takes no shortcut key, so the two hidden items of the
+// Options menu get their keys from the window: Ctrl+H opens the calculator's
+// help, Ctrl+R the previous answers while the step engine allows it.
+void MainWindow::bindHiddenShortcuts() {
+  QWidget* w = window();
+  if (w == nullptr || calcHelpKey_ != nullptr) return;
+  calcHelpKey_ = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), w);
+  calcHelpKey_->setContext(Qt::WindowShortcut);
+  QObject::connect(calcHelpKey_, &QShortcut::activated, [this] {
+    if (mOptions.Enabled()) app_.CalculatorHelp();
+  });
+  previousKey_ = new QShortcut(QKeySequence(QStringLiteral("Ctrl+R")), w);
+  previousKey_->setContext(Qt::WindowShortcut);
+  QObject::connect(previousKey_, &QShortcut::activated, [this] {
+    if (mOptions.Enabled() && mnuprev.Enabled()) app_.PreviousSteps();
+  });
+}
+
+void MainWindow::ShowQuestionLabels(bool on) {
+  lblQ0.Visible(on);
+  lblQ1.Visible(on);
+  lblQ2.Visible(on);
+}
+
+}  // namespace pathanalysis::ui

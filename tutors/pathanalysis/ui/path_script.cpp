@@ -1,0 +1,78 @@
+#include "tutors/pathanalysis/ui/path_script.h"
+
+#include <cstdlib>
+
+#include "platform/gui/script.h"
+#include "shell/forms/wrongbox.h"
+#include "shell/tutorscript.h"
+#include "tutors/pathanalysis/ui/main_window.h"
+#include "tutors/pathanalysis/ui/side_windows.h"
+#include "tutors/pathanalysis/ui/tutor_app.h"
+#include "tutors/pathanalysis/ui/work_area.h"
+
+namespace pathanalysis::ui {
+
+void StartPathScript(PathTutor& app) {
+  static platform::gui::Script script;
+  PathTutor* a = &app;
+  script.mainWindow = [a] { return a->frmMDI().frame(); };
+  shell::AddTutorVerbs(script,
+                       {[a] { a->frmMDI().mPrac1.click(); }, [a] { a->frmMDI().mCertify.click(); },
+                        [a] {
+                          if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
+                        },
+                        [a] {
+                          if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
+                        },
+                        // As the window's close box does: Quit is greyed during a session.
+                        [a] { a->frmMDI().Unload(); }});
+  using platform::gui::ScriptStep;
+  auto verb = [](const char* name, auto action) {
+    script.add(name, [action](const ScriptStep& step) { action(step); });
+  };
+  verb("level", [a](const ScriptStep& s) {
+    if (s.word(0) == "B" || s.word(0) == "b")
+      a->frmMDI().mPrac2.click();
+    else
+      a->frmMDI().mPrac1.click();
+  });
+  verb("node", [a](const ScriptStep& s) {
+    if (a->frmWork().IsLoaded()) a->Session().ClickNode(std::atoi(s.word(0).c_str()));
+  });
+  verb("choose", [a](const ScriptStep& s) {
+    SelectWindow& w = a->frmsel();
+    if (!w.IsLoaded()) {
+      a->pendingChoice = s.rest;
+      return;
+    }
+    if (network::SameName(w.opt0.Caption(), s.rest))
+      w.opt0.Value(true), w.picked = w.opt0.Caption();
+    if (network::SameName(w.opt1.Caption(), s.rest))
+      w.opt1.Value(true), w.picked = w.opt1.Caption();
+    w.cmdclose.click();
+  });
+  verb("type", [a](const ScriptStep& s) {
+    if (a->frmWork().IsLoaded()) a->frmWork().TypeKeys(s.rest);
+  });
+  verb("length", [a](const ScriptStep& s) {
+    if (a->frmWork().IsLoaded()) a->frmWork().UsrText.Text(s.rest);
+  });
+  verb("times", [a](const ScriptStep& s) {
+    if (!a->frmWork().IsLoaded()) return;
+    a->frmWork().step3UTxt0.Text(s.word(0));
+    a->frmWork().step3UTxt1.Text(s.word(1));
+  });
+  verb("tryagain", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
+  });
+  verb("explain", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
+  });
+  verb("previous", [a](const ScriptStep&) { a->frmMDI().mnuprev.click(); });
+  verb("closeprevious", [a](const ScriptStep&) {
+    if (a->prevans().IsLoaded()) a->prevans().cmdclose.click();
+  });
+  script.startFromEnvironment();
+}
+
+}  // namespace pathanalysis::ui

@@ -1,0 +1,21 @@
+#pragma once
+// The window script of pathanalysis (MARLOWICK_SCRIPT), besides the verbs of
+// every tutor (practice, certification, submit, end, quit; quit closes the
+// main window as its close box does, so it also works during a session):
+//
+//   level A | level B        the Practice menu's two levels ("practice" is Level A)
+//   node N                   clicks node N of the Work Area's drawing
+//   choose NAME              the pick of the SELECT question ("dummy" or a letter);
+//                            given before the click that brings the question, or while it is up
+//   type TEXT                types TEXT into the answer box with the focus, key by key
+//   length TEXT              puts TEXT into the project-length box
+//   times A [B]              puts A and B into the time boxes
+//   tryagain | explain       the wrong-answer box's two buttons
+//   previous | closeprevious the previous answers window
+namespace pathanalysis::ui {
+
+class PathTutor;
+
+void StartPathScript(PathTutor& app);
+
+}  // namespace pathanalysis::ui

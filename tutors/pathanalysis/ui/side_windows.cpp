@@ -1,0 +1,183 @@
+#include "tutors/pathanalysis/ui/side_windows.h"
+
+#include <algorithm>
+
+#include "shell/scaling.h"
+#include "shell/state.h"
+
+namespace pathanalysis::ui {
+
+namespace {
+
+void scale(forms::Form& form) {
+  std::int16_t flag = 0;
+  shell::ScaleForm(form, flag);
+}
+
+void heading(forms::Label& l, const char* caption, double left, double top, double width,
+             double height, float size, forms::Color fore, forms::Color back) {
+  l.Caption(caption);
+  l.Move(left, top, width, height);
+  l.BorderStyle(1);
+  l.Alignment(forms::vbCenter);
+  l.font({"MS Sans Serif", size, true});
+  l.ForeColor(fore);
+  l.BackColor(back);
+  l.BackStyle(back == forms::vbWhite ? 0 : 1);
+}
+
+}  // namespace
+
+void FillGrid(forms::Spread& grid, const TableRows& rows) {
+  grid.ReDraw(false);
+  grid.ClearAll();
+  const int columns = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+  grid.MaxCols(columns);
+  grid.MaxRows(std::max(0, static_cast<int>(rows.size()) - 1));
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      grid.SetText(static_cast<int>(c) + 1, static_cast<int>(r), rows[r][c]);
+      grid.SetCellAlign(static_cast<int>(c) + 1, static_cast<int>(r), forms::vbCenter);
+    }
+  grid.ReDraw(true);
+}
+
+ProblemWindow::ProblemWindow() : forms::Form("frmProblem") {
+  onLoad = [this] {
+    Move(30000, 0, 4150, 4800);
+    BackColor(forms::vbWhite);
+    scale(*this);
+    if (shell::state().FontFactor == 1.6f) lblProblem.FontSize(12);
+  };
+}
+
+void ProblemWindow::design() {
+  Caption("Problem Description");
+  MDIChild(true);
+  BorderStyle(forms::vbFixedSingle);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  BackColor(forms::RGB(0, 128, 128));
+  lblProblem.Move(45, 45, 3900, 915);
+  lblProblem.WordWrap(true);
+  lblProblem.BackStyle(0);
+  lblProblem.font({"MS Sans Serif", 8.25, false});
+  sp.Move(45, 1935, 3700, 2310);
+  sp.DisplayRowHeaders(false);
+}
+
+void ProblemWindow::ShowProblem(const std::string& text, double labelHeight,
+                                const TableRows& rows) {
+  const float yf = shell::state().YFactor;
+  lblProblem.Caption(text);
+  lblProblem.Height(labelHeight * yf);
+  sp.Top(labelHeight * yf + 50 * yf);
+  FillGrid(sp, rows);
+  for (int c = 1; c <= sp.MaxCols(); ++c) sp.ColWidth(c, sp.MaxCols() > 3 ? 4 : 9);
+}
+
+StatusWindow::StatusWindow() : forms::Form("status") {
+  onLoad = [this] {
+    Move(30000, 0, 4150, 1100);
+    scale(*this);
+  };
+}
+
+void StatusWindow::design() {
+  Caption("Status");
+  MDIChild(true);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  BackColor(forms::vbButtonFace);
+  heading(headLevel, "Level", 270, 45, 1140, 300, 9.75f, forms::vbBlack, forms::vbWhite);
+  heading(headQuestion, "Question", 1395, 45, 1140, 300, 9.75f, forms::vbBlack, forms::vbWhite);
+  heading(headStep, "Step", 2520, 45, 1140, 300, 9.75f, forms::vbBlack, forms::vbWhite);
+  heading(level, "A", 270, 345, 1140, 345, 12, forms::vbBlue, forms::QBColor(11));
+  heading(question, "1 of 3", 1395, 345, 1140, 350, 12, forms::vbBlue, forms::QBColor(14));
+  heading(step, "1 of 5", 2520, 345, 1140, 345, 12, forms::vbBlue, forms::QBColor(10));
+}
+
+AnswerWindow::AnswerWindow() : forms::Form("frmAns") {}
+
+void AnswerWindow::design() {
+  Caption("Step1--Answer");
+  MDIChild(true);
+  ControlBox(false);
+  Move(20, 400, 5250, 4200);
+  Draw_Area.Move(0, 0, 5250, 3435);
+  Draw_Area.ScaleMode(3);
+  Draw_Area.AutoRedraw(true);
+  Draw_Area.BackColor(forms::vbWhite);
+  Draw_Area.font({"Courier New", 7.5, true});
+  Label1.Caption("Click on &Next Step button to continue ...");
+  Label1.Move(120, 3480, 5000, 300);
+  Label1.ForeColor(forms::vbRed);
+  Label1.BackStyle(0);
+}
+
+void AnswerWindow::FitTo(int lastX, int nodeCount) {
+  double width = Width();
+  if (lastX < width / 15) width = lastX + (nodeCount <= 5 ? 2000 : nodeCount <= 7 ? 4000 : 5000);
+  Width(std::max(width, 3645.0));
+  scale(*this);
+}
+
+PreviousAnswersWindow::PreviousAnswersWindow() : forms::Form("prevans") {
+  cmdclose.onClick = [this] { Unload(); };
+}
+
+void PreviousAnswersWindow::design() {
+  Caption("");
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  Move(1000, 1000, 7000, 6000);
+  sp.Move(495, 360, 6090, 4830);
+  sp.DisplayRowHeaders(false);
+  cmdclose.Caption("&Close");
+  cmdclose.Move(3015, 2970, 960, 375);
+  cmdclose.Default(true);
+}
+
+void PreviousAnswersWindow::ShowRows(const TableRows& rows) {
+  const float yf = shell::state().YFactor;
+  FillGrid(sp, rows);
+  const double gridHeight = std::min(4830.0, 300.0 * static_cast<double>(rows.size() + 1)) * yf;
+  sp.Height(gridHeight);
+  cmdclose.Top(sp.Top() + gridHeight + 550 * yf);
+  Height(gridHeight + cmdclose.Height() + 1500 * yf);
+}
+
+SelectWindow::SelectWindow() : forms::Form("frmsel") {
+  opt0.onClick = [this] { picked = opt0.Caption(); };
+  opt1.onClick = [this] { picked = opt1.Caption(); };
+  cmdclose.onClick = [this] { Unload(); };
+  onLoad = [this] {
+    Move(20, 400, 3500, 2500);
+    scale(*this);
+  };
+}
+
+void SelectWindow::design() {
+  Caption("SELECT");
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  Label1.Caption("Which activity do you want to select?");
+  Label1.Move(585, 225, 1860, 510);
+  Label1.WordWrap(true);
+  Label1.BackStyle(0);
+  opt0.Move(630, 750, 850, 300);
+  opt0.ForeColor(forms::vbBlue);
+  opt1.Move(1575, 750, 850, 300);
+  opt1.ForeColor(forms::vbBlue);
+  cmdclose.Caption("&Close");
+  cmdclose.Move(945, 1215, 870, 330);
+  scriptAnswerable(true);
+}
+
+}  // namespace pathanalysis::ui

@@ -1,0 +1,451 @@
+#include "tutors/pathanalysis/ui/tutor_app.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/forms/app.h"
+#include "platform/forms/dialogs.h"
+#include "platform/win/qt_bridge.h"
+#include "shell/calculator.h"
+#include "shell/forms/about.h"
+#include "shell/forms/blackform.h"
+#include "shell/forms/copyright.h"
+#include "shell/forms/scoreboard.h"
+#include "shell/forms/wrongbox.h"
+#include "shell/instance.h"
+#include "shell/resources.h"
+#include "shell/state.h"
+#include "shell/tutorstart.h"
+#include "tutors/pathanalysis/ui/main_window.h"
+#include "tutors/pathanalysis/ui/network_drawing.h"
+#include "tutors/pathanalysis/ui/side_windows.h"
+#include "tutors/pathanalysis/ui/work_area.h"
+
+namespace pathanalysis::ui {
+
+namespace {
+
+DrawScale drawScale() {
+  const shell::ShellState& s = shell::state();
+  return {s.XFactor, s.YFactor, s.FontFactor, 0};
+}
+
+bool running(Mode m) { return m == Mode::Practice || m == Mode::Certification; }
+
+// The network with exactly the critical path's nodes selected.
+network::Network withCriticalNodes(network::Network net, std::string_view activities) {
+  const std::set<int> critical = network::CriticalNodeNumbers(net, activities);
+  for (int i = 0; i < net.nodeCount; ++i)
+    net.nodes[i].selected = critical.count(net.nodes[i].number) ? 1 : 0;
+  return net;
+}
+
+}  // namespace
+
+PathTutor::PathTutor(forms::RandomSource& random)
+    : random_(random), ledger_(shell::state().variant.enrolmentLibrary) {
+  main_ = std::make_unique<MainWindow>(*this);
+  work_ = std::make_unique<WorkArea>(*this);
+  problem_ = std::make_unique<ProblemWindow>();
+  status_ = std::make_unique<StatusWindow>();
+  answer_ = std::make_unique<AnswerWindow>();
+  previous_ = std::make_unique<PreviousAnswersWindow>();
+  select_ = std::make_unique<SelectWindow>();
+  main_->onUnload = [this](int&) {
+    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+  };
+}
+
+PathTutor::~PathTutor() = default;
+
+// ---------------------------------------------------------------- start-up
+
+void PathTutor::Start(std::string_view commandLine) {
+  student_ = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
+  session_ = std::make_unique<PathSession>(*this, *this, random_, sessionNumbersFor(commandLine));
+  session_->series = student_.series;
+  const shell::ShellState& s = shell::state();
+  session_->SetScreenFactors(s.XFactor, s.YFactor);
+  main_->Show();
+  ledger_.SetMainWindow(win32::WindowFromWidget(main_->window()));
+  shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");
+  shell::LoadPictureFile(main_->command3d1, "calc.bmp");
+  shell::CopyrightSplash& c = shell::copyright();
+  c.scriptAnswerable(true);
+  c.Show(forms::vbModal);
+  main_->ProfPic.Visible(true);
+  Refresh();
+}
+
+// ---------------------------------------------------------------- menus
+
+void PathTutor::StartPractice(int level) {
+  forms::Screen().MousePointer(11);
+  session_->StartPractice(level);
+  forms::Screen().MousePointer(0);
+}
+
+void PathTutor::StartCertification() {
+  forms::Screen().MousePointer(11);
+  session_->StartCertification();
+  forms::Screen().MousePointer(0);
+}
+
+void PathTutor::Calculator() {
+  if (shell::calculator().ShowCalculator() == 0)
+    Message("Calculator application not found at the path " + shell::GetWindowsDir(),
+            forms::vbExclamation);
+}
+
+void PathTutor::CalculatorHelp() { shell::calculator().ShowCalcHelp(); }
+
+void PathTutor::PreviousSteps() {
+  if (!running(session_->State().mode)) return;
+  previous_->Load();
+  previous_->ShowRows(session_->PreviousAnswerRows());
+  previous_->Show(forms::vbModal, main_.get());
+}
+
+void PathTutor::PrintCertificate() {
+  main_->ProfPic.Visible(false);
+  session_->PrintCertificate();
+  Refresh();
+}
+
+void PathTutor::ChooseSeries() {
+  session_->ChooseCertificationSeries();
+  student_.series = session_->series;
+  Refresh();
+}
+
+void PathTutor::About() {
+  shell::pnl_about_module().Show(forms::vbModal, main_.get());
+  Refresh();
+}
+
+bool PathTutor::ConfirmQuit() {
+  if (ending_ || !session_) return true;
+  const bool idle = session_->State().mode == Mode::Idle;
+  if (idle) main_->ProfPic.Visible(false);
+  if (!session_->ConfirmQuit()) {
+    if (idle) main_->ProfPic.Visible(true);
+    return false;
+  }
+  ending_ = true;
+  for (forms::Form* f : forms::loadedForms())
+    if (f != main_.get()) f->unloadWithMode(forms::vbAppWindows, true);
+  if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
+  shell::calculator().HideCalculator();
+  return true;
+}
+
+// ---------------------------------------------------------------- the Work Area
+
+void PathTutor::Submit() {
+  if (!running(session_->State().mode)) return;
+  forms::Screen().MousePointer(11);
+  session_->Submit(work_->UsrText.Text(), work_->step3UTxt0.Text(), work_->step3UTxt1.Text());
+  forms::Screen().MousePointer(0);
+}
+
+void PathTutor::End() { session_->End(); }
+
+void PathTutor::OpenTutor() {}
+
+void PathTutor::ClickDrawing(double x, double y) {
+  if (session_->State().currentStep != 1) return;
+  session_->ClickAt(x, y);
+}
+
+int PathTutor::TimesPhase() const { return session_ ? session_->State().timesPhase : 0; }
+
+forms::TextBox* PathTutor::FocusedBox() {
+  const PathState& st = session_->State();
+  if (st.currentStep == 2) return &work_->UsrText;
+  if (st.currentStep != 3) return nullptr;
+  return work_->FocusedTimesBox == 1 && st.timesPhase != 2 ? &work_->step3UTxt1
+                                                           : &work_->step3UTxt0;
+}
+
+void PathTutor::FlashTick() {
+  const PathState& st = session_->State();
+  if (st.currentStep != 3 || st.answerShown) return;
+  WorkArea& w = *work_;
+  const network::Network shown = withCriticalNodes(st.net, st.criticalActivities);
+  FlashActivity(w.Draw_Area, shown, network::CriticalSelection{},
+                {st.criticalActivities, st.criticalThroughDummy}, st.askedActivity, w.FlashPhase,
+                drawScale());
+  w.FlashPhase = w.FlashPhase == 0 ? 1 : 0;
+}
+
+void PathTutor::Message(const std::string& text, int flags) { forms::MsgBox(text, flags, kTitle); }
+
+// ---------------------------------------------------------------- the session's host
+
+int PathTutor::Ask(const std::string& text, int flags, const std::string& title) {
+  const int reply = forms::MsgBox(text, flags, title);
+  return reply;
+}
+
+void PathTutor::OpenWrongBox() {
+  shell::WrongBox& box = shell::wrongbox();
+  const WrongBoxCaptions captions = session_->WrongBoxLabels();
+  box.onProgramLoad = [captions](shell::WrongBox& b) {
+    b.Move(2340, 1500, 4575, 1965);
+    b.tryagain.Caption(captions.tryAgain);
+    b.Command2.Caption(captions.viewAnswer);
+  };
+  box.tryagain.onClick = [this] {
+    shell::wrongbox().Unload();
+    session_->WrongBoxTryAgain();
+  };
+  box.Command2.onClick = [this] {
+    shell::wrongbox().Unload();
+    session_->WrongBoxViewAnswer();
+  };
+  // The strike is on the score board before the box asks.
+  Refresh();
+  box.Load();
+  box.Show(forms::vbModal, main_.get());
+  // A box closed without its buttons (an unattended run with no answer left)
+  // is the same as Try Again.
+  if (session_->State().wrongBoxUp) session_->WrongBoxTryAgain();
+  Refresh();
+}
+
+void PathTutor::CloseSessionWindows() {
+  for (forms::Form* f : std::initializer_list<forms::Form*>{
+           answer_.get(), work_.get(), problem_.get(), status_.get(), &shell::frmstrike()})
+    if (f->IsLoaded()) f->Unload();
+  laidOut_ = Mode::Idle;
+  shownQuestion_.clear();
+}
+
+std::string PathTutor::ChooseActivity(const std::string& first, const std::string& second) {
+  // The question stays until one of the two is picked; a run without a
+  // person that closes it unanswered takes the first.
+  for (int tries = 0; tries < 20; ++tries) {
+    SelectWindow& w = *select_;
+    w.picked.clear();
+    w.Load();
+    w.opt0.Caption(network::ToLower(first));
+    w.opt1.Caption(network::ToLower(second));
+    w.opt0.Value(false);
+    w.opt1.Value(false);
+    if (!pendingChoice.empty()) {
+      w.picked = pendingChoice;
+      pendingChoice.clear();
+      w.Unload();
+    } else {
+      w.Show(forms::vbModal, main_.get());
+    }
+    if (network::SameName(w.picked, first)) return first;
+    if (network::SameName(w.picked, second)) return second;
+  }
+  return first;
+}
+
+// ---------------------------------------------------------------- the enrolment library
+
+void PathTutor::ShowCertCode(int firstTime) {
+  ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+}
+
+bool PathTutor::RegisterCertCode() {
+  return ledger_.RegisterCertCode(student_, kProductCode, kModuleCode);
+}
+
+void PathTutor::PrintCertFromModule() {
+  ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
+}
+
+std::int32_t PathTutor::CertificationSeries() { return ledger_.CertificationSeries(); }
+
+// ---------------------------------------------------------------- the windows follow the state
+
+void PathTutor::Refresh() {
+  if (!session_ || ending_ || !main_->IsLoaded()) return;
+  layoutWindows();
+  refreshMenus();
+  refreshWorkArea();
+}
+
+void PathTutor::layoutWindows() {
+  const PathState& st = session_->State();
+  MainWindow& m = *main_;
+  const float xf = shell::state().XFactor;
+  if (!running(st.mode)) {
+    if (laidOut_ != Mode::Idle) CloseSessionWindows();
+    m.Caption(kTitle);
+    m.ShowQuestionLabels(false);
+    m.ProfPic.Visible(true);
+    return;
+  }
+  if (laidOut_ != st.mode) {
+    CloseSessionWindows();
+    laidOut_ = st.mode;
+    const bool certification = st.mode == Mode::Certification;
+    m.Caption(std::string(kTitle) + (certification ? "--Certification Mode" : "--Practice Mode"));
+    shell::TrimSystemMenu(m);
+    m.ProfPic.Visible(false);
+    m.ShowQuestionLabels(true);
+    problem_->Load();
+    problem_->Move(0, 0);
+    problem_->Show();
+    if (certification) {
+      shell::ScoreBoard& board = shell::frmstrike();
+      board.SessionMode = 3;
+      board.QuestionsPerSession = st.numbers.questionsPerSession;
+      board.StrikesAllowed = st.numbers.strikesAllowed;
+      board.Load();
+      board.Move(0, problem_->Height());
+      board.Show();
+    } else {
+      status_->Load();
+      status_->Move(0, problem_->Height());
+      status_->Show();
+    }
+    work_->Load();
+    work_->Move(4150 * xf, 0);
+    work_->Command6.Caption(certification ? "&End Certification" : "&End Practice");
+    work_->Show();
+  }
+}
+
+void PathTutor::refreshMenus() {
+  const PathState& st = session_->State();
+  MainWindow& m = *main_;
+  const bool idle = st.mode == Mode::Idle;
+  m.mDemo.Enabled(false);  // the demonstration is not part of this program yet
+  m.mPractice.Enabled(idle || st.mode == Mode::Practice);
+  m.mPrac1.Enabled(!(st.mode == Mode::Practice && st.level == 0));
+  m.mPrac2.Enabled(!(st.mode == Mode::Practice && st.level == 1));
+  m.mCertify.Enabled(idle);
+  m.mQuit.Enabled(idle);
+  m.mOptions.Enabled(true);
+  m.mnuprev.Enabled(running(st.mode) && st.previousStepsEnabled);
+  m.mnucertseries.Enabled(!st.certificateEarned);
+  if (running(st.mode)) {
+    m.lblQ0.Caption(st.questionText);
+    m.lblQ1.Caption("Q" + std::to_string(st.currentQuestion));
+    m.lblQ2.Caption("for Step " + std::to_string(session_->VisibleStep()));
+  }
+}
+
+void PathTutor::refreshWorkArea() {
+  const PathState& st = session_->State();
+  if (!running(st.mode) || !work_->IsLoaded()) return;
+  WorkArea& w = *work_;
+  const int step = session_->VisibleStep();
+  const bool certification = st.mode == Mode::Certification;
+  // The problem window: the story and the table of the step.
+  problem_->ShowProblem(st.problemText, scenarioLayout(st.scenario).labelHeight,
+                        session_->ProblemTableRows());
+  if (certification) {
+    shell::ScoreBoard& board = shell::frmstrike();
+    board.currentQnum.Caption(std::to_string(st.currentQuestion));
+    board.currentStep.Caption(std::to_string(step));
+    board.NoStrikes.Caption(std::to_string(st.strikeCount));
+    board.MaxStrikes.Caption(std::to_string(st.numbers.strikesAllowed));
+  } else {
+    status_->level.Caption(st.level == 0 ? "A" : "B");
+    status_->question.Caption(std::to_string(st.currentQuestion) + " of 3");
+    status_->step.Caption(std::to_string(step) + " of 5");
+  }
+  w.badge.Caption(std::to_string(st.currentQuestion));
+  w.Command4.Caption(st.submitCaption);
+  w.Command5.Enabled(false);  // the Tutor window comes with the lectures
+  const std::string question = std::to_string(st.currentQuestion) + "/" + std::to_string(step) +
+                               "/" + std::to_string(st.askedActivity);
+  const bool newQuestion = question != shownQuestion_;
+  shownQuestion_ = question;
+
+  w.Draw_Area.Enabled(st.currentStep == 1 && !st.answerShown);
+  w.step2Pnl.Visible(st.currentStep == 2);
+  w.step3Pnl.Visible(st.currentStep == 3);
+  if (st.currentStep == 2) {
+    if (newQuestion) w.UsrText.Text("");
+    w.UsrText.Enabled(!st.answerShown);
+    w.lengthAnswerCaption.Visible(st.answerShown);
+    w.lengthAnswer.Visible(st.answerShown);
+    w.lengthAnswer.Caption(std::to_string(st.projectLength));
+  }
+  if (st.currentStep == 3) {
+    const bool slack = st.timesPhase == 2;
+    w.step3Badge.Caption(st.badge);
+    w.st3Qlbl.Caption(st.stepQuestion);
+    w.st3lbl0.Caption(timesCaption(st.timesPhase, 0) + ":");
+    w.st3lbl1.Caption(timesCaption(st.timesPhase, 1) + ":");
+    w.st3lbl1.Visible(!slack);
+    w.step3UTxt1.Visible(!slack);
+    if (newQuestion) {
+      w.step3UTxt0.Text("");
+      w.step3UTxt1.Text("");
+      w.FocusedTimesBox = 0;
+    }
+    w.step3UTxt0.Enabled(!st.answerShown);
+    w.step3UTxt1.Enabled(!st.answerShown);
+    const network::NetActivity* a =
+        st.askedActivity >= 0 && st.askedActivity < st.net.activityCount
+            ? &st.net.activities[static_cast<std::size_t>(st.askedActivity)]
+            : nullptr;
+    w.answerCaption0.Visible(st.answerShown);
+    w.answer0.Visible(st.answerShown);
+    w.answerCaption1.Visible(st.answerShown && !slack);
+    w.answer1.Visible(st.answerShown && !slack);
+    if (a != nullptr) {
+      const int first = st.timesPhase == 0   ? a->earliestStart
+                        : st.timesPhase == 1 ? a->latestStart
+                                             : a->latestFinish - a->earliestFinish;
+      const int second = st.timesPhase == 0 ? a->earliestFinish : a->latestFinish;
+      w.answer0.Caption(std::to_string(first));
+      w.answer1.Caption(std::to_string(second));
+    }
+    w.Timer1.Enabled(!st.answerShown);
+  } else {
+    w.Timer1.Enabled(false);
+  }
+  drawNetwork();
+  if (st.currentStep == 1 && st.answerShown)
+    showStepOneAnswer();
+  else if (answer_->IsLoaded())
+    answer_->Unload();
+  if (newQuestion) {
+    if (st.currentStep == 1) w.Draw_Area.SetFocus();
+    if (st.currentStep == 2) w.UsrText.SetFocus();
+    if (st.currentStep == 3) w.step3UTxt0.SetFocus();
+  }
+  if (st.answerShown) w.Command4.SetFocus();
+}
+
+void PathTutor::drawNetwork() {
+  const PathState& st = session_->State();
+  WorkArea& w = *work_;
+  if (st.currentStep == 1 && !st.answerShown) {
+    DrawNetwork(w.Draw_Area, st.net, st.selection, nullptr, drawScale());
+    return;
+  }
+  // From the answer of step 1 on, the critical path stays painted.
+  const CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
+  DrawNetwork(w.Draw_Area, withCriticalNodes(st.net, st.criticalActivities),
+              network::CriticalSelection{}, &critical, drawScale());
+}
+
+void PathTutor::showStepOneAnswer() {
+  const PathState& st = session_->State();
+  AnswerWindow& a = *answer_;
+  if (!a.IsLoaded()) {
+    a.Load();
+    const int lastX =
+        st.net.nodeCount > 0 ? st.net.nodes[static_cast<std::size_t>(st.net.nodeCount - 1)].x : 0;
+    a.FitTo(lastX, st.net.nodeCount);
+  }
+  DrawScale scale = drawScale();
+  if (st.net.nodeCount <= 5) scale.shiftLeft = static_cast<int>(50 * scale.x);
+  const CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
+  DrawNetwork(a.Draw_Area, withCriticalNodes(st.net, st.criticalActivities),
+              network::CriticalSelection{}, &critical, scale);
+  a.Show();
+}
+
+}  // namespace pathanalysis::ui

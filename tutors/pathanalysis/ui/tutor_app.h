@@ -1,0 +1,102 @@
+#pragma once
+// The program pathanalysis on its windows: the start-up from the index
+// program, the main window's menus and options, the session windows laid out
+// by mode, the Work Area following the session's state, the wrong-answer box
+// and the SELECT question, and the enrolment library's certificate calls.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/language/random.h"
+#include "platform/forms/textbox.h"
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
+#include "tutors/pathanalysis/engine/session.h"
+
+namespace pathanalysis::ui {
+
+class MainWindow;
+class WorkArea;
+class ProblemWindow;
+class StatusWindow;
+class AnswerWindow;
+class PreviousAnswersWindow;
+class SelectWindow;
+
+class PathTutor final : public SessionHost, public CertificateCalls {
+ public:
+  explicit PathTutor(forms::RandomSource& random);
+  ~PathTutor() override;
+
+  // Main: the launch gate, the instance check, the main window, the version
+  // texts, the splash, then the menus. Ends the program on a refused start.
+  void Start(std::string_view commandLine);
+
+  PathSession& Session() { return *session_; }
+  MainWindow& frmMDI() { return *main_; }
+  WorkArea& frmWork() { return *work_; }
+  ProblemWindow& frmProblem() { return *problem_; }
+  SelectWindow& frmsel() { return *select_; }
+  PreviousAnswersWindow& prevans() { return *previous_; }
+
+  // Menus and buttons.
+  void StartPractice(int level);
+  void StartCertification();
+  void Calculator();
+  void CalculatorHelp();
+  void PreviousSteps();
+  void PrintCertificate();
+  void ChooseSeries();
+  void About();
+  bool ConfirmQuit();
+  void Submit();
+  void End();
+  void OpenTutor();
+  void ClickDrawing(double x, double y);
+  void FlashTick();
+  int TimesPhase() const;
+  void Message(const std::string& text, int flags);
+  forms::TextBox* FocusedBox();
+
+  // A pick for the next SELECT question (the script's "choose").
+  std::string pendingChoice;
+
+  // SessionHost.
+  int Ask(const std::string& text, int flags, const std::string& title) override;
+  void Refresh() override;
+  void OpenWrongBox() override;
+  void CloseSessionWindows() override;
+  std::string ChooseActivity(const std::string& first, const std::string& second) override;
+
+  // CertificateCalls.
+  void ShowCertCode(int firstTime) override;
+  bool RegisterCertCode() override;
+  void PrintCertFromModule() override;
+  std::int32_t CertificationSeries() override;
+
+ private:
+  void layoutWindows();
+  void refreshWorkArea();
+  void refreshMenus();
+  void drawNetwork();
+  void showStepOneAnswer();
+
+  forms::RandomSource& random_;
+  std::unique_ptr<PathSession> session_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<WorkArea> work_;
+  std::unique_ptr<ProblemWindow> problem_;
+  std::unique_ptr<StatusWindow> status_;
+  std::unique_ptr<AnswerWindow> answer_;
+  std::unique_ptr<PreviousAnswersWindow> previous_;
+  std::unique_ptr<SelectWindow> select_;
+  shell::StudentDetails student_;
+  shell::LedgerCalls ledger_;
+  bool ending_ = false;
+  // What the Work Area showed last, so that a new question empties the boxes.
+  std::string shownQuestion_;
+  Mode laidOut_ = Mode::Idle;
+};
+
+}  // namespace pathanalysis::ui
