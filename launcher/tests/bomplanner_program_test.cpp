@@ -1,0 +1,105 @@
+// bomplanner as a whole, started the way a student starts it: the index
+// program signs a new student in and its BOMPLANNER button starts the tutor,
+// which the window script takes through one seeded practice problem, all four
+// steps answered right (the answers worked out here from the same generator
+// and computations), then ends the practice and quits.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+#include "tutors/bomplanner/core/problem.h"
+#include "tutors/bomplanner/tests/answer_script.h"
+
+using namespace launcher::kit;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20261217;
+constexpr int kModuleButton = 16;  // "BO&MPLANNER" of the index program
+
+struct Record {
+  QJsonObject o;
+  std::string str(const char* key) const { return o.value(key).toString().toStdString(); }
+  int num(const char* key) const { return o.value(key).toInt(); }
+};
+
+std::vector<Record> records(const std::filesystem::path& file) {
+  std::vector<Record> out;
+  QFile f(QString::fromStdString(file.string()));
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (!line.trimmed().isEmpty()) out.push_back({QJsonDocument::fromJson(line).object()});
+  return out;
+}
+
+TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
+  forms::TwisterRandom random(kSeed);
+  const bomplanner::PlanningProblem problem = bomplanner::GeneratePlanningProblem(random);
+
+  InstalledSuite suite;
+  install(suite, {}, true);
+  // The tutor itself beside the index program, as the suite installs it.
+  std::filesystem::copy_file(buildSuiteFolder() / "bomplanner", suite.programFolder / "bomplanner");
+  const bool classFolder =
+      std::filesystem::is_directory(buildSuiteFolder().parent_path() / "classroom");
+  std::vector<std::string> answers = {"field:3001=Ann", "field:3002=Lee", "field:3003=S-1001",
+                                      "OK"};
+  if (classFolder) answers.insert(answers.end(), {"OK", "OK", "Yes", "OK"});
+  answers.insert(answers.end(),
+                 {"# bomplanner's splash", "OK", "# four correct-answer boxes", "OK", "OK", "OK",
+                  "OK", "# quitting the tutor", "OK", "# quitting the index program", "OK"});
+  writeAnswers(suite.answers, answers);
+
+  const std::string script = "wait 300; practice; wait 300; " +
+                             bomplanner::scripted::rightAnswers(problem) + "end; wait 200; quit";
+  const RunResult result =
+      run(suite, suite.launcher(), {},
+          {"MARLOWICK_PRESS=module " + QString::number(kModuleButton) + "; idle; quit",
+           "MARLOWICK_SEED=" + QString::number(kSeed),
+           "MARLOWICK_SCRIPT=" + QString::fromStdString(script)},
+          240000);
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+
+  std::vector<std::string> verdicts;
+  bool secondProblem = false, firstShown = false, quitAsked = false;
+  std::string log;
+  for (const Record& r : records(suite.transcript)) {
+    if (r.str("program") != "bomplanner") {
+      log += "[" + r.str("program") + "] " + r.str("kind") + " " + r.str("title") + " " +
+             r.str("text") + " -> " + r.str("answer") + "\n";
+      continue;
+    }
+    log += r.str("kind") + " " + r.str("title") + " " + r.str("text") + " " + r.str("verdict") +
+           " " + r.str("message") + "\n";
+    if (r.str("kind") == "shown" && r.num("step") == 0) {
+      if (r.num("problem") == 1) {
+        firstShown = true;
+        EXPECT_EQ(r.str("text"), problem.Text());
+        EXPECT_EQ(r.str("mode"), "practice");
+      }
+      if (r.num("problem") == 2) secondProblem = true;
+    }
+    if (r.str("kind") == "judged" && r.num("problem") == 1)
+      verdicts.push_back(std::to_string(r.num("step")) + " " + r.str("verdict"));
+    if (r.str("kind") == "msgbox" && r.str("title") == "Quit Module") {
+      quitAsked = true;
+      EXPECT_EQ(r.str("text"), "You are about to quit Material Requirements Planning.");
+    }
+  }
+  EXPECT_TRUE(firstShown) << log << result.output;
+  EXPECT_EQ(verdicts,
+            (std::vector<std::string>{"1 correct", "2 correct", "3 correct", "4 correct"}))
+      << log << result.output;
+  EXPECT_TRUE(secondProblem) << log;
+  EXPECT_TRUE(quitAsked) << log;
+}
+
+}  // namespace

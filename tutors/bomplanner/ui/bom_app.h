@@ -1,0 +1,155 @@
+#pragma once
+// The requirements tutor's program: its state (the session, the problem, the
+// trees and the student record), its windows, and the flow of a session:
+// start-up, the modes, the four steps of each problem with their checks and
+// answer boxes, the end of a certification with the enrolment library's
+// certificate calls, and quitting.
+
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/forms/language/random.h"
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
+#include "tutors/bomplanner/core/bom.h"
+#include "tutors/bomplanner/core/problem.h"
+#include "tutors/bomplanner/core/requirements.h"
+#include "tutors/bomplanner/core/session.h"
+#include "tutors/bomplanner/core/tree.h"
+#include "tutors/bomplanner/core/tree_editor.h"
+#include "tutors/bomplanner/ui/tutor_window.h"
+#include "tutors/bomplanner/ui/windows.h"
+
+namespace bomplanner::ui {
+
+inline constexpr const char* kProgramTitle = "Material Requirements Planning";
+
+class BomTutor {
+ public:
+  explicit BomTutor(forms::RandomSource& random);
+  ~BomTutor();
+  BomTutor(const BomTutor&) = delete;
+  BomTutor& operator=(const BomTutor&) = delete;
+
+  // The start-up: the launch gate, the student, the main window and the splash.
+  void Start(std::string_view commandLine);
+
+  MainWindow& formMDI() { return *main_; }
+  TaskWindow& Task() { return *task_; }
+  WorkArea& user() { return *user_; }
+  SessionState& Session() { return s_; }
+  const PlanningProblem& Problem() const { return problem_; }
+  ProductTree& Tree() { return tree_; }
+  TreeEditor& Editor() { return editor_; }
+
+  // Menus.
+  void StartPractice();
+  void StartCertification();
+  void PrintCertificate();
+  void CertificationSeries();
+  void About();
+  void Calculator();
+  bool ConfirmQuit();
+  void ShowTreeAnswer();
+  void ShowBillAnswer();
+  void ShowPlanAnswer();
+
+  // Work area.
+  void Submit();
+  void End();
+  void PickCell(int col, int row);
+  void Branches(int count);
+  void ClickTree(float x, float y);
+  void ClickNode(int node);
+  void Delete();
+  void Undo();
+  void ClearOrReset();
+  void MoveUp();
+  void MoveDown();
+  void SetCell(int col, int row, const std::string& text);
+
+  // Wrong-answer box buttons.
+  void TryAgain();
+  void ViewAnswer();
+
+  // The Tutor window: opened by the Tutor button; its Solution and Close menus.
+  void OpenTutor();
+  void ShowSolution();
+  void CloseTutor();
+  TutorWindow& frmanswer() { return *tutor_; }
+
+  int CurrentStep() const;
+
+ private:
+  // Session frame.
+  void openModeWindows();
+  void closeWindows();
+  void EndSession();
+  void StartNextProblem();
+  void FinishCertification();
+  void OfferEarlyCertification();
+  void showAndRegister(int flag);
+  void restoreIdleMenus();
+  void setCaption();
+
+  // Steps.
+  void setUpTreeStep();
+  void SetUpLevelCodingStep();
+  void SetUpBomStep();
+  void SetUpPlanStep();
+  void layoutPlanGrid(forms::Spread& grid, const RequirementsPlan* filled);
+  void fillBomGrid(forms::Spread& grid);
+  void CheckAnswer();
+  void rightAnswer(int step);
+  void wrongAnswer(int step);
+  void displayAnswer(int step);
+  void settleAfterAnswer(int step);
+  void drawLowLevelSolution();
+  void fillBomSolution(forms::Spread& grid, bool checkColumns);
+  void colorBomErrors();
+  void colorPlanErrors();
+  void applyWorkControls();
+  void redrawTree();
+  void showProblemGrid();
+  void showCounters();
+  void setQuestion(int step);
+  std::vector<StudentBomRow> studentBill() const;
+  GridCells studentPlan() const;
+  std::string submitted(int step) const;
+  void judged(int step, const std::string& verdict, const std::string& message);
+  int message(const std::string& text, int buttons, const std::string& title = kProgramTitle);
+
+  forms::RandomSource& random_;
+  shell::StudentDetails student_;
+  shell::LedgerCalls calls_;
+  SessionState s_;
+  PlanningProblem problem_;
+  ProductTree tree_;
+  TreeEditor editor_{tree_, problem_};
+  std::vector<BomRow> bomKey_;
+  RequirementsPlan planKey_;
+  bool answerHandled_ = false;
+  bool sessionEnded_ = false;
+  bool stepSettled_ = false;  // Next Step / Next Problem / Certificate offered
+  // The Tutor window's flags: a solution drawn; the work area locked after it.
+  bool solutionShown_ = false;
+  bool lockAfterSolution_ = false;
+  // The marks of the student's answers: the bill's confirmed cells, the
+  // plan's wrong cells and record names (collected over a problem's checks).
+  std::vector<std::array<bool, 3>> bomConfirmed_;
+  std::set<std::pair<int, int>> planWrong_;
+  std::set<int> planWrongNames_;
+
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<TaskWindow> task_;
+  std::unique_ptr<WorkArea> user_;
+  std::unique_ptr<CorrectBox> correctbox_;
+  std::unique_ptr<TreeWindow> solution_, treeans_;
+  std::unique_ptr<GridWindow> step2ans_, billans_, planans_;
+  std::unique_ptr<TutorWindow> tutor_;
+};
+
+}  // namespace bomplanner::ui

@@ -1,0 +1,58 @@
+#include "tutors/bomplanner/ui/bom_script.h"
+
+#include <cstdlib>
+
+#include "platform/gui/script.h"
+#include "shell/forms/wrongbox.h"
+#include "shell/tutorscript.h"
+#include "tutors/bomplanner/ui/bom_app.h"
+
+namespace bomplanner::ui {
+namespace {
+
+using platform::gui::ScriptStep;
+
+int wordNumber(const ScriptStep& step, std::size_t i) { return std::atoi(step.word(i).c_str()); }
+
+}  // namespace
+
+void startBomScript(BomTutor& tutor) {
+  static platform::gui::Script script;
+  BomTutor* t = &tutor;
+  script.mainWindow = [t] { return t->formMDI().frame(); };
+  shell::AddTutorVerbs(
+      script, {[t] { t->formMDI().mnupract.click(); }, [t] { t->formMDI().mnucert.click(); },
+               [t] { t->user().cmdsubmit.click(); }, [t] { t->user().CMDEND.click(); },
+               [t] { t->formMDI().mnuquit.click(); }});
+  auto verb = [](const char* name, auto action) {
+    script.add(name, [action](const ScriptStep& step) { action(step); });
+  };
+  verb("pick", [t](const ScriptStep& s) { t->PickCell(wordNumber(s, 0), wordNumber(s, 1)); });
+  verb("node", [t](const ScriptStep& s) { t->ClickNode(wordNumber(s, 0)); });
+  verb("branches", [t](const ScriptStep& s) {
+    const int k = wordNumber(s, 0);
+    if (k >= 1 && k <= 4) t->user().Command1[k].click();
+  });
+  verb("delete", [t](const ScriptStep&) { t->user().cmddelete.click(); });
+  verb("undo", [t](const ScriptStep&) { t->user().CmdUndo.click(); });
+  verb("clear", [t](const ScriptStep&) { t->user().cmdreset.click(); });
+  verb("up", [t](const ScriptStep&) { t->user().up3d.click(); });
+  verb("down", [t](const ScriptStep&) { t->user().down3d.click(); });
+  verb("cell", [t](const ScriptStep& s) {
+    std::string text;
+    for (std::size_t i = 2; i < s.words.size(); ++i) text += (i > 2 ? " " : "") + s.words[i];
+    t->SetCell(wordNumber(s, 0), wordNumber(s, 1), text);
+  });
+  verb("tryagain", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
+  });
+  verb("view", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
+  });
+  verb("tree", [t](const ScriptStep&) { t->formMDI().Command3D1.click(); });
+  verb("bill", [t](const ScriptStep&) { t->formMDI().Command3D3.click(); });
+  verb("plan", [t](const ScriptStep&) { t->formMDI().Command3D2.click(); });
+  script.startFromEnvironment();
+}
+
+}  // namespace bomplanner::ui

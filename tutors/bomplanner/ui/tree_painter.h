@@ -1,0 +1,19 @@
+#pragma once
+// Draws a product tree into a picture box: boxes filled with a colour of the
+// 16-colour palette (3 an ordinary node, 12 the selection and the solution
+// window's trees, 13 the review window's), white names ("?" for an unnamed
+// node), black outlines, bars and lines, at a scale of the tree's twips.
+
+#include "platform/forms/picturebox.h"
+#include "tutors/bomplanner/core/tree.h"
+
+namespace bomplanner::ui {
+
+inline constexpr int kFillNode = 3;
+inline constexpr int kFillSelected = 12;
+inline constexpr int kFillReview = 13;
+
+void DrawTree(forms::PictureBox& picture, const TreeTable& table, int last, int fill, double scale,
+              int selected = -1);
+
+}  // namespace bomplanner::ui

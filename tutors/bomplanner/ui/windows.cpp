@@ -1,0 +1,288 @@
+#include "tutors/bomplanner/ui/windows.h"
+
+#include "platform/forms/types.h"
+
+namespace bomplanner::ui {
+namespace {
+
+const forms::Font kSansBold{"MS Sans Serif", 8.25, true};
+const forms::Font kCounter{"MS Sans Serif", 12, true};
+
+}  // namespace
+
+MainWindow::MainWindow() : forms::MDIForm("formMDI") {}
+
+void MainWindow::design() {
+  Caption("Material Requirements Planning");
+  WindowState(forms::vbMaximized);
+  BackColor(forms::vbWhite);
+  Move(0, 0, 9600, 7200);
+
+  Picture1.Align(2);
+  Picture1.BackColor(forms::vbWhite);
+  Picture1.BorderStyle(0);
+  Picture1.Height(300);
+  Picture1.Visible(false);
+
+  toolbar.Align(1);
+  toolbar.BackColor(forms::RGB(192, 192, 192));
+  toolbar.BorderStyle(0);
+  toolbar.Height(600);
+  toolbar.Visible(false);
+
+  calculator.setContainer(&toolbar);
+  calculator.Move(30, 30, 540, 540);
+  calculator.Caption("Calc");
+  calculator.Tag("Calculator");
+
+  auto frame = [&](forms::SSFrame& f, double left, double width) {
+    f.setContainer(&toolbar);
+    f.Move(left, 0, width, 580);
+    f.font(kSansBold);
+    f.Caption("");
+  };
+  auto label = [&](forms::Label& l, forms::SSFrame& in, double left, double top, double width,
+                   const forms::Font& font, const char* caption, forms::Color colour) {
+    l.setContainer(&in);
+    l.Move(left, top, width, 300);
+    l.font(font);
+    l.Caption(caption);
+    l.ForeColor(colour);
+    l.BackStyle(0);
+  };
+  frame(Frame3D1, 700, 2700);
+  label(Label6, Frame3D1, 60, 180, 700, kSansBold, "Problem", forms::vbBlack);
+  label(problem, Frame3D1, 760, 150, 300, kCounter, "0", forms::RGB(0, 0, 255));
+  label(lblproblem, Frame3D1, 1060, 180, 400, kSansBold, "", forms::vbBlack);
+  label(Label5, Frame3D1, 1500, 180, 450, kSansBold, "Step", forms::vbBlack);
+  label(Label4, Frame3D1, 1950, 150, 300, kCounter, "0", forms::RGB(0, 0, 255));
+  label(Label3, Frame3D1, 2250, 180, 400, kSansBold, " of 4", forms::vbBlack);
+
+  struct Button {
+    forms::SSCommand& button;
+    double left;
+    const char* caption;
+  };
+  for (const Button& b : {Button{Command3D1, 3500, "Tree"}, Button{Command3D3, 4100, "BOM"},
+                          Button{Command3D2, 4700, "Plan"}}) {
+    b.button.setContainer(&toolbar);
+    b.button.Move(b.left, 30, 540, 540);
+    b.button.Caption(b.caption);
+    b.button.Enabled(false);
+  }
+
+  frame(Frame3D2, 5400, 3000);
+  label(Label7, Frame3D2, 60, 180, 1300, kSansBold, "Strikes Allowed", forms::vbBlack);
+  label(Label8, Frame3D2, 1360, 180, 300, kSansBold, "3", forms::vbBlack);
+  label(Label1, Frame3D2, 1800, 180, 700, kSansBold, "Strikes", forms::vbBlack);
+  label(Label2, Frame3D2, 2500, 180, 300, kSansBold, "0", forms::RGB(255, 0, 0));
+  Frame3D2.Visible(false);
+
+  struct Item {
+    forms::Menu& menu;
+    forms::Menu* parent;
+    const char* caption;
+    const char* shortcut;
+  };
+  for (const Item& i :
+       {Item{mnudemo, nullptr, "&Demonstration", ""}, Item{mnupract, nullptr, "&Practice", ""},
+        Item{mnucert, nullptr, "&Certification", ""}, Item{mnuopt, nullptr, "&Options", ""},
+        Item{mnucalc, &mnuopt, "&Calculator", "Ctrl+C"}, Item{mnusep1, &mnuopt, "-", ""},
+        Item{mnusize, &mnuopt, "Resi&ze Work Area", "Ctrl+Z"}, Item{mnusep2, &mnuopt, "-", ""},
+        Item{mnutree, &mnuopt, "P&roduct Tree", "Ctrl+R"},
+        Item{mnubill, &mnuopt, "&Bill of Materials", "Ctrl+B"},
+        Item{mnumaster, &mnuopt, "&Master Schedule && BOMPLANNER", "Ctrl+M"},
+        Item{mnusep3, &mnuopt, "-", ""}, Item{mnuprint, &mnuopt, "&Print Certificate", "Ctrl+P"},
+        Item{mnucertseries, &mnuopt, "C&ertification Series", "Ctrl+E"},
+        Item{mnusep4, &mnuopt, "-", ""}, Item{mnuabout, &mnuopt, "&About Module", "Ctrl+A"},
+        Item{mnuquit, nullptr, "&Quit", ""}}) {
+    i.menu.setParentMenu(i.parent);
+    i.menu.Caption(i.caption);
+    if (*i.shortcut) i.menu.Shortcut(i.shortcut);
+  }
+  for (forms::Menu* m : {&mnudemo, &mnupract, &mnucert, &mnuopt, &mnuquit}) m->Enabled(false);
+}
+
+TaskWindow::TaskWindow() : forms::Form("Task") { MDIChild(true); }
+
+void TaskWindow::design() {
+  Caption("Problem");
+  BackColor(forms::vbWhite);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  font(kSansBold);
+  Move(30000, 100, 3950, 5900);
+  PROBLEM.Move(45, 75, 3735, 1215);
+  PROBLEM.WordWrap(true);
+  PROBLEM.BackStyle(0);
+  PROBLEM.font(kSansBold);
+  ProbSpread.Move(0, 1308, 3840, 3300);
+  ProbSpread.MaxCols(7);
+  ProbSpread.MaxRows(11);
+  ProbSpread.DisplayColHeaders(false);
+  ProbSpread.DisplayRowHeaders(false);
+  ProbSpread.SelectBlockOptions(0);
+  ProbSpread.Protect(true);
+  // Wide enough for every text: "On Hand" and a component cell such as "A(2),".
+  ProbSpread.ColWidth(1, 5.5);
+  ProbSpread.ColWidth(2, 3.5);
+  ProbSpread.ColWidth(3, 6);
+  for (int c = 4; c <= 7; ++c) ProbSpread.ColWidth(c, 5.8);
+  Step.Move(75, 4700, 765, 240);
+  Step.ForeColor(forms::RGB(0, 0, 255));
+  Step.BackStyle(0);
+  Step.font(kSansBold);
+  question.Move(75, 4950, 3630, 900);
+  question.WordWrap(true);
+  question.BackStyle(0);
+  question.font(kSansBold);
+}
+
+WorkArea::WorkArea() : forms::Form("user") { MDIChild(true); }
+
+void WorkArea::design() {
+  Caption("Tree Construction");
+  BackColor(forms::vbWhite);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  Move(30000, 100, 5460, 5900);
+  Picture1.Move(0, 0, 5340, 3975);
+  Picture1.BackColor(forms::vbWhite);
+  Picture1.BorderStyle(0);
+  Picture1.FillStyle(0);
+  Picture1.AutoRedraw(true);
+  bill.Move(0, 0, 5400, 4000);
+  bill.Visible(false);
+  bill.SelectBlockOptions(0);
+
+  const double panel = 4100;
+  Label3.Move(100, panel, 1300, 280);
+  Label3.Caption("No of branches?");
+  Label3.BackStyle(0);
+  for (int k = 1; k <= 4; ++k) {
+    Command1.add(k).Caption("&" + std::to_string(k));
+    Command1[k].Move(1450 + (k - 1) * 500, panel - 20, 450, 300);
+  }
+  struct Button {
+    forms::CommandButton& button;
+    double left, top;
+    const char* caption;
+  };
+  const double row1 = panel + 420, row2 = panel + 900;
+  for (const Button& b :
+       {Button{cmdreset, 100, row1, "C&lear"}, Button{CmdUndo, 1150, row1, "&Undo"},
+        Button{cmddelete, 2200, row1, "&Delete"}, Button{up3d, 2200, row1, "Up"},
+        Button{down3d, 2750, row1, "Down"}, Button{cmdhelp, 3300, row1, "&Help"},
+        Button{cmdsubmit, 100, row2, "&Submit Tree"}, Button{cmdtutor, 2000, row2, "&Tutor"},
+        Button{CMDEND, 3300, row2, "&End Practice"}}) {
+    b.button.Move(b.left, b.top, b.caption[0] == 'U' || b.caption[0] == 'D' ? 500 : 1000, 400);
+    b.button.Caption(b.caption);
+  }
+  cmdsubmit.Width(1800);
+  CMDEND.Width(1900);
+  up3d.Visible(false);
+  down3d.Visible(false);
+}
+
+CorrectBox::CorrectBox() : forms::Form("correctbox") {
+  Timer1.onTimer = [this] {
+    drawWings();
+    wingsOpen = !wingsOpen;
+  };
+  Picture1.onGotFocus = [this] { Command3D1.SetFocus(); };
+}
+
+void CorrectBox::design() {
+  Caption("Material Requirements Planning ( BOMPLANNER )");
+  BorderStyle(forms::vbFixedDouble);
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  Move(1740, 2460, 6120, 2280);
+  scriptAnswerable(true);
+  Label1.Move(1500, 200, 4400, 500);
+  Label1.Caption("Correct Answer !");
+  Label1.font(forms::Font{"MS Sans Serif", 18, true});
+  Label1.BackStyle(0);
+  Label2.Move(1500, 800, 4400, 500);
+  Label2.WordWrap(true);
+  Label2.BackStyle(0);
+  Picture1.Move(150, 200, 1215, 1140);
+  Picture1.BorderStyle(0);
+  Picture1.AutoRedraw(true);
+  Command3D1.Move(2400, 1350, 1200, 420);
+  Command3D1.Caption("OK");
+  Command3D1.Default(true);
+  Timer1.Interval(500);
+  Timer1.Enabled(true);
+}
+
+void CorrectBox::drawWings() {
+  // Two wings of a bird, open or closed.
+  Picture1.Cls();
+  const forms::Color blue = forms::RGB(0, 0, 255);
+  const double cx = 600, cy = 570;
+  if (wingsOpen) {
+    Picture1.Line(cx, cy, cx - 450, cy - 350, blue);
+    Picture1.Line(cx, cy, cx + 450, cy - 350, blue);
+  } else {
+    Picture1.Line(cx, cy, cx - 450, cy + 250, blue);
+    Picture1.Line(cx, cy, cx + 450, cy + 250, blue);
+  }
+  Picture1.Circle(cx, cy, 80, blue);
+}
+
+TreeWindow::TreeWindow(std::string name, std::string caption, bool closeButton)
+    : forms::Form(std::move(name)), caption_(std::move(caption)), closeButton_(closeButton) {
+  MDIChild(true);
+}
+
+void TreeWindow::design() {
+  Caption(caption_);
+  BackColor(forms::RGB(192, 192, 192));
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  Move(30000, 100, 3950, 3300);
+  Picture1.Move(0, 0, 3850, 2500);
+  Picture1.BackColor(forms::vbWhite);
+  Picture1.AutoRedraw(true);
+  Picture1.FillStyle(0);
+  Picture1.font(forms::Font{"Small Fonts", 6, true});
+  Label1.Move(100, 2550, 3700, 300);
+  Label1.Caption("Click on the &Next Step to Continue ...");
+  Label1.BackStyle(0);
+  Command1.Move(1400, 2550, 1000, 360);
+  Command1.Caption("&Close");
+  Label1.Visible(!closeButton_);
+  Command1.Visible(closeButton_);
+}
+
+GridWindow::GridWindow(std::string name, std::string caption, bool closeMenu)
+    : forms::Form(std::move(name)), caption_(std::move(caption)), closeMenu_(closeMenu) {
+  MDIChild(!closeMenu);
+}
+
+void GridWindow::design() {
+  Caption(caption_);
+  BackColor(forms::RGB(192, 192, 192));
+  MaxButton(false);
+  MinButton(false);
+  ControlBox(closeMenu_);
+  Move(30000, 100, closeMenu_ ? 8975 : 3975, 5850);
+  bill.Move(0, 0, closeMenu_ ? 8500 : 3900, 4900);
+  bill.SelectBlockOptions(0);
+  bill.Protect(true);
+  Label1.Move(100, 5000, 3700, 300);
+  Label1.Caption("Click on the &Next Step to Continue ...");
+  Label1.BackStyle(0);
+  Label1.Visible(!closeMenu_);
+  mnuclose.Caption("&Close");
+  mnuclose.Visible(closeMenu_);
+  scriptAnswerable(closeMenu_);
+}
+
+}  // namespace bomplanner::ui
