@@ -105,6 +105,13 @@ struct ZTableSettings {
   bool closeBelowMainWindow = false;
 };
 
+// How the Problem Description window lays out the problem's grid.
+enum class SampleGridLayout {
+  Observations,  // n observation columns, then the sample mean and the sample statistic
+  Counts         // the problem grid's own columns (the sample and its count), each a third
+                 // of the window's width plus 150 twips, centred
+};
+
 struct ProfileSettings;
 // Sets settings.shortTestActive: the tutor honours the short test mode and
 // the command line holds the short-test token.
@@ -136,6 +143,7 @@ struct ProfileSettings {
   DataChartTexts dataChart;
   KeyMessages keyMessages;
   ZTableSettings zTable;
+  SampleGridLayout sampleGrid = SampleGridLayout::Observations;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;
   // The scenario's word for the chart ("x-chart"): the Problem Description

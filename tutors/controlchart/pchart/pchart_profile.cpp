@@ -83,6 +83,7 @@ PChartProfile::PChartProfile() {
       "Sorry, letters or symbols (except for decimal) cannot be entered into the answer box.",
       "Two decimals cannot be \npart of the Answer.",
       "Please select an option and then select Submit Answer.", true};
+  settings_.sampleGrid = SampleGridLayout::Counts;
   settings_.zTable = ZTableSettings{TableWalkthrough::DefectCharts, "a", true, true};
   settings_.dataChart = DataChartTexts{"Proportion of defects at ", "time period #", true, "0.00#"};
 }

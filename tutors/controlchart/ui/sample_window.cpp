@@ -104,6 +104,10 @@ void SampleWindow::ShowProblem(const Problem& problem) {
   const int stats = std::max(1, static_cast<int>(problem.grid.headings.size()) - n - 1);
   data.ReDraw(false);
   data.ClearSelection();
+  if (countColumns()) {
+    showCounts(problem);
+    return;
+  }
   data.MaxCols(n + stats);
   data.MaxRows(k);
   data.ClearAll();
@@ -145,6 +149,47 @@ void SampleWindow::ShowProblem(const Problem& problem) {
 
   Label2.Caption(problem.scenarioText);
   LayOutScenarioText();
+}
+
+bool SampleWindow::countColumns() const {
+  return app_.Profile().Settings().sampleGrid == SampleGridLayout::Counts;
+}
+
+void SampleWindow::showCounts(const Problem& problem) {
+  const shell::ShellState& s = shell::state();
+  const std::vector<std::string>& headings = problem.grid.headings;
+  data.MaxCols(std::max(1, static_cast<int>(headings.size()) - 1));
+  data.MaxRows(problem.sampleCount);
+  data.ClearAll();
+  data.SetCellAlign(-1, -1, forms::vbCenter);
+  const double fontSize = s.FontFactor == 1.6f ? 11 : 8.25 * s.FontFactor;
+  data.SetCellFont(-1, -1, forms::Font{"MS Sans Serif", fontSize, false});
+  for (std::size_t c = 0; c < headings.size(); ++c)
+    data.SetText(static_cast<int>(c), 0, headings[c]);
+  for (std::size_t r = 0; r < problem.grid.rows.size(); ++r) {
+    const std::vector<std::string>& row = problem.grid.rows[r];
+    for (std::size_t c = 0; c < row.size(); ++c)
+      data.SetText(static_cast<int>(c), static_cast<int>(r + 1), row[c]);
+  }
+  data.HeadingWordWrap(false);
+  data.ShowCell(1, 1, 1);
+  data.ReDraw(true);
+  Label2.Caption(problem.scenarioText);
+  LayOutScenarioText();
+}
+
+void SampleWindow::layOutCountColumns() {
+  // Each column a third of the window's width and 150 twips more; the grid
+  // just as wide, centred.
+  const double column = Width() / 3 + 150;
+  double width = 0;
+  for (int c = 0; c <= data.MaxCols(); ++c) {
+    data.ColWidth(c, data.TwipsToColWidth(column));
+    width += column;
+  }
+  width = std::min(width, ScaleWidth());
+  data.Width(width);
+  data.Left(std::max(0.0, (ScaleWidth() - width) / 2));
 }
 
 void SampleWindow::ShowDemonstrationGrid(const std::string& shortLastHeading) {
@@ -202,6 +247,7 @@ void SampleWindow::LayOutScenarioText() {
   if (ScaleHeight() > height + 500)
     data.Height(std::max(300.0, ScaleHeight() - height - Label1.Height() - 200));
   data.Width(std::max(300.0, ScaleWidth() - 100));
+  if (countColumns()) layOutCountColumns();
   Picture1.Cls();
   Picture1.CurrentX(0);
   Picture1.CurrentY(0);

@@ -53,6 +53,10 @@ class SampleWindow : public forms::Form {
   void loaded();
   // A symbol word: the chart's own (its first letter barred) or the alpha-risk.
   void printSymbolWord(char key, const std::string& chartWord);
+  // The grid of a chart of counts: the problem's own columns, centred.
+  bool countColumns() const;
+  void showCounts(const Problem& problem);
+  void layOutCountColumns();
   ChartTutor& app_;
 };
 

@@ -121,34 +121,11 @@ void ZTableWindow::ShowTableHelp() {
   FontSize(9.75f * s.FontFactor);
 }
 
-void ZTableWindow::ShowZDefinitionInfo() {
+// Leader lines from the tails and from inside the curve just drawn to their
+// sums: half of 0.05 in each tail, 0.475 between 0 and z.
+void ZTableWindow::tailSums() {
   const shell::ShellState& s = shell::state();
   PageSurface page(*this, PageFactors::FromShell());
-  const double left = TextWidth("X");
-  lineAt(*this, left,
-         {Part{"     The "}, Z(), Part{" - table can also be used to find a "}, Z(),
-          Part{" - value given a probability."}});
-  Print();
-  CurrentX(left);
-  PrintRedOnForm(page, "Example:");
-  printParts(*this, {Part{"  Find the "}, Z(), Part{" - value that yields a total probability of "},
-                     Teal("0.05")});
-  lineAt(*this, left, {Part{"in the tails of a normal distribution."}});
-
-  const double wX = TextWidth("X"), hX = TextHeight("X");
-  double shift = 330;
-  if (s.FontFactor == 1.05f || s.FontFactor == 1.28f) shift = 290;
-  if (s.FontFactor == 1.0f) shift = 460;
-  // Low enough that the sums above the curve keep clear of the example's text.
-  double y = 11.8 * hX;
-  if (s.FontFactor == 1.6f) y -= 100 * s.YFactor;
-  shell::DrawNormalRozur(*this, std::round(33 * wX - shift * s.YFactor), std::round(y), 0.6f, 0.4f,
-                         {kCyan, forms::vbWhite, kCyan}, 0, 4, -1.96f, 1.96f, "0", "0", "0",
-                         app_.Profile().Settings().areaRule);
-  FontName("MS Sans Serif");
-  FontSize(9.75f * s.FontFactor);
-
-  // Leader lines from the tails and from inside the curve to their sums.
   const shell::RozurState& st = shell::rozurState();
   const int mode = ScaleMode();
   ScaleMode(forms::vbPixels);
@@ -182,6 +159,36 @@ void ZTableWindow::ShowZDefinitionInfo() {
   CurrentY(insideTop);
   PrintPart("0.5 - 0.025 = 0.475");
   ScaleMode(mode);
+}
+
+void ZTableWindow::ShowZDefinitionInfo() {
+  const shell::ShellState& s = shell::state();
+  PageSurface page(*this, PageFactors::FromShell());
+  const double left = TextWidth("X");
+  lineAt(*this, left,
+         {Part{"     The "}, Z(), Part{" - table can also be used to find a "}, Z(),
+          Part{" - value given a probability."}});
+  Print();
+  CurrentX(left);
+  PrintRedOnForm(page, "Example:");
+  printParts(*this, {Part{"  Find the "}, Z(), Part{" - value that yields a total probability of "},
+                     Teal("0.05")});
+  lineAt(*this, left, {Part{"in the tails of a normal distribution."}});
+
+  const double wX = TextWidth("X"), hX = TextHeight("X");
+  double shift = 330;
+  if (s.FontFactor == 1.05f || s.FontFactor == 1.28f) shift = 290;
+  if (s.FontFactor == 1.0f) shift = 460;
+  // Low enough that the sums above the curve keep clear of the example's text.
+  double y = 11.8 * hX;
+  if (s.FontFactor == 1.6f) y -= 100 * s.YFactor;
+  shell::DrawNormalRozur(*this, std::round(33 * wX - shift * s.YFactor), std::round(y), 0.6f, 0.4f,
+                         {kCyan, forms::vbWhite, kCyan}, 0, 4, -1.96f, 1.96f, "0", "0", "0",
+                         app_.Profile().Settings().areaRule);
+  FontName("MS Sans Serif");
+  FontSize(9.75f * s.FontFactor);
+
+  tailSums();
 
   const double steps = 21 * wX;
   CurrentY(13.5 * hX);

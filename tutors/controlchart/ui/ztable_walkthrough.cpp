@@ -1,6 +1,7 @@
 // The walkthrough of the z-table window for the charts of defectives and of
 // defects: reading the area between 0 and z (1.96 gives 0.4750), then finding
 // the z that leaves 0.05 in the two tails.
+#include <algorithm>
 #include <cmath>
 
 #include "shell/normal_curve.h"
@@ -37,24 +38,6 @@ void lineFrom(forms::Form& f, double x, const std::vector<Part>& parts) {
   printLine(f, parts);
 }
 
-// "0.05" in teal over a bar and "2", then "= 0.025" (or the given rest) half a
-// line higher; the print position ends after it on the fraction's top line.
-void tailFraction(forms::Form& f, double x, double y, const std::string& rest) {
-  const double width = f.TextWidth("0.05"), height = f.TextHeight("X");
-  f.CurrentX(x);
-  f.CurrentY(y);
-  PageSurface page(f, PageFactors::FromShell());
-  PrintInColor(page, forms::toQColor(kCyan), "0.05");
-  f.Line(x, y + height, x + width, y + height, forms::vbBlack);
-  f.CurrentX(x + 0.4 * width);
-  f.CurrentY(y + height);
-  f.PrintPart("2");
-  f.CurrentX(x + width + 0.5 * width);
-  f.CurrentY(y + height / 2);
-  f.PrintPart(rest);
-  f.CurrentY(y);
-}
-
 }  // namespace
 
 void ZTableWindow::ShowDefectChartTableHelp() {
@@ -77,7 +60,10 @@ void ZTableWindow::ShowDefectChartTableHelp() {
            {Part{"random variable"}, Comma(), Part{" "}, Z(), Comma(), Part{" "}, Part{" lies "},
             Part{"between 0 and "}, Teal("1.96"), Part{"."}});
 
-  shell::DrawNormalRozur(*this, std::round(37 * w), std::round(11 * h), 0.6f, 0.4f,
+  // The curve keeps inside the window (its axis as the curve library drew it last).
+  const double axis = shell::rozurState().axisWidth * forms::twipsPerPixelX();
+  const double x = axis > 0 ? std::min(37 * w, ScaleWidth() - axis - 2 * w) : 37 * w;
+  shell::DrawNormalRozur(*this, std::round(x), std::round(11 * h), 0.6f, 0.4f,
                          {forms::vbWhite, kCyan, forms::vbWhite}, 0, 4, 0, 1.96f, "0", "?", "0",
                          app_.Profile().Settings().areaRule);
   FontName("MS Sans Serif");
@@ -126,43 +112,8 @@ void ZTableWindow::ShowDefectChartZDefinition() {
   shell::DrawNormalRozur(*this, cx, cy, 0.6f, 0.4f, {kCyan, forms::vbWhite, kCyan}, 0, 4, -1.96f,
                          1.96f, "0", "0", "0", app_.Profile().Settings().areaRule);
   FontName("MS Sans Serif");
-  // The curve's own bound labels give way to the sums drawn here, measured
-  // in the unscaled page font.
-  FontSize(9.75f);
-  {
-    const double bw = TextWidth("X"), bh = TextHeight("X");
-    const forms::Color fill = FillColor();
-    const int style = FillStyle();
-    FillStyle(0);
-    FillColor(forms::vbWhite);
-    for (double at : {3.5, 13.5})
-      Line(cx + at * bw, cy + 0.3 * bh, cx + at * bw + 3 * bw, cy + 1.05 * bh, forms::vbWhite,
-           forms::LineShape::BoxFill);
-    FillColor(fill);
-    FillStyle(style);
-  }
   FontSize(9.75f * ff);
-
-  // The two tails, each with its half of 0.05.
-  const double lx = cx + 1.5 * w;
-  Line(lx, cy, lx - 2 * w, cy - 1.5 * h, forms::vbBlack);
-  tailFraction(*this, lx - 2 * w - 3 * w, cy - 1.5 * h - 1.5 * h, "= 0.025");
-  const double rx = cx + ((ff == 1.05f || ff == 1.28f) ? 14.5 : 18.5) * w;
-  Line(rx, cy, rx + 2 * w, cy - 1.5 * h, forms::vbBlack);
-  tailFraction(*this, rx + 2 * w - 3 * w, cy - 1.5 * h - 1.5 * h, "= 0.025");
-  // The middle.
-  double mx = cx + 12 * w, my = cy - 2.5 * h;
-  if (ff == 1.28f) {
-    mx = cx + 10 * w;
-    my = cy - 1.5 * h;
-  } else if (ff == 1.05f) {
-    mx = cx + 10 * w * s.XFactor;
-    my = cy - 2 * h;
-  }
-  Line(mx, my, mx + 2 * w, my - 1.5 * h, forms::vbBlack);
-  CurrentX(mx + 2 * w - 2 * w);
-  CurrentY(my - 1.5 * h - h);
-  PrintPart("0.5 - 0.025 = 0.475");
+  tailSums();
   CurrentY(cy);
   Print();
   Print();
@@ -174,10 +125,14 @@ void ZTableWindow::ShowDefectChartZDefinition() {
   lineFrom(*this, steps + indent, {Part{"0 and "}, Z(), Part{"."}});
   CurrentX(31 * w);
   PrintPart("0.5 - ");
-  const double fy = CurrentY();
-  tailFraction(*this, CurrentX(), fy, "= 0.475");
-  CurrentY(fy + 2 * h);
-  CurrentY(CurrentY() + h / 2);
+  {
+    PageSurface page(*this, PageFactors::FromShell());
+    ForeColor(kCyan);
+    PrintStackedFraction(page, "0.05", "2");
+    ForeColor(forms::vbBlack);
+  }
+  Print(" = 0.475");
+  CurrentY(CurrentY() + h);
   lineFrom(*this, steps,
            {Part{"b.  Look "}, Part{"inside", forms::vbBlack, false, true},
             Part{" the standard normal table for the "}});

@@ -54,6 +54,7 @@ class ZTableWindow : public forms::Form {
   void unshadedCurve();
   void colourCell(int col, int row, bool highlighted);
   void tableSketch(bool redHeadings);
+  void tailSums();
   ChartTutor& app_;
   Single selectedZ_ = 0;
   int lastRow_ = 0, lastCol_ = 0;
