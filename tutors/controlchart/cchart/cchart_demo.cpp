@@ -1,12 +1,11 @@
 #include "tutors/controlchart/cchart/cchart_demo.h"
 
-#include <sstream>
 #include <string>
 
 #include "tutors/controlchart/cchart/cchart_profile.h"
 #include "tutors/controlchart/cchart/lecture_pages.h"
 #include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/tutorwin/demo_narrator.h"
 
 namespace controlchart::cchart {
 namespace {
@@ -15,53 +14,10 @@ using tutorwin::DemoStaging;
 using tutorwin::IndicatorLook;
 using tutorwin::StagedWindow;
 
-// Prints a paragraph wrapped at the picture's width in one colour.
-void Paragraph(PageSurface& page, const std::string& text,
-               const QColor& colour = pagecolor::black) {
-  const double margin = 8 * page.XF();
-  const double right = page.Width() - margin;
-  std::istringstream words(text);
-  std::string word;
-  page.X(margin);
-  page.Color(colour);
-  while (words >> word) {
-    const std::string piece = page.X() > margin ? " " + word : word;
-    if (page.X() + page.TW(piece) > right && page.X() > margin) {
-      page.EndLine();
-      page.X(margin);
-      page.Print(word);
-    } else {
-      page.Print(piece);
-    }
-  }
-  page.Color(pagecolor::black);
-  page.EndLine();
-  page.Y(page.Y() + page.LineHeight() / 2);
-}
-
-void Centred(PageSurface& page, const std::string& text) {
-  page.Color(pagecolor::red);
-  page.X((page.Width() - page.TW(text)) / 2);
-  page.PrintLine(text);
-  page.Color(pagecolor::black);
-}
-
 }  // namespace
 
-const std::vector<int>& DemoCounts() {
-  static const std::vector<int> counts = {15, 10, 10, 11, 10, 9,  14, 11,
-                                          11, 14, 13, 14, 14, 10, 13, 13};
-  return counts;
-}
-
 Problem MakeDemoProblem(const CChartProfile& profile) {
-  Problem p;
-  p.problemNumber = 1;
-  p.sampleSize = 1;
-  p.sampleCount = static_cast<int>(DemoCounts().size());
-  p.limitKind = LimitKind::Percentage;
-  p.confidencePercent = 90;
-  for (int c : DemoCounts()) p.observations.push_back({static_cast<Single>(c)});
+  Problem p = CountsProblem(DefectDemoCounts(), 1, LimitKind::Percentage, 90);
   profile.CompleteProblem(p);
   Scenario s;
   s.firm = kExampleFirm;
@@ -174,74 +130,75 @@ DemoStaging CChartDemoScript::Stage(int screen) const {
 }
 
 void CChartDemoScript::Narrate(PageSurface& page, int screen) const {
+  using tutorwin::C;
+  using tutorwin::T;
   const Problem& p = problem_;
-  page.Font("MS Sans Serif", page.At(1.6f) ? 12.0 : 8.25 * page.FF());
-  page.MoveTo(0, 8 * page.YF());
+  tutorwin::Narrator n(page);
+  const QColor& blue = pagecolor::blue;
+  const QColor& red = pagecolor::red;
   const std::string ucl = Format(p.limits.upper, "0.000"), lcl = Format(p.limits.lower, "0.000");
+  const std::string alpha = Format(p.typeOneErrorProbability, "0.00");
   switch (screen) {
     case 1:
-      Centred(page, "Welcome to");
-      Centred(page, "c-Chart");
-      Centred(page, "Demonstration Mode!");
-      page.EndLine();
-      Paragraph(page,
-                "This demonstration shows you how to solve the problems of this module.  "
-                "Each problem is solved in five steps.");
-      Paragraph(page,
-                "The Problem Description holds the statement of the problem and the sample "
-                "data: " +
-                    std::string(kExampleFirm) +
-                    " counted the defects on one car at each of 16 time periods.");
+      n.Gap(60);
+      for (const char* line : {"Welcome to", "c-Chart", "Demonstration Mode!"})
+        n.Centred(line, red, 9.75 * page.FF());
+      n.Gap(150);
+      n.Paragraph(
+          {T("This demonstration shows you how to solve the problems of this module.  "
+             "Each problem is solved in five steps.")});
+      n.Gap(100);
+      n.Paragraph({T("The "), C("Problem Description", blue),
+                   T(" holds the statement of the problem and the sample data: " +
+                     std::string(kExampleFirm) +
+                     " counted the defects on one car at each of 16 time periods.")});
       break;
     case 2:
-      Paragraph(page,
-                "Step 1:  the Center Line is the average number of defects per car: "
-                "192 / 16 = " +
-                    Format(p.centerLine, "0.000") + ".",
-                pagecolor::blue);
-      Paragraph(page,
-                "Step 2:  the Upper Control Limit is c-bar + z times the square root of "
-                "c-bar.  For 90 % of the counts z = 1.645, so UCL = " +
-                    ucl + ".");
-      Paragraph(page,
-                "Step 3:  the Lower Control Limit is c-bar - z times the square root of "
-                "c-bar: LCL = " +
-                    lcl + ".");
-      Paragraph(page, "The three lines are drawn on the control chart.");
+      n.Paragraph({C("Step 1:", red), T("  the Center Line is the average number of defects per "
+                                        "car: 192 / 16 = " +
+                                        Format(p.centerLine, "0.000") + ".")});
+      n.Gap(100);
+      n.Paragraph({C("Step 2:", red), T("  the Upper Control Limit is c-bar + z times the square "
+                                        "root of c-bar.  For 90 % of the counts z = 1.645, so "
+                                        "UCL = " +
+                                        ucl + ".")});
+      n.Gap(100);
+      n.Paragraph({C("Step 3:", red), T("  the Lower Control Limit is c-bar - z times the square "
+                                        "root of c-bar: LCL = " +
+                                        lcl + ".")});
+      n.Gap(100);
+      n.Paragraph({T("The three lines are drawn on the control chart.")});
       break;
     case 3:
-      Paragraph(page,
-                "Step 4:  at the next time period 5 defects were detected on the car.  "
-                "Since 5 falls below the lower control limit, " +
-                    lcl + ", the process is \"out of control\".",
-                pagecolor::blue);
-      Paragraph(page, "Step 4 is asked for three next samples, one after the other.");
+      n.Paragraph({C("Step 4:", red),
+                   T("  at the next time period 5 defects were detected on the car.  Since 5 "
+                     "falls below the lower control limit, " +
+                     lcl + ", the process is \"out of control\".")});
+      n.Gap(100);
+      n.Paragraph({T("Step 4 is asked for three next samples, one after the other.")});
       break;
     case 4:
-      Paragraph(page,
-                "Step 5:  the limits hold 90 % of the counts while the process is in "
-                "control, so the probability of concluding \"out of control\" when the "
-                "process is in control (a Type I error) is " +
-                    Format(p.typeOneErrorProbability, "0.00") + ".",
-                pagecolor::blue);
+      n.Paragraph({C("Step 5:", red),
+                   T("  the limits hold 90 % of the counts while the process is in control, so "
+                     "the probability of concluding \"out of control\" when the process is in "
+                     "control (a Type I error) is " +
+                     alpha + ".")});
       break;
     case 5:
-      Paragraph(page,
-                "Submit Answer checks your answer.  Tutor opens the lecture, the hints "
-                "and the solution of the step.  End leaves the session.");
+      n.Paragraph({C("Submit Answer", blue), T(" checks your answer.  "), C("Tutor", blue),
+                   T(" opens the lecture, the hints and the solution of the step.  "),
+                   C("End", blue), T(" leaves the session.")});
       break;
     case 6:
-      Paragraph(page,
-                "A wrong answer opens this box.  In practice you may Try Again; in "
-                "certification Display Answer shows the answer.  Explain Error tells you "
-                "what may have gone wrong.",
-                pagecolor::red);
+      n.Paragraph({T("A wrong answer opens this box.  In practice you may "), C("Try Again", blue),
+                   T("; in certification "), C("Display Answer", blue), T(" shows the answer.  "),
+                   C("Explain Error", blue), T(" tells you what may have gone wrong.")});
       break;
     case 7:
-      Paragraph(page,
-                "In practice you solve five problems with hints and explanations.  In "
-                "certification you need 32 correct answers with at most three strikes to "
-                "earn your certificate.");
+      n.Paragraph(
+          {T("In practice you solve five problems with hints and explanations.  In "
+             "certification you need 32 correct answers with at most three strikes to "
+             "earn your certificate.")});
       break;
     default:
       break;

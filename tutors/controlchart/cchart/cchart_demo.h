@@ -16,8 +16,6 @@ namespace controlchart::cchart {
 
 class CChartProfile;
 
-// The 16 counts of the demonstration's chart.
-const std::vector<int>& DemoCounts();
 // The next sample of step 4: 5 defects.
 inline constexpr int kDemoNextCount = 5;
 

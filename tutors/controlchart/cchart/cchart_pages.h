@@ -7,7 +7,8 @@
 
 namespace controlchart {
 struct Problem;
-}
+struct ZInformationTexts;
+}  // namespace controlchart
 
 namespace controlchart::cchart {
 
@@ -33,6 +34,8 @@ class CChartTutorPages final : public tutorwin::TutorPages {
 // How z follows from the problem's limits (the third hint page of steps 2
 // and 3 and the solutions of steps 2, 3 and 5).
 void PrintHowZFollows(PageSurface& page, const Problem& problem);
+// The words of the information pages.
+const ZInformationTexts& CChartInformationTexts();
 // The step-5 answer of a problem as the solution page ends it.
 void PrintTypeOneErrorAnswer(PageSurface& page, const Problem& problem);
 

@@ -43,23 +43,32 @@ CChartProfile::CChartProfile() {
   // Simpson's rule with 30 intervals; the lower bound's area rounded to three
   // decimals and the upper bound's to four, both by RoundToPlaces.
   settings_.areaRule = AreaRule{30, 3, 4, true, 13};
-  ToolSettings& tool = settings_.tool;
-  tool.kind = ToolKind::Average;
-  tool.averagePattern = "00.000000000";
-  tool.menuCaption = "Avera&ge";
-  tool.shortcut = "Ctrl+G";
-  tool.picture = "X-bar.bmp";
-  tool.pictureOff = "noX-bar.bmp";
-  tool.resultLead = "The average of the selected cells is ";
-  tool.copyNote = ":  To copy the value to the answer box:";
-  tool.noSelection =
-      "Please select a block of cells and then click to get the average of the selected cells.";
-  tool.resultPattern = "0.000";
-  settings_.answerCheck.correct = "Correct Answer!";
-  settings_.answerCheck.correctExact = "Correct Answer!";
-  settings_.answerCheck.percentAnswers = true;
+  settings_.tool =
+      ToolSettings{.kind = ToolKind::Average,
+                   .averagePattern = "00.000000000",
+                   .menuCaption = "Avera&ge",
+                   .shortcut = "Ctrl+G",
+                   .picture = "X-bar.bmp",
+                   .pictureOff = "noX-bar.bmp",
+                   .resultLead = "The average of the selected cells is ",
+                   .copyNote = ":  To copy the value to the answer box:",
+                   .noSelection =
+                       "Please select a block of cells and then click to get the average of the "
+                       "selected cells.",
+                   .resultPattern = "0.000"};
+  // Every right answer says so in the same words; a step-5 answer may be a percentage.
+  settings_.answerCheck = AnswerCheckSettings{
+      .correct = "Correct Answer!", .correctExact = "Correct Answer!", .percentAnswers = true};
   // The count of a next sample stands in the question itself.
   settings_.nextSample = NextSampleDisplay{"", "#0", 0, "# of Defects", "#0"};
+  settings_.keyMessages = KeyMessages{
+      "Sorry! Letters or symbols (except for decimal) cannot be entered into the answer box.",
+      "Two decimals cannot be \npart of the Answer.",
+      "Please select an option and then select Submit Answer.", true};
+  // The walkthrough of the defect charts, its second page finding "the" z;
+  // the table shows no cell selected until the first click.
+  settings_.zTable = ZTableSettings{TableWalkthrough::DefectCharts, "the", false, false};
+  settings_.dataChart = DataChartTexts{"Number of defects at ", "time period #", true, "0.00"};
 }
 
 SetPlan CChartProfile::DrawSetPlan(RandomSource& random) const {

@@ -65,28 +65,18 @@ Scenario ChooseScenario(RandomSource& random, LimitKind kind, bool twoSigma) {
   s.activity = industry.activity;
   s.preposition = industry.preposition;
   s.limitKind = kind;
-  switch (kind) {
-    case LimitKind::AlphaRisk: {
-      const int alpha = 1 + RandomIndex(random, 9);
-      s.limitsPhrase =
-          RandomIndex(random, 2) == 1 ? "with an ^arisk of " : "with an alpha risk of ";
-      s.limitsPhrase += Format(alpha, "##") + "%";
-      s.confidencePercent = static_cast<Single>(100 - alpha);
-      break;
-    }
-    case LimitKind::Sigma:
-      s.limitsPhrase = twoSigma ? "with 2-sigma control limits" : "with 3-sigma control limits";
-      s.confidencePercent = twoSigma ? 95.44f : 99.74f;
-      break;
-    case LimitKind::Percentage: {
-      const int percent = 90 + RandomIndex(random, 9);
-      s.limitsPhrase = " " + std::to_string(percent) + "% of the " + PluralOf(s.item) +
-                       " have defect counts within the control limits when the process is "
-                       "\"in control\"";
-      s.confidencePercent = static_cast<Single>(percent);
-      break;
-    }
+  LimitsWording limits;
+  if (kind == LimitKind::Percentage) {
+    const int percent = 90 + RandomIndex(random, 9);
+    limits.phrase = " " + std::to_string(percent) + "% of the " + PluralOf(s.item) +
+                    " have defect counts within the control limits when the process is "
+                    "\"in control\"";
+    limits.confidencePercent = static_cast<Single>(percent);
+  } else {
+    limits = kind == LimitKind::Sigma ? SigmaLimitsWording(twoSigma) : DrawAlphaRiskWording(random);
   }
+  s.limitsPhrase = limits.phrase;
+  s.confidencePercent = limits.confidencePercent;
   s.manager = managers[static_cast<std::size_t>(RandomIndex(random, 4))];
   return s;
 }

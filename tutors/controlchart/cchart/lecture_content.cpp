@@ -1,64 +1,36 @@
-#include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <string>
 
 #include "platform/forms/gridfile.h"
 #include "tutors/controlchart/cchart/lecture_pages.h"
 
 namespace controlchart::cchart {
-namespace {
-
-struct PageRow {
-  LecturePageInfo info;
-  PageProc draw;
-};
-
-const std::vector<PageRow>& PageTable() {
-  static const std::vector<PageRow> table = {
-      {{"Control Chart:  Definition", {"mnu1"}, 1}, DrawDefinitionPage},
-      {{"Types of Charts--Page 1 of 2", {"submnu2", 1}, 2}, DrawTypesPage1},
-      {{"Types of Charts--Page 2 of 2", {"submnu2", 2}, 2}, DrawTypesPage2},
-      {{"Control Chart -- Construction", {"mnu3"}, 1}, DrawConstructionPage},
-      {{"Example", {"mnu4"}, 1}, DrawExamplePage},
-      {{"Center Line -- Definition", {"submnu5", 1}, 3}, DrawCenterLineDefinitionPage},
-      {{"Center Line--Example", {"submnu5", 2}, 3}, DrawCenterLineExamplePage},
-      {{"Control Limits--Definition", {"submnu6", 1}, 4}, DrawLimitsDefinitionPage},
-      {{"Control Limits--Graphical Representation", {"submnu6", 2}, 4}, DrawLimitsGraphicalPage},
-      {{"Control Limits--Formulas", {"submnu6", 3}, 4}, DrawLimitsFormulasPage},
-      {{"Z Value--Definition", {"submnu7", 1}, 5}, DrawZDefinitionPage},
-      {{"Z-Value--Example", {"submnu7", 2}, 5}, DrawZExamplePage},
-      {{"Control Limits--Example", {"submnu8", 1}, 6}, DrawLimitsExamplePage},
-      {{"Control Limits--Plotting on Control Chart", {"submnu8", 2}, 6}, DrawLimitsPlottingPage},
-      {{"Control Limits--Usage", {"submnu8", 3}, 6}, DrawLimitsUsagePage},
-      {{"Examining Samples", {"mnu9"}, 1}, DrawExaminingSamplesPage},
-      {{"Type I error--Definition", {"submnu10", 1}, 7}, DrawTypeOneDefinitionPage},
-      {{"Type I error--Example", {"submnu10", 2}, 7}, DrawTypeOneExamplePage},
-      {{"Decision Making--Example", {"mnu11"}, 1}, DrawDecisionMakingPage},
-  };
-  return table;
-}
-
-class CChartLecture final : public PageContent {
- public:
-  int LecturePageCount() const override { return static_cast<int>(PageTable().size()); }
-  const LecturePageInfo* LecturePageRow(int page) const override {
-    if (page < 1 || page > LecturePageCount()) return nullptr;
-    return &PageTable()[static_cast<std::size_t>(page - 1)].info;
-  }
-  void DrawLecturePage(LecturePageContext& context, int page) const override {
-    if (page < 1 || page > LecturePageCount()) return;
-    PageTable()[static_cast<std::size_t>(page - 1)].draw(context);
-  }
-  std::string ExampleFileName() const override { return "Tutor5.SS"; }
-  std::string CompleteExample(forms::GridData& grid) const override {
-    return CheckExampleGrid(grid);
-  }
-};
-
-}  // namespace
-
 const PageContent& LecturePages() {
-  static const CChartLecture lecture;
+  static const TableLecture lecture(
+      {
+          {{"Control Chart:  Definition", {"mnu1"}, 1}, DrawDefinitionPage},
+          {{"Types of Charts--Page 1 of 2", {"submnu2", 1}, 2}, DrawTypesPage1},
+          {{"Types of Charts--Page 2 of 2", {"submnu2", 2}, 2}, DrawTypesPage2},
+          {{"Control Chart -- Construction", {"mnu3"}, 1}, DrawConstructionPage},
+          {{"Example", {"mnu4"}, 1}, DrawExamplePage},
+          {{"Center Line -- Definition", {"submnu5", 1}, 3}, DrawCenterLineDefinitionPage},
+          {{"Center Line--Example", {"submnu5", 2}, 3}, DrawCenterLineExamplePage},
+          {{"Control Limits--Definition", {"submnu6", 1}, 4}, DrawLimitsDefinitionPage},
+          {{"Control Limits--Graphical Representation", {"submnu6", 2}, 4},
+           DrawLimitsGraphicalPage},
+          {{"Control Limits--Formulas", {"submnu6", 3}, 4}, DrawLimitsFormulasPage},
+          {{"Z Value--Definition", {"submnu7", 1}, 5}, DrawZDefinitionPage},
+          {{"Z-Value--Example", {"submnu7", 2}, 5}, DrawZExamplePage},
+          {{"Control Limits--Example", {"submnu8", 1}, 6}, DrawLimitsExamplePage},
+          {{"Control Limits--Plotting on Control Chart", {"submnu8", 2}, 6},
+           DrawLimitsPlottingPage},
+          {{"Control Limits--Usage", {"submnu8", 3}, 6}, DrawLimitsUsagePage},
+          {{"Examining Samples", {"mnu9"}, 1}, DrawExaminingSamplesPage},
+          {{"Type I error--Definition", {"submnu10", 1}, 7}, DrawTypeOneDefinitionPage},
+          {{"Type I error--Example", {"submnu10", 2}, 7}, DrawTypeOneExamplePage},
+          {{"Decision Making--Example", {"mnu11"}, 1}, DrawDecisionMakingPage},
+      },
+      "Tutor5.SS", [](forms::GridData& grid) { return CheckExampleGrid(grid); });
   return lecture;
 }
 

@@ -26,7 +26,6 @@ std::string CheckExampleGrid(const forms::GridData& grid);
 inline constexpr const char* kExampleFirm = "Brackwater Motors";
 
 // Page drawings.
-using PageProc = void (*)(LecturePageContext&);
 void DrawDefinitionPage(LecturePageContext& c);
 void DrawTypesPage1(LecturePageContext& c);
 void DrawTypesPage2(LecturePageContext& c);
@@ -60,7 +59,5 @@ ExampleChart DrawExampleChart(PageSurface& page, const forms::GridData& example,
                               int mode, bool ring = false, bool label = false);
 // The example's limits 17.7 and 6.3 as red dashed lines across the chart.
 void DrawExampleLimitLines(PageSurface& page, const ExampleChart& chart);
-// The normal curve on its side with the limits, the centre and both tails.
-void DrawSidewaysNormalRozur(PageSurface& page, double x, double y);
 
 }  // namespace controlchart::cchart

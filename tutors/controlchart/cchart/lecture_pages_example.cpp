@@ -467,43 +467,4 @@ void DrawExampleLimitLines(PageSurface& page, const ExampleChart& chart) {
   page.DrawStyle(platform::gui::DrawStyle::Solid);
 }
 
-void DrawSidewaysNormalRozur(PageSurface& page, double x, double y) {
-  const double xf = page.XF(), yf = page.YF();
-  const double bx = x * xf, by = y * yf;
-  double px = bx, py = by;
-  for (int t = 1; t <= 600; ++t) {
-    const double cx = bx + 175 * xf * std::exp(-0.5 * std::pow((t - 301) / 90.0, 2));
-    const double cy = by + t / 3.0 * yf;
-    if (t <= 100 || t > 500) page.Line(bx, cy, cx, cy, pagecolor::green);
-    page.Line(px, py, cx, cy);
-    px = cx;
-    py = cy;
-    if (t == 100 || t == 500) {
-      page.DrawWidth(2);
-      page.Line(cx, cy, cx - 200 * xf, cy, pagecolor::red);
-      page.DrawWidth(1);
-      page.MoveTo(cx - 200 * xf - page.TW("UCL") - 4, cy - page.TH() / 2);
-      page.Print(t == 100 ? "UCL" : "LCL");
-    }
-    if (t == 300) {
-      page.Line(bx, cy, cx, cy, pagecolor::blue);
-      page.SmallFont();
-      const char* lines[] = {"Average", "Number of ", "Defects per Unit "};
-      for (int i = 0; i < 3; ++i) {
-        page.MoveTo(bx - page.TW(lines[i]) - 4, cy + (i - 1.5) * page.LineHeight());
-        page.Print(lines[i]);
-      }
-      page.BodyFont();
-    }
-  }
-  page.SmallFont();
-  page.MoveTo(bx + 190 * xf, by + 20 * yf);
-  for (const char* line : {"Together these two areas ", "form the probability of making ",
-                           "a Type I error, which in this ", "case equals 0.003."}) {
-    page.X(bx + 190 * xf);
-    page.PrintLine(line);
-  }
-  page.BodyFont();
-}
-
 }  // namespace controlchart::cchart

@@ -1,12 +1,15 @@
 // Lecture pages 8 to 12: the control limits, their graphical meaning and
 // formulas, and the z-value.
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "tutors/controlchart/cchart/lecture_pages.h"
 #include "tutors/controlchart/cchart/page_text.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/lecture_dispatch.h"
+#include "tutors/controlchart/pages/lecture_drawings.h"
 #include "tutors/controlchart/pages/page_printers.h"
 
 namespace controlchart::cchart {
@@ -83,7 +86,14 @@ void DrawLimitsDefinitionPage(LecturePageContext& c) {
 
 void DrawLimitsGraphicalPage(LecturePageContext& c) {
   PageSurface& page = c.page;
-  DrawSidewaysNormalRozur(page, 250, 100);
+  SidewaysCurveLabels labels;
+  labels.centre = page.At(1.25f) || page.At(1.05f)
+                      ? std::vector<std::string>{"Average", "Number of ", "Defects per", "Unit "}
+                      : std::vector<std::string>{"Average", "Number of ", "Defects per Unit "};
+  labels.note = {"Together these two areas ", "form the probability of making ",
+                 "a Type I error, which in this ", "case equals 0.003."};
+  DrawSidewaysNormalRozur(page, static_cast<int>(std::lround(250 * page.XF())),
+                          static_cast<int>(std::lround(100 * page.YF())), labels);
   if (page.At(1.28f) || page.At(1.05f)) page.SmallFont();
   const double xf = page.XF(), yf = page.YF();
   TextBox(page, 50, 25, 225, 100, pagecolor::green,

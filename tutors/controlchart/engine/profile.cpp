@@ -52,6 +52,38 @@ SetPlan DrawFiveKindPlan(RandomSource& random, int maxDrawRounds) {
   return plan;
 }
 
+LimitsWording DrawAlphaRiskWording(RandomSource& random) {
+  const int alpha = RandomIndex(random, 9) + 1;
+  LimitsWording w;
+  w.phrase = RandomIndex(random, 2) == 0 ? "with an alpha risk of " : "with an ^arisk of ";
+  w.phrase += Format(alpha, "##") + "%";
+  w.confidencePercent = static_cast<Single>(100 - alpha);
+  return w;
+}
+
+LimitsWording SigmaLimitsWording(bool twoSigma) {
+  if (twoSigma) return {"with 2-sigma control limits", 95.44f};
+  return {"with 3-sigma control limits", 99.74f};
+}
+
+Problem CountsProblem(const std::vector<int>& counts, int sampleSize, LimitKind kind,
+                      Single confidencePercent) {
+  Problem p;
+  p.problemNumber = 1;
+  p.sampleSize = sampleSize;
+  p.sampleCount = static_cast<int>(counts.size());
+  p.limitKind = kind;
+  p.confidencePercent = confidencePercent;
+  for (int count : counts) p.observations.push_back({static_cast<Single>(count)});
+  return p;
+}
+
+const std::vector<int>& DefectDemoCounts() {
+  static const std::vector<int> counts = {15, 10, 10, 11, 10, 9,  14, 11,
+                                          11, 14, 13, 14, 14, 10, 13, 13};
+  return counts;
+}
+
 int ProfileSettings::StrikesAllowed() const {
   return shortTestActive ? shortTest.strikesAllowed : strikesAllowed;
 }

@@ -178,6 +178,27 @@ struct SetPlan {
 // sigma and percentage. twoSigmaProblem is the first sigma position.
 SetPlan DrawFiveKindPlan(RandomSource& random, int maxDrawRounds);
 
+// How a scenario states limits given as an alpha risk or as sigma limits:
+// the phrase of the problem text and the percentage of the statistics inside
+// the limits.
+struct LimitsWording {
+  std::string phrase;
+  Single confidencePercent = 0;
+};
+// An alpha risk of 1 to 9 per cent, then a coin for its wording: "with an
+// alpha risk of 5%" or, with the alpha symbol's token, "with an ^arisk of 5%".
+LimitsWording DrawAlphaRiskWording(RandomSource& random);
+// "with 2-sigma control limits" (95.44 %) or "with 3-sigma control limits" (99.74 %).
+LimitsWording SigmaLimitsWording(bool twoSigma);
+
+// A problem of fixed whole counts, one a sample (the observations a defect
+// chart's profile completes): problem 1, n units a sample, the limits stated
+// by kind and percentage.
+Problem CountsProblem(const std::vector<int>& counts, int sampleSize, LimitKind kind,
+                      Single confidencePercent);
+// The sixteen counts of the defect charts' demonstration (192 in all).
+const std::vector<int>& DefectDemoCounts();
+
 // The pages of the tutor window (the lecture and its example grid): each
 // chart tutor supplies its own content (tutors/controlchart/pages/page_content.h)
 // and its program attaches it to the profile with SetPages.

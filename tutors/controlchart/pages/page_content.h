@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tutors/controlchart/engine/lecture_menu.h"
 
@@ -51,6 +52,29 @@ class PageContent {
   // Checks and completes the example grid after it is read (computed
   // columns). Returns why the grid cannot serve the lecture, "" when it can.
   virtual std::string CompleteExample(forms::GridData& grid) const;
+};
+
+// A lecture given as its page table: one row and one drawing a page, the
+// example grid's file and the check that completes it after reading.
+using LecturePageProc = void (*)(LecturePageContext&);
+struct LecturePageEntry {
+  LecturePageInfo info;
+  LecturePageProc draw = nullptr;
+};
+class TableLecture final : public PageContent {
+ public:
+  using ExampleCheck = std::string (*)(forms::GridData&);
+  TableLecture(std::vector<LecturePageEntry> pages, std::string exampleFile, ExampleCheck check);
+  int LecturePageCount() const override;
+  const LecturePageInfo* LecturePageRow(int page) const override;
+  void DrawLecturePage(LecturePageContext& context, int page) const override;
+  std::string ExampleFileName() const override { return exampleFile_; }
+  std::string CompleteExample(forms::GridData& grid) const override;
+
+ private:
+  std::vector<LecturePageEntry> pages_;
+  std::string exampleFile_;
+  ExampleCheck check_;
 };
 
 }  // namespace controlchart

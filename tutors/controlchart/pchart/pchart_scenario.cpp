@@ -33,18 +33,14 @@ Scenario MakeScenario(RandomSource& random, LimitKind kind, bool twoSigma) {
   s.item = items[static_cast<std::size_t>(RandomIndex(random, 9))];
   s.limitKind = kind;
   switch (kind) {
-    case LimitKind::AlphaRisk: {
-      const int alpha = RandomIndex(random, 9) + 1;
-      s.limitsPhrase =
-          RandomIndex(random, 2) == 0 ? "with an alpha risk of " : "with an ^arisk of ";
-      s.limitsPhrase += Format(alpha, "##") + "%";
-      s.confidencePercent = static_cast<Single>(100 - alpha);
+    case LimitKind::AlphaRisk:
+    case LimitKind::Sigma: {
+      const LimitsWording w =
+          kind == LimitKind::Sigma ? SigmaLimitsWording(twoSigma) : DrawAlphaRiskWording(random);
+      s.limitsPhrase = w.phrase;
+      s.confidencePercent = w.confidencePercent;
       break;
     }
-    case LimitKind::Sigma:
-      s.limitsPhrase = twoSigma ? "with 2-sigma control limits" : "with 3-sigma control limits";
-      s.confidencePercent = twoSigma ? 95.44f : 99.74f;
-      break;
     case LimitKind::Percentage: {
       const int percent = 90 + RandomIndex(random, 9);
       s.limitsPhrase = std::to_string(percent) + "%";

@@ -14,18 +14,13 @@ namespace {
 // A problem of fixed counts, finished by the profile.
 Problem FromCounts(const CChartProfile& profile, const std::vector<int>& counts, LimitKind kind,
                    Single confidence) {
-  Problem p;
-  p.sampleSize = 1;
-  p.sampleCount = static_cast<int>(counts.size());
-  p.limitKind = kind;
-  p.confidencePercent = confidence;
-  for (int c : counts) p.observations.push_back({static_cast<Single>(c)});
+  Problem p = CountsProblem(counts, 1, kind, confidence);
   profile.CompleteProblem(p);
   return p;
 }
 
-// The lecture's example: 16 counts summing to 192.
-const std::vector<int> kExample = {15, 10, 10, 11, 10, 9, 14, 11, 11, 14, 13, 14, 14, 10, 13, 13};
+// The demonstration's example: 16 counts summing to 192.
+const std::vector<int>& kExample = DefectDemoCounts();
 
 TEST(CChartProfile, Settings) {
   CChartProfile profile;
@@ -58,6 +53,23 @@ TEST(CChartProfile, RoundingKeepsThirteenWorkingDecimals) {
                         {17.69844f, 3, 17.698f}, {0.4f, 0, 0.0f},      {0.4f, 5, 0.0f}};
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(RoundToPlaces(c.value, c.places, 13), c.expected) << c.value << " " << c.places;
+}
+
+// Simpson's rule with 30 intervals, the lower bound's area to three places
+// and the upper bound's to four.
+TEST(CChartProfile, NormalAreaBetweenByTheCChartsRule) {
+  const CChartProfile profile;
+  const AreaRule& rule = profile.Settings().areaRule;
+  struct Case {
+    Single z1, z2, area;
+  };
+  const Case cases[] = {{0, 1.96f, 0.475f},  {1, 1.96f, 0.134f},        {-4, 4, 1},
+                        {0, 0, 0},           {-1, 1, 0.8413f - 0.159f}, {1.96f, 4, 0.025f},
+                        {-4, -1.96f, 0.025f}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(NormalAreaBetween(c.z1, c.z2, rule), c.area, 1e-6) << c.z1 << " " << c.z2;
+  // The template's rule for the same bounds: 10 intervals, four places each.
+  EXPECT_NEAR(NormalAreaBetween(1, 1.96f), 0.1337f, 1e-6);
 }
 
 TEST(CChartProfile, LimitsAreCBarPlusMinusZRootCBar) {
