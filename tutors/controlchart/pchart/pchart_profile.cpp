@@ -239,4 +239,21 @@ ValueAxis PChartProfile::Axis(const Problem& problem) const {
   return FixedAxis(0.01f, 20, 2, "0.00");
 }
 
+std::string PChartProfile::StepQuestion(int step, const Problem& problem,
+                                        const ExtraSamples& extra) const {
+  if (step == 4) {
+    const auto index = static_cast<std::size_t>(std::clamp(extra.index, 1, 3));
+    const std::vector<Single>& counts = extra.observations[index];
+    const int defectives = counts.empty() ? 0 : static_cast<int>(counts.front());
+    return "At the next time period, " + std::to_string(problem.sampleSize) + " " +
+           problem.itemsSampled + " are sampled and " + std::to_string(defectives) + " defective " +
+           problem.itemsSampled + " are detected.";
+  }
+  if (step == 5)
+    return "You, acting as the " + problem.inspectorTitle +
+           ", have concluded that the process is Out of Control.  What is the probability that "
+           "the process is really In Control and you have made a Type I error.";
+  return ChartProfile::StepQuestion(step, problem);
+}
+
 }  // namespace controlchart::pchart

@@ -63,6 +63,11 @@ class PChartProfile final : public ChartProfile {
   bool DrawExtraSample(RandomSource& random, const Problem& problem,
                        ExtraSamples& extra) const override;
   ValueAxis Axis(const Problem& problem) const override;
+  // Step 4 names the next sample's size and defectives; step 5 asks as the
+  // manager who concluded Out of Control.
+  using ChartProfile::StepQuestion;
+  std::string StepQuestion(int step, const Problem& problem,
+                           const ExtraSamples& extra) const override;
   // The tutor window's Lecture menu of the nineteen lecture pages.
   const LectureMenu& LectureMenuTree() const override;
   // The template's checks, except that the Center Line is right within half

@@ -247,5 +247,30 @@ TEST(PChartProfile, WordProblemsByKind) {
   EXPECT_EQ(FirmNames().size(), 16u);
 }
 
+// The next sample's question names its size and defectives (whatever the
+// sample's index), the Type I error question the manager of the problem.
+TEST(PChartProfile, StepQuestionsOfTheNextSampleAndTheTypeOneError) {
+  PChartProfile profile;
+  Problem p;
+  p.sampleSize = 250;
+  p.itemsSampled = "copper wires";
+  p.inspectorTitle = "operations manager";
+  ExtraSamples extra;
+  extra.observations[1] = {9};
+  extra.observations[3] = {31};
+  extra.index = 1;
+  EXPECT_EQ(profile.StepQuestion(4, p, extra),
+            "At the next time period, 250 copper wires are sampled and 9 defective copper wires "
+            "are detected.");
+  extra.index = 3;
+  EXPECT_NE(profile.StepQuestion(4, p, extra).find(" and 31 defective "), std::string::npos);
+  EXPECT_EQ(profile.StepQuestion(5, p, extra),
+            "You, acting as the operations manager, have concluded that the process is Out of "
+            "Control.  What is the probability that the process is really In Control and you "
+            "have made a Type I error.");
+  EXPECT_EQ(profile.StepQuestion(1, p, extra),
+            "What is the Center Line (rounded to at least three decimal places)?");
+}
+
 }  // namespace
 }  // namespace controlchart::pchart
