@@ -97,6 +97,13 @@ BomTutor::BomTutor(forms::RandomSource& random)
   m.mnumaster.onClick = [this] {
     if (main_->Command3D2.Enabled()) ShowPlanAnswer();
   };
+  m.mnusize.onClick = [this] { ResizeWorkArea(); };
+  // In practice Resize Work Area serves the tree and the requirements grid only.
+  m.mnuopt.onClick = [this] {
+    if (s_.mode != Mode::Practice || !user_->IsLoaded()) return;
+    const int step = CurrentStep();
+    main_->mnusize.Enabled(step == 1 || step == 4);
+  };
   m.Command3D1.onClick = [this] { ShowTreeAnswer(); };
   m.Command3D3.onClick = [this] { ShowBillAnswer(); };
   m.Command3D2.onClick = [this] { ShowPlanAnswer(); };
@@ -119,6 +126,18 @@ BomTutor::BomTutor(forms::RandomSource& random)
   u.CMDEND.onClick = [this] { End(); };
   u.cmdtutor.onClick = [this] { OpenTutor(); };
   u.Picture1.onMouseDown = [this](int, int, float x, float y) { ClickTree(x, y); };
+  // Enter in the work area submits; the answer grid never takes a decimal
+  // point or a minus sign, and swallows Enter.
+  auto enterSubmits = [this](int& key) {
+    if (key != 13) return;
+    key = 0;
+    Submit();
+  };
+  u.onKeyPress = enterSubmits;
+  u.Picture1.onKeyPress = enterSubmits;
+  u.bill.onKeyPress = [](int& key) {
+    if (key == '.' || key == '-' || key == 13) key = 0;
+  };
   task_->ProbSpread.onClickCell = [this](int col, int row) { PickCell(col, row); };
 
   correctbox_->Command3D1.onClick = [this] {
@@ -242,6 +261,7 @@ void BomTutor::openModeWindows() {
 }
 
 void BomTutor::closeWindows() {
+  workAreaEnlarged_ = false;
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
   for (forms::Form* f :
        std::initializer_list<forms::Form*>{solution_.get(), treeans_.get(), step2ans_.get(),
@@ -390,7 +410,6 @@ void BomTutor::applyWorkControls() {
   u.cmdreset.Enabled(open && (step >= 3 || c.clear));
   u.up3d.Enabled(open && step == 2);
   u.down3d.Enabled(open && step == 2);
-  u.bill.Enabled(open);
 }
 
 void BomTutor::redrawTree() {
@@ -408,6 +427,9 @@ void BomTutor::redrawTree() {
 
 void BomTutor::setUpTreeStep() {
   WorkArea& u = *user_;
+  if (workAreaEnlarged_) ResizeWorkArea();
+  main_->mnusize.Enabled(true);
+  main_->mnusize.Checked(false);
   stepSettled_ = false;
   u.Caption(StepCaption(1));
   u.bill.Visible(false);
@@ -428,6 +450,7 @@ void BomTutor::setUpTreeStep() {
 
 void BomTutor::SetUpLevelCodingStep() {
   WorkArea& u = *user_;
+  if (workAreaEnlarged_) ResizeWorkArea();
   editor_.BeginLevelCoding();
   stepSettled_ = false;
   s_.step = 2;
@@ -449,6 +472,8 @@ void BomTutor::SetUpLevelCodingStep() {
 
 void BomTutor::SetUpBomStep() {
   WorkArea& u = *user_;
+  if (workAreaEnlarged_) ResizeWorkArea();
+  main_->mnusize.Enabled(false);
   stepSettled_ = false;
   s_.step = 3;
   s_.HintSeen = {};
@@ -504,9 +529,10 @@ void BomTutor::layoutPlanGrid(forms::Spread& g, const RequirementsPlan* filled) 
   g.DisplayRowHeaders(false);
   g.MaxCols(last);
   g.MaxRows(rows);
-  g.ColWidth(1, 11);
-  g.ColWidth(2, 15);
-  g.ColWidth(3, 9);
+  // Wide enough for the labels ("Table-1 Component:", "Planned-order releases").
+  g.ColWidth(1, 14);
+  g.ColWidth(2, 19);
+  g.ColWidth(3, 8);
   g.ColWidth(4, filled ? 2 : 0);
   for (int c = 5; c <= last; ++c) g.ColWidth(c, problem_.WeekCount == 10 ? 4.15 : 4.55);
   g.Protect(true);
@@ -1238,9 +1264,16 @@ void BomTutor::displayAnswer(int requested) {
       break;
     }
     default:
-      return;
+      if (!afterTutor) return;
   }
   stepSettled_ = true;
+  // The answer grid stays readable (its marks in colour) but takes no more entries.
+  if (step >= 3) {
+    forms::Spread& g = u.bill;
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= g.MaxCols(); ++c) g.Lock(c, r, true);
+    g.Protect(true);
+  }
   if (step == 4) {
     const std::string next = s_.CaptionAfterPlanAnswer();
     u.cmdsubmit.Caption(next);
@@ -1286,6 +1319,20 @@ void BomTutor::ShowPlanAnswer() {
   w.Move(100, 1150);
   w.Show(forms::vbModal, main_.get());
   if (w.IsLoaded()) w.Unload();
+}
+
+void BomTutor::ResizeWorkArea() {
+  if (!user_->IsLoaded()) return;
+  const shell::ShellState& sh = shell::state();
+  WorkArea& u = *user_;
+  const int step = CurrentStep();
+  workAreaEnlarged_ = !workAreaEnlarged_;
+  if (workAreaEnlarged_)
+    u.Move(100 * sh.XFactor, 100 * sh.YFactor, 9400 * sh.XFactor, 5900 * sh.YFactor);
+  else
+    u.Move(4050 * sh.XFactor, 100 * sh.YFactor, 5460 * sh.XFactor, 5900 * sh.YFactor);
+  if (step == 4) u.bill.Width((workAreaEnlarged_ ? 9350 : 5350) * sh.XFactor);
+  if (step == 1 || step == 4) main_->mnusize.Checked(workAreaEnlarged_);
 }
 
 // ---------------------------------------------------------------- ending

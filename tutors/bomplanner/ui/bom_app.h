@@ -56,6 +56,7 @@ class BomTutor {
   void ShowTreeAnswer();
   void ShowBillAnswer();
   void ShowPlanAnswer();
+  void ResizeWorkArea();
 
   // Work area.
   void Submit();
@@ -133,6 +134,7 @@ class BomTutor {
   RequirementsPlan planKey_;
   bool answerHandled_ = false;
   bool sessionEnded_ = false;
+  bool workAreaEnlarged_ = false;
   bool stepSettled_ = false;  // Next Step / Next Problem / Certificate offered
   // The Tutor window's flags: a solution drawn; the work area locked after it.
   bool solutionShown_ = false;

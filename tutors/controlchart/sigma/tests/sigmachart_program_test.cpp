@@ -1,7 +1,8 @@
 // Whole-program runs of sigmachart offscreen: a private program folder with
 // the recording stand-in of the enrolment library, scripted answers for the
-// message boxes, a seeded problem whose answers are worked out here by the
-// same engine, and the windows driven by the chart script.
+// message boxes, a seeded problem whose answers are worked out by the same
+// engine (or from what the transcript shows), and the windows driven by the
+// chart script.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,11 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -21,56 +20,12 @@
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/ui/tests/program/program_kit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace controlchart;
-
-// Answers every box with OK or Yes and keeps nothing.
-class AgreeingHost final : public SessionHost {
- public:
-  Reply Show(const Message& m) override {
-    return m.buttons == Buttons::YesNo ? Reply::Yes : Reply::Ok;
-  }
-};
-
-class NoLibrary final : public CertificateLibrary {
- public:
-  void ShowCertCode(StudentDetails&, int, int, int) override {}
-  void RegisterCertCode(StudentDetails&, int, int) override {}
-  void PrintCertFromModule(StudentDetails&, int, int) override {}
-  std::int32_t CertificationSeries() override { return -1; }
-};
-
-// The chart-script steps that answer the first practice problem right, as
-// the same engine with the same seed makes it.
-std::string rightAnswersScript(std::uint32_t seed) {
-  sigma::SigmaProfile profile;
-  AgreeingHost host;
-  NoLibrary library;
-  TwisterRandom random(seed);
-  SessionEngine engine(profile, host, library, random, StudentDetails{});
-  engine.StartPractice();
-  std::string script;
-  auto typeAndSubmit = [&](const std::string& text) {
-    script += "type " + text + "; submit; ";
-    engine.SetAnswerText(text);
-    engine.Submit();
-  };
-  typeAndSubmit(Format(engine.CurrentProblem().centerLine, "0.000"));
-  typeAndSubmit(Format(engine.CurrentProblem().limits.upper, "0.000"));
-  typeAndSubmit(Format(engine.CurrentProblem().limits.lower, "0.000"));
-  for (int i = 0; i < 3; ++i) {
-    const int option = engine.Extra().correctOption;
-    script += "option " + std::to_string(option) + "; submit; ";
-    engine.SelectOption(option);
-    engine.Submit();
-  }
-  typeAndSubmit(Format(engine.CurrentProblem().typeOneErrorProbability, "0.000"));
-  EXPECT_EQ(engine.ProblemCounter(), 2) << "the replay reached the second problem";
-  return script;
-}
 
 struct Shown {
   std::string kind, title, text, answer;
@@ -90,60 +45,21 @@ std::vector<Shown> readTranscript(const fs::path& file) {
   return out;
 }
 
-std::vector<std::string> readLines(const fs::path& file) {
-  std::vector<std::string> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
+// The program in a private folder of its own (tutors/controlchart/ui/tests/program).
 class Sigmachart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    root_ = fs::path(dir_.path().toStdString());
-    program_ = root_ / "Marlowick Suite";
-    fs::create_directories(program_);
-    const char* suite = std::getenv("MARLOWICK_SUITE");
-    ASSERT_NE(suite, nullptr);
-    // The program copied (its folder is the program folder), everything else
-    // of the suite linked beside it, and the stand-in in place of the library.
-    for (const fs::directory_entry& e : fs::directory_iterator(suite)) {
-      const std::string name = e.path().filename().string();
-      if (name == "sigmachart") {
-        fs::copy_file(e.path(), program_ / name);
-      } else if (name != "libclassledger.so") {
-        fs::create_symlink(e.path(), program_ / name);
-      }
-    }
-    fs::copy_file(fs::path(LEDGER_STANDIN_DIR) / "libclassledger.so",
-                  program_ / "libclassledger.so");
-    fs::create_directories(root_ / "runtime");
-  }
-
   int run(const std::vector<std::string>& answers, const std::string& script,
           const std::string& arguments, const std::string& extraEnvironment = {}) {
-    {
-      std::ofstream out(root_ / "answers.txt");
-      for (const std::string& a : answers) out << a << '\n';
-    }
-    const std::string command =
-        "cd '" + program_.string() +
-        "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
-        " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" + " MARLOWICK_ANSWERS='" +
-        (root_ / "answers.txt").string() + "'" + " MARLOWICK_TRANSCRIPT='" +
-        (root_ / "transcript.jsonl").string() + "'" +
-        " LEDGER_STANDIN_STUDENT='Ann Lee|A1234|C:\\DATA\\|0' LEDGER_STANDIN_CALLS='" +
-        (root_ / "calls.txt").string() + "'" + " MARLOWICK_SEED=" + std::to_string(kSeed) +
-        " MARLOWICK_SCRIPT='" + script + "' " + extraEnvironment + " timeout 240 ./sigmachart " +
-        arguments + " > '" + (root_ / "output.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return program_.Run(answers, script, arguments, extraEnvironment, kSeed);
+  }
+  static std::string rightAnswersScript(std::uint32_t seed) {
+    const sigma::SigmaProfile profile;
+    return programkit::RightAnswersScript(profile, seed);
   }
 
-  static constexpr std::uint32_t kSeed = 20240517;
-  QTemporaryDir dir_;
-  fs::path root_, program_;
+  static constexpr std::uint32_t kSeed = programkit::ChartProgram::kSeed;
+  programkit::ChartProgram program_{"sigmachart"};
+  const fs::path transcript_ = program_.Transcript();
 };
 
 TEST_F(Sigmachart, PracticeProblemThroughItsFiveSteps) {
@@ -158,12 +74,10 @@ TEST_F(Sigmachart, PracticeProblemThroughItsFiveSteps) {
   // The splash, seven right answers, "End Practice" and the quit question.
   const int code =
       run({"OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "Yes", "OK"}, script, "DADOR");
-  const std::vector<std::string> output = readLines(root_ / "output.txt");
-  std::string log;
-  for (const std::string& l : output) log += l + "\n";
+  const std::string log = program_.Output();
   EXPECT_EQ(code, 0) << log;
 
-  const std::vector<Shown> shown = readTranscript(root_ / "transcript.jsonl");
+  const std::vector<Shown> shown = readTranscript(transcript_);
   int correct = 0;
   std::vector<std::string> boxes;
   for (const Shown& s : shown) {
@@ -182,14 +96,14 @@ TEST_F(Sigmachart, PracticeProblemThroughItsFiveSteps) {
             "End Practice | Are you sure you want to\n exit Practice Mode? | Yes");
   EXPECT_EQ(boxes.back(), "Quit Module | You are about to quit \nMean Charts:  Using s. | OK");
   // Practice makes no certificate call.
-  EXPECT_TRUE(readLines(root_ / "calls.txt").empty());
+  EXPECT_TRUE(program_.Calls().empty());
   EXPECT_TRUE(fs::exists(shot)) << log;
 }
 
 TEST_F(Sigmachart, RefusesAStartWithoutTheLaunchToken) {
   const int code = run({"OK"}, "", "");
   EXPECT_NE(code, 0);
-  const std::vector<Shown> shown = readTranscript(root_ / "transcript.jsonl");
+  const std::vector<Shown> shown = readTranscript(transcript_);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "Marlowick");
   EXPECT_EQ(shown[0].text,
@@ -200,7 +114,7 @@ TEST_F(Sigmachart, RefusesAStartWithoutTheLaunchToken) {
 TEST_F(Sigmachart, RefusesAStartWhileNobodyIsSignedIn) {
   const int code = run({"OK"}, "", "DADOR", "LEDGER_STANDIN_STUDENT=");
   EXPECT_NE(code, 0);
-  const std::vector<Shown> shown = readTranscript(root_ / "transcript.jsonl");
+  const std::vector<Shown> shown = readTranscript(transcript_);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "Marlowick");
 }
@@ -306,7 +220,7 @@ int judgeSample(const QJsonObject& shown, const WorkedProblem& w) {
 // the transcript says the student saw: each run replays the known answers and
 // shows one more thing (the problem, then each next sample of step 4).
 TEST_F(Sigmachart, SevenAnswersWorkedOutFromWhatIsShown) {
-  const fs::path transcript = root_ / "transcript.jsonl";
+  const fs::path& transcript = transcript_;
   auto latestShown = [&](int problem, int step) {
     QJsonObject found;
     for (const QJsonObject& o : readRecords(transcript, "shown"))
@@ -360,7 +274,7 @@ TEST_F(Sigmachart, SevenAnswersWorkedOutFromWhatIsShown) {
 // In certification a wrong answer is judged "wrong" with a strike, and an
 // empty one is refused before judging.
 TEST_F(Sigmachart, CertificationWrongAnswerGivesAStrike) {
-  const fs::path transcript = root_ / "transcript.jsonl";
+  const fs::path& transcript = transcript_;
   ASSERT_EQ(run({},
                 "wait 300; certification; wait 200; submit; type 0.001; submit; wait 200; "
                 "tryagain; wait 100; quit",
