@@ -1,8 +1,9 @@
-// Whole-program runs of the c-chart tutor defectcount offscreen, started from the index
-// program as a student starts it: a new student signs in, presses the c-chart
-// button, and the module solves one seeded practice problem through its
-// seven answers (worked out here by the same engine with the same seed) and
-// quits. The transcript shows what the module showed and judged. A program
+// Whole-program runs of the c-chart tutor defectcount offscreen, started from
+// the index program as a student starts it: a new student signs in, presses
+// the c-chart button, opens the z table (and the data chart, which stays
+// disabled until step 2), and the module solves one seeded practice problem
+// through its seven answers (worked out here by the same engine with the same
+// seed) and quits. The transcript shows what the module showed and judged. A program
 // folder without the lecture's example grid ends the module at start-up.
 #include <gtest/gtest.h>
 
@@ -132,7 +133,9 @@ TEST(DefectcountProgram, APracticeProblemFromTheIndexProgram) {
                  {"# end practice", "Yes", "# quit the module", "OK", "# quit the index", "OK"});
   writeAnswers(suite.answers, answers);
   const std::string script =
-      "wait 300; practice; wait 200; " + replay.script + "wait 200; end; quit";
+      "wait 300; practice; wait 200; ztable; wait 300; closetable; wait 100; data; wait 300; "
+      "closedata; wait 100; " +
+      replay.script + "wait 200; end; quit";
   const RunResult result = run(suite, suite.launcher(), {},
                                {kPress, QString::fromStdString("MARLOWICK_SCRIPT=" + script),
                                 "MARLOWICK_SEED=" + QString::number(kSeed)},

@@ -11,7 +11,6 @@ namespace controlchart::cchart {
 namespace {
 
 using tutorwin::DemoStaging;
-using tutorwin::IndicatorLook;
 using tutorwin::StagedWindow;
 
 }  // namespace
@@ -40,27 +39,14 @@ Problem MakeDemoProblem(const CChartProfile& profile) {
   return p;
 }
 
-CChartDemoScript::CChartDemoScript(const CChartProfile& profile)
-    : profile_(profile), problem_(MakeDemoProblem(profile)) {}
-
 DemoStaging CChartDemoScript::Stage(int screen) const {
-  DemoStaging s;
-  s.screen = screen;
+  DemoStaging s = tutorwin::CommonDemoScreen(screen);
   const Problem& p = problem_;
   const tutorwin::DemoLimitLines lines{p.centerLine, p.limits.upper, p.limits.lower, true};
   ExtraSamples next;
   next.index = 1;
   next.statistics[1] = kDemoNextCount;
-  if (screen == 1) {
-    s.stepNumber = "1";
-    s.problemNumber = "1";
-    s.indicators = IndicatorLook::Grey;
-    s.framesVisible = true;
-    s.framesEnabled = false;
-    s.sample = StagedWindow::Shown;
-    s.chartWindow = StagedWindow::Unloaded;
-    return s;
-  }
+  if (screen == 1 || screen == 6 || screen == 7) return s;
   if (screen == 2) {
     s.stepNumber = "2";
     s.chartWindow = StagedWindow::Shown;
@@ -87,11 +73,12 @@ DemoStaging CChartDemoScript::Stage(int screen) const {
     s.questionVisible = true;
     s.question = profile_.StepQuestion(4, p, next);
     s.observationsVisible = true;
+    s.observations = {Format(p.sampleCount + 1, "#0")};
     s.sampleMean = Format(kDemoNextCount, "#0");
     s.extraPoint = tutorwin::DemoExtraPoint{p.sampleCount + 1, Single(kDemoNextCount), false};
     return s;
   }
-  // Screens 4 to 7: step 5, the answer window's buttons, a wrong answer, sessions.
+  // Screens 4 and 5: step 5, then the answer window's buttons in turn.
   s.optionsVisible = s.observationsVisible = s.questionVisible = false;
   s.stepFiveQuestionVisible = true;
   s.stepFiveQuestion = profile_.StepQuestion(5, p, next);
@@ -112,19 +99,6 @@ DemoStaging CChartDemoScript::Stage(int screen) const {
     s.limitLines = lines;
     s.extraPoint = tutorwin::DemoExtraPoint{p.sampleCount + 1, Single(kDemoNextCount), true};
     s.outOfControlSelected = true;
-  } else if (screen == 6) {
-    s.timer2 = true;
-    s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-    s.scoreFrameVisible = false;
-    s.indicators = IndicatorLook::Grey;
-    s.framesEnabled = false;
-    s.wrongBox = StagedWindow::Shown;
-  } else if (screen == 7) {
-    s.wrongBox = StagedWindow::Unloaded;
-    s.toolOff = true;
-    s.indicators = IndicatorLook::Red;
-    s.framesEnabled = true;
-    s.scoreFrameVisible = true;
   }
   return s;
 }

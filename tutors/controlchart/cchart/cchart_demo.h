@@ -24,7 +24,8 @@ Problem MakeDemoProblem(const CChartProfile& profile);
 
 class CChartDemoScript final : public tutorwin::DemoScript {
  public:
-  explicit CChartDemoScript(const CChartProfile& profile);
+  explicit CChartDemoScript(const CChartProfile& profile)
+      : profile_(profile), problem_(MakeDemoProblem(profile)) {}
   tutorwin::DemoStaging Stage(int screen) const override;
   void Narrate(PageSurface& picture, int screen) const override;
   const Problem& DemoProblem() const { return problem_; }

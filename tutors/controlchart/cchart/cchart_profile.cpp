@@ -30,46 +30,50 @@ const DefectCounts& Counts(const Problem& problem) {
   return c ? *c : none;
 }
 
-CChartProfile::CChartProfile() {
-  settings_.title = kTitle;
-  settings_.productCode = 29;
-  settings_.moduleCode = kModuleCode;
-  settings_.questionsPerSession = 5;
-  settings_.answersPerProblem = 7;
-  settings_.strikesAllowed = 3;
-  settings_.certThreshold = 32;
-  settings_.workingDecimals = 13;
-  settings_.zCutoff = 0.4986f;
-  // Simpson's rule with 30 intervals; the lower bound's area rounded to three
-  // decimals and the upper bound's to four, both by RoundToPlaces.
-  settings_.areaRule = AreaRule{30, 3, 4, true, 13};
-  settings_.tool =
-      ToolSettings{.kind = ToolKind::Average,
-                   .averagePattern = "00.000000000",
-                   .menuCaption = "Avera&ge",
-                   .shortcut = "Ctrl+G",
-                   .picture = "X-bar.bmp",
-                   .pictureOff = "noX-bar.bmp",
-                   .resultLead = "The average of the selected cells is ",
-                   .copyNote = ":  To copy the value to the answer box:",
-                   .noSelection =
-                       "Please select a block of cells and then click to get the average of the "
-                       "selected cells.",
-                   .resultPattern = "0.000"};
-  // Every right answer says so in the same words; a step-5 answer may be a percentage.
-  settings_.answerCheck = AnswerCheckSettings{
-      .correct = "Correct Answer!", .correctExact = "Correct Answer!", .percentAnswers = true};
-  // The count of a next sample stands in the question itself.
-  settings_.nextSample = NextSampleDisplay{"", "#0", 0, "# of Defects", "#0"};
-  settings_.keyMessages = KeyMessages{
-      "Sorry! Letters or symbols (except for decimal) cannot be entered into the answer box.",
-      "Two decimals cannot be \npart of the Answer.",
-      "Please select an option and then select Submit Answer.", true};
-  // The walkthrough of the defect charts, its second page finding "the" z;
-  // the table shows no cell selected until the first click.
-  settings_.zTable = ZTableSettings{TableWalkthrough::DefectCharts, "the", false, false};
-  settings_.dataChart = DataChartTexts{"Number of defects at ", "time period #", true, "0.00"};
-}
+CChartProfile::CChartProfile()
+    : settings_{
+          .title = kTitle,
+          .productCode = 29,
+          .moduleCode = kModuleCode,
+          .questionsPerSession = 5,
+          .answersPerProblem = 7,
+          .strikesAllowed = 3,
+          .certThreshold = 32,
+          .workingDecimals = 13,
+          .zCutoff = 0.4986f,
+          // Simpson's rule with 30 intervals; the lower bound's area rounded to
+          // three decimals and the upper bound's to four, both by RoundToPlaces.
+          .areaRule = AreaRule{30, 3, 4, true, 13},
+          .tool = ToolSettings{.kind = ToolKind::Average,
+                               .averagePattern = "00.000000000",
+                               .menuCaption = "Avera&ge",
+                               .shortcut = "Ctrl+G",
+                               .picture = "X-bar.bmp",
+                               .pictureOff = "noX-bar.bmp",
+                               .resultLead = "The average of the selected cells is ",
+                               .copyNote = ":  To copy the value to the answer box:",
+                               .noSelection = "Please select a block of cells and then click to "
+                                              "get the average of the selected cells.",
+                               .resultPattern = "0.000"},
+          // A next sample shows its period under "Sample # " and its count
+          // under "# of Defects" (the count also stands in the question).
+          .nextSample = NextSampleDisplay{"Sample # ", "#0", 1, "# of Defects", "#0"},
+          .dataChart = DataChartTexts{"Number of defects at ", "time period #", true, "0.00"},
+          .keyMessages =
+              KeyMessages{"Sorry! Letters or symbols (except for decimal) cannot be "
+                          "entered into the answer box.",
+                          "Two decimals cannot be \npart of the Answer.",
+                          "Please select an option and then select Submit Answer.", true},
+          // The walkthrough of the defect charts, its second page finding "the"
+          // z; the table shows no cell selected until the first click.
+          .zTable = ZTableSettings{TableWalkthrough::DefectCharts, "the", false, false},
+          // The Problem Description shows the grid's two columns: sample and count.
+          .sampleGrid = SampleGridLayout::Counts,
+          // Every right answer says so in the same words; a step-5 answer may
+          // be a percentage.
+          .answerCheck = AnswerCheckSettings{.correct = "Correct Answer!",
+                                             .correctExact = "Correct Answer!",
+                                             .percentAnswers = true}} {}
 
 SetPlan CChartProfile::DrawSetPlan(RandomSource& random) const {
   // One 2-sigma, one 3-sigma, one alpha-risk and two percentage problems.
@@ -98,16 +102,7 @@ void CChartProfile::CompleteProblem(Problem& p) const {
                      ? 0
                      : FormatToSingle(static_cast<double>(counts.total) / p.sampleCount, "0.000");
 
-  if (p.limitKind == LimitKind::Sigma) {
-    p.zValue = p.zLow = p.zHigh = p.confidencePercent == 95.44f ? 2.0f : 3.0f;
-  } else {
-    const ZBracket bracket = FindZForConfidence(p.confidencePercent, settings_.zCutoff);
-    if (bracket.changed) {
-      p.zLow = bracket.low;
-      p.zHigh = bracket.high;
-      p.zValue = ChooseTableZ(bracket, wd);
-    }
-  }
+  SetProblemZ(p, settings_.zCutoff, wd, false);
   p.limits = ComputeLimits(p, p.centerLine);
 }
 
@@ -201,7 +196,7 @@ bool CChartProfile::DrawExtraSample(RandomSource& random, const Problem& p,
                                       nextSampleDraws_, settings_.maxSampleDraws);
     if (count < 0) return false;
     if (DifferentFromEarlier(extra, static_cast<Single>(count))) {
-      extra.observations[index] = {static_cast<Single>(count)};
+      extra.observations[index] = {static_cast<Single>(p.sampleCount + extra.index)};
       extra.statistics[index] = static_cast<Single>(count);
       return true;
     }

@@ -78,6 +78,8 @@ class CChartProfile final : public ChartProfile {
   bool DrawProblem(RandomSource& random, const SetPlan& plan, int problemNumber,
                    Problem& problem) const override;
   Single LimitSpread(const Problem& problem, Single centre) const override;
+  // NextSample: a next sample's statistic is its count, its one observation
+  // its period (k + 1 .. k + 3), as the answer window shows them.
   bool DrawExtraSample(RandomSource& random, const Problem& problem,
                        ExtraSamples& extra) const override;
   ValueAxis Axis(const Problem& problem) const override;

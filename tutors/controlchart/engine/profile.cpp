@@ -84,6 +84,18 @@ const std::vector<int>& DefectDemoCounts() {
   return counts;
 }
 
+void SetProblemZ(Problem& p, Single zCutoff, int workingDecimals, bool singleDistances) {
+  if (p.limitKind == LimitKind::Sigma) {
+    p.zValue = p.zLow = p.zHigh = p.confidencePercent == 95.44f ? 2.0f : 3.0f;
+    return;
+  }
+  const ZBracket bracket = FindZForConfidence(p.confidencePercent, zCutoff);
+  if (!bracket.changed) return;
+  p.zLow = bracket.low;
+  p.zHigh = bracket.high;
+  p.zValue = ChooseTableZ(bracket, workingDecimals, singleDistances);
+}
+
 int ProfileSettings::StrikesAllowed() const {
   return shortTestActive ? shortTest.strikesAllowed : strikesAllowed;
 }

@@ -199,6 +199,12 @@ Problem CountsProblem(const std::vector<int>& counts, int sampleSize, LimitKind 
 // The sixteen counts of the defect charts' demonstration (192 in all).
 const std::vector<int>& DefectDemoCounts();
 
+// The z of a problem and the two table values bracketing it: 2 or 3 (all
+// three) for sigma limits (2 for 95.44 %), else the table's z for the
+// problem's percentage (ChooseTableZ, with single distances when asked);
+// a percentage beyond the table's cut-off leaves them as they are.
+void SetProblemZ(Problem& problem, Single zCutoff, int workingDecimals, bool singleDistances);
+
 // The pages of the tutor window (the lecture and its example grid): each
 // chart tutor supplies its own content (tutors/controlchart/pages/page_content.h)
 // and its program attaches it to the profile with SetPages.

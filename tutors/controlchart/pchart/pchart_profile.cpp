@@ -121,16 +121,7 @@ void PChartProfile::CompleteProblem(Problem& p) const {
   const Single pBar = cells == 0 ? 0 : RoundToPlaces(total / cells, 3, wd);
   p.centerLine = FormatToSingle(pBar, "0.0##");
 
-  if (p.limitKind == LimitKind::Sigma) {
-    p.zValue = p.zLow = p.zHigh = p.confidencePercent == 95.44f ? 2.0f : 3.0f;
-  } else {
-    const ZBracket bracket = FindZForConfidence(p.confidencePercent, settings_.zCutoff);
-    if (bracket.changed) {
-      p.zLow = bracket.low;
-      p.zHigh = bracket.high;
-      p.zValue = ChooseTableZ(bracket, wd, true);
-    }
-  }
+  SetProblemZ(p, settings_.zCutoff, wd, true);
   p.limits = ComputeLimits(p, p.centerLine);
 }
 

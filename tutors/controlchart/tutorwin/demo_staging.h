@@ -88,6 +88,14 @@ struct DemoStaging {
   bool timer2 = false;
 };
 
+// What screens 1, 6 and 7 of the charts' demonstrations stage alike: the
+// welcome (problem and step 1 in grey frames, the Problem Description shown,
+// the answer window put away), the wrong-answer box (its buttons' timer, the
+// answer window's buttons off, the frames grey) and the sessions (the box put
+// away, the tool off, the frames red with the score). Other screens: only
+// the screen number. A script adds its own parts.
+DemoStaging CommonDemoScreen(int screen);
+
 // The first timer of screen 5: exactly one of Submit, Tutor and End is
 // enabled, and each tick moves it on (End wraps to Submit). Returns the
 // buttons after one tick from the given ones.

@@ -239,6 +239,8 @@ TEST(CChartProfile, ExtraSamplesDifferAndTheQuestionNamesTheCount) {
       extra.correctOption = cases[i];
       ASSERT_TRUE(profile.DrawExtraSample(random, p, extra));
       for (int j = 1; j < i; ++j) EXPECT_NE(extra.statistics[j], extra.statistics[i]);
+      // Shown under "Sample # ": the period after the 16 samples.
+      EXPECT_EQ(extra.observations[i], std::vector<Single>{static_cast<Single>(16 + i)});
     }
   }
   ExtraSamples one;
