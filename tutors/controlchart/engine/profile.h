@@ -94,6 +94,13 @@ enum class TableWalkthrough {
   Template,     // the mean charts' two pages
   DefectCharts  // the pages of the charts of defectives and defects
 };
+// The toolbar's table button (Command3D1) and its Options menu item.
+struct TableButtonSettings {
+  std::string menuCaption = "&z--Table";
+  std::string shortcut = "Ctrl+Z";
+  std::string picture = "ztable.bmp";
+};
+
 struct ZTableSettings {
   TableWalkthrough walkthrough = TableWalkthrough::Template;
   // The article of the second page's first line ("... used to find a z - value").
@@ -143,6 +150,7 @@ struct ProfileSettings {
   DataChartTexts dataChart;
   KeyMessages keyMessages;
   ZTableSettings zTable;
+  TableButtonSettings tableButton;
   SampleGridLayout sampleGrid = SampleGridLayout::Observations;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/gui/fonts.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
@@ -62,8 +63,7 @@ RChartDemoScript::RChartDemoScript(const RChartProfile& profile)
     : profile_(profile), problem_(MakeDemoProblem(profile)) {}
 
 DemoStaging RChartDemoScript::Stage(int screen) const {
-  DemoStaging s;
-  s.screen = screen;
+  DemoStaging s = tutorwin::CommonDemoScreen(screen);
   const tutorwin::DemoLimitLines lines{problem_.centerLine, problem_.limits.upper,
                                        problem_.limits.lower, true};
   const Single nextRange = ShownRange(DemoNextSample());
@@ -78,15 +78,6 @@ DemoStaging RChartDemoScript::Stage(int screen) const {
     s.answerText = "0.003";
   };
   switch (screen) {
-    case 1:
-      s.stepNumber = "1";
-      s.problemNumber = "1";
-      s.indicators = IndicatorLook::Grey;
-      s.framesVisible = true;
-      s.framesEnabled = false;
-      s.sample = StagedWindow::Shown;
-      s.chartWindow = StagedWindow::Unloaded;
-      break;
     case 2:
       s.stepNumber = "1";
       s.chartWindow = StagedWindow::Shown;
@@ -140,21 +131,6 @@ DemoStaging RChartDemoScript::Stage(int screen) const {
       stepFive();
       s.answerRed = false;
       break;
-    case 6:
-      s.timer2 = true;
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.scoreFrameVisible = false;
-      s.indicators = IndicatorLook::Grey;
-      s.framesEnabled = false;
-      s.wrongBox = StagedWindow::Shown;
-      break;
-    case 7:
-      s.wrongBox = StagedWindow::Unloaded;
-      s.toolOff = true;
-      s.indicators = IndicatorLook::Red;
-      s.framesEnabled = true;
-      s.scoreFrameVisible = true;
-      break;
     default:
       break;
   }
@@ -162,69 +138,295 @@ DemoStaging RChartDemoScript::Stage(int screen) const {
 }
 
 void RChartDemoScript::Narrate(PageSurface& picture, int screen) const {
+  namespace c = pagecolor;
   const std::string centre = Format(problem_.centerLine, "0.000");
-  auto line = [&](const std::string& text) { picture.PrintLine(text); };
+  auto line = [&](std::string_view text) { picture.PrintLine(text); };
+  auto gap = [&](double twips) { picture.Y(picture.Y() + twips * picture.YF() / 15); };
+  auto lineGap = [&](std::string_view text) {
+    line(text);
+    gap(50);
+  };
+  auto teal = [&](std::string_view text) { PrintInColor(picture, c::teal, text); };
+  auto blue = [&](std::string_view text) { PrintBlueOnPicture(picture, text); };
+  auto red = [&](std::string_view text) { PrintRedOnPicture(picture, text); };
+  auto underlined = [&](std::string_view text, const QColor& colour) {
+    picture.Underline(true);
+    PrintInColor(picture, colour, text);
+    picture.Underline(false);
+  };
+  const double bigGap = 0.75 * picture.TH("X") * 15 / picture.YF();
   switch (screen) {
-    case 1:
+    case 1: {
       picture.EndLine();
-      CenterTextOnPicture(picture, "Welcome to");
-      PrintRedOnPicture(picture, "Welcome to", true);
-      CenterTextOnPicture(picture, "R-Charts");
-      PrintRedOnPicture(picture, "R-Charts", true);
-      CenterTextOnPicture(picture, "Demonstration Mode!");
-      PrintRedOnPicture(picture, "Demonstration Mode!", true);
+      const platform::gui::FontSpec body = picture.CurrentFont();
+      picture.FontSize(9.75 * picture.FF());
+      for (const char* t : {"Welcome to", "R-Charts", "Demonstration Mode!"}) {
+        CenterTextOnPicture(picture, t);
+        PrintRedOnPicture(picture, t, true);
+      }
+      picture.FontSize(body.size);
       picture.EndLine();
-      line(" This demonstration will illustrate how to");
-      line(" solve problems found in this module.  Five");
+      lineGap(" This demonstration will illustrate how to");
+      lineGap(" solve problems found in this module.  Five");
       line(" steps are required to complete a problem.");
       picture.EndLine();
-      line(" The box labeled \"Problem Description\"");
-      line(" contains a statement of the problem and ");
-      line(" sample data.  In this example, Brackett");
-      line(" Castings has collected 15 samples of four ");
-      line(" castings each and has recorded the weight ");
-      picture.Print(" of each casting (in pounds).  The ");
-      PrintBlueOnPicture(picture, "range ");
-      line("of ");
-      line(" each sample is also provided. ");
-      break;
-    case 2:
-      line(" The box labeled \"Control Chart\" contains ");
-      line(" the chart of the 15 sample ranges.");
+      picture.Print(" The box labeled \"");
+      teal("Problem Description");
+      picture.Print("\"");
       picture.EndLine();
-      line(" Step 1:  the Center Line is the average of");
-      line(" the sample ranges:  0.52 / 15 = " + centre + ".");
-      line(" Step 2:  the Upper Control Limit is");
-      line(" D4 x " + centre + " = " + Format(problem_.limits.upper, "0.000") + ".");
-      line(" Step 3:  the Lower Control Limit is");
-      line(" D3 x " + centre + " = 0.");
+      gap(50);
+      lineGap(" contains a statement of the problem and ");
+      lineGap(" sample data.  In this example, Brackett");
+      lineGap(" Castings has collected 15 samples of four ");
+      lineGap(" castings each and has recorded the weight ");
+      picture.Print(" of each casting (in pounds).  The ");
+      blue("range ");
+      line("of ");
+      gap(50);
+      lineGap(" each sample is also provided. ");
+      red(" Note");
+      line(":  In Practice and Certification Modes, ");
+      line(" you will be able to see all the recorded data ");
+      line(" by clicking on the scroll bars, pressing the ");
+      picture.Print(" arrow keys, or selecting ");
+      underlined("R", c::black);
+      line("esize Data from ");
+      picture.Print(" the ");
+      underlined("O", c::black);
+      line("ptions pull-down menu. ");
+      break;
+    }
+    case 2:
+      picture.Y(picture.TH("X") / 2);
+      picture.Print(" The box labeled \"");
+      teal("Control Chart");
+      line("\" contains ");
+      gap(50);
+      lineGap(" a graph with the range for each sample ");
+      lineGap(" plotted, the question for the current step,");
+      lineGap(" and the box in which you should enter the");
+      line(" answer. ");
+      gap(bigGap);
+      picture.Print(" In the ");
+      blue("first");
+      line(" step of the problem, you will be ");
+      gap(50);
+      picture.Print(" asked to find the ");
+      red("Center Line");
+      line(".  In this ");
+      gap(50);
+      lineGap(" example, the Center Line is calculated as ");
+      picture.Print(" ");
+      red(centre);
+      picture.Print(" and is entered  in the  \"");
+      teal("Answer");
+      line("\" box.");
+      gap(bigGap);
+      picture.Print(" In the ");
+      blue("second");
+      line(" step, you will be asked to ");
+      gap(50);
+      picture.Print(" find the ");
+      red("Upper Control Limit");
+      line(" (UCL).  The ");
+      gap(50);
+      lineGap(" Upper Control Limit should be entered in ");
+      picture.Print(" the \"");
+      teal("Answer");
+      line("\" box.");
+      gap(bigGap);
+      picture.Print(" Similarly, in the ");
+      blue("third");
+      line(" step, you will be  ");
+      gap(50);
+      picture.Print(" asked to find the ");
+      red("Lower Control Limit");
+      line("(LCL). ");
+      gap(50);
+      lineGap(" The Lower Control Limit should be entered ");
+      picture.Print(" in the \"");
+      teal("Answer");
+      line("\" box.");
       break;
     case 3:
-      line(" Step 4:  a new sample is taken.  Its range,");
-      line(" " + Format(ShownRange(DemoNextSample()), "0.00") + ", lies above the Upper Control");
-      line(" Limit, so the process is Out of Control.");
+      picture.EndLine();
+      picture.EndLine();
+      picture.Print(" In the ");
+      blue("fourth");
+      line(" step of the problem, you will  ");
+      gap(50);
+      lineGap(" be given a new sample and asked to  ");
+      lineGap(" judge if the process is \"In Control\" or ");
+      line(" \"Out of Control\". ");
+      picture.EndLine();
+      lineGap(" In the given example, the range of the ");
+      lineGap(" observations is .09, which is greater ");
+      lineGap(" than the UCL.  Thus, the process is deemed ");
+      picture.Print(" to be Out of Control and the \"");
+      red("Out of Control");
+      line("\"");
+      gap(50);
+      line(" option is selected.");
+      picture.EndLine();
+      lineGap(" Step 4 will be repeated three times.  Each ");
+      lineGap(" time the range of the sample will be plotted ");
+      line(" on the control chart in red.");
       break;
     case 4:
-      line(" Step 5:  R-charts use three-sigma control");
-      line(" limits, so the probability of a Type I");
-      line(" error is 0.003.");
+      picture.EndLine();
+      picture.EndLine();
+      picture.Print(" In the ");
+      blue("fifth");
+      line(" step, you will be asked to find ");
+      gap(50);
+      lineGap(" the probability that the production manager");
+      lineGap(" will conclude that the process is \"out of ");
+      lineGap(" control\" when the process is actually \"in ");
+      line(" control\" (i.e., make a Type I error).");
+      picture.EndLine();
+      lineGap(" The control limits for Range-charts are ");
+      lineGap(" based on 3-sigma control limits.  Thus, the ");
+      lineGap(" probability that the production manager ");
+      lineGap(" will make a Type I error is 0.3% and we ");
+      picture.Print(" entered ");
+      red("0.003");
+      picture.Print(" in the box labeled \"");
+      red("Answer");
+      line("\".");
       break;
     case 5:
-      line(" Submit Answer checks your answer; Tutor");
-      line(" opens the lecture and hints; End Practice");
-      line(" leaves the session.");
+      picture.EndLine();
+      gap(150);
+      picture.EndLine();
+      lineGap(" Once you have finished entering your ");
+      picture.Print(" answer, select ");
+      underlined("S", c::blue);
+      blue("ubmit Answer");
+      line(".");
+      gap(150);
+      lineGap(" If you need help answering the questions,");
+      picture.Print(" select ");
+      underlined("T", c::red);
+      red("utor");
+      picture.Print(".  Note:  The ");
+      underlined("T", c::black);
+      line("utor button is ");
+      gap(50);
+      line(" disabled in Certification Mode.");
+      gap(150);
+      picture.Print(" To end a session, select ");
+      underlined("E", c::purple);
+      PrintInColor(picture, c::purple, "nd Practice");
+      picture.EndLine();
+      gap(50);
+      picture.Print(" (or ");
+      underlined("E", c::black);
+      line("nd Certification).");
+      gap(150);
+      lineGap(" Note:  To select a button, use the mouse, ");
+      lineGap("           the hot key (Alt + the underlined ");
+      lineGap("           letter), or press Tab until you ");
+      line("           reach the button and press Enter.");
       break;
     case 6:
-      line(" A wrong answer brings up this box: Try");
-      line(" Again (Display Answer in certification) or");
-      line(" Explain Error.");
+      picture.EndLine();
+      line(" If you should happen to make an error:");
+      gap(100);
+      picture.Print(" ");
+      underlined("Practice Mode", c::black);
+      picture.EndLine();
+      gap(50);
+      picture.Print("   1.  ");
+      blue("Try ");
+      underlined("A", c::blue);
+      blue("gain");
+      line(" will allow you to change");
+      line("        your answer and submit it again.");
+      gap(50);
+      picture.Print("   2.  ");
+      blue("E");
+      underlined("x", c::blue);
+      blue("plain Error");
+      line(" will give you an ");
+      line("        explanation of your error and allow you  ");
+      line("        to see the hints and solution.  However, ");
+      line("        if you view the solution, you must go on ");
+      line("        to the next step or next problem.");
+      gap(100);
+      picture.Print(" ");
+      underlined("Certification Mode", c::black);
+      picture.EndLine();
+      gap(50);
+      picture.Print("   1.  ");
+      blue("Display ");
+      underlined("A", c::blue);
+      blue("nswer");
+      line(" will display the ");
+      line("        correct answer in red underneath");
+      line("        the input box.");
+      gap(50);
+      picture.Print("   2.  ");
+      blue("E");
+      underlined("x", c::blue);
+      blue("plain Error");
+      line(" will perform the same");
+      line("        function as it did in Practice Mode.");
+      gap(100);
+      red("   Note");
+      line(":  Regardless of which option you");
+      line("             choose, you must go on to the");
+      line("             next step or next problem.");
       break;
-    case 7:
-      line(" In Practice Mode you may try each answer");
-      line(" again.  In Certification Mode 32 of the 35");
-      line(" answers must be right, with at most three");
-      line(" strikes.");
+    case 7: {
+      picture.EndLine();
+      underlined("Practice Mode", c::black);
+      picture.EndLine();
+      gap(50);
+      picture.Print("  Each session consists of ");
+      red("5 problems");
+      line(". ");
+      picture.Print("  Each problem has ");
+      red("5 steps");
+      line(".  The  problems ");
+      line("  are similar to those you will see in ");
+      line("  Certification Mode.");
+      gap(100);
+      underlined("Certification Mode", c::black);
+      picture.EndLine();
+      gap(50);
+      line("  In Certification Mode, you will be given");
+      picture.Print("  ");
+      red("5 problems");
+      picture.Print(".  Each problem has");
+      red(" 5 steps");
+      line(". ");
+      line("  For each incorrectly answered step,");
+      line("  you will be given one strike on the");
+      picture.Print("  \"Score Board\".  After ");
+      red("4 strikes");
+      line(", you will");
+      line("  have to start over in order to certify.");
+      picture.EndLine();
+      red("Note");
+      line(":  A Calculator, Factor Table and an");
+      const double indent = picture.TW("Note:  ");
+      for (const char* t :
+           {"Average tool are available on the", "toolbar, as well as under the "}) {
+        picture.X(indent);
+        line(t);
+      }
+      picture.X(indent);
+      picture.Print("\"");
+      underlined("O", c::black);
+      line("ptions\" pull-down menu.");
+      gap(100);
+      const platform::gui::FontSpec body = picture.CurrentFont();
+      picture.FontSize(12 * picture.FF());
+      CenterTextOnPicture(picture, "GOOD LUCK!");
+      PrintRedOnPicture(picture, "GOOD LUCK!", true);
+      picture.FontSize(body.size);
       break;
+    }
     default:
       break;
   }

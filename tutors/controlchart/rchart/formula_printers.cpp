@@ -1,5 +1,6 @@
 #include "tutors/controlchart/rchart/formula_printers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tutors/controlchart/pages/page_printers.h"
@@ -56,18 +57,24 @@ void PrintRBarFormula(PageSurface& page, bool withPrefix) {
   }
   PrintRBar(page, pagecolor::magenta);
   page.Print(" =     ");
+  // The sum sign and "Range x" over the fraction bar, "# of Samples" under it.
   const double lineY = page.Y();
   const double left = page.X();
+  const double th = page.TH();
   {
     FontKeeper keep(page);
-    page.Y(lineY - page.TH() / 2);
+    page.Y(lineY - 0.6 * th);
     page.FontName("Symbol");
     page.Print("\xE5");  // the summation sign of the Symbol font
   }
-  page.Print("  Range x");
-  const double right = page.X();
-  page.Line(left, lineY + page.TH() * 0.55, right, lineY + page.TH() * 0.55);
-  page.MoveTo(left, lineY + page.TH() * 0.65);
+  {
+    FontKeeper keep(page);
+    page.Y(lineY - 0.6 * th);
+    page.Print("  Range x");
+  }
+  const double right = std::max(page.X(), left + page.TW("# of Samples"));
+  page.Line(left, lineY + 0.45 * th, right, lineY + 0.45 * th);
+  page.MoveTo(left, lineY + 0.5 * th);
   page.Print("# of Samples");
   page.EndLine();
 }

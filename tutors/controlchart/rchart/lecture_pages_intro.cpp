@@ -1,5 +1,6 @@
 // Lecture pages 1 to 7: what a control chart is, the types of charts, how a
 // chart is constructed, the lecture example and its Center Line.
+#include <algorithm>
 #include <string>
 
 #include "platform/forms/gridfile.h"
@@ -252,9 +253,10 @@ void Page4(PageSurface& p) {
   p.Box(noteX - 3, y6 - 55 * p.YF() - 2, noteX + widest + 3, y + 2, c::magenta);
   const double second[5] = {0.5, 0.7, 0.4, 0.4, 0.84};
   for (int i = 0; i < 5; ++i) Dot(p, s.X((i + 7) / 11.0), s.Y(second[i]), c::magenta);
-  p.MoveTo(s.l - p.TW("Sample") - 4, s.t - 2 * p.TH());
+  const double labelX = std::max(2.0, s.l - p.TW("Sample") - 4);
+  p.MoveTo(labelX, s.t - 2 * p.TH());
   p.Print("Sample");
-  p.MoveTo(s.l - p.TW("Sample") - 4, s.t - p.TH());
+  p.MoveTo(labelX, s.t - p.TH());
   p.Print("Range");
   const double endX = s.r + 8;
   Arrow(p, endX, s.b + 8, endX + 50 * p.XF(), s.b - 12 * p.YF());
@@ -383,6 +385,7 @@ void Page7(LecturePageContext& ctx) {
   const double o = p.At(1.05f) ? 70 : 0;
   const double px = p.P();
   p.Line(305 * px + o, 0, 305 * px + o, p.Height(), c::black);
+  p.MoveTo(0, 0);
   const double x0 = 315 * px + o;
   p.MoveTo(x0, 10 * p.YF());
   p.Print("To find the ");
@@ -460,6 +463,7 @@ void DrawIntroPage(LecturePageContext& c, int page) {
   PageSurface& p = c.page;
   switch (page) {
     case 1:
+      c.host.EnablePrevPage(false);
       Page1(p);
       break;
     case 2:

@@ -34,7 +34,12 @@ void Comma(PageSurface& p) { PrintRaisedComma(p); }
 void D(PageSurface& p, int subscript) { PrintDFactor(p, subscript, FactorColour(subscript)); }
 void RBar(PageSurface& p) { PrintRBar(p, c::magenta); }
 
-void Divider(PageSurface& p, double x) { p.Line(x, 0, x, p.Height(), c::black); }
+// The vertical line between a page's halves; the print position stays where it was.
+void Divider(PageSurface& p, double x) {
+  const double x0 = p.X(), y0 = p.Y();
+  p.Line(x, 0, x, p.Height(), c::black);
+  p.MoveTo(x0, y0);
+}
 
 void LimitLabels(PageSurface& p, const RangeChartBox& chart, double x) {
   p.Color(c::blue);
@@ -891,6 +896,7 @@ void DrawLimitsPage(LecturePageContext& c, int page) {
       Page17(c);
       break;
     case 18:
+      c.host.EnableNextPage(false);
       Page18(p);
       break;
     default:

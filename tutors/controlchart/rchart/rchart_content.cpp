@@ -6,6 +6,7 @@
 #include "shell/state.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/rchart/factor_window.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 
 namespace controlchart::rchart {
@@ -101,6 +102,11 @@ void RoundingPage(HelpWindow& w) {
 }
 
 }  // namespace
+
+ui::TableWindow* RChartContent::OwnTable(ui::ChartTutor& tutor) const {
+  if (!factors_) factors_ = std::make_unique<FactorsWindow>(tutor);
+  return factors_.get();
+}
 
 void RChartContent::DrawHelpPage(HelpWindow& window, int page) const {
   switch (page) {

@@ -3,6 +3,8 @@
 // profile: the three pages of its help window (the Average tool, copying the
 // sample data, rounding) and its windows' icon.
 
+#include <memory>
+
 #include "tutors/controlchart/ui/tutor_content.h"
 
 namespace controlchart::rchart {
@@ -12,6 +14,11 @@ class RChartContent final : public ui::TutorContent {
   void DrawHelpPage(ui::HelpWindow& window, int page) const override;
   // The icon of the tutor's button in the index program.
   std::string WindowIcon() const override { return "indexicon12.png"; }
+  // The factor table window in place of the z table.
+  ui::TableWindow* OwnTable(ui::ChartTutor& tutor) const override;
+
+ private:
+  mutable std::unique_ptr<ui::TableWindow> factors_;
 };
 
 }  // namespace controlchart::rchart

@@ -69,6 +69,7 @@ RChartProfile::RChartProfile() {
   settings_.keyMessages.letters =
       "Sorry! letters or symbols (except for decimal) cannot be entered into the answer box.";
   settings_.keyMessages.selectOption = "Please select an option and then select\nSubmit Answer.";
+  settings_.tableButton = TableButtonSettings{"&Factor Table", "Ctrl+F", "ztable.bmp"};
   ToolSettings& tool = settings_.tool;
   tool.kind = ToolKind::Average;
   tool.averagePattern = "00.0000000";

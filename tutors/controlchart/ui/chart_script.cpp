@@ -46,7 +46,12 @@ void startChartScript(ChartTutor& app) {
     if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
   verb("ztable", [a](const ScriptStep&) { a->parentqty().Command3D1.click(); });
-  verb("closetable", [a](const ScriptStep&) { a->frmTable().Close(); });
+  verb("closetable", [a](const ScriptStep&) {
+    if (TableWindow* own = a->Content().OwnTable(*a))
+      own->CloseTable();
+    else
+      a->frmTable().Close();
+  });
   verb("data", [a](const ScriptStep&) { a->parentqty().Command3D3.click(); });
   verb("closedata", [a](const ScriptStep&) { a->frmdata().mnuclose.click(); });
   verb("select", [a](const ScriptStep& s) {

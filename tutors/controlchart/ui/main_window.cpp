@@ -115,6 +115,7 @@ void MainWindow::design() {
   mnucertify.Caption("&Certification");
   mnuopt.Caption("&Options");
   const ToolSettings& tool = app_.Profile().Settings().tool;
+  const TableButtonSettings& table = app_.Profile().Settings().tableButton;
   struct Item {
     forms::Menu& item;
     const char* caption;
@@ -122,7 +123,8 @@ void MainWindow::design() {
   };
   for (const Item& i :
        {Item{mnucalc, "Ca&lculator", "Ctrl+L"}, Item{mnusep1, "-", ""},
-        Item{mnuresize, "&Resize Data", "Ctrl+R"}, Item{mnufacts, "&z--Table", "Ctrl+Z"},
+        Item{mnuresize, "&Resize Data", "Ctrl+R"},
+        Item{mnufacts, table.menuCaption.c_str(), table.shortcut.c_str()},
         Item{mnumean, tool.menuCaption.c_str(), tool.shortcut.c_str()}, Item{mnusep2, "-", ""},
         Item{mnuprint, "&Print Certificate", "Ctrl+P"},
         Item{mnucertseries, "C&ertification Series", "Ctrl+E"}, Item{mnusep3, "-", ""},

@@ -125,7 +125,7 @@ void ChartTutor::StartWithStudent(const StudentDetails& student, bool splash) {
 
 void ChartTutor::loadToolbarPictures() {
   shell::LoadPictureFile(main_->calculator, "calc.bmp");
-  shell::LoadPictureFile(main_->Command3D1, "ztable.bmp");
+  shell::LoadPictureFile(main_->Command3D1, profile_.Settings().tableButton.picture);
   main_->toolPicture = engine_->Controls().main.toolPicture;
   shell::LoadPictureFile(main_->Command3D2, main_->toolPicture);
   main_->dataButtonPicture = engine_->Controls().main.dataButtonPicture;
@@ -437,6 +437,12 @@ void ChartTutor::ResizeData() {
 
 void ChartTutor::ZTable() {
   const shell::ShellState& s = shell::state();
+  if (TableWindow* own = content_.OwnTable(*this)) {
+    engine_->DisableControls();
+    own->ShowTable();
+    engine_->EnableControls();
+    return;
+  }
   ZTableWindow& t = *table_;
   t.Load();
   if (s.FactorSnapped != 0) t.Top(main_->Top() + 350 * s.YFactor);

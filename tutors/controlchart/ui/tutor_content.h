@@ -12,6 +12,17 @@
 namespace controlchart::ui {
 
 class HelpWindow;
+class ChartTutor;
+
+// A table window of a tutor's own that the toolbar's table button shows in
+// place of the z table: shown modally over the main window, closed by its
+// own Close.
+class TableWindow {
+ public:
+  virtual ~TableWindow() = default;
+  virtual void ShowTable() = 0;
+  virtual void CloseTable() = 0;
+};
 
 class TutorContent {
  public:
@@ -27,6 +38,12 @@ class TutorContent {
   // tool's picture button.
   virtual int HelpPageCount() const { return 3; }
   virtual void DrawHelpPage(HelpWindow& window, int page) const = 0;
+  // The tutor's own table window for the table button, made on first use;
+  // nullptr (the default) shows the z table.
+  virtual TableWindow* OwnTable(ChartTutor& tutor) const {
+    (void)tutor;
+    return nullptr;
+  }
 };
 
 // The tutor window, the lecture and the demonstration.

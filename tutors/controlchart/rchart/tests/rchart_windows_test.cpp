@@ -1,0 +1,136 @@
+// The R-chart's windows on the template: the factor table window (its
+// highlight, Copy and help page), the Problem Description grid with its one
+// range column and the answer window with up to nine observations.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+#include <string>
+
+#include "platform/base/paths.h"
+#include "platform/forms/app.h"
+#include "platform/gui/answers.h"
+#include "platform/gui/screen.h"
+#include "shell/startup.h"
+#include "shell/state.h"
+#include "tutors/controlchart/rchart/factor_window.h"
+#include "tutors/controlchart/rchart/rchart_content.h"
+#include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/ui/answer_window.h"
+#include "tutors/controlchart/ui/main_window.h"
+#include "tutors/controlchart/ui/sample_window.h"
+#include "tutors/controlchart/ui/tutor_app.h"
+
+namespace controlchart::rchart {
+namespace {
+
+class NoLibrary final : public CertificateLibrary {
+ public:
+  void ShowCertCode(StudentDetails&, int, int, int) override {}
+  void RegisterCertCode(StudentDetails&, int, int) override {}
+  void PrintCertFromModule(StudentDetails&, int, int) override {}
+  std::int32_t CertificationSeries() override { return -1; }
+};
+
+class RChartWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shell::resetState();
+    platform::gui::resetScript();
+    platform::gui::pushAnswer(QStringLiteral("# scripted"));
+    platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{640, 480, 15, 15});
+    shell::SetProgramFolder(platform::paths::windowsPath(platform::paths::suiteFolder()));
+    tutor_ = std::make_unique<ui::ChartTutor>(profile_, content_, random_, &library_);
+    StudentDetails student;
+    std::snprintf(student.name.data(), student.name.size(), "%s", "Ann Lee");
+    tutor_->StartWithStudent(student);
+    forms::DoEvents();
+  }
+  void TearDown() override {
+    tutor_.reset();
+    forms::DoEvents();
+    platform::gui::resetScript();
+    platform::gui::setScreenMetricsOverride(std::nullopt);
+  }
+  FactorsWindow& factors() {
+    auto* w = dynamic_cast<FactorsWindow*>(content_.OwnTable(*tutor_));
+    EXPECT_NE(w, nullptr);
+    w->Load();
+    return *w;
+  }
+
+  RChartProfile profile_;
+  RChartContent content_;
+  TwisterRandom random_{5};
+  NoLibrary library_;
+  std::unique_ptr<ui::ChartTutor> tutor_;
+};
+
+TEST_F(RChartWindows, TheTableButtonOpensTheFactorTable) {
+  EXPECT_EQ(tutor_->parentqty().mnufacts.Caption(), "&Factor Table");
+  FactorsWindow& w = factors();
+  EXPECT_EQ(w.Caption(), "Factors for Control Charts--Table");
+  EXPECT_EQ(w.c_Limits.GetText(1, 2), " 2");
+  EXPECT_EQ(w.c_Limits.GetText(4, 6), "2.00");
+  EXPECT_EQ(w.c_Limits.GetText(3, 19), "0.4");
+  EXPECT_EQ(w.c_Limits.GetText(2, 21), "");
+}
+
+TEST_F(RChartWindows, AClickedFactorIsHighlightedAndCopied) {
+  FactorsWindow& w = factors();
+  // Nothing clicked: Copy takes the cell at row 0, column 0.
+  EXPECT_EQ(w.CopyText(), w.c_Limits.GetText(0, 0));
+  w.ClickCell(4, 9);  // D4 for n = 9
+  EXPECT_EQ(w.CopyText(), "1.82");
+  EXPECT_EQ(w.c_Limits.CellBackColor(4, 9), forms::RGB(0, 0, 255));
+  // A heading neither highlights nor changes the cell to copy; row 0 is ignored.
+  w.ClickCell(2, 1);
+  EXPECT_EQ(w.CopyText(), "1.82");
+  EXPECT_EQ(w.c_Limits.CellBackColor(4, 9), forms::vbWhite);
+  w.ClickCell(3, 0);
+  EXPECT_EQ(w.CopyText(), "1.82");
+  w.ClickCell(3, 8);
+  EXPECT_EQ(w.CopyText(), "0.14");
+}
+
+TEST_F(RChartWindows, HelpTurnsTheWindowIntoItsPageAndBack) {
+  FactorsWindow& w = factors();
+  w.HelpPage();
+  EXPECT_EQ(w.Caption(), "Factors for Control Charts--Help");
+  EXPECT_FALSE(w.c_Limits.Visible());
+  EXPECT_TRUE(w.mnuTable.Visible());
+  EXPECT_EQ(w.mnuTable.Caption(), "&Close");
+  EXPECT_FALSE(w.mnuHelp.Visible());
+  w.TablePage();
+  EXPECT_EQ(w.Caption(), "Factors for Control Charts--Table");
+  EXPECT_TRUE(w.c_Limits.Visible());
+  EXPECT_FALSE(w.mnuTable.Visible());
+}
+
+TEST_F(RChartWindows, TheGridHasOneRangeColumnAndStepFourShowsEveryObservation) {
+  tutor_->StartPractice();
+  forms::DoEvents();
+  const Problem& p = tutor_->Engine().CurrentProblem();
+  ui::SampleWindow& sample = tutor_->Sample();
+  EXPECT_EQ(sample.data.MaxCols(), p.sampleSize + 1);
+  EXPECT_EQ(sample.data.GetText(p.sampleSize + 1, 0), "Sample Range");
+  EXPECT_EQ(sample.data.GetText(p.sampleSize + 1, 1), p.grid.rows[0].back());
+  // On to step 4.
+  for (const Single v : {p.centerLine, p.limits.upper, p.limits.lower}) {
+    tutor_->Engine().SetAnswerText(Format(v, "0.000"));
+    tutor_->Submit();
+  }
+  ASSERT_EQ(tutor_->Engine().CurrentStep(), 4);
+  ui::AnswerWindow& a = tutor_->limits();
+  const auto& obs = tutor_->Engine().Extra().observations[1];
+  ASSERT_EQ(obs.size(), static_cast<std::size_t>(p.sampleSize));
+  for (int i = 1; i <= p.sampleSize; ++i) {
+    const forms::Label& label = a.Label1[ui::AnswerWindow::ObservationLabel(i)];
+    EXPECT_TRUE(label.Visible()) << i;
+    EXPECT_EQ(label.Caption(), Format(obs[static_cast<std::size_t>(i - 1)], "##0.00"));
+  }
+  EXPECT_EQ(a.Label1[7].Caption(), Format(tutor_->Engine().Extra().statistics[1], "##0.00"));
+}
+
+}  // namespace
+}  // namespace controlchart::rchart
