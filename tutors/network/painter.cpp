@@ -19,7 +19,10 @@ void DrawNode(NetSurface& surface, const Network& network, int index, int colour
   if (index < 0 || index >= network.nodeCount) return;
   const auto& node = network.nodes[static_cast<std::size_t>(index)];
   surface.circle(node.x, node.y, policy.nodeRadius * policy.xFactor, colour, kColourBlack);
-  DrawNodeLabel(surface, node.number, node.x, node.y, policy);
+  if (policy.nodeLabel)
+    policy.nodeLabel(surface, node.number, node.x, node.y);
+  else
+    DrawNodeLabel(surface, node.number, node.x, node.y, policy);
 }
 
 void DrawActivityLabel(NetSurface& surface, std::string_view name, double x1, double y1, double x2,
@@ -48,7 +51,11 @@ void DrawActivity(NetSurface& surface, const Network& network, int fromNumber, i
                            : ArrowHeadSegments(to.x, to.y, from.x, from.y, policy.arrow);
   const int headColour = policy.headColour.value_or(colour);
   for (const auto& s : strokes) surface.line(s.x1, s.y1, s.x2, s.y2, headColour, false);
-  if (!dummy) DrawActivityLabel(surface, name, from.x, from.y, to.x, to.y, policy);
+  if (dummy) return;
+  if (policy.activityLabel)
+    policy.activityLabel(surface, name, from.x, from.y, to.x, to.y);
+  else
+    DrawActivityLabel(surface, name, from.x, from.y, to.x, to.y, policy);
 }
 
 void DrawNetwork(NetSurface& surface, const Network& network, int nodeColour,

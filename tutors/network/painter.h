@@ -33,6 +33,15 @@ struct PainterPolicy {
   ArrowStyle arrow;
   // The arrow head's colour; none: the line's colour.
   std::optional<int> headColour = kColourActivity;
+  // A tutor's own label of a lettered activity (its letter and what it prints
+  // beside it) between the two node centres, drawn in place of
+  // DrawActivityLabel when set.
+  std::function<void(NetSurface&, std::string_view name, double x1, double y1, double x2,
+                     double y2)>
+      activityLabel;
+  // A tutor's own node number at the node's centre, drawn in place of
+  // DrawNodeLabel when set.
+  std::function<void(NetSurface&, int number, double x, double y)> nodeLabel;
 };
 
 // Which direction an activity's arrow points.

@@ -854,6 +854,9 @@ void BomTutor::CheckAnswer() {
       planKey_ = ComputeRequirementsPlan(problem_);
       const PlanCheck check =
           CheckRequirementsPlan(planKey_, studentPlan(), problem_.PlanTableCount);
+      // The wrong cells of a problem's checks are marked when its solution is shown.
+      for (const auto& cell : check.wrongCells) planWrong_.insert(cell);
+      for (int k : check.wrongNames) planWrongNames_.insert(k);
       verdict = s_.Judge(check.errors == 0, check.errors, check.keyCells);
       partialText = "BOMPLANNER";
       break;

@@ -63,8 +63,7 @@ RChartDemoScript::RChartDemoScript(const RChartProfile& profile)
     : profile_(profile), problem_(MakeDemoProblem(profile)) {}
 
 DemoStaging RChartDemoScript::Stage(int screen) const {
-  DemoStaging s;
-  s.screen = screen;
+  DemoStaging s = tutorwin::CommonDemoScreen(screen);
   const tutorwin::DemoLimitLines lines{problem_.centerLine, problem_.limits.upper,
                                        problem_.limits.lower, true};
   const Single nextRange = ShownRange(DemoNextSample());
@@ -79,15 +78,6 @@ DemoStaging RChartDemoScript::Stage(int screen) const {
     s.answerText = "0.003";
   };
   switch (screen) {
-    case 1:
-      s.stepNumber = "1";
-      s.problemNumber = "1";
-      s.indicators = IndicatorLook::Grey;
-      s.framesVisible = true;
-      s.framesEnabled = false;
-      s.sample = StagedWindow::Shown;
-      s.chartWindow = StagedWindow::Unloaded;
-      break;
     case 2:
       s.stepNumber = "1";
       s.chartWindow = StagedWindow::Shown;
@@ -140,21 +130,6 @@ DemoStaging RChartDemoScript::Stage(int screen) const {
       s.outOfControlSelected = true;
       stepFive();
       s.answerRed = false;
-      break;
-    case 6:
-      s.timer2 = true;
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.scoreFrameVisible = false;
-      s.indicators = IndicatorLook::Grey;
-      s.framesEnabled = false;
-      s.wrongBox = StagedWindow::Shown;
-      break;
-    case 7:
-      s.wrongBox = StagedWindow::Unloaded;
-      s.toolOff = true;
-      s.indicators = IndicatorLook::Red;
-      s.framesEnabled = true;
-      s.scoreFrameVisible = true;
       break;
     default:
       break;

@@ -168,6 +168,34 @@ TEST(CriticalChoice, TheWhichActivityQuestionDecidesTheTriangles) {
   EXPECT_EQ(judge(p, net, s).code, network::kNoPathFromStart);
 }
 
+TEST(CriticalChoice, TheQuestionIsAskedAgainUntilAnOfferedActivityIsPicked) {
+  const Solved p = triangles();
+  Network net = p.net;
+  CriticalSelection s;
+  int asked = 0;
+  // Two answers that are not among the offered activities, then the dummy.
+  const auto stubborn = [&](const std::string&, const std::string& b) {
+    return ++asked < 3 ? std::string("nonsense") : b;
+  };
+  for (int n : {1, 2, 5, 4}) network::ClickCriticalNode(net, s, n, stubborn);
+  EXPECT_EQ(asked, 3);
+  // The pick went to the slot of node 4's role (the join node of the first triangle).
+  EXPECT_EQ(s.choices[2], "dummy");
+  EXPECT_TRUE(s.choices[1].empty());
+  EXPECT_EQ(s.usedActivityNames, "adz");
+  // A chooser that never picks an offered activity cannot hold the click for ever.
+  Network again = p.net;
+  CriticalSelection t;
+  int tries = 0;
+  for (int n : {1, 2, 5, 4})
+    network::ClickCriticalNode(again, t, n, [&](const std::string&, const std::string&) {
+      ++tries;
+      return std::string("nonsense");
+    });
+  EXPECT_LE(tries, 100);
+  EXPECT_EQ(t.choices[2], "C");
+}
+
 TEST(CriticalChoice, ANodeIsHitWithinFifteenPixelsAfterRounding) {
   const Network net = demo().net;  // node 1 at (40, 100)
   EXPECT_EQ(network::NodeNumberAtPoint(net, 40 + 14.4, 100), 1);

@@ -144,14 +144,10 @@ void MainWindow::bindHiddenShortcuts() {
   if (w == nullptr || calcHelpKey_ != nullptr) return;
   calcHelpKey_ = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), w);
   calcHelpKey_->setContext(Qt::WindowShortcut);
-  QObject::connect(calcHelpKey_, &QShortcut::activated, [this] {
-    if (mOptions.Enabled()) app_.CalculatorHelp();
-  });
+  QObject::connect(calcHelpKey_, &QShortcut::activated, [this] { app_.HiddenItemKey('H'); });
   previousKey_ = new QShortcut(QKeySequence(QStringLiteral("Ctrl+R")), w);
   previousKey_->setContext(Qt::WindowShortcut);
-  QObject::connect(previousKey_, &QShortcut::activated, [this] {
-    if (mOptions.Enabled() && mnuprev.Enabled()) app_.PreviousSteps();
-  });
+  QObject::connect(previousKey_, &QShortcut::activated, [this] { app_.HiddenItemKey('R'); });
 }
 
 void MainWindow::ShowQuestionLabels(bool on) {

@@ -1,10 +1,10 @@
 #include "tutors/pathanalysis/ui/network_drawing.h"
 
-#include <cctype>
 #include <cmath>
+#include <set>
+#include <string>
 
-#include "platform/forms/types.h"
-#include "tutors/network/geometry.h"
+#include "tutors/network/canvas_surface.h"
 #include "tutors/network/schedule.h"
 
 namespace pathanalysis::ui {
@@ -12,8 +12,6 @@ namespace pathanalysis::ui {
 namespace {
 
 double cint(double v) { return std::nearbyint(v); }
-
-double xOf(const network::NetNode& n, const DrawScale& s) { return n.x - s.shiftLeft; }
 
 bool isCriticalLetter(const CriticalPath& critical, const network::NetActivity& a) {
   if (network::IsDummyName(a.name)) return critical.throughDummy;
@@ -24,121 +22,116 @@ bool isCriticalLetter(const CriticalPath& critical, const network::NetActivity& 
 
 bool selected(const network::Network& net, int number) {
   const int i = net.findNodeIndex(number);
-  return i >= 0 && net.nodes[i].selected == 1;
+  return i >= 0 && net.nodes[static_cast<std::size_t>(i)].selected == 1;
 }
 
-// The label's x offset (units of the x factor) by the line's direction and the font factor.
-double letterOffset(double y1, double y2, float ff) {
-  if (y1 > y2) return ff == 1.0f ? -12 : ff == 1.28f ? -10 : ff == 1.6f ? -8 : -6;
-  if (y1 < y2) return ff == 1.0f ? 2 : ff == 1.28f ? 7 : 6;
+// The x offsets (units of the x factor) of the letter and the duration by the
+// line's direction (rising: its from-node lower on the screen) and the font factor.
+double letterOffset(double y1, double y2, double ff) {
+  if (y1 > y2) return ff == 1.0 ? -12 : ff == 1.28f ? -10 : ff == 1.6f ? -8 : -6;
+  if (y1 < y2) return ff == 1.0 ? 2 : ff == 1.28f ? 7 : 6;
   return ff == 1.28f ? -10 : -2;
 }
 
-double durationOffset(double y1, double y2, float ff) {
+double durationOffset(double y1, double y2, double ff) {
   if (y1 > y2) return ff == 1.28f ? -6 : -4;
   if (y1 < y2) return ff == 1.28f ? 4 : -5;
   return ff == 1.28f ? -7 : -3;
 }
 
+// The network with every x taken `shift` pixels further left.
+network::Network shifted(network::Network net, int shift) {
+  for (int i = 0; i < net.nodeCount; ++i)
+    net.nodes[static_cast<std::size_t>(i)].x =
+        static_cast<std::int16_t>(net.nodes[static_cast<std::size_t>(i)].x - shift);
+  return net;
+}
+
+void finish(forms::PictureBox& box) { box.Refresh(); }
+
 }  // namespace
 
-void DrawArrowHead(forms::PictureBox& box, double x1, double y1, double x2, double y2, int colour,
-                   const DrawScale& scale) {
-  const network::ArrowStyle style{network::ArrowScaling::ByFactors, scale.x, scale.y};
-  for (const network::Segment& s : network::ArrowHeadSegments(x1, y1, x2, y2, style))
-    box.Line(s.x1, s.y1, s.x2, s.y2, forms::QBColor(colour));
-}
-
-void DrawNode(forms::PictureBox& box, const network::NetNode& node, int fill,
-              const DrawScale& scale) {
-  const int style = box.FillStyle();
-  const forms::Color fillColour = box.FillColor();
-  box.FillStyle(0);
-  box.FillColor(forms::QBColor(fill));
-  const double x = xOf(node, scale);
-  box.Circle(x, node.y, 10 * scale.x, forms::QBColor(kOutline));
-  box.FillStyle(style);
-  box.FillColor(fillColour);
-  // The number in white inside the circle.
-  const forms::Color fore = box.ForeColor();
-  box.FontSize(8.25f * scale.font);
-  box.FontBold(true);
-  box.ForeColor(forms::QBColor(kNodeNumber));
-  box.CurrentX(x - (node.number < 10 ? 4 : 8));
-  box.CurrentY(node.y - 7);
-  box.PrintPart(std::to_string(node.number));
-  box.ForeColor(fore);
-}
-
-void DrawActivity(forms::PictureBox& box, const network::Network& net, int activity, int colour,
-                  const DrawScale& scale) {
-  const network::NetActivity& a = net.activities[static_cast<std::size_t>(activity)];
-  const int from = net.findNodeIndex(a.from), to = net.findNodeIndex(a.to);
-  if (from < 0 || to < 0) return;
-  const double x1 = xOf(net.nodes[from], scale), y1 = net.nodes[from].y;
-  const double x2 = xOf(net.nodes[to], scale), y2 = net.nodes[to].y;
-  const bool dummy = network::IsDummyName(a.name);
-  const int style = box.DrawStyle();
-  if (dummy) box.DrawStyle(2);
-  box.Line(x1, y1, x2, y2, forms::QBColor(colour));
-  box.DrawStyle(style);
-  DrawArrowHead(box, x1, y1, x2, y2, kPlain, scale);
-  if (dummy || a.name.empty()) return;
-  const double mx = x1 - std::floor((x1 - x2) / 2), my = y1 - std::floor((y1 - y2) / 2);
-  const forms::Color fore = box.ForeColor();
-  box.FontSize(8.25f * scale.font);
-  box.FontBold(true);
-  box.ForeColor(forms::QBColor(kOutline));
-  box.CurrentX(mx + cint(letterOffset(y1, y2, scale.font) * scale.x));
-  box.CurrentY(my - cint(12 * scale.y));
-  box.PrintPart(network::ToLower(a.name));
-  if (network::DurationOf(a) != 0) {
-    box.CurrentX(mx + cint(durationOffset(y1, y2, scale.font) * scale.x));
-    box.CurrentY(my + cint(2 * scale.y));
-    box.PrintPart(std::to_string(network::DurationOf(a)));
-  }
-  box.ForeColor(fore);
+network::PainterPolicy PainterFor(const network::Network& net, const DrawScale& scale) {
+  network::PainterPolicy policy;
+  policy.xFactor = scale.x;
+  policy.yFactor = scale.y;
+  policy.fontFactor = scale.font;
+  policy.nodeRadius = 10;
+  policy.arrow = {network::ArrowScaling::ByFactors, scale.x, scale.y};
+  policy.headColour = network::kColourActivity;
+  const double size = 8.25 * scale.font;
+  policy.nodeLabel = [size](network::NetSurface& surface, int number, double x, double y) {
+    surface.text(x - (number < 10 ? 4 : 8), y - 7, std::to_string(number),
+                 {size, true, network::kColourWhite});
+  };
+  const double xf = scale.x, yf = scale.y, ff = scale.font;
+  const network::Network* table = &net;
+  policy.activityLabel = [table, size, xf, yf, ff](network::NetSurface& surface,
+                                                   std::string_view name, double x1, double y1,
+                                                   double x2, double y2) {
+    if (name.empty()) return;
+    const double mx = x1 - std::floor((x1 - x2) / 2), my = y1 - std::floor((y1 - y2) / 2);
+    const network::TextStyle style{size, true, network::kColourBlack};
+    surface.text(mx + cint(letterOffset(y1, y2, ff) * xf), my - cint(12 * yf),
+                 network::ToLower(name), style);
+    const int i = table->activityIndexExact(name);
+    const int duration =
+        i < 0 ? 0 : network::DurationOf(table->activities[static_cast<std::size_t>(i)]);
+    if (duration != 0)
+      surface.text(mx + cint(durationOffset(y1, y2, ff) * xf), my + cint(2 * yf),
+                   std::to_string(duration), style);
+  };
+  return policy;
 }
 
 void DrawNetwork(forms::PictureBox& box, const network::Network& net,
                  const network::CriticalSelection& selection, const CriticalPath* critical,
                  const DrawScale& scale) {
-  box.Cls();
-  box.DrawStyle(0);
-  box.DrawMode(13);
-  for (int i = 0; i < net.activityCount; ++i) {
-    const network::NetActivity& a = net.activities[static_cast<std::size_t>(i)];
-    const bool red =
-        critical ? selected(net, a.from) && selected(net, a.to) && isCriticalLetter(*critical, a)
-                 : network::IsActivityChosen(net, selection, i);
-    DrawActivity(box, net, i, red ? kChosen : kPlain, scale);
-  }
-  for (int i = 0; i < net.nodeCount; ++i)
-    DrawNode(box, net.nodes[i], net.nodes[i].selected == 1 ? kChosen : kPlainNode, scale);
+  if (box.canvas() == nullptr) return;
+  const network::Network drawn = shifted(net, scale.shiftLeft);
+  network::Colouring colouring;
+  colouring.activity = [&](int i) {
+    const network::NetActivity& a = drawn.activities[static_cast<std::size_t>(i)];
+    const bool red = critical != nullptr ? selected(drawn, a.from) && selected(drawn, a.to) &&
+                                               isCriticalLetter(*critical, a)
+                                         : network::IsActivityChosen(drawn, selection, i);
+    return red ? network::kColourHighlight : network::kColourActivity;
+  };
+  colouring.node = [&](int i) {
+    return drawn.nodes[static_cast<std::size_t>(i)].selected == 1 ? network::kColourHighlight
+                                                                  : network::kColourNode;
+  };
+  network::CanvasSurface surface(*box.canvas());
+  network::DrawNetwork(surface, drawn, network::kColourNode, PainterFor(drawn, scale), colouring);
+  finish(box);
 }
 
 void FlashActivity(forms::PictureBox& box, const network::Network& net,
-                   const network::CriticalSelection& selection, const CriticalPath& criticalPath,
-                   int activity, int phase, const DrawScale& scale) {
-  if (activity < 0 || activity >= net.activityCount) return;
+                   const CriticalPath& critical, int activity, int phase, const DrawScale& scale) {
+  if (box.canvas() == nullptr || activity < 0 || activity >= net.activityCount) return;
   const network::NetActivity& a = net.activities[static_cast<std::size_t>(activity)];
   const int from = net.findNodeIndex(a.from), to = net.findNodeIndex(a.to);
   if (from < 0 || to < 0) return;
-  const std::set<int> critical = network::CriticalNodeNumbers(net, criticalPath.activities);
-  const double x1 = xOf(net.nodes[from], scale), y1 = net.nodes[from].y;
-  const double x2 = xOf(net.nodes[to], scale), y2 = net.nodes[to].y;
+  const network::PainterPolicy policy = PainterFor(net, scale);
+  const std::set<int> nodes = network::CriticalNodeNumbers(net, critical.activities);
+  const network::NetNode& f = net.nodes[static_cast<std::size_t>(from)];
+  const network::NetNode& t = net.nodes[static_cast<std::size_t>(to)];
+  network::CanvasSurface surface(*box.canvas());
   if (phase == 0) {
-    box.Line(x1, y1, x2, y2, forms::QBColor(kNodeNumber));
-    DrawNode(box, net.nodes[from], kPlainNode, scale);
-    DrawNode(box, net.nodes[to], kPlainNode, scale);
-    return;
+    surface.line(f.x, f.y, t.x, t.y, network::kColourWhite, false);
+    network::DrawNode(surface, net, from, network::kColourNode, policy);
+    network::DrawNode(surface, net, to, network::kColourNode, policy);
+  } else {
+    const bool both = nodes.count(a.from) && nodes.count(a.to) && isCriticalLetter(critical, a);
+    surface.line(f.x, f.y, t.x, t.y, both ? network::kColourHighlight : network::kColourActivity,
+                 network::IsDummyName(a.name));
+    network::DrawNode(surface, net, from,
+                      nodes.count(a.from) ? network::kColourHighlight : network::kColourNode,
+                      policy);
+    network::DrawNode(surface, net, to,
+                      nodes.count(a.to) ? network::kColourHighlight : network::kColourNode, policy);
   }
-  const bool both = critical.count(a.from) && critical.count(a.to);
-  box.Line(x1, y1, x2, y2,
-           forms::QBColor(both && network::IsActivityChosen(net, selection, activity) ? kChosen
-                                                                                      : kPlain));
-  DrawNode(box, net.nodes[from], critical.count(a.from) ? kChosen : kPlainNode, scale);
-  DrawNode(box, net.nodes[to], critical.count(a.to) ? kChosen : kPlainNode, scale);
+  finish(box);
 }
 
 }  // namespace pathanalysis::ui

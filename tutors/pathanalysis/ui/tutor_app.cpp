@@ -106,6 +106,12 @@ void PathTutor::PreviousSteps() {
   previous_->Show(forms::vbModal, main_.get());
 }
 
+void PathTutor::HiddenItemKey(char key) {
+  if (!main_->mOptions.Enabled()) return;
+  if (key == 'H') CalculatorHelp();
+  if (key == 'R' && main_->mnuprev.Enabled()) PreviousSteps();
+}
+
 void PathTutor::PrintCertificate() {
   main_->ProfPic.Visible(false);
   session_->PrintCertificate();
@@ -172,9 +178,8 @@ void PathTutor::FlashTick() {
   if (st.currentStep != 3 || st.answerShown) return;
   WorkArea& w = *work_;
   const network::Network shown = withCriticalNodes(st.net, st.criticalActivities);
-  FlashActivity(w.Draw_Area, shown, network::CriticalSelection{},
-                {st.criticalActivities, st.criticalThroughDummy}, st.askedActivity, w.FlashPhase,
-                drawScale());
+  FlashActivity(w.Draw_Area, shown, {st.criticalActivities, st.criticalThroughDummy},
+                st.askedActivity, w.FlashPhase, drawScale());
   w.FlashPhase = w.FlashPhase == 0 ? 1 : 0;
 }
 
@@ -298,6 +303,8 @@ void PathTutor::layoutWindows() {
       board.QuestionsPerSession = st.numbers.questionsPerSession;
       board.StrikesAllowed = st.numbers.strikesAllowed;
       board.Load();
+      // This tutor's board reads "of   N" beside the question number.
+      board.Label1[0].Caption("of   " + std::to_string(st.numbers.questionsPerSession));
       board.Move(0, problem_->Height());
       board.Show();
     } else {

@@ -46,6 +46,9 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   void Calculator();
   void CalculatorHelp();
   void PreviousSteps();
+  // Ctrl+R (Previous Steps, while the step engine allows it) and Ctrl+H
+  // (Calculator Help): the keys of the two hidden Options items.
+  void HiddenItemKey(char key);
   void PrintCertificate();
   void ChooseSeries();
   void About();

@@ -59,6 +59,13 @@ WorkArea::WorkArea(PathTutor& app) : forms::Form("frmWork"), app_(app) {
   UsrText.onKeyDown = [this](int& code, int shift) { boxKeyDown(UsrText, code, shift); };
   step3UTxt0.onKeyDown = [this](int& code, int shift) { boxKeyDown(step3UTxt0, code, shift); };
   step3UTxt1.onKeyDown = [this](int& code, int shift) { boxKeyDown(step3UTxt1, code, shift); };
+  // The hidden Options items keep their keys inside the Work Area too.
+  onKeyDown = [this](int& code, int shift) {
+    if (shift != forms::vbCtrlMask || (code != 'R' && code != 'H')) return;
+    const int key = code;
+    code = 0;
+    app_.HiddenItemKey(static_cast<char>(key));
+  };
   step3UTxt0.onGotFocus = [this] { FocusedTimesBox = 0; };
   step3UTxt1.onGotFocus = [this] { FocusedTimesBox = 1; };
   step3UTxt0.onClick = [this] { FocusedTimesBox = 0; };
@@ -74,6 +81,7 @@ void WorkArea::design() {
   BackColor(forms::RGB(0, 128, 128));
   font({"MS Sans Serif", 8.25, true});
   Move(30000, 0, 5400, 5895);
+  KeyPreview(true);
 
   Draw_Area.Move(315, 0, 4830, 3300);
   Draw_Area.ScaleMode(3);
