@@ -1,8 +1,9 @@
 // threepoint started as the index program starts it: a student signs in to
 // the launcher, module button 19 starts threepoint with the launch token, a
-// practice session puts a seeded problem before the student, and both
-// programs quit after their confirmations. The problem in the transcript is
-// compared with the one the same generator draws from the same seed.
+// practice session puts a seeded problem before the student, who draws its
+// network in the work area, and both programs quit after their
+// confirmations. The problem in the transcript is compared with the one the
+// same generator draws from the same seed.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -58,26 +59,10 @@ std::vector<std::string> signIn(bool classFolder) {
 
 }  // namespace
 
-TEST(ThreepointProgram, StartedFromTheIndexProgramItShowsASeededProblemAndQuits) {
+TEST(ThreepointProgram, StartedFromTheIndexProgramItShowsASeededProblemTakesTheDrawingAndQuits) {
   InstalledSuite suite;
   installThreepoint(suite);
-  const bool classFolder =
-      fs::is_directory(suite.classFolder / "DATA") || !fs::is_empty(suite.classFolder);
-  std::vector<std::string> answers = signIn(classFolder);
-  answers.insert(answers.end(),
-                 {"# the splash", "OK", "# threepoint: quit", "OK", "# launcher: quit", "OK"});
-  writeAnswers(suite.answers, answers);
-
-  const RunResult result =
-      run(suite, suite.launcher(), {},
-          {"MARLOWICK_PRESS=module 19; idle; quit",
-           "MARLOWICK_SCRIPT=practice; wait 200; shotwindow frmProblem " +
-               QString::fromStdString((suite.root / "problem.png").string()) + "; quit",
-           "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=800x600@15"},
-          kRunTimeout);
-  ASSERT_TRUE(result.finished) << result.output;
-  EXPECT_EQ(result.exitCode, 0) << result.output;
-  const auto all = records(suite.transcript);
+  const bool classFolder = !fs::is_empty(suite.classFolder);
 
   // The same draws as the program's: the problem, then the opening.
   forms::TwisterRandom random(kSeed);
@@ -88,11 +73,54 @@ TEST(ThreepointProgram, StartedFromTheIndexProgramItShowsASeededProblemAndQuits)
   const std::string text = threepoint::ComposeWordProblem(threepoint::DrawOpening(random),
                                                           problem.specifiedTime, problem.timeUnit);
   const threepoint::TableRows table = threepoint::ProblemTable(problem, 1, false);
+  const auto& net = problem.network();
+
+  // The script draws the problem's network where the problem places its
+  // nodes (an erase of the first node taken back by Undo on the way), and
+  // submits it; the answers name each activity in the Input dialog.
+  std::vector<std::string> answers = signIn(classFolder);
+  answers.insert(answers.end(),
+                 {"# the splash", "OK", "# nothing drawn yet", "OK", "# erase?", "OK"});
+  std::string script = "practice; wait 100; closeproblem; submit; ";
+  auto at = [&](int number) {
+    const auto& node = net.nodes[static_cast<std::size_t>(net.findNodeIndex(number))];
+    return std::to_string(node.x) + " " + std::to_string(node.y);
+  };
+  for (int n = 0; n < net.nodeCount; ++n)
+    script += "node " + at(net.nodes[static_cast<std::size_t>(n)].number) + "; ";
+  const auto& first = net.nodes[0];
+  script += "erase " + std::to_string(first.x - 12) + " " + std::to_string(first.y - 12) + " " +
+            std::to_string(first.x + 12) + " " + std::to_string(first.y + 12) + "; undo; ";
+  for (int i = 0; i < net.activityCount; ++i) {
+    const auto& a = net.activities[static_cast<std::size_t>(i)];
+    script += "line " + at(a.from) + " " + at(a.to) + "; ";
+    if (a.name == "dummy")
+      answers.insert(answers.end(), {"field:Check1=1", "OK"});
+    else
+      answers.insert(answers.end(), {"field:Text1=" + a.name, "OK"});
+  }
+  script += "submit; wait 100; shotwindow frmWork " + (suite.root / "work.png").string() + "; quit";
+  answers.insert(answers.end(),
+                 {"# correct", "OK", "# threepoint: quit", "OK", "# launcher: quit", "OK"});
+  writeAnswers(suite.answers, answers);
+
+  const RunResult result =
+      run(suite, suite.launcher(), {},
+          {"MARLOWICK_PRESS=module 19; idle; quit",
+           "MARLOWICK_SCRIPT=" + QString::fromStdString(script),
+           "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=640x480@15"},
+          kRunTimeout);
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const auto all = records(suite.transcript);
 
   const QJsonObject* shown = nullptr;
-  for (const QJsonObject& o : all)
-    if (o.value("program").toString() == "threepoint" && o.value("kind").toString() == "shown")
-      shown = &o;
+  std::vector<const QJsonObject*> judged;
+  for (const QJsonObject& o : all) {
+    if (o.value("program").toString() != "threepoint") continue;
+    if (o.value("kind").toString() == "shown") shown = &o;
+    if (o.value("kind").toString() == "judged") judged.push_back(&o);
+  }
   ASSERT_NE(shown, nullptr) << describe(all) << result.output;
   EXPECT_EQ(shown->value("mode").toString().toStdString(), "practice");
   EXPECT_EQ(shown->value("problem").toInt(), 1);
@@ -107,7 +135,13 @@ TEST(ThreepointProgram, StartedFromTheIndexProgramItShowsASeededProblemAndQuits)
                     .toStdString(),
                 table[r][c])
           << r << "," << c;
-  EXPECT_EQ(rows[0].toArray()[1].toString().toStdString(), "Precedes");
+
+  // The empty drawing was refused, the drawing of the problem's network judged right.
+  ASSERT_EQ(judged.size(), 2u) << describe(all);
+  EXPECT_EQ(judged[0]->value("verdict").toString().toStdString(), "refused");
+  EXPECT_EQ(judged[1]->value("verdict").toString().toStdString(), "correct") << describe(all);
+  EXPECT_EQ(judged[1]->value("step").toInt(), 1);
+  EXPECT_EQ(judged[1]->value("typed").toString().count('\n') + 1, net.activityCount);
 
   // threepoint asked before it quit, then the index program did.
   std::vector<std::string> boxes;
@@ -118,7 +152,7 @@ TEST(ThreepointProgram, StartedFromTheIndexProgramItShowsASeededProblemAndQuits)
   ASSERT_GE(boxes.size(), 2u) << describe(all);
   EXPECT_EQ(boxes[boxes.size() - 2], "threepoint: You are about to quit THREEPOINT.");
   EXPECT_EQ(boxes.back(), "launcher: Are you sure you want to exit ZEPH Index?");
-  EXPECT_TRUE(fs::exists(suite.root / "problem.png"));
+  EXPECT_TRUE(fs::exists(suite.root / "work.png"));
 }
 
 TEST(ThreepointProgram, AStartWithoutTheLaunchTokenIsRefused) {

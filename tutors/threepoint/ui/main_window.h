@@ -23,9 +23,9 @@ class MainWindow : public forms::MDIForm {
   forms::SSCommand Command3D2{*this, "Command3D2"};  // calculator help, never shown
   forms::SSCommand Command3D3{*this, "Command3D3"};  // z table
   forms::PictureBox Picture2{*this, "Picture2"};     // the step prompt
-  forms::Label lblQ0{*this, "lblQ", 0};
-  forms::Label lblQ1{*this, "lblQ", 1};
-  forms::Label lblQ2{*this, "lblQ", 2};
+  forms::Label lblQ0{*this, "lblQ0"};
+  forms::Label lblQ1{*this, "lblQ1"};
+  forms::Label lblQ2{*this, "lblQ2"};
   forms::PictureBox ProfPic{*this, "ProfPic"};  // the background picture
 
   forms::Menu mDemo{*this, "mDemo"};

@@ -8,6 +8,7 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
+#include "platform/win/qt_bridge.h"
 #include "shell/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
@@ -16,25 +17,22 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/threepoint/engine/drawing_check.h"
 #include "tutors/threepoint/engine/problem_tables.h"
 #include "tutors/threepoint/engine/threepoint_policy.h"
 #include "tutors/threepoint/engine/word_problem.h"
+#include "tutors/threepoint/ui/input_dialog.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/problem_window.h"
+#include "tutors/threepoint/ui/work_window.h"
 #include "tutors/threepoint/ui/ztable_window.h"
 
 namespace threepoint::ui {
 namespace {
 
-constexpr const char* kTitle = "THREEPOINT";
-
-template <std::size_t To, std::size_t From>
-void copyText(std::array<char, To>& to, const char (&from)[From]) {
-  static_assert(To >= From, "the record's buffer holds what the library gives");
-  to.fill('\0');
-  std::memcpy(to.data(), from, From);
-  to[To - 1] = '\0';
-}
+// The product and this module's codes of every certificate call.
+constexpr int kProductCode = 29;
+constexpr int kModuleCode = 10;
 
 std::string modeName(SessionMode mode) {
   switch (mode) {
@@ -54,6 +52,9 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
   main_ = std::make_unique<MainWindow>(*this);
   problemWindow_ = std::make_unique<ProblemWindow>(*this);
   table_ = std::make_unique<ZTableWindow>(*this);
+  work_ = std::make_unique<WorkWindow>(*this);
+  input_ = std::make_unique<InputDialog>();
+  editor_ = std::make_unique<network::NetworkEditor>(drawing, network::EditorPolicy{});
   main_->onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   };
@@ -76,27 +77,26 @@ void ThreePointTutor::SetLayoutClass(float fontFactor) {
 // ---------------------------------------------------------------- start-up
 
 void ThreePointTutor::Start(std::string_view commandLine) {
-  const shell::StudentDetails read = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
-  StudentRecord record;
-  copyText(record.name, read.name);
-  copyText(record.code, read.code);
-  copyText(record.dataPath, read.dataPath);
-  record.series = read.series;
-  StartWithStudent(record, commandLine, true);
+  const shell::StudentDetails read =
+      shell::StartTutor({kProgramTitle, main_.get(), false}, commandLine);
+  StartWithStudent(read, commandLine, true);
 }
 
-void ThreePointTutor::StartWithStudent(const StudentRecord& record, std::string_view commandLine,
-                                       bool splash) {
+void ThreePointTutor::StartWithStudent(const shell::StudentDetails& record,
+                                       std::string_view commandLine, bool splash) {
   shell::ShellState& s = shell::state();
   student = record;
   ReadCommandLine(session, commandLine);
-  s.ProgramTitle = kTitle;
+  s.ProgramTitle = kProgramTitle;
   s.mainWindow = main_.get();
-  main_->Caption(kTitle);
+  ledger_ = std::make_unique<shell::LedgerCalls>(s.variant.enrolmentLibrary);
+  main_->Caption(kProgramTitle);
   main_->Load();
   policy_ = threepoint::Policy(s.XFactor, s.YFactor, s.FontFactor);
   shell::TrimSystemMenu(*main_);
   main_->Show();
+  // The certificate calls name the main window as their owner.
+  ledger_->SetMainWindow(win32::WindowFromWidget(main_->window()));
   shell::LoadPictureFile(main_->Command3D1, "calc.bmp");
   shell::LoadPictureFile(main_->Command3D3, "ztable.bmp");
   session.shortModeAtStart = session.shortSession;
@@ -127,7 +127,7 @@ void ThreePointTutor::EnableControls() {
   main_->mOptions.Enabled(true);
   main_->mQuit.Enabled(true);
   main_->mPrint.Enabled(printEnabled_);
-  main_->cert.Enabled(false);  // the series dialog comes with the certificate calls
+  main_->cert.Enabled(idle && !session.certificateRegistered);
   main_->Command3D1.Enabled(true);
   main_->Command3D3.Enabled(true);
   main_->Caption(MainCaption(session.mode));
@@ -149,6 +149,8 @@ void ThreePointTutor::startSession(SessionMode mode) {
   main_->ProfPic.Visible(false);
   main_->StepPrompt(true);
   EnableControls();
+  work_->Load();
+  work_->Show();
   NextQuestion(session, *this);
 }
 
@@ -175,12 +177,32 @@ void ThreePointTutor::StartQuestion() {
   GenerateProblem(problem, generator, inputs, random_);
   problemText = ComposeWordProblem(DrawOpening(random_), problem.specifiedTime, problem.timeUnit);
   network::ClearNetwork(drawing);
-  session.currentStep = 1;
-  session.stepFinished = false;
-  session.answerShown = false;
-  main_->lblQ0.Caption("Draw the network of the project described in the problem window.");
+  editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
+  RebuildStudentPrecedence();
+  setUpStep(1);
   OpenProblem();
   recordShown();
+}
+
+void ThreePointTutor::setUpStep(int step) {
+  session.currentStep = step;
+  session.stepFinished = false;
+  session.answerShown = false;
+  session.lastAnswerCorrect = false;
+  if (step == 1) {
+    main_->lblQ0.Caption("Draw the network of the project described in the problem window.");
+  } else {
+    // From the second step on the problem's own network is worked on.
+    network::ClearNetwork(drawing);
+    network::LoadNetwork(problem.network(), drawing);
+    selection.Begin(drawing, false);
+    main_->lblQ0.Caption("The network of the project is shown in the work area.");
+  }
+  if (work_->IsLoaded()) {
+    work_->ShowStep();
+    work_->RefreshButtons();
+  }
+  if (problemWindow_->IsLoaded()) problemWindow_->Fill();
 }
 
 void ThreePointTutor::OpenProblem() {
@@ -190,6 +212,156 @@ void ThreePointTutor::OpenProblem() {
   else
     w.Load();
   w.Show(forms::vbModeless, main_.get());
+}
+
+void ThreePointTutor::OpenProblemModal() {
+  if (session.mode == SessionMode::Demonstration) return;
+  ProblemWindow& w = *problemWindow_;
+  if (w.IsLoaded()) w.Unload();
+  w.Load();
+  const shell::ShellState& s = shell::state();
+  if (s.FactorSnapped != 0) w.Top(main_->Top() + (main_->Height() - w.Height()) / 2);
+  DisableControls();
+  w.Show(forms::vbModal, main_.get());
+  EnableControls();
+}
+
+void ThreePointTutor::ConfigureEditor(double width, double height) {
+  const shell::ShellState& s = shell::state();
+  network::EditorPolicy policy;
+  policy.pick = policy_.pick;
+  policy.keepApart = static_cast<float>(policy_.keepApart * s.XFactor);
+  const double xmin = 8 * s.XFactor, ymin = 8 * s.YFactor;
+  policy.nodeArea = {xmin, ymin, width - 5 * s.XFactor, height - 9 * s.YFactor};
+  policy.moveArea = {xmin, ymin, width + xmin, height + ymin};
+  policy.pullLeftWithin = 0;
+  policy.pullLeftTo = 8 * s.XFactor;
+  policy.pullRightWithin = 25 * s.XFactor;
+  policy.pullRightTo = 20 * s.XFactor;
+  policy.pullTopWithin = 2 * s.YFactor;
+  policy.pullTopTo = 8 * s.YFactor;
+  policy.pullBottomWithin = 20 * s.YFactor;
+  policy.pullBottomTo = 20 * s.YFactor;
+  const int letters = problem.problem.nextLetter;
+  policy.lastLetter = static_cast<char>('A' + (letters > 0 ? letters - 1 : 25));
+  editor_->setPolicy(policy);
+}
+
+std::optional<network::NameAnswer> ThreePointTutor::AskActivityName() {
+  DisableControls();
+  const auto answer = input_->Ask(main_.get());
+  EnableControls();
+  return answer;
+}
+
+void ThreePointTutor::RebuildStudentPrecedence() {
+  studentPrecedence = network::BuildStudentPrecedence(drawing);
+}
+
+void ThreePointTutor::Tell(const std::string& text) {
+  DisableControls();
+  forms::MsgBox(text, forms::vbInformation, kProgramTitle);
+  EnableControls();
+}
+
+void ThreePointTutor::Submit() {
+  if (session.mode == SessionMode::None || session.mode == SessionMode::Demonstration) return;
+  if (session.currentStep == 1) {
+    ConfigureEditor(work_->Draw_Area.ScaleWidth(), work_->Draw_Area.ScaleHeight());
+    if (drawing.activityCount == 0) {
+      const std::string text =
+          "Please draw the precedence diagram and then press \"Submit Answer\"!";
+      Tell(text);
+      recordJudged(DrawingListing(drawing), false, text);
+      return;
+    }
+    const DrawingVerdict verdict = CheckDrawing(drawing, problem);
+    if (verdict.correct) {
+      recordJudged(DrawingListing(drawing), true, "Correct Answer!");
+      DisableControls();
+      forms::MsgBox("Correct Answer!", forms::vbExclamation, kProgramTitle);
+      EnableControls();
+      session.lastAnswerCorrect = true;
+      setUpStep(2);
+      return;
+    }
+    if (session.mode == SessionMode::Certification) ++session.strikeCount;
+    recordJudged(DrawingListing(drawing), false, "Your answer is incorrect.");
+    DisableControls();
+    forms::MsgBox("Your answer is incorrect.", forms::vbExclamation, kProgramTitle);
+    EnableControls();
+    return;
+  }
+  if (session.currentStep == 3 || session.currentStep == 5) {
+    bool any = false;
+    for (int n = 0; n < drawing.nodeCount; ++n)
+      any = any || drawing.nodes[static_cast<std::size_t>(n)].selected == 1;
+    if (!any) {
+      Tell(session.currentStep == 3
+               ? "Please choose the path activities and then press Submit Answer."
+               : "Please choose the critical activities and then press Submit Answer.");
+      return;
+    }
+    recordJudged(selection.SelectedLetters(drawing), false, "");
+  }
+}
+
+void ThreePointTutor::EndSession() {
+  if (session.mode == SessionMode::Demonstration) return;
+  if (session.mode == SessionMode::Certification) {
+    DisableControls();
+    const int answer = forms::MsgBox("Are you sure you want to exit \nCertification Mode?",
+                                     forms::vbYesNo + forms::vbQuestion, kProgramTitle);
+    EnableControls();
+    if (answer != forms::vbYes) return;
+  }
+  CloseQuestionWindows();
+  network::ClearNetwork(drawing);
+  ReturnToIdle();
+}
+
+void ThreePointTutor::SelectNodeAt(double x, double y) {
+  const int number = network::NodeNear(drawing, x, y, policy_.pick);
+  if (number < 0) {
+    Tell("Please click on the nodes connecting an activity to select or deselect it.");
+    return;
+  }
+  selection.Click(drawing, number,
+                  [this](const std::vector<int>& candidates) -> std::optional<int> {
+                    if (candidates.empty()) return std::nullopt;
+                    return candidates.front();
+                  });
+  work_->Redraw();
+}
+
+network::Colouring ThreePointTutor::SelectionColouring() const {
+  if (session.currentStep != 3 && session.currentStep != 5) return {};
+  network::Colouring colouring;
+  const network::Network* net = &drawing;
+  const network::Selection* sel = &selection;
+  colouring.activity = [net, sel](int i) {
+    return sel->IsActivitySelected(*net, i) ? network::kColourHighlight : network::kColourActivity;
+  };
+  colouring.node = [net](int i) {
+    return net->nodes[static_cast<std::size_t>(i)].selected == 1 ? network::kColourHighlight
+                                                                 : network::kColourNode;
+  };
+  return colouring;
+}
+
+void ThreePointTutor::recordJudged(const std::string& typed, bool correct,
+                                   const std::string& message) {
+  if (!platform::transcript::enabled()) return;
+  platform::transcript::Judged record;
+  record.mode = modeName(session.mode);
+  record.problem = session.questionNumber;
+  record.step = session.currentStep;
+  record.question = main_->lblQ0.Caption();
+  record.typed = typed;
+  record.verdict = correct ? "correct" : (message.rfind("Please", 0) == 0 ? "refused" : "wrong");
+  record.message = message;
+  record.strikes = session.strikeCount;
+  platform::transcript::write(record);
 }
 
 void ThreePointTutor::recordShown() {
@@ -219,18 +391,24 @@ void ThreePointTutor::Congratulate() {
   EnableControls();
 }
 
-void ThreePointTutor::IssueCertificationCode() {}
+void ThreePointTutor::IssueCertificationCode() {
+  DisableControls();
+  ledger_->ShowCertCode(student, kProductCode, kModuleCode, 1);
+  ledger_->RegisterCertCode(student, kProductCode, kModuleCode);
+  EnableControls();
+}
 void ThreePointTutor::EnablePrintCertificate() { printEnabled_ = true; }
 void ThreePointTutor::DisableCertificationSeries() { main_->cert.Enabled(false); }
 
 void ThreePointTutor::CloseQuestionWindows() {
   if (problemWindow_->IsLoaded()) problemWindow_->Unload();
+  if (work_->IsLoaded()) work_->Unload();
 }
 
 void ThreePointTutor::ReturnToIdle() {
   session.mode = SessionMode::None;
   main_->mOptions.Enabled(true);
-  main_->Caption(kTitle);
+  main_->Caption(kProgramTitle);
   shell::TrimSystemMenu(*main_);
   main_->StepPrompt(false);
   EnableControls();
@@ -243,7 +421,7 @@ void ThreePointTutor::Calculator(bool fromMenu) {
   if (fromMenu && session.dragInProgress) return;
   if (!shell::calculator().ShowCalculator())
     forms::MsgBox("Calculator application not found at the path " + shell::GetWindowsDir(),
-                  forms::vbExclamation, kTitle);
+                  forms::vbExclamation, kProgramTitle);
 }
 
 void ThreePointTutor::ZTable() {
@@ -258,8 +436,19 @@ void ThreePointTutor::ZTable() {
   EnableControls();
 }
 
-void ThreePointTutor::PrintCertificate() {}
-void ThreePointTutor::CertificationSeries() {}
+void ThreePointTutor::PrintCertificate() {
+  if (session.dragInProgress) return;
+  DisableControls();
+  ledger_->PrintCertFromModule(student, kProductCode, kModuleCode);
+  EnableControls();
+}
+
+void ThreePointTutor::CertificationSeries() {
+  DisableControls();
+  const std::int32_t series = ledger_->CertificationSeries();
+  if (series != -1) student.series = series;
+  EnableControls();
+}
 
 void ThreePointTutor::About() {
   if (session.dragInProgress) return;
@@ -290,7 +479,8 @@ bool ThreePointTutor::ConfirmQuit() {
   }
   EnableControls();
   ending_ = true;
-  for (forms::Form* f : std::initializer_list<forms::Form*>{table_.get(), problemWindow_.get()})
+  for (forms::Form* f : std::initializer_list<forms::Form*>{input_.get(), work_.get(), table_.get(),
+                                                            problemWindow_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
   if (shell::state().FactorSnapped == -1) shell::frmblack().Unload();
   shell::calculator().HideCalculator();

@@ -5,30 +5,33 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/forms/language/random.h"
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
+#include "tutors/network/editor.h"
 #include "tutors/network/model.h"
+#include "tutors/network/painter.h"
 #include "tutors/network/policy.h"
+#include "tutors/network/precedence.h"
+#include "tutors/network/selection.h"
 #include "tutors/threepoint/engine/normal_table.h"
 #include "tutors/threepoint/engine/problem_generator.h"
 #include "tutors/threepoint/engine/session_state.h"
 
 namespace threepoint::ui {
 
+// The title of the main window and of every message box of the program.
+inline constexpr const char* kProgramTitle = "THREEPOINT";
+
 class MainWindow;
 class ProblemWindow;
 class ZTableWindow;
-
-// The signed-in student in buffers of the enrolment library's full field
-// sizes, passed unchanged to every certificate call.
-struct StudentRecord {
-  std::array<char, 91> name{};
-  std::array<char, 51> code{};
-  std::array<char, 261> dataPath{};
-  std::int32_t series = 0;
-};
+class WorkWindow;
+class InputDialog;
 
 class ThreePointTutor final : public QuestionHost {
  public:
@@ -41,11 +44,14 @@ class ThreePointTutor final : public QuestionHost {
   // texts, the main window, the splash and the background picture.
   void Start(std::string_view commandLine);
   // The same from the main window on, for a student already read (tests).
-  void StartWithStudent(const StudentRecord& student, std::string_view commandLine, bool splash);
+  void StartWithStudent(const shell::StudentDetails& student, std::string_view commandLine,
+                        bool splash);
 
   MainWindow& frmMDI() { return *main_; }
   ProblemWindow& frmProblem() { return *problemWindow_; }
   ZTableWindow& frmTable() { return *table_; }
+  WorkWindow& frmWork() { return *work_; }
+  InputDialog& frmInpt() { return *input_; }
 
   // ---- program state ----
   SessionState session;
@@ -54,7 +60,11 @@ class ThreePointTutor final : public QuestionHost {
   std::string problemText;
   CumulativeTable zTable;
   network::Network drawing;  // the network the student draws, then the problem's
-  StudentRecord student;
+  network::StudentPrecedence studentPrecedence;
+  network::Selection selection;
+  // The signed-in student in the enrolment library's full field sizes,
+  // passed unchanged to every certificate call.
+  shell::StudentDetails student;
   int layoutClass() const { return layoutClass_; }
   void SetLayoutClass(float fontFactor);
   const network::NetworkPolicy& Policy() const { return policy_; }
@@ -70,6 +80,24 @@ class ThreePointTutor final : public QuestionHost {
   void About();
   void AboutClosed();
   void OpenProblem();
+  void OpenProblemModal();
+
+  // ---- the work area ----
+  network::NetworkEditor& editor() { return *editor_; }
+  // The editor's limits and bounds for a drawing area of that many pixels.
+  void ConfigureEditor(double width, double height);
+  std::optional<network::NameAnswer> AskActivityName();
+  void RebuildStudentPrecedence();
+  // A message of the work area (information icon, the program's title).
+  void Tell(const std::string& text);
+  // "Submit Answer" of the work area.
+  void Submit();
+  // "End Practice" / "End Certification".
+  void EndSession();
+  // The select tool pressed at a point of the drawing area.
+  void SelectNodeAt(double x, double y);
+  // The colours of the drawing by the selection (none outside the selection steps).
+  network::Colouring SelectionColouring() const;
   // The quit confirmation; true when the program may close.
   bool ConfirmQuit();
   // The menus and tool buttons around a modal box.
@@ -89,6 +117,8 @@ class ThreePointTutor final : public QuestionHost {
  private:
   void startSession(SessionMode mode);
   void recordShown();
+  void recordJudged(const std::string& typed, bool correct, const std::string& message);
+  void setUpStep(int step);
   forms::RandomSource& random_;
   network::NetworkPolicy policy_;
   int layoutClass_ = 0;
@@ -97,6 +127,10 @@ class ThreePointTutor final : public QuestionHost {
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<ProblemWindow> problemWindow_;
   std::unique_ptr<ZTableWindow> table_;
+  std::unique_ptr<WorkWindow> work_;
+  std::unique_ptr<InputDialog> input_;
+  std::unique_ptr<network::NetworkEditor> editor_;
+  std::unique_ptr<shell::LedgerCalls> ledger_;
 };
 
 }  // namespace threepoint::ui

@@ -7,6 +7,7 @@
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/problem_window.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
+#include "tutors/threepoint/ui/work_window.h"
 #include "tutors/threepoint/ui/ztable_window.h"
 
 namespace threepoint::ui {
@@ -16,11 +17,15 @@ void StartScript(ThreePointTutor& app) {
   static platform::gui::Script script;
   ThreePointTutor* a = &app;
   script.mainWindow = [a] { return a->frmMDI().frame(); };
-  shell::AddTutorVerbs(script, {[a] { a->frmMDI().mPractice.click(); },
-                                [a] { a->frmMDI().mCertify.click(); },
-                                {},
-                                {},
-                                [a] { a->frmMDI().mQuit.click(); }});
+  shell::AddTutorVerbs(
+      script, {[a] { a->frmMDI().mPractice.click(); }, [a] { a->frmMDI().mCertify.click(); },
+               [a] {
+                 if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
+               },
+               [a] {
+                 if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
+               },
+               [a] { a->frmMDI().mQuit.click(); }});
   using platform::gui::ScriptStep;
   script.add("ztable", [a](const ScriptStep&) { a->frmMDI().Command3D3.click(); });
   script.add("closetable", [a](const ScriptStep&) { a->frmTable().Close(); });
@@ -31,6 +36,40 @@ void StartScript(ThreePointTutor& app) {
   });
   script.add("scroll", [a](const ScriptStep& s) {
     if (a->frmProblem().IsLoaded()) a->frmProblem().VScroll1.Value(std::atoi(s.word(0).c_str()));
+  });
+  // The work area: each verb presses, drags and releases on the drawing area
+  // with the tool it needs, as the mouse does.
+  auto number = [](const ScriptStep& s, std::size_t i) { return std::atof(s.word(i).c_str()); };
+  auto drag = [a, number](Tool tool, const ScriptStep& s) {
+    WorkWindow& w = a->frmWork();
+    if (!w.IsLoaded()) return;
+    w.ChooseTool(tool);
+    w.Press(number(s, 0), number(s, 1));
+    w.Drag(number(s, 2), number(s, 3));
+    w.Release(number(s, 2), number(s, 3));
+  };
+  script.add("node", [a, number](const ScriptStep& s) {
+    WorkWindow& w = a->frmWork();
+    if (!w.IsLoaded()) return;
+    w.ChooseTool(Tool::Circle);
+    w.Press(number(s, 0), number(s, 1));
+    w.Release(number(s, 0), number(s, 1));
+  });
+  script.add("line", [drag](const ScriptStep& s) { drag(Tool::Line, s); });
+  script.add("erase", [drag](const ScriptStep& s) { drag(Tool::Erase, s); });
+  script.add("move", [drag](const ScriptStep& s) { drag(Tool::Move, s); });
+  script.add("undo", [a](const ScriptStep&) {
+    if (a->frmWork().IsLoaded()) a->frmWork().undoTool.click();
+  });
+  script.add("clearwork", [a](const ScriptStep&) {
+    if (a->frmWork().IsLoaded()) a->frmWork().Command2.click();
+  });
+  script.add("pick", [a, number](const ScriptStep& s) {
+    WorkWindow& w = a->frmWork();
+    if (!w.IsLoaded()) return;
+    w.ChooseTool(Tool::Select);
+    w.Press(number(s, 0), number(s, 1));
+    w.Release(number(s, 0), number(s, 1));
   });
   script.startFromEnvironment();
 }

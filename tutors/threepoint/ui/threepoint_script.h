@@ -6,6 +6,15 @@
 //   calculator                the calculator button
 //   problem, closeproblem     open the problem window, close it by its menu
 //   scroll N                  the problem window's scroll bar to N (0..10)
+//   submit, end               the work area's Submit Answer and End buttons
+//   node X Y                  a node drawn with the circle tool at (X, Y)
+//   line X1 Y1 X2 Y2          a line dragged with the line tool (the name
+//                             dialog takes the next answer)
+//   erase X1 Y1 X2 Y2         a rectangle dragged with the erase tool
+//   move X1 Y1 X2 Y2          a node dragged with the move tool
+//   undo, clearwork           the Undo tool, the Clear button
+//   pick X Y                  a click with the select tool
+// Coordinates are pixels of the work area's drawing area.
 
 namespace threepoint::ui {
 

@@ -1,5 +1,6 @@
 // Lecture pages 13 to 19: the example's control limits, their plotting and
 // use, examining the next samples, the Type I error and decision making.
+#include <algorithm>
 #include <string>
 
 #include "tutors/controlchart/pages/lecture_drawings.h"
@@ -462,7 +463,12 @@ void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   curve.tailTextLeft = "0.5 - 0.4987 = 0.0013";
   curve.tailTextRight = "0.0013";
   curve.labelPoints = (p.At(1.05f) || p.At(1.28f) || p.At(1.6f) ? 8.25 : 9.75 * p.FF()) / p.FF();
-  const double end = DrawTailAreaCurve(p, curve, 150 * p.XF(), base);
+  // The left tail's label stays on the page.
+  const platform::gui::FontSpec body = p.CurrentFont();
+  p.FontSize(curve.labelPoints * p.FF());
+  const double x0 = std::max(100 * p.XF(), p.TW(curve.tailTextLeft) + p.CharWidth());
+  p.canvas().setFont(body);
+  const double end = DrawTailAreaCurve(p, curve, x0, base);
   // alpha = 2 x 0.0013 = 0.0026, about 0.003, beside the curve's end.
   p.MoveTo(end + 2 * p.CharWidth(), base - 2 * p.LineHeight());
   PrintAlpha(p);

@@ -249,15 +249,17 @@ void DrawLimitsGraphicalPage(LecturePageContext& ctx) {
   lines(50, 300, {"", " more than 3", "standard deviations  ", "below the center line."});
   p.Line(R(225 * p.XF()), R(330 * p.YF()), R(255 * p.XF()), R(285 * p.YF()), c::green);
   p.DrawWidth(1);
-  frame(440, 180, 75, 40, c::blue);
+  // "Typical" beside the middle, left of the centre's label, with its arrows
+  // up and down along the curve.
+  frame(55, 180, 75, 40, c::blue);
   p.Color(c::blue);
-  lines(440, 180, {"Typical", "99.7%"});
+  lines(55, 180, {"Typical", "99.7%"});
   p.Color(c::black);
-  const double ax = R(430 * p.XF());
-  p.Line(ax, R(175 * p.YF()), ax, R(140 * p.YF()), c::blue);
-  DrawArrowHead(p, ax, R(175 * p.YF()), ax, R(140 * p.YF()), 9);
-  p.Line(ax, R(225 * p.YF()), ax, R(260 * p.YF()), c::blue);
-  DrawArrowHead(p, ax, R(225 * p.YF()), ax, R(260 * p.YF()), 9);
+  const double ax = R(92 * p.XF());
+  p.Line(ax, R(180 * p.YF()), ax, R(140 * p.YF()), c::blue);
+  DrawArrowHead(p, ax, R(180 * p.YF()), ax, R(140 * p.YF()), 9);
+  p.Line(ax, R(220 * p.YF()), ax, R(260 * p.YF()), c::blue);
+  DrawArrowHead(p, ax, R(220 * p.YF()), ax, R(260 * p.YF()), 9);
   p.BodyFont();
 }
 

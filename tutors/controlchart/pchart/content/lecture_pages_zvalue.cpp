@@ -178,8 +178,11 @@ void DrawZValueExamplePage(LecturePageContext& ctx) {
     curve.labelPoints = SketchPoints(p) / p.FF();
     DrawTailAreaCurve(p, curve, 190 * p.XF(), s.base * p.YF());
   }
+  // The note under the z labels of the last sketch.
+  p.Font("MS Sans Serif", SketchPoints(p));
+  const double labelsBottom = 320 * p.YF() + 2 + 1.25 * p.LineHeight();
   p.SmallFont(true);
-  p.MoveTo(0, 320 * p.YF() + 2 + 1.15 * p.LineHeight());
+  p.MoveTo(0, labelsBottom);
   const double nx = NoteLead(p, 4);
   p.Print("The ");
   PrintZ(p, c::black);

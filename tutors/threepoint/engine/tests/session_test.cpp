@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tutors/network/generator.h"
+#include "tutors/threepoint/engine/drawing_check.h"
 #include "tutors/threepoint/engine/problem_tables.h"
 #include "tutors/threepoint/engine/session_state.h"
 #include "tutors/threepoint/engine/word_problem.h"
@@ -140,6 +143,64 @@ TEST(ThreePointSession, TheProblemTableBeforeAndAfterTheDrawingStep) {
   EXPECT_EQ(later[0], (std::vector<std::string>{"Activity", "Precedes", "O-M-P"}));
   EXPECT_EQ(later[5], (std::vector<std::string>{"dummy", "e", "0-0-0"}));
   EXPECT_EQ(later[6], (std::vector<std::string>{"e", "g", "6-7-9"}));
+}
+
+}  // namespace
+}  // namespace threepoint
+
+namespace threepoint {
+namespace {
+
+TEST(ThreePointDrawingCheck, ADrawingIsJudgedByItsCountsAndSuccessorSets) {
+  const GeneratedProblem p = DummyProblem();
+  // The problem itself, drawn in another order with other node numbers, is right.
+  network::Network drawing;
+  const auto& net = p.network();
+  for (int n = net.nodeCount; n >= 1; --n) {
+    network::NetNode node;
+    node.number = static_cast<std::int16_t>(n + 10);
+    drawing.appendNode(node);
+  }
+  for (int i = net.activityCount - 1; i >= 0; --i) {
+    network::NetActivity a = net.activities[static_cast<std::size_t>(i)];
+    a.name = network::ToUpper(a.name);
+    a.from = static_cast<std::int16_t>(a.from + 10);
+    a.to = static_cast<std::int16_t>(a.to + 10);
+    drawing.appendActivity(a);
+  }
+  EXPECT_TRUE(CheckDrawing(drawing, p).correct);
+
+  struct Case {
+    const char* change;
+    std::function<void(network::Network&)> apply;
+    int code, count;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"a node too many",
+       [](network::Network& d) {
+         d.appendNode(network::NetNode{99, 0, 0, 0});
+       },
+       11, 9, "8"},
+      {"the dummy left out", [](network::Network& d) { d.removeActivity(d.activityIndex("z")); },
+       12, 8, "9"},
+      {"e moved to start at d's head",
+       [](network::Network& d) {
+         auto& e = d.activities[static_cast<std::size_t>(d.activityIndex("E"))];
+         auto& dd = d.activities[static_cast<std::size_t>(d.activityIndex("D"))];
+         e.from = dd.to;
+       },
+       13, 1, "C"},  // c is followed by nothing now; d still by e (beside the dummy) and f
+  };
+  for (const auto& c : cases) {
+    network::Network changed = drawing;
+    c.apply(changed);
+    const DrawingVerdict v = CheckDrawing(changed, p);
+    EXPECT_FALSE(v.correct) << c.change;
+    EXPECT_EQ(v.code, c.code) << c.change;
+    EXPECT_EQ(v.count, c.count) << c.change;
+    EXPECT_EQ(v.detail, c.detail) << c.change;
+  }
 }
 
 }  // namespace

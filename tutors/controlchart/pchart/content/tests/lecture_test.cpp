@@ -142,6 +142,26 @@ TEST(PChartLecture, InformationButtonsOpenTheirPages) {
   }
 }
 
+// The picture beside the normal curve puts the upper control limit at the
+// top, where the frame "above the center line" points.
+TEST(PChartLecture, GraphicalPageDrawsTheUpperLimitAtTheTop) {
+  TutorHost host(StandardScreens()[0], Example());
+  LectureState state;
+  ShowLecturePage(host, pchart::LecturePages(), state, 9);
+  double ucl = -1, lcl = -1, above = -1, below = -1;
+  for (const TextExtent& e : host.texts) {
+    if (e.text == "UCL") ucl = e.rect.top();
+    if (e.text == "LCL") lcl = e.rect.top();
+    if (e.text == "above the center line.") above = e.rect.top();
+    if (e.text == "below the center line.") below = e.rect.top();
+  }
+  ASSERT_GE(ucl, 0);
+  ASSERT_GE(lcl, 0);
+  EXPECT_LT(ucl, lcl);
+  EXPECT_LT(above, ucl);
+  EXPECT_GT(below, lcl);
+}
+
 TEST(PChartLectureExample, CountsGiveTheNumbersThePagesPrint) {
   const forms::GridData& grid = Example();
   const double proportions[] = {0.15, 0.10, 0.10, 0.11, 0.10, 0.09, 0.14, 0.11,

@@ -146,6 +146,30 @@ TEST(PChartTutorWindow, CloseAfterSolutionMovesOnInPracticeAndCertification) {
   }
 }
 
+// The step-4 solution speaks of the problem's own item, whatever it is.
+TEST(PChartTutorWindow, ProcessStateSolutionNamesTheProblemsItem) {
+  pchart::PChartTutorPages pages;
+  int itemsSeen = 0;
+  for (std::uint32_t seed = 1; seed <= 60 && itemsSeen < 3; ++seed) {
+    Set set(&pages);
+    set.random = TwisterRandom(seed);
+    set.Start(SessionMode::Practice);
+    const std::string item = set.engine.CurrentProblem().itemsSampled;
+    if (item == "circuits") continue;
+    ++itemsSeen;
+    set.GoToStep(4);
+    set.engine.OpenTutor();
+    set.window->OpenFromTutorButton();
+    set.window->SolutionMenu();
+    std::string all;
+    for (const TextExtent& e : set.window->Page().TextExtents()) all += e.text + "|";
+    EXPECT_NE(all.find(" the proportion of defective " + item + " in "), std::string::npos) << all;
+    EXPECT_EQ(all.find("circuits"), std::string::npos) << all;
+    set.window->CloseMenu();
+  }
+  EXPECT_EQ(itemsSeen, 3);
+}
+
 TEST(PChartTutorWindow, HintButtonsAndPopupsOfEveryStep) {
   struct Case {
     int step, page;

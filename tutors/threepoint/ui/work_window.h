@@ -1,0 +1,73 @@
+#pragma once
+// frmWork ("Work Area"): the drawing area with the tool palette (Move,
+// Circle, Line, Erase, Undo; Select in the selection steps), the question and
+// step panel and the buttons Problem, Clear, Help, Submit Answer, Tutor and
+// End. Pressing, dragging and releasing on the drawing area draws XOR rubber
+// bands and hands the action to the network editor.
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/threed.h"
+
+namespace threepoint::ui {
+
+class ThreePointTutor;
+
+enum class Tool { None = -1, Move = 0, Circle = 1, Line = 2, Erase = 3, Select = 4 };
+
+class WorkWindow : public forms::Form {
+ public:
+  explicit WorkWindow(ThreePointTutor& app);
+
+  forms::PictureBox Draw_Area{*this, "Draw_Area"};
+  forms::PictureBox ToolPic{*this, "ToolPic"};
+  forms::Label Label4{*this, "Label4"};
+  forms::SSRibbon drawTool0{*this, "drawTool0"};
+  forms::SSRibbon drawTool1{*this, "drawTool1"};
+  forms::SSRibbon drawTool2{*this, "drawTool2"};
+  forms::SSRibbon drawTool3{*this, "drawTool3"};
+  forms::SSRibbon drawTool4{*this, "drawTool4"};
+  forms::SSCommand undoTool{*this, "undoTool"};
+  forms::PictureBox Picture1{*this, "Picture1"};
+  forms::Label lblQuestion{*this, "lblQuestion"};
+  forms::Label lblStep{*this, "lblStep"};
+  forms::CommandButton Command3{*this, "Command3"};  // Problem
+  forms::CommandButton Command2{*this, "Command2"};  // Clear
+  forms::CommandButton Command1{*this, "Command1"};  // Help
+  forms::CommandButton Command4{*this, "Command4"};  // Submit Answer
+  forms::CommandButton Command5{*this, "Command5"};  // Tutor
+  forms::CommandButton Command6{*this, "Command6"};  // End
+
+  Tool currentTool() const { return tool_; }
+  void ChooseTool(Tool tool);
+  // The mouse on the drawing area (pixels), left button.
+  void Press(double x, double y);
+  void Drag(double x, double y);
+  void Release(double x, double y);
+  // Clears the area and draws the current network.
+  void Redraw();
+  // Shows the step's controls and captions.
+  void ShowStep();
+  // Undo and Clear enabled by what there is to undo or clear.
+  void RefreshButtons() { refreshButtons(); }
+
+ protected:
+  void design() override;
+
+ private:
+  void loaded();
+  void rubberLine(double x, double y);
+  void rubberBox(double x, double y);
+  void releaseErase(double x, double y);
+  void undo();
+  void clearAnswer();
+  void refreshButtons();
+  ThreePointTutor& app_;
+  Tool tool_ = Tool::None;
+  double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
+  bool dragging_ = false;
+};
+
+}  // namespace threepoint::ui
