@@ -14,7 +14,7 @@ double ValueY(double y1, double y2, const ValueAxis& axis, double value) {
 }
 
 double LimitLineY(double y1, double y2, const ValueAxis& axis, double value) {
-  double stepsUp = Val(Format((value - axis.lineBottom) / axis.step, "##.000"));
+  double stepsUp = Val(Format((value - axis.lineBottom) / axis.step, axis.lineStepPattern));
   return y2 - (y2 - y1) * stepsUp / axis.steps;
 }
 

@@ -21,6 +21,9 @@ struct ValueAxis {
   // The bottom used to place limit lines, which the mean chart takes from the
   // target rounded to two decimals while points use the full target.
   Single lineBottom = 0;
+  // The pattern the limit line's offset in steps is written with before it is
+  // placed (the p-chart writes a hundred times the value with two decimals).
+  std::string lineStepPattern = "##.000";
 };
 
 // An axis from 0 that does not depend on the problem: `steps` steps of

@@ -227,7 +227,9 @@ CheckResult PChartProfile::CheckStep(int step, std::string_view text, Single ans
 
 ValueAxis PChartProfile::Axis(const Problem& problem) const {
   (void)problem;
-  return FixedAxis(0.01f, 20, 2, "0.00");
+  ValueAxis axis = FixedAxis(0.01f, 20, 2, "0.00");
+  axis.lineStepPattern = "##.00";
+  return axis;
 }
 
 std::string PChartProfile::StepQuestion(int step, const Problem& problem,

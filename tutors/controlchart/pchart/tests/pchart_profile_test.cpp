@@ -272,5 +272,16 @@ TEST(PChartProfile, StepQuestionsOfTheNextSampleAndTheTypeOneError) {
             "What is the Center Line (rounded to at least three decimal places)?");
 }
 
+// A limit line stands at a hundred times its value written with two
+// decimals on the 0 to 0.20 axis: 0.1234 at 12.34 steps, 0.12345 at 12.35.
+TEST(PChartProfile, LimitLinesStandAtTwoDecimalsOfTheirSteps) {
+  const ValueAxis axis = PChartProfile().Axis(Problem{});
+  struct Case {
+    double value, steps;
+  };
+  for (const Case& c : {Case{0.1234, 12.34}, Case{0.12345, 12.35}, Case{0.2, 20}, Case{0, 0}})
+    EXPECT_NEAR(LimitLineY(0, 2000, axis, c.value), 2000 - 2000 * c.steps / 20, 1e-6) << c.value;
+}
+
 }  // namespace
 }  // namespace controlchart::pchart
