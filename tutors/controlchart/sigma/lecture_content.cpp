@@ -12,54 +12,6 @@ namespace controlchart::sigma {
 
 namespace {
 
-struct PageRow {
-  LecturePageInfo info;
-  PageProc draw;
-};
-
-const std::vector<PageRow>& PageTable() {
-  static const std::vector<PageRow> table = {
-      {{"Control Chart:  Definition", {"mnu1"}, 1}, DrawDefinitionPage},
-      {{"Types of Charts--Page 1 of 2", {"submnu2", 1}, 2}, DrawTypesOfChartsPage1},
-      {{"Types of Charts--Page 2 of 2", {"submnu2", 2}, 2}, DrawTypesOfChartsPage2},
-      {{"Control Chart:  Construction", {"mnu3"}, 1}, DrawConstructionPage},
-      {{"Example:  Problem Description", {"mnu4"}, 1}, DrawProblemDescriptionPage},
-      {{"Center Line:  Definition", {"submnu5", 1}, 3}, DrawCenterLineDefinitionPage},
-      {{"Center Line:  Example", {"submnu5", 2}, 3}, DrawCenterLineExamplePage},
-      {{"Control Limits--Definition", {"submnu6", 1}, 4}, DrawLimitsDefinitionPage},
-      {{"Control Limits--Graphical Representation", {"submnu6", 2}, 4}, DrawLimitsGraphicalPage},
-      {{"Control Limits--Formulas", {"submnu6", 3}, 4}, DrawLimitsFormulasPage},
-      {{"Contol Limits - Z-Value-Definition", {"treemenu", 1}, 5}, DrawZValueDefinitionPage},
-      {{"Contol Limits - Z-Value-Example", {"treemenu", 2}, 5}, DrawZValueExamplePage},
-      {{"Control Limits--Example", {"submnu6", 5}, 4}, DrawLimitsExamplePage},
-      {{"Control Limits--Plotting", {"submnu6", 6}, 4}, DrawLimitsPlottingPage},
-      {{"Control Chart:  Usage--Definition", {"submnu7", 1}, 6}, DrawUsageDefinitionPage},
-      {{"Control Chart:  Usage--Example", {"submnu7", 2}, 6}, DrawUsageExamplePage},
-      {{"Type I error--Definition", {"submnu8", 1}, 7}, DrawTypeOneDefinitionPage},
-      {{"Type I error--Example", {"submnu8", 2}, 7}, DrawTypeOneExamplePage},
-      {{"Type I error--Example", {"submnu8", 3}, 7}, DrawDecisionMakingPage},
-      {{"Application of Dira Zorovu:  Rirur izi Zuziz", {"mnu9"}, 1}, DrawApplicationPage},
-  };
-  return table;
-}
-
-class SigmaLecture final : public PageContent {
- public:
-  int LecturePageCount() const override { return static_cast<int>(PageTable().size()); }
-  const LecturePageInfo* LecturePageRow(int page) const override {
-    if (page < 1 || page > LecturePageCount()) return nullptr;
-    return &PageTable()[static_cast<std::size_t>(page - 1)].info;
-  }
-  void DrawLecturePage(LecturePageContext& context, int page) const override {
-    if (page < 1 || page > LecturePageCount()) return;
-    PageTable()[static_cast<std::size_t>(page - 1)].draw(context);
-  }
-  std::string ExampleFileName() const override { return "Tutor2.SS"; }
-  std::string CompleteExample(forms::GridData& grid) const override {
-    return CompleteExampleGrid(grid);
-  }
-};
-
 // A number the way the grid's text reads; false when the text is not one.
 bool ReadNumber(const std::string& text, double& value) {
   const std::string t = Trim(text);
@@ -72,7 +24,31 @@ bool ReadNumber(const std::string& text, double& value) {
 }  // namespace
 
 const PageContent& LecturePages() {
-  static const SigmaLecture lecture;
+  static const TableLecture lecture(
+      {
+          {{"Control Chart:  Definition", {"mnu1"}, 1}, DrawDefinitionPage},
+          {{"Types of Charts--Page 1 of 2", {"submnu2", 1}, 2}, DrawTypesOfChartsPage1},
+          {{"Types of Charts--Page 2 of 2", {"submnu2", 2}, 2}, DrawTypesOfChartsPage2},
+          {{"Control Chart:  Construction", {"mnu3"}, 1}, DrawConstructionPage},
+          {{"Example:  Problem Description", {"mnu4"}, 1}, DrawProblemDescriptionPage},
+          {{"Center Line:  Definition", {"submnu5", 1}, 3}, DrawCenterLineDefinitionPage},
+          {{"Center Line:  Example", {"submnu5", 2}, 3}, DrawCenterLineExamplePage},
+          {{"Control Limits--Definition", {"submnu6", 1}, 4}, DrawLimitsDefinitionPage},
+          {{"Control Limits--Graphical Representation", {"submnu6", 2}, 4},
+           DrawLimitsGraphicalPage},
+          {{"Control Limits--Formulas", {"submnu6", 3}, 4}, DrawLimitsFormulasPage},
+          {{"Contol Limits - Z-Value-Definition", {"treemenu", 1}, 5}, DrawZValueDefinitionPage},
+          {{"Contol Limits - Z-Value-Example", {"treemenu", 2}, 5}, DrawZValueExamplePage},
+          {{"Control Limits--Example", {"submnu6", 5}, 4}, DrawLimitsExamplePage},
+          {{"Control Limits--Plotting", {"submnu6", 6}, 4}, DrawLimitsPlottingPage},
+          {{"Control Chart:  Usage--Definition", {"submnu7", 1}, 6}, DrawUsageDefinitionPage},
+          {{"Control Chart:  Usage--Example", {"submnu7", 2}, 6}, DrawUsageExamplePage},
+          {{"Type I error--Definition", {"submnu8", 1}, 7}, DrawTypeOneDefinitionPage},
+          {{"Type I error--Example", {"submnu8", 2}, 7}, DrawTypeOneExamplePage},
+          {{"Type I error--Example", {"submnu8", 3}, 7}, DrawDecisionMakingPage},
+          {{"Application of Dira Zorovu:  Rirur izi Zuziz", {"mnu9"}, 1}, DrawApplicationPage},
+      },
+      "Tutor2.SS", CompleteExampleGrid);
   return lecture;
 }
 
