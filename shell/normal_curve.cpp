@@ -213,6 +213,11 @@ class Labeller {
 
 }  // namespace
 
+double BellHeight(double step, double centre, double spread, double height) {
+  const double z = (step - centre) / spread;
+  return height * std::exp(-0.5 * z * z);
+}
+
 NormalCurveState& normalCurveState() {
   static NormalCurveState state;
   return state;

@@ -43,6 +43,12 @@ struct RozurColours {
   unsigned left, middle, right;  // forms colours (0x00BBGGRR)
 };
 
+// The bell of the curves the tutors draw on their pages themselves (sketches
+// of tail areas, a curve on its side, rows of curves): the height at `step` of
+// a curve whose peak `height` stands at step `centre`, `spread` steps making
+// one standard deviation.
+double BellHeight(double step, double centre, double spread, double height);
+
 // DrawNormalRozur(form, x, y, widthFactor, heightFactor, colours, axisCentre,
 // axisEnd, z1, z2, labels): x and y in the surface's scale (twips or pixels).
 // The surface's scale mode, font and fill style come back as they were (the

@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
@@ -55,6 +56,7 @@ class SpreadModel : public QAbstractTableModel {
     switch (role) {
       case Qt::DisplayRole:
       case Qt::EditRole: {
+        if (role == Qt::DisplayRole && !spread->CellPicture(col, row).isNull()) return QString();
         const std::string* text = spread->findCell(col, row);
         const std::optional<Font> f = spread->CellFont(col, row);
         return text ? detail::shown(f ? *f : spread->common().font, *text) : QString();
@@ -70,6 +72,10 @@ class SpreadModel : public QAbstractTableModel {
       case Qt::FontRole: {
         const std::optional<Font> f = spread->CellFont(col, row);
         return f ? QVariant(platform::gui::makeFont(*f)) : QVariant();
+      }
+      case Qt::DecorationRole: {
+        const Picture picture = spread->CellPicture(col, row);
+        return picture.isNull() ? QVariant() : QVariant(QPixmap::fromImage(picture.image()));
       }
       case Qt::TextAlignmentRole: {
         const int a = spread->CellAlign(col, row);
@@ -281,6 +287,7 @@ void Spread::refresh() {
   view->verticalHeader()->setVisible(p_.rowHeaders);
   view->setUpdatesEnabled(p_.reDraw);
   applySizes();
+  applyPictureSize();
   applyResizeModes();
   applySelection();
   applyCorner();
@@ -703,6 +710,31 @@ int Spread::CellAlign(int col, int row) const {
   touch();
   const int* a = findLook(p_.aligns, col, row);
   return a ? *a : -1;
+}
+
+void Spread::SetCellPicture(int col, int row, const Picture& picture) {
+  touch();
+  if (picture.isNull())
+    p_.pictures.erase({col, row});
+  else
+    p_.pictures[{col, row}] = picture;
+  applyPictureSize();
+  refreshCell(col, row);
+}
+Picture Spread::CellPicture(int col, int row) const {
+  touch();
+  auto it = p_.pictures.find({col, row});
+  return it == p_.pictures.end() ? Picture() : it->second;
+}
+
+// The view shows every cell picture at its own size (the largest one's).
+void Spread::applyPictureSize() {
+  QWidget* w = widget();
+  if (!w) return;
+  QSize size;
+  for (const auto& [cell, picture] : p_.pictures)
+    size = size.expandedTo(QSize(picture.widthPixels(), picture.heightPixels()));
+  if (size.isValid()) viewOf(w)->setIconSize(size);
 }
 
 void Spread::Lock(int col, int row, bool locked) {

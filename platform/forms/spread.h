@@ -15,6 +15,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/gridfile.h"
+#include "platform/forms/picture.h"
 
 namespace forms {
 
@@ -100,6 +101,10 @@ class Spread : public Control {
   // vbLeftJustify, vbRightJustify or vbCenter.
   void SetCellAlign(int col, int row, int align);
   int CellAlign(int col, int row) const;
+  // A picture shown in a cell of the sheet in place of its text (the text
+  // stays, for copying and reading); the empty picture removes it.
+  void SetCellPicture(int col, int row, const Picture& picture);
+  Picture CellPicture(int col, int row) const;
 
   // Locked cells can not be edited while the sheet is protected.
   void Lock(int col, int row, bool locked);
@@ -148,6 +153,7 @@ class Spread : public Control {
  private:
   friend class SpreadModel;
   void applySizes();
+  void applyPictureSize();
   void refresh();
   void refreshCell(int col, int row);
   void refreshRange(int col, int row);
@@ -172,6 +178,7 @@ class Spread : public Control {
     std::map<std::pair<int, int>, std::pair<Color, Color>> colors;
     std::map<std::pair<int, int>, Font> fonts;
     std::map<std::pair<int, int>, int> aligns;
+    std::map<std::pair<int, int>, Picture> pictures;  // by cell only
     std::map<std::pair<int, int>, bool> locks;
     bool protect = false;
     bool resizeCols = true, resizeRows = true;

@@ -111,7 +111,7 @@ void AboutBox::loaded() {
   Label4.Caption(aboutCopyrightLine(s.CopyrightYear));
   Label5.Caption(aboutRightsLine());
 
-  if (main != nullptr && main != this) setOwner(main);
+  setOwner(ownedByMainWindow && main != this ? main : nullptr);
 }
 
 AboutBox& pnl_about_module() {

@@ -32,6 +32,9 @@ class AboutBox : public forms::Form {
 
   // The product picture drawn at the left (a picture-library name).
   std::string productPicture = "zephtutm.bmp";
+  // Whether the box takes the main window as its owner when it loads (it then
+  // stays in front of it); a program whose box has no owner clears this.
+  bool ownedByMainWindow = true;
 
  protected:
   void design() override;

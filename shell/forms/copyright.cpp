@@ -159,6 +159,10 @@ void CopyrightSplash::placeByFontFactor() {
   const float y = s.YFactor;
   Panel3D1.Move(0, 0, ScaleWidth(), ScaleHeight());
   Panel3D2.Top(2100 * y);
+  // The licence notice's top and height by font factor.
+  auto text = [this, y](double top, double height) {
+    text1.Move(text1.Left(), textTopScaled ? top * y : top, text1.Width(), height * y);
+  };
   auto rule = [this](double x1, double x2, double ry) {
     Line2.X1(x1);
     Line2.X2(x2);
@@ -167,28 +171,28 @@ void CopyrightSplash::placeByFontFactor() {
   };
   if (f == kFont1) {
     Panel3D2.FontSize(16);
-    text1.Move(text1.Left(), 500 * y, text1.Width(), 1600 * y);
+    text(500, 1600);
   } else if (f == kFont105) {
     Panel3D2.FontSize(15);
     Label1.FontSize(16);
-    text1.Move(text1.Left(), 520 * y, text1.Width(), 1580 * y);
+    text(520, 1580);
     rule(320, 5550, 490);
     Label2.Top(3220);
     Panel3D2.Move(Panel3D2.Left(), Panel3D2.Top() + 30, Panel3D2.Width(), Panel3D2.Height() - 60);
   } else if (f == kFont125) {
     Panel3D2.FontSize(15);
     Label1.FontSize(20);
-    text1.Move(text1.Left(), 630 * y, text1.Width(), 1580 * y);
+    text(630, 1580);
     rule(450, 6950, 620);
     Label2.Top(3990);
   } else if (f == kFont128) {
     Panel3D2.FontSize(18);
     Label1.FontSize(20);
-    text1.Move(text1.Left(), 775 * y, text1.Width(), 1500 * y);
+    text(775, 1500);
     rule(520, 7000, 600);
   } else if (f == kFont16) {
     Panel3D2.FontSize(23);
-    text1.Move(text1.Left(), 875 * y, text1.Width(), 1500 * y);
+    text(875, 1500);
     Line2.Y1(775);
     Line2.Y2(775);
     Label3.FontSize(14);
@@ -197,7 +201,7 @@ void CopyrightSplash::placeByFontFactor() {
     Label4.Width(6700);
   } else {
     Panel3D2.FontSize(16 * f);
-    text1.Move(text1.Left(), 500 * y, text1.Width(), 1500 * y);
+    text(500, 1500);
   }
   // The version line sits between the title panel and the copyright notice;
   // where a placement above would run it into the notice, it moves up.

@@ -43,6 +43,11 @@ class CopyrightSplash : public forms::Form {
   // Whether the title panel shows pressed.
   bool panelPressed() const { return pressed_; }
 
+  // Whether the licence notice's top by font factor is multiplied by YFactor
+  // (as its height is); a program whose splash keeps the design top leaves it
+  // in twips of the design.
+  bool textTopScaled = true;
+
  protected:
   void design() override;
 

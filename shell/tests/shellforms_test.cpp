@@ -120,6 +120,22 @@ TEST_F(ShellFormsTest, AboutBoxAtLargeFonts) {
   EXPECT_FLOAT_EQ(about.Label1.FontSize(), 24 * 1.05f);
 }
 
+// A program whose About box has no owner clears ownedByMainWindow; the box
+// then stays without one, also after a load that had one.
+TEST_F(ShellFormsTest, AboutBoxOwnerIsTheMainWindowUnlessCleared) {
+  forms::Form main("parentqty");
+  main.Show();
+  shell::state().mainWindow = &main;
+  shell::AboutBox& about = shell::pnl_about_module();
+  for (bool owned : {true, false, true}) {
+    about.ownedByMainWindow = owned;
+    about.Load();
+    EXPECT_EQ(about.owner(), owned ? &main : nullptr) << owned;
+    about.Unload();
+  }
+  shell::state().mainWindow = nullptr;
+}
+
 TEST_F(ShellFormsTest, SplashClosesOnAKey) {
   shell::CopyrightSplash& splash = shell::copyright();
   forms::whenModalShown([&](forms::Form&) {
@@ -161,6 +177,34 @@ TEST_F(ShellFormsTest, SplashPlacesByFontFactor) {
   EXPECT_DOUBLE_EQ(splash.Line2.X2(), 6950);
   EXPECT_DOUBLE_EQ(splash.Top(), 1700 * 1.25);
   splash.Unload();
+}
+
+// The licence notice's top by font factor: by YFactor, or the design's
+// twips where the program's splash keeps them (its height is scaled both ways).
+TEST_F(ShellFormsTest, SplashTextTopScaledOrKept) {
+  struct Case {
+    ScreenMetrics screen;
+    bool scaled;
+    double top, height;
+  };
+  const Case cases[] = {
+      {{640, 480, 15, 15}, true, 500, 1600},
+      {{640, 480, 15, 15}, false, 500, 1600},
+      {{800, 600, 15, 15}, true, 630 * 1.25, 1580 * 1.25},
+      {{800, 600, 15, 15}, false, 630, 1580 * 1.25},
+      {{1024, 768, 15, 15}, true, 875 * 1.6, 1500 * 1.6},
+      {{1024, 768, 15, 15}, false, 875, 1500 * 1.6},
+  };
+  shell::CopyrightSplash& splash = shell::copyright();
+  for (const Case& c : cases) {
+    platform::gui::setScreenMetricsOverride(c.screen);
+    splash.textTopScaled = c.scaled;
+    splash.Load();
+    EXPECT_NEAR(splash.text1.Top(), c.top, 0.01) << c.screen.widthPixels << " " << c.scaled;
+    EXPECT_NEAR(splash.text1.Height(), c.height, 0.01) << c.screen.widthPixels << " " << c.scaled;
+    splash.Unload();
+  }
+  splash.textTopScaled = true;
 }
 
 // At every screen class the splash's lower lines keep apart: the version

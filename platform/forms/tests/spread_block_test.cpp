@@ -4,7 +4,9 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QTableView>
 
 #include "platform/forms/forms.h"
@@ -124,6 +126,28 @@ TEST(SpreadGrid, CellLooksFromTheMostParticularSetting) {
   EXPECT_FALSE(f.data.CellFont(1, 1));
   f.data.SetCellAlign(-1, -1, vbCenter);
   EXPECT_EQ(f.data.CellAlign(3, 4), vbCenter);
+  f.Unload();
+}
+
+// A cell picture shows in place of the cell's text, at its own size; the text
+// stays for reading and copying; the empty picture brings the text back.
+TEST(SpreadGrid, CellPictureShowsInPlaceOfTheText) {
+  SheetForm f;
+  f.Show();
+  QImage image(93, 55, QImage::Format_RGB32);
+  image.fill(Qt::lightGray);
+  f.data.SetCellPicture(2, 1, Picture(image));
+  auto* view = static_cast<QTableView*>(f.data.widget());
+  QAbstractItemModel* model = view->model();
+  const QModelIndex cell = model->index(0, 1);
+  EXPECT_EQ(model->data(cell, Qt::DisplayRole).toString(), "");
+  EXPECT_EQ(model->data(cell, Qt::DecorationRole).value<QPixmap>().size(), QSize(93, 55));
+  EXPECT_EQ(view->iconSize(), QSize(93, 55));
+  EXPECT_EQ(f.data.GetText(2, 1), "2.1");
+  EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
+  f.data.SetCellPicture(2, 1, Picture());
+  EXPECT_TRUE(f.data.CellPicture(2, 1).isNull());
+  EXPECT_EQ(model->data(cell, Qt::DisplayRole).toString(), "2.1");
   f.Unload();
 }
 

@@ -11,7 +11,6 @@ namespace controlchart::cchart {
 namespace {
 
 using tutorwin::DemoStaging;
-using tutorwin::StagedWindow;
 
 }  // namespace
 
@@ -40,67 +39,24 @@ Problem MakeDemoProblem(const CChartProfile& profile) {
 }
 
 DemoStaging CChartDemoScript::Stage(int screen) const {
-  DemoStaging s = tutorwin::CommonDemoScreen(screen);
   const Problem& p = problem_;
-  const tutorwin::DemoLimitLines lines{p.centerLine, p.limits.upper, p.limits.lower, true};
   ExtraSamples next;
   next.index = 1;
   next.statistics[1] = kDemoNextCount;
-  if (screen == 1 || screen == 6 || screen == 7) return s;
-  if (screen == 2) {
-    s.stepNumber = "2";
-    s.chartWindow = StagedWindow::Shown;
-    s.frameCaption = "Step 1";
-    s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-    s.answerVisible = true;
-    s.answerText = Format(p.centerLine, "0.000");
-    s.answerRed = true;
-    s.redrawChart = true;
-    s.questionVisible = true;
-    s.question = profile_.StepQuestion(1, p, next);
-    s.observationsVisible = s.stepFiveQuestionVisible = s.optionsVisible = false;
-    s.helpVisible = true;
-    s.limitLines = lines;
-    s.sample = StagedWindow::Unloaded;
-    return s;
-  }
-  if (screen == 3) {
-    s.stepNumber = "4";
-    s.frameCaption = "Step 4";
-    s.answerVisible = s.stepFiveQuestionVisible = s.helpVisible = false;
-    s.optionsVisible = true;
-    s.outOfControlSelected = true;
-    s.questionVisible = true;
-    s.question = profile_.StepQuestion(4, p, next);
-    s.observationsVisible = true;
-    s.observations = {Format(p.sampleCount + 1, "#0")};
-    s.sampleMean = Format(kDemoNextCount, "#0");
-    s.extraPoint = tutorwin::DemoExtraPoint{p.sampleCount + 1, Single(kDemoNextCount), false};
-    return s;
-  }
-  // Screens 4 and 5: step 5, then the answer window's buttons in turn.
-  s.optionsVisible = s.observationsVisible = s.questionVisible = false;
-  s.stepFiveQuestionVisible = true;
-  s.stepFiveQuestion = profile_.StepQuestion(5, p, next);
-  s.answerVisible = true;
-  s.answerTopTwips = 1250;
-  s.answerText = Format(p.typeOneErrorProbability, "0.00");
-  s.frameCaption = "Step 5";
-  if (screen == 4) {
-    s.stepNumber = "5";
-    s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-    s.answerRed = true;
-  } else if (screen == 5) {
-    s.timer1 = true;
-    s.wrongBox = StagedWindow::Unloaded;
-    s.chartWindow = StagedWindow::Shown;
-    s.rotatingButtons = true;
-    s.redrawChart = true;
-    s.limitLines = lines;
-    s.extraPoint = tutorwin::DemoExtraPoint{p.sampleCount + 1, Single(kDemoNextCount), true};
-    s.outOfControlSelected = true;
-  }
-  return s;
+  tutorwin::DemoAnswerScreens a;
+  a.lines = tutorwin::DemoLimitLines{p.centerLine, p.limits.upper, p.limits.lower, true};
+  a.stepOneNumber = "2";
+  a.stepOneQuestion = profile_.StepQuestion(1, p, next);
+  a.stepOneAnswer = Format(p.centerLine, "0.000");
+  // The next sample shows its period under "Sample # " and its count.
+  a.stepFourQuestion = profile_.StepQuestion(4, p, next);
+  a.nextObservations = {Format(p.sampleCount + 1, "#0")};
+  a.nextStatistic = Format(kDemoNextCount, "#0");
+  a.nextPeriod = p.sampleCount + 1;
+  a.nextValue = Single(kDemoNextCount);
+  a.stepFiveQuestion = profile_.StepQuestion(5, p, next);
+  a.stepFiveAnswer = Format(p.typeOneErrorProbability, "0.00");
+  return tutorwin::DemoScreen(screen, a);
 }
 
 void CChartDemoScript::Narrate(PageSurface& page, int screen) const {

@@ -54,7 +54,8 @@ CChartProfile::CChartProfile()
                                .copyNote = ":  To copy the value to the answer box:",
                                .noSelection = "Please select a block of cells and then click to "
                                               "get the average of the selected cells.",
-                               .resultPattern = "0.000"},
+                               .resultPattern = "0.000",
+                               .noteIndented = true},
           // A next sample shows its period under "Sample # " and its count
           // under "# of Defects" (the count also stands in the question).
           .nextSample = NextSampleDisplay{"Sample # ", "#0", 1, "# of Defects", "#0"},
@@ -69,6 +70,8 @@ CChartProfile::CChartProfile()
           .zTable = ZTableSettings{TableWalkthrough::DefectCharts, "the", false, false},
           // The Problem Description shows the grid's two columns: sample and count.
           .sampleGrid = SampleGridLayout::Counts,
+          // The splash keeps its licence notice's top; the About box is owned.
+          .shellForms = ShellFormSettings{.splashTextTopScaled = false},
           // Every right answer says so in the same words; a step-5 answer may
           // be a percentage.
           .answerCheck = AnswerCheckSettings{.correct = "Correct Answer!",

@@ -28,6 +28,14 @@ std::string ToolValueText(const ToolSettings& tool, Single value) {
   return tool.resultPattern.empty() ? ShortestText(value) : Format(value, tool.resultPattern);
 }
 
+std::vector<NoteLine> ToolNoteLines(const ToolSettings& tool) {
+  const std::string under = tool.noteIndented ? "Note:  " : "";
+  const std::string wrapped = tool.noteIndented ? "Note:  1.  " : "";
+  return {{under, "1.  Select Copy from the Edit menu (or press Ctrl + C on the"},
+          {wrapped, "keyboard)."},
+          {under, "2.  To paste the value press Ctrl + V."}};
+}
+
 void ApplyShortTestMode(ProfileSettings& settings, std::string_view commandLine) {
   settings.shortTestActive = settings.shortTest.honoured && shell::holdsShortTestToken(commandLine);
 }

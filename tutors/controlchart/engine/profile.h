@@ -41,6 +41,9 @@ struct ToolSettings {
   std::string copyNote;                 // after "Note" in the result window
   std::string noSelection;              // the message without a selected block
   std::string resultPattern = "0.000";  // of the value shown and copied ("" : shortest text)
+  // Whether the note's numbered lines stand under its text after "Note:  "
+  // (the wrapped second line under "Note:  1.  ") rather than at its left.
+  bool noteIndented = false;
 };
 
 // The value of the tool for the texts of the selected cells (text that is not
@@ -49,6 +52,13 @@ Single ToolValue(const ToolSettings& tool, const std::vector<std::string>& cells
                  int workingDecimals);
 // The value as the result window shows it and the clipboard takes it.
 std::string ToolValueText(const ToolSettings& tool, Single value);
+// The lines of the result window's note after "Note" and its text: each with
+// the text whose width it stands in by from the note's left ("" : at the left).
+struct NoteLine {
+  std::string indentBy;
+  std::string text;
+};
+std::vector<NoteLine> ToolNoteLines(const ToolSettings& tool);
 
 // How the answer window shows a next sample at step 4: its observations (at
 // most six fit) and its statistic, each with a caption and a pattern.
@@ -58,6 +68,10 @@ struct NextSampleDisplay {
   int observationLabels = 6;
   std::string statisticCaption;
   std::string statisticPattern;
+  // Whether the rows of observations and statistic are shown under the
+  // question; a chart whose question states the sample leaves the student to
+  // work the statistic out.
+  bool rowsShown = true;
 };
 
 // The short test mode: with the short-test token on the command line a tutor
@@ -119,6 +133,12 @@ enum class SampleGridLayout {
                  // of the window's width plus 150 twips, centred
 };
 
+// The shell's forms as the tutor shows them.
+struct ShellFormSettings {
+  bool aboutBoxOwned = true;        // the About box stays in front of the main window
+  bool splashTextTopScaled = true;  // the splash's licence notice top by YFactor
+};
+
 struct ProfileSettings;
 // Sets settings.shortTestActive: the tutor honours the short test mode and
 // the command line holds the short-test token.
@@ -152,6 +172,7 @@ struct ProfileSettings {
   ZTableSettings zTable;
   TableButtonSettings tableButton;
   SampleGridLayout sampleGrid = SampleGridLayout::Observations;
+  ShellFormSettings shellForms;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;
   // The scenario's word for the chart ("x-chart"): the Problem Description

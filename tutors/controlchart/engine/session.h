@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/startup.h"
 #include "tutors/controlchart/engine/answer_check.h"
 #include "tutors/controlchart/engine/controls.h"
 #include "tutors/controlchart/engine/language.h"
@@ -31,14 +32,8 @@ struct Message {
 };
 
 // The signed-in student as the enrolment library gave them: fixed 8-bit
-// buffers of the library's full field sizes (91, 51 and 261 bytes with their
-// NULs), handed to every certificate call.
-struct StudentDetails {
-  std::array<char, 91> name{};
-  std::array<char, 51> code{};
-  std::array<char, 261> dataPath{};
-  std::int32_t series = 0;
-};
+// buffers of the library's full field sizes, handed to every certificate call.
+using StudentDetails = shell::StudentDetails;
 
 // The enrolment library's certificate calls, with the main window's handle
 // supplied by the implementation. Texts are passed as copies of the fixed

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/gridfile.h"
+#include "shell/normal_curve.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/page_printers.h"
 
@@ -150,14 +151,57 @@ void DrawExampleLimitLines(PageSurface& page, const ExampleChartBox& chart, doub
   page.DrawStyle(gui::DrawStyle::Solid);
 }
 
+namespace {
+
+// The notes around the curve on its side: the tails more than three sigma
+// from the mean (green boxes left of the axis at its two ends, each with a
+// leader to the axis) and the typical 99.7 % between them (a blue box with
+// two arrows towards the limits).
+void AnnotateSidewaysCurve(PageSurface& page, double x, double y, double last) {
+  const gui::FontSpec font = page.CurrentFont();
+  page.Font("MS Sans Serif", 8.25 * page.FF());
+  const double w = page.TW("More than 3 sigma ");
+  const double h = page.TH("X");
+  auto sigmaBox = [&](double top, const char* second) {
+    page.NoFill();
+    page.Box(x - 50 - w, top, x - 50, top + 2 * h, pagecolor::green);
+    page.Color(pagecolor::black);
+    page.MoveTo(x - 50 - w, top);
+    page.Print("More than 3 sigma ");
+    page.MoveTo(x - 50 - w, top + h);
+    page.Print(second);
+  };
+  sigmaBox(y + 20 - 2 * h, "above the mean.");
+  page.Line(x - 50, y - 5, x, y + 20, pagecolor::green);
+  sigmaBox(last - 15, "below the mean.");
+  page.Line(x - 50, last + 5, x, last - 20, pagecolor::green);
+  const bool f105 = page.At(1.05f);
+  const double left = (f105 ? 40 : 55) * page.XF(), right = (f105 ? 115 : 130) * page.XF();
+  const double tip = (f105 ? 155 : 170) * page.XF();
+  page.NoFill();
+  page.Box(left, y + 75 * page.YF(), right, y + (f105 ? 120 : 115) * page.YF(), pagecolor::blue);
+  page.Color(pagecolor::black);
+  page.MoveTo((f105 ? 49 : 65) * page.XF(), y + 80 * page.YF());
+  page.Print("Typical");
+  PrintRaisedComma(page);
+  page.EndLine();
+  page.X((page.At(1.6f) ? 11 : f105 ? 5.4 : 7) * page.TW("X"));
+  page.Print("99.7%");
+  for (double end : {55.0, 135.0}) {
+    page.Line(right, y + 95 * page.YF(), tip, y + end * page.YF(), pagecolor::blue);
+    DrawArrowHead(page, right, y + 95 * page.YF(), tip, y + end * page.YF(), 9);
+  }
+  page.canvas().setFont(font);
+}
+
+}  // namespace
+
 void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCurveLabels& labels) {
   const gui::FontSpec font = page.CurrentFont();
   double px = x0;
   auto yAt = [&](int i) { return y0 + i / 3.0 * page.YF(); };
   for (int i = 1; i <= 600; ++i) {
-    const double t = i - 1;
-    const double f = std::exp(-0.5 * std::pow((t - 300) / 90, 2));
-    const double x = x0 + 175 * f;
+    const double x = x0 + shell::BellHeight(i - 1, 300, 90, 175);
     if ((i <= 100 || i >= 500) && i != 501)
       page.Line(x0, yAt(i + 1), x, yAt(i + 1), pagecolor::green);
     page.Line(px, yAt(i), x, yAt(i + 1), pagecolor::black);
@@ -203,7 +247,9 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCu
     }
     px = x;
   }
-  page.Line(x0, y0, x0, yAt(601), pagecolor::black);
+  const double last = yAt(601);
+  page.Line(x0, y0, x0, last, pagecolor::black);
+  if (labels.annotated) AnnotateSidewaysCurve(page, x0, y0, last);
 }
 
 double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0, double base) {
@@ -212,9 +258,7 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
   const double cw = page.CharWidth();
   const double th = page.TH("X");
   double px = x0 + 1 / 2.25, py = base;
-  auto curveY = [&](int j) {
-    return base - 50 * std::exp(-0.5 * std::pow((j - 1 - 240) / 72.0, 2));
-  };
+  auto curveY = [&](int j) { return base - shell::BellHeight(j - 1, 240, 72, 50); };
   for (int j = 1; j <= 480; ++j) {
     const double x = x0 + j / 2.25;
     const double y = curveY(j);

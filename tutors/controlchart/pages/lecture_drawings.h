@@ -43,6 +43,9 @@ struct SidewaysCurveLabels {
   std::vector<std::string> centre{"Process Mean"};
   std::vector<std::string> note{"Together these two areas ", "form the probability of a ",
                                 "Type I error, which in this ", "case equals 0.003."};
+  // The notes of the tails more than three sigma from the mean and of the
+  // typical 99.7 % between the limits.
+  bool annotated = false;
 };
 
 // The normal curve on its side, axis vertical at x0 from y0 down, with the

@@ -55,7 +55,9 @@ class PageContent {
 };
 
 // A lecture given as its page table: one row and one drawing a page, the
-// example grid's file and the check that completes it after reading.
+// example grid's file and the check that completes it after reading. By
+// default each page's drawing sets the window's title and paging itself; the
+// settings let the table do it for every page.
 using LecturePageProc = void (*)(LecturePageContext&);
 struct LecturePageEntry {
   LecturePageInfo info;
@@ -64,7 +66,13 @@ struct LecturePageEntry {
 class TableLecture final : public PageContent {
  public:
   using ExampleCheck = std::string (*)(forms::GridData&);
+  struct Settings {
+    bool setTitle = false;           // after drawing, the window's title is the page's row title
+    bool lastPageHasNoNext = false;  // after drawing the last page, "&Next Page" is disabled
+  };
   TableLecture(std::vector<LecturePageEntry> pages, std::string exampleFile, ExampleCheck check);
+  TableLecture(std::vector<LecturePageEntry> pages, std::string exampleFile, ExampleCheck check,
+               Settings settings);
   int LecturePageCount() const override;
   const LecturePageInfo* LecturePageRow(int page) const override;
   void DrawLecturePage(LecturePageContext& context, int page) const override;
@@ -75,6 +83,7 @@ class TableLecture final : public PageContent {
   std::vector<LecturePageEntry> pages_;
   std::string exampleFile_;
   ExampleCheck check_;
+  Settings settings_;
 };
 
 }  // namespace controlchart

@@ -73,11 +73,16 @@ PChartProfile::PChartProfile() {
   tool.noSelection =
       "Please select a block of cells and then click to get the sum of the selected cells.";
   tool.resultPattern = "";
+  tool.noteIndented = true;
   settings_.answerCheck.correct = "Correct Answer!";
   settings_.answerCheck.correctExact = "Correct Answer!";
   settings_.answerCheck.limitBandInner = true;
   settings_.answerCheck.percentAnswers = true;
-  settings_.nextSample = NextSampleDisplay{"Defectives", "##0", 1, "Proportion", "0.00"};
+  // The step-4 question states the next sample's size and defectives; working
+  // out its proportion is the student's part, so no rows show it.
+  settings_.nextSample = NextSampleDisplay{"Defectives", "##0", 1, "Proportion", "0.00", false};
+  // The About box has no owner; the splash keeps its licence notice's top.
+  settings_.shellForms = ShellFormSettings{.aboutBoxOwned = false, .splashTextTopScaled = false};
   settings_.shortTest = ShortTestSettings{true, 1, 1, 6};
   settings_.keyMessages = KeyMessages{
       "Sorry, letters or symbols (except for decimal) cannot be entered into the answer box.",

@@ -13,8 +13,6 @@
 namespace controlchart::rchart {
 
 using tutorwin::DemoStaging;
-using tutorwin::IndicatorLook;
-using tutorwin::StagedWindow;
 
 const std::vector<Single>& DemoRanges() {
   static const std::vector<Single> ranges = {0.02f, 0.03f, 0.06f, 0.03f, 0.03f, 0.02f, 0.05f, 0.06f,
@@ -63,78 +61,23 @@ RChartDemoScript::RChartDemoScript(const RChartProfile& profile)
     : profile_(profile), problem_(MakeDemoProblem(profile)) {}
 
 DemoStaging RChartDemoScript::Stage(int screen) const {
-  DemoStaging s = tutorwin::CommonDemoScreen(screen);
-  const tutorwin::DemoLimitLines lines{problem_.centerLine, problem_.limits.upper,
-                                       problem_.limits.lower, true};
+  tutorwin::DemoAnswerScreens a;
+  a.lines = tutorwin::DemoLimitLines{problem_.centerLine, problem_.limits.upper,
+                                     problem_.limits.lower, true};
+  a.stepOneQuestion = profile_.StepQuestion(1, problem_);
+  a.stepOneAnswer = Format(problem_.centerLine, "0.000");
+  a.stepOneAnswerTop = 680;
+  // The Problem Description stays beside the answer window.
+  a.sampleAwayOnStepOne = false;
+  a.stepFourQuestion = profile_.StepQuestion(4, problem_);
+  for (Single x : DemoNextSample()) a.nextObservations.push_back(Format(x, "##0.00"));
   const Single nextRange = ShownRange(DemoNextSample());
-  auto stepFive = [&] {
-    s.optionsVisible = false;
-    s.observationsVisible = false;
-    s.questionVisible = false;
-    s.stepFiveQuestionVisible = true;
-    s.stepFiveQuestion = profile_.StepQuestion(5, problem_);
-    s.answerVisible = true;
-    s.answerTopTwips = 1250;
-    s.answerText = "0.003";
-  };
-  switch (screen) {
-    case 2:
-      s.stepNumber = "1";
-      s.chartWindow = StagedWindow::Shown;
-      s.frameCaption = "Step 1";
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.answerVisible = true;
-      s.answerText = Format(problem_.centerLine, "0.000");
-      s.answerRed = true;
-      s.answerTopTwips = 680;
-      s.redrawChart = true;
-      s.questionVisible = true;
-      s.question = profile_.StepQuestion(1, problem_);
-      s.observationsVisible = false;
-      s.stepFiveQuestionVisible = false;
-      s.optionsVisible = false;
-      s.helpVisible = true;
-      s.limitLines = lines;
-      break;
-    case 3:
-      s.stepNumber = "4";
-      s.frameCaption = "Step 4";
-      s.answerVisible = false;
-      s.optionsVisible = true;
-      s.outOfControlSelected = true;
-      s.questionVisible = true;
-      s.question = profile_.StepQuestion(4, problem_);
-      s.observationsVisible = true;
-      for (Single x : DemoNextSample()) s.observations.push_back(Format(x, "##0.00"));
-      s.sampleMean = Format(nextRange, "##0.00");
-      s.stepFiveQuestionVisible = false;
-      s.helpVisible = false;
-      s.extraPoint = tutorwin::DemoExtraPoint{problem_.sampleCount + 1, nextRange, false};
-      break;
-    case 4:
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.frameCaption = "Step 5";
-      s.stepNumber = "5";
-      stepFive();
-      s.answerRed = true;
-      break;
-    case 5:
-      s.timer1 = true;
-      s.wrongBox = StagedWindow::Unloaded;
-      s.chartWindow = StagedWindow::Shown;
-      s.frameCaption = "Step 5";
-      s.rotatingButtons = true;
-      s.redrawChart = true;
-      s.limitLines = lines;
-      s.extraPoint = tutorwin::DemoExtraPoint{problem_.sampleCount + 1, nextRange, true};
-      s.outOfControlSelected = true;
-      stepFive();
-      s.answerRed = false;
-      break;
-    default:
-      break;
-  }
-  return s;
+  a.nextStatistic = Format(nextRange, "##0.00");
+  a.nextPeriod = problem_.sampleCount + 1;
+  a.nextValue = nextRange;
+  a.stepFiveQuestion = profile_.StepQuestion(5, problem_);
+  a.stepFiveAnswer = "0.003";
+  return tutorwin::DemoScreen(screen, a);
 }
 
 void RChartDemoScript::Narrate(PageSurface& picture, int screen) const {

@@ -17,38 +17,8 @@ namespace controlchart::rchart {
 namespace {
 
 const forms::Color kHighlight = forms::RGB(0, 0, 255);
-const forms::Color kHeading = forms::RGB(192, 192, 192);
 
 }  // namespace
-
-void FillFactorTable(forms::Spread& grid) {
-  const shell::ShellState& s = shell::state();
-  grid.MaxCols(4);
-  grid.MaxRows(20);
-  grid.SetCellColors(-1, -1, forms::vbWhite, forms::vbBlack);
-  const char* headings[4] = {"Number of Observations in the Sample (Subgroup)",
-                             "Factors for the Mean Chart A", "Range Chart Lower Control Limit D3",
-                             "Range Chart Upper Control Limit D4"};
-  const double widths[4] = {12, 10, 12, 12};
-  for (int c = 1; c <= 4; ++c) {
-    grid.SetText(c, 1, headings[c - 1]);
-    grid.SetCellColors(c, 1, kHeading, forms::vbBlack);
-    grid.ColWidth(c, widths[c - 1] * s.XFactor);
-  }
-  if (s.FontFactor == 1.28f || s.FontFactor == 1.25f)
-    for (int c = 1; c <= 2; ++c) grid.SetCellFont(c, 1, forms::Font{"MS Sans Serif", 8.25, true});
-  grid.HeadingWordWrap(true);
-  grid.RowHeight(1, 40);
-  const std::vector<FactorRow>& table = FactorTable();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const int row = static_cast<int>(i) + 2;
-    grid.SetText(1, row, table[i].n);
-    grid.SetText(2, row, table[i].a2);
-    grid.SetText(3, row, table[i].d3);
-    grid.SetText(4, row, table[i].d4);
-  }
-  grid.SetCellAlign(-1, -1, forms::vbCenter);
-}
 
 FactorsWindow::FactorsWindow(ui::ChartTutor& app) : forms::Form("factors"), app_(app) {
   onLoad = [this] { loaded(); };

@@ -8,6 +8,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/spread.h"
+#include "tutors/controlchart/rchart/factor_table.h"
 #include "tutors/controlchart/ui/tutor_content.h"
 
 namespace controlchart::ui {
@@ -15,10 +16,6 @@ class ChartTutor;
 }
 
 namespace controlchart::rchart {
-
-// Writes the factor table into a four-column grid: row 1 the headings, rows
-// 2 to 20 the table, all white with black text, the headings light grey.
-void FillFactorTable(forms::Spread& grid);
 
 class FactorsWindow final : public forms::Form, public ui::TableWindow {
  public:

@@ -4,10 +4,12 @@
 // next sample being judged, and what a Type I error is.
 #include <string>
 
+#include "platform/forms/spread.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/session.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/rchart/factor_table.h"
 #include "tutors/controlchart/rchart/formula_printers.h"
 #include "tutors/controlchart/rchart/rchart_profile.h"
 #include "tutors/controlchart/rchart/tutor_pages.h"
@@ -124,6 +126,8 @@ void ControlLimitHint(tutorwin::TutorPageTarget& target, const Problem& p, int s
       break;
     default: {
       BlankLines(page, 1);
+      forms::Spread* grid = target.PageGrid();
+      if (grid != nullptr) ShowFactorTable(*grid);
       LimitFormula(page, step, 5, hint);
       page.EndLine();
       const int d = step == 2 ? 4 : 3;
@@ -135,6 +139,11 @@ void ControlLimitHint(tutorwin::TutorPageTarget& target, const Problem& p, int s
       page.Print(" obtained from the table is:  ");
       const RangeStatistics& r = Ranges(p);
       PrintInColor(page, FactorColour(d), ShortestText(d == 4 ? r.factorD4 : r.factorD3), true);
+      // The factor's cell of the table in the factor's colour.
+      if (grid != nullptr) {
+        const QColor c = FactorColour(d);
+        HighlightFactor(*grid, d, p.sampleSize, forms::RGB(c.red(), c.green(), c.blue()));
+      }
       HintRangeTable(page, p, f ? 67 : 54, f ? 78 : 66);
       break;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/forms/gridfile.h"
+#include "shell/normal_curve.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/lecture_dispatch.h"
 #include "tutors/controlchart/pages/lecture_drawings.h"
@@ -720,8 +721,10 @@ void Page16(PageSurface& p) {
   Lower(p, 0.5);
   TypeOneProbabilityText(p, 0, true);
   const bool high = p.At(1.0f) || p.At(1.25f) || p.At(1.6f);
+  SidewaysCurveLabels labels;
+  labels.annotated = true;
   DrawSidewaysNormalRozur(p, static_cast<int>(250 * p.XF()),
-                          static_cast<int>((high ? 120 : 200) * p.YF()));
+                          static_cast<int>((high ? 120 : 200) * p.YF()), labels);
 }
 
 void Page17(LecturePageContext& ctx) {
@@ -779,6 +782,9 @@ void Page18(PageSurface& p) {
   LineAt(p, 3, "Variability in");
   LineAt(p, 3, "the process");
   Divider(p, 305 * p.P());
+  // Five bells on their base lines, from the widest at the back (upper right)
+  // to the narrowest in front: the left half hatched white over what lies
+  // behind, the right half filled magenta, the centre marked.
   for (int i = 1; i <= 5; ++i) {
     const double startX = (180 - 30 * i) * p.XF();
     const double base = (25 * i + 40) * p.YF();
@@ -786,10 +792,10 @@ void Page18(PageSurface& p) {
     double px = startX, py = base;
     for (int k = 1; k <= 240; ++k) {
       const double x = startX + k / m;
-      const double y = base - 50 * std::exp(-0.5 * std::pow((k - 121) / 36.0, 2));
-      if (k > 121) {
+      const double y = base - shell::BellHeight(k, 121, 36, 50);
+      if (k > 121 || k % 4 == 0) {
         p.DrawWidth(2);
-        p.Line(x, base, x, y, c::magenta);
+        p.Line(x, base, x, y, k > 121 ? c::magenta : c::white);
         p.DrawWidth(1);
       }
       p.Line(px, py, x, y, c::black);
@@ -799,11 +805,25 @@ void Page18(PageSurface& p) {
     p.Line(startX, base, startX + 240 / m, base, c::black);
     p.Line(startX + 121 / m, base, startX + 121 / m, base - 50, c::black);
   }
-  const double centre1 = (150) * p.XF() + 121 / (3 * 0.93);
+  // The line through the centres, and the mean above the back curve.
+  const double centre1 = 150 * p.XF() + 121 / (3 * 0.93);
+  const double base1 = 65 * p.YF();
+  const bool large = p.At(1.6f) || p.At(1.28f);
+  const double dx = p.At(1.6f) ? -163.5 * p.XF() : p.At(1.28f) ? -231 : -208;
+  const double dy = p.At(1.6f) ? 123 * p.YF() : p.At(1.28f) ? 170 : 150;
+  p.Line(centre1 + 35, base1 - 23, centre1 + 35 + dx, base1 - 23 + dy, c::black);
+  p.Line(centre1 + 70, base1 - 23, centre1 + 70 - 104, base1 - 23 + 75, c::black);
   p.Color(c::red);
-  p.MoveTo(centre1 + 25, 65 * p.YF() - 40 - p.TH());
+  p.MoveTo(centre1 + 25, base1 - (large ? 50 : 40));
   p.Print("Mean");
-  p.MoveTo(centre1 + 60, 65 * p.YF() - 20);
+  // A dotted mark with an arrow from the back curve's flank to the words.
+  const double markY = base1 - 12;
+  p.DrawStyle(platform::gui::DrawStyle::Dot);
+  p.Line(centre1 + 30, markY, centre1 + 56, markY, c::black);
+  p.DrawStyle(platform::gui::DrawStyle::Solid);
+  DrawArrowHead(p, centre1 + 30, markY, centre1 + 56, markY, 0);
+  p.Color(c::red);
+  p.MoveTo(centre1 + 60, markY - p.TH());
   p.PrintLine("Change in");
   p.X(centre1 + 60);
   p.PrintLine("variability ");

@@ -84,6 +84,7 @@ RChartProfile::RChartProfile() {
   tool.noSelection =
       "Please select a block of cells and then click to get the average of the selected cells.";
   tool.resultPattern = "0.000";
+  tool.noteIndented = true;
   settings_.nextSample = NextSampleDisplay{"Observations", "##0.00", 9, "Sample Range", "##0.00"};
   AnswerCheckSettings& check = settings_.answerCheck;
   check.correct = kCorrect;

@@ -6,6 +6,7 @@
 
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/pages/lecture_drawings.h"
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/rchart/formula_printers.h"
@@ -253,8 +254,13 @@ void TypeOneErrorSolution(PageSurface& page) {
   PrintAt(page, 6, "when the process is actually \"in control\"");
   PrintRaisedComma(page);
   page.PrintLine(" is 0.3%.");
-  BlankLines(page, 1);
-  PrintAt(page, 6, "Answer:  ");
+  // The curve on its side with its notes, and the answer under it.
+  SidewaysCurveLabels labels;
+  labels.annotated = true;
+  DrawSidewaysNormalRozur(page, static_cast<int>(250 * page.XF()),
+                          static_cast<int>((page.At(1.05f) ? 140 : 120) * page.YF()), labels);
+  BlankLines(page, page.At(1.6f) ? 5 : 3);
+  PrintAt(page, 35, "Answer: ");
   PrintRedOnForm(page, "0.003", true);
 }
 

@@ -6,8 +6,6 @@
 namespace controlchart::sigma {
 
 using tutorwin::DemoStaging;
-using tutorwin::IndicatorLook;
-using tutorwin::StagedWindow;
 
 const std::vector<std::array<Single, 4>>& DemoObservations() {
   static const std::vector<std::array<Single, 4>> data = {
@@ -84,103 +82,25 @@ SigmaDemoScript::SigmaDemoScript(const SigmaProfile& profile)
       answers_(MakeDemoAnswers(profile, problem_)) {}
 
 DemoStaging SigmaDemoScript::Stage(int screen) const {
-  DemoStaging s;
-  s.screen = screen;
-  const tutorwin::DemoLimitLines lines{problem_.centerLine, problem_.limits.upper,
-                                       problem_.limits.lower, true};
-  auto stepFive = [&] {
-    s.optionsVisible = false;
-    s.observationsVisible = false;
-    s.questionVisible = false;
-    s.stepFiveQuestionVisible = true;
-    s.stepFiveQuestion = profile_.StepQuestion(5, problem_);
-    s.answerVisible = true;
-    s.answerTopTwips = 1250;
-    s.answerText = answers_.typeOneError;
-  };
-  switch (screen) {
-    case 1:  // welcome
-      s.stepNumber = "1";
-      s.problemNumber = "1";
-      s.indicators = IndicatorLook::Grey;
-      s.framesVisible = true;
-      s.framesEnabled = false;
-      s.sample = StagedWindow::Shown;
-      s.sampleShortLastHeading = "Sample std. dev.";
-      s.chartWindow = StagedWindow::Unloaded;
-      break;
-    case 2:  // steps 1 to 3
-      s.stepNumber = "2";
-      s.chartWindow = StagedWindow::Shown;
-      s.frameCaption = "Step 1";
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.answerVisible = true;
-      s.answerText = answers_.centerLine;
-      s.answerRed = true;
-      s.answerTopTwips = 800;
-      s.redrawChart = true;
-      s.questionVisible = true;
-      s.question = profile_.StepQuestion(1, problem_);
-      s.observationsVisible = false;
-      s.stepFiveQuestionVisible = false;
-      s.optionsVisible = false;
-      s.helpVisible = true;
-      s.limitLines = lines;
-      s.sample = StagedWindow::Unloaded;
-      break;
-    case 3:  // step 4
-      s.stepNumber = "4";
-      s.frameCaption = "Step 4";
-      s.answerVisible = false;
-      s.optionsVisible = true;
-      s.outOfControlSelected = answers_.nextSampleOut;
-      s.questionVisible = true;
-      s.question = "If the sample taken at the next time period is ";
-      s.observationsVisible = true;
-      for (Single x : DemoNextSample()) s.observations.push_back(Format(x, "##0.00"));
-      s.sampleMean = answers_.nextSampleMean;
-      s.stepFiveQuestionVisible = false;
-      s.helpVisible = false;
-      s.extraPoint = tutorwin::DemoExtraPoint{problem_.sampleCount + 1, answers_.nextMean, false};
-      break;
-    case 4:  // step 5
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.frameCaption = "Step 5";
-      s.stepNumber = "5";
-      stepFive();
-      s.answerRed = true;
-      break;
-    case 5:  // the answer window's buttons
-      s.timer1 = true;
-      s.wrongBox = StagedWindow::Unloaded;
-      s.chartWindow = StagedWindow::Shown;
-      s.frameCaption = "Step 5";
-      s.rotatingButtons = true;
-      s.redrawChart = true;
-      s.limitLines = lines;
-      s.extraPoint = tutorwin::DemoExtraPoint{problem_.sampleCount + 1, answers_.nextMean, true};
-      s.outOfControlSelected = answers_.nextSampleOut;
-      stepFive();
-      s.answerRed = false;
-      break;
-    case 6:  // wrong answers
-      s.timer2 = true;
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.scoreFrameVisible = false;
-      s.indicators = IndicatorLook::Grey;
-      s.framesEnabled = false;
-      s.wrongBox = StagedWindow::Shown;
-      break;
-    case 7:  // sessions
-      s.wrongBox = StagedWindow::Unloaded;
-      s.toolOff = true;
-      s.indicators = IndicatorLook::Red;
-      s.framesEnabled = true;
-      s.scoreFrameVisible = true;
-      break;
-    default:
-      break;
-  }
+  tutorwin::DemoAnswerScreens a;
+  a.lines = tutorwin::DemoLimitLines{problem_.centerLine, problem_.limits.upper,
+                                     problem_.limits.lower, true};
+  a.stepOneNumber = "2";
+  a.stepOneQuestion = profile_.StepQuestion(1, problem_);
+  a.stepOneAnswer = answers_.centerLine;
+  a.stepFourQuestion = "If the sample taken at the next time period is ";
+  for (Single x : DemoNextSample()) a.nextObservations.push_back(Format(x, "##0.00"));
+  a.nextStatistic = answers_.nextSampleMean;
+  a.nextPeriod = problem_.sampleCount + 1;
+  a.nextValue = answers_.nextMean;
+  a.nextOut = answers_.nextSampleOut;
+  a.stepFiveQuestion = profile_.StepQuestion(5, problem_);
+  a.stepFiveAnswer = answers_.typeOneError;
+  DemoStaging s = tutorwin::DemoScreen(screen, a);
+  // The welcome names the last column shortly at the small-heading factors;
+  // the sessions' screen leaves the frames' visibility as it was.
+  if (screen == 1) s.sampleShortLastHeading = "Sample std. dev.";
+  if (screen == 7) s.framesVisible.reset();
   return s;
 }
 

@@ -96,6 +96,39 @@ struct DemoStaging {
 // the screen number. A script adds its own parts.
 DemoStaging CommonDemoScreen(int screen);
 
+// What screens 2 to 5 (the answer window's steps 1, 4 and 5, then its
+// buttons) show of a chart's worked problem. The staging of those screens is
+// shared; a script changes what its chart does besides on the staging that
+// DemoScreen returns.
+struct DemoAnswerScreens {
+  DemoLimitLines lines;  // screens 2 and 5
+  // Screen 2: the step indicator, step 1's question and its answer (red, its
+  // box's top in twips), and whether the Problem Description is put away.
+  std::string stepOneNumber = "1";
+  std::string stepOneQuestion;
+  std::string stepOneAnswer;
+  double stepOneAnswerTop = 800;
+  bool sampleAwayOnStepOne = true;
+  // Screen 3: step 4's question, the next sample's rows (no observations:
+  // the rows stay hidden) and its point; whether it is out of control.
+  std::string stepFourQuestion;
+  std::vector<std::string> nextObservations;
+  std::string nextStatistic;
+  int nextPeriod = 0;
+  Single nextValue = 0;
+  bool nextOut = true;
+  // Screens 4 and 5: step 5's question and answer (its box's top in twips).
+  std::string stepFiveQuestion;
+  std::string stepFiveAnswer;
+  double stepFiveAnswerTop = 1250;
+};
+
+// Screens 1, 6 and 7 as CommonDemoScreen; screens 2 to 5 from the answers:
+// 2 the answer window with step 1 answered and the limit lines, 3 step 4 with
+// the next sample, 4 step 5 answered, 5 the answer window's buttons in turn
+// over the chart with the next sample (blue).
+DemoStaging DemoScreen(int screen, const DemoAnswerScreens& answers);
+
 // The first timer of screen 5: exactly one of Submit, Tutor and End is
 // enabled, and each tick moves it on (End wraps to Submit). Returns the
 // buttons after one tick from the given ones.

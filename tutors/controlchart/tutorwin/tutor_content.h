@@ -10,7 +10,8 @@
 
 namespace forms {
 class PictureBox;
-}
+class Spread;
+}  // namespace forms
 
 namespace controlchart {
 class PageSurface;
@@ -45,6 +46,11 @@ class TutorPageTarget {
   // and its size in pixels, so that text can stand beside it.
   virtual void ShowZTableButton(double& left, double& top, double& width, double& height) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
+  // The window's table grid (`c_Limits`, designed at 150, 3150 twips, 5850 x
+  // 2880, hidden) for a page that shows a table beside its text: the page
+  // fills it, places it and shows it; the next page hides it again. nullptr
+  // where the target has none.
+  virtual forms::Spread* PageGrid() { return nullptr; }
 };
 
 // The pages of one tutor.

@@ -160,6 +160,10 @@ void TutorWindow::design() {
 
   Tutordata.Move(360, 1440, 8070, 3435);
   Tutordata.Visible(false);
+  c_Limits.Move(150, 3150, 5850, 2880);
+  c_Limits.DisplayRowHeaders(false);
+  c_Limits.DisplayColHeaders(false);
+  c_Limits.Visible(false);
 
   // Menus.
   mnulecture.Caption("&Lecture");

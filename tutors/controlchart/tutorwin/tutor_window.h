@@ -69,6 +69,8 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   forms::ControlArray<forms::Line> line8{*this, "line8"};
   forms::ControlArray<forms::Label> CenterLine{*this, "CenterLine"};
   forms::Spread Tutordata{*this, "Tutordata"};
+  // The table a hint page shows beside its text (PageGrid()).
+  forms::Spread c_Limits{*this, "c_Limits"};
 
   // ---- menus
   // The Lecture menu; its items are the profile's (LectureMenuItem), made
@@ -138,6 +140,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
                         const QColor& color) override;
   void ShowZTableButton(double& left, double& top, double& width, double& height) override;
   void SetCaption(const std::string& caption) override;
+  forms::Spread* PageGrid() override { return &c_Limits; }
 
   // ---- TutorPageHost (the lecture's dispatcher and pages)
   forms::Surface& DrawingSurface() override { return *this; }

@@ -254,14 +254,15 @@ void AnswerWindow::ShowStep(int step) {
     option3d1[1].Value(false);
     option3d1[2].Value(true);
     option3d1[2].Visible(false);
-    Label2.Visible(true);
-    Label3.Visible(true);
+    const bool rows = app_.Profile().Settings().nextSample.rowsShown;
+    Label2.Visible(rows);
+    Label3.Visible(rows);
     Label4.Visible(true);
     question.Visible(true);
     const int k = engine.CurrentProblem().sampleCount;
     if (extra.index == 1) JoinSamplePoints(chart);
     question.Caption(engine.Question());
-    showExtraSample();
+    if (rows) showExtraSample();
     FillColor(forms::RGB(255, 0, 0));
     PlotChartPoint(chart, k + extra.index, extra.statistics[static_cast<std::size_t>(extra.index)],
                    true);

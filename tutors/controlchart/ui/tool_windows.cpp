@@ -88,13 +88,10 @@ void AverageWindow::design() {
 void AverageWindow::ShowResult(Single value) {
   Cls();
   const ToolSettings& tool = app_.Profile().Settings().tool;
-  const std::vector<std::string> note = {
-      tool.copyNote, "1.  Select Copy from the Edit menu (or press Ctrl + C on the", "keyboard).",
-      "2.  To paste the value press Ctrl + V."};
+  const std::vector<NoteLine> note = ToolNoteLines(tool);
   const std::string first = tool.resultLead + ToolValueText(tool, value) + ".";
-  double widest = TextWidth(first);
-  for (const std::string& line : note) widest = std::max(widest, TextWidth(line));
-  widest = std::max(widest, TextWidth("Note" + note[0]));
+  double widest = std::max(TextWidth(first), TextWidth("Note" + tool.copyNote));
+  for (const NoteLine& line : note) widest = std::max(widest, TextWidth(line.indentBy + line.text));
   const double left = Command3D1.Left() + Command3D1.Width() + 200 * shell::state().XFactor;
   // Every line inside the window: it grows when a line would not fit.
   if (left + widest + 200 > ScaleWidth()) Width(Width() + left + widest + 200 - ScaleWidth());
@@ -105,10 +102,10 @@ void AverageWindow::ShowResult(Single value) {
   CurrentX(left);
   PageSurface page(*this, PageFactors::FromShell());
   PrintRedOnForm(page, "Note");
-  Print(note[0]);
-  for (std::size_t i = 1; i < note.size(); ++i) {
-    CurrentX(left);
-    Print(note[i]);
+  Print(tool.copyNote);
+  for (const NoteLine& line : note) {
+    CurrentX(left + (line.indentBy.empty() ? 0 : TextWidth(line.indentBy)));
+    Print(line.text);
   }
 }
 

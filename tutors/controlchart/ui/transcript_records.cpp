@@ -72,6 +72,11 @@ void RecordSampleShown(ChartTutor& app) {
   record.problem = engine.ProblemCounter();
   record.step = 4;
   record.text = shownQuestion(w, 4);
+  // The rows under the question, where the window shows them.
+  if (!w.Label2.Visible()) {
+    platform::transcript::write(record);
+    return;
+  }
   std::vector<std::string> observations{Trim(w.Label2.Caption())};
   for (int i = 1; i <= w.ObservationLabels(); ++i) {
     const forms::Label& label = w.Label1[AnswerWindow::ObservationLabel(i)];

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <cstring>
 
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
@@ -30,11 +29,6 @@ namespace {
 
 bool running(SessionMode mode) {
   return mode == SessionMode::Practice || mode == SessionMode::Certification;
-}
-
-template <std::size_t N>
-void copyBuffer(std::array<char, N>& to, const char (&from)[N]) {
-  std::memcpy(to.data(), from, N);
 }
 
 }  // namespace
@@ -80,13 +74,8 @@ FactorsWindow& ChartTutor::factors() { return *factors_; }
 // ---------------------------------------------------------------- start-up
 
 void ChartTutor::Start(std::string_view commandLine) {
-  const shell::StudentDetails read =
+  const StudentDetails student =
       shell::StartTutor({profile_.Settings().title, main_.get(), true}, commandLine);
-  StudentDetails student;
-  copyBuffer(student.name, read.name);
-  copyBuffer(student.code, read.code);
-  copyBuffer(student.dataPath, read.dataPath);
-  student.series = read.series;
   engine_ = std::make_unique<SessionEngine>(profile_, *this, *library_, random_, student);
   StartWithStudent(student, true);
 }
@@ -111,6 +100,7 @@ void ChartTutor::StartWithStudent(const StudentDetails& student, bool splash) {
     m->Enabled(false);
   if (splash) {
     shell::CopyrightSplash& c = shell::copyright();
+    c.textTopScaled = profile_.Settings().shellForms.splashTextTopScaled;
     c.scriptAnswerable(true);
     c.Show(forms::vbModal);
   }
@@ -487,7 +477,9 @@ void ChartTutor::CertificationSeries() { engine_->ChooseCertificationSeries(); }
 
 void ChartTutor::About() {
   engine_->DisableControls();
-  shell::pnl_about_module().Show(forms::vbModal);
+  shell::AboutBox& about = shell::pnl_about_module();
+  about.ownedByMainWindow = profile_.Settings().shellForms.aboutBoxOwned;
+  about.Show(forms::vbModal);
   engine_->EnableControls();
 }
 

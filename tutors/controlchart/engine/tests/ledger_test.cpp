@@ -26,9 +26,9 @@ class LedgerTest : public ::testing::Test {
     std::remove(log_.c_str());
     setenv("LEDGER_STANDIN_CALLS", log_.c_str(), 1);
     setenv("LEDGER_STANDIN_RENAME", "Seen", 1);
-    std::strcpy(student_.name.data(), "Ada Byron");
-    std::strcpy(student_.code.data(), "S-1001");
-    std::strcpy(student_.dataPath.data(), "C:\\DATA\\");
+    std::strcpy(student_.name, "Ada Byron");
+    std::strcpy(student_.code, "S-1001");
+    std::strcpy(student_.dataPath, "C:\\DATA\\");
     student_.series = 3;
   }
   std::string Library() const {
@@ -42,7 +42,6 @@ class LedgerTest : public ::testing::Test {
 TEST_F(LedgerTest, CallsGoOverWithTheirArguments) {
   int window = 0;
   LedgerCertificates ledger(&window, Library());
-  ASSERT_TRUE(ledger.Bound());
   ledger.ShowCertCode(student_, 29, 17, 1);
   ledger.RegisterCertCode(student_, 29, 17);
   ledger.PrintCertFromModule(student_, 29, 17);
@@ -65,12 +64,12 @@ TEST_F(LedgerTest, CallsGoOverWithTheirArguments) {
 TEST_F(LedgerTest, MissingLibraryDoesNothing) {
   LedgerCertificates ledger(nullptr,
                             std::string(std::getenv("LEDGER_STANDIN_DIR")) + "/nosuchledger.dll");
-  EXPECT_FALSE(ledger.Bound());
   ledger.ShowCertCode(student_, 29, 17, 1);
   ledger.RegisterCertCode(student_, 29, 17);
+  ledger.PrintCertFromModule(student_, 29, 17);
   EXPECT_EQ(ledger.CertificationSeries(), -1);
   EXPECT_TRUE(ReadLines(log_).empty());
-  EXPECT_STREQ(student_.name.data(), "Ada Byron");
+  EXPECT_STREQ(student_.name, "Ada Byron");
 }
 
 }  // namespace

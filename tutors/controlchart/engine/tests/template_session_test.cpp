@@ -41,5 +41,26 @@ TEST(ToolValue, SumAndAverageOfTheSelectedCells) {
   }
 }
 
+// The result window's note: its numbered lines at the note's left, or indented
+// under the text after "Note:  " with the wrapped line under "Note:  1.  ".
+TEST(TemplateTool, NoteLinesStandAtTheLeftOrUnderTheNotesText) {
+  ToolSettings left;
+  ToolSettings indented;
+  indented.noteIndented = true;
+  const std::vector<NoteLine> atLeft = ToolNoteLines(left);
+  const std::vector<NoteLine> under = ToolNoteLines(indented);
+  ASSERT_EQ(atLeft.size(), 3u);
+  ASSERT_EQ(under.size(), 3u);
+  const char* texts[] = {"1.  Select Copy from the Edit menu (or press Ctrl + C on the",
+                         "keyboard).", "2.  To paste the value press Ctrl + V."};
+  const char* indents[] = {"Note:  ", "Note:  1.  ", "Note:  "};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(atLeft[i].text, texts[i]);
+    EXPECT_EQ(atLeft[i].indentBy, "");
+    EXPECT_EQ(under[i].text, texts[i]);
+    EXPECT_EQ(under[i].indentBy, indents[i]);
+  }
+}
+
 }  // namespace
 }  // namespace controlchart::kit

@@ -9,8 +9,6 @@
 namespace controlchart::pchart {
 
 using tutorwin::DemoStaging;
-using tutorwin::IndicatorLook;
-using tutorwin::StagedWindow;
 
 const std::array<int, 16>& DemoCounts() {
   static const std::array<int, 16> counts = {15, 10, 10, 11, 10, 9,  14, 11,
@@ -51,115 +49,30 @@ PChartDemoScript::PChartDemoScript(const PChartProfile& profile)
     : profile_(profile), problem_(MakeDemoProblem(profile)) {}
 
 DemoStaging PChartDemoScript::Stage(int screen) const {
-  DemoStaging s;
-  s.screen = screen;
+  tutorwin::DemoAnswerScreens a;
   // The limit lines as the screens draw them: 0.12, 0.18 and 0.06.
-  const tutorwin::DemoLimitLines lines{0.12f, 0.18f, 0.06f, true};
-  const tutorwin::DemoExtraPoint next{problem_.sampleCount + 1,
-                                      static_cast<Single>(kDemoNextDefectives) / 100, false};
-  const std::string stepFiveQuestion =
+  a.lines = tutorwin::DemoLimitLines{0.12f, 0.18f, 0.06f, true};
+  a.stepOneQuestion = profile_.StepQuestion(1, problem_);
+  a.stepOneAnswer = "0.120";
+  a.stepOneAnswerTop = 730;
+  // The question states the next sample; no rows show it.
+  a.stepFourQuestion =
+      "At the next time period, 100 circuits are sampled and 5 defective circuits are detected. ";
+  a.nextPeriod = problem_.sampleCount + 1;
+  a.nextValue = static_cast<Single>(kDemoNextDefectives) / 100;
+  a.stepFiveQuestion =
       "Based on the control limits established, what is the probability that the production "
       "manager will conclude that the process is \"out of control\", when the process is actually "
       "\"in control\"?";
-  auto stepFive = [&] {
-    s.optionsVisible = false;
-    s.observationsVisible = false;
-    s.questionVisible = false;
+  a.stepFiveAnswer = "0.046";
+  a.stepFiveAnswerTop = 1080;
+  DemoStaging s = tutorwin::DemoScreen(screen, a);
+  // The problem and step frames are shown again on every screen of the steps,
+  // and the hidden step-4 question keeps the start of the next sample's.
+  if (screen >= 2 && screen <= 5) s.framesVisible = true;
+  if (screen == 5) s.stepNumber = "5";
+  if (screen == 4 || screen == 5)
     s.question = "If the defects in the sample taken at the next time period are ";
-    s.stepFiveQuestionVisible = true;
-    s.stepFiveQuestion = stepFiveQuestion;
-    s.answerVisible = true;
-    s.answerTopTwips = 1080;
-    s.answerText = "0.046";
-  };
-  switch (screen) {
-    case 1:  // welcome and problem description
-      s.stepNumber = "1";
-      s.problemNumber = "1";
-      s.indicators = IndicatorLook::Grey;
-      s.framesVisible = true;
-      s.framesEnabled = false;
-      s.sample = StagedWindow::Shown;
-      s.chartWindow = StagedWindow::Unloaded;
-      break;
-    case 2:  // the answer window and steps 1 to 3
-      s.stepNumber = "1";
-      s.framesVisible = true;
-      s.chartWindow = StagedWindow::Shown;
-      s.frameCaption = "Step 1";
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.answerVisible = true;
-      s.answerText = "0.120";
-      s.answerRed = true;
-      s.answerTopTwips = 730;
-      s.redrawChart = true;
-      s.questionVisible = true;
-      s.question = profile_.StepQuestion(1, problem_);
-      s.observationsVisible = false;
-      s.stepFiveQuestionVisible = false;
-      s.optionsVisible = false;
-      s.helpVisible = true;
-      s.limitLines = lines;
-      s.sample = StagedWindow::Unloaded;
-      break;
-    case 3:  // step 4
-      s.stepNumber = "4";
-      s.framesVisible = true;
-      s.frameCaption = "Step 4";
-      s.answerVisible = false;
-      s.optionsVisible = true;
-      s.outOfControlSelected = true;
-      s.questionVisible = true;
-      s.question =
-          "At the next time period, 100 circuits are sampled and 5 defective circuits are "
-          "detected. ";
-      s.observationsVisible = false;
-      s.stepFiveQuestionVisible = false;
-      s.helpVisible = false;
-      s.extraPoint = next;
-      break;
-    case 4:  // step 5
-      s.stepNumber = "5";
-      s.framesVisible = true;
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.frameCaption = "Step 5";
-      stepFive();
-      s.answerRed = true;
-      break;
-    case 5:  // the answer window's buttons
-      s.stepNumber = "5";
-      s.framesVisible = true;
-      s.timer1 = true;
-      s.wrongBox = StagedWindow::Unloaded;
-      s.chartWindow = StagedWindow::Shown;
-      s.frameCaption = "Step 5";
-      s.rotatingButtons = true;
-      s.redrawChart = true;
-      s.limitLines = lines;
-      s.extraPoint = next;
-      s.outOfControlSelected = true;
-      stepFive();
-      s.answerRed = false;
-      break;
-    case 6:  // wrong answers
-      s.timer2 = true;
-      s.submitEnabled = s.tutorEnabled = s.endEnabled = false;
-      s.scoreFrameVisible = false;
-      s.indicators = IndicatorLook::Grey;
-      s.framesEnabled = false;
-      s.wrongBox = StagedWindow::Shown;
-      break;
-    case 7:  // practice and certification
-      s.wrongBox = StagedWindow::Unloaded;
-      s.toolOff = true;
-      s.indicators = IndicatorLook::Red;
-      s.framesVisible = true;
-      s.framesEnabled = true;
-      s.scoreFrameVisible = true;
-      break;
-    default:
-      break;
-  }
   return s;
 }
 

@@ -157,11 +157,20 @@ WorkedProblem workOut(const QJsonObject& shown) {
   return w;
 }
 
-// "In Control" (option 0) when the next sample's proportion lies within the limits.
+// "In Control" (option 0) when the next sample's proportion, worked out from
+// the question ("At the next time period, 200 bolts are sampled and 9
+// defective bolts are detected.") to two decimals, lies within the limits. The
+// window shows no rows under the question: the proportion is the student's.
 int judgeSample(const QJsonObject& shown, const WorkedProblem& w) {
-  const QJsonArray rows = shown.value("tables").toObject().value("sample").toArray();
-  EXPECT_EQ(rows.size(), 2) << QJsonDocument(shown).toJson().toStdString();
-  const double proportion = rows[1].toArray()[1].toString().toDouble();
+  EXPECT_FALSE(shown.value("tables").toObject().contains("sample"))
+      << QJsonDocument(shown).toJson().toStdString();
+  const std::string text = shown.value("text").toString().toStdString();
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(R"((\d+) \D*are sampled and (\d+) defective)"))) {
+    ADD_FAILURE() << "no sample in: " << text;
+    return 0;
+  }
+  const double proportion = std::round(std::stod(m[2]) / std::stod(m[1]) * 100) / 100;
   return w.lower < proportion && proportion < w.upper ? 0 : 1;
 }
 

@@ -25,6 +25,11 @@ TEST(PChartProfile, Settings) {
   EXPECT_EQ(s.workingDecimals, 10);
   EXPECT_EQ(s.tool.kind, ToolKind::Sum);
   EXPECT_TRUE(s.shortTest.honoured);
+  // The step-4 question states the sample; no rows work its proportion out.
+  EXPECT_FALSE(s.nextSample.rowsShown);
+  EXPECT_TRUE(s.tool.noteIndented);
+  EXPECT_FALSE(s.shellForms.aboutBoxOwned);
+  EXPECT_FALSE(s.shellForms.splashTextTopScaled);
 
   PChartProfile shortRun;
   shortRun.ReadCommandLine("DADOR XHGWS|PXP");

@@ -42,7 +42,7 @@ class RChartWindows : public ::testing::Test {
     shell::SetProgramFolder(platform::paths::windowsPath(platform::paths::suiteFolder()));
     tutor_ = std::make_unique<ui::ChartTutor>(profile_, content_, random_, &library_);
     StudentDetails student;
-    std::snprintf(student.name.data(), student.name.size(), "%s", "Ann Lee");
+    std::snprintf(student.name, sizeof student.name, "%s", "Ann Lee");
     tutor_->StartWithStudent(student);
     forms::DoEvents();
   }
@@ -74,6 +74,13 @@ TEST_F(RChartWindows, TheTableButtonOpensTheFactorTable) {
   EXPECT_EQ(w.c_Limits.GetText(4, 6), "2.00");
   EXPECT_EQ(w.c_Limits.GetText(3, 19), "0.4");
   EXPECT_EQ(w.c_Limits.GetText(2, 21), "");
+  // The column headings are the program folder's pictures, each fitted to its
+  // cell over the heading's words.
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_FALSE(w.c_Limits.CellPicture(c, 1).isNull()) << c;
+    EXPECT_FALSE(w.c_Limits.GetText(c, 1).empty()) << c;
+  }
+  EXPECT_TRUE(w.c_Limits.CellPicture(1, 2).isNull());
 }
 
 TEST_F(RChartWindows, AClickedFactorIsHighlightedAndCopied) {

@@ -14,6 +14,7 @@
 #include "tutors/controlchart/sigma/demo_script.h"
 #include "tutors/controlchart/sigma/tests/fixture_window.h"
 #include "tutors/controlchart/tutorwin/demo_window.h"
+#include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
 
 namespace controlchart::sigma {
 namespace {
@@ -137,45 +138,7 @@ TEST(DemoScreens, StagingOfEveryScreen) {
   EXPECT_EQ(seven.scoreFrameVisible, true);
 }
 
-// The program's windows, as the demonstration stages them.
-class RecordingStage final : public tutorwin::DemoStageHost {
- public:
-  std::vector<int> screens;
-  int ends = 0;
-  std::vector<tutorwin::RotatingButtons> rotations;
-  forms::Form* MainWindow() override { return nullptr; }
-  void Apply(const DemoStaging& s) override {
-    screens.push_back(s.screen);
-    shell::WrongBox& box = shell::wrongbox();
-    if (s.wrongBox == StagedWindow::Shown) {
-      box.Load();
-      box.Enabled(false);
-      box.Show();
-    }
-    if (s.wrongBox == StagedWindow::Unloaded && box.IsLoaded()) box.Unload();
-  }
-  void ApplyRotatingButtons(const tutorwin::RotatingButtons& b) override { rotations.push_back(b); }
-  void EndDemo() override {
-    ++ends;
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
-  }
-};
-
-struct Demo {
-  SigmaProfile profile;
-  SigmaDemoScript script{profile};
-  tutorwin::testing::Boxes boxes;
-  tutorwin::testing::NoLibrary library;
-  TwisterRandom random{3};
-  SessionEngine engine{profile, boxes, library, random, tutorwin::testing::Student()};
-  RecordingStage stage;
-  tutorwin::DemoWindow window{engine, script, stage};
-  Demo() { tutorwin::testing::UseSuiteFolder(); }
-  ~Demo() {
-    if (window.IsLoaded()) window.Unload();
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
-  }
-};
+using Demo = tutorwin::testing::DemoFixture<SigmaProfile, SigmaDemoScript>;
 
 TEST(DemoWindowTest, PagingAndButtons) {
   Demo d;

@@ -13,14 +13,7 @@
 namespace controlchart::testing {
 namespace {
 
-struct PageCase {
-  int page;
-  const char* title;
-  MenuItemRef item;
-  int group;
-};
-
-const PageCase kPages[] = {
+const std::vector<PageCase> kPages = {
     {1, "Control Chart:  Definition", {"mnu1"}, 1},
     {2, "Types of Charts--Page 1 of 2", {"submnu2", 1}, 2},
     {3, "Types of Charts--Page 2 of 2", {"submnu2", 2}, 2},
@@ -56,21 +49,7 @@ TEST(LectureDispatcher, EveryPageSetsItsTitleMenuItemAndPopupGroup) {
   TutorHost host(StandardScreens()[0], SourceExample());
   const PageContent& lecture = sigma::LecturePages();
   ASSERT_EQ(lecture.LecturePageCount(), 20);
-  LectureState state;
-  for (const PageCase& c : kPages) {
-    SCOPED_TRACE(c.page);
-    ShowLecturePage(host, lecture, state, c.page);
-    EXPECT_EQ(host.form.Caption(), c.title);
-    EXPECT_EQ(state.LecturePage, c.page);
-    EXPECT_EQ(state.PopupMenuGroup, c.group);
-    EXPECT_TRUE(Disabled(host, c.item));
-    EXPECT_EQ(host.form.PrevPage.Enabled(), c.page != 1);
-    EXPECT_EQ(host.form.NextPage.Enabled(), c.page != 20);
-    EXPECT_TRUE(host.form.PrevPage.Visible());
-    EXPECT_TRUE(host.form.NextPage.Visible());
-    EXPECT_EQ(host.nextPageFocused, c.page == 1);
-    EXPECT_FALSE(host.busy_);
-  }
+  ExpectPageTable(host, lecture, kPages);
 }
 
 TEST(LectureDispatcher, PagingStopsAtBothEnds) {

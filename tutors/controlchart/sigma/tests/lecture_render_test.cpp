@@ -4,9 +4,6 @@
 // CCLECTURE_PNG_DIR set, each page is also written there as a picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
-
 #include "tutors/controlchart/pages/tests/kit/lecture_host.h"
 #include "tutors/controlchart/sigma/lecture_content.h"
 #include "tutors/controlchart/sigma/tests/source_example.h"
@@ -14,40 +11,8 @@
 namespace controlchart::testing {
 namespace {
 
-std::string Describe(const TextExtent& e) {
-  std::ostringstream out;
-  out << "\"" << e.text << "\" at (" << e.rect.left() << ", " << e.rect.top() << ") to ("
-      << e.rect.right() << ", " << e.rect.bottom() << ")";
-  return out.str();
-}
-
 TEST(LecturePages, EveryPageFitsItsWindowAtEveryFontFactor) {
-  const char* pngDir = std::getenv("CCLECTURE_PNG_DIR");
-  const PageContent& lecture = sigma::LecturePages();
-  for (const ScreenClass& screen : StandardScreens()) {
-    TutorHost host(screen, SourceExample());
-    LectureState state;
-    for (int page = 1; page <= lecture.LecturePageCount(); ++page) {
-      SCOPED_TRACE("font factor " + std::to_string(screen.fontFactor) + ", page " +
-                   std::to_string(page));
-      ShowLecturePage(host, lecture, state, page);
-      EXPECT_FALSE(host.texts.empty());
-      for (const TextExtent& e : host.outside)
-        ADD_FAILURE() << "outside the surface " << host.surfaceSize.width() << "x"
-                      << host.surfaceSize.height() << ": " << Describe(e);
-      for (const TextExtent& e : host.across)
-        ADD_FAILURE() << "across the column divider: " << Describe(e);
-      for (const QRectF& button : host.PageButtonRects())
-        for (const TextExtent& e : host.texts)
-          if (button.intersects(e.rect)) ADD_FAILURE() << "under a page button: " << Describe(e);
-      if (pngDir) {
-        const std::string name =
-            std::string(pngDir) + "/page" + (page < 10 ? "0" : "") + std::to_string(page) + "-f" +
-            std::to_string(static_cast<int>(screen.fontFactor * 100 + 0.5)) + ".png";
-        host.Grab().save(QString::fromStdString(name));
-      }
-    }
-  }
+  ExpectEveryPageFits(sigma::LecturePages(), SourceExample(), "");
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ void TutorTest::start(int width, int height, int twips, std::uint32_t seed) {
   random_ = std::make_unique<TwisterRandom>(seed);
   tutor_ = std::make_unique<ChartTutor>(profile_, content_, *random_, &library_);
   StudentDetails student;
-  std::snprintf(student.name.data(), student.name.size(), "%s", "Ann Lee");
-  std::snprintf(student.code.data(), student.code.size(), "%s", "A1234");
+  std::snprintf(student.name, sizeof student.name, "%s", "Ann Lee");
+  std::snprintf(student.code, sizeof student.code, "%s", "A1234");
   tutor_->StartWithStudent(student);
   // The main window as big as the screen class, whatever the size of the
   // screen the tests run on.

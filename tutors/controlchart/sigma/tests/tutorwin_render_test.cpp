@@ -21,60 +21,27 @@
 #include "tutors/controlchart/sigma/tests/fixture_window.h"
 #include "tutors/controlchart/tutorwin/demo_window.h"
 #include "tutors/controlchart/tutorwin/inform_window.h"
+#include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
 
 namespace controlchart::tutorwin {
 namespace {
 
-struct ScreenClass {
-  const char* name;
-  platform::gui::ScreenMetrics metrics;
-};
-const ScreenClass kScreens[] = {
-    {"ff100", {640, 480, 15, 15}},  {"ff105", {800, 600, 12, 12}},  {"ff125", {800, 600, 15, 15}},
-    {"ff128", {1024, 768, 12, 12}}, {"ff160", {1024, 768, 15, 15}},
-};
+using testing::kRenderScreens;
+using testing::Outside;
+using testing::RenderScreen;
+using testing::ScreenOverride;
 
-class ScreenOverride {
- public:
-  explicit ScreenOverride(const platform::gui::ScreenMetrics& m) {
-    platform::gui::setScreenMetricsOverride(m);
-  }
-  ~ScreenOverride() { platform::gui::setScreenMetricsOverride(std::nullopt); }
-};
-
-void Save(forms::Form& form, const std::string& name) {
-  const char* dir = std::getenv("TUTORWIN_RENDER_DIR");
-  if (!dir || !form.window()) return;
-  QDir().mkpath(dir);
-  forms::DoEvents();
-  form.window()->grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
-}
-
-std::string Outside(const PageSurface& page) {
-  std::string list;
-  for (const TextExtent& e : page.TextOutside()) list += "\"" + e.text + "\" ";
-  return list;
-}
-
-// A problem of each limit kind: seeds whose first problem is of that kind.
-std::uint32_t SeedFor(LimitKind kind) {
-  sigma::SigmaProfile profile;
-  for (std::uint32_t seed = 1; seed < 500; ++seed) {
-    TwisterRandom random(seed);
-    if (profile.DrawSetPlan(random).kinds.front() == kind) return seed;
-  }
-  return 1;
-}
+void Save(forms::Form& form, const std::string& name) { testing::SaveRender(form, name); }
 
 struct Rendered {
   sigma::SigmaProfile profile;
   sigma::SigmaTutorPages pages{profile};
 };
 
-void RenderTutorPages(const ScreenClass& screen, LimitKind kind, const char* kindName) {
+void RenderTutorPages(const RenderScreen& screen, LimitKind kind, const char* kindName) {
   Rendered content;
   testing::TutorSet set(&content.pages);
-  set.random = TwisterRandom(SeedFor(kind));
+  set.random = TwisterRandom(testing::SeedForFirstKind<sigma::SigmaProfile>(kind));
   set.Start(SessionMode::Practice);
   ASSERT_EQ(set.engine.CurrentProblem().limitKind, kind);
   set.engine.OpenTutor();
@@ -127,7 +94,7 @@ void RenderTutorPages(const ScreenClass& screen, LimitKind kind, const char* kin
 }
 
 TEST(RenderTest, TutorPagesAtEveryScreenClass) {
-  for (const ScreenClass& screen : kScreens) {
+  for (const RenderScreen& screen : kRenderScreens) {
     SCOPED_TRACE(screen.name);
     ScreenOverride over(screen.metrics);
     RenderTutorPages(screen, LimitKind::AlphaRisk, "alpha");
@@ -139,57 +106,20 @@ TEST(RenderTest, TutorPagesAtEveryScreenClass) {
 }
 
 TEST(RenderTest, InformationPagesAtEveryScreenClass) {
-  for (const ScreenClass& screen : kScreens) {
+  for (const RenderScreen& screen : kRenderScreens) {
     SCOPED_TRACE(screen.name);
     ScreenOverride over(screen.metrics);
     testing::UseSuiteFolder();
     Rendered content;
-    InformWindow inform(content.pages);
-    inform.Load();
-    inform.Left(200);
-    inform.Show();
-    for (int selector = 0; selector <= 5; ++selector) {
-      inform.DrawPage(static_cast<std::int16_t>(selector));
-      EXPECT_EQ(inform.Caption(), "Information");
-      EXPECT_EQ(Outside(inform.Page()), "") << "page " << selector;
-      if (selector == 5) {
-        EXPECT_TRUE(inform.Page().TextExtents().empty());
-      }
-      Save(inform, std::string(screen.name) + "-inform" + std::to_string(selector));
-    }
-    inform.Unload();
+    testing::RenderInformationPages(content.pages, screen.name, 5);
   }
 }
 
-class StillStage final : public DemoStageHost {
- public:
-  forms::Form* MainWindow() override { return nullptr; }
-  void Apply(const DemoStaging&) override {}
-  void ApplyRotatingButtons(const RotatingButtons&) override {}
-  void EndDemo() override {}
-};
-
 TEST(RenderTest, DemonstrationScreensAtEveryScreenClass) {
-  for (const ScreenClass& screen : kScreens) {
+  for (const RenderScreen& screen : kRenderScreens) {
     SCOPED_TRACE(screen.name);
     ScreenOverride over(screen.metrics);
-    testing::UseSuiteFolder();
-    sigma::SigmaProfile profile;
-    sigma::SigmaDemoScript script(profile);
-    testing::Boxes boxes;
-    testing::NoLibrary library;
-    TwisterRandom random(5);
-    SessionEngine engine(profile, boxes, library, random, testing::Student());
-    StillStage stage;
-    DemoWindow demo(engine, script, stage);
-    demo.Start();
-    for (int s = 1; s <= 7; ++s) {
-      EXPECT_EQ(Outside(demo.Narration()), "") << "screen " << s;
-      EXPECT_FALSE(demo.Narration().TextExtents().empty());
-      Save(demo, std::string(screen.name) + "-demo" + std::to_string(s));
-      demo.NextStep();
-    }
-    demo.EndDemo();
+    testing::RenderDemoScreens<sigma::SigmaProfile, sigma::SigmaDemoScript>(screen.name);
   }
 }
 

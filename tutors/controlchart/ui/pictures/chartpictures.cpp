@@ -2,12 +2,16 @@
 // the calculator "calc.bmp", the z table "ztable.bmp" and the data chart on
 // and off "data.bmp" and "data1.bmp"; or, with --tool, the picture of a
 // chart's tool while usable and after a session, under the names its profile
-// gives them (an x with a bar for the average tool, a sigma for the sum tool).
+// gives them (an x with a bar for the average tool, a sigma for the sum tool);
+// or, with --factor-headings, the four column headings of the table of
+// control-chart factors, "factorhd1.bmp" to "factorhd4.bmp".
 //   chartpictures OUTPUT_FOLDER
 //   chartpictures OUTPUT_FOLDER --tool average|sum ON_NAME OFF_NAME
+//   chartpictures OUTPUT_FOLDER --factor-headings
 #include <QColor>
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -101,6 +105,58 @@ void dataChart(QPainter& p, bool on) {
   p.drawPolyline(points, 6);
 }
 
+// A heading of the factor table: black words on light grey, wrapped over
+// the picture, above the factor's letter with its subscript ("" for none).
+constexpr int kHeadingWidth = 93, kHeadingHeight = 55;
+QImage factorHeading(const QString& words, const QString& letter, const QString& subscript) {
+  QImage image(kHeadingWidth, kHeadingHeight, QImage::Format_RGB32);
+  image.fill(kFace);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(Qt::black);
+  QFont f("DejaVu Sans");
+  f.setPixelSize(9);
+  p.setFont(f);
+  const int letterRoom = letter.isEmpty() ? 0 : 16;
+  p.drawText(QRectF(2, 1, kHeadingWidth - 4, kHeadingHeight - 2 - letterRoom),
+             Qt::AlignCenter | Qt::TextWordWrap, words);
+  if (!letter.isEmpty()) {
+    QFont big("DejaVu Serif");
+    big.setPixelSize(13);
+    big.setBold(true);
+    p.setFont(big);
+    const QFontMetrics m(big);
+    QFont small("DejaVu Serif");
+    small.setPixelSize(9);
+    const int width =
+        m.horizontalAdvance(letter) + QFontMetrics(small).horizontalAdvance(subscript);
+    const int x = (kHeadingWidth - width) / 2;
+    const int base = kHeadingHeight - 5;
+    p.drawText(x, base, letter);
+    p.setFont(small);
+    p.drawText(x + m.horizontalAdvance(letter), base + 3, subscript);
+  }
+  return image;
+}
+
+int saveFactorHeadings(const QDir& out) {
+  const QImage headings[] = {
+      factorHeading("Number of Observations in the Sample (Subgroup)", "", ""),
+      factorHeading("Factors for the Mean Chart", "A", ""),
+      factorHeading("Range Chart Lower Control Limit", "D", "3"),
+      factorHeading("Range Chart Upper Control Limit", "D", "4"),
+  };
+  int failures = 0;
+  for (int i = 0; i < 4; ++i) {
+    const QString name = QStringLiteral("factorhd%1.bmp").arg(i + 1);
+    if (!headings[i].save(out.filePath(name), "BMP")) {
+      std::fprintf(stderr, "chartpictures: cannot write %s\n", qPrintable(name));
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
+
 struct Picture {
   QString name;
   std::function<void(QPainter&)> paint;
@@ -122,13 +178,16 @@ int save(const QDir& out, const std::vector<Picture>& pictures) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const bool tool = argc == 6 && std::strcmp(argv[2], "--tool") == 0;
-  if (argc != 2 && !tool) {
+  const bool headings = argc == 3 && std::strcmp(argv[2], "--factor-headings") == 0;
+  if (argc != 2 && !tool && !headings) {
     std::fprintf(stderr,
-                 "usage: chartpictures OUTPUT_FOLDER [--tool average|sum ON_NAME OFF_NAME]\n");
+                 "usage: chartpictures OUTPUT_FOLDER [--tool average|sum ON_NAME OFF_NAME | "
+                 "--factor-headings]\n");
     return 2;
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(out.path());
+  if (headings) return saveFactorHeadings(out);
   if (!tool)
     return save(out, {
                          {"calc.bmp", calculator},

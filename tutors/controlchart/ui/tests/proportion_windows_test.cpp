@@ -40,8 +40,8 @@ class ProportionWindows : public ::testing::Test {
     shell::SetProgramFolder(platform::paths::windowsPath(platform::paths::suiteFolder()));
     tutor_ = std::make_unique<ChartTutor>(profile_, content_, random_, &library_);
     StudentDetails student;
-    std::snprintf(student.name.data(), student.name.size(), "%s", "Ann Lee");
-    std::snprintf(student.code.data(), student.code.size(), "%s", "A1234");
+    std::snprintf(student.name, sizeof student.name, "%s", "Ann Lee");
+    std::snprintf(student.code, sizeof student.code, "%s", "A1234");
     tutor_->StartWithStudent(student);
     forms::DoEvents();
   }

@@ -73,11 +73,11 @@ class RecordingLibrary final : public CertificateLibrary {
   std::int32_t seriesResult = -1;
 
   void ShowCertCode(StudentDetails& s, int pcode, int mcode, int firstTime) override {
-    calls.push_back("show_cert_code " + std::string(s.name.data()) + " " + std::to_string(pcode) +
+    calls.push_back("show_cert_code " + std::string(s.name) + " " + std::to_string(pcode) +
                     " " + std::to_string(mcode) + " " + std::to_string(firstTime));
   }
   void RegisterCertCode(StudentDetails& s, int pcode, int mcode) override {
-    calls.push_back("register_cert_code " + std::string(s.code.data()) + " " +
+    calls.push_back("register_cert_code " + std::string(s.code) + " " +
                     std::to_string(pcode) + " " + std::to_string(mcode));
   }
   void PrintCertFromModule(StudentDetails& s, int pcode, int mcode) override {
@@ -92,9 +92,9 @@ class RecordingLibrary final : public CertificateLibrary {
 
 inline StudentDetails Student() {
   StudentDetails s;
-  std::strcpy(s.name.data(), "Ada Byron");
-  std::strcpy(s.code.data(), "S-1001");
-  std::strcpy(s.dataPath.data(), "C:\\DATA\\");
+  std::strcpy(s.name, "Ada Byron");
+  std::strcpy(s.code, "S-1001");
+  std::strcpy(s.dataPath, "C:\\DATA\\");
   s.series = 2;
   return s;
 }

@@ -1,6 +1,11 @@
 #include "tutors/controlchart/pages/tests/kit/lecture_host.h"
 
+#include <gtest/gtest.h>
+
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/gui/screen.h"
@@ -121,6 +126,69 @@ QImage TutorHost::Grab() {
   forms::DoEvents();
   QWidget* w = form.clientWidget();
   return w ? w->grab().toImage() : QImage();
+}
+
+void ExpectPageTable(TutorHost& host, const PageContent& lecture,
+                     const std::vector<PageCase>& cases) {
+  const int last = lecture.LecturePageCount();
+  LectureState state;
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE("page " + std::to_string(c.page));
+    host.disabled.clear();
+    host.nextPageFocused = false;
+    ShowLecturePage(host, lecture, state, c.page);
+    EXPECT_EQ(host.form.Caption(), c.title);
+    EXPECT_EQ(state.LecturePage, c.page);
+    EXPECT_EQ(state.PopupMenuGroup, c.group);
+    EXPECT_NE(std::find(host.disabled.begin(), host.disabled.end(), c.item), host.disabled.end());
+    EXPECT_TRUE(host.form.PrevPage.Visible());
+    EXPECT_TRUE(host.form.NextPage.Visible());
+    EXPECT_EQ(host.form.PrevPage.Enabled(), c.page != 1);
+    EXPECT_EQ(host.form.NextPage.Enabled(), c.page != last);
+    EXPECT_EQ(host.nextPageFocused, c.page == 1);
+    EXPECT_FALSE(host.busy_);
+  }
+}
+
+namespace {
+
+std::string Describe(const TextExtent& e) {
+  std::ostringstream out;
+  out << "\"" << e.text << "\" at (" << e.rect.left() << ", " << e.rect.top() << ") to ("
+      << e.rect.right() << ", " << e.rect.bottom() << ")";
+  return out.str();
+}
+
+}  // namespace
+
+void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
+                         const std::string& pngPrefix) {
+  const char* pngDir = std::getenv("CCLECTURE_PNG_DIR");
+  for (const ScreenClass& screen : StandardScreens()) {
+    TutorHost host(screen, example);
+    LectureState state;
+    for (int page = 1; page <= lecture.LecturePageCount(); ++page) {
+      SCOPED_TRACE("font factor " + std::to_string(screen.fontFactor) + ", page " +
+                   std::to_string(page));
+      ShowLecturePage(host, lecture, state, page);
+      EXPECT_FALSE(host.texts.empty());
+      for (const TextExtent& e : host.outside)
+        ADD_FAILURE() << "outside the surface " << host.surfaceSize.width() << "x"
+                      << host.surfaceSize.height() << ": " << Describe(e);
+      for (const TextExtent& e : host.across)
+        ADD_FAILURE() << "across the column divider: " << Describe(e);
+      for (const QRectF& button : host.PageButtonRects())
+        for (const TextExtent& e : host.texts)
+          if (button.intersects(e.rect)) ADD_FAILURE() << "under a page button: " << Describe(e);
+      if (pngDir) {
+        const std::string name = std::string(pngDir) + "/" + pngPrefix + "page" +
+                                 (page < 10 ? "0" : "") + std::to_string(page) + "-f" +
+                                 std::to_string(static_cast<int>(screen.fontFactor * 100 + 0.5)) +
+                                 ".png";
+        host.Grab().save(QString::fromStdString(name));
+      }
+    }
+  }
 }
 
 }  // namespace controlchart::testing

@@ -82,4 +82,26 @@ class TutorHost : public TutorPageHost {
   const forms::GridData& example_;
 };
 
+// One row of a lecture's page table as its tests expect it.
+struct PageCase {
+  int page;
+  const char* title;
+  MenuItemRef item;
+  int group;
+};
+
+// Shows each page of the cases on the host and checks what the frame and the
+// table give it: the title, the page and popup group of the state, its menu
+// item disabled, both page buttons shown and enabled but Prev on page 1 and
+// Next on the last page, the focus on Next Page on page 1, the default pointer.
+void ExpectPageTable(TutorHost& host, const PageContent& lecture,
+                     const std::vector<PageCase>& cases);
+
+// Draws every page of the lecture at every standard font factor and checks
+// that no text falls outside the window's surface, under a page button or
+// across the divider of a two-column page. With CCLECTURE_PNG_DIR set, each
+// page is written there as "<prefix>pageNN-fFFF.png".
+void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
+                         const std::string& pngPrefix);
+
 }  // namespace controlchart::testing

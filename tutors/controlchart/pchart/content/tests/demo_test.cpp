@@ -17,6 +17,7 @@
 #include "tutors/controlchart/pchart/content/lecture_content.h"
 #include "tutors/controlchart/pchart/pchart_profile.h"
 #include "tutors/controlchart/tutorwin/demo_window.h"
+#include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
 #include "tutors/controlchart/tutorwin/tests/kit/tutor_fixture.h"
 
 namespace controlchart::pchart {
@@ -109,45 +110,7 @@ TEST(PChartDemoScreens, StagingOfEveryScreen) {
   EXPECT_TRUE(script.Stage(7).toolOff);
 }
 
-class RecordingStage final : public tutorwin::DemoStageHost {
- public:
-  std::vector<tutorwin::RotatingButtons> rotations;
-  int ends = 0;
-  forms::Form* MainWindow() override { return nullptr; }
-  void Apply(const DemoStaging& s) override {
-    shell::WrongBox& box = shell::wrongbox();
-    if (s.wrongBox == StagedWindow::Shown) {
-      box.Load();
-      box.Show();
-    }
-    if (s.wrongBox == StagedWindow::Unloaded && box.IsLoaded()) box.Unload();
-  }
-  void ApplyRotatingButtons(const tutorwin::RotatingButtons& b) override { rotations.push_back(b); }
-  void EndDemo() override {
-    ++ends;
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
-  }
-};
-
-struct Demo {
-  PChartProfile profile;
-  PChartDemoScript script{profile};
-  tutorwin::testing::Boxes boxes;
-  tutorwin::testing::NoLibrary library;
-  TwisterRandom random{3};
-  SessionEngine engine{profile, boxes, library, random, tutorwin::testing::Student()};
-  RecordingStage stage;
-  tutorwin::DemoWindow window{engine, script, stage};
-  Demo() { tutorwin::testing::UseSuiteFolderAs(kTitle); }
-  ~Demo() {
-    if (window.IsLoaded()) window.Unload();
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
-  }
-  void To(int screen) {
-    window.Start();
-    while (window.State().DemoStep < screen) window.NextStep();
-  }
-};
+using Demo = tutorwin::testing::DemoFixture<PChartProfile, PChartDemoScript>;
 
 TEST(PChartDemoWindow, ScreenFiveTimerRotatesTheAnswerButtons) {
   Demo d;
@@ -193,13 +156,9 @@ std::string AllText(const PageSurface& page) {
 }
 
 TEST(PChartDemoWindow, EveryScreenFitsAndScreenSevenCountsTheMode) {
-  const platform::gui::ScreenMetrics screens[] = {{640, 480, 15, 15},
-                                                  {800, 600, 12, 12},
-                                                  {800, 600, 15, 15},
-                                                  {1024, 768, 12, 12},
-                                                  {1024, 768, 15, 15}};
-  for (const auto& metrics : screens) {
-    platform::gui::setScreenMetricsOverride(metrics);
+  for (const tutorwin::testing::RenderScreen& screen : tutorwin::testing::kRenderScreens) {
+    const platform::gui::ScreenMetrics& metrics = screen.metrics;
+    tutorwin::testing::ScreenOverride over(metrics);
     for (bool shortMode : {false, true}) {
       SCOPED_TRACE(std::to_string(metrics.widthPixels) + (shortMode ? " short" : ""));
       Demo d;
@@ -224,7 +183,6 @@ TEST(PChartDemoWindow, EveryScreenFitsAndScreenSevenCountsTheMode) {
       }
     }
   }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
 }
 
 }  // namespace

@@ -25,14 +25,7 @@ const forms::GridData& Example() {
   return example.Grid();
 }
 
-struct PageCase {
-  int page;
-  const char* title;
-  MenuItemRef item;
-  int group;
-};
-
-const PageCase kPages[] = {
+const std::vector<PageCase> kPages = {
     {1, "Control Chart: Definition", {"mnu1"}, 1},
     {2, "Types of Charts--Page 1 of 2", {"submnu2", 1}, 2},
     {3, "Types of Charts--Page 2 of 2", {"submnu2", 2}, 2},
@@ -58,20 +51,14 @@ TEST(PChartLecture, EveryPageSetsItsTitleMenuItemPopupGroupAndPageButtons) {
   TutorHost host(StandardScreens()[0], Example());
   const PageContent& lecture = pchart::LecturePages();
   ASSERT_EQ(lecture.LecturePageCount(), 19);
+  ExpectPageTable(host, lecture, kPages);
   LectureState state;
   for (const PageCase& c : kPages) {
     SCOPED_TRACE(c.page);
     host.disabled.clear();
-    host.nextPageFocused = false;
     ShowLecturePage(host, lecture, state, c.page);
-    EXPECT_EQ(host.form.Caption(), c.title);
-    EXPECT_EQ(state.LecturePage, c.page);
-    EXPECT_EQ(state.PopupMenuGroup, c.group);
+    // The page disables only the menu item that shows it.
     EXPECT_EQ(host.disabled, std::vector<MenuItemRef>{c.item});
-    EXPECT_EQ(host.form.PrevPage.Enabled(), c.page != 1);
-    EXPECT_EQ(host.form.NextPage.Enabled(), c.page != 19);
-    EXPECT_EQ(host.nextPageFocused, c.page == 1);
-    // The menu item the page disables is the one that shows it.
     EXPECT_EQ(pchart::PChartLectureMenu().PageOf(c.item), c.page);
   }
   // Paging from the ends.

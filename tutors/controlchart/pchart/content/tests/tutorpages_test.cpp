@@ -23,6 +23,7 @@
 #include "tutors/controlchart/pchart/content/tutor_pages.h"
 #include "tutors/controlchart/pchart/pchart_profile.h"
 #include "tutors/controlchart/tutorwin/inform_window.h"
+#include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
 #include "tutors/controlchart/tutorwin/tests/kit/tutor_fixture.h"
 
 namespace controlchart::tutorwin {
@@ -30,11 +31,7 @@ namespace {
 
 using Set = testing::TutorSetOf<pchart::PChartProfile>;
 
-std::string Outside(const PageSurface& page) {
-  std::string list;
-  for (const TextExtent& e : page.TextOutside()) list += "\"" + e.text + "\" ";
-  return list;
-}
+using testing::Outside;
 
 // The Lecture menu as the window builds it: the whole tree of nested items,
 // each leaf showing its page (the item then disabled) from the real menu.
@@ -240,44 +237,18 @@ TEST(PChartTutorWindow, HintPagesDrawTheProblemsChartAndZButton) {
   }
 }
 
-struct ScreenClass {
-  const char* name;
-  platform::gui::ScreenMetrics metrics;
-};
-const ScreenClass kScreens[] = {
-    {"ff100", {640, 480, 15, 15}},  {"ff105", {800, 600, 12, 12}},  {"ff125", {800, 600, 15, 15}},
-    {"ff128", {1024, 768, 12, 12}}, {"ff160", {1024, 768, 15, 15}},
-};
-
-class ScreenOverride {
- public:
-  explicit ScreenOverride(const platform::gui::ScreenMetrics& m) {
-    platform::gui::setScreenMetricsOverride(m);
-  }
-  ~ScreenOverride() { platform::gui::setScreenMetricsOverride(std::nullopt); }
-};
+using testing::kRenderScreens;
+using testing::RenderScreen;
+using testing::ScreenOverride;
 
 void Save(forms::Form& form, const std::string& name) {
-  const char* dir = std::getenv("TUTORWIN_RENDER_DIR");
-  if (!dir || !form.window()) return;
-  QDir().mkpath(dir);
-  forms::DoEvents();
-  form.window()->grab().save(QString::fromStdString(std::string(dir) + "/pchart-" + name + ".png"));
+  testing::SaveRender(form, "pchart-" + name);
 }
 
-std::uint32_t SeedFor(LimitKind kind) {
-  pchart::PChartProfile profile;
-  for (std::uint32_t seed = 1; seed < 500; ++seed) {
-    TwisterRandom random(seed);
-    if (profile.DrawSetPlan(random).kinds.front() == kind) return seed;
-  }
-  return 1;
-}
-
-void RenderAll(const ScreenClass& screen, LimitKind kind, const std::string& kindName) {
+void RenderAll(const RenderScreen& screen, LimitKind kind, const std::string& kindName) {
   pchart::PChartTutorPages pages;
   Set set(&pages);
-  set.random = TwisterRandom(SeedFor(kind));
+  set.random = TwisterRandom(testing::SeedForFirstKind<pchart::PChartProfile>(kind));
   set.Start(SessionMode::Practice);
   ASSERT_EQ(set.engine.CurrentProblem().limitKind, kind);
   TutorWindow& w = *set.window;
@@ -312,7 +283,7 @@ void RenderAll(const ScreenClass& screen, LimitKind kind, const std::string& kin
 }
 
 TEST(PChartRender, TutorPagesAtEveryScreenClass) {
-  for (const ScreenClass& screen : kScreens) {
+  for (const RenderScreen& screen : kRenderScreens) {
     SCOPED_TRACE(screen.name);
     ScreenOverride over(screen.metrics);
     RenderAll(screen, LimitKind::AlphaRisk, "alpha");
@@ -322,23 +293,12 @@ TEST(PChartRender, TutorPagesAtEveryScreenClass) {
 }
 
 TEST(PChartRender, SixInformationPagesAtEveryScreenClass) {
-  for (const ScreenClass& screen : kScreens) {
+  for (const RenderScreen& screen : kRenderScreens) {
     SCOPED_TRACE(screen.name);
     ScreenOverride over(screen.metrics);
     testing::UseSuiteFolderAs(pchart::kTitle);
     pchart::PChartTutorPages pages;
-    InformWindow inform(pages);
-    inform.Load();
-    inform.Left(200);
-    inform.Show();
-    for (int selector = 0; selector <= 6; ++selector) {
-      inform.DrawPage(static_cast<std::int16_t>(selector));
-      EXPECT_EQ(inform.Caption(), "Information");
-      EXPECT_EQ(Outside(inform.Page()), "") << "page " << selector;
-      EXPECT_EQ(inform.Page().TextExtents().empty(), selector == 6) << "page " << selector;
-      Save(inform, std::string(screen.name) + "-inform" + std::to_string(selector));
-    }
-    inform.Unload();
+    testing::RenderInformationPages(pages, "pchart-" + std::string(screen.name), 6);
   }
 }
 

@@ -70,8 +70,8 @@ class NoLibrary final : public CertificateLibrary {
 
 inline StudentDetails Student() {
   StudentDetails s;
-  std::strcpy(s.name.data(), "Ada Byron");
-  std::strcpy(s.code.data(), "S-1001");
+  std::strcpy(s.name, "Ada Byron");
+  std::strcpy(s.code, "S-1001");
   return s;
 }
 

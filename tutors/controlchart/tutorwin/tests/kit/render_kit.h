@@ -1,0 +1,163 @@
+#pragma once
+// What the render tests of every chart tutor's tutor-window pages and
+// demonstration share: the standard screen classes, a screen for the length
+// of a scope, the texts printed outside a page, the information pages drawn
+// in turn, the demonstration's windows as a stand-in stages them, and each
+// picture written to TUTORWIN_RENDER_DIR (when set) for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/app.h"
+#include "platform/forms/form.h"
+#include "platform/gui/screen.h"
+#include "shell/forms/wrongbox.h"
+#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/tutorwin/demo_window.h"
+#include "tutors/controlchart/tutorwin/inform_window.h"
+#include "tutors/controlchart/tutorwin/tests/kit/tutor_fixture.h"
+
+namespace controlchart::tutorwin::testing {
+
+struct RenderScreen {
+  const char* name;
+  platform::gui::ScreenMetrics metrics;
+};
+inline const RenderScreen kRenderScreens[] = {
+    {"ff100", {640, 480, 15, 15}},  {"ff105", {800, 600, 12, 12}},  {"ff125", {800, 600, 15, 15}},
+    {"ff128", {1024, 768, 12, 12}}, {"ff160", {1024, 768, 15, 15}},
+};
+
+class ScreenOverride {
+ public:
+  explicit ScreenOverride(const platform::gui::ScreenMetrics& m) {
+    platform::gui::setScreenMetricsOverride(m);
+  }
+  ~ScreenOverride() { platform::gui::setScreenMetricsOverride(std::nullopt); }
+  ScreenOverride(const ScreenOverride&) = delete;
+  ScreenOverride& operator=(const ScreenOverride&) = delete;
+};
+
+// The window as shown, written to TUTORWIN_RENDER_DIR as "<name>.png".
+inline void SaveRender(forms::Form& form, const std::string& name) {
+  const char* dir = std::getenv("TUTORWIN_RENDER_DIR");
+  if (!dir || !form.window()) return;
+  QDir().mkpath(dir);
+  forms::DoEvents();
+  form.window()->grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
+}
+
+// The texts printed outside the page's surface, quoted; "" when none.
+inline std::string Outside(const PageSurface& page) {
+  std::string list;
+  for (const TextExtent& e : page.TextOutside()) list += "\"" + e.text + "\" ";
+  return list;
+}
+
+// A seed whose set starts with a problem of the kind (1 when none of the
+// first 500 does).
+template <class Profile>
+std::uint32_t SeedForFirstKind(LimitKind kind) {
+  const Profile profile;
+  for (std::uint32_t seed = 1; seed < 500; ++seed) {
+    TwisterRandom random(seed);
+    if (profile.DrawSetPlan(random).kinds.front() == kind) return seed;
+  }
+  return 1;
+}
+
+// Information pages 0..lastSelector of the inform window, each drawn with
+// nothing outside it; the last selector draws no page.
+inline void RenderInformationPages(const TutorPages& pages, const std::string& name,
+                                   int lastSelector) {
+  InformWindow inform(pages);
+  inform.Load();
+  inform.Left(200);
+  inform.Show();
+  for (int selector = 0; selector <= lastSelector; ++selector) {
+    inform.DrawPage(static_cast<std::int16_t>(selector));
+    EXPECT_EQ(inform.Caption(), "Information");
+    EXPECT_EQ(Outside(inform.Page()), "") << "page " << selector;
+    EXPECT_EQ(inform.Page().TextExtents().empty(), selector == lastSelector) << "page " << selector;
+    SaveRender(inform, name + "-inform" + std::to_string(selector));
+  }
+  inform.Unload();
+}
+
+// The program's windows as the demonstration stages them: the wrong-answer
+// box shown (disabled) and put away; the screens, the button rotations and
+// the End Demos recorded.
+class RecordingStage final : public DemoStageHost {
+ public:
+  std::vector<int> screens;
+  std::vector<RotatingButtons> rotations;
+  int ends = 0;
+  forms::Form* MainWindow() override { return nullptr; }
+  void Apply(const DemoStaging& s) override {
+    screens.push_back(s.screen);
+    shell::WrongBox& box = shell::wrongbox();
+    if (s.wrongBox == StagedWindow::Shown) {
+      box.Load();
+      box.Enabled(false);
+      box.Show();
+    }
+    if (s.wrongBox == StagedWindow::Unloaded && box.IsLoaded()) box.Unload();
+  }
+  void ApplyRotatingButtons(const RotatingButtons& b) override { rotations.push_back(b); }
+  void EndDemo() override {
+    ++ends;
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
+  }
+};
+
+// A chart tutor's demonstration window over its profile and script, with
+// the suite's program folder for the pictures.
+template <class Profile, class Script>
+struct DemoFixture {
+  Profile profile;
+  Script script{profile};
+  Boxes boxes;
+  NoLibrary library;
+  TwisterRandom random{3};
+  SessionEngine engine{profile, boxes, library, random, Student()};
+  RecordingStage stage;
+  DemoWindow window{engine, script, stage};
+  DemoFixture() { UseSuiteFolderAs(profile.Settings().title); }
+  ~DemoFixture() {
+    if (window.IsLoaded()) window.Unload();
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
+  }
+  DemoFixture(const DemoFixture&) = delete;
+  DemoFixture& operator=(const DemoFixture&) = delete;
+  // Starts the demonstration and steps on to the screen.
+  void To(int screen) {
+    window.Start();
+    while (window.State().DemoStep < screen) window.NextStep();
+  }
+};
+
+// Every screen of the demonstration drawn with nothing outside its picture.
+template <class Profile, class Script>
+void RenderDemoScreens(const std::string& name) {
+  DemoFixture<Profile, Script> d;
+  d.window.Start();
+  for (int s = 1; s <= 7; ++s) {
+    EXPECT_EQ(Outside(d.window.Narration()), "") << "screen " << s;
+    EXPECT_FALSE(d.window.Narration().TextExtents().empty()) << "screen " << s;
+    SaveRender(d.window, name + "-demo" + std::to_string(s));
+    d.window.NextStep();
+  }
+  d.window.EndDemo();
+}
+
+}  // namespace controlchart::tutorwin::testing
