@@ -159,6 +159,9 @@ namespace {
 // two arrows towards the limits).
 void AnnotateSidewaysCurve(PageSurface& page, double x, double y, double last) {
   const gui::FontSpec font = page.CurrentFont();
+  // The widths of "X" of the page's own type place the second line of the
+  // blue box.
+  const double widthX = page.TW("X");
   page.Font("MS Sans Serif", 8.25 * page.FF());
   const double w = page.TW("More than 3 sigma ");
   const double h = page.TH("X");
@@ -185,7 +188,7 @@ void AnnotateSidewaysCurve(PageSurface& page, double x, double y, double last) {
   page.Print("Typical");
   PrintRaisedComma(page);
   page.EndLine();
-  page.X((page.At(1.6f) ? 11 : f105 ? 5.4 : 7) * page.TW("X"));
+  page.X((page.At(1.6f) ? 11 : f105 ? 5.4 : 7) * widthX);
   page.Print("99.7%");
   for (double end : {55.0, 135.0}) {
     page.Line(right, y + 95 * page.YF(), tip, y + end * page.YF(), pagecolor::blue);

@@ -1,6 +1,7 @@
 #include "tutors/controlchart/rchart/factor_table.h"
 
 #include <QImage>
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -75,10 +76,13 @@ void ShowFactorTable(forms::Spread& grid) {
   grid.UserResizeCols(false);
   grid.UserResizeRows(false);
   FillFactorTable(grid);
-  if (shell::state().FontFactor == 1.28f) {
-    grid.setGeometryTwips(grid.leftTwips(), grid.topTwips(), 450 * forms::Screen().TwipsPerPixelX(),
-                          grid.heightTwips());
-  }
+  // No wider than its columns and the scroll bar, so that it keeps clear of
+  // the page buttons; 450 pixels at the font factor 1.28.
+  double width = 20 * forms::Screen().TwipsPerPixelX();
+  for (int c = 1; c <= 4; ++c) width += grid.ColWidthToTwips(grid.ColWidth(c));
+  if (shell::state().FontFactor == 1.28f) width = 450 * forms::Screen().TwipsPerPixelX();
+  grid.setGeometryTwips(grid.leftTwips(), grid.topTwips(), std::min(width, grid.widthTwips()),
+                        grid.heightTwips());
   grid.Visible(true);
 }
 

@@ -36,6 +36,9 @@ void HintChart(tutorwin::TutorPageTarget& target, double x, double yTop, double 
 
 // The problem's sample numbers and ranges with their total at the right.
 void HintRangeTable(PageSurface& page, const Problem& p, int numberColumn, int rangeColumn) {
+  const int shift = ColumnsToFit(page, rangeColumn, "Range x");
+  numberColumn -= shift;
+  rangeColumn -= shift;
   page.MoveTo(0, page.TH());
   PrintAt(page, numberColumn - 6, "Sample Number");
   LineAt(page, rangeColumn - 2, " Range x");

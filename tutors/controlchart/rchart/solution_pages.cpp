@@ -26,6 +26,9 @@ std::string RangeText(const Problem& p, int sample) {
 // the chart; returns the sum of the ranges as shown.
 Single RangeTable(PageSurface& page, const Problem& p, int headingColumn, int rangeColumn) {
   page.SmallFont(true);
+  const int shift = ColumnsToFit(page, rangeColumn, "  0.000");
+  headingColumn -= shift;
+  rangeColumn -= shift;
   page.Y(page.Y() + 200 * page.YF() / 15);
   PrintAt(page, headingColumn, "Sample Number");
   LineAt(page, rangeColumn, "Range x");

@@ -1,4 +1,6 @@
 // The small printing pieces the R-chart's pages share.
+#include <cmath>
+
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/rchart/tutor_pages.h"
 
@@ -20,6 +22,12 @@ void LineAt(PageSurface& page, int column, std::string_view text) {
 
 void Lines(PageSurface& page, int column, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) LineAt(page, column, line);
+}
+
+int ColumnsToFit(const PageSurface& page, int column, std::string_view widest) {
+  const double cw = page.CharWidth();
+  const double over = (column + 1) * cw + page.TW(widest) - page.Width();
+  return over > 0 && cw > 0 ? static_cast<int>(std::ceil(over / cw)) : 0;
 }
 
 void XLines(PageSurface& page, double x, std::initializer_list<std::string_view> lines) {

@@ -33,6 +33,10 @@ void LineAt(PageSurface& page, int column, std::string_view text);
 // Lines at a text column, or at an x.
 void Lines(PageSurface& page, int column, std::initializer_list<std::string_view> lines);
 void XLines(PageSurface& page, double x, std::initializer_list<std::string_view> lines);
+// How many text columns a table whose right-most column starts at `column`
+// with `widest` as its widest text moves left so that it ends inside the
+// page (this system's fonts run wider than the layout's); 0 when it fits.
+int ColumnsToFit(const PageSurface& page, int column, std::string_view widest);
 // The print position moved down by a number of text heights.
 void Lower(PageSurface& page, double textHeights);
 

@@ -53,36 +53,11 @@ void RenderAll(const testing::RenderScreen& screen) {
   rchart::RChartTutorPages pages;
   Set set(&pages);
   set.Start(SessionMode::Practice);
-  TutorWindow& w = *set.window;
-  const std::string prefix = std::string("rchart-") + screen.name + "-";
-  for (int step = 1; step <= 5; ++step) {
-    set.GoToStep(step);
-    set.engine.OpenTutor();
-    w.OpenFromTutorButton();
-    for (int page = 1; page <= (step == 2 || step == 3 ? 3 : 2); ++page) {
-      w.ChooseHint(page);
-      EXPECT_EQ(testing::Outside(w.Page()), "") << prefix << "hint " << step << "." << page;
-      testing::SaveRender(w, prefix + "hint" + std::to_string(step) + "-" + std::to_string(page));
-    }
-    const Problem& p = set.engine.CurrentProblem();
-    const std::string wrong[] = {"", Format(p.limits.upper, "0.000"), "0", "0.5", "", "0.3"};
-    if (step == 4)
-      set.engine.SelectOption(1 - set.engine.Extra().correctOption);
-    else
-      set.engine.SetAnswerText(wrong[step]);
-    w.ExplainErrorMenu();
-    EXPECT_EQ(testing::Outside(w.Page()), "") << prefix << "explain " << step;
-    testing::SaveRender(w, prefix + "explain" + std::to_string(step));
-    w.SolutionMenu();
-    EXPECT_EQ(testing::Outside(w.Page()), "") << prefix << "solution " << step;
-    EXPECT_FALSE(w.Page().TextExtents().empty()) << prefix << "solution " << step;
-    testing::SaveRender(w, prefix + "solution" + std::to_string(step));
-    w.CloseMenu();
-    set.engine.SetAnswerText("");
-    if (step < 5) set.engine.Submit();
-    if (step == 4)
-      while (set.engine.CurrentStep() == 4) set.Answer(true);
-  }
+  testing::RenderStepPages(
+      set, std::string("rchart-") + screen.name + "-", [](int step, const Problem& p) {
+        const std::string wrong[] = {"", Format(p.limits.upper, "0.000"), "0", "0.5", "", "0.3"};
+        return wrong[step];
+      });
 }
 
 TEST(RChartTutorPages, EveryPageFitsAtEveryScreenClass) {

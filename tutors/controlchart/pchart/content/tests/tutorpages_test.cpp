@@ -241,45 +241,18 @@ using testing::kRenderScreens;
 using testing::RenderScreen;
 using testing::ScreenOverride;
 
-void Save(forms::Form& form, const std::string& name) {
-  testing::SaveRender(form, "pchart-" + name);
-}
-
 void RenderAll(const RenderScreen& screen, LimitKind kind, const std::string& kindName) {
   pchart::PChartTutorPages pages;
   Set set(&pages);
   set.random = TwisterRandom(testing::SeedForFirstKind<pchart::PChartProfile>(kind));
   set.Start(SessionMode::Practice);
   ASSERT_EQ(set.engine.CurrentProblem().limitKind, kind);
-  TutorWindow& w = *set.window;
-  const std::string prefix = std::string(screen.name) + "-" + kindName + "-";
-  for (int step = 1; step <= 5; ++step) {
-    set.GoToStep(step);
-    set.engine.OpenTutor();
-    w.OpenFromTutorButton();
-    for (int page = 1; page <= (step == 2 || step == 3 ? 3 : 2); ++page) {
-      w.ChooseHint(page);
-      EXPECT_EQ(Outside(w.Page()), "") << prefix << "hint " << step << "." << page;
-      Save(w, prefix + "hint" + std::to_string(step) + "-" + std::to_string(page));
-    }
-    const Problem& p = set.engine.CurrentProblem();
-    const char* wrong[] = {"", "0", "100", "0.5", "", "5%"};
-    if (step == 4)
-      set.engine.SelectOption(1 - set.engine.Extra().correctOption);
-    else
-      set.engine.SetAnswerText(step == 3 ? Format(p.limits.upper, "0.000") : wrong[step]);
-    w.ExplainErrorMenu();
-    EXPECT_EQ(Outside(w.Page()), "") << prefix << "explain " << step;
-    Save(w, prefix + "explain" + std::to_string(step));
-    w.SolutionMenu();
-    EXPECT_EQ(Outside(w.Page()), "") << prefix << "solution " << step;
-    Save(w, prefix + "solution" + std::to_string(step));
-    w.CloseMenu();
-    set.engine.SetAnswerText("");
-    if (step < 5) set.engine.Submit();
-    if (step == 4)
-      while (set.engine.CurrentStep() == 4) set.Answer(true);
-  }
+  testing::RenderStepPages(set, "pchart-" + std::string(screen.name) + "-" + kindName + "-",
+                           [](int step, const Problem& p) {
+                             const char* wrong[] = {"", "0", "100", "0.5", "", "5%"};
+                             return step == 3 ? Format(p.limits.upper, "0.000")
+                                              : std::string(wrong[step]);
+                           });
 }
 
 TEST(PChartRender, TutorPagesAtEveryScreenClass) {

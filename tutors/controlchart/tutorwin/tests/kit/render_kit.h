@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +93,42 @@ inline void RenderInformationPages(const TutorPages& pages, const std::string& n
     SaveRender(inform, name + "-inform" + std::to_string(selector));
   }
   inform.Unload();
+}
+
+// Each step of the set's current problem on its tutor window: every hint
+// page, the explanation of a wrong answer (`wrong` gives the typed answer of
+// steps 1 to 3 and 5; step 4 chooses the other option) and the solution, each
+// drawn with nothing outside it and written as "<prefix><page>".
+template <class Set>
+void RenderStepPages(Set& set, const std::string& prefix,
+                     const std::function<std::string(int step, const Problem&)>& wrong) {
+  TutorWindow& w = *set.window;
+  for (int step = 1; step <= 5; ++step) {
+    set.GoToStep(step);
+    set.engine.OpenTutor();
+    w.OpenFromTutorButton();
+    for (int page = 1; page <= (step == 2 || step == 3 ? 3 : 2); ++page) {
+      w.ChooseHint(page);
+      EXPECT_EQ(Outside(w.Page()), "") << prefix << "hint " << step << "." << page;
+      SaveRender(w, prefix + "hint" + std::to_string(step) + "-" + std::to_string(page));
+    }
+    if (step == 4)
+      set.engine.SelectOption(1 - set.engine.Extra().correctOption);
+    else
+      set.engine.SetAnswerText(wrong(step, set.engine.CurrentProblem()));
+    w.ExplainErrorMenu();
+    EXPECT_EQ(Outside(w.Page()), "") << prefix << "explain " << step;
+    SaveRender(w, prefix + "explain" + std::to_string(step));
+    w.SolutionMenu();
+    EXPECT_EQ(Outside(w.Page()), "") << prefix << "solution " << step;
+    EXPECT_FALSE(w.Page().TextExtents().empty()) << prefix << "solution " << step;
+    SaveRender(w, prefix + "solution" + std::to_string(step));
+    w.CloseMenu();
+    set.engine.SetAnswerText("");
+    if (step < 5) set.engine.Submit();
+    if (step == 4)
+      while (set.engine.CurrentStep() == 4) set.Answer(true);
+  }
 }
 
 // The program's windows as the demonstration stages them: the wrong-answer
