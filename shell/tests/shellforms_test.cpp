@@ -10,6 +10,7 @@
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
+#include "shell/forms/main_window.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
@@ -289,6 +290,70 @@ TEST_F(ShellFormsTest, TrimSystemMenuFixesTheWindowOnSnappedScreens) {
             (std::vector<int>{shell::kScMinimize, 0, shell::kScClose}));
   first.Unload();
   second.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+class MainForm : public forms::MDIForm {
+ public:
+  MainForm() : forms::MDIForm("main") {
+    onLoad = [this] { shell::PlaceMainWindow(*this); };
+    shell::FollowBackdrop(*this);
+  }
+
+ protected:
+  void design() override {
+    WindowState(forms::vbMaximized);
+    BackColor(forms::vbApplicationWorkspace);
+    Move(0, 0, 9600, 7200);
+  }
+};
+
+// On a snapped screen the main window stands centred at the standard size
+// over the backdrop, and the backdrop follows it as it is minimised and
+// restored; on a standard screen the window stays maximised alone.
+TEST_F(ShellFormsTest, MainWindowPlacementAndBackdropByScreenClass) {
+  struct Case {
+    ScreenMetrics screen;
+    bool snapped;
+    double left, top, width, height;
+  };
+  const double f = 1.6f;
+  const Case cases[] = {
+      {{640, 480, 15, 15}, false, 0, 0, 9600, 7200},
+      {{1280, 1024, 15, 15},
+       true,
+       (19200 - 9720 * f) / 2,
+       (15360 - 7320 * f) / 2,
+       9720 * f,
+       7320 * f},
+  };
+  for (const Case& c : cases) {
+    platform::gui::setScreenMetricsOverride(c.screen);
+    MainForm main;
+    main.Show();
+    const std::string at = std::to_string(c.screen.widthPixels);
+    EXPECT_EQ(main.BackColor(), forms::vbWhite) << at;
+    EXPECT_EQ(shell::state().FactorSnapped != 0, c.snapped) << at;
+    EXPECT_EQ(main.WindowState(), c.snapped ? forms::vbNormal : forms::vbMaximized) << at;
+    EXPECT_EQ(shell::frmblack().IsLoaded(), c.snapped) << at;
+    if (c.snapped) {
+      EXPECT_NEAR(main.Left(), c.left, 16) << at;
+      EXPECT_NEAR(main.Top(), c.top, 16) << at;
+      EXPECT_NEAR(main.Width(), c.width, 16) << at;
+      EXPECT_NEAR(main.Height(), c.height, 16) << at;
+    }
+    main.WindowState(forms::vbMinimized);
+    main.onResize();
+    EXPECT_FALSE(shell::frmblack().IsLoaded()) << at;
+    main.WindowState(forms::vbNormal);
+    main.onResize();
+    EXPECT_EQ(shell::frmblack().IsLoaded(), c.snapped) << at;
+    forms::unloadAllForms();
+    shell::state().FactorSnapped = 0;
+  }
 }
 
 }  // namespace

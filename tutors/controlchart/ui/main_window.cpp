@@ -1,26 +1,15 @@
 #include "tutors/controlchart/ui/main_window.h"
 
 #include "platform/forms/app.h"
-#include "shell/forms/blackform.h"
+#include "shell/forms/main_window.h"
 #include "shell/instance.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {
 
 MainWindow::MainWindow(ChartTutor& app) : forms::MDIForm("parentqty"), app_(app) {
   onLoad = [this] { loaded(); };
-  onResize = [this] {
-    const shell::ShellState& s = shell::state();
-    if (s.FactorSnapped == 0) return;
-    if (WindowState() == forms::vbMinimized) {
-      shell::frmblack().Unload();
-      return;
-    }
-    if (WindowState() != forms::vbMaximized) shell::frmblack().Show();
-    ZOrder(0);
-  };
+  shell::FollowBackdrop(*this);
   onQueryUnload = [this](int& cancel, int /*mode*/) {
     if (!app_.ConfirmQuit()) cancel = 1;
   };
@@ -141,16 +130,7 @@ void MainWindow::design() {
 }
 
 void MainWindow::loaded() {
-  shell::ShellState& s = shell::state();
-  std::int16_t flag = 1;
-  shell::ScaleForm(*this, flag);
-  if (s.FactorSnapped != 0) {
-    shell::frmblack().Show();
-    WindowState(forms::vbNormal);
-    const double w = 9720 * s.XFactor, h = 7320 * s.YFactor;
-    Move((forms::Screen().Width() - w) / 2, (forms::Screen().Height() - h) / 2, w, h);
-  }
-  BackColor(forms::vbWhite);
+  shell::PlaceMainWindow(*this);
   const ProfileSettings& settings = app_.Profile().Settings();
   Caption(settings.title);
   shell::TrimSystemMenu(*this);

@@ -5,9 +5,8 @@
 #include <QWidget>
 
 #include "platform/forms/app.h"
-#include "shell/forms/blackform.h"
+#include "shell/forms/main_window.h"
 #include "shell/instance.h"
-#include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/pathanalysis/engine/texts.h"
 #include "tutors/pathanalysis/ui/tutor_app.h"
@@ -16,16 +15,7 @@ namespace pathanalysis::ui {
 
 MainWindow::MainWindow(PathTutor& app) : forms::MDIForm("frmMDI"), app_(app) {
   onLoad = [this] { loaded(); };
-  onResize = [this] {
-    const shell::ShellState& s = shell::state();
-    if (s.FactorSnapped == 0) return;
-    if (WindowState() == forms::vbMinimized) {
-      shell::frmblack().Unload();
-      return;
-    }
-    if (WindowState() != forms::vbMaximized) shell::frmblack().Show();
-    ZOrder(0);
-  };
+  shell::FollowBackdrop(*this);
   onQueryUnload = [this](int& cancel, int /*mode*/) {
     if (!app_.ConfirmQuit()) cancel = 1;
   };
@@ -120,16 +110,8 @@ void MainWindow::design() {
 }
 
 void MainWindow::loaded() {
-  shell::ShellState& s = shell::state();
-  std::int16_t flag = 0;
-  shell::ScaleForm(*this, flag);
-  if (s.FactorSnapped != 0) {
-    shell::frmblack().Show();
-    WindowState(forms::vbNormal);
-    const double w = 9720 * s.XFactor, h = 7320 * s.YFactor;
-    Move((forms::Screen().Width() - w) / 2, (forms::Screen().Height() - h) / 2, w, h);
-  }
-  BackColor(forms::vbWhite);
+  shell::PlaceMainWindow(*this);
+  const shell::ShellState& s = shell::state();
   Caption(kTitle);
   shell::TrimSystemMenu(*this);
   lblQ0.FontSize(9.75f * s.FontFactor);

@@ -2,9 +2,8 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
-#include "shell/forms/blackform.h"
+#include "shell/forms/main_window.h"
 #include "shell/resources.h"
-#include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
 
@@ -12,16 +11,7 @@ namespace threepoint::ui {
 
 MainWindow::MainWindow(ThreePointTutor& app) : forms::MDIForm("frmMDI"), app_(app) {
   onLoad = [this] { loaded(); };
-  onResize = [this] {
-    const shell::ShellState& s = shell::state();
-    if (s.FactorSnapped == 0) return;
-    if (WindowState() == forms::vbMinimized) {
-      shell::frmblack().Unload();
-      return;
-    }
-    if (WindowState() != forms::vbMaximized) shell::frmblack().Show();
-    ZOrder(0);
-  };
+  shell::FollowBackdrop(*this);
   onQueryUnload = [this](int& cancel, int) {
     if (!app_.ConfirmQuit()) cancel = 1;
   };
@@ -119,16 +109,8 @@ void MainWindow::StepPrompt(bool visible) {
 }
 
 void MainWindow::loaded() {
-  shell::ShellState& s = shell::state();
-  std::int16_t flag = 1;
-  shell::ScaleForm(*this, flag);
-  if (s.FactorSnapped == -1) {
-    shell::frmblack().Show();
-    WindowState(forms::vbNormal);
-    const double w = 9720 * s.XFactor, h = 7320 * s.YFactor;
-    Move((forms::Screen().Width() - w) / 2, (forms::Screen().Height() - h) / 2, w, h);
-  }
-  BackColor(forms::vbWhite);
+  shell::PlaceMainWindow(*this);
+  const shell::ShellState& s = shell::state();
   app_.SetLayoutClass(s.FontFactor);
   if (s.FontFactor == 1.6f) lblQ0.FontBold(false);
   TopMenus(false);
