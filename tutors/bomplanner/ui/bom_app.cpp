@@ -9,6 +9,7 @@
 #include "platform/win/qt_bridge.h"
 #include "shell/calculator.h"
 #include "shell/forms/about.h"
+#include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
@@ -68,6 +69,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
     if (!ConfirmQuit()) cancel = 1;
   };
   m.onUnload = [](int&) {
+    if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
     shell::calculator().HideCalculator();
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   };

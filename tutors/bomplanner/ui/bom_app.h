@@ -177,6 +177,7 @@ class BomTutor {
   ControlWrap menus_{kMenuSlots};
   ControlWrap work_{kWorkSlots};
   TreeCursor cursor_;
+  int savedTreeScroll_ = 0;  // the tree's scroll position while the work area is enlarged
 
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<TaskWindow> task_;

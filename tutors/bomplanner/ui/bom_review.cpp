@@ -66,7 +66,20 @@ void BomTutor::ResizeWorkArea() {
     u.Move(100 * sh.XFactor, 100 * sh.YFactor, 9400 * sh.XFactor, 5900 * sh.YFactor);
   else
     u.Move(4050 * sh.XFactor, 100 * sh.YFactor, 5460 * sh.XFactor, 5900 * sh.YFactor);
-  if (step == 4) u.bill.Width((workAreaEnlarged_ ? 9350 : 5350) * sh.XFactor);
+  if (step == 1) {
+    // The enlarged tree starts scrolled to the left; restoring brings the
+    // scroll position back.
+    if (workAreaEnlarged_) {
+      savedTreeScroll_ = u.HScroll1.Value();
+      u.HScroll1.Value(0);
+    }
+    updateScrollBars();
+    if (!workAreaEnlarged_ && u.HScroll1.Visible()) u.HScroll1.Value(savedTreeScroll_);
+  }
+  if (step == 4) {
+    u.bill.Width((workAreaEnlarged_ ? 9350 : 5350) * sh.XFactor);
+    u.bill.ShowCell(u.bill.Col(), u.bill.Row());
+  }
   if (step == 1 || step == 4) main_->mnusize.Checked(workAreaEnlarged_);
 }
 

@@ -1,6 +1,7 @@
 #include "tutors/bomplanner/ui/windows.h"
 
 #include "platform/forms/types.h"
+#include "shell/forms/main_window.h"
 #include "shell/resources.h"
 
 namespace bomplanner::ui {
@@ -11,7 +12,11 @@ const forms::Font kCounter{"MS Sans Serif", 12, true};
 
 }  // namespace
 
-MainWindow::MainWindow() : forms::MDIForm("formMDI") {}
+MainWindow::MainWindow() : forms::MDIForm("formMDI") {
+  // On a snapped screen the window stands at its standard size over the black backdrop.
+  onLoad = [this] { shell::PlaceMainWindow(*this); };
+  shell::FollowBackdrop(*this);
+}
 
 void MainWindow::design() {
   Caption("Material Requirements Planning");
