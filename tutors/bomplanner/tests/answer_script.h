@@ -84,9 +84,10 @@ inline std::string bomKeySteps(const PlanningProblem& p) {
   std::string script;
   const std::vector<BomRow> bom = ComputeBom(p);
   for (std::size_t r = 0; r < bom.size(); ++r) {
-    script += r == 0 ? "cell 1 1 " + bom[r].Item + "; " : "gridkey 13; type " + bom[r].Item + "; ";
-    script += "gridkey 13; type " + std::to_string(bom[r].Quantity) + "; gridkey 13; type " +
-              std::to_string(bom[r].TotalQuantity) + "; ";
+    script +=
+        r == 0 ? "cell 1 1 " + bom[r].Item + "; " : "gridkey 13; typecell " + bom[r].Item + "; ";
+    script += "gridkey 13; typecell " + std::to_string(bom[r].Quantity) +
+              "; gridkey 13; typecell " + std::to_string(bom[r].TotalQuantity) + "; ";
   }
   return script + "submit; wait 200; ";
 }

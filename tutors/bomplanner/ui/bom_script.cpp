@@ -55,7 +55,7 @@ void startBomScript(BomTutor& tutor) {
     t->GridKey(key);
   });
   // Types into the answer grid's active cell.
-  verb("type", [t](const ScriptStep& s) {
+  verb("typecell", [t](const ScriptStep& s) {
     std::string text;
     for (std::size_t i = 0; i < s.words.size(); ++i) text += (i > 0 ? " " : "") + s.words[i];
     t->SetCell(t->user().bill.Col(), t->user().bill.Row(), text);
