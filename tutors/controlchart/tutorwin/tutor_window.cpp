@@ -554,6 +554,15 @@ void TutorWindow::ShowZTableButton(double& left, double& top, double& width, dou
 
 void TutorWindow::SetCaption(const std::string& caption) { Caption(caption); }
 
+forms::Spread* TutorWindow::PageGrid() {
+  // The grid ends above the hint buttons, which stand below its right end.
+  const double room = prevhint.topTwips() - c_Limits.topTwips() - 60;
+  if (room > 0 && c_Limits.heightTwips() > room)
+    c_Limits.setGeometryTwips(c_Limits.leftTwips(), c_Limits.topTwips(), c_Limits.widthTwips(),
+                              room);
+  return &c_Limits;
+}
+
 // ---------------------------------------------------------------- TutorPageHost
 
 void TutorWindow::SetBusyPointer(bool busy) {

@@ -140,7 +140,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
                         const QColor& color) override;
   void ShowZTableButton(double& left, double& top, double& width, double& height) override;
   void SetCaption(const std::string& caption) override;
-  forms::Spread* PageGrid() override { return &c_Limits; }
+  forms::Spread* PageGrid() override;
 
   // ---- TutorPageHost (the lecture's dispatcher and pages)
   forms::Surface& DrawingSurface() override { return *this; }

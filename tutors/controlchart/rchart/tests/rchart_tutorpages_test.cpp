@@ -37,6 +37,7 @@ TEST(RChartTutorPages, HintPageThreeColoursTheFactorOfTheSubgroupSize) {
     w.ChooseHint(3);
     const int n = set.engine.CurrentProblem().sampleSize;
     ASSERT_TRUE(w.c_Limits.Visible());
+    EXPECT_LE(w.c_Limits.topTwips() + w.c_Limits.heightTwips(), w.prevhint.topTwips());
     EXPECT_EQ(w.c_Limits.GetText(1, n), " " + std::to_string(n));
     EXPECT_EQ(w.c_Limits.CellBackColor(c.column, n), c.back);
     EXPECT_EQ(w.c_Limits.CellForeColor(c.column, n), forms::vbWhite);
