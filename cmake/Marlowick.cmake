@@ -97,8 +97,26 @@ set(MARLOWICK_TEST_ENV
 # LABELS program marks a whole-program test: one that starts the real
 # programs of the program folder and checks how they end; `make test` runs
 # these against the Release build too.
+#
+# A build that runs only the whole-program tests (the Release build of
+# `make run` and `make test`) compiles no other test program: they make up a
+# quarter of the tree and would be built only to be left unrun.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(_unit_tests_default OFF)
+else()
+  set(_unit_tests_default ON)
+endif()
+option(MARLOWICK_UNIT_TESTS "Build the test programs that are not whole-program tests" ${_unit_tests_default})
+
 function(marlowick_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  if(NOT MARLOWICK_UNIT_TESTS AND NOT "program" IN_LIST T_LABELS)
+    # Kept as a target that nothing builds, so that the settings its folder
+    # gives it still apply; CTest does not list it.
+    add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    return()
+  endif()
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES

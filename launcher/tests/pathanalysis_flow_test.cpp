@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
+#include "tutors/network/critical_selection.h"
 #include "tutors/network/paths.h"
 #include "tutors/network/schedule.h"
-#include "tutors/network/critical_selection.h"
 
 namespace {
 
@@ -239,6 +239,36 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   for (const QJsonObject& o : records.of("msgbox"))
     offered = offered || o.value("title").toString() == "Congratulations";
   EXPECT_TRUE(offered) << describe(records);
+}
+
+// The texts the Tutor window printed, in order (its `shown` records).
+std::vector<std::string> tutorTexts(const Records& records) {
+  std::vector<std::string> out;
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (window.size() > 0 && window[0].toArray()[0].toString() == "hint")
+      out.push_back(window[0].toArray()[1].toString().toStdString() + ": " +
+                    o.value("text").toString().toStdString());
+  }
+  return out;
+}
+
+TEST(PathanalysisProgram, TheWrongAnswerBoxOpensTheTutorWindow) {
+  InstalledSuite suite;
+  installTutor(suite, false);
+  // Nothing chosen in step 1: Explain Error, the lecture's pages, Close; then
+  // a wrong length: the hint, and the solution at the second wrong answer.
+  const std::string script =
+      "practice; wait 200; node 3; submit; wait 100; explain; wait 100; closetutor; wait 100; quit";
+  std::vector<std::string> answers = signIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  const std::vector<std::string> texts = tutorTexts(records);
+  ASSERT_EQ(texts.size(), 1u) << describe(records);
+  EXPECT_EQ(texts[0].rfind("Explain Error: Your answer does not constitute a path.", 0), 0u)
+      << texts[0];
 }
 
 TEST(PathanalysisProgram, AStartOutsideTheIndexProgramIsRefused) {

@@ -73,9 +73,70 @@ void ScoreBoard::design() {
   Line3.Y1(0);
   Line3.Y2(1095);
   Line3.BorderColor(forms::vbRed);
+  if (layout != nullptr) designLayout(*layout);
+}
+
+forms::Label* ScoreBoard::boardLabels(int i) {
+  forms::Label* labels[10] = {&LabelQuestion, &currentQnum, &Label1[0],    &LabelStep,
+                              &currentStep,   &Label1[1],   &LabelAllowed, &MaxStrikes,
+                              &LabelStrikes,  &NoStrikes};
+  return labels[i];
+}
+
+void ScoreBoard::designLayout(const ScoreBoardLayout& l) {
+  Move(30000, l.otherTop, l.designWidth, l.designHeight);
+  font(l.formFont);
+  for (int i = 0; i < 10; ++i) {
+    const ScoreBoardLabelPlace& p = l.labels[i];
+    forms::Label& label = *boardLabels(i);
+    label.Caption(p.caption);
+    label.font(p.font);
+    label.ForeColor(p.fore);
+    label.Alignment(p.centred ? forms::vbCenter : forms::vbLeftJustify);
+    label.AutoSize(p.width == 0);
+    if (p.width == 0)
+      label.Move(p.left, p.top);
+    else
+      label.Move(p.left, p.top, p.width, p.height);
+  }
+  for (int i = 0; i < 6; ++i) Line1[i].Visible(false);
+  for (const ScoreBoardLayout::Underline& u : l.underlines) {
+    forms::Line& line = Line1[u.index];
+    line.Visible(true);
+    line.BorderWidth(2);
+    line.X1(u.place.x1), line.Y1(u.place.y1), line.X2(u.place.x2), line.Y2(u.place.y2);
+  }
+  Line2.X1(l.line2.x1), Line2.Y1(l.line2.y1), Line2.X2(l.line2.x2), Line2.Y2(l.line2.y2);
+  Line3.X1(l.line3.x1), Line3.Y1(l.line3.y1), Line3.X2(l.line3.x2), Line3.Y2(l.line3.y2);
+}
+
+// The load rule of a board with its own layout: no strike preset and no
+// underline scaling; the demonstration's colour and place are the layout's.
+void ScoreBoard::loadedLayout(const ScoreBoardLayout& l) {
+  if (SessionMode == 1) {
+    Enabled(false);
+    BackColor(l.demoBack);
+    Move(l.demoLeft, l.demoTop);
+  } else {
+    BackColor(forms::QBColor(15));
+    Move(30000, l.otherTop);
+  }
+  Width(l.width);
+  Height(l.height);
+  MaxStrikes.Caption(std::to_string(StrikesAllowed));
+  Label1[0].Caption(l.questionsPrefix + std::to_string(QuestionsPerSession));
+  std::int16_t flag = 0;
+  ScaleForm(*this, flag);
+  if (l.sizeAt128 != 0 && state().FontFactor == 1.28f)
+    for (int i = 0; i < 10; ++i) boardLabels(i)->FontSize(l.sizeAt128);
+  if (state().mainWindow != nullptr && state().mainWindow != this) setOwner(state().mainWindow);
 }
 
 void ScoreBoard::loaded() {
+  if (layout != nullptr) {
+    loadedLayout(*layout);
+    return;
+  }
   if (SessionMode == 1) {
     Enabled(false);
     BackColor(forms::vbWhite);

@@ -3,12 +3,50 @@
 // and the strikes so far. Shown disabled at a fixed place in the
 // demonstration; otherwise parked off screen until the session code places it.
 
+#include <vector>
+
 #include "platform/forms/controlarray.h"
 #include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 
 namespace shell {
+
+// A board with its own layout and load rule (the network tutors' boards): the
+// design places of its labels and lines in twips and where the load puts it.
+struct ScoreBoardLabelPlace {
+  const char* caption;
+  double left, top, width, height;  // width 0: the label takes its caption's size
+  forms::Font font;
+  forms::Color fore = forms::vbBlack;
+  bool centred = false;
+};
+struct ScoreBoardLinePlace {
+  double x1, y1, x2, y2;
+};
+struct ScoreBoardLayout {
+  double designWidth = 4350, designHeight = 1095;
+  forms::Font formFont;
+  // Label2 ("Question"), currentQnum, Label1(0), Label3 ("Step"), currentStep,
+  // Label1(1), Label4 ("Strikes allowed:"), MaxStrikes, Label5 ("Strikes:"), NoStrikes.
+  ScoreBoardLabelPlace labels[10];
+  // The underlines Line1(i) the board shows (the others are hidden), then Line2, Line3.
+  struct Underline {
+    int index;
+    ScoreBoardLinePlace place;
+  };
+  std::vector<Underline> underlines;
+  ScoreBoardLinePlace line2{}, line3{};
+  // Load: demonstration place and colour, the place of every other mode, size.
+  double demoLeft = 4700, demoTop = 2010;
+  forms::Color demoBack = forms::vbWhite;
+  double otherTop = 4800;
+  double width = 4350, height = 1095;
+  // Label1(0) reads this followed by the questions per session.
+  const char* questionsPrefix = "of   ";
+  // Font size of the ten labels when FontFactor is exactly 1.28 (0: design sizes).
+  float sizeAt128 = 0;
+};
 
 class ScoreBoard : public forms::Form {
  public:
@@ -33,12 +71,18 @@ class ScoreBoard : public forms::Form {
   int QuestionsPerSession = 5;
   int StrikesAllowed = 3;
   int StepsPerQuestion = 5;
+  // Set before the first load by a program whose board has its own layout
+  // and load rule; nullptr: the shell's.
+  const ScoreBoardLayout* layout = nullptr;
 
  protected:
   void design() override;
 
  private:
   void loaded();
+  void designLayout(const ScoreBoardLayout& l);
+  void loadedLayout(const ScoreBoardLayout& l);
+  forms::Label* boardLabels(int i);
 };
 
 // The design X1 and X2 of the six underlines Line1(0..5).

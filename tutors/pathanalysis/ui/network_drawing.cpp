@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "shell/state.h"
 #include "tutors/network/canvas_surface.h"
 #include "tutors/network/schedule.h"
 
@@ -84,6 +85,18 @@ network::PainterPolicy PainterFor(const network::Network& net, const DrawScale& 
   return policy;
 }
 
+DrawScale ShellDrawScale() {
+  const shell::ShellState& s = shell::state();
+  return {s.XFactor, s.YFactor, s.FontFactor, 0};
+}
+
+network::Network WithCriticalNodes(network::Network net, std::string_view activities) {
+  const std::set<int> critical = network::CriticalNodeNumbers(net, activities);
+  for (int i = 0; i < net.nodeCount; ++i)
+    net.nodes[i].selected = critical.count(net.nodes[i].number) ? 1 : 0;
+  return net;
+}
+
 void DrawNetwork(forms::PictureBox& box, const network::Network& net,
                  const network::CriticalSelection& selection, const CriticalPath* critical,
                  const DrawScale& scale) {
@@ -102,7 +115,8 @@ void DrawNetwork(forms::PictureBox& box, const network::Network& net,
                                                                   : network::kColourNode;
   };
   network::CanvasSurface surface(*box.canvas());
-  network::DrawNetwork(surface, drawn, network::kColourNode, PainterFor(drawn, scale), colouring);
+  network::DrawNetwork(surface, drawn, network::kColourNode, PainterFor(drawn, scale), colouring,
+                       scale.headsAtFrom ? network::HeadAt::FromNode : network::HeadAt::ToNode);
   finish(box);
 }
 

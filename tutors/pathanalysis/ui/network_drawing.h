@@ -17,7 +17,14 @@ namespace pathanalysis::ui {
 struct DrawScale {
   float x = 1, y = 1, font = 1;
   int shiftLeft = 0;  // pixels every x is taken further left (the answer window of small networks)
+  bool headsAtFrom = false;  // the backwards graph: arrowheads at the from-nodes
 };
+
+// The screen factors of the shell.
+DrawScale ShellDrawScale();
+
+// The network with exactly the nodes of these critical activities selected.
+network::Network WithCriticalNodes(network::Network net, std::string_view activities);
 
 // The painter policy of pathanalysis for a network (the durations printed
 // under the letters are read from it).

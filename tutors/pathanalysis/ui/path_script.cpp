@@ -5,12 +5,25 @@
 #include "platform/gui/script.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
+#include "tutors/pathanalysis/content/tutor_window.h"
 #include "tutors/pathanalysis/ui/main_window.h"
 #include "tutors/pathanalysis/ui/side_windows.h"
 #include "tutors/pathanalysis/ui/tutor_app.h"
 #include "tutors/pathanalysis/ui/work_area.h"
 
 namespace pathanalysis::ui {
+
+namespace {
+
+// A menu item of the Tutor window, as a person can choose it: shown, enabled,
+// and under a shown menu.
+void pick(forms::Menu& item) {
+  for (forms::Menu* m = &item; m != nullptr; m = m->parentMenu())
+    if (!m->Visible() || !m->Enabled()) return;
+  item.click();
+}
+
+}  // namespace
 
 void StartPathScript(PathTutor& app) {
   static platform::gui::Script script;
@@ -72,6 +85,33 @@ void StartPathScript(PathTutor& app) {
   verb("closeprevious", [a](const ScriptStep&) {
     if (a->prevans().IsLoaded()) a->prevans().cmdclose.click();
   });
+  // The Tutor window.
+  auto tutorVerb = [&verb, a](const char* name, auto action) {
+    verb(name, [a, action](const ScriptStep& s) {
+      content::TutorWindow& w = a->hint();
+      if (w.IsLoaded() && w.Visible()) action(w, s);
+    });
+  };
+  verb("tutor", [a](const ScriptStep&) {
+    if (a->frmWork().IsLoaded()) a->frmWork().Command5.click();
+  });
+  tutorVerb("lecture", [](content::TutorWindow& w, const ScriptStep& s) {
+    const int page = std::atoi(s.word(0).c_str());
+    if (page >= 0 && page < content::kLecturePages && w.PageItem(page).Enabled())
+      w.PageItem(page).click();
+  });
+  tutorVerb("nextpage", [](content::TutorWindow& w, const ScriptStep&) {
+    if (w.CmdPage1.Visible() && w.CmdPage1.Enabled()) w.CmdPage1.click();
+  });
+  tutorVerb("prevpage", [](content::TutorWindow& w, const ScriptStep&) {
+    if (w.CmdPage0.Visible() && w.CmdPage0.Enabled()) w.CmdPage0.click();
+  });
+  tutorVerb("hint1", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mHint1); });
+  tutorVerb("hint2", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mHint2); });
+  tutorVerb("hint", [](content::TutorWindow& w, const ScriptStep&) { pick(w.hint11); });
+  tutorVerb("solution", [](content::TutorWindow& w, const ScriptStep&) { pick(w.ansmenu); });
+  tutorVerb("explainerror", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mExplain); });
+  tutorVerb("closetutor", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mClose); });
   script.startFromEnvironment();
 }
 

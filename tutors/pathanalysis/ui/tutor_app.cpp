@@ -16,8 +16,11 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/pathanalysis/content/tutor_print.h"
+#include "tutors/pathanalysis/content/tutor_window.h"
 #include "tutors/pathanalysis/ui/main_window.h"
 #include "tutors/pathanalysis/ui/network_drawing.h"
+#include "tutors/pathanalysis/ui/score_board.h"
 #include "tutors/pathanalysis/ui/side_windows.h"
 #include "tutors/pathanalysis/ui/work_area.h"
 
@@ -25,19 +28,12 @@ namespace pathanalysis::ui {
 
 namespace {
 
-DrawScale drawScale() {
-  const shell::ShellState& s = shell::state();
-  return {s.XFactor, s.YFactor, s.FontFactor, 0};
-}
+DrawScale drawScale() { return ShellDrawScale(); }
 
 bool running(Mode m) { return m == Mode::Practice || m == Mode::Certification; }
 
-// The network with exactly the critical path's nodes selected.
 network::Network withCriticalNodes(network::Network net, std::string_view activities) {
-  const std::set<int> critical = network::CriticalNodeNumbers(net, activities);
-  for (int i = 0; i < net.nodeCount; ++i)
-    net.nodes[i].selected = critical.count(net.nodes[i].number) ? 1 : 0;
-  return net;
+  return WithCriticalNodes(std::move(net), activities);
 }
 
 }  // namespace
@@ -64,6 +60,9 @@ void PathTutor::Start(std::string_view commandLine) {
   student_ = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
   session_ = std::make_unique<PathSession>(*this, *this, random_, sessionNumbersFor(commandLine));
   session_->series = student_.series;
+  tutor_ = std::make_unique<content::TutorWindow>(session_->State());
+  tutor_->printView = [](content::TutorWindow& w) { content::PrintTutorView(w); };
+  tutor_->onClosed = [this](bool showAnswer) { tutorClosed(showAnswer); };
   const shell::ShellState& s = shell::state();
   session_->SetScreenFactors(s.XFactor, s.YFactor);
   main_->Show();
@@ -156,7 +155,18 @@ void PathTutor::Submit() {
 
 void PathTutor::End() { session_->End(); }
 
-void PathTutor::OpenTutor() {}
+void PathTutor::OpenTutor() {
+  const PathState& st = session_->State();
+  if (st.mode != Mode::Practice || !work_->Command5.Enabled()) return;
+  tutor_->OpenFromTutorButton();
+}
+
+void PathTutor::tutorClosed(bool showAnswer) {
+  // Only the wrong-answer box opens the window for now, and the session has
+  // displayed any answer its solution gives.
+  (void)showAnswer;
+  Refresh();
+}
 
 void PathTutor::ClickDrawing(double x, double y) {
   if (session_->State().currentStep != 1) return;
@@ -205,8 +215,20 @@ void PathTutor::OpenWrongBox() {
     session_->WrongBoxTryAgain();
   };
   box.Command2.onClick = [this] {
+    const std::string caption = shell::wrongbox().Command2.Caption();
+    const PathState& st = session_->State();
+    const HintFlags before = st.hints;
+    // Explain Error speaks of the choice as it was rejected (showing the
+    // answer replaces the selection).
+    if (st.currentStep == 1) {
+      tutor_->explainVerdict = network::JudgeSelection(
+          st.net, st.selection, {st.paths, st.criticalActivities, st.criticalPathNodeCount});
+      tutor_->explainNet = st.net;
+      tutor_->explainSelection = st.selection;
+    }
     shell::wrongbox().Unload();
     session_->WrongBoxViewAnswer();
+    tutor_->OpenFromWrongBox(caption, before);
   };
   // The strike is on the score board before the box asks.
   Refresh();
@@ -298,13 +320,8 @@ void PathTutor::layoutWindows() {
     problem_->Move(0, 0);
     problem_->Show();
     if (certification) {
-      shell::ScoreBoard& board = shell::frmstrike();
-      board.SessionMode = 3;
-      board.QuestionsPerSession = st.numbers.questionsPerSession;
-      board.StrikesAllowed = st.numbers.strikesAllowed;
-      board.Load();
-      // This tutor's board reads "of   N" beside the question number.
-      board.Label1[0].Caption("of   " + std::to_string(st.numbers.questionsPerSession));
+      shell::ScoreBoard& board =
+          LoadScoreBoard(3, st.numbers.questionsPerSession, st.numbers.strikesAllowed);
       board.Move(0, problem_->Height());
       board.Show();
     } else {
@@ -361,7 +378,7 @@ void PathTutor::refreshWorkArea() {
   }
   w.badge.Caption(std::to_string(st.currentQuestion));
   w.Command4.Caption(st.submitCaption);
-  w.Command5.Enabled(false);  // the Tutor window comes with the lectures
+  w.Command5.Enabled(false);  // the Tutor button comes with the solution's display on Close
   const std::string question = std::to_string(st.currentQuestion) + "/" + std::to_string(step) +
                                "/" + std::to_string(st.askedActivity);
   const bool newQuestion = question != shownQuestion_;

@@ -23,6 +23,11 @@ class StatusWindow;
 class AnswerWindow;
 class PreviousAnswersWindow;
 class SelectWindow;
+}  // namespace pathanalysis::ui
+namespace pathanalysis::content {
+class TutorWindow;
+}  // namespace pathanalysis::content
+namespace pathanalysis::ui {
 
 class PathTutor final : public SessionHost, public CertificateCalls {
  public:
@@ -39,6 +44,7 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   ProblemWindow& frmProblem() { return *problem_; }
   SelectWindow& frmsel() { return *select_; }
   PreviousAnswersWindow& prevans() { return *previous_; }
+  content::TutorWindow& hint() { return *tutor_; }
 
   // Menus and buttons.
   void StartPractice(int level);
@@ -84,6 +90,7 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   void refreshMenus();
   void drawNetwork();
   void showStepOneAnswer();
+  void tutorClosed(bool showAnswer);
 
   forms::RandomSource& random_;
   std::unique_ptr<PathSession> session_;
@@ -94,6 +101,7 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   std::unique_ptr<AnswerWindow> answer_;
   std::unique_ptr<PreviousAnswersWindow> previous_;
   std::unique_ptr<SelectWindow> select_;
+  std::unique_ptr<content::TutorWindow> tutor_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
   bool ending_ = false;

@@ -1,0 +1,149 @@
+#include "tutors/pathanalysis/content/lecture_drawings.h"
+
+#include <cmath>
+
+#include "shell/state.h"
+#include "tutors/network/geometry.h"
+#include "tutors/network/schedule.h"
+#include "tutors/pathanalysis/content/examples.h"
+
+namespace pathanalysis::content {
+
+namespace {
+
+struct Factors {
+  float x, y, font;
+};
+Factors factors() {
+  const shell::ShellState& s = shell::state();
+  return {s.XFactor, s.YFactor, s.FontFactor};
+}
+
+void bodyType(forms::Form& w) {
+  w.ForeColor(forms::vbBlack);
+  w.FontName("MS Sans Serif");
+  w.FontSize(9.75f * factors().font);
+  w.FontBold(false);
+}
+
+// An example arc's label: its letter and duration from the example network.
+std::string labelOf(const network::Network& net, const char* letter) {
+  const network::NetActivity* a = Find(net, letter);
+  if (a == nullptr) return letter;
+  if (network::IsDummyName(a->name)) return a->name;
+  return network::ToLower(a->name) + std::to_string(network::DurationOf(*a));
+}
+
+}  // namespace
+
+void DrawExampleNode(forms::Form& w, double x, double y, const std::string& label) {
+  const Factors f = factors();
+  w.FillColor(forms::QBColor(13));
+  w.FillStyle(0);
+  w.Circle(x, y, 10 * f.x, forms::vbBlack);
+  w.ForeColor(forms::vbWhite);
+  w.FontSize(8.25f * f.font);
+  w.FontBold(true);
+  w.CurrentX(x - 4 * f.x);
+  w.CurrentY(y - 6 * f.y);
+  w.PrintPart(label);
+  bodyType(w);
+  w.CurrentX(x);
+  w.CurrentY(y);
+}
+
+void DrawExampleActivity(forms::Form& w, const std::string& label, double x1, double y1, double x2,
+                         double y2, bool forward) {
+  const Factors f = factors();
+  const bool dummy = network::IsDummyName(label);
+  w.FillColor(forms::QBColor(13));
+  w.FillStyle(0);
+  w.FontSize(8.25f * f.font);
+  w.FontBold(true);
+  w.DrawStyle(dummy ? 4 : 0);
+  w.Line(x1, y1, x2, y2, forms::QBColor(13));
+  w.DrawStyle(0);
+  const network::ArrowStyle style{network::ArrowScaling::ByFactorsOnForm, f.x, f.y};
+  const auto head = forward ? network::ArrowHeadSegments(x1, y1, x2, y2, style)
+                            : network::ArrowHeadSegments(x2, y2, x1, y1, style);
+  for (const network::Segment& s : head) w.Line(s.x1, s.y1, s.x2, s.y2, forms::QBColor(13));
+  if (!dummy && !label.empty()) {
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    w.ForeColor(forms::vbBlack);
+    w.FontName("MS Serif");
+    w.CurrentX(mx + 2 * f.x);
+    w.CurrentY(my - 14 * f.y);
+    w.PrintPart(label.substr(0, 1));
+    if (label.size() == 2) {
+      w.CurrentX(mx + 2 * f.x);
+      w.CurrentY(my + 3 * f.y);
+      w.PrintPart(label.substr(1));
+    }
+  }
+  bodyType(w);
+}
+
+void DrawTimesExample(forms::Form& w, double x, double y, bool forward) {
+  const Factors f = factors();
+  const network::Network net = TimesExample().net;
+  const double x1 = x + 20 * f.x, y1 = y + 50 * f.y;
+  const double x2 = x1 + 60 * f.x, y2 = y1;
+  const double x3 = x2 + 40 * f.x, y3 = y2 + 50 * f.y;
+  const double x4 = x2 + 70 * f.x, y4 = y2;
+  const double x5 = x4 + 60 * f.x, y5 = y4;
+  const double r = 10 * f.x;
+  // The arcs run between the circles' edges; the nodes go over their ends.
+  auto arc = [&](const char* letter, double ax, double ay, double bx, double by) {
+    const double len = std::hypot(bx - ax, by - ay);
+    const double ux = len > 0 ? (bx - ax) / len : 0, uy = len > 0 ? (by - ay) / len : 0;
+    DrawExampleActivity(w, labelOf(net, letter), ax + ux * r, ay + uy * r, bx - ux * r, by - uy * r,
+                        forward);
+  };
+  arc("a", x1, y1, x2, y2);
+  arc("d", x2, y2, x3, y3);
+  arc("b", x2, y2, x4, y4);
+  arc("z", x3, y3, x4, y4);
+  arc("c", x4, y4, x5, y5);
+  const double xs[] = {x1, x2, x3, x4, x5}, ys[] = {y1, y2, y3, y4, y5};
+  for (int i = 0; i < 5; ++i) DrawExampleNode(w, xs[i], ys[i], std::to_string(i + 1));
+}
+
+void DrawCriticalPathExample(forms::Form& w, double x, double y) {
+  const double sixth = w.ScaleWidth() / 6;
+  const double cx[] = {x,
+                       x + sixth,
+                       x + sixth,
+                       x + sixth,
+                       x + sixth + 80,
+                       x + sixth + 80,
+                       x + sixth + 80,
+                       x + sixth + 160};
+  const double cy[] = {y, y - 50, y, y + 50, y - 100, y - 50, y, y};
+  struct Arc {
+    const char* letter;
+    int from, to;
+    bool centres;
+  };
+  for (const Arc& a :
+       {Arc{"a", 1, 2, false}, Arc{"d", 1, 3, false}, Arc{"e", 1, 4, false}, Arc{"b", 2, 5, true},
+        Arc{"c", 2, 6, false}, Arc{"h", 3, 7, false}, Arc{"i", 4, 7, false}, Arc{"f", 5, 8, true},
+        Arc{"g", 6, 8, false}, Arc{"j", 7, 8, false}}) {
+    const double inset = a.centres ? 0 : 5;
+    DrawExampleActivity(w, a.letter, cx[a.from - 1] + inset, cy[a.from - 1], cx[a.to - 1] - inset,
+                        cy[a.to - 1], true);
+  }
+  for (int i = 0; i < 8; ++i) DrawExampleNode(w, cx[i], cy[i], std::to_string(i + 1));
+}
+
+void DrawLectureExample(forms::Form& w, Drawing kind, double x, double y) {
+  const double px = w.CurrentX(), py = w.CurrentY();
+  const bool bold = w.FontBold();
+  if (kind == Drawing::CriticalPathExample) DrawCriticalPathExample(w, x, y);
+  if (kind == Drawing::TimesForward) DrawTimesExample(w, x, y, true);
+  if (kind == Drawing::TimesBackward) DrawTimesExample(w, x, y, false);
+  w.FontBold(bold);
+  w.CurrentX(px);
+  w.CurrentY(py);
+}
+
+}  // namespace pathanalysis::content

@@ -1,0 +1,133 @@
+// The Tutor window on its own: every lecture page, every hint and solution
+// of each step and the explanations, printed at every standard screen class
+// on the demonstration's network; no text runs past the window's right edge
+// or bottom, and each picture is written to PATHANALYSIS_RENDER_DIR when set.
+
+#include "tutors/pathanalysis/content/tutor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/forms/app.h"
+#include "platform/gui/screen.h"
+#include "tutors/pathanalysis/content/examples.h"
+#include "tutors/pathanalysis/content/tutor_print.h"
+
+namespace pathanalysis::content {
+namespace {
+
+struct ScreenClass {
+  const char* name;
+  platform::gui::ScreenMetrics metrics;
+};
+const ScreenClass kScreens[] = {
+    {"ff100", {640, 480, 15, 15}},  {"ff105", {800, 600, 12, 12}},  {"ff125", {800, 600, 15, 15}},
+    {"ff128", {1024, 768, 12, 12}}, {"ff160", {1024, 768, 15, 15}},
+};
+
+class ScreenOverride {
+ public:
+  explicit ScreenOverride(const platform::gui::ScreenMetrics& m) {
+    platform::gui::setScreenMetricsOverride(m);
+  }
+  ~ScreenOverride() { platform::gui::setScreenMetricsOverride(std::nullopt); }
+};
+
+void save(forms::Form& form, const std::string& name) {
+  const char* dir = std::getenv("PATHANALYSIS_RENDER_DIR");
+  if (!dir || !form.window()) return;
+  QDir().mkpath(dir);
+  forms::DoEvents();
+  form.window()->grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
+}
+
+PathState demoProblem(int step, int phase, const char* asked) {
+  const Example e = DemoExample();
+  PathState s;
+  s.mode = Mode::Practice;
+  s.net = e.net;
+  s.paths = e.paths;
+  s.criticalActivities = e.criticalActivities;
+  s.projectLength = e.projectLength;
+  s.currentStep = step;
+  s.timesPhase = phase;
+  s.askedActivity = e.net.activityIndex(asked);
+  return s;
+}
+
+struct Rig {
+  explicit Rig(PathState state) : s(std::move(state)), w(s) {
+    w.printView = [this](TutorWindow& t) { extent = PrintTutorView(t); };
+    w.Load();
+    w.logic.OpenFromTutorButton(s);
+    w.Show();
+  }
+  void check(const std::string& name) {
+    forms::DoEvents();
+    EXPECT_LE(extent.right, w.ScaleWidth() + 1) << name;
+    EXPECT_LE(extent.bottom, w.ScaleHeight() + 1) << name;
+    save(w, name);
+  }
+  PathState s;
+  TutorWindow w;
+  PrintedExtent extent;
+};
+
+TEST(TutorWindow, EveryPageFitsTheWindowAtEveryScreenClass) {
+  for (const ScreenClass& screen : kScreens) {
+    ScreenOverride over(screen.metrics);
+    const std::string at = std::string("_") + screen.name;
+    {
+      Rig r(demoProblem(1, 0, "a"));
+      for (int page = 0; page < kLecturePages; ++page) {
+        r.w.LectureItem(page);
+        EXPECT_EQ(r.w.Caption(), kLectureTable[static_cast<std::size_t>(page)].caption);
+        r.check("lecture" + std::to_string(page) + at);
+      }
+      r.w.mHint1.click();
+      r.check("step1_hint1" + at);
+      r.w.mHint2.click();
+      r.check("step1_hint2" + at);
+      r.w.ansmenu.click();
+      r.check("step1_solution" + at);
+      r.w.explainNet = r.s.net;
+      r.w.explainVerdict.code = 23;
+      r.w.explainVerdict.chosenPaths[0] = "bdf";
+      r.w.explainVerdict.chosenPathCount = 1;
+      r.w.logic.Explain(r.s);
+      r.w.mExplain.Enabled(true);
+      r.w.mExplain.Visible(true);
+      r.w.mExplain.click();
+      r.check("step1_explain23" + at);
+    }
+    {
+      Rig r(demoProblem(2, 0, "a"));
+      r.w.hint11.Visible(true);
+      r.w.hint11.Enabled(true);
+      r.w.hint11.click();
+      r.check("step2_hint" + at);
+      r.w.ansmenu.click();
+      r.check("step2_solution" + at);
+    }
+    for (const char* asked : {"a", "c", "f"})
+      for (int phase = 0; phase < 3; ++phase) {
+        Rig r(demoProblem(3, phase, asked));
+        const std::string name = std::string("step3_") + asked + std::to_string(phase);
+        r.w.mHint1.click();
+        r.check(name + "_hint1" + at);
+        r.w.mHint2.click();
+        r.check(name + "_hint2" + at);
+        r.w.ansmenu.click();
+        r.check(name + "_solution" + at);
+      }
+  }
+}
+
+}  // namespace
+}  // namespace pathanalysis::content

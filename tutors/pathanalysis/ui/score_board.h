@@ -1,0 +1,17 @@
+#pragma once
+// pathanalysis' own score board: the shell's board with this tutor's layout
+// (question and step side by side on the upper row, the strikes below) and
+// load rule (cyan at 4850, 2110 in the demonstration, 4150 x 1095 twips,
+// "of   N", twelve-point labels at font factor 1.28).
+
+#include "shell/forms/scoreboard.h"
+
+namespace pathanalysis::ui {
+
+const shell::ScoreBoardLayout& PathScoreBoardLayout();
+
+// The shell's board with this layout, loaded for a session mode (1 the
+// demonstration) and the session's numbers.
+shell::ScoreBoard& LoadScoreBoard(int sessionMode, int questionsPerSession, int strikesAllowed);
+
+}  // namespace pathanalysis::ui
