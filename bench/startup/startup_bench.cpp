@@ -4,11 +4,12 @@
 // RUNS (default 21, at least 21 for the figures to count) rounds per program;
 // a round starts the program, the plain Qt program with an empty window and
 // the plain Qt program with a line of text on a button (which loads the font
-// system as every window with text must) and the plain Qt program showing, as
-// labels in the same fonts, the texts the program's widgets showed in its
-// first window (told by an uncounted start: the fair comparison for a window
-// full of text; texts painted on the suite's own surfaces are left out, so
-// it errs in the plain program's favour), back to back, in an order that
+// system as every window with text must) and the plain Qt program showing, on
+// labels, buttons and a menu bar in the same fonts, the texts the program's
+// widgets showed in its first window (told by an uncounted start: the fair
+// comparison for a window full of text; texts painted on the suite's own
+// surfaces are left out, so it errs in the plain program's favour), back to
+// back, in an order that
 // turns round from one round to the next. PROGRAM is a name of the program
 // folder (default: every program of the table below that is built). Each
 // program runs offscreen (unless a display is set) in a copy of the default

@@ -22,6 +22,14 @@
 namespace platform::gui {
 namespace {
 
+// What kind of widget shows a text: "button", "menu" (a menu bar's titles)
+// or "label" (any other).
+const char* kindOf(const QWidget* w) {
+  if (qobject_cast<const QAbstractButton*>(w) != nullptr) return "button";
+  if (qobject_cast<const QMenuBar*>(w) != nullptr) return "menu";
+  return "label";
+}
+
 // The texts a widget shows itself (not those painted on a surface).
 QStringList textsOf(const QWidget* w) {
   if (const auto* label = qobject_cast<const QLabel*>(w)) return {label->text()};
@@ -40,9 +48,10 @@ QStringList textsOf(const QWidget* w) {
 }
 
 // One line a text shown in the visible top-level windows, with the font it is
-// shown in: PIXELS<TAB>WEIGHT<TAB>ITALIC<TAB>SMOOTH<TAB>FAMILY<TAB>TEXT (line
+// shown in and the kind of widget that shows it:
+// KIND<TAB>PIXELS<TAB>WEIGHT<TAB>ITALIC<TAB>SMOOTH<TAB>FAMILY<TAB>TEXT (line
 // breaks in TEXT as \n), so that the benchmark's plain Qt program can show the
-// same texts in the same fonts.
+// same texts in the same fonts on the same kinds of widget.
 void writeShownTexts(const char* file) {
   std::FILE* out = std::fopen(file, "w");
   if (out == nullptr) return;
@@ -57,9 +66,9 @@ void writeShownTexts(const char* file) {
       for (QString text : textsOf(w)) {
         if (text.trimmed().isEmpty()) continue;
         text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-        std::fprintf(out, "%d\t%d\t%d\t%d\t%s\t%s\n", QFontInfo(font).pixelSize(), font.weight(),
-                     font.italic() ? 1 : 0, smooth ? 1 : 0, font.family().toUtf8().constData(),
-                     text.toUtf8().constData());
+        std::fprintf(out, "%s\t%d\t%d\t%d\t%d\t%s\t%s\n", kindOf(w), QFontInfo(font).pixelSize(),
+                     font.weight(), font.italic() ? 1 : 0, smooth ? 1 : 0,
+                     font.family().toUtf8().constData(), text.toUtf8().constData());
       }
     }
   }
