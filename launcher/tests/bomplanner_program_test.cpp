@@ -2,7 +2,9 @@
 // program signs a new student in and its BOMPLANNER button starts the tutor,
 // which the window script takes through one seeded practice problem, all four
 // steps answered right (the answers worked out here from the same generator
-// and computations), then ends the practice and quits.
+// and computations; the level-coded tree submitted by Enter in the tree
+// picture, the bill typed cell after cell with Enter), then ends the practice
+// and quits.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -57,8 +59,14 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
                   "OK", "# quitting the tutor", "OK", "# quitting the index program", "OK"});
   writeAnswers(suite.answers, answers);
 
+  // The bill is typed from the keyboard (Enter moves to the next cell), and
+  // the level-coded tree is submitted with Enter in the tree picture.
+  std::string levels = bomplanner::scripted::levelSteps(problem);
+  levels.replace(levels.rfind("submit;"), 7, "treekey 39; treekey 13;");
   const std::string script = "wait 300; practice; wait 300; " +
-                             bomplanner::scripted::rightAnswers(problem) + "end; wait 200; quit";
+                             bomplanner::scripted::treeSteps(problem) + levels +
+                             bomplanner::scripted::bomKeySteps(problem) +
+                             bomplanner::scripted::planSteps(problem) + "end; wait 200; quit";
   const RunResult result =
       run(suite, suite.launcher(), {},
           {"MARLOWICK_PRESS=module " + QString::number(kModuleButton) + "; idle; quit",

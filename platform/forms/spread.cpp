@@ -7,7 +7,12 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 #include <charconv>
@@ -148,6 +153,76 @@ class SpreadModel : public QAbstractTableModel {
   }
 };
 
+// The grid's view: it paints the borders and overflowing texts over the
+// cells, and with frozen rows or columns it scrolls by hiding the rows and
+// columns scrolled away (the frozen ones stay in place).
+class SpreadView : public QTableView {
+ public:
+  explicit SpreadView(QWidget* parent) : QTableView(parent) {}
+  Spread* spread() const {
+    auto* m = dynamic_cast<SpreadModel*>(model());
+    return m ? m->spread : nullptr;
+  }
+  QPointer<QLineEdit> editor;  // the cell editor open last
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTableView::paintEvent(event);
+    if (Spread* s = spread()) {
+      QPainter painter(viewport());
+      s->paintExtras(*this, painter);
+    }
+  }
+  void scrollContentsBy(int dx, int dy) override {
+    Spread* s = spread();
+    if (s && s->frozen()) {
+      viewport()->update();
+      return;
+    }
+    QTableView::scrollContentsBy(dx, dy);
+  }
+  void updateGeometries() override {
+    Spread* s = spread();
+    if (!s || !s->frozen()) {
+      QTableView::updateGeometries();
+      return;
+    }
+    // The view's own ranges count whole visible columns: they must not move
+    // the bars, which count the columns scrolled away.
+    {
+      const QSignalBlocker h(horizontalScrollBar()), v(verticalScrollBar());
+      QTableView::updateGeometries();
+    }
+    s->applyFrozen();
+  }
+
+ public:
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+    Spread* s = spread();
+    if (s && s->frozen()) {
+      if (index.isValid()) s->showFrozen(index.column() + 1, index.row() + 1);
+      return;
+    }
+    QTableView::scrollTo(index, hint);
+  }
+};
+
+// Cell editors report their keys as the grid's own.
+class SpreadDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    auto* view = dynamic_cast<SpreadView*>(QObject::parent());
+    if (editor && view && view->spread()) {
+      view->editor = qobject_cast<QLineEdit*>(editor);
+      view->spread()->editorCreated(editor);
+    }
+    return editor;
+  }
+};
+
 namespace {
 QTableView* viewOf(QWidget* w) { return static_cast<QTableView*>(w); }
 SpreadModel* modelOf(QWidget* w) {
@@ -221,9 +296,11 @@ void Spread::resetProperties() {
 void Spread::copyOwnProperties(const Control& from) { p_ = static_cast<const Spread&>(from).p_; }
 
 QWidget* Spread::createWidget(QWidget* parent) {
-  auto* view = new QTableView(parent);
+  auto* view = new SpreadView(parent);
   auto* model = new SpreadModel(this, view);
   view->setModel(model);
+  view->setItemDelegate(new SpreadDelegate(view));
+  view->setProperty("defaultEditTriggers", static_cast<int>(view->editTriggers()));
   view->setSelectionMode(QAbstractItemView::ContiguousSelection);
   view->installEventFilter(new CopyKeyFilter(this, view));
   return view;
@@ -255,6 +332,19 @@ void Spread::widgetCreated() {
       if (auto* m = modelOf(widget())) emit m->headerDataChanged(Qt::Horizontal, section, section);
   });
   onSignal(view->horizontalHeader(), &QHeaderView::geometriesChanged, [this] { applyCorner(); });
+  // In permanent edit mode the active cell follows the keyboard too.
+  onSignal(view->selectionModel(), &QItemSelectionModel::currentChanged,
+           [this](const QModelIndex& current, const QModelIndex&) {
+             if (!p_.editPermanent || !current.isValid()) return;
+             p_.col = current.column() + 1;
+             p_.row = current.row() + 1;
+           });
+  onSignal(view->horizontalScrollBar(), &QScrollBar::valueChanged, [this](int) {
+    if (frozen()) frozenScrolled();
+  });
+  onSignal(view->verticalScrollBar(), &QScrollBar::valueChanged, [this](int) {
+    if (frozen()) frozenScrolled();
+  });
   refresh();
 }
 
@@ -280,7 +370,12 @@ void Spread::refresh() {
   view->horizontalHeader()->setVisible(p_.colHeaders);
   view->verticalHeader()->setVisible(p_.rowHeaders);
   view->setUpdatesEnabled(p_.reDraw);
+  view->setTextElideMode(p_.overflow ? Qt::ElideNone : Qt::ElideRight);
+  view->setEditTriggers(p_.editPermanent ? QAbstractItemView::AllEditTriggers
+                                         : QAbstractItemView::EditTriggers(
+                                               view->property("defaultEditTriggers").toInt()));
   applySizes();
+  applyFrozen();
   applyResizeModes();
   applySelection();
   applyCorner();
@@ -474,6 +569,14 @@ void Spread::SetText(int col, int row, const std::string& v) {
     p_.grid.cells.erase({col, row});
   else
     cell(col, row) = v;
+  // An editor open on the cell shows the new text (else it would write its
+  // old one back when it closes).
+  if (auto* view = dynamic_cast<SpreadView*>(widget());
+      view && view->editor && view->editor->isVisible() && col > 0 && row > 0 &&
+      view->currentIndex() == view->model()->index(row - 1, col - 1)) {
+    const std::optional<Font> f = CellFont(col, row);
+    view->editor->setText(detail::shown(f ? *f : common().font, v));
+  }
   refreshCell(col, row);
   if (col == 0 && row == 0) applyCorner();
 }
@@ -502,6 +605,23 @@ void Spread::ColWidth(int col, double chars) {
   p_.grid.colWidths[col] = std::max(0.0, chars);
   applySizes();
 }
+double Spread::MaxTextColWidth(int col) const {
+  touch();
+  const double charPx = QFontMetricsF(platform::gui::makeFont(common().font)).averageCharWidth();
+  if (charPx <= 0) return 0;
+  double widest = 0;
+  for (const auto& [cell, text] : p_.grid.cells) {
+    if (cell.first != col || cell.second < 1) continue;
+    const std::optional<Font> f = CellFont(cell.first, cell.second);
+    const Font& font = f ? *f : common().font;
+    widest = std::max(
+        widest,
+        QFontMetricsF(platform::gui::makeFont(font)).horizontalAdvance(detail::shown(font, text)));
+  }
+  // The cell's margins beside the text.
+  return widest > 0 ? (widest + 6) / charPx : 0;
+}
+
 double Spread::TwipsToColWidth(double twips) const {
   QFontMetricsF fm(platform::gui::makeFont(font()));
   const double charPx = fm.averageCharWidth();
@@ -760,6 +880,16 @@ void Spread::ShowCell(int col, int row, int position) {
   if (!m || p_.grid.maxCols < 1 || p_.grid.maxRows < 1) return;
   const int c = std::clamp(col, 1, p_.grid.maxCols), r = std::clamp(row, 1, p_.grid.maxRows);
   auto* view = viewOf(widget());
+  if (frozen()) {
+    if (position == 1) {
+      p_.scrolledCols = std::max(0, c - p_.colsFrozen - 1);
+      p_.scrolledRows = std::max(0, r - p_.rowsFrozen - 1);
+      applyFrozen();
+    } else {
+      showFrozen(c, r);
+    }
+    return;
+  }
   // Lay out rows and columns changed since the last paint before measuring.
   view->doItemsLayout();
   if (position == 1) {
@@ -813,5 +943,302 @@ bool Spread::LoadFromFile(const std::string& windowsPath) {
 bool Spread::SaveToFile(const std::string& windowsPath) const {
   return writeGridFile(platform::paths::nativePath(windowsPath), gridData());
 }
+
+// ---------------------------------------------------------------- borders
+
+void Spread::SetCellBorder(int col, int row, int col2, int row2, int type, int style, Color color) {
+  touch();
+  const int c1 = col == -1 || col2 == -1 ? 1 : std::min(col, col2);
+  const int c2 = col == -1 || col2 == -1 ? p_.grid.maxCols : std::max(col, col2);
+  const int r1 = row == -1 || row2 == -1 ? 1 : std::min(row, row2);
+  const int r2 = row == -1 || row2 == -1 ? p_.grid.maxRows : std::max(row, row2);
+  const Border b{style, color};
+  auto put = [&](std::map<std::pair<int, int>, Border>& edges, int c, int r) {
+    if (style == kBorderDefault)
+      edges.erase({c, r});
+    else
+      edges[{c, r}] = b;
+  };
+  for (int r = r1; r <= r2; ++r)
+    for (int c = c1; c <= c2; ++c) {
+      const bool outline = (type & kBorderOutline) != 0;
+      if ((type & kBorderLeft) || (outline && c == c1)) put(p_.rightEdges, c - 1, r);
+      if ((type & kBorderRight) || (outline && c == c2)) put(p_.rightEdges, c, r);
+      if ((type & kBorderTop) || (outline && r == r1)) put(p_.bottomEdges, c, r - 1);
+      if ((type & kBorderBottom) || (outline && r == r2)) put(p_.bottomEdges, c, r);
+    }
+  if (QWidget* w = widget()) viewOf(w)->viewport()->update();
+}
+
+Spread::Border Spread::CellBorder(int col, int row, int edge) const {
+  touch();
+  const std::map<std::pair<int, int>, Border>& edges =
+      edge == kBorderLeft || edge == kBorderRight ? p_.rightEdges : p_.bottomEdges;
+  std::pair<int, int> key{col, row};
+  if (edge == kBorderLeft) key.first = col - 1;
+  if (edge == kBorderTop) key.second = row - 1;
+  auto it = edges.find(key);
+  return it == edges.end() ? Border{} : it->second;
+}
+
+// ---------------------------------------------------------------- overflow
+
+bool Spread::AllowCellOverflow() const {
+  touch();
+  return p_.overflow;
+}
+void Spread::AllowCellOverflow(bool v) {
+  touch();
+  p_.overflow = v;
+  refresh();
+}
+
+int Spread::OverflowEnd(int col, int row) const {
+  touch();
+  const std::string* text = findCell(col, row);
+  if (!p_.overflow || !text || text->empty() || CellAlign(col, row) == vbRightJustify ||
+      CellAlign(col, row) == vbCenter)
+    return col;
+  const std::optional<Font> f = CellFont(col, row);
+  const Font& font = f ? *f : common().font;
+  const QFontMetricsF fm(platform::gui::makeFont(font));
+  const double need = fm.horizontalAdvance(detail::shown(font, *text)) + 6;
+  const double charPx = QFontMetricsF(platform::gui::makeFont(common().font)).averageCharWidth();
+  double have = ColWidth(col) * charPx;
+  int end = col;
+  while (have < need && end < p_.grid.maxCols) {
+    const std::string* next = findCell(end + 1, row);
+    if (next && !next->empty()) break;
+    ++end;
+    have += ColWidth(end) * charPx;
+  }
+  return end;
+}
+
+void Spread::paintExtras(QTableView& view, QPainter& p) const {
+  if (p_.grid.maxCols < 1 || p_.grid.maxRows < 1) return;
+  const QRect area = view.viewport()->rect();
+  const int r0 = std::max(0, view.rowAt(0));
+  int r1 = view.rowAt(area.height() - 1);
+  if (r1 < 0) r1 = p_.grid.maxRows - 1;
+  const int c0 = std::max(0, view.columnAt(0));
+  int c1 = view.columnAt(area.width() - 1);
+  if (c1 < 0) c1 = p_.grid.maxCols - 1;
+  const QColor base = view.palette().base().color();
+  auto back = [&](int c, int r) {
+    const Color b = CellBackColor(c, r);
+    return b == kNoCellColor ? base : toQColor(b);
+  };
+  auto shown = [&](int c, int r) {
+    return !view.isColumnHidden(c - 1) && !view.isRowHidden(r - 1) && view.columnWidth(c - 1) > 0;
+  };
+  if (p_.overflow) {
+    for (int r = r0 + 1; r <= r1 + 1; ++r) {
+      if (view.isRowHidden(r - 1)) continue;
+      const int y = view.rowViewportPosition(r - 1), h = view.rowHeight(r - 1);
+      for (int c = 1; c <= c1 + 1; ++c) {
+        if (!shown(c, r)) continue;
+        const int end = OverflowEnd(c, r);
+        if (end == c) continue;
+        const int x = view.columnViewportPosition(c - 1);
+        int right = x;
+        for (int k = c; k <= end; ++k) {
+          if (view.isColumnHidden(k - 1)) continue;
+          const int w = view.columnWidth(k - 1);
+          // The cell and the grid lines inside the run take the cell's background.
+          p.fillRect(QRect(view.columnViewportPosition(k - 1), y, k == end ? w - 1 : w, h - 1),
+                     k == c ? back(c, r) : back(k, r));
+          right = view.columnViewportPosition(k - 1) + w;
+        }
+        const std::optional<Font> f = CellFont(c, r);
+        const Font& font = f ? *f : common().font;
+        p.setFont(platform::gui::makeFont(font));
+        const Color fore = CellForeColor(c, r);
+        p.setPen(fore == kNoCellColor ? view.palette().text().color() : toQColor(fore));
+        p.drawText(QRect(x + 3, y, right - x - 6, h - 1), Qt::AlignLeft | Qt::AlignVCenter,
+                   detail::shown(font, *findCell(c, r)));
+      }
+    }
+  }
+  auto line = [&](const Border& b, QColor blankColour, int x1, int y1, int x2, int y2) {
+    p.setPen(QPen(b.style == kBorderBlank ? blankColour : toQColor(b.color), 1));
+    p.drawLine(x1, y1, x2, y2);
+  };
+  for (const auto& [key, b] : p_.rightEdges) {
+    const auto [c, r] = key;
+    if (r < r0 + 1 || r > r1 + 1 || c < c0 || c > c1 + 1 || view.isRowHidden(r - 1)) continue;
+    if (c >= 1 && !shown(c, r)) continue;
+    const int x = c == 0 ? view.columnViewportPosition(0)
+                         : view.columnViewportPosition(c - 1) + view.columnWidth(c - 1) - 1;
+    const int y = view.rowViewportPosition(r - 1);
+    line(b, back(std::max(c, 1), r), x, y - 1, x, y + view.rowHeight(r - 1) - 1);
+  }
+  for (const auto& [key, b] : p_.bottomEdges) {
+    const auto [c, r] = key;
+    if (c < c0 + 1 || c > c1 + 1 || r < r0 || r > r1 + 1 || view.isColumnHidden(c - 1)) continue;
+    if (r >= 1 && view.isRowHidden(r - 1)) continue;
+    const int y = r == 0 ? view.rowViewportPosition(0)
+                         : view.rowViewportPosition(r - 1) + view.rowHeight(r - 1) - 1;
+    const int x = view.columnViewportPosition(c - 1);
+    line(b, back(c, std::max(r, 1)), x - 1, y, x + view.columnWidth(c - 1) - 1, y);
+  }
+}
+
+// ---------------------------------------------------------------- frozen rows and columns
+
+int Spread::ColsFrozen() const {
+  touch();
+  return p_.colsFrozen;
+}
+void Spread::ColsFrozen(int n) {
+  touch();
+  p_.colsFrozen = std::max(0, n);
+  p_.scrolledCols = 0;
+  refresh();
+}
+int Spread::RowsFrozen() const {
+  touch();
+  return p_.rowsFrozen;
+}
+void Spread::RowsFrozen(int n) {
+  touch();
+  p_.rowsFrozen = std::max(0, n);
+  p_.scrolledRows = 0;
+  refresh();
+}
+
+// The scroll bars count the rows and columns scrolled away after the frozen
+// ones: as many as leave the last one in view.
+void Spread::applyFrozen() {
+  QWidget* w = widget();
+  if (!w || frozenBusy_) return;
+  auto* view = viewOf(w);
+  frozenBusy_ = true;
+  if (!frozen()) {
+    // Rows and columns scrolled away before the grid thawed come back.
+    if (hidAny_) {
+      for (int c = 0; c < p_.grid.maxCols; ++c) view->setColumnHidden(c, false);
+      for (int r = 0; r < p_.grid.maxRows; ++r) view->setRowHidden(r, false);
+      hidAny_ = false;
+    }
+    frozenBusy_ = false;
+    return;
+  }
+  hidAny_ = true;
+  const double charPx = QFontMetricsF(platform::gui::makeFont(common().font)).averageCharWidth();
+  const double pxPerPoint = 20.0 / twipsPerPixelY();
+  auto colPx = [&](int c) { return std::lround(ColWidth(c) * charPx); };
+  auto rowPx = [&](int r) { return std::lround(RowHeight(r) * pxPerPoint); };
+  // How many of the scrolling ones must go for the last to fit in `room`.
+  auto scrollable = [](int frozen, int last, long room, auto size) {
+    long used = 0;
+    for (int i = 1; i <= std::min(frozen, last); ++i) used += size(i);
+    long rest = 0;
+    for (int i = frozen + 1; i <= last; ++i) rest += size(i);
+    int k = 0;
+    while (k < last - frozen - 1 && used + rest > room) rest -= size(frozen + 1 + k++);
+    return k;
+  };
+  const QSize full = view->maximumViewportSize();
+  const int barW = view->verticalScrollBar()->sizeHint().width();
+  const int barH = view->horizontalScrollBar()->sizeHint().height();
+  int colRange = scrollable(p_.colsFrozen, p_.grid.maxCols, full.width(), colPx);
+  int rowRange = scrollable(p_.rowsFrozen, p_.grid.maxRows, full.height(), rowPx);
+  // A bar in one direction narrows the other.
+  if (rowRange > 0)
+    colRange = scrollable(p_.colsFrozen, p_.grid.maxCols, full.width() - barW, colPx);
+  if (colRange > 0)
+    rowRange = scrollable(p_.rowsFrozen, p_.grid.maxRows, full.height() - barH, rowPx);
+  p_.scrolledCols = std::min(p_.scrolledCols, colRange);
+  p_.scrolledRows = std::min(p_.scrolledRows, rowRange);
+  view->horizontalScrollBar()->setRange(0, colRange);
+  view->horizontalScrollBar()->setPageStep(1);
+  view->horizontalScrollBar()->setValue(p_.scrolledCols);
+  view->verticalScrollBar()->setRange(0, rowRange);
+  view->verticalScrollBar()->setPageStep(1);
+  view->verticalScrollBar()->setValue(p_.scrolledRows);
+  for (int c = 1; c <= p_.grid.maxCols; ++c)
+    view->setColumnHidden(c - 1, c > p_.colsFrozen && c <= p_.colsFrozen + p_.scrolledCols);
+  for (int r = 1; r <= p_.grid.maxRows; ++r)
+    view->setRowHidden(r - 1, r > p_.rowsFrozen && r <= p_.rowsFrozen + p_.scrolledRows);
+  p_.leftCol = p_.colsFrozen + p_.scrolledCols + 1;
+  p_.topRow = p_.rowsFrozen + p_.scrolledRows + 1;
+  frozenBusy_ = false;
+}
+
+void Spread::frozenScrolled() {
+  QWidget* w = widget();
+  if (!w || frozenBusy_) return;
+  auto* view = viewOf(w);
+  p_.scrolledCols = view->horizontalScrollBar()->value();
+  p_.scrolledRows = view->verticalScrollBar()->value();
+  applyFrozen();
+  view->viewport()->update();
+}
+
+// Scrolls the rows and columns after the frozen ones so that a cell is in view.
+void Spread::showFrozen(int col, int row) {
+  QWidget* w = widget();
+  if (!w) return;
+  auto* view = viewOf(w);
+  const double charPx = QFontMetricsF(platform::gui::makeFont(common().font)).averageCharWidth();
+  const double pxPerPoint = 20.0 / twipsPerPixelY();
+  const QSize area = view->viewport()->size();
+  auto reach = [](int target, int frozen, int scrolled, long room, auto size) {
+    if (target <= frozen) return scrolled;
+    if (target <= frozen + scrolled) return target - frozen - 1;
+    long used = 0;
+    for (int i = 1; i <= frozen; ++i) used += size(i);
+    for (int i = frozen + scrolled + 1; i <= target; ++i) used += size(i);
+    while (used > room && frozen + scrolled + 1 < target) used -= size(frozen + 1 + scrolled++);
+    return scrolled;
+  };
+  p_.scrolledCols = reach(col, p_.colsFrozen, p_.scrolledCols, area.width(),
+                          [&](int c) { return std::lround(ColWidth(c) * charPx); });
+  p_.scrolledRows = reach(row, p_.rowsFrozen, p_.scrolledRows, area.height(),
+                          [&](int r) { return std::lround(RowHeight(r) * pxPerPoint); });
+  applyFrozen();
+}
+
+// ---------------------------------------------------------------- the active cell
+
+bool Spread::EditModePermanent() const {
+  touch();
+  return p_.editPermanent;
+}
+void Spread::EditModePermanent(bool v) {
+  touch();
+  p_.editPermanent = v;
+  refresh();
+}
+
+void Spread::MakeActive(int col, int row) {
+  touch();
+  p_.col = std::clamp(col, 0, p_.grid.maxCols);
+  p_.row = std::clamp(row, 0, p_.grid.maxRows);
+  SpreadModel* m = modelOf(widget());
+  if (!m || p_.col < 1 || p_.row < 1) return;
+  auto* view = viewOf(widget());
+  const QModelIndex index = m->index(p_.row - 1, p_.col - 1);
+  view->setCurrentIndex(index);
+  view->scrollTo(index);
+  if (p_.editPermanent && isCellEditable(p_.col, p_.row) && view->isVisible()) view->edit(index);
+}
+
+int Spread::EditCaret() const {
+  touch();
+  auto* view = dynamic_cast<SpreadView*>(widget());
+  if (!view || !view->editor || !view->editor->isVisible()) return -1;
+  return view->editor->cursorPosition();
+}
+
+std::string Spread::EditText() const {
+  touch();
+  auto* view = dynamic_cast<SpreadView*>(widget());
+  if (!view || !view->editor || !view->editor->isVisible()) return {};
+  return detail::typed(view->editor->text());
+}
+
+void Spread::editorCreated(QWidget* editor) { watch(editor); }
 
 }  // namespace forms

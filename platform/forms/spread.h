@@ -5,7 +5,9 @@
 // control (ReDraw) and loading from a grid file (see docs/formats.md);
 // block selection (also whole rows and columns) with Ctrl+C copying it as
 // tab-separated text, per-cell colours, fonts and alignment, locked cells of
-// a protected sheet, and scrolling a cell into view.
+// a protected sheet, and scrolling a cell into view; cell borders, frozen
+// leading rows and columns, text running over empty neighbours, and an
+// active cell that stays in edit mode with its caret position.
 
 #include <map>
 #include <optional>
@@ -15,6 +17,9 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/gridfile.h"
+
+class QPainter;
+class QTableView;
 
 namespace forms {
 
@@ -44,6 +49,9 @@ class Spread : public Control {
   // Column width in characters of the grid's font; row height in points.
   double ColWidth(int col) const;
   void ColWidth(int col, double chars);
+  // The width in characters that the widest text of a column needs (its
+  // cells' own fonts counted), at least 0.
+  double MaxTextColWidth(int col) const;
   // Conversions between twips and column widths in characters of the grid's font.
   double TwipsToColWidth(double twips) const;
   double ColWidthToTwips(double chars) const;
@@ -121,6 +129,52 @@ class Spread : public Control {
   // least scrolling), 1 at the upper left.
   void ShowCell(int col, int row, int position = 0);
 
+  // Cell borders of the block col..col2, row..row2 (-1 in a column or row:
+  // the whole extent). `type` picks edges: kBorderLeft, kBorderRight,
+  // kBorderTop, kBorderBottom of every cell of the block, or kBorderOutline
+  // around the block. kBorderSolid draws a line in the colour; kBorderBlank
+  // hides the grid line there; kBorderDefault returns the grid line. Two
+  // neighbouring cells share an edge: the last border given to it holds.
+  static constexpr int kBorderLeft = 1, kBorderRight = 2, kBorderTop = 4, kBorderBottom = 8,
+                       kBorderOutline = 16;
+  static constexpr int kBorderDefault = 0, kBorderSolid = 1, kBorderBlank = 6;
+  struct Border {
+    int style = kBorderDefault;
+    Color color = 0;
+    bool operator==(const Border&) const = default;
+  };
+  void SetCellBorder(int col, int row, int col2, int row2, int type, int style,
+                     Color color = vbBlack);
+  // The border of one edge of a cell (edge: one of the four edge bits).
+  Border CellBorder(int col, int row, int edge) const;
+
+  // Frozen rows and columns: the first n stay in view while the rest scroll
+  // (the grid then scrolls whole rows and columns). 0, the default, freezes none.
+  int ColsFrozen() const;
+  void ColsFrozen(int n);
+  int RowsFrozen() const;
+  void RowsFrozen(int n);
+  // Whether a text wider than its cell runs on over the empty cells to its
+  // right (off by default: the text is cut at the cell's edge).
+  bool AllowCellOverflow() const;
+  void AllowCellOverflow(bool v);
+  // The last column a cell's text reaches: the cell's own column unless the
+  // text overflows into empty neighbours.
+  int OverflowEnd(int col, int row) const;
+
+  // An active cell that is always being edited (off by default). With it on,
+  // MakeActive opens the active cell's editor when the cell can be edited.
+  bool EditModePermanent() const;
+  void EditModePermanent(bool v);
+  // Makes (col, row) the active cell, scrolls it into view and, in permanent
+  // edit mode, starts editing it.
+  void MakeActive(int col, int row);
+  // The caret's position (characters from the start of the text) in the cell
+  // being edited, or -1 when no cell is being edited.
+  int EditCaret() const;
+  // The text in the cell editor as typed so far ("" when none is open).
+  std::string EditText() const;
+
   // Loads a grid file named by a Windows path; false (the grid unchanged)
   // when the file is missing or not a grid file.
   bool LoadFromFile(const std::string& windowsPath);
@@ -147,7 +201,15 @@ class Spread : public Control {
 
  private:
   friend class SpreadModel;
+  friend class SpreadView;
+  friend class SpreadDelegate;
   void applySizes();
+  void applyFrozen();
+  void frozenScrolled();
+  void showFrozen(int col, int row);
+  void editorCreated(QWidget* editor);
+  void paintExtras(QTableView& view, QPainter& painter) const;
+  bool frozen() const { return p_.colsFrozen > 0 || p_.rowsFrozen > 0; }
   void refresh();
   void refreshCell(int col, int row);
   void refreshRange(int col, int row);
@@ -176,8 +238,17 @@ class Spread : public Control {
     bool protect = false;
     bool resizeCols = true, resizeRows = true;
     bool headingWrap = false;
+    // Borders by edge: the line right of (col, row) and the line below it;
+    // column 0 and row 0 hold the left and top edges of the sheet.
+    std::map<std::pair<int, int>, Border> rightEdges, bottomEdges;
+    int colsFrozen = 0, rowsFrozen = 0;
+    int scrolledCols = 0, scrolledRows = 0;  // hidden after the frozen ones
+    bool overflow = false;
+    bool editPermanent = false;
   } p_;
   bool syncing_ = false;
+  bool frozenBusy_ = false;  // laying out the frozen rows and columns
+  bool hidAny_ = false;      // rows or columns hidden by scrolling a frozen grid
 };
 
 }  // namespace forms

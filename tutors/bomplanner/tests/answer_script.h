@@ -78,6 +78,20 @@ inline std::string bomSteps(const PlanningProblem& p) {
   return script + "submit; wait 200; ";
 }
 
+// Step 3 typed as the keyboard does it: the first cell clicked, then each
+// entry after Enter, which moves on to the next column and row.
+inline std::string bomKeySteps(const PlanningProblem& p) {
+  std::string script;
+  const std::vector<BomRow> bom = ComputeBom(p);
+  for (std::size_t r = 0; r < bom.size(); ++r) {
+    script +=
+        r == 0 ? "cell 1 1 " + bom[r].Item + "; " : "gridkey 13; typecell " + bom[r].Item + "; ";
+    script += "gridkey 13; typecell " + std::to_string(bom[r].Quantity) +
+              "; gridkey 13; typecell " + std::to_string(bom[r].TotalQuantity) + "; ";
+  }
+  return script + "submit; wait 200; ";
+}
+
 // Step 4: every number of the key and the records' items.
 inline std::string planSteps(const PlanningProblem& p) {
   std::string script;

@@ -15,6 +15,8 @@
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
 #include "tutors/bomplanner/core/bom.h"
+#include "tutors/bomplanner/core/control_wrap.h"
+#include "tutors/bomplanner/core/keyboard.h"
 #include "tutors/bomplanner/core/problem.h"
 #include "tutors/bomplanner/core/requirements.h"
 #include "tutors/bomplanner/core/session.h"
@@ -71,6 +73,10 @@ class BomTutor {
   void MoveUp();
   void MoveDown();
   void SetCell(int col, int row, const std::string& text);
+  // A key in the tree picture (the cross; Enter clicks at it) and in the
+  // answer grid (moves between cells at the caret's edges).
+  void TreeKey(int key);
+  void GridKey(int& key);
 
   // Wrong-answer box buttons.
   void TryAgain();
@@ -83,6 +89,15 @@ class BomTutor {
   TutorWindow& frmanswer() { return *tutor_; }
 
   int CurrentStep() const;
+
+  // The wrap around modal boxes and windows: the main menus, and the work
+  // area's controls (saved states by slot; see control_wrap.h).
+  void DisableControls();
+  void EnableControls();
+  void DisableSessionControls();
+  void EnableSessionControls();
+  ControlWrap& MenuStates() { return menus_; }
+  ControlWrap& WorkStates() { return work_; }
 
  private:
   // Session frame.
@@ -101,8 +116,17 @@ class BomTutor {
   void SetUpLevelCodingStep();
   void SetUpBomStep();
   void SetUpPlanStep();
-  void layoutPlanGrid(forms::Spread& grid, const RequirementsPlan* filled);
-  void fillBomGrid(forms::Spread& grid);
+  void showGridControls();
+  // The requirements grid: the work area's answer grid (no plan), or a
+  // solution (the Tutor window's) or the answer window's filled with the plan.
+  enum class PlanView { Work, Solution, Answer };
+  void layoutPlanGrid(forms::Spread& grid, const RequirementsPlan* filled, PlanView view);
+  void resetGrid(forms::Spread& grid, int cols, int rows);
+  // The bill of materials in six columns (the answers in 1, 3 and 5; the
+  // check marks of the student's right entries in 2, 4 and 6 when
+  // `checkColumns`), and the review windows' form of it.
+  enum class BillReview { Step2Ans, Billans };
+  void reviewBomGrid(forms::Spread& grid, BillReview window);
   void CheckAnswer();
   void rightAnswer(int step);
   void wrongAnswer(int step);
@@ -122,6 +146,12 @@ class BomTutor {
   std::string submitted(int step) const;
   void judged(int step, const std::string& verdict, const std::string& message);
   int message(const std::string& text, int buttons, const std::string& title = kProgramTitle);
+  void bindWraps();
+  void placeOverMain(forms::Form& window, double left, double top);
+  void setMenu(MenuSlot slot, bool enabled);
+  void updateScrollBars();
+  void scrollTree();
+  void placeCursor();
 
   forms::RandomSource& random_;
   shell::StudentDetails student_;
@@ -144,6 +174,10 @@ class BomTutor {
   std::vector<std::array<bool, 3>> bomConfirmed_;
   std::set<std::pair<int, int>> planWrong_;
   std::set<int> planWrongNames_;
+  ControlWrap menus_{kMenuSlots};
+  ControlWrap work_{kWorkSlots};
+  TreeCursor cursor_;
+  int savedTreeScroll_ = 0;  // the tree's scroll position while the work area is enlarged
 
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<TaskWindow> task_;

@@ -43,6 +43,23 @@ void startBomScript(BomTutor& tutor) {
     for (std::size_t i = 2; i < s.words.size(); ++i) text += (i > 2 ? " " : "") + s.words[i];
     t->SetCell(wordNumber(s, 0), wordNumber(s, 1), text);
   });
+  // A key in the tree picture (Enter also submits, as its key press does) or
+  // in the answer grid, by key code (13 Enter, 37 to 40 the arrows, ...).
+  verb("treekey", [t](const ScriptStep& s) {
+    const int key = wordNumber(s, 0);
+    t->TreeKey(key);
+    if (key == 13) t->user().cmdsubmit.click();
+  });
+  verb("gridkey", [t](const ScriptStep& s) {
+    int key = wordNumber(s, 0);
+    t->GridKey(key);
+  });
+  // Types into the answer grid's active cell.
+  verb("typecell", [t](const ScriptStep& s) {
+    std::string text;
+    for (std::size_t i = 0; i < s.words.size(); ++i) text += (i > 0 ? " " : "") + s.words[i];
+    t->SetCell(t->user().bill.Col(), t->user().bill.Row(), text);
+  });
   verb("tryagain", [](const ScriptStep&) {
     if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
   });

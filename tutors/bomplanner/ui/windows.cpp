@@ -1,6 +1,8 @@
 #include "tutors/bomplanner/ui/windows.h"
 
 #include "platform/forms/types.h"
+#include "shell/forms/main_window.h"
+#include "shell/resources.h"
 
 namespace bomplanner::ui {
 namespace {
@@ -10,7 +12,11 @@ const forms::Font kCounter{"MS Sans Serif", 12, true};
 
 }  // namespace
 
-MainWindow::MainWindow() : forms::MDIForm("formMDI") {}
+MainWindow::MainWindow() : forms::MDIForm("formMDI") {
+  // On a snapped screen the window stands at its standard size over the black backdrop.
+  onLoad = [this] { shell::PlaceMainWindow(*this); };
+  shell::FollowBackdrop(*this);
+}
 
 void MainWindow::design() {
   Caption("Material Requirements Planning");
@@ -21,7 +27,7 @@ void MainWindow::design() {
   Picture1.Align(2);
   Picture1.BackColor(forms::vbWhite);
   Picture1.BorderStyle(0);
-  Picture1.Height(300);
+  Picture1.Height(5400);
   Picture1.Visible(false);
 
   toolbar.Align(1);
@@ -32,7 +38,6 @@ void MainWindow::design() {
 
   calculator.setContainer(&toolbar);
   calculator.Move(30, 30, 540, 540);
-  calculator.Caption("Calc");
   calculator.Tag("Calculator");
 
   auto frame = [&](forms::SSFrame& f, double left, double width) {
@@ -61,13 +66,14 @@ void MainWindow::design() {
   struct Button {
     forms::SSCommand& button;
     double left;
-    const char* caption;
+    const char* tag;
   };
-  for (const Button& b : {Button{Command3D1, 3500, "Tree"}, Button{Command3D3, 4100, "BOM"},
-                          Button{Command3D2, 4700, "Plan"}}) {
+  for (const Button& b :
+       {Button{Command3D1, 3500, "Product Tree"}, Button{Command3D3, 4100, "Bill of Materials"},
+        Button{Command3D2, 4700, "Master Schedule & BOMPLANNER"}}) {
     b.button.setContainer(&toolbar);
     b.button.Move(b.left, 30, 540, 540);
-    b.button.Caption(b.caption);
+    b.button.Tag(b.tag);
     b.button.Enabled(false);
   }
 
@@ -101,6 +107,36 @@ void MainWindow::design() {
     if (*i.shortcut) i.menu.Shortcut(i.shortcut);
   }
   for (forms::Menu* m : {&mnudemo, &mnupract, &mnucert, &mnuopt, &mnuquit}) m->Enabled(false);
+}
+
+void MainWindow::SetAnswerButton(forms::SSCommand& button, bool answered) {
+  const char* picture = &button == &Command3D1   ? "bomplanner2"
+                        : &button == &Command3D3 ? "bomplanner3"
+                                                 : "bomplanner4";
+  shell::LoadPictureFile(button, std::string(picture) + (answered ? "1" : "") + ".bmp");
+  button.Enabled(answered);
+}
+
+void MainWindow::ResetAnswerButtons() {
+  for (forms::SSCommand* b : {&Command3D1, &Command3D3, &Command3D2}) SetAnswerButton(*b, false);
+}
+
+void MainWindow::MarkAnswered(int step) {
+  if (step == 2) {
+    mnutree.Enabled(true);
+    SetAnswerButton(Command3D1, true);
+  } else if (step == 3) {
+    mnubill.Enabled(true);
+    SetAnswerButton(Command3D3, true);
+  } else if (step == 4) {
+    mnumaster.Enabled(true);
+    SetAnswerButton(Command3D2, true);
+  }
+}
+
+void MainWindow::LoadPictures() {
+  shell::LoadPictureFile(calculator, "calc.bmp");
+  shell::LoadResourceBitmap(Picture1, "Rovozav.bmp");
 }
 
 TaskWindow::TaskWindow() : forms::Form("Task") { MDIChild(true); }
@@ -153,6 +189,31 @@ void WorkArea::design() {
   Picture1.BorderStyle(0);
   Picture1.FillStyle(0);
   Picture1.AutoRedraw(true);
+  Picture1.TabStop(true);
+  for (forms::Line* l : {&Linehozl, &linevert}) {
+    l->setContainer(&Picture1);
+    l->BorderColor(forms::vbBlack);
+    l->Visible(false);
+  }
+  linevert.X1(225);
+  linevert.Y1(150);
+  linevert.X2(225);
+  linevert.Y2(450);
+  Linehozl.X1(75);
+  Linehozl.Y1(300);
+  Linehozl.X2(375);
+  Linehozl.Y2(300);
+  for (forms::ScrollBar* bar :
+       {static_cast<forms::ScrollBar*>(&VScroll1), static_cast<forms::ScrollBar*>(&HScroll1)}) {
+    bar->Min(0);
+    bar->Max(100);
+    bar->SmallChange(5);
+    bar->Visible(false);
+  }
+  VScroll1.LargeChange(10);
+  HScroll1.LargeChange(20);
+  VScroll1.Move(5460 - 350, 0, 285, 3975);
+  HScroll1.Move(0, 3975 - 270, 5360, 270);
   bill.Move(0, 0, 5400, 4000);
   bill.Visible(false);
   bill.SelectBlockOptions(0);

@@ -10,10 +10,12 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
+#include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/scrollbar.h"
 #include "platform/forms/spread.h"
 #include "platform/forms/threed.h"
 #include "platform/forms/timer.h"
@@ -61,6 +63,16 @@ class MainWindow : public forms::MDIForm {
   forms::Menu mnuabout{*this, "mnuabout"};
   forms::Menu mnuquit{*this, "mnuquit"};
 
+  // An answer button of the tool bar: enabled with its coloured picture once
+  // its step has been answered, else disabled with its grey one.
+  void SetAnswerButton(forms::SSCommand& button, bool answered);
+  void ResetAnswerButtons();
+  // A step answered (or its answer shown): its review button and menu item
+  // come on (the tree's with step 2, the bill's with 3, the plan's with 4).
+  void MarkAnswered(int step);
+  // The calculator's and the backdrop's pictures.
+  void LoadPictures();
+
  protected:
   void design() override;
 };
@@ -81,6 +93,11 @@ class WorkArea : public forms::Form {
  public:
   WorkArea();
   forms::PictureBox Picture1{*this, "Picture1"};  // the tree picture
+  // The keyboard's cross in the tree picture.
+  forms::Line Linehozl{*this, "Linehozl"};
+  forms::Line linevert{*this, "linevert"};
+  forms::VScrollBar VScroll1{*this, "VScroll1"};
+  forms::HScrollBar HScroll1{*this, "HScroll1"};
   forms::Spread bill{*this, "bill"};
   forms::Label Label3{*this, "Label3"};
   forms::ControlArray<forms::CommandButton> Command1{*this, "Command1"};

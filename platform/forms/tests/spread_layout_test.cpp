@@ -1,0 +1,233 @@
+// The spreadsheet grid's borders, text running over empty neighbours, frozen
+// rows and columns, and the active cell in permanent edit mode.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "platform/forms/forms.h"
+
+namespace spread_layout_test {
+
+using namespace forms;
+
+class SheetForm : public Form {
+ public:
+  SheetForm() : Form("Sheet") {}
+  Spread grid{*this, "grid"};
+
+ protected:
+  void design() override {
+    Move(0, 0, 6000, 4000);
+    grid.Move(0, 0, 5000, 3000);
+    grid.MaxCols(6);
+    grid.MaxRows(8);
+    grid.DisplayColHeaders(false);
+    grid.DisplayRowHeaders(false);
+  }
+};
+
+QTableView* viewOf(Spread& s) { return static_cast<QTableView*>(s.widget()); }
+
+struct EdgeCase {
+  const char* what;
+  int col, row, col2, row2, type;
+  // (col, row, edge) expected to carry the border, and one that must not.
+  int onCol, onRow, onEdge;
+  int offCol, offRow, offEdge;
+};
+
+class Borders : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(Borders, GoToTheEdgesTheTypeNames) {
+  SheetForm f;
+  f.Show();
+  const EdgeCase& c = GetParam();
+  f.grid.SetCellBorder(c.col, c.row, c.col2, c.row2, c.type, Spread::kBorderSolid, RGB(255, 0, 0));
+  const Spread::Border red{Spread::kBorderSolid, RGB(255, 0, 0)};
+  EXPECT_EQ(f.grid.CellBorder(c.onCol, c.onRow, c.onEdge), red) << c.what;
+  EXPECT_EQ(f.grid.CellBorder(c.offCol, c.offRow, c.offEdge), Spread::Border{}) << c.what;
+  f.Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Borders,
+    ::testing::Values(
+        // An outline: the block's outer edges, none inside it.
+        EdgeCase{"outline left", 2, 2, 4, 3, Spread::kBorderOutline, 2, 3, Spread::kBorderLeft, 3,
+                 3, Spread::kBorderLeft},
+        EdgeCase{"outline bottom", 2, 2, 4, 3, Spread::kBorderOutline, 4, 3, Spread::kBorderBottom,
+                 4, 2, Spread::kBorderBottom},
+        // A shared edge is the neighbour's too.
+        EdgeCase{"outline right is the next cell's left", 2, 2, 4, 3, Spread::kBorderOutline, 5, 2,
+                 Spread::kBorderLeft, 4, 2, Spread::kBorderLeft},
+        EdgeCase{"outline top is the cell above's bottom", 2, 2, 4, 3, Spread::kBorderOutline, 3, 1,
+                 Spread::kBorderBottom, 3, 3, Spread::kBorderTop},
+        // Edge bits go to every cell of the block.
+        EdgeCase{"right edges", 1, 4, 3, 4, Spread::kBorderRight, 2, 4, Spread::kBorderRight, 2, 4,
+                 Spread::kBorderBottom},
+        EdgeCase{"whole row", -1, 5, -1, 5, Spread::kBorderBottom, 6, 5, Spread::kBorderBottom, 6,
+                 6, Spread::kBorderBottom}));
+
+TEST(SpreadBorders, DefaultStyleReturnsTheGridLineAndLinesAreDrawn) {
+  SheetForm f;
+  f.Show();
+  f.grid.ColWidth(1, 8);
+  f.grid.SetCellBorder(1, 1, 1, 1, Spread::kBorderOutline, Spread::kBorderSolid, RGB(255, 0, 0));
+  DoEvents();
+  QTableView* view = viewOf(f.grid);
+  const QImage image = view->viewport()->grab().toImage();
+  const int x = view->columnWidth(0) - 1;
+  const int y = view->rowHeight(0) / 2;
+  EXPECT_EQ(QColor(image.pixel(x, y)), QColor(255, 0, 0)) << "the outline's right line";
+  f.grid.SetCellBorder(1, 1, 1, 1, Spread::kBorderOutline, Spread::kBorderDefault);
+  EXPECT_EQ(f.grid.CellBorder(1, 1, Spread::kBorderRight), Spread::Border{});
+  DoEvents();
+  const QImage plain = view->viewport()->grab().toImage();
+  EXPECT_NE(QColor(plain.pixel(x, y)), QColor(255, 0, 0));
+  // A blank edge takes the cell's background over the grid line.
+  f.grid.SetCellColors(1, 1, RGB(0, 128, 128), vbBlack);
+  f.grid.SetCellBorder(1, 1, 1, 1, Spread::kBorderRight, Spread::kBorderBlank);
+  DoEvents();
+  const QImage blank = view->viewport()->grab().toImage();
+  EXPECT_EQ(QColor(blank.pixel(x, y)), QColor(0, 128, 128));
+  f.Unload();
+}
+
+struct OverflowCase {
+  const char* what;
+  bool overflow;
+  const char* neighbour;  // text of column 2
+  int align;              // -1: the grid's own
+  int end;                // the last column the text of column 1 reaches
+};
+
+class Overflow : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(Overflow, RunsOnlyOverEmptyNeighbours) {
+  SheetForm f;
+  f.Show();
+  const OverflowCase& c = GetParam();
+  f.grid.ColWidth(1, 3);
+  f.grid.ColWidth(2, 3);
+  f.grid.ColWidth(3, 30);
+  f.grid.AllowCellOverflow(c.overflow);
+  f.grid.SetText(1, 2, "Table-1 Component:");
+  f.grid.SetText(2, 2, c.neighbour);
+  if (c.align >= 0) f.grid.SetCellAlign(1, 2, c.align);
+  EXPECT_EQ(f.grid.OverflowEnd(1, 2), c.end) << c.what;
+  f.Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Overflow,
+                         ::testing::Values(OverflowCase{"off by default", false, "", -1, 1},
+                                           OverflowCase{"into empty cells", true, "", -1, 3},
+                                           OverflowCase{"stopped by a text", true, "x", -1, 1},
+                                           OverflowCase{"right-aligned stays", true, "",
+                                                        vbRightJustify, 1}));
+
+TEST(SpreadOverflow, ShortTextKeepsToItsCell) {
+  SheetForm f;
+  f.Show();
+  f.grid.AllowCellOverflow(true);
+  f.grid.SetText(1, 1, "A");
+  EXPECT_EQ(f.grid.OverflowEnd(1, 1), 1);
+  EXPECT_EQ(f.grid.OverflowEnd(2, 1), 2) << "an empty cell";
+  f.Unload();
+}
+
+TEST(SpreadOverflow, AColumnFittedToItsWidestTextNeedsNoOverflow) {
+  SheetForm f;
+  f.Show();
+  f.grid.AllowCellOverflow(true);
+  f.grid.SetText(2, 1, "A");
+  f.grid.SetText(2, 4, "Planned-order releases");
+  EXPECT_EQ(f.grid.MaxTextColWidth(3), 0) << "an empty column";
+  const double fitted = f.grid.MaxTextColWidth(2);
+  EXPECT_GT(fitted, 10);
+  f.grid.ColWidth(2, fitted / 2);
+  EXPECT_GT(f.grid.OverflowEnd(2, 4), 2);
+  f.grid.ColWidth(2, fitted);
+  EXPECT_EQ(f.grid.OverflowEnd(2, 4), 2);
+  f.Unload();
+}
+
+TEST(SpreadFrozen, FrozenRowsAndColumnsStayWhileTheRestScrolls) {
+  SheetForm f;
+  f.Show();
+  f.grid.MaxCols(20);
+  f.grid.MaxRows(40);
+  for (int c = 1; c <= 20; ++c) f.grid.ColWidth(c, 6);
+  f.grid.ColsFrozen(2);
+  f.grid.RowsFrozen(3);
+  DoEvents();
+  QTableView* view = viewOf(f.grid);
+  EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+  f.grid.ShowCell(20, 40);
+  DoEvents();
+  for (int c : {1, 2, 20}) EXPECT_FALSE(view->isColumnHidden(c - 1)) << "column " << c;
+  for (int r : {1, 2, 3, 40}) EXPECT_FALSE(view->isRowHidden(r - 1)) << "row " << r;
+  EXPECT_TRUE(view->isColumnHidden(2)) << "column 3 scrolled away";
+  EXPECT_TRUE(view->isRowHidden(3)) << "row 4 scrolled away";
+  EXPECT_GT(f.grid.LeftCol(), 3);
+  EXPECT_GT(f.grid.TopRow(), 4);
+  // The last column fits the view.
+  const int right = view->columnViewportPosition(19) + view->columnWidth(19);
+  EXPECT_LE(right, view->viewport()->width());
+  // The scroll bar brings the columns back; thawing shows everything.
+  view->horizontalScrollBar()->setValue(0);
+  DoEvents();
+  EXPECT_FALSE(view->isColumnHidden(2));
+  EXPECT_EQ(f.grid.LeftCol(), 3);
+  f.grid.ShowCell(20, 40);
+  f.grid.ColsFrozen(0);
+  f.grid.RowsFrozen(0);
+  for (int c = 1; c <= 20; ++c) EXPECT_FALSE(view->isColumnHidden(c - 1));
+  for (int r = 1; r <= 40; ++r) EXPECT_FALSE(view->isRowHidden(r - 1));
+  f.Unload();
+}
+
+TEST(SpreadEditing, PermanentEditModeEditsTheActiveCellAndReportsItsKeysAndCaret) {
+  SheetForm f;
+  f.Show();
+  f.grid.Protect(true);
+  f.grid.Lock(-1, -1, true);
+  f.grid.Lock(2, 3, false);
+  f.grid.EditModePermanent(true);
+  std::vector<int> downs;
+  f.grid.onKeyDown = [&](int& key, int) { downs.push_back(key); };
+  f.grid.onKeyPress = [](int& key) {
+    if (key == '.') key = 0;
+  };
+  EXPECT_EQ(f.grid.EditCaret(), -1);
+  f.grid.MakeActive(2, 3);
+  DoEvents();
+  EXPECT_EQ(f.grid.Col(), 2);
+  EXPECT_EQ(f.grid.Row(), 3);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr) << "the active cell is being edited";
+  for (const char* t : {"4", ".", "2"}) {
+    QKeyEvent press(QEvent::KeyPress, t[0] == '.' ? Qt::Key_Period : Qt::Key_4 + (t[0] - '4'),
+                    Qt::NoModifier, QString::fromLatin1(t));
+    QApplication::sendEvent(editor, &press);
+  }
+  EXPECT_EQ(editor->text().toStdString(), "42") << "the editor's keys reach the grid's handlers";
+  EXPECT_EQ(f.grid.EditCaret(), 2);
+  EXPECT_EQ(f.grid.EditText(), "42");
+  editor->setCursorPosition(0);
+  EXPECT_EQ(f.grid.EditCaret(), 0);
+  EXPECT_FALSE(downs.empty());
+  // A locked cell becomes active without an editor.
+  f.grid.MakeActive(1, 1);
+  DoEvents();
+  EXPECT_EQ(f.grid.EditCaret(), -1);
+  EXPECT_EQ(f.grid.GetText(2, 3), "42");
+  f.Unload();
+}
+
+}  // namespace spread_layout_test

@@ -1,0 +1,112 @@
+// Draws the pictures of bomplanner's tool bar into a folder: the three answer
+// buttons' pictures while their step is unanswered ("bomplanner2.bmp" the
+// product tree, "bomplanner3.bmp" the bill of materials, "bomplanner4.bmp"
+// the requirements plan; drawn grey) and once it is answered
+// ("bomplanner21.bmp", "bomplanner31.bmp", "bomplanner41.bmp"; in colour).
+//   bompictures OUTPUT_FOLDER
+#include <QColor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kSize = 32;
+const QColor kFace(192, 192, 192);
+
+struct Ink {
+  QColor line, fill, accent;
+};
+Ink inkFor(bool answered) {
+  if (answered) return {QColor(0, 0, 0), QColor(0, 128, 128), QColor(255, 0, 0)};
+  return {QColor(128, 128, 128), QColor(160, 160, 160), QColor(128, 128, 128)};
+}
+
+// A root box over three boxes joined by a bar.
+void tree(QPainter& p, bool answered) {
+  const Ink ink = inkFor(answered);
+  p.setPen(QPen(ink.line, 1));
+  p.drawLine(QPointF(16, 10.5), QPointF(16, 15.5));
+  p.drawLine(QPointF(6, 15.5), QPointF(26, 15.5));
+  for (double x : {6.0, 16.0, 26.0}) p.drawLine(QPointF(x, 15.5), QPointF(x, 19.5));
+  p.setBrush(ink.accent);
+  p.drawRect(QRectF(10.5, 3.5, 11, 7));
+  p.setBrush(ink.fill);
+  for (double x : {2.5, 12.5, 22.5}) p.drawRect(QRectF(x, 19.5, 7, 6));
+}
+
+// A list of items with their quantities.
+void bill(QPainter& p, bool answered) {
+  const Ink ink = inkFor(answered);
+  p.setPen(QPen(ink.line, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(4.5, 3.5, 23, 25));
+  p.setBrush(ink.fill);
+  p.drawRect(QRectF(4.5, 3.5, 23, 5));
+  p.setPen(QPen(ink.line, 1));
+  p.drawLine(QPointF(12.5, 3.5), QPointF(12.5, 28.5));
+  p.drawLine(QPointF(19.5, 3.5), QPointF(19.5, 28.5));
+  p.setPen(QPen(ink.accent, 1));
+  for (int r = 0; r < 4; ++r) {
+    const double y = 11.5 + r * 4.5;
+    p.drawLine(QPointF(6.5, y), QPointF(10.5, y));
+    p.drawLine(QPointF(14.5, y), QPointF(17.5, y));
+    p.drawLine(QPointF(21.5, y), QPointF(25.5, y));
+  }
+}
+
+// A schedule of weeks with one order released ahead of its receipt.
+void plan(QPainter& p, bool answered) {
+  const Ink ink = inkFor(answered);
+  p.setPen(QPen(ink.line, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(2.5, 5.5, 27, 21));
+  p.setBrush(ink.fill);
+  p.drawRect(QRectF(2.5, 5.5, 8, 21));
+  for (int c = 0; c < 4; ++c) p.drawLine(QPointF(10.5 + c * 5, 5.5), QPointF(10.5 + c * 5, 26.5));
+  for (int r = 1; r < 4; ++r)
+    p.drawLine(QPointF(2.5, 5.5 + r * 5.25), QPointF(29.5, 5.5 + r * 5.25));
+  p.setPen(QPen(ink.accent, 2));
+  p.drawLine(QPointF(26, 13), QPointF(14, 24));
+  p.drawLine(QPointF(14, 24), QPointF(18, 23.5));
+  p.drawLine(QPointF(14, 24), QPointF(14.5, 20));
+}
+
+struct Picture {
+  const char* name;
+  void (*paint)(QPainter&, bool);
+  bool answered;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bompictures OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(out.path());
+  const Picture pictures[] = {{"bomplanner2.bmp", tree, false}, {"bomplanner21.bmp", tree, true},
+                              {"bomplanner3.bmp", bill, false}, {"bomplanner31.bmp", bill, true},
+                              {"bomplanner4.bmp", plan, false}, {"bomplanner41.bmp", plan, true}};
+  int failures = 0;
+  for (const Picture& picture : pictures) {
+    QImage image(kSize, kSize, QImage::Format_RGB32);
+    image.fill(kFace);
+    {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      picture.paint(p, picture.answered);
+    }
+    if (!image.save(out.filePath(QString::fromLatin1(picture.name)), "BMP")) {
+      std::fprintf(stderr, "bompictures: cannot write %s\n", picture.name);
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}

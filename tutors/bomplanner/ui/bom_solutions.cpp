@@ -1,0 +1,241 @@
+// The Tutor window's solutions, the marks of the student's wrong entries and
+// the answer shown after repeated wrong tries.
+#include <algorithm>
+
+#include "platform/forms/dialogs.h"
+#include "shell/state.h"
+#include "tutors/bomplanner/core/solution_pages.h"
+#include "tutors/bomplanner/core/work_layout.h"
+#include "tutors/bomplanner/ui/bom_app.h"
+#include "tutors/bomplanner/ui/tree_painter.h"
+
+namespace bomplanner::ui {
+
+void BomTutor::OpenTutor() {
+  if (!s_.running() || s_.certification()) return;
+  TutorWindow& t = *tutor_;
+  t.Load();
+  t.Caption("Tutor");
+  t.ResetPage();
+  DisableSessionControls();
+  placeOverMain(t, 250, 250);
+  t.Show(forms::vbModal, main_.get());
+  if (solutionShown_ || (t.IsLoaded() && t.Visible())) CloseTutor();
+  EnableSessionControls();
+}
+
+void BomTutor::drawLowLevelSolution() {
+  TutorWindow& t = *tutor_;
+  tree_.ApplyLowLevelCoding(problem_.ProductName);
+  const int last = std::max(tree_.CorrectLastNode, tree_.LastNode);
+  t.Picture2.Move(225, 45, 5460, 3000);
+  t.Picture2.Visible(true);
+  DrawTree(t.Picture2, tree_.ReferenceTree, last, kFillReview, 1);
+  // A downward arrow beside every moved node.
+  for (const LevelMove& move : tree_.moves) {
+    const TreeNode& v = tree_.ReferenceTree[static_cast<std::size_t>(move.node)];
+    t.Picture2.FontName("Symbol");
+    t.Picture2.CurrentX(v.x + 550);
+    t.Picture2.CurrentY(v.y - 350 < 0 ? 0 : v.y - 350);
+    t.Picture2.ForeColor(forms::RGB(0, 0, 255));
+    t.Picture2.Print("\xAF");
+    t.Picture2.ForeColor(forms::vbBlack);
+    t.Picture2.FontName("MS Sans Serif");
+  }
+  // The levels, beside the tree.
+  t.FontSize(9.75f);
+  t.ForeColor(forms::RGB(0, 0, 255));
+  const double x = 5900;
+  const int levels = problem_.ItemTable > 3 ? 4 : 5;
+  for (int level = 0; level < levels; ++level) {
+    t.CurrentX(x);
+    t.CurrentY(300 + 600 * level);
+    t.PrintPart("Level - " + std::to_string(level));
+  }
+  t.ForeColor(forms::vbBlack);
+}
+
+void BomTutor::ShowSolution() {
+  TutorWindow& t = *tutor_;
+  t.ResetPage();
+  t.mnuanswer.Enabled(false);
+  solutionShown_ = true;
+  lockAfterSolution_ = true;
+  const int step = CurrentStep();
+  t.Caption(std::string("Solution--") + StepCaption(step));
+  MainWindow& m = *main_;
+  switch (step) {
+    case 1:
+      tree_.WorkTree[0].name = problem_.ProductName;
+      editor_.ShowCorrectTree();
+      t.Picture2.Move(TutorTreeLeft(shell::state().FontFactor, 5460), 45, 5460, 3000);
+      t.Picture2.Visible(true);
+      DrawTree(t.Picture2, tree_.WorkTree, tree_.CorrectLastNode, kFillReview, 1);
+      break;
+    case 2: {
+      m.mnutree.Enabled(true);
+      drawLowLevelSolution();
+      // The pale yellow panel and the sentences that tell the moves.
+      t.FillColor(forms::RGB(255, 255, 200));
+      t.Line(20, 3200, 9000, 5200, forms::RGB(255, 255, 200), forms::LineShape::BoxFill);
+      t.FillColor(forms::RGB(255, 0, 255));
+      t.CurrentX(0);
+      t.CurrentY(3200);
+      t.FontSize(9.75f);
+      t.Tab(5);
+      t.Print("When a component is required more than once in a product tree diagram of ");
+      t.Tab(5);
+      t.PrintPart(
+          "the Bill of Materials, the product tree is restructured such that the component is ");
+      t.Tab(5);
+      t.Print("moved to the lowest level in which the component is required.");
+      for (const MoveSentence& s : LevelMoveSentences(tree_.ReferenceTree, tree_.moves)) {
+        t.Tab(5);
+        bool secondLine = false;
+        for (const SentencePiece& p : SentencePieces(s)) {
+          if (secondLine) {
+            t.CurrentX(650);
+            secondLine = false;
+          }
+          t.PrintColoured(p.text, p.colour, p.endLine);
+          if (p.endLine && s.all && p.colour == 'r') secondLine = true;
+        }
+      }
+      break;
+    }
+    case 3:
+      m.mnubill.Enabled(true);
+      fillBomSolution(t.bill, true);
+      t.bill.Move(1925, 575, 5250, problem_.RowCount() == 10 ? 4850 : 4400);
+      t.bill.Visible(true);
+      break;
+    case 4:
+      m.mnumaster.Enabled(true);
+      planKey_ = ComputeRequirementsPlan(problem_);
+      layoutPlanGrid(t.bill, &planKey_, PlanView::Solution);
+      t.bill.Move(100, 100, 8800, 6200);
+      t.bill.Visible(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void BomTutor::CloseTutor() {
+  TutorWindow& t = *tutor_;
+  if (t.IsLoaded()) t.ResetPage();
+  const int step = CurrentStep();
+  if (solutionShown_ && s_.running()) {
+    solutionShown_ = false;
+    displayAnswer(-step);
+  }
+  lockAfterSolution_ = false;
+  if (t.IsLoaded()) {
+    t.Left(30000);
+    t.Hide();
+  }
+}
+
+void BomTutor::colorBomErrors() {
+  forms::Spread& g = user_->bill;
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    for (int c = 1; c <= 3; ++c) {
+      const std::size_t i = static_cast<std::size_t>(r - 1);
+      const bool right =
+          i < bomConfirmed_.size() && bomConfirmed_[i][static_cast<std::size_t>(c - 1)];
+      if (!right) g.SetCellColors(c, r, g.CellBackColor(c, r), forms::RGB(255, 0, 0));
+    }
+}
+
+void BomTutor::colorPlanErrors() {
+  if (!user_->IsLoaded() || CurrentStep() != 4) return;
+  forms::Spread& g = user_->bill;
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+      const bool wrong = planWrong_.count({c, r}) != 0;
+      const bool titleName =
+          c == 3 && r >= 4 && (r - 4) % 7 == 0 && planWrongNames_.count((r - 4) / 7);
+      g.SetCellColors(c, r, g.CellBackColor(c, r),
+                      wrong || titleName ? forms::RGB(255, 0, 0) : forms::vbBlack);
+    }
+}
+
+void BomTutor::displayAnswer(int requested) {
+  const shell::ShellState& sh = shell::state();
+  MainWindow& m = *main_;
+  WorkArea& u = *user_;
+  // A negative step: the Tutor window showed the step's solution and is closing.
+  const bool afterTutor = requested < 0;
+  const int step = afterTutor ? -requested : requested;
+  if (afterTutor && step == 4) {
+    m.MarkAnswered(4);
+    colorPlanErrors();
+  } else if (afterTutor && step == 3) {
+    colorBomErrors();
+  }
+  switch (afterTutor && step == 4 ? 0 : step) {
+    case 1: {
+      editor_.ShowCorrectTree();
+      TreeWindow& w = *solution_;
+      w.Load();
+      DrawTree(w.Picture1, tree_.WorkTree, tree_.CorrectLastNode, kFillSelected, 0.65);
+      w.Move(50, 100 * sh.YFactor);
+      w.Show();
+      break;
+    }
+    case 2: {
+      tree_.ApplyLowLevelCoding(problem_.ProductName);
+      TreeWindow& w = *solution_;
+      w.Load();
+      DrawTree(w.Picture1, tree_.ReferenceTree, tree_.LastNode, kFillSelected, 0.75);
+      w.Move(50, 100 * sh.YFactor);
+      w.Show();
+      m.MarkAnswered(2);
+      break;
+    }
+    case 3: {
+      GridWindow& w = *step2ans_;
+      w.Load();
+      reviewBomGrid(w.bill, BillReview::Step2Ans);
+      w.Move(50, 100 * sh.YFactor);
+      w.Show();
+      m.MarkAnswered(3);
+      break;
+    }
+    case 4: {
+      GridWindow& w = *planans_;
+      w.Load();
+      planKey_ = ComputeRequirementsPlan(problem_);
+      layoutPlanGrid(w.bill, &planKey_, PlanView::Answer);
+      w.Move(100, 1150);
+      placeOverMain(w, 100, 1150);
+      DisableSessionControls();
+      w.Show(forms::vbModal, main_.get());
+      if (w.IsLoaded()) w.Unload();
+      EnableSessionControls();
+      m.MarkAnswered(4);
+      break;
+    }
+    default:
+      if (!afterTutor) return;
+  }
+  stepSettled_ = true;
+  // The answer grid stays readable (its marks in colour) but takes no more entries.
+  if (step >= 3) {
+    forms::Spread& g = u.bill;
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= g.MaxCols(); ++c) g.Lock(c, r, true);
+    g.Protect(true);
+  }
+  if (step == 4) {
+    const std::string next = s_.CaptionAfterPlanAnswer();
+    u.cmdsubmit.Caption(next);
+    if (next == "&Certificate") work_.Set(kSlotEnd, false);
+  } else {
+    u.cmdsubmit.Caption("&Next Step");
+  }
+  redrawTree();
+  applyWorkControls();
+}
+
+}  // namespace bomplanner::ui

@@ -1,0 +1,93 @@
+// The work area's tree picture: its scroll strips, scrolling, and the
+// keyboard's cross; and the answer grid's moves between cells.
+#include "tutors/bomplanner/core/work_layout.h"
+
+#include <algorithm>
+
+#include "shell/state.h"
+#include "tutors/bomplanner/ui/bom_app.h"
+
+namespace bomplanner::ui {
+namespace {
+
+// The top of the button panel: the tree picture's room ends there.
+constexpr double kPanelTop = 4080;
+
+}  // namespace
+
+void BomTutor::updateScrollBars() {
+  if (!user_->IsLoaded()) return;
+  WorkArea& u = *user_;
+  const double xf = shell::state().XFactor;
+  const int step = CurrentStep();
+  const bool tree = (step == 1 || step == 2) && u.Picture1.Visible();
+  const double verticalLeft = u.ScaleWidth() - 350 * xf;
+  const ScrollStrips s = LayOutScrollStrips(u.Picture1.Width(), u.Picture1.Height(), u.ScaleWidth(),
+                                            kPanelTop, verticalLeft, xf);
+  u.HScroll1.Visible(tree && s.horizontal);
+  u.VScroll1.Visible(tree && s.vertical);
+  if (s.horizontal) u.HScroll1.Move(0, s.horizontalTop, s.horizontalWidth, kHStripHeight);
+  if (s.vertical) u.VScroll1.Move(verticalLeft, 0, kVStripWidth, s.verticalHeight);
+  if (!s.horizontal && u.HScroll1.Value() != 0) u.HScroll1.Value(0);
+  if (!s.vertical && u.VScroll1.Value() != 0) u.VScroll1.Value(0);
+  if (s.pictureToTop) u.Picture1.Top(0);
+  scrollTree();
+}
+
+void BomTutor::scrollTree() {
+  if (!user_->IsLoaded()) return;
+  WorkArea& u = *user_;
+  const double roomWidth = u.VScroll1.Visible() ? u.VScroll1.Left() : u.ScaleWidth();
+  const double roomHeight = u.HScroll1.Visible() ? u.HScroll1.Top() : kPanelTop;
+  u.Picture1.Left(ScrolledLeft(u.HScroll1.Value(), u.Picture1.Width(), roomWidth));
+  u.Picture1.Top(ScrolledTop(u.VScroll1.Value(), u.Picture1.Height(), roomHeight));
+}
+
+void BomTutor::placeCursor() {
+  WorkArea& u = *user_;
+  u.linevert.X1(cursor_.x);
+  u.linevert.X2(cursor_.x);
+  u.linevert.Y1(cursor_.top);
+  u.linevert.Y2(cursor_.top + 300);
+  u.Linehozl.X1(cursor_.horizontalLeft());
+  u.Linehozl.X2(cursor_.horizontalRight());
+  u.Linehozl.Y1(cursor_.horizontalY());
+  u.Linehozl.Y2(cursor_.horizontalY());
+  // The cross shows once the keyboard moves it, so the student sees where
+  // Enter will click.
+  u.linevert.Visible(true);
+  u.Linehozl.Visible(true);
+}
+
+void BomTutor::TreeKey(int key) {
+  if (!user_->IsLoaded()) return;
+  const int step = CurrentStep();
+  if (step != 1 && step != 2) return;
+  WorkArea& u = *user_;
+  if (key == kKeyReturn) {
+    ClickTree(static_cast<float>(cursor_.pressX()), static_cast<float>(cursor_.pressY()));
+    return;
+  }
+  if (!IsTreeCursorKey(key)) return;
+  const TreeCursor moved = MoveTreeCursor(cursor_, key, static_cast<int>(u.Picture1.Width()),
+                                          static_cast<int>(u.Picture1.Height()));
+  cursor_ = moved;
+  placeCursor();
+}
+
+void BomTutor::GridKey(int& key) {
+  if (!user_->IsLoaded()) return;
+  const int step = CurrentStep();
+  forms::Spread& g = user_->bill;
+  if ((step != 3 && step != 4) || !g.Visible()) return;
+  const int caret = g.EditCaret();
+  const std::string text = caret >= 0 ? g.EditText() : g.GetText(g.Col(), g.Row());
+  const std::optional<GridCell> to =
+      GridKeyMove(step, {g.Col(), g.Row()}, key, caret, static_cast<int>(text.size()), g.MaxCols(),
+                  g.MaxRows());
+  if (!to) return;
+  g.MakeActive(to->col, to->row);
+  key = 0;
+}
+
+}  // namespace bomplanner::ui
