@@ -618,8 +618,8 @@ double Spread::MaxTextColWidth(int col) const {
         widest,
         QFontMetricsF(platform::gui::makeFont(font)).horizontalAdvance(detail::shown(font, text)));
   }
-  // The cell's margins beside the text.
-  return widest > 0 ? (widest + 6) / charPx : 0;
+  // The cell's margins beside the text, and a pixel or two for rounding.
+  return widest > 0 ? (widest + 10) / charPx : 0;
 }
 
 double Spread::TwipsToColWidth(double twips) const {
@@ -1002,7 +1002,7 @@ int Spread::OverflowEnd(int col, int row) const {
   const std::optional<Font> f = CellFont(col, row);
   const Font& font = f ? *f : common().font;
   const QFontMetricsF fm(platform::gui::makeFont(font));
-  const double need = fm.horizontalAdvance(detail::shown(font, *text)) + 6;
+  const double need = fm.horizontalAdvance(detail::shown(font, *text)) + 8;
   const double charPx = QFontMetricsF(platform::gui::makeFont(common().font)).averageCharWidth();
   double have = ColWidth(col) * charPx;
   int end = col;

@@ -6,9 +6,10 @@
 namespace bomplanner {
 
 ScrollStrips LayOutScrollStrips(double pictureWidth, double pictureHeight, double windowWidth,
-                                double panelTop, double verticalLeft, double xFactor) {
+                                double panelTop, double verticalLeft, double xFactor,
+                                double yFactor) {
   ScrollStrips s;
-  s.horizontalTop = panelTop - kHStripHeight;
+  s.horizontalTop = panelTop - kHStripHeight * yFactor;
   // Twice, so that one strip coming in can bring in the other.
   for (int pass = 0; pass < 2; ++pass) {
     s.horizontal = pictureWidth > windowWidth;

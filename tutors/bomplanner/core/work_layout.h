@@ -9,7 +9,8 @@ namespace bomplanner {
 
 // The tree picture's scroll strips, from the picture's size and the room the
 // window leaves above its button panel (twips). The vertical strip stands at
-// `verticalLeft`; the horizontal one is `kHStripHeight` high just above the panel.
+// `verticalLeft`; the horizontal one is `kHStripHeight` (times the vertical
+// factor) high just above the panel.
 inline constexpr int kVStripWidth = 285;
 inline constexpr int kHStripHeight = 270;
 struct ScrollStrips {
@@ -19,7 +20,8 @@ struct ScrollStrips {
   bool pictureToTop = false;  // the picture fits: its top goes back to 0
 };
 ScrollStrips LayOutScrollStrips(double pictureWidth, double pictureHeight, double windowWidth,
-                                double panelTop, double verticalLeft, double xFactor);
+                                double panelTop, double verticalLeft, double xFactor,
+                                double yFactor = 1);
 // The picture's left and top for the bars' values (0 to 100): the picture
 // moves by the part of it that does not fit.
 double ScrolledLeft(int value, double pictureWidth, double roomWidth);

@@ -115,7 +115,8 @@ void BomTutor::layoutPlanGrid(Spread& g, const RequirementsPlan* filled, PlanVie
   if (work) {
     g.ColWidth(1, 4);
     g.ColWidth(2, 12);
-    g.ColWidth(3, 10);
+    // The master schedule's labels stand before the week numbers: never cut.
+    g.ColWidth(3, std::max(10.0, g.MaxTextColWidth(3)));
     g.ColWidth(4, 0);
   } else {
     g.ColWidth(4, 5);

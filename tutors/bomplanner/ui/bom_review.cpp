@@ -22,11 +22,14 @@ void BomTutor::ShowTreeAnswer() {
 
 void BomTutor::ShowBillAnswer() {
   if (!s_.running()) return;
+  const shell::ShellState& sh = shell::state();
   GridWindow& w = *billans_;
   w.Load();
   reviewBomGrid(w.bill, BillReview::Billans);
-  w.bill.Move(0, 0, 5200, 4300);
-  w.Move(100, 1150, 5350, 5000);
+  // The grid as high as the item table's rows; the window around it.
+  const double gridHeight = (problem_.RowCount() == 10 ? 4900 : 4300) * sh.YFactor;
+  w.bill.Move(0, 0, 5250 * sh.XFactor, gridHeight);
+  w.Move(100, 1150, 5350 * sh.XFactor, gridHeight + 696 * sh.YFactor);
   placeOverMain(w, 100, 1150);
   DisableSessionControls();
   w.Show(forms::vbModal, main_.get());

@@ -213,6 +213,7 @@ void BomTutor::showGridControls() {
 }
 
 void BomTutor::SetUpBomStep() {
+  const shell::ShellState& sh = shell::state();
   WorkArea& u = *user_;
   if (workAreaEnlarged_) ResizeWorkArea();
   main_->mnusize.Enabled(false);
@@ -243,7 +244,7 @@ void BomTutor::SetUpBomStep() {
       g.Lock(c, r, false);
     }
   g.SetText(1, 1, upper(problem_.ProductName));
-  g.Move(0, 0, 5400, 4000);
+  g.Move(0, 0, 5400 * sh.XFactor, 4000 * sh.YFactor);
   g.EditModePermanent(true);
   g.Visible(true);
   g.ReDraw(true);
@@ -254,6 +255,7 @@ void BomTutor::SetUpBomStep() {
 }
 
 void BomTutor::SetUpPlanStep() {
+  const shell::ShellState& sh = shell::state();
   WorkArea& u = *user_;
   stepSettled_ = false;
   s_.step = 4;
@@ -264,7 +266,7 @@ void BomTutor::SetUpPlanStep() {
   u.Caption(StepCaption(4));
   showGridControls();
   layoutPlanGrid(u.bill, nullptr, PlanView::Work);
-  u.bill.Move(0, 0, 5350, 4000);
+  u.bill.Move(0, 0, 5350 * sh.XFactor, 4000 * sh.YFactor);
   u.bill.Visible(true);
   u.bill.MakeActive(3, 4);
   u.cmdsubmit.Caption("&Submit BOMPLANNER");

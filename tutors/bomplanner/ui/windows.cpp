@@ -3,12 +3,21 @@
 #include "platform/forms/types.h"
 #include "shell/forms/main_window.h"
 #include "shell/resources.h"
+#include "shell/scaling.h"
 
 namespace bomplanner::ui {
 namespace {
 
 const forms::Font kSansBold{"MS Sans Serif", 8.25, true};
 const forms::Font kCounter{"MS Sans Serif", 12, true};
+
+// A window of the program takes the screen's factors when it loads.
+void scaleOnLoad(forms::Form& form) {
+  form.onLoad = [&form] {
+    std::int16_t flag = 0;
+    shell::ScaleForm(form, flag);
+  };
+}
 
 }  // namespace
 
@@ -139,7 +148,10 @@ void MainWindow::LoadPictures() {
   shell::LoadResourceBitmap(Picture1, "Rovozav.bmp");
 }
 
-TaskWindow::TaskWindow() : forms::Form("Task") { MDIChild(true); }
+TaskWindow::TaskWindow() : forms::Form("Task") {
+  MDIChild(true);
+  scaleOnLoad(*this);
+}
 
 void TaskWindow::design() {
   Caption("Problem");
@@ -160,6 +172,8 @@ void TaskWindow::design() {
   ProbSpread.DisplayRowHeaders(false);
   ProbSpread.SelectBlockOptions(0);
   ProbSpread.Protect(true);
+  // "Components" runs over the empty cells of the heading row.
+  ProbSpread.AllowCellOverflow(true);
   // Wide enough for every text: "On Hand" and a component cell such as "A(2),".
   ProbSpread.ColWidth(1, 5.5);
   ProbSpread.ColWidth(2, 3.5);
@@ -175,7 +189,10 @@ void TaskWindow::design() {
   question.font(kSansBold);
 }
 
-WorkArea::WorkArea() : forms::Form("user") { MDIChild(true); }
+WorkArea::WorkArea() : forms::Form("user") {
+  MDIChild(true);
+  scaleOnLoad(*this);
+}
 
 void WorkArea::design() {
   Caption("Tree Construction");
@@ -248,6 +265,7 @@ void WorkArea::design() {
 }
 
 CorrectBox::CorrectBox() : forms::Form("correctbox") {
+  scaleOnLoad(*this);
   Timer1.onTimer = [this] {
     drawWings();
     wingsOpen = !wingsOpen;
@@ -299,6 +317,7 @@ void CorrectBox::drawWings() {
 TreeWindow::TreeWindow(std::string name, std::string caption, bool closeButton)
     : forms::Form(std::move(name)), caption_(std::move(caption)), closeButton_(closeButton) {
   MDIChild(true);
+  scaleOnLoad(*this);
 }
 
 void TreeWindow::design() {
@@ -325,6 +344,7 @@ void TreeWindow::design() {
 GridWindow::GridWindow(std::string name, std::string caption, bool closeMenu)
     : forms::Form(std::move(name)), caption_(std::move(caption)), closeMenu_(closeMenu) {
   MDIChild(!closeMenu);
+  scaleOnLoad(*this);
 }
 
 void GridWindow::design() {

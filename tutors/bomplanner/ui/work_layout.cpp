@@ -10,24 +10,25 @@
 namespace bomplanner::ui {
 namespace {
 
-// The top of the button panel: the tree picture's room ends there.
-constexpr double kPanelTop = 4080;
+// The top of the button panel (the branch row): the tree picture's room ends there.
+double panelTopOf(WorkArea& u) { return u.Label3.Top() - 20 * shell::state().YFactor; }
 
 }  // namespace
 
 void BomTutor::updateScrollBars() {
   if (!user_->IsLoaded()) return;
   WorkArea& u = *user_;
-  const double xf = shell::state().XFactor;
+  const double xf = shell::state().XFactor, yf = shell::state().YFactor;
+  const double panelTop = panelTopOf(u);
   const int step = CurrentStep();
   const bool tree = (step == 1 || step == 2) && u.Picture1.Visible();
   const double verticalLeft = u.ScaleWidth() - 350 * xf;
   const ScrollStrips s = LayOutScrollStrips(u.Picture1.Width(), u.Picture1.Height(), u.ScaleWidth(),
-                                            kPanelTop, verticalLeft, xf);
+                                            panelTop, verticalLeft, xf, yf);
   u.HScroll1.Visible(tree && s.horizontal);
   u.VScroll1.Visible(tree && s.vertical);
-  if (s.horizontal) u.HScroll1.Move(0, s.horizontalTop, s.horizontalWidth, kHStripHeight);
-  if (s.vertical) u.VScroll1.Move(verticalLeft, 0, kVStripWidth, s.verticalHeight);
+  if (s.horizontal) u.HScroll1.Move(0, s.horizontalTop, s.horizontalWidth, kHStripHeight * yf);
+  if (s.vertical) u.VScroll1.Move(verticalLeft, 0, kVStripWidth * xf, s.verticalHeight);
   if (!s.horizontal && u.HScroll1.Value() != 0) u.HScroll1.Value(0);
   if (!s.vertical && u.VScroll1.Value() != 0) u.VScroll1.Value(0);
   if (s.pictureToTop) u.Picture1.Top(0);
@@ -38,7 +39,7 @@ void BomTutor::scrollTree() {
   if (!user_->IsLoaded()) return;
   WorkArea& u = *user_;
   const double roomWidth = u.VScroll1.Visible() ? u.VScroll1.Left() : u.ScaleWidth();
-  const double roomHeight = u.HScroll1.Visible() ? u.HScroll1.Top() : kPanelTop;
+  const double roomHeight = u.HScroll1.Visible() ? u.HScroll1.Top() : panelTopOf(u);
   u.Picture1.Left(ScrolledLeft(u.HScroll1.Value(), u.Picture1.Width(), roomWidth));
   u.Picture1.Top(ScrolledTop(u.VScroll1.Value(), u.Picture1.Height(), roomHeight));
 }
