@@ -90,6 +90,8 @@ class SpreadModel : public QAbstractTableModel {
   }
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     if (!spread || role != Qt::EditRole) return false;
+    // An editor opened before its cell was locked writes nothing back.
+    if (!spread->isCellEditable(index.column() + 1, index.row() + 1)) return false;
     spread->SetText(index.column() + 1, index.row() + 1, detail::typed(value.toString()));
     if (spread->onChange) spread->onChange();
     return true;

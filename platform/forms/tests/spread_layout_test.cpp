@@ -222,10 +222,20 @@ TEST(SpreadEditing, PermanentEditModeEditsTheActiveCellAndReportsItsKeysAndCaret
   editor->setCursorPosition(0);
   EXPECT_EQ(f.grid.EditCaret(), 0);
   EXPECT_FALSE(downs.empty());
-  // A locked cell becomes active without an editor.
+  // A locked cell becomes active without an editor; leaving the cell wrote its text.
   f.grid.MakeActive(1, 1);
   DoEvents();
   EXPECT_EQ(f.grid.EditCaret(), -1);
+  EXPECT_EQ(f.grid.GetText(2, 3), "42");
+  // An editor open on a cell that is locked meanwhile writes nothing back.
+  f.grid.MakeActive(2, 3);
+  DoEvents();
+  auto* again = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(again, nullptr);
+  again->setText("99");
+  f.grid.Lock(2, 3, true);
+  f.grid.MakeActive(1, 1);
+  DoEvents();
   EXPECT_EQ(f.grid.GetText(2, 3), "42");
   f.Unload();
 }

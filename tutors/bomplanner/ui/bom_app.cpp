@@ -95,6 +95,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
     user_->linevert.Visible(false);
     user_->Linehozl.Visible(false);
   };
+  u.onResize = [this] { updateScrollBars(); };
   u.HScroll1.onChange = [this] { scrollTree(); };
   u.VScroll1.onChange = [this] { scrollTree(); };
   u.bill.onKeyDown = [this](int& key, int) { GridKey(key); };

@@ -148,6 +148,7 @@ class BomTutor {
   int message(const std::string& text, int buttons, const std::string& title = kProgramTitle);
   void bindWraps();
   void placeOverMain(forms::Form& window, double left, double top);
+  void showPlanWindow(GridWindow& window);
   void setMenu(MenuSlot slot, bool enabled);
   void updateScrollBars();
   void scrollTree();

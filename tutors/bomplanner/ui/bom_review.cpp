@@ -43,8 +43,7 @@ void BomTutor::ShowPlanAnswer() {
   w.Load();
   planKey_ = ComputeRequirementsPlan(problem_);
   layoutPlanGrid(w.bill, &planKey_, PlanView::Answer);
-  w.Move(100, 1150);
-  placeOverMain(w, 100, 1150);
+  showPlanWindow(w);
   DisableSessionControls();
   w.Show(forms::vbModal, main_.get());
   if (w.IsLoaded()) w.Unload();
@@ -57,6 +56,15 @@ void BomTutor::placeOverMain(forms::Form& w, double left, double top) {
   const shell::ShellState& sh = shell::state();
   if (sh.FactorSnapped != -1) return;
   w.Move(main_->Left() + left * sh.XFactor, main_->Top() + top * sh.YFactor);
+}
+
+// The plan's answer window: at its place (over the main window on a snapped
+// screen), its grid filling it.
+void BomTutor::showPlanWindow(GridWindow& w) {
+  const shell::ShellState& sh = shell::state();
+  w.Move(100, 1150, 8975 * sh.XFactor, 5850 * sh.YFactor);
+  placeOverMain(w, 100, 1150);
+  w.bill.Move(0, 0, 8500 * sh.XFactor, 5150 * sh.YFactor);
 }
 
 void BomTutor::ResizeWorkArea() {

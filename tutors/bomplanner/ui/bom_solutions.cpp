@@ -197,6 +197,7 @@ void BomTutor::displayAnswer(int requested) {
       GridWindow& w = *step2ans_;
       w.Load();
       reviewBomGrid(w.bill, BillReview::Step2Ans);
+      w.bill.Height((problem_.RowCount() == 10 ? 4900 : 4300) * sh.YFactor);
       w.Move(50, 100 * sh.YFactor);
       w.Show();
       m.MarkAnswered(3);
@@ -207,8 +208,7 @@ void BomTutor::displayAnswer(int requested) {
       w.Load();
       planKey_ = ComputeRequirementsPlan(problem_);
       layoutPlanGrid(w.bill, &planKey_, PlanView::Answer);
-      w.Move(100, 1150);
-      placeOverMain(w, 100, 1150);
+      showPlanWindow(w);
       DisableSessionControls();
       w.Show(forms::vbModal, main_.get());
       if (w.IsLoaded()) w.Unload();
