@@ -1,5 +1,6 @@
 #include "launcher/captions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace launcher {
@@ -13,20 +14,36 @@ long roundedTwips(double twips) { return std::lround(twips); }
 int captionPad(std::string_view plain, long referenceTwips, const TextWidthFn& width) {
   // Each leading blank makes the padded text wider (or, in a font whose blank
   // measures nothing, no narrower), so the first count that is wider than the
-  // reference is found by halving the range instead of measuring every count.
-  const auto wider = [&](int pad) {
-    const std::string padded = std::string(static_cast<std::size_t>(pad), ' ') + std::string(plain);
-    return roundedTwips(width(padded)) > referenceTwips;
+  // reference is found without measuring every count: the widths of no blank
+  // and of many blanks give the blank's width and so a guess, two
+  // measurements around the guess confirm it, and only a wrong guess falls
+  // back to halving the range.
+  const auto measured = [&](int pad) {
+    return roundedTwips(
+        width(std::string(static_cast<std::size_t>(pad), ' ') + std::string(plain)));
   };
-  int low = 0, high = kMaxPad;  // the answer lies in [low, high]; kMaxPad when none is wider
-  while (low < high) {
-    const int middle = low + (high - low) / 2;
-    if (wider(middle))
-      high = middle;
-    else
-      low = middle + 1;
-  }
-  return low;
+  const auto wider = [&](int pad) { return measured(pad) > referenceTwips; };
+  // The first wider count in [low, high), or high when none is.
+  const auto halving = [&](int low, int high) {
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (wider(middle))
+        high = middle;
+      else
+        low = middle + 1;
+    }
+    return low;
+  };
+  const long none = measured(0);
+  if (none > referenceTwips) return 0;
+  constexpr int kMany = kMaxPad / 2;
+  const double blank = double(measured(kMany) - none) / kMany;
+  if (blank <= 0) return halving(1, kMaxPad);
+  const double steps = std::floor(double(referenceTwips - none) / blank) + 1;
+  const int guess = static_cast<int>(std::clamp(steps, 1.0, double(kMaxPad - 1)));
+  if (wider(guess)) return guess == 1 || !wider(guess - 1) ? guess : halving(1, guess - 1);
+  if (guess + 1 >= kMaxPad) return kMaxPad;
+  return wider(guess + 1) ? guess + 1 : halving(guess + 2, kMaxPad);
 }
 
 void FillModuleCaptions(LauncherState& state, const TextWidthFn& width) {

@@ -4,7 +4,12 @@
 // RUNS (default 21, at least 21 for the figures to count) rounds per program;
 // a round starts the program, the plain Qt program with an empty window and
 // the plain Qt program with a line of text on a button (which loads the font
-// system as every window with text must), back to back, in an order that
+// system as every window with text must) and the plain Qt program showing, on
+// labels, buttons and a menu bar in the same fonts, the texts the program's
+// widgets showed in its first window (told by an uncounted start: the fair
+// comparison for a window full of text; texts painted on the suite's own
+// surfaces are left out, so it errs in the plain program's favour), back to
+// back, in an order that
 // turns round from one round to the next. PROGRAM is a name of the program
 // folder (default: every program of the table below that is built). Each
 // program runs offscreen (unless a display is set) in a copy of the default
@@ -17,6 +22,14 @@
 // programs of another program folder (a copy of this build's, made before a
 // change of build settings, to compare the two); its class folder is the
 // build's own.
+//
+//   startup_bench --instructions [--suite FOLDER] [PROGRAM ...]
+// counts instead the instructions each program runs from its start to the
+// first shown window (one start each under valgrind's callgrind, ended as
+// soon as the window is up), beside the two plain programs: a count that load
+// on the machine does not change, for comparing a change where wall-clock
+// ratios wander. The counts are left in the working folder
+// (callgrind.PROGRAM.program, .plain and .text) for callgrind_annotate.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,6 +101,9 @@ struct Run {
   std::function<void()> before;  // run before each start
 };
 
+// How long a start may take before it counts as showing no window.
+int startWaitMs = 30000;
+
 // Starts the program and waits for its "shown" line; the process is left running.
 std::optional<Sample> startAndWait(const Run& run, QProcess& process) {
   if (run.before) run.before();
@@ -112,7 +128,7 @@ std::optional<Sample> startAndWait(const Run& run, QProcess& process) {
       s.size = QString::fromLatin1(words.value(2));
       return s;
     }
-    if (!process.waitForReadyRead(30000)) return std::nullopt;
+    if (!process.waitForReadyRead(startWaitMs)) return std::nullopt;
     out += process.readAllStandardOutput();
   }
 }
@@ -129,6 +145,29 @@ std::optional<Sample> startOnce(const Run& run) {
   std::optional<Sample> sample = startAndWait(run, process);
   end(process);
   return sample;
+}
+
+// The instructions a start runs to its first shown window, in millions: the
+// run under callgrind is ended (SIGTERM, which callgrind turns into its
+// final count) as soon as the window is up.
+std::optional<double> instructionsToFirstWindow(const Run& run, const QString& countFile) {
+  Run counted = run;
+  counted.program = QStringLiteral("valgrind");
+  counted.arguments =
+      QStringList{QStringLiteral("--tool=callgrind"),
+                  QStringLiteral("--callgrind-out-file=") + countFile, run.program} +
+      run.arguments;
+  QFile::remove(countFile);
+  QProcess process;
+  const std::optional<Sample> shown = startAndWait(counted, process);
+  process.terminate();
+  if (!process.waitForFinished(60000)) end(process);
+  if (!shown) return std::nullopt;
+  std::ifstream in(countFile.toStdString());
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
+      return std::atof(line.c_str() + line.find(':') + 1) / 1e6;
+  return std::nullopt;
 }
 
 double median(std::vector<double> v) {
@@ -168,12 +207,18 @@ void copyFolder(const fs::path& from, const fs::path& to) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int runs = 21;
+  bool instructions = false;
   QStringList wanted;
   QString suite = QString::fromUtf8(BENCH_SUITE);
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg == QLatin1String("--suite") && i + 1 < argc) {
       suite = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
+      continue;
+    }
+    if (arg == QLatin1String("--instructions")) {
+      instructions = true;
+      startWaitMs = 600000;
       continue;
     }
     bool number = false;
@@ -236,12 +281,18 @@ int main(int argc, char** argv) {
   };
   const QString classPath = QString::fromStdString(classFolder.string());
 
-  std::printf("Start to first shown window beside a plain Qt program of the same window size\n");
-  std::printf("(%d pairs each, alternating order; platform %s; %s build)\n", runs,
-              qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))),
-              BENCH_BUILD);
-  std::printf("%-18s %-9s %9s %9s %9s   %s\n", "program", "window", "wall ms", "cpu ms", "peak MB",
-              "ratio to plain Qt (median of pairs): wall / cpu / peak memory");
+  if (instructions) {
+    std::printf("Instructions (millions) from start to first shown window, under callgrind\n");
+    std::printf("%-18s %-9s %9s %9s %9s %9s   %s\n", "program", "window", "ours", "plain", "+ text",
+                "+ ours", "ratio to plain Qt / + text / + our texts");
+  } else {
+    std::printf("Start to first shown window beside a plain Qt program of the same window size\n");
+    std::printf("(%d pairs each, alternating order; platform %s; %s build)\n", runs,
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))),
+                BENCH_BUILD);
+    std::printf("%-18s %-9s %9s %9s %9s   %s\n", "program", "window", "wall ms", "cpu ms",
+                "peak MB", "ratio to plain Qt (median of pairs): wall / cpu / peak memory");
+  }
   bool allShown = true;
   for (const Program& program : programTable()) {
     const QString name = QString::fromLatin1(program.name);
@@ -267,8 +318,13 @@ int main(int argc, char** argv) {
     }
     Run measured{path, program.arguments, classPath, program.module ? moduleEnv : env,
                  program.module ? std::function<void()>() : freshClassFolder};
-    // One start not counted, which also tells the window size: file caches warm up.
-    const std::optional<Sample> first = startOnce(measured);
+    // One start not counted, which also tells the window size and the texts
+    // shown: file caches warm up.
+    const QString shownTexts = QString::fromStdString((root / "texts.txt").string());
+    Run telling = measured;
+    telling.environment.insert(QStringLiteral("MARLOWICK_FIRST_WINDOW_TEXTS"), shownTexts);
+    QFile::remove(shownTexts);
+    const std::optional<Sample> first = startOnce(telling);
     if (!first) {
       end(index);
       std::printf("%-18s did not show a window\n", program.name);
@@ -277,14 +333,38 @@ int main(int argc, char** argv) {
     }
     Run baseline{plain, {first->size}, {}, env, {}};
     Run withText{plain, {first->size, QStringLiteral("text")}, {}, env, {}};
+    Run withOurTexts{plain, {first->size, QStringLiteral("texts"), shownTexts}, {}, env, {}};
+    if (instructions) {
+      // The counts stay in the working folder for callgrind_annotate.
+      const auto countFile = [&](const char* what) {
+        return QDir::current().filePath(QStringLiteral("callgrind.%1.%2").arg(name, what));
+      };
+      const std::optional<double> a = instructionsToFirstWindow(measured, countFile("program"));
+      const std::optional<double> b = instructionsToFirstWindow(baseline, countFile("plain"));
+      const std::optional<double> c = instructionsToFirstWindow(withText, countFile("text"));
+      const std::optional<double> d = instructionsToFirstWindow(withOurTexts, countFile("texts"));
+      end(index);
+      if (!a || !b || !c || !d) {
+        std::printf("%-18s a start under callgrind showed no window\n", program.name);
+        allShown = false;
+        continue;
+      }
+      std::printf("%-18s %-9s %9.1f %9.1f %9.1f %9.1f   %.2fx / %.2fx / %.2fx\n", program.name,
+                  qPrintable(first->size), *a, *b, *c, *d, *a / *b, *a / *c, *a / *d);
+      std::fflush(stdout);
+      continue;
+    }
     startOnce(baseline);
     startOnce(withText);
-    Series ours, theirs, texts;
+    startOnce(withOurTexts);
+    Series ours, theirs, texts, ourTexts;
     bool failed = false;
     for (int i = 0; i < runs && !failed; ++i) {
       // The order turns round from one round to the next.
-      std::vector<std::pair<const Run*, Series*>> round = {
-          {&measured, &ours}, {&baseline, &theirs}, {&withText, &texts}};
+      std::vector<std::pair<const Run*, Series*>> round = {{&measured, &ours},
+                                                           {&baseline, &theirs},
+                                                           {&withText, &texts},
+                                                           {&withOurTexts, &ourTexts}};
       if (i % 2) std::reverse(round.begin(), round.end());
       for (const auto& [run, series] : round) {
         const std::optional<Sample> sample = startOnce(*run);
@@ -311,6 +391,11 @@ int main(int argc, char** argv) {
                 "  plain Qt + text", qPrintable(first->size), median(texts.wall), median(texts.cpu),
                 median(texts.peak), median(ratios(ours.wall, texts.wall)),
                 median(ratios(ours.cpu, texts.cpu)), median(ratios(ours.peak, texts.peak)));
+    std::printf("%-18s %-9s %9.1f %9.1f %9.1f   ours to it: %.2fx / %.2fx / %.2fx\n",
+                "  + our texts", qPrintable(first->size), median(ourTexts.wall),
+                median(ourTexts.cpu), median(ourTexts.peak),
+                median(ratios(ours.wall, ourTexts.wall)), median(ratios(ours.cpu, ourTexts.cpu)),
+                median(ratios(ours.peak, ourTexts.peak)));
     std::fflush(stdout);
   }
   std::printf(

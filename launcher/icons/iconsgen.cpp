@@ -324,7 +324,9 @@ int main(int argc, char** argv) {
     }
     const QString file =
         folder + QStringLiteral("/indexicon%1.png").arg(i, 2, 10, QLatin1Char('0'));
-    if (!image.save(file, "PNG")) {
+    // Stored without compression (quality 100): the index program reads all
+    // of them before its first window, and 4 KB a file costs nothing to keep.
+    if (!image.save(file, "PNG", 100)) {
       std::fprintf(stderr, "launcher_icons: cannot write %s\n", qPrintable(file));
       ++failures;
     }

@@ -129,22 +129,37 @@ TEST(CaptionPad, ABlankThatMeasuresNothingStillEnds) {
 }
 
 TEST(CaptionPad, FindsTheFirstWiderCountForEveryReference) {
-  // Blanks of uneven widths (a font's blank measured with rounding) and
-  // references from narrower than the caption to wider than the most blanks:
-  // the count is always the first one whose padded text is wider.
-  auto width = [](const std::string& text) {
-    double w = 0;
-    for (char c : text) w += c == ' ' ? 37.4 : 91.7;
-    return w;
+  // Blanks of uneven widths (a font's blank measured with rounding, a first
+  // blank that measures more or less than the later ones, so that a guess from
+  // the first blank misses) and references from narrower than the caption to
+  // wider than the most blanks: the count is always the first one whose
+  // padded text is wider.
+  struct Blanks {
+    const char* what;
+    double first, later;
   };
+  const Blanks fonts[] = {{"even blanks", 37.4, 37.4},
+                          {"a wide first blank", 300, 9.6},
+                          {"a narrow first blank", 0.4, 61.3}};
   const std::string plain = "Mean Charts";
-  for (long reference = 0; reference <= 9000; reference += 113) {
-    int expected = 0;
-    while (expected < kMaxPad &&
-           std::lround(width(std::string(static_cast<std::size_t>(expected), ' ') + plain)) <=
-               reference)
-      ++expected;
-    EXPECT_EQ(captionPad(plain, reference, width), expected) << reference;
+  for (const Blanks& f : fonts) {
+    auto width = [&](const std::string& text) {
+      double w = 0;
+      bool first = true;
+      for (char c : text) {
+        w += c != ' ' ? 91.7 : first ? f.first : f.later;
+        if (c == ' ') first = false;
+      }
+      return w;
+    };
+    for (long reference = 0; reference <= 9000; reference += 113) {
+      int expected = 0;
+      while (expected < kMaxPad &&
+             std::lround(width(std::string(static_cast<std::size_t>(expected), ' ') + plain)) <=
+                 reference)
+        ++expected;
+      EXPECT_EQ(captionPad(plain, reference, width), expected) << f.what << " " << reference;
+    }
   }
 }
 

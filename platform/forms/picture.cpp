@@ -20,8 +20,8 @@ const QImage& emptyImage() {
 
 // The format of a picture file told by its first bytes, for the formats the
 // suite's pictures come in; empty when they tell none of them. Naming the
-// format spares the reader asking every image plugin (and loading each) to
-// look at the file.
+// format (with detection off) spares the reader asking every image plugin
+// (and loading each) to look at the file.
 QByteArray formatFromContent(const QString& file) {
   QFile in(file);
   if (!in.open(QIODevice::ReadOnly)) return {};
@@ -58,6 +58,9 @@ Picture LoadPicture(const std::string& windowsPath) {
   // The file's contents decide its format, whatever its name says.
   const QByteArray format = formatFromContent(file);
   QImageReader reader(file, format);
+  // A named format goes straight to its reader: with detection left on, the
+  // reader would still load every image plugin and ask it about the file.
+  reader.setAutoDetectImageFormat(format.isEmpty());
   reader.setDecideFormatFromContent(format.isEmpty());
   QImage image = reader.read();
   if (image.isNull()) throw RuntimeError(481, "Invalid picture");

@@ -4,7 +4,10 @@
 // been painted:
 //   shown CPU_MICROSECONDS WIDTHxHEIGHT TITLE
 // CPU_MICROSECONDS is the process's processor time by then. FILE may be
-// /dev/stdout. Nothing else changes: the program goes on as usual.
+// /dev/stdout. With MARLOWICK_FIRST_WINDOW_TEXTS=FILE2 also set, it writes
+// to FILE2 before that line the texts its visible windows' widgets show, each
+// with its font, one a line (see first_window.cpp), for a plain program to
+// show the same. Nothing else changes: the program goes on as usual.
 
 namespace platform::gui {
 

@@ -235,8 +235,8 @@ void BomTutor::SetUpBomStep() {
   g.SetText(3, 0, "Total Quantity");
   g.ColWidth(0, 3.5);
   g.ColWidth(1, 8);
-  g.ColWidth(2, 12);
-  g.ColWidth(3, 14);
+  g.ColWidth(2, 16);
+  g.ColWidth(3, 16);
   for (int r = 1; r <= problem_.RowCount(); ++r)
     for (int c = 1; c <= 3; ++c) {
       g.SetCellColors(c, r, forms::Spread::kNoCellColor, forms::Spread::kNoCellColor);
