@@ -19,7 +19,9 @@ if(MARLOWICK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-set(CMAKE_AUTOMOC ON)
+# moc runs only for the targets that declare Qt objects (they set AUTOMOC on
+# themselves): a target without one would only pay for an empty autogen step.
+set(CMAKE_AUTOMOC OFF)
 
 # A linked name that is no target is an error at configure time, so a
 # misnamed library can never drop a program or its tests silently. The
