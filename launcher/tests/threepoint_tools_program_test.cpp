@@ -5,9 +5,6 @@
 // is read back from the transcript.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <string>
 #include <vector>
@@ -20,22 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRunTimeout = 180000;
-
-std::vector<QJsonObject> records(const fs::path& file) {
-  std::vector<QJsonObject> out;
-  QFile f(QString::fromStdString(file.string()));
-  if (!f.open(QIODevice::ReadOnly)) return out;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (!line.trimmed().isEmpty()) out.push_back(QJsonDocument::fromJson(line).object());
-  return out;
-}
-
-std::string describe(const std::vector<QJsonObject>& all) {
-  std::string text;
-  for (const QJsonObject& o : all)
-    text += QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() + "\n";
-  return text;
-}
 
 struct Threepoint {
   InstalledSuite suite;
@@ -79,7 +60,7 @@ TEST(ThreepointTools, TheZTableWindowLooksUpQuizzesAndHelpsFromTheToolBar) {
       "; zhelp; shotwindow frmTable " + help.string() + "; closetable; closetable; quit");
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  const auto all = records(t.suite.transcript);
+  const auto all = transcriptRecords(t.suite.transcript);
   const QJsonObject* asked = nullptr;
   const QJsonObject* judged = nullptr;
   for (const QJsonObject& o : all) {
@@ -88,8 +69,8 @@ TEST(ThreepointTools, TheZTableWindowLooksUpQuizzesAndHelpsFromTheToolBar) {
     if (o.value("kind").toString() == "shown") asked = &o;
     if (o.value("kind").toString() == "judged") judged = &o;
   }
-  ASSERT_NE(asked, nullptr) << describe(all) << result.output;
-  ASSERT_NE(judged, nullptr) << describe(all);
+  ASSERT_NE(asked, nullptr) << describeRecords(all) << result.output;
+  ASSERT_NE(judged, nullptr) << describeRecords(all);
   const std::string question = asked->value("text").toString().toStdString();
   EXPECT_NE(question.find("P(z < "), std::string::npos) << question;
   EXPECT_EQ(judged->value("question").toString().toStdString(), question);

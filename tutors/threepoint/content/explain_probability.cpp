@@ -38,9 +38,7 @@ void CurveCaption(ExplainSink& sink, int column, const std::string& first,
                   const std::string& second, const std::string& z) {
   sink.Line(column, first);
   sink.Line(column, second);
-  sink.Part(column, "P(Z < " + z, kBlack);
-  sink.Part(0, ")", kBlack);
-  sink.EndLine();
+  sink.Line(column, "P(Z < " + z + ")");
   sink.Blank(6);
 }
 
@@ -82,10 +80,7 @@ void ExplainPathProbabilityError(const ExplainFacts& f, ExplainSink& sink) {
     sink.Blank();
     std::string numerator = Format(static_cast<float>(f.specifiedTime) - path.time, "##.000");
     if (Val(numerator) == 0) numerator = "0";
-    sink.Part(5, "The numerator of the Z value is ", kBlack);
-    sink.Part(0, numerator, kBlack);
-    sink.Part(0, ".  Did you get this value?", kBlack);
-    sink.EndLine();
+    sink.Line(5, "The numerator of the Z value is " + numerator + ".  Did you get this value?");
     return;
   }
   if (f.part != 3) return;
@@ -101,14 +96,10 @@ void ExplainPathProbabilityError(const ExplainFacts& f, ExplainSink& sink) {
 
   if (z < 0 && Format(v, "0.0000") == q) {
     // The area below the positive Z was given.
-    sink.Part(5, "You have given the probability for P(Z < ", kBlack);
-    sink.Part(0, absZs, kBlack);
-    sink.Part(0, ") however, the problem requires that you ", kBlack);
-    sink.EndLine();
-    sink.Part(5, "determine P(Z < ", kBlack);
-    sink.Part(0, zs, kBlack);
-    sink.Part(0, ").  Since the normal table contains only positive values for Z, ", kBlack);
-    sink.EndLine();
+    sink.Line(5, "You have given the probability for P(Z < " + absZs +
+                     ") however, the problem requires that you ");
+    sink.Line(5, "determine P(Z < " + zs +
+                     ").  Since the normal table contains only positive values for Z, ");
     sink.Line(5, "converting the negative Z value to a positive Z value will require that you ");
     sink.Line(5, "subtract the probability from one.");
     sink.Blank(2);
@@ -124,14 +115,9 @@ void ExplainPathProbabilityError(const ExplainFacts& f, ExplainSink& sink) {
   }
   if (z >= 0 && Format(std::fabs(v), "0.0000") == q) {
     // The area below the negative Z was given.
-    sink.Part(5, "You have given the probability for P(Z < -", kBlack);
-    sink.Part(0, absZs, kBlack);
-    sink.Part(0, ") however, the problem requires that ", kBlack);
-    sink.EndLine();
-    sink.Part(5, "you determine P(Z < ", kBlack);
-    sink.Part(0, zs, kBlack);
-    sink.Part(0, ").", kBlack);
-    sink.EndLine();
+    sink.Line(5, "You have given the probability for P(Z < -" + absZs +
+                     ") however, the problem requires that ");
+    sink.Line(5, "you determine P(Z < " + zs + ").");
     sink.Blank();
     const double y0 = sink.CurrentY();
     CurveCaption(sink, 5, "You have given the probability for", "the graphical representation of ",
@@ -147,9 +133,9 @@ void ExplainPathProbabilityError(const ExplainFacts& f, ExplainSink& sink) {
   if (v > 0.5f && f.zForProbability != nullptr) zGiven = f.zForProbability(v);
   if (v < 0.5f && f.zForProbability != nullptr) zGiven = -f.zForProbability(1 - v);
   sink.Blank();
-  sink.Part(5, "The probability you entered, ", kBlack);
-  sink.Part(0, Format(v, "0.0000"), kBlack);
-  sink.Part(0, " would indicate a Z-value of ", kBlack);
+  sink.Part(5,
+            "The probability you entered, " + Format(v, "0.0000") + " would indicate a Z-value of ",
+            kBlack);
   if (v == 1) {
     sink.SymbolPart(0, "symbol", 179, kBlack);
     sink.Part(0, " 4", kBlack);
@@ -162,10 +148,7 @@ void ExplainPathProbabilityError(const ExplainFacts& f, ExplainSink& sink) {
   sink.Part(0, ".", kBlack);
   sink.EndLine();
   sink.Blank();
-  sink.Part(5, "However, the Z-value for the path ", kBlack);
-  sink.Part(0, "\"" + f.itemLabel + "\"", kBlack);
-  sink.Part(0, " is " + zs + ".", kBlack);
-  sink.EndLine();
+  sink.Line(5, "However, the Z-value for the path \"" + f.itemLabel + "\" is " + zs + ".");
   sink.Blank();
   const double y0 = sink.CurrentY();
   if (v != 0 && v != 1) {
@@ -189,9 +172,7 @@ void ExplainPathProbabilityError(const ExplainFacts& f, ExplainSink& sink) {
     return;
   }
   sink.Line(5, "You need to find the probability for the graphical representation");
-  sink.Part(5, "of P(Z < " + zs, kBlack);
-  sink.Part(0, ")", kBlack);
-  sink.EndLine();
+  sink.Line(5, "of P(Z < " + zs + ")");
   sink.Blank(7);
   if (z >= 0)
     sink.Curve(30 * sink.XFactor(), kMagenta, kMagenta, kWhite, -4, z, "0", "?", "0");

@@ -88,10 +88,7 @@ void ExplainDrawingError(const ExplainFacts& f, ExplainSink& sink) {
       sink.Part(0, f.errorCount == 1 ? " node" : " nodes", kBlack);
       sink.Part(0, ".  The problem described here ", kBlack);
       sink.EndLine();
-      sink.Part(8, "contains ", kBlack);
-      sink.Part(0, f.errorDetail, kBlack);
-      sink.Part(0, " nodes.", kBlack);
-      sink.EndLine();
+      sink.Line(8, "contains " + f.errorDetail + " nodes.");
       sink.Blank();
       PrintPrecedenceComparison(f, sink);
       break;
@@ -102,11 +99,7 @@ void ExplainDrawingError(const ExplainFacts& f, ExplainSink& sink) {
       sink.Part(0, f.errorCount == 1 ? " activity " : " activities ", kBlack);
       sink.Part(0, "in the precedence diagram.", kBlack);
       sink.EndLine();
-      sink.Part(8, "The problem described here ", kBlack);
-      sink.Part(0, "contains ", kBlack);
-      sink.Part(0, f.errorDetail, kBlack);
-      sink.Part(0, " activities.", kBlack);
-      sink.EndLine();
+      sink.Line(8, "The problem described here contains " + f.errorDetail + " activities.");
       sink.Blank(2);
       PrintPrecedenceComparison(f, sink);
       break;
@@ -369,10 +362,8 @@ void ExplainCriticalPathError(const ExplainFacts& f, ExplainSink& sink) {
         joined += network::ToLower(std::string(1, f.selectedActivities[i]));
       }
       sink.Blank();
-      sink.Part(8, "The path you have entered, ", kBlack);
-      sink.Part(0, "\"" + joined + "\"", kBlack);
-      sink.Part(0, ", does not contain all the activities", kBlack);
-      sink.EndLine();
+      sink.Line(
+          8, "The path you have entered, \"" + joined + "\", does not contain all the activities");
       sink.Line(8, "on the critical path.");
       SelectionPicture(sink);
       break;

@@ -28,11 +28,11 @@ class Builder {
     return *this;
   }
   Builder& empty(int count = 1) {
-    for (int i = 0; i < count; ++i) page_.lines.push_back({Kind::Empty, {}, {}, 0, 0});
+    for (int i = 0; i < count; ++i) page_.lines.push_back({Kind::Empty, {}, {}, 0, 0, true});
     return *this;
   }
   Builder& gap(double twips) {
-    page_.lines.push_back({Kind::Gap, {}, {}, 0, twips});
+    page_.lines.push_back({Kind::Gap, {}, {}, 0, twips, true});
     return *this;
   }
   Builder& sized(double points) {
@@ -66,8 +66,8 @@ class Builder {
     raw("", {U("    "), U(label, kPageLightRed), U("  "), U(title)});
     return empty(emptyAfter);
   }
-  Builder& centred(std::vector<DemoRun> runs, double points) {
-    page_.lines.push_back({Kind::Centred, std::move(runs), {}, points, 0});
+  Builder& centred(std::vector<DemoRun> runs, double points, bool scaled) {
+    page_.lines.push_back({Kind::Centred, std::move(runs), {}, points, 0, scaled});
     return *this;
   }
   DemoPageText done() { return std::move(page_); }
@@ -275,7 +275,11 @@ DemoPageText Page(int page, const DemoSessionFigures& figures, float fontFactor)
         b.gap(100);
       else
         b.empty();
-      b.centred({R("Good Luck!", kPageLightRed)}, fontFactor == 1.6f ? 18 : 12);
+      // 12 points x FontFactor; a fixed 18 on the largest screens.
+      if (fontFactor == 1.6f)
+        b.centred({R("Good Luck!", kPageLightRed)}, 18, false);
+      else
+        b.centred({R("Good Luck!", kPageLightRed)}, 12, true);
       break;
     }
     default:

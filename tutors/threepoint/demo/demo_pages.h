@@ -42,6 +42,7 @@ struct DemoLine {
   std::string alignUnder;
   double points = 0;  // 0: the page's body size (8.25); else this size for the line
   double gap = 0;
+  bool scaled = true;  // `points` times FontFactor
 };
 
 struct DemoPageText {

@@ -1,5 +1,5 @@
 #pragma once
-// The window-script verbs of the z-table window (whole-program tests):
+// The window-script verbs of the z-table window (whole-program tests; also in docs/testing.md):
 //   zclick COL ROW   clicks a cell of the table (columns and rows from 1)
 //   ztest            presses "Test Yourself" / "Close Test"
 //   zhelp            chooses "Help"

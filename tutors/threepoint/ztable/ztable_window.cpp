@@ -9,6 +9,7 @@
 #include "shell/normal_curve.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/ztable_grid.h"
 
 namespace threepoint::ui {
 namespace {
@@ -89,13 +90,7 @@ void ZTableWindow::loaded() {
   Width(9200);
   Height(6800);
   if (s.FactorSnapped == 0) Top(350);
-  Spread1.SetText(0, 0, "z");
-  Spread1.Lock(-1, -1, true);
-  Spread1.Protect(true);
-  Spread1.SetCellAlign(-1, -1, forms::vbCenter);
-  Spread1.UserResizeCols(false);
-  Spread1.UserResizeRows(false);
-  Spread1.SelectBlockOptions(0);
+  shell::LockTableGrid(Spread1);
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
   if (s.FactorSnapped == -1 && s.mainWindow != nullptr) Top(s.mainWindow->Top() + 350 * s.YFactor);
@@ -122,9 +117,7 @@ void ZTableWindow::activate() {
     Spread1.Move(230 * s.XFactor, 2425 * s.YFactor, 10400, 4000);
   else
     Spread1.Move(230, 2425, 8330, 3550);
-  // The eleven columns share the grid's width, less its scroll bar.
-  const double column = Spread1.TwipsToColWidth((Spread1.Width() - 330 * s.XFactor) / 11);
-  for (int c = 0; c <= CumulativeTable::kColumns; ++c) Spread1.ColWidth(c, column);
+  shell::ShareTableColumns(Spread1, CumulativeTable::kColumns);
   mnuHelp.Caption("&Help");
   Command2.Visible(true);
   Spread1.ShowCell(1, 1, 1);
@@ -170,11 +163,7 @@ void ZTableWindow::clearCurveArea() {
 }
 
 void ZTableWindow::colourCell(int column, int row, bool highlighted) {
-  if (column < 1 || row < 1) return;
-  if (highlighted)
-    Spread1.SetCellColors(column, row, kTableTeal, forms::vbBlue);
-  else
-    Spread1.SetCellColors(column, row, forms::vbWhite, forms::vbBlack);
+  shell::ColourTableCell(Spread1, column, row, highlighted, kTableTeal, forms::vbBlue);
 }
 
 void ZTableWindow::closeQuiz() {

@@ -56,6 +56,7 @@ TEST(DemoPages, PageTenNamesTheSessionsFigures) {
   }
   EXPECT_EQ(DemoPage(10, {}).lines.back().points, 12);
   EXPECT_EQ(DemoPage(10, {}, 1.6f).lines.back().points, 18);
+  EXPECT_FALSE(DemoPage(10, {}, 1.6f).lines.back().scaled);
 }
 
 TEST(DemoPages, WelcomePageAndTheCaptionsOfPageNine) {
