@@ -1,0 +1,462 @@
+#include "tutors/threepoint/content/tutor_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "exprview/canvas_device.h"
+#include "exprview/expr_view.h"
+#include "platform/base/transcript.h"
+#include "platform/forms/app.h"
+#include "shell/demo_frame.h"
+#include "shell/normal_curve.h"
+#include "shell/page_printers.h"
+#include "shell/resources.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/threepoint/content/curve_style.h"
+#include "tutors/threepoint/content/lecture_pages.h"
+
+namespace threepoint::content {
+
+namespace {
+
+// Design places in twips; the window draws in pixels, 15 twips a pixel at design.
+constexpr double px(double twips) { return twips / 15.0; }
+
+const char* kSolutionPages[12] = {"Page &1", "Page &2",  "Page &3",  "Page &4",
+                                  "Page &5", "Page &6",  "Page &7",  "Page &8",
+                                  "Page &9", "Page 1&0", "&Page 11", "P&age 12"};
+
+// The formula display of the window: one object for the program's life.
+exprview::ExprView& formulas() {
+  static exprview::ExprView view;
+  return view;
+}
+
+class Hourglass {
+ public:
+  Hourglass() { forms::Screen().MousePointer(forms::vbHourglass); }
+  ~Hourglass() { forms::Screen().MousePointer(forms::vbDefault); }
+};
+
+}  // namespace
+
+TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
+  for (std::size_t i = 0; i < mnupg.size(); ++i)
+    mnupg[i] = std::make_unique<forms::Menu>(*this, "mnupg", static_cast<int>(i + 1));
+  for (std::size_t i = 0; i < mnuhint.size(); ++i)
+    mnuhint[i] = std::make_unique<forms::Menu>(*this, "mnuhint", static_cast<int>(i + 1));
+
+  onLoad = [this] {
+    std::int16_t flag = 1;
+    shell::ScaleForm(*this, flag);
+    shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
+    Left(30000 * shell::state().XFactor);
+    lockForCertification();
+    if (forms::Form* main = host_.MainWindow()) setOwner(main);
+  };
+  onActivate = [this] { place(); };
+
+  mIntro.onClick = [this] { LectureEntry(0); };
+  mnupg1.onClick = [this] { LectureEntry(1); };
+  mnupg2.onClick = [this] { LectureEntry(2); };
+  mLthCr.onClick = [this] { LectureEntry(3); };
+  for (std::size_t i = 0; i < mnupg.size(); ++i)
+    mnupg[i]->onClick = [this, i] { LectureEntry(static_cast<int>(i) + 4); };
+  mnuhint[0]->onClick = [this] { ShowHint(1); };
+  mnuhint[1]->onClick = [this] { ShowHint(2); };
+  cmdPrevHint.onClick = [this] { ShowHint(1); };
+  cmdNextHint.onClick = [this] { ShowHint(2); };
+  CmdPage.onClick = [this](int i) {
+    ResetTutorMenus();
+    Draw_Area.Visible(false);
+    if (i == 1)
+      NextPage();
+    else
+      PrevPage();
+  };
+  CmdPage.onGotFocus = [this](int i) { FocusedPageButton = static_cast<std::int16_t>(i); };
+  CmdPage.onLostFocus = [this](int i) { FocusedPageButton = static_cast<std::int16_t>(i); };
+  nexthint.onClick = [this] { NextPage(); };
+  prevhint.onClick = [this] { PrevPage(); };
+  ansmenu.onClick = [this] { ShowSolution(); };
+  mnuExpErr.onClick = [this] { ShowExplanation(); };
+  closemenu.onClick = [this] { CloseWindow(); };
+}
+
+TutorWindow::~TutorWindow() = default;
+
+void TutorWindow::design() {
+  Caption("Tutor");
+  BackColor(forms::vbWhite);
+  ForeColor(forms::vbBlack);
+  ScaleMode(forms::vbPixels);
+  AutoRedraw(true);
+  MinButton(false);
+  MaxButton(false);
+  ControlBox(false);
+  ShowInTaskbar(false);
+  FontName("MS Sans Serif");
+  FontSize(8.25f);
+  FontBold(true);
+  Move(555, 1560, 8940, 5370);
+
+  spread1.Move(px(630), px(585), px(7350), px(4020));
+  spread1.Visible(false);
+  Draw_Area.Move(px(1080), px(585), px(5500), px(4000));
+  Draw_Area.Visible(false);
+  Draw_Area.ScaleMode(forms::vbPixels);
+  Draw_Area.AutoRedraw(true);
+  Draw_Area.FillStyle(0);
+  Draw_Area.FillColor(forms::RGB(255, 0, 255));
+  Draw_Area.BorderStyle(0);
+  Draw_Area.BackColor(forms::vbWhite);
+  Draw_Area.FontName("Courier New");
+  Draw_Area.FontSize(6);
+  Draw_Area.FontBold(true);
+  Picture1.Move(px(90), px(-45), px(8430), px(5145));
+  Picture1.Visible(false);
+  Picture1.BackColor(forms::vbWhite);
+  Picture1.AutoSize(true);
+  Picture1.BorderStyle(0);
+  cmdPrevHint.Caption("&Prev Hint");
+  cmdPrevHint.Move(px(6240), px(4920), px(1140), px(330));
+  cmdPrevHint.Visible(false);
+  cmdNextHint.Caption("&Next Hint");
+  cmdNextHint.Move(px(7500), px(4920), px(1140), px(330));
+  cmdNextHint.Visible(false);
+  forms::CommandButton& prev = CmdPage.add(0);
+  prev.Caption("&Prev Page");
+  prev.Move(px(6225), px(4950), px(1140), px(330));
+  prev.Visible(false);
+  forms::CommandButton& next = CmdPage.add(1);
+  next.Caption("&Next Page");
+  next.Move(px(7500), px(4950), px(1140), px(330));
+  next.Visible(false);
+
+  mLecture.Caption("&Lecture");
+  mIntro.setParentMenu(&mLecture);
+  mIntro.Caption("&Introduction");
+  mChart.setParentMenu(&mLecture);
+  mChart.Caption("THREEPOINT &Times");
+  mnupg1.setParentMenu(&mChart);
+  mnupg1.Caption("Page &1");
+  mnupg2.setParentMenu(&mChart);
+  mnupg2.Caption("Page &2");
+  mLthCr.setParentMenu(&mLecture);
+  mLthCr.Caption("E&xample");
+  mnusolution.setParentMenu(&mLecture);
+  mnusolution.Caption("&Solution");
+  for (std::size_t i = 0; i < mnupg.size(); ++i) {
+    mnupg[i]->setParentMenu(&mnusolution);
+    mnupg[i]->Caption(kSolutionPages[i]);
+  }
+  mHint.Caption("&Hints");
+  mnuhint[0]->setParentMenu(&mHint);
+  mnuhint[0]->Caption("Hint &1");
+  mnuhint[1]->setParentMenu(&mHint);
+  mnuhint[1]->Caption("Hint &2");
+  nexthint.Caption("&Next Hint");
+  nexthint.Visible(false);
+  prevhint.Caption("&Previous Hint");
+  prevhint.Visible(false);
+  mnuExpErr.Caption("E&xplain Error");
+  mnuExpErr.Visible(false);
+  ansmenu.Caption("&Solution");
+  closemenu.Caption("&Close");
+}
+
+forms::Menu& TutorWindow::PageEntry(int page) {
+  switch (page) {
+    case 0:
+      return mIntro;
+    case 1:
+      return mnupg1;
+    case 2:
+      return mnupg2;
+    case 3:
+      return mLthCr;
+    default:
+      return *mnupg[static_cast<std::size_t>(std::clamp(page, 4, 15) - 4)];
+  }
+}
+
+shell::PageSurface& TutorWindow::Page() {
+  if (!page_) freshPage();
+  return *page_;
+}
+
+PageTools& TutorWindow::Tools() {
+  if (!tools_) freshPage();
+  return *tools_;
+}
+
+void TutorWindow::freshPage() {
+  if (!IsLoaded()) Load();
+  page_ = std::make_unique<shell::PageSurface>(*this, shell::PageFactors::FromShell());
+  tools_ = std::make_unique<PageTools>(*page_);
+  PageTools& t = *tools_;
+  forms::CommandButton& prev = CmdPage[0];
+  t.prevButtonLeft = prev.Left();
+  t.prevButtonTop = prev.Top();
+  t.formula = [this](std::string_view markup) {
+    platform::gui::Canvas* canvas = this->canvas();
+    if (!canvas) return;
+    exprview::CanvasDevice dc(*canvas);
+    float width = 0, height = 0;
+    formulas().DisplayText(dc, markup, static_cast<float>(page_->X()),
+                           static_cast<float>(page_->Y()), 11, width, height, 3, 3);
+  };
+  t.curve = [this](double x, double y, const CurveRequest& c) {
+    DrawCurve(
+        x, y,
+        {forms::QBColor(c.colours[0]), forms::QBColor(c.colours[1]), forms::QBColor(c.colours[2])},
+        c.z1, c.z2, c.labels);
+  };
+}
+
+void TutorWindow::DrawCurve(double x, double y, const shell::RozurColours& colours, float z1,
+                            float z2, const std::array<std::string, 3>& labels) {
+  shell::PageSurface& page = Page();
+  const platform::gui::FontSpec font = page.CurrentFont();
+  const QColor colour = page.Color();
+  shell::DrawNormalRozur(*this, x, y, 0.6f, 0.4f, colours, 0, 4, z1, z2, labels[0], labels[1],
+                         labels[2], CurveAreaRule());
+  page.canvas().setFont(font);
+  page.Color(colour);
+  page.MoveTo(x, y);
+}
+
+void TutorWindow::place() {
+  const shell::ShellState& s = shell::state();
+  const forms::Form* main = host_.MainWindow();
+  if (s.FactorSnapped != 0 && main) {
+    Top(main->Top() + 700 * s.YFactor);
+    Left(main->Left() + (main->Width() - Width()) / 2);
+  } else {
+    Top(700 * s.YFactor);
+    Left((forms::Screen().Width() - Width()) / 2);
+  }
+  Width(9500 * s.XFactor);
+  Height(6400 * s.YFactor);
+  lockForCertification();
+}
+
+void TutorWindow::lockForCertification() {
+  if (!certification()) return;
+  mLecture.Enabled(false);
+  mHint.Enabled(false);
+}
+
+void TutorWindow::pageButtons(bool visible) {
+  CmdPage[0].Visible(visible);
+  CmdPage[1].Visible(visible);
+}
+
+void TutorWindow::hintButtons(bool visible) {
+  cmdPrevHint.Visible(visible);
+  cmdNextHint.Visible(visible);
+}
+
+void TutorWindow::ResetTutorMenus() {
+  if (!certification()) {
+    mHint.Enabled(true);
+    for (auto& m : mnuhint) m->Enabled(true);
+    mnupg1.Enabled(true);
+    mnupg2.Enabled(true);
+    mIntro.Enabled(true);
+    mLthCr.Enabled(true);
+    for (auto& m : mnupg) m->Enabled(true);
+  }
+  hintButtons(false);
+  pageButtons(false);
+  Picture1.Visible(false);
+}
+
+void TutorWindow::OpenFromTutorButton() {
+  if (host_.Mode() == 1) return;
+  if (!IsLoaded()) Load();
+  host_.Opening();
+  view_ = TutorView::Welcome;
+  Picture1.Visible(true);
+  lockForCertification();
+  if (shell::state().FactorSnapped != 0) place();
+  Show(forms::vbModeless, host_.MainWindow());
+  record();
+}
+
+void TutorWindow::OpenFromWrongBox() {
+  if (!IsLoaded()) Load();
+  host_.Opening();
+  lockForCertification();
+  mnuExpErr.Visible(true);
+  mnuExpErr.Enabled(false);
+  Show(forms::vbModeless, host_.MainWindow());
+  ShowExplanation();
+}
+
+void TutorWindow::LectureEntry(int page) {
+  LecturePage = static_cast<std::int16_t>(page);
+  ResetTutorMenus();
+  PageEntry(page).Enabled(false);
+  ShowLecturePage(page);
+}
+
+void TutorWindow::ShowLecturePage(int page) {
+  const Hourglass busy;
+  page = std::clamp(page, 0, kLecturePages - 1);
+  view_ = TutorView::Lecture;
+  Draw_Area.Visible(false);
+  ansmenu.Enabled(true);
+  if (!certification()) mHint.Enabled(true);
+  mnuExpErr.Enabled(true);
+  Picture1.Visible(false);
+  spread1.Visible(false);
+  pageButtons(true);
+  CmdPage[1].Enabled(page != kLecturePages - 1);
+  CmdPage[0].Enabled(page != 0);
+  nexthint.Enabled(CmdPage[1].Enabled());
+  prevhint.Enabled(CmdPage[0].Enabled());
+  if ((FocusedPageButton == 0 || FocusedPageButton == 1) && CmdPage[FocusedPageButton].Enabled() &&
+      Visible())
+    CmdPage[FocusedPageButton].SetFocus();
+  PageEntry(page).Enabled(false);
+  Caption(LectureCaption(page));
+  freshPage();
+  Cls();
+  PrintLecturePage(*tools_, page);
+  record();
+}
+
+void TutorWindow::NextPage() {
+  ansmenu.Enabled(true);
+  mnuExpErr.Enabled(true);
+  LecturePage = static_cast<std::int16_t>(std::min<int>(LecturePage + 1, kLecturePages - 1));
+  ShowLecturePage(LecturePage);
+}
+
+void TutorWindow::PrevPage() {
+  ansmenu.Enabled(true);
+  mnuExpErr.Enabled(true);
+  if (PageRedrawPending == 1) {
+    PageRedrawPending = 0;
+    ++LecturePage;
+  }
+  LecturePage = static_cast<std::int16_t>(std::max(0, LecturePage - 1));
+  ShowLecturePage(LecturePage);
+}
+
+void TutorWindow::ShowHint(int hint) {
+  if (certification()) return;
+  hint = hint == 2 ? 2 : 1;
+  view_ = TutorView::Hint;
+  ResetTutorMenus();
+  mnuhint[0]->Enabled(hint != 1);
+  mnuhint[1]->Enabled(hint != 2);
+  hintButtons(true);
+  cmdPrevHint.Enabled(hint == 2);
+  cmdNextHint.Enabled(hint == 1);
+  Draw_Area.Visible(false);
+  spread1.Visible(false);
+  ansmenu.Enabled(true);
+  mnuExpErr.Enabled(true);
+  Caption(HintCaption(hint));
+  freshPage();
+  Cls();
+  StepHooks hooks;
+  hooks.network = [this](NetworkPicture p, double left, double top) { showNetwork(p, left, top); };
+  PrintHint(*tools_, host_.Step(), hooks, hint);
+  record();
+}
+
+void TutorWindow::showNetwork(NetworkPicture picture, double left, double top) {
+  Draw_Area.Cls();
+  if (left < 0) left = (ScaleWidth() - Draw_Area.Width()) / 2;
+  Draw_Area.Move(left, top);
+  host_.DrawNetwork(Draw_Area, picture);
+  Draw_Area.Visible(true);
+}
+
+void TutorWindow::ShowSolution() {
+  const Hourglass busy;
+  view_ = TutorView::Solution;
+  ResetTutorMenus();
+  Draw_Area.Visible(false);
+  Draw_Area.Cls();
+  spread1.Visible(false);
+  Caption("Solution");
+  ansmenu.Enabled(false);
+  mnuExpErr.Enabled(true);
+  if (!certification()) mHint.Enabled(true);
+  PageRedrawPending = 1;
+  freshPage();
+  Cls();
+  StepHooks hooks;
+  hooks.network = [this](NetworkPicture p, double left, double top) { showNetwork(p, left, top); };
+  hooks.activityGrid = [this] {
+    host_.FillActivityGrid(spread1);
+    spread1.Visible(true);
+  };
+  hooks.workAreaPaths = [this] { host_.WorkAreaPaths(); };
+  hooks.workAreaCritical = [this] { host_.WorkAreaCritical(); };
+  PrintSolution(*tools_, host_.Step(), hooks);
+  record();
+  host_.SolutionShown();
+}
+
+void TutorWindow::ShowExplanation() {
+  const Hourglass busy;
+  view_ = TutorView::Explain;
+  Draw_Area.Visible(false);
+  Caption("Explain Error");
+  mnuExpErr.Enabled(false);
+  ansmenu.Enabled(true);
+  PageRedrawPending = 1;
+  ResetTutorMenus();
+  pageButtons(false);
+  spread1.Visible(false);
+  freshPage();
+  Cls();
+  page_->Bold(true);
+  host_.Explain(*this);
+  record();
+}
+
+void TutorWindow::CloseWindow() {
+  for (forms::Menu* m : {&mLecture, &mIntro, &mChart, &mnupg1, &mnupg2, &mLthCr, &mnusolution,
+                         &mHint, &nexthint, &prevhint, &mnuExpErr, &ansmenu, &closemenu})
+    m->Enabled(true);
+  for (auto& m : mnupg) m->Enabled(true);
+  for (auto& m : mnuhint) m->Enabled(true);
+  for (forms::CommandButton* b : {&cmdPrevHint, &cmdNextHint, &CmdPage[0], &CmdPage[1]})
+    b->Enabled(true);
+  ResetTutorMenus();
+  Draw_Area.Visible(false);
+  spread1.Visible(false);
+  mnuExpErr.Visible(false);
+  Cls();
+  Caption("Tutor");
+  view_ = TutorView::Welcome;
+  Hide();
+  const shell::ShellState& s = shell::state();
+  Top(700 * s.YFactor);
+  Width(9500 * s.XFactor);
+  Height(6400 * s.YFactor);
+  Left((forms::Screen().Width() - Width()) / 2);
+  Picture1.Visible(false);
+  host_.Closed();
+}
+
+void TutorWindow::record() const {
+  if (!platform::transcript::enabled()) return;
+  platform::transcript::Shown r;
+  static const char* modes[] = {"", "demonstration", "practice", "certification"};
+  r.mode = modes[std::clamp(host_.Mode(), 0, 3)];
+  const StepInputs in = host_.Step();
+  r.step = in.step;
+  r.text = page_ && view_ != TutorView::Welcome ? shell::PrintedLines(*page_) : std::string();
+  r.tables.push_back({"window", {{"hint", Caption()}}});
+  platform::transcript::write(r);
+}
+
+}  // namespace threepoint::content
