@@ -43,6 +43,9 @@ NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
         host.EnablePrintCertificate();
         host.DisableCertificationSeries();
         s.passedThisRun = true;
+        // The pass is registered: Print Certificate shows it again rather
+        // than registering it a second time.
+        s.certificateRegistered = true;
       }
       s.mode = SessionMode::None;
       host.ReturnToIdle();
