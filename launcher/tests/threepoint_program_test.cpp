@@ -68,6 +68,15 @@ void installThreepoint(InstalledSuite& suite, bool shortMode = false) {
   fs::permissions(starter, fs::perms::owner_all);
 }
 
+// The index program presses module button 19 (threepoint) and the script runs in threepoint.
+RunResult runFromIndex(const InstalledSuite& suite, const std::string& script) {
+  return run(suite, suite.launcher(), {},
+             {"MARLOWICK_PRESS=module 19; idle; quit",
+              "MARLOWICK_SCRIPT=" + QString::fromStdString(script),
+              "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=640x480@15"},
+             kRunTimeout);
+}
+
 std::string f3(double v) { return forms::Format(v, "0.000"); }
 
 // The seven steps' right answers worked out from the tables a student sees
@@ -272,11 +281,7 @@ TEST(ThreepointProgram, AQuestionFromTheIndexProgramWorkedThroughAllSevenSteps) 
   const threepoint::TableRows table = threepoint::ProblemTable(problem, 1, false);
   const threepoint::TableRows withEstimates = threepoint::ProblemTable(problem, 2, true);
   const auto& net = problem.network();
-  threepoint::TableRows arcs{{"Activity", "From", "To"}};
-  for (int i = 0; i < net.activityCount; ++i) {
-    const auto& a = net.activities[static_cast<std::size_t>(i)];
-    arcs.push_back({network::ToLower(a.name), std::to_string(a.from), std::to_string(a.to)});
-  }
+  const threepoint::TableRows arcs = threepoint::ArcsTable(problem);
   const Worked w = work(withEstimates, arcs, problem.specifiedTime);
 
   // The script draws the problem's network (an erase of the first node taken
@@ -304,12 +309,7 @@ TEST(ThreepointProgram, AQuestionFromTheIndexProgramWorkedThroughAllSevenSteps) 
   answers.insert(answers.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
   writeAnswers(suite.answers, answers);
 
-  const RunResult result =
-      run(suite, suite.launcher(), {},
-          {"MARLOWICK_PRESS=module 19; idle; quit",
-           "MARLOWICK_SCRIPT=" + QString::fromStdString(script),
-           "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=640x480@15"},
-          kRunTimeout);
+  const RunResult result = runFromIndex(suite, script);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   const auto all = records(suite.transcript);
@@ -382,11 +382,7 @@ TEST(ThreepointProgram, AShortCertificationIsRegisteredInTheGradebook) {
   threepoint::GeneratedProblem problem;
   threepoint::GenerateProblem(problem, state, inputs, random);
   const auto& net = problem.network();
-  threepoint::TableRows arcs{{"Activity", "From", "To"}};
-  for (int i = 0; i < net.activityCount; ++i) {
-    const auto& a = net.activities[static_cast<std::size_t>(i)];
-    arcs.push_back({network::ToLower(a.name), std::to_string(a.from), std::to_string(a.to)});
-  }
+  const threepoint::TableRows arcs = threepoint::ArcsTable(problem);
   const Worked w = work(threepoint::ProblemTable(problem, 2, true), arcs, problem.specifiedTime);
 
   std::vector<std::string> answers = signIn(classFolder);
@@ -403,12 +399,7 @@ TEST(ThreepointProgram, AShortCertificationIsRegisteredInTheGradebook) {
   answers.insert(answers.end(), steps.answers.begin(), steps.answers.end());
   writeAnswers(suite.answers, answers);
 
-  const RunResult result =
-      run(suite, suite.launcher(), {},
-          {"MARLOWICK_PRESS=module 19; idle; quit",
-           "MARLOWICK_SCRIPT=" + QString::fromStdString(script),
-           "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=640x480@15"},
-          kRunTimeout);
+  const RunResult result = runFromIndex(suite, script);
   ASSERT_TRUE(result.finished) << result.output;
   const auto all = records(suite.transcript);
   std::vector<std::string> calls;

@@ -25,6 +25,10 @@ struct WrongBoxSetup {
   std::function<void(const std::string& caption)> tryAgain;
   // The right button ("E&xplain Error" and its variants); gets the button's caption.
   std::function<void(const std::string& caption)> explain;
+  // Modal over the owner until a button is pressed (the question flows); false
+  // shows the box modeless and returns at once (a demonstration shows it as an
+  // example, placed and disabled by its load step).
+  bool wait = true;
 };
 
 void ShowWrongBox(const WrongBoxSetup& setup);

@@ -12,9 +12,8 @@ namespace threepoint {
 namespace {
 
 constexpr const char* kTitle = "THREEPOINT";
-constexpr const char* kCorrect = "Correct Answer!";
-constexpr const char* kTooManyErrors =
-    "Sorry! You have made too many errors to certify at this time.  Please try again.";
+constexpr const char* kCorrect = shell::kCorrectAnswerText;
+constexpr const char* kTooManyErrors = shell::kTooManyErrorsText;
 constexpr const char* kRemainderActivities =
     "The Expected Time and Variance for the remainder of the activities will be calculated and "
     "entered in the table.";
@@ -28,9 +27,7 @@ const std::string kTenBlanks(10, ' ');
 
 std::size_t FlowSlot(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
 
-bool IsNext(const std::string& caption) {
-  return caption == kNextStepCaption || caption == kNextProblemCaption;
-}
+bool IsNext(const std::string& caption) { return shell::IsNextCaption(caption); }
 
 }  // namespace
 
@@ -65,7 +62,7 @@ void QuestionFlow::AdvanceStep() {
   s_.stepFinished = false;
   s_.answerShown = false;
   s_.answerWindowUp = false;
-  f_.attemptCount = 1;
+  f_.attempts.Reset();
   f_.improperFormatCount = 0;
   s_.lastAnswerCorrect = false;
   const int step = s_.currentStep;
@@ -412,7 +409,7 @@ void QuestionFlow::rightTyped(const std::string& text, double) {
     f_.submitCaption = kNextStepCaption;
     return;
   }
-  f_.attemptCount = 1;
+  f_.attempts.Reset();
   ++f_.stepProgress;
   showCorrectValue(kBlue);
   v_.correctVisible = false;
@@ -494,11 +491,11 @@ void QuestionFlow::checkCompletion(const std::string& raw) {
 // ---------------------------------------------------------------- wrong answers
 
 int QuestionFlow::offer(bool grid) {
-  if (f_.attemptCount <= 3) return 1;
+  if (f_.attempts.Wrong(certification()) == shell::AttemptCounter::Next::WrongBox) return 1;
   const int reply =
       host_.Box(OfferText(s_.currentStep), forms::vbYesNo + forms::vbQuestion, kTitle);
   if (reply != forms::vbYes) {
-    f_.attemptCount = 1;
+    f_.attempts.Reset();
     return 0;
   }
   s_.stepFinished = true;
@@ -511,12 +508,11 @@ int QuestionFlow::offer(bool grid) {
 }
 
 void QuestionFlow::wrong(bool grid) {
-  if (certification()) f_.attemptCount = 1;
   if (offer(grid) == 1) {
     host_.ShowWrongBox();
-    ++f_.attemptCount;
+    f_.attempts.BoxShown();
   } else {
-    f_.attemptCount = 1;
+    f_.attempts.Reset();
   }
 }
 
@@ -581,16 +577,9 @@ void QuestionFlow::showCorrectValue(int colour) {
 }
 
 void QuestionFlow::stepCaptionAfterDisplay() {
-  if (s_.currentStep != 7) {
-    f_.submitCaption = kNextStepCaption;
-    return;
-  }
-  if (s_.mode == SessionMode::Practice || s_.questionNumber < s_.questionsPerSession) {
-    f_.submitCaption = kNextProblemCaption;
-    return;
-  }
-  f_.submitCaption = s_.certificationPassed && !s_.certificateRegistered ? kCertificateCaption
-                                                                         : kNextProblemCaption;
+  f_.submitCaption = shell::CaptionAfterShownAnswer(
+      s_.currentStep == 7, s_.mode != SessionMode::Practice, s_.questionNumber,
+      s_.questionsPerSession, s_.certificate.passed, s_.certificate.registered);
 }
 
 void QuestionFlow::rowAnswer() {
@@ -678,7 +667,7 @@ void QuestionFlow::illFormed() {
             move,
         forms::vbYesNo + forms::vbQuestion, kTitle);
     if (reply != forms::vbYes) {
-      f_.attemptCount = 1;
+      f_.attempts.Reset();
       return;
     }
     s_.stepFinished = true;
@@ -714,7 +703,7 @@ void QuestionFlow::showAnswerAndAdvance() {
     return;
   }
   if (step != 2 && step != 4 && step != 6) return;
-  f_.attemptCount = 1;
+  f_.attempts.Reset();
   const int last = step == 4 ? 4 : 6;
   if (f_.stepProgress >= last) {
     showCorrectValue(kRed);
@@ -743,39 +732,42 @@ void QuestionFlow::fail() {
   host_.CertificationFailed();
 }
 
+shell::CertificateCalls QuestionFlow::certificateCalls() {
+  return {[this](int firstTime) { host_.ShowCertCode(firstTime); },
+          [this] { host_.RegisterCertCode(); }};
+}
+
 void QuestionFlow::recordCertificationStep() {
   if (!(s_.questionNumber == s_.questionsPerSession && s_.currentStep > 4)) return;
   --s_.earlyPassCountdown;
+  shell::CertificatePass& pass = s_.certificate;
   if (!(s_.strikesAllowed - s_.strikeCount >= s_.earlyPassCountdown &&
-        s_.mode == SessionMode::Certification && !s_.certificationPassed && s_.currentStep != 7))
+        s_.mode == SessionMode::Certification && !pass.passed && s_.currentStep != 7))
     return;
   const int reply = host_.Box(
       "You have correctly answered enough questions to certify.  Would you like to complete "
       "answering problems?",
       forms::vbYesNo + forms::vbQuestion, "Congratulations");
   if (reply != forms::vbNo) {
-    s_.certificateRegistered = false;
-    s_.certificationPassed = true;
+    // The session goes on; the pass is handed over when it ends.
+    pass.registered = false;
+    pass.passed = true;
+    pass.passedThisRun = true;
     host_.EnablePrintCertificate();
-    s_.passedThisRun = true;
     return;
   }
-  host_.IssueCertificationCode(1);
+  pass.passed = true;
+  shell::HandOverPass(pass, certificateCalls());
   host_.EnablePrintCertificate();
   host_.DisableCertificationSeries();
-  s_.passedThisRun = true;
-  s_.certificationPassed = true;
-  s_.certificateRegistered = true;
   host_.EndSession();
 }
 
 void QuestionFlow::handOverCertificate(bool passedAfter) {
-  host_.IssueCertificationCode(1);
+  shell::HandOverPass(s_.certificate, certificateCalls());
   host_.DisableCertificationSeries();
   host_.EnablePrintCertificate();
-  s_.passedThisRun = true;
-  s_.certificateRegistered = true;
-  s_.certificationPassed = passedAfter;
+  s_.certificate.passed = passedAfter;
   host_.EndSession();
 }
 
@@ -785,7 +777,7 @@ void QuestionFlow::End() {
     const int reply = host_.Box("Are you sure you want to exit \nCertification Mode?",
                                 forms::vbYesNo + forms::vbQuestion, kTitle);
     if (reply != forms::vbYes) return;
-    if (s_.certificationPassed && !s_.certificateRegistered) {
+    if (s_.certificate.passed && !s_.certificate.registered) {
       handOverCertificate(false);
       return;
     }
@@ -794,24 +786,18 @@ void QuestionFlow::End() {
 }
 
 void QuestionFlow::Quit() {
-  if (s_.certificationPassed && !s_.certificateRegistered) {
-    host_.IssueCertificationCode(1);
-    host_.DisableCertificationSeries();
-    s_.certificateRegistered = true;
-  }
-  s_.certificationPassed = false;
+  if (s_.certificate.passed && !s_.certificate.registered) host_.DisableCertificationSeries();
+  shell::HandOverOnQuit(s_.certificate, certificateCalls());
 }
 
 QuestionFlow::PrintRoute QuestionFlow::PrintCertificate() {
-  if (!s_.passedThisRun) return PrintRoute::FromRecords;
-  if (s_.certificateRegistered) {
-    host_.IssueCertificationCode(0);
-    host_.DisableCertificationSeries();
+  shell::CertificatePass& pass = s_.certificate;
+  if (!pass.passedThisRun) return PrintRoute::FromRecords;
+  host_.DisableCertificationSeries();
+  if (!shell::HandOverPass(pass, certificateCalls())) {
+    host_.ShowCertCode(0);
     return PrintRoute::Issued;
   }
-  host_.IssueCertificationCode(1);
-  host_.DisableCertificationSeries();
-  s_.certificateRegistered = true;
   if (f_.submitCaption == kCertificateCaption) host_.EndSession();
   return PrintRoute::Issued;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/session_skeleton.h"
 #include "tutors/network/model.h"
 #include "tutors/network/selection.h"
 #include "tutors/threepoint/engine/answer_grid.h"
@@ -20,17 +21,17 @@
 
 namespace threepoint {
 
-inline constexpr const char* kSubmitCaption = "&Submit Answer";
-inline constexpr const char* kNextStepCaption = "&Next Step";
-inline constexpr const char* kNextProblemCaption = "&Next Problem";
-inline constexpr const char* kCertificateCaption = "&Certificate";
+inline constexpr const char* kSubmitCaption = shell::kSubmitAnswerCaption;
+inline constexpr const char* kNextStepCaption = shell::kNextStepCaption;
+inline constexpr const char* kNextProblemCaption = shell::kNextProblemCaption;
+inline constexpr const char* kCertificateCaption = shell::kCertificateCaption;
 
 // The step state of the question (one set per program).
 struct FlowState {
-  int stepProgress = 1;  // the item asked within the step
-  int stepPart = 2;      // 1 expected time / SD, 2 variance / Z, 3 probability
-  int stepItem = 0;      // activity 1..3 (a, b, c) or path 1..2
-  int attemptCount = 1;
+  int stepProgress = 1;            // the item asked within the step
+  int stepPart = 2;                // 1 expected time / SD, 2 variance / Z, 3 probability
+  int stepItem = 0;                // activity 1..3 (a, b, c) or path 1..2
+  shell::AttemptCounter attempts;  // wrong answers to the current item
   int improperFormatCount = 0;
   int gridLayout = 0;
   std::string submitCaption = kSubmitCaption;
@@ -91,8 +92,10 @@ class FlowHost {
   virtual void ClearShownAnswer() {}
   // The certification failed: the session's windows go.
   virtual void CertificationFailed() = 0;
-  // Shows and registers the certification code.
-  virtual void IssueCertificationCode(int firstTime) = 0;
+  // The enrolment library's certificate calls: the code shown (first time
+  // or again), the pass registered.
+  virtual void ShowCertCode(int firstTime) = 0;
+  virtual void RegisterCertCode() = 0;
   virtual void EnablePrintCertificate() {}
   virtual void DisableCertificationSeries() {}
   // The session ends (windows unloaded, main window idle).
@@ -169,6 +172,7 @@ class QuestionFlow {
   void fail();
   void recordCertificationStep();
   void handOverCertificate(bool passedAfter);
+  shell::CertificateCalls certificateCalls();
   void saveSelection();
   std::string judgedTyped(const std::string& text) const;
 

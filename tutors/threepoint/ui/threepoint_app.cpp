@@ -28,6 +28,7 @@
 #include "tutors/threepoint/ui/input_dialog.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/problem_window.h"
+#include "tutors/threepoint/ui/student_table.h"
 #include "tutors/threepoint/ui/tool_help.h"
 #include "tutors/threepoint/ui/work_window.h"
 #include "tutors/threepoint/ui/ztable_window.h"
@@ -102,7 +103,8 @@ class FlowWindows final : public FlowHost {
     app_.CloseQuestionWindows();
     app_.ReturnToIdle();
   }
-  void IssueCertificationCode(int firstTime) override { app_.issueCode(firstTime); }
+  void ShowCertCode(int firstTime) override { app_.ShowCertCode(firstTime); }
+  void RegisterCertCode() override { app_.RegisterCertCode(); }
   void EnablePrintCertificate() override { app_.EnablePrintCertificate(); }
   void DisableCertificationSeries() override { app_.DisableCertificationSeries(); }
   void EndSession() override {
@@ -143,6 +145,7 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
   activity_ = std::make_unique<ActivityDialog>();
   answer_ = std::make_unique<AnswerWindow>(*this);
   help_ = std::make_unique<ToolHelp>();
+  studentTable_ = std::make_unique<StudentTable>();
   flowHost_ = std::make_unique<FlowWindows>(*this);
   flow_ = std::make_unique<QuestionFlow>(session, problem, drawing, selection, *flowHost_);
   editor_ = std::make_unique<network::NetworkEditor>(drawing, network::EditorPolicy{});
@@ -221,7 +224,8 @@ void ThreePointTutor::EnableControls() {
   main_->mOptions.Enabled(!boxUp && !(session.answerShown && !idle));
   main_->mQuit.Enabled(true);
   main_->mPrint.Enabled(printEnabled_);
-  main_->cert.Enabled(idle && !session.certificateRegistered);
+  main_->cert.Enabled(idle && !session.certificate.registered &&
+                      !session.certificate.passedThisRun);
   main_->Command3D1.Enabled(!boxUp);
   main_->Command3D3.Enabled(!boxUp);
   if (work_ && work_->IsLoaded()) work_->LockButtons(boxUp);
@@ -237,7 +241,7 @@ void ThreePointTutor::startSession(SessionMode mode) {
   session.currentStep = 0;
   session.strikeCount = 0;
   if (mode == SessionMode::Certification) {
-    session.certificationPassed = false;
+    session.certificate.passed = false;
     session.earlyPassCountdown = 8;
     session.sessionEnded = false;
   }
@@ -278,7 +282,7 @@ void ThreePointTutor::StartQuestion() {
   if (session.mode == SessionMode::Certification && work_->IsLoaded()) work_->ShowStep();
   flow_->BeginQuestion();
   OpenProblem();
-  recordShown();
+  recordShown(0);
 }
 
 void ThreePointTutor::OpenProblem() {
@@ -332,6 +336,7 @@ std::optional<network::NameAnswer> ThreePointTutor::AskActivityName() {
 
 void ThreePointTutor::RebuildStudentPrecedence() {
   studentPrecedence = network::BuildStudentPrecedence(drawing);
+  studentTable_->Fill(studentPrecedence);
 }
 
 void ThreePointTutor::Tell(const std::string& text) {
@@ -446,39 +451,30 @@ void ThreePointTutor::recordJudged(const std::string& typed, const std::string& 
   platform::transcript::write(record);
 }
 
-void ThreePointTutor::recordShownNetwork() {
-  if (shownNetworkQuestion_ == session.questionNumber) return;
-  shownNetworkQuestion_ = session.questionNumber;
+void ThreePointTutor::recordShown(int step) {
   if (!platform::transcript::enabled()) return;
-  // From the second step on the student sees the problem's own network with
-  // its estimates and the time asked about.
   platform::transcript::Shown record;
   record.mode = modeName(session.mode);
   record.problem = session.questionNumber;
-  record.step = 2;
+  record.step = step;
   record.text = problemText;
-  record.tables.push_back({"problem", ProblemTable(problem, 2, true)});
-  TableRows arcs{{"Activity", "From", "To"}};
-  const auto& net = problem.network();
-  for (int i = 0; i < net.activityCount; ++i) {
-    const auto& a = net.activities[static_cast<std::size_t>(i)];
-    arcs.push_back({network::ToLower(a.name), std::to_string(a.from), std::to_string(a.to)});
+  if (step == 0) {
+    record.tables.push_back({"problem", problemWindow_->DisplayedTable()});
+  } else {
+    // From the second step on the student sees the problem's own network
+    // with its estimates and the time asked about.
+    record.tables.push_back({"problem", ProblemTable(problem, 2, true)});
+    record.tables.push_back({"network", ArcsTable(problem)});
+    record.tables.push_back(
+        {"time", {{"T", "Unit"}, {std::to_string(problem.specifiedTime), problem.timeUnit}}});
   }
-  record.tables.push_back({"network", arcs});
-  TableRows time{{"T", "Unit"}, {std::to_string(problem.specifiedTime), problem.timeUnit}};
-  record.tables.push_back({"time", time});
   platform::transcript::write(record);
 }
 
-void ThreePointTutor::recordShown() {
-  if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown record;
-  record.mode = modeName(session.mode);
-  record.problem = session.questionNumber;
-  record.step = 0;
-  record.text = problemText;
-  record.tables.push_back({"problem", problemWindow_->DisplayedTable()});
-  platform::transcript::write(record);
+void ThreePointTutor::recordShownNetwork() {
+  if (shownNetworkQuestion_ == session.questionNumber) return;
+  shownNetworkQuestion_ = session.questionNumber;
+  recordShown(2);
 }
 
 bool ThreePointTutor::AskContinuePractice() {
@@ -497,14 +493,14 @@ void ThreePointTutor::Congratulate() {
   EnableControls();
 }
 
-void ThreePointTutor::IssueCertificationCode() { issueCode(1); }
-
-void ThreePointTutor::issueCode(int firstTime) {
-  // The code is shown before it is registered.
+void ThreePointTutor::ShowCertCode(int firstTime) {
   DisableControls();
   ledger_->ShowCertCode(student, kProductCode, kModuleCode, firstTime);
-  if (firstTime != 0) ledger_->RegisterCertCode(student, kProductCode, kModuleCode);
   EnableControls();
+}
+
+void ThreePointTutor::RegisterCertCode() {
+  ledger_->RegisterCertCode(student, kProductCode, kModuleCode);
 }
 void ThreePointTutor::EnablePrintCertificate() { printEnabled_ = true; }
 void ThreePointTutor::DisableCertificationSeries() { main_->cert.Enabled(false); }
@@ -592,8 +588,8 @@ bool ThreePointTutor::ConfirmQuit() {
   EnableControls();
   ending_ = true;
   for (forms::Form* f : std::initializer_list<forms::Form*>{
-           input_.get(), activity_.get(), help_.get(), answer_.get(), &shell::wrongbox(),
-           work_.get(), table_.get(), problemWindow_.get()})
+           input_.get(), activity_.get(), help_.get(), answer_.get(), studentTable_.get(),
+           &shell::wrongbox(), work_.get(), table_.get(), problemWindow_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
   if (shell::state().FactorSnapped == -1) shell::frmblack().Unload();
   shell::calculator().HideCalculator();

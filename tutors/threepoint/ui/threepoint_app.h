@@ -37,6 +37,7 @@ class InputDialog;
 class ActivityDialog;
 class AnswerWindow;
 class ToolHelp;
+class StudentTable;
 class FlowWindows;
 
 // Where the Tutor window opens: on the lecture ("&Tutor" of the work area)
@@ -66,6 +67,7 @@ class ThreePointTutor final : public QuestionHost {
   ActivityDialog& frmact() { return *activity_; }
   AnswerWindow& frmAns() { return *answer_; }
   ToolHelp& frmHelp() { return *help_; }
+  StudentTable& frmSpt() { return *studentTable_; }
 
   // The question's step state and what the checks leave for Explain Error
   // (flow().State(), flow().Explanation(), flow().View()).
@@ -141,7 +143,8 @@ class ThreePointTutor final : public QuestionHost {
   // ---- QuestionHost ----
   bool AskContinuePractice() override;
   void Congratulate() override;
-  void IssueCertificationCode() override;
+  void ShowCertCode(int firstTime) override;
+  void RegisterCertCode() override;
   void EnablePrintCertificate() override;
   void DisableCertificationSeries() override;
   void CloseQuestionWindows() override;
@@ -150,11 +153,10 @@ class ThreePointTutor final : public QuestionHost {
 
  private:
   void startSession(SessionMode mode);
-  void recordShown();
+  void recordShown(int step);
   void recordJudged(const std::string& typed, const std::string& verdict,
                     const std::string& message);
   void recordShownNetwork();
-  void issueCode(int firstTime);
   friend class FlowWindows;
   int shownNetworkQuestion_ = -1;
   bool explaining_ = false;
@@ -171,6 +173,7 @@ class ThreePointTutor final : public QuestionHost {
   std::unique_ptr<ActivityDialog> activity_;
   std::unique_ptr<AnswerWindow> answer_;
   std::unique_ptr<ToolHelp> help_;
+  std::unique_ptr<StudentTable> studentTable_;
   std::unique_ptr<FlowWindows> flowHost_;
   std::unique_ptr<QuestionFlow> flow_;
   std::unique_ptr<network::NetworkEditor> editor_;

@@ -8,6 +8,7 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/network/canvas_surface.h"
+#include "tutors/network/geometry.h"
 #include "tutors/network/painter.h"
 #include "tutors/threepoint/engine/answer_checks.h"
 #include "tutors/threepoint/engine/question_flow.h"
@@ -67,6 +68,12 @@ WorkWindow::WorkWindow(ThreePointTutor& app) : forms::Form("frmWork"), app_(app)
   Spread1.onKeyPress = [this](int& key) {
     if (key == 13) Command4.click();
   };
+  // A click in the grid sends the student back to the answer box.
+  auto toAnswerBox = [this] {
+    if (pnlquestion.Visible() && pnltxtans.Enabled()) pnltxtans.SetFocus();
+  };
+  Spread1.onClick = toAnswerBox;
+  Spread1.onDblClick = toAnswerBox;
 }
 
 void WorkWindow::design() {
@@ -84,6 +91,9 @@ void WorkWindow::design() {
   Draw_Area.ScaleMode(forms::vbPixels);
   Draw_Area.AutoRedraw(true);
   Draw_Area.font(forms::Font{"Courier New", 6.75, true});
+  Sh1.setContainer(&Draw_Area);
+  Sh1.BorderStyle(3);
+  Sh1.Visible(false);
   ToolPic.Move(8685, 585, 465, 2940);
   Label4.setContainer(&ToolPic);
   Label4.Move(0, 0, 450, 195);
@@ -191,6 +201,11 @@ void WorkWindow::Press(double x, double y) {
   startX_ = x;
   startY_ = y;
   lastX_ = lastY_ = 0;
+  pressedNode_ = -1;
+  if (tool_ == Tool::Move) {
+    pressedNode_ = network::NodeNear(app_.drawing, x, y, app_.Policy().pick);
+    feedbackX_ = feedbackY_ = -10000;
+  }
   if (tool_ == Tool::Select) {
     dragging_ = false;
     app_.session.dragInProgress = false;
@@ -218,10 +233,39 @@ void WorkWindow::rubberBox(double x, double y) {
   Draw_Area.DrawMode(13);
 }
 
+// While a node is moved: dotted XOR lines from the nodes its incoming
+// activities start at to the mouse, and the dotted square around the mouse.
+void WorkWindow::moveFeedback(double x, double y) {
+  const network::Network& net = app_.drawing;
+  Draw_Area.DrawMode(7);
+  Draw_Area.DrawStyle(2);
+  Sh1.Visible(true);
+  for (int i = 0; i < net.activityCount; ++i) {
+    const auto& a = net.activities[static_cast<std::size_t>(i)];
+    if (a.to != pressedNode_) continue;
+    for (int n = 0; n < net.nodeCount; ++n) {
+      const auto& node = net.nodes[static_cast<std::size_t>(n)];
+      if (node.number != a.from) continue;
+      if (feedbackX_ != -10000)
+        Draw_Area.Line(node.x, node.y, feedbackX_, feedbackY_, forms::QBColor(15));
+      Draw_Area.Line(node.x, node.y, x, y, forms::QBColor(15));
+    }
+  }
+  Sh1.Move(x - 12, y - 12, 24, 24);
+  Draw_Area.DrawStyle(0);
+  Draw_Area.DrawMode(13);
+  feedbackX_ = x;
+  feedbackY_ = y;
+}
+
 void WorkWindow::Drag(double x, double y) {
   if (!dragging_ || tool_ == Tool::None) return;
   if (tool_ == Tool::Line) rubberLine(x, y);
   if (tool_ == Tool::Erase) rubberBox(x, y);
+  if (tool_ == Tool::Move) {
+    if (pressedNode_ < 0) return;
+    if (lastX_ != 0) moveFeedback(std::nearbyint(x), std::nearbyint(y));
+  }
   lastX_ = x;
   lastY_ = y;
 }
@@ -230,6 +274,7 @@ void WorkWindow::Release(double x, double y) {
   if (!dragging_) return;
   dragging_ = false;
   app_.session.dragInProgress = false;
+  Sh1.Visible(false);
   const bool moved = std::fabs(x - startX_) >= 1 || std::fabs(y - startY_) >= 1;
   network::EditResult result;
   switch (tool_) {

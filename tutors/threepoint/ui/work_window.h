@@ -6,6 +6,7 @@
 // bands and hands the action to the network editor.
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
@@ -24,6 +25,7 @@ class WorkWindow : public forms::Form {
   explicit WorkWindow(ThreePointTutor& app);
 
   forms::PictureBox Draw_Area{*this, "Draw_Area"};
+  forms::Shape Sh1{*this, "Sh1"};  // the dotted square that follows a node being moved
   forms::PictureBox ToolPic{*this, "ToolPic"};
   forms::Label Label4{*this, "Label4"};
   forms::SSRibbon drawTool0{*this, "drawTool0"};
@@ -76,6 +78,7 @@ class WorkWindow : public forms::Form {
   void loaded();
   void rubberLine(double x, double y);
   void rubberBox(double x, double y);
+  void moveFeedback(double x, double y);
   void releaseErase(double x, double y);
   void undo();
   void clearAnswer();
@@ -92,6 +95,8 @@ class WorkWindow : public forms::Form {
   Tool tool_ = Tool::None;
   double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
   bool dragging_ = false;
+  int pressedNode_ = -1;
+  double feedbackX_ = -10000, feedbackY_ = -10000;
 };
 
 }  // namespace threepoint::ui

@@ -93,10 +93,17 @@ class FakeHost final : public FlowHost {
       flow->Explain();
   }
   void CertificationFailed() override { calls += "failed "; }
-  void IssueCertificationCode(int firstTime) override {
+  void ShowCertCode(int firstTime) override {
     (firstTime ? issuedFirst : issuedAgain) += 1;
     calls += firstTime ? "issue " : "reissue ";
   }
+  void RegisterCertCode() override {
+    // Shown before registered, and never registered without being shown.
+    if (issuedFirst == 0) calls += "unshown ";
+    ++registered;
+    calls += "register ";
+  }
+  int registered = 0;
   void EndSession() override { calls += "end "; }
   void CloseModeWindows() override { calls += "close "; }
   void NextQuestion() override { calls += "next "; }

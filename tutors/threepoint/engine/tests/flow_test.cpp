@@ -209,8 +209,8 @@ TEST(ThreePointFlow, CertificateIssuedExactlyOnce) {
   enum Road { Certificate, End, Quit, Print };
   for (Road road : {Certificate, End, Quit, Print}) {
     Rig rig(Chains(), SessionMode::Certification);
-    rig.session.certificationPassed = true;
-    rig.session.passedThisRun = true;
+    rig.session.certificate.passed = true;
+    rig.session.certificate.passedThisRun = true;
     rig.flow.State().submitCaption = kCertificateCaption;
     if (road == Certificate) rig.flow.Submit("");
     if (road == End) rig.flow.End();
@@ -219,7 +219,9 @@ TEST(ThreePointFlow, CertificateIssuedExactlyOnce) {
     rig.flow.Quit();
     rig.flow.End();
     EXPECT_EQ(rig.host.issuedFirst, 1) << road << " " << rig.host.calls;
-    EXPECT_TRUE(rig.session.certificateRegistered);
+    EXPECT_TRUE(rig.session.certificate.registered);
+    EXPECT_EQ(rig.host.registered, 1) << road;
+    EXPECT_EQ(rig.host.calls.find("unshown"), std::string::npos);
     // Print Certificate afterwards shows it again, not for the first time.
     rig.flow.PrintCertificate();
     EXPECT_EQ(rig.host.issuedFirst, 1) << road;
@@ -241,10 +243,10 @@ TEST(ThreePointFlow, EarlyPassOffer) {
     rig.answerRight();  // the first item of step 6: the offer
     EXPECT_TRUE(rig.host.saw("enough questions to certify"));
     if (reply == forms::vbNo) {
-      EXPECT_EQ(rig.host.calls, "issue end ");
+      EXPECT_EQ(rig.host.calls, "issue register end ");
       continue;
     }
-    EXPECT_TRUE(rig.session.certificationPassed);
+    EXPECT_TRUE(rig.session.certificate.passed);
     while (rig.session.currentStep >= 6 && rig.host.calls.find("next") == std::string::npos)
       rig.answerRight();
     int offers = 0;
@@ -288,7 +290,7 @@ TEST(ThreePointFlow, TriangleSelectionInThePathAndCriticalSteps) {
   for (int n : {1, 2, 3, 4}) rig.selection.Click(rig.drawing, n, chooseDummy);
   rig.flow.Submit("");
   EXPECT_EQ(rig.flow.Explanation().errorCode, 43);
-  rig.flow.State().attemptCount = 1;
+  rig.flow.State().attempts.Reset();
   rig.selection.Begin(rig.drawing, true);
   for (int n : {1, 3, 4}) rig.selection.Click(rig.drawing, n, chooseDummy);
   rig.flow.Submit("");
