@@ -68,13 +68,22 @@ void installThreepoint(InstalledSuite& suite, bool shortMode = false) {
   fs::permissions(starter, fs::perms::owner_all);
 }
 
-// The index program presses module button 19 (threepoint) and the script runs in threepoint.
+// The index program presses module button 19 (threepoint) and the script
+// runs in threepoint. Each step is followed by a short wait: a step after one
+// whose box the answers file answers would otherwise run as soon as that
+// answer is given, still inside the box's modal loop.
 RunResult runFromIndex(const InstalledSuite& suite, const std::string& script) {
-  return run(suite, suite.launcher(), {},
-             {"MARLOWICK_PRESS=module 19; idle; quit",
-              "MARLOWICK_SCRIPT=" + QString::fromStdString(script),
-              "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=640x480@15"},
-             kRunTimeout);
+  std::string paced;
+  for (std::size_t at = 0; at < script.size();) {
+    const std::size_t end = std::min(script.find(';', at), script.size());
+    paced += script.substr(at, end - at) + "; wait 80;";
+    at = end + 1;
+  }
+  return run(
+      suite, suite.launcher(), {},
+      {"MARLOWICK_PRESS=module 19; idle; quit", "MARLOWICK_SCRIPT=" + QString::fromStdString(paced),
+       "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=640x480@15"},
+      kRunTimeout);
 }
 
 std::string f3(double v) { return forms::Format(v, "0.000"); }

@@ -81,7 +81,9 @@ TEST(ThreePointSession, TheMoveToTheNextQuestion) {
     EXPECT_EQ(s.questionNumber, c.questionAfter) << c.calls;
     EXPECT_EQ(s.mode, c.modeAfter) << c.calls;
     // A pass handed over at the end of the session is registered once.
-    if (c.mode == M::Certification && c.question == 3) EXPECT_TRUE(s.certificate.registered);
+    if (c.mode == M::Certification && c.question == 3) {
+      EXPECT_TRUE(s.certificate.registered) << c.calls;
+    }
   }
 }
 
