@@ -31,7 +31,7 @@
 #include "tutors/threepoint/ui/student_table.h"
 #include "tutors/threepoint/ui/tool_help.h"
 #include "tutors/threepoint/ui/work_window.h"
-#include "tutors/threepoint/ui/ztable_window.h"
+#include "tutors/threepoint/ztable/ztable_window.h"
 
 namespace threepoint::ui {
 namespace {
@@ -139,7 +139,7 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
     : random_(random), policy_(threepoint::Policy(1, 1, 1)) {
   main_ = std::make_unique<MainWindow>(*this);
   problemWindow_ = std::make_unique<ProblemWindow>(*this);
-  table_ = std::make_unique<ZTableWindow>(*this);
+  table_ = std::make_unique<ZTableWindow>(random_);
   work_ = std::make_unique<WorkWindow>(*this);
   input_ = std::make_unique<InputDialog>();
   activity_ = std::make_unique<ActivityDialog>();
