@@ -57,21 +57,20 @@ DemoStaging StageDemoScreen(int screen, float xFactor, float fontFactor) {
       w.length = std::to_string(stagedSample().projectLength);
       break;
     case 3:
-      s.question = "Find ES and EF for each activity given in the precedence diagram.";
-      w.question = "What are the ES and EF of the activity " + quoted(x) + "?";
-      w.caption0 = "ES";
-      w.caption1 = "EF";
-      w.box0 = std::to_string(a.earliestStart);
-      w.box1 = std::to_string(a.earliestFinish);
+    case 4: {
+      // The two times of activity a: ES and EF, then LS and LF.
+      const bool early = screen == 3;
+      const std::string first = early ? "ES" : "LS", second = early ? "EF" : "LF";
+      s.question = "Find " + first + " and " + second +
+                   " for each activity given in the precedence diagram.";
+      w.question =
+          "What are the " + first + " and " + second + " of the activity " + quoted(x) + "?";
+      w.caption0 = first;
+      w.caption1 = second;
+      w.box0 = std::to_string(early ? a.earliestStart : a.latestStart);
+      w.box1 = std::to_string(early ? a.earliestFinish : a.latestFinish);
       break;
-    case 4:
-      s.question = "Find LS and LF for each activity given in the precedence diagram.";
-      w.question = "What are the LS and LF of the activity " + quoted(x) + "?";
-      w.caption0 = "LS";
-      w.caption1 = "LF";
-      w.box0 = std::to_string(a.latestStart);
-      w.box1 = std::to_string(a.latestFinish);
-      break;
+    }
     default:
       // Screens 5 to 8 keep the slack panel of screen 5.
       s.question = screen == 5 ? DemoSlackQuestion(fontFactor) : "";

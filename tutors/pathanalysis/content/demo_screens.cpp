@@ -148,6 +148,15 @@ Page screen2() {
   return p;
 }
 
+// "Thus, we entered "0" and "10" in the" / "boxes labeled "ES" and "EF" respectively."
+void enteredTwo(std::vector<Line>& l, int first, int second, const std::string& caption0,
+                const std::string& caption1) {
+  l.push_back(Row(3, {T("Thus, we entered \""), Red(screenNum(first)), T("\" and \""),
+                      Red(screenNum(second)), T("\" in the")}));
+  l.push_back(
+      TextLine(3, "boxes labeled \"" + caption0 + "\" and \"" + caption1 + "\" respectively."));
+}
+
 Page screen3() {
   Page p;
   auto& l = p.lines;
@@ -169,9 +178,7 @@ Page screen3() {
       3, "EF(" + x + ") = ES(" + x + ") + t(" + x + ") = " + screenNum(a.earliestStart) + " + " +
              screenNum(network::DurationOf(a)) + " = " + screenNum(a.earliestFinish) + "."));
   l.push_back(Blank());
-  l.push_back(Row(3, {T("Thus, we entered \""), Red(screenNum(a.earliestStart)), T("\" and \""),
-                      Red(screenNum(a.earliestFinish)), T("\" in the")}));
-  l.push_back(TextLine(3, "boxes labeled \"ES\" and \"EF\" respectively."));
+  enteredTwo(l, a.earliestStart, a.earliestFinish, "ES", "EF");
   l.push_back(Blank());
   l.push_back(Row(3, {Red("Note:"), T("  Any activity originating from node")}));
   l.push_back(IndentedRow(3, "Note:  ", screenNum(a.from) + " has an Earliest Start time of 0."));
@@ -197,9 +204,7 @@ Page screen4() {
       3, "LS(" + x + ") = LF(" + x + ") - t(" + x + ") = " + screenNum(a.latestFinish) + " - " +
              screenNum(network::DurationOf(a)) + " = " + screenNum(a.latestStart) + "."));
   l.push_back(Blank());
-  l.push_back(Row(3, {T("Thus, we entered \""), Red(screenNum(a.latestStart)), T("\" and \""),
-                      Red(screenNum(a.latestFinish)), T("\" in the")}));
-  l.push_back(TextLine(3, "boxes labeled \"LS\" and \"LF\" respectively."));
+  enteredTwo(l, a.latestStart, a.latestFinish, "LS", "LF");
   return p;
 }
 
