@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
 #include "tutors/network/model.h"
 #include "tutors/network/selection.h"
 
@@ -28,60 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRunTimeout = 240000;
 constexpr const char* kSeed = "MARLOWICK_SEED=515151";
-
-bool hasClassFolder() { return fs::is_directory(buildSuiteFolder().parent_path() / "classroom"); }
-
-std::vector<std::string> signIn() {
-  std::vector<std::string> lines = {"# identity", "field:3001=Ann", "field:3002=Lee",
-                                    "field:3003=S-1001", "OK"};
-  if (hasClassFolder())
-    lines.insert(lines.end(),
-                 {"# professor", "OK", "# section", "OK", "# choice", "Yes", "# enrolled", "OK"});
-  lines.insert(lines.end(), {"# the module's splash", "OK"});
-  return lines;
-}
-
-// The program folder with netdiagram in it; `shortMode` puts a starter in its
-// place that adds the short test mode token to the index program's line.
-void installTutor(InstalledSuite& suite, bool shortMode) {
-  install(suite, {}, true);
-  const fs::path real = buildSuiteFolder() / "netdiagram";
-  if (!shortMode) {
-    fs::copy_file(real, suite.programFolder / "netdiagram");
-    return;
-  }
-  const fs::path tutor = suite.programFolder / "netdiagram-short";
-  fs::copy_file(real, tutor);
-  const fs::path starter = suite.programFolder / "netdiagram";
-  std::ofstream(starter) << "#!/bin/sh\nexec '" << tutor.string() << "' \"$@\" 'XHGWS|PXP'\n";
-  fs::permissions(starter, fs::perms::owner_all);
-}
-
-struct Records {
-  std::vector<QJsonObject> all;
-  std::vector<QJsonObject> of(const std::string& kind) const {
-    std::vector<QJsonObject> out;
-    for (const QJsonObject& o : all)
-      if (o.value("kind").toString().toStdString() == kind) out.push_back(o);
-    return out;
-  }
-};
-
-Records readRecords(const fs::path& file) {
-  Records r;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty())
-      r.all.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
-  return r;
-}
-
-std::string describe(const Records& r) {
-  std::string text;
-  for (const QJsonObject& o : r.all)
-    text += QJsonDocument(o).toJson(QJsonDocument::Compact).left(400).toStdString() + "\n";
-  return text;
-}
 
 // The activity-on-arc network of a precedence table, as a student draws it:
 // an activity starts at the node of the set of activities that precede it;
@@ -232,11 +179,26 @@ std::string pickScript(Drawn drawn) {
   return script;
 }
 
-// A whole question answered right: drawing, critical path, length.
-std::string answerScript(const QJsonObject& shown) {
+// A whole question answered right: drawing, critical path, length. With
+// `dialogAnswers`, the first activity's name is typed into the "Input "
+// dialog from the answers file (the lines are added there) rather than
+// given by the script.
+std::string answerScript(const QJsonObject& shown,
+                         std::vector<std::string>* dialogAnswers = nullptr) {
   const Drawn drawn = drawTable(shown);
   std::string script;
-  for (const std::string& step : drawn.script) script += step + "; ";
+  bool typed = false;
+  for (const std::string& step : drawn.script) {
+    if (dialogAnswers != nullptr && !typed && step.rfind("line ", 0) == 0) {
+      const std::size_t name = step.rfind(' ');
+      dialogAnswers->insert(dialogAnswers->end(),
+                            {"# the Input dialog", "field:Text1=" + step.substr(name + 1), "OK"});
+      script += step.substr(0, name) + "; ";
+      typed = true;
+      continue;
+    }
+    script += step + "; ";
+  }
   script += "submit; wait 100; " + pickScript(drawn) + "submit; wait 100; length " +
             std::to_string(drawn.length) + "; submit; wait 100; ";
   return script;
@@ -253,8 +215,8 @@ RunResult runFromIndex(InstalledSuite& suite, const std::vector<std::string>& an
 
 QJsonObject firstProblem(bool shortMode, const std::string& mode) {
   InstalledSuite look;
-  installTutor(look, shortMode);
-  std::vector<std::string> answers = signIn();
+  installTutor(look, "netdiagram", shortMode);
+  std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(look, answers, mode + "; wait 300; quit");
   EXPECT_TRUE(r.finished) << r.output;
@@ -276,9 +238,10 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   EXPECT_EQ(rows[0].toArray()[1].toString(), "Precedes");
 
   InstalledSuite suite;
-  installTutor(suite, false);
-  const std::string script = "practice; wait 200; " + answerScript(problem) + "wait 300; quit";
-  std::vector<std::string> answers = signIn();
+  installTutor(suite, "netdiagram", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  const std::string script =
+      "practice; wait 200; " + answerScript(problem, &answers) + "wait 300; quit";
   answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK", "# quit the module",
                                  "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -307,9 +270,9 @@ TEST(NetdiagramProgram, AShortCertificationIsRegisteredOnce) {
   EXPECT_GE(problem.value("tables").toObject().value("precedence").toArray().size(), 9);
 
   InstalledSuite suite;
-  installTutor(suite, true);
+  installTutor(suite, "netdiagram", true);
   const std::string script = "certification; wait 200; " + answerScript(problem) + "wait 300; quit";
-  std::vector<std::string> answers = signIn();
+  std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK"});
   const RunResult r = runFromIndex(suite, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
@@ -337,7 +300,7 @@ TEST(NetdiagramProgram, TheShortTestModesPracticeMenuStartsLevelTwo) {
 
 TEST(NetdiagramProgram, AStartOutsideTheIndexProgramIsRefused) {
   InstalledSuite suite;
-  installTutor(suite, false);
+  installTutor(suite, "netdiagram", false);
   for (const char* line : {"DADOR", "dador", ""}) {
     writeAnswers(suite.answers, {"OK"});
     fs::remove(suite.transcript);

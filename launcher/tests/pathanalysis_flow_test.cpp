@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
 #include "tutors/network/critical_selection.h"
 #include "tutors/network/paths.h"
 #include "tutors/network/schedule.h"
@@ -26,54 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRunTimeout = 240000;
 constexpr const char* kSeed = "MARLOWICK_SEED=424242";
-
-bool hasClassFolder() { return fs::is_directory(buildSuiteFolder().parent_path() / "classroom"); }
-
-// The sign-in of a new student in the index program.
-std::vector<std::string> signIn() {
-  std::vector<std::string> lines = {"# identity", "field:3001=Ann", "field:3002=Lee",
-                                    "field:3003=S-1001", "OK"};
-  if (hasClassFolder())
-    lines.insert(lines.end(),
-                 {"# professor", "OK", "# section", "OK", "# choice", "Yes", "# enrolled", "OK"});
-  lines.insert(lines.end(), {"# the module's splash", "OK"});
-  return lines;
-}
-
-// The program folder with pathanalysis in it; `shortMode` puts a starter in
-// its place that adds the short test mode token to the index program's line.
-void installTutor(InstalledSuite& suite, bool shortMode) {
-  install(suite, {}, true);
-  const fs::path real = buildSuiteFolder() / "pathanalysis";
-  if (!shortMode) {
-    fs::copy_file(real, suite.programFolder / "pathanalysis");
-    return;
-  }
-  const fs::path tutor = suite.programFolder / "pathanalysis-short";
-  fs::copy_file(real, tutor);
-  const fs::path starter = suite.programFolder / "pathanalysis";
-  std::ofstream(starter) << "#!/bin/sh\nexec '" << tutor.string() << "' \"$@\" 'XHGWS|PXP'\n";
-  fs::permissions(starter, fs::perms::owner_all);
-}
-
-struct Records {
-  std::vector<QJsonObject> all;
-  std::vector<QJsonObject> of(const std::string& kind) const {
-    std::vector<QJsonObject> out;
-    for (const QJsonObject& o : all)
-      if (o.value("kind").toString().toStdString() == kind) out.push_back(o);
-    return out;
-  }
-};
-
-Records readRecords(const fs::path& file) {
-  Records r;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty())
-      r.all.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
-  return r;
-}
 
 // The network of a shown problem, from the drawing's table (activity, from,
 // to, time), with its schedule worked out.
@@ -142,18 +95,11 @@ RunResult runFromIndex(InstalledSuite& suite, const std::vector<std::string>& an
              kRunTimeout);
 }
 
-std::string describe(const Records& r) {
-  std::string text;
-  for (const QJsonObject& o : r.all)
-    text += QJsonDocument(o).toJson(QJsonDocument::Compact).left(300).toStdString() + "\n";
-  return text;
-}
-
 // The first problem of a seeded run, read from a run that only looks at it.
 QJsonObject firstProblem(bool shortMode, const std::string& mode) {
   InstalledSuite look;
-  installTutor(look, shortMode);
-  std::vector<std::string> answers = signIn();
+  installTutor(look, "pathanalysis", shortMode);
+  std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(look, answers, mode + "; wait 300; quit");
   EXPECT_TRUE(r.finished) << r.output;
@@ -173,11 +119,11 @@ TEST(PathanalysisProgram, APracticeProblemFromTheIndexProgramAnsweredFromWhatIsS
   ASSERT_GE(net.net.activityCount, 4);
 
   InstalledSuite suite;
-  installTutor(suite, false);
+  installTutor(suite, "pathanalysis", false);
   int correct = 0;
   const std::string script =
       "practice; wait 200; " + answerScript(net, &correct) + "wait 300; quit";
-  std::vector<std::string> answers = signIn();
+  std::vector<std::string> answers = newStudentSignIn();
   for (int i = 0; i < correct; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -207,7 +153,7 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   const ShownNetwork net = networkOf(problem);
 
   InstalledSuite suite;
-  installTutor(suite, true);
+  installTutor(suite, "pathanalysis", true);
   int correct = 0;
   const std::string script =
       "certification; wait 200; " + answerScript(net, &correct) + "wait 300; quit";
@@ -216,7 +162,7 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   // library's own dialogs take their defaults.
   const int n = net.net.activityCount;
   const int offerAfter = 2 + 2 * n + std::max(1, n - 2);
-  std::vector<std::string> answers = signIn();
+  std::vector<std::string> answers = newStudentSignIn();
   for (int i = 0; i < offerAfter; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# the early offer", "No"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -255,12 +201,12 @@ std::vector<std::string> tutorTexts(const Records& records) {
 
 TEST(PathanalysisProgram, TheWrongAnswerBoxOpensTheTutorWindow) {
   InstalledSuite suite;
-  installTutor(suite, false);
+  installTutor(suite, "pathanalysis", false);
   // Nothing chosen in step 1: Explain Error, the lecture's pages, Close; then
   // a wrong length: the hint, and the solution at the second wrong answer.
   const std::string script =
       "practice; wait 200; node 3; submit; wait 100; explain; wait 100; closetutor; wait 100; quit";
-  std::vector<std::string> answers = signIn();
+  std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
@@ -273,7 +219,7 @@ TEST(PathanalysisProgram, TheWrongAnswerBoxOpensTheTutorWindow) {
 
 TEST(PathanalysisProgram, AStartOutsideTheIndexProgramIsRefused) {
   InstalledSuite suite;
-  installTutor(suite, false);
+  installTutor(suite, "pathanalysis", false);
   for (const char* line : {"DADOR", "dador", ""}) {
     writeAnswers(suite.answers, {"OK"});
     fs::remove(suite.transcript);

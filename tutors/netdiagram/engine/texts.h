@@ -42,6 +42,10 @@ inline constexpr const char* kTooManyErrors =
 inline constexpr int kStoryCount = 13;
 std::string problemStory(int story);
 
+// Whether the "Input " dialog's name box takes a typed character: every one
+// but the codes 91 to 96 ("[", "\", "]", "^", "_" and the grave accent).
+inline bool InputKeyTaken(int keyAscii) { return keyAscii < 91 || keyAscii > 96; }
+
 // The main window's caption in a session mode (1 demonstration, 2 practice,
 // 3 certification; anything else the title alone).
 std::string modeCaption(int mode);

@@ -255,6 +255,11 @@ TEST(GenerateProblem, AQuestionThatHadTheDummyLastGetsNone) {
   }
 }
 
+TEST(InputDialog, KeysNinetyOneToNinetySixAreNeverTaken) {
+  for (int key : {'[', '\\', ']', '^', '_', '`'}) EXPECT_FALSE(InputKeyTaken(key)) << key;
+  for (int key : {'a', 'Z', '7', 'z', '{', '@'}) EXPECT_TRUE(InputKeyTaken(key)) << key;
+}
+
 TEST(SessionNumbers, FromTheCommandLine) {
   const SessionNumbers normal = sessionNumbersFor("DADOR");
   const SessionNumbers brief = sessionNumbersFor("DADOR XHGWS|PXP");

@@ -398,6 +398,42 @@ TEST(JudgeCriticalChoice, CodesOnTheDemonstrationNetwork) {
   }
 }
 
+// A drawing whose dummy was drawn before the lettered activity into the same
+// node: the question at that node offers the two activities that meet there.
+TEST(SelectTriangle, TheDummyDrawnFirstIsOfferedByItsOwnName) {
+  network::Network drawing;
+  for (int n = 1; n <= 4; ++n) {
+    network::NetNode node;
+    node.number = static_cast<std::int16_t>(n);
+    drawing.appendNode(node);
+  }
+  struct Arc {
+    const char* name;
+    int from, to;
+  };
+  for (const Arc& a : {Arc{"DUMMY", 3, 2}, Arc{"A", 1, 2}, Arc{"B", 1, 3}, Arc{"C", 2, 4}}) {
+    network::NetActivity activity;
+    activity.name = a.name;
+    activity.from = static_cast<std::int16_t>(a.from);
+    activity.to = static_cast<std::int16_t>(a.to);
+    drawing.appendActivity(activity);
+  }
+  network::Selection selection;
+  selection.Begin(drawing, true);
+  ASSERT_TRUE(selection.triangleMode());
+  std::vector<std::vector<std::string>> offered;
+  auto choose = [&](const std::vector<int>& candidates) -> std::optional<int> {
+    std::vector<std::string> names;
+    for (int i : candidates) names.push_back(drawing.activities[static_cast<std::size_t>(i)].name);
+    offered.push_back(names);
+    return candidates.back();
+  };
+  for (int n : {1, 3, 2}) selection.Click(drawing, n, choose);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0], (std::vector<std::string>{"DUMMY", "A"}));
+  EXPECT_EQ(ChosenListing(drawing, selection), "a b");
+}
+
 // Two parallel chains of four: a-c-e-g (critical) and b-d-f-h. A node of the
 // other chain whose neighbours are not selected chooses no activity.
 TEST(JudgeCriticalChoice, ANodeOffThePathIsCodeTwentySeven) {

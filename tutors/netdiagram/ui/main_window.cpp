@@ -15,8 +15,10 @@ namespace netdiagram::ui {
 MainWindow::MainWindow(NetdTutor& app) : forms::MDIForm("frmMDI"), app_(app) {
   onLoad = [this] { loaded(); };
   shell::FollowBackdrop(*this);
-  onResize = [this] {
+  // Minimising closes the student's precedence table first.
+  onResize = [this, backdrop = onResize] {
     if (WindowState() == forms::vbMinimized) app_.CloseStudentTable();
+    if (backdrop) backdrop();
   };
   onQueryUnload = [this](int& cancel, int /*mode*/) {
     if (!app_.ConfirmQuit()) cancel = 1;

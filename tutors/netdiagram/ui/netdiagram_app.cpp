@@ -17,6 +17,7 @@
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/netdiagram/engine/netdiagram_policy.h"
+#include "tutors/netdiagram/ui/dialogs.h"
 #include "tutors/netdiagram/ui/main_window.h"
 #include "tutors/netdiagram/ui/session_windows.h"
 #include "tutors/netdiagram/ui/work_area.h"
@@ -30,11 +31,22 @@ namespace {
 
 bool running(Mode m) { return m == Mode::Practice || m == Mode::Certification; }
 
+// The critical path's letters with "z" where it passes the dummy.
+std::string criticalPathCode(const PrecedenceProblem& problem) {
+  if (problem.criticalPath < 0 || problem.criticalPath >= problem.paths.count) return {};
+  return problem.paths.withDummy[static_cast<std::size_t>(problem.criticalPath)];
+}
+
 constexpr const char* kEraseHint =
     "To erase an object, enclose the objects which you would like to erase in the square and "
     "select OK.";
 constexpr const char* kEraseQuestion =
-    "If you press 'OK', all the ACTIVITIES and NODES in this area will be erased.";
+    "If you press 'OK', all the NODES and the ACTIVITIES connected to them in this area will be "
+    "erased.";
+// "Select the Activity" comes back until one of its two activities is
+// picked, but not for ever: a run without a person that keeps closing it
+// takes the first.
+constexpr int kSelectTries = 10;
 
 }  // namespace
 
@@ -47,6 +59,9 @@ NetdTutor::NetdTutor(forms::RandomSource& random)
   answer_ = std::make_unique<AnswerWindow>();
   spt_ = std::make_unique<StudentTableWindow>("frmSpt");
   table_ = std::make_unique<TableWindow>();
+  help_ = std::make_unique<ToolHelpWindow>();
+  input_ = std::make_unique<InputDialog>();
+  select_ = std::make_unique<SelectActivityDialog>();
   main_->onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   };
@@ -56,7 +71,8 @@ NetdTutor::~NetdTutor() = default;
 
 network::NetworkPolicy NetdTutor::policy() const {
   const shell::ShellState& s = shell::state();
-  return Policy(s.XFactor, s.YFactor, s.FontFactor);
+  return Policy(s.XFactor, s.YFactor, s.FontFactor,
+                session_ ? &session_->State().problem : nullptr);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -182,14 +198,10 @@ bool NetdTutor::ConfirmQuit() {
 void NetdTutor::WorkAreaLoaded(double width, double height) {
   areaWidth_ = width;
   areaHeight_ = height;
-  const float xf = shell::state().XFactor;
-  network::EditorPolicy p;
-  const network::NetworkPolicy np = policy();
-  p.pick = np.pick;
-  p.keepApart = static_cast<float>(np.keepApart * xf);
-  p.nodeArea = {0, 0, width, height};
-  p.moveArea = {0, 0, width, height};
-  editor_ = std::make_unique<network::NetworkEditor>(session_->State().drawing, p);
+  const shell::ShellState& s = shell::state();
+  editor_ = std::make_unique<network::NetworkEditor>(
+      session_->State().drawing, EditorPolicyFor(s.XFactor, s.YFactor, width, height,
+                                                 session_->State().problem.realActivityCount));
 }
 
 void NetdTutor::Submit() {
@@ -208,11 +220,20 @@ void NetdTutor::Undo() {
 
 void NetdTutor::ClearDrawing() {
   if (!editor_ || session_->State().currentStep != 1) return;
+  // The table empties with the drawing (outside certification, where it can be shown).
   afterEdit(editor_->Clear());
 }
 
-void NetdTutor::ToolHelp() {}
+void NetdTutor::ToolHelp() {
+  ToolHelpWindow& w = *help_;
+  w.Load();
+  if (shell::state().FactorSnapped == -1)
+    w.Move(main_->Left() + main_->Width() / 2 - w.Width() / 2,
+           main_->Top() + main_->Height() / 2 - w.Height() / 2);
+  w.Show(forms::vbModal, main_.get());
+}
 
+// The Tutor window is not part of this program yet.
 void NetdTutor::OpenTutorButton() {}
 
 void NetdTutor::DrawNode(double x, double y) {
@@ -241,8 +262,14 @@ void NetdTutor::EraseArea(double x1, double y1, double x2, double y2) {
 }
 
 void NetdTutor::MoveNode(double x1, double y1, double x2, double y2) {
-  if (!editor_ || session_->State().currentStep > 1) return;
-  afterEdit(editor_->MoveNode(x1, y1, x2, y2));
+  const NetdState& st = session_->State();
+  if (!editor_ || st.answerShown) return;
+  const bool stepOne = st.currentStep == 1;
+  // A move is taken back by Undo only in step 1; later it keeps the
+  // selection and leaves nothing to undo.
+  const network::EditResult result = editor_->MoveNode(x1, y1, x2, y2);
+  if (!stepOne && result.changed) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
+  afterEdit(result);
 }
 
 void NetdTutor::SelectAt(double x, double y) {
@@ -254,7 +281,7 @@ void NetdTutor::SelectAt(double x, double y) {
 }
 
 void NetdTutor::afterEdit(const network::EditResult& result) {
-  if (!result.message.empty()) Message(result.message, forms::vbExclamation);
+  if (!result.message.empty()) Message(result.message, forms::vbInformation);
   rebuildStudentTable();
   Refresh();
 }
@@ -265,12 +292,7 @@ std::optional<network::NameAnswer> NetdTutor::askActivityName() {
     pendingName.reset();
     return answer;
   }
-  const std::string typed = forms::InputBox("Enter the activity's name, or \"dummy\":", "Input ");
-  if (typed.empty()) return std::nullopt;
-  network::NameAnswer answer;
-  answer.dummy = network::IsDummyName(typed);
-  answer.name = answer.dummy ? std::string() : typed.substr(0, 1);
-  return answer;
+  return input_->Ask(main_.get());
 }
 
 void NetdTutor::Message(const std::string& text, int flags) { forms::MsgBox(text, flags, kTitle); }
@@ -324,16 +346,29 @@ void NetdTutor::CloseSessionWindows() {
 std::optional<int> NetdTutor::ChooseActivity(const network::Network& drawing,
                                              const std::vector<int>& candidates) {
   if (candidates.empty()) return std::nullopt;
+  auto named = [&](int i, const std::string& pick) {
+    const std::string& name = drawing.activities[static_cast<std::size_t>(i)].name;
+    return network::SameName(name, pick) ||
+           (network::IsDummyName(pick) && network::IsDummyName(name));
+  };
   if (!pendingPick.empty()) {
     const std::string pick = pendingPick;
     pendingPick.clear();
     for (int i : candidates)
-      if (network::SameName(drawing.activities[static_cast<std::size_t>(i)].name, pick) ||
-          (network::IsDummyName(pick) &&
-           network::IsDummyName(drawing.activities[static_cast<std::size_t>(i)].name)))
-        return i;
+      if (named(i, pick)) return i;
   }
-  return candidates.front();
+  const int first = candidates[0];
+  const int second = candidates.size() > 1 ? candidates[1] : candidates[0];
+  auto caption = [&](int i) {
+    const std::string& name = drawing.activities[static_cast<std::size_t>(i)].name;
+    return network::IsDummyName(name) ? std::string(network::kDummyName) : name;
+  };
+  for (int tries = 0; tries < kSelectTries; ++tries) {
+    const int chosen = select_->Ask(main_.get(), caption(first), caption(second));
+    if (chosen == 1) return first;
+    if (chosen == 2) return second;
+  }
+  return first;
 }
 
 // ---------------------------------------------------------------- the enrolment library
@@ -397,7 +432,8 @@ void NetdTutor::layoutWindows() {
   work_->Load();
   work_->Move(3780 * xf, 0);
   work_->Command6.Caption(certification ? "&End Certification" : "&End Practice");
-  work_->Command5.Enabled(!certification);
+  // The Tutor window is not part of this program yet.
+  work_->Command5.Enabled(false);
   work_->Show();
 }
 
@@ -444,21 +480,18 @@ void NetdTutor::refreshWorkArea() {
     status_->step.Caption(std::to_string(st.currentStep) + " of 3");
   }
   w.Command4.Caption(st.submitCaption);
-  const bool drawing = st.currentStep == 1 && !st.answerShown;
-  for (forms::SSRibbon* t : {&w.drawTool1, &w.drawTool2, &w.drawTool3}) t->Enabled(drawing);
-  w.drawTool0.Enabled(!st.answerShown);
-  w.drawTool4.Enabled(st.currentStep == 2 && !st.answerShown);
-  w.undoTool.Enabled(drawing && editor_ && editor_->canUndo());
-  w.Command2.Enabled(drawing);
-  w.Label4.Caption(st.currentStep >= 2 ? "Select" : "Tools");
   if (newStep) {
-    if (st.currentStep == 2)
-      w.ChooseTool(Tool::Select);
-    else
-      w.ChooseTool(Tool::None);
-    if (newQuestion && editor_) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
+    if (newQuestion && editor_) {
+      const shell::ShellState& s = shell::state();
+      editor_->setPolicy(EditorPolicyFor(s.XFactor, s.YFactor, areaWidth_, areaHeight_,
+                                         st.problem.realActivityCount));
+    }
+    // Undo belongs to step 1 and to the action just made.
+    if (editor_) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
+    w.ChooseTool(st.currentStep == 2 ? Tool::Select : Tool::None);
     if (st.currentStep == 3) w.Text1.Text("");
   }
+  refreshTools();
   const bool lengthStep = st.currentStep == 3;
   w.LblStr1.Visible(lengthStep);
   w.Text1.Visible(lengthStep);
@@ -472,6 +505,21 @@ void NetdTutor::refreshWorkArea() {
   else if (answer_->IsLoaded())
     answer_->Unload();
   if (spt_->IsLoaded() && st.currentStep != 1) spt_->Unload();
+  rebuildStudentTable();
+}
+
+void NetdTutor::refreshTools() {
+  const NetdState& st = session_->State();
+  WorkArea& w = *work_;
+  const bool shown = st.answerShown;
+  const bool drawing = st.currentStep == 1 && !shown;
+  for (forms::SSRibbon* t : {&w.drawTool1, &w.drawTool2, &w.drawTool3}) t->Enabled(drawing);
+  w.drawTool0.Enabled(!shown && st.currentStep >= 1);
+  w.drawTool4.Enabled(st.currentStep == 2 && !shown);
+  w.undoTool.Enabled(drawing && editor_ && editor_->canUndo());
+  w.Command2.Enabled(drawing && (st.drawing.nodeCount > 0 || st.drawing.activityCount > 0));
+  w.Draw_Area.Enabled(!shown);
+  w.Label4.Caption(st.currentStep >= 2 ? "Select" : "Tools");
 }
 
 void NetdTutor::redrawDrawing() {
@@ -479,7 +527,7 @@ void NetdTutor::redrawDrawing() {
   const NetdState& st = session_->State();
   network::CanvasSurface surface(*work_->Draw_Area.canvas());
   network::Colouring colouring;
-  if (st.currentStep >= 2) {
+  if (st.currentStep == 2) {
     colouring.activity = [&st](int i) {
       return st.selection.IsActivitySelected(st.drawing, i) ? network::kColourHighlight
                                                             : network::kColourActivity;
@@ -488,6 +536,9 @@ void NetdTutor::redrawDrawing() {
       return st.drawing.nodes[static_cast<std::size_t>(i)].selected == 1 ? network::kColourHighlight
                                                                          : network::kColourNode;
     };
+  } else if (st.currentStep == 3) {
+    // From step 3 on, the critical path stays painted.
+    colouring = network::PathColouring(st.drawing, criticalPathCode(st.problem));
   }
   network::DrawNetwork(surface, st.drawing, network::kColourNode, policy().painter, colouring);
   work_->Draw_Area.Refresh();
@@ -509,15 +560,13 @@ void NetdTutor::showAnswerWindow() {
   }
   if (a.Draw_Area.canvas() != nullptr) {
     network::CanvasSurface surface(*a.Draw_Area.canvas());
-    const network::Colouring colouring =
-        st.currentStep == 2
-            ? network::PathColouring(
-                  st.problem.net,
-                  st.problem.paths
-                      .withDummy[static_cast<std::size_t>(std::max(0, st.problem.criticalPath))])
-            : network::Colouring{};
-    network::DrawNetwork(surface, st.problem.net, network::kColourNode, policy().painter,
-                         colouring);
+    // Step 1: the problem's own network; step 2: the drawing with its
+    // critical path.
+    if (st.currentStep == 1)
+      network::DrawNetwork(surface, st.problem.net, network::kColourNode, policy().painter);
+    else
+      network::DrawNetwork(surface, st.drawing, network::kColourNode, policy().painter,
+                           network::PathColouring(st.drawing, criticalPathCode(st.problem)));
     a.Draw_Area.Refresh();
   }
   a.Show();

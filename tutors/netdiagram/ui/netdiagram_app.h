@@ -26,6 +26,9 @@ class StatusWindow;
 class AnswerWindow;
 class StudentTableWindow;
 class TableWindow;
+class ToolHelpWindow;
+class InputDialog;
+class SelectActivityDialog;
 
 class NetdTutor final : public SessionHost, public CertificateCalls {
  public:
@@ -41,6 +44,7 @@ class NetdTutor final : public SessionHost, public CertificateCalls {
   WorkArea& frmWork() { return *work_; }
   StudentTableWindow& frmSpt() { return *spt_; }
   TableWindow& frmtable() { return *table_; }
+  ToolHelpWindow& frmHelp() { return *help_; }
 
   // Menus.
   void PracticeMenu();
@@ -98,6 +102,7 @@ class NetdTutor final : public SessionHost, public CertificateCalls {
   void showAnswerWindow();
   void rebuildStudentTable();
   void afterEdit(const network::EditResult& result);
+  void refreshTools();
   std::optional<network::NameAnswer> askActivityName();
   network::NetworkPolicy policy() const;
 
@@ -110,6 +115,9 @@ class NetdTutor final : public SessionHost, public CertificateCalls {
   std::unique_ptr<AnswerWindow> answer_;
   std::unique_ptr<StudentTableWindow> spt_;
   std::unique_ptr<TableWindow> table_;
+  std::unique_ptr<ToolHelpWindow> help_;
+  std::unique_ptr<InputDialog> input_;
+  std::unique_ptr<SelectActivityDialog> select_;
   std::unique_ptr<network::NetworkEditor> editor_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;

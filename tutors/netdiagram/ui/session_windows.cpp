@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/forms/app.h"
+#include "platform/win/constants.h"
+#include "platform/win/qt_bridge.h"
+#include "platform/win/window.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 
@@ -145,42 +149,155 @@ void AnswerWindow::FitTo(int problemLastX, int drawingMaxX) {
 // ---------------------------------------------------------------- the student's table
 
 StudentTableWindow::StudentTableWindow(const char* name) : forms::Form(name) {
-  onLoad = [this] { scale(*this); };
+  onLoad = [this] {
+    placeAtScreenCorner();
+    scale(*this);
+    const float ff = shell::state().FontFactor;
+    if (ff == 1.0f) Width(2550);
+    spd1.Move(0, 0, ScaleWidth(), ScaleHeight());
+    const double column = ff == 1.6f ? 14.5 : ff == 1.25f ? 11.328 : ff == 1.0f ? 9.0 : 9.065 * ff;
+    spd1.ColWidth(1, column);
+    spd1.ColWidth(2, column);
+  };
+  mTop.onClick = [this] {
+    mTop.Checked(!mTop.Checked());
+    win32::HWND hwnd = win32::WindowFromWidget(window());
+    if (hwnd != nullptr)
+      win32::SetWindowPos(hwnd, mTop.Checked() ? win32::HWND_TOPMOST : win32::HWND_NOTOPMOST, 0, 0,
+                          0, 0, win32::SWP_NOMOVE | win32::SWP_NOSIZE);
+    placeAtScreenCorner();
+  };
+}
+
+void StudentTableWindow::placeAtScreenCorner() {
+  // 400, 0 and 162 x 144 pixels of the screen.
+  const double tpp = forms::Screen().TwipsPerPixelX();
+  Move(400 * tpp, 0, 162 * tpp, 144 * tpp);
 }
 
 void StudentTableWindow::design() {
   Caption("SPT");
+  BackColor(forms::vbWhite);
   BorderStyle(forms::vbFixedSingle);
-  ControlBox(false);
   MaxButton(false);
   MinButton(false);
   ShowInTaskbar(false);
-  Move(6420, 0, 2700, 3300);
-  Grid1.Move(0, 0, 2600, 2900);
-  Grid1.DisplayRowHeaders(false);
-  Grid1.MaxCols(2);
-  Grid1.SetText(1, 0, "Activity");
-  Grid1.SetText(2, 0, "Precedes");
+  ScaleMode(forms::vbPixels);
+  spd1.DisplayRowHeaders(false);
+  spd1.MaxCols(2);
+  spd1.SetText(1, 0, "Activity");
+  spd1.SetText(2, 0, "Precedes");
+  mOptions.Caption("&Options");
+  mTop.setParentMenu(&mOptions);
+  mTop.Caption("&Always on Top");
 }
 
 void StudentTableWindow::ShowRows(const std::vector<std::pair<std::string, std::string>>& rows,
                                   int rowCount) {
-  Grid1.ReDraw(false);
-  Grid1.ClearAll();
-  Grid1.MaxCols(2);
-  Grid1.MaxRows(std::max(rowCount, static_cast<int>(rows.size())));
-  Grid1.SetText(1, 0, "Activity");
-  Grid1.SetText(2, 0, "Precedes");
+  spd1.ReDraw(false);
+  spd1.ClearAll();
+  spd1.MaxCols(2);
+  spd1.MaxRows(std::max(rowCount, static_cast<int>(rows.size())));
+  spd1.SetText(1, 0, "Activity");
+  spd1.SetText(2, 0, "Precedes");
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int row = static_cast<int>(r) + 1;
-    Grid1.SetText(1, row, rows[r].first);
-    Grid1.SetText(2, row, rows[r].second);
-    for (int c = 1; c <= 2; ++c) {
-      Grid1.SetCellAlign(c, row, forms::vbCenter);
-      Grid1.Lock(c, row, true);
-    }
+    spd1.SetText(1, row, rows[r].first);
+    spd1.SetText(2, row, rows[r].second);
   }
-  Grid1.ReDraw(true);
+  for (int row = 1; row <= spd1.MaxRows(); ++row)
+    for (int c = 1; c <= 2; ++c) {
+      spd1.SetCellAlign(c, row, forms::vbCenter);
+      spd1.Lock(c, row, true);
+    }
+  spd1.ReDraw(true);
+}
+
+std::vector<std::vector<std::string>> StudentTableWindow::Cells() const {
+  std::vector<std::vector<std::string>> cells;
+  for (int row = 0; row <= spd1.MaxRows(); ++row)
+    cells.push_back({spd1.GetText(1, row), spd1.GetText(2, row)});
+  return cells;
+}
+
+// ---------------------------------------------------------------- tool help
+
+ToolHelpWindow::ToolHelpWindow() : forms::Form("frmHelp") {
+  onLoad = [this] {
+    ShowTool(0);
+    scale(*this);
+    const float ff = shell::state().FontFactor;
+    hlpLbl.FontSize(9.75f * ff);
+    hlpHdg.FontSize(9.75f * ff);
+    ShowTool(0);
+  };
+  forms::SSRibbon* tools[] = {&tool0, &tool1, &tool2, &tool3, &tool4, &tool5};
+  for (int i = 0; i < 6; ++i)
+    tools[i]->onClick = [this, i, tools] {
+      if (tools[i]->Value()) ShowTool(i);
+    };
+  mClose.onClick = [this] { Unload(); };
+}
+
+std::string ToolHelpWindow::ToolText(int i) {
+  static constexpr const char* kTexts[] = {
+      "SELECT:  To choose an activity on the critical path, select the nodes connecting the "
+      "activity.  To select a node, select this tool and click on the node.  To deselect a node "
+      "or an activity connecting the node, click on the node again.",
+      "MOVE:  To move an object once it has been drawn, select this tool, select the node you "
+      "would like to move and then drag the node to where you would like to place it.  All the "
+      "activities connected to the node will move accordingly.",
+      "CIRCLE:  A circle represents a node.  To draw a node, select this tool with the mouse, "
+      "then click in the work area where you would like to place the node.  You will see a "
+      "circle with a node number in it.",
+      "LINE:  A line represents an activity.  To draw a line, select this tool with the mouse, "
+      "then click on the source node and drag the mouse to the destination node.",
+      "ERASE:  To erase an object, select this tool with the mouse, enclose the objects which "
+      "you would like to erase in the square and select OK.",
+      "UNDO:  To undo the last thing you did, select UNDO.",
+  };
+  return i >= 0 && i < 6 ? kTexts[i] : std::string();
+}
+
+void ToolHelpWindow::ShowTool(int i) {
+  const forms::SSRibbon* tools[] = {&tool0, &tool1, &tool2, &tool3, &tool4, &tool5};
+  hlpLbl.Caption(ToolText(i));
+  // The line runs from the text's top left corner to the middle of the
+  // button's right edge.
+  const forms::SSRibbon& b = *tools[std::clamp(i, 0, 5)];
+  Line1.X1(hlpLbl.Left());
+  Line1.Y1(hlpLbl.Top());
+  Line1.X2(b.Left() + b.Width());
+  Line1.Y2(b.Top() + b.Height() / 2);
+}
+
+void ToolHelpWindow::design() {
+  Caption("Help");
+  BackColor(forms::QBColor(7));
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  AutoRedraw(true);
+  Move(600, 600, 8280, 4470);
+  font(forms::Font{"MS Sans Serif", 8.25, true});
+  hlpHdg.Move(315, 315, 8130, 390);
+  hlpHdg.Caption("You can use these tools only with a mouse.  Click on a tool to learn about it.");
+  hlpHdg.ForeColor(forms::vbBlue);
+  hlpHdg.WordWrap(true);
+  hlpHdg.font(forms::Font{"MS Sans Serif", 9.75, true});
+  static constexpr const char* kNames[] = {"Select", "Move", "Circle", "Line", "Erase", "Undo"};
+  forms::SSRibbon* tools[] = {&tool0, &tool1, &tool2, &tool3, &tool4, &tool5};
+  for (int i = 0; i < 6; ++i) {
+    tools[i]->Move(540, 1125 + 450 * i, 450, 450);
+    tools[i]->Caption(kNames[i]);
+  }
+  hlpLbl.Move(1935, 1575, 6000, 2490);
+  hlpLbl.WordWrap(true);
+  hlpLbl.BackStyle(0);
+  hlpLbl.font(forms::Font{"MS Sans Serif", 9.75, true});
+  Line1.BorderColor(forms::vbRed);
+  mClose.Caption("&Close");
 }
 
 // ---------------------------------------------------------------- the lecture's table

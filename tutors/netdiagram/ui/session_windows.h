@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
+#include "platform/forms/threed.h"
 #include "shell/forms/scoreboard.h"
 
 namespace netdiagram::ui {
@@ -61,13 +64,46 @@ class AnswerWindow : public forms::Form {
 };
 
 // "SPT": the student's precedence table, two columns (activity, the
-// activities it precedes) rebuilt from the drawing.
+// activities it precedes) rebuilt from the drawing; its Options menu keeps
+// it on top of other windows.
 class StudentTableWindow : public forms::Form {
  public:
   explicit StudentTableWindow(const char* name);
-  forms::Spread Grid1{*this, "Grid1"};
+  forms::Spread spd1{*this, "spd1"};
+  forms::Menu mOptions{*this, "mOptions"};
+  forms::Menu mTop{*this, "mTop"};
 
+  // The rows of the drawing's table in a grid of `rowCount` rows (the
+  // problem's lettered activities), locked.
   void ShowRows(const std::vector<std::pair<std::string, std::string>>& rows, int rowCount);
+  // The grid's cells as text, heading row first.
+  std::vector<std::vector<std::string>> Cells() const;
+
+ protected:
+  void design() override;
+
+ private:
+  void placeAtScreenCorner();
+};
+
+// "Help": what each drawing tool does, one text a tool button.
+class ToolHelpWindow : public forms::Form {
+ public:
+  ToolHelpWindow();
+  forms::Label hlpHdg{*this, "hlpHdg"};
+  forms::Label hlpLbl{*this, "hlpLbl"};
+  forms::SSRibbon tool0{*this, "tool1", 0};
+  forms::SSRibbon tool1{*this, "tool1", 1};
+  forms::SSRibbon tool2{*this, "tool1", 2};
+  forms::SSRibbon tool3{*this, "tool1", 3};
+  forms::SSRibbon tool4{*this, "tool1", 4};
+  forms::SSRibbon tool5{*this, "tool1", 5};
+  forms::Line Line1{*this, "Line1"};
+  forms::Menu mClose{*this, "mClose"};
+
+  // The text of tool button i (0 Select, 1 Move, 2 Circle, 3 Line, 4 Erase, 5 Undo).
+  static std::string ToolText(int i);
+  void ShowTool(int i);
 
  protected:
   void design() override;
