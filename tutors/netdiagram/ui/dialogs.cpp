@@ -28,13 +28,10 @@ InputDialog::InputDialog() : forms::Form("frmInpt") {
     Text1.Enabled(!dummy);
     if (!dummy) Text1.SetFocus();
   };
-  OK.onClick = [this] {
-    if (Text1.Text().empty() && Check1.Value() != forms::vbChecked) return;
-    accepted_ = true;
-    Hide();
-  };
-  Cancel.onClick = [this] {
-    accepted_ = false;
+  Command1.onClick = [this](int index) {
+    // OK with nothing entered and no tick does nothing.
+    if (index == 0 && Text1.Text().empty() && Check1.Value() != forms::vbChecked) return;
+    accepted_ = index == 0;
     Hide();
   };
 }
@@ -56,12 +53,14 @@ void InputDialog::design() {
   Text1.MaxLength(1);
   Check1.Move(1935, 1125, 960, 375);
   Check1.Caption("Dummy");
-  OK.Move(2520, 225, 1005, 330);
-  OK.Caption("&OK");
-  OK.Default(true);
-  Cancel.Move(2520, 585, 1005, 330);
-  Cancel.Caption("&Cancel");
-  Cancel.Cancel(true);
+  forms::CommandButton& ok = Command1.add(0);
+  ok.Move(2520, 225, 1005, 330);
+  ok.Caption("&OK");
+  ok.Default(true);
+  forms::CommandButton& cancel = Command1.add(1);
+  cancel.Move(2520, 585, 1005, 330);
+  cancel.Caption("&Cancel");
+  cancel.Cancel(true);
   scriptAnswerable(true);
 }
 

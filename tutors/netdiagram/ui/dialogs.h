@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
@@ -25,8 +26,8 @@ class InputDialog : public forms::Form {
   forms::Label Label1{*this, "Label1"};
   forms::TextBox Text1{*this, "Text1"};
   forms::CheckBox Check1{*this, "Check1"};
-  forms::CommandButton OK{*this, "Command1", 0};
-  forms::CommandButton Cancel{*this, "Command1", 1};
+  // Command1(0) "&OK", Command1(1) "&Cancel".
+  forms::ControlArray<forms::CommandButton> Command1{*this, "Command1"};
 
   // Shows the dialog modally over `owner`: the name and the dummy box, or
   // nullopt when cancelled (or closed without either button).

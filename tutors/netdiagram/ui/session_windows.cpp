@@ -231,11 +231,9 @@ ToolHelpWindow::ToolHelpWindow() : forms::Form("frmHelp") {
     hlpHdg.FontSize(9.75f * ff);
     ShowTool(0);
   };
-  forms::SSRibbon* tools[] = {&tool0, &tool1, &tool2, &tool3, &tool4, &tool5};
-  for (int i = 0; i < 6; ++i)
-    tools[i]->onClick = [this, i, tools] {
-      if (tools[i]->Value()) ShowTool(i);
-    };
+  tool1.onClick = [this](int i) {
+    if (tool1.exists(i) && tool1[i].Value()) ShowTool(i);
+  };
   mClose.onClick = [this] { Unload(); };
 }
 
@@ -260,11 +258,12 @@ std::string ToolHelpWindow::ToolText(int i) {
 }
 
 void ToolHelpWindow::ShowTool(int i) {
-  const forms::SSRibbon* tools[] = {&tool0, &tool1, &tool2, &tool3, &tool4, &tool5};
   hlpLbl.Caption(ToolText(i));
   // The line runs from the text's top left corner to the middle of the
   // button's right edge.
-  const forms::SSRibbon& b = *tools[std::clamp(i, 0, 5)];
+  const int index = std::clamp(i, 0, 5);
+  if (!tool1.exists(index)) return;
+  const forms::SSRibbon& b = tool1[index];
   Line1.X1(hlpLbl.Left());
   Line1.Y1(hlpLbl.Top());
   Line1.X2(b.Left() + b.Width());
@@ -287,10 +286,10 @@ void ToolHelpWindow::design() {
   hlpHdg.WordWrap(true);
   hlpHdg.font(forms::Font{"MS Sans Serif", 9.75, true});
   static constexpr const char* kNames[] = {"Select", "Move", "Circle", "Line", "Erase", "Undo"};
-  forms::SSRibbon* tools[] = {&tool0, &tool1, &tool2, &tool3, &tool4, &tool5};
   for (int i = 0; i < 6; ++i) {
-    tools[i]->Move(540, 1125 + 450 * i, 450, 450);
-    tools[i]->Caption(kNames[i]);
+    forms::SSRibbon& tool = tool1.add(i);
+    tool.Move(540, 1125 + 450 * i, 450, 450);
+    tool.Caption(kNames[i]);
   }
   hlpLbl.Move(1935, 1575, 6000, 2490);
   hlpLbl.WordWrap(true);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
 #include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -92,12 +93,8 @@ class ToolHelpWindow : public forms::Form {
   ToolHelpWindow();
   forms::Label hlpHdg{*this, "hlpHdg"};
   forms::Label hlpLbl{*this, "hlpLbl"};
-  forms::SSRibbon tool0{*this, "tool1", 0};
-  forms::SSRibbon tool1{*this, "tool1", 1};
-  forms::SSRibbon tool2{*this, "tool1", 2};
-  forms::SSRibbon tool3{*this, "tool1", 3};
-  forms::SSRibbon tool4{*this, "tool1", 4};
-  forms::SSRibbon tool5{*this, "tool1", 5};
+  // tool1(0) to tool1(5): Select, Move, Circle, Line, Erase, Undo.
+  forms::ControlArray<forms::SSRibbon> tool1{*this, "tool1"};
   forms::Line Line1{*this, "Line1"};
   forms::Menu mClose{*this, "mClose"};
 
