@@ -1,6 +1,5 @@
 #include "launcher/tests/tutor_flow_kit.h"
 
-#include <QJsonDocument>
 #include <fstream>
 
 namespace launcher::kit {
@@ -38,20 +37,8 @@ std::vector<QJsonObject> Records::of(const std::string& kind) const {
   return out;
 }
 
-Records readRecords(const fs::path& file) {
-  Records r;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty())
-      r.all.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
-  return r;
-}
+Records readRecords(const fs::path& file) { return Records{transcriptRecords(file)}; }
 
-std::string describe(const Records& records) {
-  std::string text;
-  for (const QJsonObject& o : records.all)
-    text += QJsonDocument(o).toJson(QJsonDocument::Compact).left(400).toStdString() + "\n";
-  return text;
-}
+std::string describe(const Records& records) { return describeRecords(records.all); }
 
 }  // namespace launcher::kit

@@ -29,7 +29,7 @@ struct Records {
   std::vector<QJsonObject> of(const std::string& kind) const;
 };
 Records readRecords(const fs::path& file);
-// The records, one compact line each (cut at 400 characters), for failure messages.
+// The records, one compact line each, for failure messages.
 std::string describe(const Records& records);
 
 }  // namespace launcher::kit
