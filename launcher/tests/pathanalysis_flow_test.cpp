@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
-#include "launcher/tests/tutor_flow_kit.h"
 #include "tutors/network/critical_selection.h"
 #include "tutors/network/paths.h"
 #include "tutors/network/schedule.h"
@@ -27,6 +26,54 @@ namespace fs = std::filesystem;
 
 constexpr int kRunTimeout = 240000;
 constexpr const char* kSeed = "MARLOWICK_SEED=424242";
+
+bool hasClassFolder() { return fs::is_directory(buildSuiteFolder().parent_path() / "classroom"); }
+
+// The sign-in of a new student in the index program.
+std::vector<std::string> signIn() {
+  std::vector<std::string> lines = {"# identity", "field:3001=Ann", "field:3002=Lee",
+                                    "field:3003=S-1001", "OK"};
+  if (hasClassFolder())
+    lines.insert(lines.end(),
+                 {"# professor", "OK", "# section", "OK", "# choice", "Yes", "# enrolled", "OK"});
+  lines.insert(lines.end(), {"# the module's splash", "OK"});
+  return lines;
+}
+
+// The program folder with pathanalysis in it; `shortMode` puts a starter in
+// its place that adds the short test mode token to the index program's line.
+void installTutor(InstalledSuite& suite, bool shortMode) {
+  install(suite, {}, true);
+  const fs::path real = buildSuiteFolder() / "pathanalysis";
+  if (!shortMode) {
+    fs::copy_file(real, suite.programFolder / "pathanalysis");
+    return;
+  }
+  const fs::path tutor = suite.programFolder / "pathanalysis-short";
+  fs::copy_file(real, tutor);
+  const fs::path starter = suite.programFolder / "pathanalysis";
+  std::ofstream(starter) << "#!/bin/sh\nexec '" << tutor.string() << "' \"$@\" 'XHGWS|PXP'\n";
+  fs::permissions(starter, fs::perms::owner_all);
+}
+
+struct Records {
+  std::vector<QJsonObject> all;
+  std::vector<QJsonObject> of(const std::string& kind) const {
+    std::vector<QJsonObject> out;
+    for (const QJsonObject& o : all)
+      if (o.value("kind").toString().toStdString() == kind) out.push_back(o);
+    return out;
+  }
+};
+
+Records readRecords(const fs::path& file) {
+  Records r;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty())
+      r.all.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+  return r;
+}
 
 // The network of a shown problem, from the drawing's table (activity, from,
 // to, time), with its schedule worked out.
@@ -95,11 +142,18 @@ RunResult runFromIndex(InstalledSuite& suite, const std::vector<std::string>& an
              kRunTimeout);
 }
 
+std::string describe(const Records& r) {
+  std::string text;
+  for (const QJsonObject& o : r.all)
+    text += QJsonDocument(o).toJson(QJsonDocument::Compact).left(300).toStdString() + "\n";
+  return text;
+}
+
 // The first problem of a seeded run, read from a run that only looks at it.
 QJsonObject firstProblem(bool shortMode, const std::string& mode) {
   InstalledSuite look;
-  installTutor(look, "pathanalysis", shortMode);
-  std::vector<std::string> answers = newStudentSignIn();
+  installTutor(look, shortMode);
+  std::vector<std::string> answers = signIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(look, answers, mode + "; wait 300; quit");
   EXPECT_TRUE(r.finished) << r.output;
@@ -119,11 +173,11 @@ TEST(PathanalysisProgram, APracticeProblemFromTheIndexProgramAnsweredFromWhatIsS
   ASSERT_GE(net.net.activityCount, 4);
 
   InstalledSuite suite;
-  installTutor(suite, "pathanalysis", false);
+  installTutor(suite, false);
   int correct = 0;
   const std::string script =
       "practice; wait 200; " + answerScript(net, &correct) + "wait 300; quit";
-  std::vector<std::string> answers = newStudentSignIn();
+  std::vector<std::string> answers = signIn();
   for (int i = 0; i < correct; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -153,7 +207,7 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   const ShownNetwork net = networkOf(problem);
 
   InstalledSuite suite;
-  installTutor(suite, "pathanalysis", true);
+  installTutor(suite, true);
   int correct = 0;
   const std::string script =
       "certification; wait 200; " + answerScript(net, &correct) + "wait 300; quit";
@@ -162,7 +216,7 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   // library's own dialogs take their defaults.
   const int n = net.net.activityCount;
   const int offerAfter = 2 + 2 * n + std::max(1, n - 2);
-  std::vector<std::string> answers = newStudentSignIn();
+  std::vector<std::string> answers = signIn();
   for (int i = 0; i < offerAfter; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# the early offer", "No"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -199,27 +253,75 @@ std::vector<std::string> tutorTexts(const Records& records) {
   return out;
 }
 
-TEST(PathanalysisProgram, TheWrongAnswerBoxOpensTheTutorWindow) {
+// A practice run of the index program with this script, answered as far as
+// signing in and quitting; the Tutor window's texts it printed.
+struct TutorRun {
+  RunResult result;
+  Records records;
+  std::vector<std::string> texts;
+};
+TutorRun runTutorScript(const std::string& script) {
   InstalledSuite suite;
-  installTutor(suite, "pathanalysis", false);
-  // Nothing chosen in step 1: Explain Error, the lecture's pages, Close; then
-  // a wrong length: the hint, and the solution at the second wrong answer.
-  const std::string script =
-      "practice; wait 200; node 3; submit; wait 100; explain; wait 100; closetutor; wait 100; quit";
-  std::vector<std::string> answers = newStudentSignIn();
+  installTutor(suite, false);
+  std::vector<std::string> answers = signIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-  const RunResult r = runFromIndex(suite, answers, script);
-  ASSERT_TRUE(r.finished) << r.output;
-  const Records records = readRecords(suite.transcript);
-  const std::vector<std::string> texts = tutorTexts(records);
-  ASSERT_EQ(texts.size(), 1u) << describe(records);
+  TutorRun run;
+  run.result = runFromIndex(suite, answers, script);
+  run.records = readRecords(suite.transcript);
+  run.texts = tutorTexts(run.records);
+  return run;
+}
+
+TEST(PathanalysisProgram, TheWrongAnswerBoxOpensTheTutorWindow) {
+  // One node chosen in step 1: the box's Explain Error, then Close.
+  const TutorRun run = runTutorScript(
+      "practice; wait 200; node 3; submit; wait 100; explain; wait 100; closetutor; wait 100; "
+      "quit");
+  ASSERT_TRUE(run.result.finished) << run.result.output;
+  const std::vector<std::string>& texts = run.texts;
+  ASSERT_EQ(texts.size(), 1u) << describe(run.records);
   EXPECT_EQ(texts[0].rfind("Explain Error: Your answer does not constitute a path.", 0), 0u)
       << texts[0];
 }
 
+// The caption part of each Tutor window text ("Hint 1: ...").
+std::vector<std::string> captionsOf(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  for (const std::string& t : texts) out.push_back(t.substr(0, t.find(": ")));
+  return out;
+}
+
+TEST(PathanalysisProgram, TheTutorButtonOpensTheLectureHintsAndASolutionThatSettlesTheStep) {
+  // Step 1: the Tutor button, two lecture pages, both hints (the second by
+  // the hint button), the solution; Close displays the answer, so Submit
+  // (now Next Step) moves on. Step 2: the single hint and the solution.
+  const std::string script =
+      "practice; wait 200; tutor; wait 50; lecture 0; nextpage; hint1; nextpage; solution; "
+      "closetutor; wait 100; submit; wait 100; tutor; wait 50; hint; solution; closetutor; "
+      "wait 100; quit";
+  const TutorRun run = runTutorScript(script);
+  ASSERT_TRUE(run.result.finished) << run.result.output;
+  const Records& records = run.records;
+  const std::vector<std::string>& texts = run.texts;
+  EXPECT_EQ(captionsOf(texts),
+            (std::vector<std::string>{"Lecture--Critical Path--Page 1 of 2",
+                                      "Lecture--Critical Path--Page 2 of 2", "Hint 1", "Hint 2",
+                                      "Solution", "Hint", "Solution"}))
+      << describe(records);
+  ASSERT_EQ(texts.size(), 7u);
+  EXPECT_NE(texts[2].find("To find the critical path, you must calculate the length"),
+            std::string::npos)
+      << texts[2];
+  EXPECT_NE(texts[4].find("Critical Path (activities in red)"), std::string::npos) << texts[4];
+  EXPECT_NE(texts[5].find("Expected length of the project"), std::string::npos) << texts[5];
+  EXPECT_NE(texts[6].find("Length of the Critical Path"), std::string::npos) << texts[6];
+  // Nothing was judged: the solution settled the step without an answer.
+  EXPECT_TRUE(records.of("judged").empty()) << describe(records);
+}
+
 TEST(PathanalysisProgram, AStartOutsideTheIndexProgramIsRefused) {
   InstalledSuite suite;
-  installTutor(suite, "pathanalysis", false);
+  installTutor(suite, false);
   for (const char* line : {"DADOR", "dador", ""}) {
     writeAnswers(suite.answers, {"OK"});
     fs::remove(suite.transcript);
