@@ -374,6 +374,8 @@ void QuestionFlow::checkTyped(const std::string& raw) {
                                : ProbabilityRight(text, c.value);
   e_.studentValue = ReadAnswer(text);
   e_.correctValue = c.value;
+  e_.answerText = text;
+  e_.itemLabel = v_.itemLabel;
   e_.errorCode = 21;
   if (!right) {
     host_.Judged(text, "wrong", "Your answer is incorrect.");
@@ -478,6 +480,8 @@ void QuestionFlow::checkCompletion(const std::string& raw) {
   }
   e_.studentValue = ReadAnswer(text);
   e_.correctValue = p_.completionProbability;
+  e_.answerText = text;
+  e_.itemLabel.clear();
   if (CompletionRight(text, p_.completionProbability)) {
     host_.Judged(text, "correct", kCorrect);
     confirmCorrect();
@@ -688,8 +692,13 @@ void QuestionFlow::illFormed() {
   host_.Box(
       "Your answer is not in the proper format!\nClick on ''OK'' to have the answer displayed.",
       forms::vbExclamation, "Improper Format");
+  // One strike too many fails the session before it moves on: moving past
+  // the last step would end the certification as a pass.
+  if (s_.strikeCount > s_.strikesAllowed) {
+    fail();
+    return;
+  }
   showAnswerAndAdvance();
-  if (s_.strikeCount > s_.strikesAllowed && s_.mode == SessionMode::Certification) fail();
 }
 
 void QuestionFlow::showAnswerAndAdvance() {

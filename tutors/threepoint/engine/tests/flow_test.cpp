@@ -127,6 +127,10 @@ TEST(ThreePointFlow, PracticeOfferAfterRepeatedErrors) {
   rig.answerRight();  // the drawing
   for (int i = 0; i < 3; ++i) rig.flow.Submit("99");
   EXPECT_EQ(rig.host.wrongBoxes, 3);
+  EXPECT_EQ(rig.flow.Explanation().errorCode, 21);
+  EXPECT_EQ(rig.flow.Explanation().answerText, "99");
+  EXPECT_EQ(rig.flow.Explanation().itemLabel, "a");
+  EXPECT_DOUBLE_EQ(rig.flow.Explanation().correctValue, rig.problem.network().activities[0].time);
   rig.host.replies = {forms::vbNo};
   rig.flow.Submit("99");
   EXPECT_EQ(rig.host.wrongBoxes, 3);
@@ -169,6 +173,17 @@ TEST(ThreePointFlow, StrikeThresholds) {
     rig.flow.Submit("");
     EXPECT_EQ(rig.host.saw("too many errors"), c.failsAtNext) << c.allowed << " " << c.wrongAnswers;
     EXPECT_EQ(rig.session.mode == SessionMode::None, c.failsAtNext);
+  }
+  // An ill-formed answer at the last step of the last question that brings
+  // the strikes above the allowed number fails the session; no pass is handed over.
+  {
+    Rig last(Chains(), SessionMode::Certification);
+    last.session.questionsPerSession = 1;
+    while (last.session.currentStep < 7) last.answerRight();
+    last.session.strikeCount = last.session.strikesAllowed;
+    last.flow.Submit(".");
+    EXPECT_EQ(last.host.calls, "failed ");
+    EXPECT_EQ(last.host.issuedFirst, 0);
   }
   // The eighth strike by an ill-formed answer ends the session at once.
   Rig rig(Chains(), SessionMode::Certification);
