@@ -58,11 +58,11 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   std::vector<std::string> answers = {"field:3001=Ann", "field:3002=Lee", "field:3003=S-1001",
                                       "OK"};
   if (classFolder) answers.insert(answers.end(), {"OK", "OK", "Yes", "OK"});
-  answers.insert(answers.end(),
-                 {"# bomplanner's splash", "OK", "# the empty tree's wrong-answer box",
-                  "Display Hint", "# the Tutor window on hint 1", "Next Hint",
-                  "# four correct-answer boxes", "OK", "OK", "OK",
-                  "OK", "# quitting the tutor", "OK", "# quitting the index program", "OK"});
+  answers.insert(
+      answers.end(),
+      {"# bomplanner's splash", "OK", "# the empty tree's wrong-answer box", "Display Hint",
+       "# the Tutor window on hint 1", "Next Hint", "# four correct-answer boxes", "OK", "OK", "OK",
+       "OK", "# quitting the tutor", "OK", "# quitting the index program", "OK"});
   writeAnswers(suite.answers, answers);
 
   // The bill is typed from the keyboard (Enter moves to the next cell), and
@@ -123,8 +123,8 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
     }
   }
   EXPECT_TRUE(firstShown) << log << result.output;
-  EXPECT_EQ(pages, (std::vector<std::string>{"Hint 1 of 3", "Hint 2 of 3", "Introduction",
-                                              "Problem"}))
+  EXPECT_EQ(pages,
+            (std::vector<std::string>{"Hint 1 of 3", "Hint 2 of 3", "Introduction", "Problem"}))
       << log;
   EXPECT_EQ(verdicts, (std::vector<std::string>{"1 wrong", "1 correct", "2 correct", "3 correct",
                                                 "4 correct"}))

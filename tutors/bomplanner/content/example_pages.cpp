@@ -99,15 +99,19 @@ void problemPage(PageWriter& w, ExampleGrids& grids) {
   atColumn(w, 4, {{"Restructure the product tree such that it "}, {"reflects low level coding."}});
   w.Down(100);
   atColumn(w, 4, {blue("Step 3")});
-  atColumn(w, 4, {{"Fill in the Bill of Materials by listing each component"},
-                  comma,
-                  {" the amount of each  "}});
-  atColumn(w, 4, {{"component required per desk and the total amount required to fill the order."}});
+  atColumn(w, 4,
+           {{"Fill in the Bill of Materials by listing each component"},
+            comma,
+            {" the amount of each  "}});
+  atColumn(w, 4,
+           {{"component required per desk and the total amount required to fill the order."}});
   w.Down(100);
   atColumn(w, 4, {blue("Step 4")});
-  atColumn(w, 4, {{"Fill in the Master Schedule and develop the Material Requirements Plan for the "}});
-  atColumn(w, 4, {{"drawer, whose scheduled receipts at the beginning of week " + Num(d.receiptWeek) +
-                   " are " + Num(d.drawerReceipt) + "."}});
+  atColumn(w, 4,
+           {{"Fill in the Master Schedule and develop the Material Requirements Plan for the "}});
+  atColumn(w, 4,
+           {{"drawer, whose scheduled receipts at the beginning of week " + Num(d.receiptWeek) +
+             " are " + Num(d.drawerReceipt) + "."}});
 }
 
 void constructionPage(PageWriter& w, ExampleGrids& grids) {
@@ -193,22 +197,25 @@ void billPage1(PageWriter& w, ExampleGrids& grids) {
   w.EndLine();
   atColumn(w, 6, {under("Step 3:  Fill in the Bill of Materials")});
   w.EndLine();
-  atColumn(w, 6, {{"To fill in the "},
-                  blue("Bill of Materials"),
-                  {" table"},
-                  comma,
-                  {" we determine for "},
-                  under("each"),
-                  {" component:"}});
+  atColumn(w, 6,
+           {{"To fill in the "},
+            blue("Bill of Materials"),
+            {" table"},
+            comma,
+            {" we determine for "},
+            under("each"),
+            {" component:"}});
   w.Down(150);
-  atColumn(w, 6, {{"1. Quantity / Desk"},
-                  comma,
-                  {" i.e. number of units of each component that are required to "}});
+  atColumn(w, 6,
+           {{"1. Quantity / Desk"},
+            comma,
+            {" i.e. number of units of each component that are required to "}});
   atColumn(w, 8, {{"produce one Desk."}});
   w.Down(100);
-  atColumn(w, 6, {{"2. Total Quantity"},
-                  comma,
-                  {" i.e. number of units of each component that are required to "}});
+  atColumn(w, 6,
+           {{"2. Total Quantity"},
+            comma,
+            {" i.e. number of units of each component that are required to "}});
   atColumn(w, 8, {{"fill the order."}});
   w.EndLine();
   w.EndLine();
@@ -247,24 +254,61 @@ void billPage2(PageWriter& w, ExampleGrids& grids) {
   // The quantities per parent, read from the example's item table.
   auto q = [&](char x, const std::string& in) { return Num(QuantityIn(p, x, in)); };
   const std::string top1 = q('T', "Desk"), legs = q('L', "Desk"), drawers = q('D', "Top");
-  const std::string handle = q('H', "Drawer"), woodTop = q('W', "Top"), woodDrawer = q('W', "Drawer"),
-                    woodLeg = q('W', "Legs");
+  const std::string handle = q('H', "Drawer"), woodTop = q('W', "Top"),
+                    woodDrawer = q('W', "Drawer"), woodLeg = q('W', "Legs");
   const std::vector<std::vector<Line>> working = {
       {{blue("1")}},
       {{blue(top1 + " "), {"Top"}, {" per "}, {"Desk"}}},
       {{blue(legs + " "), {"Legs per Desk"}}},
-      {{blue(drawers + " "), {"Drawer"}, {"s per "}, {"Top "}, {"x "}, blue(top1 + " "), {"Top"},
-        {" per "}, {"Desk "}}},
+      {{blue(drawers + " "),
+        {"Drawer"},
+        {"s per "},
+        {"Top "},
+        {"x "},
+        blue(top1 + " "),
+        {"Top"},
+        {" per "},
+        {"Desk "}}},
       {{{"("}, blue(handle + " "), {"Handle"}, {" per "}, {"Drawer "}, {"x "}},
-       {blue(drawers + " "), {"Drawer"}, {"s per "}, {"Top"}, {" x "}, blue(top1 + " "), {"Top"},
-        {" per "}, {"Desk)"}}},
-      {{{"("}, blue(woodTop + " "), {"Wood"}, {" per "}, {"Top "}, {"x "}, blue(top1 + " "), {"Top"},
-        {" per "}, {"Desk) +"}},
+       {blue(drawers + " "),
+        {"Drawer"},
+        {"s per "},
+        {"Top"},
+        {" x "},
+        blue(top1 + " "),
+        {"Top"},
+        {" per "},
+        {"Desk)"}}},
+      {{{"("},
+        blue(woodTop + " "),
+        {"Wood"},
+        {" per "},
+        {"Top "},
+        {"x "},
+        blue(top1 + " "),
+        {"Top"},
+        {" per "},
+        {"Desk) +"}},
        {{"("}, blue(woodDrawer + " "), {"Wood"}, {" per "}, {"Drawer "}, {"x "}},
-       {blue(drawers + " "), {"Drawer"}, {"s per "}, {"Top"}, {" x "}, blue(top1 + " "), {"Top"},
-        {" per "}, {"Desk) +"}},
-       {{"("}, blue(woodLeg + " "), {"Wood"}, {" per "}, {"Leg "}, {"x "}, blue(legs + " "), {"Legs"},
-        {" per "}, {"Desk)"}}}};
+       {blue(drawers + " "),
+        {"Drawer"},
+        {"s per "},
+        {"Top"},
+        {" x "},
+        blue(top1 + " "),
+        {"Top"},
+        {" per "},
+        {"Desk) +"}},
+       {{"("},
+        blue(woodLeg + " "),
+        {"Wood"},
+        {" per "},
+        {"Leg "},
+        {"x "},
+        blue(legs + " "),
+        {"Legs"},
+        {" per "},
+        {"Desk)"}}}};
   const std::vector<BomRow>& bill = DeskBill();
   for (std::size_t i = 0; i < bill.size() && i < working.size(); ++i) {
     const BomRow& row = bill[i];
@@ -296,12 +340,15 @@ void planPage1(PageWriter& w, ExampleGrids& grids) {
   w.Y(0);
   if (!f.at(1.05f) && !f.at(1.25f)) w.EndLine();
   const std::string due = Ordinal(d.dueWeek) + " week";
-  atColumn(w, 4, {under("Step 4:  Fill in the Master Schedule and develop the BOMPLANNER for the "
-                        "Drawer, whose ")});
-  atColumn(w, 4, {under("scheduled receipts at the beginning of week " + Num(d.receiptWeek) + " are " +
-                        Num(d.drawerReceipt) + ".")});
-  atColumn(w, 4, {blue("Master Schedule"),
-                  {":  Indicates that " + Num(d.order) + " desks are required at the start of the "}});
+  atColumn(w, 4,
+           {under("Step 4:  Fill in the Master Schedule and develop the BOMPLANNER for the "
+                  "Drawer, whose ")});
+  atColumn(w, 4,
+           {under("scheduled receipts at the beginning of week " + Num(d.receiptWeek) + " are " +
+                  Num(d.drawerReceipt) + ".")});
+  atColumn(w, 4,
+           {blue("Master Schedule"),
+            {":  Indicates that " + Num(d.order) + " desks are required at the start of the "}});
   atColumn(w, 4, {{due + "."}});
   const double top = w.Y() + 150;
   const double h = grids.ShowMasterSchedule(1700, top);
@@ -310,25 +357,29 @@ void planPage1(PageWriter& w, ExampleGrids& grids) {
   w.EndLine();
   w.Tab(4);
   w.Text("Material Requirements Plan", ink::blue);
-  atColumn(w, 4, {{"As per the master schedule"},
-                  comma,
-                  {" " + Num(d.order) + " "},
-                  red("desks"),
-                  {" are to be ready for delivery at the start "}});
-  atColumn(w, 4, {{"of the " + due + "."},
-                  {"  Already " + Num(d.deskOnHand) + " "},
-                  red("desks"),
-                  {" are on hand"},
-                  comma,
-                  {" the net requirements are " + Num(d.order) + " - " + Num(d.deskOnHand) + " = " +
-                   Num(d.deskNet)}});
-  atColumn(w, 4, {{"and the planned-order receipts for the " + due + " are " + Num(d.deskNet) + " "},
-                  red("desks"),
-                  {".  Each "},
-                  red("desk")});
-  atColumn(w, 4, {{"assembly requires " + std::string(d.deskLeadTime == 2 ? "two weeks" : "one week")},
-                  comma,
-                  {" therefore the planned-order release should occur"}});
+  atColumn(w, 4,
+           {{"As per the master schedule"},
+            comma,
+            {" " + Num(d.order) + " "},
+            red("desks"),
+            {" are to be ready for delivery at the start "}});
+  atColumn(w, 4,
+           {{"of the " + due + "."},
+            {"  Already " + Num(d.deskOnHand) + " "},
+            red("desks"),
+            {" are on hand"},
+            comma,
+            {" the net requirements are " + Num(d.order) + " - " + Num(d.deskOnHand) + " = " +
+             Num(d.deskNet)}});
+  atColumn(w, 4,
+           {{"and the planned-order receipts for the " + due + " are " + Num(d.deskNet) + " "},
+            red("desks"),
+            {".  Each "},
+            red("desk")});
+  atColumn(w, 4,
+           {{"assembly requires " + std::string(d.deskLeadTime == 2 ? "two weeks" : "one week")},
+            comma,
+            {" therefore the planned-order release should occur"}});
   atColumn(w, 4, {{"at the start of the " + Ordinal(d.deskRelease) + " week."}});
   grids.ShowRecord(0, 700, w.Y() + 150);
   w.Down(150);
@@ -342,30 +393,34 @@ void planPage2(PageWriter& w, ExampleGrids& grids) {
   w.EndLine();
   w.EndLine();
   const std::string at = Ordinal(d.deskRelease) + " week";
-  atColumn(w, 4, {{"As the planned-order release is " + Num(d.deskNet) + " "},
-                  red("desks"),
-                  {" at the start of the " + at},
-                  {" and as each "}});
-  atColumn(w, 4, {red("desk"),
-                  {" requires one "},
-                  red("top"),
-                  comma,
-                  {" " + Num(d.topGross) + " "},
-                  red("tops"),
-                  {" (gross requirements) must be available by that   "}});
-  atColumn(w, 4, {{"time.  The net requirement of "},
-                  red("tops"),
-                  {" is " + Num(d.topGross) + " - " + Num(d.topOnHand) + " = " + Num(d.topNet)},
-                  comma,
-                  {" as the "},
-                  red("tops"),
-                  {" on hand are " + Num(d.topOnHand) + ".   "}});
-  atColumn(w, 4, {{"Since the lead time is " +
-                   std::string(d.topLeadTime == 2 ? "two weeks" : "one week")},
-                  comma,
-                  {" " + Num(d.topNet) + " "},
-                  red("tops"),
-                  {" must be ordered at the start of the " + Ordinal(d.topRelease) + " "}});
+  atColumn(w, 4,
+           {{"As the planned-order release is " + Num(d.deskNet) + " "},
+            red("desks"),
+            {" at the start of the " + at},
+            {" and as each "}});
+  atColumn(w, 4,
+           {red("desk"),
+            {" requires one "},
+            red("top"),
+            comma,
+            {" " + Num(d.topGross) + " "},
+            red("tops"),
+            {" (gross requirements) must be available by that   "}});
+  atColumn(w, 4,
+           {{"time.  The net requirement of "},
+            red("tops"),
+            {" is " + Num(d.topGross) + " - " + Num(d.topOnHand) + " = " + Num(d.topNet)},
+            comma,
+            {" as the "},
+            red("tops"),
+            {" on hand are " + Num(d.topOnHand) + ".   "}});
+  atColumn(
+      w, 4,
+      {{"Since the lead time is " + std::string(d.topLeadTime == 2 ? "two weeks" : "one week")},
+       comma,
+       {" " + Num(d.topNet) + " "},
+       red("tops"),
+       {" must be ordered at the start of the " + Ordinal(d.topRelease) + " "}});
   atColumn(w, 4, {{"week.  "}});
   w.Down(150);
   grids.ShowRecord(1, 700, w.Y());
@@ -377,34 +432,39 @@ void planPage3(PageWriter& w, ExampleGrids& grids) {
   w.Y(0);
   w.EndLine();
   w.EndLine();
-  atColumn(w, 4, {{"The"},
-                  {" planned-order release is " + Num(d.topNet) + " "},
-                  red("tops"),
-                  {" at the start of the " + Ordinal(d.topRelease) + " week and as each"}});
-  atColumn(w, 4, {red("top"),
-                  {" requires " + Num(d.drawersPerTop) + " "},
-                  red("drawers"),
-                  {".  Thus"},
-                  comma,
-                  {" " + Num(d.drawerGross) + " "},
-                  red("drawers"),
-                  {" (gross requirements) must be available "}});
-  atColumn(w, 4, {{"by that time.  As the scheduled receipts of "},
-                  red("drawers"),
-                  {" at week " + Num(d.receiptWeek) + " are " + Num(d.drawerReceipt)},
-                  comma,
-                  {" the inventory "}});
-  atColumn(w, 4, {{"on hand from week " + Num(d.receiptWeek) + " is " + Num(d.drawerAfterReceipt) +
-                   ".  The net requirement of "},
-                  red("drawers"),
-                  {" is " + Num(d.drawerGross) + " - " + Num(d.drawerAfterReceipt) + " = " +
-                   Num(d.drawerNet) + "."}});
-  atColumn(w, 4, {{"Since the lead time is " +
-                   std::string(d.drawerLeadTime == 2 ? "two weeks" : "one week")},
-                  comma,
-                  {" " + Num(d.drawerNet) + " "},
-                  red("drawers"),
-                  {" must be ordered at the start "}});
+  atColumn(w, 4,
+           {{"The"},
+            {" planned-order release is " + Num(d.topNet) + " "},
+            red("tops"),
+            {" at the start of the " + Ordinal(d.topRelease) + " week and as each"}});
+  atColumn(w, 4,
+           {red("top"),
+            {" requires " + Num(d.drawersPerTop) + " "},
+            red("drawers"),
+            {".  Thus"},
+            comma,
+            {" " + Num(d.drawerGross) + " "},
+            red("drawers"),
+            {" (gross requirements) must be available "}});
+  atColumn(w, 4,
+           {{"by that time.  As the scheduled receipts of "},
+            red("drawers"),
+            {" at week " + Num(d.receiptWeek) + " are " + Num(d.drawerReceipt)},
+            comma,
+            {" the inventory "}});
+  atColumn(w, 4,
+           {{"on hand from week " + Num(d.receiptWeek) + " is " + Num(d.drawerAfterReceipt) +
+             ".  The net requirement of "},
+            red("drawers"),
+            {" is " + Num(d.drawerGross) + " - " + Num(d.drawerAfterReceipt) + " = " +
+             Num(d.drawerNet) + "."}});
+  atColumn(
+      w, 4,
+      {{"Since the lead time is " + std::string(d.drawerLeadTime == 2 ? "two weeks" : "one week")},
+       comma,
+       {" " + Num(d.drawerNet) + " "},
+       red("drawers"),
+       {" must be ordered at the start "}});
   atColumn(w, 4, {{"of the " + Ordinal(d.drawerRelease) + " week."}});
   w.EndLine();
   grids.ShowRecord(2, 700, w.Y());

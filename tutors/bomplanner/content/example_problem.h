@@ -41,8 +41,7 @@ struct DeskFigures {
   int deskRelease = 0, deskLeadTime = 0;
   long topGross = 0, topOnHand = 0, topNet = 0;
   int topRelease = 0, topLeadTime = 0;
-  long drawerGross = 0, drawerOnHand = 0, drawerReceipt = 0, drawerAfterReceipt = 0,
-       drawerNet = 0;
+  long drawerGross = 0, drawerOnHand = 0, drawerReceipt = 0, drawerAfterReceipt = 0, drawerNet = 0;
   int receiptWeek = 0, drawerRelease = 0, drawerLeadTime = 0, drawersPerTop = 0;
   int woodPerDesk = 0;
 };

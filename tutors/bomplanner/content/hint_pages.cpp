@@ -192,8 +192,9 @@ void WriteLevelMoves(PageWriter& w, const std::vector<MoveSentence>& sentences) 
         w.X(650);
         secondLine = false;
       }
-      const Rgb colour = piece.colour == 'r' ? ink::red : piece.colour == 'b' ? ink::blue
-                                                                               : ink::black;
+      const Rgb colour = piece.colour == 'r'   ? ink::red
+                         : piece.colour == 'b' ? ink::blue
+                                               : ink::black;
       w.Text(piece.text, colour);
       if (piece.endLine) {
         w.EndLine();
@@ -544,8 +545,7 @@ void WritePlanHint(PageWriter& w, const PlanningProblem& p, int page) {
     w.TextLine("entered in " + week + S(W) + " of the Master Schedule.");
     gap();
     w.Tab(5);
-    w.Text("Table 1 represents the BOMPLANNER for " + lp + "s.  The number of " + lp +
-           "s ordered");
+    w.Text("Table 1 represents the BOMPLANNER for " + lp + "s.  The number of " + lp + "s ordered");
     w.RaisedComma();
     w.Text(" " + N(OQ));
     w.RaisedComma();
@@ -563,8 +563,7 @@ void WritePlanHint(PageWriter& w, const PlanningProblem& p, int page) {
     gap();
     w.Tab(5);
     w.Text("Since the Net Requirements");
-    w.TextLine(" for " + lp + "s at the beginning of " + week + S(W) + " equals " + N(NET) +
-               " ");
+    w.TextLine(" for " + lp + "s at the beginning of " + week + S(W) + " equals " + N(NET) + " ");
     w.Tab(5);
     w.Text(lp + "s");
     w.RaisedComma();

@@ -138,7 +138,8 @@ void productTree(PageWriter& w) {
   w.TextLine(" is the process of  ");
   for (const char* text :
        {"reformatting the Product Tree by ", "moving all instances of a component ",
-        "to the lowest level in which the component ", "is found.  This makes it easier to determine ",
+        "to the lowest level in which the component ",
+        "is found.  This makes it easier to determine ",
         "the amount of each dependent demand component ",
         "required to produce one unit of the final product."})
     line(text);

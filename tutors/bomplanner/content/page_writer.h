@@ -24,9 +24,9 @@ inline constexpr Rgb magenta{255, 0, 255};
 inline constexpr Rgb darkGreen{0, 128, 0};
 inline constexpr Rgb green{0, 255, 0};
 inline constexpr Rgb white{255, 255, 255};
-inline constexpr Rgb cyan{0, 128, 128};        // palette 3
-inline constexpr Rgb lightBlue{0, 0, 255};     // palette 9
-inline constexpr Rgb lightRed{255, 0, 0};      // palette 12
+inline constexpr Rgb cyan{0, 128, 128};          // palette 3
+inline constexpr Rgb lightBlue{0, 0, 255};       // palette 9
+inline constexpr Rgb lightRed{255, 0, 0};        // palette 12
 inline constexpr Rgb lightMagenta{255, 0, 255};  // palette 13
 inline constexpr Rgb paleYellow{255, 255, 200};
 inline constexpr Rgb darkBlue{0, 0, 192};

@@ -61,12 +61,12 @@ TEST(HintButtons, FollowTheStepAndPage) {
     std::array<bool, 5> seen;
     int page;
   };
-  for (const Seen& c : {Seen{1, {}, 1}, Seen{1, {false, true, false, false, false}, 2},
-                        Seen{1, {false, true, true, false, false}, 3},
-                        Seen{1, {false, true, true, true, false}, 0},
-                        Seen{2, {false, true, false, false, false}, 2},
-                        Seen{2, {false, true, true, false, false}, 0},
-                        Seen{4, {false, false, true, false, false}, 0}, Seen{0, {}, 0}})
+  for (const Seen& c :
+       {Seen{1, {}, 1}, Seen{1, {false, true, false, false, false}, 2},
+        Seen{1, {false, true, true, false, false}, 3}, Seen{1, {false, true, true, true, false}, 0},
+        Seen{2, {false, true, false, false, false}, 2},
+        Seen{2, {false, true, true, false, false}, 0},
+        Seen{4, {false, false, true, false, false}, 0}, Seen{0, {}, 0}})
     EXPECT_EQ(NextHintPage(c.seen, c.step), c.page) << c.step;
 }
 
@@ -81,8 +81,8 @@ TEST(TreeHints, CountTheProductsComponents) {
   EXPECT_EQ(v4.components, 4);
   EXPECT_TRUE(contains(b.Lines(), "Each Chair is composed of 4 components:  A, G, B and H."))
       << b.All();
-  EXPECT_TRUE(contains(a.Lines(), "Each " + three.ProductName +
-                                      " is composed of 3 components:  A, B and C."))
+  EXPECT_TRUE(contains(a.Lines(),
+                       "Each " + three.ProductName + " is composed of 3 components:  A, B and C."))
       << a.All();
   EXPECT_EQ(v4.label3, "Click on the box labeled 4 or type Alt+4");
   EXPECT_EQ(b.RunsIn(ink::lightRed), std::vector<std::string>{"Chair"});
@@ -93,10 +93,10 @@ TEST(TreeHints, CountTheProductsComponents) {
     int n;
     double cx, cy;
   };
-  for (const Circle& c : {Circle{1.25f, 1.25f, 1.25f, 3, 3646.955, 1395},
-                          Circle{1.25f, 1.25f, 1.25f, 4, 3950, 1350},
-                          Circle{1.05f, 1, 1, 4, 3150, 1050}, Circle{1.6f, 1.6f, 1.6f, 3, 3500, 1250},
-                          Circle{1, 1, 1, 4, 3970.955, 1395}, Circle{1.1f, 2, 1.5f, 3, 7293.91, 2092.5}}) {
+  for (const Circle& c :
+       {Circle{1.25f, 1.25f, 1.25f, 3, 3646.955, 1395}, Circle{1.25f, 1.25f, 1.25f, 4, 3950, 1350},
+        Circle{1.05f, 1, 1, 4, 3150, 1050}, Circle{1.6f, 1.6f, 1.6f, 3, 3500, 1250},
+        Circle{1, 1, 1, 4, 3970.955, 1395}, Circle{1.1f, 2, 1.5f, 3, 7293.91, 2092.5}}) {
     double x = 0, y = 0;
     TreeHintCircle(c.n, {c.font, c.x, c.y}, x, y);
     EXPECT_NEAR(x, c.cx, 1e-3) << c.font << " " << c.n;
@@ -124,7 +124,8 @@ TEST(LevelHints, LabelsStopAtTheTablesLastLevel) {
   WriteLevelMoves(w, moves);
   const std::vector<std::string> lines = w.Lines();
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "1. The component E of level 2 is level coded with the component E of  level 4.");
+  EXPECT_EQ(lines[0],
+            "1. The component E of level 2 is level coded with the component E of  level 4.");
   EXPECT_EQ(lines[2], " of  level 3.");
   const auto& runs = w.Runs();
   EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [](const PageRecorder::Run& r) {
@@ -140,7 +141,8 @@ TEST(BomHints, WorkTheTablesComponent) {
   EXPECT_EQ(k.perProduct, 4);
   PageRecorder w3;
   WriteBomHint(w3, p, 3);
-  EXPECT_TRUE(contains(w3.Lines(), "Total quantity of F's required are  4 x 250 = 1000")) << w3.All();
+  EXPECT_TRUE(contains(w3.Lines(), "Total quantity of F's required are  4 x 250 = 1000"))
+      << w3.All();
   EXPECT_TRUE(contains(w3.Lines(), "Note:  See also Lecture - Example.")) << w3.All();
 
   PageRecorder w2;
@@ -308,8 +310,7 @@ TEST(WorkedExample, PagesPlaceTheirGridsAndTellTheFigures) {
   PageRecorder w11;
   WriteExamplePage(w11, g11, 11);
   EXPECT_EQ(g11.shown, (std::vector<std::string>{"schedule @1700", "record 0 @700"}));
-  EXPECT_NE(w11.All().find("the net requirements are 50 - 5 = 45"), std::string::npos)
-      << w11.All();
+  EXPECT_NE(w11.All().find("the net requirements are 50 - 5 = 45"), std::string::npos) << w11.All();
 
   for (int page : {6, 7, 8, 12}) {
     StubGrids g;

@@ -18,9 +18,11 @@ namespace {
 struct Factors {
   float font, x, y;
 };
-const Factors kScreens[] = {
-    {1.0f, 1.0f, 1.0f}, {1.05f, 1.0f, 1.0f}, {1.25f, 1.25f, 1.25f}, {1.28f, 1.28f, 1.28f},
-    {1.6f, 1.6f, 1.6f}};
+const Factors kScreens[] = {{1.0f, 1.0f, 1.0f},
+                            {1.05f, 1.0f, 1.0f},
+                            {1.25f, 1.25f, 1.25f},
+                            {1.28f, 1.28f, 1.28f},
+                            {1.6f, 1.6f, 1.6f}};
 
 // The grids of the worked example: they take their design heights.
 struct Grids : content::ExampleGrids {
@@ -55,7 +57,8 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
       EXPECT_EQ(outside(w), "") << what << " at " << f.font;
     };
     for (int p = 1; p <= 5; ++p)
-      page("lecture " + std::to_string(p), [&](FormPageWriter& w) { content::WriteLecturePage(w, p); });
+      page("lecture " + std::to_string(p),
+           [&](FormPageWriter& w) { content::WriteLecturePage(w, p); });
     Grids grids;
     for (int p = 6; p <= 13; ++p)
       page("example " + std::to_string(p),

@@ -39,7 +39,8 @@ void FormPageWriter::Text(std::string_view text, content::Rgb colour) {
   note(text);
   // Trailing blanks draw nothing: they only move the position on.
   const std::size_t end = text.find_last_not_of(' ');
-  const std::string_view ink = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  const std::string_view ink =
+      end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
   const std::string_view blanks = text.substr(ink.size());
   if (!ink.empty()) controlchart::PrintInColor(*page_, qcolor(colour), ink);
   if (!blanks.empty()) page_->X(page_->X() + page_->TW(blanks));

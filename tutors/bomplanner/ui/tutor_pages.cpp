@@ -231,8 +231,8 @@ void BomTutor::showTreeHint(content::PageWriter& w, int page) {
   if (page == 1) {
     shell::LoadPictureFile(t.Picture3, "st1_ht1.bmp");
     t.Label2.Caption(problem_.ProductName);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&t.Label2, &t.Label3,
-                                                                     &t.Line2, &t.Shape1})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&t.Label2, &t.Label3, &t.Line2, &t.Shape1})
       c->Visible(true);
     t.Spread1.Visible(false);
     t.bill.Visible(false);

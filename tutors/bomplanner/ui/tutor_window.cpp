@@ -37,7 +37,7 @@ void TutorWindow::design() {
     double x, y, w, h;
     bool stretch;
   };
-  const Place images[6] = {{6400, 1800, 705, 705, true}, {6600, 3225, 480, 480, false},
+  const Place images[6] = {{6400, 1800, 705, 705, true},  {6600, 3225, 480, 480, false},
                            {5250, 3300, 480, 480, false}, {7650, 3225, 705, 705, true},
                            {8250, 4425, 480, 480, false}, {7350, 4425, 480, 480, false}};
   for (int i = 0; i < 6; ++i) {
@@ -87,7 +87,8 @@ void TutorWindow::design() {
   Picture3.BackColor(forms::vbWhite);
   Picture3.BorderStyle(1);
   Picture3.Visible(false);
-  for (forms::Control* c : std::initializer_list<forms::Control*>{&Shape1, &Line2, &Label2, &Label3})
+  for (forms::Control* c :
+       std::initializer_list<forms::Control*>{&Shape1, &Line2, &Label2, &Label3})
     c->setContainer(&Picture3);
   Shape1.shape(3);
   Shape1.BorderColor(forms::RGB(255, 0, 0));
@@ -194,8 +195,7 @@ void TutorWindow::ResetPage(bool practice) {
   Cls();
   Picture2.Cls();
   for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &Picture1, &Image1, &probgrid, &solgrid, &Spread1, &Picture2, &Picture3, &Label4,
-           &bill})
+           &Picture1, &Image1, &probgrid, &solgrid, &Spread1, &Picture2, &Picture3, &Label4, &bill})
     c->Visible(false);
   for (int i = 0; i < 6; ++i) Image2[i].Visible(false);
   for (int i = 0; i < 8; ++i) Line1[i].Visible(false);

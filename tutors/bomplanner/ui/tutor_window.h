@@ -25,12 +25,12 @@ namespace bomplanner::ui {
 class TutorWindow : public forms::Form {
  public:
   TutorWindow();
-  forms::PictureBox Picture1{*this, "Picture1"};  // the tutor picture
-  forms::Image Image1{*this, "Image1"};           // a lecture page's step picture
+  forms::PictureBox Picture1{*this, "Picture1"};              // the tutor picture
+  forms::Image Image1{*this, "Image1"};                       // a lecture page's step picture
   forms::ControlArray<forms::Image> Image2{*this, "Image2"};  // the computer example
   forms::ControlArray<forms::Line> Line1{*this, "Line1"};
-  forms::Spread probgrid{*this, "probgrid"};  // the example's item table
-  forms::Spread solgrid{*this, "solgrid"};    // the example's bill and master schedule
+  forms::Spread probgrid{*this, "probgrid"};           // the example's item table
+  forms::Spread solgrid{*this, "solgrid"};             // the example's bill and master schedule
   forms::ControlArray<forms::Spread> SS{*this, "SS"};  // the example's records
   forms::Spread Spread1{*this, "Spread1"};             // the problem table of the tree hints
   forms::PictureBox Picture2{*this, "Picture2"};       // where trees are drawn
