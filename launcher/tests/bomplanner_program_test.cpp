@@ -3,7 +3,9 @@
 // which the window script takes through one seeded practice problem: an
 // empty tree submitted first, whose wrong-answer box shows the first hint in
 // the Tutor window (Next Hint goes on to the second; the Lecture menu shows
-// the Introduction and the worked example's problem; Close returns), then all
+// the Introduction, Next Page walks every lecture and example page to the
+// last, where it is off, Prev Page goes back one, the Example menu shows the
+// problem; Close returns), then all
 // four steps answered right (the answers worked out here from the same
 // generator and computations; the level-coded tree submitted by Enter in the
 // tree picture, the bill typed cell after cell with Enter), then ends the
@@ -69,9 +71,12 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   // the level-coded tree is submitted with Enter in the tree picture.
   std::string levels = bomplanner::scripted::levelSteps(problem);
   levels.replace(levels.rfind("submit;"), 7, "treekey 39; treekey 13;");
-  const std::string tutor =
-      "submit; wait 400; menu Lecture/Introduction; wait 200; menu Lecture/Example/Problem; "
-      "wait 200; menu Close; wait 300; ";
+  // Inside the Tutor window: the Introduction, every page after it with Next
+  // Page (which is off on the last page), one back with Prev Page, the
+  // worked example's problem from its menu, Close.
+  std::string tutor = "submit; wait 400; menu Lecture/Introduction; wait 100; ";
+  for (int i = 0; i < 13; ++i) tutor += "click Next Page; wait 100; ";
+  tutor += "click Prev Page; wait 100; menu Lecture/Example/Problem; wait 200; menu Close; wait 300; ";
   const std::string script = "wait 300; practice; wait 300; " + tutor +
                              bomplanner::scripted::treeSteps(problem) + levels +
                              bomplanner::scripted::bomKeySteps(problem) +
@@ -109,10 +114,11 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
       const QJsonArray cells = window.at(0).toArray();
       if (cells.at(0).toString() == "frmanswer") {
         pages.push_back(cells.at(1).toString().toStdString());
-        if (pages.back() == "Hint 1 of 3")
+        if (pages.back() == "Hint 1 of 3") {
           EXPECT_NE(r.str("text").find("Each " + problem.ProductName + " is composed of"),
                     std::string::npos)
               << r.str("text");
+        }
       }
     }
     if (r.str("kind") == "judged" && r.num("problem") == 1)

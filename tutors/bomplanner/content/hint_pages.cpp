@@ -384,32 +384,42 @@ void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
       w.TextEndingAt(x1, N(total));
       w.EndLine();
     };
+    // "n. Number of X's required to make one  Y component = q"
+    auto direct = [&](int n, char parent) {
+      w.Tab(5);
+      w.Text(N(n) + ". Number of ");
+      red(X);
+      w.Text("'s required to make one  ");
+      red(parent);
+      w.TextLine(" component = " + N(q(X, parent)));
+    };
+    // The two roads to the product (X's per a and per b, times a's and b's
+    // per product) and their sum, each product ending where the first ended.
+    auto roads = [&](char a, long perA, const char* eq, bool blank, char b, long perB,
+                     double extra) {
+      perLine(a);
+      const long t1 = perA * qp(a);
+      w.Text(S(perA) + " x " + N(qp(a)) + eq + (blank ? S(t1) : N(t1)));
+      const double x1 = w.X();
+      w.EndLine();
+      perLine(b);
+      const long t2 = perB * qp(b);
+      w.Text(S(perB) + " x " + N(qp(b)) + " =  ");
+      w.TextEndingAt(x1, N(t2));
+      sum(x1, t1 + t2, extra);
+    };
     switch (p.ItemTable) {
-      case 1: {
+      case 1:
         heading();
-        w.Tab(5);
-        w.Text("1. Number of ");
-        red(X);
-        w.Text("'s required to make one  ");
-        red('B');
-        w.TextLine(" component = " + N(q('D', 'B')));
+        direct(1, 'B');
         w.Down(25 * yf);
         twoStep(2, 'F', 'C', " =  ");
         w.Down(25 * yf);
         therefore(" =  ");
-        perLine('B');
-        const long t1 = static_cast<long>(q('D', 'B')) * qp('B');
-        w.Text(S(q('D', 'B')) + " x " + N(qp('B')) + " =   " + N(t1));
-        const double x1 = w.X();
-        w.EndLine();
-        perLine('C');
-        const long t2 = static_cast<long>(q('D', 'F')) * q('F', 'C') * qp('C');
-        w.Text(S(q('D', 'F') * q('F', 'C')) + " x " + N(qp('C')) + " =  ");
-        w.TextEndingAt(x1, N(t2));
-        sum(x1, t1 + t2, 100);
+        roads('B', q('D', 'B'), " =   ", false, 'C', static_cast<long>(q('D', 'F')) * q('F', 'C'),
+              100);
         break;
-      }
-      case 2: {
+      case 2:
         w.EndLine();
         w.Down(25 * yf);
         heading();
@@ -420,8 +430,7 @@ void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
         w.TextLine(S(q('G', 'H') * q('H', 'B')) + " x " + N(qp('B')) + " = " +
                    S(static_cast<long>(q('G', 'H')) * q('H', 'B') * qp('B')));
         break;
-      }
-      case 3: {
+      case 3:
         heading();
         twoStep(1, 'E', 'C', " = ");
         w.Tab(5);
@@ -432,42 +441,19 @@ void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
         w.TextLine(" = " + N(q('K', 'A')));
         w.Down(50 * yf);
         therefore(" = ");
-        perLine('C');
-        const long t1 = static_cast<long>(q('K', 'E')) * q('E', 'C') * qp('C');
-        w.Text(S(q('K', 'E') * q('E', 'C')) + " x " + N(qp('C')) + " =   " + S(t1));
-        const double x1 = w.X();
-        w.EndLine();
-        perLine('A');
-        const long t2 = static_cast<long>(q('K', 'A')) * qp('A');
-        w.Text(S(q('K', 'A')) + " x " + N(qp('A')) + " =  ");
-        w.TextEndingAt(x1, N(t2));
-        sum(x1, t1 + t2, 50);
+        roads('C', static_cast<long>(q('K', 'E')) * q('E', 'C'), " =   ", true, 'A', q('K', 'A'),
+              50);
         break;
-      }
-      default: {
+      default:
         heading();
         twoStep(1, 'D', 'A', " = ");
         w.Down(25 * yf);
-        w.Tab(5);
-        w.Text("2. Number of ");
-        red(X);
-        w.Text("'s required to make one  ");
-        red('B');
-        w.TextLine(" component = " + N(q('F', 'B')));
+        direct(2, 'B');
         w.Down(25 * yf);
         therefore(" = ");
-        perLine('A');
-        const long t1 = static_cast<long>(q('F', 'D')) * q('D', 'A') * qp('A');
-        w.Text(S(q('F', 'D') * q('D', 'A')) + " x " + N(qp('A')) + " =  " + S(t1));
-        const double x1 = w.X();
-        w.EndLine();
-        perLine('B');
-        const long t2 = static_cast<long>(q('F', 'B')) * qp('B');
-        w.Text(S(q('F', 'B')) + " x " + N(qp('B')) + " =  ");
-        w.TextEndingAt(x1, N(t2));
-        sum(x1, t1 + t2, 100);
+        roads('A', static_cast<long>(q('F', 'D')) * q('D', 'A'), " =  ", true, 'B', q('F', 'B'),
+              100);
         break;
-      }
     }
     toEnd();
   } else if (page == 3) {

@@ -10,25 +10,12 @@
 #include "tutors/bomplanner/content/example_problem.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/content/lecture_pages.h"
+#include "tutors/bomplanner/tests/chair_example.h"
 
 namespace bomplanner::content {
 namespace {
 
-PlanningProblem workedExample(int receiptWeek = 2) {
-  FixedProblem f;
-  f.product = "Chair";
-  f.order = 250;
-  f.weeks = 10;
-  f.itemTable = 4;
-  // Chair: A(2),G(1),B(1),H(2); A: D(1); B: F(2),C(1); C: E(3); D: G(2),F(1); H: E(2)
-  f.quantities = {2, 1, 1, 2, 1, 2, 1, 3, 2, 1, 2};
-  f.leadTimes = {2, 1, 1, 1, 2, 1, 1, 1, 1};
-  f.onHand = {30, 45, 10, 30, 20, 30, 15, 25, 20};
-  f.planComponent = "D";
-  f.receiptWeek = receiptWeek;
-  f.receiptQuantity = 30;
-  return MakeProblem(f);
-}
+PlanningProblem workedExample() { return fixtures::chairExample(); }
 
 bool contains(const std::vector<std::string>& lines, const std::string& text) {
   return std::find(lines.begin(), lines.end(), text) != lines.end();

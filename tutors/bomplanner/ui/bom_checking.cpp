@@ -320,6 +320,7 @@ void BomTutor::ViewAnswer() {
   if (practice && step == 3) answerHandled_ = true;
   answerHelpShown_ = 1;
   t.LecturePage = 1;
+  ActivateTutor();
   placeOverMain(t, 250, 250);
   // Closed by its menu, or unloaded as its close box would: the step goes on either way.
   t.Show(forms::vbModal, main_.get());

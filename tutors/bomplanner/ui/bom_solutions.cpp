@@ -22,6 +22,7 @@ void BomTutor::OpenTutor() {
   t.ResetPage(s_.mode == Mode::Practice);
   t.Picture1.Visible(true);
   DisableSessionControls();
+  ActivateTutor();
   placeOverMain(t, 250, 250);
   t.Show(forms::vbModal, main_.get());
   if (solutionShown_ || (t.IsLoaded() && t.Visible())) CloseTutor();

@@ -52,7 +52,6 @@ void BomTutor::bindTutorWindow() {
   TutorWindow& t = *tutor_;
   t.mnuanswer.onClick = [this] { TutorSolutionMenu(); };
   t.ansclose.onClick = [this] { CloseTutor(); };
-  t.onActivate = [this] { ActivateTutor(); };
   t.hintPage.onClick = [this](int i) { ShowHintItem(i); };
   t.nexthint.onClick = [this] { StepHint(1); };
   t.prevhint.onClick = [this] { StepHint(-1); };
