@@ -31,6 +31,7 @@
 #include "platform/gui/answers.h"
 #include "platform/gui/application.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/pending_answers.h"
 
 namespace forms {
 
@@ -421,7 +422,7 @@ void Form::Show(int style, Form* owner) {
       if (state_ == State::Loaded) hook(*this);
     });
   } else if (scriptAnswerable_ && platform::gui::answersScripted()) {
-    QTimer::singleShot(0, window_, [this] {
+    QTimer::singleShot(0, window_, [this, hold = platform::gui::holdForAnswer()] {
       if (state_ == State::Loaded) answerFromScript();
     });
   }

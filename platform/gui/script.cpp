@@ -18,10 +18,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/gui/pending_answers.h"
+
 namespace platform::gui {
 namespace {
 
 constexpr int kStepPause = 60;
+constexpr int kAnswerWait = 5;
 
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
@@ -107,10 +110,15 @@ struct Runner : std::enable_shared_from_this<Runner> {
 
   void run(std::size_t k) {
     if (k >= steps.size()) return;
+    auto self = shared_from_this();
+    // A box the answers file is about to answer is answered first.
+    if (answerPending()) {
+      QTimer::singleShot(kAnswerWait, [self, k] { self->run(k); });
+      return;
+    }
     const ScriptStep step = steps[k];
     int pause = kStepPause;
     if (step.verb == "wait") pause = std::max(0, std::atoi(step.word(0).c_str()));
-    auto self = shared_from_this();
     QTimer::singleShot(pause, [self, k] { self->run(k + 1); });
     script->perform(step);
   }

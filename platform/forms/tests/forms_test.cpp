@@ -214,8 +214,12 @@ TEST(ModalShow, EnterPressesTheDefaultButton) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(f.Text1.widget(), &press);
   });
-  // A guard, should Enter not reach the button.
-  QTimer::singleShot(5000, [&] { f.Hide(); });
+  // A guard, should Enter not reach the button; it ends with the test, so it
+  // can never fire on a form that is gone.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { f.Hide(); });
+  guard.start(5000);
   f.Show(vbModal);
   EXPECT_FALSE(f.IsLoaded());
   DoEvents();
