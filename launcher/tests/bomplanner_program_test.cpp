@@ -2,10 +2,10 @@
 // program signs a new student in and its BOMPLANNER button starts the tutor,
 // which the window script takes through one seeded practice problem: an
 // empty tree submitted first, whose wrong-answer box shows the first hint in
-// the Tutor window (Next Hint goes on to the second; the Lecture menu shows
-// the Introduction, Next Page walks every lecture and example page to the
-// last, where it is off, Prev Page goes back one, the Example menu shows the
-// problem; Close returns), then all
+// the Tutor window; the Tutor button's window then shows the second hint from
+// its Hints menu, the Introduction from its Lecture menu, every page after it
+// with Next Page (off on the last page), one back with Prev Page and the
+// worked example's problem from its Example menu, and Close returns; then all
 // four steps answered right (the answers worked out here from the same
 // generator and computations; the level-coded tree submitted by Enter in the
 // tree picture, the bill typed cell after cell with Enter), then ends the
@@ -71,12 +71,16 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   // the level-coded tree is submitted with Enter in the tree picture.
   std::string levels = bomplanner::scripted::levelSteps(problem);
   levels.replace(levels.rfind("submit;"), 7, "treekey 39; treekey 13;");
-  // Inside the Tutor window: the Introduction, every page after it with Next
-  // Page (which is off on the last page), one back with Prev Page, the
-  // worked example's problem from its menu, Close.
-  std::string tutor = "submit; wait 400; menu Lecture/Introduction; wait 100; ";
+  // The Tutor button's window: the second hint from the Hints menu, the
+  // Introduction, every page after it with Next Page (which is off on the
+  // last page), one back with Prev Page, the worked example's problem from
+  // its menu, Close.
+  std::string tutor =
+      "submit; wait 300; click Tutor; wait 300; menu Hints/Hint 2 of 3; wait 100; "
+      "menu Lecture/Introduction; wait 100; ";
   for (int i = 0; i < 13; ++i) tutor += "click Next Page; wait 100; ";
-  tutor += "click Prev Page; wait 100; menu Lecture/Example/Problem; wait 200; menu Close; wait 300; ";
+  tutor +=
+      "click Prev Page; wait 100; menu Lecture/Example/Problem; wait 200; menu Close; wait 300; ";
   const std::string script = "wait 300; practice; wait 300; " + tutor +
                              bomplanner::scripted::treeSteps(problem) + levels +
                              bomplanner::scripted::bomKeySteps(problem) +
@@ -129,9 +133,24 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
     }
   }
   EXPECT_TRUE(firstShown) << log << result.output;
-  EXPECT_EQ(pages,
-            (std::vector<std::string>{"Hint 1 of 3", "Hint 2 of 3", "Introduction", "Problem"}))
-      << log;
+  const std::vector<std::string> walked = {"Hint 1 of 3",
+                                           "Hint 2 of 3",
+                                           "Introduction",
+                                           "Product Tree",
+                                           "Bill of Materials",
+                                           "Master Schedule & BOMPLANNER--Page 1 of 2",
+                                           "Master Schedule & BOMPLANNER--Page 2 of 2",
+                                           "Problem",
+                                           "Example--Tree Construction",
+                                           "Example--Product Tree",
+                                           "Example--Bill of Materials--Page 1 of 2",
+                                           "Example--Bill of Materials--Page 2 of 2",
+                                           "Example--Master Schedule & BOMPLANNER--Page 1 of 3",
+                                           "Example--Master Schedule & BOMPLANNER--Page 2 of 3",
+                                           "Example--Master Schedule & BOMPLANNER--Page 3 of 3",
+                                           "Example--Master Schedule & BOMPLANNER--Page 2 of 3",
+                                           "Problem"};
+  EXPECT_EQ(pages, walked) << log;
   EXPECT_EQ(verdicts, (std::vector<std::string>{"1 wrong", "1 correct", "2 correct", "3 correct",
                                                 "4 correct"}))
       << log << result.output;

@@ -321,6 +321,8 @@ void BomTutor::ViewAnswer() {
   answerHelpShown_ = 1;
   t.LecturePage = 1;
   ActivateTutor();
+  // Opened from the box, the window is answered as the box was.
+  t.scriptAnswerable(true);
   placeOverMain(t, 250, 250);
   // Closed by its menu, or unloaded as its close box would: the step goes on either way.
   t.Show(forms::vbModal, main_.get());

@@ -23,6 +23,9 @@ void BomTutor::OpenTutor() {
   t.Picture1.Visible(true);
   DisableSessionControls();
   ActivateTutor();
+  // Opened by the student's button the window is worked through its menus
+  // (a test's script does the same); it takes no answer as a box does.
+  t.scriptAnswerable(false);
   placeOverMain(t, 250, 250);
   t.Show(forms::vbModal, main_.get());
   if (solutionShown_ || (t.IsLoaded() && t.Visible())) CloseTutor();

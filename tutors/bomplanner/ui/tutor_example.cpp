@@ -25,6 +25,12 @@ void clearGrid(forms::Spread& g, int cols, int rows) {
   g.DisplayRowHeaders(false);
 }
 
+// The rows of the example's grids, so that every row shows without a scroll
+// bar in the grid's design height, and the grid's edges.
+constexpr double kRowTwips = 270;
+constexpr double kRecordRowTwips = 225;
+constexpr double kEdgeTwips = 60;
+
 void widthTwips(forms::Spread& g, int col, double twips) {
   g.ColWidth(col, g.TwipsToColWidth(twips));
 }
@@ -43,6 +49,7 @@ class Grids : public content::ExampleGrids {
                               1900.0};
     for (int c = 1; c <= 4; ++c) widthTwips(g, c, widths[c - 1]);
     g.RowHeight(1, (big ? 600 : 450) / 20.0);
+    for (int r = 2; r <= 7; ++r) g.RowHeight(r, kRowTwips / 20.0);
     const char* heads[4] = {"Item", "L T", "On Hand", "Components"};
     for (int c = 1; c <= 4; ++c) g.SetText(c, 1, heads[c - 1]);
     for (int row = 1; row <= p.RowCount(); ++row) {
@@ -53,7 +60,7 @@ class Grids : public content::ExampleGrids {
       g.SetText(4, row + 1, content::DeskComponents(row));
     }
     g.ReDraw(true);
-    g.Move(x, y, 3575, 2125);
+    g.Move(x, y, 3575 + kEdgeTwips, 2125);
     g.Visible(true);
     return 2125;
   }
@@ -68,6 +75,7 @@ class Grids : public content::ExampleGrids {
     for (int c = 1; c <= 4; ++c) widthTwips(g, c, widths[c - 1]);
     const double header = big ? 450 * sh.YFactor : sh.FontFactor == 1.28f ? 500 : 450;
     g.RowHeight(1, header / 20.0);
+    for (int r = 2; r <= 7; ++r) g.RowHeight(r, kRowTwips / 20.0);
     const char* heads[4] = {"", "Item", "Quantity", "Total Quantity"};
     for (int c = 1; c <= 4; ++c) g.SetText(c, 1, heads[c - 1]);
     const std::vector<BomRow>& bill = content::DeskBill();
@@ -81,7 +89,7 @@ class Grids : public content::ExampleGrids {
       }
     }
     g.ReDraw(true);
-    g.Move(x, y, 3300, 2125);
+    g.Move(x, y, 3300 + kEdgeTwips, 2125);
     g.Visible(true);
     return 2125;
   }
@@ -96,7 +104,8 @@ class Grids : public content::ExampleGrids {
     g.SetText(1, 2, "Quantity");
     for (int w = 1; w <= p.WeekCount; ++w) g.SetText(w + 1, 1, std::to_string(w));
     g.SetText(p.WeekCount + 1, 2, std::to_string(p.OrderQuantity));
-    g.RowHeight(1, g.RowHeight(2));
+    g.RowHeight(1, 12);
+    g.RowHeight(2, 12);
     g.ReDraw(true);
     g.Move(x, y, 5600, 500);
     g.Visible(true);
@@ -131,9 +140,9 @@ class Grids : public content::ExampleGrids {
         g.SetCellAlign(week + 2, i + 3, forms::vbRightJustify);
       }
     }
-    g.RowHeight(2, g.RowHeight(1));
+    for (int row = 1; row <= 8; ++row) g.RowHeight(row, kRecordRowTwips / 20.0);
     g.ReDraw(true);
-    const double height = 8 * 255 + 60;
+    const double height = 8 * kRecordRowTwips + kEdgeTwips;
     g.Move(x, y, 8000, height);
     g.Visible(true);
     return height;

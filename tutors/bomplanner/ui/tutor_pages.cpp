@@ -238,6 +238,9 @@ void BomTutor::showTreeHint(content::PageWriter& w, int page) {
     t.Picture3.Move(500, 2000);
     t.Picture3.Visible(true);
     t.Shape1.Move(view.circleX, view.circleY);
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&t.Shape1, &t.Line2, &t.Label2, &t.Label3})
+      c->ZOrder(0);
     t.Label3.Caption(view.label3);
     t.Line2.X1(t.Shape1.Left() + t.Shape1.Width() - 50);
     t.Line2.Y1(t.Shape1.Top() + t.Shape1.Height() - 130);

@@ -95,8 +95,10 @@ void TutorWindow::design() {
   Shape1.BorderWidth(2);
   Shape1.Move(3600, 1350, 600, 600);
   Line2.BorderColor(forms::RGB(255, 0, 0));
-  Label2.Move(100, 100, 2000, 300);
+  Label2.Move(100, 150, 1200, 300);
   Label2.BackStyle(0);
+  Label2.Alignment(forms::vbCenter);
+  Label2.ForeColor(forms::vbWhite);
   Label3.Move(600, 2150, 4200, 300);
   Label3.BackStyle(0);
   Label3.ForeColor(forms::RGB(255, 0, 0));
