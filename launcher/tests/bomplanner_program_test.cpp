@@ -63,7 +63,7 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   answers.insert(
       answers.end(),
       {"# bomplanner's splash", "OK", "# the empty tree's wrong-answer box", "Display Hint",
-       "# the Tutor window on hint 1", "Next Hint", "# four correct-answer boxes", "OK", "OK", "OK",
+       "# the Tutor window on hint 1", "Close", "# four correct-answer boxes", "OK", "OK", "OK",
        "OK", "# quitting the tutor", "OK", "# quitting the index program", "OK"});
   writeAnswers(suite.answers, answers);
 
