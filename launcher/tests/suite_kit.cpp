@@ -135,6 +135,21 @@ std::vector<Shown> readTranscript(const fs::path& file) {
   return shown;
 }
 
+std::vector<QJsonObject> transcriptRecords(const fs::path& file) {
+  std::vector<QJsonObject> out;
+  for (const std::string& line : readLines(file))
+    if (!QByteArray::fromStdString(line).trimmed().isEmpty())
+      out.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+  return out;
+}
+
+std::string describeRecords(const std::vector<QJsonObject>& records) {
+  std::string text;
+  for (const QJsonObject& o : records)
+    text += QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() + "\n";
+  return text;
+}
+
 void writeAnswers(const fs::path& file, const std::vector<std::string>& lines) {
   std::ofstream out(file);
   for (const std::string& line : lines) out << line << '\n';

@@ -5,6 +5,7 @@
 // module installed under module program names. Used by the launcher's
 // whole-program tests and by the launch benchmark.
 
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <filesystem>
@@ -68,6 +69,9 @@ struct Shown {
   std::string kind, title, text, buttons, answer, source, program;
 };
 std::vector<Shown> readTranscript(const fs::path& file);
+// Every record of the transcript as it was written, and the lot as text (for failure messages).
+std::vector<QJsonObject> transcriptRecords(const fs::path& file);
+std::string describeRecords(const std::vector<QJsonObject>& records);
 
 // Writes answer lines.
 void writeAnswers(const fs::path& file, const std::vector<std::string>& lines);

@@ -6,6 +6,7 @@
 #include "shell/normal_curve.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/ztable_grid.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
@@ -83,13 +84,7 @@ void ZTableWindow::loaded() {
   Height(6800);
   Width(9200);
   if (s.FactorSnapped == 0) Top(350);
-  Spread2.SetText(0, 0, "z");
-  Spread2.Lock(-1, -1, true);
-  Spread2.SetCellAlign(-1, -1, forms::vbCenter);
-  Spread2.UserResizeCols(false);
-  Spread2.UserResizeRows(false);
-  Spread2.Protect(true);
-  Spread2.SelectBlockOptions(0);
+  shell::LockTableGrid(Spread2);
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
   if (s.FactorSnapped != 0 && s.mainWindow != nullptr) Top(s.mainWindow->Top() + 350 * s.YFactor);
@@ -106,11 +101,7 @@ void ZTableWindow::unshadedCurve() {
 }
 
 void ZTableWindow::colourCell(int col, int row, bool highlighted) {
-  if (col < 1 || row < 1) return;
-  if (highlighted)
-    Spread2.SetCellColors(col, row, kCyan, forms::vbWhite);
-  else
-    Spread2.SetCellColors(col, row, forms::vbWhite, forms::vbBlack);
+  shell::ColourTableCell(Spread2, col, row, highlighted, kCyan, forms::vbWhite);
 }
 
 void ZTableWindow::Activate() {
@@ -128,9 +119,7 @@ void ZTableWindow::Activate() {
     Spread2.Width(ScaleWidth() - 60 - Spread2.Left());
   if (Spread2.Top() + Spread2.Height() > ScaleHeight() - 60)
     Spread2.Height(ScaleHeight() - 60 - Spread2.Top());
-  // The eleven columns share the grid's width (less its scroll bar).
-  const double column = Spread2.TwipsToColWidth((Spread2.Width() - 330 * s.XFactor) / 11);
-  for (int c = 0; c <= ZTable::kColumns; ++c) Spread2.ColWidth(c, column);
+  shell::ShareTableColumns(Spread2, ZTable::kColumns);
   if (s.FontFactor == 1.28f) Spread2.RowHeight(0, 15);
   if (s.FontFactor == 1.28f || s.FontFactor == 1.25f || s.FontFactor == 1.6f)
     Spread2.SetCellFont(10, 31, forms::Font{"MS Sans Serif", 8.25, false});

@@ -25,7 +25,7 @@
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/problem_window.h"
 #include "tutors/threepoint/ui/work_window.h"
-#include "tutors/threepoint/ui/ztable_window.h"
+#include "tutors/threepoint/ztable/ztable_window.h"
 
 namespace threepoint::ui {
 namespace {
@@ -51,7 +51,7 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
     : random_(random), policy_(threepoint::Policy(1, 1, 1)) {
   main_ = std::make_unique<MainWindow>(*this);
   problemWindow_ = std::make_unique<ProblemWindow>(*this);
-  table_ = std::make_unique<ZTableWindow>(*this);
+  table_ = std::make_unique<ZTableWindow>(random_);
   work_ = std::make_unique<WorkWindow>(*this);
   input_ = std::make_unique<InputDialog>();
   editor_ = std::make_unique<network::NetworkEditor>(drawing, network::EditorPolicy{});

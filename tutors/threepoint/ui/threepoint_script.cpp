@@ -8,7 +8,8 @@
 #include "tutors/threepoint/ui/problem_window.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
 #include "tutors/threepoint/ui/work_window.h"
-#include "tutors/threepoint/ui/ztable_window.h"
+#include "tutors/threepoint/ztable/ztable_script.h"
+#include "tutors/threepoint/ztable/ztable_window.h"
 
 namespace threepoint::ui {
 
@@ -29,6 +30,7 @@ void StartScript(ThreePointTutor& app) {
   using platform::gui::ScriptStep;
   script.add("ztable", [a](const ScriptStep&) { a->frmMDI().Command3D3.click(); });
   script.add("closetable", [a](const ScriptStep&) { a->frmTable().Close(); });
+  AddZTableVerbs(script, [a]() -> ZTableWindow& { return a->frmTable(); });
   script.add("calculator", [a](const ScriptStep&) { a->frmMDI().Command3D1.click(); });
   script.add("problem", [a](const ScriptStep&) { a->OpenProblem(); });
   script.add("closeproblem", [a](const ScriptStep&) {

@@ -1,0 +1,84 @@
+// threepoint's own tools reached as a student reaches them: the index program
+// starts threepoint, whose tool bar opens the z-table window; a look-up, a
+// Test Yourself question answered wrongly, the help page and the way back,
+// then both programs quit. What the window asked and how it judged the click
+// is read back from the transcript.
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <string>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+
+using namespace launcher::kit;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRunTimeout = 180000;
+
+struct Threepoint {
+  InstalledSuite suite;
+  bool classFolder = false;
+  Threepoint() {
+    install(suite, {}, true);
+    fs::copy_file(buildSuiteFolder() / "threepoint", suite.programFolder / "threepoint");
+    classFolder = !fs::is_empty(suite.classFolder);
+  }
+  // Signs in at the index program and passes threepoint's splash; `more`
+  // answers follow, then the two quit confirmations.
+  void answers(const std::vector<std::string>& more) {
+    std::vector<std::string> lines = {"# identity", "field:3001=Ann", "field:3002=Lee",
+                                      "field:3003=S-1001", "OK"};
+    if (classFolder)
+      lines.insert(lines.end(),
+                   {"# professor", "OK", "# section", "OK", "# choice", "Yes", "# enrolled", "OK"});
+    lines.insert(lines.end(), {"# the splash", "OK"});
+    lines.insert(lines.end(), more.begin(), more.end());
+    lines.insert(lines.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
+    writeAnswers(suite.answers, lines);
+  }
+  RunResult run(const std::string& script) {
+    return launcher::kit::run(suite, suite.launcher(), {},
+                              {"MARLOWICK_PRESS=module 19; idle; quit",
+                               "MARLOWICK_SCRIPT=" + QString::fromStdString(script),
+                               "MARLOWICK_SEED=5", "MARLOWICK_SCREEN=640x480@15"},
+                              kRunTimeout);
+  }
+};
+
+}  // namespace
+
+TEST(ThreepointTools, TheZTableWindowLooksUpQuizzesAndHelpsFromTheToolBar) {
+  Threepoint t;
+  t.answers({});
+  const fs::path shot = t.suite.root / "ztable.png";
+  const fs::path help = t.suite.root / "zhelp.png";
+  const RunResult result = t.run(
+      "ztable; zclick 8 17; ztest; zclick 1 1; wait 100; shotwindow frmTable " + shot.string() +
+      "; zhelp; shotwindow frmTable " + help.string() + "; closetable; closetable; quit");
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const auto all = transcriptRecords(t.suite.transcript);
+  const QJsonObject* asked = nullptr;
+  const QJsonObject* judged = nullptr;
+  for (const QJsonObject& o : all) {
+    if (o.value("program").toString() != "threepoint" || o.value("mode").toString() != "z-table")
+      continue;
+    if (o.value("kind").toString() == "shown") asked = &o;
+    if (o.value("kind").toString() == "judged") judged = &o;
+  }
+  ASSERT_NE(asked, nullptr) << describeRecords(all) << result.output;
+  ASSERT_NE(judged, nullptr) << describeRecords(all);
+  const std::string question = asked->value("text").toString().toStdString();
+  EXPECT_NE(question.find("P(z < "), std::string::npos) << question;
+  EXPECT_EQ(judged->value("question").toString().toStdString(), question);
+  // The cell of z = 0.00 (0.5000) is never the answer to a question.
+  EXPECT_EQ(judged->value("verdict").toString().toStdString(), "wrong");
+  EXPECT_EQ(judged->value("typed").toString().toStdString(), "0.0 0.00 0.5000");
+  EXPECT_EQ(judged->value("message").toString().toStdString(),
+            "You entered 0.5000.  The correct answer is highlighted on the table.");
+  EXPECT_TRUE(fs::exists(shot)) << result.output;
+  EXPECT_TRUE(fs::exists(help)) << result.output;
+}

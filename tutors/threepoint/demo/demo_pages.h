@@ -1,0 +1,69 @@
+#pragma once
+// The eleven pages of the demonstration as text: each page a list of lines,
+// each line a list of runs (text in a colour, maybe underlined), with the
+// page's empty lines, gaps and its font changes. The demonstration window
+// prints them; tests read them.
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/types.h"
+
+namespace threepoint::demo {
+
+inline constexpr int kLastDemoPage = 10;
+
+// The colours the pages use: palette colours 0, 1, 3, 12 and three pure ones.
+inline constexpr forms::Color kPageBlack = forms::RGB(0, 0, 0);
+inline constexpr forms::Color kPageBlue = forms::RGB(0, 0, 128);      // palette colour 1
+inline constexpr forms::Color kPageCyan = forms::RGB(0, 128, 128);    // palette colour 3
+inline constexpr forms::Color kPageLightRed = forms::RGB(255, 0, 0);  // palette colour 12
+inline constexpr forms::Color kPureBlue = forms::RGB(0, 0, 255);
+inline constexpr forms::Color kPureRed = forms::RGB(255, 0, 0);
+inline constexpr forms::Color kPureMagenta = forms::RGB(255, 0, 255);
+
+struct DemoRun {
+  std::string text;
+  forms::Color colour = kPageBlack;
+  bool underline = false;
+};
+
+struct DemoLine {
+  enum class Kind {
+    Text,     // the runs, then a line end
+    Empty,    // an empty line
+    Gap,      // the print position down by `gap` twips x YFactor
+    Centred,  // the runs centred on the window, at `points` (x FontFactor)
+  };
+  Kind kind = Kind::Text;
+  std::vector<DemoRun> runs;
+  // Blanks put before the runs so that they start under the end of this text
+  // (the continuation of a note); empty: no such indentation.
+  std::string alignUnder;
+  double points = 0;  // 0: the page's body size (8.25); else this size for the line
+  double gap = 0;
+  bool scaled = true;  // `points` times FontFactor
+};
+
+struct DemoPageText {
+  std::vector<DemoLine> lines;
+};
+
+// What page 10 names: the certification's questions and strikes allowed.
+struct DemoSessionFigures {
+  int questionsPerSession = 3;
+  int strikesAllowed = 6;
+};
+
+// The text of page `page` (0..10); `fontFactor` picks the sizes the Part
+// gives for the largest screens.
+DemoPageText DemoPage(int page, const DemoSessionFigures& figures, float fontFactor = 1);
+
+// The lines' texts joined as printed (blanks included, each line one text), for tests and the
+// transcript.
+std::vector<std::string> DemoPageLines(const DemoPageText& page);
+
+// The caption of lblQ(0) the page shows; empty when the page leaves it as it was.
+std::string DemoPrompt(int page);
+
+}  // namespace threepoint::demo
