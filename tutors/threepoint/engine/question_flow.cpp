@@ -374,6 +374,8 @@ void QuestionFlow::checkTyped(const std::string& raw) {
                                : ProbabilityRight(text, c.value);
   e_.studentValue = ReadAnswer(text);
   e_.correctValue = c.value;
+  e_.answerText = text;
+  e_.itemLabel = v_.itemLabel;
   e_.errorCode = 21;
   if (!right) {
     host_.Judged(text, "wrong", "Your answer is incorrect.");
@@ -478,6 +480,8 @@ void QuestionFlow::checkCompletion(const std::string& raw) {
   }
   e_.studentValue = ReadAnswer(text);
   e_.correctValue = p_.completionProbability;
+  e_.answerText = text;
+  e_.itemLabel.clear();
   if (CompletionRight(text, p_.completionProbability)) {
     host_.Judged(text, "correct", kCorrect);
     confirmCorrect();

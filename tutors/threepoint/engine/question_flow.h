@@ -49,7 +49,9 @@ struct ExplainInputs {
   std::string explainedPath;       // step 5: the selection or the critical path
   double studentValue = 0;         // steps 2, 4, 6
   double correctValue = 0;
-  network::Network savedDrawing;             // the drawing of a wrong step 1
+  std::string answerText;         // the answer box's text as submitted (steps 2, 4, 6, 7)
+  std::string itemLabel;          // the activity or path it was asked about
+  network::Network savedDrawing;  // the drawing of a wrong step 1
   std::vector<std::int16_t> savedSelection;  // node flags of a wrong step 3 or 5
 };
 

@@ -127,6 +127,10 @@ TEST(ThreePointFlow, PracticeOfferAfterRepeatedErrors) {
   rig.answerRight();  // the drawing
   for (int i = 0; i < 3; ++i) rig.flow.Submit("99");
   EXPECT_EQ(rig.host.wrongBoxes, 3);
+  EXPECT_EQ(rig.flow.Explanation().errorCode, 21);
+  EXPECT_EQ(rig.flow.Explanation().answerText, "99");
+  EXPECT_EQ(rig.flow.Explanation().itemLabel, "a");
+  EXPECT_DOUBLE_EQ(rig.flow.Explanation().correctValue, rig.problem.network().activities[0].time);
   rig.host.replies = {forms::vbNo};
   rig.flow.Submit("99");
   EXPECT_EQ(rig.host.wrongBoxes, 3);
