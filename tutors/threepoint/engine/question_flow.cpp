@@ -692,8 +692,13 @@ void QuestionFlow::illFormed() {
   host_.Box(
       "Your answer is not in the proper format!\nClick on ''OK'' to have the answer displayed.",
       forms::vbExclamation, "Improper Format");
+  // One strike too many fails the session before it moves on: moving past
+  // the last step would end the certification as a pass.
+  if (s_.strikeCount > s_.strikesAllowed) {
+    fail();
+    return;
+  }
   showAnswerAndAdvance();
-  if (s_.strikeCount > s_.strikesAllowed && s_.mode == SessionMode::Certification) fail();
 }
 
 void QuestionFlow::showAnswerAndAdvance() {

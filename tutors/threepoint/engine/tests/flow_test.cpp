@@ -174,6 +174,17 @@ TEST(ThreePointFlow, StrikeThresholds) {
     EXPECT_EQ(rig.host.saw("too many errors"), c.failsAtNext) << c.allowed << " " << c.wrongAnswers;
     EXPECT_EQ(rig.session.mode == SessionMode::None, c.failsAtNext);
   }
+  // An ill-formed answer at the last step of the last question that brings
+  // the strikes above the allowed number fails the session; no pass is handed over.
+  {
+    Rig last(Chains(), SessionMode::Certification);
+    last.session.questionsPerSession = 1;
+    while (last.session.currentStep < 7) last.answerRight();
+    last.session.strikeCount = last.session.strikesAllowed;
+    last.flow.Submit(".");
+    EXPECT_EQ(last.host.calls, "failed ");
+    EXPECT_EQ(last.host.issuedFirst, 0);
+  }
   // The eighth strike by an ill-formed answer ends the session at once.
   Rig rig(Chains(), SessionMode::Certification);
   rig.answerRight();
