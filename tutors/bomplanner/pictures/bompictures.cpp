@@ -2,10 +2,10 @@
 // buttons' pictures while their step is unanswered ("bomplanner2.bmp" the
 // product tree, "bomplanner3.bmp" the bill of materials, "bomplanner4.bmp"
 // the requirements plan; drawn grey) and once it is answered
-// ("bomplanner21.bmp", "bomplanner31.bmp", "bomplanner41.bmp"; in colour);
-// and the illustration of the first tree hint ("st1_ht1.bmp"): the work
-// area's product box over its row of branch buttons 1 to 4, which the hint
-// circles.
+// ("bomplanner21.bmp", "bomplanner31.bmp", "bomplanner41.bmp"; in colour),
+// the demonstration's pictures of the windows during each step, and the
+// illustration of the first tree hint ("st1_ht1.bmp"): the work area's
+// product box over its row of branch buttons 1 to 4, which the hint circles.
 //   bompictures OUTPUT_FOLDER
 #include <QColor>
 #include <QDir>
@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <cstdio>
 #include <functional>
+
+#include "tutors/bomplanner/pictures/work_area_pictures.h"
 
 namespace {
 
@@ -143,6 +145,7 @@ int main(int argc, char** argv) {
       ++failures;
     }
   }
+  failures += DrawWorkAreaPictures(out);
   if (!treeHintPicture(out)) {
     std::fprintf(stderr, "bompictures: cannot write st1_ht1.bmp\n");
     ++failures;
