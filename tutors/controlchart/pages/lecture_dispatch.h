@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tutors/controlchart/pages/page_content.h"
+#include "tutors/controlchart/pages/page_surface_fwd.h"
 
 namespace forms {
 class Surface;
@@ -15,9 +16,6 @@ struct GridData;
 }  // namespace forms
 
 namespace controlchart {
-
-struct PageFactors;
-class PageSurface;
 
 // The lecture's state (fields of the tutor's state object).
 struct LectureState {

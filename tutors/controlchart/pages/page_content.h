@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tutors/controlchart/engine/lecture_menu.h"
+#include "tutors/controlchart/pages/page_surface_fwd.h"
 
 namespace forms {
 struct GridData;
@@ -17,7 +18,6 @@ struct GridData;
 
 namespace controlchart {
 
-class PageSurface;
 class TutorPageHost;
 struct LectureState;
 

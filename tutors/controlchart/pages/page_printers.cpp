@@ -10,14 +10,6 @@ namespace controlchart {
 
 namespace gui = platform::gui;
 
-FontKeeper::FontKeeper(PageSurface& page, bool keepY)
-    : page_(page), font_(page.CurrentFont()), y_(page.Y()), keepY_(keepY) {}
-
-FontKeeper::~FontKeeper() {
-  page_.canvas().setFont(font_);
-  if (keepY_) page_.Y(y_);
-}
-
 double SymbolSize(const PageSurface& page, const gui::FontSpec& inForce, double bodyPoints) {
   return bodyPoints * page.FF() * inForce.size / (9.75 * page.FF());
 }
@@ -64,13 +56,6 @@ void BarredLetter(PageSurface& page, std::string_view letter, double bodyPoints,
 
 }  // namespace
 
-void PrintInColor(PageSurface& page, const QColor& color, std::string_view text, bool endLine) {
-  page.Color(color);
-  page.Print(text);
-  page.Color(pagecolor::black);
-  if (endLine) page.EndLine();
-}
-
 void PrintRedOnForm(PageSurface& page, std::string_view text, bool endLine) {
   PrintInColor(page, pagecolor::red, text, endLine);
 }
@@ -90,9 +75,7 @@ void PrintMagentaOnForm(PageSurface& page, std::string_view text, bool endLine) 
   PrintInColor(page, pagecolor::magenta, text, endLine);
 }
 
-void CenterTextOnForm(PageSurface& page, std::string_view text) {
-  page.X(page.Width() / 2.0 - page.TW(text) / 2.0);
-}
+void CenterTextOnForm(PageSurface& page, std::string_view text) { shell::CenterText(page, text); }
 void CenterTextOnPicture(PageSurface& page, std::string_view text) { CenterTextOnForm(page, text); }
 
 void PrintRaisedComma(PageSurface& page) {
@@ -160,46 +143,6 @@ SymbolBox MeasureSymbol(PageSurface& page, std::string_view key) {
   probe.FontSize(SymbolSize(page, page.CurrentFont(), 13));
   box.height = probe.LineHeight();
   return box;
-}
-
-void UnderlineFrom(PageSurface& page, double x1, double x2) {
-  page.EndLine();
-  const double y = page.Y();
-  page.Line(x1, y, x2, y, pagecolor::black);
-  page.MoveTo(0, y);
-}
-
-void PrintUnderlinedQuestion(PageSurface& page, std::string_view text) {
-  const double x1 = page.X();
-  page.Print(text);
-  UnderlineFrom(page, x1, page.X());
-}
-
-void DrawArrowHead(PageSurface& page, double x1, double y1, double x2, double y2, int colour) {
-  const QColor c = gui::qbColor(colour).isValid() ? gui::qbColor(colour) : pagecolor::black;
-  const double halfAngle = 0.2619047619047619;  // pi / 12 with pi taken as 22 / 7
-  if (x1 == x2) {
-    const double dir = y2 > y1 ? 1 : -1;
-    const double tip = y2 - 9 * dir;
-    page.Line(x2, tip, x2 - 3, tip - 10 * dir, c);
-    page.Line(x2, tip, x2 + 3, tip - 10 * dir, c);
-  } else if (y1 == y2) {
-    const double dir = x2 > x1 ? 1 : -1;
-    const double tip = x2 - 9 * dir;
-    page.Line(tip, y2, tip - 10 * dir, y2 - 3, c);
-    page.Line(tip, y2, tip - 10 * dir, y2 + 3, c);
-  } else {
-    const double theta = std::atan((y2 - y1) / (x2 - x1));
-    const double length = 10 / std::cos(halfAngle);
-    const double d1x = std::round(length * std::cos(theta + halfAngle));
-    const double d1y = std::round(length * std::sin(theta + halfAngle));
-    const double d2x = std::round(length * std::cos(theta - halfAngle));
-    const double d2y = std::round(length * std::sin(theta - halfAngle));
-    const double sign = x2 > x1 ? -1 : 1;
-    page.Line(x2, y2, x2 + sign * d1x, y2 + sign * d1y, c);
-    page.Line(x2, y2, x2 + sign * d2x, y2 + sign * d2y, c);
-  }
-  page.MoveTo(x2, y2);
 }
 
 }  // namespace controlchart

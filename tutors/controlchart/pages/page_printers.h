@@ -10,36 +10,23 @@
 #include <string_view>
 
 #include "platform/gui/canvas.h"
+#include "shell/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
 
 namespace controlchart {
 
-// Keeps the font and the print position's y of a printer and puts them back.
-class FontKeeper {
- public:
-  explicit FontKeeper(PageSurface& page, bool keepY = true);
-  ~FontKeeper();
-  FontKeeper(const FontKeeper&) = delete;
-  FontKeeper& operator=(const FontKeeper&) = delete;
-  double startY() const { return y_; }
-  const platform::gui::FontSpec& font() const { return font_; }
-
- private:
-  PageSurface& page_;
-  platform::gui::FontSpec font_;
-  double y_;
-  bool keepY_;
-};
+// The shell's printers the template's pages use under the template's names.
+using shell::DrawArrowHead;
+using shell::FontKeeper;
+using shell::PrintInColor;
+using shell::PrintUnderlinedQuestion;
+using shell::UnderlineFrom;
 
 // The type of a symbol: its size in body type, scaled with the type in force
 // (so that symbols inside small text stay in proportion).
 double SymbolSize(const PageSurface& page, const platform::gui::FontSpec& inForce,
                   double bodyPoints);
 
-// Prints text in a colour without ending the line, then black again; ends the
-// line when endLine is set.
-void PrintInColor(PageSurface& page, const QColor& color, std::string_view text,
-                  bool endLine = false);
 void PrintRedOnForm(PageSurface& page, std::string_view text, bool endLine = false);
 void PrintRedOnPicture(PageSurface& page, std::string_view text, bool endLine = false);
 void PrintGreenOnForm(PageSurface& page, std::string_view text, bool endLine = false);
@@ -71,16 +58,5 @@ struct SymbolBox {
   double width = 0, height = 0;
 };
 SymbolBox MeasureSymbol(PageSurface& page, std::string_view key);
-
-// Prints text and draws a one-pixel black line under it, from where it began
-// to where it ended, at the top of the next line; ends the line.
-void PrintUnderlinedQuestion(PageSurface& page, std::string_view text);
-// The line under a question printed in parts: from x1 to x2 at the y of the
-// line below the print position's line (the position moves to the next line).
-void UnderlineFrom(PageSurface& page, double x1, double x2);
-
-// The two strokes of an arrow head at (x2, y2) of a line from (x1, y1), in
-// palette colour `colour`.
-void DrawArrowHead(PageSurface& page, double x1, double y1, double x2, double y2, int colour);
 
 }  // namespace controlchart

@@ -8,9 +8,9 @@
 #include <QColor>
 #include <string_view>
 
-namespace controlchart {
-class PageSurface;
-}
+#include "tutors/controlchart/pages/page_surface_fwd.h"
+
+namespace controlchart {}
 
 namespace controlchart::rchart {
 

@@ -8,14 +8,13 @@
 #include <string_view>
 
 #include "tutors/controlchart/pages/page_content.h"
+#include "tutors/controlchart/pages/page_surface_fwd.h"
 
 namespace forms {
 struct GridData;
 }
 
-namespace controlchart {
-class PageSurface;
-}
+namespace controlchart {}
 
 namespace controlchart::rchart {
 

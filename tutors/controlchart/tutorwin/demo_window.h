@@ -12,11 +12,11 @@
 #include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
+#include "tutors/controlchart/pages/page_surface_fwd.h"
 #include "tutors/controlchart/tutorwin/demo_staging.h"
 #include "tutors/controlchart/tutorwin/tutor_content.h"
 
 namespace controlchart {
-class PageSurface;
 class SessionEngine;
 }  // namespace controlchart
 

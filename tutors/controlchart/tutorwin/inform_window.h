@@ -9,11 +9,10 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
+#include "tutors/controlchart/pages/page_surface_fwd.h"
 #include "tutors/controlchart/tutorwin/tutor_content.h"
 
-namespace controlchart {
-class PageSurface;
-}
+namespace controlchart {}
 
 namespace controlchart::tutorwin {
 

@@ -8,8 +8,9 @@
 
 #include <string>
 
+#include "tutors/controlchart/pages/page_surface_fwd.h"
+
 namespace controlchart {
-class PageSurface;
 class SessionEngine;
 }  // namespace controlchart
 

@@ -8,13 +8,14 @@
 #include <QColor>
 #include <string>
 
+#include "tutors/controlchart/pages/page_surface_fwd.h"
+
 namespace forms {
 class PictureBox;
 class Spread;
 }  // namespace forms
 
 namespace controlchart {
-class PageSurface;
 class SessionEngine;
 }  // namespace controlchart
 

@@ -29,13 +29,13 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/threed.h"
 #include "tutors/controlchart/pages/lecture_dispatch.h"
+#include "tutors/controlchart/pages/page_surface_fwd.h"
 #include "tutors/controlchart/tutorwin/tutor_content.h"
 #include "tutors/controlchart/tutorwin/tutor_host.h"
 #include "tutors/controlchart/tutorwin/tutor_rules.h"
 
 namespace controlchart {
 class SessionEngine;
-class PageSurface;
 }  // namespace controlchart
 
 namespace controlchart::tutorwin {

@@ -1,25 +1,9 @@
 #pragma once
-// The frame the template's tutor, information and demonstration windows
-// share: a fixed border without control box, minimize or maximize box, not in
-// the task bar, with the design font "MS Sans Serif" 8.25 points bold.
+// The template's tutor, information and demonstration windows take the
+// shell's page window frame.
 
-#include <string>
-
-#include "platform/forms/form.h"
+#include "shell/page_window.h"
 
 namespace controlchart::tutorwin {
-
-inline void DesignPageWindow(forms::Form& form, const std::string& caption, forms::Color back) {
-  form.Caption(caption);
-  form.BackColor(back);
-  form.BorderStyle(forms::vbFixedSingle);
-  form.ControlBox(false);
-  form.MaxButton(false);
-  form.MinButton(false);
-  form.ShowInTaskbar(false);
-  form.FontName("MS Sans Serif");
-  form.FontSize(8.25f);
-  form.FontBold(true);
-}
-
+using shell::DesignPageWindow;
 }  // namespace controlchart::tutorwin

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/pages/page_surface.h"
+#include "shell/page_surface.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include "platform/forms/surface.h"
 #include "shell/state.h"
 
-namespace controlchart {
+namespace shell {
 
 namespace gui = platform::gui;
 
@@ -154,4 +154,4 @@ std::vector<TextExtent> PageSurface::TextOutside() const {
   return out;
 }
 
-}  // namespace controlchart
+}  // namespace shell
