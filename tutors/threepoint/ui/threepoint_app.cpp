@@ -17,6 +17,7 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/threepoint/demo/demo_window.h"
 #include "tutors/threepoint/engine/drawing_check.h"
 #include "tutors/threepoint/engine/problem_tables.h"
 #include "tutors/threepoint/engine/threepoint_policy.h"
@@ -52,6 +53,7 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
   main_ = std::make_unique<MainWindow>(*this);
   problemWindow_ = std::make_unique<ProblemWindow>(*this);
   table_ = std::make_unique<ZTableWindow>(random_);
+  demo_ = std::make_unique<demo::DemoSession>(*this);
   work_ = std::make_unique<WorkWindow>(*this);
   input_ = std::make_unique<InputDialog>();
   editor_ = std::make_unique<network::NetworkEditor>(drawing, network::EditorPolicy{});
@@ -117,11 +119,12 @@ void ThreePointTutor::DisableControls() {
   main_->TopMenus(false);
   main_->Command3D1.Enabled(false);
   main_->Command3D3.Enabled(false);
+  if (session.mode == SessionMode::Demonstration) demo_->DisableControls();
 }
 
 void ThreePointTutor::EnableControls() {
   const bool idle = session.mode == SessionMode::None;
-  main_->mDemo.Enabled(false);  // the demonstration is not part of this program yet
+  main_->mDemo.Enabled(idle);
   main_->mPractice.Enabled(idle);
   main_->mCertify.Enabled(idle);
   main_->mOptions.Enabled(true);
@@ -132,6 +135,7 @@ void ThreePointTutor::EnableControls() {
   main_->Command3D3.Enabled(true);
   main_->Caption(MainCaption(session.mode));
   if (idle && !main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
+  if (session.mode == SessionMode::Demonstration) demo_->EnableControls();
 }
 
 // ---------------------------------------------------------------- sessions
@@ -164,7 +168,11 @@ void ThreePointTutor::StartCertification() {
   startSession(SessionMode::Certification);
 }
 
-void ThreePointTutor::StartDemonstration() {}
+void ThreePointTutor::StartDemonstration() {
+  if (session.dragInProgress) return;
+  session.mode = SessionMode::Demonstration;
+  demo_->Start();
+}
 
 void ThreePointTutor::StartQuestion() {
   const shell::ShellState& s = shell::state();

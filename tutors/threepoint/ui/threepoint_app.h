@@ -22,6 +22,10 @@
 #include "tutors/threepoint/engine/problem_generator.h"
 #include "tutors/threepoint/engine/session_state.h"
 
+namespace threepoint::demo {
+class DemoSession;
+}
+
 namespace threepoint::ui {
 
 // The title of the main window and of every message box of the program.
@@ -52,6 +56,8 @@ class ThreePointTutor final : public QuestionHost {
   ZTableWindow& frmTable() { return *table_; }
   WorkWindow& frmWork() { return *work_; }
   InputDialog& frmInpt() { return *input_; }
+  // The demonstration (tutors/threepoint/demo): frmDemo and frmProbDemo.
+  demo::DemoSession& demo() { return *demo_; }
 
   // ---- program state ----
   SessionState session;
@@ -129,6 +135,7 @@ class ThreePointTutor final : public QuestionHost {
   std::unique_ptr<ZTableWindow> table_;
   std::unique_ptr<WorkWindow> work_;
   std::unique_ptr<InputDialog> input_;
+  std::unique_ptr<demo::DemoSession> demo_;
   std::unique_ptr<network::NetworkEditor> editor_;
   std::unique_ptr<shell::LedgerCalls> ledger_;
 };
