@@ -253,22 +253,70 @@ std::vector<std::string> tutorTexts(const Records& records) {
   return out;
 }
 
-TEST(PathanalysisProgram, TheWrongAnswerBoxOpensTheTutorWindow) {
+// A practice run of the index program with this script, answered as far as
+// signing in and quitting; the Tutor window's texts it printed.
+struct TutorRun {
+  RunResult result;
+  Records records;
+  std::vector<std::string> texts;
+};
+TutorRun runTutorScript(const std::string& script) {
   InstalledSuite suite;
   installTutor(suite, false);
-  // Nothing chosen in step 1: Explain Error, the lecture's pages, Close; then
-  // a wrong length: the hint, and the solution at the second wrong answer.
-  const std::string script =
-      "practice; wait 200; node 3; submit; wait 100; explain; wait 100; closetutor; wait 100; quit";
   std::vector<std::string> answers = signIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-  const RunResult r = runFromIndex(suite, answers, script);
-  ASSERT_TRUE(r.finished) << r.output;
-  const Records records = readRecords(suite.transcript);
-  const std::vector<std::string> texts = tutorTexts(records);
-  ASSERT_EQ(texts.size(), 1u) << describe(records);
+  TutorRun run;
+  run.result = runFromIndex(suite, answers, script);
+  run.records = readRecords(suite.transcript);
+  run.texts = tutorTexts(run.records);
+  return run;
+}
+
+TEST(PathanalysisProgram, TheWrongAnswerBoxOpensTheTutorWindow) {
+  // One node chosen in step 1: the box's Explain Error, then Close.
+  const TutorRun run = runTutorScript(
+      "practice; wait 200; node 3; submit; wait 100; explain; wait 100; closetutor; wait 100; "
+      "quit");
+  ASSERT_TRUE(run.result.finished) << run.result.output;
+  const std::vector<std::string>& texts = run.texts;
+  ASSERT_EQ(texts.size(), 1u) << describe(run.records);
   EXPECT_EQ(texts[0].rfind("Explain Error: Your answer does not constitute a path.", 0), 0u)
       << texts[0];
+}
+
+// The caption part of each Tutor window text ("Hint 1: ...").
+std::vector<std::string> captionsOf(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  for (const std::string& t : texts) out.push_back(t.substr(0, t.find(": ")));
+  return out;
+}
+
+TEST(PathanalysisProgram, TheTutorButtonOpensTheLectureHintsAndASolutionThatSettlesTheStep) {
+  // Step 1: the Tutor button, two lecture pages, both hints (the second by
+  // the hint button), the solution; Close displays the answer, so Submit
+  // (now Next Step) moves on. Step 2: the single hint and the solution.
+  const std::string script =
+      "practice; wait 200; tutor; wait 50; lecture 0; nextpage; hint1; nextpage; solution; "
+      "closetutor; wait 100; submit; wait 100; tutor; wait 50; hint; solution; closetutor; "
+      "wait 100; quit";
+  const TutorRun run = runTutorScript(script);
+  ASSERT_TRUE(run.result.finished) << run.result.output;
+  const Records& records = run.records;
+  const std::vector<std::string>& texts = run.texts;
+  EXPECT_EQ(captionsOf(texts),
+            (std::vector<std::string>{"Lecture--Critical Path--Page 1 of 2",
+                                      "Lecture--Critical Path--Page 2 of 2", "Hint 1", "Hint 2",
+                                      "Solution", "Hint", "Solution"}))
+      << describe(records);
+  ASSERT_EQ(texts.size(), 7u);
+  EXPECT_NE(texts[2].find("To find the critical path, you must calculate the length"),
+            std::string::npos)
+      << texts[2];
+  EXPECT_NE(texts[4].find("Critical Path (activities in red)"), std::string::npos) << texts[4];
+  EXPECT_NE(texts[5].find("Expected length of the project"), std::string::npos) << texts[5];
+  EXPECT_NE(texts[6].find("Length of the Critical Path"), std::string::npos) << texts[6];
+  // Nothing was judged: the solution settled the step without an answer.
+  EXPECT_TRUE(records.of("judged").empty()) << describe(records);
 }
 
 TEST(PathanalysisProgram, AStartOutsideTheIndexProgramIsRefused) {

@@ -452,6 +452,12 @@ void PathSession::WrongBoxViewAnswer() {
   host_.Refresh();
 }
 
+void PathSession::DisplayAnswer() {
+  if (!Running() || s_.answerShown || s_.currentStep < 1 || s_.currentStep > 3) return;
+  ShowCorrectAnswer();
+  host_.Refresh();
+}
+
 void PathSession::ShowCorrectAnswer() {
   s_.answerShown = true;
   const bool last = s_.currentStep > 3 || (s_.currentStep == 3 && s_.timesPhase == 2 &&

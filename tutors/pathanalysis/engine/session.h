@@ -144,6 +144,9 @@ class PathSession {
   void WrongBoxTryAgain();
   void WrongBoxViewAnswer();
   WrongBoxCaptions WrongBoxLabels() const;
+  // The Tutor window closed after a solution: the step's answer goes on the
+  // Work Area and the step is over (nothing happens when it shows already).
+  void DisplayAnswer();
 
   // The main window.
   bool ConfirmQuit();  // true: the program ends

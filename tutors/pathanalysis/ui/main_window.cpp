@@ -72,6 +72,21 @@ void MainWindow::design() {
     q.label.BackStyle(0);
     q.label.Visible(false);
   }
+  PicD.setContainer(&Picture1);
+  PicD.Move(1700, 0, 1500, 555);
+  PicD.BackColor(forms::QBColor(7));
+  PicD.BorderStyle(0);
+  PicD.Visible(false);
+  lbld0.setContainer(&PicD);
+  lbld0.Move(0, 0, 1500, 265);
+  lbld0.Caption("Level &A   F1");
+  lbld1.setContainer(&PicD);
+  lbld1.Move(0, 265, 1500, 265);
+  lbld1.Caption("Level &B   F2");
+  for (forms::Label* l : {&lbld0, &lbld1}) {
+    l->font(labelFont);
+    l->BackStyle(0);
+  }
   lblQ0.BorderStyle(1);
   lblQ0.WordWrap(true);
   lblQ0.BackStyle(1);
@@ -85,6 +100,9 @@ void MainWindow::design() {
   mPrac2.setParentMenu(&mPractice);
   mPrac2.Caption("Level &B");
   mPrac2.Shortcut("F2");
+  mnudumprac.Caption("&Practice");
+  mnudumprac.Visible(false);
+  mnudumprac.Enabled(false);
   mCertify.Caption("&Certification");
   mOptions.Caption("&Options");
   struct Item {

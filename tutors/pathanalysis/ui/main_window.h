@@ -27,11 +27,16 @@ class MainWindow : public forms::MDIForm {
   forms::Label lblQ0{*this, "lblQ_0"};
   forms::Label lblQ1{*this, "lblQ_1"};
   forms::Label lblQ2{*this, "lblQ_2"};
+  // The level panel that only the demonstration shows.
+  forms::PictureBox PicD{*this, "PicD"};
+  forms::Label lbld0{*this, "lbld_0"};
+  forms::Label lbld1{*this, "lbld_1"};
 
   forms::Menu mDemo{*this, "mDemo"};
   forms::Menu mPractice{*this, "mPractice"};
   forms::Menu mPrac1{*this, "mPrac1"};
   forms::Menu mPrac2{*this, "mPrac2"};
+  forms::Menu mnudumprac{*this, "mnudumprac"};  // the demonstration's Practice twin
   forms::Menu mCertify{*this, "mCertify"};
   forms::Menu mOptions{*this, "mOptions"};
   forms::Menu mCalc{*this, "mCalc"};

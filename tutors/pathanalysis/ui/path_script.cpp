@@ -43,6 +43,9 @@ void StartPathScript(PathTutor& app) {
   auto verb = [](const char* name, auto action) {
     script.add(name, [action](const ScriptStep& step) { action(step); });
   };
+  verb("demo", [a](const ScriptStep&) {
+    if (a->frmMDI().mDemo.Enabled()) a->frmMDI().mDemo.click();
+  });
   verb("level", [a](const ScriptStep& s) {
     if (s.word(0) == "B" || s.word(0) == "b")
       a->frmMDI().mPrac2.click();

@@ -84,6 +84,14 @@ StatusWindow::StatusWindow() : forms::Form("status") {
   };
 }
 
+void StatusWindow::DemonstrationLook() {
+  Enabled(false);
+  BackColor(forms::QBColor(3));
+  level.Caption("A");
+  question.Caption("1 of 3");
+  step.Caption("1 of 5");
+}
+
 void StatusWindow::design() {
   Caption("Status");
   MDIChild(true);

@@ -42,6 +42,9 @@ class StatusWindow : public forms::Form {
   forms::Label step{*this, "lblSt_1"};
   forms::Label question{*this, "lblSt_2"};
 
+  // In the demonstration: disabled, cyan, level A, question 1 of 3, step 1 of 5.
+  void DemonstrationLook();
+
  protected:
   void design() override;
 };

@@ -63,6 +63,11 @@ void PathTutor::Start(std::string_view commandLine) {
   tutor_ = std::make_unique<content::TutorWindow>(session_->State());
   tutor_->printView = [](content::TutorWindow& w) { content::PrintTutorView(w); };
   tutor_->onClosed = [this](bool showAnswer) { tutorClosed(showAnswer); };
+  // The activity does not flash behind the Tutor window; closing it starts
+  // the flashing again (the Work Area follows the state).
+  tutor_->onOpening = [this] {
+    if (work_->IsLoaded()) work_->Timer1.Enabled(false);
+  };
   const shell::ShellState& s = shell::state();
   session_->SetScreenFactors(s.XFactor, s.YFactor);
   main_->Show();
@@ -124,6 +129,7 @@ void PathTutor::ChooseSeries() {
 }
 
 void PathTutor::About() {
+  aboutOpened_ = true;
   shell::pnl_about_module().Show(forms::vbModal, main_.get());
   Refresh();
 }
@@ -162,9 +168,9 @@ void PathTutor::OpenTutor() {
 }
 
 void PathTutor::tutorClosed(bool showAnswer) {
-  // Only the wrong-answer box opens the window for now, and the session has
-  // displayed any answer its solution gives.
-  (void)showAnswer;
+  // A solution seen from the window's own menu ends the step: its answer goes
+  // on the Work Area (the wrong-answer box's solution has displayed it).
+  if (showAnswer) session_->DisplayAnswer();
   Refresh();
 }
 
@@ -292,6 +298,8 @@ std::int32_t PathTutor::CertificationSeries() { return ledger_.CertificationSeri
 
 void PathTutor::Refresh() {
   if (!session_ || ending_ || !main_->IsLoaded()) return;
+  // The demonstration stages its windows itself.
+  if (session_->State().mode == Mode::Demonstration) return;
   layoutWindows();
   refreshMenus();
   refreshWorkArea();
@@ -340,7 +348,7 @@ void PathTutor::refreshMenus() {
   const PathState& st = session_->State();
   MainWindow& m = *main_;
   const bool idle = st.mode == Mode::Idle;
-  m.mDemo.Enabled(false);  // the demonstration is not part of this program yet
+  m.mDemo.Enabled(false);  // the demonstration comes on the shared demonstration frame
   m.mPractice.Enabled(idle || st.mode == Mode::Practice);
   m.mPrac1.Enabled(!(st.mode == Mode::Practice && st.level == 0));
   m.mPrac2.Enabled(!(st.mode == Mode::Practice && st.level == 1));
@@ -378,7 +386,8 @@ void PathTutor::refreshWorkArea() {
   }
   w.badge.Caption(std::to_string(st.currentQuestion));
   w.Command4.Caption(st.submitCaption);
-  w.Command5.Enabled(false);  // the Tutor button comes with the solution's display on Close
+  // The Tutor button serves practice only (it stays greyed in certification).
+  w.Command5.Enabled(st.mode == Mode::Practice && st.tutorEnabled);
   const std::string question = std::to_string(st.currentQuestion) + "/" + std::to_string(step) +
                                "/" + std::to_string(st.askedActivity);
   const bool newQuestion = question != shownQuestion_;

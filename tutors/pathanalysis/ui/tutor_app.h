@@ -23,6 +23,7 @@ class StatusWindow;
 class AnswerWindow;
 class PreviousAnswersWindow;
 class SelectWindow;
+class PathDemonstration;
 }  // namespace pathanalysis::ui
 namespace pathanalysis::content {
 class TutorWindow;
@@ -45,6 +46,10 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   SelectWindow& frmsel() { return *select_; }
   PreviousAnswersWindow& prevans() { return *previous_; }
   content::TutorWindow& hint() { return *tutor_; }
+  StatusWindow& status() { return *status_; }
+  // Whether the About box was opened in this run (the demonstration stops
+  // recording the focused button then).
+  bool AboutOpened() const { return aboutOpened_; }
 
   // Menus and buttons.
   void StartPractice(int level);
@@ -102,6 +107,7 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   std::unique_ptr<PreviousAnswersWindow> previous_;
   std::unique_ptr<SelectWindow> select_;
   std::unique_ptr<content::TutorWindow> tutor_;
+  bool aboutOpened_ = false;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
   bool ending_ = false;

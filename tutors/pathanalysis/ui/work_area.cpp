@@ -92,6 +92,10 @@ void WorkArea::design() {
   Timer1.Interval(500);
   Timer1.Enabled(false);
 
+  Spread1.Move(5805, 225, 3795, 3300);
+  Spread1.DisplayRowHeaders(false);
+  Spread1.Visible(false);
+
   Picture1.Move(45, 3015 + 330, 5145, 2200);
   Picture1.BackColor(forms::RGB(0, 128, 128));
   Picture1.BorderStyle(0);
@@ -158,8 +162,11 @@ void WorkArea::loaded() {
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
   if (shell::state().FontFactor == 1.0f) Command6.Width(1575);
-  BackColor(forms::QBColor(7));
-  Picture1.BackColor(forms::QBColor(7));
+  // The demonstration keeps the design's dark cyan.
+  if (app_.Session().State().mode != Mode::Demonstration) {
+    BackColor(forms::QBColor(7));
+    Picture1.BackColor(forms::QBColor(7));
+  }
   FlashPhase = 0;
 }
 

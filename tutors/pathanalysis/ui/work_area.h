@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
 #include "platform/forms/timer.h"
@@ -25,6 +26,7 @@ class WorkArea : public forms::Form {
   forms::PictureBox Draw_Area{*this, "Draw_Area"};
   forms::Timer Timer1{*this, "Timer1"};
   forms::PictureBox Picture1{*this, "Picture1"};
+  forms::Spread Spread1{*this, "Spread1"};  // the demonstration's precedence table
   forms::Label badge{*this, "label2_0"};
   forms::CommandButton Command4{*this, "Command4"};  // Submit Answer
   forms::CommandButton Command5{*this, "Command5"};  // Tutor
