@@ -74,6 +74,7 @@ const std::vector<Program>& programTable() {
       {"threepoint", {QStringLiteral("DADOR")}, true},
       {"bomplanner", {QStringLiteral("DADOR")}, true},
       {"pathanalysis", {QStringLiteral("DADOR")}, true},
+      {"netdiagram", {QStringLiteral("DADOR")}, true},
   };
   return table;
 }

@@ -1,9 +1,11 @@
 // threepoint started as the index program starts it: a student signs in to
-// the launcher, module button 19 starts threepoint with the launch token, a
-// practice session puts a seeded problem before the student, who draws its
-// network in the work area, and both programs quit after their
-// confirmations. The problem in the transcript is compared with the one the
-// same generator draws from the same seed.
+// the launcher, module button 19 starts threepoint with the launch token, and
+// a seeded question is worked through all seven steps: the network drawn in
+// the work area, the activities' and paths' values typed into the answer
+// box, the paths and the critical path picked by clicking nodes. The problem
+// the transcript shows is compared with the one the same generator draws from
+// the same seed, and every answer is worked out from those shown tables (the
+// precedence table with its estimates, the network's arcs and T).
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -11,11 +13,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
+#include "platform/forms/language/format.h"
+#include "tutors/network/paths.h"
+#include "tutors/network/selection.h"
+#include "tutors/threepoint/engine/normal_table.h"
 #include "tutors/threepoint/engine/problem_tables.h"
 #include "tutors/threepoint/engine/word_problem.h"
 
@@ -43,9 +52,215 @@ std::string describe(const std::vector<QJsonObject>& all) {
   return text;
 }
 
-void installThreepoint(InstalledSuite& suite) {
+// The program folder with threepoint in it; `shortMode` puts a starter in
+// its place that adds the short test mode token to the index program's line.
+void installThreepoint(InstalledSuite& suite, bool shortMode = false) {
   install(suite, {}, true);
-  fs::copy_file(buildSuiteFolder() / "threepoint", suite.programFolder / "threepoint");
+  const fs::path real = buildSuiteFolder() / "threepoint";
+  if (!shortMode) {
+    fs::copy_file(real, suite.programFolder / "threepoint");
+    return;
+  }
+  const fs::path tutor = suite.programFolder / "threepoint-short";
+  fs::copy_file(real, tutor);
+  const fs::path starter = suite.programFolder / "threepoint";
+  std::ofstream(starter) << "#!/bin/sh\nexec '" << tutor.string() << "' \"$@\" 'XHGWS|PXP'\n";
+  fs::permissions(starter, fs::perms::owner_all);
+}
+
+// The index program presses module button 19 (threepoint) and the script
+// runs in threepoint. Each step is followed by a short wait: a step after one
+// whose box the answers file answers would otherwise run as soon as that
+// answer is given, still inside the box's modal loop.
+RunResult runFromIndex(const InstalledSuite& suite, const std::string& script) {
+  std::string paced;
+  for (std::size_t at = 0; at < script.size();) {
+    const std::size_t end = std::min(script.find(';', at), script.size());
+    paced += script.substr(at, end - at) + "; wait 80;";
+    at = end + 1;
+  }
+  return run(
+      suite, suite.launcher(), {},
+      {"MARLOWICK_PRESS=module 19; idle; quit", "MARLOWICK_SCRIPT=" + QString::fromStdString(paced),
+       "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=640x480@15"},
+      kRunTimeout);
+}
+
+std::string f3(double v) { return forms::Format(v, "0.000"); }
+
+// The seven steps' right answers worked out from the tables a student sees
+// from the second step on: the estimates of each activity, the arcs of the
+// network and T.
+struct Worked {
+  std::vector<std::string> step2;      // E a, V a, E b, V b, E c, V c
+  std::vector<std::string> paths;      // path letters in the path table's order
+  std::vector<std::string> withDummy;  // the same with "z" where a path passes the dummy
+  std::string criticalWithDummy;
+  std::vector<std::string> step4;  // E p1, V p1, E p2, V p2
+  std::string critical;
+  std::vector<std::string> step6;  // SD, Z, P of p1, then of p2
+  std::string step7;
+};
+
+Worked work(const threepoint::TableRows& table, const threepoint::TableRows& arcs, int t) {
+  network::Network net;
+  int last = 0;
+  for (std::size_t r = 1; r < arcs.size(); ++r)
+    last = std::max({last, std::stoi(arcs[r][1]), std::stoi(arcs[r][2])});
+  for (int n = 1; n <= last; ++n) net.appendNode({static_cast<std::int16_t>(n), 0, 0, 0});
+  std::array<float, network::kTableSlots> variances{};
+  for (std::size_t r = 1; r < arcs.size(); ++r) {
+    network::NetActivity a;
+    a.name = arcs[r][0] == "dummy" ? "dummy" : network::ToUpper(arcs[r][0]);
+    a.from = static_cast<std::int16_t>(std::stoi(arcs[r][1]));
+    a.to = static_cast<std::int16_t>(std::stoi(arcs[r][2]));
+    for (const auto& row : table)
+      if (row[0] == arcs[r][0] && row[0] != "dummy") {
+        int o = 0, m = 0, p = 0;
+        std::sscanf(row[2].c_str(), "%d-%d-%d", &o, &m, &p);
+        a.time = forms::FormatToSingle((o + 4.0 * m + p) / 6.0, "0.000");
+        variances[r - 1] = forms::FormatToSingle((p - o) * (p - o) / 36.0, "0.000");
+      }
+    net.appendActivity(a);
+  }
+  Worked w;
+  for (char letter : std::string("ABC")) {
+    const int i = net.activityIndexExact(std::string(1, letter));
+    w.step2.push_back(f3(net.activities[static_cast<std::size_t>(i)].time));
+    w.step2.push_back(f3(variances[static_cast<std::size_t>(i)]));
+  }
+  network::PathSet paths;
+  network::EnumeratePaths(net, paths);
+  network::MeasurePaths(net, paths, &variances);
+  double product = 1, longest = -1;
+  for (int j = 0; j < paths.count; ++j) {
+    const std::size_t k = static_cast<std::size_t>(j);
+    w.paths.push_back(paths.letters[k]);
+    w.withDummy.push_back(paths.withDummy[k]);
+    if (paths.times[k] > longest) {
+      longest = paths.times[k];
+      w.critical = paths.letters[k];
+      w.criticalWithDummy = paths.withDummy[k];
+    }
+    const float sd = forms::FormatToSingle(std::sqrt(paths.variances[k]), "0.000");
+    const float z = forms::FormatToSingle((t - paths.times[k]) / sd, "0.00");
+    const float prob = forms::FormatToSingle(threepoint::NormalCdf(z), "0.0000");
+    product *= prob;
+    if (j < 2) {
+      w.step4.insert(w.step4.end(), {f3(paths.times[k]), f3(paths.variances[k])});
+      w.step6.insert(w.step6.end(),
+                     {f3(sd), forms::Format(z, "0.00"), forms::Format(prob, "0.0000")});
+    }
+  }
+  w.step7 = forms::Format(product, "0.0000");
+  return w;
+}
+
+// Clicks with the select tool that leave exactly the path's activities
+// selected ("z" for the dummy in `letters`), worked out on a copy of the
+// network as the program selects: the plain rule pulls in a node's chain of
+// single successors; with a dummy, a click that completes a triangle asks
+// which activity is meant, and the answer names the path's one.
+struct Clicks {
+  std::vector<int> nodes;
+  std::vector<std::string> answers;  // of the "Select the Activity" dialog
+};
+Clicks clicksFor(const network::Network& problem, const std::string& letters, bool triangles) {
+  network::Network copy = problem;
+  network::Selection selection;
+  selection.Begin(copy, triangles);
+  Clicks out;
+  std::vector<int> nodes{1};
+  for (char c : letters)
+    nodes.push_back(
+        copy.activities[static_cast<std::size_t>(copy.activityIndex(std::string(1, c)))].to);
+  for (int number : nodes) {
+    const int i = copy.findNodeIndex(number);
+    if (copy.nodes[static_cast<std::size_t>(i)].selected == 1) continue;
+    selection.Click(copy, number, [&](const std::vector<int>& candidates) -> std::optional<int> {
+      std::size_t k = 0;
+      for (std::size_t j = 0; j < candidates.size(); ++j)
+        if (letters.find(network::PathLetterOf(
+                copy.activities[static_cast<std::size_t>(candidates[j])].name)) !=
+            std::string::npos)
+          k = j;
+      out.answers.insert(out.answers.end(), {"field:Option" + std::to_string(k + 1) + "=1", "OK"});
+      return candidates[k];
+    });
+    out.nodes.push_back(number);
+  }
+  EXPECT_EQ(selection.SelectedLetters(copy), letters);
+  return out;
+}
+
+struct Drawn {
+  std::string script;
+  std::vector<std::string> answers;
+};
+
+// The drawing of the problem's network where the problem places its nodes,
+// each line named in the Input dialog.
+Drawn drawNetwork(const network::Network& net) {
+  Drawn d;
+  auto at = [&](int number) {
+    const auto& node = net.nodes[static_cast<std::size_t>(net.findNodeIndex(number))];
+    return std::to_string(node.x) + " " + std::to_string(node.y);
+  };
+  for (int n = 0; n < net.nodeCount; ++n)
+    d.script += "node " + at(net.nodes[static_cast<std::size_t>(n)].number) + "; ";
+  for (int i = 0; i < net.activityCount; ++i) {
+    const auto& a = net.activities[static_cast<std::size_t>(i)];
+    d.script += "line " + at(a.from) + " " + at(a.to) + "; ";
+    if (a.name == "dummy")
+      d.answers.insert(d.answers.end(), {"field:Check1=1", "OK"});
+    else
+      d.answers.insert(d.answers.end(), {"field:Text1=" + a.name, "OK"});
+  }
+  return d;
+}
+
+// Steps 2 to 7 answered right: the script and the boxes' answers (each
+// "Correct Answer!" and each announcement answered OK; the early offer, when
+// `offerAfterStep6Item` is given, gets `offerReply` after that many step-6 answers).
+Drawn answerSteps(const network::Network& net, const Worked& w, int offerAfterStep6Item = 0,
+                  const std::string& offerReply = "") {
+  Drawn d;
+  auto pick = [&](int number) {
+    const auto& node = net.nodes[static_cast<std::size_t>(net.findNodeIndex(number))];
+    return "pick " + std::to_string(node.x) + " " + std::to_string(node.y) + "; ";
+  };
+  auto ok = [&](int n) {
+    for (int i = 0; i < n; ++i) d.answers.push_back("OK");
+  };
+  const bool many = w.paths.size() > 2;
+  for (const std::string& a : w.step2) d.script += "answer " + a + "; ";
+  ok(6 + 1);
+  d.script += "submit; ";
+  const bool triangles = net.activityIndex("z") >= 0;
+  auto select = [&](const std::string& letters) {
+    const Clicks c = clicksFor(net, letters, triangles);
+    for (int n : c.nodes) d.script += pick(n);
+    d.answers.insert(d.answers.end(), c.answers.begin(), c.answers.end());
+    d.script += "submit; ";
+    ok(1);
+  };
+  for (const std::string& p : w.withDummy) select(p);
+  for (const std::string& a : w.step4) d.script += "answer " + a + "; ";
+  ok(4 + (many ? 1 : 0));
+  d.script += "submit; ";
+  select(w.criticalWithDummy);
+  for (std::size_t i = 0; i < w.step6.size(); ++i) {
+    d.script += "answer " + w.step6[i] + "; ";
+    ok(1);
+    if (offerAfterStep6Item == static_cast<int>(i) + 1) {
+      d.answers.push_back(offerReply);
+      return d;
+    }
+  }
+  ok(many ? 1 : 0);
+  d.script += "submit; answer " + w.step7 + "; ";
+  ok(1);
+  return d;
 }
 
 std::vector<std::string> signIn(bool classFolder) {
@@ -59,7 +274,7 @@ std::vector<std::string> signIn(bool classFolder) {
 
 }  // namespace
 
-TEST(ThreepointProgram, StartedFromTheIndexProgramItShowsASeededProblemTakesTheDrawingAndQuits) {
+TEST(ThreepointProgram, AQuestionFromTheIndexProgramWorkedThroughAllSevenSteps) {
   InstalledSuite suite;
   installThreepoint(suite);
   const bool classFolder = !fs::is_empty(suite.classFolder);
@@ -73,74 +288,81 @@ TEST(ThreepointProgram, StartedFromTheIndexProgramItShowsASeededProblemTakesTheD
   const std::string text = threepoint::ComposeWordProblem(threepoint::DrawOpening(random),
                                                           problem.specifiedTime, problem.timeUnit);
   const threepoint::TableRows table = threepoint::ProblemTable(problem, 1, false);
+  const threepoint::TableRows withEstimates = threepoint::ProblemTable(problem, 2, true);
   const auto& net = problem.network();
+  const threepoint::TableRows arcs = threepoint::ArcsTable(problem);
+  const Worked w = work(withEstimates, arcs, problem.specifiedTime);
 
-  // The script draws the problem's network where the problem places its
-  // nodes (an erase of the first node taken back by Undo on the way), and
-  // submits it; the answers name each activity in the Input dialog.
+  // The script draws the problem's network (an erase of the first node taken
+  // back by Undo on the way), opens the tool help, submits it, and answers
+  // every step; the question after it is put before the student.
   std::vector<std::string> answers = signIn(classFolder);
-  answers.insert(answers.end(),
-                 {"# the splash", "OK", "# nothing drawn yet", "OK", "# erase?", "OK"});
-  std::string script = "practice; wait 100; closeproblem; submit; ";
-  auto at = [&](int number) {
-    const auto& node = net.nodes[static_cast<std::size_t>(net.findNodeIndex(number))];
-    return std::to_string(node.x) + " " + std::to_string(node.y);
-  };
-  for (int n = 0; n < net.nodeCount; ++n)
-    script += "node " + at(net.nodes[static_cast<std::size_t>(n)].number) + "; ";
+  answers.insert(answers.end(), {"# the splash", "OK", "# nothing drawn yet", "OK",
+                                 "# the tool help", "Close", "# erase?", "OK"});
+  std::string script = "practice; wait 100; closeproblem; submit; toolhelp; ";
+  const Drawn drawing = drawNetwork(net);
+  const std::size_t nodesEnd = drawing.script.find("line ");
+  script += drawing.script.substr(0, nodesEnd);
   const auto& first = net.nodes[0];
   script += "erase " + std::to_string(first.x - 12) + " " + std::to_string(first.y - 12) + " " +
             std::to_string(first.x + 12) + " " + std::to_string(first.y + 12) + "; undo; ";
-  for (int i = 0; i < net.activityCount; ++i) {
-    const auto& a = net.activities[static_cast<std::size_t>(i)];
-    script += "line " + at(a.from) + " " + at(a.to) + "; ";
-    if (a.name == "dummy")
-      answers.insert(answers.end(), {"field:Check1=1", "OK"});
-    else
-      answers.insert(answers.end(), {"field:Text1=" + a.name, "OK"});
-  }
-  script += "submit; wait 100; shotwindow frmWork " + (suite.root / "work.png").string() + "; quit";
-  answers.insert(answers.end(),
-                 {"# correct", "OK", "# threepoint: quit", "OK", "# launcher: quit", "OK"});
+  script += drawing.script.substr(nodesEnd);
+  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
+  script += "submit; wait 100; ";
+  answers.push_back("# correct drawing");
+  answers.push_back("OK");
+  const Drawn answered = answerSteps(net, w);
+  script += answered.script + "wait 100; shotwindow frmWork " + (suite.root / "work.png").string() +
+            "; end; quit";
+  answers.insert(answers.end(), answered.answers.begin(), answered.answers.end());
+  answers.insert(answers.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
   writeAnswers(suite.answers, answers);
 
-  const RunResult result =
-      run(suite, suite.launcher(), {},
-          {"MARLOWICK_PRESS=module 19; idle; quit",
-           "MARLOWICK_SCRIPT=" + QString::fromStdString(script),
-           "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=640x480@15"},
-          kRunTimeout);
+  const RunResult result = runFromIndex(suite, script);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   const auto all = records(suite.transcript);
 
-  const QJsonObject* shown = nullptr;
-  std::vector<const QJsonObject*> judged;
+  std::vector<const QJsonObject*> shown, judged;
   for (const QJsonObject& o : all) {
     if (o.value("program").toString() != "threepoint") continue;
-    if (o.value("kind").toString() == "shown") shown = &o;
+    if (o.value("kind").toString() == "shown") shown.push_back(&o);
     if (o.value("kind").toString() == "judged") judged.push_back(&o);
   }
-  ASSERT_NE(shown, nullptr) << describe(all) << result.output;
-  EXPECT_EQ(shown->value("mode").toString().toStdString(), "practice");
-  EXPECT_EQ(shown->value("problem").toInt(), 1);
-  EXPECT_EQ(shown->value("text").toString().toStdString(), text);
-  const QJsonArray rows = shown->value("tables").toObject().value("problem").toArray();
-  ASSERT_EQ(rows.size(), static_cast<qsizetype>(table.size())) << describe(all);
-  for (std::size_t r = 0; r < table.size(); ++r)
-    for (std::size_t c = 0; c < table[r].size(); ++c)
-      EXPECT_EQ(rows[static_cast<qsizetype>(r)]
-                    .toArray()[static_cast<qsizetype>(c)]
-                    .toString()
-                    .toStdString(),
-                table[r][c])
-          << r << "," << c;
+  // The first question at step 0 and at step 2, then the second question.
+  ASSERT_EQ(shown.size(), 3u) << describe(all) << result.output;
+  EXPECT_EQ(shown[0]->value("mode").toString().toStdString(), "practice");
+  EXPECT_EQ(shown[0]->value("text").toString().toStdString(), text);
+  EXPECT_EQ(shown[2]->value("problem").toInt(), 2);
+  auto same = [&](const QJsonObject& record, const char* name, const threepoint::TableRows& rows) {
+    const QJsonArray got = record.value("tables").toObject().value(name).toArray();
+    ASSERT_EQ(got.size(), static_cast<qsizetype>(rows.size())) << name << describe(all);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (std::size_t c = 0; c < rows[r].size(); ++c)
+        EXPECT_EQ(got[static_cast<qsizetype>(r)]
+                      .toArray()[static_cast<qsizetype>(c)]
+                      .toString()
+                      .toStdString(),
+                  rows[r][c])
+            << name << " " << r << "," << c;
+  };
+  same(*shown[0], "problem", table);
+  same(*shown[1], "problem", withEstimates);
+  same(*shown[1], "network", arcs);
+  same(*shown[1], "time",
+       {{"T", "Unit"}, {std::to_string(problem.specifiedTime), problem.timeUnit}});
 
-  // The empty drawing was refused, the drawing of the problem's network judged right.
-  ASSERT_EQ(judged.size(), 2u) << describe(all);
+  // The empty drawing was refused; every answer after it judged right, step by step.
+  ASSERT_GE(judged.size(), 2u) << describe(all);
   EXPECT_EQ(judged[0]->value("verdict").toString().toStdString(), "refused");
-  EXPECT_EQ(judged[1]->value("verdict").toString().toStdString(), "correct") << describe(all);
-  EXPECT_EQ(judged[1]->value("step").toInt(), 1);
+  std::vector<int> steps;
+  for (std::size_t i = 1; i < judged.size(); ++i) {
+    EXPECT_EQ(judged[i]->value("verdict").toString().toStdString(), "correct") << describe(all);
+    const int step = judged[i]->value("step").toInt();
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  }
+  EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << describe(all);
+  EXPECT_EQ(judged.size(), 1 + 1 + 6 + w.paths.size() + 4 + 1 + 6 + 1);
   EXPECT_EQ(judged[1]->value("typed").toString().count('\n') + 1, net.activityCount);
 
   // threepoint asked before it quit, then the index program did.
@@ -153,6 +375,62 @@ TEST(ThreepointProgram, StartedFromTheIndexProgramItShowsASeededProblemTakesTheD
   EXPECT_EQ(boxes[boxes.size() - 2], "threepoint: You are about to quit THREEPOINT.");
   EXPECT_EQ(boxes.back(), "launcher: Are you sure you want to exit ZEPH Index?");
   EXPECT_TRUE(fs::exists(suite.root / "work.png"));
+}
+
+// The short test mode: one question, two strikes. Every answer is right, so
+// the offer to certify at once comes during step 6; it is answered No, and
+// the pass is shown and registered once.
+TEST(ThreepointProgram, AShortCertificationIsRegisteredInTheGradebook) {
+  InstalledSuite suite;
+  installThreepoint(suite, true);
+  const bool classFolder = !fs::is_empty(suite.classFolder);
+  forms::TwisterRandom random(kSeed);
+  threepoint::GeneratorState state;
+  threepoint::GenerationInputs inputs;
+  inputs.shortMode = inputs.shortModeAtStart = true;
+  threepoint::GeneratedProblem problem;
+  threepoint::GenerateProblem(problem, state, inputs, random);
+  const auto& net = problem.network();
+  const threepoint::TableRows arcs = threepoint::ArcsTable(problem);
+  const Worked w = work(threepoint::ProblemTable(problem, 2, true), arcs, problem.specifiedTime);
+
+  std::vector<std::string> answers = signIn(classFolder);
+  answers.insert(answers.end(), {"# the splash", "OK"});
+  std::string script = "certification; wait 100; closeproblem; ";
+  const Drawn drawing = drawNetwork(net);
+  script += drawing.script + "submit; ";
+  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
+  answers.push_back("OK");
+  // Two strikes allowed and none made: after step 5 eight answers remain,
+  // and the offer comes once two remain, after the fifth answer of step 6.
+  const Drawn steps = answerSteps(net, w, 5, "No");
+  script += steps.script + "wait 300; quit";
+  answers.insert(answers.end(), steps.answers.begin(), steps.answers.end());
+  writeAnswers(suite.answers, answers);
+
+  const RunResult result = runFromIndex(suite, script);
+  ASSERT_TRUE(result.finished) << result.output;
+  const auto all = records(suite.transcript);
+  std::vector<std::string> calls;
+  std::string registered;
+  bool offered = false;
+  for (const QJsonObject& o : all) {
+    if (o.value("kind").toString() == "certificate") {
+      calls.push_back(o.value("call").toString().toStdString());
+      EXPECT_EQ(o.value("mcode").toInt(), 10);
+      EXPECT_EQ(o.value("pcode").toInt(), 29);
+      if (calls.back() == "register_cert_code")
+        registered = o.value("result").toString().toStdString();
+    }
+    if (o.value("kind").toString() == "msgbox" && o.value("title").toString() == "Congratulations")
+      offered = true;
+  }
+  EXPECT_TRUE(offered) << describe(all);
+  ASSERT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+      << describe(all);
+  if (classFolder) {
+    EXPECT_EQ(registered, "registered") << describe(all);
+  }
 }
 
 TEST(ThreepointProgram, AStartWithoutTheLaunchTokenIsRefused) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QTimer>
 #include <cstdlib>
 #include <iterator>
 
@@ -12,6 +13,7 @@
 #include "shell/forms/copyright.h"
 #include "shell/forms/main_window.h"
 #include "shell/forms/scoreboard.h"
+#include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
 #include "shell/state.h"
@@ -257,6 +259,38 @@ TEST_F(ShellFormsTest, WrongBoxFaceChangesTwice) {
   box.Picture1.click();
   forms::DoEvents();
   EXPECT_TRUE(box.tryagain.hasFocus());
+}
+
+// The critical-path tutors' loader: the program's load step runs, the box
+// waits for a button and unloads before the button's action; a box closed
+// without a button counts as the left one.
+TEST_F(ShellFormsTest, ShowWrongBoxWaitsForOneButton) {
+  enum class Press { TryAgain, Explain, Close };
+  for (Press press : {Press::TryAgain, Press::Explain, Press::Close}) {
+    shell::WrongBox& box = shell::wrongbox();
+    std::string got;
+    bool loadedStep = false;
+    shell::WrongBoxSetup setup;
+    setup.onLoad = [&](shell::WrongBox& b) {
+      loadedStep = true;
+      b.tryagain.Caption("Display &Answer");
+      b.Command2.Caption("E&xplain Error");
+    };
+    setup.tryAgain = [&](const std::string& caption) {
+      EXPECT_FALSE(shell::wrongbox().IsLoaded());
+      got += "left:" + caption;
+    };
+    setup.explain = [&](const std::string& caption) { got += "right:" + caption; };
+    QTimer::singleShot(0, [&box, press] {
+      if (press == Press::TryAgain) box.tryagain.click();
+      if (press == Press::Explain) box.Command2.click();
+      if (press == Press::Close) box.Unload();
+    });
+    shell::ShowWrongBox(setup);
+    EXPECT_TRUE(loadedStep);
+    EXPECT_FALSE(box.IsLoaded());
+    EXPECT_EQ(got, press == Press::Explain ? "right:E&xplain Error" : "left:Display &Answer");
+  }
 }
 
 TEST_F(ShellFormsTest, WrongBoxWithoutThePictureLibraryKeepsItsFace) {

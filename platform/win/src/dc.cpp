@@ -83,6 +83,28 @@ void targetChanged(HDC dc, const QRect& area) {
   if (Window* w = find(dc->hwnd); w != nullptr && w->canvas) w->canvas->markChanged(area);
 }
 
+// A window's background is erased with one colour before anything else is
+// drawn on it (a dialog's is never drawn on at all): taking the colour as the
+// picture's back colour shows the same pixels and leaves the image to be made
+// only if something is drawn later.
+bool fillBlankTarget(HDC dc, const QRect& area, const QColor& color) {
+  if (!liveDc(dc) || dc->target != HDC__::Target::Window || !color.isValid() ||
+      color.alpha() != 255)
+    return false;
+  Window* w = find(dc->hwnd);
+  if (w == nullptr) return false;
+  ensureCanvas(*w);
+  platform::gui::Canvas* canvas = w->canvas.get();
+  if (canvas == nullptr || !canvas->blank() || !canvas->picture().isNull()) return false;
+  const QRect whole(QPoint(0, 0), canvas->size());
+  if (!area.translated(dc->state.viewportOrg - dc->state.windowOrg).contains(whole)) return false;
+  std::optional<QRegion> clip = dc->paintClip;
+  if (dc->state.clip) clip = clip ? clip->intersected(*dc->state.clip) : *dc->state.clip;
+  if (clip && !QRegion(whole).subtracted(*clip).isEmpty()) return false;
+  canvas->setBackColor(color);
+  return true;
+}
+
 HDC makeWindowDc(HWND hwnd, bool paint) {
   Window* w = find(hwnd);
   HDC dc = nullptr;

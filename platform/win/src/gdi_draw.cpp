@@ -468,12 +468,17 @@ BOOL Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStar
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   if (!liveDc(dc) || rect == nullptr) return 0;
+  const QRect area(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+  // Erasing a window nothing has been drawn on makes no image for it.
+  if (const QBrush b = qbrushOf(dc, brush);
+      b.style() == Qt::SolidPattern && fillBlankTarget(dc, area, b.color()))
+    return 1;
   DcPainter dp(dc);
   if (!dp.ok()) return 1;
   QPainter& p = dp.p();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   QPainterPath path;
-  path.addRect(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
+  path.addRect(area);
   fillBrushArea(dc, p, path, brush);
   return 1;
 }

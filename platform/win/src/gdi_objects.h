@@ -89,6 +89,11 @@ bool liveDc(HDC dc);
 QImage* targetImage(HDC dc);
 // Tells the window a DC belongs to that an area of its picture changed.
 void targetChanged(HDC dc, const QRect& area);
+// Fills a window's picture that nothing has been drawn on yet with one opaque
+// colour by making the colour its back colour, without making its image:
+// true when the area (in the DC's logical coordinates) and the DC's clip
+// cover the whole picture, false (nothing done) otherwise.
+bool fillBlankTarget(HDC dc, const QRect& area, const QColor& color);
 HDC makeWindowDc(HWND hwnd, bool paint);
 void releaseDc(HDC dc);
 

@@ -104,9 +104,13 @@ void ensureCanvas(Window& w) {
     return;
   }
   // The picture grows with the window and never shrinks, so a drawing
-  // survives the window being made smaller and larger again.
-  const int width = std::max(w.canvas->width(), s.width());
-  const int height = std::max(w.canvas->height(), s.height());
+  // survives the window being made smaller and larger again. One nothing has
+  // been drawn on has no drawing to keep: it takes the window's size, so that
+  // a window first made at a default size and then laid out smaller (every
+  // dialog) makes its image at the size it is shown.
+  const bool keep = !w.canvas->blank();
+  const int width = std::max(keep ? w.canvas->width() : 1, s.width());
+  const int height = std::max(keep ? w.canvas->height() : 1, s.height());
   if (width != w.canvas->width() || height != w.canvas->height()) w.canvas->resize(width, height);
 }
 

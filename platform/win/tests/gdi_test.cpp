@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "platform/win/src/state.h"
 #include "platform/win/tests/test_app.h"
 
 using namespace win32;
@@ -231,6 +232,84 @@ TEST_F(Gdi, WindowPicturePersistsAndPaintIsClippedToTheInvalidArea) {
   EXPECT_EQ(QColor(image->pixel(60, 60)), QColor(Qt::white));
   EXPECT_EQ(QColor(image->pixel(5, 5)), QColor(Qt::black));
   DestroyWindow(hwnd);
+}
+
+// Whether the window's picture holds an image yet.
+bool holdsImage(HWND hwnd) {
+  const detail::Window* w = detail::find(hwnd);
+  return w != nullptr && w->canvas && !w->canvas->blank();
+}
+
+LRESULT EraseOnlyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    BeginPaint(hwnd, &ps);
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// Erasing a window nothing has been drawn on (a dialog's background) makes no
+// image for it, and its pixels are the same as if one had been filled; a fill
+// that leaves part of the window or is not one plain colour still draws. The
+// image, once made, has the window's size.
+TEST_F(Gdi, ErasingAnUndrawnWindowMakesNoImageAndShowsTheSamePixels) {
+  const HBRUSH teal = CreateSolidBrush(RGB(0, 128, 128));
+  const HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(0, 0, 128));
+  WNDCLASS wc;
+  wc.lpfnWndProc = &EraseOnlyProc;
+  wc.lpszClassName = "GdiErase";
+  wc.hbrBackground = teal;
+  RegisterClass(&wc);
+  const QColor tealColor(0, 128, 128), navy(0, 0, 128);
+  struct Fill {
+    const char* what;
+    RECT rect;  // {0, 0, 0, 0}: the whole client area
+    HBRUSH brush;
+    bool makesImage;
+    QColor at15;  // the pixel at (15, 15) afterwards (none: the hatch's lines somewhere)
+  };
+  const Fill fills[] = {
+      {"the erase alone", {0, 0, 0, 0}, nullptr, false, tealColor},
+      {"the whole client area again", {0, 0, 0, 0}, teal, false, tealColor},
+      {"part of it", {10, 10, 30, 30}, brush(BLACK_BRUSH), true, QColor(Qt::black)},
+      {"a hatched brush", {0, 0, 0, 0}, hatch, true, QColor()},
+  };
+  for (const Fill& fill : fills) {
+    SCOPED_TRACE(fill.what);
+    const HWND hwnd = CreateWindow("GdiErase", "Erase", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 120,
+                                   100, nullptr, nullptr, nullptr, nullptr);
+    ProcessPendingMessages();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (fill.brush != nullptr) {
+      RECT r = fill.rect;
+      if (IsRectEmpty(&r)) r = client;
+      HDC dc = GetDC(hwnd);
+      FillRect(dc, &r, fill.brush);
+      ReleaseDC(hwnd, dc);
+    }
+    EXPECT_EQ(holdsImage(hwnd), fill.makesImage);
+    const QImage* image = WindowClientImage(hwnd);
+    ASSERT_NE(image, nullptr);
+    // Made at the size the window is shown, not at the size it was first made.
+    EXPECT_EQ(image->size(), QSize(client.right, client.bottom));
+    if (fill.at15.isValid()) {
+      EXPECT_EQ(QColor(image->pixel(15, 15)), fill.at15);
+    } else {
+      bool lined = false;
+      for (int i = 0; i < 16 * 16 && !lined; ++i)
+        lined = QColor(image->pixel(i % 16, i / 16)) == navy;
+      EXPECT_TRUE(lined);
+    }
+    if (fill.brush != hatch) {
+      EXPECT_EQ(QColor(image->pixel(client.right - 1, client.bottom - 1)), tealColor);
+    }
+    DestroyWindow(hwnd);
+  }
+  DeleteObject(teal);
+  DeleteObject(hatch);
 }
 
 TEST_F(Gdi, StockAndDeletedObjects) {

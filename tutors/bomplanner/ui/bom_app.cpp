@@ -95,7 +95,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
     user_->linevert.Visible(false);
     user_->Linehozl.Visible(false);
   };
-  u.onResize = [this] { updateScrollBars(); };
+  u.onResize = [this] { layoutWorkArea(); };
   u.HScroll1.onChange = [this] { scrollTree(); };
   u.VScroll1.onChange = [this] { scrollTree(); };
   u.bill.onKeyDown = [this](int& key, int) { GridKey(key); };
@@ -108,6 +108,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
   };
   u.onKeyPress = enterSubmits;
   u.Picture1.onKeyPress = enterSubmits;
+  u.Picture5.onKeyPress = enterSubmits;
   u.bill.onKeyPress = [](int& key) {
     if (key == '.' || key == '-' || key == 13) key = 0;
   };
@@ -237,7 +238,7 @@ void BomTutor::openModeWindows() {
   // help pages are not there yet.
   work_.Set(kSlotTutor, !s_.certification());
   work_.Set(kSlotHelp, false);
-  task_->Move(50 * sh.XFactor, 100 * sh.YFactor, 3950 * sh.XFactor, 5900 * sh.YFactor);
+  task_->Move(50 * sh.XFactor, kTaskTop * sh.YFactor, 3950 * sh.XFactor, kTaskHeight * sh.YFactor);
   user_->Move(4050 * sh.XFactor, 100 * sh.YFactor, 5460 * sh.XFactor, 5900 * sh.YFactor);
   task_->Show();
   user_->Show();

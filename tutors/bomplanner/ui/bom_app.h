@@ -151,6 +151,8 @@ class BomTutor {
   void showPlanWindow(GridWindow& window);
   void setMenu(MenuSlot slot, bool enabled);
   void updateScrollBars();
+  void layoutWorkArea();
+  double answerGridHeight() const;
   void scrollTree();
   void placeCursor();
 

@@ -88,7 +88,7 @@ void BomTutor::ResizeWorkArea() {
     if (!workAreaEnlarged_ && u.HScroll1.Visible()) u.HScroll1.Value(savedTreeScroll_);
   }
   if (step == 4) {
-    u.bill.Width((workAreaEnlarged_ ? 9350 : 5350) * sh.XFactor);
+    u.bill.Move(0, 0, (workAreaEnlarged_ ? 9350 : 5350) * sh.XFactor, answerGridHeight());
     u.bill.ShowCell(u.bill.Col(), u.bill.Row());
   }
   if (step == 1 || step == 4) main_->mnusize.Checked(workAreaEnlarged_);

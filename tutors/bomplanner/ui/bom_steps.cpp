@@ -12,6 +12,9 @@ namespace bomplanner::ui {
 namespace {
 
 const forms::Color kFreeCell = forms::RGB(0, 0, 128);  // palette colour 1
+// The problem grid's component columns at the least (characters of its
+// type), so that the heading has room to run on.
+constexpr double kProblemColumnWidths[7] = {0, 0, 0, 3.6, 3.6, 3.6, 3.6};
 
 }  // namespace
 
@@ -83,6 +86,14 @@ void BomTutor::showProblemGrid() {
       if (col == 1 && row == 2 && !editor_.controls.productCellUsed) fore = kFreeCell;
       g.SetCellColors(col, row, forms::Spread::kNoCellColor, fore);
     }
+  // Every column as wide as its texts need in the grid's type (which the
+  // screen's font factor sets), but the heading "Components", which runs on
+  // over the empty heading cells beside it.
+  const std::string components = g.GetText(4, 1);
+  g.SetText(4, 1, "");
+  for (int col = 1; col <= 7; ++col)
+    g.ColWidth(col, std::max(kProblemColumnWidths[col - 1], g.MaxTextColWidth(col)));
+  g.SetText(4, 1, components);
   g.ReDraw(true);
 }
 
@@ -244,7 +255,7 @@ void BomTutor::SetUpBomStep() {
       g.Lock(c, r, false);
     }
   g.SetText(1, 1, upper(problem_.ProductName));
-  g.Move(0, 0, 5400 * sh.XFactor, 4000 * sh.YFactor);
+  g.Move(0, 0, 5400 * sh.XFactor, answerGridHeight());
   g.EditModePermanent(true);
   g.Visible(true);
   g.ReDraw(true);
@@ -255,7 +266,6 @@ void BomTutor::SetUpBomStep() {
 }
 
 void BomTutor::SetUpPlanStep() {
-  const shell::ShellState& sh = shell::state();
   WorkArea& u = *user_;
   stepSettled_ = false;
   s_.step = 4;
@@ -266,7 +276,7 @@ void BomTutor::SetUpPlanStep() {
   u.Caption(StepCaption(4));
   showGridControls();
   layoutPlanGrid(u.bill, nullptr, PlanView::Work);
-  u.bill.Move(0, 0, 5350 * sh.XFactor, 4000 * sh.YFactor);
+  u.bill.Move(0, 0, u.Width() - 110, answerGridHeight());
   u.bill.Visible(true);
   u.bill.MakeActive(3, 4);
   u.cmdsubmit.Caption("&Submit BOMPLANNER");

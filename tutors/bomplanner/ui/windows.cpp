@@ -4,6 +4,8 @@
 #include "shell/forms/main_window.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/bomplanner/core/work_layout.h"
 
 namespace bomplanner::ui {
 namespace {
@@ -150,7 +152,15 @@ void MainWindow::LoadPictures() {
 
 TaskWindow::TaskWindow() : forms::Form("Task") {
   MDIChild(true);
-  scaleOnLoad(*this);
+  // On the largest screens the texts take 12 points rather than the scaled size.
+  onLoad = [this] {
+    std::int16_t flag = 0;
+    shell::ScaleForm(*this, flag);
+    if (!IsFontFactor(shell::state().FontFactor, 1.6)) return;
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&question, &Step, &PROBLEM, &ProbSpread})
+      c->FontSize(12);
+  };
 }
 
 void TaskWindow::design() {
@@ -160,12 +170,12 @@ void TaskWindow::design() {
   MaxButton(false);
   MinButton(false);
   font(kSansBold);
-  Move(30000, 100, 3950, 5900);
-  PROBLEM.Move(45, 75, 3735, 1215);
+  Move(30000, 100, 3950, kTaskHeight);
+  PROBLEM.Move(45, 15, 3735, 1200);
   PROBLEM.WordWrap(true);
   PROBLEM.BackStyle(0);
   PROBLEM.font(kSansBold);
-  ProbSpread.Move(0, 1308, 3840, 3300);
+  ProbSpread.Move(0, kProblemGridTop, 3840, kProblemGridHeight);
   ProbSpread.MaxCols(7);
   ProbSpread.MaxRows(11);
   ProbSpread.DisplayColHeaders(false);
@@ -174,16 +184,11 @@ void TaskWindow::design() {
   ProbSpread.Protect(true);
   // "Components" runs over the empty cells of the heading row.
   ProbSpread.AllowCellOverflow(true);
-  // Wide enough for every text: "On Hand" and a component cell such as "A(2),".
-  ProbSpread.ColWidth(1, 5.5);
-  ProbSpread.ColWidth(2, 3.5);
-  ProbSpread.ColWidth(3, 6);
-  for (int c = 4; c <= 7; ++c) ProbSpread.ColWidth(c, 5.8);
-  Step.Move(75, 4700, 765, 240);
+  Step.Move(75, kProblemGridTop + kProblemGridHeight, 765, 240);
   Step.ForeColor(forms::RGB(0, 0, 255));
   Step.BackStyle(0);
   Step.font(kSansBold);
-  question.Move(75, 4950, 3630, 900);
+  question.Move(75, kProblemGridTop + kProblemGridHeight + 215, 3700, 1200);
   question.WordWrap(true);
   question.BackStyle(0);
   question.font(kSansBold);
@@ -235,26 +240,31 @@ void WorkArea::design() {
   bill.Visible(false);
   bill.SelectBlockOptions(0);
 
-  const double panel = 4100;
-  Label3.Move(100, panel, 1300, 280);
+  Picture5.Move(0, 5900 - kPanelFromFoot, 5340, kPanelHeight);
+  Picture5.BackColor(forms::vbWhite);
+  Picture5.BorderStyle(0);
+  Label3.setContainer(&Picture5);
+  Label3.Move(100, 115, 1300, 280);
   Label3.Caption("No of branches?");
   Label3.BackStyle(0);
   for (int k = 1; k <= 4; ++k) {
     Command1.add(k).Caption("&" + std::to_string(k));
-    Command1[k].Move(1450 + (k - 1) * 500, panel - 20, 450, 300);
+    Command1[k].setContainer(&Picture5);
+    Command1[k].Move(1450 + (k - 1) * 500, 95, 450, 300);
   }
   struct Button {
     forms::CommandButton& button;
     double left, top;
     const char* caption;
   };
-  const double row1 = panel + 420, row2 = panel + 900;
+  const double row1 = 535, row2 = 1015;
   for (const Button& b :
        {Button{cmdreset, 100, row1, "C&lear"}, Button{CmdUndo, 1150, row1, "&Undo"},
         Button{cmddelete, 2200, row1, "&Delete"}, Button{up3d, 2200, row1, "Up"},
         Button{down3d, 2750, row1, "Down"}, Button{cmdhelp, 3300, row1, "&Help"},
         Button{cmdsubmit, 100, row2, "&Submit Tree"}, Button{cmdtutor, 2000, row2, "&Tutor"},
         Button{CMDEND, 3300, row2, "&End Practice"}}) {
+    b.button.setContainer(&Picture5);
     b.button.Move(b.left, b.top, b.caption[0] == 'U' || b.caption[0] == 'D' ? 500 : 1000, 400);
     b.button.Caption(b.caption);
   }

@@ -77,6 +77,15 @@ class MainWindow : public forms::MDIForm {
   void design() override;
 };
 
+// The problem window's height and its grid's (twips of the design): the
+// grid shows its eleven rows whole, each as high as the grid's type needs,
+// and the window is as much taller than the work area as the question
+// below the grid needs.
+inline constexpr double kTaskHeight = 6200;
+inline constexpr double kTaskTop = 50;
+inline constexpr double kProblemGridTop = 1215;
+inline constexpr double kProblemGridHeight = 3360;
+
 class TaskWindow : public forms::Form {
  public:
   TaskWindow();
@@ -89,6 +98,11 @@ class TaskWindow : public forms::Form {
   void design() override;
 };
 
+// The work area's button panel: its height, and how far its top stands
+// above the window's foot (twips of the design).
+inline constexpr double kPanelHeight = 1515;
+inline constexpr double kPanelFromFoot = 1915;
+
 class WorkArea : public forms::Form {
  public:
   WorkArea();
@@ -99,6 +113,9 @@ class WorkArea : public forms::Form {
   forms::VScrollBar VScroll1{*this, "VScroll1"};
   forms::HScrollBar HScroll1{*this, "HScroll1"};
   forms::Spread bill{*this, "bill"};
+  // The button panel under the tree or the grid: it keeps to the window's
+  // foot and stands centred when the window is enlarged.
+  forms::PictureBox Picture5{*this, "Picture5"};
   forms::Label Label3{*this, "Label3"};
   forms::ControlArray<forms::CommandButton> Command1{*this, "Command1"};
   forms::CommandButton cmdreset{*this, "cmdreset"};

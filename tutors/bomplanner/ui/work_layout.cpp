@@ -10,10 +10,30 @@
 namespace bomplanner::ui {
 namespace {
 
-// The top of the button panel (the branch row): the tree picture's room ends there.
-double panelTopOf(WorkArea& u) { return u.Label3.Top() - 20 * shell::state().YFactor; }
+// The top of the button panel: the tree picture's room ends there.
+double panelTopOf(WorkArea& u) { return u.Picture5.Top(); }
 
 }  // namespace
+
+// The work area's Resize: the button panel keeps to the window's foot,
+// centred; the requirements grid fills the room above it; the tree's scroll
+// strips follow the window.
+void BomTutor::layoutWorkArea() {
+  if (!user_->IsLoaded()) return;
+  WorkArea& u = *user_;
+  const double xf = shell::state().XFactor, yf = shell::state().YFactor;
+  u.Picture5.Move((u.Width() - 5460 * xf) / 2, u.Height() - kPanelFromFoot * yf);
+  if (CurrentStep() == 4 && u.bill.Visible()) {
+    u.bill.Width(u.Width() - 100);
+    if (u.Height() > 1700 * yf) u.bill.Height(answerGridHeight());
+  }
+  updateScrollBars();
+}
+
+// The answer grid's height: the window's less the panel and a margin.
+double BomTutor::answerGridHeight() const {
+  return user_->Height() - user_->Picture5.Height() - 400 * shell::state().YFactor;
+}
 
 void BomTutor::updateScrollBars() {
   if (!user_->IsLoaded()) return;

@@ -11,6 +11,7 @@
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/scoreboard.h"
+#include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
 #include "shell/resources.h"
@@ -209,19 +210,16 @@ int PathTutor::Ask(const std::string& text, int flags, const std::string& title)
 }
 
 void PathTutor::OpenWrongBox() {
-  shell::WrongBox& box = shell::wrongbox();
   const WrongBoxCaptions captions = session_->WrongBoxLabels();
-  box.onProgramLoad = [captions](shell::WrongBox& b) {
+  shell::WrongBoxSetup setup;
+  setup.owner = main_.get();
+  setup.onLoad = [captions](shell::WrongBox& b) {
     b.Move(2340, 1500, 4575, 1965);
     b.tryagain.Caption(captions.tryAgain);
     b.Command2.Caption(captions.viewAnswer);
   };
-  box.tryagain.onClick = [this] {
-    shell::wrongbox().Unload();
-    session_->WrongBoxTryAgain();
-  };
-  box.Command2.onClick = [this] {
-    const std::string caption = shell::wrongbox().Command2.Caption();
+  setup.tryAgain = [this](const std::string&) { session_->WrongBoxTryAgain(); };
+  setup.explain = [this](const std::string& caption) {
     const PathState& st = session_->State();
     const HintFlags before = st.hints;
     // Explain Error speaks of the choice as it was rejected (showing the
@@ -232,17 +230,12 @@ void PathTutor::OpenWrongBox() {
       tutor_->explainNet = st.net;
       tutor_->explainSelection = st.selection;
     }
-    shell::wrongbox().Unload();
     session_->WrongBoxViewAnswer();
     tutor_->OpenFromWrongBox(caption, before);
   };
   // The strike is on the score board before the box asks.
   Refresh();
-  box.Load();
-  box.Show(forms::vbModal, main_.get());
-  // A box closed without its buttons (an unattended run with no answer left)
-  // is the same as Try Again.
-  if (session_->State().wrongBoxUp) session_->WrongBoxTryAgain();
+  shell::ShowWrongBox(setup);
   Refresh();
 }
 

@@ -37,4 +37,14 @@ TableRows ProblemTable(const GeneratedProblem& problem, int currentStep, bool wi
   return rows;
 }
 
+TableRows ArcsTable(const GeneratedProblem& problem) {
+  TableRows arcs{{"Activity", "From", "To"}};
+  const auto& net = problem.network();
+  for (int i = 0; i < net.activityCount; ++i) {
+    const auto& a = net.activities[static_cast<std::size_t>(i)];
+    arcs.push_back({network::ToLower(a.name), std::to_string(a.from), std::to_string(a.to)});
+  }
+  return arcs;
+}
+
 }  // namespace threepoint

@@ -27,4 +27,8 @@ std::string OmpText(const GeneratedProblem& problem, int activity);
 // every activity in table order.
 TableRows ProblemTable(const GeneratedProblem& problem, int currentStep, bool withEstimates);
 
+// The arcs of the problem's network: "Activity", "From", "To", then one row
+// an activity in table order (lower-case name, node numbers).
+TableRows ArcsTable(const GeneratedProblem& problem);
+
 }  // namespace threepoint

@@ -24,25 +24,28 @@ std::string MainCaption(SessionMode mode) {
 
 NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
   if (s.mode == SessionMode::Certification && s.questionNumber >= s.questionsPerSession) {
-    if (s.certificationPassed) {
-      if (s.certificateRegistered) {
+    const shell::CertificateCalls calls{[&host](int firstTime) { host.ShowCertCode(firstTime); },
+                                        [&host] { host.RegisterCertCode(); }};
+    shell::CertificatePass& pass = s.certificate;
+    if (pass.passed) {
+      if (pass.registered) {
         host.Congratulate();
       } else {
-        host.IssueCertificationCode();
+        shell::HandOverPass(pass, calls);
         host.DisableCertificationSeries();
-        s.certificateRegistered = true;
       }
       host.CloseQuestionWindows();
       s.mode = SessionMode::None;
       host.ReturnToIdle();
-      s.certificationPassed = false;
+      pass.passed = false;
     } else {
       host.CloseQuestionWindows();
-      if (!s.certificateRegistered) {
-        host.IssueCertificationCode();
+      // A pass registered earlier in this run is not handed over again; a
+      // new one is registered, so that Print Certificate shows it rather
+      // than registering it a second time.
+      if (shell::HandOverPass(pass, calls)) {
         host.EnablePrintCertificate();
         host.DisableCertificationSeries();
-        s.passedThisRun = true;
       }
       s.mode = SessionMode::None;
       host.ReturnToIdle();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/session_skeleton.h"
+
 namespace threepoint {
 
 enum class SessionMode { None = 0, Demonstration = 1, Practice = 2, Certification = 3 };
@@ -20,9 +22,9 @@ struct SessionState {
   int strikeCount = 0;
   int questionNumber = 0;
   int currentStep = 0;  // 1..7 inside a question, 0 between questions
-  bool certificationPassed = false;
-  bool certificateRegistered = false;
-  bool passedThisRun = false;
+  // The pass of a certification and its certificate (passed, registered,
+  // handed over in this run).
+  shell::CertificatePass certificate;
   int earlyPassCountdown = 8;
   bool sessionEnded = false;
   // Window and step flags.
@@ -50,8 +52,10 @@ class QuestionHost {
   virtual bool AskContinuePractice() = 0;
   // "You have successfully completed this Certification Session."
   virtual void Congratulate() = 0;
-  // Shows and registers the certification code.
-  virtual void IssueCertificationCode() = 0;
+  // The enrolment library's two certificate calls: the code shown (first
+  // time or again), the pass registered.
+  virtual void ShowCertCode(int firstTime) = 0;
+  virtual void RegisterCertCode() = 0;
   virtual void EnablePrintCertificate() = 0;
   virtual void DisableCertificationSeries() = 0;
   // Unloads the work, problem and answer windows.

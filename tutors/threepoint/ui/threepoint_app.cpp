@@ -13,6 +13,8 @@
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
+#include "shell/forms/show_wrongbox.h"
+#include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
 #include "shell/resources.h"
 #include "shell/state.h"
@@ -22,9 +24,13 @@
 #include "tutors/threepoint/engine/problem_tables.h"
 #include "tutors/threepoint/engine/threepoint_policy.h"
 #include "tutors/threepoint/engine/word_problem.h"
+#include "tutors/threepoint/ui/activity_dialog.h"
+#include "tutors/threepoint/ui/answer_window.h"
 #include "tutors/threepoint/ui/input_dialog.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/problem_window.h"
+#include "tutors/threepoint/ui/student_table.h"
+#include "tutors/threepoint/ui/tool_help.h"
 #include "tutors/threepoint/ui/work_window.h"
 #include "tutors/threepoint/ztable/ztable_window.h"
 
@@ -48,6 +54,88 @@ std::string modeName(SessionMode mode) {
 
 }  // namespace
 
+// The question flow's boxes and windows.
+class FlowWindows final : public FlowHost {
+ public:
+  explicit FlowWindows(ThreePointTutor& app) : app_(app) {}
+
+  int Box(const std::string& text, int flags, const std::string& title) override {
+    app_.DisableControls();
+    const int reply = forms::MsgBox(text, flags, title);
+    app_.EnableControls();
+    return reply;
+  }
+  void ShowWrongBox() override {
+    const bool certification = app_.session.mode == SessionMode::Certification;
+    shell::WrongBoxSetup setup;
+    setup.owner = app_.main_.get();
+    setup.onLoad = [this, certification](shell::WrongBox& box) {
+      box.Move(2340, 2010, 4575, 1965);
+      box.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
+      box.Command2.Caption("E&xplain Error");
+      app_.flow_->WrongBoxLoaded();
+      app_.DisableControls();
+    };
+    setup.tryAgain = [this](const std::string&) {
+      app_.EnableControls();
+      app_.flow_->TryAgain();
+    };
+    setup.explain = [this](const std::string&) { app_.flow_->Explain(); };
+    app_.work_->ShowStep();
+    shell::ShowWrongBox(setup);
+    app_.EnableControls();
+  }
+  bool OpenExplanation() override {
+    if (!app_.openTutor) return false;
+    app_.explaining_ = true;
+    app_.DisableControls();
+    app_.openTutor(TutorEntry::ExplainError);
+    return true;
+  }
+  void ShowDrawingAnswer() override { app_.answer_->ShowAnswer(); }
+  void CloseAnswerWindow() override {
+    if (app_.answer_->IsLoaded()) app_.answer_->Unload();
+  }
+  void CloseProblemWindow() override {
+    if (app_.problemWindow_->IsLoaded()) app_.problemWindow_->Unload();
+  }
+  void ClearShownAnswer() override {}
+  void CertificationFailed() override {
+    app_.CloseQuestionWindows();
+    app_.ReturnToIdle();
+  }
+  void ShowCertCode(int firstTime) override { app_.ShowCertCode(firstTime); }
+  void RegisterCertCode() override { app_.RegisterCertCode(); }
+  void EnablePrintCertificate() override { app_.EnablePrintCertificate(); }
+  void DisableCertificationSeries() override { app_.DisableCertificationSeries(); }
+  void EndSession() override {
+    app_.CloseQuestionWindows();
+    app_.ReturnToIdle();
+  }
+  void CloseModeWindows() override {
+    app_.CloseQuestionWindows();
+    network::ClearNetwork(app_.drawing);
+    app_.ReturnToIdle();
+  }
+  void NextQuestion() override { threepoint::NextQuestion(app_.session, app_); }
+  void Judged(const std::string& typed, const std::string& verdict,
+              const std::string& message) override {
+    app_.recordJudged(typed, verdict, message);
+  }
+  void Refresh() override {
+    if (app_.work_->IsLoaded()) {
+      app_.work_->ShowStep();
+      if (app_.session.currentStep == 2 && app_.flow_->State().stepProgress == 1 &&
+          app_.flow_->State().stepPart == 1)
+        app_.recordShownNetwork();
+    }
+    app_.EnableControls();
+  }
+
+ private:
+  ThreePointTutor& app_;
+};
+
 ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
     : random_(random), policy_(threepoint::Policy(1, 1, 1)) {
   main_ = std::make_unique<MainWindow>(*this);
@@ -56,6 +144,12 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
   demo_ = std::make_unique<demo::DemoSession>(*this);
   work_ = std::make_unique<WorkWindow>(*this);
   input_ = std::make_unique<InputDialog>();
+  activity_ = std::make_unique<ActivityDialog>();
+  answer_ = std::make_unique<AnswerWindow>(*this);
+  help_ = std::make_unique<ToolHelp>();
+  studentTable_ = std::make_unique<StudentTable>();
+  flowHost_ = std::make_unique<FlowWindows>(*this);
+  flow_ = std::make_unique<QuestionFlow>(session, problem, drawing, selection, *flowHost_);
   editor_ = std::make_unique<network::NetworkEditor>(drawing, network::EditorPolicy{});
   main_->onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
@@ -74,6 +168,7 @@ void ThreePointTutor::SetLayoutClass(float fontFactor) {
   if (fontFactor == 1.6f) layoutClass_ = 3;
   if (fontFactor == 1.05f) layoutClass_ = 4;
   if (fontFactor == 1.25f) layoutClass_ = 5;
+  if (flow_) flow_->SetLayoutClass(layoutClass_);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -119,6 +214,7 @@ void ThreePointTutor::DisableControls() {
   main_->TopMenus(false);
   main_->Command3D1.Enabled(false);
   main_->Command3D3.Enabled(false);
+  if (work_ && work_->IsLoaded()) work_->LockButtons(true);
   if (session.mode == SessionMode::Demonstration) demo_->DisableControls();
 }
 
@@ -127,12 +223,15 @@ void ThreePointTutor::EnableControls() {
   main_->mDemo.Enabled(idle);
   main_->mPractice.Enabled(idle);
   main_->mCertify.Enabled(idle);
-  main_->mOptions.Enabled(true);
+  const bool boxUp = session.wrongBoxUp;
+  main_->mOptions.Enabled(!boxUp && !(session.answerShown && !idle));
   main_->mQuit.Enabled(true);
   main_->mPrint.Enabled(printEnabled_);
-  main_->cert.Enabled(idle && !session.certificateRegistered);
-  main_->Command3D1.Enabled(true);
-  main_->Command3D3.Enabled(true);
+  main_->cert.Enabled(idle && !session.certificate.registered &&
+                      !session.certificate.passedThisRun);
+  main_->Command3D1.Enabled(!boxUp);
+  main_->Command3D3.Enabled(!boxUp);
+  if (work_ && work_->IsLoaded()) work_->LockButtons(boxUp);
   main_->Caption(MainCaption(session.mode));
   if (idle && !main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
   if (session.mode == SessionMode::Demonstration) demo_->EnableControls();
@@ -146,7 +245,7 @@ void ThreePointTutor::startSession(SessionMode mode) {
   session.currentStep = 0;
   session.strikeCount = 0;
   if (mode == SessionMode::Certification) {
-    session.certificationPassed = false;
+    session.certificate.passed = false;
     session.earlyPassCountdown = 8;
     session.sessionEnded = false;
   }
@@ -187,30 +286,11 @@ void ThreePointTutor::StartQuestion() {
   network::ClearNetwork(drawing);
   editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
   RebuildStudentPrecedence();
-  setUpStep(1);
+  shownNetworkQuestion_ = -1;
+  if (session.mode == SessionMode::Certification && work_->IsLoaded()) work_->ShowStep();
+  flow_->BeginQuestion();
   OpenProblem();
-  recordShown();
-}
-
-void ThreePointTutor::setUpStep(int step) {
-  session.currentStep = step;
-  session.stepFinished = false;
-  session.answerShown = false;
-  session.lastAnswerCorrect = false;
-  if (step == 1) {
-    main_->lblQ0.Caption("Draw the network of the project described in the problem window.");
-  } else {
-    // From the second step on the problem's own network is worked on.
-    network::ClearNetwork(drawing);
-    network::LoadNetwork(problem.network(), drawing);
-    selection.Begin(drawing, false);
-    main_->lblQ0.Caption("The network of the project is shown in the work area.");
-  }
-  if (work_->IsLoaded()) {
-    work_->ShowStep();
-    work_->RefreshButtons();
-  }
-  if (problemWindow_->IsLoaded()) problemWindow_->Fill();
+  recordShown(0);
 }
 
 void ThreePointTutor::OpenProblem() {
@@ -264,6 +344,7 @@ std::optional<network::NameAnswer> ThreePointTutor::AskActivityName() {
 
 void ThreePointTutor::RebuildStudentPrecedence() {
   studentPrecedence = network::BuildStudentPrecedence(drawing);
+  studentTable_->Fill(studentPrecedence);
 }
 
 void ThreePointTutor::Tell(const std::string& text) {
@@ -274,58 +355,54 @@ void ThreePointTutor::Tell(const std::string& text) {
 
 void ThreePointTutor::Submit() {
   if (session.mode == SessionMode::None || session.mode == SessionMode::Demonstration) return;
-  if (session.currentStep == 1) {
+  if (session.currentStep == 1)
     ConfigureEditor(work_->Draw_Area.ScaleWidth(), work_->Draw_Area.ScaleHeight());
-    if (drawing.activityCount == 0) {
-      const std::string text =
-          "Please draw the precedence diagram and then press \"Submit Answer\"!";
-      Tell(text);
-      recordJudged(DrawingListing(drawing), false, text);
-      return;
-    }
-    const DrawingVerdict verdict = CheckDrawing(drawing, problem);
-    if (verdict.correct) {
-      recordJudged(DrawingListing(drawing), true, "Correct Answer!");
-      DisableControls();
-      forms::MsgBox("Correct Answer!", forms::vbExclamation, kProgramTitle);
-      EnableControls();
-      session.lastAnswerCorrect = true;
-      setUpStep(2);
-      return;
-    }
-    if (session.mode == SessionMode::Certification) ++session.strikeCount;
-    recordJudged(DrawingListing(drawing), false, "Your answer is incorrect.");
-    DisableControls();
-    forms::MsgBox("Your answer is incorrect.", forms::vbExclamation, kProgramTitle);
-    EnableControls();
-    return;
-  }
-  if (session.currentStep == 3 || session.currentStep == 5) {
-    bool any = false;
-    for (int n = 0; n < drawing.nodeCount; ++n)
-      any = any || drawing.nodes[static_cast<std::size_t>(n)].selected == 1;
-    if (!any) {
-      Tell(session.currentStep == 3
-               ? "Please choose the path activities and then press Submit Answer."
-               : "Please choose the critical activities and then press Submit Answer.");
-      return;
-    }
-    recordJudged(selection.SelectedLetters(drawing), false, "");
-  }
+  flow_->Submit(work_->AnswerText());
+  if (work_->IsLoaded()) work_->RefreshButtons();
 }
 
-void ThreePointTutor::EndSession() {
+void ThreePointTutor::EndSession() { flow_->End(); }
+
+void ThreePointTutor::Refuse(const std::string& text, const std::string& title, int icon) {
+  DisableControls();
+  forms::MsgBox(text, icon, title);
+  EnableControls();
+}
+
+void ThreePointTutor::OpenTutor() {
+  if (session.mode == SessionMode::Demonstration || !openTutor) return;
+  if (answer_->IsLoaded()) answer_->Unload();
+  explaining_ = false;
+  DisableControls();
+  openTutor(TutorEntry::Lecture);
+}
+
+void ThreePointTutor::OpenToolHelp() {
   if (session.mode == SessionMode::Demonstration) return;
-  if (session.mode == SessionMode::Certification) {
-    DisableControls();
-    const int answer = forms::MsgBox("Are you sure you want to exit \nCertification Mode?",
-                                     forms::vbYesNo + forms::vbQuestion, kProgramTitle);
-    EnableControls();
-    if (answer != forms::vbYes) return;
+  ToolHelp& h = *help_;
+  h.Load();
+  const shell::ShellState& s = shell::state();
+  if (s.FactorSnapped != 0) {
+    h.Top(main_->Top() + (main_->Height() - h.Height()) / 2);
+    h.Left(main_->Left() + (main_->Width() - h.Width()) / 2);
   }
-  CloseQuestionWindows();
-  network::ClearNetwork(drawing);
-  ReturnToIdle();
+  DisableControls();
+  h.Show(forms::vbModal, main_.get());
+  EnableControls();
+}
+
+void ThreePointTutor::TutorClosed() {
+  main_->Enabled(true);
+  EnableControls();
+  const bool afterExplanation = explaining_;
+  explaining_ = false;
+  if (afterExplanation && session.mode == SessionMode::Certification) flow_->DisplayAnswer();
+  if (work_->IsLoaded()) work_->ShowStep();
+}
+
+void ThreePointTutor::DisplayAnswer() {
+  flow_->DisplayAnswer();
+  if (work_->IsLoaded()) work_->ShowStep();
 }
 
 void ThreePointTutor::SelectNodeAt(double x, double y) {
@@ -336,8 +413,16 @@ void ThreePointTutor::SelectNodeAt(double x, double y) {
   }
   selection.Click(drawing, number,
                   [this](const std::vector<int>& candidates) -> std::optional<int> {
-                    if (candidates.empty()) return std::nullopt;
-                    return candidates.front();
+                    if (candidates.size() < 2) return std::nullopt;
+                    const auto name = [this](int i) {
+                      return drawing.activities[static_cast<std::size_t>(i)].name;
+                    };
+                    DisableControls();
+                    const std::optional<int> k =
+                        activity_->Ask(name(candidates[0]), name(candidates[1]), main_.get());
+                    EnableControls();
+                    if (!k) return std::nullopt;
+                    return candidates[static_cast<std::size_t>(*k - 1)];
                   });
   work_->Redraw();
 }
@@ -357,30 +442,47 @@ network::Colouring ThreePointTutor::SelectionColouring() const {
   return colouring;
 }
 
-void ThreePointTutor::recordJudged(const std::string& typed, bool correct,
+void ThreePointTutor::recordJudged(const std::string& typed, const std::string& verdict,
                                    const std::string& message) {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Judged record;
   record.mode = modeName(session.mode);
   record.problem = session.questionNumber;
   record.step = session.currentStep;
-  record.question = main_->lblQ0.Caption();
+  const WorkView& v = flow_->View();
+  record.question =
+      v.panelVisible && v.itemLabelVisible ? v.panelCaption + v.itemLabel : v.instruction;
   record.typed = typed;
-  record.verdict = correct ? "correct" : (message.rfind("Please", 0) == 0 ? "refused" : "wrong");
+  record.verdict = verdict;
   record.message = message;
   record.strikes = session.strikeCount;
   platform::transcript::write(record);
 }
 
-void ThreePointTutor::recordShown() {
+void ThreePointTutor::recordShown(int step) {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown record;
   record.mode = modeName(session.mode);
   record.problem = session.questionNumber;
-  record.step = 0;
+  record.step = step;
   record.text = problemText;
-  record.tables.push_back({"problem", problemWindow_->DisplayedTable()});
+  if (step == 0) {
+    record.tables.push_back({"problem", problemWindow_->DisplayedTable()});
+  } else {
+    // From the second step on the student sees the problem's own network
+    // with its estimates and the time asked about.
+    record.tables.push_back({"problem", ProblemTable(problem, 2, true)});
+    record.tables.push_back({"network", ArcsTable(problem)});
+    record.tables.push_back(
+        {"time", {{"T", "Unit"}, {std::to_string(problem.specifiedTime), problem.timeUnit}}});
+  }
   platform::transcript::write(record);
+}
+
+void ThreePointTutor::recordShownNetwork() {
+  if (shownNetworkQuestion_ == session.questionNumber) return;
+  shownNetworkQuestion_ = session.questionNumber;
+  recordShown(2);
 }
 
 bool ThreePointTutor::AskContinuePractice() {
@@ -399,18 +501,22 @@ void ThreePointTutor::Congratulate() {
   EnableControls();
 }
 
-void ThreePointTutor::IssueCertificationCode() {
+void ThreePointTutor::ShowCertCode(int firstTime) {
   DisableControls();
-  ledger_->ShowCertCode(student, kProductCode, kModuleCode, 1);
-  ledger_->RegisterCertCode(student, kProductCode, kModuleCode);
+  ledger_->ShowCertCode(student, kProductCode, kModuleCode, firstTime);
   EnableControls();
+}
+
+void ThreePointTutor::RegisterCertCode() {
+  ledger_->RegisterCertCode(student, kProductCode, kModuleCode);
 }
 void ThreePointTutor::EnablePrintCertificate() { printEnabled_ = true; }
 void ThreePointTutor::DisableCertificationSeries() { main_->cert.Enabled(false); }
 
 void ThreePointTutor::CloseQuestionWindows() {
-  if (problemWindow_->IsLoaded()) problemWindow_->Unload();
-  if (work_->IsLoaded()) work_->Unload();
+  for (forms::Form* f : std::initializer_list<forms::Form*>{problemWindow_.get(), answer_.get(),
+                                                            &shell::wrongbox(), work_.get()})
+    if (f->IsLoaded()) f->Unload();
 }
 
 void ThreePointTutor::ReturnToIdle() {
@@ -446,6 +552,7 @@ void ThreePointTutor::ZTable() {
 
 void ThreePointTutor::PrintCertificate() {
   if (session.dragInProgress) return;
+  if (flow_->PrintCertificate() == QuestionFlow::PrintRoute::Issued) return;
   DisableControls();
   ledger_->PrintCertFromModule(student, kProductCode, kModuleCode);
   EnableControls();
@@ -485,10 +592,12 @@ bool ThreePointTutor::ConfirmQuit() {
     if (backdrop) main_->ProfPic.Visible(true);
     return false;
   }
+  flow_->Quit();
   EnableControls();
   ending_ = true;
-  for (forms::Form* f : std::initializer_list<forms::Form*>{input_.get(), work_.get(), table_.get(),
-                                                            problemWindow_.get()})
+  for (forms::Form* f : std::initializer_list<forms::Form*>{
+           input_.get(), activity_.get(), help_.get(), answer_.get(), studentTable_.get(),
+           &shell::wrongbox(), work_.get(), table_.get(), problemWindow_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
   if (shell::state().FactorSnapped == -1) shell::frmblack().Unload();
   shell::calculator().HideCalculator();

@@ -4,6 +4,7 @@
 // the main window's menus and tool bar.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "tutors/network/selection.h"
 #include "tutors/threepoint/engine/normal_table.h"
 #include "tutors/threepoint/engine/problem_generator.h"
+#include "tutors/threepoint/engine/question_flow.h"
 #include "tutors/threepoint/engine/session_state.h"
 
 namespace threepoint::demo {
@@ -36,6 +38,16 @@ class ProblemWindow;
 class ZTableWindow;
 class WorkWindow;
 class InputDialog;
+class ActivityDialog;
+class AnswerWindow;
+class ToolHelp;
+class StudentTable;
+class FlowWindows;
+
+// Where the Tutor window opens: on the lecture ("&Tutor" of the work area)
+// or on the explanation of the last wrong answer ("E&xplain Error" of the
+// wrong-answer box).
+enum class TutorEntry { Lecture, ExplainError };
 
 class ThreePointTutor final : public QuestionHost {
  public:
@@ -58,6 +70,25 @@ class ThreePointTutor final : public QuestionHost {
   InputDialog& frmInpt() { return *input_; }
   // The demonstration (tutors/threepoint/demo): frmDemo and frmProbDemo.
   demo::DemoSession& demo() { return *demo_; }
+  ActivityDialog& frmact() { return *activity_; }
+  AnswerWindow& frmAns() { return *answer_; }
+  ToolHelp& frmHelp() { return *help_; }
+  StudentTable& frmSpt() { return *studentTable_; }
+
+  // The question's step state and what the checks leave for Explain Error
+  // (flow().State(), flow().Explanation(), flow().View()).
+  QuestionFlow& flow() { return *flow_; }
+
+  // ---- the Tutor window's seams ----
+  // Opens the Tutor window (set by the program's tutor window; unset, the
+  // work area's Tutor button and Explain Error open nothing).
+  std::function<void(TutorEntry)> openTutor;
+  // The Tutor window closed: the main window and the menus come back; after
+  // an explanation in certification the step's answer is displayed.
+  void TutorClosed();
+  // The Tutor window's Solution / Close asks for the current item's answer
+  // to be displayed and the Submit button moved on.
+  void DisplayAnswer();
 
   // ---- program state ----
   SessionState session;
@@ -96,6 +127,11 @@ class ThreePointTutor final : public QuestionHost {
   void RebuildStudentPrecedence();
   // A message of the work area (information icon, the program's title).
   void Tell(const std::string& text);
+  // A refusal of the answer box, with the other windows locked around it.
+  void Refuse(const std::string& text, const std::string& title, int icon = 64);
+  // The work area's "&Tutor" and "&Help".
+  void OpenTutor();
+  void OpenToolHelp();
   // "Submit Answer" of the work area.
   void Submit();
   // "End Practice" / "End Certification".
@@ -113,7 +149,8 @@ class ThreePointTutor final : public QuestionHost {
   // ---- QuestionHost ----
   bool AskContinuePractice() override;
   void Congratulate() override;
-  void IssueCertificationCode() override;
+  void ShowCertCode(int firstTime) override;
+  void RegisterCertCode() override;
   void EnablePrintCertificate() override;
   void DisableCertificationSeries() override;
   void CloseQuestionWindows() override;
@@ -122,9 +159,13 @@ class ThreePointTutor final : public QuestionHost {
 
  private:
   void startSession(SessionMode mode);
-  void recordShown();
-  void recordJudged(const std::string& typed, bool correct, const std::string& message);
-  void setUpStep(int step);
+  void recordShown(int step);
+  void recordJudged(const std::string& typed, const std::string& verdict,
+                    const std::string& message);
+  void recordShownNetwork();
+  friend class FlowWindows;
+  int shownNetworkQuestion_ = -1;
+  bool explaining_ = false;
   forms::RandomSource& random_;
   network::NetworkPolicy policy_;
   int layoutClass_ = 0;
@@ -136,6 +177,12 @@ class ThreePointTutor final : public QuestionHost {
   std::unique_ptr<WorkWindow> work_;
   std::unique_ptr<InputDialog> input_;
   std::unique_ptr<demo::DemoSession> demo_;
+  std::unique_ptr<ActivityDialog> activity_;
+  std::unique_ptr<AnswerWindow> answer_;
+  std::unique_ptr<ToolHelp> help_;
+  std::unique_ptr<StudentTable> studentTable_;
+  std::unique_ptr<FlowWindows> flowHost_;
+  std::unique_ptr<QuestionFlow> flow_;
   std::unique_ptr<network::NetworkEditor> editor_;
   std::unique_ptr<shell::LedgerCalls> ledger_;
 };

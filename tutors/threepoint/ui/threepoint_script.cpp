@@ -3,10 +3,12 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
+#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/problem_window.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
+#include "tutors/threepoint/ui/tool_help.h"
 #include "tutors/threepoint/ui/work_window.h"
 #include "tutors/threepoint/ztable/ztable_script.h"
 #include "tutors/threepoint/ztable/ztable_window.h"
@@ -73,6 +75,33 @@ void StartScript(ThreePointTutor& app) {
     w.Press(number(s, 0), number(s, 1));
     w.Release(number(s, 0), number(s, 1));
   });
+  // Typing into the answer box, key by key through its filter; `answer`
+  // ends with Enter, which submits.
+  script.add("type", [a](const ScriptStep& s) {
+    if (a->frmWork().IsLoaded()) a->frmWork().TypeAnswer(s.word(0));
+  });
+  script.add("answer", [a](const ScriptStep& s) {
+    if (a->frmWork().IsLoaded()) a->frmWork().TypeAnswer(s.word(0) + "\r");
+  });
+  script.add("tryagain", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
+  });
+  script.add("explain", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
+  });
+  script.add("toolhelp", [a](const ScriptStep&) {
+    if (a->frmWork().IsLoaded()) a->frmWork().Command1.click();
+  });
+  script.add("helptool", [a](const ScriptStep& s) {
+    if (a->frmHelp().IsLoaded()) a->frmHelp().Press(std::atoi(s.word(0).c_str()));
+  });
+  script.add("closehelp", [a](const ScriptStep&) {
+    if (a->frmHelp().IsLoaded()) a->frmHelp().mClose.click();
+  });
+  script.add("tutor", [a](const ScriptStep&) {
+    if (a->frmWork().IsLoaded()) a->frmWork().Command5.click();
+  });
+  script.add("printcert", [a](const ScriptStep&) { a->frmMDI().mPrint.click(); });
   script.startFromEnvironment();
 }
 

@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/language/format.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/network/canvas_surface.h"
+#include "tutors/network/geometry.h"
 #include "tutors/network/painter.h"
+#include "tutors/threepoint/engine/answer_checks.h"
+#include "tutors/threepoint/engine/question_flow.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
 #include "tutors/threepoint/ui/tool_pictures.h"
@@ -16,7 +21,8 @@ namespace threepoint::ui {
 WorkWindow::WorkWindow(ThreePointTutor& app) : forms::Form("frmWork"), app_(app) {
   onLoad = [this] { loaded(); };
   onKeyPress = [this](int& key) {
-    if (key == 13) Command4.click();
+    // The answer box handles its own Enter (through its key filter).
+    if (key == 13 && !pnltxtans.hasFocus()) Command4.click();
   };
   Draw_Area.onMouseDown = [this](int button, int, float x, float y) {
     if (button == forms::vbLeftButton) Press(x, y);
@@ -48,6 +54,26 @@ WorkWindow::WorkWindow(ThreePointTutor& app) : forms::Form("frmWork"), app_(app)
   Command6.onClick = [this] {
     if (!dragging_) app_.EndSession();
   };
+  Command5.onClick = [this] {
+    if (!dragging_) app_.OpenTutor();
+  };
+  Command1.onClick = [this] {
+    if (!dragging_) app_.OpenToolHelp();
+  };
+  pnltxtans.onKeyPress = [this](int& key) { answerKey(key); };
+  pnltxtans.onKeyDown = [this](int& key, int shift) {
+    if (key == 45 && (shift & 1) != 0 && !pasteAllowed()) key = 0;
+  };
+  pnltxtans.onChange = [this] { answerChanged(); };
+  Spread1.onKeyPress = [this](int& key) {
+    if (key == 13) Command4.click();
+  };
+  // A click in the grid sends the student back to the answer box.
+  auto toAnswerBox = [this] {
+    if (pnlquestion.Visible() && pnltxtans.Enabled()) pnltxtans.SetFocus();
+  };
+  Spread1.onClick = toAnswerBox;
+  Spread1.onDblClick = toAnswerBox;
 }
 
 void WorkWindow::design() {
@@ -65,6 +91,9 @@ void WorkWindow::design() {
   Draw_Area.ScaleMode(forms::vbPixels);
   Draw_Area.AutoRedraw(true);
   Draw_Area.font(forms::Font{"Courier New", 6.75, true});
+  Sh1.setContainer(&Draw_Area);
+  Sh1.BorderStyle(3);
+  Sh1.Visible(false);
   ToolPic.Move(8685, 585, 465, 2940);
   Label4.setContainer(&ToolPic);
   Label4.Move(0, 0, 450, 195);
@@ -90,30 +119,53 @@ void WorkWindow::design() {
   undoTool.Tag("Undo");
   undoTool.Enabled(false);
 
-  Picture1.Move(405, 3555, 8655, 1860);
+  Spread1.Move(405, 90, 2895, 4020);
+  Spread1.Visible(false);
+  pnlquestion.Move(405, 3840, 6900, 555);
+  pnlquestion.Visible(false);
+  pnlquestion.Alignment(1);
+  pnlquestion.font(forms::Font{"MS Sans Serif", 9.75, true});
+  pnllbl.setContainer(&pnlquestion);
+  pnllbl.Move(4095, 135, 1200, 240);
+  pnllbl.Caption("a");
+  pnllbl.ForeColor(forms::RGB(255, 0, 0));
+  pnllbl.BackColor(forms::RGB(192, 192, 192));
+  pnllbl.AutoSize(true);
+  pnllbl.font(forms::Font{"MS Sans Serif", 9.75, true});
+  pnltxtans.setContainer(&pnlquestion);
+  pnltxtans.Move(5640, 165, 1110, 300);
+  pnltxtans.MaxLength(9);
+  lblcorrect.Move(7380, 3870, 1950, 495);
+  lblcorrect.BorderStyle(1);
+  lblcorrect.ForeColor(forms::RGB(255, 0, 0));
+  lblcorrect.font(forms::Font{"MS Sans Serif", 9.75, true});
+  lblcorrect.Caption("Correct Answer          0.9999");
+  lblcorrect.Visible(false);
+  // The score panel and the buttons stand below the question panel.
+  Picture1.Move(405, 4440, 8655, 1005);
   Picture1.BorderStyle(0);
   lblQuestion.setContainer(&Picture1);
-  lblQuestion.Move(0, 900, 3300, 400);
+  lblQuestion.Move(0, 0, 3300, 330);
   lblQuestion.font(forms::Font{"MS Sans Serif", 12, true});
   lblStep.setContainer(&Picture1);
-  lblStep.Move(0, 1350, 3300, 400);
+  lblStep.Move(0, 330, 3300, 330);
   lblStep.font(forms::Font{"MS Sans Serif", 12, true});
+  lblStrikes.setContainer(&Picture1);
+  lblStrikes.Move(0, 660, 3300, 330);
+  lblStrikes.ForeColor(forms::RGB(255, 0, 0));
   struct Button {
     forms::CommandButton& button;
     double left, top;
     const char* caption;
   };
   for (const Button& b :
-       {Button{Command3, 3690, 855, "P&roblem"}, Button{Command2, 5355, 840, "C&lear"},
-        Button{Command1, 7020, 860, "&Help"}, Button{Command4, 3690, 1380, "&Submit Answer"},
-        Button{Command5, 5355, 1380, "&Tutor"}, Button{Command6, 7020, 1380, "&End Practice"}}) {
+       {Button{Command3, 3690, 0, "P&roblem"}, Button{Command2, 5355, 0, "C&lear"},
+        Button{Command1, 7020, 0, "&Help"}, Button{Command4, 3690, 520, "&Submit Answer"},
+        Button{Command5, 5355, 520, "&Tutor"}, Button{Command6, 7020, 520, "&End Practice"}}) {
     b.button.setContainer(&Picture1);
     b.button.Move(b.left, b.top, 1545, 465);
     b.button.Caption(b.caption);
   }
-  // The tool help and the tutor window are not part of this program yet.
-  Command1.Enabled(false);
-  Command5.Enabled(false);
 }
 
 void WorkWindow::loaded() {
@@ -126,6 +178,9 @@ void WorkWindow::loaded() {
   Command6.Caption(app_.session.mode == SessionMode::Certification ? "&End Certification"
                                                                    : "&End Practice");
   tool_ = Tool::None;
+  lastGoodAnswer_.clear();
+  answerResets_ = -1;
+  laidOutStep_ = -1;
   app_.ConfigureEditor(Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight());
 }
 
@@ -146,6 +201,11 @@ void WorkWindow::Press(double x, double y) {
   startX_ = x;
   startY_ = y;
   lastX_ = lastY_ = 0;
+  pressedNode_ = -1;
+  if (tool_ == Tool::Move) {
+    pressedNode_ = network::NodeNear(app_.drawing, x, y, app_.Policy().pick);
+    feedbackX_ = feedbackY_ = -10000;
+  }
   if (tool_ == Tool::Select) {
     dragging_ = false;
     app_.session.dragInProgress = false;
@@ -173,10 +233,39 @@ void WorkWindow::rubberBox(double x, double y) {
   Draw_Area.DrawMode(13);
 }
 
+// While a node is moved: dotted XOR lines from the nodes its incoming
+// activities start at to the mouse, and the dotted square around the mouse.
+void WorkWindow::moveFeedback(double x, double y) {
+  const network::Network& net = app_.drawing;
+  Draw_Area.DrawMode(7);
+  Draw_Area.DrawStyle(2);
+  Sh1.Visible(true);
+  for (int i = 0; i < net.activityCount; ++i) {
+    const auto& a = net.activities[static_cast<std::size_t>(i)];
+    if (a.to != pressedNode_) continue;
+    for (int n = 0; n < net.nodeCount; ++n) {
+      const auto& node = net.nodes[static_cast<std::size_t>(n)];
+      if (node.number != a.from) continue;
+      if (feedbackX_ != -10000)
+        Draw_Area.Line(node.x, node.y, feedbackX_, feedbackY_, forms::QBColor(15));
+      Draw_Area.Line(node.x, node.y, x, y, forms::QBColor(15));
+    }
+  }
+  Sh1.Move(x - 12, y - 12, 24, 24);
+  Draw_Area.DrawStyle(0);
+  Draw_Area.DrawMode(13);
+  feedbackX_ = x;
+  feedbackY_ = y;
+}
+
 void WorkWindow::Drag(double x, double y) {
   if (!dragging_ || tool_ == Tool::None) return;
   if (tool_ == Tool::Line) rubberLine(x, y);
   if (tool_ == Tool::Erase) rubberBox(x, y);
+  if (tool_ == Tool::Move) {
+    if (pressedNode_ < 0) return;
+    if (lastX_ != 0) moveFeedback(std::nearbyint(x), std::nearbyint(y));
+  }
   lastX_ = x;
   lastY_ = y;
 }
@@ -185,6 +274,7 @@ void WorkWindow::Release(double x, double y) {
   if (!dragging_) return;
   dragging_ = false;
   app_.session.dragInProgress = false;
+  Sh1.Visible(false);
   const bool moved = std::fabs(x - startX_) >= 1 || std::fabs(y - startY_) >= 1;
   network::EditResult result;
   switch (tool_) {
@@ -270,25 +360,222 @@ void WorkWindow::refreshButtons() {
 
 void WorkWindow::Redraw() {
   if (!IsLoaded() || Draw_Area.canvas() == nullptr) return;
+  const WorkView& v = app_.flow().View();
   network::CanvasSurface surface(*Draw_Area.canvas());
   network::DrawNetwork(surface, app_.drawing, network::kColourNode, app_.Policy().painter,
                        app_.SelectionColouring());
+  const shell::ShellState& s = shell::state();
+  const int step = app_.session.currentStep;
+  Draw_Area.FontSize(9.75f * s.FontFactor);
+  if (!v.areaPrompt.empty() && !app_.session.answerShown) {
+    Draw_Area.ForeColor(forms::QBColor(1));
+    Draw_Area.CurrentX((step == 5 ? 4 : 20) * s.XFactor);
+    Draw_Area.CurrentY(4 * s.YFactor);
+    Draw_Area.Print(v.areaPrompt);
+  }
+  Draw_Area.ForeColor(forms::QBColor(12));
+  const FlowState& f = app_.flow().State();
+  if (step == 3 && f.enteredPathCount > 0 && v.areaLines.empty()) {
+    Draw_Area.CurrentX(20 * s.XFactor);
+    Draw_Area.CurrentY(Draw_Area.ScaleHeight() - (f.enteredPathCount + 1) * 15 * s.YFactor);
+    Draw_Area.Print("Already Submitted Path(s):");
+    for (int i = 0; i < f.enteredPathCount; ++i) {
+      Draw_Area.CurrentX(30 * s.XFactor);
+      Draw_Area.Print(JoinedPath(f.enteredPaths[static_cast<std::size_t>(i)]));
+    }
+  }
+  if (!v.areaLines.empty()) {
+    const double lineHeight = 15 * s.YFactor;
+    double y =
+        Draw_Area.ScaleHeight() - lineHeight * (static_cast<double>(v.areaLines.size()) + 0.5);
+    for (std::size_t i = 0; i < v.areaLines.size(); ++i, y += lineHeight) {
+      Draw_Area.CurrentX((i == 0 ? 20 : 40) * s.XFactor);
+      Draw_Area.CurrentY(y);
+      Draw_Area.Print(v.areaLines[i]);
+    }
+  }
+  Draw_Area.ForeColor(forms::QBColor(0));
   Draw_Area.Refresh();
 }
 
+void WorkWindow::layOut() {
+  const shell::ShellState& s = shell::state();
+  const int step = app_.session.currentStep;
+  const int layout = app_.layoutClass();
+  const double tw = 15;  // twips a design pixel
+  auto px = [&](double x) { return x * tw * s.XFactor; };
+  auto py = [&](double y) { return y * tw * s.YFactor; };
+  const double questionTop = pnlquestion.Top();
+  if (step == 1) {
+    Spread1.Move(px(27), py(6), px(layout == 4 ? 233 : 193), py(235));
+    Draw_Area.Move(px(layout == 4 ? 270 : 220), py(6), px(355), py(235));
+    ToolPic.Move(px(layout == 4 ? 630 : 585), py(39), ToolPic.Width(),
+                 py(layout == 2 || layout == 4 ? 204 : 163));
+    Draw_Area.Visible(true);
+    ToolPic.Visible(true);
+    Label4.Caption("Tools");
+  } else if (step == 3 || step == 5) {
+    // The select tool is taken for the student; the palette stays hidden.
+    const bool wide = layout == 2 || layout == 4;
+    const double gridWidth = step == 5 && layout == 4 ? 320 : step == 5 && layout == 2 ? 305 : 265;
+    const double areaLeft = step == 5 && layout == 4 ? 323 : step == 5 && layout == 2 ? 313 : 273;
+    Spread1.Move(px(5), py(6), px(gridWidth), questionTop - py(10));
+    Draw_Area.Move(px(areaLeft), py(6), px(wide ? 450 : 350), questionTop - py(10));
+    Draw_Area.Visible(true);
+    ToolPic.Visible(false);
+    Label4.Caption("Tool");
+  } else {
+    Spread1.Move(px(27), py(6), pnlquestion.Width(), questionTop - py(15));
+    Draw_Area.Visible(false);
+    ToolPic.Visible(false);
+  }
+  app_.ConfigureEditor(Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight());
+}
+
+void WorkWindow::ShowGrid() {
+  const AnswerGrid& g = app_.flow().View().grid;
+  const shell::ShellState& s = shell::state();
+  Spread1.ReDraw(false);
+  Spread1.Protect(false);
+  Spread1.ClearAll();
+  Spread1.MaxCols(g.cols);
+  Spread1.MaxRows(g.rows);
+  for (int c = 1; c <= g.cols; ++c) {
+    Spread1.ColWidth(c, g.widths[static_cast<std::size_t>(c)] * s.XFactor);
+    for (int r = 0; r <= g.rows; ++r) {
+      const GridCell& cell = g.at(c, r);
+      Spread1.SetText(c, r, cell.text);
+      if (r > 0) {
+        Spread1.SetCellColors(c, r, forms::Spread::kNoCellColor, forms::QBColor(cell.colour));
+        Spread1.Lock(c, r, cell.locked);
+      }
+    }
+  }
+  Spread1.Protect(true);
+  Spread1.ReDraw(true);
+  Spread1.Visible(true);
+}
+
 void WorkWindow::ShowStep() {
+  if (!IsLoaded() || showing_) return;
+  showing_ = true;
   const SessionState& s = app_.session;
+  const WorkView& v = app_.flow().View();
+  const FlowState& f = app_.flow().State();
+  const shell::ShellState& sh = shell::state();
   lblQuestion.Caption(
       "Question " + std::to_string(s.questionNumber) + " of " +
       std::to_string(s.mode == SessionMode::Certification ? s.questionsPerSession : 3));
   lblStep.Caption("Step " + std::to_string(s.currentStep) + " of 7");
+  lblStrikes.Visible(s.mode == SessionMode::Certification);
+  lblStrikes.Caption("Strikes allowed: " + std::to_string(s.strikesAllowed) +
+                     "   Strikes: " + std::to_string(s.strikeCount));
+  if (laidOutStep_ != s.currentStep) {
+    laidOutStep_ = s.currentStep;
+    layOut();
+  }
   const bool drawing = s.currentStep == 1;
+  const bool selecting = v.area == WorkView::Area::Selecting;
   for (forms::SSRibbon* t : {&drawTool0, &drawTool1, &drawTool2, &drawTool3}) t->Visible(drawing);
   undoTool.Visible(drawing);
-  drawTool4.Visible(s.currentStep == 3 || s.currentStep == 5);
-  Command2.Enabled(drawing && (app_.drawing.nodeCount > 0 || app_.drawing.activityCount > 0));
-  if (!drawing && tool_ != Tool::Select) ChooseTool(Tool::None);
+  drawTool4.Visible(selecting);
+  drawTool4.Enabled(selecting && !s.answerShown);
+  Draw_Area.Enabled(!s.answerShown && (drawing || selecting));
+  if (drawing)
+    for (forms::SSRibbon* t : {&drawTool0, &drawTool1, &drawTool2, &drawTool3})
+      t->Enabled(!s.answerShown);
+  if (selecting && tool_ != Tool::Select && !s.answerShown) ChooseTool(Tool::Select);
+  if (!drawing && !selecting && tool_ != Tool::None) ChooseTool(Tool::None);
+  ShowGrid();
+  pnlquestion.Visible(v.panelVisible);
+  pnlquestion.Caption(v.panelCaption);
+  pnllbl.Caption(v.itemLabel);
+  pnllbl.Visible(v.itemLabelVisible);
+  if (v.itemLabelLeft != 0) {
+    const int layout = app_.layoutClass();
+    if (layout == 2 || layout == 4)
+      pnllbl.Left(v.itemLabelLeftWide);
+    else
+      pnllbl.Left(v.itemLabelLeft * sh.XFactor);
+  }
+  pnltxtans.Enabled(v.answerEnabled && !s.answerShown);
+  if (answerResets_ != v.answerResets) {
+    answerResets_ = v.answerResets;
+    pnltxtans.Text("");
+    lastGoodAnswer_.clear();
+    if (v.panelVisible && pnltxtans.Enabled()) pnltxtans.SetFocus();
+  }
+  lblcorrect.Caption(v.correctText);
+  lblcorrect.Visible(v.correctVisible);
+  Command4.Caption(f.submitCaption);
+  Command1.Enabled(drawing && !s.stepFinished);
+  Command3.Enabled(!s.stepFinished);
+  Command5.Enabled(s.mode != SessionMode::Certification);
+  Command4.Enabled(true);
+  Command6.Enabled(true);
+  Command2.Enabled(drawing && !s.stepFinished &&
+                   (app_.drawing.nodeCount > 0 || app_.drawing.activityCount > 0));
+  app_.frmMDI().lblQ0.Caption(v.instruction);
   Redraw();
+  showing_ = false;
+}
+
+void WorkWindow::LockButtons(bool locked) {
+  if (locked) {
+    for (forms::CommandButton* b :
+         {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6})
+      b->Enabled(false);
+    pnltxtans.Enabled(false);
+    return;
+  }
+  if (!showing_) ShowStep();
+}
+
+// ---------------------------------------------------------------- the answer box
+
+void WorkWindow::answerKey(int& key) {
+  const KeyVerdict v = FilterAnswerKey(key, pnltxtans.Text(), pnltxtans.SelText());
+  if (v.checkPaste) pasteAllowed();
+  if (!v.message.empty()) app_.Refuse(v.message, v.title);
+  if (!v.keep) key = 0;
+  if (v.submit) Command4.click();
+}
+
+bool WorkWindow::pasteAllowed() {
+  forms::ClipboardObject& clipboard = forms::Clipboard();
+  clipboard.SetText(forms::Trim(clipboard.GetText()));
+  const std::string refusal = ClipboardRefusal(clipboard.GetText());
+  if (refusal.empty()) return true;
+  app_.Refuse(refusal, "THREEPOINT", 0);
+  return false;
+}
+
+void WorkWindow::answerChanged() {
+  const std::string text = pnltxtans.Text();
+  const std::string refusal = ChangeRefusal(text);
+  if (refusal.empty()) {
+    lastGoodAnswer_ = text;
+    return;
+  }
+  app_.Refuse(refusal, "Improper Format");
+  pnltxtans.Text(lastGoodAnswer_);
+  pnltxtans.SelStart(static_cast<int>(lastGoodAnswer_.size()));
+}
+
+void WorkWindow::TypeAnswer(const std::string& keys) {
+  if (!pnltxtans.Enabled()) return;
+  for (char c : keys) {
+    int key = static_cast<unsigned char>(c);
+    answerKey(key);
+    if (key == 0) continue;
+    if (key == 8) {
+      std::string text = pnltxtans.Text();
+      if (!text.empty()) text.pop_back();
+      pnltxtans.Text(text);
+    } else if (static_cast<int>(pnltxtans.Text().size()) < pnltxtans.MaxLength()) {
+      pnltxtans.Text(pnltxtans.Text() + static_cast<char>(key));
+    }
+  }
 }
 
 }  // namespace threepoint::ui

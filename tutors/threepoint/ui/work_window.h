@@ -6,9 +6,12 @@
 // bands and hands the action to the network editor.
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/spread.h"
+#include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
 
 namespace threepoint::ui {
@@ -22,6 +25,7 @@ class WorkWindow : public forms::Form {
   explicit WorkWindow(ThreePointTutor& app);
 
   forms::PictureBox Draw_Area{*this, "Draw_Area"};
+  forms::Shape Sh1{*this, "Sh1"};  // the dotted square that follows a node being moved
   forms::PictureBox ToolPic{*this, "ToolPic"};
   forms::Label Label4{*this, "Label4"};
   forms::SSRibbon drawTool0{*this, "drawTool0"};
@@ -30,9 +34,15 @@ class WorkWindow : public forms::Form {
   forms::SSRibbon drawTool3{*this, "drawTool3"};
   forms::SSRibbon drawTool4{*this, "drawTool4"};
   forms::SSCommand undoTool{*this, "undoTool"};
+  forms::Spread Spread1{*this, "Spread1"};  // the answer grid
+  forms::SSPanel pnlquestion{*this, "pnlquestion"};
+  forms::Label pnllbl{*this, "pnllbl"};          // the item's activity or path
+  forms::TextBox pnltxtans{*this, "pnltxtans"};  // the answer box
+  forms::Label lblcorrect{*this, "lblcorrect"};  // the correct value after a wrong answer
   forms::PictureBox Picture1{*this, "Picture1"};
   forms::Label lblQuestion{*this, "lblQuestion"};
   forms::Label lblStep{*this, "lblStep"};
+  forms::Label lblStrikes{*this, "lblStrikes"};      // certification: strikes allowed and made
   forms::CommandButton Command3{*this, "Command3"};  // Problem
   forms::CommandButton Command2{*this, "Command2"};  // Clear
   forms::CommandButton Command1{*this, "Command1"};  // Help
@@ -52,6 +62,14 @@ class WorkWindow : public forms::Form {
   void ShowStep();
   // Undo and Clear enabled by what there is to undo or clear.
   void RefreshButtons() { refreshButtons(); }
+  // The answer grid as the question flow has it.
+  void ShowGrid();
+  // The answer box's text, and typing into it as the keyboard does (each
+  // character through the key filter; Enter submits).
+  std::string AnswerText() const { return pnltxtans.Text(); }
+  void TypeAnswer(const std::string& keys);
+  // The six buttons and the answer box locked while a box is up, or back as the step has them.
+  void LockButtons(bool locked);
 
  protected:
   void design() override;
@@ -60,14 +78,25 @@ class WorkWindow : public forms::Form {
   void loaded();
   void rubberLine(double x, double y);
   void rubberBox(double x, double y);
+  void moveFeedback(double x, double y);
   void releaseErase(double x, double y);
   void undo();
   void clearAnswer();
   void refreshButtons();
+  void layOut();
+  void answerKey(int& key);
+  void answerChanged();
+  bool pasteAllowed();
   ThreePointTutor& app_;
+  std::string lastGoodAnswer_;
+  int answerResets_ = -1;
+  int laidOutStep_ = -1;
+  bool showing_ = false;
   Tool tool_ = Tool::None;
   double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
   bool dragging_ = false;
+  int pressedNode_ = -1;
+  double feedbackX_ = -10000, feedbackY_ = -10000;
 };
 
 }  // namespace threepoint::ui

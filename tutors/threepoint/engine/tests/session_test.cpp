@@ -20,7 +20,8 @@ class RecordingHost final : public QuestionHost {
     return continuePractice;
   }
   void Congratulate() override { calls += "congratulate "; }
-  void IssueCertificationCode() override { calls += "issue "; }
+  void ShowCertCode(int) override { calls += "issue "; }
+  void RegisterCertCode() override { calls += "register "; }
   void EnablePrintCertificate() override { calls += "print "; }
   void DisableCertificationSeries() override { calls += "series "; }
   void CloseQuestionWindows() override { calls += "close "; }
@@ -60,10 +61,10 @@ TEST(ThreePointSession, TheMoveToTheNextQuestion) {
       {M::Certification, 1, false, false, false, O::NewQuestion, "start ", 2, M::Certification},
       {M::Certification, 3, true, true, false, O::CertificationEnded, "congratulate close idle ", 3,
        M::None},
-      {M::Certification, 3, true, false, false, O::CertificationEnded, "issue series close idle ",
-       3, M::None},
+      {M::Certification, 3, true, false, false, O::CertificationEnded,
+       "issue register series close idle ", 3, M::None},
       {M::Certification, 3, false, false, false, O::CertificationEnded,
-       "close issue print series idle ", 3, M::None},
+       "close issue register print series idle ", 3, M::None},
       {M::Certification, 3, false, true, false, O::CertificationEnded, "close idle ", 3, M::None},
       {M::Demonstration, 3, false, false, false, O::Nothing, "", 3, M::Demonstration},
   };
@@ -71,14 +72,18 @@ TEST(ThreePointSession, TheMoveToTheNextQuestion) {
     SessionState s;
     s.mode = c.mode;
     s.questionNumber = c.question;
-    s.certificationPassed = c.passed;
-    s.certificateRegistered = c.registered;
+    s.certificate.passed = c.passed;
+    s.certificate.registered = c.registered;
     RecordingHost host;
     host.continuePractice = c.continuePractice;
     EXPECT_EQ(NextQuestion(s, host), c.outcome) << c.calls;
     EXPECT_EQ(host.calls, c.calls);
     EXPECT_EQ(s.questionNumber, c.questionAfter) << c.calls;
     EXPECT_EQ(s.mode, c.modeAfter) << c.calls;
+    // A pass handed over at the end of the session is registered once.
+    if (c.mode == M::Certification && c.question == 3) {
+      EXPECT_TRUE(s.certificate.registered) << c.calls;
+    }
   }
 }
 

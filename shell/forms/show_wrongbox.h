@@ -1,0 +1,36 @@
+#pragma once
+// ShowWrongBox, the critical-path tutors' loader of their wrong-answer box:
+// the box is loaded with the program's own load step (its place, captions and
+// the strike it counts) and shown over the program's main window until one of
+// its two buttons is pressed. The box unloads itself before the button's
+// action runs. A box closed without either button (an unattended run with no
+// answer left) counts as the left button, so no run can hang on it.
+
+#include <functional>
+#include <string>
+
+namespace forms {
+class Form;
+}
+
+namespace shell {
+
+class WrongBox;
+
+struct WrongBoxSetup {
+  forms::Form* owner = nullptr;
+  // The program's load step, after the common one.
+  std::function<void(WrongBox&)> onLoad;
+  // The left button ("Try &Again" / "Display &Answer"); gets the button's caption.
+  std::function<void(const std::string& caption)> tryAgain;
+  // The right button ("E&xplain Error" and its variants); gets the button's caption.
+  std::function<void(const std::string& caption)> explain;
+  // Modal over the owner until a button is pressed (the question flows); false
+  // shows the box modeless and returns at once (a demonstration shows it as an
+  // example, placed and disabled by its load step).
+  bool wait = true;
+};
+
+void ShowWrongBox(const WrongBoxSetup& setup);
+
+}  // namespace shell

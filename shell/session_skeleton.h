@@ -1,0 +1,90 @@
+#pragma once
+// The session skeleton the step tutors share (header only, no windows): the
+// Submit button's caption cycle (Submit Answer, then Next Step / Next
+// Problem / Certificate once an answer is displayed), the wrong-answer
+// counting with the offer to display the answer, and the hand-over of a
+// passed certification: the code is shown before it is registered, a pass
+// is registered once, and a pass still pending when the program quits is
+// handed over first.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+inline constexpr const char* kSubmitAnswerCaption = "&Submit Answer";
+inline constexpr const char* kNextStepCaption = "&Next Step";
+inline constexpr const char* kNextProblemCaption = "&Next Problem";
+inline constexpr const char* kCertificateCaption = "&Certificate";
+
+// The confirmation of a right answer and the end of a failed certification.
+inline constexpr const char* kCorrectAnswerText = "Correct Answer!";
+inline constexpr const char* kTooManyErrorsText =
+    "Sorry! You have made too many errors to certify at this time.  Please try again.";
+
+inline bool IsNextCaption(std::string_view caption) {
+  return caption == kNextStepCaption || caption == kNextProblemCaption;
+}
+
+// The caption once an item's answer is displayed: "&Next Step" inside a
+// question; after its last item "&Next Problem", or "&Certificate" on the
+// last question of a certification whose early pass is still to be handed over.
+inline std::string CaptionAfterShownAnswer(bool lastItemOfQuestion, bool certification,
+                                           int question, int questionsPerSession, bool passed,
+                                           bool registered) {
+  if (!lastItemOfQuestion) return kNextStepCaption;
+  if (!certification || question < questionsPerSession) return kNextProblemCaption;
+  return passed && !registered ? kCertificateCaption : kNextProblemCaption;
+}
+
+// The wrong answers to one item: the first three bring the wrong-answer box,
+// the fourth the offer to display the answer; in certification the count is
+// held at one, so every wrong answer brings the box (and its strike).
+class AttemptCounter {
+ public:
+  enum class Next { WrongBox, Offer };
+  Next Wrong(bool certification) {
+    if (certification) count_ = 1;
+    return count_ <= 3 ? Next::WrongBox : Next::Offer;
+  }
+  void BoxShown() { ++count_; }
+  void Reset() { count_ = 1; }
+  int count() const { return count_; }
+  void set(int count) { count_ = count; }
+
+ private:
+  int count_ = 1;
+};
+
+// A certification's pass and its certificate.
+struct CertificatePass {
+  bool passed = false;      // the session earned it (the early pass accepted, or the last question)
+  bool registered = false;  // register_cert_code was called for it
+  bool passedThisRun = false;  // a pass was handed over in this run of the program
+};
+
+// The enrolment library's two calls, in the order of the hand-over.
+struct CertificateCalls {
+  std::function<void(int firstTime)> show;  // show_cert_code
+  std::function<void()> record;             // register_cert_code
+};
+
+// Hands the pass over unless it is registered already: shown for the first
+// time, then registered. True when it was handed over now.
+inline bool HandOverPass(CertificatePass& pass, const CertificateCalls& calls) {
+  if (pass.registered) return false;
+  if (calls.show) calls.show(1);
+  if (calls.record) calls.record();
+  pass.registered = true;
+  pass.passedThisRun = true;
+  return true;
+}
+
+// Quitting: a pass still pending is handed over first.
+inline void HandOverOnQuit(CertificatePass& pass, const CertificateCalls& calls) {
+  if (pass.passed && !pass.registered) HandOverPass(pass, calls);
+  pass.passed = false;
+}
+
+}  // namespace shell
