@@ -9,11 +9,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <map>
 
 #include "platform/base/text.h"
 #include "platform/forms/app.h"
@@ -38,6 +40,12 @@ namespace forms {
 Qt::CursorShape cursorShapeFor(int pointer);
 
 namespace {
+
+// The nesting level each running modal loop runs at.
+std::map<const void*, int>& loopLevels() {
+  static std::map<const void*, int> levels;
+  return levels;
+}
 
 std::vector<Form*>& loadedList() {
   static std::vector<Form*> forms;
@@ -422,13 +430,19 @@ void Form::Show(int style, Form* owner) {
       if (state_ == State::Loaded) hook(*this);
     });
   } else if (scriptAnswerable_ && platform::gui::answersScripted()) {
-    QTimer::singleShot(0, window_, [this, hold = platform::gui::holdForAnswer()] {
+    QTimer::singleShot(0, window_, [this, hold = platform::gui::holdForAnswer()]() mutable {
+      // The hold ends before the answer's button is pressed: a window that the
+      // button opens in turn is the script's to drive.
+      hold.reset();
       if (state_ == State::Loaded) answerFromScript();
     });
   }
   QEventLoop loop;
   modalLoops_.push_back(&loop);
+  loopLevels()[&loop] = QThread::currentThread()->loopLevel() + 1;
   if (state_ == State::Loaded && visible_) loop.exec();
+  loopLevels().erase(&loop);
+  platform::gui::loopEnded(&loop);
   modalLoops_.erase(std::remove(modalLoops_.begin(), modalLoops_.end(), &loop), modalLoops_.end());
   eraseFrom(modalStack(), this);
   --modalDepth_;
@@ -436,7 +450,11 @@ void Form::Show(int style, Form* owner) {
 }
 
 void Form::cancelModalLoops() {
-  for (void* l : modalLoops_) static_cast<QEventLoop*>(l)->quit();
+  for (void* l : modalLoops_) {
+    if (auto it = loopLevels().find(l); it != loopLevels().end())
+      platform::gui::loopEnding(l, it->second);
+    static_cast<QEventLoop*>(l)->quit();
+  }
 }
 
 void Form::Hide() {

@@ -2,7 +2,8 @@
 // buttons' pictures while their step is unanswered ("bomplanner2.bmp" the
 // product tree, "bomplanner3.bmp" the bill of materials, "bomplanner4.bmp"
 // the requirements plan; drawn grey) and once it is answered
-// ("bomplanner21.bmp", "bomplanner31.bmp", "bomplanner41.bmp"; in colour).
+// ("bomplanner21.bmp", "bomplanner31.bmp", "bomplanner41.bmp"; in colour),
+// and the demonstration's pictures of the windows during each step.
 //   bompictures OUTPUT_FOLDER
 #include <QColor>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <cstdio>
 #include <functional>
+
+#include "tutors/bomplanner/pictures/work_area_pictures.h"
 
 namespace {
 
@@ -108,5 +111,6 @@ int main(int argc, char** argv) {
       ++failures;
     }
   }
+  failures += DrawWorkAreaPictures(out);
   return failures == 0 ? 0 : 1;
 }
