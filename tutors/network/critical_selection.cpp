@@ -191,12 +191,12 @@ std::string withoutDummy(const std::string& code) {
   return out;
 }
 
-bool chosenByLetter(const Network& net, const CriticalSelection& s, char letter) {
+bool chosenByLetter(const Network& net, const ChosenRule& chosen, char letter) {
   const int i = net.activityIndex(std::string(1, letter));
-  return i >= 0 && IsActivityChosen(net, s, i);
+  return i >= 0 && chosen(i);
 }
 
-void findChosenChains(const Network& net, const PathSet& paths, const CriticalSelection& s,
+void findChosenChains(const Network& net, const PathSet& paths, const ChosenRule& s,
                       SelectionVerdict& v) {
   v.chosenChainCount = 0;
   const auto isPathChosen = [&](const std::string& code) {
@@ -245,7 +245,7 @@ void findChosenChains(const Network& net, const PathSet& paths, const CriticalSe
     take(run);
   }
   const int dummy = net.activityIndex("dummy");
-  if (dummy >= 0 && IsActivityChosen(net, s, dummy) && !v.dummyCovered) classify("z", false);
+  if (dummy >= 0 && s(dummy) && !v.dummyCovered) classify("z", false);
   // Chains lying inside an earlier chain go.
   std::vector<std::string> kept;
   for (int k = 0; k < v.chosenChainCount; ++k) {
@@ -333,6 +333,13 @@ void ClickCriticalNode(Network& net, CriticalSelection& s, int number,
 
 SelectionVerdict JudgeSelection(const Network& net, const CriticalSelection& s,
                                 const CriticalAnswer& answer) {
+  return JudgeChoice(
+      net, [&](int i) { return IsActivityChosen(net, s, i); }, s.ambiguity.mode != -1,
+      s.usedActivityNames, answer);
+}
+
+SelectionVerdict JudgeChoice(const Network& net, const ChosenRule& s, bool ambiguous,
+                             std::string_view usedActivityNames, const CriticalAnswer& answer) {
   const std::string_view critical = answer.criticalActivities;
   SelectionVerdict v;
   std::string letters;
@@ -347,9 +354,8 @@ SelectionVerdict JudgeSelection(const Network& net, const CriticalSelection& s,
     if (both) letters.push_back(letterOf(a));
   }
   const bool everything =
-      s.ambiguity.mode == -1
-          ? static_cast<int>(letters.size()) == lettered && letters.size() != critical.size()
-          : static_cast<int>(s.usedActivityNames.size()) == net.activityCount;
+      !ambiguous ? static_cast<int>(letters.size()) == lettered && letters.size() != critical.size()
+                 : static_cast<int>(usedActivityNames.size()) == net.activityCount;
   if (everything) {
     v.code = kEverythingChosen;
     v.value = static_cast<int>(letters.size());

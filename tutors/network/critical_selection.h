@@ -95,6 +95,14 @@ struct CriticalAnswer {
 };
 SelectionVerdict JudgeSelection(const Network& net, const CriticalSelection& selection,
                                 const CriticalAnswer& answer);
+// The same judgement for any rule of what counts as chosen: `chosen` tells
+// whether the activity at an index is chosen; with `ambiguous` (the drawing
+// has triangles around the dummy) "everything chosen" means every activity's
+// name is among `usedActivityNames`, else every lettered activity has both
+// ends selected.
+using ChosenRule = std::function<bool(int activity)>;
+SelectionVerdict JudgeChoice(const Network& net, const ChosenRule& chosen, bool ambiguous,
+                             std::string_view usedActivityNames, const CriticalAnswer& answer);
 
 // The chosen lettered activities as a listing, e.g. "a c e" (for the transcript).
 std::string ChosenLetters(const Network& net, const CriticalSelection& selection);

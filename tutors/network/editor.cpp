@@ -24,6 +24,13 @@ void NetworkEditor::SaveUndoSnapshot(UndoKind kind) {
 
 EditResult NetworkEditor::PlaceNode(double x, double y) {
   if (!policy_.nodeArea.contains(x, y)) return {false, policy_.texts.outsideArea, true};
+  if (policy_.pullPlacedNodes) {
+    const Area& a = policy_.nodeArea;
+    if (x > a.right - policy_.placeRightWithin) x = a.right - policy_.placeRightTo;
+    if (y > a.bottom - policy_.placeBottomWithin) y = a.bottom - policy_.placeBottomTo;
+    if (x <= a.left + policy_.placeLeftWithin) x = a.left + policy_.placeLeftTo;
+    if (y <= a.top + policy_.placeTopWithin) y = a.top + policy_.placeTopTo;
+  }
   return AddNode(x, y);
 }
 

@@ -53,6 +53,15 @@ struct EditorPolicy {
   double pullRightWithin = 25, pullRightTo = 20;
   double pullTopWithin = 2, pullTopTo = 8;
   double pullBottomWithin = 20, pullBottomTo = 20;
+  // Pull-in of a node placed with the Circle tool (off: the node stays where
+  // it was placed): beyond `placeRightWithin` of the right edge (strictly)
+  // it goes to `placeRightTo` inside, within `placeLeftWithin` of the left
+  // edge (edge included) to `placeLeftTo` inside; top and bottom alike.
+  bool pullPlacedNodes = false;
+  double placeLeftWithin = 15, placeLeftTo = 20;
+  double placeRightWithin = 20, placeRightTo = 20;
+  double placeTopWithin = 15, placeTopTo = 20;
+  double placeBottomWithin = 20, placeBottomTo = 20;
   EditorTexts texts;
 };
 

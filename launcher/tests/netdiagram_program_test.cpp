@@ -1,0 +1,323 @@
+// netdiagram as a whole: started by the index program from a private program
+// folder, a new student signed in, the module's windows driven by
+// MARLOWICK_SCRIPT and its boxes answered from MARLOWICK_ANSWERS. A first run
+// reads the problem's precedence table from the transcript's "shown" record;
+// a second run with the same seed draws the network of that table with the
+// drawing tools, chooses its critical path and types its length.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
+#include "tutors/network/model.h"
+#include "tutors/network/selection.h"
+
+namespace {
+
+using namespace launcher::kit;
+namespace fs = std::filesystem;
+
+constexpr int kRunTimeout = 240000;
+constexpr const char* kSeed = "MARLOWICK_SEED=515151";
+
+// The activity-on-arc network of a precedence table, as a student draws it:
+// an activity starts at the node of the set of activities that precede it;
+// it ends at the node of the smallest such set among its successors, with a
+// dummy from there to the node of each larger set.
+struct Drawn {
+  network::Network net;
+  std::vector<std::string> script;  // the drawing steps
+  std::string critical;             // the longest path's letters
+  int length = 0;
+};
+
+Drawn drawTable(const QJsonObject& shown) {
+  const QJsonArray rows = shown.value("tables").toObject().value("precedence").toArray();
+  std::vector<std::string> letters;
+  std::map<std::string, std::vector<std::string>> successors;
+  std::map<std::string, int> time;
+  for (int r = 1; r < rows.size(); ++r) {
+    const QJsonArray row = rows[r].toArray();
+    const std::string letter = row[0].toString().toStdString();
+    letters.push_back(letter);
+    time[letter] = row[2].toString().toInt();
+    const std::string text = row[1].toString().toStdString();
+    if (text == "End") continue;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (text[i] != ',' && text[i] != ' ') successors[letter].push_back(std::string(1, text[i]));
+  }
+  std::map<std::string, std::set<std::string>> preds;
+  for (const std::string& l : letters) preds[l];
+  for (const auto& [from, next] : successors)
+    for (const std::string& n : next) preds[n].insert(from);
+  // Depth of an activity's tail: the longest chain of predecessors before it.
+  std::map<std::string, int> depth;
+  for (int round = 0; round < static_cast<int>(letters.size()); ++round)
+    for (const std::string& l : letters) {
+      int d = 0;
+      for (const std::string& p : preds[l]) d = std::max(d, depth[p] + 1);
+      depth[l] = d;
+    }
+  // The nodes: one per set of predecessors, by depth; the end node last.
+  std::vector<std::pair<int, std::set<std::string>>> keys;
+  for (const std::string& l : letters) {
+    const std::pair<int, std::set<std::string>> key{depth[l], preds[l]};
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::map<std::set<std::string>, int> nodeOf;
+  Drawn out;
+  std::map<int, int> perColumn;
+  auto place = [&](int column) {
+    network::NetNode node;
+    node.number = static_cast<std::int16_t>(out.net.nodeCount + 1);
+    node.x = static_cast<std::int16_t>(25 + 55 * column);
+    node.y = static_cast<std::int16_t>(50 + 70 * perColumn[column]++);
+    out.net.appendNode(node);
+    out.script.push_back("node " + std::to_string(node.x) + " " + std::to_string(node.y));
+    return node.number;
+  };
+  int lastColumn = 0;
+  for (const auto& [d, set] : keys) {
+    nodeOf[set] = place(d);
+    lastColumn = std::max(lastColumn, d);
+  }
+  const int end = place(lastColumn + 1);
+  auto line = [&](int from, int to, const std::string& name) {
+    network::NetActivity a;
+    a.name = name == "dummy" ? "DUMMY" : network::ToUpper(name);
+    a.from = static_cast<std::int16_t>(from);
+    a.to = static_cast<std::int16_t>(to);
+    out.net.appendActivity(a);
+    const auto& f = out.net.nodes[static_cast<std::size_t>(from - 1)];
+    const auto& t = out.net.nodes[static_cast<std::size_t>(to - 1)];
+    out.script.push_back("line " + std::to_string(f.x) + " " + std::to_string(f.y) + " " +
+                         std::to_string(t.x) + " " + std::to_string(t.y) + " " + name);
+  };
+  std::set<std::pair<int, int>> dummies;
+  for (const std::string& l : letters) {
+    const int tail = nodeOf[preds[l]];
+    if (successors[l].empty()) {
+      line(tail, end, l);
+      continue;
+    }
+    std::set<std::string> smallest = preds[successors[l].front()];
+    for (const std::string& n : successors[l])
+      if (preds[n].size() < smallest.size()) smallest = preds[n];
+    line(tail, nodeOf[smallest], l);
+    for (const std::string& n : successors[l])
+      if (preds[n] != smallest) dummies.insert({nodeOf[smallest], nodeOf[preds[n]]});
+  }
+  for (const auto& [from, to] : dummies) line(from, to, "dummy");
+  // The longest path by its activities' times.
+  std::map<std::string, int> finish;
+  std::map<std::string, std::string> before;
+  for (int round = 0; round < static_cast<int>(letters.size()); ++round)
+    for (const std::string& l : letters) {
+      int start = 0;
+      for (const std::string& p : preds[l])
+        if (finish[p] > start) start = finish[p], before[l] = p;
+      finish[l] = start + time[l];
+    }
+  std::string last;
+  for (const std::string& l : letters)
+    if (successors[l].empty() && finish[l] > out.length) out.length = finish[l], last = l;
+  for (std::string l = last; !l.empty(); l = before.count(l) ? before[l] : std::string())
+    out.critical.insert(0, l);
+  return out;
+}
+
+// The picks that select the critical path: its nodes in order, each one not
+// already selected by an earlier pick's chain, with the activity named where
+// the drawing asks which one is meant.
+std::string pickScript(Drawn drawn) {
+  network::Network& net = drawn.net;
+  std::vector<int> nodes{1};
+  for (std::size_t i = 0; i < drawn.critical.size(); ++i) {
+    const int a = net.activityIndex(std::string(1, drawn.critical[i]));
+    const int head = net.activities[static_cast<std::size_t>(a)].to;
+    nodes.push_back(head);
+    if (i + 1 < drawn.critical.size()) {
+      const int next = net.activityIndex(std::string(1, drawn.critical[i + 1]));
+      const int tail = net.activities[static_cast<std::size_t>(next)].from;
+      if (tail != head) nodes.push_back(tail);
+    }
+  }
+  const bool viaDummy = nodes.size() > drawn.critical.size() + 1;
+  network::Selection selection;
+  selection.Begin(net, true);
+  std::string script;
+  for (int n : nodes) {
+    const auto& node = net.nodes[static_cast<std::size_t>(net.findNodeIndex(n))];
+    if (node.selected == 1) continue;
+    std::string picked;
+    selection.Click(net, n, [&](const std::vector<int>& candidates) -> std::optional<int> {
+      for (int c : candidates) {
+        const std::string letter =
+            network::PathLetterOf(net.activities[static_cast<std::size_t>(c)].name);
+        if (drawn.critical.find(letter) != std::string::npos || (viaDummy && letter == "z")) {
+          picked = letter == "z" ? "dummy" : letter;
+          return c;
+        }
+      }
+      return candidates.front();
+    });
+    if (!picked.empty()) script += "choose " + picked + "; ";
+    script += "pick " + std::to_string(node.x) + " " + std::to_string(node.y) + "; ";
+  }
+  return script;
+}
+
+// A whole question answered right: drawing, critical path, length. With
+// `dialogAnswers`, the first activity's name is typed into the "Input "
+// dialog from the answers file (the lines are added there) rather than
+// given by the script.
+std::string answerScript(const QJsonObject& shown,
+                         std::vector<std::string>* dialogAnswers = nullptr) {
+  const Drawn drawn = drawTable(shown);
+  std::string script;
+  bool typed = false;
+  for (const std::string& step : drawn.script) {
+    if (dialogAnswers != nullptr && !typed && step.rfind("line ", 0) == 0) {
+      const std::size_t name = step.rfind(' ');
+      dialogAnswers->insert(dialogAnswers->end(),
+                            {"# the Input dialog", "field:Text1=" + step.substr(name + 1), "OK"});
+      script += step.substr(0, name) + "; ";
+      typed = true;
+      continue;
+    }
+    script += step + "; ";
+  }
+  script += "submit; wait 100; " + pickScript(drawn) + "submit; wait 100; length " +
+            std::to_string(drawn.length) + "; submit; wait 100; ";
+  return script;
+}
+
+RunResult runFromIndex(InstalledSuite& suite, const std::vector<std::string>& answers,
+                       const std::string& script) {
+  writeAnswers(suite.answers, answers);
+  return run(suite, suite.launcher(), {},
+             {"MARLOWICK_PRESS=module 17; idle; quit",
+              QString::fromStdString("MARLOWICK_SCRIPT=" + script), kSeed},
+             kRunTimeout);
+}
+
+QJsonObject firstProblem(bool shortMode, const std::string& mode) {
+  InstalledSuite look;
+  installTutor(look, "netdiagram", shortMode);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(look, answers, mode + "; wait 300; quit");
+  EXPECT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(look.transcript);
+  const auto shown = records.of("shown");
+  EXPECT_FALSE(shown.empty()) << describe(records) << r.output;
+  return shown.empty() ? QJsonObject() : shown.front();
+}
+
+TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
+  const QJsonObject problem = firstProblem(false, "practice");
+  ASSERT_FALSE(problem.isEmpty());
+  EXPECT_EQ(problem.value("mode").toString(), "practice");
+  EXPECT_EQ(problem.value("problem").toInt(), 1);
+  EXPECT_EQ(problem.value("text").toString().indexOf("The following table gives the activities"),
+            0);
+  const QJsonArray rows = problem.value("tables").toObject().value("precedence").toArray();
+  ASSERT_TRUE(rows.size() == 5 || rows.size() == 7) << rows.size();  // 121 or 131
+  EXPECT_EQ(rows[0].toArray()[1].toString(), "Precedes");
+
+  InstalledSuite suite;
+  installTutor(suite, "netdiagram", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  const std::string script =
+      "practice; wait 200; " + answerScript(problem, &answers) + "wait 300; quit";
+  answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK", "# quit the module",
+                                 "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  const auto judged = records.of("judged");
+  ASSERT_EQ(judged.size(), 3u) << describe(records) << script;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(judged[static_cast<std::size_t>(i)].value("step").toInt(), i + 1);
+    EXPECT_EQ(judged[static_cast<std::size_t>(i)].value("verdict").toString(), "correct")
+        << describe(records) << script;
+  }
+  const auto shown = records.of("shown");
+  ASSERT_EQ(shown.size(), 2u) << describe(records);
+  EXPECT_EQ(shown[0].value("tables"), problem.value("tables"));
+  EXPECT_EQ(shown[1].value("problem").toInt(), 2);
+}
+
+TEST(NetdiagramProgram, AShortCertificationIsRegisteredOnce) {
+  const QJsonObject problem = firstProblem(true, "certification");
+  ASSERT_FALSE(problem.isEmpty());
+  EXPECT_EQ(problem.value("mode").toString(), "certification");
+  // The short test mode's problems are Level 2 problems of three or four
+  // middle layers: eight activities at least.
+  EXPECT_GE(problem.value("tables").toObject().value("precedence").toArray().size(), 9);
+
+  InstalledSuite suite;
+  installTutor(suite, "netdiagram", true);
+  const std::string script = "certification; wait 200; " + answerScript(problem) + "wait 300; quit";
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK"});
+  const RunResult r = runFromIndex(suite, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<std::string> calls;
+  for (const QJsonObject& c : records.of("certificate")) {
+    calls.push_back(c.value("call").toString().toStdString());
+    EXPECT_EQ(c.value("mcode").toInt(), 205);
+    EXPECT_EQ(c.value("pcode").toInt(), 29);
+  }
+  ASSERT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+      << describe(records) << script;
+  if (hasClassFolder()) {
+    EXPECT_EQ(records.of("certificate")[1].value("result").toString(), "registered")
+        << describe(records);
+  }
+}
+
+TEST(NetdiagramProgram, TheShortTestModesPracticeMenuStartsLevelTwo) {
+  const QJsonObject problem = firstProblem(true, "practice");
+  ASSERT_FALSE(problem.isEmpty());
+  EXPECT_EQ(problem.value("mode").toString(), "practice");
+  EXPECT_GE(problem.value("tables").toObject().value("precedence").toArray().size(), 9);
+}
+
+TEST(NetdiagramProgram, AStartOutsideTheIndexProgramIsRefused) {
+  InstalledSuite suite;
+  installTutor(suite, "netdiagram", false);
+  for (const char* line : {"DADOR", "dador", ""}) {
+    writeAnswers(suite.answers, {"OK"});
+    fs::remove(suite.transcript);
+    fs::remove(fs::path(suite.answers.string() + ".pos"));
+    const RunResult r = run(suite, suite.programFolder / "netdiagram",
+                            line[0] ? QStringList{line} : QStringList{}, {kSeed}, kRunTimeout);
+    ASSERT_TRUE(r.finished) << r.output;
+    EXPECT_NE(r.exitCode, 0) << line;
+    const Records records = readRecords(suite.transcript);
+    ASSERT_FALSE(records.all.empty()) << line << r.output;
+    EXPECT_EQ(records.all.front().value("title").toString(), "Marlowick") << line;
+    EXPECT_EQ(records.all.front().value("text").toString(),
+              "Please run the Marlowick module from the conceptual model.  The application will "
+              "be terminated.")
+        << line;
+    EXPECT_TRUE(records.of("shown").empty()) << line;
+  }
+}
+
+}  // namespace

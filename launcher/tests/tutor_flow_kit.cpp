@@ -1,0 +1,44 @@
+#include "launcher/tests/tutor_flow_kit.h"
+
+#include <fstream>
+
+namespace launcher::kit {
+
+bool hasClassFolder() { return fs::is_directory(buildSuiteFolder().parent_path() / "classroom"); }
+
+std::vector<std::string> newStudentSignIn() {
+  std::vector<std::string> lines = {"# identity", "field:3001=Ann", "field:3002=Lee",
+                                    "field:3003=S-1001", "OK"};
+  if (hasClassFolder())
+    lines.insert(lines.end(),
+                 {"# professor", "OK", "# section", "OK", "# choice", "Yes", "# enrolled", "OK"});
+  lines.insert(lines.end(), {"# the module's splash", "OK"});
+  return lines;
+}
+
+void installTutor(InstalledSuite& suite, const std::string& program, bool shortMode) {
+  install(suite, {}, true);
+  const fs::path real = buildSuiteFolder() / program;
+  if (!shortMode) {
+    fs::copy_file(real, suite.programFolder / program);
+    return;
+  }
+  const fs::path tutor = suite.programFolder / (program + "-short");
+  fs::copy_file(real, tutor);
+  const fs::path starter = suite.programFolder / program;
+  std::ofstream(starter) << "#!/bin/sh\nexec '" << tutor.string() << "' \"$@\" 'XHGWS|PXP'\n";
+  fs::permissions(starter, fs::perms::owner_all);
+}
+
+std::vector<QJsonObject> Records::of(const std::string& kind) const {
+  std::vector<QJsonObject> out;
+  for (const QJsonObject& o : all)
+    if (o.value("kind").toString().toStdString() == kind) out.push_back(o);
+  return out;
+}
+
+Records readRecords(const fs::path& file) { return Records{transcriptRecords(file)}; }
+
+std::string describe(const Records& records) { return describeRecords(records.all); }
+
+}  // namespace launcher::kit

@@ -1,0 +1,35 @@
+#pragma once
+// What the whole-program runs of a tutor started from the index program
+// share: a new student's sign-in answers, the tutor installed in the private
+// program folder (with a starter that adds the short test mode token), and
+// the transcript read back as JSON records.
+#include <QJsonObject>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+
+namespace launcher::kit {
+
+// Whether the build has the embedded default class folder.
+bool hasClassFolder();
+
+// The index program's sign-in of a new student (enrolled when there is a
+// class folder), then the module's splash.
+std::vector<std::string> newStudentSignIn();
+
+// Installs the suite with `program` copied into the program folder; with
+// `shortMode` the program's name starts a copy of it with the short test
+// mode token added to the index program's command line.
+void installTutor(InstalledSuite& suite, const std::string& program, bool shortMode);
+
+struct Records {
+  std::vector<QJsonObject> all;
+  std::vector<QJsonObject> of(const std::string& kind) const;
+};
+Records readRecords(const fs::path& file);
+// The records, one compact line each, for failure messages.
+std::string describe(const Records& records);
+
+}  // namespace launcher::kit

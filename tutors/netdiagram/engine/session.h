@@ -1,0 +1,180 @@
+#pragma once
+// The sessions of netdiagram without windows: practice at Level 1 or 2 and
+// certification, the three steps of a question (draw the network of the
+// precedence table, choose the critical activities, give the length of the
+// critical path), the checks, what a wrong answer leads to (the wrong-answer
+// box, or after three tries the offer to display the answer), strikes, the
+// offer to certify at once, and the enrolment library's certificate calls.
+// The windows follow the state through the host; every box goes through the
+// host, so tests answer them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/language/random.h"
+#include "tutors/netdiagram/engine/problem.h"
+#include "tutors/netdiagram/engine/texts.h"
+#include "tutors/network/drawing_check.h"
+#include "tutors/network/editor.h"
+#include "tutors/network/model.h"
+#include "tutors/network/selection.h"
+
+namespace netdiagram {
+
+enum class Mode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+
+// What the Tutor window is opened for from the wrong-answer box.
+enum class TutorPage { ExplainError, Hint, Solution };
+
+class SessionHost {
+ public:
+  virtual ~SessionHost() = default;
+  // A message box (forms' button and icon flags); returns vbOK, vbYes, ...
+  virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
+  // The state changed: the windows show it again.
+  virtual void Refresh() {}
+  // The wrong-answer box opens (a certification's strike is counted).
+  virtual void OpenWrongBox() {}
+  // The Tutor window opens on a page and returns when it is closed.
+  virtual void OpenTutor(TutorPage /*page*/) {}
+  // The session's windows go (the session is over).
+  virtual void CloseSessionWindows() {}
+  // Which of a triangle's activities (indexes) a select click means; nullopt
+  // ends the click without a choice.
+  virtual std::optional<int> ChooseActivity(const network::Network& /*drawing*/,
+                                            const std::vector<int>& candidates) {
+    return candidates.empty() ? std::nullopt : std::optional<int>(candidates.front());
+  }
+};
+
+class CertificateCalls {
+ public:
+  virtual ~CertificateCalls() = default;
+  virtual void ShowCertCode(int firstTime) = 0;
+  virtual bool RegisterCertCode() = 0;
+  virtual void PrintCertFromModule() = 0;
+  // -1 when nothing changed.
+  virtual std::int32_t CertificationSeries() = 0;
+};
+
+// The diagnosis of the last wrong answer, for Explain Error.
+struct AnswerError {
+  int code = 0;  // 11-13 drawing, 21-27 critical activities, 31-33 length
+  int value = 0;
+  std::string text;
+};
+
+struct NetdState {
+  SessionNumbers numbers;
+  Mode mode = Mode::Idle;
+  int level = 0;  // 0 Level 1, 1 Level 2
+  int currentQuestion = 0;
+  int currentStep = 0;  // 1 draw, 2 choose, 3 length
+  int attemptNumber = 1;
+  bool answerShown = false;
+  bool wrongBoxUp = false;
+  bool stepThreeHintSeen = false;
+  bool solutionViewed = false;
+  int strikeCount = 0;
+  int correctCount = 0;  // correct answers of the running certification
+  bool certificationPassed = false;
+  bool certificateRegistered = false;
+  bool certificateEarned = false;
+  bool endCancelled = false;
+
+  std::string submitCaption = kSubmitCaption;
+  std::string questionText;
+  std::string problemText;
+
+  PrecedenceProblem problem;
+  network::Network drawing;  // the student's diagram
+  network::Selection selection;
+  AnswerError error;
+  GeneratorMemory generator;
+};
+
+class NetdSession {
+ public:
+  NetdSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
+              SessionNumbers numbers);
+
+  NetdState& State() { return s_; }
+  const NetdState& State() const { return s_; }
+  bool Running() const { return s_.mode == Mode::Practice || s_.mode == Mode::Certification; }
+  void SetScreenFactors(float x, float y) { xFactor_ = x, yFactor_ = y; }
+  int AnswersToCertify() const { return answersToCertify(s_.numbers); }
+
+  // The mode menus: Level 1 (0) or Level 2 (1); the Practice menu of the
+  // short test mode (a Level 2 practice); Certification.
+  void StartPractice(int level);
+  void StartShortPractice();
+  void StartCertification();
+
+  // The Work Area.
+  void Submit(const std::string& lengthText);
+  void End();
+  // A select click on a node of the drawing in step 2 (by number).
+  void SelectNode(int number);
+  // The drawing changed (editor actions in step 1).
+  void DrawingChanged() { host_.Refresh(); }
+
+  // The wrong-answer box.
+  struct WrongBoxCaptions {
+    std::string tryAgain, viewAnswer;
+  };
+  WrongBoxCaptions WrongBoxLabels() const;
+  void WrongBoxTryAgain();
+  void WrongBoxViewAnswer();
+
+  // The main window.
+  bool ConfirmQuit();
+  void PrintCertificate();
+  void ChooseCertificationSeries();
+  std::int32_t series = 0;
+
+  // The problem's table as the problem window shows it.
+  Rows ProblemRows() const { return PrecedenceRows(s_.problem); }
+
+ private:
+  void NextProblem();
+  void AdvanceStep();
+  void CountWrongAnswer();
+  int AskShowAnswer(int attempt);
+  void ShowCorrectAnswer();
+  void ClearStepAnswer();
+  void AnnounceCorrectAnswer();
+  void CheckEnoughToCertify();
+  void IssueCertificate();
+  void RegisterPass();
+  void CloseCertificationSession();
+  void EndPracticeSession();
+  void ShowTooManyErrors();
+  void ReturnToIdle();
+  int CheckDrawing();
+  int CheckCriticalActivities();
+  int CheckPathLength(const std::string& text);
+  void Judged(const std::string& typed, const std::string& verdict, const std::string& message);
+  void ShownProblem();
+  std::string ModeName() const;
+  int Ask(const std::string& text, int flags, const std::string& title = kTitle);
+
+  SessionHost& host_;
+  CertificateCalls& certificates_;
+  forms::RandomSource& random_;
+  NetdState s_;
+  float xFactor_ = 1, yFactor_ = 1;
+};
+
+// The step-2 judgement of a selection on the student's drawing: 0 right, or
+// the codes 21-27 with their value and text.
+AnswerError JudgeCriticalChoice(const network::Network& drawing,
+                                const network::Selection& selection,
+                                const PrecedenceProblem& problem);
+// The step-3 judgement of a typed length: 0 right, or the codes 31-33.
+AnswerError JudgeLength(const std::string& text, int projectLength);
+// The chosen activities as the transcript lists them ("b d f", "dummy").
+std::string ChosenListing(const network::Network& drawing, const network::Selection& selection);
+
+}  // namespace netdiagram

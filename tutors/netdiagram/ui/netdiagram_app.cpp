@@ -1,0 +1,575 @@
+#include "tutors/netdiagram/ui/netdiagram_app.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/forms/app.h"
+#include "platform/forms/dialogs.h"
+#include "platform/win/qt_bridge.h"
+#include "shell/calculator.h"
+#include "shell/forms/about.h"
+#include "shell/forms/blackform.h"
+#include "shell/forms/copyright.h"
+#include "shell/forms/scoreboard.h"
+#include "shell/forms/wrongbox.h"
+#include "shell/instance.h"
+#include "shell/resources.h"
+#include "shell/state.h"
+#include "shell/tutorstart.h"
+#include "tutors/netdiagram/engine/netdiagram_policy.h"
+#include "tutors/netdiagram/ui/dialogs.h"
+#include "tutors/netdiagram/ui/main_window.h"
+#include "tutors/netdiagram/ui/session_windows.h"
+#include "tutors/netdiagram/ui/work_area.h"
+#include "tutors/network/canvas_surface.h"
+#include "tutors/network/painter.h"
+#include "tutors/network/precedence.h"
+
+namespace netdiagram::ui {
+
+namespace {
+
+bool running(Mode m) { return m == Mode::Practice || m == Mode::Certification; }
+
+// The critical path's letters with "z" where it passes the dummy.
+std::string criticalPathCode(const PrecedenceProblem& problem) {
+  if (problem.criticalPath < 0 || problem.criticalPath >= problem.paths.count) return {};
+  return problem.paths.withDummy[static_cast<std::size_t>(problem.criticalPath)];
+}
+
+constexpr const char* kEraseHint =
+    "To erase an object, enclose the objects which you would like to erase in the square and "
+    "select OK.";
+constexpr const char* kEraseQuestion =
+    "If you press 'OK', all the NODES and the ACTIVITIES connected to them in this area will be "
+    "erased.";
+// "Select the Activity" comes back until one of its two activities is
+// picked, but not for ever: a run without a person that keeps closing it
+// takes the first.
+constexpr int kSelectTries = 10;
+
+}  // namespace
+
+NetdTutor::NetdTutor(forms::RandomSource& random)
+    : random_(random), ledger_(shell::state().variant.enrolmentLibrary) {
+  main_ = std::make_unique<MainWindow>(*this);
+  work_ = std::make_unique<WorkArea>(*this);
+  problem_ = std::make_unique<ProblemWindow>();
+  status_ = std::make_unique<StatusWindow>();
+  answer_ = std::make_unique<AnswerWindow>();
+  spt_ = std::make_unique<StudentTableWindow>("frmSpt");
+  table_ = std::make_unique<TableWindow>();
+  help_ = std::make_unique<ToolHelpWindow>();
+  input_ = std::make_unique<InputDialog>();
+  select_ = std::make_unique<SelectActivityDialog>();
+  main_->onUnload = [this](int&) {
+    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+  };
+}
+
+NetdTutor::~NetdTutor() = default;
+
+network::NetworkPolicy NetdTutor::policy() const {
+  const shell::ShellState& s = shell::state();
+  return Policy(s.XFactor, s.YFactor, s.FontFactor,
+                session_ ? &session_->State().problem : nullptr);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void NetdTutor::Start(std::string_view commandLine) {
+  student_ = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
+  session_ = std::make_unique<NetdSession>(*this, *this, random_, sessionNumbersFor(commandLine));
+  session_->series = student_.series;
+  const shell::ShellState& s = shell::state();
+  session_->SetScreenFactors(s.XFactor, s.YFactor);
+  main_->Show();
+  ledger_.SetMainWindow(win32::WindowFromWidget(main_->window()));
+  // The short test mode starts its practice from the Practice menu itself.
+  if (session_->State().numbers.shortMode) {
+    main_->mPrac1.Enabled(false);
+    main_->mPrac2.Enabled(false);
+  }
+  shell::CopyrightSplash& c = shell::copyright();
+  c.scriptAnswerable(true);
+  c.Show(forms::vbModal);
+  for (forms::Menu* m :
+       {&main_->mPractice, &main_->mCertify, &main_->mDemo, &main_->mQuit, &main_->mOptions})
+    m->Enabled(true);
+  main_->ProfPic.Visible(true);
+  shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");
+  Refresh();
+}
+
+// ---------------------------------------------------------------- menus
+
+void NetdTutor::PracticeMenu() {
+  if (!session_ || !session_->State().numbers.shortMode) return;
+  if (session_->State().mode != Mode::Idle) return;
+  forms::Screen().MousePointer(11);
+  session_->StartShortPractice();
+  forms::Screen().MousePointer(0);
+}
+
+void NetdTutor::StartPractice(int level) {
+  forms::Screen().MousePointer(11);
+  session_->StartPractice(level);
+  forms::Screen().MousePointer(0);
+}
+
+void NetdTutor::StartCertification() {
+  forms::Screen().MousePointer(11);
+  session_->StartCertification();
+  forms::Screen().MousePointer(0);
+}
+
+void NetdTutor::ShowStudentTable() {
+  const NetdState& st = session_->State();
+  if (!running(st.mode)) return;
+  StudentTableWindow& w = *spt_;
+  if (!w.IsLoaded()) w.Load();
+  const double left = 6420 + (shell::state().FactorSnapped != 0 ? main_->Left() : 0);
+  w.Move(left, shell::state().FactorSnapped != 0 ? main_->Top() : w.Top());
+  rebuildStudentTable();
+  w.Show(forms::vbModeless, main_.get());
+  w.Enabled(true);
+}
+
+void NetdTutor::CloseStudentTable() {
+  if (spt_->IsLoaded()) spt_->Unload();
+}
+
+void NetdTutor::Calculator() {
+  if (shell::calculator().ShowCalculator() == 0)
+    Message("Calculator application not found at the path " + shell::GetWindowsDir(),
+            forms::vbExclamation);
+}
+
+void NetdTutor::CalculatorHelp() { shell::calculator().ShowCalcHelp(); }
+
+void NetdTutor::PrintCertificate() {
+  if (!running(session_->State().mode)) main_->ProfPic.Visible(false);
+  session_->PrintCertificate();
+  Refresh();
+}
+
+void NetdTutor::ChooseSeries() {
+  session_->ChooseCertificationSeries();
+  student_.series = session_->series;
+  Refresh();
+}
+
+void NetdTutor::About() {
+  const bool idle = session_->State().mode == Mode::Idle;
+  for (forms::Menu* m :
+       {&main_->mDemo, &main_->mPractice, &main_->mCertify, &main_->mOptions, &main_->mQuit})
+    m->Enabled(false);
+  if (idle) main_->ProfPic.Visible(false);
+  shell::AboutBox& box = shell::pnl_about_module();
+  // OK gives the main window its menus back as the mode has them.
+  box.cmd_OK.onClick = [this] {
+    main_->Enabled(true);
+    shell::pnl_about_module().Unload();
+    Refresh();
+  };
+  box.Show(forms::vbModal, main_.get());
+  Refresh();
+}
+
+bool NetdTutor::ConfirmQuit() {
+  if (ending_ || !session_) return true;
+  const bool titleShown = main_->ProfPic.Visible();
+  main_->ProfPic.Visible(false);
+  if (!session_->ConfirmQuit()) {
+    if (titleShown) main_->ProfPic.Visible(true);
+    Refresh();
+    return false;
+  }
+  ending_ = true;
+  for (forms::Form* f : forms::loadedForms())
+    if (f != main_.get()) f->unloadWithMode(forms::vbAppWindows, true);
+  if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
+  shell::calculator().HideCalculator();
+  return true;
+}
+
+// ---------------------------------------------------------------- the Work Area
+
+void NetdTutor::WorkAreaLoaded(double width, double height) {
+  areaWidth_ = width;
+  areaHeight_ = height;
+  const shell::ShellState& s = shell::state();
+  editor_ = std::make_unique<network::NetworkEditor>(
+      session_->State().drawing, EditorPolicyFor(s.XFactor, s.YFactor, width, height,
+                                                 session_->State().problem.realActivityCount));
+}
+
+void NetdTutor::Submit() {
+  if (!running(session_->State().mode)) return;
+  forms::Screen().MousePointer(11);
+  session_->Submit(work_->Text1.Text());
+  forms::Screen().MousePointer(0);
+}
+
+void NetdTutor::End() { session_->End(); }
+
+void NetdTutor::Undo() {
+  if (!editor_ || session_->State().currentStep != 1) return;
+  afterEdit(editor_->Undo());
+}
+
+void NetdTutor::ClearDrawing() {
+  if (!editor_ || session_->State().currentStep != 1) return;
+  // The table empties with the drawing (outside certification, where it can be shown).
+  afterEdit(editor_->Clear());
+}
+
+void NetdTutor::ToolHelp() {
+  ToolHelpWindow& w = *help_;
+  w.Load();
+  if (shell::state().FactorSnapped == -1)
+    w.Move(main_->Left() + main_->Width() / 2 - w.Width() / 2,
+           main_->Top() + main_->Height() / 2 - w.Height() / 2);
+  w.Show(forms::vbModal, main_.get());
+}
+
+// The Tutor window is not part of this program yet.
+void NetdTutor::OpenTutorButton() {}
+
+void NetdTutor::DrawNode(double x, double y) {
+  if (!editor_ || session_->State().currentStep != 1) return;
+  afterEdit(editor_->PlaceNode(x, y));
+}
+
+void NetdTutor::DrawLine(double x1, double y1, double x2, double y2) {
+  if (!editor_ || session_->State().currentStep != 1) return;
+  afterEdit(editor_->AddActivity(x1, y1, x2, y2, [this] { return askActivityName(); }));
+}
+
+void NetdTutor::EraseArea(double x1, double y1, double x2, double y2) {
+  if (!editor_ || session_->State().currentStep != 1) return;
+  const NetdState& st = session_->State();
+  if ((st.drawing.nodeCount == 0 && st.drawing.activityCount == 0) || (x1 == x2 && y1 == y2)) {
+    Message(kEraseHint, 0);
+    redrawDrawing();
+    return;
+  }
+  if (forms::MsgBox(kEraseQuestion, forms::vbOKCancel + forms::vbQuestion, kTitle) != forms::vbOK) {
+    redrawDrawing();
+    return;
+  }
+  afterEdit(editor_->EraseRect(x1, y1, x2, y2, {0, 0, areaWidth_, areaHeight_}));
+}
+
+void NetdTutor::MoveNode(double x1, double y1, double x2, double y2) {
+  const NetdState& st = session_->State();
+  if (!editor_ || st.answerShown) return;
+  const bool stepOne = st.currentStep == 1;
+  // A move is taken back by Undo only in step 1; later it keeps the
+  // selection and leaves nothing to undo.
+  const network::EditResult result = editor_->MoveNode(x1, y1, x2, y2);
+  if (!stepOne && result.changed) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
+  afterEdit(result);
+}
+
+void NetdTutor::SelectAt(double x, double y) {
+  const NetdState& st = session_->State();
+  if (st.currentStep != 2 || st.answerShown) return;
+  const int number = network::NodeNear(st.drawing, x, y, policy().pick);
+  if (number < 0) return;
+  session_->SelectNode(number);
+}
+
+void NetdTutor::afterEdit(const network::EditResult& result) {
+  if (!result.message.empty()) Message(result.message, forms::vbInformation);
+  rebuildStudentTable();
+  Refresh();
+}
+
+std::optional<network::NameAnswer> NetdTutor::askActivityName() {
+  if (pendingName) {
+    std::optional<network::NameAnswer> answer = pendingName;
+    pendingName.reset();
+    return answer;
+  }
+  return input_->Ask(main_.get());
+}
+
+void NetdTutor::Message(const std::string& text, int flags) { forms::MsgBox(text, flags, kTitle); }
+
+void NetdTutor::rebuildStudentTable() {
+  if (!spt_->IsLoaded()) return;
+  const NetdState& st = session_->State();
+  const network::StudentPrecedence table = network::BuildStudentPrecedence(st.drawing);
+  spt_->ShowRows(table.rows, st.problem.realActivityCount);
+}
+
+// ---------------------------------------------------------------- the session's host
+
+int NetdTutor::Ask(const std::string& text, int flags, const std::string& title) {
+  return forms::MsgBox(text, flags, title);
+}
+
+void NetdTutor::OpenWrongBox() {
+  shell::WrongBox& box = shell::wrongbox();
+  const NetdSession::WrongBoxCaptions captions = session_->WrongBoxLabels();
+  box.onProgramLoad = [captions](shell::WrongBox& b) {
+    b.Move(2340, 2010, 4575, 1965);
+    b.tryagain.Caption(captions.tryAgain);
+    b.Command2.Caption(captions.viewAnswer);
+  };
+  box.tryagain.onClick = [this] {
+    shell::wrongbox().Unload();
+    session_->WrongBoxTryAgain();
+  };
+  box.Command2.onClick = [this] {
+    shell::wrongbox().Unload();
+    session_->WrongBoxViewAnswer();
+  };
+  Refresh();
+  box.Load();
+  box.Show(forms::vbModal, main_.get());
+}
+
+void NetdTutor::OpenTutor(TutorPage /*page*/) {}
+
+void NetdTutor::CloseSessionWindows() {
+  for (forms::Form* f :
+       std::initializer_list<forms::Form*>{answer_.get(), spt_.get(), work_.get(), problem_.get(),
+                                           status_.get(), &shell::frmstrike()})
+    if (f->IsLoaded()) f->Unload();
+  editor_.reset();
+  laidOut_ = Mode::Idle;
+  shownQuestion_ = shownStep_ = 0;
+}
+
+std::optional<int> NetdTutor::ChooseActivity(const network::Network& drawing,
+                                             const std::vector<int>& candidates) {
+  if (candidates.empty()) return std::nullopt;
+  auto named = [&](int i, const std::string& pick) {
+    const std::string& name = drawing.activities[static_cast<std::size_t>(i)].name;
+    return network::SameName(name, pick) ||
+           (network::IsDummyName(pick) && network::IsDummyName(name));
+  };
+  if (!pendingPick.empty()) {
+    const std::string pick = pendingPick;
+    pendingPick.clear();
+    for (int i : candidates)
+      if (named(i, pick)) return i;
+  }
+  const int first = candidates[0];
+  const int second = candidates.size() > 1 ? candidates[1] : candidates[0];
+  auto caption = [&](int i) {
+    const std::string& name = drawing.activities[static_cast<std::size_t>(i)].name;
+    return network::IsDummyName(name) ? std::string(network::kDummyName) : name;
+  };
+  for (int tries = 0; tries < kSelectTries; ++tries) {
+    const int chosen = select_->Ask(main_.get(), caption(first), caption(second));
+    if (chosen == 1) return first;
+    if (chosen == 2) return second;
+  }
+  return first;
+}
+
+// ---------------------------------------------------------------- the enrolment library
+
+void NetdTutor::ShowCertCode(int firstTime) {
+  ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+}
+
+bool NetdTutor::RegisterCertCode() {
+  return ledger_.RegisterCertCode(student_, kProductCode, kModuleCode);
+}
+
+void NetdTutor::PrintCertFromModule() {
+  ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
+}
+
+std::int32_t NetdTutor::CertificationSeries() { return ledger_.CertificationSeries(); }
+
+// ---------------------------------------------------------------- the windows follow the state
+
+void NetdTutor::Refresh() {
+  if (!session_ || ending_ || !main_->IsLoaded()) return;
+  layoutWindows();
+  refreshMenus();
+  refreshWorkArea();
+}
+
+void NetdTutor::layoutWindows() {
+  const NetdState& st = session_->State();
+  MainWindow& m = *main_;
+  const float xf = shell::state().XFactor;
+  if (!running(st.mode)) {
+    if (laidOut_ != Mode::Idle) CloseSessionWindows();
+    m.Caption(kTitle);
+    shell::TrimSystemMenu(m);
+    m.ShowQuestionLabels(false);
+    m.ProfPic.Visible(true);
+    return;
+  }
+  if (laidOut_ == st.mode) return;
+  CloseSessionWindows();
+  laidOut_ = st.mode;
+  const bool certification = st.mode == Mode::Certification;
+  m.ShowQuestionLabels(true);
+  m.Caption(modeCaption(static_cast<int>(st.mode)));
+  shell::TrimSystemMenu(m);
+  m.ProfPic.Visible(false);
+  problem_->Load();
+  problem_->Move(0, 0);
+  problem_->Show();
+  if (certification) {
+    shell::ScoreBoard& board =
+        LoadScoreBoard(3, st.numbers.questionsPerSession, st.numbers.strikesAllowed);
+    board.Move(0, board.Top());
+    board.Show();
+  } else {
+    status_->Load();
+    status_->Move(0, status_->Top());
+    status_->Show();
+  }
+  work_->Load();
+  work_->Move(3780 * xf, 0);
+  work_->Command6.Caption(certification ? "&End Certification" : "&End Practice");
+  // The Tutor window is not part of this program yet.
+  work_->Command5.Enabled(false);
+  work_->Show();
+}
+
+void NetdTutor::refreshMenus() {
+  const NetdState& st = session_->State();
+  MainWindow& m = *main_;
+  const bool idle = st.mode == Mode::Idle;
+  const bool shortMode = st.numbers.shortMode;
+  m.mDemo.Enabled(false);  // the demonstration is not part of this program yet
+  m.mPractice.Enabled(idle || (st.mode == Mode::Practice && !shortMode));
+  m.mPrac1.Enabled(!shortMode && !(st.mode == Mode::Practice && st.level == 0));
+  m.mPrac2.Enabled(!shortMode && !(st.mode == Mode::Practice && st.level == 1));
+  m.mCertify.Enabled(idle);
+  m.mQuit.Enabled(idle);
+  m.mOptions.Enabled(!st.wrongBoxUp);
+  m.mSpt.Enabled(running(st.mode) && st.mode != Mode::Certification && st.currentStep == 1);
+  m.cert.Enabled(!st.certificateEarned);
+  if (running(st.mode)) {
+    m.lblQ0.Caption(st.questionText);
+    m.lblQ1.Caption("Q" + std::to_string(st.currentQuestion));
+    m.lblQ2.Caption("Step " + std::to_string(st.currentStep));
+  }
+}
+
+void NetdTutor::refreshWorkArea() {
+  const NetdState& st = session_->State();
+  if (!running(st.mode) || !work_->IsLoaded()) return;
+  WorkArea& w = *work_;
+  const bool certification = st.mode == Mode::Certification;
+  const bool newQuestion = st.currentQuestion != shownQuestion_;
+  const bool newStep = newQuestion || st.currentStep != shownStep_;
+  shownQuestion_ = st.currentQuestion;
+  shownStep_ = st.currentStep;
+  if (newQuestion) problem_->ShowProblem(st.problemText, session_->ProblemRows());
+  if (certification) {
+    shell::ScoreBoard& board = shell::frmstrike();
+    board.currentQnum.Caption(std::to_string(st.currentQuestion));
+    board.currentStep.Caption(std::to_string(st.currentStep));
+    board.NoStrikes.Caption(std::to_string(st.strikeCount));
+    board.MaxStrikes.Caption(std::to_string(st.numbers.strikesAllowed));
+  } else {
+    status_->level.Caption(st.level == 0 ? "1" : "2");
+    status_->question.Caption(std::to_string(st.currentQuestion) + " of 5");
+    status_->step.Caption(std::to_string(st.currentStep) + " of 3");
+  }
+  w.Command4.Caption(st.submitCaption);
+  if (newStep) {
+    if (newQuestion && editor_) {
+      const shell::ShellState& s = shell::state();
+      editor_->setPolicy(EditorPolicyFor(s.XFactor, s.YFactor, areaWidth_, areaHeight_,
+                                         st.problem.realActivityCount));
+    }
+    // Undo belongs to step 1 and to the action just made.
+    if (editor_) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
+    w.ChooseTool(st.currentStep == 2 ? Tool::Select : Tool::None);
+    if (st.currentStep == 3) w.Text1.Text("");
+  }
+  refreshTools();
+  const bool lengthStep = st.currentStep == 3;
+  w.LblStr1.Visible(lengthStep);
+  w.Text1.Visible(lengthStep);
+  w.Text1.Enabled(lengthStep && !st.answerShown);
+  w.lblAns.Visible(lengthStep && st.answerShown);
+  w.TxtAns.Visible(lengthStep && st.answerShown);
+  w.TxtAns.Caption(std::to_string(st.problem.projectLength));
+  redrawDrawing();
+  if (st.answerShown && st.currentStep < 3)
+    showAnswerWindow();
+  else if (answer_->IsLoaded())
+    answer_->Unload();
+  if (spt_->IsLoaded() && st.currentStep != 1) spt_->Unload();
+  rebuildStudentTable();
+}
+
+void NetdTutor::refreshTools() {
+  const NetdState& st = session_->State();
+  WorkArea& w = *work_;
+  const bool shown = st.answerShown;
+  const bool drawing = st.currentStep == 1 && !shown;
+  for (forms::SSRibbon* t : {&w.drawTool1, &w.drawTool2, &w.drawTool3}) t->Enabled(drawing);
+  w.drawTool0.Enabled(!shown && st.currentStep >= 1);
+  w.drawTool4.Enabled(st.currentStep == 2 && !shown);
+  w.undoTool.Enabled(drawing && editor_ && editor_->canUndo());
+  w.Command2.Enabled(drawing && (st.drawing.nodeCount > 0 || st.drawing.activityCount > 0));
+  w.Draw_Area.Enabled(!shown);
+  w.Label4.Caption(st.currentStep >= 2 ? "Select" : "Tools");
+}
+
+void NetdTutor::redrawDrawing() {
+  if (!work_->IsLoaded() || work_->Draw_Area.canvas() == nullptr) return;
+  const NetdState& st = session_->State();
+  network::CanvasSurface surface(*work_->Draw_Area.canvas());
+  network::Colouring colouring;
+  if (st.currentStep == 2) {
+    colouring.activity = [&st](int i) {
+      return st.selection.IsActivitySelected(st.drawing, i) ? network::kColourHighlight
+                                                            : network::kColourActivity;
+    };
+    colouring.node = [&st](int i) {
+      return st.drawing.nodes[static_cast<std::size_t>(i)].selected == 1 ? network::kColourHighlight
+                                                                         : network::kColourNode;
+    };
+  } else if (st.currentStep == 3) {
+    // From step 3 on, the critical path stays painted.
+    colouring = network::PathColouring(st.drawing, criticalPathCode(st.problem));
+  }
+  network::DrawNetwork(surface, st.drawing, network::kColourNode, policy().painter, colouring);
+  work_->Draw_Area.Refresh();
+}
+
+void NetdTutor::showAnswerWindow() {
+  const NetdState& st = session_->State();
+  AnswerWindow& a = *answer_;
+  if (!a.IsLoaded()) {
+    a.Load();
+    const auto& nodes = st.problem.net.nodes;
+    const int lastX = st.problem.net.nodeCount > 0
+                          ? nodes[static_cast<std::size_t>(st.problem.net.nodeCount - 1)].x
+                          : 0;
+    int maxX = 0;
+    for (int i = 0; i < st.drawing.nodeCount && i < st.problem.net.nodeCount; ++i)
+      maxX = std::max<int>(maxX, st.drawing.nodes[static_cast<std::size_t>(i)].x);
+    a.FitTo(lastX, st.drawing.nodeCount > 0 ? maxX : 0);
+  }
+  if (a.Draw_Area.canvas() != nullptr) {
+    network::CanvasSurface surface(*a.Draw_Area.canvas());
+    // Step 1: the problem's own network; step 2: the drawing with its
+    // critical path.
+    if (st.currentStep == 1)
+      network::DrawNetwork(surface, st.problem.net, network::kColourNode, policy().painter);
+    else
+      network::DrawNetwork(surface, st.drawing, network::kColourNode, policy().painter,
+                           network::PathColouring(st.drawing, criticalPathCode(st.problem)));
+    a.Draw_Area.Refresh();
+  }
+  a.Show();
+}
+
+}  // namespace netdiagram::ui

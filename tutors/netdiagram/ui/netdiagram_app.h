@@ -1,0 +1,130 @@
+#pragma once
+// The program netdiagram on its windows: the start-up from the index
+// program, the main window's menus and options, the session windows laid out
+// by mode, the Work Area's drawing through the shared network editor, the
+// student's precedence table following the drawing, the wrong-answer box,
+// "Select the Activity", and the enrolment library's certificate calls.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/language/random.h"
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
+#include "tutors/netdiagram/engine/session.h"
+#include "tutors/network/editor.h"
+#include "tutors/network/policy.h"
+
+namespace netdiagram::ui {
+
+class MainWindow;
+class WorkArea;
+class ProblemWindow;
+class StatusWindow;
+class AnswerWindow;
+class StudentTableWindow;
+class TableWindow;
+class ToolHelpWindow;
+class InputDialog;
+class SelectActivityDialog;
+
+class NetdTutor final : public SessionHost, public CertificateCalls {
+ public:
+  explicit NetdTutor(forms::RandomSource& random);
+  ~NetdTutor() override;
+
+  // Main: the launch gate, the instance check, the main window, the version
+  // texts, the splash, then the menus. Ends the program on a refused start.
+  void Start(std::string_view commandLine);
+
+  NetdSession& Session() { return *session_; }
+  MainWindow& frmMDI() { return *main_; }
+  WorkArea& frmWork() { return *work_; }
+  StudentTableWindow& frmSpt() { return *spt_; }
+  TableWindow& frmtable() { return *table_; }
+  ToolHelpWindow& frmHelp() { return *help_; }
+
+  // Menus.
+  void PracticeMenu();
+  void StartPractice(int level);
+  void StartCertification();
+  void ShowStudentTable();
+  void CloseStudentTable();
+  void Calculator();
+  void CalculatorHelp();
+  void PrintCertificate();
+  void ChooseSeries();
+  void About();
+  bool ConfirmQuit();
+
+  // The Work Area.
+  void WorkAreaLoaded(double width, double height);
+  void Submit();
+  void End();
+  void Undo();
+  void ClearDrawing();
+  void ToolHelp();
+  void OpenTutorButton();
+  void DrawNode(double x, double y);
+  void DrawLine(double x1, double y1, double x2, double y2);
+  void EraseArea(double x1, double y1, double x2, double y2);
+  void MoveNode(double x1, double y1, double x2, double y2);
+  void SelectAt(double x, double y);
+  void Message(const std::string& text, int flags);
+
+  // Answers the script gives before the dialog asks: the next "Input "
+  // answer, and the next "Select the Activity" pick (a letter or "dummy").
+  std::optional<network::NameAnswer> pendingName;
+  std::string pendingPick;
+
+  // SessionHost.
+  int Ask(const std::string& text, int flags, const std::string& title) override;
+  void Refresh() override;
+  void OpenWrongBox() override;
+  void OpenTutor(TutorPage page) override;
+  void CloseSessionWindows() override;
+  std::optional<int> ChooseActivity(const network::Network& drawing,
+                                    const std::vector<int>& candidates) override;
+
+  // CertificateCalls.
+  void ShowCertCode(int firstTime) override;
+  bool RegisterCertCode() override;
+  void PrintCertFromModule() override;
+  std::int32_t CertificationSeries() override;
+
+ private:
+  void layoutWindows();
+  void refreshMenus();
+  void refreshWorkArea();
+  void redrawDrawing();
+  void showAnswerWindow();
+  void rebuildStudentTable();
+  void afterEdit(const network::EditResult& result);
+  void refreshTools();
+  std::optional<network::NameAnswer> askActivityName();
+  network::NetworkPolicy policy() const;
+
+  forms::RandomSource& random_;
+  std::unique_ptr<NetdSession> session_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<WorkArea> work_;
+  std::unique_ptr<ProblemWindow> problem_;
+  std::unique_ptr<StatusWindow> status_;
+  std::unique_ptr<AnswerWindow> answer_;
+  std::unique_ptr<StudentTableWindow> spt_;
+  std::unique_ptr<TableWindow> table_;
+  std::unique_ptr<ToolHelpWindow> help_;
+  std::unique_ptr<InputDialog> input_;
+  std::unique_ptr<SelectActivityDialog> select_;
+  std::unique_ptr<network::NetworkEditor> editor_;
+  shell::StudentDetails student_;
+  shell::LedgerCalls ledger_;
+  bool ending_ = false;
+  Mode laidOut_ = Mode::Idle;
+  int shownQuestion_ = 0, shownStep_ = 0;
+  double areaWidth_ = 0, areaHeight_ = 0;
+};
+
+}  // namespace netdiagram::ui

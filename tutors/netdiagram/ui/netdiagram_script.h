@@ -1,0 +1,30 @@
+#pragma once
+// The window script of netdiagram (MARLOWICK_SCRIPT), besides the verbs of
+// every tutor (practice, certification, submit, end, quit):
+//
+//   level 1 | level 2          the Practice menu's levels (`practice` is
+//                              Level 1, or the Practice menu itself in the
+//                              short test mode)
+//   node X Y                   a node drawn with the Circle tool at (X, Y)
+//   line X1 Y1 X2 Y2 NAME      a line dragged with the Line tool; NAME (a
+//                              letter or "dummy") answers the "Input " dialog
+//   erase X1 Y1 X2 Y2          a rectangle dragged with the Erase tool (its
+//                              OK/Cancel box takes the next answer)
+//   move X1 Y1 X2 Y2           a node dragged with the Move tool
+//   undo, clearwork            the Undo tool, the Work Area's Clear
+//   pick X Y                   a click with the Select tool (step 2)
+//   choose NAME                the pick of the next "Select the Activity"
+//   length TEXT                puts TEXT into the length box (step 3)
+//   tryagain, explain          the wrong-answer box's two buttons
+//   spt                        Options, Student's Precedence Table
+//
+// Coordinates are pixels of the drawing area. `quit` closes the main window
+// as its close box does, so that it also ends a run during a session.
+
+namespace netdiagram::ui {
+
+class NetdTutor;
+
+void StartNetdScript(NetdTutor& app);
+
+}  // namespace netdiagram::ui

@@ -1,0 +1,200 @@
+#include "tutors/netdiagram/ui/work_area.h"
+
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/netdiagram/ui/netdiagram_app.h"
+
+namespace netdiagram::ui {
+
+namespace {
+
+constexpr const char* kToolNames[] = {"Move", "Circle", "Line", "Erase", "Select"};
+
+}  // namespace
+
+WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
+  onLoad = [this] { loaded(); };
+  Draw_Area.onMouseDown = [this](int button, int, float x, float y) {
+    if (button == forms::vbLeftButton) Press(x, y);
+  };
+  Draw_Area.onMouseMove = [this](int button, int, float x, float y) {
+    if (button == forms::vbLeftButton) Drag(x, y);
+  };
+  Draw_Area.onMouseUp = [this](int button, int, float x, float y) {
+    if (button == forms::vbLeftButton) Release(x, y);
+  };
+  forms::SSRibbon* tools[] = {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4};
+  for (int i = 0; i < 5; ++i)
+    tools[i]->onClick = [this, i, tools] {
+      if (tools[i]->Value())
+        ChooseTool(static_cast<Tool>(i));
+      else if (tool_ == static_cast<Tool>(i))
+        ChooseTool(Tool::None);
+    };
+  undoTool.onClick = [this] {
+    if (!held_) app_.Undo();
+  };
+  Command2.onClick = [this] {
+    if (!held_) app_.ClearDrawing();
+  };
+  Command1.onClick = [this] {
+    if (!held_) app_.ToolHelp();
+  };
+  Command4.onClick = [this] {
+    if (!held_) app_.Submit();
+  };
+  Command5.onClick = [this] {
+    if (!held_) app_.OpenTutorButton();
+  };
+  Command6.onClick = [this] {
+    if (!held_) app_.End();
+  };
+  Text1.onKeyPress = [this](int& key) {
+    if (key == 13) {
+      key = 0;
+      Command4.click();
+      return;
+    }
+    if (key == 8 || (key >= '0' && key <= '9')) return;
+    key = 0;
+    app_.Message("Please enter numeric characters only.", forms::vbInformation);
+  };
+}
+
+void WorkArea::design() {
+  Caption("Work Area");
+  MDIChild(true);
+  BorderStyle(forms::vbFixedSingle);
+  ControlBox(false);
+  MinButton(false);
+  MaxButton(false);
+  font(forms::Font{"MS Sans Serif", 8.25, true});
+  Move(30000, 0, 5820, 5925);
+  Draw_Area.Move(90, 90, 4950, 3960);
+  Draw_Area.BackColor(forms::vbWhite);
+  Draw_Area.ScaleMode(forms::vbPixels);
+  Draw_Area.AutoRedraw(true);
+  Draw_Area.font(forms::Font{"Courier New", 8.25, true});
+  ToolPic.Move(5130, 90, 465, 3120);
+  Label4.setContainer(&ToolPic);
+  Label4.Move(0, 0, 450, 195);
+  Label4.Caption("Tools");
+  Label4.ForeColor(forms::vbWhite);
+  Label4.BackColor(forms::RGB(0, 0, 192));
+  Label4.Alignment(forms::vbCenter);
+  forms::SSRibbon* tools[] = {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4};
+  for (int i = 0; i < 5; ++i) {
+    tools[i]->setContainer(&ToolPic);
+    tools[i]->Move(0, 195 + 450 * i, 450, 450);
+    tools[i]->Caption(kToolNames[i]);
+    tools[i]->Tag(kToolNames[i]);
+  }
+  undoTool.setContainer(&ToolPic);
+  undoTool.Move(0, 195 + 450 * 5, 450, 450);
+  undoTool.Caption("Undo");
+  undoTool.Tag("Undo");
+  undoTool.Enabled(false);
+
+  LblStr1.Move(90, 4185, 2310, 285);
+  LblStr1.Caption("Length of the Critical Path:");
+  LblStr1.font(forms::Font{"MS Sans Serif", 8.25, true, false, true});
+  LblStr1.Visible(false);
+  Text1.Move(2520, 4140, 915, 375);
+  Text1.MaxLength(3);
+  Text1.Alignment(forms::vbCenter);
+  Text1.Visible(false);
+  lblAns.Move(3555, 4185, 700, 285);
+  lblAns.Caption("Answer:");
+  lblAns.ForeColor(forms::vbRed);
+  lblAns.Visible(false);
+  TxtAns.Move(4365, 4140, 915, 330);
+  TxtAns.ForeColor(forms::vbRed);
+  TxtAns.BorderStyle(1);
+  TxtAns.Alignment(forms::vbCenter);
+  TxtAns.Visible(false);
+  struct Button {
+    forms::CommandButton& button;
+    double left, top, width;
+    const char* caption;
+  };
+  for (const Button& b :
+       {Button{Command2, 405, 4500, 1545, "C&lear"}, Button{Command1, 3780, 4500, 1545, "&Help"},
+        Button{Command4, 405, 4995, 1545, "&Submit Answer"},
+        Button{Command5, 2115, 4995, 1500, "&Tutor"},
+        Button{Command6, 3780, 4995, 1545, "&End Practice"}}) {
+    b.button.Move(b.left, b.top, b.width, 465);
+    b.button.Caption(b.caption);
+  }
+  Command2.Enabled(false);
+  Command4.Default(true);
+}
+
+void WorkArea::loaded() {
+  std::int16_t flag = 0;
+  shell::ScaleForm(*this, flag);
+  BackColor(forms::QBColor(7));
+  tool_ = Tool::None;
+  app_.WorkAreaLoaded(Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight());
+}
+
+void WorkArea::ChooseTool(Tool tool) {
+  tool_ = tool;
+  forms::SSRibbon* tools[] = {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4};
+  for (int i = 0; i < 5; ++i) {
+    const bool on = static_cast<Tool>(i) == tool;
+    if (tools[i]->Value() != on) tools[i]->Value(on);
+  }
+}
+
+void WorkArea::Press(double x, double y) {
+  startX_ = lastX_ = x;
+  startY_ = lastY_ = y;
+  rubberShown_ = false;
+  if (tool_ == Tool::Select) {
+    app_.SelectAt(x, y);
+    return;
+  }
+  held_ = tool_ != Tool::None;
+}
+
+void WorkArea::rubber(double x, double y, bool box) {
+  Draw_Area.DrawMode(7);
+  if (box) Draw_Area.DrawStyle(2);
+  const forms::LineShape shape = box ? forms::LineShape::Box : forms::LineShape::Line;
+  if (rubberShown_) Draw_Area.Line(startX_, startY_, lastX_, lastY_, forms::QBColor(15), shape);
+  Draw_Area.Line(startX_, startY_, x, y, forms::QBColor(15), shape);
+  rubberShown_ = true;
+  Draw_Area.DrawStyle(0);
+  Draw_Area.DrawMode(13);
+}
+
+void WorkArea::Drag(double x, double y) {
+  if (!held_) return;
+  if (tool_ == Tool::Line) rubber(x, y, false);
+  if (tool_ == Tool::Erase) rubber(x, y, true);
+  lastX_ = x;
+  lastY_ = y;
+}
+
+void WorkArea::Release(double x, double y) {
+  if (!held_) return;
+  held_ = false;
+  switch (tool_) {
+    case Tool::Circle:
+      app_.DrawNode(x, y);
+      break;
+    case Tool::Line:
+      app_.DrawLine(startX_, startY_, x, y);
+      break;
+    case Tool::Erase:
+      app_.EraseArea(startX_, startY_, x, y);
+      break;
+    case Tool::Move:
+      app_.MoveNode(startX_, startY_, x, y);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace netdiagram::ui

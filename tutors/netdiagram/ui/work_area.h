@@ -1,0 +1,64 @@
+#pragma once
+// frmWork ("Work Area"): the drawing area with the tool box (Move, Circle,
+// Line, Erase, Select and Undo), the length box of step 3 and the buttons
+// Clear, Help, Submit Answer, Tutor and End. Pressing, dragging and
+// releasing on the drawing area hands the action to the shared network
+// editor (step 1) or to the selection (step 2).
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/threed.h"
+
+namespace netdiagram::ui {
+
+class NetdTutor;
+
+enum class Tool { None = -1, Move = 0, Circle = 1, Line = 2, Erase = 3, Select = 4 };
+
+class WorkArea : public forms::Form {
+ public:
+  explicit WorkArea(NetdTutor& app);
+
+  forms::PictureBox Draw_Area{*this, "Draw_Area"};
+  forms::PictureBox ToolPic{*this, "ToolPic"};
+  forms::Label Label4{*this, "Label4"};
+  forms::SSRibbon drawTool0{*this, "drawTool0"};
+  forms::SSRibbon drawTool1{*this, "drawTool1"};
+  forms::SSRibbon drawTool2{*this, "drawTool2"};
+  forms::SSRibbon drawTool3{*this, "drawTool3"};
+  forms::SSRibbon drawTool4{*this, "drawTool4"};
+  forms::SSCommand undoTool{*this, "undoTool"};
+  forms::Label LblStr1{*this, "LblStr1"};
+  forms::TextBox Text1{*this, "Text1"};
+  forms::Label lblAns{*this, "lblAns"};
+  forms::Label TxtAns{*this, "TxtAns"};
+  forms::CommandButton Command2{*this, "Command2"};  // Clear
+  forms::CommandButton Command1{*this, "Command1"};  // Help
+  forms::CommandButton Command4{*this, "Command4"};  // Submit Answer
+  forms::CommandButton Command5{*this, "Command5"};  // Tutor
+  forms::CommandButton Command6{*this, "Command6"};  // End
+
+  Tool currentTool() const { return tool_; }
+  void ChooseTool(Tool tool);
+  bool ButtonHeld() const { return held_; }
+  // The mouse on the drawing area (pixels), left button.
+  void Press(double x, double y);
+  void Drag(double x, double y);
+  void Release(double x, double y);
+
+ protected:
+  void design() override;
+
+ private:
+  void loaded();
+  void rubber(double x, double y, bool box);
+  NetdTutor& app_;
+  Tool tool_ = Tool::None;
+  double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
+  bool held_ = false, rubberShown_ = false;
+};
+
+}  // namespace netdiagram::ui
