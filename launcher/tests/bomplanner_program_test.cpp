@@ -1,13 +1,19 @@
 // bomplanner as a whole, started the way a student starts it: the index
 // program signs a new student in and its BOMPLANNER button starts the tutor,
-// which the window script takes through one seeded practice problem, all four
-// steps answered right (the answers worked out here from the same generator
-// and computations; the level-coded tree submitted by Enter in the tree
-// picture, the bill typed cell after cell with Enter), then ends the practice
-// and quits.
+// which the window script takes through one seeded practice problem: an
+// empty tree submitted first, whose wrong-answer box shows the first hint in
+// the Tutor window; the Tutor button's window then shows the second hint from
+// its Hints menu, the Introduction from its Lecture menu, every page after it
+// with Next Page (off on the last page), one back with Prev Page and the
+// worked example's problem from its Example menu, and Close returns; then all
+// four steps answered right (the answers worked out here from the same
+// generator and computations; the level-coded tree submitted by Enter in the
+// tree picture, the bill typed cell after cell with Enter), then ends the
+// practice and quits.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdlib>
@@ -54,16 +60,28 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   std::vector<std::string> answers = {"field:3001=Ann", "field:3002=Lee", "field:3003=S-1001",
                                       "OK"};
   if (classFolder) answers.insert(answers.end(), {"OK", "OK", "Yes", "OK"});
-  answers.insert(answers.end(),
-                 {"# bomplanner's splash", "OK", "# four correct-answer boxes", "OK", "OK", "OK",
-                  "OK", "# quitting the tutor", "OK", "# quitting the index program", "OK"});
+  answers.insert(
+      answers.end(),
+      {"# bomplanner's splash", "OK", "# the empty tree's wrong-answer box", "Display Hint",
+       "# the Tutor window on hint 1", "Close", "# four correct-answer boxes", "OK", "OK", "OK",
+       "OK", "# quitting the tutor", "OK", "# quitting the index program", "OK"});
   writeAnswers(suite.answers, answers);
 
   // The bill is typed from the keyboard (Enter moves to the next cell), and
   // the level-coded tree is submitted with Enter in the tree picture.
   std::string levels = bomplanner::scripted::levelSteps(problem);
   levels.replace(levels.rfind("submit;"), 7, "treekey 39; treekey 13;");
-  const std::string script = "wait 300; practice; wait 300; " +
+  // The Tutor button's window: the second hint from the Hints menu, the
+  // Introduction, every page after it with Next Page (which is off on the
+  // last page), one back with Prev Page, the worked example's problem from
+  // its menu, Close.
+  std::string tutor =
+      "submit; wait 300; click Tutor; wait 300; menu Hints/Hint 2 of 3; wait 100; "
+      "menu Lecture/Introduction; wait 100; ";
+  for (int i = 0; i < 13; ++i) tutor += "click Next Page; wait 100; ";
+  tutor +=
+      "click Prev Page; wait 100; menu Lecture/Example/Problem; wait 200; menu Close; wait 300; ";
+  const std::string script = "wait 300; practice; wait 300; " + tutor +
                              bomplanner::scripted::treeSteps(problem) + levels +
                              bomplanner::scripted::bomKeySteps(problem) +
                              bomplanner::scripted::planSteps(problem) + "end; wait 200; quit";
@@ -76,7 +94,7 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
 
-  std::vector<std::string> verdicts;
+  std::vector<std::string> verdicts, pages;
   bool secondProblem = false, firstShown = false, quitAsked = false;
   std::string log;
   for (const Record& r : records(suite.transcript)) {
@@ -95,6 +113,18 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
       }
       if (r.num("problem") == 2) secondProblem = true;
     }
+    const QJsonArray window = r.o.value("tables").toObject().value("window").toArray();
+    if (r.str("kind") == "shown" && !window.isEmpty()) {
+      const QJsonArray cells = window.at(0).toArray();
+      if (cells.at(0).toString() == "frmanswer") {
+        pages.push_back(cells.at(1).toString().toStdString());
+        if (pages.back() == "Hint 1 of 3") {
+          EXPECT_NE(r.str("text").find("Each " + problem.ProductName + " is composed of"),
+                    std::string::npos)
+              << r.str("text");
+        }
+      }
+    }
     if (r.str("kind") == "judged" && r.num("problem") == 1)
       verdicts.push_back(std::to_string(r.num("step")) + " " + r.str("verdict"));
     if (r.str("kind") == "msgbox" && r.str("title") == "Quit Module") {
@@ -103,8 +133,26 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
     }
   }
   EXPECT_TRUE(firstShown) << log << result.output;
-  EXPECT_EQ(verdicts,
-            (std::vector<std::string>{"1 correct", "2 correct", "3 correct", "4 correct"}))
+  const std::vector<std::string> walked = {"Hint 1 of 3",
+                                           "Hint 2 of 3",
+                                           "Introduction",
+                                           "Product Tree",
+                                           "Bill of Materials",
+                                           "Master Schedule & BOMPLANNER--Page 1 of 2",
+                                           "Master Schedule & BOMPLANNER--Page 2 of 2",
+                                           "Problem",
+                                           "Example--Tree Construction",
+                                           "Example--Product Tree",
+                                           "Example--Bill of Materials--Page 1 of 2",
+                                           "Example--Bill of Materials--Page 2 of 2",
+                                           "Example--Master Schedule & BOMPLANNER--Page 1 of 3",
+                                           "Example--Master Schedule & BOMPLANNER--Page 2 of 3",
+                                           "Example--Master Schedule & BOMPLANNER--Page 3 of 3",
+                                           "Example--Master Schedule & BOMPLANNER--Page 2 of 3",
+                                           "Problem"};
+  EXPECT_EQ(pages, walked) << log;
+  EXPECT_EQ(verdicts, (std::vector<std::string>{"1 wrong", "1 correct", "2 correct", "3 correct",
+                                                "4 correct"}))
       << log << result.output;
   EXPECT_TRUE(secondProblem) << log;
   EXPECT_TRUE(quitAsked) << log;

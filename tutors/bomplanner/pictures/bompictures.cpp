@@ -3,10 +3,13 @@
 // product tree, "bomplanner3.bmp" the bill of materials, "bomplanner4.bmp"
 // the requirements plan; drawn grey) and once it is answered
 // ("bomplanner21.bmp", "bomplanner31.bmp", "bomplanner41.bmp"; in colour),
-// and the demonstration's pictures of the windows during each step.
+// the demonstration's pictures of the windows during each step, and the
+// illustration of the first tree hint ("st1_ht1.bmp"): the work area's
+// product box over its row of branch buttons 1 to 4, which the hint circles.
 //   bompictures OUTPUT_FOLDER
 #include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -78,6 +81,37 @@ void plan(QPainter& p, bool answered) {
   p.drawLine(QPointF(14, 24), QPointF(14.5, 20));
 }
 
+// The first tree hint's illustration, 5400 x 2600 twips at 15 twips a pixel:
+// the product's box (its name is a label over it) and the branch buttons,
+// whose centres stand where the hint's circle goes (button k at x 3947 + 324
+// (k - 3) twips, y 1695).
+bool treeHintPicture(const QDir& out) {
+  QImage image(360, 173, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(0, 128, 128));
+    p.drawRect(QRectF(6.5, 6.5, 80, 22));
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRect(QRectF(120.5, 96.5, 180, 34));
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    p.setFont(font);
+    p.drawText(QRectF(124, 100, 90, 26), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("No of branches?"));
+    for (int k = 1; k <= 4; ++k) {
+      const double cx = (3947.0 + 324.0 * (k - 3)) / 15.0;
+      const QRectF box(cx - 9.5, 113 - 9.5, 19, 19);
+      p.setBrush(QColor(224, 224, 224));
+      p.drawRect(box);
+      p.drawText(box, Qt::AlignCenter, QString::number(k));
+    }
+  }
+  return image.save(out.filePath(QStringLiteral("st1_ht1.bmp")), "BMP");
+}
+
 struct Picture {
   const char* name;
   void (*paint)(QPainter&, bool);
@@ -112,5 +146,9 @@ int main(int argc, char** argv) {
     }
   }
   failures += DrawWorkAreaPictures(out);
+  if (!treeHintPicture(out)) {
+    std::fprintf(stderr, "bompictures: cannot write st1_ht1.bmp\n");
+    ++failures;
+  }
   return failures == 0 ? 0 : 1;
 }

@@ -34,8 +34,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
   tutor_ = std::make_unique<TutorWindow>();
   bindWraps();
   RegisterCheckMarkFace();
-  tutor_->mnuanswer.onClick = [this] { ShowSolution(); };
-  tutor_->ansclose.onClick = [this] { CloseTutor(); };
+  bindTutorWindow();
 
   MainWindow& m = *main_;
   m.mnupract.onClick = [this] { StartPractice(); };
@@ -130,8 +129,8 @@ BomTutor::BomTutor(forms::RandomSource& random)
   box.scriptAnswerable(true);
   box.onProgramLoad = [this](shell::WrongBox& b) {
     b.tryagain.Caption(s_.WrongBoxFirstCaption());
-    // Without hint pages the box offers the solution.
-    b.Command2.Caption("Display &Solution");
+    // In practice the box offers the step's next hint until its last one was seen.
+    b.Command2.Caption(s_.mode == Mode::Practice ? s_.WrongBoxViewCaption() : "Display &Solution");
     b.Left(2340);
   };
   box.tryagain.onClick = [this] { TryAgain(); };

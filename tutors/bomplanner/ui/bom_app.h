@@ -14,6 +14,7 @@
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
+#include "tutors/bomplanner/content/page_writer.h"
 #include "tutors/bomplanner/core/bom.h"
 #include "tutors/bomplanner/core/control_wrap.h"
 #include "tutors/bomplanner/core/keyboard.h"
@@ -87,6 +88,16 @@ class BomTutor {
   void ShowSolution();
   void CloseTutor();
   TutorWindow& frmanswer() { return *tutor_; }
+  // Its activation, the hint items and buttons, the lecture and example
+  // pages with Prev Page and Next Page, and the right-click menus.
+  void ActivateTutor();
+  void ShowHintItem(int page);
+  void StepHint(int delta);
+  void ShowLecturePageItem(int page);
+  void StepLecturePage(int delta);
+  void TutorSolutionMenu();
+  void TutorRightClick(int button);
+  int HintPage() const { return hintPage_; }
 
   int CurrentStep() const;
 
@@ -132,7 +143,24 @@ class BomTutor {
   void wrongAnswer(int step);
   void displayAnswer(int step);
   void settleAfterAnswer(int step);
-  void drawLowLevelSolution();
+  // ---- the Tutor window's pages (bomc)
+  void bindTutorWindow();
+  bool drawHint(int step, int page);
+  void showTreeHint(content::PageWriter& w, int page);
+  void showLevelCodingHint(content::PageWriter& w, int page);
+  void showBomHint(content::PageWriter& w, int page);
+  void showPlanHint(content::PageWriter& w, int page);
+  void drawLecturePage(int page);
+  void showComputerExample();
+  void drawExamplePage(content::PageWriter& w, int page);
+  void showProblemTable();
+  void updateHintButtons();
+  void prepareTutorScale();
+  void recordTutorPage(const std::string& text);
+  // The low-level-coded tree with its move arrows in the Tutor window's tree
+  // picture; with the level labels beside it.
+  void drawCodedTree();
+  void drawLowLevelTree(content::PageWriter& w);
   void fillBomSolution(forms::Spread& grid, bool checkColumns);
   void colorBomErrors();
   void colorPlanErrors();
@@ -172,6 +200,8 @@ class BomTutor {
   // The Tutor window's flags: a solution drawn; the work area locked after it.
   bool solutionShown_ = false;
   bool lockAfterSolution_ = false;
+  int hintPage_ = 1;         // the hint page last drawn (1..3)
+  int answerHelpShown_ = 0;  // -1 the Solution menu, 1 the wrong-answer box opened the window
   // The marks of the student's answers: the bill's confirmed cells, the
   // plan's wrong cells and record names (collected over a problem's checks).
   std::vector<std::array<bool, 3>> bomConfirmed_;

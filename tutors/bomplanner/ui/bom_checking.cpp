@@ -7,6 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
+#include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/core/work_layout.h"
 #include "tutors/bomplanner/ui/app_texts.h"
 #include "tutors/bomplanner/ui/bom_app.h"
@@ -295,16 +296,38 @@ void BomTutor::ViewAnswer() {
   box.Left(30000);
   box.Unload();
   s_.WrongTries = 0;
-  // The solution of the step in the Tutor window; its Close moves the step on.
   TutorWindow& t = *tutor_;
   t.Load();
-  t.ResetPage();
-  ShowSolution();
+  t.Picture1.Visible(false);
+  const bool practice = s_.mode == Mode::Practice;
+  const int step = CurrentStep();
+  // In practice the step's next unseen hint, once the last was seen its solution.
+  const int hint = practice ? content::NextHintPage(s_.HintSeen, step) : 0;
+  if (hint > 0) {
+    t.ShowingHint = true;
+    t.ResetPage(practice);
+    t.prevhint.Visible(true);
+    t.nexthint.Visible(true);
+    t.PopupMenuChoice = content::PagePopup::Hints;
+    drawHint(step, hint);
+  } else {
+    t.ShowingSolution = true;
+    t.ResetPage(practice);
+    t.prevhint.Visible(false);
+    t.nexthint.Visible(false);
+    ShowSolution();
+  }
+  if (practice && step == 3) answerHandled_ = true;
+  answerHelpShown_ = 1;
+  t.LecturePage = 1;
+  ActivateTutor();
+  // Opened from the box, the window is answered as the box was.
+  t.scriptAnswerable(true);
   placeOverMain(t, 250, 250);
-  t.Show(forms::vbModal, main_.get());
   // Closed by its menu, or unloaded as its close box would: the step goes on either way.
+  t.Show(forms::vbModal, main_.get());
   if (solutionShown_ || (t.IsLoaded() && t.Visible())) CloseTutor();
-  if (s_.mode == Mode::Practice && CurrentStep() != 3) answerHandled_ = false;
+  if (practice && step != 3) answerHandled_ = false;
 }
 
 }  // namespace bomplanner::ui

@@ -4,9 +4,11 @@
 
 #include "platform/forms/dialogs.h"
 #include "shell/state.h"
+#include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/core/solution_pages.h"
 #include "tutors/bomplanner/core/work_layout.h"
 #include "tutors/bomplanner/ui/bom_app.h"
+#include "tutors/bomplanner/ui/form_page_writer.h"
 #include "tutors/bomplanner/ui/tree_painter.h"
 
 namespace bomplanner::ui {
@@ -16,54 +18,34 @@ void BomTutor::OpenTutor() {
   TutorWindow& t = *tutor_;
   t.Load();
   t.Caption("Tutor");
-  t.ResetPage();
+  t.BackColor(forms::vbWhite);
+  t.ResetPage(s_.mode == Mode::Practice);
+  t.Picture1.Visible(true);
   DisableSessionControls();
+  ActivateTutor();
+  // Opened by the student's button the window is worked through its menus
+  // (a test's script does the same); it takes no answer as a box does.
+  t.scriptAnswerable(false);
   placeOverMain(t, 250, 250);
   t.Show(forms::vbModal, main_.get());
   if (solutionShown_ || (t.IsLoaded() && t.Visible())) CloseTutor();
   EnableSessionControls();
 }
 
-void BomTutor::drawLowLevelSolution() {
-  TutorWindow& t = *tutor_;
-  tree_.ApplyLowLevelCoding(problem_.ProductName);
-  const int last = std::max(tree_.CorrectLastNode, tree_.LastNode);
-  t.Picture2.Move(225, 45, 5460, 3000);
-  t.Picture2.Visible(true);
-  DrawTree(t.Picture2, tree_.ReferenceTree, last, kFillReview, 1);
-  // A downward arrow beside every moved node.
-  for (const LevelMove& move : tree_.moves) {
-    const TreeNode& v = tree_.ReferenceTree[static_cast<std::size_t>(move.node)];
-    t.Picture2.FontName("Symbol");
-    t.Picture2.CurrentX(v.x + 550);
-    t.Picture2.CurrentY(v.y - 350 < 0 ? 0 : v.y - 350);
-    t.Picture2.ForeColor(forms::RGB(0, 0, 255));
-    t.Picture2.Print("\xAF");
-    t.Picture2.ForeColor(forms::vbBlack);
-    t.Picture2.FontName("MS Sans Serif");
-  }
-  // The levels, beside the tree.
-  t.FontSize(9.75f);
-  t.ForeColor(forms::RGB(0, 0, 255));
-  const double x = 5900;
-  const int levels = problem_.ItemTable > 3 ? 4 : 5;
-  for (int level = 0; level < levels; ++level) {
-    t.CurrentX(x);
-    t.CurrentY(300 + 600 * level);
-    t.PrintPart("Level - " + std::to_string(level));
-  }
-  t.ForeColor(forms::vbBlack);
-}
-
 void BomTutor::ShowSolution() {
   TutorWindow& t = *tutor_;
-  t.ResetPage();
+  prepareTutorScale();
+  t.ShowingSolution = true;
+  t.ResetPage(s_.mode == Mode::Practice);
   t.mnuanswer.Enabled(false);
   solutionShown_ = true;
   lockAfterSolution_ = true;
   const int step = CurrentStep();
   t.Caption(std::string("Solution--") + StepCaption(step));
   MainWindow& m = *main_;
+  FormPageWriter w(t, ShellPageFactors());
+  w.Font("MS Sans Serif", shell::state().FontFactor == 1.6f ? 12 : 8.25 * shell::state().FontFactor,
+         true);
   switch (step) {
     case 1:
       tree_.WorkTree[0].name = problem_.ProductName;
@@ -74,33 +56,26 @@ void BomTutor::ShowSolution() {
       break;
     case 2: {
       m.mnutree.Enabled(true);
-      drawLowLevelSolution();
+      t.Picture2.Move(225, 45, 5460, 3000);
+      drawCodedTree();
       // The pale yellow panel and the sentences that tell the moves.
-      t.FillColor(forms::RGB(255, 255, 200));
-      t.Line(20, 3200, 9000, 5200, forms::RGB(255, 255, 200), forms::LineShape::BoxFill);
-      t.FillColor(forms::RGB(255, 0, 255));
-      t.CurrentX(0);
-      t.CurrentY(3200);
-      t.FontSize(9.75f);
-      t.Tab(5);
-      t.Print("When a component is required more than once in a product tree diagram of ");
-      t.Tab(5);
-      t.PrintPart(
-          "the Bill of Materials, the product tree is restructured such that the component is ");
-      t.Tab(5);
-      t.Print("moved to the lowest level in which the component is required.");
-      for (const MoveSentence& s : LevelMoveSentences(tree_.ReferenceTree, tree_.moves)) {
-        t.Tab(5);
-        bool secondLine = false;
-        for (const SentencePiece& p : SentencePieces(s)) {
-          if (secondLine) {
-            t.CurrentX(650);
-            secondLine = false;
-          }
-          t.PrintColoured(p.text, p.colour, p.endLine);
-          if (p.endLine && s.all && p.colour == 'r') secondLine = true;
-        }
-      }
+      const double top = shell::state().FontFactor == 1.6f ? 4200 : 3200;
+      w.Panel(20, top, 9000, top + 2000);
+      w.X(0);
+      w.Y(top);
+      w.BodyType();
+      w.Tab(5);
+      w.TextLine("When a component is required more than once in a product tree diagram of ");
+      w.Tab(5);
+      w.Text("the Bill of Materials");
+      w.RaisedComma();
+      w.Text(" the product tree is restructured such that the component is ");
+      w.Tab(5);
+      w.TextLine("moved to the lowest level in which the component is required.");
+      content::WriteLevelMoves(w, LevelMoveSentences(tree_.ReferenceTree, tree_.moves));
+      w.Y(0);
+      w.EndLine();
+      content::WriteLevelLabels(w, problem_.ItemTable, 56 * w.TextWidth("a"));
       break;
     }
     case 3:
@@ -119,16 +94,26 @@ void BomTutor::ShowSolution() {
     default:
       break;
   }
+  recordTutorPage(w.PrintedText());
 }
 
 void BomTutor::CloseTutor() {
   TutorWindow& t = *tutor_;
-  if (t.IsLoaded()) t.ResetPage();
+  if (t.IsLoaded()) {
+    t.prevhint.Visible(false);
+    t.nexthint.Visible(false);
+    t.mnuhints.Enabled(false);
+    t.BackColor(forms::vbWhite);
+    t.ResetPage(s_.mode == Mode::Practice);
+    t.Picture1.Visible(true);
+  }
   const int step = CurrentStep();
+  if ((step == 1 || step == 2) && answerHelpShown_ != 0) answerHelpShown_ = 0;
   if (solutionShown_ && s_.running()) {
     solutionShown_ = false;
     displayAnswer(-step);
   }
+  solutionShown_ = false;
   lockAfterSolution_ = false;
   if (t.IsLoaded()) {
     t.Left(30000);

@@ -1,5 +1,7 @@
 #include "tutors/bomplanner/ui/tutor_window.h"
 
+#include <initializer_list>
+
 #include "platform/gui/fonts.h"
 #include "shell/state.h"
 
@@ -19,40 +21,199 @@ void TutorWindow::design() {
   AutoRedraw(true);
   FillStyle(0);
   FillColor(forms::RGB(255, 0, 255));
-  font(forms::Font{"MS Sans Serif", 8.25, true});
+  // At font factor 1.05 the window's type is not bold.
+  font(forms::Font{"MS Sans Serif", 8.25, s.FontFactor != 1.05f});
   Move(250, 250, 9100 * s.XFactor, 6800 * s.YFactor);
-  Picture2.Move(2340, 45, 5460, 3000);
+
+  Picture1.Move(0, 0, 2400, 2400);
+  Picture1.BorderStyle(0);
+  Picture1.AutoSize(true);
+  Image1.Move(225, 525, 615, 615);
+  Image1.Stretch(true);
+  Image1.BorderStyle(1);
+  Image1.Visible(false);
+  // The computer example of the Product Tree page.
+  struct Place {
+    double x, y, w, h;
+    bool stretch;
+  };
+  const Place images[6] = {{6400, 1800, 705, 705, true},  {6600, 3225, 480, 480, false},
+                           {5250, 3300, 480, 480, false}, {7650, 3225, 705, 705, true},
+                           {8250, 4425, 480, 480, false}, {7350, 4425, 480, 480, false}};
+  for (int i = 0; i < 6; ++i) {
+    forms::Image& im = Image2.add(i);
+    im.Move(images[i].x, images[i].y, images[i].w, images[i].h);
+    im.Stretch(images[i].stretch);
+    im.Visible(false);
+  }
+  const double lines[8][4] = {{0, 2643, 0, 3022}, {0, 2839, 0, 2839}, {0, 2839, 0, 3028},
+                              {0, 2839, 0, 3028}, {0, 4176, 0, 4176}, {0, 3996, 0, 4185},
+                              {0, 4191, 0, 4380}, {0, 4176, 0, 4365}};
+  for (int i = 0; i < 8; ++i) {
+    forms::Line& l = Line1.add(i);
+    l.X1(lines[i][0]);
+    l.Y1(lines[i][1]);
+    l.X2(lines[i][2]);
+    l.Y2(lines[i][3]);
+    l.BorderColor(forms::RGB(0, 0, 192));
+    l.Visible(false);
+  }
+
+  for (forms::Spread* g : {&probgrid, &solgrid, &Spread1, &bill}) {
+    g->Visible(false);
+    g->SelectBlockOptions(0);
+    g->Protect(true);
+  }
+  probgrid.Move(5250, 700, 3575, 2125);
+  solgrid.Move(800, 700, 3300, 2125);
+  for (int i = 0; i < 3; ++i) {
+    forms::Spread& g = SS.add(i);
+    g.Move(700, 3000, 8000, 2000);
+    g.Visible(false);
+    g.SelectBlockOptions(0);
+    g.Protect(true);
+  }
+  Spread1.Move(100, 2000, 3700, 2600);
+  bill.Move(1925, 575, 5250, 4850);
+
+  Picture2.Move(2340, 45, 5460, 2745);
   Picture2.BackColor(forms::vbWhite);
   Picture2.BorderStyle(0);
   Picture2.AutoRedraw(true);
   Picture2.FillStyle(0);
   Picture2.Visible(false);
-  bill.Move(1925, 575, 5250, 4850);
-  bill.Visible(false);
-  bill.SelectBlockOptions(0);
-  bill.Protect(true);
-  mnuanswer.Caption("&Solution");
-  ansclose.Caption("&Close");
+
+  Picture3.Move(500, 2000, 5400, 2600);
+  Picture3.BackColor(forms::vbWhite);
+  Picture3.BorderStyle(1);
+  Picture3.Visible(false);
+  for (forms::Control* c :
+       std::initializer_list<forms::Control*>{&Shape1, &Line2, &Label2, &Label3})
+    c->setContainer(&Picture3);
+  Shape1.shape(3);
+  Shape1.BorderColor(forms::RGB(255, 0, 0));
+  Shape1.BorderWidth(2);
+  Shape1.Move(3600, 1350, 600, 600);
+  Line2.BorderColor(forms::RGB(255, 0, 0));
+  Label2.Move(100, 150, 1200, 300);
+  Label2.BackStyle(0);
+  Label2.Alignment(forms::vbCenter);
+  Label2.ForeColor(forms::vbWhite);
+  Label3.Move(600, 2150, 4200, 300);
+  Label3.BackStyle(0);
+  Label3.ForeColor(forms::RGB(255, 0, 0));
+  Label3.Caption("Click on the box labeled 3 or type Alt+3");
+  Label4.Move(600, 5250, 5000, 500);
+  Label4.BackStyle(0);
+  Label4.ForeColor(forms::RGB(255, 0, 0));
+  Label4.WordWrap(true);
+  Label4.Visible(false);
+
+  PrevPage.Move(5445, 5595, 1550, 430);
+  PrevPage.Caption("&Prev Page");
+  NextPage.Move(7155, 5595, 1550, 430);
+  NextPage.Caption("&Next Page");
+  prevhint.Move(6480, 5490, 1120, 378);
+  prevhint.Caption("&Prev Hint");
+  nexthint.Move(7740, 5490, 1120, 378);
+  nexthint.Caption("&Next Hint");
+  for (forms::CommandButton* b : {&PrevPage, &NextPage, &prevhint, &nexthint}) b->Visible(false);
+
+  // The menus.
+  auto item = [](forms::Menu& m, forms::Menu* parent, const char* caption) {
+    m.setParentMenu(parent);
+    m.Caption(caption);
+  };
+  item(mnulecture, nullptr, "&Lecture");
+  item(mnubegin, &mnulecture, "&Introduction");
+  item(mnutree, &mnulecture, "&Product Tree");
+  item(mnubom, &mnulecture, "&Bill of Materials");
+  item(mnubomplanner, &mnulecture, "&Master Schedule && BOMPLANNER");
+  item(mnubomplannerPage.add(1), &mnubomplanner, "Page &1 of 2");
+  item(mnubomplannerPage.add(2), &mnubomplanner, "Page &2 of 2");
+  item(mnuexample, &mnulecture, "&Example");
+  item(solpg.add(1), &mnuexample, "&Problem");
+  item(solpg.add(2), &mnuexample, "&Construction -- Solution");
+  item(solpg.add(3), &mnuexample, "&Tree -- Solution");
+  item(bomsolu, &mnuexample, "&BOM -- Solution");
+  item(mnuSol_Bom.add(1), &bomsolu, "Page &1 of 2");
+  item(mnuSol_Bom.add(2), &bomsolu, "Page &2 of 2");
+  item(bomplannersolu, &mnuexample, "&BOMPLANNER -- Solution ");
+  item(mnuSol_Bomplanner.add(1), &bomplannersolu, "Page &1 of 3");
+  item(mnuSol_Bomplanner.add(2), &bomplannersolu, "Page &2 of 3");
+  item(mnuSol_Bomplanner.add(3), &bomplannersolu, "Page &3 of 3");
+  item(mnuhints, nullptr, "&Hints");
+  item(hintPage.add(1), &mnuhints, "Hint 1");
+  item(hintPage.add(2), &mnuhints, "Hint 2");
+  item(hintPage.add(3), &mnuhints, "Hint 3");
+  item(mnuanswer, nullptr, "&Solution");
+  item(ansclose, nullptr, "&Close");
   scriptAnswerable(true);
 }
 
-void TutorWindow::ResetPage() {
-  Cls();
-  Picture2.Cls();
-  Picture2.Visible(false);
-  bill.Visible(false);
-  mnuanswer.Enabled(true);
-  ForeColor(forms::vbBlack);
+forms::Menu& TutorWindow::PageItem(int page) {
+  switch (page) {
+    case 1:
+      return mnubegin;
+    case 2:
+      return mnutree;
+    case 3:
+      return mnubom;
+    case 4:
+    case 5:
+      return mnubomplannerPage[page - 3];
+    case 6:
+    case 7:
+    case 8:
+      return solpg[page - 5];
+    case 9:
+    case 10:
+      return mnuSol_Bom[page - 8];
+    default:
+      return mnuSol_Bomplanner[page < 11 ? 1 : page > 13 ? 3 : page - 10];
+  }
 }
 
-void TutorWindow::PrintColoured(const std::string& text, char colour, bool endLine) {
-  forms::Color c = forms::vbBlack;
-  if (colour == 'r') c = forms::RGB(255, 0, 0);
-  if (colour == 'b') c = forms::RGB(0, 0, 255);
-  ForeColor(c);
-  PrintPart(text);
+forms::Menu* TutorWindow::PopupMenuOf(content::PagePopup choice) {
+  switch (choice) {
+    case content::PagePopup::Lecture:
+      return &mnulecture;
+    case content::PagePopup::Example:
+      return &mnuexample;
+    case content::PagePopup::Hints:
+      return &mnuhints;
+    case content::PagePopup::MasterSchedule:
+      return &mnubomplanner;
+    case content::PagePopup::BomSolution:
+      return &bomsolu;
+    case content::PagePopup::PlanSolution:
+      return &bomplannersolu;
+    default:
+      return nullptr;
+  }
+}
+
+void TutorWindow::ResetPage(bool practice) {
+  Cls();
+  Picture2.Cls();
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &Picture1, &Image1, &probgrid, &solgrid, &Spread1, &Picture2, &Picture3, &Label4, &bill})
+    c->Visible(false);
+  for (int i = 0; i < 6; ++i) Image2[i].Visible(false);
+  for (int i = 0; i < 8; ++i) Line1[i].Visible(false);
+  for (int i = 0; i < 3; ++i) SS[i].Visible(false);
+  for (int page = 1; page <= 13; ++page) PageItem(page).Enabled(true);
+  mnuhints.Enabled(true);
+  mnuanswer.Enabled(true);
+  for (int i = 1; i <= 3; ++i) hintPage[i].Enabled(true);
+  const bool pages = practice && !ShowingHint && !ShowingSolution;
+  PrevPage.Visible(pages);
+  NextPage.Visible(pages);
+  PrevPage.Enabled(pages);
+  NextPage.Enabled(pages);
+  ShowingHint = false;
+  ShowingSolution = false;
   ForeColor(forms::vbBlack);
-  if (endLine) Print();
 }
 
 void RegisterCheckMarkFace() {

@@ -1,0 +1,62 @@
+#pragma once
+// The page writer of the Tutor window: prints the content's pages on the
+// window's drawing surface through the shared page printer (coloured runs,
+// the raised comma, text columns), in the window's design-twip scale, and
+// keeps what it printed: the lines of text (for the transcript's `shown`
+// record) and the texts that fall outside the surface.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "tutors/bomplanner/content/page_writer.h"
+
+namespace controlchart {
+class PageSurface;
+}
+
+namespace bomplanner::ui {
+
+class FormPageWriter : public content::PageWriter {
+ public:
+  FormPageWriter(forms::Form& form, const content::PageFactors& factors);
+  ~FormPageWriter() override;
+
+  const content::PageFactors& factors() const override { return factors_; }
+  void Text(std::string_view text, content::Rgb colour = content::ink::black) override;
+  void Underlined(std::string_view text) override;
+  void RaisedComma() override;
+  void EndLine() override;
+  void Tab(int column) override;
+  double X() const override;
+  double Y() const override;
+  void X(double x) override;
+  void Y(double y) override;
+  void FontSize(double points) override;
+  void Font(std::string_view name, double points, bool bold) override;
+  double TextWidth(std::string_view text) const override;
+  double TextHeight() const override;
+  void Line(double x1, double y1, double x2, double y2,
+            content::Rgb colour = content::ink::black) override;
+  void Box(double x1, double y1, double x2, double y2, content::Rgb outline,
+           content::Rgb fill) override;
+
+  // The printed text, one printed line a line.
+  std::string PrintedText() const;
+  // The printed texts that do not lie wholly inside the surface.
+  std::vector<std::string> TextOutside() const;
+
+ private:
+  void note(std::string_view text);
+  forms::Form& form_;
+  content::PageFactors factors_;
+  std::unique_ptr<controlchart::PageSurface> page_;
+  std::vector<std::string> lines_;
+  bool lineOpen_ = false;
+};
+
+// The factors of this run (the shell's state).
+content::PageFactors ShellPageFactors();
+
+}  // namespace bomplanner::ui
