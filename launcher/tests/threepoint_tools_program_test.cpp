@@ -82,3 +82,41 @@ TEST(ThreepointTools, TheZTableWindowLooksUpQuizzesAndHelpsFromTheToolBar) {
   EXPECT_TRUE(fs::exists(shot)) << result.output;
   EXPECT_TRUE(fs::exists(help)) << result.output;
 }
+
+TEST(ThreepointTools, TheDemonstrationShowsItsElevenPagesAndEndDemoGivesTheMenusBack) {
+  Threepoint t;
+  t.answers({"# practice after the demonstration: nothing drawn yet", "OK"});
+  const fs::path shot = t.suite.root / "demo.png";
+  std::string script = "menu Demonstration; wait 200; ";
+  for (int i = 0; i < 10; ++i) script += "click Next Step; ";
+  script += "shot " + shot.string() +
+            "; click Prior Step; click Next Step; click End Demo; wait 200; "
+            "practice; wait 200; quit";
+  const RunResult result = t.run(script);
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const auto all = transcriptRecords(t.suite.transcript);
+  std::vector<int> pages;
+  std::string lastPage;
+  bool practiceAfter = false;
+  for (const QJsonObject& o : all) {
+    if (o.value("program").toString() != "threepoint" || o.value("kind").toString() != "shown")
+      continue;
+    const std::string mode = o.value("mode").toString().toStdString();
+    if (mode == "demonstration") {
+      pages.push_back(o.value("step").toInt());
+      if (pages.back() == 10) lastPage = o.value("text").toString().toStdString();
+    }
+    if (mode == "practice" && !pages.empty()) practiceAfter = true;
+  }
+  const std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 10};
+  EXPECT_EQ(pages, expected) << describeRecords(all) << result.output;
+  EXPECT_NE(lastPage.find("In Certification Mode, you will be given 3 question(s) with 7 steps"),
+            std::string::npos)
+      << lastPage;
+  EXPECT_NE(lastPage.find("After 7 strikes, you will have to start over in order to certify."),
+            std::string::npos)
+      << lastPage;
+  EXPECT_TRUE(practiceAfter) << describeRecords(all);
+  EXPECT_TRUE(fs::exists(shot));
+}

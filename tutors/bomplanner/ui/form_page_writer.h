@@ -11,10 +11,7 @@
 
 #include "platform/forms/form.h"
 #include "tutors/bomplanner/content/page_writer.h"
-
-namespace controlchart {
-class PageSurface;
-}
+#include "tutors/controlchart/pages/page_surface_fwd.h"
 
 namespace bomplanner::ui {
 

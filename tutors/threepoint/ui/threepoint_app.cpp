@@ -19,6 +19,7 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/threepoint/demo/demo_window.h"
 #include "tutors/threepoint/engine/drawing_check.h"
 #include "tutors/threepoint/engine/problem_tables.h"
 #include "tutors/threepoint/engine/threepoint_policy.h"
@@ -140,6 +141,7 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
   main_ = std::make_unique<MainWindow>(*this);
   problemWindow_ = std::make_unique<ProblemWindow>(*this);
   table_ = std::make_unique<ZTableWindow>(random_);
+  demo_ = std::make_unique<demo::DemoSession>(*this);
   work_ = std::make_unique<WorkWindow>(*this);
   input_ = std::make_unique<InputDialog>();
   activity_ = std::make_unique<ActivityDialog>();
@@ -213,11 +215,12 @@ void ThreePointTutor::DisableControls() {
   main_->Command3D1.Enabled(false);
   main_->Command3D3.Enabled(false);
   if (work_ && work_->IsLoaded()) work_->LockButtons(true);
+  if (session.mode == SessionMode::Demonstration) demo_->DisableControls();
 }
 
 void ThreePointTutor::EnableControls() {
   const bool idle = session.mode == SessionMode::None;
-  main_->mDemo.Enabled(false);  // the demonstration is not part of this program yet
+  main_->mDemo.Enabled(idle);
   main_->mPractice.Enabled(idle);
   main_->mCertify.Enabled(idle);
   const bool boxUp = session.wrongBoxUp;
@@ -231,6 +234,7 @@ void ThreePointTutor::EnableControls() {
   if (work_ && work_->IsLoaded()) work_->LockButtons(boxUp);
   main_->Caption(MainCaption(session.mode));
   if (idle && !main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
+  if (session.mode == SessionMode::Demonstration) demo_->EnableControls();
 }
 
 // ---------------------------------------------------------------- sessions
@@ -263,7 +267,11 @@ void ThreePointTutor::StartCertification() {
   startSession(SessionMode::Certification);
 }
 
-void ThreePointTutor::StartDemonstration() {}
+void ThreePointTutor::StartDemonstration() {
+  if (session.dragInProgress) return;
+  session.mode = SessionMode::Demonstration;
+  demo_->Start();
+}
 
 void ThreePointTutor::StartQuestion() {
   const shell::ShellState& s = shell::state();

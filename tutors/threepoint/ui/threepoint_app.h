@@ -24,6 +24,10 @@
 #include "tutors/threepoint/engine/question_flow.h"
 #include "tutors/threepoint/engine/session_state.h"
 
+namespace threepoint::demo {
+class DemoSession;
+}
+
 namespace threepoint::ui {
 
 // The title of the main window and of every message box of the program.
@@ -64,6 +68,8 @@ class ThreePointTutor final : public QuestionHost {
   ZTableWindow& frmTable() { return *table_; }
   WorkWindow& frmWork() { return *work_; }
   InputDialog& frmInpt() { return *input_; }
+  // The demonstration (tutors/threepoint/demo): frmDemo and frmProbDemo.
+  demo::DemoSession& demo() { return *demo_; }
   ActivityDialog& frmact() { return *activity_; }
   AnswerWindow& frmAns() { return *answer_; }
   ToolHelp& frmHelp() { return *help_; }
@@ -170,6 +176,7 @@ class ThreePointTutor final : public QuestionHost {
   std::unique_ptr<ZTableWindow> table_;
   std::unique_ptr<WorkWindow> work_;
   std::unique_ptr<InputDialog> input_;
+  std::unique_ptr<demo::DemoSession> demo_;
   std::unique_ptr<ActivityDialog> activity_;
   std::unique_ptr<AnswerWindow> answer_;
   std::unique_ptr<ToolHelp> help_;

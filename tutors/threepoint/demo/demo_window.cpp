@@ -1,0 +1,434 @@
+#include "tutors/threepoint/demo/demo_window.h"
+
+#include "platform/forms/app.h"
+#include "shell/forms/wrongbox.h"
+#include "shell/instance.h"
+#include "shell/page_printers.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/network/canvas_surface.h"
+#include "tutors/threepoint/demo/demo_example.h"
+#include "tutors/threepoint/ui/main_window.h"
+#include "tutors/threepoint/ui/threepoint_app.h"
+#include "tutors/threepoint/ui/work_window.h"
+
+namespace threepoint::demo {
+namespace {
+
+shell::DemoFrameSettings DemoSettings() {
+  const float ff = shell::state().FontFactor;
+  shell::DemoFrameSettings s;
+  s.lastPage = kLastDemoPage;
+  s.timerIntervals = {4000, 2000, 0};
+  s.left = 30000;
+  s.top = 2735;
+  s.width = (ff == 1.6f || ff == 1.25f) ? 9570 : 9550;
+  s.height = (ff == 1.6f || ff == 1.25f || ff == 1.28f) ? 3435 : 3200;
+  return s;
+}
+
+// Design pixels of the work area as its twips, scaled.
+double PixelsX(double px) { return px * shell::state().XFactor * forms::twipsPerPixelX(); }
+double PixelsY(double px) { return px * shell::state().YFactor * forms::twipsPerPixelY(); }
+
+// Prints the runs of a page line on the narration surface.
+void PrintRuns(shell::PageSurface& page, const std::vector<DemoRun>& runs) {
+  for (const DemoRun& r : runs) {
+    page.Color(forms::toQColor(r.colour));
+    page.Underline(r.underline);
+    page.Print(r.text);
+    page.Underline(false);
+  }
+  page.Color(forms::toQColor(kPageBlack));
+}
+
+void PrintPageText(shell::PageSurface& page, const DemoPageText& text) {
+  const double body = 8.25 * page.FF();
+  for (const DemoLine& line : text.lines) {
+    switch (line.kind) {
+      case DemoLine::Kind::Empty:
+        page.EndLine();
+        break;
+      case DemoLine::Kind::Gap:
+        page.Y(page.Y() + line.gap * page.YF() / forms::twipsPerPixelY());
+        break;
+      case DemoLine::Kind::Centred: {
+        page.FontSize(line.scaled ? line.points * page.FF() : line.points);
+        std::string all;
+        for (const DemoRun& r : line.runs) all += r.text;
+        page.X((page.Width() - page.TW(all)) / 2);
+        PrintRuns(page, line.runs);
+        page.EndLine();
+        page.FontSize(body);
+        break;
+      }
+      case DemoLine::Kind::Text: {
+        if (line.points > 0) page.FontSize(line.scaled ? line.points * page.FF() : line.points);
+        if (!line.alignUnder.empty()) {
+          // Blanks up to where the text above it begins.
+          std::string blanks;
+          while (page.TW(blanks + " ") <= page.TW(line.alignUnder) + 0.5) blanks += ' ';
+          page.Print(blanks);
+        }
+        PrintRuns(page, line.runs);
+        page.EndLine();
+        if (line.points > 0) page.FontSize(body);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+DemoWindow::DemoWindow(ui::ThreePointTutor& app) : shell::DemoFrame(DemoSettings()), app_(app) {
+  onLoad = [this] { loaded(); };
+  onShowPage = [this](int page) { PrintDemoPage(page); };
+  onTick = [this](int timer) { tick(timer); };
+  onEnd = [this] { end(); };
+  onClick = [] {};
+}
+
+void DemoWindow::design() {
+  shell::DemoFrame::design();
+  // The panel's frame; its white inside is painted on the window's surface
+  // under each page's text (a filled shape would cover the text).
+  Shape1.Move(120, 255, 7710, 2895);
+  Shape1.FillStyle(1);
+  Shape1.BackStyle(0);
+  Shape1.BorderColor(0x00800000u);
+  Shape1.BorderWidth(4);
+  dummy.Caption("dummy");
+  dummy.Move(8010, 690, 1200, 465);
+  dummy.ZOrder(1);
+  cmddemo[kPrior].Move(8010, 690, 1200, 465);
+  cmddemo[kNext].Move(8010, 1500, 1200, 465);
+  cmddemo[kEnd].Move(8010, 2265, 1200, 465);
+}
+
+void DemoWindow::loaded() {
+  std::int16_t flag = 0;
+  shell::ScaleForm(*this, flag);
+  // "dummy" stands under Prior Step, only there to hold the focus.
+  cmddemo[kPrior].ZOrder(0);
+  Show();
+  StartAtFirstPage();
+  LoadDemoNetwork(app_.drawing);
+}
+
+void DemoWindow::PrintDemoPage(int page) {
+  arrange(page);
+  ClearPage();
+  shell::PageSurface& surface = Narration();
+  const double left = Shape1.Left() / forms::twipsPerPixelX();
+  const double top = Shape1.Top() / forms::twipsPerPixelY();
+  surface.FilledBox(left, top, left + Shape1.Width() / forms::twipsPerPixelX(),
+                    top + Shape1.Height() / forms::twipsPerPixelY(), shell::pagecolor::white);
+  surface.MoveTo(0, 0);
+  const DemoSessionFigures figures{app_.session.questionsPerSession, app_.session.strikesAllowed};
+  PrintPageText(surface, DemoPage(page, figures, shell::state().FontFactor));
+  Refresh();
+  if (page == 1) SetFocus();
+}
+
+void DemoWindow::arrange(int page) {
+  ui::MainWindow& main = app_.frmMDI();
+  ui::WorkWindow& work = app_.frmWork();
+  const shell::ShellState& s = shell::state();
+  auto buttons = [&work] {
+    return std::array<forms::CommandButton*, 6>{&work.Command1, &work.Command2, &work.Command3,
+                                                &work.Command4, &work.Command5, &work.Command6};
+  };
+  if (work.IsLoaded()) {
+    work.Enabled(true);
+    for (forms::CommandButton* b : buttons()) b->Enabled(false);
+  }
+  const std::string prompt = DemoPrompt(page);
+  if (!prompt.empty()) main.lblQ0.Caption(prompt);
+  auto showWork = [&] {
+    work.Load();
+    work.Show();
+    work.Enabled(true);
+    for (forms::CommandButton* b : buttons()) b->Enabled(false);
+  };
+  auto drawExample = [&](const network::Colouring& colouring) {
+    LoadDemoNetwork(app_.drawing);
+    work.Draw_Area.Cls();
+    if (work.Draw_Area.canvas() != nullptr) {
+      network::CanvasSurface surface(*work.Draw_Area.canvas());
+      network::DrawNetwork(surface, app_.drawing, network::kColourNode, app_.Policy().painter,
+                           colouring);
+    }
+    work.Draw_Area.Refresh();
+  };
+  const bool wideFont = s.FontFactor == 1.05f || s.FontFactor == 1.28f;
+  auto layoutB = [&] {
+    work.Draw_Area.Top(app_.layoutClass() == 1 ? PixelsY(-25) : 0);
+    work.Draw_Area.Left(PixelsX(wideFont ? 490 : 320));
+    work.ToolPic.Move(PixelsX(265), PixelsY(25), work.ToolPic.Width(), PixelsY(45));
+    work.drawTool4.Top(PixelsY(14));
+    work.Draw_Area.Width(PixelsX(300));
+    work.Draw_Area.Cls();
+    work.Draw_Area.Visible(true);
+  };
+  switch (page) {
+    case 0:
+      main.StepPrompt(true);
+      work.Unload();
+      {
+        DemoProblemWindow& problem = app_.demo().frmProbDemo();
+        problem.Load();
+        problem.Show();
+        problem.Enabled(true);  // so that its scroll bar works
+      }
+      break;
+    case 1: {
+      if (app_.demo().frmProbDemo().IsLoaded()) app_.demo().frmProbDemo().Unload();
+      showWork();
+      work.Command1.Enabled(true);
+      // The drawing layout of the first step: the tools beside the drawing.
+      work.Picture1.Move(PixelsX(-245), PixelsY(-20));
+      work.Draw_Area.Top(app_.layoutClass() == 1 ? PixelsY(-25) : 0);
+      double area = 330, tools = 600;
+      switch (app_.layoutClass()) {
+        case 1:
+        case 3:
+        case 5:
+          break;
+        case 2:
+        case 4:
+          area = 475;
+          tools = 750;
+          break;
+        default:
+          if (wideFont) {
+            area = 470;
+            tools = 755;
+          }
+          break;
+      }
+      work.Draw_Area.Left(PixelsX(area));
+      work.ToolPic.Left(PixelsX(tools));
+      work.Height((app_.layoutClass() == 3 ? 2660 : 2730) * s.YFactor);
+      work.ToolPic.Height(PixelsY(225));
+      work.Draw_Area.Width(PixelsX(wideFont ? 285 : 300));
+      work.drawTool4.Top(PixelsY(14));
+      work.ToolPic.Top(PixelsY(-3));
+      work.Draw_Area.Cls();
+      work.Draw_Area.Visible(true);
+      work.Left(15);
+      work.Picture1.Visible(true);
+      work.ToolPic.Visible(true);
+      work.Label4.Caption("Tools");
+      work.drawTool4.Visible(false);
+      drawExample({});
+      Timer2.Enabled(true);
+      break;
+    }
+    case 2:
+      Timer2.Enabled(false);
+      showWork();
+      work.ToolPic.Visible(false);
+      work.Picture1.Visible(false);
+      work.Draw_Area.Visible(false);
+      break;
+    case 3:
+      showWork();
+      layoutB();
+      work.drawTool4.Visible(true);
+      work.Label4.Caption("Select");
+      work.ToolPic.Visible(false);
+      drawExample({});
+      break;
+    case 4:
+    case 6:
+      showWork();
+      work.Draw_Area.Visible(false);
+      break;
+    case 5:
+      showWork();
+      layoutB();
+      work.drawTool4.Visible(true);
+      work.Label4.Caption("Select");
+      work.ToolPic.Visible(false);
+      {
+        network::Network example;
+        LoadDemoNetwork(example);
+        drawExample(network::PathColouring(example, DemoProblem().criticalPath));
+      }
+      break;
+    case 7:
+      showWork();
+      work.Picture1.Visible(false);
+      Timer1.Enabled(false);
+      break;
+    case 8:
+      work.ToolPic.Visible(false);
+      main.StepPrompt(false);
+      Timer1.Enabled(false);
+      showWork();
+      if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
+      work.Draw_Area.Visible(false);
+      work.Picture1.Move(PixelsX(20), PixelsY(-20));
+      work.Picture1.Visible(true);
+      work.Height((app_.layoutClass() == 3 ? 2660 : 2730) * s.YFactor);
+      work.Left(15);
+      work.Command4.Enabled(true);
+      Timer2.Enabled(true);
+      main.Command3D1.Enabled(true);
+      main.Command3D2.Enabled(true);
+      break;
+    case 9: {
+      if (work.IsLoaded()) work.Picture1.Visible(false);
+      Timer2.Enabled(false);
+      // The wrong-answer box as a student meets it, its first button changing
+      // its caption every four seconds; nothing on it can be pressed.
+      shell::WrongBox& box = shell::wrongbox();
+      box.Load();
+      box.Show();
+      Timer1.Enabled(true);
+      box.Timer1.Enabled(true);
+      box.Enabled(false);
+      break;
+    }
+    case 10:
+      if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
+      Timer1.Enabled(false);
+      break;
+    default:
+      break;
+  }
+  if (work.IsLoaded()) work.Enabled(page != 9 && page != 10);
+}
+
+void DemoWindow::tick(int timer) {
+  ui::WorkWindow& work = app_.frmWork();
+  if (timer == 1) {
+    shell::WrongBox& box = shell::wrongbox();
+    if (box.IsLoaded())
+      box.tryagain.Caption(box.tryagain.Caption() == "Try &Again" ? "Display &Answer"
+                                                                  : "Try &Again");
+    return;
+  }
+  if (timer != 2 || !work.IsLoaded()) return;
+  if (Page() == 8) {
+    // The enabled button moves Submit Answer -> Tutor -> End Practice -> Submit Answer.
+    work.Enabled(true);
+    std::array<forms::CommandButton*, 3> cycle{&work.Command4, &work.Command5, &work.Command6};
+    for (std::size_t i = 0; i < cycle.size(); ++i)
+      if (cycle[i]->Enabled()) {
+        cycle[i]->Enabled(false);
+        cycle[(i + 1) % cycle.size()]->Enabled(true);
+        return;
+      }
+  } else if (Page() == 1) {
+    work.Enabled(true);
+    if (work.Command1.Enabled()) {
+      work.Command1.Enabled(false);
+      work.Command2.Enabled(true);
+    } else if (work.Command2.Enabled()) {
+      work.Command2.Enabled(false);
+      work.Command1.Enabled(true);
+    }
+  }
+}
+
+void DemoWindow::end() {
+  ui::MainWindow& main = app_.frmMDI();
+  for (forms::Menu* m : {&main.mDemo, &main.mPractice, &main.mCertify, &main.mQuit})
+    m->Enabled(true);
+  main.Caption("THREEPOINT");
+  shell::TrimSystemMenu(main);
+  if (!main.ProfPic.picture().isNull()) main.ProfPic.Visible(true);
+  app_.session.mode = SessionMode::None;
+  app_.frmWork().Unload();
+  if (app_.demo().frmProbDemo().IsLoaded()) app_.demo().frmProbDemo().Unload();
+  if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
+  main.StepPrompt(false);
+  Unload();
+}
+
+DemoSession::DemoSession(ui::ThreePointTutor& app) : app_(app) {}
+DemoSession::~DemoSession() = default;
+
+bool DemoSession::running() const { return window_ && window_->IsLoaded(); }
+
+DemoWindow& DemoSession::frmDemo() {
+  if (!window_) window_ = std::make_unique<DemoWindow>(app_);
+  return *window_;
+}
+
+DemoProblemWindow& DemoSession::frmProbDemo() {
+  if (!problem_) {
+    DemoProblemWindow::Hooks hooks;
+    hooks.inDemonstration = [this] { return app_.session.mode == SessionMode::Demonstration; };
+    hooks.demoUsable = [this] {
+      return window_ && window_->IsLoaded() && window_->Enabled() && window_->Visible();
+    };
+    hooks.focusDemo = [this] {
+      if (window_ && window_->IsLoaded()) window_->SetFocus();
+    };
+    hooks.painter = app_.Policy().painter;
+    hooks.layoutClass = app_.layoutClass();
+    problem_ = std::make_unique<DemoProblemWindow>(std::move(hooks));
+  }
+  return *problem_;
+}
+
+void DemoSession::Start() {
+  ui::MainWindow& main = app_.frmMDI();
+  main.ProfPic.Visible(false);
+  main.Caption("THREEPOINT--Demonstration Mode");
+  shell::TrimSystemMenu(main);
+  // The window's sizes follow the screen class, known only now.
+  window_.reset();
+  DemoProblemWindow& problem = frmProbDemo();
+  problem.Load();
+  problem.Show();
+  for (forms::Menu* m : {&main.mDemo, &main.mCertify, &main.mPractice, &main.mQuit})
+    m->Enabled(false);
+  frmDemo().Load();
+  frmDemo().Left(15);
+  problem.Left(15);
+  frmDemo().SetFocus();
+}
+
+void DemoSession::DisableControls() {
+  if (!running()) return;
+  DemoWindow& w = *window_;
+  w.Enabled(true);
+  w.dummy.SetFocus();
+  for (int i = 0; i < 3; ++i) {
+    savedButtons_[static_cast<std::size_t>(i)] = w.cmddemo[i].Enabled();
+    w.cmddemo[i].Enabled(false);
+  }
+  if (shell::wrongbox().IsLoaded()) {
+    shell::wrongbox().tryagain.Enabled(false);
+    shell::wrongbox().Command2.Enabled(false);
+  }
+  ui::WorkWindow& work = app_.frmWork();
+  if ((w.Page() == 1 || w.Page() == 8) && work.IsLoaded()) {
+    w.Timer2.Enabled(false);
+    for (forms::CommandButton* b :
+         {&work.Command1, &work.Command2, &work.Command4, &work.Command5, &work.Command6})
+      b->Enabled(false);
+  }
+}
+
+void DemoSession::EnableControls() {
+  if (!running()) return;
+  DemoWindow& w = *window_;
+  for (int i = 0; i < 3; ++i) w.cmddemo[i].Enabled(savedButtons_[static_cast<std::size_t>(i)]);
+  if (shell::wrongbox().IsLoaded()) {
+    shell::wrongbox().tryagain.Enabled(true);
+    shell::wrongbox().Command2.Enabled(true);
+  }
+  ui::WorkWindow& work = app_.frmWork();
+  if ((w.Page() == 1 || w.Page() == 8) && work.IsLoaded()) {
+    (w.Page() == 8 ? work.Command4 : work.Command1).Enabled(true);
+    w.Timer2.Enabled(true);
+  }
+  w.FocusOn(w.FocusButton());
+}
+
+}  // namespace threepoint::demo
