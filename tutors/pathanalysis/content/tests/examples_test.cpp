@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tutors/network/schedule.h"
+#include "tutors/pathanalysis/content/lecture.h"
 
 namespace pathanalysis::content {
 namespace {
@@ -67,6 +68,38 @@ TEST(Examples, PathsAndTheirSums) {
   }
   EXPECT_EQ(JoinLetters("abf", " - "), "a - b - f");
   EXPECT_EQ(SumText(DemoExample().net, "ace", " + ", " =  "), "10 + 11 + 7 =  28");
+}
+
+// Every worked number of the lecture, as printed, from the two example
+// networks: a printed piece of the page (one run) per expected text.
+TEST(Examples, TheLecturePagesPrintTheWorkedNumbers) {
+  auto printed = [](int page, const std::string& text) {
+    for (const content::Line& l : LecturePage(page).lines)
+      for (const content::Run& r : l.runs)
+        if (r.text == text) return true;
+    return false;
+  };
+  const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+      {1,
+       {"a - b - f", "15 + 12 + 8 = 35", "a - c - g", "15 + 6 + 8 = 29", "d - h - j",
+        "5 + 9 + 14 = 28", "e - i - j", "3 + 7 + 14 = 24", "a-b-f", " (35 days)."}},
+      {4, {"EF(a) = ES(a) + t(a) = 0 + 3 = 3"}},
+      {5,
+       {"ES(b) = EF(a) = 3", "EF(b) = ES(b) + t(b) = 3 + 4 = 7.",
+        "EF(d) = ES(d) + t(d) = 3 + 5 = 8."}},
+      {6,
+       {"ES(c) = max { EF(b), EF(d) } = max { 7, 8 } = 8 (the length of the longest path to \"c\")",
+        "EF(c) = EF(d) + t(c) = 8 + 6 = 14"}},
+      {11, {"LF(c) = length of the critical path = 14", "LS(c) = LF(c) - t(c) = 14 - 6 = 8"}},
+      {12,
+       {"LF(b) = LS(c) = 8", "LS(b) = LF(b) - t(b) = 8 - 4 = 4 ", "LF(d) = LS(c)  =  8 ",
+        "LS(d) = LF(d) - t(d) = 8 - 5 = 3"}},
+      {13,
+       {"LF(a) = min { LS(b), LS(d) } = min { 4, 3 } = 3.  ", "LS(a) = LF(a) - t(a) = 3 - 3 = 0 "}},
+  };
+  for (const auto& [page, texts] : cases)
+    for (const std::string& text : texts)
+      EXPECT_TRUE(printed(page, text)) << "page " << page << ": " << text;
 }
 
 TEST(Examples, DemonstrationNodesFollowTheScreenFactors) {
