@@ -189,18 +189,7 @@ void step4(PageSurface& p, const StepInputs& in, int hint) {
   const std::string label = PathLabelOf(in);
   const std::string& letters =
       in.problem->paths.letters[static_cast<std::size_t>(PathOfItem(*in.problem, in.item))];
-  Blank(p, 2);
-  Col(p, 5,
-      std::string(variance ? "The Variance of the path " : "The Expected Time of the path ") +
-          label);
-  Blank(p);
-  p.Tab(5);
-  const double x = p.X();
-  p.PrintLine(std::string(variance ? "= V(" : "= E(") + label + (variance ? ") " : ")"));
-  Blank(p);
-  p.X(x);
-  p.PrintLine("= " + SumOfTerms(letters, variance ? "V(" : "E("));
-  Blank(p);
+  PrintPathSum(p, label, letters, variance);
 }
 
 void step5(PageSurface& p, const StepInputs& in, int hint) {

@@ -173,18 +173,7 @@ void step4(PageSurface& p, const StepInputs& in) {
   } else {
     Col(p, 5, "The Variance of a path is the sum of the Variances of the activities in the path.");
   }
-  Blank(p, 2);
-  Col(p, 5,
-      std::string(variance ? "The Variance of the path " : "The Expected Time of the path ") +
-          label);
-  Blank(p);
-  p.Tab(5);
-  const double x = p.X();
-  p.PrintLine(std::string(variance ? "= V(" : "= E(") + label + (variance ? ") " : ")"));
-  Blank(p);
-  p.X(x);
-  p.PrintLine("= " + SumOfTerms(letters, variance ? "V(" : "E("));
-  Blank(p);
+  const double x = PrintPathSum(p, label, letters, variance);
   p.X(x);
   std::string terms;
   for (std::size_t i = 0; i < letters.size(); ++i) {

@@ -79,4 +79,21 @@ void PathProbabilityTable(shell::PageSurface& p, const GeneratedProblem& g, bool
   Col(p, 8, rule);
 }
 
+double PrintPathSum(shell::PageSurface& p, const std::string& label, const std::string& letters,
+                    bool variance) {
+  Blank(p, 2);
+  Col(p, 5,
+      std::string(variance ? "The Variance of the path " : "The Expected Time of the path ") +
+          label);
+  Blank(p);
+  p.Tab(5);
+  const double x = p.X();
+  p.PrintLine(std::string(variance ? "= V(" : "= E(") + label + (variance ? ") " : ")"));
+  Blank(p);
+  p.X(x);
+  p.PrintLine("= " + SumOfTerms(letters, variance ? "V(" : "E("));
+  Blank(p);
+  return x;
+}
+
 }  // namespace threepoint::content

@@ -22,6 +22,10 @@ std::string PathLabelOf(const StepInputs& in);
 int ActivityIndexOf(const GeneratedProblem& problem, char letter);
 // "E(a) + E(c) + E(g) " for the letters and a prefix "E(" or "V(".
 std::string SumOfTerms(const std::string& letters, const std::string& prefix);
+// "The Expected Time (Variance) of the path a-c-g", then "= E(a-c-g)" and
+// "= E(a) + E(c) + E(g)" from column 5; gives the x where the "=" lines start.
+double PrintPathSum(shell::PageSurface& p, const std::string& label, const std::string& letters,
+                    bool variance);
 // The rule of 53 dashes, "Path Name" and "Probability", each path with its
 // probability ("0.0000"), and a closing rule, from column 8.
 void PathProbabilityTable(shell::PageSurface& page, const GeneratedProblem& problem,
