@@ -207,5 +207,35 @@ TEST_F(TutorWindowTest, ExplainErrorShowsTheSamePageAgainFromItsMenu) {
   EXPECT_FALSE(w.mnuExpErr.Enabled());
 }
 
+TEST_F(TutorWindowTest, EveryStepsPagesWithTheirPictures) {
+  for (int step = 1; step <= 3; ++step) {
+    program.step = step;
+    program.error = {step == 1 ? 13 : 26, 2,   "AB", {program.problem.criticalActivities},
+                     {"z", "ab"},         true};
+    const std::string at = "step" + std::to_string(step) + "_";
+    w.OpenFromTutorButton(false);
+    if (step < 3) {
+      w.mHint1.click();
+      save(at + "hint1");
+      w.mHint2.click();
+      save(at + "hint2");
+    } else {
+      w.mnuhint.click();
+      EXPECT_EQ(w.Caption(), "Hint");
+      save(at + "hint");
+    }
+    w.ansmenu.click();
+    EXPECT_TRUE(w.Draw_Area.Visible()) << step;
+    save(at + "solution");
+    w.closemenu.click();
+    if (step < 3) {
+      w.OpenFromWrongBox(BoxHelp::ExplainError, false);
+      EXPECT_TRUE(w.Draw_Area.Visible()) << step;
+      save(at + "explain");
+      w.closemenu.click();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace netdiagram::content
