@@ -204,19 +204,6 @@ std::string answerScript(const QJsonObject& shown,
   return script;
 }
 
-// The texts the Tutor window printed, in order (its `shown` records), each
-// after its window caption ("Explain Error: ...").
-std::vector<std::string> tutorTexts(const Records& records) {
-  std::vector<std::string> out;
-  for (const QJsonObject& o : records.of("shown")) {
-    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
-    if (window.size() > 0 && window[0].toArray()[0].toString() == "hint")
-      out.push_back(window[0].toArray()[1].toString().toStdString() + ": " +
-                    o.value("text").toString().toStdString());
-  }
-  return out;
-}
-
 RunResult runFromIndex(InstalledSuite& suite, const std::vector<std::string>& answers,
                        const std::string& script) {
   writeAnswers(suite.answers, answers);

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "shell/page_printers.h"
 #include "tutors/netdiagram/content/page_kit.h"
@@ -67,13 +68,21 @@ RuleEnds tableHeader(PageSurface& page, std::initializer_list<std::pair<int, con
   return ends;
 }
 
-// One table row of texts at columns, in a face.
-void row(PageSurface& page, std::initializer_list<std::pair<int, std::string>> cells,
-         const char* face = "MS Sans Serif") {
+// A table's rows, each text at its column, in a face; the top of each row.
+using Cells = std::initializer_list<const char*>;
+std::vector<double> tableRows(PageSurface& page, std::initializer_list<int> columns,
+                              std::initializer_list<Cells> rows,
+                              const char* face = "MS Sans Serif") {
+  std::vector<double> tops;
   page.FontName(face);
-  for (const auto& [column, text] : cells) ColPart(page, column, text);
-  page.EndLine();
+  for (const Cells& r : rows) {
+    tops.push_back(page.Y());
+    auto column = columns.begin();
+    for (const char* text : r) ColPart(page, *column++, text);
+    page.EndLine();
+  }
   page.FontName("MS Sans Serif");
+  return tops;
 }
 
 void introduction(PageSurface& page) {
@@ -104,16 +113,16 @@ void criticalPathMethod(PageSurface& page) {
          "in a software development project some of the activities would be:"});
   Blank(page);
   tableHeader(page, {{5, "Activity"}, {20, "Work"}, {35, "Duration"}, {45, "Preceded by"}});
-  struct Row {
-    const char *letter, *work, *time, *before;
-  };
-  static constexpr Row kRows[] = {
-      {"A", "Conceptual Design", "4 hours", "-"}, {"B", "Detailed Design", "20 hours", "A"},
-      {"C", "Design Revision 1", "2 hours", "B"}, {"D", "Design Revision 2", "2 hours", "B"},
-      {"E", "Final Design", "3 hours", "C, D"},   {"F", "Programming", "160 hours", "E"},
-      {"G", "Program Testing", "5 hours", "F"},   {"H", "Program Rework", "4 hours", "G"},
-      {"I", "Final Testing", "8 hours", "H"}};
-  for (const Row& r : kRows) row(page, {{8, r.letter}, {16, r.work}, {35, r.time}, {50, r.before}});
+  tableRows(page, {8, 16, 35, 50},
+            {{"A", "Conceptual Design", "4 hours", "-"},
+             {"B", "Detailed Design", "20 hours", "A"},
+             {"C", "Design Revision 1", "2 hours", "B"},
+             {"D", "Design Revision 2", "2 hours", "B"},
+             {"E", "Final Design", "3 hours", "C, D"},
+             {"F", "Programming", "160 hours", "E"},
+             {"G", "Program Testing", "5 hours", "F"},
+             {"H", "Program Rework", "4 hours", "G"},
+             {"I", "Final Testing", "8 hours", "H"}});
 }
 
 // Tab column and the three gaps (in blanks) of the chocolate chain's labels.
@@ -178,13 +187,18 @@ void bridgeTable(PageSurface& page) {
          "the given activities."});
   Blank(page);
   tableHeader(page, {{5, "Activity"}, {20, "Precedes"}, {35, "Expected Time"}});
-  struct Row {
-    const char *letter, *precedes, *time;
-  };
-  static constexpr Row kRows[] = {
-      {"a", "b, c", "15"}, {"b", "f", "12"},  {"c", "g", "6"}, {"d", "h", "5"}, {"e", "i", "3"},
-      {"f", "End", "8"},   {"g", "End", "8"}, {"h", "j", "9"}, {"i", "j", "7"}, {"j", "End", "14"}};
-  for (const Row& r : kRows) row(page, {{8, r.letter}, {25, r.precedes}, {42, r.time}}, "MS Serif");
+  tableRows(page, {8, 25, 42},
+            {{"a", "b, c", "15"},
+             {"b", "f", "12"},
+             {"c", "g", "6"},
+             {"d", "h", "5"},
+             {"e", "i", "3"},
+             {"f", "End", "8"},
+             {"g", "End", "8"},
+             {"h", "j", "9"},
+             {"i", "j", "7"},
+             {"j", "End", "14"}},
+            "MS Serif");
 }
 
 // Lines printed behind a lead ("a)  ") at the x where the first one began.
@@ -312,9 +326,8 @@ void dummyTwo(PageSurface& page) {
          "by activity \"q\" only."});
   Blank(page);
   const RuleEnds rule = tableHeader(page, {{5, "Activity"}, {15, "Precedes"}});
-  for (const auto& [letter, precedes] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"n", "p"}, {"o", "q"}, {"p", "r"}, {"q", "r, s"}, {"r", "end"}, {"s", "end"}})
-    row(page, {{8, letter}, {18, precedes}});
+  tableRows(page, {8, 18},
+            {{"n", "p"}, {"o", "q"}, {"p", "r"}, {"q", "r, s"}, {"r", "end"}, {"s", "end"}});
   const double xf = page.XF(), yf = page.YF();
   const double x1 = rule.right + 30 * xf, y1 = rule.top;
   struct Node {
@@ -352,14 +365,19 @@ void criticalPath(PageSurface& page) {
   lines(page, 5, {"From the following figure and table, find the ", "critical path."});
   Blank(page);
   const RuleEnds rule = tableHeader(page, {{5, "Activity"}, {20, "Expected Time"}});
-  double rowE = page.Y();
-  static constexpr std::pair<const char*, const char*> kRows[] = {
-      {"a", "15"}, {"b", "12"}, {"c", "6"}, {"d", "5"}, {"e", "3"},
-      {"f", "8"},  {"g", "8"},  {"h", "9"}, {"i", "7"}, {"j", "14"}};
-  for (const auto& [letter, time] : kRows) {
-    if (letter[0] == 'e') rowE = page.Y();
-    row(page, {{8, letter}, {23, time}}, "MS Serif");
-  }
+  const std::vector<double> tops = tableRows(page, {8, 23},
+                                             {{"a", "15"},
+                                              {"b", "12"},
+                                              {"c", "6"},
+                                              {"d", "5"},
+                                              {"e", "3"},
+                                              {"f", "8"},
+                                              {"g", "8"},
+                                              {"h", "9"},
+                                              {"i", "7"},
+                                              {"j", "14"}},
+                                             "MS Serif");
+  const double rowE = tops[4];
   const double after = page.Y();
   DrawBridgeNetwork(page, rule.right, rowE + page.LineHeight() / 2, 3);
   Body(page, false);
@@ -371,13 +389,11 @@ void lengthOfCriticalPath(PageSurface& page) {
   Col(page, 5, "The following table summarizes the paths and their lengths.");
   Blank(page);
   tableHeader(page, {{5, "Path"}, {15, "Length (days)"}, {30, "Length of Path (days)"}});
-  static constexpr std::array<std::array<const char*, 3>, 4> kRows = {{
-      {"a - b - f", "15 + 12 + 8 ", "35"},
-      {"a - c - g", "15 + 6   + 8", "29"},
-      {"d - h - j", " 5  + 9  + 14", "28"},
-      {"e - i  - j", " 3  + 7  + 14", "24"},
-  }};
-  for (const auto& r : kRows) row(page, {{5, r[0]}, {16, r[1]}, {38, r[2]}});
+  tableRows(page, {5, 16, 38},
+            {{"a - b - f", "15 + 12 + 8 ", "35"},
+             {"a - c - g", "15 + 6   + 8", "29"},
+             {"d - h - j", " 5  + 9  + 14", "28"},
+             {"e - i  - j", " 3  + 7  + 14", "24"}});
   Blank(page);
   ColPart(page, 5, "From the table, we see that ");
   Part(page, "a-b-f", kLightRed);

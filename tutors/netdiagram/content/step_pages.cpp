@@ -1,6 +1,7 @@
 #include "tutors/netdiagram/content/step_pages.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "shell/page_printers.h"
 #include "tutors/netdiagram/content/page_kit.h"
@@ -23,6 +24,22 @@ void pathLetters(PageSurface& page, double x, const std::string& letters) {
   page.X(x);
   page.Print(Joined(letters, "-"));
   page.FontName(kSans);
+}
+
+// A hint's small network: its arrows, then its nodes over their ends.
+struct SketchArc {
+  std::string label;
+  double x1, y1, x2, y2;
+};
+struct SketchNode {
+  const char* label;
+  double x, y;
+};
+void drawSketch(PageSurface& page, std::initializer_list<SketchArc> arcs,
+                std::initializer_list<SketchNode> nodes) {
+  for (const SketchArc& a : arcs) DrawExampleActivity(page, a.label, a.x1, a.y1, a.x2, a.y2);
+  for (const SketchNode& n : nodes) DrawExampleNode(page, n.label, n.x, n.y);
+  Body(page, true);
 }
 
 int pathLength(const PrecedenceProblem& p, int k) {
@@ -107,22 +124,19 @@ void PrintHintOne(PageSurface& page, const PageInputs& in, const PageHooks&) {
     Blank(page, 7);
     const double y = page.Y();
     Blank(page);
-    if (HeadLetter(p) == "c") {
-      DrawExampleActivity(page, "a", 55 * xf, y, 115 * xf, 200 * yf);
-      DrawExampleActivity(page, "b", 55 * xf, y, 115 * xf, 300 * yf);
-      DrawExampleNode(page, "1", 50 * xf, y);
-      DrawExampleNode(page, "2", 120 * xf, 200 * yf);
-      DrawExampleNode(page, "3", 120 * xf, 300 * yf);
-    } else {
-      DrawExampleActivity(page, "a", 50 * xf, y, 120 * xf, 200 * yf);
-      DrawExampleActivity(page, "b", 55 * xf, y, 115 * xf, y);
-      DrawExampleActivity(page, "c", 55 * xf, y, 115 * xf, y + 50 * yf);
-      DrawExampleNode(page, "1", 50 * xf, y);
-      DrawExampleNode(page, "2", 120 * xf, 200 * yf);
-      DrawExampleNode(page, "3", 120 * xf, y);
-      DrawExampleNode(page, "4", 120 * xf, y + 50 * yf);
-    }
-    Body(page, true);
+    if (HeadLetter(p) == "c")
+      drawSketch(page,
+                 {{"a", 55 * xf, y, 115 * xf, 200 * yf}, {"b", 55 * xf, y, 115 * xf, 300 * yf}},
+                 {{"1", 50 * xf, y}, {"2", 120 * xf, 200 * yf}, {"3", 120 * xf, 300 * yf}});
+    else
+      drawSketch(page,
+                 {{"a", 50 * xf, y, 120 * xf, 200 * yf},
+                  {"b", 55 * xf, y, 115 * xf, y},
+                  {"c", 55 * xf, y, 115 * xf, y + 50 * yf}},
+                 {{"1", 50 * xf, y},
+                  {"2", 120 * xf, 200 * yf},
+                  {"3", 120 * xf, y},
+                  {"4", 120 * xf, y + 50 * yf}});
   } else if (in.step == 2) {
     Blank(page);
     title(page, "Critical Path");
@@ -163,26 +177,26 @@ void PrintHintTwo(PageSurface& page, const PageInputs& in, const PageHooks&) {
     Blank(page, 6);
     page.Y(page.Y() + 20 * yf);
     const double y = page.Y();
-    if (head == "c") {
-      DrawExampleActivity(page, "a", 50 * xf, y, 115 * xf, 150 * yf);
-      DrawExampleActivity(page, head, 125 * xf, 150 * yf, 185 * xf, 150 * yf);
-      DrawExampleActivity(page, "b", 53 * xf, y, 115 * xf, 250 * yf);
-      DrawExampleNode(page, "1", 50 * xf, y);
-      DrawExampleNode(page, "2", 120 * xf, 150 * yf);
-      DrawExampleNode(page, "4", 190 * xf, 150 * yf);
-      DrawExampleNode(page, "3", 120 * xf, 250 * yf);
-    } else {
-      DrawExampleActivity(page, "a", 55 * xf, y, 115 * xf, 140 * yf);
-      DrawExampleActivity(page, head, 125 * xf, 140 * yf, 185 * xf, 140 * yf);
-      DrawExampleActivity(page, "b", 55 * xf, y, 115 * xf, y);
-      DrawExampleActivity(page, "c", 55 * xf, y, 115 * xf, y + 70 * yf);
-      DrawExampleNode(page, "1", 50 * xf, y);
-      DrawExampleNode(page, "2", 120 * xf, 140 * yf);
-      DrawExampleNode(page, "5", 190 * xf, 140 * yf);
-      DrawExampleNode(page, "3", 120 * xf, y);
-      DrawExampleNode(page, "4", 120 * xf, y + 70 * yf);
-    }
-    Body(page, true);
+    if (head == "c")
+      drawSketch(page,
+                 {{"a", 50 * xf, y, 115 * xf, 150 * yf},
+                  {head, 125 * xf, 150 * yf, 185 * xf, 150 * yf},
+                  {"b", 53 * xf, y, 115 * xf, 250 * yf}},
+                 {{"1", 50 * xf, y},
+                  {"2", 120 * xf, 150 * yf},
+                  {"4", 190 * xf, 150 * yf},
+                  {"3", 120 * xf, 250 * yf}});
+    else
+      drawSketch(page,
+                 {{"a", 55 * xf, y, 115 * xf, 140 * yf},
+                  {head, 125 * xf, 140 * yf, 185 * xf, 140 * yf},
+                  {"b", 55 * xf, y, 115 * xf, y},
+                  {"c", 55 * xf, y, 115 * xf, y + 70 * yf}},
+                 {{"1", 50 * xf, y},
+                  {"2", 120 * xf, 140 * yf},
+                  {"5", 190 * xf, 140 * yf},
+                  {"3", 120 * xf, y},
+                  {"4", 120 * xf, y + 70 * yf}});
   } else if (in.step == 2) {
     Blank(page);
     title(page, "Critical Path");

@@ -6,6 +6,7 @@
 #include "platform/forms/app.h"
 #include "platform/gui/fonts.h"
 #include "shell/demo_frame.h"
+#include "shell/page_window.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
@@ -102,19 +103,10 @@ TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
 TutorWindow::~TutorWindow() = default;
 
 void TutorWindow::design() {
-  Caption("Tutor");
-  BackColor(forms::vbWhite);
+  shell::DesignPageWindow(*this, "Tutor", forms::vbWhite);
   ForeColor(forms::vbBlack);
   ScaleMode(forms::vbPixels);
   AutoRedraw(true);
-  BorderStyle(forms::vbFixedSingle);
-  MinButton(false);
-  MaxButton(false);
-  ControlBox(false);
-  ShowInTaskbar(false);
-  FontName("MS Sans Serif");
-  FontSize(8.25f);
-  FontBold(true);
   Move(1230, 705, 7530, 6405);
 
   Command2.Caption("&Next Hint");
@@ -394,27 +386,14 @@ void TutorWindow::ShowStepThreeHint() {
 
 void TutorWindow::ShowSolution() {
   const Hourglass busy;
-  if (step() == 3) {
-    EnableTutorMenus();
-    ShowLengthSolution();
-    return;
-  }
-  view_ = TutorView::Solution;
-  Caption("Solution");
   EnableTutorMenus();
-  ansmenu.Enabled(false);
   mnuExpErr.Enabled(true);
-  Draw_Area.Visible(false);
-  fresh();
-  pageButtons(false);
-  hintButtons(false);
-  Picture1.Visible(false);
-  host_.SolutionShown();
-  PrintSolution(*page_, host_.Inputs(), hooks());
-  record();
+  solutionPage(PrintSolution);
 }
 
-void TutorWindow::ShowLengthSolution() {
+void TutorWindow::ShowLengthSolution() { solutionPage(PrintLengthSolution); }
+
+void TutorWindow::solutionPage(PagePrinter print) {
   view_ = TutorView::Solution;
   Caption("Solution");
   ansmenu.Enabled(false);
@@ -424,7 +403,7 @@ void TutorWindow::ShowLengthSolution() {
   hintButtons(false);
   Picture1.Visible(false);
   host_.SolutionShown();
-  PrintLengthSolution(*page_, host_.Inputs(), hooks());
+  print(*page_, host_.Inputs(), hooks());
   record();
 }
 

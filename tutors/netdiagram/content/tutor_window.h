@@ -98,6 +98,8 @@ class TutorWindow : public forms::Form {
   PageHooks hooks();
   void showBox(const BoxRequest& request);
   void showModal(bool wait);
+  using PagePrinter = void (*)(shell::PageSurface&, const PageInputs&, const PageHooks&);
+  void solutionPage(PagePrinter print);
 
   TutorHost& host_;
   TutorView view_ = TutorView::Picture;
