@@ -100,6 +100,7 @@ void StartNetdScript(NetdTutor& app) {
     if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
   verb("spt", [a](const ScriptStep&) { a->frmMDI().mSpt.click(); });
+  verb("demo", [a](const ScriptStep&) { a->frmMDI().mDemo.click(); });
   script.startFromEnvironment();
 }
 
