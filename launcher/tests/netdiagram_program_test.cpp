@@ -362,6 +362,51 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   EXPECT_EQ(shown.back().value("mode").toString(), "practice") << describe(records);
 }
 
+TEST(NetdiagramProgram, EndDemoFromEveryScreenGivesTheIdleMainWindowBack) {
+  InstalledSuite suite;
+  installTutor(suite, "netdiagram", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  // The Demonstration menu is chosen through the menu bar, so a grayed item
+  // (a demonstration not ended) would not start the next one.
+  std::string script;
+  for (int last = 0; last <= 5; ++last) {
+    script += "menu Demonstration; wait 100; ";
+    for (int i = 0; i < last; ++i) script += "click Next Step; wait 30; ";
+    script += "click End Demo; wait 100; ";
+  }
+  script += "menu Practice/Level 1; wait 200; end; wait 200; quit";
+  const RunResult r = runFromIndex(suite, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<int> order;
+  std::vector<QJsonObject> starts;
+  for (const QJsonObject& o : records.of("shown")) {
+    if (o.value("mode").toString() != "demonstration") continue;
+    order.push_back(o.value("step").toInt());
+    if (order.back() == 0) starts.push_back(o);
+  }
+  EXPECT_EQ(order,
+            (std::vector<int>{0, 0, 1, 0, 1, 2, 0, 1, 2, 3, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 5}))
+      << describe(records);
+  // Each new demonstration begins with nothing of the one before left over.
+  ASSERT_EQ(starts.size(), 6u);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    std::map<std::string, std::string> st = staging(starts[i]);
+    for (const char* gone : {"frmWork", "frmSpt1", "wrongbox", "frmstrike"})
+      EXPECT_EQ(st[gone], "not loaded") << "start " << i << " " << gone;
+    EXPECT_EQ(st["frmProblem"], "in view") << i;
+    EXPECT_EQ(st["PicD"], "hidden") << i;
+    EXPECT_EQ(st["Timer1"], "stopped") << i;
+    EXPECT_EQ(st["Timer2"], "stopped") << i;
+  }
+  // After the last End Demo the Practice menu is back and starts a practice.
+  const auto shown = records.of("shown");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().value("mode").toString(), "practice") << describe(records);
+}
+
 TEST(NetdiagramProgram, AStartOutsideTheIndexProgramIsRefused) {
   InstalledSuite suite;
   installTutor(suite, "netdiagram", false);
