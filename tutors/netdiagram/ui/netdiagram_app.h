@@ -13,9 +13,14 @@
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
+#include "tutors/netdiagram/content/tutor_host.h"
 #include "tutors/netdiagram/engine/session.h"
 #include "tutors/network/editor.h"
 #include "tutors/network/policy.h"
+
+namespace netdiagram::content {
+class TutorWindow;
+}
 
 namespace netdiagram::ui {
 
@@ -31,7 +36,7 @@ class InputDialog;
 class SelectActivityDialog;
 class DemoWindow;
 
-class NetdTutor final : public SessionHost, public CertificateCalls {
+class NetdTutor final : public SessionHost, public CertificateCalls, public content::TutorHost {
  public:
   explicit NetdTutor(forms::RandomSource& random);
   ~NetdTutor() override;
@@ -46,6 +51,7 @@ class NetdTutor final : public SessionHost, public CertificateCalls {
   StudentTableWindow& frmSpt() { return *spt_; }
   TableWindow& frmtable() { return *table_; }
   ToolHelpWindow& frmHelp() { return *help_; }
+  content::TutorWindow& hint() { return *tutor_; }
   ProblemWindow& frmProblem() { return *problem_; }
   StatusWindow& frmStatus() { return *status_; }
   StudentTableWindow& frmSpt1() { return *spt1_; }
@@ -117,6 +123,17 @@ class NetdTutor final : public SessionHost, public CertificateCalls {
   void PrintCertFromModule() override;
   std::int32_t CertificationSeries() override;
 
+  // content::TutorHost.
+  int SessionMode() const override;
+  content::PageInputs Inputs() const override;
+  forms::Form* OwnerWindow() override;
+  network::PainterPolicy BoxPainter() const override;
+  void StepThreeHintSeen(bool seen) override;
+  void SolutionShown() override;
+  void RefillStudentTable() override;
+  void MarkStudentRow(const std::string& letter) override;
+  void ShowTableWindow() override;
+
  private:
   void layoutWindows();
   void refreshMenus();
@@ -142,6 +159,10 @@ class NetdTutor final : public SessionHost, public CertificateCalls {
   std::unique_ptr<ToolHelpWindow> help_;
   std::unique_ptr<InputDialog> input_;
   std::unique_ptr<SelectActivityDialog> select_;
+  std::unique_ptr<content::TutorWindow> tutor_;
+  // The letters whose rows of the student's table Explain Error marked dark
+  // red; they stay marked until the drawing or the step changes.
+  std::string markedRows_;
   std::unique_ptr<StudentTableWindow> spt1_;
   std::unique_ptr<DemoWindow> demo_;
   std::unique_ptr<network::NetworkEditor> editor_;
