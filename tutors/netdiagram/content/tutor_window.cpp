@@ -268,7 +268,14 @@ void TutorWindow::OpenFromTutorButton(bool wait) {
 }
 
 void TutorWindow::OpenFromWrongBox(BoxHelp help, bool wait) {
-  const Hourglass busy;
+  {
+    const Hourglass busy;
+    prepareForBox(help);
+  }
+  showModal(wait);
+}
+
+void TutorWindow::prepareForBox(BoxHelp help) {
   if (!IsLoaded()) Load();
   fromWrongBox_ = true;
   stepMenus();
@@ -298,7 +305,6 @@ void TutorWindow::OpenFromWrongBox(BoxHelp help, bool wait) {
       ShowErrorExplanation();
       break;
   }
-  showModal(wait);
 }
 
 void TutorWindow::LectureItem(int page) {
