@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
@@ -61,6 +63,8 @@ class DemoFrame : public forms::Form {
   std::function<void(int button)> afterMove;
   // Whether a button's GotFocus is recorded in FocusButton (default: always).
   std::function<bool()> recordFocus;
+  // Further tables of a page's `shown` record: what the program staged beside it.
+  std::function<void(std::vector<platform::transcript::Table>&)> moreTables;
 
   // Page 0: Prior Step disabled, Next Step enabled; the page is shown.
   void StartAtFirstPage();
@@ -80,7 +84,8 @@ class DemoFrame : public forms::Form {
   // Gives the focus to a button when it is enabled and visible.
   void FocusOn(int button);
 
-  // The window's text surface (pixels), made at load over the window.
+  // The window's text surface (pixels) over the window, made again when the
+  // window's inner size has changed since it was made.
   PageSurface& Narration();
   // Clears the window and sets the page font: "MS Sans Serif" bold at the
   // settings' size x FontFactor, black.
