@@ -342,7 +342,8 @@ std::vector<DemoScreen> demoScreens(const Records& records) {
 TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSessionWindow) {
   // The first demonstration goes to the last screen (one press more than
   // there are screens), back one, and ends there; then one demonstration
-  // ends from each screen in turn; then a practice problem comes up.
+  // ends from each screen in turn, and one goes back from screen 1 to the
+  // welcome screen; then a practice problem comes up.
   std::string script = "demo; wait 100; click Prior Step; ";
   for (int i = 0; i < 9; ++i) script += "click Next Step; ";
   script += "click Prior Step; click End Demo; wait 50; ";
@@ -351,6 +352,7 @@ TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSes
     for (int i = 0; i < screen; ++i) script += "click Next Step; ";
     script += "click End Demo; wait 50; ";
   }
+  script += "demo; wait 50; click Next Step; click Prior Step; click End Demo; wait 50; ";
   script += "practice; wait 200; quit";
   const TutorRun run = runTutorScript(script);
   ASSERT_TRUE(run.result.finished) << run.result.output;
@@ -362,12 +364,18 @@ TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSes
   std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 7};
   for (int screen = 0; screen < 9; ++screen)
     for (int i = 0; i <= screen; ++i) expected.push_back(i);
+  expected.insert(expected.end(), {0, 1, 0});
   ASSERT_EQ(order, expected) << describe(run.records);
 
   // What each screen of the first run put beside its text.
+  // The welcome screen stands right of the Problem Description, wide; the
+  // others at the left edge, narrower (5400 wide on larger screens).
   using Staged = std::map<std::string, std::string>;
-  const Staged welcome = {{"frmprob1", "shown"}, {"status", "shown"}};
+  const std::string wide = screens[0].staged["frmDemo"];
+  EXPECT_TRUE(wide == "left 4150 width 5430" || wide == "left 4150 width 5400") << wide;
+  const Staged welcome = {{"frmDemo", wide}, {"frmprob1", "shown"}, {"status", "shown"}};
   EXPECT_EQ(screens[0].staged, welcome);
+  for (int s = 1; s < 9; ++s) EXPECT_EQ(screens[s].staged.at("frmDemo"), "left 0 width 4150") << s;
   EXPECT_EQ(screens[1].staged.count("Spread1"), 1u);
   EXPECT_EQ(screens[1].staged.count("frmprob1"), 0u);
   EXPECT_EQ(screens[1].staged.at("lblQ_0"), "Choose activities on the critical path.");
@@ -390,7 +398,8 @@ TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSes
   EXPECT_NE(screens[8].text.find("After 7"), std::string::npos) << screens[8].text;
 
   // Each later demonstration began as the first did: End Demo, from
-  // whichever screen, had left no session window behind.
+  // whichever screen, had left no session window behind; and Prior Step
+  // from screen 1 brought the welcome screen's windows back.
   for (std::size_t i = 10; i < screens.size(); ++i) {
     if (screens[i].screen == 0) {
       EXPECT_EQ(screens[i].staged, welcome) << "record " << i;

@@ -1,5 +1,7 @@
 #include "tutors/pathanalysis/ui/demo_window.h"
 
+#include <cmath>
+
 #include "platform/forms/app.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
@@ -400,6 +402,10 @@ void DemoWindow::describe(std::vector<platform::transcript::Table>& tables) {
   auto row = [&t](const std::string& name, const std::string& value) {
     t.rows.push_back({name, value});
   };
+  // The window's own place and width in design twips.
+  const double xf = shell::state().XFactor;
+  row(Name(), "left " + std::to_string(std::lround(Left() / xf)) + " width " +
+                  std::to_string(std::lround(Width() / xf)));
   for (forms::Form* f : std::initializer_list<forms::Form*>{
            &app.frmprob1(), &app.status(), &app.frmWork(), &shell::wrongbox(), &shell::frmstrike()})
     if (shown(*f)) row(f->Name(), "shown");
