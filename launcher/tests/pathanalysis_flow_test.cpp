@@ -371,7 +371,8 @@ TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSes
   // The welcome screen stands right of the Problem Description, wide; the
   // others at the left edge, narrower (5400 wide on larger screens).
   using Staged = std::map<std::string, std::string>;
-  const std::string wide = screens[0].staged["frmDemo"];
+  ASSERT_EQ(screens[0].staged.count("frmDemo"), 1u);
+  const std::string wide = screens[0].staged.at("frmDemo");
   EXPECT_TRUE(wide == "left 4150 width 5430" || wide == "left 4150 width 5400") << wide;
   const Staged welcome = {{"frmDemo", wide}, {"frmprob1", "shown"}, {"status", "shown"}};
   EXPECT_EQ(screens[0].staged, welcome);
