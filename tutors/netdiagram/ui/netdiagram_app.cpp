@@ -323,16 +323,19 @@ void NetdTutor::OpenWrongBox() {
   const NetdSession::WrongBoxCaptions captions = session_->WrongBoxLabels();
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
-  setup.onLoad = [captions](shell::WrongBox& b) {
+  setup.onLoad = [this, captions](shell::WrongBox& b) {
     b.Move(2340, 2010, 4575, 1965);
     b.tryagain.Caption(captions.tryAgain);
     b.Command2.Caption(captions.viewAnswer);
+    // The main window's tool bar rests while the box is up.
+    main_->Picture1.Enabled(false);
   };
   setup.tryAgain = [this](const std::string&) { session_->WrongBoxTryAgain(); };
   setup.explain = [this](const std::string&) { session_->WrongBoxViewAnswer(); };
   // The strike is on the score board before the box asks.
   Refresh();
   shell::ShowWrongBox(setup);
+  main_->Picture1.Enabled(true);
 }
 
 void NetdTutor::OpenTutor(TutorPage page) {
