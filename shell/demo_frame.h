@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/buttons.h"
@@ -63,8 +62,9 @@ class DemoFrame : public forms::Form {
   std::function<void(int button)> afterMove;
   // Whether a button's GotFocus is recorded in FocusButton (default: always).
   std::function<bool()> recordFocus;
-  // Further tables of a page's `shown` record: what the program staged beside it.
-  std::function<void(std::vector<platform::transcript::Table>&)> moreTables;
+  // Adds the program's own tables (what the page staged) to the page's
+  // transcript record.
+  std::function<void(platform::transcript::Shown&)> onRecord;
 
   // Page 0: Prior Step disabled, Next Step enabled; the page is shown.
   void StartAtFirstPage();

@@ -88,7 +88,7 @@ DemoWindow::DemoWindow(PathTutor& app) : shell::DemoFrame(DemoWindowSettings()),
     if (button == kPrior && Page() > 0) FocusOn(kPrior);
     if (button == kNext && Page() < kLastScreen) FocusOn(kNext);
   };
-  moreTables = [this](std::vector<platform::transcript::Table>& tables) { describe(tables); };
+  onRecord = [this](platform::transcript::Shown& record) { describe(record.tables); };
 }
 
 void DemoWindow::loaded() {
