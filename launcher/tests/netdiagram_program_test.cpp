@@ -342,10 +342,14 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   InstalledSuite suite;
   installTutor(suite, "netdiagram", false);
   std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-  // Prior Step does nothing on the first screen, Next Step nothing on the last.
+  answers.insert(answers.end(), {"# quitting during the demonstration, cancelled", "Cancel",
+                                 "# quit the module", "OK", "# quit the index", "OK"});
+  // Prior Step does nothing on the first screen, Next Step nothing on the
+  // last. The quit question asked on screen 2 and cancelled gives the
+  // demonstration its buttons back.
   std::string script = "demo; wait 200; click Prior Step; ";
-  for (int i = 0; i < 6; ++i) script += "click Next Step; wait 50; ";
+  for (int i = 0; i < 6; ++i)
+    script += std::string("click Next Step; wait 50; ") + (i == 1 ? "quit; wait 100; " : "");
   script +=
       "click Prior Step; wait 50; click End Demo; wait 200; practice; wait 200; end; wait 200; "
       "quit";
@@ -359,6 +363,12 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   std::vector<int> order;
   for (const QJsonObject& o : screens) order.push_back(o.value("step").toInt());
   ASSERT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 4})) << describe(records);
+  int cancelled = 0;
+  for (const QJsonObject& box : records.of("msgbox"))
+    if (box.value("title").toString() == "Quit Module" &&
+        box.value("answer").toString() == "Cancel")
+      ++cancelled;
+  EXPECT_EQ(cancelled, 1) << describe(records);
 
   struct Expect {
     std::size_t record;
