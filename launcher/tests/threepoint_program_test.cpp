@@ -263,6 +263,17 @@ Drawn answerSteps(const network::Network& net, const Worked& w, int offerAfterSt
   return d;
 }
 
+// The problem the program draws first from the seed.
+threepoint::GeneratedProblem seededProblem(bool shortMode) {
+  forms::TwisterRandom random(kSeed);
+  threepoint::GeneratorState state;
+  threepoint::GenerationInputs inputs;
+  inputs.shortMode = inputs.shortModeAtStart = shortMode;
+  threepoint::GeneratedProblem problem;
+  threepoint::GenerateProblem(problem, state, inputs, random);
+  return problem;
+}
+
 std::vector<std::string> signIn(bool classFolder) {
   std::vector<std::string> lines = {"# identity", "field:3001=Ann", "field:3002=Lee",
                                     "field:3003=S-1001", "OK"};
@@ -384,12 +395,7 @@ TEST(ThreepointProgram, AShortCertificationIsRegisteredInTheGradebook) {
   InstalledSuite suite;
   installThreepoint(suite, true);
   const bool classFolder = !fs::is_empty(suite.classFolder);
-  forms::TwisterRandom random(kSeed);
-  threepoint::GeneratorState state;
-  threepoint::GenerationInputs inputs;
-  inputs.shortMode = inputs.shortModeAtStart = true;
-  threepoint::GeneratedProblem problem;
-  threepoint::GenerateProblem(problem, state, inputs, random);
+  const threepoint::GeneratedProblem problem = seededProblem(true);
   const auto& net = problem.network();
   const threepoint::TableRows arcs = threepoint::ArcsTable(problem);
   const Worked w = work(threepoint::ProblemTable(problem, 2, true), arcs, problem.specifiedTime);
@@ -455,6 +461,12 @@ std::vector<TutorView> tutorViews(const std::vector<QJsonObject>& all) {
   return out;
 }
 
+std::vector<std::string> captionsOf(const std::vector<TutorView>& views) {
+  std::vector<std::string> out;
+  for (const TutorView& v : views) out.push_back(v.caption);
+  return out;
+}
+
 // The problem's network with its last activity left out: a drawing with
 // every node and one activity too few.
 network::Network withoutLastActivity(const network::Network& net) {
@@ -463,6 +475,24 @@ network::Network withoutLastActivity(const network::Network& net) {
   for (int i = 0; i + 1 < net.activityCount; ++i)
     out.appendActivity(net.activities[static_cast<std::size_t>(i)]);
   return out;
+}
+
+// A session (`start`: practice or certification) from the index program
+// whose first drawing leaves out the problem's last activity and is
+// submitted; the script goes on with `after`, and `more` answers the boxes
+// it brings before the two quit confirmations.
+RunResult runAfterAWrongDrawing(InstalledSuite& suite, const network::Network& net,
+                                const std::string& start, const std::string& after,
+                                const std::vector<std::string>& more) {
+  std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+  answers.insert(answers.end(), {"# the splash", "OK"});
+  const Drawn drawing = drawNetwork(withoutLastActivity(net));
+  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
+  answers.insert(answers.end(), more.begin(), more.end());
+  answers.insert(answers.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
+  writeAnswers(suite.answers, answers);
+  return runFromIndex(
+      suite, start + "; wait 100; closeproblem; " + drawing.script + "submit; wait 100; " + after);
 }
 
 // A wrong drawing explained from the wrong-answer box: the Tutor window
@@ -474,32 +504,18 @@ network::Network withoutLastActivity(const network::Network& net) {
 TEST(ThreepointProgram, TheTutorWindowFromTheWorkAreaAndTheWrongAnswerBox) {
   InstalledSuite suite;
   installThreepoint(suite);
-  const bool classFolder = !fs::is_empty(suite.classFolder);
-  forms::TwisterRandom random(kSeed);
-  threepoint::GeneratorState state;
-  threepoint::GenerationInputs inputs;
-  threepoint::GeneratedProblem problem;
-  threepoint::GenerateProblem(problem, state, inputs, random);
+  const threepoint::GeneratedProblem problem = seededProblem(false);
   const network::Network& net = problem.network();
-
-  std::vector<std::string> answers = signIn(classFolder);
-  answers.insert(answers.end(), {"# the splash", "OK"});
-  std::string script = "practice; wait 100; closeproblem; ";
-  const Drawn drawing = drawNetwork(withoutLastActivity(net));
-  script += drawing.script + "submit; wait 100; explain; solution; explainerror; lecture 14; ";
-  script += "prevpage; prevpage; hint 1; hint 2; solution; closetutor; wait 100; submit; ";
-  script += "wait 100; tutor; solution; closetutor; end; quit";
-  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
-  answers.insert(answers.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
-  writeAnswers(suite.answers, answers);
-
-  const RunResult result = runFromIndex(suite, script);
+  const RunResult result = runAfterAWrongDrawing(
+      suite, net, "practice",
+      "explain; solution; explainerror; lecture 14; prevpage; prevpage; hint 1; hint 2; "
+      "solution; closetutor; wait 100; submit; wait 100; tutor; solution; closetutor; end; quit",
+      {});
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   const auto all = records(suite.transcript);
   const std::vector<TutorView> views = tutorViews(all);
-  std::vector<std::string> captions;
-  for (const TutorView& v : views) captions.push_back(v.caption);
+  const std::vector<std::string> captions = captionsOf(views);
   const std::string page14 = "Lecture--Solution--Page 11 of 12";
   ASSERT_EQ(captions,
             (std::vector<std::string>{"Explain Error", "Solution", "Explain Error", page14, page14,
@@ -543,34 +559,18 @@ TEST(ThreepointProgram, TheTutorWindowFromTheWorkAreaAndTheWrongAnswerBox) {
 TEST(ThreepointProgram, InCertificationTheTutorWindowKeepsLectureAndHintsLocked) {
   InstalledSuite suite;
   installThreepoint(suite, true);
-  const bool classFolder = !fs::is_empty(suite.classFolder);
-  forms::TwisterRandom random(kSeed);
-  threepoint::GeneratorState state;
-  threepoint::GenerationInputs inputs;
-  inputs.shortMode = inputs.shortModeAtStart = true;
-  threepoint::GeneratedProblem problem;
-  threepoint::GenerateProblem(problem, state, inputs, random);
-  const network::Network& net = problem.network();
-
-  std::vector<std::string> answers = signIn(classFolder);
-  answers.insert(answers.end(), {"# the splash", "OK"});
-  std::string script = "certification; wait 100; closeproblem; tutor; ";
-  const Drawn drawing = drawNetwork(withoutLastActivity(net));
-  script += drawing.script + "submit; wait 100; explain; hint 1; lecture 3; solution; ";
-  script += "closetutor; wait 100; submit; wait 100; answer 0.25; wait 100; explain; ";
-  script += "closetutor; wait 100; end; quit";
-  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
-  answers.insert(answers.end(), {"# leave certification?", "Yes", "# threepoint: quit", "OK",
-                                 "# launcher: quit", "OK"});
-  writeAnswers(suite.answers, answers);
-
-  const RunResult result = runFromIndex(suite, script);
+  const threepoint::GeneratedProblem problem = seededProblem(true);
+  // The Tutor button does nothing in certification.
+  const RunResult result = runAfterAWrongDrawing(
+      suite, problem.network(), "certification; wait 100; tutor",
+      "explain; hint 1; lecture 3; solution; closetutor; wait 100; submit; wait 100; "
+      "answer 0.25; wait 100; explain; closetutor; wait 100; end; quit",
+      {"# leave certification?", "Yes"});
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
   const auto all = records(suite.transcript);
   const std::vector<TutorView> views = tutorViews(all);
-  std::vector<std::string> captions;
-  for (const TutorView& v : views) captions.push_back(v.caption);
+  const std::vector<std::string> captions = captionsOf(views);
   ASSERT_EQ(captions, (std::vector<std::string>{"Explain Error", "Solution", "Explain Error"}))
       << describe(all);
   EXPECT_EQ(views[0].mode, "certification");
