@@ -145,6 +145,7 @@ void DemoFrame::record() const {
   r.step = page_;
   r.text = PrintedText();
   r.tables.push_back({"window", {{"frmDemo", "page " + std::to_string(page_)}}});
+  if (onRecord) onRecord(r);
   platform::transcript::write(r);
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
@@ -61,6 +62,9 @@ class DemoFrame : public forms::Form {
   std::function<void(int button)> afterMove;
   // Whether a button's GotFocus is recorded in FocusButton (default: always).
   std::function<bool()> recordFocus;
+  // Adds the program's own tables (what the page staged) to the page's
+  // transcript record.
+  std::function<void(platform::transcript::Shown&)> onRecord;
 
   // Page 0: Prior Step disabled, Next Step enabled; the page is shown.
   void StartAtFirstPage();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/language/random.h"
@@ -409,6 +410,14 @@ TEST(ExplainError, TheComparisonTableMarksEachRow) {
   EXPECT_TRUE(Has(text, "cendend\xfc")) << text;
   EXPECT_EQ(w.Count("\xfc"), 3);
   EXPECT_EQ(w.Count("?"), 2);
+  // The same successors in another order are the same set.
+  network::Network swapped = p.net;
+  std::swap(swapped.activities[2], swapped.activities[3]);
+  in.drawing = &swapped;
+  Window again;
+  PrintErrorExplanation(again.page, in, again.hooks());
+  EXPECT_TRUE(Has(again.Text(), "ac,dd,c\xfc")) << again.Text();
+  EXPECT_EQ(again.Count("?"), 0);
 }
 
 TEST(SelectedPaths, TheFirstChosenPathIsAddedToTheStudentsSelection) {
