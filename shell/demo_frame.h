@@ -84,7 +84,8 @@ class DemoFrame : public forms::Form {
   // Gives the focus to a button when it is enabled and visible.
   void FocusOn(int button);
 
-  // The window's text surface (pixels), made at load over the window.
+  // The window's text surface (pixels) over the window, made again when the
+  // window's inner size has changed since it was made.
   PageSurface& Narration();
   // Clears the window and sets the page font: "MS Sans Serif" bold at the
   // settings' size x FontFactor, black.

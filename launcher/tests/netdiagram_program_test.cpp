@@ -242,12 +242,16 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   std::vector<std::string> answers = newStudentSignIn();
   // First a drawing of two nodes: the wrong-answer box's Explain Error, then
   // the Work Area's Tutor button with two lecture pages; the drawing cleared,
-  // the question answered right.
+  // the question answered right, but for a wrong length first, whose box
+  // offers the step's hint.
+  std::string answer = answerScript(problem, &answers);
+  const std::size_t length = answer.rfind("length ");
+  answer.insert(length, "length 1; submit; wait 100; explain; wait 100; closetutor; wait 100; ");
   const std::string script =
       "practice; wait 200; node 25 50; node 80 50; line 25 50 80 50 a; submit; wait 100; "
       "explain; wait 100; closetutor; wait 100; tutor; wait 50; lecture 2; nextpage; closetutor; "
       "wait 100; clearwork; " +
-      answerScript(problem, &answers) + "wait 300; quit";
+      answer + "wait 300; quit";
   answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK", "# quit the module",
                                  "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -255,15 +259,17 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
   const auto judged = records.of("judged");
-  ASSERT_EQ(judged.size(), 4u) << describe(records) << script;
-  EXPECT_EQ(judged[0].value("verdict").toString(), "wrong");
-  for (int i = 1; i < 4; ++i) {
-    EXPECT_EQ(judged[static_cast<std::size_t>(i)].value("step").toInt(), i);
-    EXPECT_EQ(judged[static_cast<std::size_t>(i)].value("verdict").toString(), "correct")
+  ASSERT_EQ(judged.size(), 5u) << describe(records) << script;
+  const std::vector<std::pair<int, const char*>> verdicts = {
+      {1, "wrong"}, {1, "correct"}, {2, "correct"}, {3, "wrong"}, {3, "correct"}};
+  for (std::size_t i = 0; i < verdicts.size(); ++i) {
+    EXPECT_EQ(judged[i].value("step").toInt(), verdicts[i].first) << i;
+    EXPECT_EQ(judged[i].value("verdict").toString(), verdicts[i].second)
         << describe(records) << script;
   }
   const std::vector<std::string> texts = tutorTexts(records);
-  ASSERT_EQ(texts.size(), 4u) << describe(records);
+  ASSERT_EQ(texts.size(), 5u) << describe(records);
+  EXPECT_EQ(texts[4].rfind("Hint: Length of the Critical Path", 0), 0u) << texts[4];
   EXPECT_EQ(texts[0].rfind("Explain Error: You have drawn 2 nodes.  The problem described here", 0),
             0u)
       << texts[0];
@@ -331,10 +337,14 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   InstalledSuite suite;
   installTutor(suite, "netdiagram", false);
   std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-  // Prior Step does nothing on the first screen, Next Step nothing on the last.
+  answers.insert(answers.end(), {"# quitting during the demonstration, cancelled", "Cancel",
+                                 "# quit the module", "OK", "# quit the index", "OK"});
+  // Prior Step does nothing on the first screen, Next Step nothing on the
+  // last. The quit question asked on screen 2 and cancelled gives the
+  // demonstration its buttons back.
   std::string script = "demo; wait 200; click Prior Step; ";
-  for (int i = 0; i < 6; ++i) script += "click Next Step; wait 50; ";
+  for (int i = 0; i < 6; ++i)
+    script += std::string("click Next Step; wait 50; ") + (i == 1 ? "quit; wait 100; " : "");
   script +=
       "click Prior Step; wait 50; click End Demo; wait 200; practice; wait 200; end; wait 200; "
       "quit";
@@ -348,6 +358,12 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   std::vector<int> order;
   for (const QJsonObject& o : screens) order.push_back(o.value("step").toInt());
   ASSERT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 4})) << describe(records);
+  int cancelled = 0;
+  for (const QJsonObject& box : records.of("msgbox"))
+    if (box.value("title").toString() == "Quit Module" &&
+        box.value("answer").toString() == "Cancel")
+      ++cancelled;
+  EXPECT_EQ(cancelled, 1) << describe(records);
 
   struct Expect {
     std::size_t record;

@@ -197,7 +197,10 @@ bool NetdTutor::ConfirmQuit() {
   if (ending_ || !session_) return true;
   const bool titleShown = main_->ProfPic.Visible();
   main_->ProfPic.Visible(false);
-  if (!session_->ConfirmQuit()) {
+  lockDemo(true);
+  const bool quit = session_->ConfirmQuit();
+  lockDemo(false);
+  if (!quit) {
     if (titleShown) main_->ProfPic.Visible(true);
     Refresh();
     return false;

@@ -5,6 +5,7 @@
 // class with no text outside the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,12 +106,14 @@ PrecedenceProblem ThreeStarts() {
   return Make({{"A", 1, 2, 4}, {"B", 1, 3, 6}, {"C", 1, 3, 5}, {"D", 2, 4, 3}, {"E", 3, 4, 2}});
 }
 
-PrecedenceProblem Generated(std::uint32_t seed, int level, int question) {
+PrecedenceProblem Generated(std::uint32_t seed, int level, int question,
+                            bool certification = false) {
   forms::TwisterRandom random(seed);
   GeneratorMemory memory;
   ProblemRequest request;
   request.level = level;
   request.question = question;
+  request.certification = certification;
   return GenerateProblem(memory, request, random);
 }
 
@@ -439,7 +442,9 @@ TEST(SelectedPaths, TheFirstChosenPathIsAddedToTheStudentsSelection) {
 
 // Every page of the window at every screen class, on generated problems.
 TEST(Pages, EveryPageFitsTheWindowAtEveryScreenClass) {
-  const PrecedenceProblem problems[] = {Generated(3, 0, 1), Generated(8, 1, 4), ThreeStarts()};
+  // Seed 137 gives a certification problem of eight paths.
+  const PrecedenceProblem problems[] = {Generated(3, 0, 1), Generated(137, 1, 5, true),
+                                        ThreeStarts()};
   for (float f : kFactors) {
     for (int page = 0; page < kLecturePages; ++page) {
       Window w(f);
@@ -464,6 +469,13 @@ TEST(Pages, EveryPageFitsTheWindowAtEveryScreenClass) {
           if (page == 2) PrintSolution(w.page, in, w.hooks());
           if (page == 3) PrintStepThreeHint(w.page);
           EXPECT_EQ(w.Outside(), "") << "page " << page << where;
+          // A Solution's picture lies below its text.
+          if (page == 2 && step > 1 && !w.boxes.empty()) {
+            double bottom = 0;
+            for (const shell::TextExtent& e : w.page.TextExtents())
+              bottom = std::max(bottom, e.rect.bottom());
+            EXPECT_GE(w.boxes[0].top, bottom) << where;
+          }
         }
       }
       for (int code : {11, 12, 13, 23, 26}) {

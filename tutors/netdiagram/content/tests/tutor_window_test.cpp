@@ -216,7 +216,7 @@ TEST_F(TutorWindowTest, EveryStepsPagesWithTheirPictures) {
   large.certification = true;
   for (const ProblemRequest& request : {ProblemRequest{}, large})
     for (int step = 1; step <= 3; ++step) {
-      forms::TwisterRandom random(5);
+      forms::TwisterRandom random(request.certification ? 137 : 5);
       GeneratorMemory memory;
       program.problem = GenerateProblem(memory, request, random);
       program.step = step;
