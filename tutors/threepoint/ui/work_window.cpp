@@ -141,6 +141,8 @@ void WorkWindow::design() {
   pnltxtans.MaxLength(9);
   lblcorrect.Move(7380, 3870, 1950, 495);
   lblcorrect.BorderStyle(1);
+  // The value goes under "Correct Answer" when the line is too long for the label.
+  lblcorrect.WordWrap(true);
   lblcorrect.ForeColor(forms::RGB(255, 0, 0));
   lblcorrect.font(forms::Font{"MS Sans Serif", 9.75, true});
   lblcorrect.Caption("Correct Answer          0.9999");
