@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "platform/forms/drawn.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/tests/screen_at.h"
 #include "platform/gui/canvas.h"
@@ -26,6 +27,7 @@ class DrawingForm : public Form {
   PictureBox Picture1{*this, "Picture1"};
   PictureBox Toolbar{*this, "Toolbar"};
   Label InBox{*this, "InBox"};
+  forms::Line Pointer{*this, "Pointer"};
 
  protected:
   void design() override {
@@ -38,6 +40,10 @@ class DrawingForm : public Form {
     Toolbar.Height(690);
     InBox.setContainer(&Picture1);
     InBox.Move(15, 15, 600, 300);
+    Pointer.setContainer(&Picture1);
+    Pointer.BorderColor(vbBlue);
+    Pointer.BorderWidth(2);
+    Pointer.Visible(false);
   }
 };
 
@@ -63,6 +69,26 @@ TEST(PictureBoxes, AutoRedrawKeepsTheDrawingAcrossHideAndShow) {
   EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFF0000u);
   f.Picture1.Cls();
   EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFFFFFFu);
+  f.Unload();
+}
+
+// A line in a picture box shows over the box's drawing and its picture,
+// whether it was visible from the start or shown later.
+TEST(PictureBoxes, LinesStandOverTheDrawing) {
+  ScreenAt screen(640, 480, 15);
+  DrawingForm f;
+  f.Show();
+  DoEvents();
+  f.Picture1.Line(0, 0, 3000, 2250, vbRed, LineShape::BoxFill);
+  f.Pointer.X1(1500);
+  f.Pointer.Y1(600);
+  f.Pointer.X2(1500);
+  f.Pointer.Y2(1800);
+  f.Pointer.Visible(true);
+  DoEvents();
+  const QImage shown = f.Picture1.widget()->grab().toImage();
+  EXPECT_EQ(shown.pixel(100, 80) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(shown.pixel(60, 80) & 0xFFFFFF, 0xFF0000u);
   f.Unload();
 }
 
