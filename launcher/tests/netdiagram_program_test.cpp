@@ -240,8 +240,14 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   InstalledSuite suite;
   installTutor(suite, "netdiagram", false);
   std::vector<std::string> answers = newStudentSignIn();
+  // First a drawing of two nodes: the wrong-answer box's Explain Error, then
+  // the Work Area's Tutor button with two lecture pages; the drawing cleared,
+  // the question answered right.
   const std::string script =
-      "practice; wait 200; " + answerScript(problem, &answers) + "wait 300; quit";
+      "practice; wait 200; node 25 50; node 80 50; line 25 50 80 50 a; submit; wait 100; "
+      "explain; wait 100; closetutor; wait 100; tutor; wait 50; lecture 2; nextpage; closetutor; "
+      "wait 100; clearwork; " +
+      answerScript(problem, &answers) + "wait 300; quit";
   answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK", "# quit the module",
                                  "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -249,13 +255,28 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
   const auto judged = records.of("judged");
-  ASSERT_EQ(judged.size(), 3u) << describe(records) << script;
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(judged[static_cast<std::size_t>(i)].value("step").toInt(), i + 1);
+  ASSERT_EQ(judged.size(), 4u) << describe(records) << script;
+  EXPECT_EQ(judged[0].value("verdict").toString(), "wrong");
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(judged[static_cast<std::size_t>(i)].value("step").toInt(), i);
     EXPECT_EQ(judged[static_cast<std::size_t>(i)].value("verdict").toString(), "correct")
         << describe(records) << script;
   }
-  const auto shown = records.of("shown");
+  const std::vector<std::string> texts = tutorTexts(records);
+  ASSERT_EQ(texts.size(), 4u) << describe(records);
+  EXPECT_EQ(texts[0].rfind("Explain Error: You have drawn 2 nodes.  The problem described here", 0),
+            0u)
+      << texts[0];
+  EXPECT_NE(texts[0].find("In your graph"), std::string::npos) << texts[0];
+  EXPECT_EQ(texts[1], "Tutor: ");
+  EXPECT_EQ(texts[2].rfind("Precedence Diagram--Introduction: The Network Precedence Diagram", 0),
+            0u)
+      << texts[2];
+  EXPECT_EQ(texts[3].rfind("Precedence Diagram--Example--Page 1: Example-Page 1", 0), 0u)
+      << texts[3];
+  std::vector<QJsonObject> shown;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("tables").toObject().contains("precedence")) shown.push_back(o);
   ASSERT_EQ(shown.size(), 2u) << describe(records);
   EXPECT_EQ(shown[0].value("tables"), problem.value("tables"));
   EXPECT_EQ(shown[1].value("problem").toInt(), 2);

@@ -1,5 +1,6 @@
 #include "launcher/tests/tutor_flow_kit.h"
 
+#include <QJsonArray>
 #include <fstream>
 
 namespace launcher::kit {
@@ -40,5 +41,16 @@ std::vector<QJsonObject> Records::of(const std::string& kind) const {
 Records readRecords(const fs::path& file) { return Records{transcriptRecords(file)}; }
 
 std::string describe(const Records& records) { return describeRecords(records.all); }
+
+std::vector<std::string> tutorTexts(const Records& records) {
+  std::vector<std::string> out;
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (window.size() > 0 && window[0].toArray()[0].toString() == "hint")
+      out.push_back(window[0].toArray()[1].toString().toStdString() + ": " +
+                    o.value("text").toString().toStdString());
+  }
+  return out;
+}
 
 }  // namespace launcher::kit

@@ -31,5 +31,8 @@ struct Records {
 Records readRecords(const fs::path& file);
 // The records, one compact line each, for failure messages.
 std::string describe(const Records& records);
+// The texts a tutor's Tutor window (the form "hint") printed, in order, each
+// after the window's caption ("Explain Error: ..."), from its `shown` records.
+std::vector<std::string> tutorTexts(const Records& records);
 
 }  // namespace launcher::kit

@@ -19,15 +19,10 @@ bool DifferentFromEarlier(const ExtraSamples& extra, Single count) {
 
 }  // namespace
 
-DefectCounts& Counts(Problem& problem) {
-  if (auto* c = std::any_cast<DefectCounts>(&problem.chartStatistics)) return *c;
-  return problem.chartStatistics.emplace<DefectCounts>();
-}
+DefectCounts& Counts(Problem& problem) { return ChartStatistics<DefectCounts>(problem); }
 
 const DefectCounts& Counts(const Problem& problem) {
-  static const DefectCounts none;
-  const auto* c = std::any_cast<DefectCounts>(&problem.chartStatistics);
-  return c ? *c : none;
+  return ChartStatistics<DefectCounts>(problem);
 }
 
 CChartProfile::CChartProfile()

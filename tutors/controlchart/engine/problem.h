@@ -66,6 +66,22 @@ struct Problem {
   int drawRounds = 0;  // how many draws the generator needed (diagnostics)
 };
 
+// The chart's own statistics of a problem, of the type its profile defines:
+// made empty on first use through a changeable problem; through a constant
+// one, an empty set when the profile has not set them yet.
+template <class Statistics>
+Statistics& ChartStatistics(Problem& problem) {
+  if (auto* s = std::any_cast<Statistics>(&problem.chartStatistics)) return *s;
+  return problem.chartStatistics.emplace<Statistics>();
+}
+
+template <class Statistics>
+const Statistics& ChartStatistics(const Problem& problem) {
+  static const Statistics none;
+  const auto* s = std::any_cast<Statistics>(&problem.chartStatistics);
+  return s ? *s : none;
+}
+
 // The new samples of step 4: entry 0 the last sample of the problem, 1..3 the
 // extra samples.
 struct ExtraSamples {

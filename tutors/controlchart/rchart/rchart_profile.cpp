@@ -44,15 +44,10 @@ std::string PleaseUse(const AnswerCheckSettings& s, Single limit, const char* na
 
 }  // namespace
 
-RangeStatistics& Ranges(Problem& problem) {
-  if (auto* r = std::any_cast<RangeStatistics>(&problem.chartStatistics)) return *r;
-  return problem.chartStatistics.emplace<RangeStatistics>();
-}
+RangeStatistics& Ranges(Problem& problem) { return ChartStatistics<RangeStatistics>(problem); }
 
 const RangeStatistics& Ranges(const Problem& problem) {
-  static const RangeStatistics none;
-  const auto* r = std::any_cast<RangeStatistics>(&problem.chartStatistics);
-  return r ? *r : none;
+  return ChartStatistics<RangeStatistics>(problem);
 }
 
 RChartProfile::RChartProfile() {

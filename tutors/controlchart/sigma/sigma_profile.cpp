@@ -6,15 +6,10 @@
 
 namespace controlchart::sigma {
 
-SigmaStatistics& Spreads(Problem& problem) {
-  if (auto* s = std::any_cast<SigmaStatistics>(&problem.chartStatistics)) return *s;
-  return problem.chartStatistics.emplace<SigmaStatistics>();
-}
+SigmaStatistics& Spreads(Problem& problem) { return ChartStatistics<SigmaStatistics>(problem); }
 
 const SigmaStatistics& Spreads(const Problem& problem) {
-  static const SigmaStatistics none;
-  const auto* s = std::any_cast<SigmaStatistics>(&problem.chartStatistics);
-  return s ? *s : none;
+  return ChartStatistics<SigmaStatistics>(problem);
 }
 
 SigmaProfile::SigmaProfile() {

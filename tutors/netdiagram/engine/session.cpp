@@ -57,6 +57,9 @@ AnswerError JudgeCriticalChoice(const network::Network& drawing,
   const network::SelectionVerdict v = network::JudgeChoice(
       drawing, [&](int i) { return selection.IsActivitySelected(drawing, i); },
       selection.triangleMode(), selection.usedNames(), {problem.paths, critical, pathNodes});
+  e.chosenPaths.assign(v.chosenPaths.begin(), v.chosenPaths.begin() + v.chosenPathCount);
+  e.chosenChains.assign(v.chosenChains.begin(), v.chosenChains.begin() + v.chosenChainCount);
+  e.selectionBroken = v.chainsFound;
   switch (v.code) {
     case network::kSelectionRight:
       return e;
@@ -91,6 +94,7 @@ AnswerError JudgeCriticalChoice(const network::Network& drawing,
       e.text = std::to_string(critical.size());
     } else {
       e.code = 23;
+      e.chosenPaths = {problem.paths.letters[static_cast<std::size_t>(k)]};
     }
     break;
   }
@@ -444,20 +448,32 @@ void NetdSession::WrongBoxTryAgain() {
 void NetdSession::WrongBoxViewAnswer() {
   if (!s_.wrongBoxUp) return;
   s_.wrongBoxUp = false;
-  bool answer = s_.mode == Mode::Certification;
   if (s_.currentStep == 3 && s_.stepThreeHintSeen) {
     s_.stepThreeHintSeen = false;
-    s_.solutionViewed = true;
+    SolutionShown();
     host_.OpenTutor(TutorPage::Solution);
-    // The solution gives the length away: the student moves on from it.
-    answer = true;
   } else if (s_.currentStep == 3) {
     s_.stepThreeHintSeen = true;
     host_.OpenTutor(TutorPage::Hint);
   } else {
     host_.OpenTutor(TutorPage::ExplainError);
   }
-  if (answer && Running() && !s_.answerShown) ShowCorrectAnswer();
+  TutorClosed(true);
+}
+
+void NetdSession::SolutionShown() {
+  s_.solutionViewed = true;
+  s_.attemptNumber = 1;
+}
+
+void NetdSession::TutorClosed(bool fromWrongBox) {
+  if (!Running()) return;
+  const bool certification = s_.mode == Mode::Certification;
+  // A certification's wrong answer was counted: the student goes on from the
+  // step's answer. A Solution seen in practice gives the step up.
+  const bool show = certification ? fromWrongBox : s_.solutionViewed;
+  if (!certification) s_.solutionViewed = false;
+  if (show && !s_.answerShown) ShowCorrectAnswer();
   host_.Refresh();
 }
 

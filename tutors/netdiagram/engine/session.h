@@ -64,6 +64,12 @@ struct AnswerError {
   int code = 0;  // 11-13 drawing, 21-27 critical activities, 31-33 length
   int value = 0;
   std::string text;
+  // Step 2: the complete paths the choice holds (letters, the dummy left
+  // out), its partial paths ("z" for the dummy), and whether the choice is
+  // broken (a partial path chosen, or the start node not selected).
+  std::vector<std::string> chosenPaths;
+  std::vector<std::string> chosenChains;
+  bool selectionBroken = false;
 };
 
 struct NetdState {
@@ -127,6 +133,14 @@ class NetdSession {
   WrongBoxCaptions WrongBoxLabels() const;
   void WrongBoxTryAgain();
   void WrongBoxViewAnswer();
+
+  // The Tutor window. Its pages set the step-3 hint flag (the hint shown, or
+  // Hint 1) and give the step up with a Solution page (SolutionViewed, the
+  // step's tries start again). When it has closed: in certification after a
+  // wrong answer, and in practice after a Solution, the step's answer is shown.
+  void StepThreeHintShown(bool seen) { s_.stepThreeHintSeen = seen; }
+  void SolutionShown();
+  void TutorClosed(bool fromWrongBox);
 
   // The main window.
   bool ConfirmQuit();

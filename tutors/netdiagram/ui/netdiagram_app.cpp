@@ -11,11 +11,13 @@
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/scoreboard.h"
+#include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/netdiagram/content/tutor_window.h"
 #include "tutors/netdiagram/engine/netdiagram_policy.h"
 #include "tutors/netdiagram/ui/dialogs.h"
 #include "tutors/netdiagram/ui/main_window.h"
@@ -62,6 +64,7 @@ NetdTutor::NetdTutor(forms::RandomSource& random)
   help_ = std::make_unique<ToolHelpWindow>();
   input_ = std::make_unique<InputDialog>();
   select_ = std::make_unique<SelectActivityDialog>();
+  tutor_ = std::make_unique<content::TutorWindow>(*this);
   main_->onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   };
@@ -233,8 +236,12 @@ void NetdTutor::ToolHelp() {
   w.Show(forms::vbModal, main_.get());
 }
 
-// The Tutor window is not part of this program yet.
-void NetdTutor::OpenTutorButton() {}
+void NetdTutor::OpenTutorButton() {
+  if (!running(session_->State().mode)) return;
+  tutor_->OpenFromTutorButton();
+  main_->Enabled(true);
+  session_->TutorClosed(false);
+}
 
 void NetdTutor::DrawNode(double x, double y) {
   if (!editor_ || session_->State().currentStep != 1) return;
@@ -282,6 +289,7 @@ void NetdTutor::SelectAt(double x, double y) {
 
 void NetdTutor::afterEdit(const network::EditResult& result) {
   if (!result.message.empty()) Message(result.message, forms::vbInformation);
+  markedRows_.clear();
   rebuildStudentTable();
   Refresh();
 }
@@ -302,6 +310,7 @@ void NetdTutor::rebuildStudentTable() {
   const NetdState& st = session_->State();
   const network::StudentPrecedence table = network::BuildStudentPrecedence(st.drawing);
   spt_->ShowRows(table.rows, st.problem.realActivityCount);
+  for (char letter : markedRows_) spt_->MarkRow(std::string(1, letter));
 }
 
 // ---------------------------------------------------------------- the session's host
@@ -311,27 +320,69 @@ int NetdTutor::Ask(const std::string& text, int flags, const std::string& title)
 }
 
 void NetdTutor::OpenWrongBox() {
-  shell::WrongBox& box = shell::wrongbox();
   const NetdSession::WrongBoxCaptions captions = session_->WrongBoxLabels();
-  box.onProgramLoad = [captions](shell::WrongBox& b) {
+  shell::WrongBoxSetup setup;
+  setup.owner = main_.get();
+  setup.onLoad = [captions](shell::WrongBox& b) {
     b.Move(2340, 2010, 4575, 1965);
     b.tryagain.Caption(captions.tryAgain);
     b.Command2.Caption(captions.viewAnswer);
   };
-  box.tryagain.onClick = [this] {
-    shell::wrongbox().Unload();
-    session_->WrongBoxTryAgain();
-  };
-  box.Command2.onClick = [this] {
-    shell::wrongbox().Unload();
-    session_->WrongBoxViewAnswer();
-  };
+  setup.tryAgain = [this](const std::string&) { session_->WrongBoxTryAgain(); };
+  setup.explain = [this](const std::string&) { session_->WrongBoxViewAnswer(); };
+  // The strike is on the score board before the box asks.
   Refresh();
-  box.Load();
-  box.Show(forms::vbModal, main_.get());
+  shell::ShowWrongBox(setup);
 }
 
-void NetdTutor::OpenTutor(TutorPage /*page*/) {}
+void NetdTutor::OpenTutor(TutorPage page) {
+  const content::BoxHelp help = page == TutorPage::Solution ? content::BoxHelp::Solution
+                                : page == TutorPage::Hint   ? content::BoxHelp::Hint
+                                                            : content::BoxHelp::ExplainError;
+  tutor_->OpenFromWrongBox(help);
+  main_->Enabled(true);
+}
+
+// ---------------------------------------------------------------- the Tutor window's host
+
+int NetdTutor::SessionMode() const { return static_cast<int>(session_->State().mode); }
+
+content::PageInputs NetdTutor::Inputs() const {
+  const NetdState& st = session_->State();
+  content::PageInputs in;
+  in.problem = &st.problem;
+  in.drawing = &st.drawing;
+  in.selection = &st.selection;
+  in.error = st.error;
+  in.step = st.currentStep;
+  in.certification = st.mode == Mode::Certification;
+  return in;
+}
+
+forms::Form* NetdTutor::OwnerWindow() { return main_.get(); }
+
+network::PainterPolicy NetdTutor::BoxPainter() const { return policy().painter; }
+
+void NetdTutor::StepThreeHintSeen(bool seen) { session_->StepThreeHintShown(seen); }
+
+void NetdTutor::SolutionShown() { session_->SolutionShown(); }
+
+void NetdTutor::RefillStudentTable() {
+  markedRows_.clear();
+  rebuildStudentTable();
+}
+
+void NetdTutor::MarkStudentRow(const std::string& letter) {
+  if (markedRows_.find(network::ToLower(letter)) == std::string::npos)
+    markedRows_ += network::ToLower(letter);
+  if (spt_->IsLoaded()) spt_->MarkRow(letter);
+}
+
+void NetdTutor::ShowTableWindow() {
+  TableWindow& t = *table_;
+  if (!t.IsLoaded()) t.Load();
+  t.Show(forms::vbModal, main_.get());
+}
 
 void NetdTutor::CloseSessionWindows() {
   for (forms::Form* f :
@@ -432,8 +483,6 @@ void NetdTutor::layoutWindows() {
   work_->Load();
   work_->Move(3780 * xf, 0);
   work_->Command6.Caption(certification ? "&End Certification" : "&End Practice");
-  // The Tutor window is not part of this program yet.
-  work_->Command5.Enabled(false);
   work_->Show();
 }
 
@@ -481,6 +530,7 @@ void NetdTutor::refreshWorkArea() {
   }
   w.Command4.Caption(st.submitCaption);
   if (newStep) {
+    markedRows_.clear();
     if (newQuestion && editor_) {
       const shell::ShellState& s = shell::state();
       editor_->setPolicy(EditorPolicyFor(s.XFactor, s.YFactor, areaWidth_, areaHeight_,

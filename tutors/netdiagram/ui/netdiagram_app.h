@@ -13,9 +13,14 @@
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
+#include "tutors/netdiagram/content/tutor_host.h"
 #include "tutors/netdiagram/engine/session.h"
 #include "tutors/network/editor.h"
 #include "tutors/network/policy.h"
+
+namespace netdiagram::content {
+class TutorWindow;
+}
 
 namespace netdiagram::ui {
 
@@ -30,7 +35,7 @@ class ToolHelpWindow;
 class InputDialog;
 class SelectActivityDialog;
 
-class NetdTutor final : public SessionHost, public CertificateCalls {
+class NetdTutor final : public SessionHost, public CertificateCalls, public content::TutorHost {
  public:
   explicit NetdTutor(forms::RandomSource& random);
   ~NetdTutor() override;
@@ -45,6 +50,7 @@ class NetdTutor final : public SessionHost, public CertificateCalls {
   StudentTableWindow& frmSpt() { return *spt_; }
   TableWindow& frmtable() { return *table_; }
   ToolHelpWindow& frmHelp() { return *help_; }
+  content::TutorWindow& hint() { return *tutor_; }
 
   // Menus.
   void PracticeMenu();
@@ -94,6 +100,17 @@ class NetdTutor final : public SessionHost, public CertificateCalls {
   void PrintCertFromModule() override;
   std::int32_t CertificationSeries() override;
 
+  // content::TutorHost.
+  int SessionMode() const override;
+  content::PageInputs Inputs() const override;
+  forms::Form* OwnerWindow() override;
+  network::PainterPolicy BoxPainter() const override;
+  void StepThreeHintSeen(bool seen) override;
+  void SolutionShown() override;
+  void RefillStudentTable() override;
+  void MarkStudentRow(const std::string& letter) override;
+  void ShowTableWindow() override;
+
  private:
   void layoutWindows();
   void refreshMenus();
@@ -118,6 +135,10 @@ class NetdTutor final : public SessionHost, public CertificateCalls {
   std::unique_ptr<ToolHelpWindow> help_;
   std::unique_ptr<InputDialog> input_;
   std::unique_ptr<SelectActivityDialog> select_;
+  std::unique_ptr<content::TutorWindow> tutor_;
+  // The letters whose rows of the student's table Explain Error marked dark
+  // red; they stay marked until the drawing or the step changes.
+  std::string markedRows_;
   std::unique_ptr<network::NetworkEditor> editor_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;

@@ -5,6 +5,8 @@
 #include "platform/gui/script.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
+#include "tutors/netdiagram/content/lecture_pages.h"
+#include "tutors/netdiagram/content/tutor_window.h"
 #include "tutors/netdiagram/ui/main_window.h"
 #include "tutors/netdiagram/ui/netdiagram_app.h"
 #include "tutors/netdiagram/ui/work_area.h"
@@ -16,6 +18,13 @@ namespace {
 
 double number(const platform::gui::ScriptStep& s, std::size_t i) {
   return std::atof(s.word(i).c_str());
+}
+
+// Chooses a menu item when it and every menu above it are shown and enabled.
+void pick(forms::Menu& item) {
+  for (forms::Menu* m = &item; m != nullptr; m = m->parentMenu())
+    if (!m->Visible() || !m->Enabled()) return;
+  item.click();
 }
 
 }  // namespace
@@ -100,6 +109,36 @@ void StartNetdScript(NetdTutor& app) {
     if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
   verb("spt", [a](const ScriptStep&) { a->frmMDI().mSpt.click(); });
+  // The Tutor window.
+  verb("tutor", [a](const ScriptStep&) {
+    if (a->frmWork().IsLoaded() && a->frmWork().Command5.Enabled()) a->frmWork().Command5.click();
+  });
+  auto tutorVerb = [&verb, a](const char* name, auto action) {
+    verb(name, [a, action](const ScriptStep& s) {
+      content::TutorWindow& w = a->hint();
+      if (w.IsLoaded() && w.Visible()) action(w, s);
+    });
+  };
+  using content::TutorWindow;
+  tutorVerb("lecture", [](TutorWindow& w, const ScriptStep& s) {
+    const int page = std::atoi(s.word(0).c_str());
+    if (page >= 0 && page < content::kLecturePages) pick(w.PageItem(page));
+  });
+  tutorVerb("nextpage", [](TutorWindow& w, const ScriptStep&) {
+    if (w.CmdPage[1].Visible() && w.CmdPage[1].Enabled()) w.CmdPage[1].click();
+  });
+  tutorVerb("prevpage", [](TutorWindow& w, const ScriptStep&) {
+    if (w.CmdPage[0].Visible() && w.CmdPage[0].Enabled()) w.CmdPage[0].click();
+  });
+  tutorVerb("nexthint", [](TutorWindow& w, const ScriptStep&) {
+    if (w.Command2.Visible() && w.Command2.Enabled()) w.Command2.click();
+  });
+  tutorVerb("hint1", [](TutorWindow& w, const ScriptStep&) { pick(w.mHint1); });
+  tutorVerb("hint2", [](TutorWindow& w, const ScriptStep&) { pick(w.mHint2); });
+  tutorVerb("hint", [](TutorWindow& w, const ScriptStep&) { pick(w.mnuhint); });
+  tutorVerb("solution", [](TutorWindow& w, const ScriptStep&) { pick(w.ansmenu); });
+  tutorVerb("explainerror", [](TutorWindow& w, const ScriptStep&) { pick(w.mnuExpErr); });
+  tutorVerb("closetutor", [](TutorWindow& w, const ScriptStep&) { pick(w.closemenu); });
   script.startFromEnvironment();
 }
 

@@ -17,6 +17,12 @@
 //   length TEXT                puts TEXT into the length box (step 3)
 //   tryagain, explain          the wrong-answer box's two buttons
 //   spt                        Options, Student's Precedence Table
+//   tutor                      the Work Area's Tutor button
+//   lecture N, nextpage,       the Tutor window's lecture page N (0..10),
+//   prevpage, nexthint         its page buttons and its hint button
+//   hint1, hint2, hint,        its Hints items, the step-3 Hint, Solution,
+//   solution, explainerror,    Explain Error and Close (a hidden or grayed
+//   closetutor                 item is not chosen)
 //
 // Coordinates are pixels of the drawing area. `quit` closes the main window
 // as its close box does, so that it also ends a run during a session.

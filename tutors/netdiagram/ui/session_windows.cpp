@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "platform/forms/app.h"
+#include "platform/forms/language/format.h"
 #include "platform/win/constants.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/window.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/network/model.h"
 
 namespace netdiagram::ui {
 
@@ -208,9 +210,18 @@ void StudentTableWindow::ShowRows(const std::vector<std::pair<std::string, std::
   for (int row = 1; row <= spd1.MaxRows(); ++row)
     for (int c = 1; c <= 2; ++c) {
       spd1.SetCellAlign(c, row, forms::vbCenter);
+      spd1.SetCellColors(c, row, forms::vbWhite, forms::vbBlack);
       spd1.Lock(c, row, true);
     }
   spd1.ReDraw(true);
+}
+
+void StudentTableWindow::MarkRow(const std::string& letter) {
+  for (int row = 1; row <= spd1.MaxRows(); ++row) {
+    if (!network::SameName(forms::Trim(spd1.GetText(1, row)), letter)) continue;
+    for (int c = 1; c <= 2; ++c) spd1.SetCellColors(c, row, forms::QBColor(4), forms::vbBlack);
+    return;
+  }
 }
 
 std::vector<std::vector<std::string>> StudentTableWindow::Cells() const {

@@ -77,6 +77,9 @@ class StudentTableWindow : public forms::Form {
   // The rows of the drawing's table in a grid of `rowCount` rows (the
   // problem's lettered activities), locked.
   void ShowRows(const std::vector<std::pair<std::string, std::string>>& rows, int rowCount);
+  // The first row of an activity letter (case-blind) gets a dark red
+  // background in both columns, until the rows are shown again.
+  void MarkRow(const std::string& letter);
   // The grid's cells as text, heading row first.
   std::vector<std::vector<std::string>> Cells() const;
 

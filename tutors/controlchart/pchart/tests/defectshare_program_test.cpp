@@ -91,24 +91,9 @@ TEST(Defectshare, MissingGridFileEndsTheProgramAtStartUp) {
 
 // ---------------------------------------------------------------- worked out from what is shown
 
-// Half up at three decimals after the working ten, as a careful student rounds.
-double round3(double v) { return std::floor(std::round(v * 1e10) / 1e7 + 0.5) / 1e3; }
-
-std::string three(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  return text;
-}
-
-// z with the central area `confidence` (a fraction) under the normal curve.
-double zForCentralArea(double confidence) {
-  double low = 0, high = 6;
-  for (int i = 0; i < 200; ++i) {
-    const double mid = (low + high) / 2;
-    (std::erf(mid / std::sqrt(2.0)) < confidence ? low : high) = mid;
-  }
-  return (low + high) / 2;
-}
+// Half up at three decimals after the working 10, as the student's
+// calculator carries the figure.
+double round3(double v) { return controlchart::programkit::RoundThree(v, 10); }
 
 struct WorkedProblem {
   double centre = 0, upper = 0, lower = 0, typeOne = 0;
@@ -142,11 +127,11 @@ WorkedProblem workOut(const QJsonObject& shown) {
     w.typeOne = 0.003;
   } else if (std::regex_search(text, m, std::regex(R"(alpha[ -]risk of (\d+)%)"))) {
     const double alpha = std::stod(m[1]) / 100;
-    z = zForCentralArea(1 - alpha);
+    z = controlchart::programkit::ZForCentralArea(1 - alpha);
     w.typeOne = alpha;
   } else if (std::regex_search(text, m, std::regex(R"(include (\d+)% of the sample)"))) {
     const double included = std::stod(m[1]) / 100;
-    z = zForCentralArea(included);
+    z = controlchart::programkit::ZForCentralArea(included);
     w.typeOne = 1 - included;
   } else {
     ADD_FAILURE() << "no limits stated in: " << text;
@@ -194,7 +179,8 @@ TEST(Defectshare, SevenAnswersWorkedOutFromWhatIsShown) {
   EXPECT_EQ(problem.value("program").toString(), "defectshare");
   EXPECT_NE(problem.value("text").toString().toStdString().find("p-chart"), std::string::npos);
   const WorkedProblem w = workOut(problem);
-  for (double a : {w.centre, w.upper, w.lower}) answers += "type " + three(a) + "; submit; ";
+  for (double a : {w.centre, w.upper, w.lower})
+    answers += "type " + controlchart::programkit::Three(a) + "; submit; ";
   std::vector<int> options;
   for (int sample = 1; sample <= 3; ++sample) {
     fs::remove(program.Transcript());
@@ -204,7 +190,7 @@ TEST(Defectshare, SevenAnswersWorkedOutFromWhatIsShown) {
     options.push_back(judgeSample(samples.back(), w));
     answers += "option " + std::to_string(options.back()) + "; submit; ";
   }
-  answers += "type " + three(w.typeOne) + "; submit; ";
+  answers += "type " + controlchart::programkit::Three(w.typeOne) + "; submit; ";
   fs::remove(program.Transcript());
   ASSERT_EQ(program.Run({}, "wait 200; " + answers + "wait 200; quit", "DADOR"), 0);
 

@@ -133,24 +133,9 @@ std::vector<QJsonObject> readRecords(const fs::path& file, const QString& kind) 
   return out;
 }
 
-// Half up after the working six decimals, as a student's calculator rounds.
-double round3(double v) { return std::floor(std::round(v * 1e6) / 1e3 + 0.5) / 1e3; }
-
-std::string three(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  return text;
-}
-
-// z with the central area `confidence` (a fraction) under the normal curve.
-double zForCentralArea(double confidence) {
-  double low = 0, high = 6;
-  for (int i = 0; i < 200; ++i) {
-    const double mid = (low + high) / 2;
-    (std::erf(mid / std::sqrt(2.0)) < confidence ? low : high) = mid;
-  }
-  return (low + high) / 2;
-}
+// Half up at three decimals after the working 6, as the student's
+// calculator carries the figure.
+double round3(double v) { return programkit::RoundThree(v, 6); }
 
 // What a student works out from the Problem Description window alone: the
 // centre line, the two limits and the Type I error probability.
@@ -191,11 +176,11 @@ WorkedProblem workOut(const QJsonObject& shown) {
     w.typeOne = 0.003;  // 0.0026 to three places
   } else if (std::regex_search(text, m, std::regex(R"(alpha[ -]risk of (\d+)%)"))) {
     const double alpha = std::stod(m[1]) / 100;
-    z = zForCentralArea(1 - alpha);
+    z = programkit::ZForCentralArea(1 - alpha);
     w.typeOne = alpha;
   } else if (std::regex_search(text, m, std::regex(R"(include (\d+)% of sample means)"))) {
     const double included = std::stod(m[1]) / 100;
-    z = zForCentralArea(included);
+    z = programkit::ZForCentralArea(included);
     w.typeOne = 1 - included;
   } else {
     ADD_FAILURE() << "no limits stated in: " << text;
@@ -234,7 +219,8 @@ TEST_F(Sigmachart, SevenAnswersWorkedOutFromWhatIsShown) {
   EXPECT_EQ(problem.value("mode").toString(), "practice");
   EXPECT_EQ(problem.value("program").toString(), "sigmachart");
   const WorkedProblem w = workOut(problem);
-  for (double a : {w.centre, w.upper, w.lower}) answers += "type " + three(a) + "; submit; ";
+  for (double a : {w.centre, w.upper, w.lower})
+    answers += "type " + programkit::Three(a) + "; submit; ";
   std::vector<int> options;
   for (int sample = 1; sample <= 3; ++sample) {
     fs::remove(transcript);
@@ -249,7 +235,7 @@ TEST_F(Sigmachart, SevenAnswersWorkedOutFromWhatIsShown) {
     options.push_back(judgeSample(samples.back(), w));
     answers += "option " + std::to_string(options.back()) + "; submit; ";
   }
-  answers += "type " + three(w.typeOne) + "; submit; ";
+  answers += "type " + programkit::Three(w.typeOne) + "; submit; ";
   fs::remove(transcript);
   ASSERT_EQ(run({}, "wait 300; " + answers + "wait 200; quit", "DADOR"), 0);
 
@@ -266,7 +252,7 @@ TEST_F(Sigmachart, SevenAnswersWorkedOutFromWhatIsShown) {
     EXPECT_EQ(judged[i].value("step").toInt(), steps[i]) << all;
     EXPECT_FALSE(judged[i].value("question").toString().isEmpty()) << all;
   }
-  EXPECT_EQ(judged[0].value("typed").toString().toStdString(), three(w.centre));
+  EXPECT_EQ(judged[0].value("typed").toString().toStdString(), programkit::Three(w.centre));
   EXPECT_EQ(judged[3].value("typed").toString(), options[0] == 0 ? "In Control" : "Out of Control");
   EXPECT_FALSE(latestShown(2, 0).isEmpty()) << "the second problem is shown";
 }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -141,6 +143,26 @@ std::string RightAnswersScript(const ChartProfile& profile, std::uint32_t seed,
   if (engine.ProblemCounter() != 2)
     throw std::runtime_error("the replay did not reach the second problem");
   return script;
+}
+
+double RoundThree(double v, int workingDecimals) {
+  const double working = std::pow(10.0, workingDecimals);
+  return std::floor(std::round(v * working) / (working / 1e3) + 0.5) / 1e3;
+}
+
+std::string Three(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+double ZForCentralArea(double confidence) {
+  double low = 0, high = 6;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (low + high) / 2;
+    (std::erf(mid / std::sqrt(2.0)) < confidence ? low : high) = mid;
+  }
+  return (low + high) / 2;
 }
 
 }  // namespace controlchart::programkit

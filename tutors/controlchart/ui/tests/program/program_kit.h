@@ -57,4 +57,15 @@ class ChartProgram {
 std::string RightAnswersScript(const ChartProfile& profile, std::uint32_t seed,
                                bool certification = false);
 
+// What a student works out by hand from the Problem Description window, for
+// the tests that answer from the transcript alone rather than from the engine.
+//
+// `v` to three decimals, half up, after first rounding it to
+// `workingDecimals`, as a student's calculator carries the figure.
+double RoundThree(double v, int workingDecimals);
+// `v` written with three decimals.
+std::string Three(double v);
+// z with the central area `confidence` (a fraction) under the normal curve.
+double ZForCentralArea(double confidence);
+
 }  // namespace controlchart::programkit
