@@ -63,32 +63,23 @@ TEST(PictureBoxes, AutoRedrawKeepsTheDrawingAcrossHideAndShow) {
   EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFF0000u);
   const QImage shown = f.Picture1.widget()->grab().toImage();
   EXPECT_EQ(shown.pixel(60, 60) & 0xFFFFFF, 0xFF0000u);  // beside the label
+  // A line in the box stands over its drawing.
+  f.Pointer.X1(900);
+  f.Pointer.Y1(300);
+  f.Pointer.X2(900);
+  f.Pointer.Y2(1200);
+  f.Pointer.Visible(true);
+  DoEvents();
+  const QImage pointed = f.Picture1.widget()->grab().toImage();
+  EXPECT_EQ(pointed.pixel(60, 40) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(pointed.pixel(80, 40) & 0xFFFFFF, 0xFF0000u);
+  f.Pointer.Visible(false);
   f.Picture1.Visible(false);
   f.Picture1.Visible(true);
   DoEvents();
   EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFF0000u);
   f.Picture1.Cls();
   EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFFFFFFu);
-  f.Unload();
-}
-
-// A line in a picture box shows over the box's drawing and its picture,
-// whether it was visible from the start or shown later.
-TEST(PictureBoxes, LinesStandOverTheDrawing) {
-  ScreenAt screen(640, 480, 15);
-  DrawingForm f;
-  f.Show();
-  DoEvents();
-  f.Picture1.Line(0, 0, 3000, 2250, vbRed, LineShape::BoxFill);
-  f.Pointer.X1(1500);
-  f.Pointer.Y1(600);
-  f.Pointer.X2(1500);
-  f.Pointer.Y2(1800);
-  f.Pointer.Visible(true);
-  DoEvents();
-  const QImage shown = f.Picture1.widget()->grab().toImage();
-  EXPECT_EQ(shown.pixel(100, 80) & 0xFFFFFF, 0x0000FFu);
-  EXPECT_EQ(shown.pixel(60, 80) & 0xFFFFFF, 0xFF0000u);
   f.Unload();
 }
 
