@@ -1,6 +1,7 @@
 #include "shell/demo_frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -52,6 +53,14 @@ void DemoFrame::design() {
 }
 
 PageSurface& DemoFrame::Narration() {
+  // The surface takes the window's inner size when it is made, so a window
+  // that has changed size since gets a new one (a page prints after its
+  // window is placed, so nothing printed is lost).
+  if (surface_) {
+    const long width = std::lround(toPixelsW(ScaleWidth()));
+    const long height = std::lround(toPixelsH(ScaleHeight()));
+    if (width != surface_->Width() || height != surface_->Height()) surface_.reset();
+  }
   if (!surface_) surface_ = std::make_unique<PageSurface>(*this, PageFactors::FromShell());
   return *surface_;
 }
@@ -145,6 +154,7 @@ void DemoFrame::record() const {
   r.step = page_;
   r.text = PrintedText();
   r.tables.push_back({"window", {{"frmDemo", "page " + std::to_string(page_)}}});
+  if (onRecord) onRecord(r);
   platform::transcript::write(r);
 }
 

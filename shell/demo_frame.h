@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
@@ -61,6 +62,9 @@ class DemoFrame : public forms::Form {
   std::function<void(int button)> afterMove;
   // Whether a button's GotFocus is recorded in FocusButton (default: always).
   std::function<bool()> recordFocus;
+  // Adds the program's own tables (what the page staged) to the page's
+  // transcript record.
+  std::function<void(platform::transcript::Shown&)> onRecord;
 
   // Page 0: Prior Step disabled, Next Step enabled; the page is shown.
   void StartAtFirstPage();
@@ -80,7 +84,8 @@ class DemoFrame : public forms::Form {
   // Gives the focus to a button when it is enabled and visible.
   void FocusOn(int button);
 
-  // The window's text surface (pixels), made at load over the window.
+  // The window's text surface (pixels) over the window, made again when the
+  // window's inner size has changed since it was made.
   PageSurface& Narration();
   // Clears the window and sets the page font: "MS Sans Serif" bold at the
   // settings' size x FontFactor, black.

@@ -242,12 +242,16 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   std::vector<std::string> answers = newStudentSignIn();
   // First a drawing of two nodes: the wrong-answer box's Explain Error, then
   // the Work Area's Tutor button with two lecture pages; the drawing cleared,
-  // the question answered right.
+  // the question answered right, but for a wrong length first, whose box
+  // offers the step's hint.
+  std::string answer = answerScript(problem, &answers);
+  const std::size_t length = answer.rfind("length ");
+  answer.insert(length, "length 1; submit; wait 100; explain; wait 100; closetutor; wait 100; ");
   const std::string script =
       "practice; wait 200; node 25 50; node 80 50; line 25 50 80 50 a; submit; wait 100; "
       "explain; wait 100; closetutor; wait 100; tutor; wait 50; lecture 2; nextpage; closetutor; "
       "wait 100; clearwork; " +
-      answerScript(problem, &answers) + "wait 300; quit";
+      answer + "wait 300; quit";
   answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK", "# quit the module",
                                  "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -255,15 +259,17 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
   const auto judged = records.of("judged");
-  ASSERT_EQ(judged.size(), 4u) << describe(records) << script;
-  EXPECT_EQ(judged[0].value("verdict").toString(), "wrong");
-  for (int i = 1; i < 4; ++i) {
-    EXPECT_EQ(judged[static_cast<std::size_t>(i)].value("step").toInt(), i);
-    EXPECT_EQ(judged[static_cast<std::size_t>(i)].value("verdict").toString(), "correct")
+  ASSERT_EQ(judged.size(), 5u) << describe(records) << script;
+  const std::vector<std::pair<int, const char*>> verdicts = {
+      {1, "wrong"}, {1, "correct"}, {2, "correct"}, {3, "wrong"}, {3, "correct"}};
+  for (std::size_t i = 0; i < verdicts.size(); ++i) {
+    EXPECT_EQ(judged[i].value("step").toInt(), verdicts[i].first) << i;
+    EXPECT_EQ(judged[i].value("verdict").toString(), verdicts[i].second)
         << describe(records) << script;
   }
   const std::vector<std::string> texts = tutorTexts(records);
-  ASSERT_EQ(texts.size(), 4u) << describe(records);
+  ASSERT_EQ(texts.size(), 5u) << describe(records);
+  EXPECT_EQ(texts[4].rfind("Hint: Length of the Critical Path", 0), 0u) << texts[4];
   EXPECT_EQ(texts[0].rfind("Explain Error: You have drawn 2 nodes.  The problem described here", 0),
             0u)
       << texts[0];
@@ -317,6 +323,125 @@ TEST(NetdiagramProgram, TheShortTestModesPracticeMenuStartsLevelTwo) {
   ASSERT_FALSE(problem.isEmpty());
   EXPECT_EQ(problem.value("mode").toString(), "practice");
   EXPECT_GE(problem.value("tables").toObject().value("precedence").toArray().size(), 9);
+}
+
+// The staging table of a demonstration screen's record, by window name.
+std::map<std::string, std::string> staging(const QJsonObject& shown) {
+  std::map<std::string, std::string> out;
+  for (const QJsonValue& row : shown.value("tables").toObject().value("staging").toArray())
+    out[row.toArray()[0].toString().toStdString()] = row.toArray()[1].toString().toStdString();
+  return out;
+}
+
+TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
+  InstalledSuite suite;
+  installTutor(suite, "netdiagram", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quitting during the demonstration, cancelled", "Cancel",
+                                 "# quit the module", "OK", "# quit the index", "OK"});
+  // Prior Step does nothing on the first screen, Next Step nothing on the
+  // last. The quit question asked on screen 2 and cancelled gives the
+  // demonstration its buttons back.
+  std::string script = "demo; wait 200; click Prior Step; ";
+  for (int i = 0; i < 6; ++i)
+    script += std::string("click Next Step; wait 50; ") + (i == 1 ? "quit; wait 100; " : "");
+  script +=
+      "click Prior Step; wait 50; click End Demo; wait 200; practice; wait 200; end; wait 200; "
+      "quit";
+  const RunResult r = runFromIndex(suite, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<QJsonObject> screens;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("mode").toString() == "demonstration") screens.push_back(o);
+  std::vector<int> order;
+  for (const QJsonObject& o : screens) order.push_back(o.value("step").toInt());
+  ASSERT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 4})) << describe(records);
+  int cancelled = 0;
+  for (const QJsonObject& box : records.of("msgbox"))
+    if (box.value("title").toString() == "Quit Module" &&
+        box.value("answer").toString() == "Cancel")
+      ++cancelled;
+  EXPECT_EQ(cancelled, 1) << describe(records);
+
+  struct Expect {
+    std::size_t record;
+    const char* window;
+    const char* placement;
+  };
+  for (const Expect& e :
+       {Expect{0, "frmProblem", "in view"}, Expect{0, "frmStatus", "in view"},
+        Expect{0, "frmWork", "not loaded"}, Expect{0, "lblQ_0", "hidden"},
+        Expect{1, "frmWork", "in view"}, Expect{1, "frmProblem", "out of sight"},
+        Expect{1, "frmSpt1", "in view"},
+        Expect{1, "lblQ_0", "Draw an on-arc precedence diagram from the table."},
+        Expect{2, "Text1", "[26]"}, Expect{2, "frmSpt1", "not loaded"}, Expect{3, "PicD", "shown"},
+        Expect{3, "Timer2", "running"}, Expect{3, "dpractice", "enabled"},
+        Expect{3, "lblQ_0", "hidden"}, Expect{4, "wrongbox", "in view"},
+        Expect{4, "Text1", "hidden"}, Expect{4, "Timer1", "running"}, Expect{4, "PicD", "hidden"},
+        Expect{5, "frmstrike", "in view"}, Expect{5, "wrongbox", "not loaded"},
+        Expect{5, "Timer1", "stopped"},
+        // Back from screen 5: the Score Board goes, the wrong-answer box comes back.
+        Expect{6, "frmstrike", "not loaded"}, Expect{6, "wrongbox", "in view"},
+        Expect{6, "Timer1", "running"}}) {
+    EXPECT_EQ(staging(screens[e.record])[e.window], e.placement)
+        << "screen record " << e.record << " " << e.window;
+  }
+  const std::string five = screens[5].value("text").toString().toStdString();
+  EXPECT_NE(five.find("5 questions with 3 steps in each"), std::string::npos) << five;
+  EXPECT_NE(five.find("If you answer 4 steps"), std::string::npos) << five;
+  EXPECT_NE(screens[0].value("text").toString().indexOf("Welcome to DOR I:  Ruzizazudo Vuruzov's"),
+            -1);
+  // After End Demo the program is idle again: its Practice menu starts a practice.
+  const auto shown = records.of("shown");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().value("mode").toString(), "practice") << describe(records);
+}
+
+TEST(NetdiagramProgram, EndDemoFromEveryScreenGivesTheIdleMainWindowBack) {
+  InstalledSuite suite;
+  installTutor(suite, "netdiagram", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  // The Demonstration menu is chosen through the menu bar, so a grayed item
+  // (a demonstration not ended) would not start the next one.
+  std::string script;
+  for (int last = 0; last <= 5; ++last) {
+    script += "menu Demonstration; wait 100; ";
+    for (int i = 0; i < last; ++i) script += "click Next Step; wait 30; ";
+    script += "click End Demo; wait 100; ";
+  }
+  script += "menu Practice/Level 1; wait 200; end; wait 200; quit";
+  const RunResult r = runFromIndex(suite, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<int> order;
+  std::vector<QJsonObject> starts;
+  for (const QJsonObject& o : records.of("shown")) {
+    if (o.value("mode").toString() != "demonstration") continue;
+    order.push_back(o.value("step").toInt());
+    if (order.back() == 0) starts.push_back(o);
+  }
+  EXPECT_EQ(order,
+            (std::vector<int>{0, 0, 1, 0, 1, 2, 0, 1, 2, 3, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 5}))
+      << describe(records);
+  // Each new demonstration begins with nothing of the one before left over.
+  ASSERT_EQ(starts.size(), 6u);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    std::map<std::string, std::string> st = staging(starts[i]);
+    for (const char* gone : {"frmWork", "frmSpt1", "wrongbox", "frmstrike"})
+      EXPECT_EQ(st[gone], "not loaded") << "start " << i << " " << gone;
+    EXPECT_EQ(st["frmProblem"], "in view") << i;
+    EXPECT_EQ(st["PicD"], "hidden") << i;
+    EXPECT_EQ(st["Timer1"], "stopped") << i;
+    EXPECT_EQ(st["Timer2"], "stopped") << i;
+  }
+  // After the last End Demo the Practice menu is back and starts a practice.
+  const auto shown = records.of("shown");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().value("mode").toString(), "practice") << describe(records);
 }
 
 TEST(NetdiagramProgram, AStartOutsideTheIndexProgramIsRefused) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,100 @@ TEST(PathanalysisProgram, TheTutorButtonOpensTheLectureHintsAndASolutionThatSett
   EXPECT_NE(texts[6].find("Length of the Critical Path"), std::string::npos) << texts[6];
   // Nothing was judged: the solution settled the step without an answer.
   EXPECT_TRUE(records.of("judged").empty()) << describe(records);
+}
+
+// The demonstration's `shown` records: the screen and what was staged beside it.
+struct DemoScreen {
+  int screen;
+  std::string text;
+  std::map<std::string, std::string> staged;
+};
+std::vector<DemoScreen> demoScreens(const Records& records) {
+  std::vector<DemoScreen> out;
+  for (const QJsonObject& o : records.of("shown")) {
+    if (o.value("mode").toString() != "demonstration") continue;
+    DemoScreen d{o.value("step").toInt(), o.value("text").toString().toStdString(), {}};
+    for (const QJsonValue& row : o.value("tables").toObject().value("staged").toArray())
+      d.staged[row.toArray()[0].toString().toStdString()] =
+          row.toArray()[1].toString().toStdString();
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSessionWindow) {
+  // The first demonstration goes to the last screen (one press more than
+  // there are screens), back one, and ends there; then one demonstration
+  // ends from each screen in turn, and one goes back from screen 1 to the
+  // welcome screen; then a practice problem comes up.
+  std::string script = "demo; wait 100; click Prior Step; ";
+  for (int i = 0; i < 9; ++i) script += "click Next Step; ";
+  script += "click Prior Step; click End Demo; wait 50; ";
+  for (int screen = 0; screen < 9; ++screen) {
+    script += "demo; wait 50; ";
+    for (int i = 0; i < screen; ++i) script += "click Next Step; ";
+    script += "click End Demo; wait 50; ";
+  }
+  script += "demo; wait 50; click Next Step; click Prior Step; click End Demo; wait 50; ";
+  script += "practice; wait 200; quit";
+  const TutorRun run = runTutorScript(script);
+  ASSERT_TRUE(run.result.finished) << run.result.output;
+  EXPECT_EQ(run.result.exitCode, 0) << run.result.output;
+  const std::vector<DemoScreen> screens = demoScreens(run.records);
+
+  std::vector<int> order;
+  for (const DemoScreen& d : screens) order.push_back(d.screen);
+  std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 7};
+  for (int screen = 0; screen < 9; ++screen)
+    for (int i = 0; i <= screen; ++i) expected.push_back(i);
+  expected.insert(expected.end(), {0, 1, 0});
+  ASSERT_EQ(order, expected) << describe(run.records);
+
+  // What each screen of the first run put beside its text.
+  // The welcome screen stands right of the Problem Description, wide; the
+  // others at the left edge, narrower (5400 wide on larger screens).
+  using Staged = std::map<std::string, std::string>;
+  ASSERT_EQ(screens[0].staged.count("frmDemo"), 1u);
+  const std::string wide = screens[0].staged.at("frmDemo");
+  EXPECT_TRUE(wide == "left 4150 width 5430" || wide == "left 4150 width 5400") << wide;
+  const Staged welcome = {{"frmDemo", wide}, {"frmprob1", "shown"}, {"status", "shown"}};
+  EXPECT_EQ(screens[0].staged, welcome);
+  for (int s = 1; s < 9; ++s) EXPECT_EQ(screens[s].staged.at("frmDemo"), "left 0 width 4150") << s;
+  EXPECT_EQ(screens[1].staged.count("Spread1"), 1u);
+  EXPECT_EQ(screens[1].staged.count("frmprob1"), 0u);
+  EXPECT_EQ(screens[1].staged.at("lblQ_0"), "Choose activities on the critical path.");
+  EXPECT_EQ(screens[2].staged.at("UsrText_1"), "28");
+  for (int s : {3, 4}) {
+    EXPECT_EQ(screens[s].staged.at("step3UTxt_0"), "0") << s;
+    EXPECT_EQ(screens[s].staged.at("step3UTxt_1"), "10") << s;
+  }
+  EXPECT_EQ(screens[5].staged.at("step3UTxt_0"), "0");
+  EXPECT_EQ(screens[5].staged.count("step3UTxt_1"), 0u);
+  EXPECT_EQ(screens[7].staged.count("wrongbox"), 1u);
+  EXPECT_EQ(screens[8].staged.count("wrongbox"), 0u);
+  EXPECT_EQ(screens[8].staged.count("frmstrike"), 1u);
+  EXPECT_EQ(screens[8].staged.count("PicD"), 1u);
+  // Prior Step from the last screen takes the Score Board away again.
+  EXPECT_EQ(screens[9].staged.count("frmstrike"), 0u);
+  EXPECT_EQ(screens[9].staged.count("wrongbox"), 1u);
+  EXPECT_NE(screens[2].text.find("10 + 11 + 7 =  28."), std::string::npos) << screens[2].text;
+  EXPECT_NE(screens[8].text.find("2 problems with 5 steps."), std::string::npos) << screens[8].text;
+  EXPECT_NE(screens[8].text.find("After 7"), std::string::npos) << screens[8].text;
+
+  // Each later demonstration began as the first did: End Demo, from
+  // whichever screen, had left no session window behind; and Prior Step
+  // from screen 1 brought the welcome screen's windows back.
+  for (std::size_t i = 10; i < screens.size(); ++i) {
+    if (screens[i].screen == 0) {
+      EXPECT_EQ(screens[i].staged, welcome) << "record " << i;
+    }
+  }
+
+  // Idle again with every mode menu on: the practice problem came up.
+  bool practice = false;
+  for (const QJsonObject& o : run.records.of("shown"))
+    practice = practice || o.value("mode").toString() == "practice";
+  EXPECT_TRUE(practice) << describe(run.records);
 }
 
 TEST(PathanalysisProgram, AStartOutsideTheIndexProgramIsRefused) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -72,6 +73,25 @@ TEST_F(DemoFrameTest, ButtonsFollowThePageFromFirstToLast) {
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(demo.Timer1.Enabled());
   EXPECT_EQ(demo.Timer2.Interval(), 2000);
+}
+
+TEST_F(DemoFrameTest, ThePageSurfaceFollowsTheWindowsSize) {
+  shell::DemoFrame demo(shell::DemoFrameSettings{});
+  demo.Show();
+  const int wide = demo.Narration().Width();
+  demo.Width(demo.Width() / 2);
+  demo.ClearPage();
+  shell::PageSurface& narrow = demo.Narration();
+  EXPECT_LT(narrow.Width(), wide);
+  EXPECT_EQ(narrow.Width(), std::lround(demo.toPixelsW(demo.ScaleWidth())));
+  // A text centred on the narrower window lies inside it.
+  const std::string text = "Demonstration Mode!";
+  shell::CenterText(narrow, text);
+  narrow.Print(text);
+  EXPECT_TRUE(narrow.TextOutside().empty());
+  EXPECT_EQ(demo.PrintedText(), text);
+  // The same size keeps the surface and what it printed.
+  EXPECT_EQ(&demo.Narration(), &narrow);
 }
 
 }  // namespace

@@ -168,4 +168,23 @@ EditResult NetworkEditor::Undo() {
   return {true, {}, true};
 }
 
+std::vector<std::pair<double, double>> MoveLineAnchors(const Network& drawing, int node,
+                                                       MoveLines rule) {
+  std::vector<std::pair<double, double>> anchors;
+  for (int i = 0; i < drawing.activityCount; ++i) {
+    const NetActivity& a = drawing.activities[static_cast<std::size_t>(i)];
+    int other = -1;
+    if (a.to == node)
+      other = a.from;
+    else if (rule == MoveLines::Touching && a.from == node)
+      other = a.to;
+    if (other < 0) continue;
+    const int index = drawing.findNodeIndex(other);
+    if (index < 0) continue;
+    const NetNode& n = drawing.nodes[static_cast<std::size_t>(index)];
+    anchors.emplace_back(n.x, n.y);
+  }
+  return anchors;
+}
+
 }  // namespace network

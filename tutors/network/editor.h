@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tutors/network/geometry.h"
 #include "tutors/network/model.h"
@@ -38,6 +40,11 @@ struct Area {
   }
 };
 
+// Which activities the dotted lines come from while a node is dragged with
+// the Move tool: those that enter it (from their tails) or every one that
+// touches it (from its other end).
+enum class MoveLines { Entering, Touching };
+
 struct EditorPolicy {
   int nodeLimit = kTableLimit;
   int activityLimit = kTableLimit;
@@ -63,7 +70,16 @@ struct EditorPolicy {
   double placeTopWithin = 15, placeTopTo = 20;
   double placeBottomWithin = 20, placeBottomTo = 20;
   EditorTexts texts;
+  // The dragged node's dotted lines, and the half side of the dotted square
+  // around the pointer (pixels).
+  MoveLines moveLines = MoveLines::Entering;
+  double moveSquareHalfX = 12, moveSquareHalfY = 12;
 };
+
+// The centres the dotted lines of a dragged node start at, by the rule, in
+// activity table order.
+std::vector<std::pair<double, double>> MoveLineAnchors(const Network& drawing, int node,
+                                                       MoveLines rule);
 
 // The activity-name dialog's answer: a name (at most one character) and the
 // "Dummy" check box; nullopt when cancelled.

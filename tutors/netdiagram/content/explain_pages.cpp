@@ -149,7 +149,7 @@ void explainCriticalPath(PageSurface& page, const PageInputs& in, const PageHook
       page.FontName("ms sans serif");
       Col(page, 6, "is not the longest path through the network.");
       if (!in.certification) Col(page, 6, "Take a look at the Hints.");
-      if (hooks.box) hooks.box({BoxPicture::SelectedPaths, -1, 120 * yf, {}});
+      if (hooks.box) hooks.box({BoxPicture::SelectedPaths, -1, BoxTop(page, 120), {}});
       break;
     }
     case 24: {
@@ -232,7 +232,7 @@ void explainCriticalPath(PageSurface& page, const PageInputs& in, const PageHook
         page.EndLine();
         page.FontSize(9.75 * page.FF());
       }
-      if (hooks.box) hooks.box({BoxPicture::SelectedPaths, -1, 150 * yf, {}});
+      if (hooks.box) hooks.box({BoxPicture::SelectedPaths, -1, BoxTop(page, 150), {}});
       break;
     }
     case 27:

@@ -52,6 +52,10 @@ const std::string& letters(const PrecedenceProblem& p, int k) {
 
 }  // namespace
 
+double BoxTop(const PageSurface& page, double top) {
+  return std::max(top * page.YF(), page.Y() + 4 * page.YF());
+}
+
 std::string HeadLetter(const PrecedenceProblem& problem) {
   const std::string precedes = ProblemPrecedes(problem, 1);
   return precedes.empty() ? std::string() : precedes.substr(0, 1);
@@ -285,7 +289,7 @@ void PrintSolution(PageSurface& page, const PageInputs& in, const PageHooks& hoo
     page.PrintLine(" has the longest length, it is the critical path.");
     page.FontName(kSans);
   }
-  if (hooks.box) hooks.box({BoxPicture::CriticalPath, boxLeft, 170 * yf, {}});
+  if (hooks.box) hooks.box({BoxPicture::CriticalPath, boxLeft, BoxTop(page, 170), {}});
 }
 
 void PrintLengthSolution(PageSurface& page, const PageInputs& in, const PageHooks& hooks) {
@@ -304,9 +308,13 @@ void PrintLengthSolution(PageSurface& page, const PageInputs& in, const PageHook
     ColPart(page, 2, "The critical path is ");
     page.Tab(32);
     page.FontName(kCourier);
-    const double x = page.X();
     const double cell = page.TW("a  -  ");
     const double letter = page.TW("a");
+    const std::string total = "  = " + std::to_string(pathLength(p, longest));
+    const double width = static_cast<double>(path.size() - 1) * cell + letter + page.TW(total);
+    // Column 32, or as far left as a long path needs to end inside the window.
+    const double x = std::min(page.X(), page.Width() - 2 - width);
+    page.X(x);
     page.PrintLine(Joined(path, "  -  "));
     page.FontName(kSans);
     ColPart(page, 2, "Length of the critical path is ");
@@ -319,12 +327,12 @@ void PrintLengthSolution(PageSurface& page, const PageInputs& in, const PageHook
       page.Print(d);
       if (i + 1 < path.size()) page.Print("  +  ");
     }
-    page.PrintLine("  = " + std::to_string(pathLength(p, longest)));
+    page.PrintLine(total);
     Ink(page, kBlack);
     page.FontName(kSans);
   }
   page.Bold(false);
-  if (hooks.box) hooks.box({BoxPicture::CriticalPath, -1, 150 * page.YF(), {}});
+  if (hooks.box) hooks.box({BoxPicture::CriticalPath, -1, BoxTop(page, 150), {}});
 }
 
 }  // namespace netdiagram::content

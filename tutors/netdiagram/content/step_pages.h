@@ -44,6 +44,11 @@ struct BoxRequest {
   std::string darkRed;  // upper-case letters (WrongActivities)
 };
 
+// Where a picture's box goes: `top` design pixels down (times YFactor), or
+// below the printed text when the text reaches further (a long path list,
+// the larger fonts).
+double BoxTop(const shell::PageSurface& page, double top);
+
 struct PageHooks {
   // Draws a picture into the drawing box, placed as asked, and shows it.
   std::function<void(const BoxRequest&)> box;

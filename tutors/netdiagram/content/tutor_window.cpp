@@ -54,12 +54,13 @@ TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
   registerCheckMark();
 
   onLoad = [this] {
-    shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
     const shell::ShellState& s = shell::state();
     if (s.FactorSnapped == 0) Move(855, 25, Width(), 7100);
     if (certification()) mLecture.Enabled(false);
     std::int16_t flag = 0;
     shell::ScaleForm(*this, flag);
+    // Drawn once the box has its scaled size, so the whole picture shows.
+    shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
     Draw_Area.FontSize(static_cast<float>(8.25 * s.FontFactor));
     if (forms::Form* main = host_.OwnerWindow()) setOwner(main);
   };
@@ -123,7 +124,8 @@ void TutorWindow::design() {
   prev.Caption("&Prev Page");
   prev.Move(px(4905), px(5850), px(1140), px(330));
   prev.Visible(false);
-  Picture1.Move(px(-585), px(45));
+  // The tutor picture (96 pixels square) in the middle of the page.
+  Picture1.Move(px(3300), px(2100), 96, 96);
   Picture1.BorderStyle(0);
   Picture1.AutoSize(true);
   Picture1.BackColor(forms::vbWhite);
@@ -266,7 +268,14 @@ void TutorWindow::OpenFromTutorButton(bool wait) {
 }
 
 void TutorWindow::OpenFromWrongBox(BoxHelp help, bool wait) {
-  const Hourglass busy;
+  {
+    const Hourglass busy;
+    prepareForBox(help);
+  }
+  showModal(wait);
+}
+
+void TutorWindow::prepareForBox(BoxHelp help) {
   if (!IsLoaded()) Load();
   fromWrongBox_ = true;
   stepMenus();
@@ -296,7 +305,6 @@ void TutorWindow::OpenFromWrongBox(BoxHelp help, bool wait) {
       ShowErrorExplanation();
       break;
   }
-  showModal(wait);
 }
 
 void TutorWindow::LectureItem(int page) {

@@ -98,6 +98,7 @@ class TutorWindow : public forms::Form {
   PageHooks hooks();
   void showBox(const BoxRequest& request);
   void showModal(bool wait);
+  void prepareForBox(BoxHelp help);
   using PagePrinter = void (*)(shell::PageSurface&, const PageInputs&, const PageHooks&);
   void solutionPage(PagePrinter print);
 

@@ -103,6 +103,11 @@ network::EditorPolicy EditorPolicyFor(float xFactor, float yFactor, double width
   p.placeTopTo = 20 * yFactor;
   p.placeBottomWithin = 20;
   p.placeBottomTo = 20 * yFactor;
+  // While a node is dragged, dotted lines come from both ends' neighbours,
+  // as every activity touching it follows the move.
+  p.moveLines = network::MoveLines::Touching;
+  p.moveSquareHalfX = 12 * xFactor;
+  p.moveSquareHalfY = 12 * yFactor;
   network::EditorTexts& t = p.texts;
   t.nodeLimit = "You have reached the limit for the maximum number of nodes.";
   t.outsideArea = "You cannot place a node outside the work area";

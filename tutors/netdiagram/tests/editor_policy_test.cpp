@@ -121,6 +121,12 @@ TEST(NetdiagramEditor, CircleAndMoveBoundsAndPullIn) {
   EXPECT_FALSE(m.editor.MoveNode(20, 20, 60, 60).changed);  // from empty space
 }
 
+TEST(NetdiagramEditor, ADraggedNodesLinesComeFromAllItsNeighbours) {
+  const network::EditorPolicy p = EditorPolicyFor(1.25f, 1.25f, 343, 265, 6);
+  EXPECT_EQ(p.moveLines, network::MoveLines::Touching);
+  EXPECT_DOUBLE_EQ(p.moveSquareHalfX, 15);
+}
+
 TEST(NetdiagramEditor, EraseByRectangle) {
   auto drawn = [] {
     auto e = std::make_unique<Editor>();

@@ -375,18 +375,21 @@ TEST(JudgeLength, Codes) {
 // The demonstration's network: a-c-e (24) and b-d-f (26, critical).
 TEST(JudgeCriticalChoice, CodesOnTheDemonstrationNetwork) {
   const PrecedenceProblem problem = DemoProblem();
+  // Explain Error speaks of the complete paths chosen and of a broken choice.
   struct Case {
     const char* name;
     std::vector<int> nodes;
     int code;
+    std::vector<std::string> paths;
+    bool broken;
   } cases[] = {
-      {"the critical path", {1, 3, 5, 6}, 0},
-      {"nothing", {}, 21},
-      {"the critical path and a piece of the other", {1, 2, 3, 5, 6}, 26},
-      {"every node", {1, 2, 3, 4, 5, 6}, 22},
-      {"the other path", {1, 2, 4, 6}, 23},
-      {"without the start node", {3, 5, 6}, 25},
-      {"a piece of the path", {1, 3, 5}, 25},
+      {"the critical path", {1, 3, 5, 6}, 0, {"bdf"}, false},
+      {"nothing", {}, 21, {}, false},
+      {"the critical path and a piece of the other", {1, 2, 3, 5, 6}, 26, {"bdf"}, true},
+      {"every node", {1, 2, 3, 4, 5, 6}, 22, {}, false},
+      {"the other path", {1, 2, 4, 6}, 23, {"ace"}, false},
+      {"without the start node", {3, 5, 6}, 25, {}, true},
+      {"a piece of the path", {1, 3, 5}, 25, {}, true},
   };
   for (const Case& c : cases) {
     network::Network drawing = problem.net;
@@ -394,8 +397,39 @@ TEST(JudgeCriticalChoice, CodesOnTheDemonstrationNetwork) {
     selection.Begin(drawing, true);
     for (int n : c.nodes)
       drawing.nodes[static_cast<std::size_t>(drawing.findNodeIndex(n))].selected = 1;
-    EXPECT_EQ(JudgeCriticalChoice(drawing, selection, problem).code, c.code) << c.name;
+    const AnswerError e = JudgeCriticalChoice(drawing, selection, problem);
+    EXPECT_EQ(e.code, c.code) << c.name;
+    EXPECT_EQ(e.chosenPaths, c.paths) << c.name;
+    EXPECT_EQ(e.selectionBroken, c.broken) << c.name;
   }
+}
+
+// Closing the Tutor window: a Solution seen in practice gives the step up;
+// in certification the answer comes only after a wrong answer's box (a
+// strike), never from the Tutor button alone.
+TEST(TutorWindow, ClosingShowsTheAnswerOnlyAfterASolutionOrACountedStrike) {
+  Rig practice;
+  practice.session.StartPractice(0);
+  practice.session.TutorClosed(false);
+  EXPECT_FALSE(practice.s().answerShown);
+  practice.s().attemptNumber = 3;
+  practice.session.SolutionShown();
+  EXPECT_EQ(practice.s().attemptNumber, 1);
+  practice.session.TutorClosed(false);
+  EXPECT_TRUE(practice.s().answerShown);
+  EXPECT_FALSE(practice.s().solutionViewed);
+  EXPECT_EQ(practice.s().submitCaption, kNextStepCaption);
+
+  Rig cert;
+  cert.session.StartCertification();
+  cert.session.TutorClosed(false);
+  EXPECT_FALSE(cert.s().answerShown);
+  cert.host.onWrongBox = [&] { cert.session.WrongBoxViewAnswer(); };
+  cert.AnswerWrong();
+  EXPECT_EQ(cert.host.pages, (std::vector<TutorPage>{TutorPage::ExplainError}));
+  EXPECT_EQ(cert.s().strikeCount, 1);
+  EXPECT_TRUE(cert.s().answerShown);
+  EXPECT_EQ(cert.s().submitCaption, kNextStepCaption);
 }
 
 // A drawing whose dummy was drawn before the lettered activity into the same

@@ -23,6 +23,7 @@ MainWindow::MainWindow(NetdTutor& app) : forms::MDIForm("frmMDI"), app_(app) {
   onQueryUnload = [this](int& cancel, int /*mode*/) {
     if (!app_.ConfirmQuit()) cancel = 1;
   };
+  mDemo.onClick = [this] { app_.StartDemonstration(); };
   mPractice.onClick = [this] { app_.PracticeMenu(); };
   mPrac1.onClick = [this] { app_.StartPractice(0); };
   mPrac2.onClick = [this] { app_.StartPractice(1); };
@@ -60,11 +61,23 @@ void MainWindow::design() {
   Command3D2.setContainer(&Picture1);
   Command3D2.Move(660, 30, 600, 600);
   Command3D2.Visible(false);
-  PicD.setContainer(&Picture1);
-  PicD.Move(660, 30, 1200, 600);
-  PicD.Visible(false);
-
   const forms::Font labelFont{"MS Sans Serif", 9.75, true};
+  PicD.setContainer(&Picture1);
+  PicD.Move(1260, 30, 1245, 540);
+  PicD.BackColor(forms::QBColor(7));
+  PicD.BorderStyle(0);
+  PicD.Visible(false);
+  lbld0.setContainer(&PicD);
+  lbld0.Move(0, 0, 1365, 265);
+  lbld0.Caption("Level &1  F1");
+  lbld1.setContainer(&PicD);
+  lbld1.Move(0, 265, 1365, 265);
+  lbld1.Caption("Level &2  F2");
+  for (forms::Label* l : {&lbld0, &lbld1}) {
+    l->font(labelFont);
+    l->BackStyle(0);
+  }
+
   struct Question {
     forms::Label& label;
     double left, width;

@@ -26,7 +26,9 @@ class MainWindow : public forms::MDIForm {
   forms::PictureBox ProfPic{*this, "ProfPic"};    // the title picture
   forms::SSCommand Command3D1{*this, "Command3D1"};
   forms::SSCommand Command3D2{*this, "Command3D2"};
-  forms::PictureBox PicD{*this, "PicD"};
+  forms::PictureBox PicD{*this, "PicD"};  // the level panel the demonstration shows
+  forms::Label lbld0{*this, "lbld0"};
+  forms::Label lbld1{*this, "lbld1"};
   forms::Label lblQ0{*this, "lblQ_0"};
   forms::Label lblQ1{*this, "lblQ_1"};
   forms::Label lblQ2{*this, "lblQ_2"};

@@ -18,7 +18,9 @@
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/netdiagram/content/tutor_window.h"
+#include "tutors/netdiagram/engine/demo_script.h"
 #include "tutors/netdiagram/engine/netdiagram_policy.h"
+#include "tutors/netdiagram/ui/demo_window.h"
 #include "tutors/netdiagram/ui/dialogs.h"
 #include "tutors/netdiagram/ui/main_window.h"
 #include "tutors/netdiagram/ui/session_windows.h"
@@ -65,6 +67,8 @@ NetdTutor::NetdTutor(forms::RandomSource& random)
   input_ = std::make_unique<InputDialog>();
   select_ = std::make_unique<SelectActivityDialog>();
   tutor_ = std::make_unique<content::TutorWindow>(*this);
+  spt1_ = std::make_unique<StudentTableWindow>("frmSpt1", true);
+  demo_ = std::make_unique<DemoWindow>(*this);
   main_->onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   };
@@ -115,12 +119,14 @@ void NetdTutor::PracticeMenu() {
 }
 
 void NetdTutor::StartPractice(int level) {
+  if (session_->State().mode == Mode::Demonstration) return;
   forms::Screen().MousePointer(11);
   session_->StartPractice(level);
   forms::Screen().MousePointer(0);
 }
 
 void NetdTutor::StartCertification() {
+  if (session_->State().mode == Mode::Demonstration) return;
   forms::Screen().MousePointer(11);
   session_->StartCertification();
   forms::Screen().MousePointer(0);
@@ -152,12 +158,18 @@ void NetdTutor::CalculatorHelp() { shell::calculator().ShowCalcHelp(); }
 
 void NetdTutor::PrintCertificate() {
   if (!running(session_->State().mode)) main_->ProfPic.Visible(false);
+  lockDemo(true);
   session_->PrintCertificate();
+  lockDemo(false);
+  if (session_->State().mode == Mode::Demonstration) main_->ProfPic.Visible(false);
+  certificatePrinted_ = true;
   Refresh();
 }
 
 void NetdTutor::ChooseSeries() {
+  lockDemo(true);
   session_->ChooseCertificationSeries();
+  lockDemo(false);
   student_.series = session_->series;
   Refresh();
 }
@@ -175,7 +187,9 @@ void NetdTutor::About() {
     shell::pnl_about_module().Unload();
     Refresh();
   };
+  lockDemo(true);
   box.Show(forms::vbModal, main_.get());
+  lockDemo(false);
   Refresh();
 }
 
@@ -183,7 +197,10 @@ bool NetdTutor::ConfirmQuit() {
   if (ending_ || !session_) return true;
   const bool titleShown = main_->ProfPic.Visible();
   main_->ProfPic.Visible(false);
-  if (!session_->ConfirmQuit()) {
+  lockDemo(true);
+  const bool quit = session_->ConfirmQuit();
+  lockDemo(false);
+  if (!quit) {
     if (titleShown) main_->ProfPic.Visible(true);
     Refresh();
     return false;
@@ -199,6 +216,8 @@ bool NetdTutor::ConfirmQuit() {
 // ---------------------------------------------------------------- the Work Area
 
 void NetdTutor::WorkAreaLoaded(double width, double height) {
+  undoPictureSet_ = false;
+  SetUndoTool(false);
   areaWidth_ = width;
   areaHeight_ = height;
   const shell::ShellState& s = shell::state();
@@ -270,13 +289,20 @@ void NetdTutor::EraseArea(double x1, double y1, double x2, double y2) {
 
 void NetdTutor::MoveNode(double x1, double y1, double x2, double y2) {
   const NetdState& st = session_->State();
-  if (!editor_ || st.answerShown) return;
+  if (!editor_ || st.answerShown) {
+    redrawDrawing();
+    return;
+  }
   const bool stepOne = st.currentStep == 1;
   // A move is taken back by Undo only in step 1; later it keeps the
   // selection and leaves nothing to undo.
   const network::EditResult result = editor_->MoveNode(x1, y1, x2, y2);
   if (!stepOne && result.changed) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
   afterEdit(result);
+}
+
+int NetdTutor::NodeAt(double x, double y) const {
+  return network::NodeNear(session_->State().drawing, x, y, policy().pick);
 }
 
 void NetdTutor::SelectAt(double x, double y) {
@@ -323,16 +349,19 @@ void NetdTutor::OpenWrongBox() {
   const NetdSession::WrongBoxCaptions captions = session_->WrongBoxLabels();
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
-  setup.onLoad = [captions](shell::WrongBox& b) {
+  setup.onLoad = [this, captions](shell::WrongBox& b) {
     b.Move(2340, 2010, 4575, 1965);
     b.tryagain.Caption(captions.tryAgain);
     b.Command2.Caption(captions.viewAnswer);
+    // The main window's tool bar rests while the box is up.
+    main_->Picture1.Enabled(false);
   };
   setup.tryAgain = [this](const std::string&) { session_->WrongBoxTryAgain(); };
   setup.explain = [this](const std::string&) { session_->WrongBoxViewAnswer(); };
   // The strike is on the score board before the box asks.
   Refresh();
   shell::ShowWrongBox(setup);
+  main_->Picture1.Enabled(true);
 }
 
 void NetdTutor::OpenTutor(TutorPage page) {
@@ -442,6 +471,15 @@ std::int32_t NetdTutor::CertificationSeries() { return ledger_.CertificationSeri
 
 void NetdTutor::Refresh() {
   if (!session_ || ending_ || !main_->IsLoaded()) return;
+  if (session_->State().mode == Mode::Demonstration) {
+    // The demonstration stages its own windows; of the menus only Options
+    // works (its Student's Precedence Table does nothing).
+    MainWindow& m = *main_;
+    for (forms::Menu* menu : {&m.mDemo, &m.mPractice, &m.mCertify, &m.mQuit}) menu->Enabled(false);
+    m.mOptions.Enabled(true);
+    m.mSpt.Enabled(false);
+    return;
+  }
   layoutWindows();
   refreshMenus();
   refreshWorkArea();
@@ -491,7 +529,7 @@ void NetdTutor::refreshMenus() {
   MainWindow& m = *main_;
   const bool idle = st.mode == Mode::Idle;
   const bool shortMode = st.numbers.shortMode;
-  m.mDemo.Enabled(false);  // the demonstration is not part of this program yet
+  m.mDemo.Enabled(idle);
   m.mPractice.Enabled(idle || (st.mode == Mode::Practice && !shortMode));
   m.mPrac1.Enabled(!shortMode && !(st.mode == Mode::Practice && st.level == 0));
   m.mPrac2.Enabled(!shortMode && !(st.mode == Mode::Practice && st.level == 1));
@@ -539,6 +577,8 @@ void NetdTutor::refreshWorkArea() {
     // Undo belongs to step 1 and to the action just made.
     if (editor_) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
     w.ChooseTool(st.currentStep == 2 ? Tool::Select : Tool::None);
+    // The tool box's title names the step's tool; hovering changes it after.
+    w.Label4.Caption(st.currentStep >= 2 ? "Select" : "Tools");
     if (st.currentStep == 3) w.Text1.Text("");
   }
   refreshTools();
@@ -566,10 +606,9 @@ void NetdTutor::refreshTools() {
   for (forms::SSRibbon* t : {&w.drawTool1, &w.drawTool2, &w.drawTool3}) t->Enabled(drawing);
   w.drawTool0.Enabled(!shown && st.currentStep >= 1);
   w.drawTool4.Enabled(st.currentStep == 2 && !shown);
-  w.undoTool.Enabled(drawing && editor_ && editor_->canUndo());
+  SetUndoTool(drawing && editor_ && editor_->canUndo());
   w.Command2.Enabled(drawing && (st.drawing.nodeCount > 0 || st.drawing.activityCount > 0));
   w.Draw_Area.Enabled(!shown);
-  w.Label4.Caption(st.currentStep >= 2 ? "Select" : "Tools");
 }
 
 void NetdTutor::redrawDrawing() {
@@ -620,6 +659,112 @@ void NetdTutor::showAnswerWindow() {
     a.Draw_Area.Refresh();
   }
   a.Show();
+}
+
+}  // namespace netdiagram::ui
+
+namespace netdiagram::ui {
+
+// ---------------------------------------------------------------- the demonstration
+
+bool NetdTutor::DemonstrationRunning() const {
+  return session_ && session_->State().mode == Mode::Demonstration && demo_->IsLoaded();
+}
+
+void NetdTutor::lockDemo(bool locked) {
+  if (!DemonstrationRunning()) return;
+  if (locked)
+    demo_->DisableControls();
+  else
+    demo_->EnableControls();
+}
+
+void NetdTutor::StartDemonstration() {
+  NetdState& st = session_->State();
+  if (st.mode != Mode::Idle) return;
+  forms::Screen().MousePointer(11);
+  const shell::ShellState& s = shell::state();
+  st.mode = Mode::Demonstration;
+  st.problem = DemoProblem(s.XFactor, s.YFactor);
+  LoadDemoNetwork(st.drawing, s.XFactor, s.YFactor);
+  MainWindow& m = *main_;
+  m.Caption(modeCaption(static_cast<int>(Mode::Demonstration)));
+  shell::TrimSystemMenu(m);
+  m.ProfPic.Visible(false);
+  for (forms::Menu* menu : {&m.mDemo, &m.mCertify, &m.mQuit, &m.mPractice}) menu->Enabled(false);
+  // The Problem Description and Status windows come up disabled with the
+  // sample problem.
+  ProblemWindow& problem = *problem_;
+  problem.Load();
+  problem.ShowProblem(DemoProblemText(), DemoProblemRows());
+  problem.Grid1.Enabled(false);
+  problem.Enabled(false);
+  problem.Move(0, 0);
+  problem.Show();
+  StatusWindow& status = *status_;
+  status.Load();
+  status.level.Caption("1");
+  status.question.Caption("1 of " + std::to_string(kPracticeQuestions));
+  status.step.Caption("1 of " + std::to_string(kStepsPerQuestion));
+  status.Enabled(false);
+  status.Move(0, status.Top());
+  status.Show();
+  m.mPractice.Visible(false);
+  m.dpractice.Visible(true);
+  demo_->Load();
+  Refresh();
+  forms::Screen().MousePointer(0);
+}
+
+void NetdTutor::EndDemonstration() {
+  forms::Screen().MousePointer(11);
+  MainWindow& m = *main_;
+  m.mDemo.Enabled(true);
+  m.dpractice.Visible(false);
+  m.mPractice.Visible(true);
+  for (forms::Menu* menu : {&m.mPractice, &m.mCertify, &m.mQuit, &m.mOptions}) menu->Enabled(true);
+  m.Caption(kTitle);
+  shell::TrimSystemMenu(m);
+  m.ProfPic.Visible(true);
+  m.PicD.Visible(false);
+  for (forms::Form* f : std::initializer_list<forms::Form*>{
+           demo_.get(), work_.get(), status_.get(), problem_.get(), &shell::wrongbox(),
+           &shell::frmstrike(), spt1_.get(), answer_.get()})
+    if (f->IsLoaded()) f->Unload();
+  m.ShowQuestionLabels(false);
+  NetdState& st = session_->State();
+  st.mode = Mode::Idle;
+  st.drawing = network::Network();
+  st.problem = PrecedenceProblem();
+  editor_.reset();
+  Refresh();
+  forms::Screen().MousePointer(0);
+}
+
+void NetdTutor::DrawDemoNetwork(bool criticalPath) {
+  if (!work_->IsLoaded() || work_->Draw_Area.canvas() == nullptr) return;
+  NetdState& st = session_->State();
+  const shell::ShellState& s = shell::state();
+  LoadDemoNetwork(st.drawing, s.XFactor, s.YFactor);
+  network::CanvasSurface surface(*work_->Draw_Area.canvas());
+  const network::Colouring colouring =
+      criticalPath ? network::PathColouring(st.drawing, kDemoCritical) : network::Colouring{};
+  network::DrawNetwork(surface, st.drawing, network::kColourNode, policy().painter, colouring);
+  work_->Draw_Area.Refresh();
+}
+
+void NetdTutor::SetUndoTool(bool enabled) {
+  forms::SSCommand& undo = work_->undoTool;
+  undo.Enabled(enabled);
+  if (undoPictureSet_ && undoPictureOn_ == enabled) return;
+  undoPictureSet_ = true;
+  undoPictureOn_ = enabled;
+  try {
+    undo.picture(
+        forms::LoadPicture(shell::state().ProgramFolder + (enabled ? "undo.bmp" : "undodb.bmp")));
+  } catch (const forms::RuntimeError&) {
+    // The button keeps the picture it has.
+  }
 }
 
 }  // namespace netdiagram::ui

@@ -34,6 +34,7 @@ class TableWindow;
 class ToolHelpWindow;
 class InputDialog;
 class SelectActivityDialog;
+class DemoWindow;
 
 class NetdTutor final : public SessionHost, public CertificateCalls, public content::TutorHost {
  public:
@@ -51,6 +52,24 @@ class NetdTutor final : public SessionHost, public CertificateCalls, public cont
   TableWindow& frmtable() { return *table_; }
   ToolHelpWindow& frmHelp() { return *help_; }
   content::TutorWindow& hint() { return *tutor_; }
+  ProblemWindow& frmProblem() { return *problem_; }
+  StatusWindow& frmStatus() { return *status_; }
+  StudentTableWindow& frmSpt1() { return *spt1_; }
+  DemoWindow& frmDemo() { return *demo_; }
+
+  // The demonstration: the Demonstration menu lays out its windows with the
+  // sample problem and network; End Demo gives the idle main window back.
+  void StartDemonstration();
+  void EndDemonstration();
+  bool DemonstrationRunning() const;
+  // The sample network on the Work Area, plain or with its critical path.
+  void DrawDemoNetwork(bool criticalPath);
+  // Whether Print Certificate was used in this run (the demonstration's
+  // buttons then stop recording the focus).
+  bool CertificatePrinted() const { return certificatePrinted_; }
+  // The undo button enabled with the picture "undo.bmp", or disabled with
+  // "undodb.bmp" (a missing picture file leaves the button's picture).
+  void SetUndoTool(bool enabled);
 
   // Menus.
   void PracticeMenu();
@@ -78,6 +97,10 @@ class NetdTutor final : public SessionHost, public CertificateCalls, public cont
   void EraseArea(double x1, double y1, double x2, double y2);
   void MoveNode(double x1, double y1, double x2, double y2);
   void SelectAt(double x, double y);
+  // The number of the node a press at (x, y) takes, -1 none.
+  int NodeAt(double x, double y) const;
+  // The drawing's editor while the Work Area is loaded (else null).
+  const network::NetworkEditor* Editor() const { return editor_.get(); }
   void Message(const std::string& text, int flags);
 
   // Answers the script gives before the dialog asks: the next "Input "
@@ -120,6 +143,7 @@ class NetdTutor final : public SessionHost, public CertificateCalls, public cont
   void rebuildStudentTable();
   void afterEdit(const network::EditResult& result);
   void refreshTools();
+  void lockDemo(bool locked);
   std::optional<network::NameAnswer> askActivityName();
   network::NetworkPolicy policy() const;
 
@@ -139,10 +163,15 @@ class NetdTutor final : public SessionHost, public CertificateCalls, public cont
   // The letters whose rows of the student's table Explain Error marked dark
   // red; they stay marked until the drawing or the step changes.
   std::string markedRows_;
+  std::unique_ptr<StudentTableWindow> spt1_;
+  std::unique_ptr<DemoWindow> demo_;
   std::unique_ptr<network::NetworkEditor> editor_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
   bool ending_ = false;
+  bool certificatePrinted_ = false;
+  bool undoPictureOn_ = false;
+  bool undoPictureSet_ = false;
   Mode laidOut_ = Mode::Idle;
   int shownQuestion_ = 0, shownStep_ = 0;
   double areaWidth_ = 0, areaHeight_ = 0;

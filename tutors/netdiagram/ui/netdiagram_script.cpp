@@ -139,6 +139,7 @@ void StartNetdScript(NetdTutor& app) {
   tutorVerb("solution", [](TutorWindow& w, const ScriptStep&) { pick(w.ansmenu); });
   tutorVerb("explainerror", [](TutorWindow& w, const ScriptStep&) { pick(w.mnuExpErr); });
   tutorVerb("closetutor", [](TutorWindow& w, const ScriptStep&) { pick(w.closemenu); });
+  verb("demo", [a](const ScriptStep&) { a->frmMDI().mDemo.click(); });
   script.startFromEnvironment();
 }
 

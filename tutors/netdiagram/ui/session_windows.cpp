@@ -4,12 +4,15 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/language/format.h"
+#include "platform/forms/picture.h"
 #include "platform/win/constants.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/window.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/network/model.h"
+#include "tutors/network/raised_border.h"
+#include "tutors/network/tool_pictures.h"
 
 namespace netdiagram::ui {
 
@@ -150,12 +153,18 @@ void AnswerWindow::FitTo(int problemLastX, int drawingMaxX) {
 
 // ---------------------------------------------------------------- the student's table
 
-StudentTableWindow::StudentTableWindow(const char* name) : forms::Form(name) {
+StudentTableWindow::StudentTableWindow(const char* name, bool demonstrationTwin)
+    : forms::Form(name), twin_(demonstrationTwin) {
   onLoad = [this] {
-    placeAtScreenCorner();
+    if (twin_) {
+      Enabled(false);
+      Move(30000, 60, 2475, 1350);
+    } else {
+      placeAtScreenCorner();
+    }
     scale(*this);
     const float ff = shell::state().FontFactor;
-    if (ff == 1.0f) Width(2550);
+    if (ff == 1.0f && !twin_) Width(2550);
     spd1.Move(0, 0, ScaleWidth(), ScaleHeight());
     const double column = ff == 1.6f ? 14.5 : ff == 1.25f ? 11.328 : ff == 1.0f ? 9.0 : 9.065 * ff;
     spd1.ColWidth(1, column);
@@ -192,6 +201,10 @@ void StudentTableWindow::design() {
   mOptions.Caption("&Options");
   mTop.setParentMenu(&mOptions);
   mTop.Caption("&Always on Top");
+  if (twin_) {
+    MDIChild(true);
+    mOptions.Visible(false);
+  }
 }
 
 void StudentTableWindow::ShowRows(const std::vector<std::pair<std::string, std::string>>& rows,
@@ -241,6 +254,8 @@ ToolHelpWindow::ToolHelpWindow() : forms::Form("frmHelp") {
     hlpLbl.FontSize(9.75f * ff);
     hlpHdg.FontSize(9.75f * ff);
     ShowTool(0);
+    // The heading sits in a sunken border.
+    network::DrawRaisedBorder(*this, hlpHdg, true);
   };
   tool1.onClick = [this](int i) {
     if (tool1.exists(i) && tool1[i].Value()) ShowTool(i);
@@ -297,10 +312,15 @@ void ToolHelpWindow::design() {
   hlpHdg.WordWrap(true);
   hlpHdg.font(forms::Font{"MS Sans Serif", 9.75, true});
   static constexpr const char* kNames[] = {"Select", "Move", "Circle", "Line", "Erase", "Undo"};
+  using network::ToolPicture;
+  static constexpr ToolPicture kPictures[] = {ToolPicture::Select, ToolPicture::Move,
+                                              ToolPicture::Circle, ToolPicture::Line,
+                                              ToolPicture::Erase,  ToolPicture::Undo};
   for (int i = 0; i < 6; ++i) {
     forms::SSRibbon& tool = tool1.add(i);
     tool.Move(540, 1125 + 450 * i, 450, 450);
     tool.Caption(kNames[i]);
+    tool.PictureUp(forms::Picture(network::DrawToolPicture(kPictures[i])));
   }
   hlpLbl.Move(1935, 1575, 6000, 2490);
   hlpLbl.WordWrap(true);

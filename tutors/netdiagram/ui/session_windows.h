@@ -66,10 +66,12 @@ class AnswerWindow : public forms::Form {
 
 // "SPT": the student's precedence table, two columns (activity, the
 // activities it precedes) rebuilt from the drawing; its Options menu keeps
-// it on top of other windows.
+// it on top of other windows. The demonstration's twin (frmSpt1) is a
+// disabled child window of the main window without the menu, loaded out of
+// sight.
 class StudentTableWindow : public forms::Form {
  public:
-  explicit StudentTableWindow(const char* name);
+  explicit StudentTableWindow(const char* name, bool demonstrationTwin = false);
   forms::Spread spd1{*this, "spd1"};
   forms::Menu mOptions{*this, "mOptions"};
   forms::Menu mTop{*this, "mTop"};
@@ -88,6 +90,7 @@ class StudentTableWindow : public forms::Form {
 
  private:
   void placeAtScreenCorner();
+  bool twin_ = false;
 };
 
 // "Help": what each drawing tool does, one text a tool button.

@@ -1,14 +1,24 @@
 #include "tutors/netdiagram/ui/work_area.h"
 
+#include <cmath>
+
+#include "platform/forms/app.h"
+#include "platform/forms/picture.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/netdiagram/ui/netdiagram_app.h"
+#include "tutors/network/entry_rules.h"
+#include "tutors/network/raised_border.h"
+#include "tutors/network/tool_pictures.h"
 
 namespace netdiagram::ui {
 
 namespace {
 
 constexpr const char* kToolNames[] = {"Move", "Circle", "Line", "Erase", "Select"};
+constexpr network::ToolPicture kToolPictures[] = {
+    network::ToolPicture::Move, network::ToolPicture::Circle, network::ToolPicture::Line,
+    network::ToolPicture::Erase, network::ToolPicture::Select};
 
 }  // namespace
 
@@ -18,7 +28,15 @@ WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
     if (button == forms::vbLeftButton) Press(x, y);
   };
   Draw_Area.onMouseMove = [this](int button, int, float x, float y) {
+    // The four-way pointer for Move, a cross-hair for the other tools.
+    Draw_Area.MousePointer(tool_ == Tool::None ? 0 : tool_ == Tool::Move ? 15 : 2);
     if (button == forms::vbLeftButton) Drag(x, y);
+  };
+  Draw_Area.onKeyDown = [this](int& key, int) {
+    if (key == 13 && !held_) Command4.Default(true);
+  };
+  onPaint = [this] {
+    if (Draw_Area.Visible()) network::DrawRaisedBorder(*this, Draw_Area, false);
   };
   Draw_Area.onMouseUp = [this](int button, int, float x, float y) {
     if (button == forms::vbLeftButton) Release(x, y);
@@ -31,6 +49,10 @@ WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
       else if (tool_ == static_cast<Tool>(i))
         ChooseTool(Tool::None);
     };
+  // Over a tool, the tool box's title names it (and keeps the last name).
+  for (int i = 0; i < 5; ++i)
+    tools[i]->onMouseMove = [this, i](int, int, float, float) { Label4.Caption(kToolNames[i]); };
+  undoTool.onMouseMove = [this](int, int, float, float) { Label4.Caption("Undo"); };
   undoTool.onClick = [this] {
     if (!held_) app_.Undo();
   };
@@ -49,6 +71,10 @@ WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
   Command6.onClick = [this] {
     if (!held_) app_.End();
   };
+  Text1.onGotFocus = [this] {
+    Text1.BackColor(forms::QBColor(15));
+    LblStr1.ForeColor(forms::QBColor(9));
+  };
   Text1.onKeyPress = [this](int& key) {
     if (key == 13) {
       key = 0;
@@ -56,9 +82,29 @@ WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
       return;
     }
     if (key == 8 || (key >= '0' && key <= '9')) return;
+    if (key == 22) {  // Ctrl+V never pastes; the clipboard is only checked
+      key = 0;
+      pasteAllowed();
+      return;
+    }
     key = 0;
+    Text1.Enabled(false);
     app_.Message("Please enter numeric characters only.", forms::vbInformation);
+    Text1.Enabled(true);
+    if (Visible() && Enabled()) Text1.SetFocus();
   };
+  Text1.onKeyDown = [this](int& key, int shift) {
+    if (key == 45 && (shift & 1) != 0 && !pasteAllowed()) key = 0;
+  };
+}
+
+bool WorkArea::pasteAllowed() {
+  forms::ClipboardObject& clipboard = forms::Clipboard();
+  const network::PasteCheck check = network::CheckDigitsPaste(clipboard.GetText());
+  clipboard.SetText(check.trimmed);
+  if (check.allowed) return true;
+  app_.Message(network::kPasteRefused, 0);
+  return false;
 }
 
 void WorkArea::design() {
@@ -75,6 +121,9 @@ void WorkArea::design() {
   Draw_Area.ScaleMode(forms::vbPixels);
   Draw_Area.AutoRedraw(true);
   Draw_Area.font(forms::Font{"Courier New", 8.25, true});
+  Sh1.setContainer(&Draw_Area);
+  Sh1.BorderStyle(3);
+  Sh1.Visible(false);
   ToolPic.Move(5130, 90, 465, 3120);
   Label4.setContainer(&ToolPic);
   Label4.Move(0, 0, 450, 195);
@@ -88,10 +137,10 @@ void WorkArea::design() {
     tools[i]->Move(0, 195 + 450 * i, 450, 450);
     tools[i]->Caption(kToolNames[i]);
     tools[i]->Tag(kToolNames[i]);
+    tools[i]->PictureUp(forms::Picture(network::DrawToolPicture(kToolPictures[i])));
   }
   undoTool.setContainer(&ToolPic);
   undoTool.Move(0, 195 + 450 * 5, 450, 450);
-  undoTool.Caption("Undo");
   undoTool.Tag("Undo");
   undoTool.Enabled(false);
 
@@ -133,6 +182,11 @@ void WorkArea::loaded() {
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
   BackColor(forms::QBColor(7));
+  if (shell::state().FontFactor == 1.0f) {
+    const double px = forms::twipsPerPixelX();
+    Command6.Width(110 * px);
+    Command1.Width(110 * px);
+  }
   tool_ = Tool::None;
   app_.WorkAreaLoaded(Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight());
 }
@@ -150,6 +204,12 @@ void WorkArea::Press(double x, double y) {
   startX_ = lastX_ = x;
   startY_ = lastY_ = y;
   rubberShown_ = false;
+  moveStarted_ = false;
+  pressedNode_ = -1;
+  if (tool_ == Tool::Move) {
+    pressedNode_ = app_.NodeAt(x, y);
+    moveLines_.Begin();
+  }
   if (tool_ == Tool::Select) {
     app_.SelectAt(x, y);
     return;
@@ -172,6 +232,14 @@ void WorkArea::Drag(double x, double y) {
   if (!held_) return;
   if (tool_ == Tool::Line) rubber(x, y, false);
   if (tool_ == Tool::Erase) rubber(x, y, true);
+  if (tool_ == Tool::Move) {
+    // Nothing follows a drag that took no node.
+    if (pressedNode_ < 0) return;
+    if (moveStarted_ && app_.Editor() != nullptr)
+      moveLines_.Show(Draw_Area, Sh1, app_.Session().State().drawing, pressedNode_,
+                      std::nearbyint(x), std::nearbyint(y), app_.Editor()->policy());
+    moveStarted_ = true;
+  }
   lastX_ = x;
   lastY_ = y;
 }
@@ -179,6 +247,7 @@ void WorkArea::Drag(double x, double y) {
 void WorkArea::Release(double x, double y) {
   if (!held_) return;
   held_ = false;
+  moveLines_.End(Sh1);
   switch (tool_) {
     case Tool::Circle:
       app_.DrawNode(x, y);

@@ -3,14 +3,17 @@
 // Line, Erase, Select and Undo), the length box of step 3 and the buttons
 // Clear, Help, Submit Answer, Tutor and End. Pressing, dragging and
 // releasing on the drawing area hands the action to the shared network
-// editor (step 1) or to the selection (step 2).
+// editor (step 1) or to the selection (step 2); while a line, a rectangle or
+// a node is dragged, XOR dotted lines follow the mouse.
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
+#include "tutors/network/move_feedback.h"
 
 namespace netdiagram::ui {
 
@@ -23,6 +26,7 @@ class WorkArea : public forms::Form {
   explicit WorkArea(NetdTutor& app);
 
   forms::PictureBox Draw_Area{*this, "Draw_Area"};
+  forms::Shape Sh1{*this, "Sh1"};  // the dotted square that follows a node being moved
   forms::PictureBox ToolPic{*this, "ToolPic"};
   forms::Label Label4{*this, "Label4"};
   forms::SSRibbon drawTool0{*this, "drawTool0"};
@@ -55,10 +59,16 @@ class WorkArea : public forms::Form {
  private:
   void loaded();
   void rubber(double x, double y, bool box);
+  // Shift+Insert or Ctrl+V in the length box: the clipboard trimmed, and
+  // refused with a message unless it holds digits only.
+  bool pasteAllowed();
   NetdTutor& app_;
   Tool tool_ = Tool::None;
   double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
   bool held_ = false, rubberShown_ = false;
+  int pressedNode_ = -1;  // the number of the node a Move drag took, -1 none
+  bool moveStarted_ = false;
+  network::MoveFeedback moveLines_;
 };
 
 }  // namespace netdiagram::ui

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "tutors/network/entry_rules.h"
 #include "tutors/network/precedence.h"
 
 namespace network {
@@ -240,6 +241,35 @@ TEST(NetworkEditor, TheStudentsPrecedenceFollowsTheDrawing) {
   EXPECT_EQ(table.rows[0].second, "C");
   EXPECT_EQ(table.rows[1].second, "C");
   EXPECT_EQ(table.rows[2].second, "End");
+}
+
+TEST(NetworkEditor, TheDottedLinesOfADraggedNodeStartWhereThePolicySays) {
+  Drawing d;
+  d.editor.AddActivity(50, 50, 150, 50, Letter("A"));    // 1-2
+  d.editor.AddActivity(150, 50, 150, 150, Letter("B"));  // 2-3
+  d.editor.AddActivity(50, 150, 150, 50, Letter("C"));   // 4-2
+  using P = std::vector<std::pair<double, double>>;
+  // Entering: the tails of A and C; touching: B's head as well, in table order.
+  EXPECT_EQ(MoveLineAnchors(d.net, 2, MoveLines::Entering), (P{{50, 50}, {50, 150}}));
+  EXPECT_EQ(MoveLineAnchors(d.net, 2, MoveLines::Touching), (P{{50, 50}, {150, 150}, {50, 150}}));
+  EXPECT_EQ(MoveLineAnchors(d.net, 1, MoveLines::Entering), P{});
+  EXPECT_EQ(MoveLineAnchors(d.net, 1, MoveLines::Touching), (P{{150, 50}}));
+  EXPECT_EQ(MoveLineAnchors(d.net, 9, MoveLines::Touching), P{});
+}
+
+TEST(NumberBox, OnlyDigitsArePastedAfterTheBlanksGo) {
+  struct Case {
+    const char* clipboard;
+    const char* trimmed;
+    bool allowed;
+  };
+  for (const Case& c :
+       {Case{" 12 ", "12", true}, Case{"1a", "1a", false}, Case{"", "", true},
+        Case{"   ", "", true}, Case{"2 6", "2 6", false}, Case{"-3", "-3", false}}) {
+    const PasteCheck check = CheckDigitsPaste(c.clipboard);
+    EXPECT_EQ(check.trimmed, c.trimmed) << c.clipboard;
+    EXPECT_EQ(check.allowed, c.allowed) << c.clipboard;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/state.h"
+#include "shell/page_printers.h"
 #include "tutors/network/geometry.h"
 #include "tutors/network/schedule.h"
 #include "tutors/pathanalysis/content/examples.h"
@@ -11,19 +11,13 @@ namespace pathanalysis::content {
 
 namespace {
 
-struct Factors {
-  float x, y, font;
-};
-Factors factors() {
-  const shell::ShellState& s = shell::state();
-  return {s.XFactor, s.YFactor, s.FontFactor};
-}
+namespace pagecolor = shell::pagecolor;
 
-void bodyType(forms::Form& w) {
-  w.ForeColor(forms::vbBlack);
+void bodyType(shell::PageSurface& w) {
+  w.Color(pagecolor::black);
   w.FontName("MS Sans Serif");
-  w.FontSize(9.75f * factors().font);
-  w.FontBold(false);
+  w.FontSize(9.75 * w.FF());
+  w.Bold(false);
 }
 
 // An example arc's label: its letter and duration from the example network.
@@ -36,62 +30,55 @@ std::string labelOf(const network::Network& net, const char* letter) {
 
 }  // namespace
 
-void DrawExampleNode(forms::Form& w, double x, double y, const std::string& label) {
-  const Factors f = factors();
-  w.FillColor(forms::QBColor(13));
-  w.FillStyle(0);
-  w.Circle(x, y, 10 * f.x, forms::vbBlack);
-  w.ForeColor(forms::vbWhite);
-  w.FontSize(8.25f * f.font);
-  w.FontBold(true);
-  w.CurrentX(x - 4 * f.x);
-  w.CurrentY(y - 6 * f.y);
-  w.PrintPart(label);
+void DrawExampleNode(shell::PageSurface& w, double x, double y, const std::string& label) {
+  w.SolidFill(shell::PaletteColor(13));
+  w.Circle(x, y, 10 * w.XF(), pagecolor::black);
+  w.Color(pagecolor::white);
+  w.FontSize(8.25 * w.FF());
+  w.Bold(true);
+  w.MoveTo(x - 4 * w.XF(), y - 6 * w.YF());
+  w.Print(label);
   bodyType(w);
-  w.CurrentX(x);
-  w.CurrentY(y);
+  w.MoveTo(x, y);
 }
 
-void DrawExampleActivity(forms::Form& w, const std::string& label, double x1, double y1, double x2,
-                         double y2, bool forward) {
-  const Factors f = factors();
+void DrawExampleActivity(shell::PageSurface& w, const std::string& label, double x1, double y1,
+                         double x2, double y2, bool forward) {
   const bool dummy = network::IsDummyName(label);
-  w.FillColor(forms::QBColor(13));
-  w.FillStyle(0);
-  w.FontSize(8.25f * f.font);
-  w.FontBold(true);
-  w.DrawStyle(dummy ? 4 : 0);
-  w.Line(x1, y1, x2, y2, forms::QBColor(13));
-  w.DrawStyle(0);
-  const network::ArrowStyle style{network::ArrowScaling::ByFactorsOnForm, f.x, f.y};
+  const QColor magenta = shell::PaletteColor(13);
+  w.SolidFill(magenta);
+  w.FontSize(8.25 * w.FF());
+  w.Bold(true);
+  w.DrawStyle(dummy ? platform::gui::DrawStyle::DashDotDot : platform::gui::DrawStyle::Solid);
+  w.Line(x1, y1, x2, y2, magenta);
+  w.DrawStyle(platform::gui::DrawStyle::Solid);
+  const network::ArrowStyle style{network::ArrowScaling::ByFactorsOnForm, w.XF(), w.YF()};
   const auto head = forward ? network::ArrowHeadSegments(x1, y1, x2, y2, style)
                             : network::ArrowHeadSegments(x2, y2, x1, y1, style);
-  for (const network::Segment& s : head) w.Line(s.x1, s.y1, s.x2, s.y2, forms::QBColor(13));
+  for (const network::Segment& s : head) w.Line(s.x1, s.y1, s.x2, s.y2, magenta);
   if (!dummy && !label.empty()) {
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    w.ForeColor(forms::vbBlack);
+    w.Color(pagecolor::black);
     w.FontName("MS Serif");
-    w.CurrentX(mx + 2 * f.x);
-    w.CurrentY(my - 14 * f.y);
-    w.PrintPart(label.substr(0, 1));
+    w.MoveTo(mx + 2 * w.XF(), my - 14 * w.YF());
+    w.Print(label.substr(0, 1));
     if (label.size() == 2) {
-      w.CurrentX(mx + 2 * f.x);
-      w.CurrentY(my + 3 * f.y);
-      w.PrintPart(label.substr(1));
+      w.MoveTo(mx + 2 * w.XF(), my + 3 * w.YF());
+      w.Print(label.substr(1));
     }
   }
   bodyType(w);
 }
 
-void DrawTimesExample(forms::Form& w, double x, double y, bool forward) {
-  const Factors f = factors();
+void DrawTimesExample(shell::PageSurface& w, double x, double y, bool forward) {
+  const double fx = w.XF(), fy = w.YF();
   const network::Network net = TimesExample().net;
-  const double x1 = x + 20 * f.x, y1 = y + 50 * f.y;
-  const double x2 = x1 + 60 * f.x, y2 = y1;
-  const double x3 = x2 + 40 * f.x, y3 = y2 + 50 * f.y;
-  const double x4 = x2 + 70 * f.x, y4 = y2;
-  const double x5 = x4 + 60 * f.x, y5 = y4;
-  const double r = 10 * f.x;
+  const double x1 = x + 20 * fx, y1 = y + 50 * fy;
+  const double x2 = x1 + 60 * fx, y2 = y1;
+  const double x3 = x2 + 40 * fx, y3 = y2 + 50 * fy;
+  const double x4 = x2 + 70 * fx, y4 = y2;
+  const double x5 = x4 + 60 * fx, y5 = y4;
+  const double r = 10 * fx;
   // The arcs run between the circles' edges; the nodes go over their ends.
   auto arc = [&](const char* letter, double ax, double ay, double bx, double by) {
     const double len = std::hypot(bx - ax, by - ay);
@@ -108,8 +95,8 @@ void DrawTimesExample(forms::Form& w, double x, double y, bool forward) {
   for (int i = 0; i < 5; ++i) DrawExampleNode(w, xs[i], ys[i], std::to_string(i + 1));
 }
 
-void DrawCriticalPathExample(forms::Form& w, double x, double y) {
-  const double sixth = w.ScaleWidth() / 6;
+void DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
+  const double sixth = w.Width() / 6.0;
   const double cx[] = {x,
                        x + sixth,
                        x + sixth,
@@ -135,15 +122,14 @@ void DrawCriticalPathExample(forms::Form& w, double x, double y) {
   for (int i = 0; i < 8; ++i) DrawExampleNode(w, cx[i], cy[i], std::to_string(i + 1));
 }
 
-void DrawLectureExample(forms::Form& w, Drawing kind, double x, double y) {
-  const double px = w.CurrentX(), py = w.CurrentY();
-  const bool bold = w.FontBold();
+void DrawLectureExample(shell::PageSurface& w, Drawing kind, double x, double y) {
+  const double px = w.X(), py = w.Y();
+  const bool bold = w.CurrentFont().bold;
   if (kind == Drawing::CriticalPathExample) DrawCriticalPathExample(w, x, y);
   if (kind == Drawing::TimesForward) DrawTimesExample(w, x, y, true);
   if (kind == Drawing::TimesBackward) DrawTimesExample(w, x, y, false);
-  w.FontBold(bold);
-  w.CurrentX(px);
-  w.CurrentY(py);
+  w.Bold(bold);
+  w.MoveTo(px, py);
 }
 
 }  // namespace pathanalysis::content

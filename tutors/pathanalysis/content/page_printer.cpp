@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
-#include "shell/state.h"
+#include "shell/page_printers.h"
 
 namespace pathanalysis::content {
 
@@ -20,36 +21,11 @@ const char* faceName(Face f) {
   }
 }
 
-// The tutor heading rule: size x FontFactor (12 becomes 24 at 1.6 and 18 at
-// 1.28), underlined and bold, at column 4, a blank line after when asked;
-// the former size and colour back.
-void printHeading(forms::Form& w, const std::string& text, double size, int colour,
-                  bool blankAfter) {
-  const float ff = shell::state().FontFactor;
-  const float former = w.FontSize();
-  const forms::Color colourBefore = w.ForeColor();
-  const bool boldBefore = w.FontBold();
-  float points = static_cast<float>(size * ff);
-  if (size == 12 && ff == 1.6f) points = 24;
-  if (size == 12 && ff == 1.28f) points = 18;
-  w.FontSize(points);
-  w.FontUnderline(true);
-  w.FontBold(true);
-  w.ForeColor(forms::QBColor(colour));
-  w.Tab(4);
-  w.Print(text);
-  if (blankAfter) w.Print();
-  w.FontUnderline(false);
-  w.FontBold(boldBefore);
-  w.FontSize(former);
-  w.ForeColor(colourBefore);
-}
-
 struct Printer {
-  forms::Form& w;
+  shell::PageSurface& p;
   const PageDrawings& drawings;
   double gapScale;
-  float xf, yf, ff;
+  double xf, yf, ff;
   std::array<double, 40> marks{};
   double boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
   bool boxPlaced = false;
@@ -57,75 +33,75 @@ struct Printer {
 
   double lineStart = -1;  // where the line's first run began
 
-  // A text that would pass the window's right edge goes on under the line's
+  // A text that would pass the surface's right edge goes on under the line's
   // start from its last blank that fits (the faces of this platform are a
   // little wider than the design's).
   void printWrapped(const std::string& text) {
-    const double right = w.ScaleWidth() - 2;
+    const double right = p.Width() - 2;
     std::string rest = text;
-    while (w.CurrentX() + w.TextWidth(rest) > right) {
+    while (p.X() + p.TW(rest) > right) {
       std::size_t cut = rest.find_last_of(' ');
-      while (cut != std::string::npos && cut > 0 &&
-             w.CurrentX() + w.TextWidth(rest.substr(0, cut)) > right)
+      while (cut != std::string::npos && cut > 0 && p.X() + p.TW(rest.substr(0, cut)) > right)
         cut = rest.find_last_of(' ', cut - 1);
       if (cut == std::string::npos || cut == 0 ||
           rest.substr(0, cut).find_first_not_of(' ') == std::string::npos)
         break;
-      w.PrintPart(rest.substr(0, cut));
+      p.Print(rest.substr(0, cut));
       const double start = lineStart < 0 ? 0 : lineStart;
-      w.Print();
-      w.CurrentX(start);
+      p.EndLine();
+      p.X(start);
       rest = rest.substr(cut + 1);
     }
-    w.PrintPart(rest);
+    p.Print(rest);
   }
 
   double columnX(int column) {
-    const double x = w.CurrentX(), y = w.CurrentY();
-    w.CurrentX(0);
-    w.Tab(column);
-    const double cx = w.CurrentX();
-    w.CurrentX(x);
-    w.CurrentY(y);
+    const double x = p.X(), y = p.Y();
+    p.X(0);
+    p.Tab(column);
+    const double cx = p.X();
+    p.MoveTo(x, y);
     return cx;
   }
 
-  void run(const Run& r, float bodySize) {
-    if (r.face != Face::Same) w.FontName(faceName(r.face));
-    const float size = w.FontSize();
-    if (r.size > 0) w.FontSize(static_cast<float>(r.size * ff));
-    w.FontUnderline(r.underline);
-    if (r.bold) w.FontBold(true);
-    w.ForeColor(PageColour(r.colour));
-    if (r.blanks > 0) w.PrintPart(std::string(static_cast<std::size_t>(r.blanks), ' '));
-    if (r.column > 0) w.Tab(r.column);
-    if (r.indentFrom > 0) w.CurrentX(columnX(r.indentFrom));
-    if (r.atX >= 0) w.CurrentX(marks[static_cast<std::size_t>(r.atX)]);
-    if (!r.indent.empty()) w.CurrentX(w.CurrentX() + w.TextWidth(r.indent));
-    if (r.dx != 0) w.CurrentX(w.CurrentX() + r.dx * xf);
-    if (r.endAtX >= 0) w.CurrentX(marks[static_cast<std::size_t>(r.endAtX)] - w.TextWidth(r.text));
-    if (r.keepX >= 0) marks[static_cast<std::size_t>(r.keepX)] = w.CurrentX();
-    if (lineStart < 0) lineStart = w.CurrentX();
-    const double y = w.CurrentY();
-    if (r.lift != 0) w.CurrentY(y + r.lift);
+  double slot(int k) const { return marks[static_cast<std::size_t>(k)]; }
+  void note(int k, double x) { marks[static_cast<std::size_t>(k)] = x; }
+
+  void run(const Run& r) {
+    if (r.face != Face::Same) p.FontName(faceName(r.face));
+    const double size = p.CurrentFont().size;
+    if (r.size > 0) p.FontSize(r.size * ff);
+    p.Underline(r.underline);
+    if (r.bold) p.Bold(true);
+    p.Color(PageColour(r.colour));
+    if (r.blanks > 0) p.Print(std::string(static_cast<std::size_t>(r.blanks), ' '));
+    if (r.column > 0) p.Tab(r.column);
+    if (r.indentFrom > 0) p.X(columnX(r.indentFrom));
+    if (r.atX >= 0) p.X(slot(r.atX));
+    if (!r.indent.empty()) p.X(p.X() + p.TW(r.indent));
+    if (r.dx != 0) p.X(p.X() + r.dx * xf);
+    if (r.endAtX >= 0) p.X(slot(r.endAtX) - p.TW(r.text));
+    if (r.keepX >= 0) note(r.keepX, p.X());
+    if (lineStart < 0) lineStart = p.X();
+    const double y = p.Y();
+    if (r.lift != 0) p.Y(y + r.lift);
     printWrapped(r.text);
     if (!r.text.empty() && r.text.find_first_not_of(' ') != std::string::npos) {
       const std::size_t last = r.text.find_last_not_of(' ');
-      const double right = w.CurrentX() - w.TextWidth(r.text.substr(last + 1));
+      const double right = p.X() - p.TW(r.text.substr(last + 1));
       extent.right = std::max(extent.right, right);
-      extent.bottom = std::max(extent.bottom, w.CurrentY() + w.TextHeight(r.text));
+      extent.bottom = std::max(extent.bottom, p.Y() + p.TH(r.text));
     }
-    if (r.lift != 0) w.CurrentY(y);
-    if (r.keepEnd >= 0) marks[static_cast<std::size_t>(r.keepEnd)] = w.CurrentX();
-    if (r.size > 0) w.FontSize(size);
-    (void)bodySize;
-    w.FontUnderline(false);
-    if (r.bold) w.FontBold(false);
-    w.ForeColor(forms::vbBlack);
+    if (r.lift != 0) p.Y(y);
+    if (r.keepEnd >= 0) note(r.keepEnd, p.X());
+    if (r.size > 0) p.FontSize(size);
+    p.Underline(false);
+    if (r.bold) p.Bold(false);
+    p.Color(shell::pagecolor::black);
   }
 
   void drawing(const Line& l) {
-    const double x = w.CurrentX(), y = w.CurrentY();
+    const double x = p.X(), y = p.Y();
     const bool box = l.drawing == Drawing::BoxCriticalPath ||
                      l.drawing == Drawing::BoxStudentSelection ||
                      l.drawing == Drawing::BoxBackwards;
@@ -134,18 +110,18 @@ struct Printer {
     double left = x + l.drawX * xf;
     switch (l.place) {
       case DrawPlace::FromSlot:
-        left = marks[static_cast<std::size_t>(l.drawSlot)] + l.drawX * xf;
+        left = slot(l.drawSlot) + l.drawX * xf;
         break;
       case DrawPlace::FromColumn:
-        left = columnX(l.drawColumn) + w.TextWidth(l.drawIndent) + l.drawX * xf;
+        left = columnX(l.drawColumn) + p.TW(l.drawIndent) + l.drawX * xf;
         break;
       case DrawPlace::Centred:
-        left = (w.ScaleWidth() - width) / 2;
-        marks[kMarginSlot] = left + 25 * xf;
+        left = (p.Width() - width) / 2;
+        note(kMarginSlot, left + 25 * xf);
         break;
       case DrawPlace::CentredRight: {
-        const double o = xf * (ff == 1.05f ? 387 : l.drawX);
-        left = o + (w.ScaleWidth() - o - width) / 2;
+        const double o = xf * (p.At(1.05f) ? 387 : l.drawX);
+        left = o + (p.Width() - o - width) / 2;
         break;
       }
       case DrawPlace::Fixed:
@@ -154,43 +130,48 @@ struct Printer {
       case DrawPlace::FromPrint:
         break;
     }
-    // A drawing never starts left of the window (it would be cut).
+    // A drawing never starts left of the surface (it would be cut).
     const double top = (l.drawTopFixed || l.place == DrawPlace::Fixed ? 0 : y) + l.drawY * yf;
     left = std::max(0.0, left);
-    if (box) {
-      boxLeft = left, boxTop = top, boxWidth = width, boxHeight = height;
-      boxPlaced = true;
-      if (drawings.drawBox) drawings.drawBox(l.drawing, left, top);
-    } else if (drawings.drawOnPage) {
-      drawings.drawOnPage(l.drawing, left, top);
+    {
+      // The drawing keeps the page's font and colour.
+      const shell::FontKeeper keep(p, false);
+      const QColor colour = p.Color();
+      if (box) {
+        boxLeft = left, boxTop = top, boxWidth = width, boxHeight = height;
+        boxPlaced = true;
+        if (drawings.drawBox) drawings.drawBox(l.drawing, left, top);
+      } else if (drawings.drawOnPage) {
+        drawings.drawOnPage(l.drawing, left, top);
+      }
+      p.Color(colour);
     }
-    w.CurrentX(x);
-    w.CurrentY(y);
+    p.MoveTo(x, y);
   }
 
-  void line(const Line& l, float bodySize) {
-    if (l.belowDrawing >= 0 && boxPlaced) w.CurrentY(boxTop + boxHeight + l.belowDrawing * yf);
-    if (l.gap != 0) w.CurrentY(w.CurrentY() + l.gap * gapScale);
+  void line(const Line& l) {
+    if (l.belowDrawing >= 0 && boxPlaced) p.Y(boxTop + boxHeight + l.belowDrawing * yf);
+    if (l.gap != 0) p.Y(p.Y() + l.gap * gapScale);
     if (l.heading && !l.runs.empty()) {
-      const double top = w.CurrentY();
-      printHeading(w, l.runs[0].text, l.headingSize, l.runs[0].colour, l.blankAfter);
-      extent.bottom = std::max(extent.bottom, top + w.TextHeight(l.runs[0].text));
+      const double top = p.Y();
+      const Run& r = l.runs[0];
+      shell::PrintTutorHeading(p, r.text, l.headingSize, r.colour, l.blankAfter);
+      extent.bottom = std::max(extent.bottom, top + p.TH(r.text));
       if (l.drawing != Drawing::None) drawing(l);
       return;
     }
     if (l.centred) {
-      const float size = w.FontSize();
+      const double size = p.CurrentFont().size;
       std::string all;
       for (const Run& r : l.runs) all += r.text;
-      if (!l.runs.empty() && l.runs[0].size > 0)
-        w.FontSize(static_cast<float>(l.runs[0].size * ff));
-      w.CurrentX((w.ScaleWidth() - w.TextWidth(all)) / 2);
-      w.FontSize(size);
+      if (!l.runs.empty() && l.runs[0].size > 0) p.FontSize(l.runs[0].size * ff);
+      p.X((p.Width() - p.TW(all)) / 2);
+      p.FontSize(size);
     }
-    for (const Run& r : l.runs) run(r, bodySize);
+    for (const Run& r : l.runs) run(r);
     if (l.drawing != Drawing::None) drawing(l);
     if (l.ends) {
-      w.Print();
+      p.EndLine();
       lineStart = -1;
     }
   }
@@ -198,20 +179,18 @@ struct Printer {
 
 }  // namespace
 
-forms::Color PageColour(int colour) {
-  if (colour == kPureRed) return forms::RGB(255, 0, 0);
-  return forms::QBColor(colour);
+QColor PageColour(int colour) {
+  if (colour == kPureRed) return QColor(255, 0, 0);
+  return shell::PaletteColor(colour);
 }
 
-PrintedExtent PrintPage(forms::Form& window, const Page& page, const PageDrawings& drawings,
+PrintedExtent PrintPage(shell::PageSurface& surface, const Page& page, const PageDrawings& drawings,
                         double gapScale) {
-  const shell::ShellState& s = shell::state();
-  Printer p{window, drawings, gapScale, s.XFactor, s.YFactor, s.FontFactor};
-  const float body = static_cast<float>(page.bodySize * s.FontFactor);
-  window.FontSize(body);
-  window.FontName("MS Sans Serif");
-  window.ForeColor(forms::vbBlack);
-  for (const Line& l : page.lines) p.line(l, body);
+  Printer p{surface, drawings, gapScale, surface.XF(), surface.YF(), surface.FF()};
+  surface.FontSize(page.bodySize * surface.FF());
+  surface.FontName("MS Sans Serif");
+  surface.Color(shell::pagecolor::black);
+  for (const Line& l : page.lines) p.line(l);
   return p.extent;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// Prints a page (page_lines.h) on a window at its print position: text
-// columns of the current font, noted x positions, colours, underlining,
-// faces and sizes scaled by the font factor, the moves down scaled by
-// YFactor, headings by the tutor heading rule, and the drawings through the
-// program's hooks.
+// Lays a page (page_lines.h) out on a page surface at its print position,
+// through the shell's column printer: text columns of the current font,
+// noted x positions, colours, underlining, faces and sizes scaled by the
+// font factor, the moves down scaled by YFactor, headings by the tutor
+// heading rule, and the drawings through the program's hooks.
 
+#include <QColor>
 #include <functional>
 #include <utility>
 
-#include "platform/forms/form.h"
+#include "shell/page_surface.h"
 #include "tutors/pathanalysis/content/page_lines.h"
 
 namespace pathanalysis::content {
@@ -22,16 +23,16 @@ struct PageDrawings {
   std::function<void(Drawing, double x, double y)> drawOnPage;
 };
 
-// The window scales in pixels; `gapScale` turns a line's gap into pixels
-// (YFactor on the tutor pages; twips x YFactor / 15 on the demonstration).
-// Returns how far right and down the printed text reached (pixels).
+// `gapScale` turns a line's gap into pixels (YFactor on the tutor pages;
+// twips x YFactor / 15 on the demonstration). Returns how far right and down
+// the printed text reached (pixels).
 struct PrintedExtent {
   double right = 0, bottom = 0;
 };
-PrintedExtent PrintPage(forms::Form& window, const Page& page, const PageDrawings& drawings,
+PrintedExtent PrintPage(shell::PageSurface& surface, const Page& page, const PageDrawings& drawings,
                         double gapScale);
 
-// The console colour of a page colour (the pure red included).
-forms::Color PageColour(int colour);
+// The colour of a page colour: a palette colour, or pure red.
+QColor PageColour(int colour);
 
 }  // namespace pathanalysis::content

@@ -70,8 +70,9 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
   const PathState& s = w.State();
   const shell::ShellState& sh = shell::state();
   const bool lecture = w.logic.view == TutorView::Lecture;
+  shell::PageSurface surface(w, shell::PageFactors::FromShell());
   // Lecture pages are in regular type, hints, solutions and explanations bold.
-  w.FontBold(!lecture && !(w.logic.view == TutorView::Solution && sh.FontFactor == 1.05f));
+  surface.Bold(!lecture && !(w.logic.view == TutorView::Solution && sh.FontFactor == 1.05f));
   PageDrawings d;
   const network::Network& drawn = w.logic.view == TutorView::Explain ? w.explainNet : s.net;
   d.boxSize = [&drawn](Drawing) { return boxSizeOf(drawn); };
@@ -98,8 +99,10 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
     ui::DrawNetwork(box, ui::WithCriticalNodes(s.net, s.criticalActivities),
                     network::CriticalSelection{}, &critical, scale);
   };
-  d.drawOnPage = [&w](Drawing kind, double x, double y) { DrawLectureExample(w, kind, x, y); };
-  const PrintedExtent extent = PrintPage(w, page, d, sh.YFactor);
+  d.drawOnPage = [&surface](Drawing kind, double x, double y) {
+    DrawLectureExample(surface, kind, x, y);
+  };
+  const PrintedExtent extent = PrintPage(surface, page, d, sh.YFactor);
   w.FontBold(true);
   record(w, page);
   return extent;

@@ -100,6 +100,20 @@ void PathSession::StartCertification() {
   host_.Refresh();
 }
 
+void PathSession::StartDemonstration() {
+  if (s_.mode != Mode::Idle) return;
+  s_.mode = Mode::Demonstration;
+  s_.level = -1;
+  s_.currentStep = 0;
+  s_.currentQuestion = 0;
+  s_.answerShown = false;
+}
+
+void PathSession::EndDemonstration() {
+  if (s_.mode != Mode::Demonstration) return;
+  ReturnToIdle();
+}
+
 void PathSession::NextProblem() {
   s_.answerShown = false;
   s_.selection.reset();

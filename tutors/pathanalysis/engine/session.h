@@ -132,6 +132,10 @@ class PathSession {
   // The mode menus.
   void StartPractice(int level);
   void StartCertification();
+  // The demonstration runs from idle on its fixed problem (the windows
+  // stage themselves) until End Demo returns to idle.
+  void StartDemonstration();
+  void EndDemonstration();
 
   // The Work Area.
   void ClickNode(int number);

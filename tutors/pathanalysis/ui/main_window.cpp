@@ -19,6 +19,7 @@ MainWindow::MainWindow(PathTutor& app) : forms::MDIForm("frmMDI"), app_(app) {
   onQueryUnload = [this](int& cancel, int /*mode*/) {
     if (!app_.ConfirmQuit()) cancel = 1;
   };
+  mDemo.onClick = [this] { app_.StartDemonstration(); };
   mPrac1.onClick = [this] { app_.StartPractice(0); };
   mPrac2.onClick = [this] { app_.StartPractice(1); };
   mCertify.onClick = [this] { app_.StartCertification(); };

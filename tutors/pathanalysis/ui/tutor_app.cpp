@@ -17,8 +17,10 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/pathanalysis/content/demo_problem_window.h"
 #include "tutors/pathanalysis/content/tutor_print.h"
 #include "tutors/pathanalysis/content/tutor_window.h"
+#include "tutors/pathanalysis/ui/demo_window.h"
 #include "tutors/pathanalysis/ui/main_window.h"
 #include "tutors/pathanalysis/ui/network_drawing.h"
 #include "tutors/pathanalysis/ui/score_board.h"
@@ -84,6 +86,42 @@ void PathTutor::Start(std::string_view commandLine) {
 
 // ---------------------------------------------------------------- menus
 
+DemoWindow& PathTutor::frmDemo() {
+  if (!demo_) demo_ = std::make_unique<DemoWindow>(*this);
+  return *demo_;
+}
+
+content::DemoProblemWindow& PathTutor::frmprob1() {
+  if (!demoProblem_) demoProblem_ = std::make_unique<content::DemoProblemWindow>();
+  return *demoProblem_;
+}
+
+void PathTutor::StartDemonstration() {
+  if (session_->State().mode != Mode::Idle) return;
+  forms::Screen().MousePointer(11);
+  session_->StartDemonstration();
+  MainWindow& m = *main_;
+  m.Caption(std::string(kTitle) + "--Demonstration Mode");
+  shell::TrimSystemMenu(m);
+  m.ProfPic.Visible(false);
+  for (forms::Menu* item : {&m.mDemo, &m.mCertify, &m.mQuit, &m.mPractice}) item->Enabled(false);
+  // The window's sizes follow the screen class, known only now.
+  demo_.reset();
+  DemoWindow& demo = frmDemo();
+  demo.Load();
+  demo.Left(4150 * shell::state().XFactor);
+  forms::Screen().MousePointer(0);
+  demo.SetFocus();
+}
+
+void PathTutor::demoDisable() {
+  if (session_->State().mode == Mode::Demonstration && demo_) demo_->DisableControls();
+}
+
+void PathTutor::demoEnable() {
+  if (session_->State().mode == Mode::Demonstration && demo_) demo_->EnableControls();
+}
+
 void PathTutor::StartPractice(int level) {
   forms::Screen().MousePointer(11);
   session_->StartPractice(level);
@@ -118,20 +156,27 @@ void PathTutor::HiddenItemKey(char key) {
 }
 
 void PathTutor::PrintCertificate() {
-  main_->ProfPic.Visible(false);
+  const bool idle = session_->State().mode == Mode::Idle;
+  if (idle) main_->ProfPic.Visible(false);
+  demoDisable();
   session_->PrintCertificate();
+  demoEnable();
   Refresh();
 }
 
 void PathTutor::ChooseSeries() {
+  demoDisable();
   session_->ChooseCertificationSeries();
+  demoEnable();
   student_.series = session_->series;
   Refresh();
 }
 
 void PathTutor::About() {
   aboutOpened_ = true;
+  demoDisable();
   shell::pnl_about_module().Show(forms::vbModal, main_.get());
+  demoEnable();
   Refresh();
 }
 
@@ -139,8 +184,10 @@ bool PathTutor::ConfirmQuit() {
   if (ending_ || !session_) return true;
   const bool idle = session_->State().mode == Mode::Idle;
   if (idle) main_->ProfPic.Visible(false);
+  demoDisable();
   if (!session_->ConfirmQuit()) {
     if (idle) main_->ProfPic.Visible(true);
+    demoEnable();
     return false;
   }
   ending_ = true;
@@ -192,6 +239,10 @@ forms::TextBox* PathTutor::FocusedBox() {
 
 void PathTutor::FlashTick() {
   const PathState& st = session_->State();
+  if (st.mode == Mode::Demonstration) {
+    if (demo_) demo_->FlashTick();
+    return;
+  }
   if (st.currentStep != 3 || st.answerShown) return;
   WorkArea& w = *work_;
   const network::Network shown = withCriticalNodes(st.net, st.criticalActivities);
@@ -341,7 +392,9 @@ void PathTutor::refreshMenus() {
   const PathState& st = session_->State();
   MainWindow& m = *main_;
   const bool idle = st.mode == Mode::Idle;
-  m.mDemo.Enabled(false);  // the demonstration comes on the shared demonstration frame
+  m.mDemo.Enabled(idle);
+  m.mPractice.Visible(true);
+  m.mnudumprac.Visible(false);
   m.mPractice.Enabled(idle || st.mode == Mode::Practice);
   m.mPrac1.Enabled(!(st.mode == Mode::Practice && st.level == 0));
   m.mPrac2.Enabled(!(st.mode == Mode::Practice && st.level == 1));

@@ -23,10 +23,11 @@ class StatusWindow;
 class AnswerWindow;
 class PreviousAnswersWindow;
 class SelectWindow;
-class PathDemonstration;
+class DemoWindow;
 }  // namespace pathanalysis::ui
 namespace pathanalysis::content {
 class TutorWindow;
+class DemoProblemWindow;
 }  // namespace pathanalysis::content
 namespace pathanalysis::ui {
 
@@ -47,11 +48,17 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   PreviousAnswersWindow& prevans() { return *previous_; }
   content::TutorWindow& hint() { return *tutor_; }
   StatusWindow& status() { return *status_; }
+  AnswerWindow& frmAns() { return *answer_; }
+  // The demonstration's window (made afresh for each demonstration, as its
+  // sizes follow the screen class) and its Problem Description.
+  DemoWindow& frmDemo();
+  content::DemoProblemWindow& frmprob1();
   // Whether the About box was opened in this run (the demonstration stops
   // recording the focused button then).
   bool AboutOpened() const { return aboutOpened_; }
 
   // Menus and buttons.
+  void StartDemonstration();
   void StartPractice(int level);
   void StartCertification();
   void Calculator();
@@ -96,6 +103,9 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   void drawNetwork();
   void showStepOneAnswer();
   void tutorClosed(bool showAnswer);
+  // Around a modal window of the main window during a demonstration.
+  void demoDisable();
+  void demoEnable();
 
   forms::RandomSource& random_;
   std::unique_ptr<PathSession> session_;
@@ -107,6 +117,8 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   std::unique_ptr<PreviousAnswersWindow> previous_;
   std::unique_ptr<SelectWindow> select_;
   std::unique_ptr<content::TutorWindow> tutor_;
+  std::unique_ptr<DemoWindow> demo_;
+  std::unique_ptr<content::DemoProblemWindow> demoProblem_;
   bool aboutOpened_ = false;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;

@@ -294,17 +294,6 @@ DemoPageText DemoPage(int page, const DemoSessionFigures& figures, float fontFac
   return Page(page, figures, fontFactor);
 }
 
-std::vector<std::string> DemoPageLines(const DemoPageText& page) {
-  std::vector<std::string> out;
-  for (const DemoLine& l : page.lines) {
-    if (l.kind == Kind::Gap) continue;
-    std::string text = l.alignUnder.empty() ? "" : std::string(l.alignUnder.size(), ' ');
-    for (const DemoRun& r : l.runs) text += r.text;
-    out.push_back(text);
-  }
-  return out;
-}
-
 std::string DemoPrompt(int page) {
   switch (page) {
     case 0:

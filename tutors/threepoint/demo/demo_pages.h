@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/types.h"
+#include "shell/demo_page.h"
 
 namespace threepoint::demo {
 
@@ -22,32 +23,10 @@ inline constexpr forms::Color kPureBlue = forms::RGB(0, 0, 255);
 inline constexpr forms::Color kPureRed = forms::RGB(255, 0, 0);
 inline constexpr forms::Color kPureMagenta = forms::RGB(255, 0, 255);
 
-struct DemoRun {
-  std::string text;
-  forms::Color colour = kPageBlack;
-  bool underline = false;
-};
-
-struct DemoLine {
-  enum class Kind {
-    Text,     // the runs, then a line end
-    Empty,    // an empty line
-    Gap,      // the print position down by `gap` twips x YFactor
-    Centred,  // the runs centred on the window, at `points` (x FontFactor)
-  };
-  Kind kind = Kind::Text;
-  std::vector<DemoRun> runs;
-  // Blanks put before the runs so that they start under the end of this text
-  // (the continuation of a note); empty: no such indentation.
-  std::string alignUnder;
-  double points = 0;  // 0: the page's body size (8.25); else this size for the line
-  double gap = 0;
-  bool scaled = true;  // `points` times FontFactor
-};
-
-struct DemoPageText {
-  std::vector<DemoLine> lines;
-};
+using DemoRun = shell::DemoRun;
+using DemoLine = shell::DemoLine;
+using DemoPageText = shell::DemoPageText;
+using shell::DemoPageLines;
 
 // What page 10 names: the certification's questions and strikes allowed.
 struct DemoSessionFigures {
@@ -58,10 +37,6 @@ struct DemoSessionFigures {
 // The text of page `page` (0..10); `fontFactor` picks the sizes the Part
 // gives for the largest screens.
 DemoPageText DemoPage(int page, const DemoSessionFigures& figures, float fontFactor = 1);
-
-// The lines' texts joined as printed (blanks included, each line one text), for tests and the
-// transcript.
-std::vector<std::string> DemoPageLines(const DemoPageText& page);
 
 // The caption of lblQ(0) the page shows; empty when the page leaves it as it was.
 std::string DemoPrompt(int page);

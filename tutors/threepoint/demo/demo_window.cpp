@@ -31,54 +31,6 @@ shell::DemoFrameSettings DemoSettings() {
 double PixelsX(double px) { return px * shell::state().XFactor * forms::twipsPerPixelX(); }
 double PixelsY(double px) { return px * shell::state().YFactor * forms::twipsPerPixelY(); }
 
-// Prints the runs of a page line on the narration surface.
-void PrintRuns(shell::PageSurface& page, const std::vector<DemoRun>& runs) {
-  for (const DemoRun& r : runs) {
-    page.Color(forms::toQColor(r.colour));
-    page.Underline(r.underline);
-    page.Print(r.text);
-    page.Underline(false);
-  }
-  page.Color(forms::toQColor(kPageBlack));
-}
-
-void PrintPageText(shell::PageSurface& page, const DemoPageText& text) {
-  const double body = 8.25 * page.FF();
-  for (const DemoLine& line : text.lines) {
-    switch (line.kind) {
-      case DemoLine::Kind::Empty:
-        page.EndLine();
-        break;
-      case DemoLine::Kind::Gap:
-        page.Y(page.Y() + line.gap * page.YF() / forms::twipsPerPixelY());
-        break;
-      case DemoLine::Kind::Centred: {
-        page.FontSize(line.scaled ? line.points * page.FF() : line.points);
-        std::string all;
-        for (const DemoRun& r : line.runs) all += r.text;
-        page.X((page.Width() - page.TW(all)) / 2);
-        PrintRuns(page, line.runs);
-        page.EndLine();
-        page.FontSize(body);
-        break;
-      }
-      case DemoLine::Kind::Text: {
-        if (line.points > 0) page.FontSize(line.scaled ? line.points * page.FF() : line.points);
-        if (!line.alignUnder.empty()) {
-          // Blanks up to where the text above it begins.
-          std::string blanks;
-          while (page.TW(blanks + " ") <= page.TW(line.alignUnder) + 0.5) blanks += ' ';
-          page.Print(blanks);
-        }
-        PrintRuns(page, line.runs);
-        page.EndLine();
-        if (line.points > 0) page.FontSize(body);
-        break;
-      }
-    }
-  }
-}
-
 }  // namespace
 
 DemoWindow::DemoWindow(ui::ThreePointTutor& app) : shell::DemoFrame(DemoSettings()), app_(app) {
@@ -126,7 +78,8 @@ void DemoWindow::PrintDemoPage(int page) {
                     top + Shape1.Height() / forms::twipsPerPixelY(), shell::pagecolor::white);
   surface.MoveTo(0, 0);
   const DemoSessionFigures figures{app_.session.questionsPerSession, app_.session.strikesAllowed};
-  PrintPageText(surface, DemoPage(page, figures, shell::state().FontFactor));
+  shell::PrintDemoPage(surface, DemoPage(page, figures, shell::state().FontFactor),
+                       8.25 * surface.FF());
   Refresh();
   if (page == 1) SetFocus();
 }

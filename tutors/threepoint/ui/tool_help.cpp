@@ -1,8 +1,9 @@
 #include "tutors/threepoint/ui/tool_help.h"
 
+#include "platform/forms/picture.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/threepoint/ui/tool_pictures.h"
+#include "tutors/network/tool_pictures.h"
 
 namespace threepoint::ui {
 
@@ -69,11 +70,12 @@ void ToolHelp::design() {
   hlpHdg.WordWrap(true);
   hlpHdg.BackStyle(0);
   hlpHdg.font(forms::Font{"MS Sans Serif", 12, true});
-  const ToolPicture pictures[] = {ToolPicture::Select, ToolPicture::Move,  ToolPicture::Circle,
-                                  ToolPicture::Line,   ToolPicture::Erase, ToolPicture::Undo};
+  const network::ToolPicture pictures[] = {
+      network::ToolPicture::Select, network::ToolPicture::Move,  network::ToolPicture::Circle,
+      network::ToolPicture::Line,   network::ToolPicture::Erase, network::ToolPicture::Undo};
   for (int i = 0; i < 6; ++i) {
     button(i).Move(540, 1125 + 450 * i, 450, 450);
-    button(i).PictureUp(DrawToolPicture(pictures[i]));
+    button(i).PictureUp(forms::Picture(network::DrawToolPicture(pictures[i])));
   }
   tool0.Visible(false);
   hlpLbl.Move(1935, 1575, 5800, 2490);

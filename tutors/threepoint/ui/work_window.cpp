@@ -5,16 +5,17 @@
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
+#include "platform/forms/picture.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/network/canvas_surface.h"
 #include "tutors/network/geometry.h"
 #include "tutors/network/painter.h"
+#include "tutors/network/tool_pictures.h"
 #include "tutors/threepoint/engine/answer_checks.h"
 #include "tutors/threepoint/engine/question_flow.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
-#include "tutors/threepoint/ui/tool_pictures.h"
 
 namespace threepoint::ui {
 
@@ -109,12 +110,14 @@ void WorkWindow::design() {
     tools[i]->Caption(names[i]);
     tools[i]->Tag(names[i]);
   }
-  const ToolPicture pictures[] = {ToolPicture::Move, ToolPicture::Circle, ToolPicture::Line,
-                                  ToolPicture::Erase, ToolPicture::Select};
-  for (int i = 0; i < 5; ++i) tools[i]->PictureUp(DrawToolPicture(pictures[i]));
+  const network::ToolPicture pictures[] = {network::ToolPicture::Move, network::ToolPicture::Circle,
+                                           network::ToolPicture::Line, network::ToolPicture::Erase,
+                                           network::ToolPicture::Select};
+  for (int i = 0; i < 5; ++i)
+    tools[i]->PictureUp(forms::Picture(network::DrawToolPicture(pictures[i])));
   drawTool4.Visible(false);
   undoTool.setContainer(&ToolPic);
-  undoTool.picture(DrawToolPicture(ToolPicture::Undo));
+  undoTool.picture(forms::Picture(network::DrawToolPicture(network::ToolPicture::Undo)));
   undoTool.Move(0, 1980, 450, 450);
   undoTool.Tag("Undo");
   undoTool.Enabled(false);
@@ -204,7 +207,7 @@ void WorkWindow::Press(double x, double y) {
   pressedNode_ = -1;
   if (tool_ == Tool::Move) {
     pressedNode_ = network::NodeNear(app_.drawing, x, y, app_.Policy().pick);
-    feedbackX_ = feedbackY_ = -10000;
+    moveLines_.Begin();
   }
   if (tool_ == Tool::Select) {
     dragging_ = false;
@@ -233,38 +236,16 @@ void WorkWindow::rubberBox(double x, double y) {
   Draw_Area.DrawMode(13);
 }
 
-// While a node is moved: dotted XOR lines from the nodes its incoming
-// activities start at to the mouse, and the dotted square around the mouse.
-void WorkWindow::moveFeedback(double x, double y) {
-  const network::Network& net = app_.drawing;
-  Draw_Area.DrawMode(7);
-  Draw_Area.DrawStyle(2);
-  Sh1.Visible(true);
-  for (int i = 0; i < net.activityCount; ++i) {
-    const auto& a = net.activities[static_cast<std::size_t>(i)];
-    if (a.to != pressedNode_) continue;
-    for (int n = 0; n < net.nodeCount; ++n) {
-      const auto& node = net.nodes[static_cast<std::size_t>(n)];
-      if (node.number != a.from) continue;
-      if (feedbackX_ != -10000)
-        Draw_Area.Line(node.x, node.y, feedbackX_, feedbackY_, forms::QBColor(15));
-      Draw_Area.Line(node.x, node.y, x, y, forms::QBColor(15));
-    }
-  }
-  Sh1.Move(x - 12, y - 12, 24, 24);
-  Draw_Area.DrawStyle(0);
-  Draw_Area.DrawMode(13);
-  feedbackX_ = x;
-  feedbackY_ = y;
-}
-
 void WorkWindow::Drag(double x, double y) {
   if (!dragging_ || tool_ == Tool::None) return;
   if (tool_ == Tool::Line) rubberLine(x, y);
   if (tool_ == Tool::Erase) rubberBox(x, y);
   if (tool_ == Tool::Move) {
     if (pressedNode_ < 0) return;
-    if (lastX_ != 0) moveFeedback(std::nearbyint(x), std::nearbyint(y));
+    // Dotted XOR lines from the tails of its incoming activities to the mouse.
+    if (lastX_ != 0)
+      moveLines_.Show(Draw_Area, Sh1, app_.drawing, pressedNode_, std::nearbyint(x),
+                      std::nearbyint(y), app_.editor().policy());
   }
   lastX_ = x;
   lastY_ = y;
@@ -274,7 +255,7 @@ void WorkWindow::Release(double x, double y) {
   if (!dragging_) return;
   dragging_ = false;
   app_.session.dragInProgress = false;
-  Sh1.Visible(false);
+  moveLines_.End(Sh1);
   const bool moved = std::fabs(x - startX_) >= 1 || std::fabs(y - startY_) >= 1;
   network::EditResult result;
   switch (tool_) {
@@ -353,7 +334,8 @@ void WorkWindow::clearAnswer() {
 void WorkWindow::refreshButtons() {
   const bool undoable = app_.editor().canUndo();
   undoTool.Enabled(undoable);
-  undoTool.picture(DrawToolPicture(undoable ? ToolPicture::Undo : ToolPicture::UndoDisabled));
+  undoTool.picture(forms::Picture(network::DrawToolPicture(
+      undoable ? network::ToolPicture::Undo : network::ToolPicture::UndoDisabled)));
   Command2.Enabled(app_.session.currentStep == 1 &&
                    (app_.drawing.nodeCount > 0 || app_.drawing.activityCount > 0));
 }

@@ -13,6 +13,7 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
+#include "tutors/network/move_feedback.h"
 
 namespace threepoint::ui {
 
@@ -78,7 +79,6 @@ class WorkWindow : public forms::Form {
   void loaded();
   void rubberLine(double x, double y);
   void rubberBox(double x, double y);
-  void moveFeedback(double x, double y);
   void releaseErase(double x, double y);
   void undo();
   void clearAnswer();
@@ -96,7 +96,7 @@ class WorkWindow : public forms::Form {
   double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
   bool dragging_ = false;
   int pressedNode_ = -1;
-  double feedbackX_ = -10000, feedbackY_ = -10000;
+  network::MoveFeedback moveLines_;
 };
 
 }  // namespace threepoint::ui

@@ -5,7 +5,9 @@
 // class with no text outside the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/language/random.h"
@@ -104,12 +106,14 @@ PrecedenceProblem ThreeStarts() {
   return Make({{"A", 1, 2, 4}, {"B", 1, 3, 6}, {"C", 1, 3, 5}, {"D", 2, 4, 3}, {"E", 3, 4, 2}});
 }
 
-PrecedenceProblem Generated(std::uint32_t seed, int level, int question) {
+PrecedenceProblem Generated(std::uint32_t seed, int level, int question,
+                            bool certification = false) {
   forms::TwisterRandom random(seed);
   GeneratorMemory memory;
   ProblemRequest request;
   request.level = level;
   request.question = question;
+  request.certification = certification;
   return GenerateProblem(memory, request, random);
 }
 
@@ -409,6 +413,14 @@ TEST(ExplainError, TheComparisonTableMarksEachRow) {
   EXPECT_TRUE(Has(text, "cendend\xfc")) << text;
   EXPECT_EQ(w.Count("\xfc"), 3);
   EXPECT_EQ(w.Count("?"), 2);
+  // The same successors in another order are the same set.
+  network::Network swapped = p.net;
+  std::swap(swapped.activities[2], swapped.activities[3]);
+  in.drawing = &swapped;
+  Window again;
+  PrintErrorExplanation(again.page, in, again.hooks());
+  EXPECT_TRUE(Has(again.Text(), "ac,dd,c\xfc")) << again.Text();
+  EXPECT_EQ(again.Count("?"), 0);
 }
 
 TEST(SelectedPaths, TheFirstChosenPathIsAddedToTheStudentsSelection) {
@@ -430,7 +442,9 @@ TEST(SelectedPaths, TheFirstChosenPathIsAddedToTheStudentsSelection) {
 
 // Every page of the window at every screen class, on generated problems.
 TEST(Pages, EveryPageFitsTheWindowAtEveryScreenClass) {
-  const PrecedenceProblem problems[] = {Generated(3, 0, 1), Generated(8, 1, 4), ThreeStarts()};
+  // Seed 137 gives a certification problem of eight paths.
+  const PrecedenceProblem problems[] = {Generated(3, 0, 1), Generated(137, 1, 5, true),
+                                        ThreeStarts()};
   for (float f : kFactors) {
     for (int page = 0; page < kLecturePages; ++page) {
       Window w(f);
@@ -455,6 +469,13 @@ TEST(Pages, EveryPageFitsTheWindowAtEveryScreenClass) {
           if (page == 2) PrintSolution(w.page, in, w.hooks());
           if (page == 3) PrintStepThreeHint(w.page);
           EXPECT_EQ(w.Outside(), "") << "page " << page << where;
+          // A Solution's picture lies below its text.
+          if (page == 2 && step > 1 && !w.boxes.empty()) {
+            double bottom = 0;
+            for (const shell::TextExtent& e : w.page.TextExtents())
+              bottom = std::max(bottom, e.rect.bottom());
+            EXPECT_GE(w.boxes[0].top, bottom) << where;
+          }
         }
       }
       for (int code : {11, 12, 13, 23, 26}) {

@@ -86,6 +86,7 @@ TEST_F(TutorWindowTest, PagingStopsAtBothEndsAndThePagesItemIsOff) {
   w.OpenFromTutorButton(false);
   EXPECT_EQ(w.Caption(), "Tutor");
   EXPECT_TRUE(w.Picture1.Visible());
+  save("tutor");
   EXPECT_FALSE(w.mnuExpErr.Visible());
   w.cpm.click();
   w.CmdPage[1].click();
@@ -208,33 +209,43 @@ TEST_F(TutorWindowTest, ExplainErrorShowsTheSamePageAgainFromItsMenu) {
 }
 
 TEST_F(TutorWindowTest, EveryStepsPagesWithTheirPictures) {
-  for (int step = 1; step <= 3; ++step) {
-    program.step = step;
-    program.error = {step == 1 ? 13 : 26, 2,   "AB", {program.problem.criticalActivities},
-                     {"z", "ab"},         true};
-    const std::string at = "step" + std::to_string(step) + "_";
-    w.OpenFromTutorButton(false);
-    if (step < 3) {
-      w.mHint1.click();
-      save(at + "hint1");
-      w.mHint2.click();
-      save(at + "hint2");
-    } else {
-      w.mnuhint.click();
-      EXPECT_EQ(w.Caption(), "Hint");
-      save(at + "hint");
-    }
-    w.ansmenu.click();
-    EXPECT_TRUE(w.Draw_Area.Visible()) << step;
-    save(at + "solution");
-    w.closemenu.click();
-    if (step < 3) {
-      w.OpenFromWrongBox(BoxHelp::ExplainError, false);
+  // A small Level 1 problem and a large certification one.
+  ProblemRequest large;
+  large.level = 1;
+  large.question = 5;
+  large.certification = true;
+  for (const ProblemRequest& request : {ProblemRequest{}, large})
+    for (int step = 1; step <= 3; ++step) {
+      forms::TwisterRandom random(request.certification ? 137 : 5);
+      GeneratorMemory memory;
+      program.problem = GenerateProblem(memory, request, random);
+      program.step = step;
+      program.error = {step == 1 ? 13 : 26, 2,   "AB", {program.problem.criticalActivities},
+                       {"z", "ab"},         true};
+      const std::string at =
+          (request.certification ? "large_step" : "step") + std::to_string(step) + "_";
+      w.OpenFromTutorButton(false);
+      if (step < 3) {
+        w.mHint1.click();
+        save(at + "hint1");
+        w.mHint2.click();
+        save(at + "hint2");
+      } else {
+        w.mnuhint.click();
+        EXPECT_EQ(w.Caption(), "Hint");
+        save(at + "hint");
+      }
+      w.ansmenu.click();
       EXPECT_TRUE(w.Draw_Area.Visible()) << step;
-      save(at + "explain");
+      save(at + "solution");
       w.closemenu.click();
+      if (step < 3) {
+        w.OpenFromWrongBox(BoxHelp::ExplainError, false);
+        EXPECT_TRUE(w.Draw_Area.Visible()) << step;
+        save(at + "explain");
+        w.closemenu.click();
+      }
     }
-  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of each step and the explanations, printed at every standard screen class
 // on the demonstration's network; no text runs past the window's right edge
 // or bottom, and each picture is written to PATHANALYSIS_RENDER_DIR when set.
+// The demonstration's nine screens likewise on its frame, above its buttons.
 
 #include "tutors/pathanalysis/content/tutor_window.h"
 
@@ -16,8 +17,12 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/pathanalysis/content/demo_screens.h"
 #include "tutors/pathanalysis/content/examples.h"
 #include "tutors/pathanalysis/content/tutor_print.h"
+#include "tutors/pathanalysis/ui/demo_window.h"
 
 namespace pathanalysis::content {
 namespace {
@@ -126,6 +131,34 @@ TEST(TutorWindow, EveryPageFitsTheWindowAtEveryScreenClass) {
         r.w.ansmenu.click();
         r.check(name + "_solution" + at);
       }
+  }
+}
+
+TEST(DemoWindow, EveryScreenFitsAboveTheButtonsAtEveryScreenClass) {
+  for (const ScreenClass& screen : kScreens) {
+    ScreenOverride over(screen.metrics);
+    shell::ComputeScaleFactors(shell::state(), screen.metrics);
+    shell::SnapScaleFactors();
+    for (const SessionNumbers& numbers : {SessionNumbers{}, SessionNumbers{true, 2, 1}}) {
+      shell::DemoFrame frame(ui::DemoWindowSettings());
+      frame.onLoad = [&frame] { shell::ScaleForm(frame); };
+      frame.Load();
+      frame.Show();
+      for (int s = 0; s < kDemoScreens; ++s) {
+        const std::string name = "demo" + std::to_string(s) + "_" + screen.name;
+        ui::PlaceDemoWindow(frame, s);
+        ui::PrintDemoScreen(frame, s, numbers);
+        shell::PageSurface& page = frame.Narration();
+        EXPECT_TRUE(page.TextOutside().empty()) << name << ": " << page.TextOutside()[0].text;
+        const double buttonsTop = frame.toPixelsY(frame.cmddemo[shell::DemoFrame::kPrior].Top());
+        for (const shell::TextExtent& e : page.TextExtents())
+          EXPECT_LE(e.rect.bottom(), buttonsTop + 1) << name << ": " << e.text;
+        const double right = frame.toPixelsX(frame.cmddemo[shell::DemoFrame::kEnd].Left() +
+                                             frame.cmddemo[shell::DemoFrame::kEnd].Width());
+        EXPECT_LE(right, page.Width()) << name;
+        if (numbers.questionsPerSession == 2) save(frame, name);
+      }
+    }
   }
 }
 

@@ -1,12 +1,12 @@
-#include "tutors/threepoint/ui/tool_pictures.h"
+#include "tutors/network/tool_pictures.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace threepoint::ui {
+namespace network {
 
-forms::Picture DrawToolPicture(ToolPicture which) {
+QImage DrawToolPicture(ToolPicture which) {
   QImage image(26, 26, QImage::Format_RGB32);
   image.fill(QColor(192, 192, 192));
   QPainter p(&image);
@@ -63,7 +63,7 @@ forms::Picture DrawToolPicture(ToolPicture which) {
       break;
   }
   p.end();
-  return forms::Picture(image);
+  return image;
 }
 
-}  // namespace threepoint::ui
+}  // namespace network

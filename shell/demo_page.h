@@ -1,0 +1,51 @@
+#pragma once
+// A demonstration page as text: a list of lines, each line a list of runs
+// (text in a colour, maybe underlined), with the page's empty lines, moves of
+// the print position and its font changes. A program builds its pages as
+// data (tested alone) and the demonstration frame prints them.
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/types.h"
+
+namespace shell {
+
+class PageSurface;
+
+struct DemoRun {
+  std::string text;
+  forms::Color colour = forms::RGB(0, 0, 0);
+  bool underline = false;
+};
+
+struct DemoLine {
+  enum class Kind {
+    Text,     // the runs, then a line end
+    Empty,    // an empty line
+    Gap,      // the print position down by `gap` twips x YFactor (up when negative)
+    Centred,  // the runs centred on the window, at `points` (x FontFactor)
+  };
+  Kind kind = Kind::Text;
+  std::vector<DemoRun> runs;
+  // Blanks put before the runs so that they start under the end of this text
+  // (the continuation of a note); empty: no such indentation.
+  std::string alignUnder;
+  double points = 0;  // 0: the page's body size; else this size for the line
+  double gap = 0;
+  bool scaled = true;  // `points` times FontFactor
+};
+
+struct DemoPageText {
+  std::vector<DemoLine> lines;
+};
+
+// The lines' texts joined as printed (blanks included, each line one text;
+// the moves of the print position left out), for tests and the transcript.
+std::vector<std::string> DemoPageLines(const DemoPageText& page);
+
+// Prints the page at the surface's print position, line by line, in the
+// surface's font; a line with its own size goes back to `bodyPoints` after.
+void PrintDemoPage(PageSurface& surface, const DemoPageText& page, double bodyPoints);
+
+}  // namespace shell
