@@ -243,10 +243,12 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   // First a drawing of two nodes: the wrong-answer box's Explain Error, then
   // the Work Area's Tutor button with two lecture pages; the drawing cleared,
   // the question answered right, but for a wrong length first, whose box
-  // offers the step's hint.
+  // offers the step's hint. The right length is then typed key by key: the
+  // length box has the focus again once the Tutor window closes.
   std::string answer = answerScript(problem, &answers);
   const std::size_t length = answer.rfind("length ");
-  answer.insert(length, "length 1; submit; wait 100; explain; wait 100; closetutor; wait 100; ");
+  answer.replace(length, 7, "length 1; submit; wait 100; explain; wait 100; closetutor; wait 100; "
+                            "length ; type ");
   const std::string script =
       "practice; wait 200; node 25 50; node 80 50; line 25 50 80 50 a; submit; wait 100; "
       "explain; wait 100; closetutor; wait 100; tutor; wait 50; lecture 2; nextpage; closetutor; "
@@ -267,6 +269,9 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
     EXPECT_EQ(judged[i].value("verdict").toString(), verdicts[i].second)
         << describe(records) << script;
   }
+  EXPECT_EQ(judged[3].value("typed").toString(), "1");
+  EXPECT_EQ(judged[4].value("typed").toString(), QString::number(drawTable(problem).length))
+      << describe(records);
   const std::vector<std::string> texts = tutorTexts(records);
   ASSERT_EQ(texts.size(), 5u) << describe(records);
   EXPECT_EQ(texts[4].rfind("Hint: Length of the Critical Path", 0), 0u) << texts[4];
@@ -341,10 +346,14 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
                                  "# quit the module", "OK", "# quit the index", "OK"});
   // Prior Step does nothing on the first screen, Next Step nothing on the
   // last. The quit question asked on screen 2 and cancelled gives the
-  // demonstration its buttons back.
+  // demonstration its buttons back; so does the About box on screen 3,
+  // while which Next Step does nothing.
+  const char* kAboutOnScreenThree =
+      "menu Options/About Module; wait 200; click Next Step; wait 100; click OK; wait 100; ";
   std::string script = "demo; wait 200; click Prior Step; ";
   for (int i = 0; i < 6; ++i)
-    script += std::string("click Next Step; wait 50; ") + (i == 1 ? "quit; wait 100; " : "");
+    script += std::string("click Next Step; wait 50; ") + (i == 1 ? "quit; wait 100; " : "") +
+              (i == 2 ? kAboutOnScreenThree : "");
   script +=
       "click Prior Step; wait 50; click End Demo; wait 200; practice; wait 200; end; wait 200; "
       "quit";

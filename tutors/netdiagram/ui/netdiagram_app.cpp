@@ -260,6 +260,7 @@ void NetdTutor::OpenTutorButton() {
   tutor_->OpenFromTutorButton();
   main_->Enabled(true);
   session_->TutorClosed(false);
+  focusWorkArea();
 }
 
 void NetdTutor::DrawNode(double x, double y) {
@@ -356,12 +357,32 @@ void NetdTutor::OpenWrongBox() {
     // The main window's tool bar rests while the box is up.
     main_->Picture1.Enabled(false);
   };
-  setup.tryAgain = [this](const std::string&) { session_->WrongBoxTryAgain(); };
-  setup.explain = [this](const std::string&) { session_->WrongBoxViewAnswer(); };
+  setup.tryAgain = [this](const std::string&) {
+    session_->WrongBoxTryAgain();
+    focusWorkArea();
+  };
+  setup.explain = [this](const std::string&) {
+    session_->WrongBoxViewAnswer();
+    if (session_->State().answerShown && answer_->IsLoaded())
+      answer_->SetFocus();
+    else
+      focusWorkArea();
+  };
   // The strike is on the score board before the box asks.
   Refresh();
   shell::ShowWrongBox(setup);
   main_->Picture1.Enabled(true);
+}
+
+void NetdTutor::focusWorkArea() {
+  if (!work_->IsLoaded()) return;
+  // Step 3's answer goes into the length box; the drawing steps work on the
+  // drawing area.
+  work_->SetFocus();
+  if (session_->State().currentStep == 3)
+    work_->Text1.SetFocus();
+  else
+    work_->Draw_Area.SetFocus();
 }
 
 void NetdTutor::OpenTutor(TutorPage page) {

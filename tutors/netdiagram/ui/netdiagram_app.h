@@ -143,6 +143,7 @@ class NetdTutor final : public SessionHost, public CertificateCalls, public cont
   void rebuildStudentTable();
   void afterEdit(const network::EditResult& result);
   void refreshTools();
+  void focusWorkArea();
   void lockDemo(bool locked);
   std::optional<network::NameAnswer> askActivityName();
   network::NetworkPolicy policy() const;
