@@ -14,6 +14,7 @@
 #include "tutors/network/tool_pictures.h"
 #include "tutors/threepoint/engine/answer_checks.h"
 #include "tutors/threepoint/engine/question_flow.h"
+#include "tutors/threepoint/ui/grid_view.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
 
@@ -415,31 +416,13 @@ void WorkWindow::layOut() {
 }
 
 void WorkWindow::ShowGrid() {
-  const AnswerGrid& g = app_.flow().View().grid;
-  const shell::ShellState& s = shell::state();
-  Spread1.ReDraw(false);
-  Spread1.Protect(false);
-  Spread1.ClearAll();
-  Spread1.MaxCols(g.cols);
-  Spread1.MaxRows(g.rows);
-  for (int c = 1; c <= g.cols; ++c) {
-    Spread1.ColWidth(c, g.widths[static_cast<std::size_t>(c)] * s.XFactor);
-    for (int r = 0; r <= g.rows; ++r) {
-      const GridCell& cell = g.at(c, r);
-      Spread1.SetText(c, r, cell.text);
-      if (r > 0) {
-        Spread1.SetCellColors(c, r, forms::Spread::kNoCellColor, forms::QBColor(cell.colour));
-        Spread1.Lock(c, r, cell.locked);
-      }
-    }
-  }
-  Spread1.Protect(true);
-  Spread1.ReDraw(true);
+  ShowAnswerGrid(Spread1, app_.flow().View().grid);
   Spread1.Visible(true);
 }
 
 void WorkWindow::ShowStep() {
-  if (!IsLoaded() || showing_) return;
+  // In a demonstration the pages arrange the work area themselves.
+  if (!IsLoaded() || showing_ || app_.session.mode == SessionMode::Demonstration) return;
   showing_ = true;
   const SessionState& s = app_.session;
   const WorkView& v = app_.flow().View();
