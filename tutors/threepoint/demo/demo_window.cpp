@@ -302,6 +302,7 @@ void DemoWindow::arrange(int page) {
       work.ToolPic.Visible(true);
       work.Label4.Caption("Tools");
       work.drawTool4.Visible(false);
+      work.Panel3D1.Visible(false);
       grid.Visible(false);
       drawExample({});
       Timer2.Enabled(true);
@@ -310,6 +311,7 @@ void DemoWindow::arrange(int page) {
     case 2:
       Timer2.Enabled(false);
       showWork();
+      work.Panel3D1.Visible(true);
       work.ToolPic.Visible(false);
       work.Picture1.Visible(false);
       work.Draw_Area.Visible(false);
@@ -320,6 +322,7 @@ void DemoWindow::arrange(int page) {
       break;
     case 3:
       showWork();
+      work.Panel3D1.Visible(true);
       grid.Visible(false);
       layoutB();
       work.drawTool4.Visible(true);
@@ -364,6 +367,7 @@ void DemoWindow::arrange(int page) {
       Timer1.Enabled(false);
       break;
     case 8:
+      work.Panel3D1.Visible(true);
       work.ToolPic.Visible(false);
       main.StepPrompt(false);
       Timer1.Enabled(false);
