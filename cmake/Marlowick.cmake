@@ -57,6 +57,23 @@ endif()
 string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--as-needed")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -Wl,--as-needed")
 
+# The libraries that only the suite's programs link (the forms runtime and
+# its language library, the shell, the chart family's window and page
+# libraries, the expression viewer) are linked into each program in Release:
+# the dynamic loader then has fewer objects to map and relocate, and looks up
+# Qt's and the C library's symbols without first searching ours. The layer's
+# base, its Qt host and its windows stay shared libraries: the outside
+# libraries that programs load by name (classledger, bellplot32) use them too,
+# and one copy of their state (windows, answers, script) serves the process.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(_program_libraries_default STATIC)
+else()
+  set(_program_libraries_default SHARED)
+endif()
+set(MARLOWICK_PROGRAM_LIBRARY ${_program_libraries_default} CACHE STRING
+    "How the libraries that only programs link are built: STATIC or SHARED")
+set_property(CACHE MARLOWICK_PROGRAM_LIBRARY PROPERTY STRINGS STATIC SHARED)
+
 # ccache when installed; its base folder is the source tree, so a fresh clone
 # on the same machine hits the cache of an earlier build.
 find_program(MARLOWICK_CCACHE ccache)
