@@ -498,9 +498,9 @@ RunResult runAfterAWrongDrawing(InstalledSuite& suite, const network::Network& n
 // A wrong drawing explained from the wrong-answer box: the Tutor window
 // shows the explanation, the step's solution, the explanation again (from
 // its own menu), lecture pages, and the step's hints; closing it after the
-// solution settles the step, so Submit moves on to step 2. There the Tutor
-// button opens the window on its welcome view and the solution of the first
-// item is shown.
+// solution settles the step, so Submit moves on to step 2. There Quit does
+// nothing (a session leaves it disabled), and the Tutor button opens the
+// window on its welcome view and the solution of the first item is shown.
 TEST(ThreepointProgram, TheTutorWindowFromTheWorkAreaAndTheWrongAnswerBox) {
   InstalledSuite suite;
   installThreepoint(suite);
@@ -509,7 +509,8 @@ TEST(ThreepointProgram, TheTutorWindowFromTheWorkAreaAndTheWrongAnswerBox) {
   const RunResult result = runAfterAWrongDrawing(
       suite, net, "practice",
       "explain; solution; explainerror; lecture 14; prevpage; prevpage; hint 1; hint 2; "
-      "solution; closetutor; wait 100; submit; wait 100; tutor; solution; closetutor; end; quit",
+      "solution; closetutor; wait 100; submit; wait 100; menu Quit; wait 100; tutor; solution; "
+      "closetutor; end; quit",
       {});
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
