@@ -104,10 +104,12 @@ void StartPathScript(PathTutor& app) {
       w.PageItem(page).click();
   });
   tutorVerb("nextpage", [](content::TutorWindow& w, const ScriptStep&) {
-    if (w.CmdPage1.Visible() && w.CmdPage1.Enabled()) w.CmdPage1.click();
+    if (w.CmdPage.exists(1) && w.CmdPage[1].Visible() && w.CmdPage[1].Enabled())
+      w.CmdPage[1].click();
   });
   tutorVerb("prevpage", [](content::TutorWindow& w, const ScriptStep&) {
-    if (w.CmdPage0.Visible() && w.CmdPage0.Enabled()) w.CmdPage0.click();
+    if (w.CmdPage.exists(0) && w.CmdPage[0].Visible() && w.CmdPage[0].Enabled())
+      w.CmdPage[0].click();
   });
   tutorVerb("hint1", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mHint1); });
   tutorVerb("hint2", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mHint2); });
