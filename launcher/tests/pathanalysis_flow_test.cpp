@@ -341,11 +341,16 @@ std::vector<DemoScreen> demoScreens(const Records& records) {
 
 TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSessionWindow) {
   // The first demonstration goes to the last screen (one press more than
-  // there are screens), back one, and ends there; then one demonstration
+  // there are screens, and the About box opened on the way), back one, and
+  // ends there; then one demonstration
   // ends from each screen in turn, and one goes back from screen 1 to the
   // welcome screen; then a practice problem comes up.
   std::string script = "demo; wait 100; click Prior Step; ";
-  for (int i = 0; i < 9; ++i) script += "click Next Step; ";
+  for (int i = 0; i < 9; ++i) {
+    // On screen 6 the About box comes and goes: the buttons come back with it.
+    if (i == 6) script += "menu Options/About Module; wait 50; click OK; wait 50; ";
+    script += "click Next Step; ";
+  }
   script += "click Prior Step; click End Demo; wait 50; ";
   for (int screen = 0; screen < 9; ++screen) {
     script += "demo; wait 50; ";

@@ -265,5 +265,29 @@ TEST(Session, EndCertificationAnsweredNoKeepsTheSession) {
   EXPECT_TRUE(rig.certificates.calls.empty());
 }
 
+TEST(Session, TheDemonstrationRunsFromIdleAndTakesNoOtherMode) {
+  Rig rig;
+  rig.session.StartDemonstration();
+  EXPECT_EQ(rig.s().mode, Mode::Demonstration);
+  // Levels, certification, the Work Area's buttons and a second start do nothing.
+  rig.session.StartPractice(1);
+  rig.session.StartCertification();
+  rig.session.Submit("28", "", "");
+  rig.session.End();
+  rig.session.StartDemonstration();
+  EXPECT_EQ(rig.s().mode, Mode::Demonstration);
+  EXPECT_EQ(rig.s().level, -1);
+  EXPECT_EQ(rig.s().currentQuestion, 0);
+  EXPECT_TRUE(rig.host.boxes.empty());
+  rig.session.EndDemonstration();
+  EXPECT_EQ(rig.s().mode, Mode::Idle);
+  // Only from idle: a practice is not turned into a demonstration.
+  rig.session.StartPractice(0);
+  rig.session.StartDemonstration();
+  EXPECT_EQ(rig.s().mode, Mode::Practice);
+  rig.session.EndDemonstration();
+  EXPECT_EQ(rig.s().mode, Mode::Practice);
+}
+
 }  // namespace
 }  // namespace pathanalysis

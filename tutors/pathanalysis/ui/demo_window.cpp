@@ -226,7 +226,10 @@ void DemoWindow::fillTable() {
   // screen 1), sized to show every row without scrolling.
   const shell::ShellState& s = shell::state();
   forms::Spread& grid = app_.frmWork().Spread1;
-  const TableRows rows = precedenceGrid(sample_);
+  TableRows rows = precedenceGrid(sample_);
+  // This table writes the end of the project in lower case.
+  for (std::size_t r = 1; r < rows.size(); ++r)
+    if (rows[r].size() > 1 && rows[r][1] == "End") rows[r][1] = "end";
   FillGrid(grid, rows);
   constexpr double kColumn = 1050, kFrame = 90;  // twips
   for (int c = 1; c <= 3; ++c) grid.ColWidth(c, grid.TwipsToColWidth(kColumn * s.XFactor));
@@ -239,7 +242,6 @@ void DemoWindow::fillTable() {
 void DemoWindow::arrangeWorkArea(const content::DemoWorkArea& w, int screen) {
   WorkArea& work = app_.frmWork();
   const forms::Color red = forms::QBColor(12);
-  work.KeepsControlLookWhenDisabled(true);
   work.Draw_Area.Top(0);
   work.Draw_Area.Visible(true);
   work.Picture1.Visible(true);

@@ -266,6 +266,7 @@ void PathTutor::OpenWrongBox() {
   setup.owner = main_.get();
   setup.onLoad = [captions](shell::WrongBox& b) {
     b.Move(2340, 1500, 4575, 1965);
+    b.KeepsControlLookWhenDisabled(false);  // the demonstration's example keeps it
     b.tryagain.Caption(captions.tryAgain);
     b.Command2.Caption(captions.viewAnswer);
   };

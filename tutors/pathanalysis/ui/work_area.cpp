@@ -162,8 +162,11 @@ void WorkArea::loaded() {
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
   if (shell::state().FontFactor == 1.0f) Command6.Width(1575);
-  // The demonstration keeps the design's dark cyan.
-  if (app_.Session().State().mode != Mode::Demonstration) {
+  // The demonstration keeps the design's dark cyan, and its buttons keep
+  // their look while the window is disabled (the lit one is what it shows).
+  const bool demonstration = app_.Session().State().mode == Mode::Demonstration;
+  KeepsControlLookWhenDisabled(demonstration);
+  if (!demonstration) {
     BackColor(forms::QBColor(7));
     Picture1.BackColor(forms::QBColor(7));
   }
