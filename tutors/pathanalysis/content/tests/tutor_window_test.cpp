@@ -136,8 +136,9 @@ TEST(TutorWindow, EveryPageFitsTheWindowAtEveryScreenClass) {
   }
 }
 
-// The page buttons are real buttons on the window: shown on a lecture page,
-// and a press on the Next Page button turns the page.
+// The page buttons are real buttons on the window (the rig leaves the window
+// parked off the screen): shown on a lecture page, and a press on the Next
+// Page button turns the page.
 TEST(TutorWindow, PageButtonsShowOnTheWindowAndTurnThePage) {
   Rig r(demoProblem(1, 0, "a"));
   r.w.LectureItem(0);
@@ -145,7 +146,7 @@ TEST(TutorWindow, PageButtonsShowOnTheWindowAndTurnThePage) {
   for (const auto& [index, caption] : {std::pair{0, "&Prev Page"}, std::pair{1, "&Next Page"}}) {
     auto* button = qobject_cast<QPushButton*>(r.w.CmdPage[index].widget());
     ASSERT_NE(button, nullptr) << caption;
-    EXPECT_TRUE(button->isVisible()) << caption;
+    EXPECT_TRUE(button->isVisibleTo(r.w.window())) << caption;
     EXPECT_EQ(button->text().toStdString(), caption);
     EXPECT_EQ(button->isEnabled(), index == 1) << caption;
   }
