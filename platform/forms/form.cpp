@@ -873,6 +873,12 @@ void Form::applyEnabled() {
     detail::blockInput(window_, false);
     window_->setEnabled(on);
   }
+  // Qt disables a widget's child windows with it, but a disabled window's
+  // owned windows stay usable, as on Windows: a tutor disables its main
+  // window while the Tutor window it owns is up.
+  if (!on)
+    for (Form* f : loadedForms())
+      if (f->owner_ == this && f != this) f->applyEnabled();
 }
 
 void Form::applyBackColor() {
@@ -1071,6 +1077,8 @@ void Form::setOwner(Form* owner) {
   const bool shown = frame()->isVisible();
   const Qt::WindowFlags flags = frame()->windowFlags();
   window_->setParent(parent, flags);
+  // A disabled owner passed its state on with the parent: take our own again.
+  applyEnabled();
   applyGeometry();
   if (shown) showWindowNow();
 }

@@ -336,4 +336,26 @@ TEST(FormFrame, AnOwnedFormStaysWithItsOwnerAndGoesWithIt) {
   forms::DoEvents();
 }
 
+TEST(FormFrame, AnOwnedFormStaysUsableWhileItsOwnerIsDisabled) {
+  PlacedForm main, before, after;
+  main.Show();
+  before.Show(forms::vbModeless, &main);
+  main.Enabled(false);
+  // Shown over the disabled owner, and shown before it was disabled.
+  after.Show(forms::vbModeless, &main);
+  EXPECT_FALSE(main.window()->isEnabled());
+  EXPECT_TRUE(before.window()->isEnabled());
+  EXPECT_TRUE(after.window()->isEnabled());
+  // An owned form disabled on its own stays disabled when its owner changes.
+  after.Enabled(false);
+  main.Enabled(true);
+  main.Enabled(false);
+  EXPECT_FALSE(after.window()->isEnabled());
+  EXPECT_TRUE(before.window()->isEnabled());
+  main.Enabled(true);
+  EXPECT_TRUE(main.window()->isEnabled());
+  main.Unload();
+  forms::DoEvents();
+}
+
 }  // namespace forms_test
