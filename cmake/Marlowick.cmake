@@ -221,12 +221,14 @@ function(_marlowick_group_member name group built sources libs)
       message(FATAL_ERROR "test ${name}: the tests of group ${group} must all be whole-program tests or all not")
     endif()
   endif()
+  # The sources of all the group's tests are compiled in the group's unity
+  # batches, so the standard, Qt and GoogleTest headers are read once a batch
+  # rather than once a test. The files of a group therefore share their
+  # anonymous namespace and the using-directives at file scope of the files
+  # before them: a test file whose helpers' names other tests use too keeps
+  # them, and its using-directives, in a namespace named for the file
+  # (`namespace exit_codes_test { ... }`).
   target_sources(${group} PRIVATE ${sources})
-  # Each test's sources form a compile batch of their own, as in a program of
-  # their own: files of different tests may use the same names in their
-  # anonymous namespaces.
-  set_property(TARGET ${group} PROPERTY UNITY_BUILD_MODE GROUP)
-  set_property(SOURCE ${sources} TARGET_DIRECTORY ${group} PROPERTY UNITY_GROUP ${name})
   target_link_libraries(${group} PRIVATE ${libs})
   add_custom_target(${name})
   add_dependencies(${group} ${name})
@@ -281,3 +283,4 @@ function(marlowick_tool target)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     BUILD_RPATH "${CMAKE_BINARY_DIR}/suite")
 endfunction()
+

@@ -20,6 +20,8 @@
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/session.h"
 
+namespace defectcount_flow_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -203,3 +205,5 @@ TEST(DefectcountProgram, AMissingExampleGridEndsTheModuleAtStartUp) {
 }
 
 }  // namespace
+
+}  // namespace defectcount_flow_test
