@@ -284,3 +284,23 @@ function(marlowick_tool target)
     BUILD_RPATH "${CMAKE_BINARY_DIR}/suite")
 endfunction()
 
+# marlowick_pictures(TARGET GENERATOR program OUTPUTS names... [ARGS args...]
+#                    COMMENT text)
+# Pictures drawn at build time into the program folder: the build runs the
+# suite's drawing program GENERATOR offscreen (its leaks are not reported:
+# it only draws and ends) with the program folder and ARGS, which writes the
+# files OUTPUTS there; TARGET, built by default, stands for them, so a
+# program that shows them depends on TARGET.
+function(marlowick_pictures target)
+  cmake_parse_arguments(P "" "GENERATOR;COMMENT" "OUTPUTS;ARGS" ${ARGN})
+  if(NOT P_GENERATOR OR NOT P_OUTPUTS)
+    message(FATAL_ERROR "marlowick_pictures(${target}): GENERATOR and OUTPUTS are required")
+  endif()
+  list(TRANSFORM P_OUTPUTS PREPEND ${MARLOWICK_SUITE_DIR}/ OUTPUT_VARIABLE files)
+  add_custom_command(OUTPUT ${files}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:${P_GENERATOR}> ${MARLOWICK_SUITE_DIR} ${P_ARGS}
+    DEPENDS ${P_GENERATOR}
+    COMMENT "${P_COMMENT}")
+  add_custom_target(${target} ALL DEPENDS ${files})
+endfunction()
