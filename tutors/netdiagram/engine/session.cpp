@@ -152,12 +152,9 @@ void NetdSession::StartPractice(int level) {
     if (Ask(text, forms::vbYesNo + forms::vbQuestion, "Change Level?") != forms::vbYes) return;
   }
   host_.CloseSessionWindows();
-  s_.mode = Mode::Practice;
-  s_.level = level;
-  s_.currentQuestion = 0;
+  s_.BeginPractice(level);
   s_.attemptNumber = 0;
   s_.solutionViewed = false;
-  s_.submitCaption = kSubmitCaption;
   NextProblem();
   host_.Refresh();
 }
@@ -166,24 +163,15 @@ void NetdSession::StartShortPractice() {
   if (!s_.numbers.shortMode || s_.mode == Mode::Demonstration || s_.mode == Mode::Certification)
     return;
   host_.CloseSessionWindows();
-  s_.mode = Mode::Practice;
-  s_.level = 1;
-  s_.currentQuestion = 0;
+  s_.BeginPractice(1);
   s_.solutionViewed = false;
-  s_.submitCaption = kSubmitCaption;
   NextProblem();
   host_.Refresh();
 }
 
 void NetdSession::StartCertification() {
   if (s_.mode != Mode::Idle) return;
-  s_.mode = Mode::Certification;
-  s_.level = 1;
-  s_.currentQuestion = 0;
-  s_.correctCount = 0;
-  s_.certificationPassed = false;
-  s_.strikeCount = 0;
-  s_.submitCaption = kSubmitCaption;
+  s_.BeginCertification();
   NextProblem();
   host_.Refresh();
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tutors/network/session_progress.h"
+
 namespace netdiagram {
 
 inline constexpr const char* kTitle = "DOR I:  Ruzizazudo Vuruzov";
@@ -28,10 +30,10 @@ int answersToCertify(const SessionNumbers& numbers);
 // The question of step 1, 2 or 3 as the main window's question label shows it.
 std::string stepQuestion(int step);
 
-inline constexpr const char* kSubmitCaption = "&Submit Answer";
-inline constexpr const char* kNextStepCaption = "&Next Step";
-inline constexpr const char* kNextProblemCaption = "&Next Problem";
-inline constexpr const char* kCertificateCaption = "&Certificate";
+using network::kCertificateCaption;
+using network::kNextProblemCaption;
+using network::kNextStepCaption;
+using network::kSubmitCaption;
 
 inline constexpr const char* kCorrectAnswer = "         Correct Answer!";
 inline constexpr const char* kWrongCaption = "Your answer is incorrect.";

@@ -13,13 +13,13 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "tutors/network/move_feedback.h"
+#include "tutors/network/drawing_tools.h"
 
 namespace netdiagram::ui {
 
 class NetdTutor;
 
-enum class Tool { None = -1, Move = 0, Circle = 1, Line = 2, Erase = 3, Select = 4 };
+using network::Tool;
 
 class WorkArea : public forms::Form {
  public:
@@ -58,17 +58,14 @@ class WorkArea : public forms::Form {
 
  private:
   void loaded();
-  void rubber(double x, double y, bool box);
+  network::ToolBoxParts toolBox();
   // Shift+Insert or Ctrl+V in the length box: the clipboard trimmed, and
   // refused with a message unless it holds digits only.
   bool pasteAllowed();
   NetdTutor& app_;
   Tool tool_ = Tool::None;
-  double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
-  bool held_ = false, rubberShown_ = false;
-  int pressedNode_ = -1;  // the number of the node a Move drag took, -1 none
-  bool moveStarted_ = false;
-  network::MoveFeedback moveLines_;
+  bool held_ = false;
+  network::ToolDrag drag_;
 };
 
 }  // namespace netdiagram::ui

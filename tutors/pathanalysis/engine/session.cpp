@@ -57,13 +57,8 @@ void PathSession::StartPractice(int level) {
     if (Ask(text, forms::vbYesNo + forms::vbQuestion, "Change Level?") != forms::vbYes) return;
     host_.CloseSessionWindows();
   }
-  s_.mode = Mode::Practice;
-  s_.currentStep = 0;
-  s_.currentQuestion = 0;
-  s_.answerShown = false;
+  s_.BeginPractice(level);
   s_.hints = {};
-  s_.level = level;
-  s_.submitCaption = kSubmitCaption;
   s_.tutorEnabled = true;
   NextProblem();
   host_.Refresh();
@@ -71,18 +66,10 @@ void PathSession::StartPractice(int level) {
 
 void PathSession::StartCertification() {
   if (s_.mode != Mode::Idle) return;
-  s_.level = 1;
-  s_.currentStep = 0;
-  s_.mode = Mode::Certification;
+  s_.BeginCertification();
   s_.earlyOfferMade = false;
-  s_.currentQuestion = 0;
-  s_.answerShown = false;
-  s_.certificationPassed = false;
   s_.certificateRegistered = false;
-  s_.strikeCount = 0;
-  s_.correctCount = 0;
   s_.hints = {};
-  s_.submitCaption = kSubmitCaption;
   s_.tutorEnabled = false;
   StartCertificationShapes(s_.generator);
   NextProblem();

@@ -14,13 +14,13 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "tutors/network/move_feedback.h"
+#include "tutors/network/drawing_tools.h"
 
 namespace threepoint::ui {
 
 class ThreePointTutor;
 
-enum class Tool { None = -1, Move = 0, Circle = 1, Line = 2, Erase = 3, Select = 4 };
+using network::Tool;
 
 class WorkWindow : public forms::Form {
  public:
@@ -93,8 +93,7 @@ class WorkWindow : public forms::Form {
  private:
   void loaded();
   void designScorePanels();
-  void rubberLine(double x, double y);
-  void rubberBox(double x, double y);
+  network::ToolBoxParts toolBox();
   void releaseErase(double x, double y);
   void undo();
   void clearAnswer();
@@ -109,10 +108,8 @@ class WorkWindow : public forms::Form {
   int laidOutStep_ = -1;
   bool showing_ = false;
   Tool tool_ = Tool::None;
-  double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
   bool dragging_ = false;
-  int pressedNode_ = -1;
-  network::MoveFeedback moveLines_;
+  network::ToolDrag drag_;
 };
 
 }  // namespace threepoint::ui
