@@ -8,7 +8,7 @@ void SessionProgress::BeginPractice(int practiceLevel) {
   currentStep = 0;
   currentQuestion = 0;
   answerShown = false;
-  submitCaption = kSubmitCaption;
+  submitCaption = shell::kSubmitAnswerCaption;
 }
 
 void SessionProgress::BeginCertification() {
@@ -20,7 +20,7 @@ void SessionProgress::BeginCertification() {
   correctCount = 0;
   strikeCount = 0;
   certificationPassed = false;
-  submitCaption = kSubmitCaption;
+  submitCaption = shell::kSubmitAnswerCaption;
 }
 
 }  // namespace network

@@ -8,15 +8,10 @@
 
 #include <string>
 
+#include "shell/session_skeleton.h"
 #include "tutors/network/session_kinds.h"
 
 namespace network {
-
-// The captions of the Work Area's main button.
-inline constexpr const char* kSubmitCaption = "&Submit Answer";
-inline constexpr const char* kNextStepCaption = "&Next Step";
-inline constexpr const char* kNextProblemCaption = "&Next Problem";
-inline constexpr const char* kCertificateCaption = "&Certificate";
 
 struct SessionProgress {
   Mode mode = Mode::Idle;
@@ -33,7 +28,7 @@ struct SessionProgress {
   bool certificateEarned = false;
   bool endCancelled = false;
 
-  std::string submitCaption = kSubmitCaption;
+  std::string submitCaption = shell::kSubmitAnswerCaption;
   std::string questionText;
   std::string problemText;
 

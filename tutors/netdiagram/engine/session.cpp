@@ -17,10 +17,6 @@ constexpr const char* kSelectReminder =
 constexpr const char* kLengthReminder =
     "Please enter the Length of the critical path in the box and then press \"Submit Answer\".";
 
-bool isNextCaption(const std::string& caption) {
-  return caption == kNextStepCaption || caption == kNextProblemCaption;
-}
-
 int selectedNodeCount(const network::Network& net) {
   int count = 0;
   for (int i = 0; i < net.nodeCount; ++i)
@@ -258,13 +254,13 @@ void NetdSession::Submit(const std::string& lengthText) {
       host_.Refresh();
       return;
     }
-    if (isNextCaption(s_.submitCaption) && s_.strikeCount > s_.numbers.strikesAllowed) {
+    if (shell::IsNextCaption(s_.submitCaption) && s_.strikeCount > s_.numbers.strikesAllowed) {
       ShowTooManyErrors();
       host_.Refresh();
       return;
     }
   }
-  if (isNextCaption(s_.submitCaption) || s_.submitCaption == kCertificateCaption) {
+  if (shell::IsNextCaption(s_.submitCaption) || s_.submitCaption == kCertificateCaption) {
     s_.submitCaption = kSubmitCaption;
     ClearStepAnswer();
     AdvanceStep();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tutors/network/session_progress.h"
+#include "shell/session_skeleton.h"
 
 namespace netdiagram {
 
@@ -30,15 +30,15 @@ int answersToCertify(const SessionNumbers& numbers);
 // The question of step 1, 2 or 3 as the main window's question label shows it.
 std::string stepQuestion(int step);
 
-using network::kCertificateCaption;
-using network::kNextProblemCaption;
-using network::kNextStepCaption;
-using network::kSubmitCaption;
+// The captions of the Work Area's main button.
+inline constexpr const char* kSubmitCaption = shell::kSubmitAnswerCaption;
+using shell::kCertificateCaption;
+using shell::kNextProblemCaption;
+using shell::kNextStepCaption;
 
 inline constexpr const char* kCorrectAnswer = "         Correct Answer!";
 inline constexpr const char* kWrongCaption = "Your answer is incorrect.";
-inline constexpr const char* kTooManyErrors =
-    "Sorry! You have made too many errors to certify at this time.  Please try again.";
+inline constexpr const char* kTooManyErrors = shell::kTooManyErrorsText;
 
 // The problems' stories: the fixed opening and one of 13 endings.
 inline constexpr int kStoryCount = 13;

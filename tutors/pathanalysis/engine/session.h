@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "shell/session_skeleton.h"
 #include "tutors/network/critical_selection.h"
 #include "tutors/network/model.h"
 #include "tutors/network/paths.h"
@@ -46,10 +47,11 @@ class SessionHost {
 
 using network::CertificateCalls;
 
-using network::kCertificateCaption;
-using network::kNextProblemCaption;
-using network::kNextStepCaption;
-using network::kSubmitCaption;
+// The captions of the Work Area's main button.
+inline constexpr const char* kSubmitCaption = shell::kSubmitAnswerCaption;
+using shell::kCertificateCaption;
+using shell::kNextProblemCaption;
+using shell::kNextStepCaption;
 
 // Whether a right slack answer of a certification earns the offer to certify
 // at once: the last question, in the slack part, the offer not yet made, and
