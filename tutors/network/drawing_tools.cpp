@@ -15,6 +15,18 @@ constexpr double kSlot = 450;
 
 }  // namespace
 
+WorkAreaDrawing::WorkAreaDrawing(forms::Form& form)
+    : Draw_Area(form, "Draw_Area"),
+      Sh1(form, "Sh1"),
+      ToolPic(form, "ToolPic"),
+      Label4(form, "Label4"),
+      drawTool0(form, "drawTool0"),
+      drawTool1(form, "drawTool1"),
+      drawTool2(form, "drawTool2"),
+      drawTool3(form, "drawTool3"),
+      drawTool4(form, "drawTool4"),
+      undoTool(form, "undoTool") {}
+
 void DesignToolBox(const ToolBoxParts& p, double firstTop, int undoSlot) {
   p.title.setContainer(&p.box);
   p.title.Move(0, 0, 450, 195);

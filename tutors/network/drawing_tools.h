@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/forms/drawn.h"
+#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
@@ -28,6 +29,28 @@ struct ToolBoxParts {
   forms::Label& title;                    // Label4
   std::array<forms::SSRibbon*, 5> tools;  // drawTool0..4, in the order of Tool
   forms::SSCommand& undo;
+};
+
+// The drawing area and the tool box as a Work Area declares them, before
+// its other controls.
+struct WorkAreaDrawing {
+  explicit WorkAreaDrawing(forms::Form& form);
+
+  forms::PictureBox Draw_Area;
+  forms::Shape Sh1;  // the dotted square that follows a node being moved
+  forms::PictureBox ToolPic;
+  forms::Label Label4;  // the title "Tools"
+  forms::SSRibbon drawTool0;
+  forms::SSRibbon drawTool1;
+  forms::SSRibbon drawTool2;
+  forms::SSRibbon drawTool3;
+  forms::SSRibbon drawTool4;
+  forms::SSCommand undoTool;
+
+  ToolBoxParts ToolBox() {
+    return {
+        ToolPic, Label4, {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4}, undoTool};
+  }
 };
 
 // The design of the tool box: the title over slot 0 at `firstTop`, then the

@@ -9,7 +9,10 @@
 
 namespace netdiagram::ui {
 
-WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
+WorkArea::WorkArea(NetdTutor& app)
+    : forms::Form("frmWork"),
+      network::WorkAreaDrawing(static_cast<forms::Form&>(*this)),
+      app_(app) {
   onLoad = [this] { loaded(); };
   Draw_Area.onMouseDown = [this](int button, int, float x, float y) {
     if (button == forms::vbLeftButton) Press(x, y);
@@ -28,7 +31,7 @@ WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
   Draw_Area.onMouseUp = [this](int button, int, float x, float y) {
     if (button == forms::vbLeftButton) Release(x, y);
   };
-  const network::ToolBoxParts box = toolBox();
+  const network::ToolBoxParts box = ToolBox();
   network::WireToolBox(
       box, [this] { return tool_; }, [this](Tool tool) { ChooseTool(tool); });
   // Over a tool, the tool box's title names it (and keeps the last name).
@@ -82,10 +85,6 @@ WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
   };
 }
 
-network::ToolBoxParts WorkArea::toolBox() {
-  return {ToolPic, Label4, {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4}, undoTool};
-}
-
 bool WorkArea::pasteAllowed() {
   forms::ClipboardObject& clipboard = forms::Clipboard();
   const network::PasteCheck check = network::CheckDigitsPaste(clipboard.GetText());
@@ -114,7 +113,7 @@ void WorkArea::design() {
   Sh1.Visible(false);
   ToolPic.Move(5130, 90, 465, 3120);
   // Select under Erase, Undo last.
-  network::DesignToolBox(toolBox(), 195, 5);
+  network::DesignToolBox(ToolBox(), 195, 5);
 
   LblStr1.Move(90, 4185, 2310, 285);
   LblStr1.Caption("Length of the Critical Path:");
@@ -167,7 +166,7 @@ void WorkArea::loaded() {
 
 void WorkArea::ChooseTool(Tool tool) {
   tool_ = tool;
-  network::ShowChosenTool(toolBox(), tool);
+  network::ShowChosenTool(ToolBox(), tool);
 }
 
 void WorkArea::Press(double x, double y) {

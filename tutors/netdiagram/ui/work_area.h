@@ -21,20 +21,10 @@ class NetdTutor;
 
 using network::Tool;
 
-class WorkArea : public forms::Form {
+class WorkArea : public forms::Form, public network::WorkAreaDrawing {
  public:
   explicit WorkArea(NetdTutor& app);
 
-  forms::PictureBox Draw_Area{*this, "Draw_Area"};
-  forms::Shape Sh1{*this, "Sh1"};  // the dotted square that follows a node being moved
-  forms::PictureBox ToolPic{*this, "ToolPic"};
-  forms::Label Label4{*this, "Label4"};
-  forms::SSRibbon drawTool0{*this, "drawTool0"};
-  forms::SSRibbon drawTool1{*this, "drawTool1"};
-  forms::SSRibbon drawTool2{*this, "drawTool2"};
-  forms::SSRibbon drawTool3{*this, "drawTool3"};
-  forms::SSRibbon drawTool4{*this, "drawTool4"};
-  forms::SSCommand undoTool{*this, "undoTool"};
   forms::Label LblStr1{*this, "LblStr1"};
   forms::TextBox Text1{*this, "Text1"};
   forms::Label lblAns{*this, "lblAns"};
@@ -58,7 +48,6 @@ class WorkArea : public forms::Form {
 
  private:
   void loaded();
-  network::ToolBoxParts toolBox();
   // Shift+Insert or Ctrl+V in the length box: the clipboard trimmed, and
   // refused with a message unless it holds digits only.
   bool pasteAllowed();

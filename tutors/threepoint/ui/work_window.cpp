@@ -20,7 +20,10 @@
 
 namespace threepoint::ui {
 
-WorkWindow::WorkWindow(ThreePointTutor& app) : forms::Form("frmWork"), app_(app) {
+WorkWindow::WorkWindow(ThreePointTutor& app)
+    : forms::Form("frmWork"),
+      network::WorkAreaDrawing(static_cast<forms::Form&>(*this)),
+      app_(app) {
   onLoad = [this] { loaded(); };
   onKeyPress = [this](int& key) {
     // The answer box handles its own Enter (through its key filter).
@@ -36,7 +39,7 @@ WorkWindow::WorkWindow(ThreePointTutor& app) : forms::Form("frmWork"), app_(app)
     if (button == forms::vbLeftButton) Release(x, y);
   };
   network::WireToolBox(
-      toolBox(), [this] { return tool_; }, [this](Tool tool) { ChooseTool(tool); });
+      ToolBox(), [this] { return tool_; }, [this](Tool tool) { ChooseTool(tool); });
   undoTool.onClick = [this] { undo(); };
   Command3.onClick = [this] {
     if (!dragging_) app_.OpenProblemModal();
@@ -92,7 +95,7 @@ void WorkWindow::design() {
   Sh1.Visible(false);
   ToolPic.Move(8685, 585, 465, 2940);
   // Undo under Erase; Select, below it, shows only in the selection steps.
-  network::DesignToolBox(toolBox(), 180, 4);
+  network::DesignToolBox(ToolBox(), 180, 4);
   drawTool4.Visible(false);
   undoTool.picture(forms::Picture(network::DrawToolPicture(network::ToolPicture::Undo)));
 
@@ -206,14 +209,10 @@ void WorkWindow::loaded() {
   app_.ConfigureEditor(Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight());
 }
 
-network::ToolBoxParts WorkWindow::toolBox() {
-  return {ToolPic, Label4, {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4}, undoTool};
-}
-
 void WorkWindow::ChooseTool(Tool tool) {
   const Tool previous = tool_;
   tool_ = tool;
-  network::ShowChosenTool(toolBox(), tool);
+  network::ShowChosenTool(ToolBox(), tool);
   if (previous == Tool::Select && tool != Tool::Select) Redraw();
 }
 

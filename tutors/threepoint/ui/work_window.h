@@ -22,20 +22,10 @@ class ThreePointTutor;
 
 using network::Tool;
 
-class WorkWindow : public forms::Form {
+class WorkWindow : public forms::Form, public network::WorkAreaDrawing {
  public:
   explicit WorkWindow(ThreePointTutor& app);
 
-  forms::PictureBox Draw_Area{*this, "Draw_Area"};
-  forms::Shape Sh1{*this, "Sh1"};  // the dotted square that follows a node being moved
-  forms::PictureBox ToolPic{*this, "ToolPic"};
-  forms::Label Label4{*this, "Label4"};
-  forms::SSRibbon drawTool0{*this, "drawTool0"};
-  forms::SSRibbon drawTool1{*this, "drawTool1"};
-  forms::SSRibbon drawTool2{*this, "drawTool2"};
-  forms::SSRibbon drawTool3{*this, "drawTool3"};
-  forms::SSRibbon drawTool4{*this, "drawTool4"};
-  forms::SSCommand undoTool{*this, "undoTool"};
   forms::Spread Spread1{*this, "Spread1"};  // the answer grid
   forms::SSPanel pnlquestion{*this, "pnlquestion"};
   forms::Label pnllbl{*this, "pnllbl"};          // the item's activity or path
@@ -93,7 +83,6 @@ class WorkWindow : public forms::Form {
  private:
   void loaded();
   void designScorePanels();
-  network::ToolBoxParts toolBox();
   void releaseErase(double x, double y);
   void undo();
   void clearAnswer();
