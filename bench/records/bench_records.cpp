@@ -4,8 +4,8 @@
 // - get_rec by code: SQLite by primary key, opened for every call (as the
 //   library opens its file) and kept open with a prepared statement;
 // - get_rec by name (the beginning of the name, any letter case): SQLite
-//   scanning the table without an index (opened per call and kept open) and
-//   with an index on the name (kept open);
+//   scanning the table without an index and with an index on the name,
+//   each opened per call and kept open;
 // - save_rec inserting a new code at a random place, and del_rec removing
 //   one: SQLite at the same durability, opened per call and kept open with a
 //   prepared statement: synchronous=FULL with its rollback journal while the
@@ -340,6 +340,11 @@ int main(int argc, char** argv) {
                 median_of(
                     scans, [&](int i) { return stmt.run(name_for(key(i)) + "%"); }, drop_db)});
       }
+      report({n, "get_rec by name", cache, "per call", name_ours, "name index, open per call",
+              median_of(
+                  scans,
+                  [&](int i) { return db_once(indexed, false, kByName, name_for(key(i)) + "%"); },
+                  drop_indexed)});
       {
         Statement stmt(kept_indexed, kByName);
         report({n, "get_rec by name", cache, "per call", name_ours, "name index, kept open",
