@@ -12,9 +12,10 @@
 //   library syncs its journal and file, and synchronous=OFF while the library
 //   does not sync.
 //
-// Every figure is the median of many calls, in microseconds. Every
-// operation runs warm (the files in the page cache) and cold (the files'
-// cached pages dropped before each call). Each line prints the ratio ours / SQLite; the
+// Every figure is the median of many calls, in microseconds; inserts and
+// deletes take turns with SQLite's, call by call. Every operation runs warm
+// (the files in the page cache) and cold (the files' cached pages dropped
+// before each call). Each line prints the ratio ours / SQLite; the
 // end prints the growth slope of every figure from 1k to 100k records
 // (log of the time ratio over log 100: 1 means linear growth).
 //
@@ -97,6 +98,37 @@ Timing median_of(int calls, const std::function<bool(int)>& call,
   }
   std::nth_element(times.begin(), times.begin() + calls / 2, times.end());
   t.median = times[static_cast<std::size_t>(calls / 2)];
+  return t;
+}
+
+// The median times of two operations whose calls take turns (each going
+// first every other time), so that both meet the same moments of the
+// device: a sync's latency here swings with what else the machine writes.
+std::pair<Timing, Timing> paired_medians(int calls, const std::function<bool(int)>& first,
+                                         const std::function<bool(int)>& second,
+                                         const std::function<void()>& before) {
+  std::vector<double> a, b;
+  std::pair<Timing, Timing> t;
+  auto time = [&](const std::function<bool(int)>& call, int i, std::vector<double>& into,
+                  Timing& timing) {
+    if (before) before();
+    const auto start = Clock::now();
+    if (!call(i)) ++timing.failures;
+    into.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  };
+  for (int i = 0; i < calls; ++i) {
+    if (i % 2 == 0) {
+      time(first, i, a, t.first);
+      time(second, i, b, t.second);
+    } else {
+      time(second, i, b, t.second);
+      time(first, i, a, t.first);
+    }
+  }
+  for (auto* times : {&a, &b})
+    std::nth_element(times->begin(), times->begin() + calls / 2, times->end());
+  t.first.median = a[static_cast<std::size_t>(calls / 2)];
+  t.second.median = b[static_cast<std::size_t>(calls / 2)];
   return t;
 }
 
@@ -402,20 +434,20 @@ int main(int argc, char** argv) {
         const std::string operation = deleting ? "del_rec" : "save_rec insert";
         for (const char* cache : {"warm", "cold"}) {
           const bool cold = std::strcmp(cache, "cold") == 0;
-          auto drop_ours = [&] {
-            if (cold) drop_cache(native);
+          auto drop = [&] {
+            if (!cold) return;
+            drop_cache(native);
+            drop_cache(db);
           };
-          auto drop_db = [&] {
-            if (cold) drop_cache(db);
+          auto ours = [&](int i) { return deleting ? ours_delete(i) : ours_insert(i); };
+          auto row = [&](const std::string& as_sqlite, const auto& run) {
+            const auto [mine, theirs] = paired_medians(
+                inserts, ours, [&](int) { return deleting ? db_delete(run) : db_insert(run); },
+                drop);
+            report({n, operation, cache, as, mine, level + as_sqlite, theirs});
           };
-          const Timing ours = deleting ? median_of(inserts, ours_delete, drop_ours)
-                                       : median_of(inserts, ours_insert, drop_ours);
-          auto sqlite_row = [&](const auto& run) {
-            return median_of(
-                inserts, [&](int) { return deleting ? db_delete(run) : db_insert(run); }, drop_db);
-          };
-          report({n, operation, cache, as, ours, level + "open per call", sqlite_row(once)});
-          report({n, operation, cache, as, ours, level + "kept open", sqlite_row(open)});
+          row("open per call", once);
+          row("kept open", open);
         }
       }
     }
