@@ -279,7 +279,11 @@ bool RecordJournal::roll_back(platform::SharedFile& file) {
 
 Recovery recover_journal(const std::string& native_path, platform::SharedFile& file) {
   const std::string path = journal_path(native_path);
-  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  // A move journal is written to while it is completed; a rollback journal
+  // of another user that this one may only read is still applied.
+  constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  int fd = ::open(path.c_str(), O_RDWR | kFlags);
+  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | kFlags);
   if (fd < 0) {
     if (errno == ENOENT) return Recovery::None;
     if (errno == ELOOP && remove_journal(path)) return Recovery::Discarded;  // a planted link
