@@ -43,9 +43,10 @@ QPalette classicPalette() {
     p.setColor(group, QPalette::ToolTipText, systemColor(23));
     p.setColor(group, QPalette::BrightText, light);
   }
-  p.setColor(QPalette::Disabled, QPalette::WindowText, shadow);
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, shadow);
-  p.setColor(QPalette::Disabled, QPalette::Text, shadow);
+  const QColor grayText = systemColor(kGrayTextColor);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, grayText);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, grayText);
+  p.setColor(QPalette::Disabled, QPalette::Text, grayText);
   p.setColor(QPalette::Disabled, QPalette::Base, face);
   return p;
 }
