@@ -57,7 +57,8 @@ bool LabelSpanIsFree(int start1, int end1, int start2, int end2, int start, int 
 
 RozurArguments PrepareRozur(Single axisCentre, Single axisEnd, Single z1, Single z2,
                             const std::string& leftLabel, const std::string& middleLabel,
-                            const std::string& rightLabel, const AreaRule& rule) {
+                            const std::string& rightLabel, const AreaRule& rule,
+                            const std::string& areaFormat) {
   RozurArguments r;
   float f = axisCentre;
   float g = axisEnd;
@@ -75,7 +76,7 @@ RozurArguments PrepareRozur(Single axisCentre, Single axisEnd, Single z1, Single
   r.rightPosition = static_cast<int>(std::lround(b * 500.0f / w + 500.0f));
   auto label = [&](const std::string& text, float from, float to) {
     if (text != "1") return text;
-    return Format(NormalAreaBetween(from, to, rule), "#.0###");
+    return Format(NormalAreaBetween(from, to, rule), areaFormat);
   };
   r.leftLabel = label(leftLabel, -4, z1);
   r.middleLabel = label(middleLabel, z1, z2);
@@ -89,6 +90,38 @@ std::string RozurBoundText(Single value) {
   std::string plain = buf;
   if (plain.find('.') != std::string::npos) return Format(value, "0.###");
   return value < 0 ? plain : " " + plain;
+}
+
+std::vector<BoundLabel> PlanBoundLabels(Single z1, Single z2, Single centre, Single end,
+                                        int originX, int originY, int width,
+                                        const std::function<double(const std::string&)>& textWidth,
+                                        double xWidth, double xHeight) {
+  std::vector<BoundLabel> out;
+  const Single half = end - centre;
+  const Single leftEnd = 2 * centre - end;
+  auto place = [&](Single z) { return originX + (z - leftEnd) / (2 * half) * width; };
+  auto text = [](Single z) { return forms::Trim(RozurBoundText(z)); };
+  const double top = originY + 5;
+  const std::string t1 = text(z1);
+  const double w1 = textWidth(t1);
+  const double left1 = place(z1) - w1 / 2;
+  double after1 = left1;
+  if (std::fabs(z1 - centre) != half) {
+    out.push_back(
+        {t1, left1, top,
+         z1 == leftEnd || z1 == centre ? BoundLabel::Colour::Current : BoundLabel::Colour::Red});
+    after1 = left1 + w1;
+  }
+  const double end1 = static_cast<double>(std::lround(after1 + xWidth));
+  const std::string t2 = text(z2);
+  const double left2 = place(z2) - textWidth(t2) / 2;
+  double top2 = top;
+  if (static_cast<double>(std::lround(left2 - xWidth)) <= end1 - xWidth) top2 += 0.75 * xHeight;
+  if (z1 != z2 && std::fabs(z2 - centre) != half)
+    out.push_back(
+        {t2, left2, top2,
+         z2 == end || z2 == centre ? BoundLabel::Colour::Black : BoundLabel::Colour::Red});
+  return out;
 }
 
 }  // namespace shell

@@ -3,7 +3,9 @@
 // rule over [0, |z|] in single precision, with the interval count and the
 // rounding of each bound's area taken from the tutor's settings.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/language.h"
 
@@ -35,7 +37,7 @@ bool LabelSpanIsFree(int start1, int end1, int start2, int end2, int start, int 
 
 // What the curve drawing hands to the curve library besides the window:
 // the bounds on the 0..1000 scale across the axis and the three label texts
-// (a label "1" replaced by its region's area formatted "#.0###").
+// (a label "1" replaced by its region's area formatted `areaFormat`).
 struct RozurArguments {
   bool valid = false;  // false: bounds off the axis or out of order
   int leftPosition = 0;
@@ -46,11 +48,29 @@ struct RozurArguments {
 };
 RozurArguments PrepareRozur(Single axisCentre, Single axisEnd, Single z1, Single z2,
                             const std::string& leftLabel, const std::string& middleLabel,
-                            const std::string& rightLabel, const AreaRule& rule = {});
+                            const std::string& rightLabel, const AreaRule& rule = {},
+                            const std::string& areaFormat = "#.0###");
 
 // The text of a bound label on the curve's axis: "0.###" when its plain text
 // has a decimal point, else the plain text (with a leading blank when not
 // negative, as the language's Str writes it).
 std::string RozurBoundText(Single value);
+
+// The bound labels of a curve labelled at its bounds alone, on an axis from
+// 2 x centre - end to end whose base line starts at (originX, originY) and is
+// `width` pixels long: each label centred on its place, none at the ends of
+// the axis, the second moved down by three quarters of `xHeight` when it
+// would touch the first. `textWidth` measures a text, `xWidth` is the width
+// of "x".
+struct BoundLabel {
+  enum class Colour { Current, Black, Red };
+  std::string text;
+  double left = 0, top = 0;
+  Colour colour = Colour::Red;
+};
+std::vector<BoundLabel> PlanBoundLabels(Single z1, Single z2, Single centre, Single end,
+                                        int originX, int originY, int width,
+                                        const std::function<double(const std::string&)>& textWidth,
+                                        double xWidth, double xHeight);
 
 }  // namespace shell

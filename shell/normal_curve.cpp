@@ -108,6 +108,19 @@ class Labeller {
               static_cast<int>(std::lround(left2 + w2 + wx()))};
   }
 
+  // The bounds alone (PlanBoundLabels).
+  void boundsOnly(float z1, float z2) {
+    const forms::Color current = form_.ForeColor();
+    for (const BoundLabel& l : PlanBoundLabels(
+             z1, z2, s_.axisCentre, s_.axisEnd, s_.originX, s_.originY, s_.axisWidth,
+             [this](const std::string& t) { return form_.TextWidth(t); }, wx(), hx()))
+      printAt(l.text, l.left, l.top,
+              l.colour == BoundLabel::Colour::Red     ? forms::vbRed
+              : l.colour == BoundLabel::Colour::Black ? forms::vbBlack
+                                                      : current);
+    form_.ForeColor(forms::vbBlack);
+  }
+
   bool freeAt(double start, double width) const {
     return LabelSpanIsFree(span1_.start, span1_.end, span2_.start, span2_.end,
                            static_cast<int>(std::lround(start)),
@@ -230,7 +243,7 @@ int& rozurQueryMarks() { return normalCurveState().queryMarks; }
 void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, float heightFactor,
                      const RozurColours& colours, float axisCentre, float axisEnd, float z1,
                      float z2, const std::string& leftLabel, const std::string& middleLabel,
-                     const std::string& rightLabel, const AreaRule& rule) {
+                     const std::string& rightLabel, const AreaRule& rule, const RozurStyle& style) {
   const int savedScale = form.ScaleMode();
   const std::string savedFontName = form.FontName();
   const float savedFontSize = std::round(form.FontSize());
@@ -239,6 +252,10 @@ void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, f
   form.FillStyle(0);
 
   RozurState& st = rozurState();
+  if (style.scaledFactors) {
+    widthFactor *= shell::state().XFactor;
+    heightFactor *= shell::state().YFactor;
+  }
   st.widthFactor = widthFactor;
   st.heightFactor = heightFactor;
   st.axisCentre = axisCentre;
@@ -272,10 +289,10 @@ void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, f
     return;
   }
 
-  const RozurArguments args =
-      PrepareRozur(axisCentre, axisEnd, z1, z2, leftLabel, middleLabel, rightLabel, rule);
+  const RozurArguments args = PrepareRozur(axisCentre, axisEnd, z1, z2, leftLabel, middleLabel,
+                                           rightLabel, rule, style.areaFormat);
   if (!args.valid) {
-    forms::MsgBox("Improper Parameter passing to\rNormal Distribution Rozur.", forms::vbOKOnly);
+    forms::MsgBox(style.improperText, forms::vbOKOnly);
     restore();
     return;
   }
@@ -289,11 +306,14 @@ void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, f
   }
 
   if (widthFactor < 1) {
-    form.FontName("Small Fonts");
-    form.FontSize(7);
+    form.FontName(style.smallFontName);
+    form.FontSize(style.smallFontSize * (style.scaledFactors ? shell::state().FontFactor : 1.0f));
   }
   Labeller labels(form, st);
-  if (rozurQueryMarks() == -1) {
+  if (style.boundsOnly) {
+    labels.ticks(st.originY + 2);
+    labels.boundsOnly(z1, z2);
+  } else if (rozurQueryMarks() == -1) {
     labels.ticks(st.originY + 2 * shell::state().YFactor);
     labels.queryMarks(z1, z2);
     labels.queryAxisLabels();

@@ -49,6 +49,25 @@ struct RozurColours {
 // one standard deviation.
 double BellHeight(double step, double centre, double spread, double height);
 
+// How a program's curves are scaled and labelled; the default is the chart
+// tutors' curve (values under the ticks, the bounds in red).
+struct RozurStyle {
+  // Only the two bounds are labelled, centred on their places: none at the
+  // ends of the axis, the centre in black, any other bound in red, the
+  // second moved down when it would touch the first.
+  bool boundsOnly = false;
+  // The width and height factors are multiplied by XFactor and YFactor
+  // before the curve library draws with them; a scaled width factor below 1
+  // takes the small font at its size times FontFactor.
+  bool scaledFactors = false;
+  std::string smallFontName = "Small Fonts";
+  float smallFontSize = 7;
+  // The format of a region's area put in for a label "1".
+  std::string areaFormat = "#.0###";
+  // The refusal of bounds off the axis or out of order.
+  std::string improperText = "Improper Parameter passing to\rNormal Distribution Rozur.";
+};
+
 // DrawNormalRozur(form, x, y, widthFactor, heightFactor, colours, axisCentre,
 // axisEnd, z1, z2, labels): x and y in the surface's scale (twips or pixels).
 // The surface's scale mode, font and fill style come back as they were (the
@@ -56,6 +75,7 @@ double BellHeight(double step, double centre, double spread, double height);
 void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, float heightFactor,
                      const RozurColours& colours, float axisCentre, float axisEnd, float z1,
                      float z2, const std::string& leftLabel, const std::string& middleLabel,
-                     const std::string& rightLabel, const AreaRule& rule = {});
+                     const std::string& rightLabel, const AreaRule& rule = {},
+                     const RozurStyle& style = {});
 
 }  // namespace shell

@@ -1,6 +1,8 @@
 // bomplanner as a whole, started the way a student starts it: the index
-// program signs a new student in and its BOMPLANNER button starts the tutor,
-// which the window script takes through one seeded practice problem: an
+// program signs a new student in and its BOMPLANNER button starts the tutor.
+// The window script first takes nine demonstration tours, the n-th walked to
+// screen n by Next Step and left there by End Demo (the last also steps back
+// once with Prior Step), then one seeded practice problem: an
 // empty tree submitted first, whose wrong-answer box shows the first hint in
 // the Tutor window; the Tutor button's window then shows the second hint from
 // its Hints menu, the Introduction from its Lecture menu, every page after it
@@ -8,8 +10,9 @@
 // worked example's problem from its Example menu, and Close returns; then all
 // four steps answered right (the answers worked out here from the same
 // generator and computations; the level-coded tree submitted by Enter in the
-// tree picture, the bill typed cell after cell with Enter), then ends the
-// practice and quits.
+// tree picture, the bill typed cell after cell with Enter), with the Help
+// button's page opened and closed at the start of every step; then it ends
+// the practice and quits.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -81,9 +84,18 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   for (int i = 0; i < 13; ++i) tutor += "click Next Page; wait 100; ";
   tutor +=
       "click Prev Page; wait 100; menu Lecture/Example/Problem; wait 200; menu Close; wait 300; ";
-  const std::string script = "wait 300; practice; wait 300; " + tutor +
-                             bomplanner::scripted::treeSteps(problem) + levels +
-                             bomplanner::scripted::bomKeySteps(problem) +
+  // The tours: the n-th goes to screen n and leaves it.
+  std::string tours;
+  for (int screen = 0; screen <= 8; ++screen) {
+    tours += "demo; wait 200; ";
+    for (int i = 0; i < screen; ++i) tours += "click Next Step; wait 100; ";
+    if (screen == 8) tours += "click Prior Step; wait 100; click Next Step; wait 100; ";
+    tours += "click End Demo; wait 200; ";
+  }
+  const std::string help = "help; wait 200; menu Close; wait 200; ";
+  const std::string script = "wait 300; " + tours + "practice; wait 300; " + tutor + help +
+                             bomplanner::scripted::treeSteps(problem) + help + levels + help +
+                             bomplanner::scripted::bomKeySteps(problem) + help +
                              bomplanner::scripted::planSteps(problem) + "end; wait 200; quit";
   const RunResult result =
       run(suite, suite.launcher(), {},
@@ -94,7 +106,7 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
 
-  std::vector<std::string> verdicts, pages;
+  std::vector<std::string> verdicts, pages, tourPages, helpPages;
   bool secondProblem = false, firstShown = false, quitAsked = false;
   std::string log;
   for (const Record& r : records(suite.transcript)) {
@@ -116,8 +128,41 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
     const QJsonArray window = r.o.value("tables").toObject().value("window").toArray();
     if (r.str("kind") == "shown" && !window.isEmpty()) {
       const QJsonArray cells = window.at(0).toArray();
+      if (cells.at(0).toString() == "frmDemo") {
+        tourPages.push_back(cells.at(1).toString().toStdString());
+        EXPECT_EQ(r.str("mode"), "demonstration");
+        if (tourPages.back() == "page 0") {
+          EXPECT_NE(r.str("text").find("Demonstration Mode!"), std::string::npos) << r.str("text");
+        }
+        if (tourPages.back() == "page 8") {
+          EXPECT_NE(r.str("text").find("GOOD LUCK!"), std::string::npos) << r.str("text");
+        }
+      }
+      if (cells.at(0).toString() == "help")
+        helpPages.push_back(std::to_string(r.num("step")) + " " +
+                            cells.at(1).toString().toStdString());
       if (cells.at(0).toString() == "frmanswer") {
         pages.push_back(cells.at(1).toString().toStdString());
+        // The drawer's record, cell for cell: weeks 1 to 8 after the name
+        // and label columns.
+        if (pages.back() == "Example--Master Schedule & BOMPLANNER--Page 3 of 3") {
+          std::vector<std::vector<std::string>> drawer;
+          for (const QJsonValue& row : r.o.value("tables").toObject().value("SS(2)").toArray()) {
+            drawer.emplace_back();
+            for (const QJsonValue& cell : row.toArray())
+              drawer.back().push_back(cell.toString().toStdString());
+          }
+          using Row = std::vector<std::string>;
+          EXPECT_EQ(drawer, (std::vector<Row>{
+                                {"", "", "1", "2", "3", "4", "5", "6", "7", "8"},
+                                {"Table - 3", "Component:  Drawer", "", "", "", "", "", "", "", ""},
+                                {"", "Gross requirements", "", "", "", "", "70", "", "", ""},
+                                {"", "Scheduled receipts", "", "10", "", "", "", "", "", ""},
+                                {"", "Inventory on hand", "15", "25", "25", "25", "25", "", "", ""},
+                                {"", "Net requirements", "", "", "", "", "45", "", "", ""},
+                                {"", "Planned-order receipts", "", "", "", "", "45", "", "", ""},
+                                {"", "Planned-order releases", "", "", "45", "", "", "", "", ""}}));
+        }
         if (pages.back() == "Hint 1 of 3") {
           EXPECT_NE(r.str("text").find("Each " + problem.ProductName + " is composed of"),
                     std::string::npos)
@@ -151,6 +196,18 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
                                            "Example--Master Schedule & BOMPLANNER--Page 2 of 3",
                                            "Problem"};
   EXPECT_EQ(pages, walked) << log;
+  // Each tour starts at screen 0 and walks on; End Demo left every screen,
+  // for the Demonstration menu came back each time.
+  std::vector<std::string> toured;
+  for (int screen = 0; screen <= 8; ++screen) {
+    for (int i = 0; i <= screen; ++i) toured.push_back("page " + std::to_string(i));
+    if (screen == 8) toured.insert(toured.end(), {"page 7", "page 8"});
+  }
+  EXPECT_EQ(tourPages, toured) << log;
+  EXPECT_EQ(helpPages,
+            (std::vector<std::string>{"1 Tree Construction", "2 Product Tree",
+                                      "3 Bill of Materials", "4 Master Schedule & BOMPLANNER"}))
+      << log;
   EXPECT_EQ(verdicts, (std::vector<std::string>{"1 wrong", "1 correct", "2 correct", "3 correct",
                                                 "4 correct"}))
       << log << result.output;

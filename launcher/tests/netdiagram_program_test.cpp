@@ -346,10 +346,14 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
                                  "# quit the module", "OK", "# quit the index", "OK"});
   // Prior Step does nothing on the first screen, Next Step nothing on the
   // last. The quit question asked on screen 2 and cancelled gives the
-  // demonstration its buttons back.
+  // demonstration its buttons back; so does the About box on screen 3,
+  // while which Next Step does nothing.
+  const char* kAboutOnScreenThree =
+      "menu Options/About Module; wait 200; click Next Step; wait 100; click OK; wait 100; ";
   std::string script = "demo; wait 200; click Prior Step; ";
   for (int i = 0; i < 6; ++i)
-    script += std::string("click Next Step; wait 50; ") + (i == 1 ? "quit; wait 100; " : "");
+    script += std::string("click Next Step; wait 50; ") + (i == 1 ? "quit; wait 100; " : "") +
+              (i == 2 ? kAboutOnScreenThree : "");
   script +=
       "click Prior Step; wait 50; click End Demo; wait 200; practice; wait 200; end; wait 200; "
       "quit";

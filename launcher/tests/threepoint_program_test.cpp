@@ -263,6 +263,17 @@ Drawn answerSteps(const network::Network& net, const Worked& w, int offerAfterSt
   return d;
 }
 
+// The problem the program draws first from the seed.
+threepoint::GeneratedProblem seededProblem(bool shortMode) {
+  forms::TwisterRandom random(kSeed);
+  threepoint::GeneratorState state;
+  threepoint::GenerationInputs inputs;
+  inputs.shortMode = inputs.shortModeAtStart = shortMode;
+  threepoint::GeneratedProblem problem;
+  threepoint::GenerateProblem(problem, state, inputs, random);
+  return problem;
+}
+
 std::vector<std::string> signIn(bool classFolder) {
   std::vector<std::string> lines = {"# identity", "field:3001=Ann", "field:3002=Lee",
                                     "field:3003=S-1001", "OK"};
@@ -384,12 +395,7 @@ TEST(ThreepointProgram, AShortCertificationIsRegisteredInTheGradebook) {
   InstalledSuite suite;
   installThreepoint(suite, true);
   const bool classFolder = !fs::is_empty(suite.classFolder);
-  forms::TwisterRandom random(kSeed);
-  threepoint::GeneratorState state;
-  threepoint::GenerationInputs inputs;
-  inputs.shortMode = inputs.shortModeAtStart = true;
-  threepoint::GeneratedProblem problem;
-  threepoint::GenerateProblem(problem, state, inputs, random);
+  const threepoint::GeneratedProblem problem = seededProblem(true);
   const auto& net = problem.network();
   const threepoint::TableRows arcs = threepoint::ArcsTable(problem);
   const Worked w = work(threepoint::ProblemTable(problem, 2, true), arcs, problem.specifiedTime);
@@ -431,6 +437,156 @@ TEST(ThreepointProgram, AShortCertificationIsRegisteredInTheGradebook) {
   if (classFolder) {
     EXPECT_EQ(registered, "registered") << describe(all);
   }
+}
+
+// The Tutor window's records in the transcript: its caption and the text
+// it printed, in the order shown.
+struct TutorView {
+  std::string caption, text;
+  int step = 0;
+  std::string mode;
+};
+std::vector<TutorView> tutorViews(const std::vector<QJsonObject>& all) {
+  std::vector<TutorView> out;
+  for (const QJsonObject& o : all) {
+    if (!o.value("program").toString().startsWith("threepoint") ||
+        o.value("kind").toString() != "shown")
+      continue;
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (window.isEmpty()) continue;
+    out.push_back({window.at(0).toArray().at(1).toString().toStdString(),
+                   o.value("text").toString().toStdString(), o.value("step").toInt(),
+                   o.value("mode").toString().toStdString()});
+  }
+  return out;
+}
+
+std::vector<std::string> captionsOf(const std::vector<TutorView>& views) {
+  std::vector<std::string> out;
+  for (const TutorView& v : views) out.push_back(v.caption);
+  return out;
+}
+
+// The problem's network with its last activity left out: a drawing with
+// every node and one activity too few.
+network::Network withoutLastActivity(const network::Network& net) {
+  network::Network out;
+  for (int n = 0; n < net.nodeCount; ++n) out.appendNode(net.nodes[static_cast<std::size_t>(n)]);
+  for (int i = 0; i + 1 < net.activityCount; ++i)
+    out.appendActivity(net.activities[static_cast<std::size_t>(i)]);
+  return out;
+}
+
+// A session (`start`: practice or certification) from the index program
+// whose first drawing leaves out the problem's last activity and is
+// submitted; the script goes on with `after`, and `more` answers the boxes
+// it brings before the two quit confirmations.
+RunResult runAfterAWrongDrawing(InstalledSuite& suite, const network::Network& net,
+                                const std::string& start, const std::string& after,
+                                const std::vector<std::string>& more) {
+  std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+  answers.insert(answers.end(), {"# the splash", "OK"});
+  const Drawn drawing = drawNetwork(withoutLastActivity(net));
+  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
+  answers.insert(answers.end(), more.begin(), more.end());
+  answers.insert(answers.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
+  writeAnswers(suite.answers, answers);
+  return runFromIndex(
+      suite, start + "; wait 100; closeproblem; " + drawing.script + "submit; wait 100; " + after);
+}
+
+// A wrong drawing explained from the wrong-answer box: the Tutor window
+// shows the explanation, the step's solution, the explanation again (from
+// its own menu), lecture pages, and the step's hints; closing it after the
+// solution settles the step, so Submit moves on to step 2. There Quit does
+// nothing (a session leaves it disabled), and the Tutor button opens the
+// window on its welcome view and the solution of the first item is shown.
+TEST(ThreepointProgram, TheTutorWindowFromTheWorkAreaAndTheWrongAnswerBox) {
+  InstalledSuite suite;
+  installThreepoint(suite);
+  const threepoint::GeneratedProblem problem = seededProblem(false);
+  const network::Network& net = problem.network();
+  const RunResult result = runAfterAWrongDrawing(
+      suite, net, "practice",
+      "explain; solution; explainerror; lecture 14; prevpage; prevpage; hint 1; hint 2; "
+      "solution; closetutor; wait 100; submit; wait 100; menu Quit; wait 100; tutor; solution; "
+      "closetutor; end; quit",
+      {});
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const auto all = records(suite.transcript);
+  const std::vector<TutorView> views = tutorViews(all);
+  const std::vector<std::string> captions = captionsOf(views);
+  const std::string page14 = "Lecture--Solution--Page 11 of 12";
+  ASSERT_EQ(captions,
+            (std::vector<std::string>{"Explain Error", "Solution", "Explain Error", page14, page14,
+                                      "Lecture--Solution--Page 10 of 12", "Hint 1 of 2",
+                                      "Hint 2 of 2", "Solution", "Tutor", "Solution"}))
+      << describe(all);
+  const std::string activities = std::to_string(net.activityCount);
+  EXPECT_NE(views[0].text.find("You have drawn " + std::to_string(net.activityCount - 1) +
+                               " activities in the precedence diagram."),
+            std::string::npos)
+      << views[0].text;
+  EXPECT_NE(views[0].text.find("contains " + activities + " activities."), std::string::npos)
+      << views[0].text;
+  EXPECT_NE(views[1].text.find("Precedence Diagram"), std::string::npos) << views[1].text;
+  EXPECT_EQ(views[2].text, views[0].text) << "the student's diagram is explained again";
+  EXPECT_EQ(views[9].step, 2);
+  EXPECT_TRUE(views[9].text.empty());
+  EXPECT_NE(views[10].text.find("The Expected Time of an activity is calculated using the formula"),
+            std::string::npos)
+      << views[10].text;
+
+  // The wrong drawing was judged once; after the solution the step moved on
+  // without another answer, and step 2 opened with its tables.
+  int wrong = 0;
+  bool step2 = false;
+  for (const QJsonObject& o : all) {
+    if (o.value("program").toString() != "threepoint") continue;
+    if (o.value("kind").toString() == "judged" && o.value("verdict").toString() == "wrong") ++wrong;
+    if (o.value("kind").toString() == "shown" && o.value("step").toInt() == 2 &&
+        o.value("tables").toObject().contains("network"))
+      step2 = true;
+  }
+  EXPECT_EQ(wrong, 1) << describe(all);
+  EXPECT_TRUE(step2) << describe(all);
+}
+
+// In certification the Tutor window opens only from the wrong-answer box;
+// its Lecture and Hints stay locked, the solution can be seen, and closing
+// the window displays the answer: the step then moves on with Next Step.
+// A wrong activity time in step 2 is explained against its estimates.
+TEST(ThreepointProgram, InCertificationTheTutorWindowKeepsLectureAndHintsLocked) {
+  InstalledSuite suite;
+  installThreepoint(suite, true);
+  const threepoint::GeneratedProblem problem = seededProblem(true);
+  // The Tutor button does nothing in certification.
+  const RunResult result = runAfterAWrongDrawing(
+      suite, problem.network(), "certification; wait 100; tutor",
+      "explain; hint 1; lecture 3; solution; closetutor; wait 100; submit; wait 100; "
+      "answer 0.25; wait 100; explain; closetutor; wait 100; end; quit",
+      {"# leave certification?", "Yes"});
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const auto all = records(suite.transcript);
+  const std::vector<TutorView> views = tutorViews(all);
+  const std::vector<std::string> captions = captionsOf(views);
+  ASSERT_EQ(captions, (std::vector<std::string>{"Explain Error", "Solution", "Explain Error"}))
+      << describe(all);
+  EXPECT_EQ(views[0].mode, "certification");
+  EXPECT_EQ(views[2].step, 2);
+  EXPECT_NE(views[2].text.find("The answer that you have submitted is less than the Optimistic "
+                               "time(O)."),
+            std::string::npos)
+      << views[2].text;
+
+  std::vector<int> strikes;
+  for (const QJsonObject& o : all)
+    if (o.value("program").toString().startsWith("threepoint") &&
+        o.value("kind").toString() == "judged" && o.value("verdict").toString() == "wrong")
+      strikes.push_back(o.value("strikes").toInt());
+  EXPECT_EQ(strikes, (std::vector<int>{0, 1})) << describe(all);
 }
 
 TEST(ThreepointProgram, AStartWithoutTheLaunchTokenIsRefused) {

@@ -5,7 +5,9 @@
 // is read back from the transcript.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,18 +101,52 @@ TEST(ThreepointTools, TheDemonstrationShowsItsElevenPagesAndEndDemoGivesTheMenus
   std::vector<int> pages;
   std::string lastPage;
   bool practiceAfter = false;
+  // What each page left arranged: the answer grid (with its active cell)
+  // and the score board, the last record of each page.
+  std::map<int, QJsonObject> arranged;
+  std::vector<int> boards;
   for (const QJsonObject& o : all) {
     if (o.value("program").toString() != "threepoint" || o.value("kind").toString() != "shown")
       continue;
     const std::string mode = o.value("mode").toString().toStdString();
-    if (mode == "demonstration") {
+    const QJsonObject tables = o.value("tables").toObject();
+    const std::string window =
+        tables.value("window").toArray().at(0).toArray().at(0).toString().toStdString();
+    if (mode == "demonstration" && window == "frmDemo") {
       pages.push_back(o.value("step").toInt());
       if (pages.back() == 10) lastPage = o.value("text").toString().toStdString();
+    }
+    if (mode == "demonstration" && window == "arranged") {
+      arranged[o.value("step").toInt()] = tables;
+      if (tables.contains("scoreboard")) boards.push_back(o.value("step").toInt());
     }
     if (mode == "practice" && !pages.empty()) practiceAfter = true;
   }
   const std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 10};
   EXPECT_EQ(pages, expected) << describeRecords(all) << result.output;
+  auto cell = [&](int page, int row, int col) {
+    const QJsonArray grid = arranged[page].value("grid").toArray();
+    return grid.at(row).toArray().at(col - 1).toString().toStdString();
+  };
+  for (int page : {1, 8, 9, 10}) EXPECT_FALSE(arranged[page].contains("grid")) << page;
+  for (int page = 2; page <= 7; ++page) EXPECT_TRUE(arranged[page].contains("grid")) << page;
+  EXPECT_EQ(cell(2, 0, 4), "Exp. Time");
+  EXPECT_EQ(cell(2, 1, 4), "10.167");
+  EXPECT_EQ(cell(2, 8, 5), "0.694");
+  EXPECT_EQ(cell(4, 5, 5), "45.500");
+  EXPECT_EQ(cell(6, 1, 9), "1.026");
+  EXPECT_EQ(cell(6, 5, 10), "0.5948");
+  const QJsonArray active = arranged[6].value("active").toArray().at(0).toArray();
+  EXPECT_EQ(active.at(0).toString(), "9");
+  EXPECT_EQ(active.at(1).toString(), "1");
+  // Page 3 keeps the grid page 2 left.
+  EXPECT_EQ(cell(3, 1, 4), "10.167");
+  // The score board shows on page 10 only, with the certification's figures.
+  EXPECT_EQ(boards, (std::vector<int>{10, 10})) << describeRecords(all);
+  const QJsonArray board = arranged[10].value("scoreboard").toArray();
+  EXPECT_EQ(board.at(0).toArray().at(0).toString(), "Score Board");
+  EXPECT_EQ(board.at(1).toArray().at(1).toString(), "of  3");
+  EXPECT_EQ(board.at(2).toArray().at(0).toString(), "6");
   EXPECT_NE(lastPage.find("In Certification Mode, you will be given 3 question(s) with 7 steps"),
             std::string::npos)
       << lastPage;

@@ -273,7 +273,14 @@ void Form::materializeControl(Control* c) {
       c->container_ && c->container_->clientWidget() ? c->container_->clientWidget() : client_;
   c->materialize(parent);
   if (c->kind() == ControlKind::Line || c->kind() == ControlKind::Shape) {
-    if (QWidget* w = c->widget()) w->lower();
+    if (QWidget* w = c->widget()) {
+      w->lower();
+      // Figures stand under the container's windowed controls but over its
+      // drawing: a picture box draws on a surface inside it, which stays the
+      // lowest of its children.
+      for (QObject* child : parent->children())
+        if (auto* surface = dynamic_cast<detail::SurfaceWidget*>(child)) surface->lower();
+    }
   }
 }
 

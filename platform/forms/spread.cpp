@@ -501,6 +501,8 @@ void Spread::applySizes() {
   const double pxPerPoint = 20.0 / twipsPerPixelY();
   view->horizontalHeader()->setDefaultSectionSize(
       static_cast<int>(std::lround(kDefaultColWidth * charPx)));
+  // -1 gives the header back its own minimum, the height of its type.
+  view->verticalHeader()->setMinimumSectionSize(p_.lowRows ? 1 : -1);
   view->verticalHeader()->setDefaultSectionSize(
       static_cast<int>(std::lround(kDefaultRowHeight * pxPerPoint)));
   for (const auto& [col, chars] : p_.grid.colWidths) {
@@ -1235,6 +1237,16 @@ void Spread::showFrozen(int col, int row) {
 }
 
 // ---------------------------------------------------------------- the active cell
+
+bool Spread::LowRows() const {
+  touch();
+  return p_.lowRows;
+}
+void Spread::LowRows(bool v) {
+  touch();
+  p_.lowRows = v;
+  applySizes();
+}
 
 bool Spread::EditModePermanent() const {
   touch();

@@ -58,6 +58,11 @@ class Spread : public Control {
   double ColWidthToTwips(double chars) const;
   double RowHeight(int row) const;
   void RowHeight(int row, double points);
+  // Whether rows are drawn as low as RowHeight asks even below the height
+  // the grid's type needs (off by default: no row is drawn lower than that,
+  // about 20 pixels). A grid laid out row for row in a fixed height turns it on.
+  bool LowRows() const;
+  void LowRows(bool v);
   bool ReDraw() const;
   void ReDraw(bool v);
   bool DisplayRowHeaders() const;
@@ -252,6 +257,7 @@ class Spread : public Control {
     int scrolledCols = 0, scrolledRows = 0;  // hidden after the frozen ones
     bool overflow = false;
     bool editPermanent = false;
+    bool lowRows = false;
   } p_;
   bool syncing_ = false;
   bool frozenBusy_ = false;  // laying out the frozen rows and columns

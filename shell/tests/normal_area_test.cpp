@@ -76,5 +76,49 @@ TEST(RozurBoundText, PlainOrThreeDecimals) {
   EXPECT_EQ(RozurBoundText(-1.6449f), "-1.645");
 }
 
+TEST(PrepareRozur, AreaLabelsInAProgramsFormat) {
+  const RozurArguments r = PrepareRozur(0, 4, -4, 0, "0", "1", "0", AreaRule{}, "0.0000");
+  EXPECT_EQ(r.middleLabel, "0.5000");
+}
+
+// The labels of a curve labelled at its bounds alone (axis -4..4 on a base
+// line of 200 pixels from x 100, every character 6 pixels wide).
+TEST(PlanBoundLabels, EndsUnlabelledCentreBlackOthersRedAndTouchingLabelsStacked) {
+  const auto width = [](const std::string& t) { return 6.0 * static_cast<double>(t.size()); };
+  using Colour = BoundLabel::Colour;
+  auto plan = [&](float z1, float z2) {
+    return PlanBoundLabels(z1, z2, 0, 4, 100, 50, 200, width, 6, 10);
+  };
+  std::vector<BoundLabel> l = plan(0, 0);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].text, "0");
+  EXPECT_EQ(l[0].colour, Colour::Current);
+  EXPECT_DOUBLE_EQ(l[0].left, 200 - 3);
+  EXPECT_DOUBLE_EQ(l[0].top, 55);
+
+  l = plan(-4, 1.67f);
+  ASSERT_EQ(l.size(), 1u) << "no label at the left end";
+  EXPECT_EQ(l[0].text, "1.67");
+  EXPECT_EQ(l[0].colour, Colour::Red);
+
+  l = plan(-4, 4);
+  EXPECT_TRUE(l.empty());
+
+  l = plan(0.5f, 0.6f);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].colour, Colour::Red);
+  EXPECT_DOUBLE_EQ(l[0].top, 55);
+  EXPECT_DOUBLE_EQ(l[1].top, 55 + 7.5) << "the second would touch the first";
+
+  l = plan(-2, 2);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].text, "-2");
+  EXPECT_EQ(l[1].text, "2");
+  EXPECT_DOUBLE_EQ(l[1].top, 55);
+  l = plan(-1, 0);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1].colour, Colour::Black);
+}
+
 }  // namespace
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <cmath>
 
 #include "platform/forms/forms.h"
 
@@ -129,6 +130,30 @@ INSTANTIATE_TEST_SUITE_P(Texts, Overflow,
                                            OverflowCase{"stopped by a text", true, "x", -1, 1},
                                            OverflowCase{"right-aligned stays", true, "",
                                                         vbRightJustify, 1}));
+
+// Rows lower than the grid's type needs: drawn at that height only when the
+// grid is told to, so that a grid laid out row for row shows every row.
+TEST(SpreadRows, LowRowsAreDrawnAsLowAsAskedWhenTheGridAllowsThem) {
+  SheetForm f;
+  f.Show();
+  QTableView* view = viewOf(f.grid);
+  const double pixelsPerPoint = 20.0 / Screen().TwipsPerPixelY();
+  auto pixels = [&](double points) {
+    return static_cast<int>(std::lround(points * pixelsPerPoint));
+  };
+  f.grid.RowHeight(1, 20);
+  f.grid.RowHeight(2, 6);
+  EXPECT_EQ(view->rowHeight(0), pixels(20));
+  EXPECT_GT(view->rowHeight(1), pixels(6) + 2) << "by default a row keeps the height of its type";
+  f.grid.LowRows(true);
+  EXPECT_TRUE(f.grid.LowRows());
+  EXPECT_EQ(view->rowHeight(1), pixels(6));
+  EXPECT_EQ(view->rowHeight(0), pixels(20));
+  // Rows set after the switch are as low as asked too.
+  f.grid.RowHeight(3, 7);
+  EXPECT_EQ(view->rowHeight(2), pixels(7));
+  f.Unload();
+}
 
 TEST(SpreadOverflow, ShortTextKeepsToItsCell) {
   SheetForm f;

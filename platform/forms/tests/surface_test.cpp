@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "platform/forms/drawn.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/tests/screen_at.h"
 #include "platform/gui/canvas.h"
@@ -26,6 +27,7 @@ class DrawingForm : public Form {
   PictureBox Picture1{*this, "Picture1"};
   PictureBox Toolbar{*this, "Toolbar"};
   Label InBox{*this, "InBox"};
+  forms::Line Pointer{*this, "Pointer"};
 
  protected:
   void design() override {
@@ -38,6 +40,10 @@ class DrawingForm : public Form {
     Toolbar.Height(690);
     InBox.setContainer(&Picture1);
     InBox.Move(15, 15, 600, 300);
+    Pointer.setContainer(&Picture1);
+    Pointer.BorderColor(vbBlue);
+    Pointer.BorderWidth(2);
+    Pointer.Visible(false);
   }
 };
 
@@ -57,6 +63,17 @@ TEST(PictureBoxes, AutoRedrawKeepsTheDrawingAcrossHideAndShow) {
   EXPECT_EQ(pixel(f.Picture1, 20, 20), 0xFF0000u);
   const QImage shown = f.Picture1.widget()->grab().toImage();
   EXPECT_EQ(shown.pixel(60, 60) & 0xFFFFFF, 0xFF0000u);  // beside the label
+  // A line in the box stands over its drawing.
+  f.Pointer.X1(900);
+  f.Pointer.Y1(300);
+  f.Pointer.X2(900);
+  f.Pointer.Y2(1200);
+  f.Pointer.Visible(true);
+  DoEvents();
+  const QImage pointed = f.Picture1.widget()->grab().toImage();
+  EXPECT_EQ(pointed.pixel(60, 40) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(pointed.pixel(80, 40) & 0xFFFFFF, 0xFF0000u);
+  f.Pointer.Visible(false);
   f.Picture1.Visible(false);
   f.Picture1.Visible(true);
   DoEvents();

@@ -105,6 +105,8 @@ ImitationBox::ImitationBox() : forms::Form("demowrong") {
     Move(480, 1200, 4575, 1965);
     std::int16_t flag = 1;
     shell::ScaleForm(*this, flag);
+    // The face the box opens with, then its animation.
+    shell::LoadResourceBitmap(Picture1, "Face01.ico");
     faceStep = 1;
     Timer1.Enabled(true);
   };

@@ -1,6 +1,8 @@
 #include "tutors/bomplanner/demo/demonstration.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
@@ -12,6 +14,14 @@
 
 namespace bomplanner::demo {
 namespace {
+
+// The overlay's pictures are drawn once, at the design's size, and stretched
+// with the screen's factors; the pointer places of the design's screen
+// (font factor 1) fit them at every font factor.
+constexpr double kPictureFontFactor = 1.0;
+// The places are pixels of the design's screen, 15 twips each, in the
+// overlay's picture box (346 x 376 of them, 5190 x 5640 twips).
+constexpr double kDesignPixel = 15;
 
 // Saved states of the wrap, by slot: the three buttons (Prior, Next, End),
 // the two overlay buttons, the two timers, the focus code.
@@ -119,6 +129,19 @@ void Demonstration::closeBox() {
   if (box_->IsLoaded()) box_->Unload();
 }
 
+// The step's picture fills the overlay's picture box: it is drawn at the
+// design's size and stretched with the screen's factors, as the pointer
+// places are. A picture that does not load leaves the one before.
+void Demonstration::showPicture(const std::string& name) {
+  const forms::Picture picture = forms::LoadPicture(shell::state().ProgramFolder + name);
+  if (picture.isNull()) return;
+  forms::PictureBox& box = overlay_->Picture1;
+  const double tx = forms::Screen().TwipsPerPixelX(), ty = forms::Screen().TwipsPerPixelY();
+  box.Cls();
+  box.stretchPixels(picture.image(), 0, 0, static_cast<int>(std::lround(box.Width() / tx)),
+                    static_cast<int>(std::lround(box.Height() / ty)));
+}
+
 void Demonstration::resetOverlay() {
   OverlayWindow& o = *overlay_;
   for (int i = 0; i < 3; ++i) {
@@ -136,7 +159,7 @@ void Demonstration::resetOverlay() {
 void Demonstration::placePointer(int index, const PointerPlace& p) {
   const shell::ShellState& s = shell::state();
   forms::Line& line = overlay_->Line1[index];
-  const double tx = forms::Screen().TwipsPerPixelX(), ty = forms::Screen().TwipsPerPixelY();
+  const double tx = kDesignPixel, ty = kDesignPixel;
   line.X1(p.x1 * s.XFactor * tx);
   line.Y1(p.y1 * s.YFactor * ty);
   line.X2(p.x2 * s.XFactor * tx);
@@ -146,9 +169,9 @@ void Demonstration::placePointer(int index, const PointerPlace& p) {
 
 void Demonstration::showLink(const Link& link) {
   const shell::ShellState& s = shell::state();
-  const PointerPlace p = PlaceFor(link.place, s.FontFactor);
+  const PointerPlace p = PlaceFor(link.place, kPictureFontFactor);
   placePointer(link.index, p);
-  const double tx = forms::Screen().TwipsPerPixelX(), ty = forms::Screen().TwipsPerPixelY();
+  const double tx = kDesignPixel, ty = kDesignPixel;
   const double top = (p.y2 + 5) * s.YFactor * ty;
   OverlayWindow& o = *overlay_;
   if (link.kind == LinkKind::Label) {
@@ -173,10 +196,7 @@ void Demonstration::runScreen(int screen) {
   d.cmddemo[DemoWindow::kNext].Enabled(buttons.next);
   if (st.captionTimer && !*st.captionTimer) closeBox();
   if (st.resetToolbarPictures && host_.resetAnswerPictures) attempt(host_.resetAnswerPictures);
-  if (st.picture)
-    attempt([&] {
-      o.Picture1.picture(forms::LoadPicture(shell::state().ProgramFolder + *st.picture));
-    });
+  if (st.picture) attempt([&] { showPicture(*st.picture); });
   if (st.resetOverlay) attempt([&] { resetOverlay(); });
   if (st.hideButton) o.Command1[0].Visible(false);
   o.Line4.Visible(false);
@@ -198,6 +218,8 @@ void Demonstration::runScreen(int screen) {
     box_->tryagain.Caption("Try &Again");
     box_->viewAnswer.Caption("Display &Hint");
     box_->Show();
+    // The box takes no input: the focus stays on the demonstration's button.
+    d.FocusOn(d.FocusButton());
     d.Timer3.Enabled(true);
   }
   narrate(screen);
@@ -210,17 +232,18 @@ void Demonstration::narrate(int screen) {
   DemoWindow& d = *demo_;
   NarrationPlace place;
   place.unitsToPixels = d.Narration().Height() / 5900.0;
-  const double twipsPerPixelY = forms::Screen().TwipsPerPixelY();
+  // The window's controls stand in its drawing scale (4050 x 5900).
+  auto pixelsDown = [&d](double units) { return d.ScaleY(units, forms::vbUser, forms::vbPixels); };
   for (int i = 0; i < 3; ++i) {
     const forms::Image& icon = d.Image1[i];
-    place.iconTops[static_cast<std::size_t>(i)] = icon.Top() / twipsPerPixelY;
-    place.iconHeights[static_cast<std::size_t>(i)] = icon.Height() / twipsPerPixelY;
+    place.iconTops[static_cast<std::size_t>(i)] = pixelsDown(icon.Top());
+    place.iconHeights[static_cast<std::size_t>(i)] = pixelsDown(icon.Height());
   }
   // The lines keep the breaks of the design; where this screen's type makes
   // a line run past the window's edge or the text reach the buttons, the
   // screen is printed again in a type small enough to fit.
   const double right = d.Narration().Width() - 2;
-  const double bottom = d.cmddemo[DemoWindow::kPrior].Top() / twipsPerPixelY - 2;
+  const double bottom = pixelsDown(d.cmddemo[DemoWindow::kPrior].Top()) - 2;
   double scale = 1;
   for (int attempt = 0; attempt < 4; ++attempt) {
     d.ClearPage();
@@ -239,13 +262,13 @@ void Demonstration::narrate(int screen) {
 void Demonstration::PointerTick() {
   if (!Running() || demo_->Page() != 2) return;
   forms::CommandButton& button = overlay_->Command1[0];
-  const std::optional<PointerMove> next = NextPointer(button.Caption(), shell::state().FontFactor);
+  const std::optional<PointerMove> next = NextPointer(button.Caption(), kPictureFontFactor);
   if (!next) return;
   button.Caption(next->caption);
   overlay_->Line1[0].BorderColor(inkColor(next->colour));
   placePointer(0, next->place);
   const shell::ShellState& s = shell::state();
-  const double tx = forms::Screen().TwipsPerPixelX(), ty = forms::Screen().TwipsPerPixelY();
+  const double tx = kDesignPixel, ty = kDesignPixel;
   button.Move(next->place.x2 * s.XFactor * tx - button.Width() / 2,
               (next->place.y2 + 5) * s.YFactor * ty);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "tutors/bomplanner/demo/demo_screens.h"
 #include "tutors/bomplanner/demo/demo_windows.h"
@@ -56,6 +57,7 @@ class Demonstration {
  private:
   void runScreen(int screen);
   void narrate(int screen);
+  void showPicture(const std::string& name);
   void resetOverlay();
   void showLink(const Link& link);
   void placePointer(int index, const PointerPlace& place);

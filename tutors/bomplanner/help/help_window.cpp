@@ -61,7 +61,9 @@ void HelpWindow::design() {
   ShowInTaskbar(false);
   font(kSansBold);
   Move(400, 700, 8940, 5025);
-  scriptAnswerable(true);
+  // A page window, worked through its Close menu (a test's script does the
+  // same); it takes no answer as a box does.
+  scriptAnswerable(false);
 
   Spread1.Move(5385, 1905, 3705, 2865);
   SS.Move(825, 2850, 7275, 2190);
@@ -73,10 +75,13 @@ void HelpWindow::design() {
     b.Caption("&" + std::to_string(5 - k));
     b.Move(lefts[k], 4545, 330, 285);
   }
+  // The work area's level buttons, with their pictures.
   Command3D1.Move(555, 300, 500, 500);
-  Command3D1.Caption("Up");
+  Command3D1.AutoSize(1);
+  shell::LoadPictureFile(Command3D1, "levelup.bmp");
   Command3D2.Move(555, 1050, 500, 500);
-  Command3D2.Caption("Down");
+  Command3D2.AutoSize(1);
+  shell::LoadPictureFile(Command3D2, "leveldown.bmp");
   const double tops[3] = {2628, 3300, 3972};
   const char* icons[3] = {"bomplanner21.bmp", "bomplanner31.bmp", "bomplanner41.bmp"};
   for (int i = 0; i < 3; ++i) {
@@ -98,7 +103,9 @@ void HelpWindow::ShowFor(const std::string& workAreaCaption, forms::Form& mainWi
   caption_ = workAreaCaption;
   mode_ = mode;
   main_ = &mainWindow;
+  // The page is drawn once, as the window loads, before it shows.
   Load();
+  if (!surface_) drawPage();
   Show(forms::vbModal, &mainWindow);
 }
 

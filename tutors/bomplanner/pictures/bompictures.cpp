@@ -3,6 +3,7 @@
 // product tree, "bomplanner3.bmp" the bill of materials, "bomplanner4.bmp"
 // the requirements plan; drawn grey) and once it is answered
 // ("bomplanner21.bmp", "bomplanner31.bmp", "bomplanner41.bmp"; in colour),
+// the work area's level buttons ("levelup.bmp", "leveldown.bmp"),
 // the demonstration's pictures of the windows during each step, and the
 // illustration of the first tree hint ("st1_ht1.bmp"): the work area's
 // product box over its row of branch buttons 1 to 4, which the hint circles.
@@ -13,6 +14,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -81,6 +85,21 @@ void plan(QPainter& p, bool answered) {
   p.drawLine(QPointF(14, 24), QPointF(14.5, 20));
 }
 
+// The work area's level buttons: a navy arrow up or down over a short bar
+// that stands for the level the selected box leaves.
+void levelArrow(QPainter& p, bool up) {
+  const QColor navy(0, 0, 128);
+  p.setPen(Qt::NoPen);
+  p.setBrush(navy);
+  const double tip = up ? 4 : 28, base = 16, foot = up ? 26 : 6;
+  p.drawPolygon(QPolygonF({QPointF(16, tip), QPointF(5, base), QPointF(27, base)}));
+  p.drawRect(QRectF(11, std::min(base, foot), 10, std::abs(foot - base)));
+  p.setPen(QPen(QColor(128, 128, 128), 1));
+  p.drawLine(QPointF(4, up ? 28.5 : 3.5), QPointF(28, up ? 28.5 : 3.5));
+}
+void levelUp(QPainter& p, bool) { levelArrow(p, true); }
+void levelDown(QPainter& p, bool) { levelArrow(p, false); }
+
 // The first tree hint's illustration, 5400 x 2600 twips at 15 twips a pixel:
 // the product's box (its name is a label over it) and the branch buttons,
 // whose centres stand where the hint's circle goes (button k at x 3947 + 324
@@ -130,7 +149,8 @@ int main(int argc, char** argv) {
   QDir().mkpath(out.path());
   const Picture pictures[] = {{"bomplanner2.bmp", tree, false}, {"bomplanner21.bmp", tree, true},
                               {"bomplanner3.bmp", bill, false}, {"bomplanner31.bmp", bill, true},
-                              {"bomplanner4.bmp", plan, false}, {"bomplanner41.bmp", plan, true}};
+                              {"bomplanner4.bmp", plan, false}, {"bomplanner41.bmp", plan, true},
+                              {"levelup.bmp", levelUp, true},   {"leveldown.bmp", levelDown, true}};
   int failures = 0;
   for (const Picture& picture : pictures) {
     QImage image(kSize, kSize, QImage::Format_RGB32);

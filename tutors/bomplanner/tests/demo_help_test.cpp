@@ -171,7 +171,8 @@ TEST_F(Windows, NoNarrationTextLeavesTheWindowAtAnyScreenClass) {
   for (const platform::gui::ScreenMetrics& m : kScreens) {
     useScreen(m);
     demo().Start();
-    const double buttonsTop = demo().demo().cmddemo[0].Top() / m.twipsPerPixelY;
+    demo::DemoWindow& w = demo().demo();
+    const double buttonsTop = w.ScaleY(w.cmddemo[0].Top(), forms::vbUser, forms::vbPixels);
     for (int s = 0; s <= 8; ++s) {
       SCOPED_TRACE(describe(m) + " screen " + std::to_string(s));
       shell::PageSurface& page = demo().demo().Narration();

@@ -35,12 +35,38 @@ BomTutor::BomTutor(forms::RandomSource& random)
   bindWraps();
   RegisterCheckMarkFace();
   bindTutorWindow();
+  bindDemonstration();
 
   MainWindow& m = *main_;
   m.mnupract.onClick = [this] { StartPractice(); };
   m.mnucert.onClick = [this] { StartCertification(); };
   m.mnucalc.onClick = [this] { Calculator(); };
-  m.calculator.onClick = [this] { Calculator(); };
+  m.calculator.onClick = [this] {
+    focusModeWindow();
+    Calculator();
+  };
+  // The calculator's help: the hidden menu item opens it; the hidden tool
+  // bar button first gives the focus to the mode's window, as the
+  // calculator's button does.
+  m.mnucalchelp.onClick = [] { shell::calculator().ShowCalcHelp(); };
+  m.calcHelpButn.onClick = [this] {
+    focusModeWindow();
+    shell::calculator().ShowCalcHelp();
+  };
+  // A click on the bare tool bar hands the focus back to the mode's window.
+  m.toolbar.onClick = [this] {
+    if (s_.mode == Mode::Demonstration) {
+      if (demo_->Running() && demo_->demo().Enabled()) demo_->demo().SetFocus();
+    } else if (s_.running() && user_->IsLoaded() && user_->Enabled()) {
+      user_->SetFocus();
+    }
+  };
+  m.mnusound.onClick = [this] { main_->mnusound.Checked(!main_->mnusound.Checked()); };
+  // The hidden Newprob item moves on to the next problem; only a practice or
+  // certification session has one to move on to.
+  m.mnunewprob.onClick = [this] {
+    if (s_.running() && user_->IsLoaded()) StartNextProblem();
+  };
   m.mnuprint.onClick = [this] { PrintCertificate(); };
   m.mnucertseries.onClick = [this] { CertificationSeries(); };
   m.mnuabout.onClick = [this] { About(); };
@@ -95,6 +121,14 @@ BomTutor::BomTutor(forms::RandomSource& random)
     user_->Linehozl.Visible(false);
   };
   u.onResize = [this] { layoutWorkArea(); };
+  // In step 4 a repaint of the work area repaints the answer grid. The grid
+  // keeps the height the Resize rule gives it (the window's less the button
+  // panel and a margin): a fixed 4200 would run it under the panel.
+  u.onPaint = [this] {
+    if (CurrentStep() != 4 || !user_->bill.Visible()) return;
+    if (user_->Height() > 1700 * shell::state().YFactor) user_->bill.Height(answerGridHeight());
+    user_->bill.Refresh();
+  };
   u.HScroll1.onChange = [this] { scrollTree(); };
   u.VScroll1.onChange = [this] { scrollTree(); };
   u.bill.onKeyDown = [this](int& key, int) { GridKey(key); };
@@ -139,9 +173,9 @@ BomTutor::BomTutor(forms::RandomSource& random)
 
 BomTutor::~BomTutor() {
   for (forms::Form* f : std::initializer_list<forms::Form*>{
-           &shell::wrongbox(), tutor_.get(), planans_.get(), billans_.get(), step2ans_.get(),
-           treeans_.get(), solution_.get(), correctbox_.get(), user_.get(), task_.get(),
-           main_.get()})
+           &shell::wrongbox(), help_.get(), tutor_.get(), planans_.get(), billans_.get(),
+           step2ans_.get(), treeans_.get(), solution_.get(), correctbox_.get(), user_.get(),
+           task_.get(), main_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
 }
 
@@ -186,9 +220,8 @@ void BomTutor::setCaption() {
 void BomTutor::restoreIdleMenus() {
   MainWindow& m = *main_;
   setCaption();
-  // The demonstration comes with the Tutor window's pages.
-  setMenu(kSlotDemonstration, false);
-  for (MenuSlot slot : {kSlotPractice, kSlotCertification, kSlotOptions, kSlotQuit})
+  for (MenuSlot slot :
+       {kSlotPractice, kSlotDemonstration, kSlotCertification, kSlotOptions, kSlotQuit})
     setMenu(slot, true);
   for (forms::Menu* menu : {&m.mnutree, &m.mnubill, &m.mnumaster, &m.mnusize}) {
     menu->Enabled(false);
@@ -233,10 +266,10 @@ void BomTutor::openModeWindows() {
   task_->Load();
   user_->Load();
   user_->CMDEND.Caption(s_.certification() ? "&End Certification" : "&End Practice");
-  // In certification the Tutor window opens only from the wrong-answer box; the
-  // help pages are not there yet.
+  // In certification the Tutor window opens only from the wrong-answer box;
+  // the help pages serve both modes.
   work_.Set(kSlotTutor, !s_.certification());
-  work_.Set(kSlotHelp, false);
+  work_.Set(kSlotHelp, true);
   task_->Move(50 * sh.XFactor, kTaskTop * sh.YFactor, 3950 * sh.XFactor, kTaskHeight * sh.YFactor);
   user_->Move(4050 * sh.XFactor, 100 * sh.YFactor, 5460 * sh.XFactor, 5900 * sh.YFactor);
   task_->Show();
@@ -328,7 +361,7 @@ void BomTutor::OfferEarlyCertification() {
 }
 
 void BomTutor::PrintCertificate() {
-  const bool idle = !s_.running();
+  const bool idle = s_.mode == Mode::Idle;
   if (idle) main_->Picture1.Visible(false);
   if (s_.PrintShowsCode()) {
     DisableControls();
@@ -348,7 +381,7 @@ void BomTutor::PrintCertificate() {
 }
 
 void BomTutor::CertificationSeries() {
-  const bool idle = !s_.running();
+  const bool idle = s_.mode == Mode::Idle;
   if (idle) main_->Picture1.Visible(false);
   DisableControls();
   DisableSessionControls();
@@ -360,7 +393,7 @@ void BomTutor::CertificationSeries() {
 }
 
 void BomTutor::About() {
-  const bool idle = !s_.running();
+  const bool idle = s_.mode == Mode::Idle;
   if (idle) {
     main_->Picture1.Visible(false);
     DisableControls();
@@ -374,6 +407,7 @@ void BomTutor::About() {
     main_->Picture1.Visible(true);
     EnableControls();
   } else {
+    if (s_.mode == Mode::Demonstration) focusModeWindow();
     EnableSessionControls();
   }
 }
@@ -384,8 +418,26 @@ void BomTutor::Calculator() {
             forms::vbExclamation);
 }
 
+void BomTutor::focusModeWindow() {
+  MainWindow& m = *main_;
+  switch (s_.mode) {
+    case Mode::Idle:
+      if (m.Picture1.Enabled() && m.Picture1.Visible()) m.Picture1.SetFocus();
+      break;
+    case Mode::Demonstration:
+      if (demo_->Running() && demo_->demo().Enabled() && demo_->demo().Visible())
+        demo_->demo().SetFocus();
+      break;
+    case Mode::Practice:
+    case Mode::Certification:
+      if (user_->IsLoaded() && user_->cmdsubmit.Visible() && user_->cmdsubmit.Enabled())
+        user_->cmdsubmit.SetFocus();
+      break;
+  }
+}
+
 bool BomTutor::ConfirmQuit() {
-  const bool idle = !s_.running();
+  const bool idle = s_.mode == Mode::Idle;
   if (idle) main_->Picture1.Visible(false);
   const bool answered =
       message("You are about to quit Material Requirements Planning.",

@@ -23,6 +23,8 @@
 #include "tutors/bomplanner/core/session.h"
 #include "tutors/bomplanner/core/tree.h"
 #include "tutors/bomplanner/core/tree_editor.h"
+#include "tutors/bomplanner/demo/demonstration.h"
+#include "tutors/bomplanner/help/help_window.h"
 #include "tutors/bomplanner/ui/tutor_window.h"
 #include "tutors/bomplanner/ui/windows.h"
 
@@ -99,6 +101,13 @@ class BomTutor {
   void TutorRightClick(int button);
   int HintPage() const { return hintPage_; }
 
+  // The Demonstration menu's tour (End Demo leaves it) and the work area's
+  // Help button, which shows the page of the step.
+  void StartDemonstration();
+  void OpenHelp();
+  demo::Demonstration& Demonstration() { return *demo_; }
+  help::HelpWindow& Help() { return *help_; }
+
   int CurrentStep() const;
 
   // The wrap around modal boxes and windows: the main menus, and the work
@@ -121,6 +130,10 @@ class BomTutor {
   void showAndRegister(int flag);
   void restoreIdleMenus();
   void setCaption();
+  void bindDemonstration();
+  // The calculator buttons' focus step: the window of the running mode.
+  void focusModeWindow();
+  void endDemonstration();
 
   // Steps.
   void setUpTreeStep();
@@ -219,6 +232,8 @@ class BomTutor {
   std::unique_ptr<TreeWindow> solution_, treeans_;
   std::unique_ptr<GridWindow> step2ans_, billans_, planans_;
   std::unique_ptr<TutorWindow> tutor_;
+  std::unique_ptr<demo::Demonstration> demo_;
+  std::unique_ptr<help::HelpWindow> help_;
 };
 
 }  // namespace bomplanner::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/state.h"
+#include "tutors/bomplanner/core/work_layout.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 #include "tutors/bomplanner/ui/tree_painter.h"
 
@@ -65,6 +66,9 @@ void BomTutor::showPlanWindow(GridWindow& w) {
   w.Move(100, 1150, 8975 * sh.XFactor, 5850 * sh.YFactor);
   placeOverMain(w, 100, 1150);
   w.bill.Move(0, 0, 8500 * sh.XFactor, 5150 * sh.YFactor);
+  // At font factor 1.28 the plan's grid takes 9-point type (the labels that
+  // keep the grid's own font), so that its records stay in the window's width.
+  if (&w == planans_.get() && IsFontFactor(sh.FontFactor, 1.28)) w.bill.FontSize(9);
 }
 
 void BomTutor::ResizeWorkArea() {

@@ -66,6 +66,15 @@ void startBomScript(BomTutor& tutor) {
   verb("view", [](const ScriptStep&) {
     if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
+  // The Demonstration menu (its buttons: `click Next Step`, `click Prior
+  // Step`, `click End Demo`) and the work area's Help button.
+  verb("demo", [t](const ScriptStep&) {
+    if (t->formMDI().mnudemo.Enabled()) t->formMDI().mnudemo.click();
+  });
+  verb("help", [t](const ScriptStep&) {
+    WorkArea& u = t->user();
+    if (u.IsLoaded() && u.cmdhelp.Visible() && u.cmdhelp.Enabled()) u.cmdhelp.click();
+  });
   verb("tree", [t](const ScriptStep&) { t->formMDI().Command3D1.click(); });
   verb("bill", [t](const ScriptStep&) { t->formMDI().Command3D3.click(); });
   verb("plan", [t](const ScriptStep&) { t->formMDI().Command3D2.click(); });

@@ -32,8 +32,15 @@ void BomTutor::bindWraps() {
   work_.Bind(kSlotHelp, control(u->cmdhelp));
   work_.Bind(kSlotUndo, control(u->CmdUndo));
   work_.Bind(kSlotDelete, control(u->cmddelete));
+  // The branch buttons are made when the work area loads: they are looked up
+  // then, so that binding them loads nothing (the pictures of the work area
+  // load from the program folder, which start-up names later).
   for (int k = 1; k <= 4; ++k)
-    work_.Bind(kSlotBranch1 + static_cast<std::size_t>(k - 1), control(u->Command1[k]));
+    work_.Bind(kSlotBranch1 + static_cast<std::size_t>(k - 1),
+               ControlWrap::Switch{[u, k] { return u->IsLoaded() && u->Command1[k].Enabled(); },
+                                   [u, k](bool v) {
+                                     if (u->IsLoaded()) u->Command1[k].Enabled(v);
+                                   }});
   work_.Bind(kSlotBranchLabel, control(u->Label3));
   work_.Bind(kSlotHScroll, control(u->HScroll1));
   work_.Bind(kSlotVScroll, control(u->VScroll1));
@@ -51,6 +58,11 @@ void BomTutor::EnableControls() {
 }
 
 void BomTutor::DisableSessionControls() {
+  // During the tour: its buttons, the overlay's buttons and both timers.
+  if (s_.mode == Mode::Demonstration) {
+    if (demo_) demo_->Disable();
+    return;
+  }
   if (!s_.running()) return;
   if (!work_.Held()) {
     if (treeans_->IsLoaded()) treeans_->Command1.Enabled(false);
@@ -60,6 +72,10 @@ void BomTutor::DisableSessionControls() {
 }
 
 void BomTutor::EnableSessionControls() {
+  if (s_.mode == Mode::Demonstration) {
+    if (demo_) demo_->Enable();
+    return;
+  }
   if (!work_.Held()) return;
   work_.Enable();
   if (work_.Held()) return;

@@ -36,6 +36,20 @@ void BomTutor::recordTutorPage(const std::string& text) {
   record.step = CurrentStep();
   record.text = text;
   record.tables.push_back({"window", {{"frmanswer", tutor_->Caption()}}});
+  // The worked example's requirements records as the student reads them:
+  // their rows, the cells of the columns that show.
+  for (int i = 0; i < 3; ++i) {
+    forms::Spread& g = tutor_->SS[i];
+    if (!g.Visible()) continue;
+    platform::transcript::Table table{"SS(" + std::to_string(i) + ")", {}};
+    for (int r = 1; r <= g.MaxRows(); ++r) {
+      std::vector<std::string> row;
+      for (int c = 1; c <= g.MaxCols(); ++c)
+        if (g.ColWidth(c) > 0) row.push_back(g.GetText(c, r));
+      table.rows.push_back(std::move(row));
+    }
+    record.tables.push_back(std::move(table));
+  }
   platform::transcript::write(record);
 }
 
@@ -44,6 +58,7 @@ void BomTutor::prepareTutorScale() {
   const shell::ShellState& sh = shell::state();
   t.ScaleWidth(t.Width() / sh.XFactor);
   t.ScaleHeight(t.Height() / sh.YFactor);
+  t.PlaceButtons();
 }
 
 // ---------------------------------------------------------------- the window's events

@@ -9,6 +9,18 @@ namespace bomplanner::ui {
 
 TutorWindow::TutorWindow() : forms::Form("frmanswer") {}
 
+// The page and hint buttons at their design places, in the window's
+// current scale (the design's once the pages have set it), and in the type
+// of the screen.
+void TutorWindow::PlaceButtons() {
+  PrevPage.Move(5445, 5595, 1550, 430);
+  NextPage.Move(7155, 5595, 1550, 430);
+  prevhint.Move(6480, 5490, 1120, 378);
+  nexthint.Move(7740, 5490, 1120, 378);
+  const float size = 8.25f * shell::state().FontFactor;
+  for (forms::CommandButton* b : {&PrevPage, &NextPage, &prevhint, &nexthint}) b->FontSize(size);
+}
+
 void TutorWindow::design() {
   const shell::ShellState& s = shell::state();
   Caption("Tutor");
@@ -109,13 +121,10 @@ void TutorWindow::design() {
   Label4.WordWrap(true);
   Label4.Visible(false);
 
-  PrevPage.Move(5445, 5595, 1550, 430);
+  PlaceButtons();
   PrevPage.Caption("&Prev Page");
-  NextPage.Move(7155, 5595, 1550, 430);
   NextPage.Caption("&Next Page");
-  prevhint.Move(6480, 5490, 1120, 378);
   prevhint.Caption("&Prev Hint");
-  nexthint.Move(7740, 5490, 1120, 378);
   nexthint.Caption("&Next Hint");
   for (forms::CommandButton* b : {&PrevPage, &NextPage, &prevhint, &nexthint}) b->Visible(false);
 

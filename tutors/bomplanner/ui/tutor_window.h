@@ -80,6 +80,9 @@ class TutorWindow : public forms::Form {
   // Prev Page and Next Page shown only in practice when neither a hint nor the
   // solution is about to be drawn. Clears both flags.
   void ResetPage(bool practice);
+  // Places Prev Page, Next Page, Prev Hint and Next Hint where the design has
+  // them, in the window's current scale.
+  void PlaceButtons();
 
  protected:
   void design() override;

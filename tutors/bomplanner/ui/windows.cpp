@@ -50,6 +50,10 @@ void MainWindow::design() {
   calculator.setContainer(&toolbar);
   calculator.Move(30, 30, 540, 540);
   calculator.Tag("Calculator");
+  calcHelpButn.setContainer(&toolbar);
+  calcHelpButn.Move(600, 30, 540, 540);
+  calcHelpButn.Tag("Calculator Help");
+  calcHelpButn.Visible(false);
 
   auto frame = [&](forms::SSFrame& f, double left, double width) {
     f.setContainer(&toolbar);
@@ -101,23 +105,33 @@ void MainWindow::design() {
     const char* caption;
     const char* shortcut;
   };
-  for (const Item& i :
-       {Item{mnudemo, nullptr, "&Demonstration", ""}, Item{mnupract, nullptr, "&Practice", ""},
-        Item{mnucert, nullptr, "&Certification", ""}, Item{mnuopt, nullptr, "&Options", ""},
-        Item{mnucalc, &mnuopt, "&Calculator", "Ctrl+C"}, Item{mnusep1, &mnuopt, "-", ""},
-        Item{mnusize, &mnuopt, "Resi&ze Work Area", "Ctrl+Z"}, Item{mnusep2, &mnuopt, "-", ""},
-        Item{mnutree, &mnuopt, "P&roduct Tree", "Ctrl+R"},
-        Item{mnubill, &mnuopt, "&Bill of Materials", "Ctrl+B"},
-        Item{mnumaster, &mnuopt, "&Master Schedule && BOMPLANNER", "Ctrl+M"},
-        Item{mnusep3, &mnuopt, "-", ""}, Item{mnuprint, &mnuopt, "&Print Certificate", "Ctrl+P"},
-        Item{mnucertseries, &mnuopt, "C&ertification Series", "Ctrl+E"},
-        Item{mnusep4, &mnuopt, "-", ""}, Item{mnuabout, &mnuopt, "&About Module", "Ctrl+A"},
-        Item{mnuquit, nullptr, "&Quit", ""}}) {
+  for (const Item& i : {Item{mnudemo, nullptr, "&Demonstration", ""},
+                        Item{mnupract, nullptr, "&Practice", ""},
+                        Item{mnucert, nullptr, "&Certification", ""},
+                        Item{mnuopt, nullptr, "&Options", ""},
+                        Item{mnucalc, &mnuopt, "&Calculator", "Ctrl+C"},
+                        Item{mnucalchelp, &mnuopt, "Calculator &Help", "Ctrl+H"},
+                        Item{mnusep1, &mnuopt, "-", ""},
+                        Item{mnusize, &mnuopt, "Resi&ze Work Area", "Ctrl+Z"},
+                        Item{mnusep2, &mnuopt, "-", ""},
+                        Item{mnutree, &mnuopt, "P&roduct Tree", "Ctrl+R"},
+                        Item{mnubill, &mnuopt, "&Bill of Materials", "Ctrl+B"},
+                        Item{mnumaster, &mnuopt, "&Master Schedule && BOMPLANNER", "Ctrl+M"},
+                        Item{mnusep3, &mnuopt, "-", ""},
+                        Item{mnuprint, &mnuopt, "&Print Certificate", "Ctrl+P"},
+                        Item{mnucertseries, &mnuopt, "C&ertification Series", "Ctrl+E"},
+                        Item{mnusep4, &mnuopt, "-", ""},
+                        Item{mnusound, &mnuopt, "&Sound", "Ctrl+S"},
+                        Item{mnuabout, &mnuopt, "&About Module", "Ctrl+A"},
+                        Item{mnuquit, nullptr, "&Quit", ""},
+                        Item{mnunewprob, nullptr, "Newprob", ""}}) {
     i.menu.setParentMenu(i.parent);
     i.menu.Caption(i.caption);
     if (*i.shortcut) i.menu.Shortcut(i.shortcut);
   }
   for (forms::Menu* m : {&mnudemo, &mnupract, &mnucert, &mnuopt, &mnuquit}) m->Enabled(false);
+  mnusound.Checked(true);
+  for (forms::Menu* m : {&mnucalchelp, &mnusound, &mnunewprob}) m->Visible(false);
 }
 
 void MainWindow::SetAnswerButton(forms::SSCommand& button, bool answered) {
@@ -260,13 +274,27 @@ void WorkArea::design() {
   const double row1 = 535, row2 = 1015;
   for (const Button& b :
        {Button{cmdreset, 100, row1, "C&lear"}, Button{CmdUndo, 1150, row1, "&Undo"},
-        Button{cmddelete, 2200, row1, "&Delete"}, Button{up3d, 2200, row1, "Up"},
-        Button{down3d, 2750, row1, "Down"}, Button{cmdhelp, 3300, row1, "&Help"},
+        Button{cmddelete, 2200, row1, "&Delete"}, Button{cmdhelp, 3300, row1, "&Help"},
         Button{cmdsubmit, 100, row2, "&Submit Tree"}, Button{cmdtutor, 2000, row2, "&Tutor"},
         Button{CMDEND, 3300, row2, "&End Practice"}}) {
     b.button.setContainer(&Picture5);
-    b.button.Move(b.left, b.top, b.caption[0] == 'U' || b.caption[0] == 'D' ? 500 : 1000, 400);
+    b.button.Move(b.left, b.top, 1000, 400);
     b.button.Caption(b.caption);
+  }
+  // The level buttons share Delete's place (only one of them shows in a step).
+  struct LevelButton {
+    forms::SSCommand& button;
+    double left;
+    const char* picture;
+    const char* tag;
+  };
+  for (const LevelButton& b : {LevelButton{up3d, 2200, "levelup.bmp", "Up one level"},
+                               LevelButton{down3d, 2750, "leveldown.bmp", "Down one level"}}) {
+    b.button.setContainer(&Picture5);
+    b.button.Move(b.left, row1 - 50, 495, 500);
+    b.button.AutoSize(1);
+    b.button.Tag(b.tag);
+    shell::LoadPictureFile(b.button, b.picture);
   }
   cmdsubmit.Width(1800);
   CMDEND.Width(1900);

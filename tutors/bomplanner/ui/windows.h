@@ -29,6 +29,7 @@ class MainWindow : public forms::MDIForm {
   forms::PictureBox Picture1{*this, "Picture1"};  // the backdrop
   forms::PictureBox toolbar{*this, "toolbar"};
   forms::SSCommand calculator{*this, "calculator"};
+  forms::SSCommand calcHelpButn{*this, "calcHelpButn"};  // hidden: the calculator's help
   forms::SSFrame Frame3D1{*this, "Frame3D1"};
   forms::Label Label6{*this, "Label6"};
   forms::Label problem{*this, "problem"};
@@ -50,6 +51,7 @@ class MainWindow : public forms::MDIForm {
   forms::Menu mnucert{*this, "mnucert"};
   forms::Menu mnuopt{*this, "mnuopt"};
   forms::Menu mnucalc{*this, "mnucalc"};
+  forms::Menu mnucalchelp{*this, "mnucalchelp"};  // hidden
   forms::Menu mnusep1{*this, "mnusep1"};
   forms::Menu mnusize{*this, "mnusize"};
   forms::Menu mnusep2{*this, "mnusep2"};
@@ -60,8 +62,10 @@ class MainWindow : public forms::MDIForm {
   forms::Menu mnuprint{*this, "mnuprint"};
   forms::Menu mnucertseries{*this, "mnucertseries"};
   forms::Menu mnusep4{*this, "mnusep4"};
+  forms::Menu mnusound{*this, "mnusound"};  // hidden, checked; nothing reads it
   forms::Menu mnuabout{*this, "mnuabout"};
   forms::Menu mnuquit{*this, "mnuquit"};
+  forms::Menu mnunewprob{*this, "mnunewprob"};  // hidden: the next problem
 
   // An answer button of the tool bar: enabled with its coloured picture once
   // its step has been answered, else disabled with its grey one.
@@ -121,8 +125,9 @@ class WorkArea : public forms::Form {
   forms::CommandButton cmdreset{*this, "cmdreset"};
   forms::CommandButton CmdUndo{*this, "CmdUndo"};
   forms::CommandButton cmddelete{*this, "cmddelete"};
-  forms::CommandButton up3d{*this, "up3d"};
-  forms::CommandButton down3d{*this, "down3d"};
+  // The level buttons: pictures of an arrow up and down.
+  forms::SSCommand up3d{*this, "up3d"};
+  forms::SSCommand down3d{*this, "down3d"};
   forms::CommandButton cmdhelp{*this, "cmdhelp"};
   forms::CommandButton cmdsubmit{*this, "cmdsubmit"};
   forms::CommandButton cmdtutor{*this, "cmdtutor"};

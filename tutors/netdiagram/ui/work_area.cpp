@@ -151,6 +151,8 @@ void WorkArea::design() {
   Text1.Move(2520, 4140, 915, 375);
   Text1.MaxLength(3);
   Text1.Alignment(forms::vbCenter);
+  // Dark grey until the student clicks into it (then white).
+  Text1.BackColor(forms::QBColor(8));
   Text1.Visible(false);
   lblAns.Move(3555, 4185, 700, 285);
   lblAns.Caption("Answer:");

@@ -13,8 +13,8 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/threepoint/content/curve_style.h"
 #include "tutors/threepoint/content/lecture_pages.h"
+#include "tutors/threepoint/ztable/curve_style.h"
 
 namespace threepoint::content {
 
@@ -221,7 +221,7 @@ void TutorWindow::DrawCurve(double x, double y, const shell::RozurColours& colou
   const platform::gui::FontSpec font = page.CurrentFont();
   const QColor colour = page.Color();
   shell::DrawNormalRozur(*this, x, y, 0.6f, 0.4f, colours, 0, 4, z1, z2, labels[0], labels[1],
-                         labels[2], CurveAreaRule());
+                         labels[2], CurveAreaRule(), CurveStyle());
   page.canvas().setFont(font);
   page.Color(colour);
   page.MoveTo(x, y);
@@ -417,6 +417,7 @@ void TutorWindow::ShowExplanation() {
   spread1.Visible(false);
   freshPage();
   Cls();
+  page_->FontSize(9.75 * shell::state().FontFactor);
   page_->Bold(true);
   host_.Explain(*this);
   record();

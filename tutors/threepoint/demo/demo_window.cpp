@@ -1,6 +1,10 @@
 #include "tutors/threepoint/demo/demo_window.h"
 
+#include <optional>
+
+#include "platform/base/transcript.h"
 #include "platform/forms/app.h"
+#include "shell/forms/scoreboard.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
 #include "shell/page_printers.h"
@@ -30,6 +34,93 @@ shell::DemoFrameSettings DemoSettings() {
 // Design pixels of the work area as its twips, scaled.
 double PixelsX(double px) { return px * shell::state().XFactor * forms::twipsPerPixelX(); }
 double PixelsY(double px) { return px * shell::state().YFactor * forms::twipsPerPixelY(); }
+
+// The page's fixed table in the work area's answer grid: headings in row 0,
+// the figures the page asks about in light red, the columns centred (on
+// page 6 all but the last) and the path columns fixed on page 6.
+void ShowDemoTable(forms::Spread& g, int page) {
+  const DemoTable t = FillDemoTable(page);
+  const shell::ShellState& s = shell::state();
+  g.ReDraw(false);
+  g.Protect(false);
+  g.ClearAll();
+  const int cols = static_cast<int>(t.headings.size());
+  const int rows = static_cast<int>(t.rows.size());
+  g.MaxRows(rows);
+  g.MaxCols(cols);
+  const int centred = page == 6 ? 8 : 7;
+  for (int c = 1; c <= cols; ++c) {
+    const auto col = static_cast<std::size_t>(c - 1);
+    g.ColWidth(c, 10 * s.XFactor);
+    g.SetText(c, 0, t.headings[col]);
+    if (c <= centred) g.SetCellAlign(c, 0, forms::vbCenter);
+    for (int r = 1; r <= rows; ++r) {
+      const std::vector<DemoCell>& row = t.rows[static_cast<std::size_t>(r - 1)];
+      if (col >= row.size()) continue;
+      g.SetText(c, r, row[col].text);
+      g.SetCellColors(c, r, forms::Spread::kNoCellColor,
+                      forms::QBColor(row[col].highlighted ? 12 : 0));
+      if (c <= centred) g.SetCellAlign(c, r, forms::vbCenter);
+    }
+  }
+  g.ColsFrozen(t.fixedColumns);
+  g.Protect(true);
+  g.ReDraw(true);
+}
+
+// The demonstration's score board: "Question 1 of N", "Step 1 of 7", the
+// strikes allowed and made, white, at the place its load rule gives.
+const shell::ScoreBoardLayout& DemoBoardLayout() {
+  static shell::ScoreBoardLayout l = [] {
+    const forms::Font bold{"MS Sans Serif", 8.25, true};
+    const forms::Font number{"Arial", 9.75, true};
+    const forms::Font strikes{"Arial", 12, true};
+    shell::ScoreBoardLayout b;
+    b.designWidth = 3585;
+    b.designHeight = 1095;
+    b.formFont = bold;
+    b.labels[0] = {"Question", 90, 120, 0, 0, bold};
+    b.labels[1] = {" 1 ", 900, 105, 330, 240, number, forms::vbBlue, true};
+    b.labels[2] = {"of  3", 1250, 120, 0, 0, bold};
+    b.labels[3] = {"Step", 1950, 120, 0, 0, bold};
+    b.labels[4] = {" 1 ", 2450, 105, 330, 240, number, forms::vbBlue, true};
+    b.labels[5] = {"of  7", 2800, 120, 0, 0, bold};
+    b.labels[6] = {"Strikes allowed:", 90, 540, 0, 0, bold};
+    b.labels[7] = {"0", 1350, 495, 375, 300, strikes, forms::vbBlack, true};
+    b.labels[8] = {"Strikes:", 1950, 540, 0, 0, bold};
+    b.labels[9] = {"0", 2700, 495, 375, 300, strikes, forms::vbRed, true};
+    b.line2 = {1860, 0, 1860, 1095};
+    b.line3 = {0, 420, 3585, 420};
+    b.demoTop = 900;
+    b.width = 3780;
+    b.height = 1095;
+    b.questionsPrefix = "of  ";
+    return b;
+  }();
+  // Beside the demonstration window on the larger screens, else centred on
+  // the screen by the board's design width.
+  const float ff = shell::state().FontFactor;
+  l.demoLeft = (ff == 1.25f || ff == 1.6f || ff == 1.28f)
+                   ? 2900
+                   : (forms::Screen().Width() - l.designWidth) / 2;
+  return l;
+}
+
+void ShowDemoBoard(int questionsPerSession, int strikesAllowed) {
+  shell::ScoreBoard& board = shell::frmstrike();
+  if (board.IsLoaded()) board.Unload();
+  board.layout = &DemoBoardLayout();
+  board.SessionMode = 1;
+  board.QuestionsPerSession = questionsPerSession;
+  board.StrikesAllowed = strikesAllowed;
+  board.Load();
+  board.Caption("Score Board");
+  board.Show();
+}
+
+void UnloadDemoBoard() {
+  if (shell::frmstrike().IsLoaded()) shell::frmstrike().Unload();
+}
 
 }  // namespace
 
@@ -81,7 +172,35 @@ void DemoWindow::PrintDemoPage(int page) {
   shell::PrintDemoPage(surface, DemoPage(page, figures, shell::state().FontFactor),
                        8.25 * surface.FF());
   Refresh();
+  recordArrangement(page);
   if (page == 1) SetFocus();
+}
+
+void DemoWindow::recordArrangement(int page) const {
+  if (!platform::transcript::enabled()) return;
+  platform::transcript::Shown r;
+  r.mode = "demonstration";
+  r.step = page;
+  r.tables.push_back({"window", {{"arranged", "page " + std::to_string(page)}}});
+  ui::WorkWindow& work = app_.frmWork();
+  if (work.IsLoaded() && work.Spread1.Visible()) {
+    const forms::Spread& g = work.Spread1;
+    platform::transcript::Table grid{"grid", {}};
+    for (int row = 0; row <= g.MaxRows(); ++row) {
+      std::vector<std::string> cells;
+      for (int col = 1; col <= g.MaxCols(); ++col) cells.push_back(g.GetText(col, row));
+      grid.rows.push_back(cells);
+    }
+    r.tables.push_back(grid);
+    r.tables.push_back({"active", {{std::to_string(g.Col()), std::to_string(g.Row())}}});
+  }
+  const shell::ScoreBoard& board = shell::frmstrike();
+  if (board.IsLoaded())
+    r.tables.push_back({"scoreboard",
+                        {{board.Caption()},
+                         {board.currentQnum.Caption(), board.Label1[0].Caption()},
+                         {board.MaxStrikes.Caption(), board.NoStrikes.Caption()}}});
+  platform::transcript::write(r);
 }
 
 void DemoWindow::arrange(int page) {
@@ -123,6 +242,15 @@ void DemoWindow::arrange(int page) {
     work.Draw_Area.Width(PixelsX(300));
     work.Draw_Area.Cls();
     work.Draw_Area.Visible(true);
+  };
+  // The answer grid's place on the pages that show it.
+  forms::Spread& grid = work.Spread1;
+  auto gridAt = [&](double left, double width, std::optional<double> height) {
+    grid.ReDraw(false);
+    grid.Left(PixelsX(left));
+    grid.Width(PixelsX(width));
+    if (height) grid.Height(PixelsY(*height));
+    grid.ReDraw(true);
   };
   switch (page) {
     case 0:
@@ -174,6 +302,8 @@ void DemoWindow::arrange(int page) {
       work.ToolPic.Visible(true);
       work.Label4.Caption("Tools");
       work.drawTool4.Visible(false);
+      work.Panel3D1.Visible(false);
+      grid.Visible(false);
       drawExample({});
       Timer2.Enabled(true);
       break;
@@ -181,25 +311,44 @@ void DemoWindow::arrange(int page) {
     case 2:
       Timer2.Enabled(false);
       showWork();
+      work.Panel3D1.Visible(true);
       work.ToolPic.Visible(false);
       work.Picture1.Visible(false);
       work.Draw_Area.Visible(false);
+      grid.Visible(true);
+      ShowDemoTable(grid, 2);
+      if (wideFont) grid.Top(PixelsX(25));
+      gridAt(wideFont ? 120 : 75, wideFont ? 570 : 445, 145);
       break;
     case 3:
       showWork();
+      work.Panel3D1.Visible(true);
+      grid.Visible(false);
       layoutB();
       work.drawTool4.Visible(true);
       work.Label4.Caption("Select");
       work.ToolPic.Visible(false);
       drawExample({});
+      // The grid as the page before left it.
+      gridAt(5, wideFont ? 480 : 300, std::nullopt);
+      grid.Visible(true);
       break;
     case 4:
     case 6:
       showWork();
       work.Draw_Area.Visible(false);
+      grid.Visible(false);
+      ShowDemoTable(grid, page);
+      gridAt(wideFont ? 100 : 10, 600, wideFont ? 150 : 125);
+      // Page 6 asks about the first path's z.
+      if (page == 6) grid.MakeActive(9, 1);
+      grid.Visible(true);
       break;
     case 5:
       showWork();
+      grid.Visible(false);
+      ShowDemoTable(grid, 5);
+      gridAt(5, wideFont ? 480 : 300, std::nullopt);
       layoutB();
       work.drawTool4.Visible(true);
       work.Label4.Caption("Select");
@@ -209,17 +358,21 @@ void DemoWindow::arrange(int page) {
         LoadDemoNetwork(example);
         drawExample(network::PathColouring(example, DemoProblem().criticalPath));
       }
+      grid.Visible(true);
       break;
     case 7:
       showWork();
+      grid.Visible(true);
       work.Picture1.Visible(false);
       Timer1.Enabled(false);
       break;
     case 8:
+      work.Panel3D1.Visible(true);
       work.ToolPic.Visible(false);
       main.StepPrompt(false);
       Timer1.Enabled(false);
       showWork();
+      grid.Visible(false);
       if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
       work.Draw_Area.Visible(false);
       work.Picture1.Move(PixelsX(20), PixelsY(-20));
@@ -234,6 +387,7 @@ void DemoWindow::arrange(int page) {
     case 9: {
       if (work.IsLoaded()) work.Picture1.Visible(false);
       Timer2.Enabled(false);
+      UnloadDemoBoard();
       // The wrong-answer box as a student meets it, its first button changing
       // its caption every four seconds; nothing on it can be pressed.
       shell::WrongBox& box = shell::wrongbox();
@@ -247,6 +401,7 @@ void DemoWindow::arrange(int page) {
     case 10:
       if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
       Timer1.Enabled(false);
+      ShowDemoBoard(app_.session.questionsPerSession, app_.session.strikesAllowed);
       break;
     default:
       break;
@@ -297,6 +452,7 @@ void DemoWindow::end() {
   app_.frmWork().Unload();
   if (app_.demo().frmProbDemo().IsLoaded()) app_.demo().frmProbDemo().Unload();
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
+  UnloadDemoBoard();
   main.StepPrompt(false);
   Unload();
 }

@@ -34,6 +34,9 @@ class DemoWindow : public shell::DemoFrame {
  private:
   void loaded();
   void arrange(int page);
+  // The arrangement a page left for the transcript: the answer grid's cells
+  // and active cell when it shows, the score board's figures when loaded.
+  void recordArrangement(int page) const;
   void tick(int timer);
   void end();
   ui::ThreePointTutor& app_;

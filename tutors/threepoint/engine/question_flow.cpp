@@ -568,6 +568,13 @@ void QuestionFlow::DisplayAnswer() {
   host_.Refresh();
 }
 
+void QuestionFlow::SolutionViewed() {
+  if (!inSession()) return;
+  s_.stepFinished = true;
+  f_.attempts.Reset();
+  if ((s_.currentStep == 3 || s_.currentStep == 5) && !s_.answerShown) showStepAnswer();
+}
+
 // ---------------------------------------------------------------- showing answers
 
 void QuestionFlow::showCorrectValue(int colour) {

@@ -137,6 +137,10 @@ class QuestionFlow {
   // The tutor window closed after Explain Error (certification): the answer
   // is displayed; also "Solution"/"Close" asking for the display.
   void DisplayAnswer();
+  // The Tutor window showed the step's solution: the step is settled and the
+  // item's attempts start again; in steps 3 and 5 the answer is written into
+  // the work area at once.
+  void SolutionViewed();
   // End Practice / End Certification.
   void End();
   // The quit sequence: a pass not yet registered is issued first.

@@ -12,6 +12,11 @@ namespace threepoint::ui {
 MainWindow::MainWindow(ThreePointTutor& app) : forms::MDIForm("frmMDI"), app_(app) {
   onLoad = [this] { loaded(); };
   shell::FollowBackdrop(*this);
+  // The answer window follows the main window's size first, then the backdrop.
+  onResize = [this, backdrop = onResize] {
+    app_.MainResized();
+    if (backdrop) backdrop();
+  };
   onQueryUnload = [this](int& cancel, int) {
     if (!app_.ConfirmQuit()) cancel = 1;
   };

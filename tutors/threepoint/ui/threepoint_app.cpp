@@ -31,6 +31,7 @@
 #include "tutors/threepoint/ui/problem_window.h"
 #include "tutors/threepoint/ui/student_table.h"
 #include "tutors/threepoint/ui/tool_help.h"
+#include "tutors/threepoint/ui/tutor_link.h"
 #include "tutors/threepoint/ui/work_window.h"
 #include "tutors/threepoint/ztable/ztable_window.h"
 
@@ -69,16 +70,21 @@ class FlowWindows final : public FlowHost {
     const bool certification = app_.session.mode == SessionMode::Certification;
     shell::WrongBoxSetup setup;
     setup.owner = app_.main_.get();
+    // Modeless: behind it the work area is disabled and the other controls
+    // are locked, so that its two buttons are the student's only choice.
+    setup.wait = false;
     setup.onLoad = [this, certification](shell::WrongBox& box) {
       box.Move(2340, 2010, 4575, 1965);
       box.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
       box.Command2.Caption("E&xplain Error");
-      app_.flow_->WrongBoxLoaded();
       app_.DisableControls();
+      app_.DisableChildForms();
+      app_.flow_->WrongBoxLoaded();
     };
     setup.tryAgain = [this](const std::string&) {
-      app_.EnableControls();
+      app_.EnableChildForms();
       app_.flow_->TryAgain();
+      app_.EnableControls();
     };
     setup.explain = [this](const std::string&) { app_.flow_->Explain(); };
     app_.work_->ShowStep();
@@ -86,10 +92,8 @@ class FlowWindows final : public FlowHost {
     app_.EnableControls();
   }
   bool OpenExplanation() override {
-    if (!app_.openTutor) return false;
-    app_.explaining_ = true;
     app_.DisableControls();
-    app_.openTutor(TutorEntry::ExplainError);
+    app_.tutor_->OpenExplanation();
     return true;
   }
   void ShowDrawingAnswer() override { app_.answer_->ShowAnswer(); }
@@ -150,6 +154,7 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
   studentTable_ = std::make_unique<StudentTable>();
   flowHost_ = std::make_unique<FlowWindows>(*this);
   flow_ = std::make_unique<QuestionFlow>(session, problem, drawing, selection, *flowHost_);
+  tutor_ = std::make_unique<TutorLink>(*this);
   editor_ = std::make_unique<network::NetworkEditor>(drawing, network::EditorPolicy{});
   main_->onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
@@ -157,8 +162,8 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
 }
 
 ThreePointTutor::~ThreePointTutor() {
-  for (forms::Form* f :
-       std::initializer_list<forms::Form*>{table_.get(), problemWindow_.get(), main_.get()})
+  for (forms::Form* f : std::initializer_list<forms::Form*>{&tutor_->window(), table_.get(),
+                                                            problemWindow_.get(), main_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
 }
 
@@ -211,30 +216,79 @@ void ThreePointTutor::StartWithStudent(const shell::StudentDetails& record,
 // ---------------------------------------------------------------- controls
 
 void ThreePointTutor::DisableControls() {
-  main_->TopMenus(false);
+  main_->mOptions.Enabled(false);
   main_->Command3D1.Enabled(false);
   main_->Command3D3.Enabled(false);
-  if (work_ && work_->IsLoaded()) work_->LockButtons(true);
-  if (session.mode == SessionMode::Demonstration) demo_->DisableControls();
+  main_->lblQ1.Caption("Q");
+  main_->lblQ2.Caption("for step");
+  switch (session.mode) {
+    case SessionMode::None:
+      for (forms::Menu* m : {&main_->mDemo, &main_->mQuit, &main_->mPractice, &main_->mCertify})
+        m->Enabled(false);
+      main_->ProfPic.Visible(false);
+      break;
+    case SessionMode::Demonstration:
+      demo_->DisableControls();
+      break;
+    default:
+      // The six buttons and the answer box; the wrong-answer box's buttons too.
+      if (work_ && work_->IsLoaded()) work_->LockButtons(true);
+      lockWrongBox(true);
+      break;
+  }
 }
 
 void ThreePointTutor::EnableControls() {
-  const bool idle = session.mode == SessionMode::None;
-  main_->mDemo.Enabled(idle);
-  main_->mPractice.Enabled(idle);
-  main_->mCertify.Enabled(idle);
+  // While the Tutor window is up everything behind it stays locked.
+  if (tutor_ && tutor_->Up()) {
+    DisableControls();
+    return;
+  }
   const bool boxUp = session.wrongBoxUp;
-  main_->mOptions.Enabled(!boxUp && !(session.answerShown && !idle));
-  main_->mQuit.Enabled(true);
+  main_->Command3D1.Enabled(true);
+  main_->Command3D3.Enabled(true);
+  main_->mOptions.Enabled(!session.answerShown && !boxUp);
+  switch (session.mode) {
+    case SessionMode::None:
+      for (forms::Menu* m :
+           {&main_->mOptions, &main_->mDemo, &main_->mQuit, &main_->mPractice, &main_->mCertify})
+        m->Enabled(true);
+      if (!main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
+      break;
+    case SessionMode::Demonstration:
+      main_->mOptions.Enabled(true);
+      demo_->EnableControls();
+      break;
+    default:
+      if (!boxUp) main_->mOptions.Enabled(true);
+      // The work area's buttons and answer box as the step has them.
+      if (work_ && work_->IsLoaded()) work_->LockButtons(boxUp);
+      if (boxUp) {
+        main_->Command3D1.Enabled(false);
+        main_->Command3D3.Enabled(false);
+        lockWrongBox(false);
+      }
+      break;
+  }
   main_->mPrint.Enabled(printEnabled_);
-  main_->cert.Enabled(idle && !session.certificate.registered &&
+  main_->cert.Enabled(session.mode == SessionMode::None && !session.certificate.registered &&
                       !session.certificate.passedThisRun);
-  main_->Command3D1.Enabled(!boxUp);
-  main_->Command3D3.Enabled(!boxUp);
-  if (work_ && work_->IsLoaded()) work_->LockButtons(boxUp);
   main_->Caption(MainCaption(session.mode));
-  if (idle && !main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
-  if (session.mode == SessionMode::Demonstration) demo_->EnableControls();
+}
+
+void ThreePointTutor::lockWrongBox(bool locked) {
+  shell::WrongBox& box = shell::wrongbox();
+  if (!session.wrongBoxUp || !box.IsLoaded()) return;
+  box.tryagain.Enabled(!locked);
+  box.Command2.Enabled(!locked);
+}
+
+void ThreePointTutor::DisableChildForms() {
+  if (work_ && work_->IsLoaded()) work_->Enabled(false);
+}
+
+void ThreePointTutor::EnableChildForms() {
+  if (work_ && work_->IsLoaded()) work_->Enabled(true);
 }
 
 // ---------------------------------------------------------------- sessions
@@ -251,6 +305,9 @@ void ThreePointTutor::startSession(SessionMode mode) {
   }
   main_->ProfPic.Visible(false);
   main_->StepPrompt(true);
+  // A session leaves only Options and the tool bar on the main window.
+  for (forms::Menu* m : {&main_->mDemo, &main_->mCertify, &main_->mPractice, &main_->mQuit})
+    m->Enabled(false);
   EnableControls();
   work_->Load();
   work_->Show();
@@ -365,16 +422,17 @@ void ThreePointTutor::EndSession() { flow_->End(); }
 
 void ThreePointTutor::Refuse(const std::string& text, const std::string& title, int icon) {
   DisableControls();
+  DisableChildForms();
   forms::MsgBox(text, icon, title);
+  EnableChildForms();
   EnableControls();
 }
 
 void ThreePointTutor::OpenTutor() {
-  if (session.mode == SessionMode::Demonstration || !openTutor) return;
+  if (session.mode == SessionMode::Demonstration || session.dragInProgress) return;
   if (answer_->IsLoaded()) answer_->Unload();
-  explaining_ = false;
   DisableControls();
-  openTutor(TutorEntry::Lecture);
+  tutor_->OpenLecture();
 }
 
 void ThreePointTutor::OpenToolHelp() {
@@ -392,16 +450,13 @@ void ThreePointTutor::OpenToolHelp() {
 }
 
 void ThreePointTutor::TutorClosed() {
-  main_->Enabled(true);
+  session.lastAnswerCorrect = false;
+  EnableChildForms();
+  // In certification closing the window always settles the step; a settled
+  // step shows its answer in the work area.
+  if (session.mode == SessionMode::Certification) session.stepFinished = true;
+  if (session.stepFinished) flow_->DisplayAnswer();
   EnableControls();
-  const bool afterExplanation = explaining_;
-  explaining_ = false;
-  if (afterExplanation && session.mode == SessionMode::Certification) flow_->DisplayAnswer();
-  if (work_->IsLoaded()) work_->ShowStep();
-}
-
-void ThreePointTutor::DisplayAnswer() {
-  flow_->DisplayAnswer();
   if (work_->IsLoaded()) work_->ShowStep();
 }
 
@@ -429,6 +484,10 @@ void ThreePointTutor::SelectNodeAt(double x, double y) {
 
 network::Colouring ThreePointTutor::SelectionColouring() const {
   if (session.currentStep != 3 && session.currentStep != 5) return {};
+  // The displayed answer of step 5 is the critical path highlighted.
+  if (session.currentStep == 5 && flow_->View().highlightCritical && problem.criticalIndex >= 0)
+    return network::PathColouring(
+        drawing, problem.paths.withDummy[static_cast<std::size_t>(problem.criticalIndex)]);
   network::Colouring colouring;
   const network::Network* net = &drawing;
   const network::Selection* sel = &selection;
@@ -559,10 +618,15 @@ void ThreePointTutor::PrintCertificate() {
 }
 
 void ThreePointTutor::CertificationSeries() {
+  const bool idle = session.mode == SessionMode::None;
+  if (idle) main_->ProfPic.Visible(false);
   DisableControls();
+  DisableChildForms();
   const std::int32_t series = ledger_->CertificationSeries();
   if (series != -1) student.series = series;
+  EnableChildForms();
   EnableControls();
+  if (idle && !main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
 }
 
 void ThreePointTutor::About() {
@@ -578,6 +642,14 @@ void ThreePointTutor::AboutClosed() {
   EnableControls();
   if (session.mode == SessionMode::None) main_->ProfPic.Visible(true);
   main_->ZOrder(0);
+}
+
+void ThreePointTutor::MainResized() {
+  if (!session.answerWindowUp || !answer_->IsLoaded()) return;
+  if (main_->WindowState() == forms::vbMaximized || session.mode == SessionMode::None)
+    answer_->Show(forms::vbModeless, main_.get());
+  else
+    answer_->Hide();
 }
 
 bool ThreePointTutor::ConfirmQuit() {
@@ -596,8 +668,9 @@ bool ThreePointTutor::ConfirmQuit() {
   EnableControls();
   ending_ = true;
   for (forms::Form* f : std::initializer_list<forms::Form*>{
-           input_.get(), activity_.get(), help_.get(), answer_.get(), studentTable_.get(),
-           &shell::wrongbox(), work_.get(), table_.get(), problemWindow_.get()})
+           &tutor_->window(), input_.get(), activity_.get(), help_.get(), answer_.get(),
+           studentTable_.get(), &shell::wrongbox(), work_.get(), table_.get(),
+           problemWindow_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
   if (shell::state().FactorSnapped == -1) shell::frmblack().Unload();
   shell::calculator().HideCalculator();

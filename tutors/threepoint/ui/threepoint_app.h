@@ -4,7 +4,6 @@
 // the main window's menus and tool bar.
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,11 +42,7 @@ class AnswerWindow;
 class ToolHelp;
 class StudentTable;
 class FlowWindows;
-
-// Where the Tutor window opens: on the lecture ("&Tutor" of the work area)
-// or on the explanation of the last wrong answer ("E&xplain Error" of the
-// wrong-answer box).
-enum class TutorEntry { Lecture, ExplainError };
+class TutorLink;
 
 class ThreePointTutor final : public QuestionHost {
  public:
@@ -79,16 +74,11 @@ class ThreePointTutor final : public QuestionHost {
   // (flow().State(), flow().Explanation(), flow().View()).
   QuestionFlow& flow() { return *flow_; }
 
-  // ---- the Tutor window's seams ----
-  // Opens the Tutor window (set by the program's tutor window; unset, the
-  // work area's Tutor button and Explain Error open nothing).
-  std::function<void(TutorEntry)> openTutor;
-  // The Tutor window closed: the main window and the menus come back; after
-  // an explanation in certification the step's answer is displayed.
+  // The Tutor window "hint" and its link to the program.
+  TutorLink& tutor() { return *tutor_; }
+  // The Tutor window closed: the work area and the menus come back and, when
+  // the step is settled, its answer is displayed.
   void TutorClosed();
-  // The Tutor window's Solution / Close asks for the current item's answer
-  // to be displayed and the Submit button moved on.
-  void DisplayAnswer();
 
   // ---- program state ----
   SessionState session;
@@ -140,11 +130,18 @@ class ThreePointTutor final : public QuestionHost {
   void SelectNodeAt(double x, double y);
   // The colours of the drawing by the selection (none outside the selection steps).
   network::Colouring SelectionColouring() const;
+  // The main window's resize: a displayed step-1 answer hides while a
+  // session runs in a main window that is not maximised, else shows.
+  void MainResized();
   // The quit confirmation; true when the program may close.
   bool ConfirmQuit();
   // The menus and tool buttons around a modal box.
   void DisableControls();
   void EnableControls();
+  // The work area locked behind the boxes that must not let the student
+  // reach the drawing, and given back after them.
+  void DisableChildForms();
+  void EnableChildForms();
 
   // ---- QuestionHost ----
   bool AskContinuePractice() override;
@@ -163,9 +160,9 @@ class ThreePointTutor final : public QuestionHost {
   void recordJudged(const std::string& typed, const std::string& verdict,
                     const std::string& message);
   void recordShownNetwork();
+  void lockWrongBox(bool locked);
   friend class FlowWindows;
   int shownNetworkQuestion_ = -1;
-  bool explaining_ = false;
   forms::RandomSource& random_;
   network::NetworkPolicy policy_;
   int layoutClass_ = 0;
@@ -182,6 +179,7 @@ class ThreePointTutor final : public QuestionHost {
   std::unique_ptr<ToolHelp> help_;
   std::unique_ptr<StudentTable> studentTable_;
   std::unique_ptr<FlowWindows> flowHost_;
+  std::unique_ptr<TutorLink> tutor_;
   std::unique_ptr<QuestionFlow> flow_;
   std::unique_ptr<network::NetworkEditor> editor_;
   std::unique_ptr<shell::LedgerCalls> ledger_;

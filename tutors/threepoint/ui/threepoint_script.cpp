@@ -9,6 +9,7 @@
 #include "tutors/threepoint/ui/problem_window.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
 #include "tutors/threepoint/ui/tool_help.h"
+#include "tutors/threepoint/ui/tutor_link.h"
 #include "tutors/threepoint/ui/work_window.h"
 #include "tutors/threepoint/ztable/ztable_script.h"
 #include "tutors/threepoint/ztable/ztable_window.h"
@@ -98,8 +99,45 @@ void StartScript(ThreePointTutor& app) {
   script.add("closehelp", [a](const ScriptStep&) {
     if (a->frmHelp().IsLoaded()) a->frmHelp().mClose.click();
   });
-  script.add("tutor", [a](const ScriptStep&) {
-    if (a->frmWork().IsLoaded()) a->frmWork().Command5.click();
+  // The Tutor window: its lecture entries, page buttons, hints, Solution,
+  // Explain Error entry and Close, each pressed only when the student could
+  // (the window shown, the entry and the menus above it enabled).
+  auto hint = [a]() -> content::TutorWindow* {
+    content::TutorWindow& w = a->tutor().window();
+    return w.IsLoaded() && w.Visible() ? &w : nullptr;
+  };
+  auto press = [](forms::Control& c) {
+    if (!c.Enabled() || !c.Visible()) return;
+    c.click();
+  };
+  auto choose = [](forms::Menu& m) {
+    for (const forms::Menu* up = &m; up != nullptr; up = up->parentMenu())
+      if (!up->Enabled() || !up->Visible()) return;
+    m.click();
+  };
+  script.add("tutor", [a, press](const ScriptStep&) {
+    if (a->frmWork().IsLoaded()) press(a->frmWork().Command5);
+  });
+  script.add("lecture", [hint, choose](const ScriptStep& s) {
+    if (auto* w = hint()) choose(w->PageEntry(std::atoi(s.word(0).c_str())));
+  });
+  script.add("nextpage", [hint, press](const ScriptStep&) {
+    if (auto* w = hint()) press(w->CmdPage[1]);
+  });
+  script.add("prevpage", [hint, press](const ScriptStep&) {
+    if (auto* w = hint()) press(w->CmdPage[0]);
+  });
+  script.add("hint", [hint, choose](const ScriptStep& s) {
+    if (auto* w = hint()) choose(*w->mnuhint[s.word(0) == "2" ? 1 : 0]);
+  });
+  script.add("solution", [hint, choose](const ScriptStep&) {
+    if (auto* w = hint()) choose(w->ansmenu);
+  });
+  script.add("explainerror", [hint, choose](const ScriptStep&) {
+    if (auto* w = hint()) choose(w->mnuExpErr);
+  });
+  script.add("closetutor", [hint, choose](const ScriptStep&) {
+    if (auto* w = hint()) choose(w->closemenu);
   });
   script.add("printcert", [a](const ScriptStep&) { a->frmMDI().mPrint.click(); });
   script.startFromEnvironment();

@@ -14,6 +14,11 @@
 //   move X1 Y1 X2 Y2          a node dragged with the move tool
 //   undo, clearwork           the Undo tool, the Clear button
 //   pick X Y                  a click with the select tool
+//   tutor                     the work area's Tutor button
+//   lecture N, nextpage, prevpage   the Tutor window's lecture page N (0..15)
+//                             by its menu entry, its Next Page / Prev Page
+//   hint N, solution          its Hints entry N (1, 2), its Solution menu
+//   explainerror, closetutor  its Explain Error entry, its Close menu
 // Coordinates are pixels of the work area's drawing area.
 
 namespace threepoint::ui {

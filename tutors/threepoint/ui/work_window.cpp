@@ -14,6 +14,7 @@
 #include "tutors/network/tool_pictures.h"
 #include "tutors/threepoint/engine/answer_checks.h"
 #include "tutors/threepoint/engine/question_flow.h"
+#include "tutors/threepoint/ui/grid_view.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
 
@@ -140,6 +141,8 @@ void WorkWindow::design() {
   pnltxtans.MaxLength(9);
   lblcorrect.Move(7380, 3870, 1950, 495);
   lblcorrect.BorderStyle(1);
+  // The value goes under "Correct Answer" when the line is too long for the label.
+  lblcorrect.WordWrap(true);
   lblcorrect.ForeColor(forms::RGB(255, 0, 0));
   lblcorrect.font(forms::Font{"MS Sans Serif", 9.75, true});
   lblcorrect.Caption("Correct Answer          0.9999");
@@ -147,15 +150,7 @@ void WorkWindow::design() {
   // The score panel and the buttons stand below the question panel.
   Picture1.Move(405, 4440, 8655, 1005);
   Picture1.BorderStyle(0);
-  lblQuestion.setContainer(&Picture1);
-  lblQuestion.Move(0, 0, 3300, 330);
-  lblQuestion.font(forms::Font{"MS Sans Serif", 12, true});
-  lblStep.setContainer(&Picture1);
-  lblStep.Move(0, 330, 3300, 330);
-  lblStep.font(forms::Font{"MS Sans Serif", 12, true});
-  lblStrikes.setContainer(&Picture1);
-  lblStrikes.Move(0, 660, 3300, 330);
-  lblStrikes.ForeColor(forms::RGB(255, 0, 0));
+  designScorePanels();
   struct Button {
     forms::CommandButton& button;
     double left, top;
@@ -171,6 +166,52 @@ void WorkWindow::design() {
   }
 }
 
+void WorkWindow::designScorePanels() {
+  const forms::Font heading{"MS Sans Serif", 12, true};
+  const forms::Font large{"MS Sans Serif", 18, true};
+  const forms::Font bold{"MS Sans Serif", 8.25, true};
+  forms::Font number{"Arial", 9, true};
+  number.underline = true;
+  auto label = [](forms::Label& l, forms::SSPanel& panel, const char* caption, double left,
+                  double top, double width, double height, const forms::Font& font) {
+    l.setContainer(&panel);
+    l.Move(left, top, width, height);
+    l.Caption(caption);
+    l.font(font);
+    l.BackStyle(0);
+  };
+  for (forms::SSPanel* p : {&Panel3D1, &Panel3D2}) {
+    p->setContainer(&Picture1);
+    p->Move(0, 0, 3345, 1005);
+  }
+  label(Label6, Panel3D1, "Question", 120, 150, 1400, 330, heading);
+  label(Label7, Panel3D1, "Step", 120, 615, 1400, 330, heading);
+  forms::Label& question = lblSt.add(1);
+  forms::Label& step = lblSt.add(2);
+  label(question, Panel3D1, "1 of 3", 1560, 75, 1650, 435, large);
+  label(step, Panel3D1, "1 of 7", 1560, 525, 1650, 435, large);
+  for (auto [l, back] : {std::pair{&question, forms::RGB(255, 255, 128)},
+                         std::pair{&step, forms::RGB(128, 255, 128)}}) {
+    l->BackStyle(1);
+    l->BackColor(back);
+    l->ForeColor(forms::vbBlue);
+    l->Alignment(forms::vbCenter);
+  }
+  label(Label2, Panel3D2, "Question", 90, 150, 850, 255, bold);
+  label(currentQnum, Panel3D2, " 1 ", 930, 135, 330, 255, number);
+  label(Label1.add(3), Panel3D2, "of 3", 1290, 150, 450, 255, bold);
+  label(Label3, Panel3D2, "Step", 1800, 150, 500, 255, bold);
+  label(currentStep, Panel3D2, " 1 ", 2280, 135, 330, 255, number);
+  label(Label1.add(0), Panel3D2, "of 7", 2640, 150, 450, 255, bold);
+  label(Label8, Panel3D2, "Strikes allowed:", 90, 615, 1350, 255, bold);
+  label(MaxStrikes, Panel3D2, "0", 1440, 600, 330, 255, number);
+  label(Label9, Panel3D2, "Strikes:", 1800, 615, 700, 255, bold);
+  label(NoStrikes, Panel3D2, "0", 2520, 600, 330, 255, number);
+  NoStrikes.ForeColor(forms::vbRed);
+  for (forms::Label* l : {&currentQnum, &currentStep, &MaxStrikes, &NoStrikes})
+    l->Alignment(forms::vbCenter);
+}
+
 void WorkWindow::loaded() {
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
@@ -180,6 +221,11 @@ void WorkWindow::loaded() {
   if (s.FontFactor == 1.0f) Command6.Width(1575);
   Command6.Caption(app_.session.mode == SessionMode::Certification ? "&End Certification"
                                                                    : "&End Practice");
+  // Certification counts its strikes on the second panel, in the first's place.
+  const bool certification = app_.session.mode == SessionMode::Certification;
+  Panel3D2.Top(Panel3D1.Top());
+  Panel3D1.Visible(!certification);
+  Panel3D2.Visible(certification);
   tool_ = Tool::None;
   lastGoodAnswer_.clear();
   answerResets_ = -1;
@@ -415,43 +461,27 @@ void WorkWindow::layOut() {
 }
 
 void WorkWindow::ShowGrid() {
-  const AnswerGrid& g = app_.flow().View().grid;
-  const shell::ShellState& s = shell::state();
-  Spread1.ReDraw(false);
-  Spread1.Protect(false);
-  Spread1.ClearAll();
-  Spread1.MaxCols(g.cols);
-  Spread1.MaxRows(g.rows);
-  for (int c = 1; c <= g.cols; ++c) {
-    Spread1.ColWidth(c, g.widths[static_cast<std::size_t>(c)] * s.XFactor);
-    for (int r = 0; r <= g.rows; ++r) {
-      const GridCell& cell = g.at(c, r);
-      Spread1.SetText(c, r, cell.text);
-      if (r > 0) {
-        Spread1.SetCellColors(c, r, forms::Spread::kNoCellColor, forms::QBColor(cell.colour));
-        Spread1.Lock(c, r, cell.locked);
-      }
-    }
-  }
-  Spread1.Protect(true);
-  Spread1.ReDraw(true);
+  ShowAnswerGrid(Spread1, app_.flow().View().grid);
   Spread1.Visible(true);
 }
 
 void WorkWindow::ShowStep() {
-  if (!IsLoaded() || showing_) return;
+  // In a demonstration the pages arrange the work area themselves.
+  if (!IsLoaded() || showing_ || app_.session.mode == SessionMode::Demonstration) return;
   showing_ = true;
   const SessionState& s = app_.session;
   const WorkView& v = app_.flow().View();
   const FlowState& f = app_.flow().State();
   const shell::ShellState& sh = shell::state();
-  lblQuestion.Caption(
-      "Question " + std::to_string(s.questionNumber) + " of " +
-      std::to_string(s.mode == SessionMode::Certification ? s.questionsPerSession : 3));
-  lblStep.Caption("Step " + std::to_string(s.currentStep) + " of 7");
-  lblStrikes.Visible(s.mode == SessionMode::Certification);
-  lblStrikes.Caption("Strikes allowed: " + std::to_string(s.strikesAllowed) +
-                     "   Strikes: " + std::to_string(s.strikeCount));
+  // Numbers written as the language's Str writes them: a leading blank.
+  const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
+  lblSt[1].Caption(std::to_string(s.questionNumber) + " of " + std::to_string(3));
+  lblSt[2].Caption(std::to_string(s.currentStep) + " of 7");
+  currentQnum.Caption(str(s.questionNumber) + " ");
+  Label1[3].Caption("of " + std::to_string(s.questionsPerSession));
+  currentStep.Caption(str(s.currentStep) + " ");
+  MaxStrikes.Caption(std::to_string(s.strikesAllowed));
+  NoStrikes.Caption(str(s.strikeCount));
   if (laidOutStep_ != s.currentStep) {
     laidOutStep_ = s.currentStep;
     layOut();

@@ -6,6 +6,7 @@
 // bands and hands the action to the network editor.
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
 #include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -41,9 +42,23 @@ class WorkWindow : public forms::Form {
   forms::TextBox pnltxtans{*this, "pnltxtans"};  // the answer box
   forms::Label lblcorrect{*this, "lblcorrect"};  // the correct value after a wrong answer
   forms::PictureBox Picture1{*this, "Picture1"};
-  forms::Label lblQuestion{*this, "lblQuestion"};
-  forms::Label lblStep{*this, "lblStep"};
-  forms::Label lblStrikes{*this, "lblStrikes"};      // certification: strikes allowed and made
+  // The score panels: Panel3D1 in demonstration and practice ("Question" and
+  // "Step" with lblSt(1) "1 of 3", lblSt(2) "1 of 7"), Panel3D2 in
+  // certification (the question, the step, the strikes allowed and made).
+  forms::SSPanel Panel3D1{*this, "Panel3D1"};
+  forms::Label Label6{*this, "Label6"};  // "Question"
+  forms::Label Label7{*this, "Label7"};  // "Step"
+  forms::ControlArray<forms::Label> lblSt{*this, "lblSt"};
+  forms::SSPanel Panel3D2{*this, "Panel3D2"};
+  forms::Label Label2{*this, "Label2"};  // "Question"
+  forms::Label currentQnum{*this, "currentQnum"};
+  forms::Label Label3{*this, "Label3"};  // "Step"
+  forms::Label currentStep{*this, "currentStep"};
+  forms::ControlArray<forms::Label> Label1{*this, "Label1"};  // (3) "of 3", (0) "of 7"
+  forms::Label Label8{*this, "Label8"};                       // "Strikes allowed:"
+  forms::Label MaxStrikes{*this, "MaxStrikes"};
+  forms::Label Label9{*this, "Label9"};  // "Strikes:"
+  forms::Label NoStrikes{*this, "NoStrikes"};
   forms::CommandButton Command3{*this, "Command3"};  // Problem
   forms::CommandButton Command2{*this, "Command2"};  // Clear
   forms::CommandButton Command1{*this, "Command1"};  // Help
@@ -77,6 +92,7 @@ class WorkWindow : public forms::Form {
 
  private:
   void loaded();
+  void designScorePanels();
   void rubberLine(double x, double y);
   void rubberBox(double x, double y);
   void releaseErase(double x, double y);

@@ -5,6 +5,7 @@
 
 #include "shell/normal_curve.h"
 #include "shell/state.h"
+#include "tutors/threepoint/ztable/curve_style.h"
 #include "tutors/threepoint/ztable/ztable_window.h"
 
 namespace threepoint::ui {
@@ -142,14 +143,15 @@ void ZTableWindow::drawTableHelpPage() {
 
   // Area below -1.67 = whole area - area below 1.67.
   const double base = 4800;
-  const shell::AreaRule& rule = ztable::kAreaRule;
+  const shell::AreaRule rule = CurveAreaRule();
+  const shell::RozurStyle style = CurveStyle();
   const shell::RozurColours colours{forms::vbWhite, forms::vbMagenta, forms::vbWhite};
   shell::DrawNormalRozur(*this, p.x(3000), p.y(base), 0.25f, 0.25f, colours, 0, 4, -4, -1.67f, "0",
-                         "0", "0", rule);
+                         "0", "0", rule, style);
   shell::DrawNormalRozur(*this, p.x(5000), p.y(base), 0.25f, 0.25f, colours, 0, 4, -4, 4, "0", "0",
-                         "0", rule);
+                         "0", rule, style);
   shell::DrawNormalRozur(*this, p.x(7000), p.y(base), 0.25f, 0.25f, colours, 0, 4, -4, 1.67f, "0",
-                         "0", "0", rule);
+                         "0", "0", rule, style);
   CurrentY(p.y(base - 500));
   p.at(4500);
   p.part(" = ");

@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "shell/normal_area.h"
 #include "tutors/threepoint/engine/normal_table.h"
 
 namespace threepoint::ztable {
-
-// This program's areas under the curve: Simpson's rule with 30 intervals,
-// each bound's area rounded to four decimals.
-inline constexpr shell::AreaRule kAreaRule{30, 4, 4, false, 6};
 
 // A cell of the z table, rows and columns from 1 (row 1 is z 0.0, column 1 adds 0.00).
 struct Cell {

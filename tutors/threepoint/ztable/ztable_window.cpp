@@ -10,6 +10,7 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "shell/ztable_grid.h"
+#include "tutors/threepoint/ztable/curve_style.h"
 
 namespace threepoint::ui {
 namespace {
@@ -127,7 +128,7 @@ void ZTableWindow::activate() {
     Left(main->Left() + (main->Width() - Width()) / 2);
   else
     Left((forms::Screen().Width() - Width()) / 2);
-  drawCurve(0, forms::Format(shell::NormalAreaBetween(-4, 0, ztable::kAreaRule), "0.0000"));
+  drawCurve(0, forms::Format(shell::NormalAreaBetween(-4, 0, CurveAreaRule()), "0.0000"));
   colourCell(highlightCol_, highlightRow_, false);
   highlightRow_ = highlightCol_ = 1;
   colourCell(1, 1, true);
@@ -145,7 +146,7 @@ void ZTableWindow::drawCurve(float z, const std::string& middleLabel) {
   const forms::Color magenta = forms::vbMagenta;
   shell::DrawNormalRozur(*this, std::round(2000 * s.XFactor), std::round(1500 * s.YFactor), 0.6f,
                          0.4f, {magenta, magenta, forms::vbWhite}, 0, 4, -4, z, "0", middleLabel,
-                         "0", ztable::kAreaRule);
+                         "0", CurveAreaRule(), CurveStyle());
 }
 
 void ZTableWindow::clearCurveArea() {

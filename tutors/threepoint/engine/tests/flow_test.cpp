@@ -361,3 +361,41 @@ TEST(ThreePointFlow, StrayNodesAndDuplicatePaths) {
 
 }  // namespace
 }  // namespace threepoint
+
+namespace threepoint {
+namespace {
+
+// The Tutor window's solution settles the step: closing the window then
+// displays the item's answer; in steps 3 and 5 the answer goes into the
+// work area at once, the paths listed or the critical path highlighted.
+TEST(ThreePointFlow, AViewedSolutionSettlesTheStep) {
+  Rig rig(Chains());
+  rig.answerRight();  // the drawing
+  ASSERT_EQ(rig.session.currentStep, 2);
+  rig.flow.State().attempts.set(3);
+  rig.flow.SolutionViewed();
+  EXPECT_TRUE(rig.session.stepFinished);
+  EXPECT_EQ(rig.flow.State().attempts.count(), 1);
+  EXPECT_FALSE(rig.session.answerShown) << "step 2 shows its answer when the window closes";
+  rig.flow.DisplayAnswer();
+  EXPECT_TRUE(rig.flow.View().correctVisible);
+  EXPECT_FALSE(rig.flow.View().answerEnabled);
+
+  while (rig.session.currentStep != 3) rig.answerRight();
+  rig.flow.SolutionViewed();
+  ASSERT_FALSE(rig.flow.View().areaLines.empty());
+  EXPECT_EQ(rig.flow.View().areaLines[0], "The correct paths are:");
+  EXPECT_EQ(rig.flow.View().areaLines.size(), 1u + rig.problem.paths.count);
+  EXPECT_EQ(rig.flow.State().stepProgress, rig.problem.paths.count);
+  EXPECT_EQ(rig.flow.State().submitCaption, kNextStepCaption);
+
+  rig.flow.Submit("");  // Next Step
+  while (rig.session.currentStep != 5) rig.answerRight();
+  rig.flow.SolutionViewed();
+  EXPECT_TRUE(rig.flow.View().highlightCritical);
+  EXPECT_EQ(rig.flow.State().submitCaption, kNextStepCaption);
+  EXPECT_EQ(rig.host.wrongBoxes, 0);
+}
+
+}  // namespace
+}  // namespace threepoint
