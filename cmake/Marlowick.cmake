@@ -94,15 +94,32 @@ set(MARLOWICK_TEST_ENV
   "LEDGER_STANDIN_DIR=${MARLOWICK_LEDGER_STANDIN_DIR}"
 )
 
-# marlowick_test(NAME SOURCES... LIBS libs... [ENV vars...] [LABELS labels...])
+# marlowick_test(NAME SOURCES... LIBS libs... [ENV vars...] [LABELS labels...]
+#                [DEFINITIONS defs...] [GROUP program])
 # A GoogleTest program kept out of the program folder, registered with CTest.
 # LABELS program marks a whole-program test: one that starts the real
 # programs of the program folder and checks how they end; `make test` runs
-# these against the Release build too.
+# these against the Release build too. DEFINITIONS are compile definitions
+# of the test's sources.
 #
 # A build that runs only the whole-program tests (the Release build of
 # `make run` and `make test`) compiles no other test program: they make up a
 # quarter of the tree and would be built only to be left unrun.
+#
+# GROUP joins the test to one test program shared with the other tests of
+# the same GROUP: each test program costs a link and, in every compile batch,
+# reading the standard, Qt and GoogleTest headers again, so tests of one
+# library (with the same test main) are cheaper compiled together. The test
+# keeps its name, labels and environment in CTest and runs only the tests its
+# own SOURCES declare (a --gtest_filter of their full names, read from the
+# sources at configure time), so `ctest -R NAME` and `-L LABEL` select it as
+# before, and long tests of one program still run side by side. NAME is then
+# a utility target that the shared program depends on: `add_dependencies(NAME
+# ...)` still orders the programs the test starts before it. DEFINITIONS
+# apply to the whole group's sources. The tests of a group are built in the
+# same builds (all whole-program tests, or none). -DMARLOWICK_TEST_GROUPS=OFF
+# builds each test as a program of its own again (to compare the two, or to
+# find a test that passes only beside the others).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(_unit_tests_default OFF)
 else()
@@ -110,25 +127,120 @@ else()
 endif()
 option(MARLOWICK_UNIT_TESTS "Build the test programs that are not whole-program tests" ${_unit_tests_default})
 
+option(MARLOWICK_TEST_GROUPS "Build the tests of a GROUP as one test program" ON)
+
 function(marlowick_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "GROUP" "SOURCES;LIBS;ENV;LABELS;DEFINITIONS" ${ARGN})
+  if(NOT MARLOWICK_TEST_GROUPS)
+    set(T_GROUP "")
+  endif()
+  set(built ON)
   if(NOT MARLOWICK_UNIT_TESTS AND NOT "program" IN_LIST T_LABELS)
+    set(built OFF)
+  endif()
+  if(T_GROUP)
+    set(sources ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+    _marlowick_group_member(${name} ${T_GROUP} ${built} "${sources}" "${T_LIBS}")
+    target_compile_definitions(${T_GROUP} PRIVATE ${T_DEFINITIONS})
+    if(built)
+      _marlowick_group_filter(filter ${name} ${sources})
+      _marlowick_add_test(${name} "${T_ENV}" "${T_LABELS}" $<TARGET_FILE:${T_GROUP}> "--gtest_filter=${filter}")
+      # A filter that selects nothing would pass without testing anything.
+      set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
+    endif()
+    return()
+  endif()
+  if(NOT built)
     # Kept as a target that nothing builds, so that the settings its folder
     # gives it still apply; CTest does not list it.
     add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
     return()
   endif()
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  set_target_properties(${name} PROPERTIES
+  _marlowick_test_program(${name})
+  target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
+  _marlowick_add_test(${name} "${T_ENV}" "${T_LABELS}" ${name})
+endfunction()
+
+# Where every test program is built and finds the suite's libraries.
+function(_marlowick_test_program target)
+  set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "${CMAKE_BINARY_DIR}/suite")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${MARLOWICK_TEST_ENV};${T_ENV}" TIMEOUT 300)
-  if(T_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+endfunction()
+
+function(_marlowick_add_test name env labels)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${MARLOWICK_TEST_ENV};${env}" TIMEOUT 300)
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   endif()
+endfunction()
+
+# Adds the test NAME's sources and libraries to the shared program GROUP.
+function(_marlowick_group_member name group built sources libs)
+  if(NOT TARGET ${group})
+    add_executable(${group})
+    target_link_libraries(${group} PRIVATE GTest::gtest GTest::gtest_main)
+    _marlowick_test_program(${group})
+    set_property(TARGET ${group} PROPERTY MARLOWICK_GROUP_BUILT ${built})
+    if(NOT built)
+      set_property(TARGET ${group} PROPERTY EXCLUDE_FROM_ALL ON)
+    endif()
+  else()
+    get_property(group_built TARGET ${group} PROPERTY MARLOWICK_GROUP_BUILT)
+    if(NOT group_built STREQUAL built)
+      message(FATAL_ERROR "test ${name}: the tests of group ${group} must all be whole-program tests or all not")
+    endif()
+  endif()
+  target_sources(${group} PRIVATE ${sources})
+  # Each test's sources form a compile batch of their own, as in a program of
+  # their own: files of different tests may use the same names in their
+  # anonymous namespaces.
+  set_property(TARGET ${group} PROPERTY UNITY_BUILD_MODE GROUP)
+  set_property(SOURCE ${sources} TARGET_DIRECTORY ${group} PROPERTY UNITY_GROUP ${name})
+  target_link_libraries(${group} PRIVATE ${libs})
+  add_custom_target(${name})
+  add_dependencies(${group} ${name})
+endfunction()
+
+# The --gtest_filter of the tests that SOURCES declare: TEST and TEST_F by
+# their full names, TEST_P by its name under every instantiation.
+function(_marlowick_group_filter out name)
+  set(patterns)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    # A test added to the file changes the filter: configure again then.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${path}")
+    file(READ "${path}" text)
+    set(text "\n${text}")
+    if(text MATCHES "\n[ \t]*(TYPED_TEST|TYPED_TEST_P)\\(")
+      message(FATAL_ERROR "test ${name}: ${source} declares typed tests, which a group cannot select by name")
+    endif()
+    set(word "[A-Za-z0-9_]+")
+    set(gap "[ \t\r\n]*")
+    string(REGEX MATCHALL "\n[ \t]*(TEST|TEST_F|TEST_P)\\(${gap}${word}${gap},${gap}${word}" found "${text}")
+    foreach(match IN LISTS found)
+      string(REGEX REPLACE "[ \t\r\n]" "" match "${match}")
+      string(REGEX REPLACE "^(TEST|TEST_F|TEST_P)\\((${word}),(${word})$" "\\1;\\2;\\3" parts "${match}")
+      list(GET parts 0 macro)
+      list(GET parts 1 suite)
+      list(GET parts 2 test)
+      if(macro STREQUAL "TEST_P")
+        list(APPEND patterns "*/${suite}.${test}/*")
+      else()
+        list(APPEND patterns "${suite}.${test}")
+      endif()
+    endforeach()
+  endforeach()
+  if(NOT patterns)
+    message(FATAL_ERROR "test ${name}: its sources declare no test")
+  endif()
+  list(JOIN patterns ":" filter)
+  set(${out} "${filter}" PARENT_SCOPE)
 endfunction()
 
 # marlowick_program(NAME SOURCES...): a program of the suite, built into the program folder.

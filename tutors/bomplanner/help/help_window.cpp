@@ -268,7 +268,6 @@ void HelpWindow::drawNodes() {
 }
 
 void HelpWindow::fillItemTable() {
-  const shell::ShellState& s = shell::state();
   forms::Spread& g = Spread1;
   g.ReDraw(false);
   g.MaxCols(7);
@@ -277,14 +276,27 @@ void HelpWindow::fillItemTable() {
   g.DisplayRowHeaders(false);
   g.AllowCellOverflow(true);
   g.SelectBlockOptions(0);
+  // Widths in characters of the grid's type, which the window's loading has
+  // already scaled with the screen (scaling them again would push the table
+  // past the grid's edge and hide its last rows behind a scroll bar).
   const double widths[4] = {7.25, 3.75, 5, 8};
-  for (int c = 1; c <= 4; ++c) g.ColWidth(c, widths[c - 1] * s.XFactor);
+  for (int c = 1; c <= 4; ++c) g.ColWidth(c, widths[c - 1]);
   const std::vector<std::vector<std::string>> table = ExampleItemTable();
   for (std::size_t r = 0; r < table.size(); ++r)
     for (std::size_t c = 0; c < table[r].size(); ++c)
       g.SetText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, table[r][c]);
   // "On Hand" wraps in its narrow heading; the component lists in blue.
   g.ColWidth(3, std::max(g.ColWidth(3), g.MaxTextColWidth(3)));
+  // Columns 5 to 7 take what the grid's width leaves (the lists run over
+  // them), so that the table needs no scroll bar.
+  double used = 0;
+  for (int c = 1; c <= 4; ++c) used += g.ColWidth(c);
+  const double room = g.TwipsToColWidth(g.Width()) - used - 1;
+  for (int c = 5; c <= 7; ++c) g.ColWidth(c, std::max(0.0, room / 3));
+  // Every row as high as a line of the grid's type needs, so that the eleven
+  // rows show whole in the grid's height.
+  g.LowRows(true);
+  for (int r = 0; r <= 11; ++r) g.RowHeight(r, g.FontSize() * 1.4);
   for (int r = 2; r <= 11; ++r)
     for (int c = 4; c <= 7; ++c) g.SetCellColors(c, r, forms::Spread::kNoCellColor, kBlue);
   g.SetCellBorder(4, 2, 6, 11, forms::Spread::kBorderRight, forms::Spread::kBorderBlank,

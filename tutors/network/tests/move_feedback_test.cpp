@@ -1,12 +1,15 @@
-// The dragged node's feedback on a real picture box, offscreen: the dotted
-// XOR lines follow the pointer and leave nothing behind, the square follows
-// it, and the end of the drag hides the square.
+// The drawing pieces of network_canvas on real forms, offscreen: the dragged
+// node's dotted XOR lines follow the pointer and leave nothing behind, the
+// square follows it and the end of the drag hides it; the raised and sunken
+// border around a control.
 #include "tutors/network/move_feedback.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/app.h"
 #include "platform/forms/form.h"
 #include "platform/forms/types.h"
+#include "tutors/network/raised_border.h"
 
 namespace network {
 namespace {
@@ -92,6 +95,34 @@ TEST(MoveFeedback, LinesFollowThePointerAndLeaveNothingBehind) {
   const auto one = Inked(entering.form.Draw_Area);
   EXPECT_GT(one.size(), 20u);
   EXPECT_LT(one.size(), left.size());
+}
+
+TEST(RaisedBorder, WhiteAboveAndLeftGreyBelowAndRightOrTheOtherWayRound) {
+  struct Case {
+    bool sunken;
+    forms::Color upper, lower;
+  };
+  const forms::Color white = forms::RGB(255, 255, 255), grey = forms::RGB(128, 128, 128);
+  for (const Case& c : {Case{false, white, grey}, Case{true, grey, white}}) {
+    Area form;
+    form.Load();
+    form.BackColor(forms::RGB(192, 192, 192));
+    form.AutoRedraw(true);
+    form.Cls();
+    form.Draw_Area.Move(300, 300, 1500, 1500);  // pixels 20 to 120 at 15 twips a pixel
+    DrawRaisedBorder(form, form.Draw_Area, c.sunken);
+    const double tx = forms::twipsPerPixelX(), ty = forms::twipsPerPixelY();
+    const double left = 300 / tx - 2, right = 1800 / tx + 2, top = 300 / ty - 2,
+                 bottom = 1800 / ty + 2;
+    auto at = [&](double x, double y) { return form.Point(x * tx, y * ty); };
+    EXPECT_EQ(at((left + right) / 2, top), c.upper) << c.sunken;
+    EXPECT_EQ(at(left, (top + bottom) / 2), c.upper) << c.sunken;
+    EXPECT_EQ(at((left + right) / 2, bottom), c.lower) << c.sunken;
+    EXPECT_EQ(at(right, (top + bottom) / 2), c.lower) << c.sunken;
+    // The window keeps its own scale.
+    EXPECT_EQ(form.ScaleMode(), 1);
+    form.Unload();
+  }
 }
 
 }  // namespace
