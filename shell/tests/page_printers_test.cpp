@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
+#include "shell/check_mark.h"
 #include "shell/page_surface.h"
 
 namespace {
@@ -139,6 +141,14 @@ TEST(ArrowHead, SlantedTipStopsShortOfTheNodeWhenAsked) {
   EXPECT_TRUE(InkNear(canvas, 60, 30));
   EXPECT_TRUE(InkNear(canvas, 58, 37));
   EXPECT_FALSE(InkNear(canvas, 60, 22));
+}
+
+TEST(CheckMarkFace, Byte252IsACheckMarkAndLettersStayLetters) {
+  shell::RegisterCheckMarkFace();
+  shell::RegisterCheckMarkFace();
+  ASSERT_TRUE(gui::faceHasGlyphTable("Wingdings"));
+  EXPECT_EQ(gui::decodeForFace("Wingdings", "\xfc"), QString(QChar(0x2714)));
+  EXPECT_EQ(gui::decodeForFace("Wingdings", "Ab 1"), QStringLiteral("Ab 1"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
 #include "shell/calculator.h"
+#include "shell/check_mark.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
@@ -33,7 +34,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
   planans_ = std::make_unique<GridWindow>("bomplannerans", "Master Schedule & BOMPLANNER", true);
   tutor_ = std::make_unique<TutorWindow>();
   bindWraps();
-  RegisterCheckMarkFace();
+  shell::RegisterCheckMarkFace();
   bindTutorWindow();
   bindDemonstration();
 

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "platform/gui/fonts.h"
 #include "shell/state.h"
 
 namespace bomplanner::ui {
@@ -223,13 +222,6 @@ void TutorWindow::ResetPage(bool practice) {
   ShowingHint = false;
   ShowingSolution = false;
   ForeColor(forms::vbBlack);
-}
-
-void RegisterCheckMarkFace() {
-  platform::gui::GlyphTable table{};
-  for (std::size_t i = 32; i < 127; ++i) table[i] = static_cast<char32_t>(i);
-  table[252] = U'\u2714';
-  platform::gui::registerPrivateFont("Wingdings", table, "DejaVu Sans");
 }
 
 }  // namespace bomplanner::ui

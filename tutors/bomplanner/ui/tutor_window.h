@@ -88,7 +88,4 @@ class TutorWindow : public forms::Form {
   void design() override;
 };
 
-// Registers the check-mark face of the bill's solution ("Wingdings", byte 252).
-void RegisterCheckMarkFace();
-
 }  // namespace bomplanner::ui

@@ -5,6 +5,7 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/gui/fonts.h"
+#include "shell/check_mark.h"
 #include "shell/demo_frame.h"
 #include "shell/page_window.h"
 #include "shell/resources.h"
@@ -31,19 +32,6 @@ class Hourglass {
   ~Hourglass() { forms::Screen().MousePointer(forms::vbDefault); }
 };
 
-// The check mark of the comparison table: the symbol face's byte 252 drawn
-// as a heavy check mark.
-void registerCheckMark() {
-  static const bool done = [] {
-    platform::gui::GlyphTable table{};
-    for (std::size_t i = 32; i < 127; ++i) table[i] = static_cast<char32_t>(i);
-    table[252] = U'\u2714';
-    platform::gui::registerPrivateFont("Wingdings", table, "DejaVu Sans");
-    return true;
-  }();
-  (void)done;
-}
-
 }  // namespace
 
 TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
@@ -51,7 +39,7 @@ TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
     ex[i] = std::make_unique<forms::Menu>(*this, "ex", static_cast<int>(i));
   for (std::size_t i = 0; i < ex1.size(); ++i)
     ex1[i] = std::make_unique<forms::Menu>(*this, "ex1", static_cast<int>(i));
-  registerCheckMark();
+  shell::RegisterCheckMarkFace();
 
   onLoad = [this] {
     const shell::ShellState& s = shell::state();

@@ -7,6 +7,7 @@
 #include "exprview/expr_view.h"
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
+#include "shell/check_mark.h"
 #include "shell/demo_frame.h"
 #include "shell/normal_curve.h"
 #include "shell/page_printers.h"
@@ -48,6 +49,8 @@ TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
     mnuhint[i] = std::make_unique<forms::Menu>(*this, "mnuhint", static_cast<int>(i + 1));
 
   onLoad = [this] {
+    // The precedence comparison marks a right row with the check mark.
+    shell::RegisterCheckMarkFace();
     std::int16_t flag = 1;
     shell::ScaleForm(*this, flag);
     shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
