@@ -6,16 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
 #include "tutors/network/critical_selection.h"
 #include "tutors/network/paths.h"
 #include "tutors/network/schedule.h"
@@ -27,54 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRunTimeout = 240000;
 constexpr const char* kSeed = "MARLOWICK_SEED=424242";
-
-bool hasClassFolder() { return fs::is_directory(buildSuiteFolder().parent_path() / "classroom"); }
-
-// The sign-in of a new student in the index program.
-std::vector<std::string> signIn() {
-  std::vector<std::string> lines = {"# identity", "field:3001=Ann", "field:3002=Lee",
-                                    "field:3003=S-1001", "OK"};
-  if (hasClassFolder())
-    lines.insert(lines.end(),
-                 {"# professor", "OK", "# section", "OK", "# choice", "Yes", "# enrolled", "OK"});
-  lines.insert(lines.end(), {"# the module's splash", "OK"});
-  return lines;
-}
-
-// The program folder with pathanalysis in it; `shortMode` puts a starter in
-// its place that adds the short test mode token to the index program's line.
-void installTutor(InstalledSuite& suite, bool shortMode) {
-  install(suite, {}, true);
-  const fs::path real = buildSuiteFolder() / "pathanalysis";
-  if (!shortMode) {
-    fs::copy_file(real, suite.programFolder / "pathanalysis");
-    return;
-  }
-  const fs::path tutor = suite.programFolder / "pathanalysis-short";
-  fs::copy_file(real, tutor);
-  const fs::path starter = suite.programFolder / "pathanalysis";
-  std::ofstream(starter) << "#!/bin/sh\nexec '" << tutor.string() << "' \"$@\" 'XHGWS|PXP'\n";
-  fs::permissions(starter, fs::perms::owner_all);
-}
-
-struct Records {
-  std::vector<QJsonObject> all;
-  std::vector<QJsonObject> of(const std::string& kind) const {
-    std::vector<QJsonObject> out;
-    for (const QJsonObject& o : all)
-      if (o.value("kind").toString().toStdString() == kind) out.push_back(o);
-    return out;
-  }
-};
-
-Records readRecords(const fs::path& file) {
-  Records r;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty())
-      r.all.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
-  return r;
-}
 
 // The network of a shown problem, from the drawing's table (activity, from,
 // to, time), with its schedule worked out.
@@ -143,18 +94,11 @@ RunResult runFromIndex(InstalledSuite& suite, const std::vector<std::string>& an
              kRunTimeout);
 }
 
-std::string describe(const Records& r) {
-  std::string text;
-  for (const QJsonObject& o : r.all)
-    text += QJsonDocument(o).toJson(QJsonDocument::Compact).left(300).toStdString() + "\n";
-  return text;
-}
-
 // The first problem of a seeded run, read from a run that only looks at it.
 QJsonObject firstProblem(bool shortMode, const std::string& mode) {
   InstalledSuite look;
-  installTutor(look, shortMode);
-  std::vector<std::string> answers = signIn();
+  installTutor(look, "pathanalysis", shortMode);
+  std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(look, answers, mode + "; wait 300; quit");
   EXPECT_TRUE(r.finished) << r.output;
@@ -174,11 +118,11 @@ TEST(PathanalysisProgram, APracticeProblemFromTheIndexProgramAnsweredFromWhatIsS
   ASSERT_GE(net.net.activityCount, 4);
 
   InstalledSuite suite;
-  installTutor(suite, false);
+  installTutor(suite, "pathanalysis", false);
   int correct = 0;
   const std::string script =
       "practice; wait 200; " + answerScript(net, &correct) + "wait 300; quit";
-  std::vector<std::string> answers = signIn();
+  std::vector<std::string> answers = newStudentSignIn();
   for (int i = 0; i < correct; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -208,7 +152,7 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   const ShownNetwork net = networkOf(problem);
 
   InstalledSuite suite;
-  installTutor(suite, true);
+  installTutor(suite, "pathanalysis", true);
   int correct = 0;
   const std::string script =
       "certification; wait 200; " + answerScript(net, &correct) + "wait 300; quit";
@@ -217,7 +161,7 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   // library's own dialogs take their defaults.
   const int n = net.net.activityCount;
   const int offerAfter = 2 + 2 * n + std::max(1, n - 2);
-  std::vector<std::string> answers = signIn();
+  std::vector<std::string> answers = newStudentSignIn();
   for (int i = 0; i < offerAfter; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# the early offer", "No"});
   const RunResult r = runFromIndex(suite, answers, script);
@@ -242,18 +186,6 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   EXPECT_TRUE(offered) << describe(records);
 }
 
-// The texts the Tutor window printed, in order (its `shown` records).
-std::vector<std::string> tutorTexts(const Records& records) {
-  std::vector<std::string> out;
-  for (const QJsonObject& o : records.of("shown")) {
-    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
-    if (window.size() > 0 && window[0].toArray()[0].toString() == "hint")
-      out.push_back(window[0].toArray()[1].toString().toStdString() + ": " +
-                    o.value("text").toString().toStdString());
-  }
-  return out;
-}
-
 // A practice run of the index program with this script, answered as far as
 // signing in and quitting; the Tutor window's texts it printed.
 struct TutorRun {
@@ -263,8 +195,8 @@ struct TutorRun {
 };
 TutorRun runTutorScript(const std::string& script) {
   InstalledSuite suite;
-  installTutor(suite, false);
-  std::vector<std::string> answers = signIn();
+  installTutor(suite, "pathanalysis", false);
+  std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   TutorRun run;
   run.result = runFromIndex(suite, answers, script);
@@ -421,7 +353,7 @@ TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSes
 
 TEST(PathanalysisProgram, AStartOutsideTheIndexProgramIsRefused) {
   InstalledSuite suite;
-  installTutor(suite, false);
+  installTutor(suite, "pathanalysis", false);
   for (const char* line : {"DADOR", "dador", ""}) {
     writeAnswers(suite.answers, {"OK"});
     fs::remove(suite.transcript);

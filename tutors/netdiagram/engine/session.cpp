@@ -140,18 +140,7 @@ int NetdSession::Ask(const std::string& text, int flags, const std::string& titl
   return host_.Ask(text, flags, title);
 }
 
-std::string NetdSession::ModeName() const {
-  switch (s_.mode) {
-    case Mode::Practice:
-      return "practice";
-    case Mode::Certification:
-      return "certification";
-    case Mode::Demonstration:
-      return "demonstration";
-    default:
-      return "idle";
-  }
-}
+std::string NetdSession::ModeName() const { return network::ModeName(s_.mode); }
 
 void NetdSession::StartPractice(int level) {
   if (s_.mode == Mode::Demonstration || s_.mode == Mode::Certification) return;

@@ -20,10 +20,11 @@
 #include "tutors/network/editor.h"
 #include "tutors/network/model.h"
 #include "tutors/network/selection.h"
+#include "tutors/network/session_kinds.h"
 
 namespace netdiagram {
 
-enum class Mode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+using network::Mode;
 
 // What the Tutor window is opened for from the wrong-answer box.
 enum class TutorPage { ExplainError, Hint, Solution };
@@ -49,15 +50,7 @@ class SessionHost {
   }
 };
 
-class CertificateCalls {
- public:
-  virtual ~CertificateCalls() = default;
-  virtual void ShowCertCode(int firstTime) = 0;
-  virtual bool RegisterCertCode() = 0;
-  virtual void PrintCertFromModule() = 0;
-  // -1 when nothing changed.
-  virtual std::int32_t CertificationSeries() = 0;
-};
+using network::CertificateCalls;
 
 // The diagnosis of the last wrong answer, for Explain Error.
 struct AnswerError {

@@ -1,10 +1,7 @@
 #include "tutors/netdiagram/ui/main_window.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QWidget>
-
 #include "shell/forms/main_window.h"
+#include "shell/forms/menu_items.h"
 #include "shell/instance.h"
 #include "shell/state.h"
 #include "tutors/netdiagram/engine/texts.h"
@@ -109,20 +106,14 @@ void MainWindow::design() {
   mPrac2.Shortcut("F2");
   mCertify.Caption("&Certification");
   mOptions.Caption("&Options");
-  struct Item {
-    forms::Menu& item;
-    const char* caption;
-    const char* shortcut;
-  };
-  for (const Item& i :
-       {Item{mSpt, "&Student's Precedence Table", "Ctrl+S"}, Item{mCalc, "&Calculator", "Ctrl+C"},
-        Item{mCalcHelp, "Calculator &Help", ""}, Item{mSep1, "-", ""},
-        Item{mPrint, "&Print Certificate", "Ctrl+P"}, Item{cert, "C&ertification Series", "Ctrl+E"},
-        Item{mSep2, "-", ""}, Item{mABout, "&About Module", "Ctrl+A"}}) {
-    i.item.setParentMenu(&mOptions);
-    i.item.Caption(i.caption);
-    i.item.Shortcut(i.shortcut);
-  }
+  shell::AddMenuItems(mOptions, {{mSpt, "&Student's Precedence Table", "Ctrl+S"},
+                                 {mCalc, "&Calculator", "Ctrl+C"},
+                                 {mCalcHelp, "Calculator &Help"},
+                                 {mSep1, "-"},
+                                 {mPrint, "&Print Certificate", "Ctrl+P"},
+                                 {cert, "C&ertification Series", "Ctrl+E"},
+                                 {mSep2, "-"},
+                                 {mABout, "&About Module", "Ctrl+A"}});
   mCalcHelp.Visible(false);
   mQuit.Caption("&Quit");
   for (forms::Menu* m : {&mDemo, &mPractice, &mCertify, &mOptions, &mQuit}) m->Enabled(false);
@@ -136,14 +127,10 @@ void MainWindow::loaded() {
   mSpt.Enabled(false);
   // The hidden Calculator Help item takes no shortcut key: the window gives
   // it Ctrl+H.
-  QWidget* w = window();
-  if (w != nullptr && calcHelpKey_ == nullptr) {
-    calcHelpKey_ = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), w);
-    calcHelpKey_->setContext(Qt::WindowShortcut);
-    QObject::connect(calcHelpKey_, &QShortcut::activated, [this] {
+  if (calcHelpKey_ == nullptr)
+    calcHelpKey_ = shell::BindWindowKey(*this, "Ctrl+H", [this] {
       if (mOptions.Enabled()) app_.CalculatorHelp();
     });
-  }
 }
 
 void MainWindow::ShowQuestionLabels(bool on) {

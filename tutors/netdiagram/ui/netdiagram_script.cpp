@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
+#include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/netdiagram/content/lecture_pages.h"
@@ -18,13 +19,6 @@ namespace {
 
 double number(const platform::gui::ScriptStep& s, std::size_t i) {
   return std::atof(s.word(i).c_str());
-}
-
-// Chooses a menu item when it and every menu above it are shown and enabled.
-void pick(forms::Menu& item) {
-  for (forms::Menu* m = &item; m != nullptr; m = m->parentMenu())
-    if (!m->Visible() || !m->Enabled()) return;
-  item.click();
 }
 
 }  // namespace
@@ -122,7 +116,7 @@ void StartNetdScript(NetdTutor& app) {
   using content::TutorWindow;
   tutorVerb("lecture", [](TutorWindow& w, const ScriptStep& s) {
     const int page = std::atoi(s.word(0).c_str());
-    if (page >= 0 && page < content::kLecturePages) pick(w.PageItem(page));
+    if (page >= 0 && page < content::kLecturePages) shell::PickMenuItem(w.PageItem(page));
   });
   tutorVerb("nextpage", [](TutorWindow& w, const ScriptStep&) {
     if (w.CmdPage[1].Visible() && w.CmdPage[1].Enabled()) w.CmdPage[1].click();
@@ -133,12 +127,14 @@ void StartNetdScript(NetdTutor& app) {
   tutorVerb("nexthint", [](TutorWindow& w, const ScriptStep&) {
     if (w.Command2.Visible() && w.Command2.Enabled()) w.Command2.click();
   });
-  tutorVerb("hint1", [](TutorWindow& w, const ScriptStep&) { pick(w.mHint1); });
-  tutorVerb("hint2", [](TutorWindow& w, const ScriptStep&) { pick(w.mHint2); });
-  tutorVerb("hint", [](TutorWindow& w, const ScriptStep&) { pick(w.mnuhint); });
-  tutorVerb("solution", [](TutorWindow& w, const ScriptStep&) { pick(w.ansmenu); });
-  tutorVerb("explainerror", [](TutorWindow& w, const ScriptStep&) { pick(w.mnuExpErr); });
-  tutorVerb("closetutor", [](TutorWindow& w, const ScriptStep&) { pick(w.closemenu); });
+  tutorVerb("hint1", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mHint1); });
+  tutorVerb("hint2", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mHint2); });
+  tutorVerb("hint", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mnuhint); });
+  tutorVerb("solution", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.ansmenu); });
+  tutorVerb("explainerror",
+            [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mnuExpErr); });
+  tutorVerb("closetutor",
+            [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.closemenu); });
   verb("demo", [a](const ScriptStep&) { a->frmMDI().mDemo.click(); });
   script.startFromEnvironment();
 }

@@ -12,44 +12,10 @@
 #include "shell/state.h"
 #include "tutors/network/model.h"
 #include "tutors/network/raised_border.h"
+#include "tutors/network/side_window_parts.h"
 #include "tutors/network/tool_pictures.h"
 
 namespace netdiagram::ui {
-
-namespace {
-
-void scale(forms::Form& form) {
-  std::int16_t flag = 0;
-  shell::ScaleForm(form, flag);
-}
-
-void heading(forms::Label& l, const char* caption, double left, double top, double width,
-             double height, float size, forms::Color fore, forms::Color back) {
-  l.Caption(caption);
-  l.Move(left, top, width, height);
-  l.BorderStyle(1);
-  l.Alignment(forms::vbCenter);
-  l.font({"MS Sans Serif", size, true});
-  l.ForeColor(fore);
-  l.BackColor(back);
-  l.BackStyle(back == forms::vbWhite ? 0 : 1);
-}
-
-void fillGrid(forms::Spread& grid, const TableRows& rows) {
-  grid.ReDraw(false);
-  grid.ClearAll();
-  const int columns = rows.empty() ? 0 : static_cast<int>(rows[0].size());
-  grid.MaxCols(columns);
-  grid.MaxRows(std::max(0, static_cast<int>(rows.size()) - 1));
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      grid.SetText(static_cast<int>(c) + 1, static_cast<int>(r), rows[r][c]);
-      grid.SetCellAlign(static_cast<int>(c) + 1, static_cast<int>(r), forms::vbCenter);
-    }
-  grid.ReDraw(true);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- the problem
 
@@ -57,7 +23,7 @@ ProblemWindow::ProblemWindow() : forms::Form("frmProblem") {
   onLoad = [this] {
     Move(30000, 0, 3780, 4800);
     BackColor(forms::QBColor(15));
-    scale(*this);
+    shell::ScaleForm(*this);
   };
 }
 
@@ -78,7 +44,7 @@ void ProblemWindow::design() {
 
 void ProblemWindow::ShowProblem(const std::string& text, const TableRows& rows) {
   lblProblem.Caption(text);
-  fillGrid(Grid1, rows);
+  network::FillTableGrid(Grid1, rows);
   // Each column the grid's width over three, the first two narrower and the
   // times' column wider.
   const double third = Grid1.TwipsToColWidth(Grid1.Width() / 3);
@@ -95,7 +61,7 @@ void ProblemWindow::ShowProblem(const std::string& text, const TableRows& rows) 
 StatusWindow::StatusWindow() : forms::Form("frmStatus") {
   onLoad = [this] {
     Move(30000, 4800, 3780, 1100);
-    scale(*this);
+    shell::ScaleForm(*this);
   };
 }
 
@@ -107,12 +73,8 @@ void StatusWindow::design() {
   MinButton(false);
   BorderStyle(forms::vbFixedSingle);
   BackColor(forms::vbButtonFace);
-  heading(headLevel, "Level", 90, 45, 1140, 300, 9.75f, forms::vbBlack, forms::vbWhite);
-  heading(headQuestion, "Question", 1230, 45, 1140, 300, 9.75f, forms::vbBlack, forms::vbWhite);
-  heading(headStep, "Step", 2370, 45, 1140, 300, 9.75f, forms::vbBlack, forms::vbWhite);
-  heading(level, "1", 90, 345, 1140, 345, 12, forms::vbBlue, forms::QBColor(11));
-  heading(question, "1 of 5", 1230, 345, 1140, 350, 12, forms::vbBlue, forms::QBColor(14));
-  heading(step, "1 of 3", 2370, 345, 1140, 345, 12, forms::vbBlue, forms::QBColor(10));
+  network::DesignStatusLabels({{&headLevel, &headQuestion, &headStep}, {&level, &question, &step}},
+                              {90, 1230, 2370}, {"1", "1 of 5", "1 of 3"});
 }
 
 // ---------------------------------------------------------------- the answer
@@ -120,7 +82,7 @@ void StatusWindow::design() {
 AnswerWindow::AnswerWindow() : forms::Form("frmAns") {
   onLoad = [this] {
     Move(0, 0, 5640, 4890);
-    scale(*this);
+    shell::ScaleForm(*this);
     Draw_Area.FontSize(8.25f * shell::state().FontFactor);
   };
 }
@@ -162,7 +124,7 @@ StudentTableWindow::StudentTableWindow(const char* name, bool demonstrationTwin)
     } else {
       placeAtScreenCorner();
     }
-    scale(*this);
+    shell::ScaleForm(*this);
     const float ff = shell::state().FontFactor;
     if (ff == 1.0f && !twin_) Width(2550);
     spd1.Move(0, 0, ScaleWidth(), ScaleHeight());
@@ -249,7 +211,7 @@ std::vector<std::vector<std::string>> StudentTableWindow::Cells() const {
 ToolHelpWindow::ToolHelpWindow() : forms::Form("frmHelp") {
   onLoad = [this] {
     ShowTool(0);
-    scale(*this);
+    shell::ScaleForm(*this);
     const float ff = shell::state().FontFactor;
     hlpLbl.FontSize(9.75f * ff);
     hlpHdg.FontSize(9.75f * ff);
@@ -335,7 +297,7 @@ void ToolHelpWindow::design() {
 TableWindow::TableWindow() : forms::Form("frmtable") {
   onLoad = [this] {
     Move(1965, 1485, 4100, 3765);
-    scale(*this);
+    shell::ScaleForm(*this);
     if (shell::state().FontFactor == 1.6f) Width(7600);
   };
   onActivate = [this] {

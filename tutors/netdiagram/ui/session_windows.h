@@ -19,10 +19,11 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/threed.h"
 #include "shell/forms/scoreboard.h"
+#include "tutors/network/side_window_parts.h"
 
 namespace netdiagram::ui {
 
-using TableRows = std::vector<std::vector<std::string>>;
+using TableRows = network::TableRows;
 
 class ProblemWindow : public forms::Form {
  public:

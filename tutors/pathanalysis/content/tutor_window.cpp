@@ -62,16 +62,19 @@ TutorWindow::TutorWindow(PathState& state) : forms::Form("hint"), state_(state) 
     refreshView();
     forms::Screen().MousePointer(0);
   };
-  CmdPage1.onClick = [this] {
-    logic.NextPageButton(state_);
+  CmdPage.onClick = [this](int i) {
+    if (i == 1)
+      logic.NextPageButton(state_);
+    else
+      logic.PrevPageButton(state_);
     refreshView();
   };
-  CmdPage0.onClick = [this] {
-    logic.PrevPageButton(state_);
-    refreshView();
+  mNextHint.onClick = [this] {
+    if (CmdPage.exists(1)) CmdPage[1].click();
   };
-  mNextHint.onClick = [this] { CmdPage1.click(); };
-  mPrevHint.onClick = [this] { CmdPage0.click(); };
+  mPrevHint.onClick = [this] {
+    if (CmdPage.exists(0)) CmdPage[0].click();
+  };
   mClose.onClick = [this] { closeWindow(); };
 }
 
@@ -97,14 +100,16 @@ void TutorWindow::design() {
   Draw_Area.BorderStyle(0);
   Draw_Area.BackColor(forms::vbWhite);
   Draw_Area.font({"Courier New", 7.5, true});
-  CmdPage1.Caption("&Next Page");
-  CmdPage1.Visible(false);
-  CmdPage1.Move(534, 330, 76, 22);  // pixels: 8010, 4950, 1140 x 330 twips
-  CmdPage1.font({"MS Sans Serif", 8.25, true});
-  CmdPage0.Caption("&Prev Page");
-  CmdPage0.Visible(false);
-  CmdPage0.Move(447, 330, 76, 22);  // 6705, 4950 twips
-  CmdPage0.font({"MS Sans Serif", 8.25, true});
+  forms::CommandButton& next = CmdPage.add(1);
+  next.Caption("&Next Page");
+  next.Visible(false);
+  next.Move(534, 330, 76, 22);  // pixels: 8010, 4950, 1140 x 330 twips
+  next.font({"MS Sans Serif", 8.25, true});
+  forms::CommandButton& prev = CmdPage.add(0);
+  prev.Caption("&Prev Page");
+  prev.Visible(false);
+  prev.Move(447, 330, 76, 22);  // 6705, 4950 twips
+  prev.font({"MS Sans Serif", 8.25, true});
   Picture1.Visible(false);
   Picture1.BackColor(forms::vbWhite);
   Picture1.BorderStyle(0);
@@ -176,12 +181,14 @@ void TutorWindow::apply() {
   set(mExplain, m.explain);
   set(ansmenu, m.solution);
   set(mClose, m.close);
-  CmdPage1.Caption(m.next.caption);
-  CmdPage1.Visible(m.next.visible);
-  CmdPage1.Enabled(m.next.enabled);
-  CmdPage0.Caption(m.prev.caption);
-  CmdPage0.Visible(m.prev.visible);
-  CmdPage0.Enabled(m.prev.enabled);
+  auto setButton = [this](int index, const PageButton& st) {
+    if (!CmdPage.exists(index)) return;
+    CmdPage[index].Caption(st.caption);
+    CmdPage[index].Visible(st.visible);
+    CmdPage[index].Enabled(st.enabled);
+  };
+  setButton(1, m.next);
+  setButton(0, m.prev);
   Caption(logic.caption);
   Picture1.Visible(logic.titlePicture);
   if (!logic.drawingBox) Draw_Area.Visible(false);

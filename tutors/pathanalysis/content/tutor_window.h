@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
@@ -22,8 +23,8 @@ class TutorWindow : public forms::Form {
   explicit TutorWindow(PathState& state);
 
   forms::PictureBox Draw_Area{*this, "Draw_Area"};
-  forms::CommandButton CmdPage0{*this, "CmdPage", 0};
-  forms::CommandButton CmdPage1{*this, "CmdPage", 1};
+  // CmdPage(0) "&Prev Page", CmdPage(1) "&Next Page" (made when the window loads).
+  forms::ControlArray<forms::CommandButton> CmdPage{*this, "CmdPage"};
   forms::PictureBox Picture1{*this, "Picture1"};
 
   forms::Menu mLecture{*this, "mLecture"};

@@ -42,18 +42,7 @@ int PathSession::VisibleStep() const {
   return 3 + std::min(s_.timesPhase, 2);
 }
 
-std::string PathSession::ModeName() const {
-  switch (s_.mode) {
-    case Mode::Practice:
-      return "practice";
-    case Mode::Certification:
-      return "certification";
-    case Mode::Demonstration:
-      return "demonstration";
-    default:
-      return "idle";
-  }
-}
+std::string PathSession::ModeName() const { return network::ModeName(s_.mode); }
 
 // ---------------------------------------------------------------- sessions
 

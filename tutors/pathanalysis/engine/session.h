@@ -16,13 +16,14 @@
 #include "tutors/network/paths.h"
 #include "tutors/network/precedence.h"
 #include "tutors/network/schedule.h"
+#include "tutors/network/session_kinds.h"
 #include "tutors/pathanalysis/engine/generator.h"
 #include "tutors/pathanalysis/engine/problem_text.h"
 #include "tutors/pathanalysis/engine/texts.h"
 
 namespace pathanalysis {
 
-enum class Mode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+using network::Mode;
 
 // What the session asks of the windows.
 class SessionHost {
@@ -42,17 +43,7 @@ class SessionHost {
   }
 };
 
-// The enrolment library's certificate calls with this program's codes.
-class CertificateCalls {
- public:
-  virtual ~CertificateCalls() = default;
-  virtual void ShowCertCode(int firstTime) = 0;
-  // True when the pass was recorded (the call was made).
-  virtual bool RegisterCertCode() = 0;
-  virtual void PrintCertFromModule() = 0;
-  // -1 when nothing changed.
-  virtual std::int32_t CertificationSeries() = 0;
-};
+using network::CertificateCalls;
 
 inline constexpr const char* kSubmitCaption = "&Submit Answer";
 inline constexpr const char* kNextStepCaption = "&Next Step";

@@ -1,11 +1,8 @@
 #include "tutors/pathanalysis/ui/main_window.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QWidget>
-
 #include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
+#include "shell/forms/menu_items.h"
 #include "shell/instance.h"
 #include "shell/state.h"
 #include "tutors/pathanalysis/engine/texts.h"
@@ -106,21 +103,14 @@ void MainWindow::design() {
   mnudumprac.Enabled(false);
   mCertify.Caption("&Certification");
   mOptions.Caption("&Options");
-  struct Item {
-    forms::Menu& item;
-    const char* caption;
-    const char* shortcut;
-  };
-  for (const Item& i :
-       {Item{mCalc, "&Calculator", "Ctrl+C"}, Item{mCalcHelp, "Calculator &Help", ""},
-        Item{mnuprev, "P&revious Steps", ""}, Item{mSep1, "-", ""},
-        Item{mPrint, "&Print Certificate", "Ctrl+P"},
-        Item{mnucertseries, "C&ertification Series", "Ctrl+E"}, Item{mSep2, "-", ""},
-        Item{mABout, "&About Module", "Ctrl+A"}}) {
-    i.item.setParentMenu(&mOptions);
-    i.item.Caption(i.caption);
-    i.item.Shortcut(i.shortcut);
-  }
+  shell::AddMenuItems(mOptions, {{mCalc, "&Calculator", "Ctrl+C"},
+                                 {mCalcHelp, "Calculator &Help"},
+                                 {mnuprev, "P&revious Steps"},
+                                 {mSep1, "-"},
+                                 {mPrint, "&Print Certificate", "Ctrl+P"},
+                                 {mnucertseries, "C&ertification Series", "Ctrl+E"},
+                                 {mSep2, "-"},
+                                 {mABout, "&About Module", "Ctrl+A"}});
   mCalcHelp.Visible(false);
   mnuprev.Visible(false);
   mnuprev.Enabled(false);
@@ -141,14 +131,9 @@ void MainWindow::loaded() {
 // Options menu get their keys from the window: Ctrl+H opens the calculator's
 // help, Ctrl+R the previous answers while the step engine allows it.
 void MainWindow::bindHiddenShortcuts() {
-  QWidget* w = window();
-  if (w == nullptr || calcHelpKey_ != nullptr) return;
-  calcHelpKey_ = new QShortcut(QKeySequence(QStringLiteral("Ctrl+H")), w);
-  calcHelpKey_->setContext(Qt::WindowShortcut);
-  QObject::connect(calcHelpKey_, &QShortcut::activated, [this] { app_.HiddenItemKey('H'); });
-  previousKey_ = new QShortcut(QKeySequence(QStringLiteral("Ctrl+R")), w);
-  previousKey_->setContext(Qt::WindowShortcut);
-  QObject::connect(previousKey_, &QShortcut::activated, [this] { app_.HiddenItemKey('R'); });
+  if (calcHelpKey_ != nullptr) return;
+  calcHelpKey_ = shell::BindWindowKey(*this, "Ctrl+H", [this] { app_.HiddenItemKey('H'); });
+  previousKey_ = shell::BindWindowKey(*this, "Ctrl+R", [this] { app_.HiddenItemKey('R'); });
 }
 
 void MainWindow::ShowQuestionLabels(bool on) {

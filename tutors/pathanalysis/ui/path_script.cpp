@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
+#include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/pathanalysis/content/tutor_window.h"
@@ -12,18 +13,6 @@
 #include "tutors/pathanalysis/ui/work_area.h"
 
 namespace pathanalysis::ui {
-
-namespace {
-
-// A menu item of the Tutor window, as a person can choose it: shown, enabled,
-// and under a shown menu.
-void pick(forms::Menu& item) {
-  for (forms::Menu* m = &item; m != nullptr; m = m->parentMenu())
-    if (!m->Visible() || !m->Enabled()) return;
-  item.click();
-}
-
-}  // namespace
 
 void StartPathScript(PathTutor& app) {
   static platform::gui::Script script;
@@ -104,17 +93,25 @@ void StartPathScript(PathTutor& app) {
       w.PageItem(page).click();
   });
   tutorVerb("nextpage", [](content::TutorWindow& w, const ScriptStep&) {
-    if (w.CmdPage1.Visible() && w.CmdPage1.Enabled()) w.CmdPage1.click();
+    if (w.CmdPage.exists(1) && w.CmdPage[1].Visible() && w.CmdPage[1].Enabled())
+      w.CmdPage[1].click();
   });
   tutorVerb("prevpage", [](content::TutorWindow& w, const ScriptStep&) {
-    if (w.CmdPage0.Visible() && w.CmdPage0.Enabled()) w.CmdPage0.click();
+    if (w.CmdPage.exists(0) && w.CmdPage[0].Visible() && w.CmdPage[0].Enabled())
+      w.CmdPage[0].click();
   });
-  tutorVerb("hint1", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mHint1); });
-  tutorVerb("hint2", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mHint2); });
-  tutorVerb("hint", [](content::TutorWindow& w, const ScriptStep&) { pick(w.hint11); });
-  tutorVerb("solution", [](content::TutorWindow& w, const ScriptStep&) { pick(w.ansmenu); });
-  tutorVerb("explainerror", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mExplain); });
-  tutorVerb("closetutor", [](content::TutorWindow& w, const ScriptStep&) { pick(w.mClose); });
+  tutorVerb("hint1",
+            [](content::TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mHint1); });
+  tutorVerb("hint2",
+            [](content::TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mHint2); });
+  tutorVerb("hint",
+            [](content::TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.hint11); });
+  tutorVerb("solution",
+            [](content::TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.ansmenu); });
+  tutorVerb("explainerror",
+            [](content::TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mExplain); });
+  tutorVerb("closetutor",
+            [](content::TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mClose); });
   script.startFromEnvironment();
 }
 

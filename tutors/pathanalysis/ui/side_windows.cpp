@@ -4,49 +4,15 @@
 
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/network/side_window_parts.h"
 
 namespace pathanalysis::ui {
-
-namespace {
-
-void scale(forms::Form& form) {
-  std::int16_t flag = 0;
-  shell::ScaleForm(form, flag);
-}
-
-void heading(forms::Label& l, const char* caption, double left, double top, double width,
-             double height, float size, forms::Color fore, forms::Color back) {
-  l.Caption(caption);
-  l.Move(left, top, width, height);
-  l.BorderStyle(1);
-  l.Alignment(forms::vbCenter);
-  l.font({"MS Sans Serif", size, true});
-  l.ForeColor(fore);
-  l.BackColor(back);
-  l.BackStyle(back == forms::vbWhite ? 0 : 1);
-}
-
-}  // namespace
-
-void FillGrid(forms::Spread& grid, const TableRows& rows) {
-  grid.ReDraw(false);
-  grid.ClearAll();
-  const int columns = rows.empty() ? 0 : static_cast<int>(rows[0].size());
-  grid.MaxCols(columns);
-  grid.MaxRows(std::max(0, static_cast<int>(rows.size()) - 1));
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      grid.SetText(static_cast<int>(c) + 1, static_cast<int>(r), rows[r][c]);
-      grid.SetCellAlign(static_cast<int>(c) + 1, static_cast<int>(r), forms::vbCenter);
-    }
-  grid.ReDraw(true);
-}
 
 ProblemWindow::ProblemWindow() : forms::Form("frmProblem") {
   onLoad = [this] {
     Move(30000, 0, 4150, 4800);
     BackColor(forms::vbWhite);
-    scale(*this);
+    shell::ScaleForm(*this);
     if (shell::state().FontFactor == 1.6f) lblProblem.FontSize(12);
   };
 }
@@ -80,7 +46,7 @@ void ProblemWindow::ShowProblem(const std::string& text, double labelHeight,
 StatusWindow::StatusWindow() : forms::Form("status") {
   onLoad = [this] {
     Move(30000, 0, 4150, 1100);
-    scale(*this);
+    shell::ScaleForm(*this);
   };
 }
 
@@ -99,12 +65,8 @@ void StatusWindow::design() {
   MaxButton(false);
   MinButton(false);
   BackColor(forms::vbButtonFace);
-  heading(headLevel, "Level", 270, 45, 1140, 300, 9.75f, forms::vbBlack, forms::vbWhite);
-  heading(headQuestion, "Question", 1395, 45, 1140, 300, 9.75f, forms::vbBlack, forms::vbWhite);
-  heading(headStep, "Step", 2520, 45, 1140, 300, 9.75f, forms::vbBlack, forms::vbWhite);
-  heading(level, "A", 270, 345, 1140, 345, 12, forms::vbBlue, forms::QBColor(11));
-  heading(question, "1 of 3", 1395, 345, 1140, 350, 12, forms::vbBlue, forms::QBColor(14));
-  heading(step, "1 of 5", 2520, 345, 1140, 345, 12, forms::vbBlue, forms::QBColor(10));
+  network::DesignStatusLabels({{&headLevel, &headQuestion, &headStep}, {&level, &question, &step}},
+                              {270, 1395, 2520}, {"A", "1 of 3", "1 of 5"});
 }
 
 AnswerWindow::AnswerWindow() : forms::Form("frmAns") {}
@@ -129,7 +91,7 @@ void AnswerWindow::FitTo(int lastX, int nodeCount) {
   double width = Width();
   if (lastX < width / 15) width = lastX + (nodeCount <= 5 ? 2000 : nodeCount <= 7 ? 4000 : 5000);
   Width(std::max(width, 3645.0));
-  scale(*this);
+  shell::ScaleForm(*this);
 }
 
 PreviousAnswersWindow::PreviousAnswersWindow() : forms::Form("prevans") {
@@ -165,7 +127,7 @@ SelectWindow::SelectWindow() : forms::Form("frmsel") {
   cmdclose.onClick = [this] { Unload(); };
   onLoad = [this] {
     Move(20, 400, 3500, 2500);
-    scale(*this);
+    shell::ScaleForm(*this);
   };
 }
 

@@ -12,13 +12,16 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
+#include "tutors/network/side_window_parts.h"
 
 namespace pathanalysis::ui {
 
-using TableRows = std::vector<std::vector<std::string>>;
+using TableRows = network::TableRows;
 
 // Fills a grid with rows whose first row is the heading row.
-void FillGrid(forms::Spread& grid, const TableRows& rows);
+inline void FillGrid(forms::Spread& grid, const TableRows& rows) {
+  network::FillTableGrid(grid, rows);
+}
 
 class ProblemWindow : public forms::Form {
  public:

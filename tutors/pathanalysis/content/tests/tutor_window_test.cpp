@@ -10,10 +10,12 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
@@ -132,6 +134,26 @@ TEST(TutorWindow, EveryPageFitsTheWindowAtEveryScreenClass) {
         r.check(name + "_solution" + at);
       }
   }
+}
+
+// The page buttons are real buttons on the window (the rig leaves the window
+// parked off the screen): shown on a lecture page, and a press on the Next
+// Page button turns the page.
+TEST(TutorWindow, PageButtonsShowOnTheWindowAndTurnThePage) {
+  Rig r(demoProblem(1, 0, "a"));
+  r.w.LectureItem(0);
+  forms::DoEvents();
+  for (const auto& [index, caption] : {std::pair{0, "&Prev Page"}, std::pair{1, "&Next Page"}}) {
+    auto* button = qobject_cast<QPushButton*>(r.w.CmdPage[index].widget());
+    ASSERT_NE(button, nullptr) << caption;
+    EXPECT_TRUE(button->isVisibleTo(r.w.window())) << caption;
+    EXPECT_EQ(button->text().toStdString(), caption);
+    EXPECT_EQ(button->isEnabled(), index == 1) << caption;
+  }
+  qobject_cast<QPushButton*>(r.w.CmdPage[1].widget())->click();
+  forms::DoEvents();
+  EXPECT_EQ(r.w.Caption(), kLectureTable[1].caption);
+  EXPECT_TRUE(r.w.CmdPage[0].widget()->isEnabled());
 }
 
 TEST(DemoWindow, EveryScreenFitsAboveTheButtonsAtEveryScreenClass) {
