@@ -1,6 +1,9 @@
 #include "platform/gui/application.h"
 
+#include <QIcon>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cstdio>
@@ -43,11 +46,26 @@ QPalette classicPalette() {
     p.setColor(group, QPalette::ToolTipText, systemColor(23));
     p.setColor(group, QPalette::BrightText, light);
   }
-  p.setColor(QPalette::Disabled, QPalette::WindowText, shadow);
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, shadow);
-  p.setColor(QPalette::Disabled, QPalette::Text, shadow);
+  const QColor grayText = systemColor(kGrayTextColor);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, grayText);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, grayText);
+  p.setColor(QPalette::Disabled, QPalette::Text, grayText);
   p.setColor(QPalette::Disabled, QPalette::Base, face);
   return p;
+}
+
+// The icon of a window that has none of its own, as Windows shows it: a
+// small white window with a navy caption bar (without it, a child window's
+// caption would show the toolkit's own logo).
+QIcon defaultWindowIcon() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.fillRect(QRect(1, 2, 14, 12), systemColor(5));
+  p.fillRect(QRect(1, 2, 14, 3), systemColor(2));
+  p.setPen(systemColor(6));
+  p.drawRect(QRect(1, 2, 13, 11));
+  return QIcon(pixmap);
 }
 
 }  // namespace
@@ -68,6 +86,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const App
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
     QApplication::setStyle(style);
   QApplication::setPalette(classicPalette());
+  QApplication::setWindowIcon(defaultWindowIcon());
   QApplication::setFont(makeFont(FontSpec{}));
   QApplication::setQuitOnLastWindowClosed(true);
   enableAutoRegistration();

@@ -34,6 +34,12 @@ TEST(Application, StartsWithTheClassicLook) {
   EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), qbColor(1));
   EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
   EXPECT_EQ(QApplication::font().pixelSize(), 11);  // MS Sans Serif 8.25 at 96 dots an inch
+  // A window without an icon of its own shows the plain window icon: a navy
+  // caption bar over white, not the toolkit's logo.
+  const QImage icon = QApplication::windowIcon().pixmap(16, 16).toImage();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(QColor(icon.pixel(7, 3)), systemColor(2));
+  EXPECT_EQ(QColor(icon.pixel(7, 9)), systemColor(5));
 
   // DoEvents runs what is pending.
   bool ran = false;
