@@ -8,6 +8,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/detail/bridge.h"
 #include "platform/forms/form.h"
+#include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/palette.h"
 
@@ -422,6 +423,8 @@ void Control::materialize(QWidget* parent) {
   widget_ = w;
   alive_ = true;
   if (w) {
+    // Greyed only when its own Enabled is off (not with its form or container).
+    platform::gui::markWindow(w, platform::gui::WindowKind::Control);
     watch(w);
   } else {
     bridge_ = new detail::ControlBridge(this, parent);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gui/disabled_look.h"
 #include "platform/gui/first_window.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/palette.h"
@@ -84,7 +85,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const App
   auto app = std::make_unique<QApplication>(argc, argv);
   if (!options.applicationName.isEmpty()) QApplication::setApplicationName(options.applicationName);
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-    QApplication::setStyle(style);
+    QApplication::setStyle(makeClassicStyle(style));
   QApplication::setPalette(classicPalette());
   QApplication::setWindowIcon(defaultWindowIcon());
   QApplication::setFont(makeFont(FontSpec{}));

@@ -561,13 +561,70 @@ TEST(Buttons, ADisabledControlWritesItsCaptionGreyAndEtchedWhateverItsForeColor)
     SCOPED_TRACE(on->Name());
     EXPECT_EQ(picture(off), before[i++]);
   }
-  // Disabled only with its form, a control keeps its ForeColor.
+  // Disabled only with its form, a control looks just as it does enabled
+  // (neither grey nor etched); one disabled of its own stays grey and etched.
+  // (Without the focus, which a disabled form gives up.)
+  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  DoEvents();
+  std::vector<QImage> shown;
+  for (auto [on, off] : f.pairs()) {
+    shown.push_back(picture(on));
+    off->Enabled(false);
+  }
   f.Enabled(false);
   DoEvents();
+  i = 0;
   for (auto [on, off] : f.pairs()) {
     SCOPED_TRACE(on->Name());
-    EXPECT_GT(inkOf(*on).fore, 20);
+    EXPECT_EQ(picture(on), shown[i++]);
+    const CaptionInk disabled = inkOf(*off);
+    EXPECT_EQ(disabled.fore, 0);
+    EXPECT_GT(disabled.white, inkOf(*on).white + 20);
   }
+  f.Unload();
+}
+
+// A form with a frame that holds a label and a check box.
+class FramedForm : public Form {
+ public:
+  FramedForm() : Form("frmFramed") {}
+  Frame fra{*this, "fraGroup"};
+  Label lbl{*this, "lblInside"};
+  CheckBox chk{*this, "chkInside"};
+
+ protected:
+  void design() override {
+    Move(0, 0, 4000, 3000);
+    fra.Move(60, 60, 3600, 2000);
+    fra.Caption("Group");
+    for (Control* c : std::initializer_list<Control*>{&lbl, &chk}) {
+      c->setContainer(&fra);
+      c->Caption("Next Step");
+      c->ForeColor(RGB(0, 0, 255));
+    }
+    lbl.Move(120, 300, 1800, 450);
+    chk.Move(120, 900, 1800, 450);
+  }
+};
+
+TEST(Buttons, AControlInADisabledFrameKeepsItsLookAsTheFrameAloneGreys) {
+  FramedForm f;
+  f.Show();
+  DoEvents();
+  const auto picture = [](Control& c) {
+    return c.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  DoEvents();
+  const QImage label = picture(f.lbl), check = picture(f.chk);
+  const CaptionInk frame = inkOf(f.fra);
+  f.fra.Enabled(false);
+  DoEvents();
+  EXPECT_FALSE(f.lbl.widget()->isEnabled());
+  EXPECT_EQ(picture(f.lbl), label);
+  EXPECT_EQ(picture(f.chk), check);
+  // The frame's own caption is etched.
+  EXPECT_GT(inkOf(f.fra).white, frame.white + 5);
   f.Unload();
 }
 
