@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
@@ -642,6 +643,24 @@ double Spread::TwipsToColWidth(double twips) const {
 double Spread::ColWidthToTwips(double chars) const {
   QFontMetricsF fm(platform::gui::makeFont(font()));
   return chars * fm.averageCharWidth() * twipsPerPixelX();
+}
+
+double Spread::InnerWidth(bool lessScrollBar) const {
+  QWidget* w = widget();
+  if (!w) return Width();
+  auto* view = viewOf(w);
+  int px = w->width() - 2 * view->frameWidth();
+  if (lessScrollBar) px -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  return std::max(0, px) * twipsPerPixelX();
+}
+
+double Spread::InnerHeight(bool lessScrollBar) const {
+  QWidget* w = widget();
+  if (!w) return Height();
+  auto* view = viewOf(w);
+  int px = w->height() - 2 * view->frameWidth();
+  if (lessScrollBar) px -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  return std::max(0, px) * twipsPerPixelY();
 }
 
 double Spread::RowHeight(int row) const {
