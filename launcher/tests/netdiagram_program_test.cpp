@@ -205,11 +205,12 @@ std::string answerScript(const QJsonObject& shown,
 }
 
 RunResult runFromIndex(InstalledSuite& suite, const std::vector<std::string>& answers,
-                       const std::string& script) {
+                       const std::string& script, const QStringList& extra = {}) {
   writeAnswers(suite.answers, answers);
   return run(suite, suite.launcher(), {},
-             {"MARLOWICK_PRESS=module 17; idle; quit",
-              QString::fromStdString("MARLOWICK_SCRIPT=" + script), kSeed},
+             QStringList{"MARLOWICK_PRESS=module 17; idle; quit",
+                         QString::fromStdString("MARLOWICK_SCRIPT=" + script), kSeed} +
+                 extra,
              kRunTimeout);
 }
 
@@ -247,8 +248,9 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   // length box has the focus again once the Tutor window closes.
   std::string answer = answerScript(problem, &answers);
   const std::size_t length = answer.rfind("length ");
-  answer.replace(length, 7, "length 1; submit; wait 100; explain; wait 100; closetutor; wait 100; "
-                            "length ; type ");
+  answer.replace(length, 7,
+                 "length 1; submit; wait 100; explain; wait 100; closetutor; wait 100; "
+                 "length ; type ");
   const std::string script =
       "practice; wait 200; node 25 50; node 80 50; line 25 50 80 50 a; submit; wait 100; "
       "explain; wait 100; closetutor; wait 100; tutor; wait 50; lecture 2; nextpage; closetutor; "
@@ -357,7 +359,9 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   script +=
       "click Prior Step; wait 50; click End Demo; wait 200; practice; wait 200; end; wait 200; "
       "quit";
-  const RunResult r = runFromIndex(suite, answers, script);
+  // On an 800-pixel screen (the offscreen screen's own width), where the
+  // main window is as wide as the screen the program scales for.
+  const RunResult r = runFromIndex(suite, answers, script, {"MARLOWICK_SCREEN=800x600@15"});
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
@@ -381,6 +385,8 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   };
   for (const Expect& e :
        {Expect{0, "frmProblem", "in view"}, Expect{0, "frmStatus", "in view"},
+        // The wide window of screen 0 ends inside the main window.
+        Expect{0, "frmDemo", "in view"}, Expect{1, "frmDemo", "in view"},
         Expect{0, "frmWork", "not loaded"}, Expect{0, "lblQ_0", "hidden"},
         Expect{1, "frmWork", "in view"}, Expect{1, "frmProblem", "out of sight"},
         Expect{1, "frmSpt1", "in view"},
