@@ -645,22 +645,27 @@ double Spread::ColWidthToTwips(double chars) const {
   return chars * fm.averageCharWidth() * twipsPerPixelX();
 }
 
+namespace {
+
+// The pixels inside a grid's frame of its outer width or height, less a
+// scroll bar when asked.
+int innerPixels(QWidget* w, int outer, bool lessScrollBar) {
+  auto* view = viewOf(w);
+  int px = outer - 2 * view->frameWidth();
+  if (lessScrollBar) px -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  return std::max(0, px);
+}
+
+}  // namespace
+
 double Spread::InnerWidth(bool lessScrollBar) const {
   QWidget* w = widget();
-  if (!w) return Width();
-  auto* view = viewOf(w);
-  int px = w->width() - 2 * view->frameWidth();
-  if (lessScrollBar) px -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-  return std::max(0, px) * twipsPerPixelX();
+  return w ? innerPixels(w, w->width(), lessScrollBar) * twipsPerPixelX() : Width();
 }
 
 double Spread::InnerHeight(bool lessScrollBar) const {
   QWidget* w = widget();
-  if (!w) return Height();
-  auto* view = viewOf(w);
-  int px = w->height() - 2 * view->frameWidth();
-  if (lessScrollBar) px -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-  return std::max(0, px) * twipsPerPixelY();
+  return w ? innerPixels(w, w->height(), lessScrollBar) * twipsPerPixelY() : Height();
 }
 
 double Spread::RowHeight(int row) const {
