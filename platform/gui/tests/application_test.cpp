@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,7 +29,11 @@ TEST(Application, StartsWithTheClassicLook) {
   ASSERT_TRUE(app);
   EXPECT_TRUE(isOffscreen());
   EXPECT_EQ(QApplication::applicationName(), "apptest");
-  EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
+  // The classic style: the toolkit's Windows style under the layer's rule
+  // for disabled windows.
+  const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->baseStyle()->name().toLower(), "windows");
   EXPECT_EQ(QApplication::palette().color(QPalette::Button), qbColor(7));
   EXPECT_EQ(QApplication::palette().color(QPalette::Base), qbColor(15));
   EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), qbColor(1));
