@@ -19,9 +19,6 @@ namespace netdiagram::content {
 
 namespace {
 
-// Design places in twips; the window works in pixels, 15 twips a pixel at design.
-constexpr double px(double twips) { return twips / 15.0; }
-
 constexpr const char* kExamples[5] = {"&Introduction", "Example &1", "Example &2", "Example &3",
                                       "Example &4"};
 constexpr const char* kDummyPages[2] = {"Page &1", "Page &2"};
@@ -94,31 +91,32 @@ TutorWindow::~TutorWindow() = default;
 void TutorWindow::design() {
   shell::DesignPageWindow(*this, "Tutor", forms::vbWhite);
   ForeColor(forms::vbBlack);
-  ScaleMode(forms::vbPixels);
   AutoRedraw(true);
+  // Placed in twips, as the forms runtime converts them at this screen's
+  // twips a pixel; the window draws in pixels once everything is placed.
   Move(1230, 705, 7530, 6405);
 
   Command2.Caption("&Next Hint");
-  Command2.Move(px(6165), px(5445), px(1095), px(330));
+  Command2.Move(6165, 5445, 1095, 330);
   Command2.Visible(false);
   Command1.Caption("Clic&k on the button to get table information");
-  Command1.Move(px(90), px(5805), px(4020), px(420));
+  Command1.Move(90, 5805, 4020, 420);
   Command1.Visible(false);
   forms::CommandButton& next = CmdPage.add(1);
   next.Caption("&Next Page");
-  next.Move(px(6165), px(5850), px(1140), px(330));
+  next.Move(6165, 5850, 1140, 330);
   next.Visible(false);
   forms::CommandButton& prev = CmdPage.add(0);
   prev.Caption("&Prev Page");
-  prev.Move(px(4905), px(5850), px(1140), px(330));
+  prev.Move(4905, 5850, 1140, 330);
   prev.Visible(false);
-  // The tutor picture (96 pixels square) in the middle of the page.
-  Picture1.Move(px(3300), px(2100), 96, 96);
+  // The tutor picture (96 design pixels square) in the middle of the page.
+  Picture1.Move(3300, 2100, 1440, 1440);
   Picture1.BorderStyle(0);
   Picture1.AutoSize(true);
   Picture1.BackColor(forms::vbWhite);
   Picture1.Visible(false);
-  Draw_Area.Move(px(1080), px(2250), px(5370), px(4110));
+  Draw_Area.Move(1080, 2250, 5370, 4110);
   Draw_Area.BorderStyle(0);
   Draw_Area.ScaleMode(forms::vbPixels);
   Draw_Area.AutoRedraw(true);
@@ -162,6 +160,7 @@ void TutorWindow::design() {
   mnuExpErr.Visible(false);
   ansmenu.Caption("&Solution");
   closemenu.Caption("&Close");
+  ScaleMode(forms::vbPixels);
 }
 
 forms::Menu& TutorWindow::PageItem(int page) {
@@ -189,7 +188,7 @@ shell::PageSurface& TutorWindow::Page() {
 
 void TutorWindow::fresh() {
   if (!IsLoaded()) Load();
-  page_ = std::make_unique<shell::PageSurface>(*this, shell::PageFactors::FromShell());
+  page_ = std::make_unique<shell::PageSurface>(*this, shell::PageFactors::InScreenPixels());
   Cls();
 }
 

@@ -86,7 +86,7 @@ void ContinuationBox(PageSurface& page, double left, double top, double width, d
 void DrawTutorNode(PageSurface& page, std::string_view label, double x, double y) {
   page.SolidFill(shell::PaletteColor(kLightMagenta));
   Ink(page, kBlack);
-  page.FontSize(8.25 * page.XF());
+  page.FontSize(8.25 * page.FF());
   page.Bold(true);
   page.Circle(x, y, 10 * page.XF(), shell::pagecolor::black);
   Ink(page, kWhite);
@@ -94,7 +94,7 @@ void DrawTutorNode(PageSurface& page, std::string_view label, double x, double y
   page.PrintLine(label);
   page.MoveTo(x, y);
   Ink(page, kBlack);
-  page.FontSize(9.75 * page.XF());
+  page.FontSize(9.75 * page.FF());
   page.Bold(false);
   page.NoFill();
 }

@@ -21,9 +21,6 @@ namespace threepoint::content {
 
 namespace {
 
-// Design places in twips; the window draws in pixels, 15 twips a pixel at design.
-constexpr double px(double twips) { return twips / 15.0; }
-
 const char* kSolutionPages[12] = {"Page &1", "Page &2",  "Page &3",  "Page &4",
                                   "Page &5", "Page &6",  "Page &7",  "Page &8",
                                   "Page &9", "Page 1&0", "&Page 11", "P&age 12"};
@@ -93,7 +90,6 @@ void TutorWindow::design() {
   Caption("Tutor");
   BackColor(forms::vbWhite);
   ForeColor(forms::vbBlack);
-  ScaleMode(forms::vbPixels);
   AutoRedraw(true);
   MinButton(false);
   MaxButton(false);
@@ -102,11 +98,13 @@ void TutorWindow::design() {
   FontName("MS Sans Serif");
   FontSize(8.25f);
   FontBold(true);
+  // Placed in twips, as the forms runtime converts them at this screen's
+  // twips a pixel; the window draws in pixels once everything is placed.
   Move(555, 1560, 8940, 5370);
 
-  spread1.Move(px(630), px(585), px(7350), px(4020));
+  spread1.Move(630, 585, 7350, 4020);
   spread1.Visible(false);
-  Draw_Area.Move(px(1080), px(585), px(5500), px(4000));
+  Draw_Area.Move(1080, 585, 5500, 4000);
   Draw_Area.Visible(false);
   Draw_Area.ScaleMode(forms::vbPixels);
   Draw_Area.AutoRedraw(true);
@@ -117,24 +115,24 @@ void TutorWindow::design() {
   Draw_Area.FontName("Courier New");
   Draw_Area.FontSize(6);
   Draw_Area.FontBold(true);
-  Picture1.Move(px(90), px(-45), px(8430), px(5145));
+  Picture1.Move(90, -45, 8430, 5145);
   Picture1.Visible(false);
   Picture1.BackColor(forms::vbWhite);
   Picture1.AutoSize(true);
   Picture1.BorderStyle(0);
   cmdPrevHint.Caption("&Prev Hint");
-  cmdPrevHint.Move(px(6240), px(4920), px(1140), px(330));
+  cmdPrevHint.Move(6240, 4920, 1140, 330);
   cmdPrevHint.Visible(false);
   cmdNextHint.Caption("&Next Hint");
-  cmdNextHint.Move(px(7500), px(4920), px(1140), px(330));
+  cmdNextHint.Move(7500, 4920, 1140, 330);
   cmdNextHint.Visible(false);
   forms::CommandButton& prev = CmdPage.add(0);
   prev.Caption("&Prev Page");
-  prev.Move(px(6225), px(4950), px(1140), px(330));
+  prev.Move(6225, 4950, 1140, 330);
   prev.Visible(false);
   forms::CommandButton& next = CmdPage.add(1);
   next.Caption("&Next Page");
-  next.Move(px(7500), px(4950), px(1140), px(330));
+  next.Move(7500, 4950, 1140, 330);
   next.Visible(false);
 
   mLecture.Caption("&Lecture");
@@ -167,6 +165,7 @@ void TutorWindow::design() {
   mnuExpErr.Visible(false);
   ansmenu.Caption("&Solution");
   closemenu.Caption("&Close");
+  ScaleMode(forms::vbPixels);
 }
 
 forms::Menu& TutorWindow::PageEntry(int page) {
@@ -196,7 +195,7 @@ PageTools& TutorWindow::Tools() {
 
 void TutorWindow::freshPage() {
   if (!IsLoaded()) Load();
-  page_ = std::make_unique<shell::PageSurface>(*this, shell::PageFactors::FromShell());
+  page_ = std::make_unique<shell::PageSurface>(*this, shell::PageFactors::InScreenPixels());
   tools_ = std::make_unique<PageTools>(*page_);
   PageTools& t = *tools_;
   forms::CommandButton& prev = CmdPage[0];

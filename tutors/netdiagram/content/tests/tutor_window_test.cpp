@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "platform/forms/forms.h"
 #include "platform/forms/language/random.h"
@@ -246,6 +248,73 @@ TEST_F(TutorWindowTest, EveryStepsPagesWithTheirPictures) {
         w.closemenu.click();
       }
     }
+}
+
+// Where a control stands, as shares of the window's client area.
+struct Share {
+  double left, top, right, bottom;
+};
+Share shareOf(const forms::Form& w, const forms::Control& c) {
+  const double width = w.ScaleWidth(), height = w.ScaleHeight();
+  return {c.Left() / width, c.Top() / height, (c.Left() + c.Width()) / width,
+          (c.Top() + c.Height()) / height};
+}
+
+// At each screen class the buttons stand where they stand at 640 x 480, at
+// the window's bottom edge, and the lecture's drawings keep their
+// proportions to the window: at 12 twips a pixel the window grows by the
+// pixels of its twips, and so must what it places in pixels.
+TEST(TutorWindowScreens, ButtonsAndDrawingsKeepTheirPlaceInTheWindow) {
+  struct Placed {
+    Share next, prev, table, box;
+    double nodeGapX, nodeGapY;  // node 1 to node 2, node 2 to node 3 of the dummy page
+  };
+  const auto placedAt = [](const platform::gui::ScreenMetrics& screen) {
+    platform::gui::setScreenMetricsOverride(screen);
+    StandInProgram program;
+    TutorWindow w{program};
+    program.window = &w;
+    w.OpenFromTutorButton(false);
+    Placed out{};
+    w.PageItem(4).click();
+    out.next = shareOf(w, w.CmdPage[1]);
+    out.prev = shareOf(w, w.CmdPage[0]);
+    out.table = shareOf(w, w.Command1);
+    w.PageItem(7).click();
+    std::map<std::string, QRectF> nodes;
+    for (const shell::TextExtent& e : w.Page().TextExtents())
+      if (e.text.size() == 1 && !nodes.count(e.text)) nodes[e.text] = e.rect;
+    out.nodeGapX = (nodes["2"].center().x() - nodes["1"].center().x()) / w.ScaleWidth();
+    out.nodeGapY = (nodes["3"].center().y() - nodes["2"].center().y()) / w.ScaleWidth();
+    w.ansmenu.click();
+    out.box = shareOf(w, w.Draw_Area);
+    forms::unloadAllForms();
+    return out;
+  };
+  const Placed design = placedAt({640, 480, 15, 15});
+  EXPECT_GT(design.next.bottom, 0.88);
+  EXPECT_LE(design.next.bottom, 1.0);
+  EXPECT_GT(design.nodeGapX, 0.05);
+  EXPECT_GT(design.nodeGapY, 0.05);
+  for (const platform::gui::ScreenMetrics& screen :
+       {platform::gui::ScreenMetrics{1024, 768, 12, 12}, {1280, 1024, 15, 15}}) {
+    const Placed at = placedAt(screen);
+    const std::string where =
+        std::to_string(screen.widthPixels) + "@" + std::to_string(screen.twipsPerPixelX);
+    for (const auto& [name, got, want] : {std::tuple{"Next Page", at.next, design.next},
+                                          {"Prev Page", at.prev, design.prev},
+                                          {"table button", at.table, design.table},
+                                          {"drawing box", at.box, design.box}}) {
+      EXPECT_NEAR(got.left, want.left, 0.01) << name << " " << where;
+      EXPECT_NEAR(got.right, want.right, 0.01) << name << " " << where;
+      EXPECT_NEAR(got.top, want.top, 0.03) << name << " " << where;
+      EXPECT_NEAR(got.bottom, want.bottom, 0.03) << name << " " << where;
+    }
+    EXPECT_LE(at.next.bottom, 1.0) << where;
+    EXPECT_NEAR(at.nodeGapX, design.nodeGapX, 0.01) << where;
+    EXPECT_NEAR(at.nodeGapY, design.nodeGapY, 0.01) << where;
+  }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
 }
 
 }  // namespace
