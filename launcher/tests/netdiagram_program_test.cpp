@@ -247,8 +247,9 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
   // length box has the focus again once the Tutor window closes.
   std::string answer = answerScript(problem, &answers);
   const std::size_t length = answer.rfind("length ");
-  answer.replace(length, 7, "length 1; submit; wait 100; explain; wait 100; closetutor; wait 100; "
-                            "length ; type ");
+  answer.replace(length, 7,
+                 "length 1; submit; wait 100; explain; wait 100; closetutor; wait 100; "
+                 "length ; type ");
   const std::string script =
       "practice; wait 200; node 25 50; node 80 50; line 25 50 80 50 a; submit; wait 100; "
       "explain; wait 100; closetutor; wait 100; tutor; wait 50; lecture 2; nextpage; closetutor; "
@@ -328,6 +329,50 @@ TEST(NetdiagramProgram, TheShortTestModesPracticeMenuStartsLevelTwo) {
   ASSERT_FALSE(problem.isEmpty());
   EXPECT_EQ(problem.value("mode").toString(), "practice");
   EXPECT_GE(problem.value("tables").toObject().value("precedence").toArray().size(), 9);
+}
+
+// The Tutor window at 640 x 480 (96 dots an inch) and at 1024 x 768 with 12
+// twips a pixel (120 dots an inch): on a lecture page with the table button,
+// the page buttons and the table button stand across the window and at its
+// bottom edge alike. A picture of each is taken (into $MARLOWICK_TEST_SHOTS
+// when set).
+TEST(NetdiagramProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClass) {
+  std::map<std::string, std::map<std::string, Share>> layouts;
+  for (const std::string screen : {"640x480@15", "1024x768@12"}) {
+    InstalledSuite suite;
+    installTutor(suite, "netdiagram", false);
+    std::vector<std::string> answers = newStudentSignIn();
+    answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+    writeAnswers(suite.answers, answers);
+    const fs::path shot = shotFolder(suite.root) / ("netdiagram-tutor-" + screen + ".png");
+    const std::string script =
+        "practice; wait 200; tutor; wait 50; lecture 4; wait 100; "
+        "shotwindow hint " +
+        shot.string() + "; closetutor; wait 100; quit";
+    const RunResult r = run(suite, suite.launcher(), {},
+                            {"MARLOWICK_PRESS=module 17; idle; quit",
+                             QString::fromStdString("MARLOWICK_SCRIPT=" + script), kSeed,
+                             QString::fromStdString("MARLOWICK_SCREEN=" + screen)},
+                            kRunTimeout);
+    ASSERT_TRUE(r.finished) << r.output;
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const Records records = readRecords(suite.transcript);
+    layouts[screen] = tutorLayout(tutorView(records, "Precedence Diagram--Example--Page 2"));
+    EXPECT_TRUE(fs::exists(shot)) << screen;
+    const std::map<std::string, Share>& at = layouts[screen];
+    ASSERT_TRUE(at.count("CmdPage(1)") && at.count("CmdPage(0)") && at.count("Command1"))
+        << screen << describe(records);
+    EXPECT_GT(at.at("CmdPage(1)").bottom, 0.85) << screen;
+    EXPECT_LE(at.at("CmdPage(1)").bottom, 1.0) << screen;
+  }
+  const auto& design = layouts["640x480@15"];
+  const auto& scaled = layouts["1024x768@12"];
+  for (const char* name : {"CmdPage(0)", "CmdPage(1)", "Command1"}) {
+    if (!design.count(name) || !scaled.count(name)) continue;
+    EXPECT_NEAR(scaled.at(name).left, design.at(name).left, 0.01) << name;
+    EXPECT_NEAR(scaled.at(name).right, design.at(name).right, 0.01) << name;
+    EXPECT_NEAR(scaled.at(name).bottom, design.at(name).bottom, 0.03) << name;
+  }
 }
 
 // The staging table of a demonstration screen's record, by window name.

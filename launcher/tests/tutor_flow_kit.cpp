@@ -1,6 +1,7 @@
 #include "launcher/tests/tutor_flow_kit.h"
 
 #include <QJsonArray>
+#include <cstdlib>
 #include <fstream>
 
 namespace launcher::kit {
@@ -51,6 +52,40 @@ std::vector<std::string> tutorTexts(const Records& records) {
                     o.value("text").toString().toStdString());
   }
   return out;
+}
+
+std::map<std::string, Share> tutorLayout(const QJsonObject& shown) {
+  std::map<std::string, Share> out;
+  const QJsonArray rows = shown.value("tables").toObject().value("layout").toArray();
+  if (rows.isEmpty()) return out;
+  const QJsonArray client = rows[0].toArray();
+  const double width = client[3].toString().toDouble(), height = client[4].toString().toDouble();
+  if (width <= 0 || height <= 0) return out;
+  for (qsizetype i = 1; i < rows.size(); ++i) {
+    const QJsonArray row = rows[i].toArray();
+    const double left = row[1].toString().toDouble(), top = row[2].toString().toDouble();
+    out[row[0].toString().toStdString()] = {left / width, top / height,
+                                            (left + row[3].toString().toDouble()) / width,
+                                            (top + row[4].toString().toDouble()) / height};
+  }
+  return out;
+}
+
+QJsonObject tutorView(const Records& records, const std::string& caption) {
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (window.size() > 0 && window[0].toArray()[0].toString() == "hint" &&
+        window[0].toArray()[1].toString().toStdString() == caption)
+      return o;
+  }
+  return {};
+}
+
+fs::path shotFolder(const fs::path& fallback) {
+  const char* dir = std::getenv("MARLOWICK_TEST_SHOTS");
+  const fs::path folder = dir && *dir ? fs::path(dir) : fallback;
+  fs::create_directories(folder);
+  return folder;
 }
 
 }  // namespace launcher::kit

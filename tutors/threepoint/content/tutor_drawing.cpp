@@ -9,22 +9,6 @@ namespace threepoint::content {
 
 using shell::PageSurface;
 
-void Ink(PageSurface& page, int colour) { page.Color(shell::PaletteColor(colour)); }
-
-void Col(PageSurface& page, int column, std::string_view text) {
-  page.Tab(column);
-  page.PrintLine(text);
-}
-
-void ColPart(PageSurface& page, int column, std::string_view text) {
-  page.Tab(column);
-  page.Print(text);
-}
-
-void Blank(PageSurface& page, int lines) {
-  for (int i = 0; i < lines; ++i) page.EndLine();
-}
-
 void PrintHeading(PageSurface& page, std::string_view text, double size, int colour,
                   bool blankAfter) {
   shell::PrintTutorHeading(page, text, size, colour, blankAfter, shell::kFixedSizeHeading);

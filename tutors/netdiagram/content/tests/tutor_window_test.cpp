@@ -19,6 +19,7 @@
 #include "shell/demo_frame.h"
 #include "tutors/netdiagram/content/lecture_pages.h"
 #include "tutors/netdiagram/engine/netdiagram_policy.h"
+#include "tutors/network/tests/window_shares.h"
 
 namespace netdiagram::content {
 namespace {
@@ -250,15 +251,8 @@ TEST_F(TutorWindowTest, EveryStepsPagesWithTheirPictures) {
     }
 }
 
-// Where a control stands, as shares of the window's client area.
-struct Share {
-  double left, top, right, bottom;
-};
-Share shareOf(const forms::Form& w, const forms::Control& c) {
-  const double width = w.ScaleWidth(), height = w.ScaleHeight();
-  return {c.Left() / width, c.Top() / height, (c.Left() + c.Width()) / width,
-          (c.Top() + c.Height()) / height};
-}
+using network::testing::Share;
+using network::testing::ShareOf;
 
 // At each screen class the buttons stand where they stand at 640 x 480, at
 // the window's bottom edge, and the lecture's drawings keep their
@@ -277,9 +271,9 @@ TEST(TutorWindowScreens, ButtonsAndDrawingsKeepTheirPlaceInTheWindow) {
     w.OpenFromTutorButton(false);
     Placed out{};
     w.PageItem(4).click();
-    out.next = shareOf(w, w.CmdPage[1]);
-    out.prev = shareOf(w, w.CmdPage[0]);
-    out.table = shareOf(w, w.Command1);
+    out.next = ShareOf(w, w.CmdPage[1]);
+    out.prev = ShareOf(w, w.CmdPage[0]);
+    out.table = ShareOf(w, w.Command1);
     w.PageItem(7).click();
     std::map<std::string, QRectF> nodes;
     for (const shell::TextExtent& e : w.Page().TextExtents())
@@ -287,7 +281,7 @@ TEST(TutorWindowScreens, ButtonsAndDrawingsKeepTheirPlaceInTheWindow) {
     out.nodeGapX = (nodes["2"].center().x() - nodes["1"].center().x()) / w.ScaleWidth();
     out.nodeGapY = (nodes["3"].center().y() - nodes["2"].center().y()) / w.ScaleWidth();
     w.ansmenu.click();
-    out.box = shareOf(w, w.Draw_Area);
+    out.box = ShareOf(w, w.Draw_Area);
     forms::unloadAllForms();
     return out;
   };
@@ -305,10 +299,7 @@ TEST(TutorWindowScreens, ButtonsAndDrawingsKeepTheirPlaceInTheWindow) {
                                           {"Prev Page", at.prev, design.prev},
                                           {"table button", at.table, design.table},
                                           {"drawing box", at.box, design.box}}) {
-      EXPECT_NEAR(got.left, want.left, 0.01) << name << " " << where;
-      EXPECT_NEAR(got.right, want.right, 0.01) << name << " " << where;
-      EXPECT_NEAR(got.top, want.top, 0.03) << name << " " << where;
-      EXPECT_NEAR(got.bottom, want.bottom, 0.03) << name << " " << where;
+      network::testing::ExpectSamePlace(std::string(name) + " " + where, got, want);
     }
     EXPECT_LE(at.next.bottom, 1.0) << where;
     EXPECT_NEAR(at.nodeGapX, design.nodeGapX, 0.01) << where;

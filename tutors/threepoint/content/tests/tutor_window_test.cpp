@@ -12,6 +12,7 @@
 #include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
 #include "shell/state.h"
+#include "tutors/network/tests/window_shares.h"
 
 namespace threepoint::content {
 namespace {
@@ -167,15 +168,8 @@ TEST_F(TutorWindowTest, TheDemonstrationDoesNotOpenIt) {
   EXPECT_FALSE(w.IsLoaded() && w.Visible());
 }
 
-// Where a control stands, as shares of the window's client area.
-struct Share {
-  double left, top, right, bottom;
-};
-Share shareOf(const forms::Form& w, const forms::Control& c) {
-  const double width = w.ScaleWidth(), height = w.ScaleHeight();
-  return {c.Left() / width, c.Top() / height, (c.Left() + c.Width()) / width,
-          (c.Top() + c.Height()) / height};
-}
+using network::testing::Share;
+using network::testing::ShareOf;
 
 // At each screen class the buttons and boxes stand where they stand at
 // 640 x 480, the page buttons at the window's bottom edge, and the
@@ -195,18 +189,18 @@ TEST(TutorWindowScreens, ButtonsBoxesAndDrawingsKeepTheirPlaceInTheWindow) {
     w.onActivate();  // as the window system activates it: placed and sized for the screen
     Placed out{};
     w.LectureEntry(13);
-    out.next = shareOf(w, w.CmdPage[1]);
-    out.prev = shareOf(w, w.CmdPage[0]);
+    out.next = ShareOf(w, w.CmdPage[1]);
+    out.prev = ShareOf(w, w.CmdPage[0]);
     QRectF o;
     for (const shell::TextExtent& e : w.Page().TextExtents())
       if (e.text == "O") o = e.rect;
     out.sketchX = o.left() / w.ScaleWidth();
     out.sketchY = o.top() / w.ScaleWidth();
     w.ShowHint(1);
-    out.nextHint = shareOf(w, w.cmdNextHint);
-    out.prevHint = shareOf(w, w.cmdPrevHint);
-    out.area = shareOf(w, w.Draw_Area);
-    out.grid = shareOf(w, w.spread1);
+    out.nextHint = ShareOf(w, w.cmdNextHint);
+    out.prevHint = ShareOf(w, w.cmdPrevHint);
+    out.area = ShareOf(w, w.Draw_Area);
+    out.grid = ShareOf(w, w.spread1);
     forms::unloadAllForms();
     return out;
   };
@@ -226,10 +220,7 @@ TEST(TutorWindowScreens, ButtonsBoxesAndDrawingsKeepTheirPlaceInTheWindow) {
                                           {"Prev Hint", at.prevHint, design.prevHint},
                                           {"drawing area", at.area, design.area},
                                           {"grid", at.grid, design.grid}}) {
-      EXPECT_NEAR(got.left, want.left, 0.01) << name << " " << where;
-      EXPECT_NEAR(got.right, want.right, 0.01) << name << " " << where;
-      EXPECT_NEAR(got.top, want.top, 0.03) << name << " " << where;
-      EXPECT_NEAR(got.bottom, want.bottom, 0.03) << name << " " << where;
+      network::testing::ExpectSamePlace(std::string(name) + " " + where, got, want);
     }
     EXPECT_LE(at.next.bottom, 1.0) << where;
     EXPECT_NEAR(at.sketchX, design.sketchX, 0.01) << where;
