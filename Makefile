@@ -6,6 +6,9 @@
 BUILD   ?= build
 RELEASE ?= $(BUILD)/release
 JOBS    ?= $(shell nproc)
+# Tests spend much of their time waiting on the programs they start (timers,
+# child processes, syncs), so twice as many run at once as compile.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 CMAKE_FLAGS   ?= -DCMAKE_BUILD_TYPE=Debug -DMARLOWICK_SANITIZE=ON
 RELEASE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
@@ -21,10 +24,10 @@ test:
 	$(MAKE) test-release
 
 test-debug: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 test-release: release
-	cd $(RELEASE) && ctest --output-on-failure -j $(JOBS) -L program
+	cd $(RELEASE) && ctest --output-on-failure -j $(TEST_JOBS) -L program
 
 deps:
 	scripts/install-deps

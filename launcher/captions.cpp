@@ -9,19 +9,29 @@ namespace {
 
 long roundedTwips(double twips) { return std::lround(twips); }
 
+constexpr int kMany = kMaxPad / 2;
+
+long measuredPad(std::string_view plain, int pad, const TextWidthFn& width) {
+  return roundedTwips(width(std::string(static_cast<std::size_t>(pad), ' ') + std::string(plain)));
+}
+
 }  // namespace
 
 int captionPad(std::string_view plain, long referenceTwips, const TextWidthFn& width) {
+  const long none = measuredPad(plain, 0, width);
+  if (none > referenceTwips) return 0;
+  return captionPad(plain, referenceTwips, width,
+                    double(measuredPad(plain, kMany, width) - none) / kMany);
+}
+
+int captionPad(std::string_view plain, long referenceTwips, const TextWidthFn& width,
+               double blankTwips) {
   // Each leading blank makes the padded text wider (or, in a font whose blank
   // measures nothing, no narrower), so the first count that is wider than the
-  // reference is found without measuring every count: the widths of no blank
-  // and of many blanks give the blank's width and so a guess, two
-  // measurements around the guess confirm it, and only a wrong guess falls
-  // back to halving the range.
-  const auto measured = [&](int pad) {
-    return roundedTwips(
-        width(std::string(static_cast<std::size_t>(pad), ' ') + std::string(plain)));
-  };
+  // reference is found without measuring every count: the blank's width gives
+  // a guess, two measurements around the guess confirm it, and only a wrong
+  // guess falls back to halving the range.
+  const auto measured = [&](int pad) { return measuredPad(plain, pad, width); };
   const auto wider = [&](int pad) { return measured(pad) > referenceTwips; };
   // The first wider count in [low, high), or high when none is.
   const auto halving = [&](int low, int high) {
@@ -36,8 +46,7 @@ int captionPad(std::string_view plain, long referenceTwips, const TextWidthFn& w
   };
   const long none = measured(0);
   if (none > referenceTwips) return 0;
-  constexpr int kMany = kMaxPad / 2;
-  const double blank = double(measured(kMany) - none) / kMany;
+  const double blank = blankTwips;
   if (blank <= 0) return halving(1, kMaxPad);
   const double steps = std::floor(double(referenceTwips - none) / blank) + 1;
   const int guess = static_cast<int>(std::clamp(steps, 1.0, double(kMaxPad - 1)));
@@ -53,10 +62,13 @@ void FillModuleCaptions(LauncherState& state, const TextWidthFn& width) {
     state.ModuleCaption[row].Caption = std::string(" ").append(table[row - 1].caption);
     state.PlainCaption[row] = plainCaption(state.ModuleCaption[row].Caption);
   }
-  const long reference = roundedTwips(width(state.PlainCaption[kReferenceCaptionRow]));
+  const std::string& widest = state.PlainCaption[kReferenceCaptionRow];
+  const long reference = roundedTwips(width(widest));
+  // Every caption is in the same font, so one blank's width serves every guess.
+  const double blank = double(measuredPad(widest, kMany, width) - reference) / kMany;
   for (int row = 1; row <= kModuleCount; ++row)
     state.ModuleCaption[row].Pad =
-        static_cast<std::int16_t>(captionPad(state.PlainCaption[row], reference, width));
+        static_cast<std::int16_t>(captionPad(state.PlainCaption[row], reference, width, blank));
 }
 
 void FillModuleFiles(LauncherState& state) {

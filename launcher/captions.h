@@ -21,6 +21,11 @@ inline constexpr int kMaxPad = 200;
 // The number of leading blanks for a plain caption: the first count whose padded
 // text is wider than the reference (so a caption as wide as the reference gets one).
 int captionPad(std::string_view plain, long referenceTwips, const TextWidthFn& width);
+// The same with the width of one blank given (a guess that only decides how
+// many widths are measured, never the count found): captions in one font
+// share it.
+int captionPad(std::string_view plain, long referenceTwips, const TextWidthFn& width,
+               double blankTwips);
 
 // FillModuleCaptions: fills rows 1..23 of the captions and their pads.
 void FillModuleCaptions(LauncherState& state, const TextWidthFn& width);

@@ -4,15 +4,18 @@
 // - get_rec by code: SQLite by primary key, opened for every call (as the
 //   library opens its file) and kept open with a prepared statement;
 // - get_rec by name (the beginning of the name, any letter case): SQLite
-//   scanning the table without an index (opened per call and kept open) and
-//   with an index on the name (kept open);
-// - save_rec inserting a new code: SQLite at the same durability, both ways:
-//   synchronous=FULL with its rollback journal while the library syncs its
-//   journal and file, and synchronous=OFF while the library does not sync.
+//   scanning the table without an index and with an index on the name,
+//   each opened per call and kept open;
+// - save_rec inserting a new code at a random place, and del_rec removing
+//   one: SQLite at the same durability, opened per call and kept open with a
+//   prepared statement: synchronous=FULL with its rollback journal while the
+//   library syncs its journal and file, and synchronous=OFF while the library
+//   does not sync.
 //
-// Every figure is the median of many calls, in microseconds. Look-ups run
-// warm (the files in the page cache) and cold (the files' cached pages
-// dropped before each call). Each line prints the ratio ours / SQLite; the
+// Every figure is the median of many calls, in microseconds; inserts and
+// deletes take turns with SQLite's, call by call. Every operation runs warm
+// (the files in the page cache) and cold (the files' cached pages dropped
+// before each call). Each line prints the ratio ours / SQLite; the
 // end prints the growth slope of every figure from 1k to 100k records
 // (log of the time ratio over log 100: 1 means linear growth).
 //
@@ -98,6 +101,37 @@ Timing median_of(int calls, const std::function<bool(int)>& call,
   return t;
 }
 
+// The median times of two operations whose calls take turns (each going
+// first every other time), so that both meet the same moments of the
+// device: a sync's latency here swings with what else the machine writes.
+std::pair<Timing, Timing> paired_medians(int calls, const std::function<bool(int)>& first,
+                                         const std::function<bool(int)>& second,
+                                         const std::function<void()>& before) {
+  std::vector<double> a, b;
+  std::pair<Timing, Timing> t;
+  auto time = [&](const std::function<bool(int)>& call, int i, std::vector<double>& into,
+                  Timing& timing) {
+    if (before) before();
+    const auto start = Clock::now();
+    if (!call(i)) ++timing.failures;
+    into.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  };
+  for (int i = 0; i < calls; ++i) {
+    if (i % 2 == 0) {
+      time(first, i, a, t.first);
+      time(second, i, b, t.second);
+    } else {
+      time(second, i, b, t.second);
+      time(first, i, a, t.first);
+    }
+  }
+  for (auto* times : {&a, &b})
+    std::nth_element(times->begin(), times->begin() + calls / 2, times->end());
+  t.first.median = a[static_cast<std::size_t>(calls / 2)];
+  t.second.median = b[static_cast<std::size_t>(calls / 2)];
+  return t;
+}
+
 // ---- The record file ----
 
 // Writes a sorted master file of n records at once, as the instructor's
@@ -160,10 +194,11 @@ bool build_db(const std::string& path, int n, bool name_index) {
 }
 
 // One statement, prepared on a connection: binds a text (and, for an insert,
-// a name and a record) and steps once.
+// a name and a record) and steps once. A query must give a row, an insert or
+// a delete must change one.
 class Statement {
  public:
-  Statement(sqlite3* db, const char* sql) {
+  Statement(sqlite3* db, const char* sql) : db_(db) {
     if (db) sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
   }
   ~Statement() { sqlite3_finalize(stmt_); }
@@ -179,11 +214,15 @@ class Statement {
                         SQLITE_TRANSIENT);
     }
     const int step = sqlite3_step(stmt_);
-    if (!record && step == SQLITE_ROW) sqlite3_column_blob(stmt_, 0);
-    return record ? step == SQLITE_DONE : step == SQLITE_ROW;
+    if (step == SQLITE_ROW) {
+      sqlite3_column_blob(stmt_, 0);
+      return true;
+    }
+    return step == SQLITE_DONE && !sqlite3_stmt_readonly(stmt_) && sqlite3_changes(db_) == 1;
   }
 
  private:
+  sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -204,6 +243,7 @@ constexpr const char* kByCode = "SELECT record FROM master WHERE code = ?";
 // The pattern is bound whole ("prefix%"), so that SQLite can use a name index.
 constexpr const char* kByName = "SELECT record FROM master WHERE name LIKE ? LIMIT 1";
 constexpr const char* kInsert = "INSERT INTO master VALUES(?,?,?)";
+constexpr const char* kDelete = "DELETE FROM master WHERE code = ?";
 
 // ---- Report ----
 
@@ -332,6 +372,11 @@ int main(int argc, char** argv) {
                 median_of(
                     scans, [&](int i) { return stmt.run(name_for(key(i)) + "%"); }, drop_db)});
       }
+      report({n, "get_rec by name", cache, "per call", name_ours, "name index, open per call",
+              median_of(
+                  scans,
+                  [&](int i) { return db_once(indexed, false, kByName, name_for(key(i)) + "%"); },
+                  drop_indexed)});
       {
         Statement stmt(kept_indexed, kByName);
         report({n, "get_rec by name", cache, "per call", name_ours, "name index, kept open",
@@ -341,7 +386,8 @@ int main(int argc, char** argv) {
     }
     sqlite3_close(kept_indexed);
 
-    // Inserts of fresh codes at random places, at both durabilities.
+    // Inserts of fresh codes at random places, then deletes of the codes
+    // inserted, at both durabilities, warm and cold.
     int next = 0;
     std::vector<int> fresh(static_cast<std::size_t>(inserts) * 8);
     for (int& k : fresh) k = pick(random);
@@ -350,29 +396,60 @@ int main(int argc, char** argv) {
       return code_for(fresh[static_cast<std::size_t>(next) % fresh.size()]) + "1" +
              std::to_string(next);
     };
+    std::vector<std::string> ours_added, db_added;
     auto ours_insert = [&](int) {
-      Bytes r = master_record(fresh_code(), "Inserted, Pat");
+      ours_added.push_back(fresh_code());
+      Bytes r = master_record(ours_added.back(), "Inserted, Pat");
       return ledger::save_rec(r.data(), file.c_str(), nullptr, nullptr,
                               static_cast<std::int32_t>(r.size())) == ledger::kRecFound;
     };
-    for (const bool durable : {true, false}) {
-      ledger::set_record_sync(durable);
-      const char* as = durable ? "synced" : "not synced";
-      const Timing insert_ours = median_of(inserts, ours_insert);
-      const std::string once = durable ? "FULL, open per call" : "OFF, open per call";
-      report({n, "save_rec insert", "warm", as, insert_ours, once, median_of(inserts, [&](int) {
-                const std::string code = fresh_code();
-                const Bytes r = master_record(code, "Inserted, Pat");
-                return db_once(db, durable, kInsert, code, &r);
-              })});
-      exec(kept, durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
-      Statement stmt(kept, kInsert);
-      const std::string open = durable ? "FULL, kept open" : "OFF, kept open";
-      report({n, "save_rec insert", "warm", as, insert_ours, open, median_of(inserts, [&](int) {
-                const std::string code = fresh_code();
-                const Bytes r = master_record(code, "Inserted, Pat");
-                return stmt.run(code, &r);
-              })});
+    auto ours_delete = [&](int) {
+      const std::string code = ours_added.back();
+      ours_added.pop_back();
+      return ledger::del_rec(code.c_str(), file.c_str(), nullptr, nullptr, ledger::kKeyByCode,
+                             static_cast<std::int32_t>(ledger::kMasterRecordSize)) ==
+             ledger::kRecFound;
+    };
+    auto db_insert = [&](const std::function<bool(const std::string&, const Bytes*)>& run) {
+      db_added.push_back(fresh_code());
+      const Bytes r = master_record(db_added.back(), "Inserted, Pat");
+      return run(db_added.back(), &r);
+    };
+    auto db_delete = [&](const std::function<bool(const std::string&, const Bytes*)>& run) {
+      const std::string code = db_added.back();
+      db_added.pop_back();
+      return run(code, nullptr);
+    };
+    for (const bool deleting : {false, true}) {
+      for (const bool durable : {true, false}) {
+        ledger::set_record_sync(durable);
+        exec(kept, durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
+        Statement stmt(kept, deleting ? kDelete : kInsert);
+        auto once = [&](const std::string& code, const Bytes* r) {
+          return db_once(db, durable, deleting ? kDelete : kInsert, code, r);
+        };
+        auto open = [&](const std::string& code, const Bytes* r) { return stmt.run(code, r); };
+        const char* as = durable ? "synced" : "not synced";
+        const std::string level = durable ? "FULL, " : "OFF, ";
+        const std::string operation = deleting ? "del_rec" : "save_rec insert";
+        for (const char* cache : {"warm", "cold"}) {
+          const bool cold = std::strcmp(cache, "cold") == 0;
+          auto drop = [&] {
+            if (!cold) return;
+            drop_cache(native);
+            drop_cache(db);
+          };
+          auto ours = [&](int i) { return deleting ? ours_delete(i) : ours_insert(i); };
+          auto row = [&](const std::string& as_sqlite, const auto& run) {
+            const auto [mine, theirs] = paired_medians(
+                inserts, ours, [&](int) { return deleting ? db_delete(run) : db_insert(run); },
+                drop);
+            report({n, operation, cache, as, mine, level + as_sqlite, theirs});
+          };
+          row("open per call", once);
+          row("kept open", open);
+        }
+      }
     }
     ledger::set_record_sync(true);
     sqlite3_close(kept);

@@ -1,6 +1,6 @@
 // Start to first shown window of the suite's programs beside a plain Qt
 // Widgets program showing one window of the same size:
-//   startup_bench [RUNS] [--suite FOLDER] [PROGRAM ...]
+//   startup_bench [RUNS] [--suite FOLDER] [--screen WxH] [PROGRAM ...]
 // RUNS (default 21, at least 21 for the figures to count) rounds per program;
 // a round starts the program, the plain Qt program with an empty window and
 // the plain Qt program with a line of text on a button (which loads the font
@@ -23,7 +23,12 @@
 // change of build settings, to compare the two); its class folder is the
 // build's own.
 //
-//   startup_bench --instructions [--suite FOLDER] [PROGRAM ...]
+// --screen WIDTHxHEIGHT gives the offscreen platform a screen of that size
+// instead of its own 800 x 800 (which the suite's programs treat as an odd
+// screen: a black backdrop behind a fixed-size main window): 1024x768 is a
+// screen on which a tutor fills the screen with its main window alone.
+//
+//   startup_bench --instructions [--suite FOLDER] [--screen WxH] [PROGRAM ...]
 // counts instead the instructions each program runs from its start to the
 // first shown window (one start each under valgrind's callgrind, ended as
 // soon as the window is up), beside the two plain programs: a count that load
@@ -211,10 +216,15 @@ int main(int argc, char** argv) {
   bool instructions = false;
   QStringList wanted;
   QString suite = QString::fromUtf8(BENCH_SUITE);
+  QString screen;  // WIDTHxHEIGHT of the offscreen screen, empty for the platform's own
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg == QLatin1String("--suite") && i + 1 < argc) {
       suite = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
+      continue;
+    }
+    if (arg == QLatin1String("--screen") && i + 1 < argc) {
+      screen = QString::fromLocal8Bit(argv[++i]);
       continue;
     }
     if (arg == QLatin1String("--instructions")) {
@@ -249,6 +259,24 @@ int main(int argc, char** argv) {
   if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) &&
       !env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("WAYLAND_DISPLAY")))
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (!screen.isEmpty()) {
+    // The offscreen platform's screen of the size asked for, at 96 dots an inch.
+    const QStringList size = screen.split(QLatin1Char('x'));
+    const int width = size.value(0).toInt(), height = size.value(1).toInt();
+    if (size.size() != 2 || width <= 0 || height <= 0 ||
+        !env.value(QStringLiteral("QT_QPA_PLATFORM")).startsWith(QLatin1String("offscreen"))) {
+      std::fprintf(stderr, "--screen WIDTHxHEIGHT needs the offscreen platform\n");
+      std::error_code ignored;
+      fs::remove_all(root, ignored);
+      return 2;
+    }
+    const fs::path config = root / "screen.json";
+    std::ofstream(config) << "{\"screens\": [{\"name\": \"bench\", \"x\": 0, \"y\": 0, "
+                          << "\"width\": " << width << ", \"height\": " << height
+                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               QStringLiteral("offscreen:configfile=") + QString::fromStdString(config.string()));
+  }
   env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
   env.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
              QString::fromStdString((root / "runtime").string()));
@@ -288,9 +316,10 @@ int main(int argc, char** argv) {
                 "+ ours", "ratio to plain Qt / + text / + our texts");
   } else {
     std::printf("Start to first shown window beside a plain Qt program of the same window size\n");
-    std::printf("(%d pairs each, alternating order; platform %s; %s build)\n", runs,
-                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))),
-                BENCH_BUILD);
+    std::printf("(%d pairs each, alternating order; platform %s%s%s; %s build)\n", runs,
+                qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("default"))
+                               .section(QLatin1Char(':'), 0, 0)),
+                screen.isEmpty() ? "" : ", screen ", qPrintable(screen), BENCH_BUILD);
     std::printf("%-18s %-9s %9s %9s %9s   %s\n", "program", "window", "wall ms", "cpu ms",
                 "peak MB", "ratio to plain Qt (median of pairs): wall / cpu / peak memory");
   }

@@ -60,8 +60,9 @@ std::string_view record_name(const unsigned char* record) {
 }
 
 std::string_view scrambled_code(const unsigned char* scrambled, unsigned char* into) {
-  decr_data_at(kRecordKeyPhrase, kCodeOffset, scrambled + kCodeOffset, into, kCodeSize);
-  return platform::text::fromBuffer(reinterpret_cast<const char*>(into), kCodeSize);
+  const std::size_t length =
+      decr_text_at(kRecordKeyPhrase, kCodeOffset, scrambled + kCodeOffset, into, kCodeSize);
+  return {reinterpret_cast<const char*>(into), length};
 }
 
 RecordAccess::RecordAccess(const char* path, platform::ShareAccess access, std::size_t record_size,
@@ -131,17 +132,8 @@ bool RecordAccess::write_raw(std::int64_t offset, const unsigned char* from, std
   return file_.writeAt(offset, from, n) == static_cast<std::ptrdiff_t>(n);
 }
 
-bool RecordAccess::write_count(std::uint32_t count) {
-  unsigned char bytes[kCountSize];
-  store_u32(bytes, count);
-  if (!write_raw(0, bytes, kCountSize)) return false;
-  count_ = count;
-  return true;
-}
-
-bool RecordAccess::read_scan_block(std::uint32_t first, std::uint32_t n, RecordBytes& block) {
-  block.resize(std::size_t(n) * size_);
-  return read_raw(record_offset(first, size_), block.data(), block.size());
+bool RecordAccess::read_scan_block(std::uint32_t first, std::uint32_t n, unsigned char* block) {
+  return read_raw(record_offset(first, size_), block, std::size_t(n) * size_);
 }
 
 std::int32_t RecordAccess::check_order() {

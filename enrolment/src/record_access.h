@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "enrolment/src/record_scratch.h"
 #include "platform/base/sharedfile.h"
 
 namespace ledger {
@@ -43,8 +45,8 @@ class RecordAccess {
 
   bool read_raw(std::int64_t offset, unsigned char* into, std::size_t n);
   bool write_raw(std::int64_t offset, const unsigned char* from, std::size_t n);
-  // Writes the count at offset 0.
-  bool write_count(std::uint32_t count);
+  // The count after a change that wrote it.
+  void set_count(std::uint32_t count) { count_ = count; }
 
   // Reads the scrambled records from `first` on in file order, many at a
   // time, and calls visit(index, scrambled record) until it returns false.
@@ -60,7 +62,7 @@ class RecordAccess {
   std::int32_t open(platform::ShareAccess access);
   std::int32_t recover(platform::ShareAccess access);
   std::int32_t check_length();
-  bool read_scan_block(std::uint32_t first, std::uint32_t n, RecordBytes& block);
+  bool read_scan_block(std::uint32_t first, std::uint32_t n, unsigned char* block);
 
   std::string path_;    // the suite's form, for the trace
   std::string native_;  // where the file lies
@@ -75,13 +77,19 @@ std::uint32_t scan_block_records(std::size_t record_size);
 
 template <class Visit>
 bool RecordAccess::scan(std::uint32_t first, Visit visit) {
+  if (first >= count_) return true;
   const std::uint32_t step = scan_block_records(size_);
-  RecordBytes block;
-  for (std::uint32_t at = first; at < count_; at += step) {
-    const std::uint32_t n = count_ - at < step ? count_ - at : step;
-    if (!read_scan_block(at, n, block)) return false;
-    for (std::uint32_t i = 0; i < n; ++i)
-      if (!visit(at + i, block.data() + std::size_t(i) * size_)) return true;
+  const std::uint32_t most = count_ - first < step ? count_ - first : step;
+  try {
+    ScratchBuffer block(ScratchUse::Scan, std::size_t(most) * size_);
+    for (std::uint32_t at = first; at < count_; at += step) {
+      const std::uint32_t n = count_ - at < step ? count_ - at : step;
+      if (!read_scan_block(at, n, block.data())) return false;
+      for (std::uint32_t i = 0; i < n; ++i)
+        if (!visit(at + i, block.data() + std::size_t(i) * size_)) return true;
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
   }
   return true;
 }

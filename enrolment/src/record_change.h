@@ -1,6 +1,6 @@
-// Changes of a record file held for writing. Each change first saves what it
-// will overwrite in the file's rollback journal, so that an interruption at
-// any point leaves the file as it was, or, once complete, as it is after.
+// Changes of a record file held for writing. Each change first writes the
+// file's journal (record_journal.h), so that an interruption at any point
+// leaves the file as it was or as it is after the change.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,8 @@ std::int32_t journaled(RecordAccess& f, std::span<const JournalRange> ranges, Ch
 }
 
 // Inserts a scrambled record at byte offset `at`: the records from there on
-// move up by one record in large blocks and the count grows by one.
+// move up by one record in large blocks, last block first, and the count
+// grows by one.
 std::int32_t insert_record(RecordAccess& f, std::int64_t at, const unsigned char* scrambled);
 // Removes the record at `at`: the records after it move down in large blocks,
 // the count drops by one and the file is cut by one record.

@@ -63,6 +63,11 @@ bool set_record_sync(bool on);
 using RecordWriteProbe = void (*)(int step);
 RecordWriteProbe set_record_write_probe(RecordWriteProbe probe);
 
+// Test hook: the size of the blocks in which an insertion or a deletion moves
+// the records after its place (0: the default, larger when changes are
+// synced). Returns the previous setting.
+std::int64_t set_record_move_block(std::int64_t bytes);
+
 // The record operations. `record` is an unscrambled record of `size` bytes;
 // count and position are the caller's and may be passed again (null is
 // allowed and ignored). Results as above.

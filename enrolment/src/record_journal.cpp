@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "enrolment/src/record_file.h"
+#include "enrolment/src/record_journal_io.h"
+#include "enrolment/src/record_move_journal.h"
 #include "enrolment/src/trace.h"
 #include "platform/base/sharedfile.h"
 
@@ -32,6 +34,12 @@ WriteSettings& settings() {
 }
 
 using Bytes = std::vector<unsigned char>;
+using journal_io::Checksum;
+using journal_io::get_u64;
+using journal_io::put_u64;
+using journal_io::read_all;
+using journal_io::remove_journal;
+using journal_io::write_all;
 
 // Journal layout, little-endian: header; for each range its offset and
 // length and then its bytes; trailer (a checksum of everything before it and
@@ -43,95 +51,7 @@ constexpr std::size_t kHeaderSize = 8 + 8 + 8;  // magic, original length, range
 constexpr std::size_t kRangeHeadSize = 16;      // offset, length
 constexpr std::size_t kTrailerSize = 16;        // checksum, end mark
 constexpr std::size_t kCopyBlock = std::size_t(4) << 20;
-// No record file reaches this length (see the limits of record_file.cpp).
-constexpr std::int64_t kLongestFile = std::int64_t(1) << 40;
-
-void put_u64(unsigned char* p, std::uint64_t v) {
-  for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-std::uint64_t get_u64(const unsigned char* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-  return v;
-}
-
-// A running checksum of a byte stream, eight bytes at a time.
-class Checksum {
- public:
-  void add(const unsigned char* p, std::size_t n) {
-    total_ += n;
-    while (n > 0 && pending_ > 0) {
-      held_[pending_++] = *p++;
-      --n;
-      if (pending_ == 8) {
-        mix(get_u64(held_));
-        pending_ = 0;
-      }
-    }
-    for (; n >= 8; p += 8, n -= 8) mix(get_u64(p));
-    while (n > 0) {
-      held_[pending_++] = *p++;
-      --n;
-    }
-  }
-  std::uint64_t value() const {
-    Checksum end = *this;
-    unsigned char last[8] = {};
-    std::memcpy(last, held_, pending_);
-    end.mix(get_u64(last));
-    end.mix(total_);
-    return end.hash_;
-  }
-
- private:
-  void mix(std::uint64_t word) {
-    hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
-    hash_ ^= hash_ >> 31;
-  }
-  std::uint64_t hash_ = 0xCBF29CE484222325ull;
-  std::uint64_t total_ = 0;
-  unsigned char held_[8] = {};
-  std::size_t pending_ = 0;
-};
-
-// Repeats a positioned read or write until n bytes have moved; false on a
-// failure or the end of the file.
-template <class Step, class Byte>
-bool transfer_all(int fd, std::int64_t offset, Byte* p, std::size_t n, Step step) {
-  while (n > 0) {
-    const ssize_t done = step(fd, p, n, static_cast<off_t>(offset));
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    p += done;
-    n -= static_cast<std::size_t>(done);
-    offset += done;
-  }
-  return true;
-}
-
-bool write_all(int fd, std::int64_t offset, const unsigned char* p, std::size_t n) {
-  return transfer_all(fd, offset, p, n, ::pwrite);
-}
-
-bool read_all(int fd, std::int64_t offset, unsigned char* p, std::size_t n) {
-  return transfer_all(fd, offset, p, n, ::pread);
-}
-
-std::string folder_of(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Makes a new directory entry durable.
-bool sync_folder(const std::string& path) {
-  const int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
+using journal_io::kLongestFile;
 
 // Buffered appending to the journal while it is written.
 class JournalWriter {
@@ -269,11 +189,6 @@ bool apply_journal(int fd, const ParsedJournal& journal, platform::SharedFile& f
   return true;
 }
 
-bool remove_journal(const std::string& path) {
-  write_step();
-  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
-}
-
 }  // namespace
 
 bool record_sync_on() { return settings().sync; }
@@ -303,13 +218,8 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
                           std::int64_t length, std::span<const JournalRange> ranges) {
   native_ = native_path;
   path_ = journal_path(native_path);
-  write_step();
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (debug_on())
-      dbug("(record journal) cannot create |%s|: %s\n", path_.c_str(), std::strerror(errno));
-    return false;
-  }
+  const int fd = journal_io::create_journal(path_, file.fd());
+  if (fd < 0) return false;
   open_ = true;
   bool ok = true;
   {
@@ -335,7 +245,7 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
     write_step();
     ok = ::fsync(fd) == 0;
     write_step();
-    ok = ok && sync_folder(path_);
+    ok = ok && journal_io::sync_folder(path_);
   }
   ::close(fd);
   if (!ok) {
@@ -369,27 +279,34 @@ bool RecordJournal::roll_back(platform::SharedFile& file) {
 
 Recovery recover_journal(const std::string& native_path, platform::SharedFile& file) {
   const std::string path = journal_path(native_path);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return Recovery::None;
     if (errno == ELOOP && remove_journal(path)) return Recovery::Discarded;  // a planted link
     return Recovery::Failed;
   }
   struct stat info {};
-  ParsedJournal journal;
   Recovery result = Recovery::Failed;
+  unsigned char magic[8] = {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    if (!parse_journal(fd, info.st_size, &journal))
-      result = remove_journal(path) ? Recovery::Discarded : Recovery::Failed;
-    else if (apply_journal(fd, journal, file) && remove_journal(path))
-      result = Recovery::RolledBack;
+    if (info.st_size >= 8 && read_all(fd, 0, magic, sizeof magic) && is_move_journal(magic)) {
+      result = finish_move(path, fd, info.st_size, file);
+    } else {
+      ParsedJournal journal;
+      if (!parse_journal(fd, info.st_size, &journal))
+        result = Recovery::Discarded;
+      else if (apply_journal(fd, journal, file))
+        result = Recovery::RolledBack;
+    }
+    if (result != Recovery::Failed && !remove_journal(path)) result = Recovery::Failed;
   }
   ::close(fd);
   if (debug_on())
     dbug("(record journal) |%s|: %s\n", path.c_str(),
-         result == Recovery::RolledBack  ? "an interrupted change was rolled back"
-         : result == Recovery::Discarded ? "an incomplete journal was removed"
-                                         : "the journal could not be applied");
+         result == Recovery::RolledBack      ? "an interrupted change was rolled back"
+         : result == Recovery::RolledForward ? "an interrupted change was completed"
+         : result == Recovery::Discarded     ? "an incomplete journal was removed"
+                                             : "the journal could not be applied");
   return result;
 }
 

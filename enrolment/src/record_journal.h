@@ -1,14 +1,20 @@
-// The rollback journal of the record files.
+// The journals of the record files.
 //
-// Before an operation changes a record file it copies every byte range it
-// will overwrite, and the file's length, into a journal beside the file
-// ("<file>-journal"), syncs the journal and its folder, changes the file,
-// syncs the file and removes the journal. A journal found by the next opener
-// means that its writer died in the middle: the opener writes the saved
-// bytes back and cuts the file to its old length, so an interrupted change
-// leaves the file as it was before. The record file's own format is not
-// touched. A journal that is not complete (its writer died while writing it,
-// before the file was changed) is simply removed.
+// Every change of a record file first writes a journal beside the file
+// ("<file>-journal"); a journal found by the next opener means that its
+// writer died in the middle, and the opener applies it before anything else.
+// The record file's own format is not touched. Two kinds:
+//
+// - This file's rollback journal, for changes in place (an update, a purge):
+//   it copies every byte range the change will overwrite, and the file's
+//   length, syncs the journal and its folder, changes the file, syncs the
+//   file and removes the journal. The next opener writes the saved bytes back
+//   and cuts the file to its old length: the file is as it was before.
+// - The move journal of insertions and deletions (record_move_journal.h): it
+//   holds the move, not the moved tail, and the next opener completes it.
+//
+// A journal that is not complete (its writer died while writing it, before
+// the file was changed) is simply removed.
 #pragma once
 
 #include <cstdint>
@@ -59,10 +65,11 @@ std::string journal_path(const std::string& native_path);
 bool journal_present(const std::string& native_path);
 
 enum class Recovery {
-  None,        // no journal
-  Discarded,   // an incomplete journal was removed; the file had not been changed
-  RolledBack,  // the file was put back as it was before the interrupted change
-  Failed,      // the journal could not be applied or removed
+  None,           // no journal
+  Discarded,      // an incomplete journal was removed; the file had not been changed
+  RolledBack,     // the file was put back as it was before the interrupted change
+  RolledForward,  // the interrupted change was completed
+  Failed,         // the journal could not be applied or removed
 };
 // Applies a journal found beside the file, which the caller holds for
 // writing (so no writer that made the journal is still alive).

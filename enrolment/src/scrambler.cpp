@@ -54,6 +54,20 @@ void decr_data_at(std::string_view key, std::size_t start, const unsigned char* 
   with_key_from(key, start, source, destination, n, unscramble);
 }
 
+std::size_t decr_text_at(std::string_view key, std::size_t start, const unsigned char* source,
+                         unsigned char* destination, std::size_t width) {
+  if (key.empty()) return 0;
+  const char* phrase = key.data();
+  const std::size_t length = key.size();
+  std::size_t k = start % length;
+  for (std::size_t i = 0; i < width; ++i) {
+    destination[i] = unscramble(source[i], phrase[k]);
+    if (destination[i] == 0) return i;
+    if (++k == length) k = 0;
+  }
+  return width;
+}
+
 void encr_data_at(std::string_view key, std::size_t start, const unsigned char* source,
                   unsigned char* destination, std::size_t n) {
   with_key_from(key, start, source, destination, n, scramble);

@@ -22,6 +22,10 @@ void decr_data(std::string_view key, const unsigned char* source, unsigned char*
 // Lets a reader unscramble one field of a record without the rest.
 void decr_data_at(std::string_view key, std::size_t start, const unsigned char* source,
                   unsigned char* destination, std::size_t n);
+// decr_data_at of a text field of at most `width` bytes that stops after the
+// field's NUL; returns the text's length (width when there is no NUL).
+std::size_t decr_text_at(std::string_view key, std::size_t start, const unsigned char* source,
+                         unsigned char* destination, std::size_t width);
 // encr_data of a part of a block, from `start` on, as above.
 void encr_data_at(std::string_view key, std::size_t start, const unsigned char* source,
                   unsigned char* destination, std::size_t n);

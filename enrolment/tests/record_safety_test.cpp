@@ -27,6 +27,7 @@
 #include "enrolment/src/record_file.h"
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/src/record_journal.h"
+#include "enrolment/src/record_journal_io.h"
 #include "enrolment/src/scrambler.h"
 #include "platform/base/clock.h"
 #include "platform/base/paths.h"
@@ -315,8 +316,14 @@ class KilledWriter : public RecordSafety {
  protected:
   void SetUp() override {
     RecordSafety::SetUp();
+    // Blocks of the size synced changes use: a few of them move the tail.
+    block_ = set_record_move_block(std::int64_t(4) << 20);
     for (int i = 0; i < 2000; ++i) codes_.push_back(code_for(i));
     original_ = file_bytes(codes_, kGradebookRecordSize);
+  }
+  void TearDown() override {
+    set_record_move_block(block_);
+    RecordSafety::TearDown();
   }
   // The file after recovery by the next opener, and its codes in file order.
   Bytes recovered(std::vector<std::string>* codes) {
@@ -334,6 +341,7 @@ class KilledWriter : public RecordSafety {
   const std::string book_ = "C:\\CLASS\\gradeboo.517";
   std::vector<std::string> codes_;
   Bytes original_;
+  std::int64_t block_ = 0;
 };
 
 TEST_F(KilledWriter, AtEachWriteBoundaryTheFileIsAsBeforeOrAsAfter) {
@@ -428,6 +436,218 @@ TEST_F(KilledWriter, AtRandomMomentsEveryOriginalRecordSurvivesOnce) {
   // Writing goes on from whatever state the last kill left.
   auto last = plain_record("S99999", kGradebookRecordSize);
   EXPECT_EQ(save_rec(last.data(), book_.c_str(), nullptr, nullptr, kGradebook), kRecFound);
+}
+
+// ---- The move journal of insertions and deletions ----
+
+// What lies on disk at one moment: the record file and its journal (absent
+// when `journal_there` is false).
+struct DiskState {
+  Bytes file, journal;
+  bool journal_there = false;
+  bool operator==(const DiskState&) const = default;
+};
+
+// A small master file whose tail moves in many small blocks, so that every
+// kind of write step of a move comes up several times.
+class MoveJournal : public RecordSafety {
+ protected:
+  void SetUp() override {
+    RecordSafety::SetUp();
+    block_ = set_record_move_block(1000);  // not a multiple of the record size
+    for (int i = 0; i < 60; ++i) codes_.push_back(code_for(i));
+    original_ = file_bytes(codes_, kMasterRecordSize);
+  }
+  void TearDown() override {
+    set_record_move_block(block_);
+    RecordSafety::TearDown();
+  }
+  std::string journal() const { return journal_path(native(path_)); }
+  DiskState state() const {
+    DiskState now{slurp(native(path_)), {}, fs::exists(journal())};
+    if (now.journal_there) now.journal = slurp(journal());
+    return now;
+  }
+  void put(const DiskState& s) const {
+    spit(native(path_), s.file);
+    std::error_code ignored;
+    fs::remove(journal(), ignored);
+    if (s.journal_there) spit(journal(), s.journal);
+  }
+  // The next opener recovers; the file must then be the original or `after`
+  // exactly, and no journal is left.
+  void expect_recovered(const Bytes& after) const {
+    auto r = plain_record(codes_[5], kMasterRecordSize);
+    EXPECT_EQ(get_rec(r.data(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster), kRecFound);
+    EXPECT_FALSE(fs::exists(journal()));
+    const Bytes now = slurp(native(path_));
+    EXPECT_TRUE(now == original_ || now == after)
+        << (now.size() == original_.size() ? "same length as before" : "another length");
+  }
+
+  const std::string path_ = "C:\\CLASS\\mfile";
+  std::vector<std::string> codes_;
+  Bytes original_;
+  std::int64_t block_ = 0;
+};
+
+// One step's write torn: of the bytes that differ between the states before
+// and after the step, only some reached the file (the front, the back, or
+// every other 64 bytes); an extending write may not have extended it yet.
+std::vector<Bytes> torn_between(const Bytes& before, const Bytes& after) {
+  const std::size_t longest = std::max(before.size(), after.size());
+  auto byte_of = [](const Bytes& b, std::size_t i) { return i < b.size() ? b[i] : 0; };
+  std::size_t lo = longest, hi = 0;
+  for (std::size_t i = 0; i < longest; ++i)
+    if (byte_of(before, i) != byte_of(after, i) || i >= before.size() || i >= after.size()) {
+      lo = std::min(lo, i);
+      hi = i + 1;
+    }
+  if (lo >= hi) return {};
+  const std::size_t mid = lo + (hi - lo) / 2;
+  std::vector<Bytes> torn;
+  auto mix = [&](auto take_new, std::size_t length) {
+    Bytes out(length);
+    for (std::size_t i = 0; i < length; ++i)
+      out[i] = take_new(i) ? byte_of(after, i) : byte_of(before, i);
+    torn.push_back(std::move(out));
+  };
+  mix([&](std::size_t i) { return i < mid; }, std::max(before.size(), std::min(after.size(), mid)));
+  mix([&](std::size_t i) { return i >= mid; }, after.size());
+  mix([&](std::size_t i) { return (i - lo) / 64 % 2 == 0; }, after.size());
+  return torn;
+}
+
+TEST_F(MoveJournal, AKillOrATornWriteAtAnyStepLeavesTheFileAsBeforeOrAsAfter) {
+  auto early = plain_record("S00005", kMasterRecordSize);  // second place: the tail moves
+  auto last = plain_record("S99999", kMasterRecordSize);   // at the end: nothing moves
+  struct Operation {
+    const char* what;
+    bool sync;
+    std::function<void()> run;
+  };
+  const Operation operations[] = {
+      {"insertion", false,
+       [&] { save_rec(early.data(), path_.c_str(), nullptr, nullptr, kMaster); }},
+      {"insertion, synced", true,
+       [&] { save_rec(early.data(), path_.c_str(), nullptr, nullptr, kMaster); }},
+      {"insertion at the end", false,
+       [&] { save_rec(last.data(), path_.c_str(), nullptr, nullptr, kMaster); }},
+      {"deletion", false,
+       [&] { del_rec(codes_[1].c_str(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster); }},
+      {"deletion, synced", true,
+       [&] { del_rec(codes_[1].c_str(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster); }},
+      {"deletion of the last", false,
+       [&] {
+         del_rec(codes_.back().c_str(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster);
+       }},
+  };
+  for (const Operation& op : operations) {
+    SCOPED_TRACE(op.what);
+    set_record_sync(op.sync);
+    put({original_, {}, false});
+    ASSERT_FALSE(run_killed_at(-1, op.run));
+    const Bytes after = slurp(native(path_));
+    ASSERT_NE(after, original_);
+    // The state on disk before each write step, up to the end of the change.
+    std::vector<DiskState> states;
+    for (int step = 0;; ++step) {
+      put({original_, {}, false});
+      const bool killed = run_killed_at(step, op.run);
+      states.push_back(state());
+      if (!killed) break;
+      ASSERT_LT(step, 200) << "no end of the write steps";
+    }
+    EXPECT_GE(states.size(), 5u);
+    for (std::size_t step = 0; step + 1 < states.size(); ++step) {
+      SCOPED_TRACE("killed at step " + std::to_string(step));
+      put(states[step]);
+      expect_recovered(after);
+      // The step's own write torn, in the record file or in the journal.
+      const DiskState& a = states[step];
+      const DiskState& b = states[step + 1];
+      for (const Bytes& file : torn_between(a.file, b.file)) {
+        put({file, a.journal, a.journal_there});
+        expect_recovered(after);
+      }
+      if (a.journal_there && b.journal_there)
+        for (const Bytes& journal : torn_between(a.journal, b.journal)) {
+          put({a.file, journal, true});
+          expect_recovered(after);
+        }
+    }
+  }
+}
+
+TEST_F(MoveJournal, ANextOpenerKilledWhileCompletingAChangeIsCompletedByTheOneAfter) {
+  auto early = plain_record("S00005", kMasterRecordSize);
+  const std::string removed = codes_[1];
+  struct Operation {
+    const char* what;
+    std::function<void()> run;
+    int kill_at;  // a step in the middle of the move
+  };
+  const Operation operations[] = {
+      {"insertion", [&] { save_rec(early.data(), path_.c_str(), nullptr, nullptr, kMaster); }, 9},
+      {"deletion",
+       [&] { del_rec(removed.c_str(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster); }, 9},
+  };
+  auto open_and_recover = [&] {
+    auto r = plain_record(codes_[5], kMasterRecordSize);
+    get_rec(r.data(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster);
+  };
+  for (const Operation& op : operations) {
+    SCOPED_TRACE(op.what);
+    put({original_, {}, false});
+    ASSERT_FALSE(run_killed_at(-1, op.run));
+    const Bytes after = slurp(native(path_));
+    put({original_, {}, false});
+    ASSERT_TRUE(run_killed_at(op.kill_at, op.run));
+    const DiskState interrupted = state();
+    ASSERT_TRUE(interrupted.journal_there);
+    int boundaries = 0;
+    for (int step = 0;; ++step) {
+      put(interrupted);
+      if (!run_killed_at(step, open_and_recover)) break;
+      ++boundaries;
+      SCOPED_TRACE("the next opener killed at step " + std::to_string(step));
+      expect_recovered(after);
+      ASSERT_LT(step, 200) << "no end of the write steps";
+    }
+    EXPECT_GE(boundaries, 4);
+  }
+}
+
+TEST_F(MoveJournal, AJournalOfTheOlderKindThatCopiedTheTailIsStillRolledBack) {
+  // An insertion of the build before this one died after moving the tail:
+  // its journal holds the count and the whole tail, and the file is changed.
+  const std::int64_t at = record_offset(1, kMasterRecordSize);
+  const Bytes tail(original_.begin() + at, original_.end());
+  Bytes journal(24);
+  std::memcpy(journal.data(), "MWKJRNL1", 8);
+  journal_io::put_u64(journal.data() + 8, original_.size());
+  journal_io::put_u64(journal.data() + 16, 2);
+  auto range = [&](std::int64_t offset, const Bytes& bytes) {
+    Bytes head(16);
+    journal_io::put_u64(head.data(), static_cast<std::uint64_t>(offset));
+    journal_io::put_u64(head.data() + 8, bytes.size());
+    journal.insert(journal.end(), head.begin(), head.end());
+    journal.insert(journal.end(), bytes.begin(), bytes.end());
+  };
+  range(0, Bytes(original_.begin(), original_.begin() + 4));
+  range(at, tail);
+  journal_io::Checksum checksum;
+  checksum.add(journal.data(), journal.size());
+  Bytes trailer(16);
+  journal_io::put_u64(trailer.data(), checksum.value());
+  std::memcpy(trailer.data() + 8, "MWKJEND1", 8);
+  journal.insert(journal.end(), trailer.begin(), trailer.end());
+  Bytes changed = original_;
+  changed.insert(changed.begin() + at + kMaster / 2, tail.begin(), tail.begin() + kMaster / 2);
+  store_u32(changed.data(), static_cast<std::uint32_t>(codes_.size() + 1));
+  put({changed, journal, true});
+  expect_recovered(original_);
+  EXPECT_EQ(slurp(native(path_)), original_);
 }
 
 // ---- Waiting writers keep their turn ----

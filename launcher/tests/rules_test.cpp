@@ -159,6 +159,11 @@ TEST(CaptionPad, FindsTheFirstWiderCountForEveryReference) {
                  reference)
         ++expected;
       EXPECT_EQ(captionPad(plain, reference, width), expected) << f.what << " " << reference;
+      // A blank's width given from outside only steers the guess: a wrong one
+      // (none, negative, far too narrow or too wide) finds the same count.
+      for (double blank : {0.0, -3.0, 0.01, f.later, 5000.0})
+        EXPECT_EQ(captionPad(plain, reference, width, blank), expected)
+            << f.what << " " << reference << " blank " << blank;
     }
   }
 }

@@ -49,7 +49,7 @@ unsigned char upperByte(unsigned char c) {
   }
 }
 
-unsigned char lowerByte(unsigned char c) {
+constexpr unsigned char lowerOf(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
   switch (c) {
@@ -65,6 +65,15 @@ unsigned char lowerByte(unsigned char c) {
       return c;
   }
 }
+
+// The comparisons look each byte up, as they run over every record's key.
+constexpr std::array<unsigned char, 256> kLowerBytes = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = lowerOf(static_cast<unsigned char>(c));
+  return table;
+}();
+
+unsigned char lowerByte(unsigned char c) { return kLowerBytes[c]; }
 
 }  // namespace
 
