@@ -365,14 +365,9 @@ TEST(NetdiagramProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClas
     EXPECT_GT(at.at("CmdPage(1)").bottom, 0.85) << screen;
     EXPECT_LE(at.at("CmdPage(1)").bottom, 1.0) << screen;
   }
-  const auto& design = layouts["640x480@15"];
-  const auto& scaled = layouts["1024x768@12"];
-  for (const char* name : {"CmdPage(0)", "CmdPage(1)", "Command1"}) {
-    if (!design.count(name) || !scaled.count(name)) continue;
-    EXPECT_NEAR(scaled.at(name).left, design.at(name).left, 0.01) << name;
-    EXPECT_NEAR(scaled.at(name).right, design.at(name).right, 0.01) << name;
-    EXPECT_NEAR(scaled.at(name).bottom, design.at(name).bottom, 0.03) << name;
-  }
+  EXPECT_EQ(layoutDifferences(layouts["1024x768@12"], layouts["640x480@15"],
+                              {"CmdPage(0)", "CmdPage(1)", "Command1"}),
+            "");
 }
 
 // The staging table of a demonstration screen's record, by window name.

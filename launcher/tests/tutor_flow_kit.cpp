@@ -1,6 +1,7 @@
 #include "launcher/tests/tutor_flow_kit.h"
 
 #include <QJsonArray>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -67,6 +68,26 @@ std::map<std::string, Share> tutorLayout(const QJsonObject& shown) {
     out[row[0].toString().toStdString()] = {left / width, top / height,
                                             (left + row[3].toString().toDouble()) / width,
                                             (top + row[4].toString().toDouble()) / height};
+  }
+  return out;
+}
+
+std::string layoutDifferences(const std::map<std::string, Share>& scaled,
+                              const std::map<std::string, Share>& design,
+                              const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) {
+    if (!scaled.count(name) || !design.count(name)) {
+      out += name + ": not shown\n";
+      continue;
+    }
+    const Share& got = scaled.at(name);
+    const Share& want = design.at(name);
+    if (std::abs(got.left - want.left) > 0.01 || std::abs(got.right - want.right) > 0.01 ||
+        std::abs(got.bottom - want.bottom) > 0.03 || got.bottom > 1.0)
+      out += name + ": across " + std::to_string(got.left) + " to " + std::to_string(got.right) +
+             ", bottom " + std::to_string(got.bottom) + "; wanted " + std::to_string(want.left) +
+             " to " + std::to_string(want.right) + ", bottom " + std::to_string(want.bottom) + "\n";
   }
   return out;
 }

@@ -43,6 +43,13 @@ struct Share {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 std::map<std::string, Share> tutorLayout(const QJsonObject& shown);
+// Where the named controls of `scaled` do not stand as in `design` (across
+// within a hundredth of the width, the bottom within three hundredths of
+// the height and inside the client area), one line a fault; empty when
+// they all do.
+std::string layoutDifferences(const std::map<std::string, Share>& scaled,
+                              const std::map<std::string, Share>& design,
+                              const std::vector<std::string>& names);
 // The first `shown` record of the Tutor window with this caption (empty if none).
 QJsonObject tutorView(const Records& records, const std::string& caption);
 

@@ -46,19 +46,8 @@ TutorFrame::~TutorFrame() = default;
 
 void TutorFrame::Design(const std::function<void()>& own) {
   forms::Form& w = parts_.window;
-  if (settings_.fixedBorder) {
-    shell::DesignPageWindow(w, "Tutor", forms::vbWhite);
-  } else {
-    w.Caption("Tutor");
-    w.BackColor(forms::vbWhite);
-    w.MinButton(false);
-    w.MaxButton(false);
-    w.ControlBox(false);
-    w.ShowInTaskbar(false);
-    w.FontName("MS Sans Serif");
-    w.FontSize(8.25f);
-    w.FontBold(true);
-  }
+  shell::DesignPageWindow(w, "Tutor", forms::vbWhite);
+  if (!settings_.fixedBorder) w.BorderStyle(forms::vbSizable);
   w.ForeColor(forms::vbBlack);
   w.AutoRedraw(true);
   // Everything is placed in twips while the window's scale is still twips.

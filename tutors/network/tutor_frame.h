@@ -36,7 +36,7 @@ struct TutorFrameSettings {
   TwipsPlace drawArea;  // `Draw_Area`, the drawing box
   TwipsPlace picture;   // `Picture1`, the tutor picture (sized to it once loaded)
   TwipsPlace prevPage, nextPage;
-  // A fixed single border (else the window keeps the runtime's border).
+  // A fixed single border (else a sizable one).
   bool fixedBorder = false;
   // `CmdPage` 1 ("&Next Page") is made before `CmdPage` 0.
   bool nextPageFirst = false;

@@ -216,7 +216,10 @@ void TutorWindow::OpenFromTutorButton() {
   view_ = TutorView::Welcome;
   Picture1.Visible(true);
   lockForCertification();
-  if (shell::state().FactorSnapped != 0) place();
+  // Placed and sized here, not only when the window system activates it:
+  // an owned window that is not activated would stay where Load put it,
+  // off the screen at its design size, which cuts off the page buttons.
+  place();
   Show(forms::vbModeless, host_.MainWindow());
   record();
 }
@@ -227,6 +230,7 @@ void TutorWindow::OpenFromWrongBox() {
   lockForCertification();
   mnuExpErr.Visible(true);
   mnuExpErr.Enabled(false);
+  place();
   Show(forms::vbModeless, host_.MainWindow());
   ShowExplanation();
 }

@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <cstdlib>
 #include <map>
-#include <tuple>
 
 #include "platform/forms/forms.h"
 #include "platform/forms/language/random.h"
@@ -251,61 +250,41 @@ TEST_F(TutorWindowTest, EveryStepsPagesWithTheirPictures) {
     }
 }
 
-using network::testing::Share;
-using network::testing::ShareOf;
-
-// At each screen class the buttons stand where they stand at 640 x 480, at
-// the window's bottom edge, and the lecture's drawings keep their
-// proportions to the window: at 12 twips a pixel the window grows by the
-// pixels of its twips, and so must what it places in pixels.
+// At each screen class the buttons and the drawing box stand where they
+// stand at 640 x 480, the page buttons at the window's bottom edge, and the
+// lecture's drawings keep their proportions to the window: at 12 twips a
+// pixel the window grows by the pixels of its twips, and so must what it
+// places in pixels.
 TEST(TutorWindowScreens, ButtonsAndDrawingsKeepTheirPlaceInTheWindow) {
-  struct Placed {
-    Share next, prev, table, box;
-    double nodeGapX, nodeGapY;  // node 1 to node 2, node 2 to node 3 of the dummy page
-  };
-  const auto placedAt = [](const platform::gui::ScreenMetrics& screen) {
-    platform::gui::setScreenMetricsOverride(screen);
-    StandInProgram program;
-    TutorWindow w{program};
-    program.window = &w;
-    w.OpenFromTutorButton(false);
-    Placed out{};
-    w.PageItem(4).click();
-    out.next = ShareOf(w, w.CmdPage[1]);
-    out.prev = ShareOf(w, w.CmdPage[0]);
-    out.table = ShareOf(w, w.Command1);
-    w.PageItem(7).click();
-    std::map<std::string, QRectF> nodes;
-    for (const shell::TextExtent& e : w.Page().TextExtents())
-      if (e.text.size() == 1 && !nodes.count(e.text)) nodes[e.text] = e.rect;
-    out.nodeGapX = (nodes["2"].center().x() - nodes["1"].center().x()) / w.ScaleWidth();
-    out.nodeGapY = (nodes["3"].center().y() - nodes["2"].center().y()) / w.ScaleWidth();
-    w.ansmenu.click();
-    out.box = ShareOf(w, w.Draw_Area);
-    forms::unloadAllForms();
-    return out;
-  };
-  const Placed design = placedAt({640, 480, 15, 15});
-  EXPECT_GT(design.next.bottom, 0.88);
-  EXPECT_LE(design.next.bottom, 1.0);
-  EXPECT_GT(design.nodeGapX, 0.05);
-  EXPECT_GT(design.nodeGapY, 0.05);
-  for (const platform::gui::ScreenMetrics& screen :
-       {platform::gui::ScreenMetrics{1024, 768, 12, 12}, {1280, 1024, 15, 15}}) {
-    const Placed at = placedAt(screen);
-    const std::string where =
-        std::to_string(screen.widthPixels) + "@" + std::to_string(screen.twipsPerPixelX);
-    for (const auto& [name, got, want] : {std::tuple{"Next Page", at.next, design.next},
-                                          {"Prev Page", at.prev, design.prev},
-                                          {"table button", at.table, design.table},
-                                          {"drawing box", at.box, design.box}}) {
-      network::testing::ExpectSamePlace(std::string(name) + " " + where, got, want);
-    }
-    EXPECT_LE(at.next.bottom, 1.0) << where;
-    EXPECT_NEAR(at.nodeGapX, design.nodeGapX, 0.01) << where;
-    EXPECT_NEAR(at.nodeGapY, design.nodeGapY, 0.01) << where;
-  }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
+  using network::testing::ShareOf;
+  const network::testing::Placed design =
+      network::testing::ExpectSameAtEachScreenClass([](const platform::gui::ScreenMetrics&) {
+        StandInProgram program;
+        TutorWindow w{program};
+        program.window = &w;
+        w.OpenFromTutorButton(false);
+        network::testing::Placed out;
+        w.PageItem(4).click();
+        out.controls["Next Page"] = ShareOf(w, w.CmdPage[1]);
+        out.controls["Prev Page"] = ShareOf(w, w.CmdPage[0]);
+        out.controls["table button"] = ShareOf(w, w.Command1);
+        // The dummy page's nodes: node 1 to node 2 across, node 2 to node 3 down.
+        w.PageItem(7).click();
+        std::map<std::string, QRectF> nodes;
+        for (const shell::TextExtent& e : w.Page().TextExtents())
+          if (e.text.size() == 1 && !nodes.count(e.text)) nodes[e.text] = e.rect;
+        out.drawings["node 1 to 2"] =
+            (nodes["2"].center().x() - nodes["1"].center().x()) / w.ScaleWidth();
+        out.drawings["node 2 to 3"] =
+            (nodes["3"].center().y() - nodes["2"].center().y()) / w.ScaleWidth();
+        w.ansmenu.click();
+        out.controls["drawing box"] = ShareOf(w, w.Draw_Area);
+        forms::unloadAllForms();
+        return out;
+      });
+  EXPECT_GT(design.controls.at("Next Page").bottom, 0.88);
+  EXPECT_GT(design.drawings.at("node 1 to 2"), 0.05);
+  EXPECT_GT(design.drawings.at("node 2 to 3"), 0.05);
 }
 
 }  // namespace

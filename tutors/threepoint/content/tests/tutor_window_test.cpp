@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
 #include "platform/forms/forms.h"
 #include "platform/forms/language/random.h"
@@ -168,65 +167,38 @@ TEST_F(TutorWindowTest, TheDemonstrationDoesNotOpenIt) {
   EXPECT_FALSE(w.IsLoaded() && w.Visible());
 }
 
-using network::testing::Share;
-using network::testing::ShareOf;
-
 // At each screen class the buttons and boxes stand where they stand at
-// 640 x 480, the page buttons at the window's bottom edge, and the
-// lecture's sketch of the three estimates keeps its place in the window:
-// at 12 twips a pixel the window grows by the pixels of its twips, and so
-// must what it places in pixels.
+// 640 x 480, the page buttons at the window's bottom edge, and the lecture's
+// sketch of the three estimates keeps its place in the window: at 12 twips a
+// pixel the window grows by the pixels of its twips, and so must what it
+// places in pixels.
 TEST(TutorWindowScreens, ButtonsBoxesAndDrawingsKeepTheirPlaceInTheWindow) {
-  struct Placed {
-    Share next, prev, nextHint, prevHint, area, grid;
-    double sketchX, sketchY;  // the sketch's "O", as shares of the window's width
-  };
-  const auto placedAt = [](const platform::gui::ScreenMetrics& screen) {
-    platform::gui::setScreenMetricsOverride(screen);
-    StandInProgram program;
-    TutorWindow w(program);
-    w.OpenFromTutorButton();
-    w.onActivate();  // as the window system activates it: placed and sized for the screen
-    Placed out{};
-    w.LectureEntry(13);
-    out.next = ShareOf(w, w.CmdPage[1]);
-    out.prev = ShareOf(w, w.CmdPage[0]);
-    QRectF o;
-    for (const shell::TextExtent& e : w.Page().TextExtents())
-      if (e.text == "O") o = e.rect;
-    out.sketchX = o.left() / w.ScaleWidth();
-    out.sketchY = o.top() / w.ScaleWidth();
-    w.ShowHint(1);
-    out.nextHint = ShareOf(w, w.cmdNextHint);
-    out.prevHint = ShareOf(w, w.cmdPrevHint);
-    out.area = ShareOf(w, w.Draw_Area);
-    out.grid = ShareOf(w, w.spread1);
-    forms::unloadAllForms();
-    return out;
-  };
-  const Placed design = placedAt({640, 480, 15, 15});
-  EXPECT_GT(design.next.bottom, 0.85);
-  EXPECT_LE(design.next.bottom, 1.0);
-  EXPECT_GT(design.sketchX, 0.1);
-  EXPECT_GT(design.sketchY, 0.1);
-  for (const platform::gui::ScreenMetrics& screen :
-       {platform::gui::ScreenMetrics{1024, 768, 12, 12}, {1280, 1024, 15, 15}}) {
-    const Placed at = placedAt(screen);
-    const std::string where =
-        std::to_string(screen.widthPixels) + "@" + std::to_string(screen.twipsPerPixelX);
-    for (const auto& [name, got, want] : {std::tuple{"Next Page", at.next, design.next},
-                                          {"Prev Page", at.prev, design.prev},
-                                          {"Next Hint", at.nextHint, design.nextHint},
-                                          {"Prev Hint", at.prevHint, design.prevHint},
-                                          {"drawing area", at.area, design.area},
-                                          {"grid", at.grid, design.grid}}) {
-      network::testing::ExpectSamePlace(std::string(name) + " " + where, got, want);
-    }
-    EXPECT_LE(at.next.bottom, 1.0) << where;
-    EXPECT_NEAR(at.sketchX, design.sketchX, 0.01) << where;
-    EXPECT_NEAR(at.sketchY, design.sketchY, 0.01) << where;
-  }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
+  using network::testing::ShareOf;
+  const network::testing::Placed design =
+      network::testing::ExpectSameAtEachScreenClass([](const platform::gui::ScreenMetrics&) {
+        StandInProgram program;
+        TutorWindow w(program);
+        w.OpenFromTutorButton();
+        network::testing::Placed out;
+        w.LectureEntry(13);
+        out.controls["Next Page"] = ShareOf(w, w.CmdPage[1]);
+        out.controls["Prev Page"] = ShareOf(w, w.CmdPage[0]);
+        QRectF o;  // the sketch's "O"
+        for (const shell::TextExtent& e : w.Page().TextExtents())
+          if (e.text == "O") o = e.rect;
+        out.drawings["sketch left"] = o.left() / w.ScaleWidth();
+        out.drawings["sketch top"] = o.top() / w.ScaleWidth();
+        w.ShowHint(1);
+        out.controls["Next Hint"] = ShareOf(w, w.cmdNextHint);
+        out.controls["Prev Hint"] = ShareOf(w, w.cmdPrevHint);
+        out.controls["drawing area"] = ShareOf(w, w.Draw_Area);
+        out.controls["grid"] = ShareOf(w, w.spread1);
+        forms::unloadAllForms();
+        return out;
+      });
+  EXPECT_GT(design.controls.at("Next Page").bottom, 0.85);
+  EXPECT_GT(design.drawings.at("sketch left"), 0.1);
+  EXPECT_GT(design.drawings.at("sketch top"), 0.1);
 }
 
 }  // namespace
