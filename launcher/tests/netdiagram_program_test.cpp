@@ -27,8 +27,7 @@ namespace {
 using namespace launcher::kit;
 namespace fs = std::filesystem;
 
-constexpr int kRunTimeout = 240000;
-constexpr const char* kSeed = "MARLOWICK_SEED=515151";
+const TutorStart kTutor{17, "netdiagram", "MARLOWICK_SEED=515151"};
 
 // The activity-on-arc network of a precedence table, as a student draws it:
 // an activity starts at the node of the set of activities that precede it;
@@ -204,30 +203,8 @@ std::string answerScript(const QJsonObject& shown,
   return script;
 }
 
-RunResult runFromIndex(InstalledSuite& suite, const std::vector<std::string>& answers,
-                       const std::string& script) {
-  writeAnswers(suite.answers, answers);
-  return run(suite, suite.launcher(), {},
-             {"MARLOWICK_PRESS=module 17; idle; quit",
-              QString::fromStdString("MARLOWICK_SCRIPT=" + script), kSeed},
-             kRunTimeout);
-}
-
-QJsonObject firstProblem(bool shortMode, const std::string& mode) {
-  InstalledSuite look;
-  installTutor(look, "netdiagram", shortMode);
-  std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-  const RunResult r = runFromIndex(look, answers, mode + "; wait 300; quit");
-  EXPECT_TRUE(r.finished) << r.output;
-  const Records records = readRecords(look.transcript);
-  const auto shown = records.of("shown");
-  EXPECT_FALSE(shown.empty()) << describe(records) << r.output;
-  return shown.empty() ? QJsonObject() : shown.front();
-}
-
 TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
-  const QJsonObject problem = firstProblem(false, "practice");
+  const QJsonObject problem = firstProblem(kTutor, false, "practice");
   ASSERT_FALSE(problem.isEmpty());
   EXPECT_EQ(problem.value("mode").toString(), "practice");
   EXPECT_EQ(problem.value("problem").toInt(), 1);
@@ -257,7 +234,7 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
       answer + "wait 300; quit";
   answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK", "# quit the module",
                                  "OK", "# quit the index", "OK"});
-  const RunResult r = runFromIndex(suite, answers, script);
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
@@ -295,7 +272,7 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
 }
 
 TEST(NetdiagramProgram, AShortCertificationIsRegisteredOnce) {
-  const QJsonObject problem = firstProblem(true, "certification");
+  const QJsonObject problem = firstProblem(kTutor, true, "certification");
   ASSERT_FALSE(problem.isEmpty());
   EXPECT_EQ(problem.value("mode").toString(), "certification");
   // The short test mode's problems are Level 2 problems of three or four
@@ -307,7 +284,7 @@ TEST(NetdiagramProgram, AShortCertificationIsRegisteredOnce) {
   const std::string script = "certification; wait 200; " + answerScript(problem) + "wait 300; quit";
   std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK"});
-  const RunResult r = runFromIndex(suite, answers, script);
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   const Records records = readRecords(suite.transcript);
   std::vector<std::string> calls;
@@ -325,7 +302,7 @@ TEST(NetdiagramProgram, AShortCertificationIsRegisteredOnce) {
 }
 
 TEST(NetdiagramProgram, TheShortTestModesPracticeMenuStartsLevelTwo) {
-  const QJsonObject problem = firstProblem(true, "practice");
+  const QJsonObject problem = firstProblem(kTutor, true, "practice");
   ASSERT_FALSE(problem.isEmpty());
   EXPECT_EQ(problem.value("mode").toString(), "practice");
   EXPECT_GE(problem.value("tables").toObject().value("precedence").toArray().size(), 9);
@@ -340,7 +317,7 @@ TEST(NetdiagramProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClas
   std::map<std::string, std::map<std::string, Share>> layouts;
   for (const std::string screen : {"640x480@15", "1024x768@12"}) {
     InstalledSuite suite;
-    installTutor(suite, "netdiagram", false);
+    installTutor(suite, kTutor.program, false);
     std::vector<std::string> answers = newStudentSignIn();
     answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
     writeAnswers(suite.answers, answers);
@@ -350,10 +327,10 @@ TEST(NetdiagramProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClas
         "shotwindow hint " +
         shot.string() + "; closetutor; wait 100; quit";
     const RunResult r = run(suite, suite.launcher(), {},
-                            {"MARLOWICK_PRESS=module 17; idle; quit",
-                             QString::fromStdString("MARLOWICK_SCRIPT=" + script), kSeed,
+                            {QString("MARLOWICK_PRESS=module %1; idle; quit").arg(kTutor.module),
+                             QString::fromStdString("MARLOWICK_SCRIPT=" + script), kTutor.seed,
                              QString::fromStdString("MARLOWICK_SCREEN=" + screen)},
-                            kRunTimeout);
+                            kTutor.timeoutMs);
     ASSERT_TRUE(r.finished) << r.output;
     EXPECT_EQ(r.exitCode, 0) << r.output;
     const Records records = readRecords(suite.transcript);
@@ -397,7 +374,7 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   script +=
       "click Prior Step; wait 50; click End Demo; wait 200; practice; wait 200; end; wait 200; "
       "quit";
-  const RunResult r = runFromIndex(suite, answers, script);
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
@@ -462,7 +439,7 @@ TEST(NetdiagramProgram, EndDemoFromEveryScreenGivesTheIdleMainWindowBack) {
     script += "click End Demo; wait 100; ";
   }
   script += "menu Practice/Level 1; wait 200; end; wait 200; quit";
-  const RunResult r = runFromIndex(suite, answers, script);
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
@@ -494,17 +471,12 @@ TEST(NetdiagramProgram, EndDemoFromEveryScreenGivesTheIdleMainWindowBack) {
 }
 
 TEST(NetdiagramProgram, AStartOutsideTheIndexProgramIsRefused) {
-  InstalledSuite suite;
-  installTutor(suite, "netdiagram", false);
-  for (const char* line : {"DADOR", "dador", ""}) {
-    writeAnswers(suite.answers, {"OK"});
-    fs::remove(suite.transcript);
-    fs::remove(fs::path(suite.answers.string() + ".pos"));
-    const RunResult r = run(suite, suite.programFolder / "netdiagram",
-                            line[0] ? QStringList{line} : QStringList{}, {kSeed}, kRunTimeout);
+  for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
+    const RunResult& r = start.result;
+    const Records& records = start.records;
+    const char* line = start.line;
     ASSERT_TRUE(r.finished) << r.output;
     EXPECT_NE(r.exitCode, 0) << line;
-    const Records records = readRecords(suite.transcript);
     ASSERT_FALSE(records.all.empty()) << line << r.output;
     EXPECT_EQ(records.all.front().value("title").toString(), "Marlowick") << line;
     EXPECT_EQ(records.all.front().value("text").toString(),

@@ -24,8 +24,7 @@ namespace {
 using namespace launcher::kit;
 namespace fs = std::filesystem;
 
-constexpr int kRunTimeout = 240000;
-constexpr const char* kSeed = "MARLOWICK_SEED=424242";
+const TutorStart kTutor{18, "pathanalysis", "MARLOWICK_SEED=424242"};
 
 // The network of a shown problem, from the drawing's table (activity, from,
 // to, time), with its schedule worked out.
@@ -85,31 +84,8 @@ std::string answerScript(ShownNetwork problem, int* correct) {
   return script;
 }
 
-RunResult runFromIndex(InstalledSuite& suite, const std::vector<std::string>& answers,
-                       const std::string& script) {
-  writeAnswers(suite.answers, answers);
-  return run(suite, suite.launcher(), {},
-             {"MARLOWICK_PRESS=module 18; idle; quit",
-              QString::fromStdString("MARLOWICK_SCRIPT=" + script), kSeed},
-             kRunTimeout);
-}
-
-// The first problem of a seeded run, read from a run that only looks at it.
-QJsonObject firstProblem(bool shortMode, const std::string& mode) {
-  InstalledSuite look;
-  installTutor(look, "pathanalysis", shortMode);
-  std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-  const RunResult r = runFromIndex(look, answers, mode + "; wait 300; quit");
-  EXPECT_TRUE(r.finished) << r.output;
-  const Records records = readRecords(look.transcript);
-  const auto shown = records.of("shown");
-  EXPECT_FALSE(shown.empty()) << describe(records) << r.output;
-  return shown.empty() ? QJsonObject() : shown.front();
-}
-
 TEST(PathanalysisProgram, APracticeProblemFromTheIndexProgramAnsweredFromWhatIsShown) {
-  const QJsonObject problem = firstProblem(false, "practice");
+  const QJsonObject problem = firstProblem(kTutor, false, "practice");
   ASSERT_FALSE(problem.isEmpty());
   EXPECT_EQ(problem.value("mode").toString(), "practice");
   EXPECT_EQ(problem.value("problem").toInt(), 1);
@@ -125,7 +101,7 @@ TEST(PathanalysisProgram, APracticeProblemFromTheIndexProgramAnsweredFromWhatIsS
   std::vector<std::string> answers = newStudentSignIn();
   for (int i = 0; i < correct; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-  const RunResult r = runFromIndex(suite, answers, script);
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
 
@@ -146,7 +122,7 @@ TEST(PathanalysisProgram, APracticeProblemFromTheIndexProgramAnsweredFromWhatIsS
 }
 
 TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
-  const QJsonObject problem = firstProblem(true, "certification");
+  const QJsonObject problem = firstProblem(kTutor, true, "certification");
   ASSERT_FALSE(problem.isEmpty());
   EXPECT_EQ(problem.value("mode").toString(), "certification");
   const ShownNetwork net = networkOf(problem);
@@ -164,7 +140,7 @@ TEST(PathanalysisProgram, AShortCertificationIsRegisteredInTheGradebook) {
   std::vector<std::string> answers = newStudentSignIn();
   for (int i = 0; i < offerAfter; ++i) answers.push_back("OK");
   answers.insert(answers.end(), {"# the early offer", "No"});
-  const RunResult r = runFromIndex(suite, answers, script);
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
 
   const Records records = readRecords(suite.transcript);
@@ -199,7 +175,7 @@ TutorRun runTutorScript(const std::string& script) {
   std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   TutorRun run;
-  run.result = runFromIndex(suite, answers, script);
+  run.result = runFromIndex(suite, kTutor, answers, script);
   run.records = readRecords(suite.transcript);
   run.texts = tutorTexts(run.records);
   return run;
@@ -352,17 +328,12 @@ TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSes
 }
 
 TEST(PathanalysisProgram, AStartOutsideTheIndexProgramIsRefused) {
-  InstalledSuite suite;
-  installTutor(suite, "pathanalysis", false);
-  for (const char* line : {"DADOR", "dador", ""}) {
-    writeAnswers(suite.answers, {"OK"});
-    fs::remove(suite.transcript);
-    fs::remove(fs::path(suite.answers.string() + ".pos"));
-    const RunResult r = run(suite, suite.programFolder / "pathanalysis",
-                            line[0] ? QStringList{line} : QStringList{}, {kSeed}, kRunTimeout);
+  for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
+    const RunResult& r = start.result;
+    const Records& records = start.records;
+    const char* line = start.line;
     ASSERT_TRUE(r.finished) << r.output;
     EXPECT_NE(r.exitCode, 0) << line;
-    const Records records = readRecords(suite.transcript);
     ASSERT_FALSE(records.all.empty()) << line << r.output;
     EXPECT_EQ(records.all.front().value("title").toString(), "Marlowick") << line;
     EXPECT_TRUE(records.of("shown").empty()) << line;

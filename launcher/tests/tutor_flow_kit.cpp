@@ -109,4 +109,40 @@ fs::path shotFolder(const fs::path& fallback) {
   return folder;
 }
 
+RunResult runFromIndex(InstalledSuite& suite, const TutorStart& tutor,
+                       const std::vector<std::string>& answers, const std::string& script) {
+  writeAnswers(suite.answers, answers);
+  return run(suite, suite.launcher(), {},
+             {QString("MARLOWICK_PRESS=module %1; idle; quit").arg(tutor.module),
+              QString::fromStdString("MARLOWICK_SCRIPT=" + script), tutor.seed},
+             tutor.timeoutMs);
+}
+
+QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::string& mode) {
+  InstalledSuite look;
+  installTutor(look, tutor.program, shortMode);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  runFromIndex(look, tutor, answers, mode + "; wait 300; quit");
+  const auto shown = readRecords(look.transcript).of("shown");
+  return shown.empty() ? QJsonObject() : shown.front();
+}
+
+std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor) {
+  InstalledSuite suite;
+  installTutor(suite, tutor.program, false);
+  std::vector<OutsideStart> starts;
+  for (const char* line : {"DADOR", "dador", ""}) {
+    writeAnswers(suite.answers, {"OK"});
+    fs::remove(suite.transcript);
+    fs::remove(fs::path(suite.answers.string() + ".pos"));
+    OutsideStart start{line, {}, {}};
+    start.result = run(suite, suite.programFolder / tutor.program,
+                       line[0] ? QStringList{line} : QStringList{}, {tutor.seed}, tutor.timeoutMs);
+    start.records = readRecords(suite.transcript);
+    starts.push_back(std::move(start));
+  }
+  return starts;
+}
+
 }  // namespace launcher::kit

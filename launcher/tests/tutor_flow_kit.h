@@ -32,6 +32,31 @@ struct Records {
 Records readRecords(const fs::path& file);
 // The records, one compact line each, for failure messages.
 std::string describe(const Records& records);
+// A tutor as the index program starts it: the module button the index
+// program presses, the program's name in the program folder, the seed
+// ("MARLOWICK_SEED=...") and the time a run may take.
+struct TutorStart {
+  int module;
+  std::string program;
+  const char* seed;
+  int timeoutMs = 240000;
+};
+// The index program presses the tutor's button and quits when it is idle
+// again; the tutor runs `script`, its boxes answered by `answers`.
+RunResult runFromIndex(InstalledSuite& suite, const TutorStart& tutor,
+                       const std::vector<std::string>& answers, const std::string& script);
+// The first `shown` record of a run that only starts `mode` ("practice",
+// "certification") and quits; empty when none was written.
+QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::string& mode);
+// The tutor started directly with the command lines "DADOR", "dador" and
+// none, each box answered OK; each start's records.
+struct OutsideStart {
+  const char* line;
+  RunResult result;
+  Records records;
+};
+std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor);
+
 // The texts a tutor's Tutor window (the form "hint") printed, in order, each
 // after the window's caption ("Explain Error: ..."), from its `shown` records.
 std::vector<std::string> tutorTexts(const Records& records);

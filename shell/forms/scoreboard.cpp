@@ -166,4 +166,22 @@ ScoreBoard& frmstrike() {
   return *form;
 }
 
+ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts) {
+  ScoreBoard& board = frmstrike();
+  board.layout = &layout;
+  board.SessionMode = counts.sessionMode;
+  board.QuestionsPerSession = counts.questionsPerSession;
+  board.StrikesAllowed = counts.strikesAllowed;
+  board.StepsPerQuestion = counts.stepsPerQuestion;
+  board.Load();
+  return board;
+}
+
+void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed) {
+  board.currentQnum.Caption(std::to_string(question));
+  board.currentStep.Caption(std::to_string(step));
+  board.NoStrikes.Caption(std::to_string(strikes));
+  board.MaxStrikes.Caption(std::to_string(strikesAllowed));
+}
+
 }  // namespace shell

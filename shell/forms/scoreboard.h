@@ -94,4 +94,18 @@ inline constexpr UnderlineX kScoreUnderlines[6] = {{1000, 1260}, {3420, 3690}, {
 
 ScoreBoard& frmstrike();
 
+// What a board with its own layout is loaded for: the session mode (1 the
+// demonstration) and the session's numbers.
+struct ScoreBoardCounts {
+  int sessionMode;
+  int questionsPerSession;
+  int strikesAllowed;
+  int stepsPerQuestion = 5;
+};
+// frmstrike with `layout`, loaded for `counts`.
+ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts);
+
+// The loaded board shows a certification's question, step and strikes.
+void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed);
+
 }  // namespace shell

@@ -311,6 +311,26 @@ QString controlWidgetText(Window& w) {
   return toQt(w.text, w.font);
 }
 
+namespace {
+
+struct ItemFont {
+  HWND dialog = nullptr;
+  HFONT font = nullptr;
+};
+
+ItemFont& creatingItems() {
+  static ItemFont items;
+  return items;
+}
+
+}  // namespace
+
+ItemFontScope::ItemFontScope(HWND dialog, HFONT font)
+    : previousDialog_(creatingItems().dialog), previousFont_(creatingItems().font) {
+  creatingItems() = {dialog, font};
+}
+ItemFontScope::~ItemFontScope() { creatingItems() = {previousDialog_, previousFont_}; }
+
 void createControlWidget(Window& w, const CREATESTRUCT&) {
   w.control = std::make_unique<ControlState>();
   w.control->buttonType = buttonType(w);
@@ -342,7 +362,11 @@ void createControlWidget(Window& w, const CREATESTRUCT&) {
   if (!w.enabled) widget->setEnabled(false);
   if (widget->focusPolicy() != Qt::NoFocus)
     widget->setFocusPolicy((w.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
-  widget->setFont(qfontOf(static_cast<HFONT>(static_cast<HFONT__*>(GetStockObject(SYSTEM_FONT)))));
+  const ItemFont& items = creatingItems();
+  const bool dialogItem = items.font != nullptr && w.parent == items.dialog;
+  widget->setFont(
+      qfontOf(dialogItem ? items.font
+                         : static_cast<HFONT>(static_cast<HFONT__*>(GetStockObject(SYSTEM_FONT)))));
   widget->installEventFilter(colorFilter());
   if (auto* area = qobject_cast<QAbstractScrollArea*>(widget); area != nullptr) {
     area->viewport()->installEventFilter(colorFilter());

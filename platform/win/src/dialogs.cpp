@@ -190,6 +190,7 @@ HWND createDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPR
   d.baseUnits = units;
   if (child && menu != nullptr) DestroyMenu(menu);
 
+  const ItemFontScope itemFonts(dlg, font);
   for (const DialogItemTemplate& item : t.items) {
     const std::string itemClass = classForItem(item.className);
     const DWORD itemStyle = item.style | WS_CHILD | WS_VISIBLE;

@@ -121,7 +121,6 @@ HGDIOBJ makeStock(int index) {
           f->lf = logFont("MS Sans Serif", -11, 400);
           break;
       }
-      f->qfont = realize(f->lf);
       f->stock = true;
       return add(f, GdiKind::Font);
     }
@@ -170,8 +169,10 @@ HFONT defaultGuiFont() {
 }
 
 QFont qfontOf(HFONT font) {
-  if (FontObject* f = fontOf(font); f != nullptr) return f->qfont;
-  return fontOf(GetStockObject(DEFAULT_GUI_FONT))->qfont;
+  FontObject* f = fontOf(font);
+  if (f == nullptr) f = fontOf(GetStockObject(DEFAULT_GUI_FONT));
+  if (!f->qfont) f->qfont = realize(f->lf);
+  return *f->qfont;
 }
 
 std::string faceOf(HFONT font) {
@@ -277,7 +278,6 @@ HFONT CreateFontIndirect(const LOGFONT* font) {
   auto* f = new FontObject;
   f->lf = *font;
   f->lf.lfFaceName[LF_FACESIZE - 1] = '\0';
-  f->qfont = realize(f->lf);
   return add(f, GdiKind::Font);
 }
 

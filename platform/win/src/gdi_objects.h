@@ -31,7 +31,10 @@ struct BrushObject : HBRUSH__ {
 
 struct FontObject : HFONT__ {
   LOGFONT lf;
-  QFont qfont;
+  // The Qt font, made from lf when first asked for (qfontOf): making it may
+  // load a face to measure it, which a font that is never drawn or measured
+  // need not pay.
+  std::optional<QFont> qfont;
   bool stock = false;
 };
 

@@ -158,6 +158,21 @@ void paintNow(Window& w);
 
 // Controls.
 void createControlWidget(Window& w, const CREATESTRUCT& cs);
+// While a dialog creates its items, the font each item is sent at once after
+// its creation (WM_SETFONT): the widget of a control made as the dialog's
+// child starts in it rather than in the system font, which it would show for
+// no time at all (and whose face and layout would be loaded for nothing).
+class ItemFontScope {
+ public:
+  ItemFontScope(HWND dialog, HFONT font);
+  ~ItemFontScope();
+  ItemFontScope(const ItemFontScope&) = delete;
+  ItemFontScope& operator=(const ItemFontScope&) = delete;
+
+ private:
+  HWND previousDialog_;
+  HFONT previousFont_;
+};
 void destroyControlState(Window& w);
 LRESULT controlDefault(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
 void applyControlColors(Window& w);

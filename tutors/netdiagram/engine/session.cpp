@@ -17,10 +17,6 @@ constexpr const char* kSelectReminder =
 constexpr const char* kLengthReminder =
     "Please enter the Length of the critical path in the box and then press \"Submit Answer\".";
 
-bool isNextCaption(const std::string& caption) {
-  return caption == kNextStepCaption || caption == kNextProblemCaption;
-}
-
 int selectedNodeCount(const network::Network& net) {
   int count = 0;
   for (int i = 0; i < net.nodeCount; ++i)
@@ -152,12 +148,9 @@ void NetdSession::StartPractice(int level) {
     if (Ask(text, forms::vbYesNo + forms::vbQuestion, "Change Level?") != forms::vbYes) return;
   }
   host_.CloseSessionWindows();
-  s_.mode = Mode::Practice;
-  s_.level = level;
-  s_.currentQuestion = 0;
+  s_.BeginPractice(level);
   s_.attemptNumber = 0;
   s_.solutionViewed = false;
-  s_.submitCaption = kSubmitCaption;
   NextProblem();
   host_.Refresh();
 }
@@ -166,24 +159,15 @@ void NetdSession::StartShortPractice() {
   if (!s_.numbers.shortMode || s_.mode == Mode::Demonstration || s_.mode == Mode::Certification)
     return;
   host_.CloseSessionWindows();
-  s_.mode = Mode::Practice;
-  s_.level = 1;
-  s_.currentQuestion = 0;
+  s_.BeginPractice(1);
   s_.solutionViewed = false;
-  s_.submitCaption = kSubmitCaption;
   NextProblem();
   host_.Refresh();
 }
 
 void NetdSession::StartCertification() {
   if (s_.mode != Mode::Idle) return;
-  s_.mode = Mode::Certification;
-  s_.level = 1;
-  s_.currentQuestion = 0;
-  s_.correctCount = 0;
-  s_.certificationPassed = false;
-  s_.strikeCount = 0;
-  s_.submitCaption = kSubmitCaption;
+  s_.BeginCertification();
   NextProblem();
   host_.Refresh();
 }
@@ -270,13 +254,13 @@ void NetdSession::Submit(const std::string& lengthText) {
       host_.Refresh();
       return;
     }
-    if (isNextCaption(s_.submitCaption) && s_.strikeCount > s_.numbers.strikesAllowed) {
+    if (shell::IsNextCaption(s_.submitCaption) && s_.strikeCount > s_.numbers.strikesAllowed) {
       ShowTooManyErrors();
       host_.Refresh();
       return;
     }
   }
-  if (isNextCaption(s_.submitCaption) || s_.submitCaption == kCertificateCaption) {
+  if (shell::IsNextCaption(s_.submitCaption) || s_.submitCaption == kCertificateCaption) {
     s_.submitCaption = kSubmitCaption;
     ClearStepAnswer();
     AdvanceStep();

@@ -21,6 +21,7 @@
 #include "tutors/network/model.h"
 #include "tutors/network/selection.h"
 #include "tutors/network/session_kinds.h"
+#include "tutors/network/session_progress.h"
 
 namespace netdiagram {
 
@@ -65,27 +66,12 @@ struct AnswerError {
   bool selectionBroken = false;
 };
 
-struct NetdState {
+// The level is 0 for Level 1 and 1 for Level 2; the steps are 1 draw, 2
+// choose, 3 length.
+struct NetdState : network::SessionProgress {
   SessionNumbers numbers;
-  Mode mode = Mode::Idle;
-  int level = 0;  // 0 Level 1, 1 Level 2
-  int currentQuestion = 0;
-  int currentStep = 0;  // 1 draw, 2 choose, 3 length
-  int attemptNumber = 1;
-  bool answerShown = false;
-  bool wrongBoxUp = false;
   bool stepThreeHintSeen = false;
   bool solutionViewed = false;
-  int strikeCount = 0;
-  int correctCount = 0;  // correct answers of the running certification
-  bool certificationPassed = false;
-  bool certificateRegistered = false;
-  bool certificateEarned = false;
-  bool endCancelled = false;
-
-  std::string submitCaption = kSubmitCaption;
-  std::string questionText;
-  std::string problemText;
 
   PrecedenceProblem problem;
   network::Network drawing;  // the student's diagram
@@ -101,7 +87,7 @@ class NetdSession {
 
   NetdState& State() { return s_; }
   const NetdState& State() const { return s_; }
-  bool Running() const { return s_.mode == Mode::Practice || s_.mode == Mode::Certification; }
+  bool Running() const { return s_.Running(); }
   void SetScreenFactors(float x, float y) { xFactor_ = x, yFactor_ = y; }
   int AnswersToCertify() const { return answersToCertify(s_.numbers); }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/session_skeleton.h"
+
 namespace netdiagram {
 
 inline constexpr const char* kTitle = "DOR I:  Ruzizazudo Vuruzov";
@@ -28,15 +30,15 @@ int answersToCertify(const SessionNumbers& numbers);
 // The question of step 1, 2 or 3 as the main window's question label shows it.
 std::string stepQuestion(int step);
 
-inline constexpr const char* kSubmitCaption = "&Submit Answer";
-inline constexpr const char* kNextStepCaption = "&Next Step";
-inline constexpr const char* kNextProblemCaption = "&Next Problem";
-inline constexpr const char* kCertificateCaption = "&Certificate";
+// The captions of the Work Area's main button.
+inline constexpr const char* kSubmitCaption = shell::kSubmitAnswerCaption;
+using shell::kCertificateCaption;
+using shell::kNextProblemCaption;
+using shell::kNextStepCaption;
 
 inline constexpr const char* kCorrectAnswer = "         Correct Answer!";
 inline constexpr const char* kWrongCaption = "Your answer is incorrect.";
-inline constexpr const char* kTooManyErrors =
-    "Sorry! You have made too many errors to certify at this time.  Please try again.";
+inline constexpr const char* kTooManyErrors = shell::kTooManyErrorsText;
 
 // The problems' stories: the fixed opening and one of 13 endings.
 inline constexpr int kStoryCount = 13;

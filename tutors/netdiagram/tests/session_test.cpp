@@ -9,25 +9,15 @@
 #include <deque>
 
 #include "platform/forms/types.h"
+#include "tutors/network/tests/session_fakes.h"
 
 namespace netdiagram {
 namespace {
 
-struct Box {
-  std::string text, title;
-  int flags;
-};
-
-class Host final : public SessionHost {
+class Host final : public SessionHost, public network::testing::RecordedBoxes {
  public:
   int Ask(const std::string& text, int flags, const std::string& title) override {
-    boxes.push_back({text, title, flags});
-    if (!replies.empty()) {
-      const int r = replies.front();
-      replies.pop_front();
-      return r;
-    }
-    return (flags & 7) == forms::vbYesNo ? forms::vbYes : forms::vbOK;
+    return Answer(text, flags, title);
   }
   void OpenWrongBox() override {
     ++wrongBoxes;
@@ -44,44 +34,17 @@ class Host final : public SessionHost {
     }
     return candidates.front();
   }
-  int Count(const std::string& text) const {
-    int n = 0;
-    for (const Box& b : boxes) n += b.text == text ? 1 : 0;
-    return n;
-  }
-  int CountTitle(const std::string& title) const {
-    int n = 0;
-    for (const Box& b : boxes) n += b.title == title ? 1 : 0;
-    return n;
-  }
-  std::vector<Box> boxes;
-  std::deque<int> replies;
   int wrongBoxes = 0;
   std::vector<TutorPage> pages;
   std::function<void()> onWrongBox;
   std::string critical;
 };
 
-class Certificates final : public CertificateCalls {
- public:
-  void ShowCertCode(int first) override { calls.push_back("show " + std::to_string(first)); }
-  bool RegisterCertCode() override {
-    calls.push_back("register");
-    return true;
-  }
-  void PrintCertFromModule() override { calls.push_back("print"); }
-  std::int32_t CertificationSeries() override { return -1; }
-  int Count(const std::string& call) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-  }
-  std::vector<std::string> calls;
-};
-
 struct Rig {
   explicit Rig(SessionNumbers numbers = {}, std::uint32_t seed = 11)
       : random(seed), session(host, certificates, random, numbers) {}
   Host host;
-  Certificates certificates;
+  network::testing::RecordingCertificates certificates;
   forms::TwisterRandom random;
   NetdSession session;
   NetdState& s() { return session.State(); }

@@ -215,7 +215,8 @@ void DemoWindow::arrange(int page) {
   shell::ScoreBoard& board = shell::frmstrike();
   if (st.scoreBoard == Staged::Show) {
     const SessionNumbers& n = app_.Session().State().numbers;
-    shell::ScoreBoard& shown = LoadScoreBoard(1, n.questionsPerSession, n.strikesAllowed);
+    shell::ScoreBoard& shown = shell::LoadScoreBoard(
+        NetdScoreBoardLayout(), {1, n.questionsPerSession, n.strikesAllowed, kStepsPerQuestion});
     shown.Show();
     shown.ZOrder(0);
     shown.Enabled(false);

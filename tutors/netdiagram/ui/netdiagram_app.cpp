@@ -86,7 +86,8 @@ network::NetworkPolicy NetdTutor::policy() const {
 
 void NetdTutor::Start(std::string_view commandLine) {
   student_ = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
-  session_ = std::make_unique<NetdSession>(*this, *this, random_, sessionNumbersFor(commandLine));
+  session_ =
+      std::make_unique<NetdSession>(*this, certificates_, random_, sessionNumbersFor(commandLine));
   session_->series = student_.series;
   const shell::ShellState& s = shell::state();
   session_->SetScreenFactors(s.XFactor, s.YFactor);
@@ -472,22 +473,6 @@ std::optional<int> NetdTutor::ChooseActivity(const network::Network& drawing,
   return first;
 }
 
-// ---------------------------------------------------------------- the enrolment library
-
-void NetdTutor::ShowCertCode(int firstTime) {
-  ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
-}
-
-bool NetdTutor::RegisterCertCode() {
-  return ledger_.RegisterCertCode(student_, kProductCode, kModuleCode);
-}
-
-void NetdTutor::PrintCertFromModule() {
-  ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
-}
-
-std::int32_t NetdTutor::CertificationSeries() { return ledger_.CertificationSeries(); }
-
 // ---------------------------------------------------------------- the windows follow the state
 
 void NetdTutor::Refresh() {
@@ -512,37 +497,19 @@ void NetdTutor::layoutWindows() {
   const float xf = shell::state().XFactor;
   if (!running(st.mode)) {
     if (laidOut_ != Mode::Idle) CloseSessionWindows();
-    m.Caption(kTitle);
-    shell::TrimSystemMenu(m);
-    m.ShowQuestionLabels(false);
-    m.ProfPic.Visible(true);
+    network::ShowIdleFrame(m.Parts(), kTitle, true);
     return;
   }
   if (laidOut_ == st.mode) return;
   CloseSessionWindows();
   laidOut_ = st.mode;
-  const bool certification = st.mode == Mode::Certification;
-  m.ShowQuestionLabels(true);
-  m.Caption(modeCaption(static_cast<int>(st.mode)));
-  shell::TrimSystemMenu(m);
-  m.ProfPic.Visible(false);
-  problem_->Load();
-  problem_->Move(0, 0);
-  problem_->Show();
-  if (certification) {
-    shell::ScoreBoard& board =
-        LoadScoreBoard(3, st.numbers.questionsPerSession, st.numbers.strikesAllowed);
-    board.Move(0, board.Top());
-    board.Show();
-  } else {
-    status_->Load();
-    status_->Move(0, status_->Top());
-    status_->Show();
-  }
-  work_->Load();
-  work_->Move(3780 * xf, 0);
-  work_->Command6.Caption(certification ? "&End Certification" : "&End Practice");
-  work_->Show();
+  network::ShowSessionWindows(
+      m.Parts(), modeCaption(static_cast<int>(st.mode)), st.mode == Mode::Certification,
+      {*problem_, *status_, *work_, work_->Command6},
+      {3780 * xf,
+       false,
+       NetdScoreBoardLayout(),
+       {3, st.numbers.questionsPerSession, st.numbers.strikesAllowed, kStepsPerQuestion}});
 }
 
 void NetdTutor::refreshMenus() {
@@ -577,11 +544,8 @@ void NetdTutor::refreshWorkArea() {
   shownStep_ = st.currentStep;
   if (newQuestion) problem_->ShowProblem(st.problemText, session_->ProblemRows());
   if (certification) {
-    shell::ScoreBoard& board = shell::frmstrike();
-    board.currentQnum.Caption(std::to_string(st.currentQuestion));
-    board.currentStep.Caption(std::to_string(st.currentStep));
-    board.NoStrikes.Caption(std::to_string(st.strikeCount));
-    board.MaxStrikes.Caption(std::to_string(st.numbers.strikesAllowed));
+    shell::ShowScore(shell::frmstrike(), st.currentQuestion, st.currentStep, st.strikeCount,
+                     st.numbers.strikesAllowed);
   } else {
     status_->level.Caption(st.level == 0 ? "1" : "2");
     status_->question.Caption(std::to_string(st.currentQuestion) + " of 5");

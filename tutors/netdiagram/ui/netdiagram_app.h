@@ -16,6 +16,8 @@
 #include "tutors/netdiagram/content/tutor_host.h"
 #include "tutors/netdiagram/engine/session.h"
 #include "tutors/network/editor.h"
+#include "tutors/network/ledger_certificates.h"
+#include "tutors/network/main_frame.h"
 #include "tutors/network/policy.h"
 
 namespace netdiagram::content {
@@ -36,7 +38,9 @@ class InputDialog;
 class SelectActivityDialog;
 class DemoWindow;
 
-class NetdTutor final : public SessionHost, public CertificateCalls, public content::TutorHost {
+class NetdTutor final : public SessionHost,
+                        public network::MainWindowHost,
+                        public content::TutorHost {
  public:
   explicit NetdTutor(forms::RandomSource& random);
   ~NetdTutor() override;
@@ -59,7 +63,7 @@ class NetdTutor final : public SessionHost, public CertificateCalls, public cont
 
   // The demonstration: the Demonstration menu lays out its windows with the
   // sample problem and network; End Demo gives the idle main window back.
-  void StartDemonstration();
+  void StartDemonstration() override;
   void EndDemonstration();
   bool DemonstrationRunning() const;
   // The sample network on the Work Area, plain or with its critical path.
@@ -73,16 +77,16 @@ class NetdTutor final : public SessionHost, public CertificateCalls, public cont
 
   // Menus.
   void PracticeMenu();
-  void StartPractice(int level);
-  void StartCertification();
+  void StartPractice(int level) override;
+  void StartCertification() override;
   void ShowStudentTable();
   void CloseStudentTable();
-  void Calculator();
-  void CalculatorHelp();
-  void PrintCertificate();
-  void ChooseSeries();
-  void About();
-  bool ConfirmQuit();
+  void Calculator() override;
+  void CalculatorHelp() override;
+  void PrintCertificate() override;
+  void ChooseSeries() override;
+  void About() override;
+  bool ConfirmQuit() override;
 
   // The Work Area.
   void WorkAreaLoaded(double width, double height);
@@ -116,12 +120,6 @@ class NetdTutor final : public SessionHost, public CertificateCalls, public cont
   void CloseSessionWindows() override;
   std::optional<int> ChooseActivity(const network::Network& drawing,
                                     const std::vector<int>& candidates) override;
-
-  // CertificateCalls.
-  void ShowCertCode(int firstTime) override;
-  bool RegisterCertCode() override;
-  void PrintCertFromModule() override;
-  std::int32_t CertificationSeries() override;
 
   // content::TutorHost.
   int SessionMode() const override;
@@ -169,6 +167,7 @@ class NetdTutor final : public SessionHost, public CertificateCalls, public cont
   std::unique_ptr<network::NetworkEditor> editor_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
+  network::LedgerCertificates certificates_{ledger_, student_, kProductCode, kModuleCode};
   bool ending_ = false;
   bool certificatePrinted_ = false;
   bool undoPictureOn_ = false;

@@ -388,15 +388,4 @@ const shell::ScoreBoardLayout& NetdScoreBoardLayout() {
   return layout;
 }
 
-shell::ScoreBoard& LoadScoreBoard(int sessionMode, int questionsPerSession, int strikesAllowed) {
-  shell::ScoreBoard& board = shell::frmstrike();
-  board.layout = &NetdScoreBoardLayout();
-  board.SessionMode = sessionMode;
-  board.QuestionsPerSession = questionsPerSession;
-  board.StrikesAllowed = strikesAllowed;
-  board.StepsPerQuestion = 3;
-  board.Load();
-  return board;
-}
-
 }  // namespace netdiagram::ui

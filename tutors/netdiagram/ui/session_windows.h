@@ -129,6 +129,5 @@ class TableWindow : public forms::Form {
 // The score board's own layout: 3585 x 705 twips at design, loaded at left
 // 30000 (4700 in the demonstration), 3780 x 1095.
 const shell::ScoreBoardLayout& NetdScoreBoardLayout();
-shell::ScoreBoard& LoadScoreBoard(int sessionMode, int questionsPerSession, int strikesAllowed);
 
 }  // namespace netdiagram::ui

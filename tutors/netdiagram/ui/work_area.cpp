@@ -1,28 +1,18 @@
 #include "tutors/netdiagram/ui/work_area.h"
 
-#include <cmath>
-
 #include "platform/forms/app.h"
-#include "platform/forms/picture.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/netdiagram/ui/netdiagram_app.h"
 #include "tutors/network/entry_rules.h"
 #include "tutors/network/raised_border.h"
-#include "tutors/network/tool_pictures.h"
 
 namespace netdiagram::ui {
 
-namespace {
-
-constexpr const char* kToolNames[] = {"Move", "Circle", "Line", "Erase", "Select"};
-constexpr network::ToolPicture kToolPictures[] = {
-    network::ToolPicture::Move, network::ToolPicture::Circle, network::ToolPicture::Line,
-    network::ToolPicture::Erase, network::ToolPicture::Select};
-
-}  // namespace
-
-WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
+WorkArea::WorkArea(NetdTutor& app)
+    : forms::Form("frmWork"),
+      network::WorkAreaDrawing(static_cast<forms::Form&>(*this)),
+      app_(app) {
   onLoad = [this] { loaded(); };
   Draw_Area.onMouseDown = [this](int button, int, float x, float y) {
     if (button == forms::vbLeftButton) Press(x, y);
@@ -41,17 +31,14 @@ WorkArea::WorkArea(NetdTutor& app) : forms::Form("frmWork"), app_(app) {
   Draw_Area.onMouseUp = [this](int button, int, float x, float y) {
     if (button == forms::vbLeftButton) Release(x, y);
   };
-  forms::SSRibbon* tools[] = {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4};
-  for (int i = 0; i < 5; ++i)
-    tools[i]->onClick = [this, i, tools] {
-      if (tools[i]->Value())
-        ChooseTool(static_cast<Tool>(i));
-      else if (tool_ == static_cast<Tool>(i))
-        ChooseTool(Tool::None);
-    };
+  const network::ToolBoxParts box = ToolBox();
+  network::WireToolBox(
+      box, [this] { return tool_; }, [this](Tool tool) { ChooseTool(tool); });
   // Over a tool, the tool box's title names it (and keeps the last name).
   for (int i = 0; i < 5; ++i)
-    tools[i]->onMouseMove = [this, i](int, int, float, float) { Label4.Caption(kToolNames[i]); };
+    box.tools[static_cast<std::size_t>(i)]->onMouseMove = [this, i](int, int, float, float) {
+      Label4.Caption(network::kToolNames[i]);
+    };
   undoTool.onMouseMove = [this](int, int, float, float) { Label4.Caption("Undo"); };
   undoTool.onClick = [this] {
     if (!held_) app_.Undo();
@@ -125,24 +112,8 @@ void WorkArea::design() {
   Sh1.BorderStyle(3);
   Sh1.Visible(false);
   ToolPic.Move(5130, 90, 465, 3120);
-  Label4.setContainer(&ToolPic);
-  Label4.Move(0, 0, 450, 195);
-  Label4.Caption("Tools");
-  Label4.ForeColor(forms::vbWhite);
-  Label4.BackColor(forms::RGB(0, 0, 192));
-  Label4.Alignment(forms::vbCenter);
-  forms::SSRibbon* tools[] = {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4};
-  for (int i = 0; i < 5; ++i) {
-    tools[i]->setContainer(&ToolPic);
-    tools[i]->Move(0, 195 + 450 * i, 450, 450);
-    tools[i]->Caption(kToolNames[i]);
-    tools[i]->Tag(kToolNames[i]);
-    tools[i]->PictureUp(forms::Picture(network::DrawToolPicture(kToolPictures[i])));
-  }
-  undoTool.setContainer(&ToolPic);
-  undoTool.Move(0, 195 + 450 * 5, 450, 450);
-  undoTool.Tag("Undo");
-  undoTool.Enabled(false);
+  // Select under Erase, Undo last.
+  network::DesignToolBox(ToolBox(), 195, 5);
 
   LblStr1.Move(90, 4185, 2310, 285);
   LblStr1.Caption("Length of the Critical Path:");
@@ -195,23 +166,11 @@ void WorkArea::loaded() {
 
 void WorkArea::ChooseTool(Tool tool) {
   tool_ = tool;
-  forms::SSRibbon* tools[] = {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4};
-  for (int i = 0; i < 5; ++i) {
-    const bool on = static_cast<Tool>(i) == tool;
-    if (tools[i]->Value() != on) tools[i]->Value(on);
-  }
+  network::ShowChosenTool(ToolBox(), tool);
 }
 
 void WorkArea::Press(double x, double y) {
-  startX_ = lastX_ = x;
-  startY_ = lastY_ = y;
-  rubberShown_ = false;
-  moveStarted_ = false;
-  pressedNode_ = -1;
-  if (tool_ == Tool::Move) {
-    pressedNode_ = app_.NodeAt(x, y);
-    moveLines_.Begin();
-  }
+  drag_.Press(x, y, tool_ == Tool::Move ? app_.NodeAt(x, y) : -1);
   if (tool_ == Tool::Select) {
     app_.SelectAt(x, y);
     return;
@@ -219,49 +178,28 @@ void WorkArea::Press(double x, double y) {
   held_ = tool_ != Tool::None;
 }
 
-void WorkArea::rubber(double x, double y, bool box) {
-  Draw_Area.DrawMode(7);
-  if (box) Draw_Area.DrawStyle(2);
-  const forms::LineShape shape = box ? forms::LineShape::Box : forms::LineShape::Line;
-  if (rubberShown_) Draw_Area.Line(startX_, startY_, lastX_, lastY_, forms::QBColor(15), shape);
-  Draw_Area.Line(startX_, startY_, x, y, forms::QBColor(15), shape);
-  rubberShown_ = true;
-  Draw_Area.DrawStyle(0);
-  Draw_Area.DrawMode(13);
-}
-
 void WorkArea::Drag(double x, double y) {
   if (!held_) return;
-  if (tool_ == Tool::Line) rubber(x, y, false);
-  if (tool_ == Tool::Erase) rubber(x, y, true);
-  if (tool_ == Tool::Move) {
-    // Nothing follows a drag that took no node.
-    if (pressedNode_ < 0) return;
-    if (moveStarted_ && app_.Editor() != nullptr)
-      moveLines_.Show(Draw_Area, Sh1, app_.Session().State().drawing, pressedNode_,
-                      std::nearbyint(x), std::nearbyint(y), app_.Editor()->policy());
-    moveStarted_ = true;
-  }
-  lastX_ = x;
-  lastY_ = y;
+  drag_.Drag(Draw_Area, Sh1, tool_, x, y, app_.Session().State().drawing,
+             app_.Editor() != nullptr ? &app_.Editor()->policy() : nullptr);
 }
 
 void WorkArea::Release(double x, double y) {
   if (!held_) return;
   held_ = false;
-  moveLines_.End(Sh1);
+  drag_.Release(Sh1);
   switch (tool_) {
     case Tool::Circle:
       app_.DrawNode(x, y);
       break;
     case Tool::Line:
-      app_.DrawLine(startX_, startY_, x, y);
+      app_.DrawLine(drag_.startX(), drag_.startY(), x, y);
       break;
     case Tool::Erase:
-      app_.EraseArea(startX_, startY_, x, y);
+      app_.EraseArea(drag_.startX(), drag_.startY(), x, y);
       break;
     case Tool::Move:
-      app_.MoveNode(startX_, startY_, x, y);
+      app_.MoveNode(drag_.startX(), drag_.startY(), x, y);
       break;
     default:
       break;

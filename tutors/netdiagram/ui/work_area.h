@@ -13,28 +13,18 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "tutors/network/move_feedback.h"
+#include "tutors/network/drawing_tools.h"
 
 namespace netdiagram::ui {
 
 class NetdTutor;
 
-enum class Tool { None = -1, Move = 0, Circle = 1, Line = 2, Erase = 3, Select = 4 };
+using network::Tool;
 
-class WorkArea : public forms::Form {
+class WorkArea : public forms::Form, public network::WorkAreaDrawing {
  public:
   explicit WorkArea(NetdTutor& app);
 
-  forms::PictureBox Draw_Area{*this, "Draw_Area"};
-  forms::Shape Sh1{*this, "Sh1"};  // the dotted square that follows a node being moved
-  forms::PictureBox ToolPic{*this, "ToolPic"};
-  forms::Label Label4{*this, "Label4"};
-  forms::SSRibbon drawTool0{*this, "drawTool0"};
-  forms::SSRibbon drawTool1{*this, "drawTool1"};
-  forms::SSRibbon drawTool2{*this, "drawTool2"};
-  forms::SSRibbon drawTool3{*this, "drawTool3"};
-  forms::SSRibbon drawTool4{*this, "drawTool4"};
-  forms::SSCommand undoTool{*this, "undoTool"};
   forms::Label LblStr1{*this, "LblStr1"};
   forms::TextBox Text1{*this, "Text1"};
   forms::Label lblAns{*this, "lblAns"};
@@ -58,17 +48,13 @@ class WorkArea : public forms::Form {
 
  private:
   void loaded();
-  void rubber(double x, double y, bool box);
   // Shift+Insert or Ctrl+V in the length box: the clipboard trimmed, and
   // refused with a message unless it holds digits only.
   bool pasteAllowed();
   NetdTutor& app_;
   Tool tool_ = Tool::None;
-  double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
-  bool held_ = false, rubberShown_ = false;
-  int pressedNode_ = -1;  // the number of the node a Move drag took, -1 none
-  bool moveStarted_ = false;
-  network::MoveFeedback moveLines_;
+  bool held_ = false;
+  network::ToolDrag drag_;
 };
 
 }  // namespace netdiagram::ui

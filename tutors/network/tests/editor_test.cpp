@@ -263,9 +263,9 @@ TEST(NumberBox, OnlyDigitsArePastedAfterTheBlanksGo) {
     const char* trimmed;
     bool allowed;
   };
-  for (const Case& c :
-       {Case{" 12 ", "12", true}, Case{"1a", "1a", false}, Case{"", "", true},
-        Case{"   ", "", true}, Case{"2 6", "2 6", false}, Case{"-3", "-3", false}}) {
+  for (const Case& c : {Case{" 12 ", "12", true}, Case{"1a", "1a", false}, Case{"", "", true},
+                        Case{"   ", "", true}, Case{"2 6", "2 6", false}, Case{"-3", "-3", false},
+                        Case{"1.5", "1.5", false}}) {
     const PasteCheck check = CheckDigitsPaste(c.clipboard);
     EXPECT_EQ(check.trimmed, c.trimmed) << c.clipboard;
     EXPECT_EQ(check.allowed, c.allowed) << c.clipboard;

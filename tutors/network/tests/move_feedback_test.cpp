@@ -1,7 +1,8 @@
 // The drawing pieces of network_canvas on real forms, offscreen: the dragged
 // node's dotted XOR lines follow the pointer and leave nothing behind, the
-// square follows it and the end of the drag hides it; the raised and sunken
-// border around a control.
+// square follows it and the end of the drag hides it; the rubber line and box
+// of a drag leave only the last one; the raised and sunken border around a
+// control.
 #include "tutors/network/move_feedback.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
 #include "platform/forms/types.h"
+#include "tutors/network/drawing_tools.h"
 #include "tutors/network/raised_border.h"
 
 namespace network {
@@ -95,6 +97,31 @@ TEST(MoveFeedback, LinesFollowThePointerAndLeaveNothingBehind) {
   const auto one = Inked(entering.form.Draw_Area);
   EXPECT_GT(one.size(), 20u);
   EXPECT_LT(one.size(), left.size());
+}
+
+// What a drag with `tool` from (10, 10) leaves on a fresh area after moves to these points.
+std::vector<std::pair<int, int>> RubberAfter(Tool tool,
+                                             const std::vector<std::pair<double, double>>& points) {
+  Area form;
+  form.Load();
+  ToolDrag drag;
+  drag.Press(10, 10, -1);
+  for (auto [x, y] : points) drag.Drag(form.Draw_Area, form.Sh1, tool, x, y, Network(), nullptr);
+  drag.Release(form.Sh1);
+  const auto inked = Inked(form.Draw_Area);
+  form.Unload();
+  return inked;
+}
+
+TEST(ToolDrag, TheRubberLineAndBoxLeaveOnlyTheLastOne) {
+  // The pointer passes the area's left edge (x = 0) on the way: the band
+  // drawn there is taken away like any other.
+  for (Tool tool : {Tool::Line, Tool::Erase}) {
+    const auto last = RubberAfter(tool, {{90, 70}});
+    EXPECT_GT(last.size(), 60u) << static_cast<int>(tool);
+    EXPECT_EQ(RubberAfter(tool, {{40, 120}, {0, 50}, {130, 30}, {90, 70}}), last)
+        << static_cast<int>(tool);
+  }
 }
 
 TEST(RaisedBorder, WhiteAboveAndLeftGreyBelowAndRightOrTheOtherWayRound) {

@@ -38,16 +38,4 @@ KeyAction keyAction(int keyAscii) {
   return KeyAction::Refuse;
 }
 
-PasteCheck checkPaste(std::string_view clipboard) {
-  const auto first = clipboard.find_first_not_of(' ');
-  PasteCheck check;
-  if (first != std::string_view::npos)
-    check.trimmed =
-        std::string(clipboard.substr(first, clipboard.find_last_not_of(' ') - first + 1));
-  check.allowed = true;
-  for (char c : check.trimmed)
-    if (!std::isdigit(static_cast<unsigned char>(c))) check.allowed = false;
-  return check;
-}
-
 }  // namespace pathanalysis

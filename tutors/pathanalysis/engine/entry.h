@@ -1,7 +1,7 @@
 #pragma once
 // Reading the answer boxes of the Work Area: what a key typed into a box
-// does, the check of a text pasted from the clipboard, and the number an
-// entry reads as.
+// does and the number an entry reads as. A paste is checked by the network
+// tutors' rule (tutors/network/entry_rules.h).
 
 #include <string>
 #include <string_view>
@@ -23,16 +23,5 @@ KeyAction keyAction(int keyAscii);
 
 inline constexpr const char* kLettersRefused =
     "Sorry letters or symbols cannot be entered into the answer box.";
-inline constexpr const char* kPasteRefused =
-    "Sorry!  The text you wish to copy contains some characters that are not allowed.";
-
-// The clipboard check of Shift+Insert and Ctrl+V: the text trimmed of blanks
-// (it goes back on the clipboard trimmed) and whether it may be pasted (only
-// digits).
-struct PasteCheck {
-  std::string trimmed;
-  bool allowed = false;
-};
-PasteCheck checkPaste(std::string_view clipboard);
 
 }  // namespace pathanalysis

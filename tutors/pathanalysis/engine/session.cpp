@@ -8,14 +8,7 @@ namespace pathanalysis {
 
 namespace {
 
-constexpr const char* kCorrect = "Correct Answer!";
 constexpr const char* kWrongCaption = "Your answer is incorrect.";
-constexpr const char* kTooManyErrors =
-    "Sorry! You have made too many errors to certify at this time.  Please try again.";
-
-bool isNextCaption(const std::string& caption) {
-  return caption == kNextStepCaption || caption == kNextProblemCaption;
-}
 
 }  // namespace
 
@@ -57,13 +50,8 @@ void PathSession::StartPractice(int level) {
     if (Ask(text, forms::vbYesNo + forms::vbQuestion, "Change Level?") != forms::vbYes) return;
     host_.CloseSessionWindows();
   }
-  s_.mode = Mode::Practice;
-  s_.currentStep = 0;
-  s_.currentQuestion = 0;
-  s_.answerShown = false;
+  s_.BeginPractice(level);
   s_.hints = {};
-  s_.level = level;
-  s_.submitCaption = kSubmitCaption;
   s_.tutorEnabled = true;
   NextProblem();
   host_.Refresh();
@@ -71,18 +59,10 @@ void PathSession::StartPractice(int level) {
 
 void PathSession::StartCertification() {
   if (s_.mode != Mode::Idle) return;
-  s_.level = 1;
-  s_.currentStep = 0;
-  s_.mode = Mode::Certification;
+  s_.BeginCertification();
   s_.earlyOfferMade = false;
-  s_.currentQuestion = 0;
-  s_.answerShown = false;
-  s_.certificationPassed = false;
   s_.certificateRegistered = false;
-  s_.strikeCount = 0;
-  s_.correctCount = 0;
   s_.hints = {};
-  s_.submitCaption = kSubmitCaption;
   s_.tutorEnabled = false;
   StartCertificationShapes(s_.generator);
   NextProblem();
@@ -258,12 +238,12 @@ void PathSession::Submit(const std::string& lengthText, const std::string& time0
       CloseCertificationSession();
       return;
     }
-    if (isNextCaption(s_.submitCaption) && s_.strikeCount > s_.numbers.strikesAllowed) {
+    if (shell::IsNextCaption(s_.submitCaption) && s_.strikeCount > s_.numbers.strikesAllowed) {
       ShowTooManyErrors();
       return;
     }
   }
-  if (isNextCaption(s_.submitCaption) || s_.submitCaption == kCertificateCaption) {
+  if (shell::IsNextCaption(s_.submitCaption) || s_.submitCaption == kCertificateCaption) {
     s_.answerShown = false;
     if (s_.mode == Mode::Practice) s_.tutorEnabled = true;
     s_.submitCaption = kSubmitCaption;
@@ -311,7 +291,7 @@ void PathSession::Judged(const std::string& typed, bool right, const std::string
   j.step = VisibleStep();
   j.question = CurrentQuestionText();
   j.typed = typed;
-  const bool refused = message != kCorrect && message != kWrongCaption;
+  const bool refused = message != shell::kCorrectAnswerText && message != kWrongCaption;
   j.verdict = right ? "correct" : refused ? "refused" : "wrong";
   j.message = message;
   j.strikes = s_.strikeCount + (!right && !refused && s_.mode == Mode::Certification ? 1 : 0);
@@ -326,7 +306,7 @@ void PathSession::CheckSelection() {
   const std::string typed = network::ChosenLetters(s_.net, s_.selection);
   if (verdict.code == network::kSelectionRight) {
     ++s_.correctCount;
-    Judged(typed, true, kCorrect);
+    Judged(typed, true, shell::kCorrectAnswerText);
     AnnounceCorrectAnswer();
     if (s_.mode != Mode::Idle) AdvanceStep();
     return;
@@ -346,7 +326,7 @@ void PathSession::CheckLength(const std::string& text) {
   if (length == 0) Ask("Critical Path Length algo failed", forms::vbOKOnly, "");
   if (entry == length) {
     ++s_.correctCount;
-    Judged(text, true, kCorrect);
+    Judged(text, true, shell::kCorrectAnswerText);
     AnnounceCorrectAnswer();
     if (s_.mode != Mode::Idle) AdvanceStep();
     return;
@@ -371,7 +351,7 @@ void PathSession::CheckTimes(const std::string& time0, const std::string& time1)
     return;
   }
   ++s_.correctCount;
-  Judged(typed, true, kCorrect);
+  Judged(typed, true, shell::kCorrectAnswerText);
   AnnounceCorrectAnswer();
   if (s_.mode == Mode::Idle) return;
   RecordShownAnswer();
@@ -390,7 +370,7 @@ void PathSession::RecordShownAnswer() {
 }
 
 void PathSession::AnnounceCorrectAnswer() {
-  Ask(kCorrect, forms::vbExclamation);
+  Ask(shell::kCorrectAnswerText, forms::vbExclamation);
   if (s_.mode == Mode::Certification) CheckEnoughToCertify();
 }
 
@@ -597,7 +577,7 @@ void PathSession::CloseCertificationSession() {
 }
 
 void PathSession::ShowTooManyErrors() {
-  Ask(kTooManyErrors, forms::vbInformation);
+  Ask(shell::kTooManyErrorsText, forms::vbInformation);
   host_.CloseSessionWindows();
   ReturnToIdle();
 }

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "shell/session_skeleton.h"
 #include "tutors/network/critical_selection.h"
 #include "tutors/network/model.h"
 #include "tutors/network/paths.h"
 #include "tutors/network/precedence.h"
 #include "tutors/network/schedule.h"
 #include "tutors/network/session_kinds.h"
+#include "tutors/network/session_progress.h"
 #include "tutors/pathanalysis/engine/generator.h"
 #include "tutors/pathanalysis/engine/problem_text.h"
 #include "tutors/pathanalysis/engine/texts.h"
@@ -45,10 +47,11 @@ class SessionHost {
 
 using network::CertificateCalls;
 
-inline constexpr const char* kSubmitCaption = "&Submit Answer";
-inline constexpr const char* kNextStepCaption = "&Next Step";
-inline constexpr const char* kNextProblemCaption = "&Next Problem";
-inline constexpr const char* kCertificateCaption = "&Certificate";
+// The captions of the Work Area's main button.
+inline constexpr const char* kSubmitCaption = shell::kSubmitAnswerCaption;
+using shell::kCertificateCaption;
+using shell::kNextProblemCaption;
+using shell::kNextStepCaption;
 
 // Whether a right slack answer of a certification earns the offer to certify
 // at once: the last question, in the slack part, the offer not yet made, and
@@ -62,36 +65,25 @@ struct EarlyOfferFacts {
 bool earlyOfferDue(const EarlyOfferFacts& f);
 
 // The program's state as the session keeps it (one object per program).
-struct PathState {
+// The level is -1 for none, 0 for Level A and 1 for Level B; the steps are
+// 1 choose, 2 length, 3 times (by phase), 4 finished. The question text is
+// the main window's question label.
+struct PathState : network::SessionProgress {
+  PathState() { level = -1; }
+
   SessionNumbers numbers;
-  Mode mode = Mode::Idle;
-  int level = -1;  // -1 none, 0 Level A, 1 Level B
-  int currentQuestion = 0;
-  int currentStep = 0;  // 1 choose, 2 length, 3 times (phase), 4 finished
-  int timesPhase = 0;   // 0 ES/EF, 1 LS/LF, 2 slack
+  int timesPhase = 0;  // 0 ES/EF, 1 LS/LF, 2 slack
   int askedActivity = 0;
-  int attemptNumber = 1;
-  bool answerShown = false;
-  bool wrongBoxUp = false;
-  int strikeCount = 0;
-  int correctCount = 0;
-  bool certificationPassed = false;
-  bool certificateRegistered = false;
-  bool certificateEarned = false;
   bool earlyOfferMade = false;
-  bool endCancelled = false;
   HintFlags hints;
   int prevAnswersLevel = 0;
   bool previousStepsEnabled = false;
   bool tutorEnabled = true;
 
   // What the windows show.
-  std::string submitCaption = kSubmitCaption;
-  std::string questionText;  // the main window's question label
   std::string stepQuestion;  // the step-3 panel's question
   std::string badge;         // "3", "4" or "5"
   int scenario = 0;
-  std::string problemText;
 
   // The problem.
   network::Network net;
@@ -117,7 +109,7 @@ class PathSession {
   const PathState& State() const { return s_; }
   // The visible step 1..5 (0 before the first).
   int VisibleStep() const;
-  bool Running() const { return s_.mode == Mode::Practice || s_.mode == Mode::Certification; }
+  bool Running() const { return s_.Running(); }
   void SetScreenFactors(float x, float y) { xFactor_ = x, yFactor_ = y; }
 
   // The mode menus.

@@ -1,4 +1,4 @@
-// The small rules of pathanalysis: session numbers, entries, pasted text, the
+// The small rules of pathanalysis: session numbers, entries, the
 // early offer, the wrong-answer box's captions, the several-times message and
 // the problem text.
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST(Rules, AnEntryReadsAsItsLeadingWholeNumber) {
     EXPECT_EQ(readEntry(c.text), c.value) << c.text;
 }
 
-TEST(Rules, KeysAndPastesOfTheAnswerBoxes) {
+TEST(Rules, KeysOfTheAnswerBoxes) {
   struct KeyCase {
     int key;
     KeyAction action;
@@ -49,18 +49,6 @@ TEST(Rules, KeysAndPastesOfTheAnswerBoxes) {
         KeyCase{'a', KeyAction::Refuse}, KeyCase{'Z', KeyAction::Refuse},
         KeyCase{'.', KeyAction::Refuse}, KeyCase{'-', KeyAction::Refuse}})
     EXPECT_EQ(keyAction(c.key), c.action) << c.key;
-
-  struct PasteCase {
-    const char* clipboard;
-    const char* trimmed;
-    bool allowed;
-  };
-  for (const PasteCase& c : {PasteCase{" 12 ", "12", true}, PasteCase{"1.5", "1.5", false},
-                             PasteCase{"12a", "12a", false}, PasteCase{"1 2", "1 2", false}}) {
-    const PasteCheck p = checkPaste(c.clipboard);
-    EXPECT_EQ(p.trimmed, c.trimmed) << c.clipboard;
-    EXPECT_EQ(p.allowed, c.allowed) << c.clipboard;
-  }
 }
 
 TEST(Rules, TheEarlyOfferComesOnceEnoughSlackAnswersAreSure) {

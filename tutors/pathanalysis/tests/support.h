@@ -9,70 +9,27 @@
 
 #include "platform/forms/language/random.h"
 #include "platform/forms/types.h"
+#include "tutors/network/tests/session_fakes.h"
 #include "tutors/pathanalysis/engine/session.h"
 
 namespace pathanalysis::testing {
 
-struct Box {
-  std::string text, title;
-  int flags;
-};
-
-class RecordingHost final : public SessionHost {
+class RecordingHost final : public SessionHost, public network::testing::RecordedBoxes {
  public:
   int Ask(const std::string& text, int flags, const std::string& title) override {
-    boxes.push_back({text, title, flags});
-    if (!replies.empty()) {
-      const int r = replies.front();
-      replies.pop_front();
-      return r;
-    }
-    const int buttons = flags & 7;
-    return buttons == forms::vbYesNo ? yesNoDefault : forms::vbOK;
+    return Answer(text, flags, title);
   }
   void OpenWrongBox() override { ++wrongBoxes; }
   std::string ChooseActivity(const std::string& first, const std::string& second) override {
     offered.push_back(first + "|" + second);
     return chooseSecond ? second : first;
   }
-  int Count(const std::string& text) const {
-    int n = 0;
-    for (const Box& b : boxes) n += b.text == text ? 1 : 0;
-    return n;
-  }
-
-  std::vector<Box> boxes;
-  std::deque<int> replies;
   int wrongBoxes = 0;
   std::vector<std::string> offered;
   bool chooseSecond = false;
-  int yesNoDefault = forms::vbYes;
 };
 
-class RecordingCertificates final : public CertificateCalls {
- public:
-  void ShowCertCode(int firstTime) override {
-    calls.push_back("show " + std::to_string(firstTime));
-  }
-  bool RegisterCertCode() override {
-    calls.push_back("register");
-    return registers;
-  }
-  void PrintCertFromModule() override { calls.push_back("print"); }
-  std::int32_t CertificationSeries() override {
-    calls.push_back("series");
-    return series;
-  }
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const std::string& c : calls) n += c == call ? 1 : 0;
-    return n;
-  }
-
-  std::vector<std::string> calls;
-  bool registers = true;
-  std::int32_t series = -1;
-};
+using network::testing::RecordingCertificates;
 
 // A session with its host, library and a seeded generator.
 struct Rig {

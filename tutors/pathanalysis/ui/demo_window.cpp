@@ -181,7 +181,7 @@ void DemoWindow::arrange(int screen) {
   if (st.scoreBoard) {
     if (!board.IsLoaded()) {
       const SessionNumbers& n = app.Session().State().numbers;
-      LoadScoreBoard(1, n.questionsPerSession, n.strikesAllowed);
+      shell::LoadScoreBoard(PathScoreBoardLayout(), {1, n.questionsPerSession, n.strikesAllowed});
     }
     board.Show();
     board.Enabled(false);

@@ -9,6 +9,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
+#include "tutors/network/main_frame.h"
 
 class QShortcut;
 
@@ -50,6 +51,8 @@ class MainWindow : public forms::MDIForm {
   forms::Menu mQuit{*this, "mQuit"};
 
   void ShowQuestionLabels(bool on);
+  // The controls the network tutors' frame code works on.
+  network::MainFrameParts Parts();
 
  protected:
   void design() override;

@@ -43,14 +43,4 @@ const shell::ScoreBoardLayout& PathScoreBoardLayout() {
   return layout;
 }
 
-shell::ScoreBoard& LoadScoreBoard(int sessionMode, int questionsPerSession, int strikesAllowed) {
-  shell::ScoreBoard& board = shell::frmstrike();
-  board.layout = &PathScoreBoardLayout();
-  board.SessionMode = sessionMode;
-  board.QuestionsPerSession = questionsPerSession;
-  board.StrikesAllowed = strikesAllowed;
-  board.Load();
-  return board;
-}
-
 }  // namespace pathanalysis::ui

@@ -10,8 +10,4 @@ namespace pathanalysis::ui {
 
 const shell::ScoreBoardLayout& PathScoreBoardLayout();
 
-// The shell's board with this layout, loaded for a session mode (1 the
-// demonstration) and the session's numbers.
-shell::ScoreBoard& LoadScoreBoard(int sessionMode, int questionsPerSession, int strikesAllowed);
-
 }  // namespace pathanalysis::ui

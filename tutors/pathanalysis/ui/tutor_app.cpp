@@ -61,7 +61,8 @@ PathTutor::~PathTutor() = default;
 
 void PathTutor::Start(std::string_view commandLine) {
   student_ = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
-  session_ = std::make_unique<PathSession>(*this, *this, random_, sessionNumbersFor(commandLine));
+  session_ =
+      std::make_unique<PathSession>(*this, certificates_, random_, sessionNumbersFor(commandLine));
   session_->series = student_.series;
   tutor_ = std::make_unique<content::TutorWindow>(session_->State());
   tutor_->printView = [](content::TutorWindow& w) { content::PrintTutorView(w); };
@@ -323,22 +324,6 @@ std::string PathTutor::ChooseActivity(const std::string& first, const std::strin
   return first;
 }
 
-// ---------------------------------------------------------------- the enrolment library
-
-void PathTutor::ShowCertCode(int firstTime) {
-  ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
-}
-
-bool PathTutor::RegisterCertCode() {
-  return ledger_.RegisterCertCode(student_, kProductCode, kModuleCode);
-}
-
-void PathTutor::PrintCertFromModule() {
-  ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
-}
-
-std::int32_t PathTutor::CertificationSeries() { return ledger_.CertificationSeries(); }
-
 // ---------------------------------------------------------------- the windows follow the state
 
 void PathTutor::Refresh() {
@@ -356,36 +341,21 @@ void PathTutor::layoutWindows() {
   const float xf = shell::state().XFactor;
   if (!running(st.mode)) {
     if (laidOut_ != Mode::Idle) CloseSessionWindows();
-    m.Caption(kTitle);
-    m.ShowQuestionLabels(false);
-    m.ProfPic.Visible(true);
+    network::ShowIdleFrame(m.Parts(), kTitle, false);
     return;
   }
   if (laidOut_ != st.mode) {
     CloseSessionWindows();
     laidOut_ = st.mode;
     const bool certification = st.mode == Mode::Certification;
-    m.Caption(std::string(kTitle) + (certification ? "--Certification Mode" : "--Practice Mode"));
-    shell::TrimSystemMenu(m);
-    m.ProfPic.Visible(false);
-    m.ShowQuestionLabels(true);
-    problem_->Load();
-    problem_->Move(0, 0);
-    problem_->Show();
-    if (certification) {
-      shell::ScoreBoard& board =
-          LoadScoreBoard(3, st.numbers.questionsPerSession, st.numbers.strikesAllowed);
-      board.Move(0, problem_->Height());
-      board.Show();
-    } else {
-      status_->Load();
-      status_->Move(0, problem_->Height());
-      status_->Show();
-    }
-    work_->Load();
-    work_->Move(4150 * xf, 0);
-    work_->Command6.Caption(certification ? "&End Certification" : "&End Practice");
-    work_->Show();
+    network::ShowSessionWindows(
+        m.Parts(),
+        std::string(kTitle) + (certification ? "--Certification Mode" : "--Practice Mode"),
+        certification, {*problem_, *status_, *work_, work_->Command6},
+        {4150 * xf,
+         true,
+         PathScoreBoardLayout(),
+         {3, st.numbers.questionsPerSession, st.numbers.strikesAllowed}});
   }
 }
 
@@ -421,11 +391,8 @@ void PathTutor::refreshWorkArea() {
   problem_->ShowProblem(st.problemText, scenarioLayout(st.scenario).labelHeight,
                         session_->ProblemTableRows());
   if (certification) {
-    shell::ScoreBoard& board = shell::frmstrike();
-    board.currentQnum.Caption(std::to_string(st.currentQuestion));
-    board.currentStep.Caption(std::to_string(step));
-    board.NoStrikes.Caption(std::to_string(st.strikeCount));
-    board.MaxStrikes.Caption(std::to_string(st.numbers.strikesAllowed));
+    shell::ShowScore(shell::frmstrike(), st.currentQuestion, step, st.strikeCount,
+                     st.numbers.strikesAllowed);
   } else {
     status_->level.Caption(st.level == 0 ? "A" : "B");
     status_->question.Caption(std::to_string(st.currentQuestion) + " of 3");

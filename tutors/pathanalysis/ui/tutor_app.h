@@ -12,6 +12,8 @@
 #include "platform/forms/textbox.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
+#include "tutors/network/ledger_certificates.h"
+#include "tutors/network/main_frame.h"
 #include "tutors/pathanalysis/engine/session.h"
 
 namespace pathanalysis::ui {
@@ -31,7 +33,7 @@ class DemoProblemWindow;
 }  // namespace pathanalysis::content
 namespace pathanalysis::ui {
 
-class PathTutor final : public SessionHost, public CertificateCalls {
+class PathTutor final : public SessionHost, public network::MainWindowHost {
  public:
   explicit PathTutor(forms::RandomSource& random);
   ~PathTutor() override;
@@ -58,19 +60,19 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   bool AboutOpened() const { return aboutOpened_; }
 
   // Menus and buttons.
-  void StartDemonstration();
-  void StartPractice(int level);
-  void StartCertification();
-  void Calculator();
-  void CalculatorHelp();
+  void StartDemonstration() override;
+  void StartPractice(int level) override;
+  void StartCertification() override;
+  void Calculator() override;
+  void CalculatorHelp() override;
   void PreviousSteps();
   // Ctrl+R (Previous Steps, while the step engine allows it) and Ctrl+H
   // (Calculator Help): the keys of the two hidden Options items.
   void HiddenItemKey(char key);
-  void PrintCertificate();
-  void ChooseSeries();
-  void About();
-  bool ConfirmQuit();
+  void PrintCertificate() override;
+  void ChooseSeries() override;
+  void About() override;
+  bool ConfirmQuit() override;
   void Submit();
   void End();
   void OpenTutor();
@@ -89,12 +91,6 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   void OpenWrongBox() override;
   void CloseSessionWindows() override;
   std::string ChooseActivity(const std::string& first, const std::string& second) override;
-
-  // CertificateCalls.
-  void ShowCertCode(int firstTime) override;
-  bool RegisterCertCode() override;
-  void PrintCertFromModule() override;
-  std::int32_t CertificationSeries() override;
 
  private:
   void layoutWindows();
@@ -122,6 +118,7 @@ class PathTutor final : public SessionHost, public CertificateCalls {
   bool aboutOpened_ = false;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
+  network::LedgerCertificates certificates_{ledger_, student_, kProductCode, kModuleCode};
   bool ending_ = false;
   // What the Work Area showed last, so that a new question empties the boxes.
   std::string shownQuestion_;

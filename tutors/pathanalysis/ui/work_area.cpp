@@ -4,6 +4,7 @@
 #include "platform/forms/dialogs.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/network/entry_rules.h"
 #include "tutors/pathanalysis/engine/entry.h"
 #include "tutors/pathanalysis/engine/texts.h"
 #include "tutors/pathanalysis/ui/tutor_app.h"
@@ -204,10 +205,10 @@ void WorkArea::boxKeyDown(forms::TextBox& box, int& code, int shift) {
 }
 
 void WorkArea::pasteCheck(forms::TextBox& box, bool paste) {
-  const PasteCheck check = checkPaste(forms::Clipboard().GetText());
+  const network::PasteCheck check = network::CheckDigitsPaste(forms::Clipboard().GetText());
   forms::Clipboard().SetText(check.trimmed);
   if (!check.allowed) {
-    app_.Message(kPasteRefused, forms::vbOKOnly);
+    app_.Message(network::kPasteRefused, forms::vbOKOnly);
     return;
   }
   if (!paste) return;

@@ -109,11 +109,7 @@ const shell::ScoreBoardLayout& DemoBoardLayout() {
 void ShowDemoBoard(int questionsPerSession, int strikesAllowed) {
   shell::ScoreBoard& board = shell::frmstrike();
   if (board.IsLoaded()) board.Unload();
-  board.layout = &DemoBoardLayout();
-  board.SessionMode = 1;
-  board.QuestionsPerSession = questionsPerSession;
-  board.StrikesAllowed = strikesAllowed;
-  board.Load();
+  shell::LoadScoreBoard(DemoBoardLayout(), {1, questionsPerSession, strikesAllowed});
   board.Caption("Score Board");
   board.Show();
 }

@@ -20,7 +20,10 @@
 
 namespace threepoint::ui {
 
-WorkWindow::WorkWindow(ThreePointTutor& app) : forms::Form("frmWork"), app_(app) {
+WorkWindow::WorkWindow(ThreePointTutor& app)
+    : forms::Form("frmWork"),
+      network::WorkAreaDrawing(static_cast<forms::Form&>(*this)),
+      app_(app) {
   onLoad = [this] { loaded(); };
   onKeyPress = [this](int& key) {
     // The answer box handles its own Enter (through its key filter).
@@ -35,14 +38,8 @@ WorkWindow::WorkWindow(ThreePointTutor& app) : forms::Form("frmWork"), app_(app)
   Draw_Area.onMouseUp = [this](int button, int, float x, float y) {
     if (button == forms::vbLeftButton) Release(x, y);
   };
-  forms::SSRibbon* tools[] = {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4};
-  for (int i = 0; i < 5; ++i)
-    tools[i]->onClick = [this, i, tools] {
-      if (tools[i]->Value())
-        ChooseTool(static_cast<Tool>(i));
-      else if (tool_ == static_cast<Tool>(i))
-        ChooseTool(Tool::None);
-    };
+  network::WireToolBox(
+      ToolBox(), [this] { return tool_; }, [this](Tool tool) { ChooseTool(tool); });
   undoTool.onClick = [this] { undo(); };
   Command3.onClick = [this] {
     if (!dragging_) app_.OpenProblemModal();
@@ -97,31 +94,10 @@ void WorkWindow::design() {
   Sh1.BorderStyle(3);
   Sh1.Visible(false);
   ToolPic.Move(8685, 585, 465, 2940);
-  Label4.setContainer(&ToolPic);
-  Label4.Move(0, 0, 450, 195);
-  Label4.Caption("Tools");
-  Label4.ForeColor(forms::vbWhite);
-  Label4.BackColor(forms::RGB(0, 0, 192));
-  Label4.Alignment(forms::vbCenter);
-  const char* names[] = {"Move", "Circle", "Line", "Erase", "Select"};
-  forms::SSRibbon* tools[] = {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4};
-  for (int i = 0; i < 5; ++i) {
-    tools[i]->setContainer(&ToolPic);
-    tools[i]->Move(0, 180 + 450 * (i < 4 ? i : 5), 450, 450);
-    tools[i]->Caption(names[i]);
-    tools[i]->Tag(names[i]);
-  }
-  const network::ToolPicture pictures[] = {network::ToolPicture::Move, network::ToolPicture::Circle,
-                                           network::ToolPicture::Line, network::ToolPicture::Erase,
-                                           network::ToolPicture::Select};
-  for (int i = 0; i < 5; ++i)
-    tools[i]->PictureUp(forms::Picture(network::DrawToolPicture(pictures[i])));
+  // Undo under Erase; Select, below it, shows only in the selection steps.
+  network::DesignToolBox(ToolBox(), 180, 4);
   drawTool4.Visible(false);
-  undoTool.setContainer(&ToolPic);
   undoTool.picture(forms::Picture(network::DrawToolPicture(network::ToolPicture::Undo)));
-  undoTool.Move(0, 1980, 450, 450);
-  undoTool.Tag("Undo");
-  undoTool.Enabled(false);
 
   Spread1.Move(405, 90, 2895, 4020);
   Spread1.Visible(false);
@@ -236,25 +212,15 @@ void WorkWindow::loaded() {
 void WorkWindow::ChooseTool(Tool tool) {
   const Tool previous = tool_;
   tool_ = tool;
-  forms::SSRibbon* tools[] = {&drawTool0, &drawTool1, &drawTool2, &drawTool3, &drawTool4};
-  for (int i = 0; i < 5; ++i)
-    if (static_cast<Tool>(i) != tool && tools[i]->Value()) tools[i]->Value(false);
-  if (tool != Tool::None && !tools[static_cast<int>(tool)]->Value())
-    tools[static_cast<int>(tool)]->Value(true);
+  network::ShowChosenTool(ToolBox(), tool);
   if (previous == Tool::Select && tool != Tool::Select) Redraw();
 }
 
 void WorkWindow::Press(double x, double y) {
   dragging_ = true;
   app_.session.dragInProgress = true;
-  startX_ = x;
-  startY_ = y;
-  lastX_ = lastY_ = 0;
-  pressedNode_ = -1;
-  if (tool_ == Tool::Move) {
-    pressedNode_ = network::NodeNear(app_.drawing, x, y, app_.Policy().pick);
-    moveLines_.Begin();
-  }
+  drag_.Press(x, y,
+              tool_ == Tool::Move ? network::NodeNear(app_.drawing, x, y, app_.Policy().pick) : -1);
   if (tool_ == Tool::Select) {
     dragging_ = false;
     app_.session.dragInProgress = false;
@@ -262,47 +228,18 @@ void WorkWindow::Press(double x, double y) {
   }
 }
 
-void WorkWindow::rubberLine(double x, double y) {
-  Draw_Area.DrawMode(7);
-  if (lastX_ != 0) Draw_Area.Line(startX_, startY_, lastX_, lastY_, forms::QBColor(15));
-  Draw_Area.Line(startX_, startY_, x, y, forms::QBColor(15));
-  Draw_Area.DrawMode(13);
-}
-
-void WorkWindow::rubberBox(double x, double y) {
-  Draw_Area.DrawMode(7);
-  Draw_Area.DrawStyle(2);
-  const int fill = Draw_Area.FillStyle();
-  Draw_Area.FillStyle(1);
-  if (lastX_ != 0)
-    Draw_Area.Line(startX_, startY_, lastX_, lastY_, forms::QBColor(15), forms::LineShape::Box);
-  Draw_Area.Line(startX_, startY_, x, y, forms::QBColor(15), forms::LineShape::Box);
-  Draw_Area.FillStyle(fill);
-  Draw_Area.DrawStyle(0);
-  Draw_Area.DrawMode(13);
-}
-
 void WorkWindow::Drag(double x, double y) {
-  if (!dragging_ || tool_ == Tool::None) return;
-  if (tool_ == Tool::Line) rubberLine(x, y);
-  if (tool_ == Tool::Erase) rubberBox(x, y);
-  if (tool_ == Tool::Move) {
-    if (pressedNode_ < 0) return;
-    // Dotted XOR lines from the tails of its incoming activities to the mouse.
-    if (lastX_ != 0)
-      moveLines_.Show(Draw_Area, Sh1, app_.drawing, pressedNode_, std::nearbyint(x),
-                      std::nearbyint(y), app_.editor().policy());
-  }
-  lastX_ = x;
-  lastY_ = y;
+  if (!dragging_) return;
+  drag_.Drag(Draw_Area, Sh1, tool_, x, y, app_.drawing, &app_.editor().policy());
 }
 
 void WorkWindow::Release(double x, double y) {
   if (!dragging_) return;
   dragging_ = false;
   app_.session.dragInProgress = false;
-  moveLines_.End(Sh1);
-  const bool moved = std::fabs(x - startX_) >= 1 || std::fabs(y - startY_) >= 1;
+  drag_.Release(Sh1);
+  const double startX = drag_.startX(), startY = drag_.startY();
+  const bool moved = std::fabs(x - startX) >= 1 || std::fabs(y - startY) >= 1;
   network::EditResult result;
   switch (tool_) {
     case Tool::Circle:
@@ -317,7 +254,7 @@ void WorkWindow::Release(double x, double y) {
       if (!moved)
         result = {false, app_.editor().policy().texts.lineNeedsNodes, true};
       else
-        result = app_.editor().AddActivity(startX_, startY_, x, y,
+        result = app_.editor().AddActivity(startX, startY, x, y,
                                            [this] { return app_.AskActivityName(); });
       app_.RebuildStudentPrecedence();
       break;
@@ -325,7 +262,7 @@ void WorkWindow::Release(double x, double y) {
       releaseErase(x, y);
       return;
     case Tool::Move:
-      result = app_.editor().MoveNode(startX_, startY_, x, y);
+      result = app_.editor().MoveNode(startX, startY, x, y);
       break;
     default:
       return;
@@ -340,7 +277,7 @@ void WorkWindow::releaseErase(double x, double y) {
       "To erase an object, enclose the objects which you would like to erase in the square and "
       "select OK.";
   if ((app_.drawing.nodeCount == 0 && app_.drawing.activityCount == 0) ||
-      (std::fabs(x - startX_) < 1 && std::fabs(y - startY_) < 1)) {
+      (std::fabs(x - drag_.startX()) < 1 && std::fabs(y - drag_.startY()) < 1)) {
     app_.DisableControls();
     forms::MsgBox(hint, 0, kProgramTitle);
     app_.EnableControls();
@@ -353,7 +290,7 @@ void WorkWindow::releaseErase(double x, double y) {
                     forms::vbOKCancel + forms::vbQuestion, kProgramTitle);
   app_.EnableControls();
   if (answer == forms::vbOK) {
-    app_.editor().EraseRect(startX_, startY_, x, y,
+    app_.editor().EraseRect(drag_.startX(), drag_.startY(), x, y,
                             network::Area{0, 0, Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight()});
     app_.RebuildStudentPrecedence();
   }

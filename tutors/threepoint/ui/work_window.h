@@ -14,28 +14,18 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "tutors/network/move_feedback.h"
+#include "tutors/network/drawing_tools.h"
 
 namespace threepoint::ui {
 
 class ThreePointTutor;
 
-enum class Tool { None = -1, Move = 0, Circle = 1, Line = 2, Erase = 3, Select = 4 };
+using network::Tool;
 
-class WorkWindow : public forms::Form {
+class WorkWindow : public forms::Form, public network::WorkAreaDrawing {
  public:
   explicit WorkWindow(ThreePointTutor& app);
 
-  forms::PictureBox Draw_Area{*this, "Draw_Area"};
-  forms::Shape Sh1{*this, "Sh1"};  // the dotted square that follows a node being moved
-  forms::PictureBox ToolPic{*this, "ToolPic"};
-  forms::Label Label4{*this, "Label4"};
-  forms::SSRibbon drawTool0{*this, "drawTool0"};
-  forms::SSRibbon drawTool1{*this, "drawTool1"};
-  forms::SSRibbon drawTool2{*this, "drawTool2"};
-  forms::SSRibbon drawTool3{*this, "drawTool3"};
-  forms::SSRibbon drawTool4{*this, "drawTool4"};
-  forms::SSCommand undoTool{*this, "undoTool"};
   forms::Spread Spread1{*this, "Spread1"};  // the answer grid
   forms::SSPanel pnlquestion{*this, "pnlquestion"};
   forms::Label pnllbl{*this, "pnllbl"};          // the item's activity or path
@@ -93,8 +83,6 @@ class WorkWindow : public forms::Form {
  private:
   void loaded();
   void designScorePanels();
-  void rubberLine(double x, double y);
-  void rubberBox(double x, double y);
   void releaseErase(double x, double y);
   void undo();
   void clearAnswer();
@@ -109,10 +97,8 @@ class WorkWindow : public forms::Form {
   int laidOutStep_ = -1;
   bool showing_ = false;
   Tool tool_ = Tool::None;
-  double startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
   bool dragging_ = false;
-  int pressedNode_ = -1;
-  network::MoveFeedback moveLines_;
+  network::ToolDrag drag_;
 };
 
 }  // namespace threepoint::ui
