@@ -399,6 +399,7 @@ void BomTutor::drawLecturePage(int page) {
 
 void BomTutor::showComputerExample() {
   TutorWindow& t = *tutor_;
+  t.PlaceComputerExample();
   auto centre = [&](int i) { return t.Image2[i].Left() + t.Image2[i].Width() / 2; };
   auto vertical = [&](int line, double x) {
     t.Line1[line].X1(x);
