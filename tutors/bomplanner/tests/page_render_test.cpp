@@ -2,7 +2,8 @@
 // factor, through the window's own page writer: the hint pages of every step
 // on a problem of each item table, the five lecture pages and the eight pages
 // of the worked example. No text may fall outside the window's surface. The
-// window's own pictures are there.
+// window's own pictures are there, and the worked example's records show
+// their row labels whole.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/content/lecture_pages.h"
 #include "tutors/bomplanner/core/tree.h"
+#include "tutors/bomplanner/ui/bom_app.h"
 #include "tutors/bomplanner/ui/form_page_writer.h"
 #include "tutors/bomplanner/ui/tutor_window.h"
 
@@ -111,6 +113,33 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
       }
     }
     t.Unload();
+  }
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
+// The worked example's requirements records, drawn by the program in its
+// Tutor window, show their row labels whole at every font factor.
+TEST(TutorPages, TheExampleRecordsShowTheirRowLabelsWhole) {
+  for (const Factors& f : kScreens) {
+    shell::ShellState& s = shell::state();
+    s.FontFactor = f.font;
+    s.XFactor = f.x;
+    s.YFactor = f.y;
+    forms::TwisterRandom random(5);
+    BomTutor tutor(random);
+    TutorWindow& t = tutor.frmanswer();
+    t.Load();
+    int shown = 0;
+    for (int page = 11; page <= 13; ++page) {
+      tutor.ShowLecturePageItem(page);
+      for (int i = 0; i < 3; ++i) {
+        if (!t.SS[i].Visible()) continue;
+        ++shown;
+        EXPECT_GE(t.SS[i].ColWidth(3), t.SS[i].MaxTextColWidth(3))
+            << "record " << i << " on page " << page << " at " << f.font;
+      }
+    }
+    EXPECT_EQ(shown, 3) << f.font;
   }
   shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
 }
