@@ -128,7 +128,7 @@ bool RecordAccess::read_raw(std::int64_t offset, unsigned char* into, std::size_
 }
 
 bool RecordAccess::write_raw(std::int64_t offset, const unsigned char* from, std::size_t n) {
-  write_step();
+  write_step(RecordStep::FileWrite);
   return file_.writeAt(offset, from, n) == static_cast<std::ptrdiff_t>(n);
 }
 

@@ -56,11 +56,21 @@ RecordRetry set_record_retry(const RecordRetry& retry);
 // durability turn it off. Returns the previous setting.
 bool set_record_sync(bool on);
 
-// Test hook: called with the number of each step that changes a file on
-// disk (0 for the first step of an operation), before the step. A kill
-// injected here stops a writer at each write boundary in turn. Returns the
-// previous probe.
-using RecordWriteProbe = void (*)(int step);
+// Test hook: called with the number and the kind of each step that changes a
+// file on disk or syncs one (0 for the first step of an operation), before
+// the step. A kill injected here stops a writer at each write boundary in
+// turn. Returns the previous probe.
+enum class RecordStep {
+  FileWrite,
+  FileResize,
+  FileSync,
+  JournalCreate,
+  JournalWrite,
+  JournalSync,
+  FolderSync,  // the journal's folder, after the journal was created
+  JournalRemove,
+};
+using RecordWriteProbe = void (*)(int step, RecordStep kind);
 RecordWriteProbe set_record_write_probe(RecordWriteProbe probe);
 
 // Test hook: the size of the blocks in which an insertion or a deletion moves

@@ -87,7 +87,7 @@ class JournalWriter {
   bool flush() {
     if (used_ == 0) return true;
     checksum_.add(buffer_.data(), used_);
-    write_step();
+    write_step(RecordStep::JournalWrite);
     if (!write_all(fd_, written_, buffer_.data(), used_)) return false;
     written_ += static_cast<std::int64_t>(used_);
     used_ = 0;
@@ -99,7 +99,7 @@ class JournalWriter {
     unsigned char trailer[kTrailerSize];
     put_u64(trailer, checksum_.value());
     std::memcpy(trailer + 8, kJournalEnd, 8);
-    write_step();
+    write_step(RecordStep::JournalWrite);
     return write_all(fd_, written_, trailer, kTrailerSize);
   }
 
@@ -173,17 +173,17 @@ bool apply_journal(int fd, const ParsedJournal& journal, platform::SharedFile& f
       const auto take =
           static_cast<std::size_t>(std::min<std::int64_t>(saved.range.length - done, kCopyBlock));
       if (!read_all(fd, saved.at + done, block.data(), take)) return false;
-      write_step();
+      write_step(RecordStep::FileWrite);
       if (file.writeAt(saved.range.offset + done, block.data(), take) !=
           static_cast<std::ptrdiff_t>(take))
         return false;
       done += static_cast<std::int64_t>(take);
     }
   }
-  write_step();
+  write_step(RecordStep::FileResize);
   if (!file.resize(journal.length)) return false;
   if (record_sync_on()) {
-    write_step();
+    write_step(RecordStep::FileSync);
     if (!file.sync()) return false;
   }
   return true;
@@ -201,9 +201,9 @@ RecordWriteProbe set_record_write_probe(RecordWriteProbe probe) {
 
 void begin_write_steps() { settings().step = 0; }
 
-void write_step() {
+void write_step(RecordStep kind) {
   WriteSettings& s = settings();
-  if (s.probe != nullptr) s.probe(s.step);
+  if (s.probe != nullptr) s.probe(s.step, kind);
   ++s.step;
 }
 
@@ -242,9 +242,9 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
     ok = ok && writer.finish();
   }
   if (ok && record_sync_on()) {
-    write_step();
+    write_step(RecordStep::JournalSync);
     ok = ::fsync(fd) == 0;
-    write_step();
+    write_step(RecordStep::FolderSync);
     ok = ok && journal_io::sync_folder(path_);
   }
   ::close(fd);
@@ -259,7 +259,7 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
 bool RecordJournal::commit(platform::SharedFile& file) {
   if (!open_) return false;
   if (record_sync_on()) {
-    write_step();
+    write_step(RecordStep::FileSync);
     if (!file.sync()) {
       roll_back(file);
       return false;
@@ -279,7 +279,11 @@ bool RecordJournal::roll_back(platform::SharedFile& file) {
 
 Recovery recover_journal(const std::string& native_path, platform::SharedFile& file) {
   const std::string path = journal_path(native_path);
-  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  // A move journal is written to while it is completed; a rollback journal
+  // of another user that this one may only read is still applied.
+  constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  int fd = ::open(path.c_str(), O_RDWR | kFlags);
+  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | kFlags);
   if (fd < 0) {
     if (errno == ENOENT) return Recovery::None;
     if (errno == ELOOP && remove_journal(path)) return Recovery::Discarded;  // a planted link

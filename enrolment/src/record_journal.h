@@ -21,6 +21,8 @@
 #include <span>
 #include <string>
 
+#include "enrolment/src/record_file.h"
+
 namespace platform {
 class SharedFile;
 }
@@ -84,6 +86,6 @@ bool record_sync_on();
 // Marks the start of a change (the write steps are counted from here) and
 // each write step that follows (see set_record_write_probe).
 void begin_write_steps();
-void write_step();
+void write_step(RecordStep kind);
 
 }  // namespace ledger

@@ -62,7 +62,7 @@ bool read_all(int fd, std::int64_t offset, unsigned char* p, std::size_t n) {
 }
 
 int create_journal(const std::string& path, int record_fd) {
-  write_step();
+  write_step(RecordStep::JournalCreate);
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
     if (debug_on())
@@ -84,7 +84,7 @@ bool sync_folder(const std::string& path) {
 }
 
 bool remove_journal(const std::string& path) {
-  write_step();
+  write_step(RecordStep::JournalRemove);
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 

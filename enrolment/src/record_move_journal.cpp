@@ -224,18 +224,18 @@ class MoveRun {
       if (!move_block(k)) return false;
     if (!journal_durable()) return false;
     for (const auto& [offset, bytes] : plan_.patches) {
-      write_step();
+      write_step(RecordStep::FileWrite);
       touched_ = true;
       if (file_.writeAt(offset, bytes.data(), bytes.size()) !=
           static_cast<std::ptrdiff_t>(bytes.size()))
         return false;
     }
     if (file_.size() != plan_.final_length) {
-      write_step();
+      write_step(RecordStep::FileResize);
       if (!file_.resize(plan_.final_length)) return false;
     }
     if (sync_) {
-      write_step();
+      write_step(RecordStep::FileSync);
       if (!file_.sync()) return false;
     }
     return true;
@@ -251,7 +251,7 @@ class MoveRun {
     // The slot about to be used again holds block k - 2, which must be on
     // the device first.
     if (sync_ && k >= 2 && durable_through_ < k - 2) {
-      write_step();
+      write_step(RecordStep::FileSync);
       if (!file_.sync()) return false;
       durable_through_ = k - 1;
     }
@@ -259,7 +259,7 @@ class MoveRun {
     put_u64(slot_->data() + 8, static_cast<std::uint64_t>(start));
     put_u64(slot_->data() + 16, n);
     put_u64(slot_->data() + 24, slot_checksum(data, n));
-    write_step();
+    write_step(RecordStep::JournalWrite);
     if (!write_all(journal_, plan_.slot_offset(k), slot_->data(), kSlotHead + n)) return false;
     journal_dirty_ = true;
     return place(start, n);
@@ -270,7 +270,7 @@ class MoveRun {
   bool place(std::int64_t start, std::size_t n) {
     if (!journal_durable()) return false;
     const unsigned char* data = slot_->data() + kSlotHead;
-    write_step();
+    write_step(RecordStep::FileWrite);
     touched_ = true;
     const std::int64_t to = start + plan_.shift;
     return file_.writeAt(to, data, n) == static_cast<std::ptrdiff_t>(n) &&
@@ -280,10 +280,10 @@ class MoveRun {
 
   bool journal_durable() {
     if (!sync_ || !journal_dirty_) return true;
-    write_step();
+    write_step(RecordStep::JournalSync);
     if (::fsync(journal_) != 0) return false;
     if (!folder_synced_) {
-      write_step();
+      write_step(RecordStep::FolderSync);
       if (!journal_io::sync_folder(path_)) return false;
       folder_synced_ = true;
     }
@@ -362,7 +362,7 @@ std::int32_t move_with_journal(const std::string& native_path, platform::SharedF
   const int fd = journal_io::create_journal(path, file.fd());
   if (fd < 0) return kRecIoError;
   writer.set_journal(fd);
-  write_step();
+  write_step(RecordStep::JournalWrite);
   bool ok = write_all(fd, 0, head.data(), head.size());
   writer.journal_written();
   ok = ok && writer.run_from(0);

@@ -278,7 +278,7 @@ TEST_F(RecordSafety, AnIncompleteOrPlantedJournalIsRemovedWithoutTouchingTheFile
 
 // Set in a child before the operation: the write step at which it kills itself.
 int g_kill_step = -1;
-void kill_at_step(int step) {
+void kill_at_step(int step, RecordStep) {
   if (step == g_kill_step) ::raise(SIGKILL);
 }
 
@@ -579,6 +579,70 @@ TEST_F(MoveJournal, AKillOrATornWriteAtAnyStepLeavesTheFileAsBeforeOrAsAfter) {
   }
 }
 
+// The kinds of the write steps of one run of an operation, in order.
+std::vector<RecordStep> g_steps;
+void record_step(int, RecordStep kind) { g_steps.push_back(kind); }
+
+TEST_F(MoveJournal, APowerCutAtAnyStepLeavesTheFileAsBeforeOrAsAfter) {
+  // Synced, a file's writes since its last sync may or may not have reached
+  // the device, each file on its own: after a cut at step k the record file
+  // holds what it held after any step since its last sync, and so does the
+  // journal (which may be missing while its folder was not synced yet).
+  set_record_sync(true);
+  auto early = plain_record("S00005", kMasterRecordSize);
+  auto changed = plain_record(codes_[3], kMasterRecordSize, "Changed, Name");
+  struct Operation {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Operation operations[] = {
+      {"insertion", [&] { save_rec(early.data(), path_.c_str(), nullptr, nullptr, kMaster); }},
+      {"deletion",
+       [&] { del_rec(codes_[1].c_str(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster); }},
+      {"update", [&] { save_rec(changed.data(), path_.c_str(), nullptr, nullptr, kMaster); }},
+  };
+  for (const Operation& op : operations) {
+    SCOPED_TRACE(op.what);
+    put({original_, {}, false});
+    g_steps.clear();
+    set_record_write_probe(record_step);
+    op.run();
+    set_record_write_probe(nullptr);
+    const Bytes after = slurp(native(path_));
+    ASSERT_NE(after, original_);
+    std::vector<DiskState> states;  // before each step, and at the end
+    for (std::size_t step = 0; step <= g_steps.size(); ++step) {
+      put({original_, {}, false});
+      run_killed_at(static_cast<int>(step), op.run);
+      states.push_back(state());
+    }
+    ASSERT_EQ(states.back().file, after);
+    // The recoveries run to their end: their own syncs do not matter here.
+    set_record_sync(false);
+    int cases = 0;
+    for (std::size_t cut = 0; cut < states.size(); ++cut) {
+      SCOPED_TRACE("power cut before step " + std::to_string(cut));
+      std::size_t file_from = 0, journal_from = 0;
+      bool folder_synced = false;
+      for (std::size_t step = 0; step < cut; ++step) {
+        if (g_steps[step] == RecordStep::FileSync) file_from = step + 1;
+        if (g_steps[step] == RecordStep::JournalSync) journal_from = step + 1;
+        if (g_steps[step] == RecordStep::FolderSync) folder_synced = true;
+      }
+      std::vector<DiskState> journals(states.begin() + journal_from, states.begin() + cut + 1);
+      if (!folder_synced) journals.push_back({});
+      for (std::size_t f = file_from; f <= cut; ++f)
+        for (const DiskState& j : journals) {
+          put({states[f].file, j.journal, j.journal_there});
+          expect_recovered(after);
+          ++cases;
+        }
+    }
+    EXPECT_GT(cases, static_cast<int>(states.size()));
+    set_record_sync(true);
+  }
+}
+
 TEST_F(MoveJournal, ANextOpenerKilledWhileCompletingAChangeIsCompletedByTheOneAfter) {
   auto early = plain_record("S00005", kMasterRecordSize);
   const std::string removed = codes_[1];
@@ -652,7 +716,7 @@ TEST_F(MoveJournal, AJournalOfTheOlderKindThatCopiedTheTailIsStillRolledBack) {
 
 // ---- Waiting writers keep their turn ----
 
-void slow_step(int) { std::this_thread::sleep_for(200us); }
+void slow_step(int, RecordStep) { std::this_thread::sleep_for(200us); }
 
 TEST_F(RecordSafety, SixteenWritersOfAHundredInsertionsAreNeverRefused) {
   const std::string path = "C:\\CLASS\\mfile";
