@@ -43,12 +43,16 @@ std::string outside(const FormPageWriter& w) {
   return out;
 }
 
+void useFactors(const Factors& f) {
+  shell::ShellState& s = shell::state();
+  s.FontFactor = f.font;
+  s.XFactor = f.x;
+  s.YFactor = f.y;
+}
+
 TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
   for (const Factors& f : kScreens) {
-    shell::ShellState& s = shell::state();
-    s.FontFactor = f.font;
-    s.XFactor = f.x;
-    s.YFactor = f.y;
+    useFactors(f);
     TutorWindow t;
     t.Load();
     t.ScaleWidth(t.Width() / f.x);
@@ -121,10 +125,7 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
 // Tutor window, show their row labels whole at every font factor.
 TEST(TutorPages, TheExampleRecordsShowTheirRowLabelsWhole) {
   for (const Factors& f : kScreens) {
-    shell::ShellState& s = shell::state();
-    s.FontFactor = f.font;
-    s.XFactor = f.x;
-    s.YFactor = f.y;
+    useFactors(f);
     forms::TwisterRandom random(5);
     BomTutor tutor(random);
     TutorWindow& t = tutor.frmanswer();
