@@ -22,6 +22,8 @@ constexpr const char* kTooManyFormats =
 
 const char* LevelLetter(int level) { return level == 1 ? "A" : level == 2 ? "B" : "C"; }
 
+}  // namespace
+
 std::string ModeName(Mode m) {
   switch (m) {
     case Mode::Practice:
@@ -34,8 +36,6 @@ std::string ModeName(Mode m) {
       return "idle";
   }
 }
-
-}  // namespace
 
 std::string LevelAQuestion() {
   return std::string(

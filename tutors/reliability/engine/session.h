@@ -28,6 +28,9 @@ inline constexpr int kYes = 6, kOK = 1;
 // What the wrong-answer box returned.
 inline constexpr int kChoiceTryAgain = 0, kChoiceExplain = 1, kChoiceSolutionViewed = 3;
 
+// The mode as the transcript names it.
+std::string ModeName(Mode m);
+
 struct SessionState {
   Mode mode = Mode::Idle;
   int level = 0;  // 0 none, 1 A, 2 B, 3 C

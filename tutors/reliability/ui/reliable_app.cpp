@@ -50,12 +50,6 @@ void CentredText(Target& s, const std::string& text, double x, double y, forms::
   s.PrintPart(text);
 }
 
-std::string ModeName(Mode m) {
-  return m == Mode::Certification   ? "certification"
-         : m == Mode::Demonstration ? "demonstration"
-                                    : "practice";
-}
-
 }  // namespace
 
 ReliableTutor::ReliableTutor(forms::RandomSource& random)
