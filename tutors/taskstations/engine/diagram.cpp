@@ -124,8 +124,7 @@ DiagramEdit TaskDiagram::EraseArea(double x1, double y1, double x2, double y2) {
   for (const DiagramLink& l : links) {
     const bool touches =
         inside.find(l.from) != std::string::npos || inside.find(l.to) != std::string::npos;
-    const bool crosses =
-        network::SegmentCrossesRect(l.x1, l.y1, l.x2, l.y2, x1, y1, x2, y2) == 1;
+    const bool crosses = network::SegmentCrossesRect(l.x1, l.y1, l.x2, l.y2, x1, y1, x2, y2) == 1;
     if (!touches && !crosses) kept.push_back(l);
   }
   if (kept.size() == links.size()) return {};

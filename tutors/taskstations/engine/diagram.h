@@ -129,9 +129,9 @@ DiagramCheck CheckPrecedenceDiagram(const TaskDiagram& drawing, const BalancingP
 struct GroupingCheck {
   bool correct = false;
   int code = 0;
-  std::string unassigned;           // letters outside every station
-  std::vector<int> overloaded;      // 0-based station indexes
-  int orderViolation = -1;          // 0-based station index
+  std::string unassigned;       // letters outside every station
+  std::vector<int> overloaded;  // 0-based station indexes
+  int orderViolation = -1;      // 0-based station index
 };
 GroupingCheck CheckStationGrouping(const TaskDiagram& drawing, const BalancingProblem& problem,
                                    double cycleTime, int minStations);

@@ -50,9 +50,7 @@ constexpr int kHoursCaseTries = 1000;
 
 int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-std::string SignText(long long value) {
-  return (value >= 0 ? " " : "") + std::to_string(value);
-}
+std::string SignText(long long value) { return (value >= 0 ? " " : "") + std::to_string(value); }
 
 int BalancingProblem::timeOf(char letter) const {
   const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -142,12 +140,16 @@ BalancingProblem ProblemGenerator::Generate(forms::RandomSource& random, bool sh
                    : SignText(static_cast<long long>(p.operatingMinutes)) + " minutes";
   std::string goalText;
   switch (p.managementGoal) {
-    case 0: goalText = " that the cycle time should be minimum length possible."; break;
+    case 0:
+      goalText = " that the cycle time should be minimum length possible.";
+      break;
     case 1:
       goalText = " that it should produce" + SignText(static_cast<long long>(p.demandPerDay)) +
                  " units per day.";
       break;
-    default: goalText = " that it should produce the maximum possible output."; break;
+    default:
+      goalText = " that it should produce the maximum possible output.";
+      break;
   }
   p.text = std::string("To ") + kVerbs[verb] + " a " + kObjects[object] + "," + SignText(n) +
            " tasks must be completed." + kIntro + hours + " per day and" + goalText;
@@ -196,9 +198,8 @@ BalancingProblem DemoProblem() {
   p.demandPerDay = 40;
   p.cycle = 6;
   p.managementGoal = 1;
-  p.text =
-      "To manufacture a device, 6 tasks must be completed. " + std::string(kIntro).substr(1) +
-      " 240 minutes per day and that it should produce 40 units per day.";
+  p.text = "To manufacture a device, 6 tasks must be completed. " + std::string(kIntro).substr(1) +
+           " 240 minutes per day and that it should produce 40 units per day.";
   return p;
 }
 

@@ -86,7 +86,8 @@ TEST(TaskDiagram, LinesRefusedAskedAndLimited) {
   Arrow(d, 'B', 'A');
   for (char from = 'A'; from <= 'F' && d.links.size() < 20; ++from)
     for (char to = 'A'; to <= 'F' && d.links.size() < 20; ++to)
-      if (from != to && !(from == 'A' && to == 'B') && !(from == 'B' && to == 'A')) Arrow(d, from, to);
+      if (from != to && !(from == 'A' && to == 'B') && !(from == 'B' && to == 'A'))
+        Arrow(d, from, to);
   ASSERT_EQ(d.links.size(), 20u);
   EXPECT_EQ(d.DrawLine(d.nodes[5].x, d.nodes[5].y, d.nodes[4].x, d.nodes[4].y, 15, nullptr).message,
             "You cannot draw more than 20 links");

@@ -21,11 +21,11 @@ TEST(ProblemGenerator, OperatingCasesGiveTheirCycleTimesAndDemand) {
     int variant;
   };
   const Case cases[] = {
-      {{0.0f, 0.85f}, 15, 480, 32, 0},         // case 0, j = 5: 15, not 14
-      {{0.0f, 0.99f}, 16, 480, 30, 0},         // case 0, j = 6
-      {{0.3f, 0.9f}, 12, 360, 30, 0},          // case 1, j = 3
-      {{0.5f, 0.2f}, 2, 420, 210, 0},          // case 2, j = 0
-      {{0.7f, 0.5f}, 6, 540, 90, 0},           // case 3, j = 1
+      {{0.0f, 0.85f}, 15, 480, 32, 0},  // case 0, j = 5: 15, not 14
+      {{0.0f, 0.99f}, 16, 480, 30, 0},  // case 0, j = 6
+      {{0.3f, 0.9f}, 12, 360, 30, 0},   // case 1, j = 3
+      {{0.5f, 0.2f}, 2, 420, 210, 0},   // case 2, j = 0
+      {{0.7f, 0.5f}, 6, 540, 90, 0},    // case 3, j = 1
       // The hours case: 8 minutes does not divide 300, so it draws again: 10 does.
       {{0.99f, 0.5f, 0.25f, 0.75f, 0.25f}, 10, 300, 30, 4},
   };

@@ -19,19 +19,18 @@ BalancingProblem ProblemOf(double minutes, double demand, std::vector<int> times
 }
 
 TEST(StepRules, CycleTimeCodes) {
-  const BalancingProblem plain = ProblemOf(480, 80, {6, 3, 2, 5}, 0);            // cycle 6
-  const BalancingProblem hours = ProblemOf(480, 60, {7, 3, 2}, 4);               // cycle 8
+  const BalancingProblem plain = ProblemOf(480, 80, {6, 3, 2, 5}, 0);  // cycle 6
+  const BalancingProblem hours = ProblemOf(480, 60, {7, 3, 2}, 4);     // cycle 8
   struct Case {
     const BalancingProblem* problem;
     double answer;
     bool correct;
     int code;
   };
-  for (const Case& c : {Case{&plain, 6, true, 23}, Case{&plain, 5, false, 22},
-                        Case{&plain, 7, false, 23}, Case{&plain, 0, false, 24},
-                        Case{&plain, 0.5, false, 21}, Case{&hours, 6, false, 27},
-                        Case{&hours, 7, false, 25}, Case{&hours, 9, false, 26},
-                        Case{&hours, 8, true, 26}}) {
+  for (const Case& c :
+       {Case{&plain, 6, true, 23}, Case{&plain, 5, false, 22}, Case{&plain, 7, false, 23},
+        Case{&plain, 0, false, 24}, Case{&plain, 0.5, false, 21}, Case{&hours, 6, false, 27},
+        Case{&hours, 7, false, 25}, Case{&hours, 9, false, 26}, Case{&hours, 8, true, 26}}) {
     const Verdict v = CheckCycleTime(c.answer, *c.problem);
     EXPECT_EQ(v.correct, c.correct) << c.answer;
     EXPECT_EQ(v.code, c.code) << c.answer;
@@ -39,8 +38,8 @@ TEST(StepRules, CycleTimeCodes) {
 }
 
 TEST(StepRules, MinimumStationsRoundUp) {
-  const BalancingProblem exact = ProblemOf(480, 80, {6, 6, 6, 6}, 0);   // 24 / 6
-  const BalancingProblem over = ProblemOf(480, 80, {6, 6, 6, 6, 1}, 0); // 25 / 6
+  const BalancingProblem exact = ProblemOf(480, 80, {6, 6, 6, 6}, 0);    // 24 / 6
+  const BalancingProblem over = ProblemOf(480, 80, {6, 6, 6, 6, 1}, 0);  // 25 / 6
   EXPECT_EQ(MinStationsOf(24, 6), 4);
   EXPECT_EQ(MinStationsOf(25, 6), 5);
   struct Case {
@@ -92,9 +91,9 @@ TEST(StepRules, EfficiencyIsOneHundredLessTheIdlePercent) {
     bool correct;
     int code;
   };
-  for (const Case& c : {Case{83.3, true, 0}, Case{83.25, true, 0}, Case{83.34, true, 0},
-                        Case{83.35, true, 0}, Case{83.24, false, 60}, Case{83.36, false, 60},
-                        Case{0, false, 71}, Case{101, false, 72}}) {
+  for (const Case& c :
+       {Case{83.3, true, 0}, Case{83.25, true, 0}, Case{83.34, true, 0}, Case{83.35, true, 0},
+        Case{83.24, false, 60}, Case{83.36, false, 60}, Case{0, false, 71}, Case{101, false, 72}}) {
     const Verdict v = CheckEfficiency(c.answer, false, 16.7);
     EXPECT_EQ(v.correct, c.correct) << c.answer;
     EXPECT_EQ(v.code, c.code) << c.answer;
