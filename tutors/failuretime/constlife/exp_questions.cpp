@@ -197,6 +197,17 @@ float lifeFor(const ExpProblem& p, int outcome, int percent) {
   return static_cast<float>(outcome == 1 ? -m * std::log(1 - q) : -m * std::log(q));
 }
 
+// A question of types 6 to 8: a life or a period in the time unit, for a percentage.
+void asksLife(ExpProblem& p, const std::string& caption, int codeA, int codeB, int percent,
+              int outcome) {
+  p.AnswerCaption = caption;
+  p.Kind = AnswerKind::Time;
+  p.WordCodeA = codeA;
+  p.WordCodeB = codeB;
+  p.GivenValue1 = static_cast<float>(percent);
+  p.CorrectAnswer = lifeFor(p, outcome, percent);
+}
+
 void type6(ExpProblem& p, forms::RandomSource& random) {
   const WordTables& w = Words();
   const int d = Draw(random, 3), g = Draw(random, 2), h = Draw(random, 2);
@@ -208,12 +219,7 @@ void type6(ExpProblem& p, forms::RandomSource& random) {
                    "% of the " + ProductPlural(p) + " would be expected to " +
                    word(w.PeriodOutcomeWords, h) + " that period, what " +
                    word(w.PeriodNameWords, g) + " should be selected?" + kRound2;
-  p.AnswerCaption = word(w.PeriodNameWords, g);
-  p.Kind = AnswerKind::Time;
-  p.WordCodeA = g + 10 * which;
-  p.WordCodeB = h;
-  p.GivenValue1 = static_cast<float>(percent);
-  p.CorrectAnswer = lifeFor(p, h, percent);
+  asksLife(p, word(w.PeriodNameWords, g), g + 10 * which, h, percent, h);
 }
 
 void type7(ExpProblem& p, forms::RandomSource& random) {
@@ -227,12 +233,7 @@ void type7(ExpProblem& p, forms::RandomSource& random) {
                    " would be expected to " + word(w.TimeOutcomeWords, h) + " that time." + kRound2;
   static const char* const kCaptions[] = {"", "Life", "Service Life", "Product Life",
                                           "Useful Life"};
-  p.AnswerCaption = kCaptions[k];
-  p.Kind = AnswerKind::Time;
-  p.WordCodeA = k + 10 * which;
-  p.WordCodeB = h;
-  p.GivenValue1 = static_cast<float>(percent);
-  p.CorrectAnswer = lifeFor(p, h, percent);
+  asksLife(p, kCaptions[k], k + 10 * which, h, percent, h);
 }
 
 void type8(ExpProblem& p, forms::RandomSource& random) {
@@ -244,12 +245,7 @@ void type8(ExpProblem& p, forms::RandomSource& random) {
                    word(w.MeasureWords, m) + " of only " + std::to_string(percent) + "%." + kRound2;
   static const char* const kCaptions[] = {"", "Service Life", "Product Life", "Service Period",
                                           "Warranty Period"};
-  p.AnswerCaption = kCaptions[k];
-  p.Kind = AnswerKind::Time;
-  p.WordCodeA = k + 10 * a;
-  p.WordCodeB = n + 10 * m;
-  p.GivenValue1 = static_cast<float>(percent);
-  p.CorrectAnswer = lifeFor(p, 1, percent);
+  asksLife(p, kCaptions[k], k + 10 * a, n + 10 * m, percent, 1);
 }
 
 }  // namespace

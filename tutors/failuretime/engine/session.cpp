@@ -92,24 +92,23 @@ void Session::EndButton() {
 
 void Session::newProblem() {
   source_.NewProblem(random_);
-  ImproperFormatCount = 0;
-  ScaleMistakeCount = 1;
-  view.submitCaption = kSubmitCaption;
-  view.answerShown = false;
-  view.entryLocked = false;
-  view.clearEntry = true;
+  awaitAnswer();
   host_.ShowProblem();
 }
 
 void Session::nextPart() {
   source_.NextPart(random_);
+  awaitAnswer();
+  host_.ShowPart();
+}
+
+void Session::awaitAnswer() {
   ImproperFormatCount = 0;
   ScaleMistakeCount = 1;
   view.submitCaption = kSubmitCaption;
   view.answerShown = false;
   view.entryLocked = false;
   view.clearEntry = true;
-  host_.ShowPart();
 }
 
 // ---------------------------------------------------------------- answers

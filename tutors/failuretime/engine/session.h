@@ -132,6 +132,8 @@ class Session {
  private:
   void newProblem();
   void nextPart();
+  // A new part awaits its answer: the part's counters and the Answer window's first state.
+  void awaitAnswer();
   void checkAnswer(const std::string& entry);
   void handleCorrect(const std::string& entry);
   void handleWrong(const std::string& entry);
