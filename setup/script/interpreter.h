@@ -121,6 +121,9 @@ class Interpreter {
   MathState math_;
 };
 
+// A whole number of a field; anything else throws the conversion error that
+// ends the script as a run-time error.
+int StrToInt(const QString& text);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
 

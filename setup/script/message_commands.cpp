@@ -1,29 +1,16 @@
 // "MessageBox": a standard box with the script's caption, text, icon and
 // buttons; the button pressed goes into the result variable.
-#include <stdexcept>
-#include <string>
-
 #include "setup/script/interpreter.h"
 
 namespace setup::script {
-namespace {
-
-int codeField(const QString& text) {
-  bool ok = false;
-  const int v = text.trimmed().toInt(&ok);
-  if (!ok) throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer value");
-  return v;
-}
-
-}  // namespace
 
 void Interpreter::cmdMessageBox() {
   const QString caption = vars_.ExpandVariables(f(1));
   const QString text = vars_.ExpandVariables(f(2));
   static constexpr quint32 kIcons[] = {64, 32, 48, 16};
   static constexpr quint32 kButtons[] = {2, 0, 1, 5, 4, 3};
-  const int icon = codeField(f(3));
-  const int buttons = codeField(f(4));
+  const int icon = StrToInt(f(3));
+  const int buttons = StrToInt(f(4));
   quint32 flags = 0;
   if (icon >= 0 && icon < 4) flags |= kIcons[icon];
   if (buttons >= 0 && buttons < 6) flags |= kButtons[buttons];

@@ -14,13 +14,6 @@
 namespace setup::script {
 namespace {
 
-int integerField(const QString& text) {
-  bool ok = false;
-  const int v = text.trimmed().toInt(&ok);
-  if (!ok) throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer value");
-  return v;
-}
-
 // Spaces and control characters off both ends.
 QString trimControls(const QString& text) {
   qsizetype start = 0;
@@ -35,6 +28,13 @@ QString lineBreaksAsReferences(QString text) {
 }
 
 }  // namespace
+
+int StrToInt(const QString& text) {
+  bool ok = false;
+  const int v = text.trimmed().toInt(&ok);
+  if (!ok) throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer value");
+  return v;
+}
 
 QString ExpandEnvironment(const QString& text) {
   static const QRegularExpression reference(QStringLiteral("%([^%]+)%"));
@@ -99,7 +99,7 @@ void Interpreter::cmdReplaceString() {
 
 void Interpreter::cmdExtractPath() {
   const QString value = vars_.NormalizePath(vars_.GetVariableValue(f(1)));
-  vars_.SetVariable(f(1), ExtractPathPart(value, integerField(f(2))), writer());
+  vars_.SetVariable(f(1), ExtractPathPart(value, StrToInt(f(2))), writer());
 }
 
 void Interpreter::cmdParseString() {
@@ -112,7 +112,7 @@ void Interpreter::cmdParseString() {
   const bool ignoreCase = TextToBool(f(7));
   const QString src = ignoreCase ? source.toLower() : source;
   const QString pat = ignoreCase ? pattern.toLower() : pattern;
-  const int mode = integerField(f(5));
+  const int mode = StrToInt(f(5));
   qsizetype p = 0;  // 1-based split position; 0: no split
   qsizetype k = 1;
   qsizetype s = 1;
