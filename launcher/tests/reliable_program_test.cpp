@@ -74,10 +74,12 @@ TEST(ReliableProgram, ALevelAProblemIsJudgedFromWhatItShows) {
   std::vector<std::string> answers = newStudentSignIn();
   // A letter is refused by the key filter (its box), a pasted "9%" by the
   // paste filter; the sum of the reliabilities is wrong (the wrong-answer
-  // box), then the product is right.
-  const std::string script = "practice; wait 200; answer x; wait 100; paste 9%; wait 100; answer " +
-                             Three(sum) + "; submit; wait 100; tryagain; wait 100; answer " +
-                             Three(product) + "; submit; wait 200; end; wait 100; quit";
+  // box, whose Explain Error opens the tutor window on the explanation), then
+  // the product is right.
+  const std::string script =
+      "practice; wait 200; answer x; wait 100; paste 9%; wait 100; answer " + Three(sum) +
+      "; submit; wait 100; explain; wait 100; closetutor; wait 100; answer " + Three(product) +
+      "; submit; wait 200; end; wait 100; quit";
   answers.insert(answers.end(), {"# letters refused", "OK", "# paste refused", "OK", "# correct",
                                  "OK", "# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
@@ -97,8 +99,16 @@ TEST(ReliableProgram, ALevelAProblemIsJudgedFromWhatItShows) {
     correct = correct || text == "      Correct Answer!";
   }
   EXPECT_TRUE(letter && paste && correct) << describe(records);
-  // The next problem came up, with another number of components.
-  const auto shown = records.of("shown");
+  // The explanation, then the next problem with another number of components.
+  std::vector<QJsonObject> shown, pages;
+  for (const QJsonObject& o : records.of("shown"))
+    (o.value("tables").toObject().contains("window") ? pages : shown).push_back(o);
+  ASSERT_EQ(pages.size(), 1u) << describe(records);
+  EXPECT_NE(pages[0].value("text").toString().indexOf("which is greater than 1."), -1)
+      << describe(records);
+  EXPECT_NE(pages[0].value("text").toString().indexOf("you have added the individual component"),
+            -1)
+      << describe(records);
   ASSERT_EQ(shown.size(), 2u) << describe(records);
   EXPECT_EQ(shown[0].value("tables"), problem.value("tables"));
   EXPECT_EQ(shown[1].value("problem").toInt(), 2);

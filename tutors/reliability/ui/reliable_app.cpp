@@ -18,7 +18,9 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/reliability/engine/explanations.h"
 #include "tutors/reliability/ui/paint_kit.h"
+#include "tutors/reliability/ui/tutor_window.h"
 #include "tutors/reliability/ui/windows.h"
 #include "tutors/reliability/ui/work_area.h"
 
@@ -39,6 +41,7 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   work_ = std::make_unique<WorkArea>();
   input_ = std::make_unique<InputDialog>();
   correct_ = std::make_unique<CorrectAnswerForm>();
+  tutor_ = std::make_unique<TutorWindow>();
 
   MainWindow& m = *main_;
   m.mnuLevelA.onClick = [this] { PracticeLevel(1); };
@@ -661,8 +664,6 @@ int ReliableTutor::WrongBox() {
     b.BackColor(forms::RGB(0, 255, 255));
     b.tryagain.Caption(certifying ? "Display &Answer" : "Try &Again");
     b.Command2.Caption("E&xplain Error ");
-    // The explanations come with the tutor window.
-    b.Command2.Enabled(false);
   };
   setup.tryAgain = [&choice](const std::string&) { choice = kChoiceTryAgain; };
   setup.explain = [&choice](const std::string&) { choice = kChoiceExplain; };
@@ -670,7 +671,21 @@ int ReliableTutor::WrongBox() {
   return choice;
 }
 
-int ReliableTutor::ExplainError() { return kChoiceTryAgain; }
+int ReliableTutor::ExplainError() {
+  const SessionState& s = session_->State();
+  const bool practice = s.mode == Mode::Practice;
+  const std::string typed = s.studentAnswer;
+  const ReliabilitySystem system = s.system;
+  const int level = s.level, step = s.step, fault = drawingError_;
+  const Drawing drawing = editor_.objects;
+  tutor_->mode = ModeName(s.mode);
+  tutor_->OpenOnExplanation(main_.get(), [=] {
+    if (level == 1) return ExplainLevelAAnswer(system, typed, practice);
+    if (level == 3 && step == 1) return ExplainDrawingError(fault, drawing, system, practice);
+    return ExplainReliabilityAnswer(system, level == 2 ? step : step - 1, typed, practice);
+  });
+  return kChoiceTryAgain;
+}
 
 void ReliableTutor::ShowCertCode(int firstShowing) {
   ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstShowing);

@@ -34,6 +34,7 @@ class AnswerBox;
 class WorkArea;
 class InputDialog;
 class CorrectAnswerForm;
+class TutorWindow;
 
 class ReliableTutor final : public SessionHost, public EditorHost {
  public:
@@ -49,6 +50,7 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   AnswerBox& ReliabilityBox() { return *answer_; }
   SystemsWindow& Systems() { return *systems_; }
   WorkArea& frmAnswer() { return *work_; }
+  TutorWindow& tutor() { return *tutor_; }
   DrawingEditor& Editor() { return editor_; }
   // Answers the script gives before the input dialog asks, in order.
   std::deque<std::string> pendingInputs;
@@ -138,6 +140,7 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   std::unique_ptr<WorkArea> work_;
   std::unique_ptr<InputDialog> input_;
   std::unique_ptr<CorrectAnswerForm> correct_;
+  std::unique_ptr<TutorWindow> tutor_;
   DrawingEditor editor_{*this};
   bool pointerBusy_ = false;
   bool settingTools_ = false;  // the buttons' own clicks while the program sets them

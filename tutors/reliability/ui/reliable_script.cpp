@@ -7,6 +7,7 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/reliability/ui/reliable_app.h"
+#include "tutors/reliability/ui/tutor_window.h"
 #include "tutors/reliability/ui/windows.h"
 #include "tutors/reliability/ui/work_area.h"
 
@@ -81,6 +82,10 @@ void StartReliableScript(ReliableTutor& app) {
   verb("explain", [](const ScriptStep&) {
     if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Enabled())
       shell::wrongbox().Command2.click();
+  });
+  verb("closetutor", [a](const ScriptStep&) {
+    TutorWindow& t = a->tutor();
+    if (t.IsLoaded() && t.Visible()) t.closeMnuOpt.click();
   });
   // The work area's tools, as the mouse uses them.
   auto number = [](const ScriptStep& s, std::size_t i) { return std::atof(s.word(i).c_str()); };

@@ -8,6 +8,7 @@
 //   paste TEXT                 puts TEXT on the clipboard and pastes it
 //                              into the answer box with Ctrl+V
 //   tryagain, explain          the wrong-answer box's two buttons
+//   closetutor                 the tutor window's Close
 //   component X Y R            the Component tool at (X, Y), R answering the
 //   backup X Y R               input dialog (without R the dialog asks)
 //   switch X1 Y1 X2 Y2 R       a switch dragged from (X1, Y1) to (X2, Y2)
