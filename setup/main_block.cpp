@@ -3,15 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <stdexcept>
 
 #include "platform/gui/application.h"
 #include "platform/gui/message_box.h"
+#include "setup/actions/support_archive.h"
 #include "setup/core/image_size.h"
+#include "setup/core/language.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/payload.h"
 #include "setup/core/setup_state.h"
-#include "setup/core/support_archive.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
 
@@ -63,6 +65,15 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   const QString nativeTemp = QDir::tempPath() + u'/';
   QDir().mkpath(nativeTemp);
   s.tempRoot = windowsForm(nativeTemp);
+  // The language file travels behind the archive library's image.
+  const QString archiveLibrary = nativeFile(s.exeFolder + QStringLiteral("kel.lib"));
+  if (const std::optional<std::uint64_t> image = imageSize(archiveLibrary)) {
+    const QString languageFile = nativeFile(s.tempRoot + QStringLiteral("lang.loc"));
+    if (copyTrailingData(archiveLibrary, languageFile, *image)) {
+      LoadLanguageFile(s.messages, languageFile, LocaleLanguageID(QLocale::system()));
+      QFile::remove(languageFile);
+    }
+  }
   s.archivePath = s.exeFolder + s.setupName + QStringLiteral(".res");
 
   s.commandLine = parseCommandLine(arguments);

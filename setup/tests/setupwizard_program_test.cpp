@@ -52,7 +52,8 @@ class SetupProgram : public ::testing::Test {
     return out;
   }
 
-  SetupRun start(const QString& program, const QStringList& arguments) {
+  SetupRun start(const QString& program, const QStringList& arguments,
+                 const QStringList& environment = {}) {
     QFile::remove(path("setup.log"));
     QFile::remove(path("transcript.jsonl"));
     QFile::remove(path("answers.txt.pos"));
@@ -62,6 +63,7 @@ class SetupProgram : public ::testing::Test {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("MARLOWICK_ANSWERS", path("answers.txt"));
     env.insert("MARLOWICK_TRANSCRIPT", path("transcript.jsonl"));
+    for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
     p.setProcessEnvironment(env);
     p.start(program, QStringList{"/l=" + logArgument()} + arguments);
     EXPECT_TRUE(p.waitForFinished(120000));
@@ -229,6 +231,34 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
     EXPECT_TRUE(r.log.startsWith("<Quillon>\r\n")) << row.what;
     EXPECT_TRUE(leftInTemp().isEmpty()) << row.what << ": " << leftInTemp().join(' ').toStdString();
   }
+}
+
+TEST_F(SetupProgram, EngineTextsComeFromTheLanguageFileInTheUsersLanguage) {
+  QByteArray language;
+  for (const char* name : {"", "German", "French"}) {
+    if (*name) language += QByteArray(name) + "\r\n";
+    for (int n = 1; n <= 126; ++n)
+      language +=
+          (n == 2 ? QByteArray(*name ? name : "Default") + " resource missing" : QByteArray()) +
+          "\r\n";
+  }
+  QFile file(path("lang.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(language);
+  file.close();
+  const QString program = build("Set Variable | X | 1\n", "marlowick-setup",
+                                {"--no-archive", "--language", path("lang.txt")});
+  const struct {
+    const char* locale;
+    const char* box;
+  } rows[] = {{"de_DE.UTF-8", "German resource missing"},
+              {"ja_JP.UTF-8", "French resource missing"}};
+  for (const auto& row : rows) {
+    const SetupRun r = start(program, {}, {QStringLiteral("LC_ALL=") + row.locale});
+    EXPECT_EQ(r.exitCode, 14) << row.locale;
+    EXPECT_EQ(r.boxes, QStringList{QStringLiteral("Quillon Wizard|") + row.box}) << row.locale;
+  }
+  EXPECT_FALSE(QFile::exists(path("tmp/lang.loc")));
 }
 
 TEST_F(SetupProgram, RefusedScriptEndsWith314) {
