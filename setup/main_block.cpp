@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/gui/application.h"
@@ -16,6 +17,7 @@
 #include "setup/core/setup_state.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
+#include "setup/ui/startup_windows.h"
 
 namespace setup {
 namespace {
@@ -52,6 +54,43 @@ void copyBeside(const SetupState& s, const QString& extension) {
     QFile::setPermissions(dest, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
+
+// The splash and init windows of start-up (none in silent and update runs).
+class StartupWindows {
+ public:
+  void open(const SetupState& s) {
+    splash_ = std::make_unique<ui::SetupSplash>();
+    init_ = std::make_unique<ui::SetupInit>(s.messages);
+    const QString picture = s.exeFolder + QStringLiteral("setup.bmp");
+    if (QFileInfo(nativeFile(picture)).isFile()) splash_->showPicture(picture);
+    init_->place(splash_.get());
+    init_->showWindow();
+  }
+  void reloadLogo(const SetupState& s) {
+    const QString logo = s.supportFolder + QStringLiteral("quillon.png");
+    if (init_ && QFileInfo(nativeFile(logo)).isFile()) init_->loadLogo(logo);
+  }
+  void startProgress(int pages) {
+    if (init_) init_->setProgress(0, pages, 1);
+  }
+  void step() {
+    if (!init_) return;
+    init_->step();
+    init_->Refresh();
+    if (splash_->shown()) splash_->Refresh();
+  }
+  void close() {
+    if (init_) init_->Unload();
+    if (splash_) splash_->Unload();
+    init_.reset();
+    splash_.reset();
+  }
+  ~StartupWindows() { close(); }
+
+ private:
+  std::unique_ptr<ui::SetupSplash> splash_;
+  std::unique_ptr<ui::SetupInit> init_;
+};
 
 }  // namespace
 
@@ -90,6 +129,8 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   }
   log.append(QStringLiteral("    </SupportDir>"));
   log.append(QStringLiteral("  <SetupSplash>"));
+  StartupWindows windows;
+  if (!s.silent && !s.commandLine.update) windows.open(s);
 
   try {
     log.append(QStringLiteral("    <StubSize>"));
@@ -132,6 +173,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       return 15;
     }
     log.append(QStringLiteral("    </ExtractArchive>"));
+    windows.reloadLogo(s);
 
     log.append(QStringLiteral("    <ResourcePath>"));
     copyBeside(s, QStringLiteral(".msi"));
@@ -139,7 +181,16 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     log.append(QStringLiteral("    </ResourcePath>"));
     s.dataFolder = s.exeFolder + QStringLiteral("data\\");
     log.append(QStringLiteral("    <Dialogs>"));
+    // The pages themselves are not loaded yet; the progress counts them.
+    int pages = 0;
+    for (qsizetype i = 0; i < s.payload.commands.size(); ++i)
+      if (s.payload.commands[i] == u"Display Dialog" &&
+          (i >= s.payload.lineFlags.size() || s.payload.lineFlags[i] != u"C"))
+        ++pages;
+    windows.startProgress(pages);
+    for (int i = 0; i < pages; ++i) windows.step();
     log.append(QStringLiteral("    </Dialogs>"));
+    windows.close();
     log.append(QStringLiteral("  </SetupSplash>"));
 
     log.append(QStringLiteral("  <RunScript>"));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -21,7 +22,8 @@ namespace setupwizard_program_test {
 struct SetupRun {
   int exitCode = -1;
   QString log;
-  QStringList boxes;  // "title|text" of each box shown
+  QStringList boxes;    // "title|text" of each box shown
+  QStringList windows;  // "name title|text left,top widthxheight" of each window shown
 };
 
 class SetupProgram : public ::testing::Test {
@@ -81,6 +83,14 @@ class SetupProgram : public ::testing::Test {
         const QJsonObject o = QJsonDocument::fromJson(line).object();
         if (o.value("kind") == "msgbox")
           r.boxes << o.value("title").toString() + "|" + o.value("text").toString();
+        if (o.value("kind") == "window")
+          r.windows << QStringLiteral("%1 %2|%3 %4,%5 %6x%7")
+                           .arg(o.value("window").toString(), o.value("title").toString(),
+                                o.value("text").toString())
+                           .arg(o.value("left").toInt())
+                           .arg(o.value("top").toInt())
+                           .arg(o.value("width").toInt())
+                           .arg(o.value("height").toInt());
       }
     }
     return r;
@@ -259,6 +269,24 @@ TEST_F(SetupProgram, EngineTextsComeFromTheLanguageFileInTheUsersLanguage) {
     EXPECT_EQ(r.boxes, QStringList{QStringLiteral("Quillon Wizard|") + row.box}) << row.locale;
   }
   EXPECT_FALSE(QFile::exists(path("tmp/lang.loc")));
+}
+
+TEST_F(SetupProgram, StartUpWindowsArePlacedByTheSplashPicture) {
+  const QString program = build("Display Dialog | welcome\n// Display Dialog | skipped\n");
+  const QStringList screen = {"MARLOWICK_SCREEN=800x600@15"};
+  const QString init =
+      "SetupInit Quillon Wizard|Quillon is preparing the Quillon Wizard which will "
+      "install this application. Please wait. ";
+  EXPECT_EQ(start(program, {}, screen).windows, QStringList{init + "215,255 369x89"});
+  EXPECT_TRUE(start(program, {"/s"}, screen).windows.isEmpty());
+  EXPECT_TRUE(start(program, {"/update"}, screen).windows.isEmpty());
+
+  QImage tall(300, 500, QImage::Format_RGB32);
+  tall.fill(Qt::darkBlue);
+  ASSERT_TRUE(tall.save(path("program/setup.bmp"), "BMP"));
+  const SetupRun r = start(program, {}, screen);
+  EXPECT_EQ(r.windows, QStringList({"SetupSplash | 250,50 300x500", init + "406,466 369x89"}));
+  EXPECT_EQ(r.exitCode, 0);
 }
 
 TEST_F(SetupProgram, RefusedScriptEndsWith314) {
