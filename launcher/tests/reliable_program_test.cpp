@@ -129,13 +129,17 @@ TEST(ReliableProgram, ALevelBProblemIsAnsweredStepByStep) {
   InstalledSuite suite;
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
-  // The first subsystem: a point alone is an improper format; then every
-  // step right.
-  // A picture of the drawing after the first step (into $MARLOWICK_TEST_SHOTS when set).
+  // The first subsystem: a point alone is an improper format, a wrong value
+  // is explained and its solution viewed (which shows the answer, the next
+  // step follows); then every other step right.
+  // A picture of the drawing after the second step (into $MARLOWICK_TEST_SHOTS when set).
   const fs::path shot = shotFolder(suite.root) / "reliable-level-b.png";
-  std::string script = "level B; wait 200; answer .; submit; wait 100; ";
+  std::string script =
+      "level B; wait 200; answer .; submit; wait 100; answer 0.001; submit; wait 100; explain; "
+      "wait 100; solution; wait 100; closetutor; wait 100; submit; wait 100; ";
   answers.insert(answers.end(), {"# improper format", "OK"});
-  for (const std::string& a : steps) {
+  for (std::size_t i = 1; i < steps.size(); ++i) {
+    const std::string& a = steps[i];
     script += "answer " + a + "; submit; wait 100; ";
     answers.insert(answers.end(), {"# correct", "OK"});
     if (script.find("shot ") == std::string::npos) script += "shot " + shot.string() + "; ";
@@ -148,16 +152,33 @@ TEST(ReliableProgram, ALevelBProblemIsAnsweredStepByStep) {
   const auto judged = records.of("judged");
   ASSERT_EQ(judged.size(), steps.size() + 1) << describe(records);
   EXPECT_EQ(judged[0].value("verdict").toString(), "refused");
-  for (std::size_t i = 1; i < judged.size(); ++i) {
+  EXPECT_EQ(judged[1].value("verdict").toString(), "wrong");
+  EXPECT_EQ(judged[1].value("step").toInt(), 1);
+  for (std::size_t i = 2; i < judged.size(); ++i) {
     EXPECT_EQ(judged[i].value("verdict").toString(), "correct") << i << describe(records);
     EXPECT_EQ(judged[i].value("step").toInt(), static_cast<int>(i));
   }
+  // The tutor window's explanation, then the solution of the first subsystem;
+  // problem 2 followed the system step.
+  std::vector<QString> captions;
+  int problems = 0;
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonObject tables = o.value("tables").toObject();
+    if (!tables.contains("window")) {
+      problems += o.value("step").toInt() == 0;
+      continue;
+    }
+    captions.push_back(tables.value("window").toArray()[0].toArray()[1].toString());
+    if (captions.back() == "Solution") {
+      EXPECT_NE(o.value("text").toString().indexOf("Subsystem Reliability = P(subsystem works)"),
+                -1)
+          << describe(records);
+    }
+  }
+  EXPECT_EQ(captions, (std::vector<QString>{"Explain Error", "Solution"})) << describe(records);
+  EXPECT_EQ(problems, 2) << describe(records);
   EXPECT_NE(judged.back().value("question").toString().indexOf("using the rounded values"), -1)
       << describe(records);
-  // Problem 2 followed the system step.
-  int problems = 0;
-  for (const QJsonObject& o : records.of("shown")) problems += o.value("step").toInt() == 0;
-  EXPECT_EQ(problems, 2) << describe(records);
 }
 
 // A level-C system as its problem window gives it: the table's rows, or the

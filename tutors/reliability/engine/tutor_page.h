@@ -12,12 +12,29 @@
 namespace reliable {
 
 struct PageStep {
-  enum class Kind { Text, Column, EndLine, Down, Boxed, AtY };
+  enum class Kind {
+    Text,
+    Column,
+    EndLine,
+    Down,
+    Boxed,
+    AtY,
+    AtX,
+    Box,        // a rectangle filled with `color`, outlined in `outline`
+    Segment,    // a line in `color`
+    Centred,    // text centred on x at y
+    MarkStart,  // remember where factor `mark` begins
+    MarkEnd,    // and where it ends
+    Under,      // text centred under factor `mark`, then the print position at its end
+  };
   Kind kind = Kind::Text;
   std::string text;
   std::uint32_t color = 0;  // 0x00BBGGRR as the forms colours
   bool underline = false;
   double amount = 0;  // the column, the units down, or the height
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::uint32_t outline = 0x0000FFu;
+  int mark = 0;
 };
 
 class TutorPage {
@@ -34,6 +51,17 @@ class TutorPage {
   TutorPage& down(double units);
   TutorPage& boxed(const std::string& t);
   TutorPage& atY(double y);
+  TutorPage& atX(double x);
+  TutorPage& box(double x1, double y1, double x2, double y2, std::uint32_t fill,
+                 std::uint32_t outline = 0x0000FFu);
+  TutorPage& segment(double x1, double y1, double x2, double y2, std::uint32_t color);
+  TutorPage& centred(const std::string& t, double x, double y, std::uint32_t color);
+  TutorPage& markStart(int mark);
+  TutorPage& markEnd(int mark);
+  TutorPage& under(int mark, const std::string& t, std::uint32_t color = 0);
+
+  // The page shows the legend of the figures (Backups, Switches, Components, Subsystem).
+  bool legend = false;
 
   const std::vector<PageStep>& steps() const { return steps_; }
   // The words of the page, lines joined by "\n" (for the transcript and tests).

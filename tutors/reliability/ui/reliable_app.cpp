@@ -19,6 +19,7 @@
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/reliability/engine/explanations.h"
+#include "tutors/reliability/engine/solutions.h"
 #include "tutors/reliability/ui/paint_kit.h"
 #include "tutors/reliability/ui/tutor_window.h"
 #include "tutors/reliability/ui/windows.h"
@@ -679,12 +680,15 @@ int ReliableTutor::ExplainError() {
   const int level = s.level, step = s.step, fault = drawingError_;
   const Drawing drawing = editor_.objects;
   tutor_->mode = ModeName(s.mode);
-  tutor_->OpenOnExplanation(main_.get(), [=] {
-    if (level == 1) return ExplainLevelAAnswer(system, typed, practice);
-    if (level == 3 && step == 1) return ExplainDrawingError(fault, drawing, system, practice);
-    return ExplainReliabilityAnswer(system, level == 2 ? step : step - 1, typed, practice);
-  });
-  return kChoiceTryAgain;
+  const bool solved = tutor_->OpenOnExplanation(
+      main_.get(),
+      [=] {
+        if (level == 1) return ExplainLevelAAnswer(system, typed, practice);
+        if (level == 3 && step == 1) return ExplainDrawingError(fault, drawing, system, practice);
+        return ExplainReliabilityAnswer(system, level == 2 ? step : step - 1, typed, practice);
+      },
+      [=] { return SolutionPage(system, level, step); });
+  return solved ? kChoiceSolutionViewed : kChoiceTryAgain;
 }
 
 void ReliableTutor::ShowCertCode(int firstShowing) {

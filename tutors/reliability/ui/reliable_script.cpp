@@ -83,6 +83,10 @@ void StartReliableScript(ReliableTutor& app) {
     if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Enabled())
       shell::wrongbox().Command2.click();
   });
+  verb("solution", [a](const ScriptStep&) {
+    TutorWindow& t = a->tutor();
+    if (t.IsLoaded() && t.Visible() && t.answerMnuOpt.Enabled()) t.answerMnuOpt.click();
+  });
   verb("closetutor", [a](const ScriptStep&) {
     TutorWindow& t = a->tutor();
     if (t.IsLoaded() && t.Visible()) t.closeMnuOpt.click();

@@ -8,6 +8,7 @@
 //   paste TEXT                 puts TEXT on the clipboard and pastes it
 //                              into the answer box with Ctrl+V
 //   tryagain, explain          the wrong-answer box's two buttons
+//   solution                   the tutor window's Solution
 //   closetutor                 the tutor window's Close
 //   component X Y R            the Component tool at (X, Y), R answering the
 //   backup X Y R               input dialog (without R the dialog asks)
