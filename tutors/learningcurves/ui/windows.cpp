@@ -128,35 +128,27 @@ void AnswerForm::design() {
   lable1.AutoSize(true);
   lable1.BackStyle(0);
 
-  anslabel.Move(1020, 1440, 850, 300);
-  anslabel.Caption("Answer:");
-  anslabel.ForeColor(forms::vbRed);
-  anslabel.font(kSansBold);
-  anslabel.BackStyle(0);
+  // A transparent bold label of the answer form.
+  auto label = [](forms::Label& l, const char* caption, double left, double top, double width,
+                  forms::Color fore) {
+    l.Move(left, top, width, 300);
+    l.Caption(caption);
+    l.ForeColor(fore);
+    l.font(kSansBold);
+    l.BackStyle(0);
+  };
+  label(anslabel, "Answer:", 1020, 1440, 850, forms::vbRed);
   answerbox.Move(1890, 1410, 1380, 360);
   answerbox.MaxLength(10);
   answerbox.font(kSansBold);
-  lblper.Move(3330, 1440, 300, 300);
-  lblper.Caption("%");
-  lblper.ForeColor(forms::vbRed);
-  lblper.font(kSansBold);
-  lblper.BackStyle(0);
+  label(lblper, "%", 3330, 1440, 300, forms::vbRed);
   lblper.Visible(false);
-
-  correctanslbl.Move(90, 2055, 1815, 300);
-  correctanslbl.Caption("Correct Answer:");
-  correctanslbl.ForeColor(forms::vbRed);
+  label(correctanslbl, "Correct Answer:", 90, 2055, 1815, forms::vbRed);
   correctanslbl.Alignment(forms::vbCenter);
-  correctanslbl.font(kSansBold);
-  correctanslbl.BackStyle(0);
   correctansbox.Move(1890, 2025, 1380, 360);
   correctansbox.BorderStyle(1);
   correctansbox.font(kSansBold);
-  lblper1.Move(3330, 2070, 300, 300);
-  lblper1.Caption("%");
-  lblper1.ForeColor(forms::vbRed);
-  lblper1.font(kSansBold);
-  lblper1.BackStyle(0);
+  label(lblper1, "%", 3330, 2070, 300, forms::vbRed);
   lblper1.Visible(false);
 
   submit.Move(120, 2760, 1603, 495);
