@@ -46,6 +46,19 @@ std::string str(const QJsonObject& o, const char* key) {
   return o.value(key).toString().toStdString();
 }
 
+// A cell of a table of a `shown` record.
+std::string cell(const QJsonObject& shown, const char* table, int row, int col) {
+  return shown.value("tables")
+      .toObject()
+      .value(table)
+      .toArray()
+      .at(row)
+      .toArray()
+      .at(col)
+      .toString()
+      .toStdString();
+}
+
 struct TutorRun {
   InstalledSuite suite;
   RunResult result;
@@ -69,10 +82,17 @@ void runTutor(TutorRun& r, std::uint32_t seed, const std::vector<std::string>& a
   r.records = readRecords(r.suite.transcript);
 }
 
+// The table help's tour: every page forward, one back, its Show Table
+// window opened and closed, then its Close menu.
+const std::string kHelpTour =
+    "menu Options/Table Help; wait 200; click Next Page; wait 100; click Next Page; wait 100; "
+    "click Next Page; wait 100; click Prev Page; wait 100; menu Show Table; wait 200; "
+    "click Close; wait 200; menu Close; wait 200; ";
+
 // Practice: an answer of "." alone (improper), a letter (refused by the
 // box), a wrong answer (the wrong-answer box, Try Again), the right answer;
 // the second question is posed; End Practice; the LcTable window opened and
-// closed from the idle main window; Quit.
+// closed from the idle main window; the table help's pages; Quit.
 TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
   constexpr std::uint32_t kSeed = 4242;
   const auto questions = seededQuestions(kSeed, 2);
@@ -83,17 +103,33 @@ TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
            "wait 300; practice; wait 300; type .; submit; wait 200; clear; type x; wait 200; "
            "clear; type " +
                wrong(questions[0]) + "; submit; wait 300; clear; type " + right(questions[0]) +
-               "; submit; wait 300; end; wait 200; lctable; wait 200; closetable; wait 200; quit");
+               "; submit; wait 300; end; wait 200; lctable; wait 200; closetable; wait 200; " +
+               kHelpTour + "quit");
   ASSERT_TRUE(r.result.finished) << r.result.output;
   EXPECT_EQ(r.result.exitCode, 0) << r.result.output;
 
-  const auto shown = r.of("shown");
+  std::vector<QJsonObject> shown, help;
+  for (const QJsonObject& o : r.of("shown")) (str(o, "mode") == "help" ? help : shown).push_back(o);
   ASSERT_EQ(shown.size(), 2u) << describe(r.records);
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(str(shown[i], "mode"), "practice");
     EXPECT_EQ(shown[i].value("problem").toInt(), static_cast<int>(i) + 1);
     EXPECT_EQ(str(shown[i], "text"), learnrate::PlainDataText(questions[i]));
-    EXPECT_EQ(shown[i]["tables"]["question"][0][0].toString().toStdString(), questions[i].question);
+    EXPECT_EQ(cell(shown[i], "question", 0, 0), questions[i].question);
+  }
+  std::vector<std::string> captions;
+  for (const QJsonObject& o : help) captions.push_back(cell(o, "window", 0, 1));
+  EXPECT_EQ(captions, (std::vector<std::string>{"LcTable--Help 1 of 4", "LcTable--Help 2 of 4",
+                                                "LcTable--Help 3 of 4", "LcTable--Help 4 of 4",
+                                                "LcTable--Help 3 of 4"}))
+      << describe(r.records);
+  if (help.size() >= 4) {
+    EXPECT_NE(str(help[0], "text").find("The LcTable contains 40 rows and 8 columns"),
+              std::string::npos);
+    // The two examples are the table's own cells.
+    EXPECT_NE(str(help[3], "text").find("value is 0.6141."), std::string::npos)
+        << str(help[3], "text");
+    EXPECT_NE(str(help[3], "text").find("The value is 13.9737."), std::string::npos);
   }
   std::vector<std::string> verdicts;
   for (const QJsonObject& j : r.of("judged")) verdicts.push_back(str(j, "verdict"));

@@ -48,6 +48,8 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   data_ = std::make_unique<DataForm>();
   counter_ = std::make_unique<QuestionCounter>();
   table_ = std::make_unique<TableForm>();
+  table2_ = std::make_unique<TableForm>(true);
+  help_ = std::make_unique<TableHelp>();
 
   MainWindow& m = *main_;
   m.mnupractice.onClick = [this] { StartPractice(); };
@@ -55,6 +57,7 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   m.mnutable.onClick = [this] { ToggleLcTable(); };
   m.table.onClick = [this](int i) {
     if (i == 0) ToggleLcTable();
+    if (i == 1) OpenTableHelp();
   };
   m.mnutoolbar.onClick = [this] { ToggleToolbar(); };
   m.mnucalculator.onClick = [this] { Calculator(); };
@@ -83,8 +86,8 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   };
   m.onUnload = [this](int&) {
     for (forms::Form* f : std::initializer_list<forms::Form*>{
-             &shell::wrongbox(), &shell::frmstrike(), counter_.get(), answer_.get(), data_.get(),
-             table_.get()})
+             table2_.get(), help_.get(), &shell::wrongbox(), &shell::frmstrike(), counter_.get(),
+             answer_.get(), data_.get(), table_.get()})
       if (f->IsLoaded()) f->Unload();
     if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
     shell::calculator().HideCalculator();
@@ -98,6 +101,12 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   a.answerbox.onKeyDown = [this](int& key, int shift) { answerKeyDown(key, shift); };
 
   table_->tableclose.onClick = [this] { CloseLcTable(); };
+  table2_->tableclose.onClick = [this] { CloseSecondTable(); };
+  m.mnutablehelp.onClick = [this] { OpenTableHelp(); };
+  help_->mnushow.onClick = [this] { ShowSecondTable(); };
+  help_->onQueryUnload = [this](int&, int) {
+    if (table2_->IsLoaded()) table2_->Unload();
+  };
 
   shell::wrongbox().scriptAnswerable(true);
 }
@@ -141,13 +150,13 @@ void LearnrateTutor::Start(std::string_view commandLine) {
   splash.scriptAnswerable(true);
   splash.Show(forms::vbModal);
   forms::Screen().MousePointer(11);
-  // The demonstration and the table help are not offered by this program yet.
-  for (forms::Menu* menu : {&m.mnupractice, &m.mnucertify, &m.mnuoptions, &m.mnutable, &m.mnuquit})
+  // The demonstration is not offered by this program yet.
+  for (forms::Menu* menu :
+       {&m.mnupractice, &m.mnucertify, &m.mnuoptions, &m.mnutable, &m.mnutablehelp, &m.mnuquit})
     menu->Enabled(true);
   m.mnudemo.Enabled(false);
-  m.mnutablehelp.Enabled(false);
   m.table[0].Enabled(true);
-  m.table[1].Enabled(false);
+  m.table[1].Enabled(true);
   m.Enabled(true);
   table_->Load();
   table_->Show(forms::vbModeless);
@@ -811,6 +820,75 @@ void LearnrateTutor::CloseLcTable() {
   } else if (running(s_.SessionMode) && answer_->IsLoaded() && answer_->Enabled()) {
     focusAnswer();
   }
+}
+
+void LearnrateTutor::OpenTableHelp() {
+  MainWindow& m = *main_;
+  m.Picture1.Visible(false);
+  DisableControls();
+  if (help_->IsLoaded()) help_->Unload();
+  help_->Load();
+  help_->Show(forms::vbModal, main_.get());
+  if (table2_->IsLoaded()) table2_->Unload();
+  EnableControls();
+  if (s_.SessionMode == 0) {
+    if (m.mnutable.Checked())
+      table_->Enabled(true);
+    else
+      m.Picture1.Visible(true);
+  }
+  if (s_.SessionMode == 3) {
+    for (int i = 0; i < 2; ++i) m.table[i].Enabled(true);
+    m.mnutable.Enabled(true);
+    m.mnutablehelp.Enabled(true);
+  }
+}
+
+void LearnrateTutor::ShowSecondTable() {
+  MainWindow& m = *main_;
+  if (m.mnutable.Checked()) {
+    table_->Left(30000 * xf());
+    table_->Enabled(false);
+  }
+  if (table2_->IsLoaded()) table2_->Unload();
+  TableHelp& h = *help_;
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&h.cmdnext, &h.cmdprev})
+    c->Enabled(false);
+  h.mnushow.Enabled(false);
+  h.mnuclose.Enabled(false);
+  table2_->Load();
+  table2_->tableclose.Visible(true);
+  const shell::ShellState& sh = shell::state();
+  const bool snapped = sh.FactorSnapped != 0;
+  table2_->Move(1000 * xf() + (snapped ? m.Left() : 0), 2000 * yf() + (snapped ? m.Top() : 0),
+                3510 * xf(), 3885 * yf());
+  table2_->Enabled(true);
+  table2_->Show(forms::vbModal, main_.get());
+  if (table2_->IsLoaded()) CloseSecondTable();
+  h.Enabled(true);
+}
+
+void LearnrateTutor::CloseSecondTable() {
+  if (!table2_->IsLoaded()) return;
+  table2_->Left(30000);
+  TableHelp& h = *help_;
+  if (h.IsLoaded()) {
+    h.Enabled(true);
+    h.cmdnext.Enabled(h.TableHelpPage < 4);
+    h.cmdprev.Enabled(h.TableHelpPage > 1);
+    h.mnushow.Enabled(true);
+    h.mnuclose.Enabled(true);
+  }
+  MainWindow& m = *main_;
+  if (m.mnutable.Checked()) {
+    struct Place {
+      double top, left;
+    };
+    static const Place places[4] = {{1970, 3000}, {1970, 1000}, {1970, 5900}, {2300, 5900}};
+    const Place& p = places[std::clamp(s_.SessionMode, 0, 3)];
+    table_->Move(p.left * xf(), p.top * yf());
+  }
+  table2_->Unload();
 }
 
 void LearnrateTutor::ToggleToolbar() {

@@ -13,6 +13,7 @@
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
 #include "tutors/learningcurves/engine/questions.h"
+#include "tutors/learningcurves/ui/table_help.h"
 #include "tutors/learningcurves/ui/windows.h"
 
 namespace learnrate::ui {
@@ -54,6 +55,8 @@ class LearnrateTutor {
   AnswerForm& ansfrm() { return *answer_; }
   DataForm& probfrm() { return *data_; }
   TableForm& tablefrm() { return *table_; }
+  TableForm& tablefrm2() { return *table2_; }
+  TableHelp& tablehelp() { return *help_; }
   const LearnrateState& State() const { return s_; }
 
   // Menus and tool bar.
@@ -61,6 +64,11 @@ class LearnrateTutor {
   void StartCertification();
   void ToggleLcTable();
   void CloseLcTable();
+  // The table help (modal), its Show Table (the second LcTable window, modal
+  // over the help) and that window's Close.
+  void OpenTableHelp();
+  void ShowSecondTable();
+  void CloseSecondTable();
   void ToggleToolbar();
   void Calculator();
   void PrintCertificate();
@@ -109,6 +117,8 @@ class LearnrateTutor {
   std::unique_ptr<DataForm> data_;
   std::unique_ptr<QuestionCounter> counter_;
   std::unique_ptr<TableForm> table_;
+  std::unique_ptr<TableForm> table2_;
+  std::unique_ptr<TableHelp> help_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
 };

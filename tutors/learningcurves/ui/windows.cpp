@@ -15,10 +15,6 @@ const forms::Font kSans{"MS Sans Serif", 8.25, false};
 const forms::Font kSansBold{"MS Sans Serif", 8.25, true};
 const forms::Font kQuestion{"MS Sans Serif", 9.75, true};
 
-bool isFactor(float value, double factor) {
-  return value > factor - 0.001 && value < factor + 0.001;
-}
-
 void scale(forms::Form& form) {
   std::int16_t flag = 0;
   shell::ScaleForm(form, flag);
@@ -101,8 +97,8 @@ AnswerForm::AnswerForm() : forms::Form("ansfrm") {
     Move(30000, 1970, 5400, 3885);
     scale(*this);
     const float ff = shell::state().FontFactor;
-    if (isFactor(ff, 1.6)) lable1.FontSize(12);
-    if (isFactor(ff, 1.05)) lable1.FontBold(false);
+    if (IsFactor(ff, 1.6)) lable1.FontSize(12);
+    if (IsFactor(ff, 1.05)) lable1.FontBold(false);
     correctanslbl.Visible(false);
     correctansbox.Visible(false);
     if (SessionMode == 3) {
@@ -170,8 +166,8 @@ DataForm::DataForm() : forms::Form("probfrm") {
     Move(30000, 250, 5400, 1620);
     scale(*this);
     const float ff = shell::state().FontFactor;
-    if (isFactor(ff, 1.05)) FontBold(false);
-    if (isFactor(ff, 1.6)) FontSize(12);
+    if (IsFactor(ff, 1.05)) FontBold(false);
+    if (IsFactor(ff, 1.6)) FontSize(12);
   };
 }
 
@@ -221,17 +217,20 @@ void QuestionCounter::design() {
 
 // ---------------------------------------------------------------- tablefrm
 
-TableForm::TableForm() : forms::Form("tablefrm") {
-  MDIChild(true);
+TableForm::TableForm(bool second)
+    : forms::Form(second ? "tablefrm2" : "tablefrm"), second_(second) {
+  MDIChild(!second);
   onLoad = [this] {
     BackColor(forms::RGB(192, 192, 192));
-    FillLcTable();
-    Move(30000, -1000, 3510, 3885);
+    if (!second_) FillLcTable();
+    Move(30000, second_ ? 2000 : -1000, 3510, 3885);
     scale(*this);
     const float ff = shell::state().FontFactor;
-    if (isFactor(ff, 1.28)) Table.FontSize(7.8f);
-    if (isFactor(ff, 1.25) || isFactor(ff, 1.6)) Table.FontSize(8.25f);
-    Enabled(false);
+    if (IsFactor(ff, 1.28)) Table.FontSize(7.8f);
+    if (IsFactor(ff, 1.25) || IsFactor(ff, 1.6)) Table.FontSize(8.25f);
+    if (!second_) Enabled(false);
+    if (second_) FillLcTable();
+    if (shell::state().mainWindow != nullptr && second_) setOwner(shell::state().mainWindow);
     resized();
   };
   onResize = [this] { resized(); };
@@ -240,6 +239,7 @@ TableForm::TableForm() : forms::Form("tablefrm") {
 void TableForm::design() {
   Caption("LcTable");
   BackColor(forms::RGB(192, 192, 192));
+  ShowInTaskbar(false);
   MaxButton(false);
   MinButton(false);
   ControlBox(false);

@@ -20,6 +20,11 @@ namespace learnrate::ui {
 
 inline constexpr const char* kTitle = "Zidovive Curves";
 
+// Whether the font factor is this one of the standard ones.
+inline bool IsFactor(float fontFactor, double factor) {
+  return fontFactor > factor - 0.001 && fontFactor < factor + 0.001;
+}
+
 class MainWindow : public forms::MDIForm {
  public:
   MainWindow();
@@ -94,9 +99,11 @@ class QuestionCounter : public forms::Form {
   void design() override;
 };
 
+// The main LcTable window (a child of the main window, loaded hidden) or,
+// with `second`, the second one, a window of its own over the table help.
 class TableForm : public forms::Form {
  public:
-  TableForm();
+  explicit TableForm(bool second = false);
   forms::Spread Table{*this, "Table"};
   forms::CommandButton tableclose{*this, "tableclose"};
 
@@ -108,6 +115,7 @@ class TableForm : public forms::Form {
 
  private:
   void resized();
+  bool second_;
 };
 
 // The score board's layout in this program: question, out of, strikes
