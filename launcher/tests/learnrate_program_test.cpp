@@ -90,8 +90,10 @@ const std::string kHelpTour =
     "click Close; wait 200; menu Close; wait 200; ";
 
 // Practice: an answer of "." alone (improper), a letter (refused by the
-// box), a wrong answer (the wrong-answer box, Try Again), the right answer;
-// the second question is posed; End Practice; the LcTable window opened and
+// box), a wrong answer (the wrong-answer box, Try Again), another (the box's
+// Display Hint opens the Tutor window on hint 1, Next Hint adds hint 2,
+// Close), the right answer; on the second question the Tutor button's
+// window shows all three hints; End Practice; the LcTable window opened and
 // closed from the idle main window; the table help's pages; Quit.
 TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
   constexpr std::uint32_t kSeed = 4242;
@@ -99,17 +101,29 @@ TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
   TutorRun r;
   runTutor(r, kSeed,
            {"# improper format", "OK", "# the letter refused", "OK", "# the wrong-answer box",
-            "Try Again", "# correct", "OK", "# quit the module", "OK", "# quit the index", "OK"},
+            "Try Again", "# again wrong: the box's hint", "Display Hint", "# correct", "OK",
+            "# quit the module", "OK", "# quit the index", "OK"},
            "wait 300; practice; wait 300; type .; submit; wait 200; clear; type x; wait 200; "
            "clear; type " +
-               wrong(questions[0]) + "; submit; wait 300; clear; type " + right(questions[0]) +
-               "; submit; wait 300; end; wait 200; lctable; wait 200; closetable; wait 200; " +
+               wrong(questions[0]) + "; submit; wait 300; clear; type " + wrong(questions[0]) +
+               "; submit; wait 300; nexthint; wait 200; closetutor; wait 200; clear; type " +
+               right(questions[0]) +
+               "; submit; wait 300; tutor; wait 200; hint 3; wait 200; closetutor; wait 200; end; "
+               "wait 200; lctable; wait 200; closetable; wait 200; " +
                kHelpTour + "quit");
   ASSERT_TRUE(r.result.finished) << r.result.output;
   EXPECT_EQ(r.result.exitCode, 0) << r.result.output;
 
   std::vector<QJsonObject> shown, help;
-  for (const QJsonObject& o : r.of("shown")) (str(o, "mode") == "help" ? help : shown).push_back(o);
+  std::vector<QJsonObject> hints;
+  for (const QJsonObject& o : r.of("shown")) {
+    if (str(o, "mode") == "help")
+      help.push_back(o);
+    else if (cell(o, "window", 0, 0) == "tutorfrm")
+      hints.push_back(o);
+    else
+      shown.push_back(o);
+  }
   ASSERT_EQ(shown.size(), 2u) << describe(r.records);
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(str(shown[i], "mode"), "practice");
@@ -117,6 +131,18 @@ TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
     EXPECT_EQ(str(shown[i], "text"), learnrate::PlainDataText(questions[i]));
     EXPECT_EQ(cell(shown[i], "question", 0, 0), questions[i].question);
   }
+  // The wrong-answer box's Display Hint prints level 1, Next Hint levels 1
+  // and 2 on one page; on the next question the Hints menu's third item
+  // prints all three levels.
+  ASSERT_EQ(hints.size(), 3u) << describe(r.records);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(hints[static_cast<std::size_t>(i)].value("step").toInt(), i + 1);
+    EXPECT_EQ(cell(hints[static_cast<std::size_t>(i)], "window", 0, 1), "Hints");
+  }
+  EXPECT_EQ(hints[0].value("problem").toInt(), 1);
+  EXPECT_EQ(hints[2].value("problem").toInt(), 2);
+  EXPECT_EQ(str(hints[1], "text").rfind(str(hints[0], "text"), 0), 0u) << str(hints[1], "text");
+  EXPECT_GT(str(hints[1], "text").size(), str(hints[0], "text").size());
   std::vector<std::string> captions;
   for (const QJsonObject& o : help) captions.push_back(cell(o, "window", 0, 1));
   EXPECT_EQ(captions, (std::vector<std::string>{"LcTable--Help 1 of 4", "LcTable--Help 2 of 4",
@@ -133,7 +159,7 @@ TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
   }
   std::vector<std::string> verdicts;
   for (const QJsonObject& j : r.of("judged")) verdicts.push_back(str(j, "verdict"));
-  EXPECT_EQ(verdicts, (std::vector<std::string>{"refused", "wrong", "correct"}))
+  EXPECT_EQ(verdicts, (std::vector<std::string>{"refused", "wrong", "wrong", "correct"}))
       << describe(r.records);
   std::vector<std::string> boxes;
   for (const QJsonObject& b : r.of("msgbox"))

@@ -50,6 +50,7 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   table_ = std::make_unique<TableForm>();
   table2_ = std::make_unique<TableForm>(true);
   help_ = std::make_unique<TableHelp>();
+  tutor_ = std::make_unique<TutorWindow>();
 
   MainWindow& m = *main_;
   m.mnupractice.onClick = [this] { StartPractice(); };
@@ -86,8 +87,8 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   };
   m.onUnload = [this](int&) {
     for (forms::Form* f : std::initializer_list<forms::Form*>{
-             table2_.get(), help_.get(), &shell::wrongbox(), &shell::frmstrike(), counter_.get(),
-             answer_.get(), data_.get(), table_.get()})
+             tutor_.get(), table2_.get(), help_.get(), &shell::wrongbox(), &shell::frmstrike(),
+             counter_.get(), answer_.get(), data_.get(), table_.get()})
       if (f->IsLoaded()) f->Unload();
     if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
     shell::calculator().HideCalculator();
@@ -97,6 +98,12 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   AnswerForm& a = *answer_;
   a.submit.onClick = [this] { Submit(); };
   a.Endpractice.onClick = [this] { EndPracticeClick(); };
+  a.tutor.onClick = [this] { OpenTutorButton(); };
+  TutorWindow& t = *tutor_;
+  for (int k = 1; k <= 3; ++k) t.hintItem(k).onClick = [this, k] { ShowHintLevel(k); };
+  t.cmdnext.onClick = [this] { NextHintButton(); };
+  t.mnuclose.onClick = [this] { CloseTutor(); };
+  t.table.onClick = [this] { TutorLcTable(); };
   a.answerbox.onKeyPress = [this](int& key) { answerKeyPress(key); };
   a.answerbox.onKeyDown = [this](int& key, int shift) { answerKeyDown(key, shift); };
 
@@ -313,8 +320,9 @@ void LearnrateTutor::PickLearningQuestion() {
   a.Enabled(true);
   a.answerbox.Text("");
   a.answerbox.Enabled(true);
-  // The Tutor window is not in this program yet.
-  a.tutor.Enabled(false);
+  s_.HintsShown = 0;
+  s_.CurrentHint = 0;
+  a.tutor.Enabled(s_.SessionMode == 2);
   focusAnswer();
   platform::transcript::Shown shown;
   shown.mode = modeName();
@@ -626,8 +634,8 @@ void LearnrateTutor::OpenWrongBox() {
     b.Move(2340 * xf(), 1400 * yf(), 4575 * xf(), 1965 * yf());
     b.tryagain.Caption(certification ? " Display &Answer" : "Try &Again");
     b.Command2.Caption(certification || s_.HintShown3 ? "Display &Solution" : "Display &Hint");
-    // The hint pages and worked solutions are not in this program yet.
-    b.Command2.Enabled(false);
+    // The worked solutions are not in this program yet: only the hints are offered.
+    b.Command2.Enabled(!certification && !s_.HintShown3);
     b.Timer1.Interval(600);
     answer_->submit.Enabled(false);
     answer_->tutor.Enabled(false);
@@ -646,7 +654,14 @@ void LearnrateTutor::OpenWrongBox() {
     }
   };
   setup.tryAgain = left;
-  setup.explain = left;
+  setup.explain = [this, left](const std::string& caption) {
+    if (caption == "Display &Hint" && s_.SessionMode == 2) {
+      s_.WrongBoxOpen = false;
+      DisplayHintFromWrongBox();
+    } else {
+      left(caption);
+    }
+  };
   shell::ShowWrongBox(setup);
 }
 
@@ -744,8 +759,7 @@ void LearnrateTutor::EnableControls() {
   a.answerbox.Enabled(a.submit.Caption() == shell::kSubmitAnswerCaption);
   a.submit.Enabled(true);
   a.Endpractice.Enabled(true);
-  // The Tutor window is not in this program yet.
-  a.tutor.Enabled(false);
+  a.tutor.Enabled(s_.SessionMode == 2);
   if (s_.SessionMode == 3 && shell::frmstrike().IsLoaded()) shell::frmstrike().Enabled(true);
   focusAnswer();
 }
@@ -872,7 +886,21 @@ void LearnrateTutor::CloseSecondTable() {
   if (!table2_->IsLoaded()) return;
   table2_->Left(30000);
   TableHelp& h = *help_;
-  if (h.IsLoaded()) {
+  if (s_.TutorTableOpen) {
+    s_.TutorTableOpen = false;
+    TutorWindow& t = *tutor_;
+    const bool practice = s_.SessionMode == 2;
+    if (t.Caption() == "Hints") {
+      t.hints.Enabled(t.hintno3.Enabled());
+      t.cmdnext.Enabled(!s_.HintShown3);
+      t.cmdprev.Enabled(true);
+    } else {
+      t.hints.Enabled(practice);
+    }
+    for (forms::Menu* m : {&t.mnuclose, &t.table}) m->Enabled(true);
+    t.Enabled(true);
+    t.Show(forms::vbModeless, main_.get());
+  } else if (h.IsLoaded()) {
     h.Enabled(true);
     h.cmdnext.Enabled(h.TableHelpPage < 4);
     h.cmdprev.Enabled(h.TableHelpPage > 1);
@@ -889,6 +917,171 @@ void LearnrateTutor::CloseSecondTable() {
     table_->Move(p.left * xf(), p.top * yf());
   }
   table2_->Unload();
+}
+
+// ---------------------------------------------------------------- the Tutor window
+
+void LearnrateTutor::placeTutor() {
+  TutorWindow& t = *tutor_;
+  if (!t.IsLoaded()) t.Load();
+  const shell::ShellState& sh = shell::state();
+  const bool snapped = sh.FactorSnapped != 0;
+  t.Move(500 * xf() + (snapped ? main_->Left() : 0), 350 * yf() + (snapped ? main_->Top() : 0),
+         8400 * xf(), 6500 * yf());
+  t.cmdnext.Visible(false);
+  t.cmdprev.Visible(false);
+  t.ScaleMode(forms::vbMillimeters);
+  t.BackColor(forms::vbWhite);
+  if (IsFactor(sh.FontFactor, 1.05)) t.FontBold(false);
+}
+
+void LearnrateTutor::ResetTutorPage() {
+  TutorWindow& t = *tutor_;
+  t.table.Visible(true);
+  t.Picture1.Visible(false);
+  s_.HintsShown = 0;
+  t.cmdnext.Caption("&Next Page");
+  t.cmdprev.Caption("&Prev Page");
+  s_.HintMode = false;
+  // The lecture pages and the worked solutions are not in this program yet.
+  t.lecture.Enabled(false);
+  t.answer.Enabled(false);
+  const bool practice = s_.SessionMode == 2;
+  t.hints.Enabled(practice);
+  for (int k = 1; k <= 3; ++k) t.hintItem(k).Enabled(practice);
+}
+
+void LearnrateTutor::printHints(int level) {
+  const std::string text = PrintHints(*tutor_, s_.question, level);
+  platform::transcript::Shown shown;
+  shown.mode = modeName();
+  shown.problem = s_.QuestionNumber;
+  shown.step = level;
+  shown.text = text;
+  shown.tables.push_back({"window", {{tutor_->Name(), tutor_->Caption()}}});
+  platform::transcript::write(shown);
+}
+
+void LearnrateTutor::OpenTutorButton() {
+  if (s_.SessionMode != 2 || !answer_->IsLoaded()) return;
+  DisableControls();
+  placeTutor();
+  TutorWindow& t = *tutor_;
+  t.Caption("Tutor");
+  t.Cls();
+  s_.HintShown1 = s_.HintShown2 = false;
+  ResetTutorPage();
+  t.table.Visible(false);
+  t.Picture1.Visible(true);
+  shell::LoadResourceBitmap(t.Picture1, "zephtutm.bmp");
+  t.Enabled(true);
+  t.Show(forms::vbModeless, main_.get());
+}
+
+void LearnrateTutor::DisplayHintFromWrongBox() {
+  placeTutor();
+  TutorWindow& t = *tutor_;
+  ResetTutorPage();
+  t.Enabled(true);
+  t.cmdnext.Enabled(true);
+  t.cmdprev.Enabled(true);
+  t.cmdnext.Caption("&Next Hint");
+  s_.HintMode = true;
+  if (!s_.HintShown1) {
+    printHints(1);
+    s_.HintShown1 = true;
+    t.hintno1.Enabled(false);
+  } else if (!s_.HintShown2) {
+    printHints(2);
+    s_.HintShown1 = s_.HintShown2 = true;
+    t.hintno1.Enabled(false);
+    t.hintno2.Enabled(false);
+  } else {
+    printHints(3);
+    s_.HintShown1 = s_.HintShown2 = s_.HintShown3 = true;
+    t.cmdnext.Enabled(false);
+    t.hints.Enabled(false);
+  }
+  t.cmdnext.Visible(true);
+  t.Show(forms::vbModeless, main_.get());
+}
+
+void LearnrateTutor::ShowHintLevel(int k) {
+  TutorWindow& t = *tutor_;
+  if (!t.IsLoaded()) return;
+  t.MousePointer(11);
+  s_.LecturePage = 0;
+  s_.CurrentHint = k;
+  ResetTutorPage();
+  s_.HintMode = true;
+  t.cmdnext.Caption("&Next Hint");
+  t.cmdnext.Enabled(true);
+  t.cmdnext.Visible(true);
+  t.cmdprev.Visible(false);
+  if (k >= 1 && k <= 3) {
+    s_.HintShown1 = true;
+    if (k >= 2) s_.HintShown2 = true;
+    if (k >= 3) s_.HintShown3 = true;
+    for (int i = 1; i <= k; ++i) t.hintItem(i).Enabled(false);
+    s_.HintsShown = k;
+    printHints(k);
+    if (k == 3) {
+      t.hints.Enabled(false);
+      t.cmdnext.Enabled(false);
+    }
+  }
+  t.MousePointer(0);
+}
+
+void LearnrateTutor::NextHintButton() {
+  if (!s_.HintMode) return;
+  s_.CurrentHint = std::max(s_.CurrentHint, 1) + 1;
+  ShowHintLevel(s_.CurrentHint);
+}
+
+void LearnrateTutor::TutorLcTable() {
+  TutorWindow& t = *tutor_;
+  s_.TutorTableOpen = true;
+  for (forms::Menu* m : {&t.table, &t.mnuclose, &t.answer, &t.hints, &t.lecture}) m->Enabled(false);
+  t.cmdnext.Enabled(false);
+  t.cmdprev.Enabled(false);
+  t.Enabled(false);
+  if (main_->mnutable.Checked()) {
+    table_->Left(30000 * xf());
+    table_->Enabled(false);
+  }
+  if (table2_->IsLoaded()) table2_->Unload();
+  table2_->Load();
+  const bool snapped = shell::state().FactorSnapped != 0;
+  table2_->Move(1000 * xf() + (snapped ? main_->Left() : 0),
+                2000 * yf() + (snapped ? main_->Top() : 0), 3510 * xf(), 3885 * yf());
+  table2_->Table.Row(2);
+  table2_->Table.Col(1);
+  table2_->Enabled(true);
+  table2_->Show(forms::vbModeless, main_.get());
+}
+
+void LearnrateTutor::CloseTutor() {
+  TutorWindow& t = *tutor_;
+  if (!t.IsLoaded()) return;
+  t.Left(30000 * xf());
+  t.Enabled(false);
+  main_->Enabled(true);
+  if (answer_->IsLoaded()) answer_->Enabled(true);
+  main_->ZOrder(0);
+  if (s_.SolutionShown == 1 && answer_->IsLoaded() &&
+      answer_->submit.Caption() == shell::kSubmitAnswerCaption) {
+    ShowCorrectAnswer();
+    answer_->answerbox.Enabled(false);
+  }
+  t.Picture1.Visible(false);
+  EnableControls();
+  if (s_.SessionMode == 3) {
+    for (int i = 0; i < 2; ++i) main_->table[i].Enabled(true);
+    main_->mnutable.Enabled(true);
+    main_->mnutablehelp.Enabled(true);
+  }
+  t.Unload();
 }
 
 void LearnrateTutor::ToggleToolbar() {

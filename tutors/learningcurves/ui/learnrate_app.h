@@ -14,6 +14,7 @@
 #include "shell/startup.h"
 #include "tutors/learningcurves/engine/questions.h"
 #include "tutors/learningcurves/ui/table_help.h"
+#include "tutors/learningcurves/ui/tutor_window.h"
 #include "tutors/learningcurves/ui/windows.h"
 
 namespace learnrate::ui {
@@ -37,6 +38,12 @@ struct LearnrateState {
   bool HintShown1 = false, HintShown2 = false, HintShown3 = false;
   int SolutionShown = 0;
   int CurrentQuestionType = 0;
+  // The Tutor window.
+  int LecturePage = 0;
+  bool HintMode = false;
+  int HintsShown = 0;
+  int CurrentHint = 0;
+  bool TutorTableOpen = false;
   LearningQuestion question;
   QuestionHistory history;
 };
@@ -57,6 +64,16 @@ class LearnrateTutor {
   TableForm& tablefrm() { return *table_; }
   TableForm& tablefrm2() { return *table2_; }
   TableHelp& tablehelp() { return *help_; }
+  TutorWindow& tutorfrm() { return *tutor_; }
+
+  // The Tutor window: the answer form's Tutor button, the wrong-answer box's
+  // Display Hint, the Hints menu's level k, Next Hint, Lc&Table and Close.
+  void OpenTutorButton();
+  void DisplayHintFromWrongBox();
+  void ShowHintLevel(int k);
+  void NextHintButton();
+  void TutorLcTable();
+  void CloseTutor();
   const LearnrateState& State() const { return s_; }
 
   // Menus and tool bar.
@@ -86,6 +103,9 @@ class LearnrateTutor {
   void EnableControls();
 
  private:
+  void ResetTutorPage();
+  void placeTutor();
+  void printHints(int level);
   void BeginSession();
   void EndSession();
   void PickLearningQuestion();
@@ -119,6 +139,7 @@ class LearnrateTutor {
   std::unique_ptr<TableForm> table_;
   std::unique_ptr<TableForm> table2_;
   std::unique_ptr<TableHelp> help_;
+  std::unique_ptr<TutorWindow> tutor_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
 };

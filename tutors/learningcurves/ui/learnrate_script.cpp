@@ -1,5 +1,7 @@
 #include "tutors/learningcurves/ui/learnrate_script.h"
 
+#include <cstdlib>
+
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
@@ -43,6 +45,30 @@ void StartLearnrateScript(LearnrateTutor& tutor) {
   verb("lctable", [t](const ScriptStep&) { shell::PickMenuItem(t->frmparent().mnutable); });
   verb("closetable", [t](const ScriptStep&) {
     TableForm& f = t->tablefrm();
+    if (f.IsLoaded() && f.tableclose.Enabled()) f.tableclose.click();
+  });
+  // The Tutor window.
+  verb("tutor", [t](const ScriptStep&) {
+    AnswerForm& a = t->ansfrm();
+    if (a.IsLoaded() && a.tutor.Enabled()) a.tutor.click();
+  });
+  verb("hint", [t](const ScriptStep& s) {
+    const int k = std::atoi(s.word(0).c_str());
+    if (k >= 1 && k <= 3 && t->tutorfrm().IsLoaded())
+      shell::PickMenuItem(t->tutorfrm().hintItem(k));
+  });
+  verb("nexthint", [t](const ScriptStep&) {
+    TutorWindow& w = t->tutorfrm();
+    if (w.IsLoaded() && w.cmdnext.Visible() && w.cmdnext.Enabled()) w.cmdnext.click();
+  });
+  verb("closetutor", [t](const ScriptStep&) {
+    if (t->tutorfrm().IsLoaded()) shell::PickMenuItem(t->tutorfrm().mnuclose);
+  });
+  verb("tutortable", [t](const ScriptStep&) {
+    if (t->tutorfrm().IsLoaded()) shell::PickMenuItem(t->tutorfrm().table);
+  });
+  verb("closetable2", [t](const ScriptStep&) {
+    TableForm& f = t->tablefrm2();
     if (f.IsLoaded() && f.tableclose.Enabled()) f.tableclose.click();
   });
   verb("toolbar", [t](const ScriptStep&) { shell::PickMenuItem(t->frmparent().mnutoolbar); });
