@@ -56,11 +56,7 @@ void ComponentModel::DefineComponent(const QString& name, const QString& descrip
     selected_ << BoolToText(selected);
     return;
   }
-  for (qsizetype i = 0; i < deleted_.size(); ++i)
-    if (deleted_[i].compare(name, Qt::CaseInsensitive) == 0) {
-      deleted_.removeAt(i);
-      break;
-    }
+  mark(deleted_, name, false);
   while (descriptions_.size() <= at) descriptions_ << QString();
   descriptions_[at] = description;
   if (selected_[at].isEmpty()) selected_[at] = BoolToText(selected);
@@ -102,9 +98,7 @@ qint64 ComponentModel::GetSpaceRequired() const {
   return total - installedSize;
 }
 
-void ComponentModel::DeleteComponent(const QString& name) {
-  if (ComponentExists(name) && !IsComponentDeleted(name)) deleted_ << name;
-}
+void ComponentModel::DeleteComponent(const QString& name) { mark(deleted_, name, true); }
 
 void ComponentModel::SetComponentSpace(const QString& name, const QString& size) {
   bool ok = false;
@@ -121,28 +115,25 @@ void ComponentModel::AddSizePair(const QString& name, qint64 size) {
   sizes_ << name << QString::number(size);
 }
 
-void ComponentModel::SetComponentChoice(const QString& name, bool changeable) {
-  if (changeable) {
-    for (qsizetype i = 0; i < fixed_.size(); ++i)
-      if (fixed_[i].compare(name, Qt::CaseInsensitive) == 0) {
-        fixed_.removeAt(i);
+// Off the list (first match), or onto it for an existing component not yet on it.
+void ComponentModel::mark(QStringList& list, const QString& name, bool onList) {
+  if (!onList) {
+    for (qsizetype i = 0; i < list.size(); ++i)
+      if (list[i].compare(name, Qt::CaseInsensitive) == 0) {
+        list.removeAt(i);
         return;
       }
-  } else if (ComponentExists(name) && !IsComponentFixed(name)) {
-    fixed_ << name;
+  } else if (ComponentExists(name) && !contains(list, name)) {
+    list << name;
   }
 }
 
+void ComponentModel::SetComponentChoice(const QString& name, bool changeable) {
+  mark(fixed_, name, !changeable);
+}
+
 void ComponentModel::SetComponentVisibility(const QString& name, bool visible) {
-  if (visible) {
-    for (qsizetype i = 0; i < hidden_.size(); ++i)
-      if (hidden_[i].compare(name, Qt::CaseInsensitive) == 0) {
-        hidden_.removeAt(i);
-        return;
-      }
-  } else if (ComponentExists(name) && !IsComponentHidden(name)) {
-    hidden_ << name;
-  }
+  mark(hidden_, name, !visible);
 }
 
 }  // namespace setup::script

@@ -44,6 +44,7 @@ class ComponentModel {
   int sizeIndex(const QString& name) const;
   static bool contains(const QStringList& list, const QString& name);
   static bool containsSelfOrAncestor(const QStringList& list, const QString& name);
+  void mark(QStringList& list, const QString& name, bool onList);
 
   QStringList names_;
   QStringList selected_;
