@@ -174,6 +174,9 @@ TEST_F(SetupProgram, AsksThroughMessageBoxesAndWritesFiles) {
   const QString program = build(QStringLiteral(R"(@title Marlowick Suite
 MessageBox | $TITLE$ Setup | Install the suite in $TARGETDIR$? | 1 | 4 | ANSWER
 Write to Text File | %1 | answered $ANSWER$ | FALSE
+Does File/Folder Exist | HAVE | %1 | TRUE
+Get Folder Location | WINDOWS | 25 | FALSE
+Write to Text File | %1 | exists $HAVE$ in $WINDOWS$ | FALSE
 If | ANSWER | 0 | NO
   Terminate with Exit Code | 7
 End
@@ -190,7 +193,7 @@ End
   QFile notes(path("notes.txt"));
   ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
   EXPECT_EQ(notes.readAll(), QByteArray("\xEF\xBB\xBF"
-                                        "answered NO\r\n"));
+                                        "answered NO\r\nexists TRUE in C:\\Windows\\\r\n"));
 }
 
 TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
