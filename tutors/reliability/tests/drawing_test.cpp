@@ -4,23 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tutors/reliability/tests/system_kit.h"
+
 namespace reliable {
 namespace {
 
 // Three subsystems: backups on the first (.8, switch .9) and the third (.9, switch 1).
 ReliabilitySystem Asked() {
-  ReliabilitySystem sys;
-  sys.SubsystemCount = 3;
-  auto set = [&](int i, Single r, Single s, Single b) {
-    ReliabilitySubsystem& sub = sys.Subsystems[static_cast<std::size_t>(i)];
-    sub.ComponentReliability = r;
-    sub.SwitchReliability = s;
-    sub.BackupReliability = b;
-  };
-  set(1, 0.85f, 0.9f, 0.8f);
-  set(2, 0.94f, 0, 0);
-  set(3, 0.88f, 1.0f, 0.9f);
-  return sys;
+  return test_kit::SystemOf({{0.85f, 0.9f, 0.8f}, {0.94f, 0, 0}, {0.88f, 1.0f, 0.9f}});
 }
 
 // The asked system drawn with the components in the order `order` along the chain.

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tutors/reliability/tests/system_kit.h"
+
 namespace reliable {
 namespace {
 
-bool Says(const TutorPage& page, const std::string& words) {
-  return page.plainText().find(words) != std::string::npos;
-}
+using test_kit::Says;
 
 TEST(ReliableExplanations, LevelAAnswers) {
   ReliabilitySystem sys;
@@ -35,18 +35,8 @@ TEST(ReliableExplanations, LevelAAnswers) {
 }
 
 TEST(ReliableExplanations, ReliabilityAnswersOfLevelsBAndC) {
-  ReliabilitySystem sys;
-  sys.SubsystemCount = 3;
-  auto set = [&](int i, Single r, Single s, Single b) {
-    ReliabilitySubsystem& sub = sys.Subsystems[static_cast<std::size_t>(i)];
-    sub.ComponentReliability = r;
-    sub.SwitchReliability = s;
-    sub.BackupReliability = b;
-    sub.SubsystemReliability = b != 0 ? RedundantReliability(r, s, b) : r;
-  };
-  set(1, 0.9f, 0, 0);
-  set(2, 0.87f, 0.9f, 0.9f);
-  set(3, 0.9f, 0.9f, 0.9f);
+  ReliabilitySystem sys =
+      test_kit::SystemOf({{0.9f, 0, 0}, {0.87f, 0.9f, 0.9f}, {0.9f, 0.9f, 0.9f}});
   struct Case {
     int s;
     float answer;
@@ -57,7 +47,7 @@ TEST(ReliableExplanations, ReliabilityAnswersOfLevelsBAndC) {
   for (const Case& c : cases)
     EXPECT_EQ(DiagnoseReliabilityAnswer(sys, c.s, c.answer), c.code) << c.s << " " << c.answer;
   // Subsystem 1's value given for subsystem 2 (when no part of subsystem 2 matches).
-  set(1, 0.95f, 0, 0);
+  test_kit::SetSubsystem(sys, 1, 0.95f, 0, 0);
   EXPECT_EQ(DiagnoseReliabilityAnswer(sys, 2, 0.95f), 50);
   const TutorPage other = ExplainReliabilityAnswer(sys, 2, "0.95", true);
   EXPECT_TRUE(Says(other, "You have given the reliability of the subsystem 1 rather than"));

@@ -5,29 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tutors/reliability/tests/system_kit.h"
+
 namespace reliable {
 namespace {
 
-bool Shows(const TutorPage& page, const std::string& words) {
-  return page.plainText().find(words) != std::string::npos;
-}
+using test_kit::Says;
 
-ReliabilitySystem ThreeSubsystems() {
-  ReliabilitySystem sys;
-  sys.SubsystemCount = 3;
-  auto set = [&](int i, Single r, Single s, Single b) {
-    ReliabilitySubsystem& sub = sys.Subsystems[static_cast<std::size_t>(i)];
-    sub.ComponentReliability = r;
-    sub.SwitchReliability = s;
-    sub.BackupReliability = b;
-    sub.SubsystemReliability = b != 0 ? RedundantReliability(r, s, b) : r;
-  };
-  set(1, 0.9f, 0, 0);
-  set(2, 0.8f, 1.0f, 0.9f);
-  set(3, 0.7f, 0.9f, 0.8f);
-  sys.SystemReliability = 1;
-  for (int i = 1; i <= 3; ++i) sys.SystemReliability *= sys.Subsystems[i].SubsystemReliability;
-  return sys;
+// Subsystem 1 without backup, 2 with a perfect switch, 3 with a switch of .9.
+ReliabilitySystem Given() {
+  return test_kit::SystemOf({{0.9f, 0, 0}, {0.8f, 1.0f, 0.9f}, {0.7f, 0.9f, 0.8f}});
 }
 
 TEST(ReliableSolutions, StepsMapToSubsystems) {
@@ -49,14 +36,14 @@ TEST(ReliableSolutions, LevelAWorksTheProduct) {
        {"Find the System Reliability for the system below :", "P(all components work correctly)",
         "1 works and 2 works and 3 works", "P(1 works) x P(2 works) x P(3 works)",
         "0.85 x 0.87 x 0.89", "0.65816", "0.658   (rounded to three decimals)"})
-    EXPECT_TRUE(Shows(p, words)) << words << "\n" << p.plainText();
+    EXPECT_TRUE(Says(p, words)) << words << "\n" << p.plainText();
   EXPECT_FALSE(p.legend);
 }
 
 TEST(ReliableSolutions, DrawingShowsTheSystemWithItsLegend) {
-  const TutorPage p = SolutionPage(ThreeSubsystems(), 3, 1);
+  const TutorPage p = SolutionPage(Given(), 3, 1);
   EXPECT_TRUE(p.legend);
-  EXPECT_TRUE(Shows(p, "The System"));
+  EXPECT_TRUE(Says(p, "The System"));
   int boxes = 0;
   for (const PageStep& s : p.steps()) boxes += s.kind == PageStep::Kind::Box;
   // Each subsystem's frame and component, and each backup.
@@ -64,7 +51,7 @@ TEST(ReliableSolutions, DrawingShowsTheSystemWithItsLegend) {
 }
 
 TEST(ReliableSolutions, SubsystemAndSystemFormulas) {
-  const ReliabilitySystem sys = ThreeSubsystems();
+  const ReliabilitySystem sys = Given();
   struct Case {
     int level, step;
     std::vector<std::string> says, never;
@@ -88,9 +75,9 @@ TEST(ReliableSolutions, SubsystemAndSystemFormulas) {
   for (const Case& c : cases) {
     const TutorPage p = SolutionPage(sys, c.level, c.step);
     EXPECT_TRUE(p.legend);
-    EXPECT_TRUE(Shows(p, "The given system is:"));
-    for (const std::string& w : c.says) EXPECT_TRUE(Shows(p, w)) << w << "\n" << p.plainText();
-    for (const std::string& w : c.never) EXPECT_FALSE(Shows(p, w)) << w << "\n" << p.plainText();
+    EXPECT_TRUE(Says(p, "The given system is:"));
+    for (const std::string& w : c.says) EXPECT_TRUE(Says(p, w)) << w << "\n" << p.plainText();
+    for (const std::string& w : c.never) EXPECT_FALSE(Says(p, w)) << w << "\n" << p.plainText();
   }
 }
 
