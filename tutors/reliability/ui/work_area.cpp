@@ -15,6 +15,19 @@ namespace {
 
 float FontFactor() { return shell::state().FontFactor; }
 
+// A fixed white child window of the main window, without its own buttons.
+void DesignFixedChild(forms::Form& f, const char* caption) {
+  f.Caption(caption);
+  f.MDIChild(true);
+  f.ControlBox(false);
+  f.MaxButton(false);
+  f.MinButton(false);
+  f.BorderStyle(forms::vbFixedSingle);
+  f.BackColor(forms::vbWhite);
+  f.AutoRedraw(true);
+  f.font({"MS Sans Serif", 8.25, true});
+}
+
 void BoxFont(forms::PictureBox& p) {
   const float ff = FontFactor();
   if (ff == 1.6f || ff == 1.25f)
@@ -105,15 +118,7 @@ WorkArea::WorkArea() : forms::Form("frmAnswer") {
 }
 
 void WorkArea::design() {
-  Caption("Work Area");
-  MDIChild(true);
-  ControlBox(false);
-  MaxButton(false);
-  MinButton(false);
-  BorderStyle(forms::vbFixedSingle);
-  BackColor(forms::vbWhite);
-  AutoRedraw(true);
-  font({"MS Sans Serif", 8.25, true});
+  DesignFixedChild(*this, "Work Area");
   Picture1.Move(75, 180, 4220, 2675);
   Picture1.AutoRedraw(true);
   Picture1.BackColor(forms::vbWhite);
@@ -458,15 +463,7 @@ CorrectAnswerForm::CorrectAnswerForm() : forms::Form("frmCorrectAns") {
 }
 
 void CorrectAnswerForm::design() {
-  Caption("Correct Answer");
-  MDIChild(true);
-  ControlBox(false);
-  MaxButton(false);
-  MinButton(false);
-  BorderStyle(forms::vbFixedSingle);
-  BackColor(forms::vbWhite);
-  AutoRedraw(true);
-  font({"MS Sans Serif", 8.25, true});
+  DesignFixedChild(*this, "Correct Answer");
   Picture1.Move(180, 135, 4245, 2940);
   Picture1.BorderStyle(0);
   Picture1.AutoRedraw(true);
