@@ -42,7 +42,8 @@ void valueFraction(TutorWriter& w, const std::string& top, const std::string& bo
   f.Line(x, y + bar, x + width, y + bar, forms::vbBlack);
   f.CurrentX(x);
   f.CurrentY(y + bar + 0.5);
-  w.T(" / ").T(bottom, kBlue);
+  w.Plain(" / ");
+  w.T(bottom, kBlue);
   f.CurrentY(y);
   f.CurrentX(x + width);
 }

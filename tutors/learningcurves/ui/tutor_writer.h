@@ -135,6 +135,8 @@ class TutorWriter {
     return *this;
   }
   forms::Form& form() { return f_; }
+  // Text for the transcript only (what a drawn bar means, for example).
+  void Plain(const std::string& text) { plain_ += text; }
   void Margin(double x) { margin_ = x; }
   // "a 75%" / "an 80%" with the percent green.
   TutorWriter& ArticlePercent() {
