@@ -72,6 +72,8 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Get Temporary File", &Interpreter::cmdGetTemporaryFile},
       {"Does File/Folder Exist", &Interpreter::cmdFileFolderExists},
       {"Check Disk Space", &Interpreter::cmdCheckDiskSpace},
+      {"Display Dialog", &Interpreter::cmdDisplayDialog},
+      {"Hide Dialog", &Interpreter::cmdHideDialog},
       {"Define Component", &Interpreter::cmdDefineComponent},
       {"Delete Component", &Interpreter::cmdDeleteComponent},
       {"Set Component State", &Interpreter::cmdSetComponentState},

@@ -103,6 +103,10 @@ class Interpreter {
   void cmdFileFolderExists();
   void cmdCheckDiskSpace();
 
+  // Wizard pages (dialog_commands.cpp).
+  void cmdDisplayDialog();
+  void cmdHideDialog();
+
   // Components (component_commands.cpp).
   QString componentName() const;
   void cmdDefineComponent();
