@@ -112,23 +112,29 @@ TEST(TaskstationsProgram, APracticeProblemIsWorkedThroughItsSevenSteps) {
   InstalledSuite suite;
   installTutor(suite, "taskstations", false);
   std::vector<std::string> answers = newStudentSignIn();
-  // A wrong cycle time first: its box, Try Again.
+  // A wrong cycle time first: its box's Explain Error, then the Tutor
+  // window's two hints. Step 3 is given up for its solution from the Tutor
+  // button: closing the window shows the answer, Next Step moves on.
   std::string script = stepsScript(w);
   const std::string right = "answer " + cycleText(w.cycle) + "; ";
   script.replace(script.find(right), right.size(),
-                 "answer " + cycleText(w.cycle + 1) + "; submit; wait 50; " + right);
+                 "answer " + cycleText(w.cycle + 1) +
+                     "; submit; wait 50; hint1; nexthint; closetutor; wait 50; " + right);
+  const std::string third = "answer " + std::to_string(w.minStations) + "; submit; ";
+  script.replace(script.find(third), third.size(),
+                 "tutor; wait 50; solution; closetutor; wait 50; submit; ");
   script = "practice; wait 200; submit; wait 50; " + script + "wait 200; quit";
   answers.insert(answers.end(),
                  {"# nothing drawn", "OK", "# the diagram", "OK", "# a wrong cycle time",
-                  "Try Again", "# six right answers", "OK", "OK", "OK", "OK", "OK", "OK",
-                  "# quit the module", "OK", "# quit the index", "OK"});
+                  "Explain Error", "# the cycle time", "OK", "# steps 4 to 7", "OK", "OK", "OK",
+                  "OK", "# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
   const auto judged = records.of("judged");
   const std::vector<std::pair<int, const char*>> verdicts = {
-      {1, "refused"}, {1, "correct"}, {2, "wrong"},   {2, "correct"}, {3, "correct"},
+      {1, "refused"}, {1, "correct"}, {2, "wrong"},   {2, "correct"},
       {4, "correct"}, {5, "correct"}, {6, "correct"}, {7, "correct"}};
   ASSERT_EQ(judged.size(), verdicts.size()) << describe(records) << script;
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
@@ -136,6 +142,19 @@ TEST(TaskstationsProgram, APracticeProblemIsWorkedThroughItsSevenSteps) {
     EXPECT_EQ(judged[i].value("verdict").toString(), verdicts[i].second)
         << i << describe(records) << script;
   }
+  const std::vector<std::string> texts = tutorTexts(records);
+  ASSERT_EQ(texts.size(), 5u) << describe(records);
+  EXPECT_EQ(texts[0].rfind("Explain Error: The Cycle time which you have given is " +
+                               cycleText(w.cycle + 1) + ". ",
+                           0),
+            0u)
+      << texts[0];
+  EXPECT_NE(texts[0].find("be very inefficient."), std::string::npos) << texts[0];
+  EXPECT_EQ(texts[1].rfind("Hint 1: Hint 1 - Cycle Time", 0), 0u) << texts[1];
+  EXPECT_EQ(texts[2].rfind("Hint 2: Hint 2 - Cycle Time", 0), 0u) << texts[2];
+  EXPECT_EQ(texts[3], "Tutor: ");
+  EXPECT_EQ(texts[4].rfind("Solution: Minimum number of workstations", 0), 0u) << texts[4];
+  EXPECT_NE(texts[4].find(std::to_string(w.minStations)), std::string::npos) << texts[4];
   // The next problem follows with another number of tasks.
   std::vector<QJsonObject> shown;
   for (const QJsonObject& o : records.of("shown"))

@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
-#include "platform/base/transcript.h"
+#include "platform/forms/language/format.h"
 #include "platform/win/qt_bridge.h"
 #include "shell/calculator.h"
 #include "shell/forms/about.h"
@@ -17,10 +18,10 @@
 #include "shell/instance.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
-#include "platform/forms/language/format.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/network/side_window_parts.h"
+#include "tutors/taskstations/content/tutor_window.h"
 #include "tutors/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
@@ -69,6 +70,17 @@ TsTutor::TsTutor(forms::RandomSource& random)
   idle_ = std::make_unique<IdleTableWindow>();
   details_ = std::make_unique<StepDetailsWindow>();
   answer_ = std::make_unique<AnswerWindow>();
+  content::TutorHooks hooks;
+  hooks.inputs = [this] { return tutorInputs(); };
+  hooks.sessionMode = [this] { return s_.inCertification ? 3 : s_.inPractice ? 2 : 0; };
+  hooks.owner = [this] { return static_cast<forms::Form*>(main_.get()); };
+  hooks.drawDiagram = [this](forms::PictureBox& box) {
+    drawDiagram(box, solutionDiagram(), 13, 13, false);
+  };
+  hooks.drawGrouping = [this](forms::PictureBox& box) {
+    drawStationChart(box, referenceGrouping());
+  };
+  tutor_ = std::make_unique<content::TutorWindow>(std::move(hooks));
 
   MainWindow& m = *main_;
   m.onLoad = [this] {
@@ -161,6 +173,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
   w.Command3.onClick = [this] { Clear(); };
   w.Command4.onClick = [this] { Submit(); };
   w.Command6.onClick = [this] { EndButton(); };
+  w.Command5.onClick = [this] { OpenTutor(); };
   w.submitText.onKeyPress = [this](int& key) { AnswerKey(key); };
 
   shell::WrongBox& box = shell::wrongbox();
@@ -169,8 +182,8 @@ TsTutor::TsTutor(forms::RandomSource& random)
 
 TsTutor::~TsTutor() {
   for (forms::Form* f : std::initializer_list<forms::Form*>{
-           &shell::wrongbox(), answer_.get(), details_.get(), idle_.get(), work_.get(),
-           status_.get(), problem_.get(), main_.get()})
+           &shell::wrongbox(), tutor_.get(), answer_.get(), details_.get(), idle_.get(),
+           work_.get(), status_.get(), problem_.get(), main_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
 }
 
@@ -313,6 +326,7 @@ void TsTutor::layoutModeWindows(bool certification) {
   }
   work_->Load();
   work_->Command6.Caption(certification ? "&End Certification" : "&End Practice");
+  work_->Command5.Enabled(!certification);
   work_->Move(4300 * sh.XFactor, work_->Top());
   work_->Show();
   newProblem();
@@ -549,6 +563,51 @@ bool TsTutor::ConfirmQuit() {
   if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
   shell::calculator().HideCalculator();
   return true;
+}
+
+// ---------------------------------------------------------------- the Tutor window
+
+content::TutorInputs TsTutor::tutorInputs() const {
+  content::TutorInputs in;
+  in.problem = &s_.problem;
+  in.drawing = &s_.drawing;
+  in.step = s_.currentStep;
+  in.errorCode = s_.stepErrorCode;
+  in.typed = s_.lastTyped;
+  in.cycleTime = s_.cycleTime != 0 ? s_.cycleTime : CycleTimeOf(s_.problem);
+  in.minStations = s_.minStations;
+  in.idlePercent = s_.idlePercent;
+  in.totalIdle = s_.totalIdle;
+  in.wrongLinks = s_.wrongLinks;
+  in.unassigned = s_.unassigned;
+  in.stationTimes = s_.checkedStationTimes;
+  in.orderStation = s_.orderStation;
+  in.orderStationTasks = s_.orderStationTasks;
+  in.wrongIdleStations = s_.wrongIdleStations;
+  return in;
+}
+
+void TsTutor::OpenTutor() {
+  if (s_.dragInProgress || !s_.inPractice || !work_->IsLoaded()) return;
+  tutor_->OpenFromTutorButton();
+  tutorClosed();
+}
+
+void TsTutor::ExplainError() {
+  tutor_->OpenToExplain();
+  tutorClosed();
+}
+
+void TsTutor::tutorClosed() {
+  main_->Enabled(true);
+  if (!s_.running() || !work_->IsLoaded()) return;
+  // In certification the student goes on with the answer shown; in practice
+  // a solution viewed shows the answer too, else the step goes on.
+  if ((s_.inCertification || tutor_->SolutionShown()) && !s_.answerDisplayed) {
+    displayStepAnswer();
+    return;
+  }
+  focusStepInput();
 }
 
 // ---------------------------------------------------------------- transcript

@@ -21,6 +21,11 @@ namespace forms {
 class PictureBox;
 }
 
+namespace taskstations::content {
+class TutorWindow;
+struct TutorInputs;
+}  // namespace taskstations::content
+
 namespace taskstations::ui {
 
 class MainWindow;
@@ -58,6 +63,16 @@ struct TsState {
   int stepAttempts = 1;
   int stepErrorCode = 0;
   bool answerDisplayed = false;  // the answer button reads Next Step / Next Problem
+  // What the last judged answer was and what its check found, for the
+  // explanation of a wrong answer.
+  std::string lastTyped;
+  std::vector<std::string> wrongLinks;
+  std::string unassigned;
+  std::vector<int> checkedStationTimes;
+  int orderStation = -1;
+  std::string orderStationTasks;
+  std::vector<int> wrongIdleStations;
+  int totalIdle = 0;
   int lastHintShown = 0;
 
   BalancingProblem problem;
@@ -88,6 +103,7 @@ class TsTutor {
   ProblemWindow& Problem() { return *problem_; }
   IdleTableWindow& IdleTable() { return *idle_; }
   StepDetailsWindow& StepDetails() { return *details_; }
+  content::TutorWindow& Tutor() { return *tutor_; }
 
   // Menus.
   void StartPractice();
@@ -113,6 +129,9 @@ class TsTutor {
   void Undo();
   void Clear();
   void IdleTableEnter();
+  // The Work Area's Tutor button, and the wrong-answer box's Explain Error.
+  void OpenTutor();
+  void ExplainError();
   // Answers the script gives before the line tool's input box asks.
   std::optional<std::string> pendingLetters;
 
@@ -159,6 +178,8 @@ class TsTutor {
   std::vector<StationRect> referenceGrouping() const;
   void drawStationChart(forms::PictureBox& box, const std::vector<StationRect>& stations);
 
+  content::TutorInputs tutorInputs() const;
+  void tutorClosed();
   int message(const std::string& text, int flags, const std::string& title = kTitle);
 
   forms::RandomSource& random_;
@@ -171,6 +192,7 @@ class TsTutor {
   std::unique_ptr<IdleTableWindow> idle_;
   std::unique_ptr<StepDetailsWindow> details_;
   std::unique_ptr<AnswerWindow> answer_;
+  std::unique_ptr<content::TutorWindow> tutor_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
   bool ending_ = false;

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
+#include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
+#include "tutors/taskstations/content/tutor_window.h"
 #include "tutors/taskstations/ui/tasks_app.h"
 #include "tutors/taskstations/ui/windows.h"
 
@@ -104,6 +106,33 @@ void StartTasksScript(TsTutor& app) {
   });
   verb("hintbutton", [a](const ScriptStep&) { a->HintButton(); });
   verb("chart", [a](const ScriptStep&) { a->Main().mnuPreChart.click(); });
+  verb("explain", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
+  });
+  // The Tutor window.
+  verb("tutor", [a](const ScriptStep&) {
+    if (a->Work().IsLoaded() && a->Work().Command5.Enabled()) a->Work().Command5.click();
+  });
+  auto tutorVerb = [&verb, a](const char* name, auto action) {
+    verb(name, [a, action](const ScriptStep& s) {
+      content::TutorWindow& w = a->Tutor();
+      if (w.IsLoaded() && w.Visible()) action(w, s);
+    });
+  };
+  using content::TutorWindow;
+  tutorVerb("hint1", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mHints1); });
+  tutorVerb("hint2", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mHints2); });
+  tutorVerb("nexthint", [](TutorWindow& w, const ScriptStep&) {
+    if (w.cmdNextHint.Visible() && w.cmdNextHint.Enabled()) w.cmdNextHint.click();
+  });
+  tutorVerb("prevhint", [](TutorWindow& w, const ScriptStep&) {
+    if (w.cmdprevHint.Visible() && w.cmdprevHint.Enabled()) w.cmdprevHint.click();
+  });
+  tutorVerb("solution", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.ansmenu); });
+  tutorVerb("explainerror",
+            [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mnuExpErr); });
+  tutorVerb("closetutor",
+            [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.closemenu); });
   script.startFromEnvironment();
 }
 
