@@ -113,13 +113,14 @@ TEST(TaskstationsProgram, APracticeProblemIsWorkedThroughItsSevenSteps) {
   installTutor(suite, "taskstations", false);
   std::vector<std::string> answers = newStudentSignIn();
   // A wrong cycle time first: its box's Explain Error, then the Tutor
-  // window's two hints. Step 3 is given up for its solution from the Tutor
+  // window's two hints and two lecture pages. Step 3 is given up for its solution from the Tutor
   // button: closing the window shows the answer, Next Step moves on.
   std::string script = stepsScript(w);
   const std::string right = "answer " + cycleText(w.cycle) + "; ";
-  script.replace(script.find(right), right.size(),
-                 "answer " + cycleText(w.cycle + 1) +
-                     "; submit; wait 50; hint1; nexthint; closetutor; wait 50; " + right);
+  script.replace(
+      script.find(right), right.size(),
+      "answer " + cycleText(w.cycle + 1) +
+          "; submit; wait 50; hint1; nexthint; lecture 6; nextpage; closetutor; wait 50; " + right);
   const std::string third = "answer " + std::to_string(w.minStations) + "; submit; ";
   script.replace(script.find(third), third.size(),
                  "tutor; wait 50; solution; closetutor; wait 50; submit; ");
@@ -143,7 +144,7 @@ TEST(TaskstationsProgram, APracticeProblemIsWorkedThroughItsSevenSteps) {
         << i << describe(records) << script;
   }
   const std::vector<std::string> texts = tutorTexts(records);
-  ASSERT_EQ(texts.size(), 5u) << describe(records);
+  ASSERT_EQ(texts.size(), 7u) << describe(records);
   EXPECT_EQ(texts[0].rfind("Explain Error: The Cycle time which you have given is " +
                                cycleText(w.cycle + 1) + ". ",
                            0),
@@ -152,9 +153,13 @@ TEST(TaskstationsProgram, APracticeProblemIsWorkedThroughItsSevenSteps) {
   EXPECT_NE(texts[0].find("be very inefficient."), std::string::npos) << texts[0];
   EXPECT_EQ(texts[1].rfind("Hint 1: Hint 1 - Cycle Time", 0), 0u) << texts[1];
   EXPECT_EQ(texts[2].rfind("Hint 2: Hint 2 - Cycle Time", 0), 0u) << texts[2];
-  EXPECT_EQ(texts[3], "Tutor: ");
-  EXPECT_EQ(texts[4].rfind("Solution: Minimum number of workstations", 0), 0u) << texts[4];
-  EXPECT_NE(texts[4].find(std::to_string(w.minStations)), std::string::npos) << texts[4];
+  // The lecture's cycle-time topic and its next page.
+  EXPECT_EQ(texts[3].rfind("Cycle Time: Cycle Time", 0), 0u) << texts[3];
+  EXPECT_NE(texts[3].find("OT / D"), std::string::npos) << texts[3];
+  EXPECT_EQ(texts[4].rfind("Cycle Time  --  Example 1: ", 0), 0u) << texts[4];
+  EXPECT_EQ(texts[5], "Tutor: ");
+  EXPECT_EQ(texts[6].rfind("Solution: Minimum number of workstations", 0), 0u) << texts[6];
+  EXPECT_NE(texts[6].find(std::to_string(w.minStations)), std::string::npos) << texts[6];
   // The next problem follows with another number of tasks.
   std::vector<QJsonObject> shown;
   for (const QJsonObject& o : records.of("shown"))

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/forms/language/format.h"
+#include "shell/page_printers.h"
 #include "tutors/network/tutor_page_kit.h"
+#include "tutors/taskstations/content/page_kit.h"
 #include "tutors/taskstations/engine/step_rules.h"
 
 namespace taskstations::content {
@@ -18,22 +20,6 @@ using network::kBlack;
 using network::kBlue;
 using network::kLightBlue;
 using network::kLightRed;
-
-void body(shell::PageSurface& page, bool bold = false) {
-  page.Font("MS Sans Serif", 9.75 * page.FF(), bold);
-  Ink(page, kBlack);
-}
-
-void heading(shell::PageSurface& page, const std::string& text) {
-  Blank(page);
-  const double size = page.At(1.28f) ? 18 : page.At(1.6f) ? 15 * page.FF() : 12 * page.FF();
-  page.Font("MS Sans Serif", size, true);
-  page.Underline(true);
-  Ink(page, kBlue);
-  Col(page, page.At(1.6f) || page.At(1.28f) ? 2 : 4, text);
-  page.Underline(false);
-  body(page);
-}
 
 // Text in a colour on the same line, black again after it.
 void part(shell::PageSurface& page, const std::string& text, int colour = kBlack) {
@@ -55,7 +41,7 @@ void precedenceHint(shell::PageSurface& page, const TutorInputs& in, int n) {
   auto from = [&](std::size_t k) { return k < links.size() ? letter(links[k].first) : ""; };
   auto to = [&](std::size_t k) { return k < links.size() ? letter(links[k].second) : ""; };
   if (n == 1) {
-    heading(page, "Hint 1 - Precedence Diagram");
+    Heading(page, "Hint 1 - Precedence Diagram");
     Blank(page);
     line(page, 5, "Begin with tasks with no predecessors.  In the problem which you were  ");
     line(page, 5, "given, Task A has no predecessors.  Thus, we begin by drawing this task.");
@@ -64,7 +50,7 @@ void precedenceHint(shell::PageSurface& page, const TutorInputs& in, int n) {
     line(page, 5, "is preceded by Task A.  Thus, we draw an arrow from A to " + to(0) + ".");
     return;
   }
-  heading(page, "Hint 2 - Precedence Diagram");
+  Heading(page, "Hint 2 - Precedence Diagram");
   Blank(page);
   line(page, 5, "From the third row of the table in the problem, we see that Task " + to(1));
   line(page, 5,
@@ -87,7 +73,7 @@ void precedenceHint(shell::PageSurface& page, const TutorInputs& in, int n) {
 void cycleTimeHint(shell::PageSurface& page, const TutorInputs& in, int n) {
   const BalancingProblem& p = *in.problem;
   const double cycle = CycleTimeOf(p);
-  heading(page, n == 1 ? "Hint 1 - Cycle Time" : "Hint 2 - Cycle Time");
+  Heading(page, n == 1 ? "Hint 1 - Cycle Time" : "Hint 2 - Cycle Time");
   const auto longest = [&] {
     ColPart(page, 5, "The length of the longest elemental task is ");
     page.Underline(true);
@@ -100,7 +86,7 @@ void cycleTimeHint(shell::PageSurface& page, const TutorInputs& in, int n) {
       page.Font("MS Sans Serif", 12 * page.FF(), true);
       Ink(page, kLightBlue);
       Col(page, 15, "Cycle Time   =    OT / D");
-      body(page);
+      Body(page);
       Blank(page);
       line(page, 5, "where");
       line(page, 10, "OT  = the amount of time the assembly line will operate per day, and");
@@ -145,12 +131,12 @@ void cycleTimeHint(shell::PageSurface& page, const TutorInputs& in, int n) {
 void minStationsHint(shell::PageSurface& page, const TutorInputs& in, int n) {
   const BalancingProblem& p = *in.problem;
   if (n == 1) {
-    heading(page, "Hint 1 - Minimum number of workstations");
+    Heading(page, "Hint 1 - Minimum number of workstations");
     Blank(page);
     page.Font("MS Sans Serif", 12 * page.FF(), true);
     Ink(page, kBlue);
     Col(page, 15, "N min  =  (D x sum of t) / OT");
-    body(page);
+    Body(page);
     line(page, 5, "where");
     line(page, 10, "D    = the desired output rate,");
     line(page, 10,
@@ -159,7 +145,7 @@ void minStationsHint(shell::PageSurface& page, const TutorInputs& in, int n) {
     Blank(page);
     return;
   }
-  heading(page, "Hint 2 - Minimum number of workstations");
+  Heading(page, "Hint 2 - Minimum number of workstations");
   Blank(page);
   if (p.managementGoal != 1) {
     line(page, 5, "The maximum level of output can be calculated from the cycle time and ");
@@ -170,7 +156,7 @@ void minStationsHint(shell::PageSurface& page, const TutorInputs& in, int n) {
     Col(page, 5,
         "Maximum level of output  = OT / CT  =  " + NumberText(p.operatingMinutes) + " / " +
             NumberText(in.cycleTime != 0 ? in.cycleTime : CycleTimeOf(p)));
-    body(page);
+    Body(page);
     Blank(page);
     line(page, 5, "Now, use this as the demand in the formula for minimum number of");
     line(page, 5, "workstations given in HINT 1.");
@@ -193,7 +179,7 @@ void groupingHint(shell::PageSurface& page, const TutorInputs& in, int n) {
   const BalancingProblem& p = *in.problem;
   const double cycle = in.cycleTime;
   if (n == 1) {
-    heading(page, "Hint 1 - Task Groupings");
+    Heading(page, "Hint 1 - Task Groupings");
     ColPart(page, 5, "The cycle time, ");
     part(page, NumberText(cycle), kLightBlue);
     part(page, " minutes, represents a maximum limit on the sum of the");
@@ -209,7 +195,7 @@ void groupingHint(shell::PageSurface& page, const TutorInputs& in, int n) {
     group.push_back(t.name);
     time += t.time;
   }
-  heading(page, "Hint 2 - Task Groupings");
+  Heading(page, "Hint 2 - Task Groupings");
   Blank(page);
   line(page, 5, "Begin with the tasks which have no preceding tasks.");
   Blank(page);
@@ -244,16 +230,16 @@ void groupingHint(shell::PageSurface& page, const TutorInputs& in, int n) {
 
 void idleTimeHint(shell::PageSurface& page, const TutorInputs& in, int n) {
   if (n == 1) {
-    heading(page, "Hint 1 - Idle time ");
+    Heading(page, "Hint 1 - Idle time ");
     line(page, 5, "You can calculate the idle time using the formula");
     Blank(page);
     page.Font("MS Sans Serif", 9.75 * page.FF(), true);
     Ink(page, kLightBlue);
     Col(page, 10, "Idle time per station = Actual cycle time - Station time");
-    body(page);
+    Body(page);
     return;
   }
-  heading(page, "Hint 2 - Idle time");
+  Heading(page, "Hint 2 - Idle time");
   const StationRect first =
       in.drawing && !in.drawing->stations.empty() ? in.drawing->stations[0] : StationRect{};
   ColPart(page, 5, "For the problem given, the actual cycle time is ");
@@ -272,7 +258,7 @@ void idleTimeHint(shell::PageSurface& page, const TutorInputs& in, int n) {
 
 void idlePercentHint(shell::PageSurface& page, const TutorInputs& in, int n) {
   if (n == 1) {
-    heading(page, "Hint 1 - Percentage of idle time");
+    Heading(page, "Hint 1 - Percentage of idle time");
     line(page, 5, "The percentage of idle time is the total idle time per cycle of all the");
     line(page, 5, "stations divided by the total operating time of all the workstations");
     line(page, 5, "per cycle.");
@@ -282,10 +268,10 @@ void idlePercentHint(shell::PageSurface& page, const TutorInputs& in, int n) {
     Col(page, 5,
         "Idle time efficiency = (Total idle time per cycle x 100) / (Actual number of "
         "workstations x Cycle time)");
-    body(page);
+    Body(page);
     return;
   }
-  heading(page, "Hint 2 - Percentage of idle time");
+  Heading(page, "Hint 2 - Percentage of idle time");
   line(page, 5, "For the problem given, ");
   Blank(page);
   const auto value = [&](const std::string& before, const std::string& v) {
@@ -303,13 +289,13 @@ void idlePercentHint(shell::PageSurface& page, const TutorInputs& in, int n) {
 }
 
 void efficiencyHint(shell::PageSurface& page, const TutorInputs& in) {
-  heading(page, "Hint 1 - Percentage of efficiency");
+  Heading(page, "Hint 1 - Percentage of efficiency");
   Blank(page);
   line(page, 5, "Efficiency in percentage is  ");
   page.Font("MS Sans Serif", 9.75 * page.FF(), true);
   Ink(page, kLightBlue);
   Col(page, 15, "100 - % of idle time.");
-  body(page);
+  Body(page);
   Blank(page);
   ColPart(page, 5, "In the problem given, idle time percentage is ");
   part(page, NumberText(in.idlePercent), kLightBlue);
@@ -575,14 +561,8 @@ void explainStep7(shell::PageSurface& page, const TutorInputs& in) {
 // ---------------------------------------------------------------- solutions
 
 void solutionHeading(shell::PageSurface& page, const std::string& text, int colour) {
-  Blank(page);
-  const double size = page.At(1.28f) ? 18 : page.At(1.6f) ? 15 * page.FF() : 12 * page.FF();
-  page.Font("MS Sans Serif", size, true);
-  page.Underline(true);
-  Ink(page, colour);
-  Col(page, 7, text);
-  page.Underline(false);
-  body(page, true);
+  Heading(page, text, colour, 7);
+  Body(page, true);
 }
 
 void result(shell::PageSurface& page, int column, const std::string& before,
@@ -603,7 +583,7 @@ std::string NumberText(double value) {
 
 void PrintHint(shell::PageSurface& page, const TutorInputs& in, int n) {
   if (in.problem == nullptr) return;
-  body(page);
+  Body(page);
   switch (in.step) {
     case 1:
       precedenceHint(page, in, n);
@@ -633,7 +613,7 @@ void PrintHint(shell::PageSurface& page, const TutorInputs& in, int n) {
 
 void PrintExplanation(shell::PageSurface& page, const TutorInputs& in) {
   if (in.problem == nullptr || in.drawing == nullptr) return;
-  body(page);
+  Body(page);
   Blank(page);
   switch (in.step) {
     case 1:
@@ -665,7 +645,7 @@ void PrintExplanation(shell::PageSurface& page, const TutorInputs& in) {
 void PrintSolution(shell::PageSurface& page, const TutorInputs& in) {
   if (in.problem == nullptr) return;
   const BalancingProblem& p = *in.problem;
-  body(page, true);
+  Body(page, true);
   const double cycle = std::nearbyint(CycleTimeOf(p));
   switch (in.step) {
     case 1:
@@ -741,7 +721,7 @@ void PrintSolution(shell::PageSurface& page, const TutorInputs& in) {
       page.Underline(true);
       Ink(page, kBlue);
       Col(page, 7, "Idle Times For Each Station");
-      body(page, true);
+      Body(page, true);
       Blank(page);
       page.Underline(true);
       Col(page, 8, "Station Name     Tasks      Station Time     Idle Time");
@@ -790,7 +770,7 @@ void PrintSolution(shell::PageSurface& page, const TutorInputs& in) {
     default:
       break;
   }
-  body(page);
+  Body(page);
 }
 
 }  // namespace taskstations::content

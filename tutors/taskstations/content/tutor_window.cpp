@@ -1,6 +1,9 @@
 #include "tutors/taskstations/content/tutor_window.h"
 
+#include <algorithm>
+
 #include "shell/state.h"
+#include "tutors/taskstations/content/lecture_pages.h"
 
 namespace taskstations::content {
 
@@ -37,6 +40,17 @@ TutorWindow::TutorWindow(TutorHooks hooks)
   mnuExpErr.onClick = [this] { ShowExplanation(); };
   ansmenu.onClick = [this] { ShowSolution(); };
   closemenu.onClick = [this] { CloseWindow(); };
+  const std::pair<forms::Menu*, int> topics[] = {
+      {&mlLB, 0},     {&mlChart, 0},      {&mlCycleTime, 6}, {&mlStnNo, 9},
+      {&mlGroup, 14}, {&mlIdleTimes, 18}, {&mlIdleEff, 20},  {&mlEff, 22}};
+  for (const auto& [item, first] : topics)
+    item->onClick = [this, p = first] { ShowLecturePage(p); };
+  CmdPage.onClick = [this](int i) {
+    if (i == 1)
+      NextPage();
+    else
+      PrevPage();
+  };
 }
 
 TutorWindow::~TutorWindow() = default;
@@ -51,10 +65,43 @@ void TutorWindow::design() {
     Draw_Group.AutoRedraw(true);
     Draw_Group.BackColor(forms::vbWhite);
     Draw_Group.BorderStyle(0);
-    network::DesignMenuEntries({{&mHints1, &mHint, "Hint &1"}, {&mHints2, &mHint, "Hint &2"}});
+    network::DesignMenuEntries({{&mlLB, &mLecture, "&Line Balancing"},
+                                {&mlChart, &mLecture, "&Precedence Chart"},
+                                {&mlCycleTime, &mLecture, "&Cycle Time"},
+                                {&mlStnNo, &mLecture, "&Min Number Of Workstations"},
+                                {&mlGroup, &mLecture, "&Task Groupings"},
+                                {&mlIdleTimes, &mLecture, "&Idle Times"},
+                                {&mlIdleEff, &mLecture, "Idle &Time Efficiency"},
+                                {&mlEff, &mLecture, "&Efficiency"},
+                                {&mHints1, &mHint, "Hint &1"},
+                                {&mHints2, &mHint, "Hint &2"}});
   });
-  // The lecture pages are not offered yet.
-  mLecture.Visible(false);
+}
+
+void TutorWindow::ShowLecturePage(int page) {
+  LecturePage = std::clamp(page, 0, kLecturePages - 1);
+  view_ = TutorView::Lecture;
+  shell::PageSurface& surface = fresh();
+  Caption(LectureCaption(LecturePage));
+  cmdprevHint.Visible(false);
+  cmdNextHint.Visible(false);
+  mHints1.Enabled(true);
+  mHints2.Enabled(true);
+  mnuExpErr.Enabled(true);
+  ansmenu.Enabled(true);
+  frame_.PageButtons(true);
+  CmdPage[0].Enabled(LecturePage != 0);
+  CmdPage[1].Enabled(LecturePage != kLecturePages - 1);
+  PrintLecturePage(surface, LecturePage);
+  record();
+}
+
+void TutorWindow::NextPage() {
+  if (LecturePage < kLecturePages - 1) ShowLecturePage(LecturePage + 1);
+}
+
+void TutorWindow::PrevPage() {
+  if (LecturePage > 0) ShowLecturePage(LecturePage - 1);
 }
 
 shell::PageSurface& TutorWindow::fresh() {
@@ -73,8 +120,10 @@ void TutorWindow::prepare() {
   mHints2.Visible(step != 7);
   mHints1.Enabled(true);
   mHints2.Enabled(true);
-  // Hints are a practice aid.
+  // Hints and the lecture are a practice aid.
   mHint.Enabled(!certification());
+  mLecture.Enabled(!certification());
+  LecturePage = FirstPageOfStep(step);
   ansmenu.Enabled(true);
   cmdprevHint.Visible(false);
   cmdNextHint.Visible(false);

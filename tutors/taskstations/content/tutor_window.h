@@ -26,7 +26,7 @@ struct TutorHooks {
   std::function<void(forms::PictureBox&)> drawGrouping;
 };
 
-enum class TutorView { Picture, Hint, Explain, Solution };
+enum class TutorView { Picture, Lecture, Hint, Explain, Solution };
 
 class TutorWindow : public forms::Form {
  public:
@@ -41,6 +41,14 @@ class TutorWindow : public forms::Form {
   forms::ControlArray<forms::CommandButton> CmdPage{*this, "CmdPage"};
 
   forms::Menu mLecture{*this, "mLecture"};
+  forms::Menu mlLB{*this, "mlLB"};
+  forms::Menu mlChart{*this, "mlChart"};
+  forms::Menu mlCycleTime{*this, "mlCycleTime"};
+  forms::Menu mlStnNo{*this, "mlStnNo"};
+  forms::Menu mlGroup{*this, "mlGroup"};
+  forms::Menu mlIdleTimes{*this, "mlIdleTimes"};
+  forms::Menu mlIdleEff{*this, "mlIdleEff"};
+  forms::Menu mlEff{*this, "mlEff"};
   forms::Menu mHint{*this, "mHint"};
   forms::Menu mHints1{*this, "mHints", 1};
   forms::Menu mHints2{*this, "mHints", 2};
@@ -53,6 +61,12 @@ class TutorWindow : public forms::Form {
   // returns once it is closed. `wait` false shows it modeless (tests).
   void OpenFromTutorButton(bool wait = true);
   void OpenToExplain(bool wait = true);
+
+  // A lecture topic's first page, and the page buttons.
+  void ShowLecturePage(int page);
+  void NextPage();
+  void PrevPage();
+  int LecturePage = 0;
 
   void ShowHint(int n);
   void ShowExplanation();

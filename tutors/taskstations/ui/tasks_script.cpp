@@ -128,6 +128,15 @@ void StartTasksScript(TsTutor& app) {
   tutorVerb("prevhint", [](TutorWindow& w, const ScriptStep&) {
     if (w.cmdprevHint.Visible() && w.cmdprevHint.Enabled()) w.cmdprevHint.click();
   });
+  tutorVerb("lecture", [](TutorWindow& w, const ScriptStep& s) {
+    if (w.mLecture.Enabled()) w.ShowLecturePage(std::atoi(s.word(0).c_str()));
+  });
+  tutorVerb("nextpage", [](TutorWindow& w, const ScriptStep&) {
+    if (w.CmdPage[1].Visible() && w.CmdPage[1].Enabled()) w.CmdPage[1].click();
+  });
+  tutorVerb("prevpage", [](TutorWindow& w, const ScriptStep&) {
+    if (w.CmdPage[0].Visible() && w.CmdPage[0].Enabled()) w.CmdPage[0].click();
+  });
   tutorVerb("solution", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.ansmenu); });
   tutorVerb("explainerror",
             [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mnuExpErr); });
