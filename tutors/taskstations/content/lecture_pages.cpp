@@ -192,13 +192,11 @@ void precedence(shell::PageSurface& page, int n) {
       break;
     case 4:
       Heading(page, "Solution 2");
-      text(page, {"Task B follows task A:"});
-      diagram(page, {{'A', 0, 0.5}, {'B', 1, 0.5}}, {{'A', 'B'}});
-      text(page, {"Tasks C and D both follow task B:"});
+      text(page, {"Task B follows task A, and tasks C and D both follow task B:"});
       diagram(page, {{'A', 0, 0.5}, {'B', 1, 0.5}, {'C', 2, 0}, {'D', 2, 1}},
               {{'A', 'B'}, {'B', 'C'}, {'B', 'D'}});
       Ink(page, kCyan);
-      Col(page, 45, "Continued in the next page ...");
+      Col(page, 30, "Continued on the next page ...");
       Ink(page, kBlack);
       break;
     default:
@@ -262,8 +260,8 @@ void cycleTime(shell::PageSurface& page, int n) {
       Heading(page, "Example 1");
       text(page, {"The bicycle assembly line operates 480 minutes per day."});
       bicycleWithTable(page);
-      text(page, {"Find the cycle time for", "a) a desired output of 120 units per day,",
-                  "b) the maximum output,", "c) the minimum possible cycle time."});
+      text(page, {"Find the cycle time for a) a desired output of 120 units per day,",
+                  "b) the maximum output, c) the minimum possible cycle time."});
       break;
     default:
       Heading(page, "Solution 1");
@@ -287,7 +285,8 @@ void minStations(shell::PageSurface& page, int n) {
       text(page, {"where"});
       text(page,
            {"D    = the desired output rate,",
-            "sum of t   = sum of task times (the time required to produce an entire unit),",
+            "sum of t   = sum of task times, the time required to produce",
+            "                  an entire unit,",
             "OT = the amount of time the assembly line will operate per day."},
            10);
       Blank(page);
@@ -317,18 +316,18 @@ void minStations(shell::PageSurface& page, int n) {
                   "    sum of t = (2 + 1 + 1 + 2 + 3) = 9 minutes per unit and",
                   "    OT = 480 minutes per day:"});
       Blank(page);
-      formula(page, 10, "N min = (150 units per day x 9 minutes per unit) / 480 minutes per day",
-              kBlue);
-      formula(page, 10, "         = 2.81 stations = 3 stations (rounded to the next integer)",
-              kBlue);
+      formula(page, 10, "N min = (150 units per day x 9 minutes per unit)", kBlue);
+      formula(page, 10, "             / 480 minutes per day", kBlue);
+      formula(page, 10, "         = 2.81 stations = 3 stations", kBlue);
+      text(page, {"(rounded up to the next integer)."}, 10);
       break;
     default:
       text(page, {"b) First the maximum output: OT / CT, with OT = 480 minutes and",
                   "    CT = 3 minutes per unit (the longest task):"});
       formula(page, 10, "Maximum output = 480 / 3 = 160 units per day", kBlue);
       text(page, {"    Then N min with D = 160 units per day:"});
-      formula(page, 10, "N min = (160 units per day x 9) / 480 minutes per day = 3 stations",
-              kBlue);
+      formula(page, 10, "N min = (160 units per day x 9) / 480 minutes", kBlue);
+      formula(page, 10, "         = 3 stations", kBlue);
       break;
   }
 }
@@ -351,8 +350,8 @@ void grouping(shell::PageSurface& page, int n) {
       text(page, {"Heuristic rules limit the ways to assign the tasks and give results",
                   "that are satisfactory, though not necessarily optimal:"});
       text(page,
-           {"1. Assign tasks to workstations in order of the greatest number of following "
-            "tasks.",
+           {"1. Assign tasks to workstations in order of the greatest number of",
+            "    following tasks.",
             "2. Assign tasks to workstations in order of the longest task first."},
            3);
       Heading(page, "Example 1");
@@ -405,9 +404,8 @@ void idlePercent(shell::PageSurface& page, int n) {
     text(page,
          {"The percentage of idle time is the total idle time per cycle of all",
           "the stations over the total operating time of all the workstations", "per cycle:"});
-    formula(page, 5,
-            "Percentage of idle time = (Total idle time per cycle x 100) / (Number of "
-            "workstations x Cycle time)");
+    formula(page, 5, "% of idle time = (Total idle time per cycle x 100)");
+    formula(page, 5, "                      / (Number of workstations x Cycle time)");
     Heading(page, "Example 1");
     text(page, {"The bicycle's five tasks in three workstations, cycle time 3 minutes:"});
     stationTable(page);

@@ -22,6 +22,7 @@
 #include "shell/tutorstart.h"
 #include "tutors/network/side_window_parts.h"
 #include "tutors/taskstations/content/tutor_window.h"
+#include "tutors/taskstations/engine/step_rules.h"
 #include "tutors/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
