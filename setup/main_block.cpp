@@ -18,12 +18,16 @@
 namespace setup {
 namespace {
 
+// A box text with the engine's CR line breaks as the box shows them.
+QString boxText(const QString& text) {
+  QString shown = text;
+  return shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
 // An error box with the wizard title, unless the run is silent.
 void showError(const SetupState& s, const QString& text) {
   if (s.silent) return;
-  QString shown = text;
-  shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-  platform::gui::MessageBox(nullptr, shown, s.wizardTitle(), platform::gui::Buttons::OK,
+  platform::gui::MessageBox(nullptr, boxText(text), s.wizardTitle(), platform::gui::Buttons::OK,
                             platform::gui::Icon::Critical);
 }
 
@@ -132,6 +136,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     script::Interpreter interpreter(s, lines);
     interpreter.pumpEvents = [] { platform::gui::doEvents(); };
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
+    interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
+      return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
+    };
     if (interpreter.run() == script::ScriptEnd::StructureError) s.exitCode = 314;
     log.append(QStringLiteral("  </RunScript>"));
     log.append(QStringLiteral("  <Free>"));

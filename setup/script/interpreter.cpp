@@ -56,6 +56,15 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Continue", &Interpreter::cmdContinue},
       {"Wizard Loop", &Interpreter::cmdWizardLoop},
       {"Evaluate Expression", &Interpreter::cmdEvaluateExpression},
+      {"Convert Path", &Interpreter::cmdConvertPath},
+      {"Convert Case", &Interpreter::cmdConvertCase},
+      {"Replace String", &Interpreter::cmdReplaceString},
+      {"Extract Path", &Interpreter::cmdExtractPath},
+      {"Parse String", &Interpreter::cmdParseString},
+      {"Read from Text File", &Interpreter::cmdReadTextFile},
+      {"Write to Text File", &Interpreter::cmdWriteTextFile},
+      {"Mathematics", &Interpreter::cmdMathematics},
+      {"MessageBox", &Interpreter::cmdMessageBox},
       {"Terminate Install", &Interpreter::cmdTerminateInstall},
       {"Terminate with Exit Code", &Interpreter::cmdTerminateWithExitCode},
       // Restarting the machine is left to the person: these end the script.
@@ -300,6 +309,7 @@ void Interpreter::runtimeError(const QString& what) {
 void Interpreter::releaseScriptResources() {
   if (!singleInstanceMarker_.isEmpty()) QFile::remove(singleInstanceMarker_);
   singleInstanceMarker_.clear();
+  openFile_.close();
   loopStack_.clear();
   forEachState_.clear();
 }

@@ -12,6 +12,7 @@
 
 #include "setup/core/setup_state.h"
 #include "setup/script/script_lines.h"
+#include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
 
 namespace setup::script {
@@ -36,6 +37,9 @@ class Interpreter {
   std::function<void()> pumpEvents;
   // Shows an error box (text, caption); a silent run never calls it.
   std::function<void(const QString&, const QString&)> showError;
+  // Shows a message box (text, caption, icon and button flags of the old
+  // interface) and returns the button pressed (1 OK ... 7 No).
+  std::function<int(const QString&, const QString&, quint32)> askUser;
 
  private:
   using Handler = void (Interpreter::*)();
@@ -77,6 +81,17 @@ class Interpreter {
   void cmdTerminateInstall();
   void cmdTerminateWithExitCode();
 
+  // Texts, paths and numbers (string_commands.cpp), and "MessageBox".
+  void cmdConvertPath();
+  void cmdConvertCase();
+  void cmdReplaceString();
+  void cmdExtractPath();
+  void cmdParseString();
+  void cmdReadTextFile();
+  void cmdWriteTextFile();
+  void cmdMathematics();
+  void cmdMessageBox();
+
   SetupState& state_;
   const ScriptLines& lines_;
   VariableAccess vars_;
@@ -102,7 +117,15 @@ class Interpreter {
   QStringList perLineState_;
   QString singleInstanceMarker_;
   quint32 lastTick_ = 0;
+  OpenTextFile openFile_;  // the file "Read from Text File" reads
+  MathState math_;
 };
+
+// A whole number of a field; anything else throws the conversion error that
+// ends the script as a run-time error.
+int StrToInt(const QString& text);
+// %NAME% references replaced by the environment's values (unknown ones stay).
+QString ExpandEnvironment(const QString& text);
 
 // The version test of condition code 6: up to four dot-separated parts; a
 // part before a "." that is no number throws std::invalid_argument.

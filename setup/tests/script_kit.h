@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -29,8 +30,11 @@ struct ScriptRun {
   bool defined(const QString& name) const { return state.variables.Contains(name); }
 };
 
+using AskUser = std::function<int(const QString&, const QString&, quint32)>;
+
 inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
-                                             const QStringList& arguments = {}) {
+                                             const QStringList& arguments = {},
+                                             const AskUser& askUser = {}) {
   auto run = std::make_unique<ScriptRun>();
   run->state.payload = payload;
   run->state.commandLine = parseCommandLine(QStringList{"setup"} + arguments);
@@ -43,14 +47,16 @@ inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
   script::Interpreter interpreter(run->state, lines);
   ScriptRun* r = run.get();
   interpreter.showError = [r](const QString& text, const QString&) { r->errors << text; };
+  interpreter.askUser = askUser;
   run->end = interpreter.run();
   run->remembered = interpreter.variables().remembered();
   return run;
 }
 
 inline std::unique_ptr<ScriptRun> runScript(const QString& source,
-                                            const QStringList& arguments = {}) {
-  return runPayload(setuppayload::compileSource(source, "test.kss"), arguments);
+                                            const QStringList& arguments = {},
+                                            const AskUser& askUser = {}) {
+  return runPayload(setuppayload::compileSource(source, "test.kss"), arguments, askUser);
 }
 
 }  // namespace setup::testkit

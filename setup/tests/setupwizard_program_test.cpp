@@ -157,6 +157,30 @@ Terminate with Exit Code | 1
   EXPECT_EQ(leftInTemp(), QStringList{"kel1"});
 }
 
+TEST_F(SetupProgram, AsksThroughMessageBoxesAndWritesFiles) {
+  const QString target = QDir::toNativeSeparators(path("notes.txt")).replace('/', '\\');
+  const QString program = build(QStringLiteral(R"(@title Marlowick Suite
+MessageBox | $TITLE$ Setup | Install the suite in $TARGETDIR$? | 1 | 4 | ANSWER
+Write to Text File | %1 | answered $ANSWER$ | FALSE
+If | ANSWER | 0 | NO
+  Terminate with Exit Code | 7
+End
+)")
+                                    .arg(target));
+  {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write("No\n");
+  }
+  const SetupRun r = start(program, {"TARGETDIR=C:\\Suite"});
+  EXPECT_EQ(r.exitCode, 7);
+  EXPECT_EQ(r.boxes, QStringList{"Marlowick Suite Setup|Install the suite in C:\\Suite?"});
+  QFile notes(path("notes.txt"));
+  ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+  EXPECT_EQ(notes.readAll(), QByteArray("\xEF\xBB\xBF"
+                                        "answered NO\r\n"));
+}
+
 TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
   const QString script = "Set Variable | X | 1\n";
   struct Row {
