@@ -219,6 +219,70 @@ TEST(TaskstationsProgram, AShortCertificationPassesAndIsRegisteredOnce) {
   EXPECT_EQ(prompts, 1) << describe(records);
 }
 
+TEST(TaskstationsProgram, TheDemonstrationStepsThroughItsScreensAndGivesBackTheMenus) {
+  // Forward through the eight screens, back to the first, forward to the
+  // second, End Demo, and then a practice session starts from the menu.
+  InstalledSuite suite;
+  installTutor(suite, "taskstations", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  std::string script = "demo; wait 100; ";
+  for (int i = 0; i < 8; ++i) script += "demonext; wait 30; ";
+  for (int i = 0; i < 8; ++i) script += "demoprior; wait 30; ";
+  script += "demonext; wait 30; demoend; wait 50; practice; wait 200; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<int> screens;
+  std::vector<QJsonObject> demo;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("mode").toString() == "demonstration") {
+      screens.push_back(o.value("step").toInt());
+      demo.push_back(o);
+    }
+  // Next Step stops at the last screen and Prior Step at the first.
+  EXPECT_EQ(screens, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0, 1}))
+      << describe(records);
+  ASSERT_EQ(demo.size(), 16u);
+  auto left = [](const QJsonObject& shown, const QString& window) {
+    for (const QJsonValue& row : shown.value("tables").toObject().value("windows").toArray())
+      if (row.toArray()[0].toString() == window) return row.toArray()[1].toString().toInt();
+    return -1;
+  };
+  // The problem and status windows beside the Demo window on the first
+  // screen, parked off the screen from the second on, back on returning.
+  for (int i : {0, 14}) {
+    EXPECT_GT(left(demo[i], "Problem Description"), 0) << i;
+    EXPECT_LT(left(demo[i], "Problem Description"), 1000) << i;
+    EXPECT_LT(left(demo[i], "Status"), 1000) << i;
+    EXPECT_EQ(left(demo[i], "Work Area"), -1) << i;
+  }
+  for (int i : {1, 13, 15}) {
+    EXPECT_EQ(left(demo[i], "Problem Description"), 40000) << i;
+    EXPECT_GT(left(demo[i], "Work Area"), 1000) << i;
+  }
+  // The wrong-answer box on screen 6 only, the score board on screen 7.
+  for (std::size_t i = 0; i < demo.size(); ++i) {
+    EXPECT_EQ(demo[i].value("tables").toObject().contains("wrongbox"), screens[i] == 6) << i;
+    EXPECT_EQ(left(demo[i], "Score Board") != -1, screens[i] == 7) << i;
+  }
+  // The wrong-answer box keeps the size its scaling gave it: 4575 design
+  // twips against the Work Area's 5235.
+  double box = 0, area = 0;
+  for (const QJsonValue& row : demo[6].value("tables").toObject().value("windows").toArray()) {
+    if (row.toArray()[0].toString() == "Your answer is incorrect.")
+      box = row.toArray()[2].toString().toDouble();
+    if (row.toArray()[0].toString() == "Work Area") area = row.toArray()[2].toString().toDouble();
+  }
+  ASSERT_GT(area, 0);
+  EXPECT_NEAR(box / area, 4575.0 / 5235.0, 0.02);
+  std::vector<QJsonObject> practice;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("mode").toString() == "practice") practice.push_back(o);
+  EXPECT_EQ(practice.size(), 1u) << describe(records);
+}
+
 TEST(TaskstationsProgram, AStartOutsideTheIndexProgramEndsAfterItsMessage) {
   for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
     ASSERT_TRUE(start.result.finished) << start.line;

@@ -9,6 +9,7 @@
 
 #include "platform/gui/canvas.h"
 #include "shell/demo_frame.h"
+#include "tutors/taskstations/content/demo_pages.h"
 #include "tutors/taskstations/content/lecture_pages.h"
 #include "tutors/taskstations/content/tutor_pages.h"
 
@@ -173,6 +174,44 @@ TEST(LecturePages, EveryPageHasItsCaptionAndStaysInsideTheWindow) {
       EXPECT_FALSE(w.Text().empty()) << n;
       EXPECT_EQ(w.Outside(), "") << "page " << n << " at " << f;
     }
+}
+
+std::string Joined(const shell::DemoPageText& page) {
+  std::string out;
+  for (const std::string& l : shell::DemoPageLines(page)) out += l + "\n";
+  return out;
+}
+
+TEST(DemoNarration, EveryScreenFitsAboveTheButtonsAndNamesTheSessionFigures) {
+  for (float f : kFactors)
+    for (int screen = 0; screen <= kLastDemoScreen; ++screen) {
+      // The Demo window is 5235 twips wide on the first screen, 4095 after;
+      // the narration ends above the buttons at 4725.
+      const shell::PageFactors factors = shell::PageFactors::ForFontFactor(f);
+      platform::gui::Canvas canvas(
+          static_cast<int>((screen == 0 ? 5235 : 4095) * factors.x / 15) - 8,
+          static_cast<int>(4725 * factors.y / 15));
+      shell::PageSurface page(canvas, factors);
+      page.Font("MS Sans Serif", (f == 1.6f ? 7.5 : 8.25) * page.FF(), true);
+      shell::PrintDemoPage(page, DemoNarration(screen, 5, 4, f),
+                           (f == 1.6f ? 7.5 : 8.25) * page.FF());
+      std::string outside;
+      for (const shell::TextExtent& e : page.TextOutside()) outside += "[" + e.text + "] ";
+      EXPECT_EQ(outside, "") << "screen " << screen << " at " << f;
+    }
+  struct Case {
+    int questions, strikesAllowed;
+    std::string certification, wrong;
+  };
+  for (const Case& c : {Case{5, 3, "solve 5 questions", "answer 4 steps"},
+                        Case{2, 2, "solve 2 questions", "answer 3 steps"}}) {
+    const std::string text = Joined(DemoNarration(7, c.questions, c.strikesAllowed, 1.0f));
+    EXPECT_NE(text.find("consists of 5 questions."), std::string::npos) << text;
+    EXPECT_NE(text.find(c.certification), std::string::npos) << text;
+    EXPECT_NE(text.find(c.wrong), std::string::npos) << text;
+  }
+  EXPECT_NE(Joined(DemoNarration(0, 5, 3, 1.0f)).find("Demonstration Mode!"), std::string::npos);
+  EXPECT_NE(Joined(DemoNarration(3, 5, 3, 1.0f)).find("Step 2: Cycle Time"), std::string::npos);
 }
 
 }  // namespace

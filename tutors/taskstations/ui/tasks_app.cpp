@@ -101,6 +101,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
   m.onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   };
+  m.demomenu.onClick = [this] { StartDemonstration(); };
   m.pracmenu.onClick = [this] { StartPractice(); };
   m.certmode.onClick = [this] { StartCertification(); };
   m.mnuSolData.onClick = [this] { ShowStepDetails(); };
@@ -182,6 +183,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
 }
 
 TsTutor::~TsTutor() {
+  if (demo_ && demo_->IsLoaded()) demo_->unloadWithMode(forms::vbAppWindows, true);
   for (forms::Form* f : std::initializer_list<forms::Form*>{
            &shell::wrongbox(), tutor_.get(), answer_.get(), details_.get(), idle_.get(),
            work_.get(), status_.get(), problem_.get(), main_.get()})
@@ -202,6 +204,8 @@ int TsTutor::message(const std::string& text, int flags, const std::string& titl
              &work_->Command1, &work_->Command6, &work_->Command3, &work_->Command4,
              &work_->Command5})
       saved.emplace_back(c, c->Enabled());
+  if (demo_ && demo_->IsLoaded())
+    for (int i = 0; i < 3; ++i) saved.emplace_back(&demo_->cmddemo[i], demo_->cmddemo[i].Enabled());
   for (auto& [c, on] : saved) c->Enabled(false);
   const int answer = forms::MsgBox(text, flags, title);
   for (auto& [c, on] : saved) c->Enabled(on);
@@ -238,9 +242,7 @@ void TsTutor::setCaption(const std::string& mode) {
 void TsTutor::restoreIdleMenus() {
   MainWindow& m = *main_;
   setCaption("");
-  // The demonstration is not offered yet.
-  m.demomenu.Enabled(false);
-  for (forms::Menu* menu : {&m.pracmenu, &m.certmode, &m.optionmenu, &m.quitmenu})
+  for (forms::Menu* menu : {&m.demomenu, &m.pracmenu, &m.certmode, &m.optionmenu, &m.quitmenu})
     menu->Enabled(true);
   m.mnuDrawTool.Visible(false);
   m.mnuAxes.Checked(false);
@@ -335,14 +337,7 @@ void TsTutor::layoutModeWindows(bool certification) {
 
 void TsTutor::newProblem() {
   s_.problem = generator_.Generate(random_, s_.shortMode, s_.gridRows);
-  ProblemWindow& p = *problem_;
-  p.Label1.Caption(s_.problem.text);
-  network::FillTableGrid(p.Grid1, TaskTable(s_.problem));
-  const double third = p.Grid1.TwipsToColWidth(1000 * shell::state().XFactor);
-  p.Grid1.ColWidth(1, third);
-  p.Grid1.ColWidth(2, third);
-  p.Grid1.ColWidth(3, p.Grid1.TwipsToColWidth(1600 * shell::state().XFactor));
-  p.Grid1.Protect(true);
+  fillProblemWindow();
   s_.drawing.Reset();
   const shell::ShellState& sh = shell::state();
   for (const BalancingTask& t : s_.problem.tasks)
@@ -353,6 +348,17 @@ void TsTutor::newProblem() {
   s_.stationIdle.clear();
   shownProblem();
   resetWorkAreaForProblem();
+}
+
+void TsTutor::fillProblemWindow() {
+  ProblemWindow& p = *problem_;
+  p.Label1.Caption(s_.problem.text);
+  network::FillTableGrid(p.Grid1, TaskTable(s_.problem));
+  const double third = p.Grid1.TwipsToColWidth(1000 * shell::state().XFactor);
+  p.Grid1.ColWidth(1, third);
+  p.Grid1.ColWidth(2, third);
+  p.Grid1.ColWidth(3, p.Grid1.TwipsToColWidth(1600 * shell::state().XFactor));
+  p.Grid1.Protect(true);
 }
 
 void TsTutor::resetWorkAreaForProblem() {

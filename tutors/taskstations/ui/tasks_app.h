@@ -35,6 +35,7 @@ class WorkArea;
 class IdleTableWindow;
 class StepDetailsWindow;
 class AnswerWindow;
+class DemoWindow;
 
 inline constexpr const char* kTitle = "Line Balancing";
 inline constexpr int kProductCode = 29;
@@ -104,8 +105,11 @@ class TsTutor {
   IdleTableWindow& IdleTable() { return *idle_; }
   StepDetailsWindow& StepDetails() { return *details_; }
   content::TutorWindow& Tutor() { return *tutor_; }
+  // The Demo window (made by the first demonstration).
+  DemoWindow* Demo() { return demo_.get(); }
 
   // Menus.
+  void StartDemonstration();
   void StartPractice();
   void StartCertification();
   void PrintCertificate();
@@ -178,6 +182,15 @@ class TsTutor {
   std::vector<StationRect> referenceGrouping() const;
   void drawStationChart(forms::PictureBox& box, const std::vector<StationRect>& stations);
 
+  // The demonstration.
+  void showDemoStep(int screen);
+  void setUpDemoWorkArea(int screen);
+  void endDemo();
+  void demoTick();
+  void showDemoDetails();
+  void showDemoIdleTable();
+  void fillProblemWindow();
+
   content::TutorInputs tutorInputs() const;
   void tutorClosed();
   int message(const std::string& text, int flags, const std::string& title = kTitle);
@@ -193,6 +206,7 @@ class TsTutor {
   std::unique_ptr<StepDetailsWindow> details_;
   std::unique_ptr<AnswerWindow> answer_;
   std::unique_ptr<content::TutorWindow> tutor_;
+  std::unique_ptr<DemoWindow> demo_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
   bool ending_ = false;

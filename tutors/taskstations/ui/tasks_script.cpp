@@ -104,6 +104,17 @@ void StartTasksScript(TsTutor& app) {
   verb("data", [a](const ScriptStep&) {
     if (a->Main().cmdStepAns.Enabled()) a->Main().cmdStepAns.click();
   });
+  // The demonstration.
+  verb("demo", [a](const ScriptStep&) {
+    if (a->Main().demomenu.Enabled()) a->Main().demomenu.click();
+  });
+  auto demoButton = [a](int i) {
+    DemoWindow* d = a->Demo();
+    if (d != nullptr && d->IsLoaded() && d->cmddemo[i].Enabled()) d->cmddemo[i].click();
+  };
+  verb("demoprior", [demoButton](const ScriptStep&) { demoButton(DemoWindow::kPrior); });
+  verb("demonext", [demoButton](const ScriptStep&) { demoButton(DemoWindow::kNext); });
+  verb("demoend", [demoButton](const ScriptStep&) { demoButton(DemoWindow::kEnd); });
   verb("hintbutton", [a](const ScriptStep&) { a->HintButton(); });
   verb("chart", [a](const ScriptStep&) { a->Main().mnuPreChart.click(); });
   verb("explain", [](const ScriptStep&) {

@@ -2,6 +2,7 @@
 
 #include "platform/forms/types.h"
 #include "shell/forms/menu_items.h"
+#include "shell/state.h"
 
 namespace taskstations::ui {
 
@@ -250,6 +251,32 @@ void AnswerWindow::design() {
   Draw_Area.ScaleMode(forms::vbPixels);
   Draw_Area.AutoRedraw(true);
   Draw_Area.font({"MS Sans Serif", 8.25, true});
+}
+
+namespace {
+
+shell::DemoFrameSettings DemoSettings() {
+  shell::DemoFrameSettings s;
+  s.lastPage = 7;
+  s.timerIntervals = {1000, 0, 0};
+  s.left = 30000;
+  s.top = 70;
+  s.width = 5235;
+  s.height = 5805;
+  // The narration is 8.25 points times the font factor, 12 at factor 1.6.
+  s.fontPoints = shell::state().FontFactor == 1.6f ? 7.5 : 8.25;
+  return s;
+}
+
+}  // namespace
+
+DemoWindow::DemoWindow() : shell::DemoFrame(DemoSettings(), "frmDemo1") {}
+
+void DemoWindow::design() {
+  shell::DemoFrame::design();
+  BackColor(forms::vbWhite);
+  const double lefts[] = {360, 1890, 3420};
+  for (int i = 0; i < 3; ++i) cmddemo[i].Move(lefts[i], 4725, 1200, 465);
 }
 
 }  // namespace taskstations::ui

@@ -16,6 +16,7 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
+#include "shell/demo_frame.h"
 
 namespace taskstations::ui {
 
@@ -129,6 +130,16 @@ class AnswerWindow : public forms::Form {
  public:
   AnswerWindow();
   forms::PictureBox Draw_Area{*this, "Draw_Area"};
+
+ protected:
+  void design() override;
+};
+
+// The Demo window frmDemo1: the shell's demonstration frame with its three
+// buttons along the bottom and Timer1 (1 s) for the wrong-answer box's caption.
+class DemoWindow : public shell::DemoFrame {
+ public:
+  DemoWindow();
 
  protected:
   void design() override;
