@@ -283,6 +283,33 @@ TEST(TaskstationsProgram, TheDemonstrationStepsThroughItsScreensAndGivesBackTheM
   EXPECT_EQ(practice.size(), 1u) << describe(records);
 }
 
+TEST(TaskstationsProgram, TheDrawingToolsHelpOpensOnRectangleAndGivesTheSessionBack) {
+  // Help in step 1 shows the Rectangle text, the Undo button the Undo text;
+  // after Close the step goes on: Submit with nothing drawn is refused.
+  InstalledSuite suite;
+  installTutor(suite, "taskstations", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(),
+                 {"# nothing drawn", "OK", "# quit the module", "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, kTutor, answers,
+                                   "practice; wait 200; help; wait 50; helptool 5; wait 20; "
+                                   "closehelp; wait 50; submit; wait 50; quit");
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<std::string> texts;
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (!window.isEmpty() && window.first().toArray().first().toString() == "frmHelp")
+      texts.push_back(o.value("text").toString().toStdString());
+  }
+  ASSERT_EQ(texts.size(), 2u) << describe(records);
+  EXPECT_EQ(texts[0].rfind("RECTANGLE:  ", 0), 0u) << texts[0];
+  EXPECT_EQ(texts[1], "UNDO:  To undo the last thing you did, select UNDO.");
+  const auto judged = records.of("judged");
+  ASSERT_EQ(judged.size(), 1u) << describe(records);
+  EXPECT_EQ(judged[0].value("verdict").toString(), "refused");
+}
+
 TEST(TaskstationsProgram, AStartOutsideTheIndexProgramEndsAfterItsMessage) {
   for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
     ASSERT_TRUE(start.result.finished) << start.line;

@@ -71,6 +71,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
   idle_ = std::make_unique<IdleTableWindow>();
   details_ = std::make_unique<StepDetailsWindow>();
   answer_ = std::make_unique<AnswerWindow>();
+  help_ = std::make_unique<HelpWindow>();
   content::TutorHooks hooks;
   hooks.inputs = [this] { return tutorInputs(); };
   hooks.sessionMode = [this] { return s_.inCertification ? 3 : s_.inPractice ? 2 : 0; };
@@ -176,6 +177,11 @@ TsTutor::TsTutor(forms::RandomSource& random)
   w.Command4.onClick = [this] { Submit(); };
   w.Command6.onClick = [this] { EndButton(); };
   w.Command5.onClick = [this] { OpenTutor(); };
+  w.Command1.onClick = [this] { OpenHelp(); };
+  help_->tool1.onClick = [this](int i) {
+    if (help_->tool1[i].Value()) ShowHelpTool(i);
+  };
+  help_->mnuClose.onClick = [this] { CloseHelp(); };
   w.submitText.onKeyPress = [this](int& key) { AnswerKey(key); };
 
   shell::WrongBox& box = shell::wrongbox();
@@ -185,16 +191,14 @@ TsTutor::TsTutor(forms::RandomSource& random)
 TsTutor::~TsTutor() {
   if (demo_ && demo_->IsLoaded()) demo_->unloadWithMode(forms::vbAppWindows, true);
   for (forms::Form* f : std::initializer_list<forms::Form*>{
-           &shell::wrongbox(), tutor_.get(), answer_.get(), details_.get(), idle_.get(),
-           work_.get(), status_.get(), problem_.get(), main_.get()})
+           &shell::wrongbox(), help_.get(), tutor_.get(), answer_.get(), details_.get(),
+           idle_.get(), work_.get(), status_.get(), problem_.get(), main_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
 }
 
-int TsTutor::message(const std::string& text, int flags, const std::string& title) {
-  // Menus, tool bar and the session's windows rest while the box is up and
-  // come back as they were.
+TsTutor::SavedControls TsTutor::disableControls() {
   MainWindow& m = *main_;
-  std::vector<std::pair<forms::Control*, bool>> saved;
+  SavedControls saved;
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &m.demomenu, &m.pracmenu, &m.certmode, &m.optionmenu, &m.mnuDrawTool, &m.quitmenu,
            &m.Command3D1, &m.cmdStepAns})
@@ -207,8 +211,17 @@ int TsTutor::message(const std::string& text, int flags, const std::string& titl
   if (demo_ && demo_->IsLoaded())
     for (int i = 0; i < 3; ++i) saved.emplace_back(&demo_->cmddemo[i], demo_->cmddemo[i].Enabled());
   for (auto& [c, on] : saved) c->Enabled(false);
+  return saved;
+}
+
+void TsTutor::restoreControls(const SavedControls& saved) {
+  for (const auto& [c, on] : saved) c->Enabled(on);
+}
+
+int TsTutor::message(const std::string& text, int flags, const std::string& title) {
+  const SavedControls saved = disableControls();
   const int answer = forms::MsgBox(text, flags, title);
-  for (auto& [c, on] : saved) c->Enabled(on);
+  restoreControls(saved);
   return answer;
 }
 

@@ -18,8 +18,9 @@
 #include "tutors/taskstations/engine/problem.h"
 
 namespace forms {
+class Control;
 class PictureBox;
-}
+}  // namespace forms
 
 namespace taskstations::content {
 class TutorWindow;
@@ -36,6 +37,7 @@ class IdleTableWindow;
 class StepDetailsWindow;
 class AnswerWindow;
 class DemoWindow;
+class HelpWindow;
 
 inline constexpr const char* kTitle = "Line Balancing";
 inline constexpr int kProductCode = 29;
@@ -133,6 +135,12 @@ class TsTutor {
   void Undo();
   void Clear();
   void IdleTableEnter();
+  // The Work Area's Help: the drawing tools' Help window (modal), its tool
+  // buttons and its Close.
+  void OpenHelp();
+  void ShowHelpTool(int tool);
+  void CloseHelp();
+  HelpWindow& Help() { return *help_; }
   // The Work Area's Tutor button, and the wrong-answer box's Explain Error.
   void OpenTutor();
   void ExplainError();
@@ -194,6 +202,12 @@ class TsTutor {
   content::TutorInputs tutorInputs() const;
   void tutorClosed();
   int message(const std::string& text, int flags, const std::string& title = kTitle);
+  // Menus, tool bar and the session's buttons rest while a box or a modal
+  // window is up; restoreControls gives them back as they were.
+  using SavedControls = std::vector<std::pair<forms::Control*, bool>>;
+  SavedControls disableControls();
+  static void restoreControls(const SavedControls& saved);
+  SavedControls helpSaved_;
 
   forms::RandomSource& random_;
   TsState s_;
@@ -207,6 +221,7 @@ class TsTutor {
   std::unique_ptr<AnswerWindow> answer_;
   std::unique_ptr<content::TutorWindow> tutor_;
   std::unique_ptr<DemoWindow> demo_;
+  std::unique_ptr<HelpWindow> help_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
   bool ending_ = false;

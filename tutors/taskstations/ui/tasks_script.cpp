@@ -104,6 +104,18 @@ void StartTasksScript(TsTutor& app) {
   verb("data", [a](const ScriptStep&) {
     if (a->Main().cmdStepAns.Enabled()) a->Main().cmdStepAns.click();
   });
+  // The drawing tools' Help window.
+  verb("help", [a](const ScriptStep&) {
+    if (a->Work().IsLoaded() && a->Work().Command1.Enabled()) a->Work().Command1.click();
+  });
+  verb("helptool", [a](const ScriptStep& s) {
+    const int i = std::atoi(s.word(0).c_str());
+    HelpWindow& h = a->Help();
+    if (h.IsLoaded() && i >= 0 && i < 6 && h.tool1[i].Visible()) h.tool1[i].Value(true);
+  });
+  verb("closehelp", [a](const ScriptStep&) {
+    if (a->Help().IsLoaded()) shell::PickMenuItem(a->Help().mnuClose);
+  });
   // The demonstration.
   verb("demo", [a](const ScriptStep&) {
     if (a->Main().demomenu.Enabled()) a->Main().demomenu.click();

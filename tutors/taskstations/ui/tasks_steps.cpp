@@ -91,6 +91,7 @@ void TsTutor::beginStep(int step) {
   w.lbl_stcount.BackColor(forms::vbWhite);
   w.lbl_stcount.Caption(SignText(static_cast<long long>(s_.drawing.stations.size())));
   w.Draw_Area.Enabled(step == 1 || step == 4);
+  w.Command1.Enabled(step == 1 || step == 4);
   main_->mnuDrawTool.Enabled(step == 1 || step == 4);
   if (step == 5) {
     main_->mnuPreChart.Enabled(true);
