@@ -280,10 +280,11 @@ TEST(ReliableProgram, ALevelCProblemIsDrawnThenAnsweredStepByStep) {
   InstalledSuite suite;
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
-  // First one component alone: the wrong-answer box; Clear, then the system.
+  // The tutor window opened and closed without its Solution changes nothing;
+  // then one component alone: the wrong-answer box; Clear, then the system.
   std::string script =
-      "level C; wait 200; component 400 1800 0.9; submit; wait 100; tryagain; "
-      "wait 100; clearwork; ";
+      "level C; wait 200; tutor; wait 100; closetutor; wait 100; component 400 1800 0.9; submit; "
+      "wait 100; tryagain; wait 100; clearwork; ";
   // Pictures of the drawing and of the first answer step (into $MARLOWICK_TEST_SHOTS when set).
   const fs::path drawnShot = shotFolder(suite.root) / "reliable-level-c-drawn.png";
   const fs::path stepShot = shotFolder(suite.root) / "reliable-level-c-step.png";
@@ -305,9 +306,13 @@ TEST(ReliableProgram, ALevelCProblemIsDrawnThenAnsweredStepByStep) {
     EXPECT_EQ(judged[i].value("verdict").toString(), "correct") << i << describe(records);
   EXPECT_EQ(judged[1].value("step").toInt(), 1);
   EXPECT_EQ(judged.back().value("step").toInt(), static_cast<int>(subs.size()) + 2);
-  int problems = 0;
-  for (const QJsonObject& o : records.of("shown")) problems += o.value("step").toInt() == 0;
+  int problems = 0, pages = 0;
+  for (const QJsonObject& o : records.of("shown")) {
+    problems += o.value("step").toInt() == 0;
+    pages += o.value("tables").toObject().contains("window");
+  }
   EXPECT_EQ(problems, 2) << describe(records);
+  EXPECT_EQ(pages, 0) << describe(records);
 }
 
 // The five problems of a certification are those of the seeded generator.

@@ -169,6 +169,7 @@ void ReliableTutor::showLevelCAnswer() {
     correct_->Show();
     WorkArea::DrawCorrectSystem(correct_->Picture1, s.system, true);
     w.Picture1.Enabled(false);
+    main_->mnuTools.Enabled(false);
     problem_->Enabled(false);
     if (s.certifying())
       shell::frmstrike().Enabled(false);
