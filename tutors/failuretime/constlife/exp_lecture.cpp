@@ -8,141 +8,133 @@ namespace constlife {
 
 namespace {
 
-using failuretime::kBlack;
-using failuretime::kBlue;
-using failuretime::kGivenColour;
-using failuretime::kMtbfColour;
-using failuretime::kRed;
-using failuretime::PageWriter;
-using failuretime::Piece;
-using failuretime::Raised;
-using failuretime::SymbolSign;
-
-Piece b(const std::string& t) { return {t, kBlack}; }
-Piece blue(const std::string& t) { return {t, kBlue}; }
-Piece g(const std::string& t) { return {t, kGivenColour}; }
-Piece m(const std::string& t) { return {t, kMtbfColour}; }
-Piece r(const std::string& t) { return {t, kRed}; }
-Piece heading(const std::string& t, forms::Color c = kBlack) { return {t, c, false, true}; }
+using namespace failuretime;
 
 void reliability(PageWriter& w) {
-  w.Line({heading("Reliability"), b(":")});
+  w.Line({Underlined("Reliability"), Black(":")});
+  w.Line({Blue("Reliability "),
+          Black("is the probability that a product will survive for a specified ")});
+  w.Line({Black("period of time (e.g., 5 years).")});
+  w.Blank();
+  w.Line({Underlined("Reliability with Exponential Failure Times"), Black(":")});
+  w.Line({Black("The product life or time to failure of a product, "), Given("T"),
+          Black(", can be modeled using an ")});
+  w.Line({Black("Exponential distribution.  An example of the "), Blue("Exponential distribution "),
+          Black("is shown ")});
   w.Line(
-      {blue("Reliability "), b("is the probability that a product will survive for a specified ")});
-  w.Line({b("period of time (e.g., 5 years).")});
+      {Black("below.  It is completely specified if its mean is known.  The mean is sometimes")});
+  w.Line({Black("referred to as the "), Mtbf("MTBF "),
+          Black("(mean time between failures).  The total area under the")});
+  w.Line({Black("curve equals one.")});
   w.Blank();
-  w.Line({heading("Reliability with Exponential Failure Times"), b(":")});
-  w.Line({b("The product life or time to failure of a product, "), g("T"),
-          b(", can be modeled using an ")});
-  w.Line({b("Exponential distribution.  An example of the "), blue("Exponential distribution "),
-          b("is shown ")});
-  w.Line({b("below.  It is completely specified if its mean is known.  The mean is sometimes")});
-  w.Line({b("referred to as the "), m("MTBF "),
-          b("(mean time between failures).  The total area under the")});
-  w.Line({b("curve equals one.")});
-  w.Blank();
-  w.Line({blue("Reliability"), b(" = P(product survives until at least time "), g("T"),
-          b(") = P(T "), SymbolSign("\xB3"), b(" "), g("T"), b(") = e"), Raised("-"),
-          Raised("T", kGivenColour), Raised(" / "), Raised("MTBF ", kMtbfColour)},
+  w.Line({Blue("Reliability"), Black(" = P(product survives until at least time "), Given("T"),
+          Black(") = P(T "), SymbolSign("\xB3"), Black(" "), Given("T"), Black(") = e"),
+          Raised("-"), Raised("T", kGivenColour), Raised(" / "), Raised("MTBF ", kMtbfColour)},
          10);
   w.Blank();
-  w.Line({r("Note"), b(":  P(product fails before time "), g("T"), b(") = P(T < "), g("T"),
-          b(") = 1 - P(T "), SymbolSign("\xB3"), b(" "), g("T"), b(") = 1 - e"), Raised("-"),
-          Raised("T", kGivenColour), Raised(" / "), Raised("MTBF", kMtbfColour)});
+  w.Line({Red("Note"), Black(":  P(product fails before time "), Given("T"), Black(") = P(T < "),
+          Given("T"), Black(") = 1 - P(T "), SymbolSign("\xB3"), Black(" "), Given("T"),
+          Black(") = 1 - e"), Raised("-"), Raised("T", kGivenColour), Raised(" / "),
+          Raised("MTBF", kMtbfColour)});
 }
 
 void example(PageWriter& w) {
   w.Line({{"Example", kBlue, false, true}});
-  w.Line({b("The life of a jet engine can be modeled using an Exponential distribution with")});
-  w.Line({b("a "), m("mean "), m("4 "), b("of "), b("million miles and a "),
-          r("standard deviation "), r("4 "), b("million miles. ")});
+  w.Line({Black("The life of a jet engine can be modeled using an Exponential distribution with")});
+  w.Line({Black("a "), Mtbf("mean "), Mtbf("4 "), Black("of "), Black("million miles and a "),
+          Red("standard deviation "), Red("4 "), Black("million miles. ")});
   w.Blank();
-  w.Line({blue("Part 1"),
-          b(":  The manufacturer has decided to offer a service warranty equal to the ")});
-  w.Line({b("mean service life.  Find the probability that a given jet engine will ")}, 14);
-  w.Line({b("fail before the end of the "), g("Warranty Period"), b(".")}, 14);
+  w.Line({Blue("Part 1"),
+          Black(":  The manufacturer has decided to offer a service warranty equal to the ")});
+  w.Line({Black("mean service life.  Find the probability that a given jet engine will ")}, 14);
+  w.Line({Black("fail before the end of the "), Given("Warranty Period"), Black(".")}, 14);
   w.Blank();
-  w.Line({{"Solution", kBlue, false, true}, b(":")});
-  w.Line({b("We are given that the mean service life is 4 million miles.  Thus,")});
-  w.Line({m(" MTBF "), b("= "), m("4 "), b("million miles. ")}, 26);
-  w.Line({b("Since the Warranty Period equals the mean service life,")});
-  w.Line({g("T"), b(" = Warranty Period = "), g("4"), b(".")}, 26);
+  w.Line({{"Solution", kBlue, false, true}, Black(":")});
+  w.Line({Black("We are given that the mean service life is 4 million miles.  Thus,")});
+  w.Line({Mtbf(" MTBF "), Black("= "), Mtbf("4 "), Black("million miles. ")}, 26);
+  w.Line({Black("Since the Warranty Period equals the mean service life,")});
+  w.Line({Given("T"), Black(" = Warranty Period = "), Given("4"), Black(".")}, 26);
 }
 
 void part1(PageWriter& w) {
-  w.Line({b("The probability that a given jet engine will fail before the end of the")});
-  w.Line({g("Warranty Period"), b(" is represented graphically as follows.")});
+  w.Line({Black("The probability that a given jet engine will fail before the end of the")});
+  w.Line({Given("Warranty Period"), Black(" is represented graphically as follows.")});
   w.Blank();
-  w.Line({b("P(engine fails "), {"before", kBlack, false, true}, b(" 4 million miles)")});
+  w.Line({Black("P(engine fails "), {"before", kBlack, false, true}, Black(" 4 million miles)")});
   const std::vector<std::vector<Piece>> chain = {
-      {b("= P(T < "), g("4"), b(")")},
-      {b("= 1 - P(T "), SymbolSign("\xB3"), b(" "), g("4"), b(")")},
-      {b("= 1 - e"), Raised("-"), Raised("T", kGivenColour), Raised("/"),
+      {Black("= P(T < "), Given("4"), Black(")")},
+      {Black("= 1 - P(T "), SymbolSign("\xB3"), Black(" "), Given("4"), Black(")")},
+      {Black("= 1 - e"), Raised("-"), Raised("T", kGivenColour), Raised("/"),
        Raised("MTBF", kMtbfColour)},
-      {b("= 1 - e"), Raised("-"), Raised("4", kGivenColour), Raised("/"), Raised("4", kMtbfColour)},
-      {b("= 1 - e"), Raised("-1")},
-      {b("= 1 - .3679")},
-      {b("= "), r(".6321")}};
+      {Black("= 1 - e"), Raised("-"), Raised("4", kGivenColour), Raised("/"),
+       Raised("4", kMtbfColour)},
+      {Black("= 1 - e"), Raised("-1")},
+      {Black("= 1 - .3679")},
+      {Black("= "), Red(".6321")}};
   for (const auto& line : chain) w.Line(line, 20);
 }
 
 void part2(PageWriter& w) {
-  w.Line({blue("Part 2"),
-          b(":  Find the probability that a given jet engine will function for more than ")});
-  w.Line({g("6 "), b("million miles.")}, 14);
+  w.Line({Blue("Part 2"),
+          Black(":  Find the probability that a given jet engine will function for more than ")});
+  w.Line({Given("6 "), Black("million miles.")}, 14);
   w.Blank();
-  w.Line({{"Solution", kBlue, false, true}, b(":")});
-  w.Line({b("In the problem, we are given")});
-  w.Line({m(" MTBF "), b("= "), m("4"), b(".")}, 26);
-  w.Line({b("The problem is represented graphically as follows:")});
+  w.Line({{"Solution", kBlue, false, true}, Black(":")});
+  w.Line({Black("In the problem, we are given")});
+  w.Line({Mtbf(" MTBF "), Black("= "), Mtbf("4"), Black(".")}, 26);
+  w.Line({Black("The problem is represented graphically as follows:")});
   w.Blank();
-  w.Line({b("P(jet engine will function for "),
+  w.Line({Black("P(jet engine will function for "),
           {"more than", kBlack, false, true},
-          b(" 6 million miles)")});
+          Black(" 6 million miles)")});
   const std::vector<std::vector<Piece>> chain = {
-      {b("= P(T > "), g("6"), b(")")},
-      {b("= e"), Raised("-"), Raised("T", kGivenColour), Raised("/"), Raised("MTBF", kMtbfColour)},
-      {b("= e"), Raised("-"), Raised("6", kGivenColour), Raised("/"), Raised("4", kMtbfColour)},
-      {b("= e"), Raised("-1.5")},
-      {b("= "), r(".2231")}};
+      {Black("= P(T > "), Given("6"), Black(")")},
+      {Black("= e"), Raised("-"), Raised("T", kGivenColour), Raised("/"),
+       Raised("MTBF", kMtbfColour)},
+      {Black("= e"), Raised("-"), Raised("6", kGivenColour), Raised("/"), Raised("4", kMtbfColour)},
+      {Black("= e"), Raised("-1.5")},
+      {Black("= "), Red(".2231")}};
   for (const auto& line : chain) w.Line(line, 20);
 }
 
 void part3(PageWriter& w) {
-  w.Line({blue("Part 3"), b(":  Find the service life that will produce an average wear out ")});
-  w.Line({b("percent of "), g("10% ")}, 14);
+  w.Line(
+      {Blue("Part 3"), Black(":  Find the service life that will produce an average wear out ")});
+  w.Line({Black("percent of "), Given("10% ")}, 14);
   w.Blank();
-  w.Line({{"Solution", kBlue, false, true}, b(":")});
-  w.Line({b("In the problem, we are given")});
-  w.Line({m(" MTBF "), b("= "), m("4"), b(".")}, 26);
-  w.Line({b("The problem is represented graphically as follows:")});
+  w.Line({{"Solution", kBlue, false, true}, Black(":")});
+  w.Line({Black("In the problem, we are given")});
+  w.Line({Mtbf(" MTBF "), Black("= "), Mtbf("4"), Black(".")}, 26);
+  w.Line({Black("The problem is represented graphically as follows:")});
 }
 
 void part3Solution(PageWriter& w) {
   w.Blank();
-  w.Line({b("We want to find the time such that the probability that the engine wears out")});
-  w.Line({b("before that time equals "), g(".10"), b(". ")});
-  w.Line({b("Symbolically,")});
+  w.Line({Black("We want to find the time such that the probability that the engine wears out")});
+  w.Line({Black("before that time equals "), Given(".10"), Black(". ")});
+  w.Line({Black("Symbolically,")});
   w.Blank();
   const std::vector<std::vector<Piece>> chain = {
-      {b("P(jet engine wears out "),
+      {Black("P(jet engine wears out "),
        {"before", kBlack, false, true},
-       b(" time "),
-       r("?"),
-       b(") = "),
-       g(".10")},
-      {b("P(T < "), r("?"), b(") = "), g(".10")},
-      {b("1 - e"), Raised("-"), Raised("?", kRed), Raised(" / "), Raised("MTBF", kMtbfColour),
-       b(" = "), g(".10")},
-      {b("e"), Raised("-"), Raised("?", kRed), Raised("/"), Raised("4", kMtbfColour), b(" = .9")},
-      {b("-"), r("?"), b("/"), m("4"), b(" = ln(.9)")},
-      {r("?"), b(" = -"), m("4"), b(" ln(.9)")},
-      {r("?"), b(" = -"), m("4"), b(" (-0.1054)")},
-      {r("?"), b(" = "), r(".4216"), b(" million miles")}};
+       Black(" time "),
+       Red("?"),
+       Black(") = "),
+       Given(".10")},
+      {Black("P(T < "), Red("?"), Black(") = "), Given(".10")},
+      {Black("1 - e"), Raised("-"), Raised("?", kRed), Raised(" / "), Raised("MTBF", kMtbfColour),
+       Black(" = "), Given(".10")},
+      {Black("e"), Raised("-"), Raised("?", kRed), Raised("/"), Raised("4", kMtbfColour),
+       Black(" = .9")},
+      {Black("-"), Red("?"), Black("/"), Mtbf("4"), Black(" = ln(.9)")},
+      {Red("?"), Black(" = -"), Mtbf("4"), Black(" ln(.9)")},
+      {Red("?"), Black(" = -"), Mtbf("4"), Black(" (-0.1054)")},
+      {Red("?"), Black(" = "), Red(".4216"), Black(" million miles")}};
   for (const auto& line : chain) w.Line(line, 12);
   w.Blank();
-  w.Line({b("Thus, the service life that will produce an average wear out percent of "), g("10%")});
-  w.Line({b(" is "), r(".4214 "), b("million miles.")});
+  w.Line({Black("Thus, the service life that will produce an average wear out percent of "),
+          Given("10%")});
+  w.Line({Black(" is "), Red(".4214 "), Black("million miles.")});
 }
 
 }  // namespace

@@ -13,31 +13,18 @@ namespace constlife {
 
 namespace {
 
-using failuretime::kBlack;
-using failuretime::kBlue;
-using failuretime::kGivenColour;
-using failuretime::kMtbfColour;
-using failuretime::kRed;
-using failuretime::PageWriter;
-using failuretime::Piece;
-using failuretime::Raised;
-using failuretime::SymbolSign;
+using namespace failuretime;
 
 std::string timeText(double t) { return forms::Format(t, "0.0##"); }
 std::string ratioText(double x) { return forms::Format(x, "#########0.0###"); }
 std::string areaText(double a) { return forms::Format(a, "#########0.####"); }
 std::string meanText(float m) { return forms::ShortestText(m); }
 
-Piece given(const std::string& t) { return {t, kGivenColour}; }
-Piece mtbf(const std::string& t) { return {t, kMtbfColour}; }
-Piece black(const std::string& t) { return {t, kBlack}; }
-Piece red(const std::string& t) { return {t, kRed}; }
-
 // The sign of a relation code: "GT" " > ", "LT" " < ", "GTE" and "LTE" the
 // signs of the Symbol typeface.
 Piece sign(const std::string& code) {
-  if (code == "GT") return black(" > ");
-  if (code == "LT") return black(" < ");
+  if (code == "GT") return Black(" > ");
+  if (code == "LT") return Black(" < ");
   return SymbolSign(code == "GTE" ? " \xB3 " : " \xA3 ");
 }
 
@@ -52,19 +39,19 @@ void statement(PageWriter& w, const ExpProblem& p) {
 }
 
 void mtbfGiven(PageWriter& w, const ExpProblem& p) {
-  w.Line({mtbf("MTBF"), black(" = "), mtbf(meanText(p.MeanLife))}, 15, "Given information.");
+  w.Line({Mtbf("MTBF"), Black(" = "), Mtbf(meanText(p.MeanLife))}, 15, "Given information.");
 }
 
 void notes(PageWriter& w) {
   w.Blank();
-  w.Line({red("Note"),
-          black(":  1.  Since the Exponential distribution is completely specified "
+  w.Line({Red("Note"),
+          Black(":  1.  Since the Exponential distribution is completely specified "
                 "if the MTBF is known, "),
           {"s", kRed, false, false, true},
-          black(" is not")});
-  w.Line({black("necessary to solve the problem.")}, 13);
-  w.Line({black("2.  Since the Exponential distribution is continuous, P(T < t) = P(T"),
-          SymbolSign("\xA3"), black("t) and P(T > t) = P(T"), SymbolSign("\xB3"), black("t).")},
+          Black(" is not")});
+  w.Line({Black("necessary to solve the problem.")}, 13);
+  w.Line({Black("2.  Since the Exponential distribution is continuous, P(T < t) = P(T"),
+          SymbolSign("\xA3"), Black("t) and P(T > t) = P(T"), SymbolSign("\xB3"), Black("t).")},
          11);
 }
 
@@ -73,9 +60,9 @@ void calculatorLine(PageWriter& w) { w.Line({}, 5, "Click for the Calculator.");
 // The percentage form's two closing lines.
 void asPercentage(PageWriter& w, double probability) {
   const double four = forms::Val(forms::Format(probability, "0.0000"));
-  w.Line({black("= " + areaText(four) + " X 100 ")}, 5,
+  w.Line({Black("= " + areaText(four) + " X 100 ")}, 5,
          "To convert the probability to a percentage.");
-  w.Line({black("= "), red(forms::Format(four * 100, "0.00##") + "%")});
+  w.Line({Black("= "), Red(forms::Format(four * 100, "0.00##") + "%")});
 }
 
 // Types 1 and 2: one time t, the survival or the failure side.
@@ -83,30 +70,30 @@ void oneSided(PageWriter& w, const ExpProblem& p, int level) {
   const bool survival = p.RelationGroup == (p.QuestionType == 1 ? 1 : 2);
   const double t = p.GivenValue1, m = p.MeanLife, x = t / m, e = std::exp(-x);
   const std::string tt = timeText(t);
-  w.Line({black(std::string("P(") + p.ProductName +
+  w.Line({Black(std::string("P(") + p.ProductName +
                 (survival ? " survives more than " : " survives less than ")),
-          given(tt), black(" " + p.TimeUnit + ")")},
+          Given(tt), Black(" " + p.TimeUnit + ")")},
          10, "Graphical representation of the problem.");
   if (level == 1) return;
   w.Blank();
-  w.Line({black("= P( "), given("T"), sign(p.OperatorCode1), given(tt), black(" )")}, 5,
+  w.Line({Black("= P( "), Given("T"), sign(p.OperatorCode1), Given(tt), Black(" )")}, 5,
          "Symbolic representation.");
   const std::string lead = survival ? "= e" : "= 1 - e";
-  w.Line({black(lead), Raised("-(T/MTBF)")}, 5,
+  w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
          survival ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
   w.Blank();
   if (level == 2) return;
-  w.Line({black(lead), Raised("-("), Raised(tt, kGivenColour), Raised("/"),
+  w.Line({Black(lead), Raised("-("), Raised(tt, kGivenColour), Raised("/"),
           Raised(meanText(p.MeanLife), kMtbfColour), Raised(")")},
          5, "Substitution.");
-  w.Line({black(lead), Raised("-" + ratioText(x))}, 5, "Divide values in exponent.");
+  w.Line({Black(lead), Raised("-" + ratioText(x))}, 5, "Divide values in exponent.");
   calculatorLine(w);
   const double result = survival ? e : 1 - e;
-  if (!survival) w.Line({black("= 1 - " + areaText(e))});
+  if (!survival) w.Line({Black("= 1 - " + areaText(e))});
   if (probabilityForm(p)) {
-    w.Line({black("= "), red(areaText(result))});
+    w.Line({Black("= "), Red(areaText(result))});
   } else {
-    w.Line({black("= " + areaText(result))});
+    w.Line({Black("= " + areaText(result))});
     asPercentage(w, result);
   }
   notes(w);
@@ -117,44 +104,44 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
   const double t1 = p.GivenValue1, t2 = p.GivenValue2, m = p.MeanLife;
   const double x1 = t1 / m, x2 = t2 / m, e1 = std::exp(-x1), e2 = std::exp(-x2);
   const std::string a = timeText(t1), b = timeText(t2);
-  w.Line({black("P(" + p.ProductName + " survives between "), given(a), black(" and "), given(b),
-          black(" " + p.TimeUnit + ")  =  P(survives more than "), given(a),
-          black(")  -  P(survives more than "), given(b), black(")")},
+  w.Line({Black("P(" + p.ProductName + " survives between "), Given(a), Black(" and "), Given(b),
+          Black(" " + p.TimeUnit + ")  =  P(survives more than "), Given(a),
+          Black(")  -  P(survives more than "), Given(b), Black(")")},
          5);
   w.Line({}, 5, "Graphical representation of the problem.");
   if (level == 1) return;
   w.Blank();
   const bool between = p.QuestionType == 4 && (p.WordCodeB / 10) % 10 == 0;
-  const Piece first = between ? black(" > ") : sign(p.OperatorCode1);
+  const Piece first = between ? Black(" > ") : sign(p.OperatorCode1);
   // The complement of the upper relation.
-  Piece second = black(" > ");
+  Piece second = Black(" > ");
   if (!between) {
     const std::string& c = p.OperatorCode2;
     second = sign(c == "LT" ? "GTE" : c == "LTE" ? "GT" : c == "GT" ? "LTE" : "LT");
   }
-  w.Line({black("= P( "), given("T"), first, given(a), black(" ) - P( "), given("T"), second,
-          given(b), black(" )")},
+  w.Line({Black("= P( "), Given("T"), first, Given(a), Black(" ) - P( "), Given("T"), second,
+          Given(b), Black(" )")},
          5, "Symbolic representation.");
-  w.Line({black("= e"), Raised("-(T1/MTBF)"), black("   -   e"), Raised("-(T2/MTBF)")}, 5,
+  w.Line({Black("= e"), Raised("-(T1/MTBF)"), Black("   -   e"), Raised("-(T2/MTBF)")}, 5,
          "P(T >= T) = e^-(T/MTBF)");
   w.Blank();
   if (level == 2) return;
   const std::string mean = meanText(p.MeanLife);
-  w.Line({black("= e"), Raised("-("), Raised(a, kGivenColour), Raised("/"),
-          Raised(mean, kMtbfColour), Raised(")"), black("   -   e"), Raised("-("),
+  w.Line({Black("= e"), Raised("-("), Raised(a, kGivenColour), Raised("/"),
+          Raised(mean, kMtbfColour), Raised(")"), Black("   -   e"), Raised("-("),
           Raised(b, kGivenColour), Raised("/"), Raised(mean, kMtbfColour), Raised(")")},
          5, "Substitution.");
   w.Line(
-      {black("= e"), Raised("-" + ratioText(x1)), black("   -   e"), Raised("-" + ratioText(x2))},
+      {Black("= e"), Raised("-" + ratioText(x1)), Black("   -   e"), Raised("-" + ratioText(x2))},
       5, "Divide values in exponent.");
   calculatorLine(w);
-  w.Line({black("= " + areaText(e1) + "   -   " + areaText(e2))});
+  w.Line({Black("= " + areaText(e1) + "   -   " + areaText(e2))});
   const double difference =
       forms::Val(forms::Format(e1, "0.####")) - forms::Val(forms::Format(e2, "0.####"));
   if (probabilityForm(p)) {
-    w.Line({black("= "), red(areaText(difference))});
+    w.Line({Black("= "), Red(areaText(difference))});
   } else {
-    w.Line({black("= " + areaText(difference))});
+    w.Line({Black("= " + areaText(difference))});
     asPercentage(w, difference);
   }
   notes(w);
@@ -164,28 +151,28 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
 void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
   const bool survive = p.RelationGroup == 2;
   const std::string t = timeText(p.MeanLife);
-  w.Line({black(std::string("P(") + p.ProductName +
+  w.Line({Black(std::string("P(") + p.ProductName +
                 (survive ? " survives more than " : " survives less than ")),
-          given(t), black(" " + p.TimeUnit + ")")},
+          Given(t), Black(" " + p.TimeUnit + ")")},
          10, "Graphical representation of the problem.");
   if (level == 1) return;
   w.Blank();
-  w.Line({black(std::string("= P( ")), given("T"), black(survive ? " > " : " < "), given(t),
-          black(" )")},
+  w.Line({Black(std::string("= P( ")), Given("T"), Black(survive ? " > " : " < "), Given(t),
+          Black(" )")},
          5, "Symbolic representation.");
   const std::string lead = survive ? "= e" : "= 1 - e";
-  w.Line({black(lead), Raised("-(T/MTBF)")}, 5,
+  w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
          survive ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
   w.Blank();
   if (level == 2) return;
-  w.Line({black(lead), Raised("-("), Raised(t, kGivenColour), Raised("/"),
+  w.Line({Black(lead), Raised("-("), Raised(t, kGivenColour), Raised("/"),
           Raised(meanText(p.MeanLife), kMtbfColour), Raised(")")},
          5, "Substitution.");
-  w.Line({black(lead), Raised("-1.0")}, 5, "Divide values in exponent.");
+  w.Line({Black(lead), Raised("-1.0")}, 5, "Divide values in exponent.");
   calculatorLine(w);
   const double e = std::exp(-1.0);
-  if (!survive) w.Line({black("= 1 - " + areaText(e))});
-  w.Line({black("= "), red(areaText(survive ? e : 1 - e))});
+  if (!survive) w.Line({Black("= 1 - " + areaText(e))});
+  w.Line({Black("= "), Red(areaText(survive ? e : 1 - e))});
   notes(w);
 }
 
@@ -195,39 +182,39 @@ void inverse(PageWriter& w, const ExpProblem& p, int level) {
   const bool survive = p.QuestionType != 8 && p.WordCodeB == 2;
   const double q = percent / 100.0, m = p.MeanLife;
   const std::string pp = std::to_string(percent) + "%";
-  w.Line({black("P( T"), black(survive ? " > " : " < "), red("?"), black(" ) = "), given(pp)}, 10,
+  w.Line({Black("P( T"), Black(survive ? " > " : " < "), Red("?"), Black(" ) = "), Given(pp)}, 10,
          "Graphical representation of the problem.");
   if (level == 1) return;
   w.Blank();
-  w.Line({black("P( T"), black(survive ? " > " : " < "), red(" ? "), black(") = "), given(pp)}, 5,
+  w.Line({Black("P( T"), Black(survive ? " > " : " < "), Red(" ? "), Black(") = "), Given(pp)}, 5,
          "Symbolic representation.");
-  w.Line({black(survive ? "" : "1 - "), black("e"), Raised("-("), Raised("?", kRed),
-          Raised("/MTBF)"), black("  =  "), given(pp)},
+  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("?", kRed),
+          Raised("/MTBF)"), Black("  =  "), Given(pp)},
          5, survive ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
   w.Blank();
   if (level == 2) return;
   const std::string mean = meanText(p.MeanLife);
   const std::string qq = forms::ShortestText(static_cast<float>(q));
-  w.Line({black(survive ? "" : "1 - "), black("e"), Raised("-("), Raised("?", kRed), Raised("/"),
-          Raised(mean, kMtbfColour), Raised(")"), black("  =  " + qq)},
+  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("?", kRed), Raised("/"),
+          Raised(mean, kMtbfColour), Raised(")"), Black("  =  " + qq)},
          5, "Substitution.");
   const double inside = survive ? q : 1 - q;
   const std::string in = forms::Format(inside, "##0.##");
   if (!survive)
-    w.Line({black("e"), Raised("-("), Raised("?", kRed), Raised("/"), Raised(mean, kMtbfColour),
-            Raised(")"), black("  =  1 - " + qq + " = " + in)});
-  w.Line({black("-"), red("?"), black("/"), mtbf(mean), black(" = ln( " + in + " )")}, 5,
+    w.Line({Black("e"), Raised("-("), Raised("?", kRed), Raised("/"), Raised(mean, kMtbfColour),
+            Raised(")"), Black("  =  1 - " + qq + " = " + in)});
+  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean), Black(" = ln( " + in + " )")}, 5,
          "Take the ln of both sides.");
   const double ln = std::log(inside);
-  w.Line({black("-"), red("?"), black("/"), mtbf(mean),
-          black(" = " + forms::Format(ln, "###0.####"))});
+  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean),
+          Black(" = " + forms::Format(ln, "###0.####"))});
   calculatorLine(w);
   w.Line(
-      {red("?"), black(" = -"), mtbf(mean), black(" x (" + forms::Format(ln, "###0.####") + ")")},
+      {Red("?"), Black(" = -"), Mtbf(mean), Black(" x (" + forms::Format(ln, "###0.####") + ")")},
       5, "Solve for ?");
   const double result = -m * ln;
-  w.Line({red("?"), black(" = "),
-          red(forms::Format(result, survive ? "##0.##" : "###0.##") + " " + p.TimeUnit)});
+  w.Line({Red("?"), Black(" = "),
+          Red(forms::Format(result, survive ? "##0.##" : "###0.##") + " " + p.TimeUnit)});
   notes(w);
 }
 

@@ -27,7 +27,16 @@ struct Piece {
   bool symbol = false;  // in the Symbol typeface (\xB3 the sign >=, \xA3 <=, s sigma)
 };
 
-// An exponent in the current colour or another, and a sign of the Symbol typeface.
+// Pieces in the colours of the pages, an underlined one, an exponent in the
+// current colour or another, and a sign of the Symbol typeface.
+inline Piece Black(const std::string& text) { return {text, kBlack}; }
+inline Piece Given(const std::string& text) { return {text, kGivenColour}; }
+inline Piece Mtbf(const std::string& text) { return {text, kMtbfColour}; }
+inline Piece Red(const std::string& text) { return {text, kRed}; }
+inline Piece Blue(const std::string& text) { return {text, kBlue}; }
+inline Piece Underlined(const std::string& text, forms::Color colour = kBlack) {
+  return {text, colour, false, true};
+}
 inline Piece Raised(const std::string& text, forms::Color colour = kBlack) {
   return {text, colour, true};
 }
