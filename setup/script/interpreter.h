@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "setup/core/setup_state.h"
+#include "setup/script/components.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
@@ -33,6 +34,7 @@ class Interpreter {
   ScriptEnd run();
 
   VariableAccess& variables() { return vars_; }
+  ComponentModel& components() { return components_; }
   // Pumps the application's events (between lines and during long scans).
   std::function<void()> pumpEvents;
   // Shows an error box (text, caption); a silent run never calls it.
@@ -101,6 +103,25 @@ class Interpreter {
   void cmdFileFolderExists();
   void cmdCheckDiskSpace();
 
+  // The machine (system_commands.cpp).
+  void cmdGetSystemSettings();
+  void cmdGetOSOrSPLevel();
+
+  // Wizard pages (dialog_commands.cpp).
+  void cmdDisplayDialog();
+  void cmdHideDialog();
+
+  // Components (component_commands.cpp).
+  QString componentName() const;
+  void cmdDefineComponent();
+  void cmdDeleteComponent();
+  void cmdSetComponentState();
+  void cmdGetComponentState();
+  void cmdSetComponentSpace();
+  void cmdGetComponentSpace();
+  void cmdSetComponentChoice();
+  void cmdSetComponentVisibility();
+
   SetupState& state_;
   const ScriptLines& lines_;
   VariableAccess vars_;
@@ -128,6 +149,7 @@ class Interpreter {
   quint32 lastTick_ = 0;
   OpenTextFile openFile_;  // the file "Read from Text File" reads
   MathState math_;
+  ComponentModel components_;
 };
 
 // A whole number of a field; anything else throws the conversion error that
@@ -137,6 +159,10 @@ int StrToInt(const QString& text);
 // user's own folders from the desktop's standard locations, the machine's on
 // drive C: as Windows lays them out; empty for 10, 29 and unknown ids.
 QString FolderLocation(int id, bool allUsers);
+// The answer of "Get System Settings" number n (0 to 94), and the release
+// name of "Get OS or SP Level".
+QString SystemSetting(const SystemInfo& system, int n);
+QString ReleaseName(const SystemInfo& system);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
 
