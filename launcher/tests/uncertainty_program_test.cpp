@@ -118,6 +118,18 @@ std::string rightAnswers(const Worked& w, std::vector<std::string>& answers) {
   return s;
 }
 
+// The tutor window's views, each its caption and its text.
+std::vector<std::string> tutorViews(const Records& records) {
+  std::vector<std::string> out;
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (window.isEmpty() || window[0].toArray()[0].toString() != "tutor") continue;
+    out.push_back(window[0].toArray()[1].toString().toStdString() + ": " +
+                  o.value("text").toString().toStdString());
+  }
+  return out;
+}
+
 std::vector<std::string> verdicts(const Records& records) {
   std::vector<std::string> out;
   for (const QJsonObject& j : records.of("judged"))
@@ -142,8 +154,11 @@ TEST(UncertaintyProgram, APracticeProblemIsWorkedFromTheShownTable) {
   std::vector<std::string> answers = newStudentSignIn();
   // Pictures of the first step and of the choice (into $MARLOWICK_TEST_SHOTS when set).
   const fs::path shots = shotFolder(suite.root);
-  std::string script =
-      "practice; wait 300; shot " + (shots / "uncertainty-step1.png").string() + "; ";
+  // The Tutor button opens the tutor window on its cover; its Hint names
+  // the alternative of the answer grid's current row.
+  std::string script = "practice; wait 300; shot " + (shots / "uncertainty-step1.png").string() +
+                       "; tutor; wait 100; hint; wait 100; shotwindow tutor " +
+                       (shots / "uncertainty-hint.png").string() + "; closetutor; wait 100; ";
   const int steps = w.regret() ? 4 : 3;
   // A wrong first try at the grid's step and at the choice; a misplaced
   // minus sign at the value; then every step right.
@@ -166,8 +181,9 @@ TEST(UncertaintyProgram, APracticeProblemIsWorkedFromTheShownTable) {
   std::string right = rightAnswers(w, rightBoxes);
   // The choice's wrong try goes before the right one, the improper value before the value.
   const std::size_t choose = right.find("choose ");
+  // The wrong choice's box opens the tutor window on the step's hint.
   right.insert(choose, "shot " + (shots / "uncertainty-choice.png").string() + "; choose " +
-                           wrongName + "; wait 100; ");
+                           wrongName + "; wait 100; closetutor; wait 100; ");
   const std::size_t value = right.find("answer ");
   right.insert(value, "answer 5-3; submit; wait 100; clearanswer; shot " +
                           (shots / "uncertainty-value.png").string() + "; ");
@@ -176,7 +192,7 @@ TEST(UncertaintyProgram, APracticeProblemIsWorkedFromTheShownTable) {
     answers.insert(answers.end(), {"# regret table right", "OK"});
     expected.push_back("1 correct");
   }
-  answers.insert(answers.end(), {"# column right", "OK", "# wrong choice", "Try Again",
+  answers.insert(answers.end(), {"# column right", "OK", "# wrong choice", "Display Hint",
                                  "# right choice", "OK", "# improper value", "OK", "# right value",
                                  "OK", "# quit the module", "OK", "# quit the index", "OK"});
   for (const std::string& v :
@@ -192,6 +208,16 @@ TEST(UncertaintyProgram, APracticeProblemIsWorkedFromTheShownTable) {
   const auto judged = records.of("judged");
   ASSERT_FALSE(judged.empty());
   EXPECT_EQ(judged.back().value("typed").toString().toStdString(), number(w.value));
+  // The tutor window's views: its cover, the first step's hint, the choice's hint.
+  const std::vector<std::string> views = tutorViews(records);
+  ASSERT_EQ(views.size(), 3u) << describe(records);
+  EXPECT_EQ(views[0], "Tutor: ");
+  EXPECT_EQ(views[1].rfind(w.regret() ? "Hint: Prepare the regret table" : "Hint: ", 0), 0u)
+      << views[1];
+  if (!w.regret()) {
+    EXPECT_NE(views[1].find(w.names[0] + "."), std::string::npos) << views[1];
+  }
+  EXPECT_EQ(views[2].rfind("Hint: Choose the alternative whose", 0), 0u) << views[2];
   // The second problem was shown before the session ended.
   int problems = 0;
   for (const QJsonObject& o : records.of("shown"))
@@ -276,9 +302,12 @@ TEST(UncertaintyProgram, ThreeStrikesFailACertification) {
   wrongSteps.push_back("choose " + wrongName + "; ");
   wrongSteps.push_back("answer " + number(w.value + 11) + "; submit; ");
   std::string script = "certification; wait 300; ";
+  // The first answer is shown by the tutor window's solution: its Close
+  // puts the answer on the answer window.
   for (std::size_t i = 0; i < 3; ++i) {
-    script += wrongSteps[i] + "wait 100; submit; wait 100; ";
-    answers.insert(answers.end(), {"# wrong", "Display Answer"});
+    script += wrongSteps[i] + "wait 100; " + (i == 0 ? "closetutor; wait 100; " : "") +
+              "submit; wait 100; ";
+    answers.insert(answers.end(), {"# wrong", i == 0 ? "Display Solution" : "Display Answer"});
   }
   answers.insert(answers.end(),
                  {"# too many errors", "OK", "# quit the module", "OK", "# quit the index", "OK"});
@@ -294,6 +323,9 @@ TEST(UncertaintyProgram, ThreeStrikesFailACertification) {
       failed = true;
   EXPECT_TRUE(failed) << describe(records) << script;
   EXPECT_TRUE(records.of("certificate").empty()) << describe(records);
+  const std::vector<std::string> views = tutorViews(records);
+  ASSERT_EQ(views.size(), 1u) << describe(records);
+  EXPECT_EQ(views[0].rfind("Solution: ", 0), 0u) << views[0];
 }
 
 }  // namespace

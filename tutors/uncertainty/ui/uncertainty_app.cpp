@@ -77,6 +77,7 @@ UncertaintyTutor::UncertaintyTutor(forms::RandomSource& random)
   score_ = std::make_unique<payoff::ui::ScoreBoardWindow>();
   question_ = std::make_unique<payoff::ui::CounterWindow>("Question", "Question", 500);
   stepfrm_ = std::make_unique<payoff::ui::CounterWindow>("stepfrm", "Step", 1700);
+  tutor_ = std::make_unique<payoff::ui::TutorForm>();
   session_.QuestionsPerSession = 5;
   session_.StrikesAllowed = 2;
   wire();
@@ -100,6 +101,8 @@ void UncertaintyTutor::wire() {
     }
   };
   ansf4_->cmdclose.onClick = [this] { CloseRegretWindow(); };
+  a.cmdTutor.onClick = [this] { OpenTutorButton(); };
+  wireTutor();
 }
 
 std::string UncertaintyTutor::modeName() const {
@@ -178,13 +181,14 @@ void UncertaintyTutor::layoutModeWindows() {
   }
   pw.Left(25 * xf());
   a.Left(25 * xf());
-  // The tutor window comes later; its button stays grayed until then.
-  a.cmdTutor.Enabled(false);
+  // The tutor window opens from its button in practice only.
+  a.cmdTutor.Enabled(session_.practice());
 }
 
 void UncertaintyTutor::CloseSessionWindows() {
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
   if (ansf4_->IsLoaded()) ansf4_->Unload();
+  if (tutor_->IsLoaded()) tutor_->Unload();
   for (forms::Form* f : std::initializer_list<forms::Form*>{
            answer_.get(), question_.get(), problem_.get(), stepfrm_.get(), score_.get()})
     if (f->IsLoaded()) {
@@ -290,6 +294,7 @@ void UncertaintyTutor::EnableSessionWindows() {
   a.Enabled(true);
   problem_->Enabled(true);
   if (session_.practice()) {
+    a.cmdTutor.Enabled(true);
     question_->Enabled(true);
     stepfrm_->Enabled(true);
   } else if (score_->IsLoaded()) {
@@ -913,15 +918,19 @@ void UncertaintyTutor::openWrongBox() {
     b.scriptAnswerable(true);
     b.Move(2340 * xf(), 1450, 4575, 1965);
     b.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
-    // The tutor window's hints and solutions come later: no second button yet.
-    b.Command2.Visible(false);
+    b.Command2.Caption(!certification && p_.HintShown == 0 ? "Display &Hint" : "Display &Solution");
+    b.Command2.Visible(true);
     if (parent().Picture1.Visible()) parent().Picture1.Enabled(false);
   };
   setup.tryAgain = [this](const std::string& caption) {
     session_.WrongBoxOpen = 0;
     if (caption == "Display &Answer") showCorrectAnswer();
   };
-  setup.explain = [this](const std::string&) { session_.WrongBoxOpen = 0; };
+  setup.explain = [this](const std::string& caption) {
+    session_.WrongBoxOpen = 0;
+    EnableControls();
+    openTutor(caption == "Display &Hint" ? 1 : 2);
+  };
   shell::ShowWrongBox(setup);
   session_.WrongBoxOpen = 0;
   EnableControls();

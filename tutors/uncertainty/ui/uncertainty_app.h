@@ -15,7 +15,9 @@
 #include "tutors/payoff/engine/answer_box_rules.h"
 #include "tutors/payoff/ui/payoff_frame.h"
 #include "tutors/payoff/ui/session_windows.h"
+#include "tutors/payoff/ui/tutor_form.h"
 #include "tutors/uncertainty/engine/steps.h"
+#include "tutors/uncertainty/engine/tutor_pages.h"
 #include "tutors/uncertainty/ui/windows.h"
 
 namespace uncertainty::ui {
@@ -32,6 +34,7 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   AnswerWindow& Answer() { return *answer_; }
   RegretWindow& ansf4() { return *ansf4_; }
   payoff::ui::ScoreBoardWindow& ScoreBoard() { return *score_; }
+  payoff::ui::TutorForm& tutor() { return *tutor_; }
   const ProblemState& State() const { return p_; }
 
   void StartPractice();
@@ -41,6 +44,12 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   void EndButton();
   void OpenRegretWindow();
   void CloseRegretWindow();
+  // The answer window's Tutor button (practice): the tutor window on its cover.
+  void OpenTutorButton();
+  // The tutor window's menus.
+  void TutorHint();
+  void TutorSolution();
+  void TutorClose();
   // Types `text` into the answer box key by key through its character rules.
   void TypeAnswer(const std::string& text);
   // Puts `text` into a cell of the answer grid when the cell can be edited.
@@ -87,6 +96,11 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
                     const std::string& message);
   std::string modeName() const;
   void boxMessage(const payoff::BoxMessage& m);
+  void wireTutor();
+  void openTutor(int mode);
+  void tutorActivated();
+  void resetTutorPage();
+  void drawTutorPage(const TutorPage& page);
 
   forms::RandomSource& random_;
   ProblemState p_;
@@ -96,6 +110,9 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   std::unique_ptr<payoff::ui::ScoreBoardWindow> score_;
   std::unique_ptr<payoff::ui::CounterWindow> question_;
   std::unique_ptr<payoff::ui::CounterWindow> stepfrm_;
+  std::unique_ptr<payoff::ui::TutorForm> tutor_;
+  std::int16_t TutorActive = 0;
+  std::int16_t HintAlternative = 0;
   bool settingText_ = false;
 };
 

@@ -64,6 +64,17 @@ void StartUncertaintyScript(UncertaintyTutor& tutor) {
     AnswerWindow& a = t->Answer();
     if (a.IsLoaded() && a.pan1.Visible() && a.pan1.Enabled()) a.pan1.click();
   });
+  script.add("view", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Visible())
+      shell::wrongbox().Command2.click();
+  });
+  script.add("tutor", [t](const ScriptStep&) {
+    AnswerWindow& a = t->Answer();
+    if (a.IsLoaded() && a.cmdTutor.Enabled()) a.cmdTutor.click();
+  });
+  script.add("hint", [t](const ScriptStep&) { t->TutorHint(); });
+  script.add("solution", [t](const ScriptStep&) { t->TutorSolution(); });
+  script.add("closetutor", [t](const ScriptStep&) { t->TutorClose(); });
   script.add("closeregrets", [t](const ScriptStep&) { t->CloseRegretWindow(); });
   script.startFromEnvironment();
 }

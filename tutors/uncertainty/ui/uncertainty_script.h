@@ -8,6 +8,10 @@
 //   answer TEXT         TEXT typed into the answer box through its character rules
 //   clearanswer         empties the answer box
 //   tryagain            the wrong-answer box's first button
+//   view                its second button ("Display Hint", "Display Solution")
+//   tutor               the answer window's Tutor button (practice)
+//   hint, solution      the tutor window's Hint and Solution menus (a grayed one does nothing)
+//   closetutor          its Close menu
 //   regrets             the regret answer button (after the regret table's answer is shown)
 //   closeregrets        the regret answer window's Close
 
