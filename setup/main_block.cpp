@@ -3,17 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/gui/application.h"
 #include "platform/gui/message_box.h"
+#include "setup/actions/support_archive.h"
 #include "setup/core/image_size.h"
+#include "setup/core/language.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/payload.h"
 #include "setup/core/setup_state.h"
-#include "setup/core/support_archive.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
+#include "setup/ui/startup_windows.h"
 
 namespace setup {
 namespace {
@@ -51,6 +55,43 @@ void copyBeside(const SetupState& s, const QString& extension) {
                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
+// The splash and init windows of start-up (none in silent and update runs).
+class StartupWindows {
+ public:
+  void open(const SetupState& s) {
+    splash_ = std::make_unique<ui::SetupSplash>();
+    init_ = std::make_unique<ui::SetupInit>(s.messages);
+    const QString picture = s.exeFolder + QStringLiteral("setup.bmp");
+    if (QFileInfo(nativeFile(picture)).isFile()) splash_->showPicture(picture);
+    init_->place(splash_.get());
+    init_->showWindow();
+  }
+  void reloadLogo(const SetupState& s) {
+    const QString logo = s.supportFolder + QStringLiteral("quillon.png");
+    if (init_ && QFileInfo(nativeFile(logo)).isFile()) init_->loadLogo(logo);
+  }
+  void startProgress(int pages) {
+    if (init_) init_->setProgress(0, pages, 1);
+  }
+  void step() {
+    if (!init_) return;
+    init_->step();
+    init_->Refresh();
+    if (splash_->shown()) splash_->Refresh();
+  }
+  void close() {
+    if (init_) init_->Unload();
+    if (splash_) splash_->Unload();
+    init_.reset();
+    splash_.reset();
+  }
+  ~StartupWindows() { close(); }
+
+ private:
+  std::unique_ptr<ui::SetupSplash> splash_;
+  std::unique_ptr<ui::SetupInit> init_;
+};
+
 }  // namespace
 
 int runSetup(const QStringList& arguments, const QString& programFile) {
@@ -63,6 +104,15 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   const QString nativeTemp = QDir::tempPath() + u'/';
   QDir().mkpath(nativeTemp);
   s.tempRoot = windowsForm(nativeTemp);
+  // The language file travels behind the archive library's image.
+  const QString archiveLibrary = nativeFile(s.exeFolder + QStringLiteral("kel.lib"));
+  if (const std::optional<std::uint64_t> image = imageSize(archiveLibrary)) {
+    const QString languageFile = nativeFile(s.tempRoot + QStringLiteral("lang.loc"));
+    if (copyTrailingData(archiveLibrary, languageFile, *image)) {
+      LoadLanguageFile(s.messages, languageFile, LocaleLanguageID(QLocale::system()));
+      QFile::remove(languageFile);
+    }
+  }
   s.archivePath = s.exeFolder + s.setupName + QStringLiteral(".res");
 
   s.commandLine = parseCommandLine(arguments);
@@ -79,6 +129,8 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   }
   log.append(QStringLiteral("    </SupportDir>"));
   log.append(QStringLiteral("  <SetupSplash>"));
+  StartupWindows windows;
+  if (!s.silent && !s.commandLine.update) windows.open(s);
 
   try {
     log.append(QStringLiteral("    <StubSize>"));
@@ -121,6 +173,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       return 15;
     }
     log.append(QStringLiteral("    </ExtractArchive>"));
+    windows.reloadLogo(s);
 
     log.append(QStringLiteral("    <ResourcePath>"));
     copyBeside(s, QStringLiteral(".msi"));
@@ -128,7 +181,16 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     log.append(QStringLiteral("    </ResourcePath>"));
     s.dataFolder = s.exeFolder + QStringLiteral("data\\");
     log.append(QStringLiteral("    <Dialogs>"));
+    // The pages themselves are not loaded yet; the progress counts them.
+    int pages = 0;
+    for (qsizetype i = 0; i < s.payload.commands.size(); ++i)
+      if (s.payload.commands[i] == u"Display Dialog" &&
+          (i >= s.payload.lineFlags.size() || s.payload.lineFlags[i] != u"C"))
+        ++pages;
+    windows.startProgress(pages);
+    for (int i = 0; i < pages; ++i) windows.step();
     log.append(QStringLiteral("    </Dialogs>"));
+    windows.close();
     log.append(QStringLiteral("  </SetupSplash>"));
 
     log.append(QStringLiteral("  <RunScript>"));

@@ -65,6 +65,13 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Write to Text File", &Interpreter::cmdWriteTextFile},
       {"Mathematics", &Interpreter::cmdMathematics},
       {"MessageBox", &Interpreter::cmdMessageBox},
+      {"Get Folder Location", &Interpreter::cmdGetFolderLocation},
+      {"Get Environment", &Interpreter::cmdGetEnvironment},
+      {"Get File Version", &Interpreter::cmdGetFileVersion},
+      {"Check File Version", &Interpreter::cmdCheckFileVersion},
+      {"Get Temporary File", &Interpreter::cmdGetTemporaryFile},
+      {"Does File/Folder Exist", &Interpreter::cmdFileFolderExists},
+      {"Check Disk Space", &Interpreter::cmdCheckDiskSpace},
       {"Terminate Install", &Interpreter::cmdTerminateInstall},
       {"Terminate with Exit Code", &Interpreter::cmdTerminateWithExitCode},
       // Restarting the machine is left to the person: these end the script.

@@ -92,6 +92,15 @@ class Interpreter {
   void cmdMathematics();
   void cmdMessageBox();
 
+  // Folders, files, the environment and disk space (query_commands.cpp).
+  void cmdGetFolderLocation();
+  void cmdGetEnvironment();
+  void cmdGetFileVersion();
+  void cmdCheckFileVersion();
+  void cmdGetTemporaryFile();
+  void cmdFileFolderExists();
+  void cmdCheckDiskSpace();
+
   SetupState& state_;
   const ScriptLines& lines_;
   VariableAccess vars_;
@@ -124,6 +133,10 @@ class Interpreter {
 // A whole number of a field; anything else throws the conversion error that
 // ends the script as a run-time error.
 int StrToInt(const QString& text);
+// The folder of a "Get Folder Location" id (0 to 29) in Windows form: the
+// user's own folders from the desktop's standard locations, the machine's on
+// drive C: as Windows lays them out; empty for 10, 29 and unknown ids.
+QString FolderLocation(int id, bool allUsers);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
 

@@ -3,12 +3,14 @@
 // the payload builder compiles it, the interpreter over a fresh run state, the
 // error boxes it would show collected.
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <ostream>
 
+#include "setup/core/native_paths.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
@@ -43,6 +45,7 @@ inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
   run->state.exeFolder = "C:\\Setup\\";
   run->state.setupName = "setup";
   run->state.supportFolder = "C:\\Temp\\kel1\\";
+  run->state.tempRoot = windowsForm(QDir::tempPath() + u'/');
   const script::ScriptLines lines(run->state.payload);
   script::Interpreter interpreter(run->state, lines);
   ScriptRun* r = run.get();
