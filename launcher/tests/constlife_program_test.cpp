@@ -8,6 +8,7 @@
 // same seed answers all fifteen parts right and registers the pass.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
 #include <map>
@@ -111,6 +112,13 @@ Parts readParts() {
   return parts;
 }
 
+// The table from the tool bar, its walkthrough (which cannot be closed but
+// leads back), then the table again from the answer Help window.
+const std::string kTables =
+    "table; wait 200; tablehelp; wait 200; closetable; wait 100; tablehelp; "
+    "wait 100; closetable; wait 100; help; wait 200; helptable; wait 200; closetable; wait 100; "
+    "closehelp; wait 100; ";
+
 TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered) {
   const Parts parts = readParts();
   ASSERT_EQ(parts.size(), 15u);
@@ -121,11 +129,12 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     installTutor(suite, "constlife", false);
     std::vector<std::string> answers = newStudentSignIn();
     answers.insert(answers.end(), {"# three right answers", "OK", "OK", "OK", "# quit", "OK"});
-    const std::string script =
-        "practice; wait 200; type 0.0001; submit; wait 100; tryagain; "
-        "clear; type " +
-        parts.at({1, 1}).answer + "; submit; type " + parts.at({1, 2}).answer + "; submit; type " +
-        parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
+    const std::string script = "practice; wait 200; " + kTables +
+                               "type 0.0001; submit; wait 100; tryagain; "
+                               "clear; type " +
+                               parts.at({1, 1}).answer + "; submit; type " +
+                               parts.at({1, 2}).answer + "; submit; type " +
+                               parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
     const RunResult r = runFromIndex(suite, kTutor, answers, script);
     ASSERT_TRUE(r.finished) << r.output;
     const Records records = readRecords(suite.transcript);
@@ -147,6 +156,24 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
       }
     EXPECT_EQ(correctBoxes, 3);
     EXPECT_TRUE(records.of("certificate").empty());
+    // The table opened twice, its walkthrough once.
+    std::vector<QJsonObject> tableViews, walkthroughs;
+    for (const QJsonObject& shown : records.of("shown")) {
+      if (text(shown, "text") == "Areas under the Exponential curve") tableViews.push_back(shown);
+      if (text(shown, "text").rfind("In order to use the Exponential table", 0) == 0)
+        walkthroughs.push_back(shown);
+    }
+    ASSERT_EQ(tableViews.size(), 2u) << describe(records);
+    const QJsonArray rows = tableViews[0].value("tables").toObject().value("table").toArray();
+    ASSERT_EQ(rows.size(), 70);
+    EXPECT_EQ(rows[0].toArray()[1].toString(), "0.9048");
+    EXPECT_EQ(rows[7].toArray()[0].toString(), "0.8");
+    EXPECT_EQ(rows[7].toArray()[1].toString(), "0.4493");
+    EXPECT_EQ(rows[69].toArray()[0].toString(), "7.0");
+    EXPECT_EQ(rows[69].toArray()[1].toString(), "0.0009");
+    ASSERT_EQ(walkthroughs.size(), 1u) << describe(records);
+    EXPECT_NE(text(walkthroughs[0], "text").find("P(product survives at least 60 years) = 0.4493"),
+              std::string::npos);
   }
 
   // Certification: fifteen right answers; after part 1 of problem 5 the pass

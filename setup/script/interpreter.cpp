@@ -72,6 +72,14 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Get Temporary File", &Interpreter::cmdGetTemporaryFile},
       {"Does File/Folder Exist", &Interpreter::cmdFileFolderExists},
       {"Check Disk Space", &Interpreter::cmdCheckDiskSpace},
+      {"Define Component", &Interpreter::cmdDefineComponent},
+      {"Delete Component", &Interpreter::cmdDeleteComponent},
+      {"Set Component State", &Interpreter::cmdSetComponentState},
+      {"Get Component State", &Interpreter::cmdGetComponentState},
+      {"Set Component Space", &Interpreter::cmdSetComponentSpace},
+      {"Get Component Space", &Interpreter::cmdGetComponentSpace},
+      {"Set Component Choice", &Interpreter::cmdSetComponentChoice},
+      {"Set Component Visibility", &Interpreter::cmdSetComponentVisibility},
       {"Terminate Install", &Interpreter::cmdTerminateInstall},
       {"Terminate with Exit Code", &Interpreter::cmdTerminateWithExitCode},
       // Restarting the machine is left to the person: these end the script.
@@ -151,6 +159,7 @@ void Interpreter::initialise() {
                                                     {"ZORB_LastDelegateTick", tick},
                                                     {"ZORB_LastActiveTick", tick}};
   for (const auto& [name, value] : thread) store.Add(QLatin1String(name), value);
+  components_.reset(state_.payload.components);
 
   const QString home = windowsForm(QDir::homePath() + u'/');
   vars_.DefineVariable(QStringLiteral("TARGETDIR"), home + state_.payload.productTitle + u'\\',
@@ -184,6 +193,8 @@ void Interpreter::initialise() {
   }
 
   log.append(QStringLiteral("    <zorb>"));
+  // A first run: the identity cache that a maintenance run reads is not kept yet.
+  components_.DefineComponent(QStringLiteral("ZORB-PREDEF-COMPONENT"), {}, true);
   defineRunTimeDefaults();
   vars_.DefineVariable(QStringLiteral("LANGUAGE"), {}, kInit);
   applyCommandLine();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "setup/core/setup_state.h"
+#include "setup/script/components.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
@@ -33,6 +34,7 @@ class Interpreter {
   ScriptEnd run();
 
   VariableAccess& variables() { return vars_; }
+  ComponentModel& components() { return components_; }
   // Pumps the application's events (between lines and during long scans).
   std::function<void()> pumpEvents;
   // Shows an error box (text, caption); a silent run never calls it.
@@ -101,6 +103,17 @@ class Interpreter {
   void cmdFileFolderExists();
   void cmdCheckDiskSpace();
 
+  // Components (component_commands.cpp).
+  QString componentName() const;
+  void cmdDefineComponent();
+  void cmdDeleteComponent();
+  void cmdSetComponentState();
+  void cmdGetComponentState();
+  void cmdSetComponentSpace();
+  void cmdGetComponentSpace();
+  void cmdSetComponentChoice();
+  void cmdSetComponentVisibility();
+
   SetupState& state_;
   const ScriptLines& lines_;
   VariableAccess vars_;
@@ -128,6 +141,7 @@ class Interpreter {
   quint32 lastTick_ = 0;
   OpenTextFile openFile_;  // the file "Read from Text File" reads
   MathState math_;
+  ComponentModel components_;
 };
 
 // A whole number of a field; anything else throws the conversion error that

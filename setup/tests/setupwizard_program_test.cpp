@@ -116,9 +116,12 @@ Set Variable | OUT |
 For Each | ITEM | ; | $LIST$
   Set Variable | OUT | $OUT$$ITEM$
 Next
+Define Component | Tutors | FALSE | The module programs
+Set Component State | Tutors | TRUE
+Get Component State | Tutors | TUTORS
 If | OUT | 0 | abc
   If | PRESET | 0 | 4
-    Evaluate Expression | $OUT$ = "abc" and $PRESET$ > "3" | OK
+    Evaluate Expression | $OUT$ = "abc" and $PRESET$ > "3" and $TUTORS$ = "TRUE" | OK
     If | OK | 0 | TRUE
       Terminate with Exit Code | $PRESET$$PRESET$
     End

@@ -42,6 +42,18 @@ void StartScript(FailureTutor& app) {
   script.add("help", [a](const ScriptStep&) {
     if (a->frmAnswer().IsLoaded()) a->frmAnswer().cmdHelp.click();
   });
+  // The tutor's table: the tool-bar button, its Help menu (and back), its Close.
+  script.add("table", [a](const ScriptStep&) {
+    if (a->HasTables()) a->mainWindow().Command3D1.click();
+  });
+  script.add("tablehelp", [a](const ScriptStep&) {
+    if (TableSet* t = a->Tables()) t->ToggleHelp();
+  });
+  script.add("closetable", [a](const ScriptStep&) {
+    if (TableSet* t = a->Tables()) t->Close();
+  });
+  script.add("closehelp", [a](const ScriptStep&) { a->CloseAnswerHelp(); });
+  script.add("helptable", [a](const ScriptStep&) { a->AnswerHelpTable(); });
   script.startFromEnvironment();
 }
 

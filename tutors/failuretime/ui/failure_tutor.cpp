@@ -71,6 +71,13 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
   data_ = std::make_unique<DataWindow>();
   answer_ = std::make_unique<AnswerWindow>(*this);
   question_ = std::make_unique<QuestionWindow>();
+  help_ = std::make_unique<HelpWindow>();
+  if (definition_.Tables() != nullptr) {
+    help_->onTable = [this] {
+      childWindowOpen_ = 1;
+      OpenTable(1, false);
+    };
+  }
   SessionSettings s;
   s.programTitle = settings_.programTitle;
   s.questionsPerSession = settings_.questionsPerSession;
@@ -98,6 +105,7 @@ void FailureTutor::Start(std::string_view commandLine) {
   main_->Enabled(true);
   ledger_->SetMainWindow(win32::WindowFromWidget(main_->window()));
   shell::LoadPictureFile(main_->calculator, "calc.bmp");
+  if (HasTables()) shell::LoadPictureFile(main_->Command3D1, "ztable.bmp");
   shell::CopyrightSplash& c = shell::copyright();
   c.scriptAnswerable(true);
   DisableControls();
@@ -107,7 +115,21 @@ void FailureTutor::Start(std::string_view commandLine) {
   EnableControls();
 }
 
+forms::Form& FailureTutor::Owner() { return *main_; }
+int FailureTutor::ProblemNumber() const { return session_->problem().QuestionNumber; }
+int FailureTutor::PartNumber() const { return session_->problem().PartNumber; }
+
+void FailureTutor::OpenTable(int which, bool fromToolbar) {
+  TableSet* tables = definition_.Tables();
+  if (tables == nullptr) return;
+  // From the tool bar the focus first goes back to the window of the mode,
+  // so that it has the focus when the table closes.
+  if (fromToolbar) ToolbarFocus(true);
+  tables->Open(*this, which);
+}
+
 void FailureTutor::MainLoaded() {
+  if (TableSet* tables = definition_.Tables()) tables->Load(*this);
   const float f = shell::state().FontFactor;
   if (f == 1.0f) FontFactorIndex = 1;
   if (f == 1.28f) FontFactorIndex = 2;
@@ -379,7 +401,8 @@ int FailureTutor::CertificationSeries() {
   return series;
 }
 
-std::string FailureTutor::modeName() const {
+std::string FailureTutor::ModeName() const {
+  if (session_->mode == Mode::None) return "";
   switch (session_->mode) {
     case Mode::Demonstration:
       return "demonstration";
@@ -394,7 +417,7 @@ void FailureTutor::recordShown(int step) {
   if (!platform::transcript::enabled()) return;
   const ProblemState& p = session_->problem();
   platform::transcript::Shown record;
-  record.mode = modeName();
+  record.mode = ModeName();
   record.problem = p.QuestionNumber;
   record.step = step;
   record.text = step == 0 ? p.ProblemText : p.QuestionText;
@@ -407,7 +430,7 @@ void FailureTutor::Judged(const std::string& typed, const std::string& verdict,
   if (!platform::transcript::enabled()) return;
   const ProblemState& p = session_->problem();
   platform::transcript::Judged record;
-  record.mode = modeName();
+  record.mode = ModeName();
   record.problem = p.QuestionNumber;
   record.step = p.PartNumber;
   record.question = p.QuestionText;
@@ -429,13 +452,23 @@ void FailureTutor::EndButton() { session_->EndButton(); }
 void FailureTutor::OpenAnswerHelp() {
   if (!inSession()) return;
   DisableControls();
-  HelpWindow help;
+  HelpWindow& help = *help_;
   help.Load();
   help.Caption("Help");
+  help.Arrange();
   help.Show(forms::vbModal, main_.get());
   if (help.IsLoaded()) help.Unload();
+  childWindowOpen_ = 0;
   main_->Enabled(true);
   EnableControls();
+}
+
+void FailureTutor::CloseAnswerHelp() {
+  if (help_->IsLoaded()) help_->mnuClose.click();
+}
+
+void FailureTutor::AnswerHelpTable() {
+  if (help_->IsLoaded() && help_->Picture1.Visible()) help_->Picture1.click();
 }
 
 void FailureTutor::Calculator() {

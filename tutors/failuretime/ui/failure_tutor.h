@@ -25,8 +25,9 @@ class MainWindow;
 class DataWindow;
 class AnswerWindow;
 class QuestionWindow;
+class HelpWindow;
 
-class FailureTutor final : public SessionHost {
+class FailureTutor final : public SessionHost, public TableHost {
  public:
   FailureTutor(TutorDefinition& definition, forms::RandomSource& random);
   ~FailureTutor() override;
@@ -55,6 +56,9 @@ class FailureTutor final : public SessionHost {
   void Submit(const std::string& entry);
   void EndButton();
   void OpenAnswerHelp();
+  // The open Help window's Close menu and table button (the window script).
+  void CloseAnswerHelp();
+  void AnswerHelpTable();
   void Calculator();
   void ToolbarFocus(bool always);
   void PrintCertificate();
@@ -65,9 +69,21 @@ class FailureTutor final : public SessionHost {
   // title unless another is named), framed by Disable/EnableControls.
   void Tell(const std::string& text, int icon, const std::string& title);
 
-  void DisableControls();
-  void EnableControls();
+  void DisableControls() override;
+  void EnableControls() override;
   void LayoutModeWindows();
+  // The tutor's table `which`, from the menu, the tool bar, the Help window.
+  void OpenTable(int which, bool fromToolbar);
+  bool HasTables() { return definition_.Tables() != nullptr; }
+  TableSet* Tables() { return definition_.Tables(); }
+
+  // ---- TableHost ----
+  forms::Form& Owner() override;
+  int ChildWindowOpen() const override { return childWindowOpen_; }
+  void RestoreTutorMenus() override {}
+  std::string ModeName() const override;
+  int ProblemNumber() const override;
+  int PartNumber() const override;
 
   // ---- SessionHost ----
   int Box(const std::string& text, int flags, const std::string& title) override;
@@ -87,7 +103,6 @@ class FailureTutor final : public SessionHost {
  private:
   void showPartInWindows();
   void recordShown(int step);
-  std::string modeName() const;
   bool inSession() const;
   shell::ScoreBoard* board();
 
@@ -98,9 +113,11 @@ class FailureTutor final : public SessionHost {
   std::unique_ptr<DataWindow> data_;
   std::unique_ptr<AnswerWindow> answer_;
   std::unique_ptr<QuestionWindow> question_;
+  std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<shell::LedgerCalls> ledger_;
   bool ending_ = false;
+  int childWindowOpen_ = 0;
 };
 
 // The window script of whole-program tests (MARLOWICK_SCRIPT).

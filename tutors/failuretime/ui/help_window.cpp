@@ -1,5 +1,6 @@
 #include "tutors/failuretime/ui/help_window.h"
 
+#include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 
@@ -18,8 +19,22 @@ HelpWindow::HelpWindow() : forms::Form("frmHelp") {
     Left(30000);
     shell::ScaleForm(*this);
     if (shell::state().FontFactor == 1.05f) FontBold(false);
+    arranged_ = false;
   };
+  // A window parked off the screen is never activated: the opener arranges
+  // it before showing it, and activation does it only when that was skipped.
   onActivate = [this] {
+    if (!arranged_) Arrange();
+  };
+  mnuClose.onClick = [this] { Unload(); };
+  Picture1.onClick = [this] {
+    if (onTable) onTable();
+  };
+}
+
+void HelpWindow::Arrange() {
+  arranged_ = true;
+  {
     const shell::ShellState& s = shell::state();
     MousePointer(forms::vbHourglass);
     Width(8000 * s.XFactor);
@@ -34,8 +49,7 @@ HelpWindow::HelpWindow() : forms::Form("frmHelp") {
     else
       Left((9600 * s.XFactor - Width()) / 2);
     MousePointer(forms::vbDefault);
-  };
-  mnuClose.onClick = [this] { Unload(); };
+  }
 }
 
 void HelpWindow::design() {
@@ -45,8 +59,7 @@ void HelpWindow::design() {
   font(forms::Font{"MS Sans Serif", 8.25, true});
   AutoRedraw(true);
   Picture1.Move(495, 315, 510, 510);
-  // The table of e to the power minus x comes with its own window.
-  Picture1.Visible(false);
+  Picture1.BorderStyle(1);
   mnuClose.Caption("&Close");
 }
 
@@ -60,9 +73,39 @@ void HelpWindow::ShowAnswerHelpPage() {
   Print();
   const double column = TextWidth("x");
   const auto at = [&](int n) { CurrentX(column * n); };
+  Picture1.Visible(static_cast<bool>(onTable));
+  if (onTable && Picture1.picture().isNull()) shell::LoadPictureFile(Picture1, "ztable.bmp");
+  if (onTable) {
+    CurrentY(Picture1.Top());
+    at(12);
+    Print("Click this button or press \"F1\" to get the table  - Areas under ");
+    at(12);
+    PrintPart("the Exponential curve, ");
+    ForeColor(kTeal);
+    PrintPart("T");
+    ForeColor(forms::vbBlack);
+    PrintPart(" to ");
+    FontName("Symbol");
+    FontSize(12 * f);
+    const double raise = f == 1.05f ? -10 * s.YFactor : 30 * s.YFactor;
+    CurrentY(CurrentY() - raise);
+    PrintPart(std::string(1, static_cast<char>(165)));
+    CurrentY(CurrentY() + raise);
+    FontName("MS Sans Serif");
+    FontSize(9.75f * f);
+    Print(".");
+    CurrentY(CurrentY() + 150 * s.YFactor);
+    at(5);
+    PrintPart("You can also access the table through the \"");
+    FontUnderline(true);
+    PrintPart("O");
+    FontUnderline(false);
+    Print("ptions\" menu.");
+  } else {
+    Print();
+  }
   // The rounding rules and the note on units.
   Print();
-  CurrentY(CurrentY() + 150 * s.YFactor);
   at(5);
   FontUnderline(true);
   PrintPart("Rounding Answers");
@@ -105,7 +148,6 @@ void HelpWindow::ShowAnswerHelpPage() {
   Print("For example, if the mean and the standard deviation are ");
   CurrentX(sentence);
   Print("given in years, enter your answer in years.");
-  (void)kTeal;
 }
 
 }  // namespace failuretime::ui

@@ -30,6 +30,8 @@ MainWindow::MainWindow(FailureTutor& app, const std::string& formName)
     app_.Calculator();
   };
   Picture1.onClick = [this] { app_.ToolbarFocus(true); };
+  mnuTable1.onClick = [this] { app_.OpenTable(1, false); };
+  Command3D1.onClick = [this] { app_.OpenTable(1, true); };
 }
 
 void MainWindow::design() {
@@ -46,8 +48,7 @@ void MainWindow::design() {
   }
   calculator.Tag("Calculator");
   calcHelpButn.Visible(false);
-  Command3D1.Caption("e^-x");
-  Command3D1.Visible(false);
+  Command3D1.Tag("Table");
   Picture2.Align(2);
   Picture2.BackColor(forms::vbWhite);
   Picture2.BorderStyle(0);
@@ -70,9 +71,6 @@ void MainWindow::design() {
                                    {mnuAbout, "&About Module", "Ctrl+A"}});
   mnuToolbar.Checked(true);
   mnuCalHelp.Visible(false);
-  // The table window and the demonstration come with their own steps.
-  mnuTable1.Visible(false);
-  sep1.Visible(false);
   mnuQuit.Caption("&Quit");
   TopMenus(false);
 }
@@ -86,6 +84,11 @@ void MainWindow::TopMenus(bool enabled) {
 
 void MainWindow::loaded() {
   shell::PlaceMainWindow(*this);
+  // A tutor without tables has no table entries.
+  const bool tables = app_.HasTables();
+  mnuTable1.Visible(tables);
+  sep2.Visible(tables);
+  Command3D1.Visible(tables);
   app_.MainLoaded();
 }
 

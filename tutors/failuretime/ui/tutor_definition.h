@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tutors/failuretime/engine/session.h"
+#include "tutors/failuretime/ui/table_host.h"
 
 namespace failuretime {
 
@@ -24,6 +25,8 @@ class TutorDefinition {
   virtual ~TutorDefinition() = default;
   virtual const TutorSettings& Settings() const = 0;
   virtual ProblemSource& Problems() = 0;
+  // The tutor's table windows; nullptr when it has none.
+  virtual TableSet* Tables() { return nullptr; }
 };
 
 // The whole program of a failure-time tutor: starts the application and the
