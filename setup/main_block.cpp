@@ -9,6 +9,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/screen.h"
 #include "setup/actions/support_archive.h"
 #include "setup/core/image_size.h"
 #include "setup/core/language.h"
@@ -115,6 +116,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   }
   s.archivePath = s.exeFolder + s.setupName + QStringLiteral(".res");
 
+  const platform::gui::ScreenMetrics screen = platform::gui::screenMetrics();
+  s.system.screenWidth = screen.widthPixels;
+  s.system.screenHeight = screen.heightPixels;
+  s.system.dpi = static_cast<int>(screen.dpiX() + 0.5);
   s.commandLine = parseCommandLine(arguments);
   s.silent = s.commandLine.silent;
   log.setPath(s.commandLine.logPath);

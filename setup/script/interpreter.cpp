@@ -1,7 +1,5 @@
 #include "setup/script/interpreter.h"
 
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,8 +27,6 @@ QString folderOf(const QString& path) {
 }
 
 QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(u'\\') + 1); }
-
-bool isAdministrator() { return ::geteuid() == 0; }
 
 }  // namespace
 
@@ -72,6 +68,10 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Get Temporary File", &Interpreter::cmdGetTemporaryFile},
       {"Does File/Folder Exist", &Interpreter::cmdFileFolderExists},
       {"Check Disk Space", &Interpreter::cmdCheckDiskSpace},
+      {"Get System Settings", &Interpreter::cmdGetSystemSettings},
+      {"Get OS or SP Level", &Interpreter::cmdGetOSOrSPLevel},
+      {"Display Dialog", &Interpreter::cmdDisplayDialog},
+      {"Hide Dialog", &Interpreter::cmdHideDialog},
       {"Define Component", &Interpreter::cmdDefineComponent},
       {"Delete Component", &Interpreter::cmdDeleteComponent},
       {"Set Component State", &Interpreter::cmdSetComponentState},
@@ -165,7 +165,8 @@ void Interpreter::initialise() {
   vars_.DefineVariable(QStringLiteral("TARGETDIR"), home + state_.payload.productTitle + u'\\',
                        kPreInit);
   vars_.DefineVariable(QStringLiteral("STARTMENU"), state_.payload.productTitle, kPreInit);
-  vars_.DefineVariable(QStringLiteral("ALLUSERS"), BoolToText(isAdministrator()), kPreInit);
+  vars_.DefineVariable(QStringLiteral("ALLUSERS"), BoolToText(state_.system.administrator),
+                       kPreInit);
 
   log.append(QStringLiteral("    <BootStrap>"));
   const QString bootstrap = QStringLiteral("Bootstrap");
@@ -240,7 +241,7 @@ void Interpreter::defineRunTimeDefaults() {
   define("ABORT", f);
   define("PROGRESS", QStringLiteral("0"));
   define("LASTERROR", {});
-  define("USERNAME", QString::fromLocal8Bit(qgetenv("USER")));
+  define("USERNAME", state_.system.userName);
   define("USERCOMPANY", {});
   define("COPYWEBLOCK", {});
   define("REBOOTCOMPUTER", f);

@@ -103,6 +103,14 @@ class Interpreter {
   void cmdFileFolderExists();
   void cmdCheckDiskSpace();
 
+  // The machine (system_commands.cpp).
+  void cmdGetSystemSettings();
+  void cmdGetOSOrSPLevel();
+
+  // Wizard pages (dialog_commands.cpp).
+  void cmdDisplayDialog();
+  void cmdHideDialog();
+
   // Components (component_commands.cpp).
   QString componentName() const;
   void cmdDefineComponent();
@@ -151,6 +159,10 @@ int StrToInt(const QString& text);
 // user's own folders from the desktop's standard locations, the machine's on
 // drive C: as Windows lays them out; empty for 10, 29 and unknown ids.
 QString FolderLocation(int id, bool allUsers);
+// The answer of "Get System Settings" number n (0 to 94), and the release
+// name of "Get OS or SP Level".
+QString SystemSetting(const SystemInfo& system, int n);
+QString ReleaseName(const SystemInfo& system);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
 

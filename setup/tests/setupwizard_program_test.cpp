@@ -179,7 +179,8 @@ MessageBox | $TITLE$ Setup | Install the suite in $TARGETDIR$? | 1 | 4 | ANSWER
 Write to Text File | %1 | answered $ANSWER$ | FALSE
 Does File/Folder Exist | HAVE | %1 | TRUE
 Get Folder Location | WINDOWS | 25 | FALSE
-Write to Text File | %1 | exists $HAVE$ in $WINDOWS$ | FALSE
+Get OS or SP Level | RELEASE | TRUE
+Write to Text File | %1 | exists $HAVE$ in $WINDOWS$ on $RELEASE$ | FALSE
 If | ANSWER | 0 | NO
   Terminate with Exit Code | 7
 End
@@ -195,8 +196,9 @@ End
   EXPECT_EQ(r.boxes, QStringList{"Marlowick Suite Setup|Install the suite in C:\\Suite?"});
   QFile notes(path("notes.txt"));
   ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
-  EXPECT_EQ(notes.readAll(), QByteArray("\xEF\xBB\xBF"
-                                        "answered NO\r\nexists TRUE in C:\\Windows\\\r\n"));
+  EXPECT_EQ(notes.readAll(),
+            QByteArray("\xEF\xBB\xBF"
+                       "answered NO\r\nexists TRUE in C:\\Windows\\ on METROR2\r\n"));
 }
 
 TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
