@@ -93,24 +93,27 @@ const std::string kHelpTour =
 // box), a wrong answer (the wrong-answer box, Try Again), another (the box's
 // Display Hint opens the Tutor window on hint 1, Next Hint adds hint 2,
 // Close), the right answer; on the second question the Tutor button's
-// window shows all three hints; End Practice; the LcTable window opened and
+// window shows all three hints, then the worked solution, and its Close
+// shows the correct answer; End Practice; the LcTable window opened and
 // closed from the idle main window; the table help's pages; Quit.
 TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
   constexpr std::uint32_t kSeed = 4242;
   const auto questions = seededQuestions(kSeed, 2);
   TutorRun r;
-  runTutor(r, kSeed,
-           {"# improper format", "OK", "# the letter refused", "OK", "# the wrong-answer box",
-            "Try Again", "# again wrong: the box's hint", "Display Hint", "# correct", "OK",
-            "# quit the module", "OK", "# quit the index", "OK"},
-           "wait 300; practice; wait 300; type .; submit; wait 200; clear; type x; wait 200; "
-           "clear; type " +
-               wrong(questions[0]) + "; submit; wait 300; clear; type " + wrong(questions[0]) +
-               "; submit; wait 300; nexthint; wait 200; closetutor; wait 200; clear; type " +
-               right(questions[0]) +
-               "; submit; wait 300; tutor; wait 200; hint 3; wait 200; closetutor; wait 200; end; "
-               "wait 200; lctable; wait 200; closetable; wait 200; " +
-               kHelpTour + "quit");
+  runTutor(
+      r, kSeed,
+      {"# improper format", "OK", "# the letter refused", "OK", "# the wrong-answer box",
+       "Try Again", "# again wrong: the box's hint", "Display Hint", "# correct", "OK",
+       "# quit the module", "OK", "# quit the index", "OK"},
+      "wait 300; practice; wait 300; type .; submit; wait 200; clear; type x; wait 200; "
+      "clear; type " +
+          wrong(questions[0]) + "; submit; wait 300; clear; type " + wrong(questions[0]) +
+          "; submit; wait 300; nexthint; wait 200; closetutor; wait 200; clear; type " +
+          right(questions[0]) +
+          "; submit; wait 300; tutor; wait 200; hint 3; wait 200; solution; wait 200; closetutor; "
+          "wait 200; end; "
+          "wait 200; lctable; wait 200; closetable; wait 200; " +
+          kHelpTour + "quit");
   ASSERT_TRUE(r.result.finished) << r.result.output;
   EXPECT_EQ(r.result.exitCode, 0) << r.result.output;
 
@@ -134,7 +137,11 @@ TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
   // The wrong-answer box's Display Hint prints level 1, Next Hint levels 1
   // and 2 on one page; on the next question the Hints menu's third item
   // prints all three levels.
-  ASSERT_EQ(hints.size(), 3u) << describe(r.records);
+  ASSERT_EQ(hints.size(), 4u) << describe(r.records);
+  // Then the Solution menu prints the worked solution of the second question.
+  EXPECT_EQ(cell(hints[3], "window", 0, 1), "Solution");
+  EXPECT_NE(str(hints[3], "text").find("learning curve"), std::string::npos)
+      << str(hints[3], "text");
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(hints[static_cast<std::size_t>(i)].value("step").toInt(), i + 1);
     EXPECT_EQ(cell(hints[static_cast<std::size_t>(i)], "window", 0, 1), "Hints");
@@ -173,16 +180,17 @@ TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
   EXPECT_EQ(boxes, expected) << describe(r.records);
 }
 
-// Certification: the first answer wrong (a strike; the box displays the
-// answer, Next Problem moves on), the next eight right; after the ninth the
+// Certification: the first answer wrong (a strike; the box's Display
+// Solution shows the worked solution in the Tutor window, whose Close shows
+// the correct answer; Next Problem moves on), the next eight right; after the ninth the
 // offer to finish comes, No registers the pass at once: the certification
 // code is shown, then registered, with module code 113.
 TEST(LearnrateProgram, ACertificationPassIsRegistered) {
   constexpr std::uint32_t kSeed = 777;
   const auto questions = seededQuestions(kSeed, 9);
   std::string script = "wait 300; certification; wait 300; type " + wrong(questions[0]) +
-                       "; submit; wait 300; submit; wait 200; ";
-  std::vector<std::string> answers = {"# the wrong-answer box", "Display Answer"};
+                       "; submit; wait 300; closetutor; wait 200; submit; wait 200; ";
+  std::vector<std::string> answers = {"# the wrong-answer box", "Display Solution"};
   for (int i = 1; i < 9; ++i) {
     script += "type " + right(questions[static_cast<std::size_t>(i)]) + "; submit; wait 200; ";
     answers.push_back("OK");
@@ -201,6 +209,14 @@ TEST(LearnrateProgram, ACertificationPassIsRegistered) {
     EXPECT_EQ(str(judged[i], "verdict"), "correct") << i;
     EXPECT_EQ(str(judged[i], "mode"), "certification");
   }
+  bool solution = false;
+  for (const QJsonObject& o : r.of("shown"))
+    if (cell(o, "window", 0, 1) == "Solution") {
+      solution = true;
+      EXPECT_EQ(str(o, "mode"), "certification");
+      EXPECT_EQ(o.value("problem").toInt(), 1);
+    }
+  EXPECT_TRUE(solution) << describe(r.records);
   bool offered = false;
   for (const QJsonObject& b : r.of("msgbox"))
     if (str(b, "title") == "Congratulations")

@@ -7,174 +7,22 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
-#include "shell/form_print.h"
 #include "shell/state.h"
-#include "tutors/learningcurves/engine/lc_table.h"
 #include "tutors/learningcurves/engine/questions.h"
-#include "tutors/learningcurves/ui/page_writer.h"
 #include "tutors/learningcurves/ui/tutor_window.h"
-#include "tutors/learningcurves/ui/windows.h"
+#include "tutors/learningcurves/ui/tutor_writer.h"
 
 namespace learnrate::ui {
 
 namespace {
 
-constexpr forms::Color kBoxRed = forms::RGB(128, 0, 0);
-
-// The printer of one hint page: pieces at the print position, subscripts,
-// the multiplication sign, arrows, and the boxes around the levels.
-class HintWriter {
- public:
-  HintWriter(forms::Form& f, const LearningQuestion& q) : f_(f), q_(q) {}
-
-  float ff() const { return shell::state().FontFactor; }
-  float xf() const { return shell::state().XFactor; }
-  float yf() const { return shell::state().YFactor; }
-  bool large() const { return IsFactor(ff(), 1.6); }
-
-  // A level's start: `feeds` line feeds and `down` mm, the margin at `column`.
-  void Start(int feeds, double down, int column) {
-    for (int i = 0; i < feeds; ++i) NewLine();
-    f_.CurrentY(f_.CurrentY() + down);
-    f_.CurrentX(0);
-    if (column > 0) {
-      f_.Tab(column);
-      margin_ = f_.CurrentX();
-    } else {
-      f_.CurrentX(margin_);
-    }
-    top_ = f_.CurrentY();
-  }
-  void Box(double dx, double dy, double right, double gap) {
-    const double bottom = f_.CurrentY();
-    f_.DrawWidth(2);
-    f_.Line(margin_ - dx, top_ - dy, right * xf(), bottom + gap, kBoxRed, forms::LineShape::Box);
-    f_.DrawWidth(1);
-    f_.CurrentX(margin_);
-    plain_ += "\n";
-  }
-
-  HintWriter& T(const std::string& text, forms::Color colour = forms::vbBlack) {
-    shell::PrintPieceInColour(f_, colour, 0, text);
-    plain_ += text;
-    return *this;
-  }
-  // "t" (or another text) with its subscript, lowered and smaller.
-  HintWriter& Sub(const std::string& text, const std::string& sub) {
-    T(text);
-    const float size = f_.FontSize();
-    const double y = f_.CurrentY();
-    f_.FontSize(large() || IsFactor(ff(), 1.25) || IsFactor(ff(), 1.28) ? 8.25f : 7 * ff());
-    f_.CurrentY(y + 2);
-    T(sub);
-    f_.FontSize(size);
-    f_.CurrentY(y);
-    return *this;
-  }
-  // The multiplication sign of the symbol font.
-  HintWriter& Times(const char* around = " ") {
-    const std::string name = f_.FontName();
-    f_.CurrentX(f_.CurrentX() + 0.3);
-    f_.PrintPart(around);
-    f_.FontName("Symbol");
-    f_.PrintPart("\xB4");
-    f_.FontName(name);
-    f_.PrintPart(around);
-    plain_ += std::string(around) + "\xD7" + around;
-    return *this;
-  }
-  // An arrow of the symbol font on a line of its own at x ("\xDF" down, "\xDD" up).
-  void Arrow(double x, bool down) {
-    const std::string name = f_.FontName();
-    const float size = f_.FontSize();
-    f_.CurrentX(x);
-    f_.FontName("Symbol");
-    f_.FontSize(10 * ff());
-    f_.Print(down ? "\xDF" : "\xDD");
-    f_.FontName(name);
-    f_.FontSize(size);
-    plain_ += down ? "(down)\n" : "(up)\n";
-  }
-  // The raised ", " between listed values.
-  HintWriter& CommaSpace() {
-    const float size = f_.FontSize();
-    shell::PrintRaisedComma(f_, 1.2, 13.5f * ff(), size);
-    f_.PrintPart(" ");
-    plain_ += ", ";
-    return *this;
-  }
-  HintWriter& End(double extra = 0) {
-    NewLine();
-    f_.CurrentY(f_.CurrentY() + extra);
-    f_.CurrentX(margin_);
-    return *this;
-  }
-  HintWriter& At(double x) {
-    f_.CurrentX(x);
-    return *this;
-  }
-  // The print position so that `text` ends at x.
-  HintWriter& EndAt(double x, const std::string& text) {
-    f_.CurrentX(x - f_.TextWidth(text));
-    return *this;
-  }
-  double X() const { return f_.CurrentX(); }
-  double Width(const std::string& text) const { return f_.TextWidth(text); }
-  double margin() const { return margin_; }
-
-  // u followed by its suffix ("3rd unit").
-  HintWriter& Ord(int u) { return T(OrdinalUnitText(u)); }
-  // "a 75%" / "an 80%" with the percent green.
-  HintWriter& ArticlePercent() {
-    T(PercentArticle(q_.learningPercent));
-    return T(std::to_string(q_.learningPercent) + "%", kGreen);
-  }
-  // A cell of the LcTable in blue.
-  HintWriter& Unit(int u) {
-    return T(forms::Format(TheLcTable().UnitTime(q_.learningPercent, u), "#0.0000"), kBlue);
-  }
-  HintWriter& Total(int u) {
-    return T(forms::Format(TheLcTable().TotalTime(q_.learningPercent, u), "#0.0000"), kBlue);
-  }
-  // A stacked fraction of two texts at the print position: the numerator
-  // `up` mm higher, the bar `bar` mm below the numerator's top, the
-  // denominator `down` mm below it, starting `indent` after the bar's start.
-  void Fraction(const std::string& num, const std::string& den, double up, double bar, double down,
-                double indent = 0) {
-    const double x = f_.CurrentX(), y = f_.CurrentY();
-    const double top = y - up;
-    f_.CurrentY(top);
-    T(num);
-    f_.Line(x, top + bar, x + f_.TextWidth(num), top + bar, forms::vbBlack);
-    f_.CurrentX(x + indent);
-    f_.CurrentY(top + down);
-    plain_ += " / ";
-    T(den);
-    f_.CurrentY(y);
-  }
-
-  std::string L() const { return std::to_string(q_.learningPercent); }
-  std::string t1() const { return forms::ShortestText(q_.firstUnitTime); }
-  const std::string& plain() const { return plain_; }
-
- private:
-  void NewLine() {
-    f_.Print();
-    plain_ += "\n";
-  }
-  forms::Form& f_;
-  const LearningQuestion& q_;
-  double margin_ = 0, top_ = 0;
-  std::string plain_;
-};
-
 // The values of "In our problem" aligned at a value column.
-void inOurProblem(HintWriter& w, bool comma) {
+void inOurProblem(TutorWriter& w, bool comma) {
   w.T(" In our problem");
   if (comma) w.CommaSpace();
 }
 
-void unitOrTotalTime(HintWriter& w, const LearningQuestion& q, int level, bool total) {
+void unitOrTotalTime(TutorWriter& w, const LearningQuestion& q, int level, bool total) {
   const double R = total ? 128 : 120;
   const int column = total ? 12 : 15;
   const double dx = 9;
@@ -223,7 +71,7 @@ void unitOrTotalTime(HintWriter& w, const LearningQuestion& q, int level, bool t
   }
 }
 
-void firstFromUnit(HintWriter& w, const LearningQuestion& q, int level) {
+void firstFromUnit(TutorWriter& w, const LearningQuestion& q, int level) {
   const int k = q.givenUnits;
   if (level == 1) {
     w.Start(2, 4, 5);
@@ -251,7 +99,7 @@ void firstFromUnit(HintWriter& w, const LearningQuestion& q, int level) {
   }
 }
 
-void unitsRange(HintWriter& w, const LearningQuestion& q, int level) {
+void unitsRange(TutorWriter& w, const LearningQuestion& q, int level) {
   const int m = q.fromUnit, n = q.askedUnits;
   if (level == 1) {
     w.Start(1, 0, 6);
@@ -289,7 +137,7 @@ void unitsRange(HintWriter& w, const LearningQuestion& q, int level) {
   }
 }
 
-void learningPercent(HintWriter& w, const LearningQuestion& q, int level) {
+void learningPercent(TutorWriter& w, const LearningQuestion& q, int level) {
   auto shown = [](float t) { return forms::ShortestText(t); };
   if (level == 1) {
     w.Start(2, 2, 8);
@@ -318,7 +166,7 @@ void learningPercent(HintWriter& w, const LearningQuestion& q, int level) {
   }
 }
 
-void remainingUnits(HintWriter& w, const LearningQuestion& q, int level) {
+void remainingUnits(TutorWriter& w, const LearningQuestion& q, int level) {
   const int k = q.givenUnits, n = q.askedUnits;
   if (level == 1) {
     w.Start(0, 4, 6);
@@ -359,7 +207,7 @@ void remainingUnits(HintWriter& w, const LearningQuestion& q, int level) {
   }
 }
 
-void remainingProblems(HintWriter& w, const LearningQuestion& q, int level) {
+void remainingProblems(TutorWriter& w, const LearningQuestion& q, int level) {
   const int n = q.askedUnits;
   if (level == 1) {
     w.Start(1, 1, 8);
@@ -390,7 +238,7 @@ void remainingProblems(HintWriter& w, const LearningQuestion& q, int level) {
   }
 }
 
-void firstFromTotal(HintWriter& w, const LearningQuestion& q, int level) {
+void firstFromTotal(TutorWriter& w, const LearningQuestion& q, int level) {
   const int n = q.givenUnits;
   if (level == 1) {
     w.Start(1, 2, 8);
@@ -424,7 +272,7 @@ void firstFromTotal(HintWriter& w, const LearningQuestion& q, int level) {
   }
 }
 
-void printLevel(HintWriter& w, const LearningQuestion& q, int level) {
+void printLevel(TutorWriter& w, const LearningQuestion& q, int level) {
   switch (q.type) {
     case 1:
       unitOrTotalTime(w, q, level, false);
@@ -466,7 +314,7 @@ std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level
     window.ForeColor(forms::vbBlack);
     window.FontSize(9.75f * shell::state().FontFactor);
   }
-  HintWriter w(window, q);
+  TutorWriter w(window, q);
   for (int k = 1; k <= std::min(level, 3); ++k) printLevel(w, q, k);
   window.Caption("Hints");
   return w.plain();

@@ -104,6 +104,7 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   t.cmdnext.onClick = [this] { NextHintButton(); };
   t.mnuclose.onClick = [this] { CloseTutor(); };
   t.table.onClick = [this] { TutorLcTable(); };
+  t.answer.onClick = [this] { SolutionMenu(); };
   a.answerbox.onKeyPress = [this](int& key) { answerKeyPress(key); };
   a.answerbox.onKeyDown = [this](int& key, int shift) { answerKeyDown(key, shift); };
 
@@ -634,8 +635,7 @@ void LearnrateTutor::OpenWrongBox() {
     b.Move(2340 * xf(), 1400 * yf(), 4575 * xf(), 1965 * yf());
     b.tryagain.Caption(certification ? " Display &Answer" : "Try &Again");
     b.Command2.Caption(certification || s_.HintShown3 ? "Display &Solution" : "Display &Hint");
-    // The worked solutions are not in this program yet: only the hints are offered.
-    b.Command2.Enabled(!certification && !s_.HintShown3);
+    b.Command2.Enabled(true);
     b.Timer1.Interval(600);
     answer_->submit.Enabled(false);
     answer_->tutor.Enabled(false);
@@ -655,12 +655,12 @@ void LearnrateTutor::OpenWrongBox() {
   };
   setup.tryAgain = left;
   setup.explain = [this, left](const std::string& caption) {
-    if (caption == "Display &Hint" && s_.SessionMode == 2) {
-      s_.WrongBoxOpen = false;
+    s_.WrongBoxOpen = false;
+    if (!running(s_.SessionMode)) return;
+    if (caption == "Display &Hint")
       DisplayHintFromWrongBox();
-    } else {
-      left(caption);
-    }
+    else
+      DisplaySolutionFromWrongBox();
   };
   shell::ShowWrongBox(setup);
 }
@@ -943,10 +943,10 @@ void LearnrateTutor::ResetTutorPage() {
   t.cmdnext.Caption("&Next Page");
   t.cmdprev.Caption("&Prev Page");
   s_.HintMode = false;
-  // The lecture pages and the worked solutions are not in this program yet.
+  // The lecture pages are not in this program yet.
   t.lecture.Enabled(false);
-  t.answer.Enabled(false);
   const bool practice = s_.SessionMode == 2;
+  t.answer.Enabled(practice);
   t.hints.Enabled(practice);
   for (int k = 1; k <= 3; ++k) t.hintItem(k).Enabled(practice);
 }
@@ -1031,6 +1031,42 @@ void LearnrateTutor::ShowHintLevel(int k) {
     }
   }
   t.MousePointer(0);
+}
+
+void LearnrateTutor::printSolution() {
+  TutorWindow& t = *tutor_;
+  t.MousePointer(11);
+  t.answer.Enabled(false);
+  const std::string text = PrintSolution(t, s_.question);
+  platform::transcript::Shown shown;
+  shown.mode = modeName();
+  shown.problem = s_.QuestionNumber;
+  shown.text = text;
+  shown.tables.push_back({"window", {{t.Name(), t.Caption()}}});
+  platform::transcript::write(shown);
+  t.MousePointer(0);
+}
+
+void LearnrateTutor::SolutionMenu() {
+  TutorWindow& t = *tutor_;
+  if (!t.IsLoaded()) return;
+  ResetTutorPage();
+  t.cmdnext.Visible(false);
+  t.cmdprev.Visible(false);
+  s_.HintShown1 = s_.HintShown2 = s_.HintShown3 = false;
+  s_.SolutionShown = 1;
+  printSolution();
+}
+
+void LearnrateTutor::DisplaySolutionFromWrongBox() {
+  placeTutor();
+  TutorWindow& t = *tutor_;
+  ResetTutorPage();
+  t.Picture1.Visible(false);
+  t.Enabled(true);
+  printSolution();
+  s_.SolutionShown = 1;
+  t.Show(forms::vbModeless, main_.get());
 }
 
 void LearnrateTutor::NextHintButton() {

@@ -72,6 +72,8 @@ class LearnrateTutor {
   void DisplayHintFromWrongBox();
   void ShowHintLevel(int k);
   void NextHintButton();
+  void SolutionMenu();
+  void DisplaySolutionFromWrongBox();
   void TutorLcTable();
   void CloseTutor();
   const LearnrateState& State() const { return s_; }
@@ -106,6 +108,7 @@ class LearnrateTutor {
   void ResetTutorPage();
   void placeTutor();
   void printHints(int level);
+  void printSolution();
   void BeginSession();
   void EndSession();
   void PickLearningQuestion();

@@ -61,6 +61,9 @@ void StartLearnrateScript(LearnrateTutor& tutor) {
     TutorWindow& w = t->tutorfrm();
     if (w.IsLoaded() && w.cmdnext.Visible() && w.cmdnext.Enabled()) w.cmdnext.click();
   });
+  verb("solution", [t](const ScriptStep&) {
+    if (t->tutorfrm().IsLoaded()) shell::PickMenuItem(t->tutorfrm().answer);
+  });
   verb("closetutor", [t](const ScriptStep&) {
     if (t->tutorfrm().IsLoaded()) shell::PickMenuItem(t->tutorfrm().mnuclose);
   });

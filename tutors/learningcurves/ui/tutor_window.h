@@ -1,8 +1,10 @@
 #pragma once
 // tutorfrm, the Tutor window: the tutor picture, the three hint levels of
-// the question on screen (Hints menu and Next Hint), the LcTable and Close.
-// The lecture pages and the worked solutions are not in this program yet:
-// their menus stay disabled.
+// the question on screen (Hints menu and Next Hint), the LcTable, Close and
+// the worked solution of the question. The lecture pages are not in this
+// program yet: the Lecture menu stays disabled.
+
+#include <string>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
@@ -41,5 +43,9 @@ class TutorWindow : public forms::Form {
 // Prints hint levels 1..`level` of the question on the window (the first
 // level clears it) and captions it "Hints"; returns the plain text printed.
 std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level);
+
+// Prints the worked solution of the question on the window and captions it
+// "Solution"; returns the plain text printed.
+std::string PrintSolution(forms::Form& window, const LearningQuestion& q);
 
 }  // namespace learnrate::ui
