@@ -335,7 +335,9 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   script +=
       "click Prior Step; wait 50; click End Demo; wait 200; practice; wait 200; end; wait 200; "
       "quit";
-  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  // On an 800-pixel screen (the offscreen screen's own width), where the
+  // main window is as wide as the screen the program scales for.
+  const RunResult r = runFromIndex(suite, kTutor, answers, script, {"MARLOWICK_SCREEN=800x600@15"});
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
@@ -359,6 +361,8 @@ TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {
   };
   for (const Expect& e :
        {Expect{0, "frmProblem", "in view"}, Expect{0, "frmStatus", "in view"},
+        // The wide window of screen 0 ends inside the main window.
+        Expect{0, "frmDemo", "in view"}, Expect{1, "frmDemo", "in view"},
         Expect{0, "frmWork", "not loaded"}, Expect{0, "lblQ_0", "hidden"},
         Expect{1, "frmWork", "in view"}, Expect{1, "frmProblem", "out of sight"},
         Expect{1, "frmSpt1", "in view"},

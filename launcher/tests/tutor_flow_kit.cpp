@@ -54,11 +54,13 @@ std::vector<std::string> tutorTexts(const Records& records) {
 }
 
 RunResult runFromIndex(InstalledSuite& suite, const TutorStart& tutor,
-                       const std::vector<std::string>& answers, const std::string& script) {
+                       const std::vector<std::string>& answers, const std::string& script,
+                       const QStringList& extra) {
   writeAnswers(suite.answers, answers);
   return run(suite, suite.launcher(), {},
-             {QString("MARLOWICK_PRESS=module %1; idle; quit").arg(tutor.module),
-              QString::fromStdString("MARLOWICK_SCRIPT=" + script), tutor.seed},
+             QStringList{QString("MARLOWICK_PRESS=module %1; idle; quit").arg(tutor.module),
+                         QString::fromStdString("MARLOWICK_SCRIPT=" + script), tutor.seed} +
+                 extra,
              tutor.timeoutMs);
 }
 

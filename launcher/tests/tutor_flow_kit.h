@@ -41,9 +41,11 @@ struct TutorStart {
   int timeoutMs = 240000;
 };
 // The index program presses the tutor's button and quits when it is idle
-// again; the tutor runs `script`, its boxes answered by `answers`.
+// again; the tutor runs `script`, its boxes answered by `answers`, with the
+// `extra` entries in its environment.
 RunResult runFromIndex(InstalledSuite& suite, const TutorStart& tutor,
-                       const std::vector<std::string>& answers, const std::string& script);
+                       const std::vector<std::string>& answers, const std::string& script,
+                       const QStringList& extra = {});
 // The first `shown` record of a run that only starts `mode` ("practice",
 // "certification") and quits; empty when none was written.
 QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::string& mode);

@@ -8,7 +8,9 @@
 #include "platform/forms/app.h"
 #include "platform/forms/detail/bridge.h"
 #include "platform/forms/form.h"
+#include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/palette.h"
 
 namespace forms {
 
@@ -421,6 +423,8 @@ void Control::materialize(QWidget* parent) {
   widget_ = w;
   alive_ = true;
   if (w) {
+    // Greyed only when its own Enabled is off (not with its form or container).
+    platform::gui::markWindow(w, platform::gui::WindowKind::Control);
     watch(w);
   } else {
     bridge_ = new detail::ControlBridge(this, parent);
@@ -461,9 +465,16 @@ void Control::applyColors() {
   pal.setColor(QPalette::Window, back);
   pal.setColor(QPalette::Base, back);
   pal.setColor(QPalette::Button, back);
-  pal.setColor(QPalette::WindowText, fore);
-  pal.setColor(QPalette::Text, fore);
-  pal.setColor(QPalette::ButtonText, fore);
+  // A control whose own Enabled is off writes its text in the grey of
+  // disabled text whatever its ForeColor (the style etches it); one that is
+  // only disabled with its form or container keeps its colours.
+  const QColor disabledFore =
+      c_.enabled ? fore : platform::gui::systemColor(platform::gui::kGrayTextColor);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    pal.setColor(QPalette::Active, role, fore);
+    pal.setColor(QPalette::Inactive, role, fore);
+    pal.setColor(QPalette::Disabled, role, disabledFore);
+  }
   widget_->setPalette(pal);
   widget_->setAutoFillBackground(true);
 }
@@ -477,7 +488,9 @@ void Control::applyGeometry() {
 }
 
 void Control::applyEnabled() {
-  if (widget_) widget_->setEnabled(c_.enabled);
+  if (!widget_) return;
+  widget_->setEnabled(c_.enabled);
+  applyColors();
 }
 
 float Control::mouseUnitsX(int pixels) const {

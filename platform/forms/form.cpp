@@ -32,6 +32,7 @@
 #include "platform/forms/threed.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/application.h"
+#include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/pending_answers.h"
 
@@ -288,6 +289,8 @@ void Form::createWindow() {
   auto* w = new detail::FormWindow(this);
   // The form's name finds its window from a test script ("shotwindow").
   w->setObjectName(QString::fromStdString(name_));
+  // Disabled as a whole, the form greys none of its controls.
+  platform::gui::markWindow(w, platform::gui::WindowKind::Form);
   window_ = w;
   client_ = w->client();
   if (mdiParent_) {

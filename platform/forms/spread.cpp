@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
@@ -642,6 +643,29 @@ double Spread::TwipsToColWidth(double twips) const {
 double Spread::ColWidthToTwips(double chars) const {
   QFontMetricsF fm(platform::gui::makeFont(font()));
   return chars * fm.averageCharWidth() * twipsPerPixelX();
+}
+
+namespace {
+
+// The pixels inside a grid's frame of its outer width or height, less a
+// scroll bar when asked.
+int innerPixels(QWidget* w, int outer, bool lessScrollBar) {
+  auto* view = viewOf(w);
+  int px = outer - 2 * view->frameWidth();
+  if (lessScrollBar) px -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  return std::max(0, px);
+}
+
+}  // namespace
+
+double Spread::InnerWidth(bool lessScrollBar) const {
+  QWidget* w = widget();
+  return w ? innerPixels(w, w->width(), lessScrollBar) * twipsPerPixelX() : Width();
+}
+
+double Spread::InnerHeight(bool lessScrollBar) const {
+  QWidget* w = widget();
+  return w ? innerPixels(w, w->height(), lessScrollBar) * twipsPerPixelY() : Height();
 }
 
 double Spread::RowHeight(int row) const {

@@ -56,6 +56,11 @@ class Spread : public Control {
   // Conversions between twips and column widths in characters of the grid's font.
   double TwipsToColWidth(double twips) const;
   double ColWidthToTwips(double chars) const;
+  // The room inside the grid's frame at its present size, in twips: what its
+  // cells (headings included) have. With `lessScrollBar`, the room beside a
+  // vertical scroll bar (the width) or above a horizontal one (the height).
+  double InnerWidth(bool lessScrollBar = false) const;
+  double InnerHeight(bool lessScrollBar = false) const;
   double RowHeight(int row) const;
   void RowHeight(int row, double points);
   // Whether rows are drawn as low as RowHeight asks even below the height

@@ -1,6 +1,8 @@
 #include "platform/forms/threed.h"
 
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "platform/forms/detail/text.h"
 #include "platform/forms/form.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/palette.h"
 
 namespace forms {
 
@@ -228,8 +231,18 @@ void SSPanel::paintPanel(QWidget* w) const {
   flags |= horizontal == 0 ? Qt::AlignLeft : horizontal == 1 ? Qt::AlignRight : Qt::AlignHCenter;
   flags |= vertical == 0 ? Qt::AlignTop : vertical == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
   p.setFont(platform::gui::makeFont(c.font));
-  p.setPen(toQColor(c.foreColor));
-  p.drawText(r.adjusted(1, 0, -1, 0), flags, detail::shown(c.font, c.caption));
+  const QRect textRect = r.adjusted(1, 0, -1, 0);
+  const QString text = detail::shown(c.font, c.caption);
+  if (!c.enabled) {
+    // A disabled panel's caption is etched: white one pixel down and right,
+    // disabled grey over it.
+    p.setPen(light());
+    p.drawText(textRect.translated(1, 1), flags, text);
+    p.setPen(platform::gui::systemColor(platform::gui::kGrayTextColor));
+  } else {
+    p.setPen(toQColor(c.foreColor));
+  }
+  p.drawText(textRect, flags, text);
 }
 
 void SSPanel::applyCaption() {
@@ -373,7 +386,14 @@ void SSRibbon::paintRibbon(QWidget* w) const {
   const Picture& pic = shownPicture();
   if (!pic.isNull()) {
     const QImage& img = pic.image();
-    p.drawImage((r.width() - img.width()) / 2, (r.height() - img.height()) / 2, img);
+    const QPoint at((r.width() - img.width()) / 2, (r.height() - img.height()) / 2);
+    if (!common().enabled && p_.disabled.isNull()) {
+      // Without a picture of its own for the disabled state, the ribbon
+      // shows its picture greyed, as a disabled button's picture is.
+      p.drawPixmap(at, QIcon(QPixmap::fromImage(img)).pixmap(img.size(), QIcon::Disabled));
+    } else {
+      p.drawImage(at, img);
+    }
   }
   drawBevel(p, r, p_.bevelWidth, !p_.value);
 }

@@ -1,11 +1,15 @@
 #include "platform/gui/application.h"
 
+#include <QIcon>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gui/disabled_look.h"
 #include "platform/gui/first_window.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/palette.h"
@@ -43,11 +47,26 @@ QPalette classicPalette() {
     p.setColor(group, QPalette::ToolTipText, systemColor(23));
     p.setColor(group, QPalette::BrightText, light);
   }
-  p.setColor(QPalette::Disabled, QPalette::WindowText, shadow);
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, shadow);
-  p.setColor(QPalette::Disabled, QPalette::Text, shadow);
+  const QColor grayText = systemColor(kGrayTextColor);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, grayText);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, grayText);
+  p.setColor(QPalette::Disabled, QPalette::Text, grayText);
   p.setColor(QPalette::Disabled, QPalette::Base, face);
   return p;
+}
+
+// The icon of a window that has none of its own, as Windows shows it: a
+// small white window with a navy caption bar (without it, a child window's
+// caption would show the toolkit's own logo).
+QIcon defaultWindowIcon() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.fillRect(QRect(1, 2, 14, 12), systemColor(5));
+  p.fillRect(QRect(1, 2, 14, 3), systemColor(2));
+  p.setPen(systemColor(6));
+  p.drawRect(QRect(1, 2, 13, 11));
+  return QIcon(pixmap);
 }
 
 }  // namespace
@@ -66,8 +85,9 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const App
   auto app = std::make_unique<QApplication>(argc, argv);
   if (!options.applicationName.isEmpty()) QApplication::setApplicationName(options.applicationName);
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-    QApplication::setStyle(style);
+    QApplication::setStyle(makeClassicStyle(style));
   QApplication::setPalette(classicPalette());
+  QApplication::setWindowIcon(defaultWindowIcon());
   QApplication::setFont(makeFont(FontSpec{}));
   QApplication::setQuitOnLastWindowClosed(true);
   enableAutoRegistration();

@@ -22,6 +22,8 @@ bool isPaletteIndex(int n);
 // 8 window text, 15 button face, 18 button text, 24 tooltip background ...);
 // an invalid QColor for an unknown index.
 QColor systemColor(int index);
+// The system colour index of disabled text (a disabled control's caption).
+inline constexpr int kGrayTextColor = 17;
 
 // 0x00BBGGRR -> colour; 0x800000nn -> systemColor(nn). Invalid for other values.
 QColor colorFromValue(std::uint32_t value);

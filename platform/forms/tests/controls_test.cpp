@@ -485,6 +485,149 @@ TEST(Buttons, FocusEventsAndDoubleClick) {
   f.Unload();
 }
 
+// Each kind of captioned control twice, side by side, in a blue ForeColor.
+class DisabledLookForm : public Form {
+ public:
+  DisabledLookForm() : Form("frmDisabledLook") {}
+  CommandButton cmd[2]{{*this, "cmdA"}, {*this, "cmdB"}};
+  SSCommand ss[2]{{*this, "ssA"}, {*this, "ssB"}};
+  CheckBox chk[2]{{*this, "chkA"}, {*this, "chkB"}};
+  OptionButton opt[2]{{*this, "optA"}, {*this, "optB"}};
+  Label lbl[2]{{*this, "lblA"}, {*this, "lblB"}};
+  SSPanel pnl[2]{{*this, "pnlA"}, {*this, "pnlB"}};
+
+  std::vector<std::pair<Control*, Control*>> pairs() {
+    return {{&cmd[0], &cmd[1]}, {&ss[0], &ss[1]},   {&chk[0], &chk[1]},
+            {&opt[0], &opt[1]}, {&lbl[0], &lbl[1]}, {&pnl[0], &pnl[1]}};
+  }
+
+ protected:
+  void design() override {
+    Move(0, 0, 6000, 6000);
+    int top = 60;
+    for (auto [a, b] : pairs()) {
+      for (Control* c : {a, b}) {
+        c->Caption("Next Step");
+        c->ForeColor(RGB(0, 0, 255));
+        c->Move(c == a ? 60 : 3000, top, 1800, 450);
+      }
+      top += 600;
+    }
+  }
+};
+
+struct CaptionInk {
+  int fore = 0, grey = 0, white = 0;
+};
+
+CaptionInk inkOf(Control& c) {
+  const QImage image = c.widget()->grab().toImage();
+  CaptionInk ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y) & 0xffffff;
+      ink.fore += p == 0x0000ff;
+      ink.grey += p == 0x808080;
+      ink.white += p == 0xffffff;
+    }
+  return ink;
+}
+
+TEST(Buttons, ADisabledControlWritesItsCaptionGreyAndEtchedWhateverItsForeColor) {
+  DisabledLookForm f;
+  f.Show();
+  DoEvents();
+  const auto picture = [](Control* c) {
+    return c->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  std::vector<QImage> before;
+  for (auto [on, off] : f.pairs()) before.push_back(picture(off));
+  for (auto [on, off] : f.pairs()) off->Enabled(false);
+  DoEvents();
+  for (auto [on, off] : f.pairs()) {
+    SCOPED_TRACE(on->Name());
+    const CaptionInk enabled = inkOf(*on), disabled = inkOf(*off);
+    EXPECT_GT(enabled.fore, 20);
+    EXPECT_EQ(disabled.fore, 0);
+    // The grey caption over its white copy one pixel down and right.
+    EXPECT_GT(disabled.grey, enabled.grey + 20);
+    EXPECT_GT(disabled.white, enabled.white + 20);
+  }
+  // Enabled again, each shows the very pixels it had.
+  std::size_t i = 0;
+  for (auto [on, off] : f.pairs()) off->Enabled(true);
+  DoEvents();
+  for (auto [on, off] : f.pairs()) {
+    SCOPED_TRACE(on->Name());
+    EXPECT_EQ(picture(off), before[i++]);
+  }
+  // Disabled only with its form, a control looks just as it does enabled
+  // (neither grey nor etched); one disabled of its own stays grey and etched.
+  // (Without the focus, which a disabled form gives up.)
+  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  DoEvents();
+  std::vector<QImage> shown;
+  for (auto [on, off] : f.pairs()) {
+    shown.push_back(picture(on));
+    off->Enabled(false);
+  }
+  f.Enabled(false);
+  DoEvents();
+  i = 0;
+  for (auto [on, off] : f.pairs()) {
+    SCOPED_TRACE(on->Name());
+    EXPECT_EQ(picture(on), shown[i++]);
+    const CaptionInk disabled = inkOf(*off);
+    EXPECT_EQ(disabled.fore, 0);
+    EXPECT_GT(disabled.white, inkOf(*on).white + 20);
+  }
+  f.Unload();
+}
+
+// A form with a frame that holds a label and a check box.
+class FramedForm : public Form {
+ public:
+  FramedForm() : Form("frmFramed") {}
+  Frame fra{*this, "fraGroup"};
+  Label lbl{*this, "lblInside"};
+  CheckBox chk{*this, "chkInside"};
+
+ protected:
+  void design() override {
+    Move(0, 0, 4000, 3000);
+    fra.Move(60, 60, 3600, 2000);
+    fra.Caption("Group");
+    for (Control* c : std::initializer_list<Control*>{&lbl, &chk}) {
+      c->setContainer(&fra);
+      c->Caption("Next Step");
+      c->ForeColor(RGB(0, 0, 255));
+    }
+    lbl.Move(120, 300, 1800, 450);
+    chk.Move(120, 900, 1800, 450);
+  }
+};
+
+TEST(Buttons, AControlInADisabledFrameKeepsItsLookAsTheFrameAloneGreys) {
+  FramedForm f;
+  f.Show();
+  DoEvents();
+  const auto picture = [](Control& c) {
+    return c.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+  DoEvents();
+  const QImage label = picture(f.lbl), check = picture(f.chk);
+  const CaptionInk frame = inkOf(f.fra);
+  f.fra.Enabled(false);
+  DoEvents();
+  EXPECT_FALSE(f.lbl.widget()->isEnabled());
+  EXPECT_EQ(picture(f.lbl), label);
+  EXPECT_EQ(picture(f.chk), check);
+  // The frame's own caption is etched.
+  EXPECT_GT(inkOf(f.fra).white, frame.white + 5);
+  f.Unload();
+}
+
 TEST(Keys, TabFollowsTabIndex) {
   ButtonForm f;
   f.cmdQuit.TabIndex(2);

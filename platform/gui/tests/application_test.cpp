@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,12 +29,22 @@ TEST(Application, StartsWithTheClassicLook) {
   ASSERT_TRUE(app);
   EXPECT_TRUE(isOffscreen());
   EXPECT_EQ(QApplication::applicationName(), "apptest");
-  EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
+  // The classic style: the toolkit's Windows style under the layer's rule
+  // for disabled windows.
+  const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->baseStyle()->name().toLower(), "windows");
   EXPECT_EQ(QApplication::palette().color(QPalette::Button), qbColor(7));
   EXPECT_EQ(QApplication::palette().color(QPalette::Base), qbColor(15));
   EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), qbColor(1));
   EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
   EXPECT_EQ(QApplication::font().pixelSize(), 11);  // MS Sans Serif 8.25 at 96 dots an inch
+  // A window without an icon of its own shows the plain window icon: a navy
+  // caption bar over white, not the toolkit's logo.
+  const QImage icon = QApplication::windowIcon().pixmap(16, 16).toImage();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(QColor(icon.pixel(7, 3)), systemColor(2));
+  EXPECT_EQ(QColor(icon.pixel(7, 9)), systemColor(5));
 
   // DoEvents runs what is pending.
   bool ran = false;

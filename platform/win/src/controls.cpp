@@ -204,6 +204,17 @@ UINT colorMessageFor(const Window& w) {
   return WM_CTLCOLORSTATIC;
 }
 
+namespace {
+
+// A colour the parent gives a control's text holds while the control is
+// enabled; disabled, it writes grey text as every disabled control does.
+void setEnabledText(QPalette& pal, QPalette::ColorRole role, const QColor& text) {
+  pal.setColor(QPalette::Active, role, text);
+  pal.setColor(QPalette::Inactive, role, text);
+}
+
+}  // namespace
+
 void applyControlColors(Window& w) {
   if (w.kind == Kind::Painted || !w.control || !w.frame || w.parent == nullptr) return;
   if (w.kind == Kind::ScrollBar) return;
@@ -245,15 +256,15 @@ void applyControlColors(Window& w) {
   QPalette pal = live->frame->palette();
   if (live->kind == Kind::Edit || live->kind == Kind::ListBox || live->kind == Kind::ComboBox) {
     if (background.isValid()) pal.setColor(QPalette::Base, background);
-    pal.setColor(QPalette::Text, text);
+    setEnabledText(pal, QPalette::Text, text);
     live->frame->setPalette(pal);
   } else if (live->kind == Kind::Button) {
     if (isPushType(buttonType(*live))) {
-      pal.setColor(QPalette::ButtonText, text);
+      setEnabledText(pal, QPalette::ButtonText, text);
       live->frame->setPalette(pal);
     } else {
       if (background.isValid()) pal.setColor(QPalette::Window, background);
-      pal.setColor(QPalette::WindowText, text);
+      setEnabledText(pal, QPalette::WindowText, text);
       live->frame->setPalette(pal);
       live->frame->setAutoFillBackground(!state.transparent || background.isValid());
     }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
+#include "shell/forms/menu_items.h"
 #include "shell/instance.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
@@ -105,23 +106,17 @@ void MainWindow::design() {
   mnuopt.Caption("&Options");
   const ToolSettings& tool = app_.Profile().Settings().tool;
   const TableButtonSettings& table = app_.Profile().Settings().tableButton;
-  struct Item {
-    forms::Menu& item;
-    const char* caption;
-    const char* shortcut;
-  };
-  for (const Item& i :
-       {Item{mnucalc, "Ca&lculator", "Ctrl+L"}, Item{mnusep1, "-", ""},
-        Item{mnuresize, "&Resize Data", "Ctrl+R"},
-        Item{mnufacts, table.menuCaption.c_str(), table.shortcut.c_str()},
-        Item{mnumean, tool.menuCaption.c_str(), tool.shortcut.c_str()}, Item{mnusep2, "-", ""},
-        Item{mnuprint, "&Print Certificate", "Ctrl+P"},
-        Item{mnucertseries, "C&ertification Series", "Ctrl+E"}, Item{mnusep3, "-", ""},
-        Item{mnuabout, "&About Module", "Ctrl+A"}, Item{mnutoolbar, "&Toolbar", ""}}) {
-    i.item.setParentMenu(&mnuopt);
-    i.item.Caption(i.caption);
-    i.item.Shortcut(i.shortcut);
-  }
+  shell::AddMenuItems(mnuopt, {{mnucalc, "Ca&lculator", "Ctrl+L"},
+                               {mnusep1, "-"},
+                               {mnuresize, "&Resize Data", "Ctrl+R"},
+                               {mnufacts, table.menuCaption.c_str(), table.shortcut.c_str()},
+                               {mnumean, tool.menuCaption.c_str(), tool.shortcut.c_str()},
+                               {mnusep2, "-"},
+                               {mnuprint, "&Print Certificate", "Ctrl+P"},
+                               {mnucertseries, "C&ertification Series", "Ctrl+E"},
+                               {mnusep3, "-"},
+                               {mnuabout, "&About Module", "Ctrl+A"},
+                               {mnutoolbar, "&Toolbar"}});
   mnumean.Enabled(false);
   mnutoolbar.Visible(false);
   mnutoolbar.Checked(true);

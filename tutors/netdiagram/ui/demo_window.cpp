@@ -1,5 +1,7 @@
 #include "tutors/netdiagram/ui/demo_window.h"
 
+#include <algorithm>
+
 #include "platform/forms/app.h"
 #include "shell/demo_page.h"
 #include "shell/forms/scoreboard.h"
@@ -37,6 +39,15 @@ std::string Placement(forms::Form& f) {
   return f.Left() >= 30000 ? "out of sight" : "in view";
 }
 
+// The same for the demonstration window, whose wide screen must also end
+// inside the main window.
+std::string Placement(forms::Form& f, const forms::Form& main) {
+  std::string placement = Placement(f);
+  if (placement == "in view" && f.Left() + f.Width() > main.ScaleWidth())
+    placement += ", past the right edge";
+  return placement;
+}
+
 }  // namespace
 
 DemoWindow::DemoWindow(NetdTutor& app) : shell::DemoFrame(DemoSettings()), app_(app) {
@@ -54,6 +65,7 @@ DemoWindow::DemoWindow(NetdTutor& app) : shell::DemoFrame(DemoSettings()), app_(
              &app_.frmProblem(), &app_.frmStatus(), &w, &app_.frmSpt1(), &shell::wrongbox(),
              &shell::frmstrike()})
       t.rows.push_back({f->Name(), Placement(*f)});
+    t.rows.push_back({Name(), Placement(*this, m)});
     t.rows.push_back({"lblQ_0", m.lblQ0.Visible() ? m.lblQ0.Caption() : "hidden"});
     const bool lengthShown = w.IsLoaded() && w.Text1.Visible();
     t.rows.push_back({"Text1", lengthShown ? "[" + w.Text1.Text() + "]" : "hidden"});
@@ -90,7 +102,12 @@ void DemoWindow::show(int page) {
   const DemoStaging staging = StageDemoScreen(page);
   if (staging.moveWindow) {
     const bool wide = staging.wideWindow;
-    Move(wide ? 3780 * xf : 0, 0, (wide ? 5835 : 3780) * xf, 5895 * yf);
+    // The wide window of 5835 twips at 3780 would end 15 twips past the
+    // 9600 of the main window's width and put a scroll bar along it: it
+    // ends at the main window's right edge.
+    const double width =
+        wide ? std::min(5835 * xf, app_.frmMDI().ScaleWidth() - 3780 * xf) : 3780 * xf;
+    Move(wide ? 3780 * xf : 0, 0, width, 5895 * yf);
     double left = (wide ? 690 : 65) * xf;
     const double gap = wide ? 500 : 100 * xf;
     const double top = ScaleHeight() - cmddemo[kPrior].Height() - 90 * yf;

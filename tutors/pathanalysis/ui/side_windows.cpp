@@ -1,7 +1,10 @@
 #include "tutors/pathanalysis/ui/side_windows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "platform/forms/app.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/network/side_window_parts.h"
@@ -35,12 +38,53 @@ void ProblemWindow::design() {
 
 void ProblemWindow::ShowProblem(const std::string& text, double labelHeight,
                                 const TableRows& rows) {
-  const float yf = shell::state().YFactor;
+  const double yf = shell::state().YFactor;
   lblProblem.Caption(text);
   lblProblem.Height(labelHeight * yf);
   sp.Top(labelHeight * yf + 50 * yf);
   FillGrid(sp, rows);
-  for (int c = 1; c <= sp.MaxCols(); ++c) sp.ColWidth(c, sp.MaxCols() > 3 ? 4 : 9);
+  LayOutTable();
+}
+
+void ProblemWindow::LayOutTable() {
+  const shell::ShellState& s = shell::state();
+  const double xf = s.XFactor;
+  const double tppX = forms::Screen().TwipsPerPixelX(), tppY = forms::Screen().TwipsPerPixelY();
+  const auto wholePixelsX = [tppX](double twips) { return std::floor(twips / tppX) * tppX; };
+  // Every row, the heading row too, a whole number of pixels near the grid's
+  // usual 12.75 points in the window's scaled type, drawn that low.
+  const double rowPx = std::max(1.0, std::round(12.75 * s.FontFactor * 20 / tppY));
+  sp.LowRows(true);
+  for (int r = 0; r <= sp.MaxRows(); ++r) sp.RowHeight(r, rowPx * tppY / 20);
+  // The table is 4032 twips wide (scaled), within the window's margins.
+  const double margin = sp.Left();
+  sp.Width(wholePixelsX(std::min(4032 * xf, ScaleWidth() - 2 * margin)));
+  // As high as its rows, down to the window's bottom margin at most; a table
+  // that does not fit shows whole rows over its vertical scroll bar.
+  const double frame = sp.Height() - sp.InnerHeight();
+  const double rowTwips = rowPx * tppY;
+  const int rowCount = sp.MaxRows() + 1;
+  const double room = ScaleHeight() - sp.Top() - margin - frame;
+  const int shown = std::clamp(static_cast<int>(std::floor(room / rowTwips)), 1, rowCount);
+  const bool scrolls = shown < rowCount;
+  sp.Height(shown * rowTwips + frame);
+  // Columns in whole pixels, clear of the vertical scroll bar when it shows:
+  // the precedence table's three thirds of its width less 200 twips, the
+  // first two 100 narrower and the time column 200 wider; the answer table's
+  // seven columns an eighth of its width each.
+  const int cols = sp.MaxCols();
+  const double inner = sp.InnerWidth();
+  const double beside = scrolls ? sp.InnerWidth(true) : inner;
+  std::vector<double> widths;
+  if (cols == 3) {
+    const double third = std::min(inner - 200 * xf, beside) / 3;
+    widths = {third - 100 * xf, third - 100 * xf, third + 200 * xf};
+  } else {
+    widths.assign(static_cast<std::size_t>(std::max(cols, 0)),
+                  std::min(sp.Width() / 8, beside / std::max(cols, 1)));
+  }
+  for (int c = 1; c <= cols; ++c)
+    sp.ColWidth(c, sp.TwipsToColWidth(wholePixelsX(widths[static_cast<std::size_t>(c - 1)])));
 }
 
 StatusWindow::StatusWindow() : forms::Form("status") {

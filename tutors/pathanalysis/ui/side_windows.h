@@ -29,10 +29,16 @@ class ProblemWindow : public forms::Form {
   forms::Label lblProblem{*this, "lblProblem"};
   forms::Spread sp{*this, "sp"};
 
+  // The story over the table of the step (the heading row first).
   void ShowProblem(const std::string& text, double labelHeight, const TableRows& rows);
 
  protected:
   void design() override;
+
+ private:
+  // Sizes the table below the story: whole columns, whole rows, all of them
+  // where the window has room.
+  void LayOutTable();
 };
 
 class StatusWindow : public forms::Form {

@@ -1,0 +1,120 @@
+#include "platform/gui/disabled_look.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
+
+namespace platform::gui {
+
+namespace {
+
+constexpr char kWindowKind[] = "marlowickWindowKind";
+
+// While it lives, a disabled widget's style option that is to be drawn with
+// the enabled look says so: enabled, in the enabled colours. The option is
+// the caller's own object, lent for the one drawing call and given back as
+// it was; the style's nested calls (a button's label, a check box's box) see
+// it enabled and leave it alone.
+class EnabledLook {
+ public:
+  EnabledLook(const QStyleOption* option, const QWidget* widget) {
+    if (option == nullptr || widget == nullptr || (option->state & QStyle::State_Enabled) ||
+        widget->isEnabled() || looksDisabled(widget))
+      return;
+    // A menu bar item of its own disabled stays grey.
+    if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+      const QAction* action = bar->actionAt(option->rect.center());
+      if (action == nullptr || !action->isEnabled()) return;
+    }
+    option_ = const_cast<QStyleOption*>(option);
+    state_ = option_->state;
+    group_ = option_->palette.currentColorGroup();
+    option_->state |= QStyle::State_Enabled;
+    option_->palette.setCurrentColorGroup(widget->isActiveWindow() ? QPalette::Active
+                                                                   : QPalette::Inactive);
+  }
+  ~EnabledLook() {
+    if (option_ == nullptr) return;
+    option_->state = state_;
+    option_->palette.setCurrentColorGroup(group_);
+  }
+  EnabledLook(const EnabledLook&) = delete;
+  EnabledLook& operator=(const EnabledLook&) = delete;
+
+ private:
+  QStyleOption* option_ = nullptr;
+  QStyle::State state_;
+  QPalette::ColorGroup group_ = QPalette::Active;
+};
+
+// The widget a painter paints on, when it is one.
+const QWidget* paintedWidget(const QPainter* painter) {
+  const QPaintDevice* device = painter != nullptr ? painter->device() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Widget) return nullptr;
+  return static_cast<const QWidget*>(device);
+}
+
+class ClassicStyle final : public QProxyStyle {
+ public:
+  explicit ClassicStyle(QStyle* base) : QProxyStyle(base) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const EnabledLook look(option, widget);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const EnabledLook look(option, widget);
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const EnabledLook look(option, widget);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+  // A label writes its text straight through here, without a style option.
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                    bool enabled, const QString& text,
+                    QPalette::ColorRole textRole = QPalette::NoRole) const override {
+    const QWidget* widget = paintedWidget(painter);
+    if (!enabled && widget != nullptr && !widget->isEnabled() && !looksDisabled(widget)) {
+      QPalette shown = palette;
+      shown.setCurrentColorGroup(widget->isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+      QProxyStyle::drawItemText(painter, rect, flags, shown, true, text, textRole);
+      return;
+    }
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+  }
+};
+
+}  // namespace
+
+void markWindow(QWidget* widget, WindowKind kind) {
+  if (widget != nullptr) widget->setProperty(kWindowKind, static_cast<int>(kind));
+}
+
+bool looksDisabled(const QWidget* widget) {
+  if (widget == nullptr || widget->isEnabled()) return false;
+  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    const QVariant kind = w->property(kWindowKind);
+    // Disabled here of its own: a form greys nothing of itself; a control,
+    // or a part of one, is greyed.
+    if (w->testAttribute(Qt::WA_ForceDisabled))
+      return !kind.isValid() || kind.toInt() != static_cast<int>(WindowKind::Form);
+    // A window reached that is not disabled of its own: disabled only with
+    // what holds it.
+    if (kind.isValid()) return false;
+    if (w->isWindow()) break;
+  }
+  return true;
+}
+
+QStyle* makeClassicStyle(QStyle* base) { return new ClassicStyle(base); }
+
+}  // namespace platform::gui
