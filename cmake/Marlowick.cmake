@@ -281,3 +281,38 @@ function(marlowick_tool target)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     BUILD_RPATH "${CMAKE_BINARY_DIR}/suite")
 endfunction()
+
+# marlowick_embed_leak_rules(): in a sanitizer build, every executable carries
+# the rules of cmake/lsan.supp as LeakSanitizer's built-in suppressions, so a
+# program started by hand (without the options above, e.g. under a real
+# display, where the session bus leaks a buffer) judges leaks as the tests do.
+# Call it once every folder has been added.
+function(marlowick_embed_leak_rules)
+  if(NOT MARLOWICK_SANITIZE)
+    return()
+  endif()
+  set(rules_file ${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rules_file})
+  file(READ ${rules_file} rules)
+  set(source ${CMAKE_BINARY_DIR}/generated/lsan_rules.cpp)
+  file(CONFIGURE OUTPUT ${source} @ONLY CONTENT
+"// Written by CMake from cmake/lsan.supp: LeakSanitizer reads these rules at start.
+extern \"C\" const char* __lsan_default_suppressions() {
+  return R\"rules(@rules@)rules\";
+}
+")
+  add_library(marlowick_lsan_rules OBJECT ${source})
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE $<TARGET_OBJECTS:marlowick_lsan_rules>)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

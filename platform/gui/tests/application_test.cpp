@@ -9,11 +9,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <string>
 
 #include "platform/gui/palette.h"
 #include "platform/gui/window_registry.h"
 
 using namespace platform::gui;
+
+// LeakSanitizer's built-in suppressions: defined by a sanitizer build's programs.
+extern "C" const char* __lsan_default_suppressions() __attribute__((weak));
 
 namespace {
 
@@ -63,6 +67,15 @@ TEST(Application, StartsWithTheClassicLook) {
 
   unsetenv("MARLOWICK_SCREEN");
   unsetenv("MARLOWICK_RUNTIME_DIR");
+}
+
+// A program of a sanitizer build carries the leak rules of cmake/lsan.supp,
+// so that it judges leaks as the tests do when started without the options
+// (under a real display the session bus keeps a buffer to the end).
+TEST(Application, ASanitizerBuildCarriesTheLeakRules) {
+  if (__lsan_default_suppressions == nullptr) GTEST_SKIP() << "not a sanitizer build";
+  const std::string rules = __lsan_default_suppressions();
+  EXPECT_NE(rules.find("\nleak:libdbus\n"), std::string::npos) << rules;
 }
 
 }  // namespace
