@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/forms/surface.h"
+#include "platform/gui/screen.h"
 #include "shell/state.h"
 
 namespace shell {
@@ -14,6 +15,14 @@ namespace gui = platform::gui;
 PageFactors PageFactors::FromShell() {
   const shell::ShellState& s = shell::state();
   return {s.XFactor, s.YFactor, s.FontFactor, s.XPixelFactor, s.YPixelFactor};
+}
+
+PageFactors PageFactors::InScreenPixels() {
+  PageFactors f = FromShell();
+  const gui::ScreenMetrics screen = gui::screenMetrics();
+  f.x = static_cast<float>(f.x * 15.0 / screen.twipsPerPixelX);
+  f.y = static_cast<float>(f.y * 15.0 / screen.twipsPerPixelY);
+  return f;
 }
 
 PageFactors PageFactors::ForFontFactor(float fontFactor) {

@@ -33,6 +33,11 @@ struct PageFactors {
 
   // The factors of this program (the shell's state).
   static PageFactors FromShell();
+  // The same for a page drawn in the screen pixels of a window placed in
+  // twips: XFactor and YFactor carried from design pixels (15 twips) to
+  // this screen's pixels, so that what a page places at n x XF() keeps its
+  // place in the window at 12 twips a pixel as at 15.
+  static PageFactors InScreenPixels();
   // The factors of a standard screen class with this font factor (1, 1.05,
   // 1.25, 1.28 or 1.6).
   static PageFactors ForFontFactor(float fontFactor);

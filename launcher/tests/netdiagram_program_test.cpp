@@ -308,6 +308,45 @@ TEST(NetdiagramProgram, TheShortTestModesPracticeMenuStartsLevelTwo) {
   EXPECT_GE(problem.value("tables").toObject().value("precedence").toArray().size(), 9);
 }
 
+// The Tutor window at 640 x 480 (96 dots an inch) and at 1024 x 768 with 12
+// twips a pixel (120 dots an inch): on a lecture page with the table button,
+// the page buttons and the table button stand across the window and at its
+// bottom edge alike. A picture of each is taken (into $MARLOWICK_TEST_SHOTS
+// when set).
+TEST(NetdiagramProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClass) {
+  std::map<std::string, std::map<std::string, Share>> layouts;
+  for (const std::string screen : {"640x480@15", "1024x768@12"}) {
+    InstalledSuite suite;
+    installTutor(suite, kTutor.program, false);
+    std::vector<std::string> answers = newStudentSignIn();
+    answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+    writeAnswers(suite.answers, answers);
+    const fs::path shot = shotFolder(suite.root) / ("netdiagram-tutor-" + screen + ".png");
+    const std::string script =
+        "practice; wait 200; tutor; wait 50; lecture 4; wait 100; "
+        "shotwindow hint " +
+        shot.string() + "; closetutor; wait 100; quit";
+    const RunResult r = run(suite, suite.launcher(), {},
+                            {QString("MARLOWICK_PRESS=module %1; idle; quit").arg(kTutor.module),
+                             QString::fromStdString("MARLOWICK_SCRIPT=" + script), kTutor.seed,
+                             QString::fromStdString("MARLOWICK_SCREEN=" + screen)},
+                            kTutor.timeoutMs);
+    ASSERT_TRUE(r.finished) << r.output;
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const Records records = readRecords(suite.transcript);
+    layouts[screen] = tutorLayout(tutorView(records, "Precedence Diagram--Example--Page 2"));
+    EXPECT_TRUE(fs::exists(shot)) << screen;
+    const std::map<std::string, Share>& at = layouts[screen];
+    ASSERT_TRUE(at.count("CmdPage(1)") && at.count("CmdPage(0)") && at.count("Command1"))
+        << screen << describe(records);
+    EXPECT_GT(at.at("CmdPage(1)").bottom, 0.85) << screen;
+    EXPECT_LE(at.at("CmdPage(1)").bottom, 1.0) << screen;
+  }
+  EXPECT_EQ(layoutDifferences(layouts["1024x768@12"], layouts["640x480@15"],
+                              {"CmdPage(0)", "CmdPage(1)", "Command1"}),
+            "");
+}
+
 // The staging table of a demonstration screen's record, by window name.
 std::map<std::string, std::string> staging(const QJsonObject& shown) {
   std::map<std::string, std::string> out;

@@ -16,11 +16,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
 #include "tutors/network/paths.h"
 #include "tutors/network/selection.h"
@@ -72,7 +74,8 @@ void installThreepoint(InstalledSuite& suite, bool shortMode = false) {
 // runs in threepoint. Each step is followed by a short wait: a step after one
 // whose box the answers file answers would otherwise run as soon as that
 // answer is given, still inside the box's modal loop.
-RunResult runFromIndex(const InstalledSuite& suite, const std::string& script) {
+RunResult runFromIndex(const InstalledSuite& suite, const std::string& script,
+                       const std::string& screen = "640x480@15") {
   std::string paced;
   for (std::size_t at = 0; at < script.size();) {
     const std::size_t end = std::min(script.find(';', at), script.size());
@@ -82,7 +85,8 @@ RunResult runFromIndex(const InstalledSuite& suite, const std::string& script) {
   return run(
       suite, suite.launcher(), {},
       {"MARLOWICK_PRESS=module 19; idle; quit", "MARLOWICK_SCRIPT=" + QString::fromStdString(paced),
-       "MARLOWICK_SEED=" + QString::number(kSeed), "MARLOWICK_SCREEN=640x480@15"},
+       "MARLOWICK_SEED=" + QString::number(kSeed),
+       "MARLOWICK_SCREEN=" + QString::fromStdString(screen)},
       kRunTimeout);
 }
 
@@ -587,6 +591,40 @@ TEST(ThreepointProgram, InCertificationTheTutorWindowKeepsLectureAndHintsLocked)
         o.value("kind").toString() == "judged" && o.value("verdict").toString() == "wrong")
       strikes.push_back(o.value("strikes").toInt());
   EXPECT_EQ(strikes, (std::vector<int>{0, 1})) << describe(all);
+}
+
+// The Tutor window at 640 x 480 (96 dots an inch) and at 1024 x 768 with 12
+// twips a pixel (120 dots an inch): on a lecture page the page buttons stand
+// across the window and at its bottom edge alike. A picture of each is
+// taken (into $MARLOWICK_TEST_SHOTS when set).
+TEST(ThreepointProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClass) {
+  std::map<std::string, std::map<std::string, Share>> layouts;
+  for (const std::string screen : {"640x480@15", "1024x768@12"}) {
+    InstalledSuite suite;
+    installThreepoint(suite);
+    std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+    answers.insert(answers.end(),
+                   {"# the splash", "OK", "# threepoint: quit", "OK", "# launcher: quit", "OK"});
+    writeAnswers(suite.answers, answers);
+    const fs::path shot = shotFolder(suite.root) / ("threepoint-tutor-" + screen + ".png");
+    const RunResult result = runFromIndex(suite,
+                                          "practice; wait 100; closeproblem; tutor; lecture 9; "
+                                          "wait 100; shotwindow hint " +
+                                              shot.string() + "; closetutor; end; quit",
+                                          screen);
+    ASSERT_TRUE(result.finished) << result.output;
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    const Records all = readRecords(suite.transcript);
+    layouts[screen] = tutorLayout(tutorView(all, "Lecture--Solution--Page 6 of 12"));
+    EXPECT_TRUE(fs::exists(shot)) << screen;
+    const std::map<std::string, Share>& at = layouts[screen];
+    ASSERT_TRUE(at.count("CmdPage(0)") && at.count("CmdPage(1)")) << screen << describe(all);
+    EXPECT_GT(at.at("CmdPage(1)").bottom, 0.82) << screen;
+    EXPECT_LE(at.at("CmdPage(1)").bottom, 1.0) << screen;
+  }
+  EXPECT_EQ(layoutDifferences(layouts["1024x768@12"], layouts["640x480@15"],
+                              {"CmdPage(0)", "CmdPage(1)"}),
+            "");
 }
 
 TEST(ThreepointProgram, AStartWithoutTheLaunchTokenIsRefused) {

@@ -1,6 +1,8 @@
 #include "launcher/tests/tutor_flow_kit.h"
 
 #include <QJsonArray>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 
 namespace launcher::kit {
@@ -51,6 +53,60 @@ std::vector<std::string> tutorTexts(const Records& records) {
                     o.value("text").toString().toStdString());
   }
   return out;
+}
+
+std::map<std::string, Share> tutorLayout(const QJsonObject& shown) {
+  std::map<std::string, Share> out;
+  const QJsonArray rows = shown.value("tables").toObject().value("layout").toArray();
+  if (rows.isEmpty()) return out;
+  const QJsonArray client = rows[0].toArray();
+  const double width = client[3].toString().toDouble(), height = client[4].toString().toDouble();
+  if (width <= 0 || height <= 0) return out;
+  for (qsizetype i = 1; i < rows.size(); ++i) {
+    const QJsonArray row = rows[i].toArray();
+    const double left = row[1].toString().toDouble(), top = row[2].toString().toDouble();
+    out[row[0].toString().toStdString()] = {left / width, top / height,
+                                            (left + row[3].toString().toDouble()) / width,
+                                            (top + row[4].toString().toDouble()) / height};
+  }
+  return out;
+}
+
+std::string layoutDifferences(const std::map<std::string, Share>& scaled,
+                              const std::map<std::string, Share>& design,
+                              const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) {
+    if (!scaled.count(name) || !design.count(name)) {
+      out += name + ": not shown\n";
+      continue;
+    }
+    const Share& got = scaled.at(name);
+    const Share& want = design.at(name);
+    if (std::abs(got.left - want.left) > 0.01 || std::abs(got.right - want.right) > 0.01 ||
+        std::abs(got.bottom - want.bottom) > 0.03 || got.bottom > 1.0)
+      out += name + ": across " + std::to_string(got.left) + " to " + std::to_string(got.right) +
+             ", bottom " + std::to_string(got.bottom) + "; wanted " + std::to_string(want.left) +
+             " to " + std::to_string(want.right) + ", bottom " + std::to_string(want.bottom) + "\n";
+  }
+  return out;
+}
+
+QJsonObject tutorView(const Records& records, const std::string& caption) {
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (window.size() > 0 && window[0].toArray()[0].toString() == "hint" &&
+        window[0].toArray()[1].toString().toStdString() == caption)
+      return o;
+  }
+  return {};
+}
+
+fs::path shotFolder(const fs::path& fallback) {
+  const char* dir = std::getenv("MARLOWICK_TEST_SHOTS");
+  const fs::path folder = dir && *dir ? fs::path(dir) : fallback;
+  fs::create_directories(folder);
+  return folder;
 }
 
 RunResult runFromIndex(InstalledSuite& suite, const TutorStart& tutor,

@@ -5,6 +5,7 @@
 // the transcript read back as JSON records.
 #include <QJsonObject>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,5 +62,26 @@ std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor);
 // The texts a tutor's Tutor window (the form "hint") printed, in order, each
 // after the window's caption ("Explain Error: ..."), from its `shown` records.
 std::vector<std::string> tutorTexts(const Records& records);
+
+// Where the Tutor window's visible controls stood in a `shown` record's
+// `layout` table, as shares of its client area, by control name
+// ("CmdPage(1)"); empty without the table.
+struct Share {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+std::map<std::string, Share> tutorLayout(const QJsonObject& shown);
+// Where the named controls of `scaled` do not stand as in `design` (across
+// within a hundredth of the width, the bottom within three hundredths of
+// the height and inside the client area), one line a fault; empty when
+// they all do.
+std::string layoutDifferences(const std::map<std::string, Share>& scaled,
+                              const std::map<std::string, Share>& design,
+                              const std::vector<std::string>& names);
+// The first `shown` record of the Tutor window with this caption (empty if none).
+QJsonObject tutorView(const Records& records, const std::string& caption);
+
+// A folder for screenshots of a run: $MARLOWICK_TEST_SHOTS when set (so a
+// person can look at them), else `fallback`.
+fs::path shotFolder(const fs::path& fallback);
 
 }  // namespace launcher::kit

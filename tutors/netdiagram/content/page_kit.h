@@ -1,35 +1,38 @@
 #pragma once
 // The printing pieces of netdiagram's Tutor window pages on the shell's page
-// surface: palette colours, text at a column, empty lines, the light-blue
-// headings, paths written with dashes, and the small network pictures of the
-// lecture and the hints (a numbered circle and a labelled arrow).
+// surface: the network tutors' shared pieces (palette colours, text at a
+// column, empty lines), the light-blue headings, paths written with dashes,
+// and the small network pictures of the lecture and the hints (a numbered
+// circle and a labelled arrow).
 
 #include <string>
 #include <string_view>
 
 #include "shell/page_surface.h"
+#include "tutors/network/tutor_page_kit.h"
 
 namespace netdiagram::content {
 
-// Palette colours the pages print in.
-inline constexpr int kBlack = 0;
-inline constexpr int kBlue = 1;
-inline constexpr int kCyan = 3;
-inline constexpr int kDarkRed = 4;
-inline constexpr int kLightBlue = 9;
-inline constexpr int kLightRed = 12;
-inline constexpr int kLightMagenta = 13;
-inline constexpr int kWhite = 15;
+using network::Blank;
+using network::ColPart;
+using network::Ink;
+using network::kBlack;
+using network::kBlue;
+using network::kCyan;
+using network::kDarkRed;
+using network::kLightBlue;
+using network::kLightMagenta;
+using network::kLightRed;
+using network::kWhite;
 
-// The text colour set to a palette colour.
-void Ink(shell::PageSurface& page, int colour);
-// Text at column n, the line ended (Col) or left open (ColPart).
-void Col(shell::PageSurface& page, int column, std::string_view text);
-void ColPart(shell::PageSurface& page, int column, std::string_view text);
+// Text at column n, the line ended. A line wider than the window goes on at
+// the same column from its last blank that fits (the faces here run a little
+// wider than the design's).
+inline void Col(shell::PageSurface& page, int column, std::string_view text) {
+  network::Col(page, column, text, network::ColumnWrap::AtLastBlank);
+}
 // Text in a colour without ending the line; black again after it.
 void Part(shell::PageSurface& page, std::string_view text, int colour = kBlack);
-// n empty lines (the first ends a line left open).
-void Blank(shell::PageSurface& page, int lines = 1);
 // The tutor heading in light blue (12 points become 18 at font factor 1.28
 // and 24 at 1.6; other sizes are multiplied by the font factor).
 void Heading(shell::PageSurface& page, std::string_view text, double size, bool blankAfter);

@@ -2,14 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/base/transcript.h"
-#include "platform/forms/app.h"
 #include "platform/gui/fonts.h"
 #include "shell/check_mark.h"
-#include "shell/demo_frame.h"
-#include "shell/page_window.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/netdiagram/content/box_pictures.h"
 #include "tutors/netdiagram/content/lecture_pages.h"
@@ -19,22 +13,27 @@ namespace netdiagram::content {
 
 namespace {
 
-// Design places in twips; the window works in pixels, 15 twips a pixel at design.
-constexpr double px(double twips) { return twips / 15.0; }
-
-constexpr const char* kExamples[5] = {"&Introduction", "Example &1", "Example &2", "Example &3",
-                                      "Example &4"};
-constexpr const char* kDummyPages[2] = {"Page &1", "Page &2"};
-
-class Hourglass {
- public:
-  Hourglass() { forms::Screen().MousePointer(forms::vbHourglass); }
-  ~Hourglass() { forms::Screen().MousePointer(forms::vbDefault); }
-};
+network::TutorFrameSettings frameSettings() {
+  network::TutorFrameSettings s;
+  s.window = {1230, 705, 7530, 6405};
+  s.drawArea = {1080, 2250, 5370, 4110};
+  // The tutor picture (96 design pixels square) in the middle of the page.
+  s.picture = {3300, 2100, 1440, 1440};
+  s.prevPage = {4905, 5850, 1140, 330};
+  s.nextPage = {6165, 5850, 1140, 330};
+  s.fixedBorder = true;
+  s.nextPageFirst = true;
+  s.idleMode = "idle";
+  return s;
+}
 
 }  // namespace
 
-TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
+TutorWindow::TutorWindow(TutorHost& host)
+    : forms::Form("hint"),
+      host_(host),
+      frame_({*this, Draw_Area, Picture1, CmdPage, mLecture, mHint, mnuExpErr, ansmenu, closemenu},
+             frameSettings()) {
   for (std::size_t i = 0; i < ex.size(); ++i)
     ex[i] = std::make_unique<forms::Menu>(*this, "ex", static_cast<int>(i));
   for (std::size_t i = 0; i < ex1.size(); ++i)
@@ -45,10 +44,7 @@ TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
     const shell::ShellState& s = shell::state();
     if (s.FactorSnapped == 0) Move(855, 25, Width(), 7100);
     if (certification()) mLecture.Enabled(false);
-    std::int16_t flag = 0;
-    shell::ScaleForm(*this, flag);
-    // Drawn once the box has its scaled size, so the whole picture shows.
-    shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
+    frame_.ScaleAndLoadPicture(0);
     Draw_Area.FontSize(static_cast<float>(8.25 * s.FontFactor));
     if (forms::Form* main = host_.OwnerWindow()) setOwner(main);
   };
@@ -92,76 +88,27 @@ TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
 TutorWindow::~TutorWindow() = default;
 
 void TutorWindow::design() {
-  shell::DesignPageWindow(*this, "Tutor", forms::vbWhite);
-  ForeColor(forms::vbBlack);
-  ScaleMode(forms::vbPixels);
-  AutoRedraw(true);
-  Move(1230, 705, 7530, 6405);
-
-  Command2.Caption("&Next Hint");
-  Command2.Move(px(6165), px(5445), px(1095), px(330));
-  Command2.Visible(false);
-  Command1.Caption("Clic&k on the button to get table information");
-  Command1.Move(px(90), px(5805), px(4020), px(420));
-  Command1.Visible(false);
-  forms::CommandButton& next = CmdPage.add(1);
-  next.Caption("&Next Page");
-  next.Move(px(6165), px(5850), px(1140), px(330));
-  next.Visible(false);
-  forms::CommandButton& prev = CmdPage.add(0);
-  prev.Caption("&Prev Page");
-  prev.Move(px(4905), px(5850), px(1140), px(330));
-  prev.Visible(false);
-  // The tutor picture (96 pixels square) in the middle of the page.
-  Picture1.Move(px(3300), px(2100), 96, 96);
-  Picture1.BorderStyle(0);
-  Picture1.AutoSize(true);
-  Picture1.BackColor(forms::vbWhite);
-  Picture1.Visible(false);
-  Draw_Area.Move(px(1080), px(2250), px(5370), px(4110));
-  Draw_Area.BorderStyle(0);
-  Draw_Area.ScaleMode(forms::vbPixels);
-  Draw_Area.AutoRedraw(true);
-  Draw_Area.BackColor(forms::vbWhite);
-  Draw_Area.FillStyle(0);
-  Draw_Area.FillColor(forms::RGB(255, 0, 255));
-  Draw_Area.FontName("Courier New");
-  Draw_Area.FontSize(6);
-  Draw_Area.FontBold(true);
-  Draw_Area.Visible(false);
-
-  mLecture.Caption("&Lecture");
-  mIntro.setParentMenu(&mLecture);
-  mIntro.Caption("&Introduction");
-  cpm.setParentMenu(&mLecture);
-  cpm.Caption("&Critical Path Method");
-  mChart.setParentMenu(&mLecture);
-  mChart.Caption("P&recedence Diagram");
-  for (std::size_t i = 0; i < ex.size(); ++i) {
-    ex[i]->setParentMenu(&mChart);
-    ex[i]->Caption(kExamples[i]);
-  }
-  mDummy.setParentMenu(&mLecture);
-  mDummy.Caption("&Dummy Activity");
-  for (std::size_t i = 0; i < ex1.size(); ++i) {
-    ex1[i]->setParentMenu(&mDummy);
-    ex1[i]->Caption(kDummyPages[i]);
-  }
-  mCrPath.setParentMenu(&mLecture);
-  mCrPath.Caption("Critical &Path");
-  mLthCr.setParentMenu(&mLecture);
-  mLthCr.Caption("&Length of the Critical Path");
-  mHint.Caption("&Hints");
-  mHint1.setParentMenu(&mHint);
-  mHint1.Caption("Hint &1");
-  mHint2.setParentMenu(&mHint);
-  mHint2.Caption("Hint &2");
-  mnuhint.Caption("&Hint");
-  mnuhint.Visible(false);
-  mnuExpErr.Caption("E&xplain Error");
-  mnuExpErr.Visible(false);
-  ansmenu.Caption("&Solution");
-  closemenu.Caption("&Close");
+  frame_.Design([this] {
+    network::DesignHiddenButton(Command2, "&Next Hint", {6165, 5445, 1095, 330});
+    network::DesignHiddenButton(Command1, "Clic&k on the button to get table information",
+                                {90, 5805, 4020, 420});
+    network::DesignMenuEntries({{&mIntro, &mLecture, "&Introduction"},
+                                {&cpm, &mLecture, "&Critical Path Method"},
+                                {&mChart, &mLecture, "P&recedence Diagram"},
+                                {ex[0].get(), &mChart, "&Introduction"},
+                                {ex[1].get(), &mChart, "Example &1"},
+                                {ex[2].get(), &mChart, "Example &2"},
+                                {ex[3].get(), &mChart, "Example &3"},
+                                {ex[4].get(), &mChart, "Example &4"},
+                                {&mDummy, &mLecture, "&Dummy Activity"},
+                                {ex1[0].get(), &mDummy, "Page &1"},
+                                {ex1[1].get(), &mDummy, "Page &2"},
+                                {&mCrPath, &mLecture, "Critical &Path"},
+                                {&mLthCr, &mLecture, "&Length of the Critical Path"},
+                                {&mHint1, &mHint, "Hint &1"},
+                                {&mHint2, &mHint, "Hint &2"},
+                                {&mnuhint, nullptr, "&Hint", true}});
+  });
 }
 
 forms::Menu& TutorWindow::PageItem(int page) {
@@ -182,16 +129,9 @@ forms::Menu& TutorWindow::PageItem(int page) {
   }
 }
 
-shell::PageSurface& TutorWindow::Page() {
-  if (!page_) fresh();
-  return *page_;
-}
+shell::PageSurface& TutorWindow::Page() { return frame_.Page(); }
 
-void TutorWindow::fresh() {
-  if (!IsLoaded()) Load();
-  page_ = std::make_unique<shell::PageSurface>(*this, shell::PageFactors::FromShell());
-  Cls();
-}
+void TutorWindow::fresh() { frame_.FreshPage(); }
 
 void TutorWindow::place() {
   const shell::ShellState& s = shell::state();
@@ -210,11 +150,6 @@ void TutorWindow::stepMenus() {
   mnuhint.Visible(three);
   mnuhint.Enabled(three && !certification());
   mLecture.Enabled(!certification());
-}
-
-void TutorWindow::pageButtons(bool visible) {
-  CmdPage[0].Visible(visible);
-  CmdPage[1].Visible(visible);
 }
 
 void TutorWindow::hintButtons(bool visible) {
@@ -244,7 +179,7 @@ void TutorWindow::OpenFromTutorButton(bool wait) {
   Draw_Area.Visible(false);
   Picture1.Visible(true);
   mnuExpErr.Visible(false);
-  pageButtons(false);
+  frame_.PageButtons(false);
   hintButtons(false);
   // In certification a Solution is the answer of a step that no wrong
   // answer has given up yet: only the wrong-answer box offers it.
@@ -257,7 +192,7 @@ void TutorWindow::OpenFromTutorButton(bool wait) {
 
 void TutorWindow::OpenFromWrongBox(BoxHelp help, bool wait) {
   {
-    const Hourglass busy;
+    const network::Hourglass busy;
     prepareForBox(help);
   }
   showModal(wait);
@@ -269,7 +204,7 @@ void TutorWindow::prepareForBox(BoxHelp help) {
   stepMenus();
   Picture1.Visible(false);
   hintButtons(false);
-  pageButtons(false);
+  frame_.PageButtons(false);
   ansmenu.Enabled(true);
   mnuExpErr.Visible(step() != 3);
   mnuExpErr.Enabled(false);
@@ -306,14 +241,14 @@ void TutorWindow::ShowLecturePage(int page) {
   if (!certification()) mHint.Enabled(true);
   mnuExpErr.Enabled(true);
   Picture1.Visible(false);
-  pageButtons(true);
+  frame_.PageButtons(true);
   CmdPage[0].Enabled(page != 0);
   CmdPage[1].Enabled(page != kLecturePages - 1);
   hintButtons(false);
   Draw_Area.Visible(false);
   fresh();
   EnableTutorMenus();
-  PrintLecturePage(*page_, page);
+  PrintLecturePage(frame_.Page(), page);
   if (page >= 0 && page < kLecturePages) {
     PageItem(page).Enabled(false);
     Caption(LectureCaption(page));
@@ -336,11 +271,11 @@ void TutorWindow::ShowHintOne() {
   Draw_Area.Visible(false);
   ansmenu.Enabled(true);
   mnuExpErr.Enabled(true);
-  pageButtons(false);
+  frame_.PageButtons(false);
   Command2.Move(Command2.Left(), CmdPage[1].Top());
   Command2.Visible(step() != 3);
   Caption("Hint 1");
-  PrintHintOne(*page_, host_.Inputs(), hooks());
+  PrintHintOne(frame_.Page(), host_.Inputs(), hooks());
   record();
 }
 
@@ -356,11 +291,11 @@ void TutorWindow::ShowHintTwo() {
   Draw_Area.Visible(false);
   ansmenu.Enabled(true);
   mnuExpErr.Enabled(true);
-  pageButtons(false);
+  frame_.PageButtons(false);
   Command2.Move(Command2.Left(), CmdPage[1].Top());
   Command2.Visible(true);
   Caption("Hint 2");
-  PrintHintTwo(*page_, host_.Inputs(), hooks());
+  PrintHintTwo(frame_.Page(), host_.Inputs(), hooks());
   record();
 }
 
@@ -372,16 +307,16 @@ void TutorWindow::ShowStepThreeHint() {
   if (!certification()) mLecture.Enabled(true);
   mnuhint.Enabled(false);
   hintButtons(false);
-  pageButtons(false);
+  frame_.PageButtons(false);
   Draw_Area.Visible(false);
   Caption("Hint");
   host_.StepThreeHintSeen(true);
-  PrintStepThreeHint(*page_);
+  PrintStepThreeHint(frame_.Page());
   record();
 }
 
 void TutorWindow::ShowSolution() {
-  const Hourglass busy;
+  const network::Hourglass busy;
   EnableTutorMenus();
   mnuExpErr.Enabled(true);
   solutionPage(PrintSolution);
@@ -395,23 +330,23 @@ void TutorWindow::solutionPage(PagePrinter print) {
   ansmenu.Enabled(false);
   Draw_Area.Visible(false);
   fresh();
-  pageButtons(false);
+  frame_.PageButtons(false);
   hintButtons(false);
   Picture1.Visible(false);
   host_.SolutionShown();
-  print(*page_, host_.Inputs(), hooks());
+  print(frame_.Page(), host_.Inputs(), hooks());
   record();
 }
 
 void TutorWindow::ExplainErrorItem() {
-  const Hourglass busy;
+  const network::Hourglass busy;
   Caption("Explain Error");
   mnuExpErr.Enabled(false);
   hintButtons(false);
   ansmenu.Enabled(true);
   if (mnuhint.Visible()) mnuhint.Enabled(!certification());
   if (!certification()) EnableTutorMenus();
-  pageButtons(false);
+  frame_.PageButtons(false);
   ShowErrorExplanation();
 }
 
@@ -421,7 +356,7 @@ void TutorWindow::ShowErrorExplanation() {
   Draw_Area.Visible(false);
   Picture1.Visible(false);
   fresh();
-  PrintErrorExplanation(*page_, host_.Inputs(), hooks());
+  PrintErrorExplanation(frame_.Page(), host_.Inputs(), hooks());
   record();
 }
 
@@ -435,7 +370,7 @@ void TutorWindow::CloseWindow() {
   mHint2.Visible(true);
   Cls();
   Draw_Area.Visible(false);
-  pageButtons(false);
+  frame_.PageButtons(false);
   Picture1.Visible(false);
   view_ = TutorView::Picture;
   Hide();
@@ -450,8 +385,7 @@ PageHooks TutorWindow::hooks() {
 }
 
 void TutorWindow::showBox(const BoxRequest& request) {
-  Draw_Area.Cls();
-  Draw_Area.Move(request.left >= 0 ? request.left : Draw_Area.Left(), request.top);
+  frame_.PlaceDrawArea(request.left, request.top, false);
   if (platform::gui::Canvas* canvas = Draw_Area.canvas()) {
     network::CanvasSurface surface(*canvas);
     DrawBoxPicture(surface, request, host_.Inputs(), host_.BoxPainter());
@@ -461,14 +395,7 @@ void TutorWindow::showBox(const BoxRequest& request) {
 }
 
 void TutorWindow::record() const {
-  if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown r;
-  static const char* modes[] = {"idle", "demonstration", "practice", "certification"};
-  r.mode = modes[std::clamp(host_.SessionMode(), 0, 3)];
-  r.step = host_.Inputs().step;
-  r.text = page_ && view_ != TutorView::Picture ? shell::PrintedLines(*page_) : std::string();
-  r.tables.push_back({"window", {{"hint", Caption()}}});
-  platform::transcript::write(r);
+  frame_.Record(host_.SessionMode(), host_.Inputs().step, view_ != TutorView::Picture);
 }
 
 }  // namespace netdiagram::content

@@ -18,6 +18,7 @@
 #include "platform/forms/picturebox.h"
 #include "shell/page_surface.h"
 #include "tutors/netdiagram/content/tutor_host.h"
+#include "tutors/network/tutor_frame.h"
 
 namespace netdiagram::content {
 
@@ -91,7 +92,6 @@ class TutorWindow : public forms::Form {
   int step() const { return host_.Inputs().step; }
   void place();
   void stepMenus();
-  void pageButtons(bool visible);
   void hintButtons(bool visible);
   void fresh();
   void record() const;
@@ -103,9 +103,9 @@ class TutorWindow : public forms::Form {
   void solutionPage(PagePrinter print);
 
   TutorHost& host_;
+  network::TutorFrame frame_;
   TutorView view_ = TutorView::Picture;
   bool fromWrongBox_ = false;
-  std::unique_ptr<shell::PageSurface> page_;
 };
 
 }  // namespace netdiagram::content

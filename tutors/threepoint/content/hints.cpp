@@ -277,7 +277,7 @@ std::string HintCaption(int hint) { return hint == 2 ? "Hint 2 of 2" : "Hint 1 o
 void PrintHint(PageTools& t, const StepInputs& in, const StepHooks& hooks, int hint) {
   PageSurface& p = t.page;
   p.Bold(true);
-  p.FontSize(9.75 * p.XF());
+  p.FontSize(9.75 * p.FF());
   p.Cls();
   p.ClearTextExtents();
   if (!in.problem) return;

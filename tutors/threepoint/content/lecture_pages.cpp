@@ -616,7 +616,7 @@ void PrintLecturePage(PageTools& t, int page) {
   p.Cls();
   p.ClearTextExtents();
   Ink(p, kBlack);
-  p.FontSize(9.75 * p.XF());
+  p.FontSize(9.75 * p.FF());
   switch (page) {
     case 0:
       page0(p);

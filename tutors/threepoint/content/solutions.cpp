@@ -315,7 +315,7 @@ void step7(PageSurface& p, const StepInputs& in) {
 
 void PrintSolution(PageTools& t, const StepInputs& in, const StepHooks& hooks) {
   PageSurface& p = t.page;
-  p.FontSize(9.75 * p.XF());
+  p.FontSize(9.75 * p.FF());
   p.Bold(true);
   p.Cls();
   p.ClearTextExtents();

@@ -9,22 +9,6 @@ namespace threepoint::content {
 
 using shell::PageSurface;
 
-void Ink(PageSurface& page, int colour) { page.Color(shell::PaletteColor(colour)); }
-
-void Col(PageSurface& page, int column, std::string_view text) {
-  page.Tab(column);
-  page.PrintLine(text);
-}
-
-void ColPart(PageSurface& page, int column, std::string_view text) {
-  page.Tab(column);
-  page.Print(text);
-}
-
-void Blank(PageSurface& page, int lines) {
-  for (int i = 0; i < lines; ++i) page.EndLine();
-}
-
 void PrintHeading(PageSurface& page, std::string_view text, double size, int colour,
                   bool blankAfter) {
   shell::PrintTutorHeading(page, text, size, colour, blankAfter, shell::kFixedSizeHeading);
@@ -86,7 +70,7 @@ void ContinuationBox(PageSurface& page, double left, double top, double width, d
 void DrawTutorNode(PageSurface& page, std::string_view label, double x, double y) {
   page.SolidFill(shell::PaletteColor(kLightMagenta));
   Ink(page, kBlack);
-  page.FontSize(8.25 * page.XF());
+  page.FontSize(8.25 * page.FF());
   page.Bold(true);
   page.Circle(x, y, 10 * page.XF(), shell::pagecolor::black);
   Ink(page, kWhite);
@@ -94,7 +78,7 @@ void DrawTutorNode(PageSurface& page, std::string_view label, double x, double y
   page.PrintLine(label);
   page.MoveTo(x, y);
   Ink(page, kBlack);
-  page.FontSize(9.75 * page.XF());
+  page.FontSize(9.75 * page.FF());
   page.Bold(false);
   page.NoFill();
 }

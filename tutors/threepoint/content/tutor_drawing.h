@@ -1,6 +1,7 @@
 #pragma once
 // The drawing pieces of threepoint's tutor pages on the page surface: the
-// heading, the legend of the three time estimates, the raised exponent of the
+// network tutors' shared pieces (palette colours, text at a column, empty
+// lines), the heading, the legend of the three time estimates, the raised exponent of the
 // variance formula, the continuation box, the small network pictures (node,
 // labelled arc, arrow head) with the lecture's example network, and the
 // sketch of a bell curve over the three estimates.
@@ -9,26 +10,21 @@
 #include <string_view>
 
 #include "shell/page_surface.h"
+#include "tutors/network/tutor_page_kit.h"
 
 namespace threepoint::content {
 
-// Palette colours the pages print in.
-inline constexpr int kBlack = 0;
-inline constexpr int kGreen = 2;
-inline constexpr int kCyan = 3;
-inline constexpr int kLightBlue = 9;
-inline constexpr int kLightRed = 12;
-inline constexpr int kLightMagenta = 13;
-inline constexpr int kWhite = 15;
-
-// Sets the text colour to a palette colour.
-void Ink(shell::PageSurface& page, int colour);
-
-// Text at column n, the line ended (Col) or left open (ColPart).
-void Col(shell::PageSurface& page, int column, std::string_view text);
-void ColPart(shell::PageSurface& page, int column, std::string_view text);
-// n empty lines (the first ends a line left open).
-void Blank(shell::PageSurface& page, int lines = 1);
+using network::Blank;
+using network::Col;
+using network::ColPart;
+using network::Ink;
+using network::kBlack;
+using network::kCyan;
+using network::kGreen;
+using network::kLightBlue;
+using network::kLightMagenta;
+using network::kLightRed;
+using network::kWhite;
 
 // The tutor heading: underlined and bold at column 4 in the given size (not
 // scaled) and colour, a blank line after when asked; the former size

@@ -5,14 +5,9 @@
 
 #include "exprview/canvas_device.h"
 #include "exprview/expr_view.h"
-#include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "shell/check_mark.h"
-#include "shell/demo_frame.h"
 #include "shell/normal_curve.h"
-#include "shell/page_printers.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/threepoint/content/lecture_pages.h"
 #include "tutors/threepoint/ztable/curve_style.h"
@@ -20,9 +15,6 @@
 namespace threepoint::content {
 
 namespace {
-
-// Design places in twips; the window draws in pixels, 15 twips a pixel at design.
-constexpr double px(double twips) { return twips / 15.0; }
 
 const char* kSolutionPages[12] = {"Page &1", "Page &2",  "Page &3",  "Page &4",
                                   "Page &5", "Page &6",  "Page &7",  "Page &8",
@@ -34,15 +26,23 @@ exprview::ExprView& formulas() {
   return view;
 }
 
-class Hourglass {
- public:
-  Hourglass() { forms::Screen().MousePointer(forms::vbHourglass); }
-  ~Hourglass() { forms::Screen().MousePointer(forms::vbDefault); }
-};
+network::TutorFrameSettings frameSettings() {
+  network::TutorFrameSettings s;
+  s.window = {555, 1560, 8940, 5370};
+  s.drawArea = {1080, 585, 5500, 4000};
+  s.picture = {90, -45, 8430, 5145};
+  s.prevPage = {6225, 4950, 1140, 330};
+  s.nextPage = {7500, 4950, 1140, 330};
+  return s;
+}
 
 }  // namespace
 
-TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
+TutorWindow::TutorWindow(TutorHost& host)
+    : forms::Form("hint"),
+      host_(host),
+      frame_({*this, Draw_Area, Picture1, CmdPage, mLecture, mHint, mnuExpErr, ansmenu, closemenu},
+             frameSettings()) {
   for (std::size_t i = 0; i < mnupg.size(); ++i)
     mnupg[i] = std::make_unique<forms::Menu>(*this, "mnupg", static_cast<int>(i + 1));
   for (std::size_t i = 0; i < mnuhint.size(); ++i)
@@ -51,9 +51,7 @@ TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
   onLoad = [this] {
     // The precedence comparison marks a right row with the check mark.
     shell::RegisterCheckMarkFace();
-    std::int16_t flag = 1;
-    shell::ScaleForm(*this, flag);
-    shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
+    frame_.ScaleAndLoadPicture(1);
     Left(30000 * shell::state().XFactor);
     lockForCertification();
     if (forms::Form* main = host_.MainWindow()) setOwner(main);
@@ -90,83 +88,24 @@ TutorWindow::TutorWindow(TutorHost& host) : forms::Form("hint"), host_(host) {
 TutorWindow::~TutorWindow() = default;
 
 void TutorWindow::design() {
-  Caption("Tutor");
-  BackColor(forms::vbWhite);
-  ForeColor(forms::vbBlack);
-  ScaleMode(forms::vbPixels);
-  AutoRedraw(true);
-  MinButton(false);
-  MaxButton(false);
-  ControlBox(false);
-  ShowInTaskbar(false);
-  FontName("MS Sans Serif");
-  FontSize(8.25f);
-  FontBold(true);
-  Move(555, 1560, 8940, 5370);
-
-  spread1.Move(px(630), px(585), px(7350), px(4020));
-  spread1.Visible(false);
-  Draw_Area.Move(px(1080), px(585), px(5500), px(4000));
-  Draw_Area.Visible(false);
-  Draw_Area.ScaleMode(forms::vbPixels);
-  Draw_Area.AutoRedraw(true);
-  Draw_Area.FillStyle(0);
-  Draw_Area.FillColor(forms::RGB(255, 0, 255));
-  Draw_Area.BorderStyle(0);
-  Draw_Area.BackColor(forms::vbWhite);
-  Draw_Area.FontName("Courier New");
-  Draw_Area.FontSize(6);
-  Draw_Area.FontBold(true);
-  Picture1.Move(px(90), px(-45), px(8430), px(5145));
-  Picture1.Visible(false);
-  Picture1.BackColor(forms::vbWhite);
-  Picture1.AutoSize(true);
-  Picture1.BorderStyle(0);
-  cmdPrevHint.Caption("&Prev Hint");
-  cmdPrevHint.Move(px(6240), px(4920), px(1140), px(330));
-  cmdPrevHint.Visible(false);
-  cmdNextHint.Caption("&Next Hint");
-  cmdNextHint.Move(px(7500), px(4920), px(1140), px(330));
-  cmdNextHint.Visible(false);
-  forms::CommandButton& prev = CmdPage.add(0);
-  prev.Caption("&Prev Page");
-  prev.Move(px(6225), px(4950), px(1140), px(330));
-  prev.Visible(false);
-  forms::CommandButton& next = CmdPage.add(1);
-  next.Caption("&Next Page");
-  next.Move(px(7500), px(4950), px(1140), px(330));
-  next.Visible(false);
-
-  mLecture.Caption("&Lecture");
-  mIntro.setParentMenu(&mLecture);
-  mIntro.Caption("&Introduction");
-  mChart.setParentMenu(&mLecture);
-  mChart.Caption("THREEPOINT &Times");
-  mnupg1.setParentMenu(&mChart);
-  mnupg1.Caption("Page &1");
-  mnupg2.setParentMenu(&mChart);
-  mnupg2.Caption("Page &2");
-  mLthCr.setParentMenu(&mLecture);
-  mLthCr.Caption("E&xample");
-  mnusolution.setParentMenu(&mLecture);
-  mnusolution.Caption("&Solution");
-  for (std::size_t i = 0; i < mnupg.size(); ++i) {
-    mnupg[i]->setParentMenu(&mnusolution);
-    mnupg[i]->Caption(kSolutionPages[i]);
-  }
-  mHint.Caption("&Hints");
-  mnuhint[0]->setParentMenu(&mHint);
-  mnuhint[0]->Caption("Hint &1");
-  mnuhint[1]->setParentMenu(&mHint);
-  mnuhint[1]->Caption("Hint &2");
-  nexthint.Caption("&Next Hint");
-  nexthint.Visible(false);
-  prevhint.Caption("&Previous Hint");
-  prevhint.Visible(false);
-  mnuExpErr.Caption("E&xplain Error");
-  mnuExpErr.Visible(false);
-  ansmenu.Caption("&Solution");
-  closemenu.Caption("&Close");
+  frame_.Design([this] {
+    spread1.Move(630, 585, 7350, 4020);
+    spread1.Visible(false);
+    network::DesignHiddenButton(cmdPrevHint, "&Prev Hint", {6240, 4920, 1140, 330});
+    network::DesignHiddenButton(cmdNextHint, "&Next Hint", {7500, 4920, 1140, 330});
+    network::DesignMenuEntries({{&mIntro, &mLecture, "&Introduction"},
+                                {&mChart, &mLecture, "THREEPOINT &Times"},
+                                {&mnupg1, &mChart, "Page &1"},
+                                {&mnupg2, &mChart, "Page &2"},
+                                {&mLthCr, &mLecture, "E&xample"},
+                                {&mnusolution, &mLecture, "&Solution"}});
+    for (std::size_t i = 0; i < mnupg.size(); ++i)
+      network::DesignMenuEntries({{mnupg[i].get(), &mnusolution, kSolutionPages[i]}});
+    network::DesignMenuEntries({{mnuhint[0].get(), &mHint, "Hint &1"},
+                                {mnuhint[1].get(), &mHint, "Hint &2"},
+                                {&nexthint, nullptr, "&Next Hint", true},
+                                {&prevhint, nullptr, "&Previous Hint", true}});
+  });
 }
 
 forms::Menu& TutorWindow::PageEntry(int page) {
@@ -185,8 +124,8 @@ forms::Menu& TutorWindow::PageEntry(int page) {
 }
 
 shell::PageSurface& TutorWindow::Page() {
-  if (!page_) freshPage();
-  return *page_;
+  if (!tools_) freshPage();
+  return frame_.Page();
 }
 
 PageTools& TutorWindow::Tools() {
@@ -195,9 +134,8 @@ PageTools& TutorWindow::Tools() {
 }
 
 void TutorWindow::freshPage() {
-  if (!IsLoaded()) Load();
-  page_ = std::make_unique<shell::PageSurface>(*this, shell::PageFactors::FromShell());
-  tools_ = std::make_unique<PageTools>(*page_);
+  shell::PageSurface& page = frame_.FreshPage();
+  tools_ = std::make_unique<PageTools>(page);
   PageTools& t = *tools_;
   forms::CommandButton& prev = CmdPage[0];
   t.prevButtonLeft = prev.Left();
@@ -207,8 +145,8 @@ void TutorWindow::freshPage() {
     if (!canvas) return;
     exprview::CanvasDevice dc(*canvas);
     float width = 0, height = 0;
-    formulas().DisplayText(dc, markup, static_cast<float>(page_->X()),
-                           static_cast<float>(page_->Y()), 11, width, height, 3, 3);
+    formulas().DisplayText(dc, markup, static_cast<float>(tools_->page.X()),
+                           static_cast<float>(tools_->page.Y()), 11, width, height, 3, 3);
   };
   t.curve = [this](double x, double y, const CurveRequest& c) {
     DrawCurve(
@@ -251,11 +189,6 @@ void TutorWindow::lockForCertification() {
   mHint.Enabled(false);
 }
 
-void TutorWindow::pageButtons(bool visible) {
-  CmdPage[0].Visible(visible);
-  CmdPage[1].Visible(visible);
-}
-
 void TutorWindow::hintButtons(bool visible) {
   cmdPrevHint.Visible(visible);
   cmdNextHint.Visible(visible);
@@ -272,7 +205,7 @@ void TutorWindow::ResetTutorMenus() {
     for (auto& m : mnupg) m->Enabled(true);
   }
   hintButtons(false);
-  pageButtons(false);
+  frame_.PageButtons(false);
   Picture1.Visible(false);
 }
 
@@ -283,7 +216,10 @@ void TutorWindow::OpenFromTutorButton() {
   view_ = TutorView::Welcome;
   Picture1.Visible(true);
   lockForCertification();
-  if (shell::state().FactorSnapped != 0) place();
+  // Placed and sized here, not only when the window system activates it:
+  // an owned window that is not activated would stay where Load put it,
+  // off the screen at its design size, which cuts off the page buttons.
+  place();
   Show(forms::vbModeless, host_.MainWindow());
   record();
 }
@@ -294,6 +230,7 @@ void TutorWindow::OpenFromWrongBox() {
   lockForCertification();
   mnuExpErr.Visible(true);
   mnuExpErr.Enabled(false);
+  place();
   Show(forms::vbModeless, host_.MainWindow());
   ShowExplanation();
 }
@@ -306,7 +243,7 @@ void TutorWindow::LectureEntry(int page) {
 }
 
 void TutorWindow::ShowLecturePage(int page) {
-  const Hourglass busy;
+  const network::Hourglass busy;
   page = std::clamp(page, 0, kLecturePages - 1);
   view_ = TutorView::Lecture;
   Draw_Area.Visible(false);
@@ -315,7 +252,7 @@ void TutorWindow::ShowLecturePage(int page) {
   mnuExpErr.Enabled(true);
   Picture1.Visible(false);
   spread1.Visible(false);
-  pageButtons(true);
+  frame_.PageButtons(true);
   CmdPage[1].Enabled(page != kLecturePages - 1);
   CmdPage[0].Enabled(page != 0);
   nexthint.Enabled(CmdPage[1].Enabled());
@@ -373,15 +310,13 @@ void TutorWindow::ShowHint(int hint) {
 }
 
 void TutorWindow::showNetwork(NetworkPicture picture, double left, double top) {
-  Draw_Area.Cls();
-  if (left < 0) left = (ScaleWidth() - Draw_Area.Width()) / 2;
-  Draw_Area.Move(left, top);
+  frame_.PlaceDrawArea(left, top, true);
   host_.DrawNetwork(Draw_Area, picture);
   Draw_Area.Visible(true);
 }
 
 void TutorWindow::ShowSolution() {
-  const Hourglass busy;
+  const network::Hourglass busy;
   view_ = TutorView::Solution;
   ResetTutorMenus();
   Draw_Area.Visible(false);
@@ -408,7 +343,7 @@ void TutorWindow::ShowSolution() {
 }
 
 void TutorWindow::ShowExplanation() {
-  const Hourglass busy;
+  const network::Hourglass busy;
   view_ = TutorView::Explain;
   Draw_Area.Visible(false);
   Caption("Explain Error");
@@ -416,12 +351,12 @@ void TutorWindow::ShowExplanation() {
   ansmenu.Enabled(true);
   PageRedrawPending = 1;
   ResetTutorMenus();
-  pageButtons(false);
+  frame_.PageButtons(false);
   spread1.Visible(false);
   freshPage();
   Cls();
-  page_->FontSize(9.75 * shell::state().FontFactor);
-  page_->Bold(true);
+  tools_->page.FontSize(9.75 * shell::state().FontFactor);
+  tools_->page.Bold(true);
   host_.Explain(*this);
   record();
 }
@@ -452,15 +387,7 @@ void TutorWindow::CloseWindow() {
 }
 
 void TutorWindow::record() const {
-  if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown r;
-  static const char* modes[] = {"", "demonstration", "practice", "certification"};
-  r.mode = modes[std::clamp(host_.Mode(), 0, 3)];
-  const StepInputs in = host_.Step();
-  r.step = in.step;
-  r.text = page_ && view_ != TutorView::Welcome ? shell::PrintedLines(*page_) : std::string();
-  r.tables.push_back({"window", {{"hint", Caption()}}});
-  platform::transcript::write(r);
+  frame_.Record(host_.Mode(), host_.Step().step, view_ != TutorView::Welcome);
 }
 
 }  // namespace threepoint::content

@@ -19,6 +19,7 @@
 #include "platform/forms/spread.h"
 #include "shell/normal_curve.h"
 #include "shell/page_surface.h"
+#include "tutors/network/tutor_frame.h"
 #include "tutors/threepoint/content/page_tools.h"
 #include "tutors/threepoint/content/tutor_host.h"
 
@@ -94,15 +95,14 @@ class TutorWindow : public forms::Form {
   bool certification() const { return host_.Mode() == 3; }
   void place();
   void lockForCertification();
-  void pageButtons(bool visible);
   void hintButtons(bool visible);
   void freshPage();
   void record() const;
   void showNetwork(NetworkPicture picture, double left, double top);
 
   TutorHost& host_;
+  network::TutorFrame frame_;
   TutorView view_ = TutorView::Welcome;
-  std::unique_ptr<shell::PageSurface> page_;
   std::unique_ptr<PageTools> tools_;
 };
 

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
+#include <map>
 
 #include "platform/forms/forms.h"
 #include "platform/forms/language/random.h"
@@ -17,6 +18,7 @@
 #include "shell/demo_frame.h"
 #include "tutors/netdiagram/content/lecture_pages.h"
 #include "tutors/netdiagram/engine/netdiagram_policy.h"
+#include "tutors/network/tests/window_shares.h"
 
 namespace netdiagram::content {
 namespace {
@@ -246,6 +248,43 @@ TEST_F(TutorWindowTest, EveryStepsPagesWithTheirPictures) {
         w.closemenu.click();
       }
     }
+}
+
+// At each screen class the buttons and the drawing box stand where they
+// stand at 640 x 480, the page buttons at the window's bottom edge, and the
+// lecture's drawings keep their proportions to the window: at 12 twips a
+// pixel the window grows by the pixels of its twips, and so must what it
+// places in pixels.
+TEST(TutorWindowScreens, ButtonsAndDrawingsKeepTheirPlaceInTheWindow) {
+  using network::testing::ShareOf;
+  const network::testing::Placed design =
+      network::testing::ExpectSameAtEachScreenClass([](const platform::gui::ScreenMetrics&) {
+        StandInProgram program;
+        TutorWindow w{program};
+        program.window = &w;
+        w.OpenFromTutorButton(false);
+        network::testing::Placed out;
+        w.PageItem(4).click();
+        out.controls["Next Page"] = ShareOf(w, w.CmdPage[1]);
+        out.controls["Prev Page"] = ShareOf(w, w.CmdPage[0]);
+        out.controls["table button"] = ShareOf(w, w.Command1);
+        // The dummy page's nodes: node 1 to node 2 across, node 2 to node 3 down.
+        w.PageItem(7).click();
+        std::map<std::string, QRectF> nodes;
+        for (const shell::TextExtent& e : w.Page().TextExtents())
+          if (e.text.size() == 1 && !nodes.count(e.text)) nodes[e.text] = e.rect;
+        out.drawings["node 1 to 2"] =
+            (nodes["2"].center().x() - nodes["1"].center().x()) / w.ScaleWidth();
+        out.drawings["node 2 to 3"] =
+            (nodes["3"].center().y() - nodes["2"].center().y()) / w.ScaleWidth();
+        w.ansmenu.click();
+        out.controls["drawing box"] = ShareOf(w, w.Draw_Area);
+        forms::unloadAllForms();
+        return out;
+      });
+  EXPECT_GT(design.controls.at("Next Page").bottom, 0.88);
+  EXPECT_GT(design.drawings.at("node 1 to 2"), 0.05);
+  EXPECT_GT(design.drawings.at("node 2 to 3"), 0.05);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
 #include "shell/state.h"
+#include "tutors/network/tests/window_shares.h"
 
 namespace threepoint::content {
 namespace {
@@ -164,6 +165,40 @@ TEST_F(TutorWindowTest, TheDemonstrationDoesNotOpenIt) {
   w.OpenFromTutorButton();
   EXPECT_EQ(program.openings, 0);
   EXPECT_FALSE(w.IsLoaded() && w.Visible());
+}
+
+// At each screen class the buttons and boxes stand where they stand at
+// 640 x 480, the page buttons at the window's bottom edge, and the lecture's
+// sketch of the three estimates keeps its place in the window: at 12 twips a
+// pixel the window grows by the pixels of its twips, and so must what it
+// places in pixels.
+TEST(TutorWindowScreens, ButtonsBoxesAndDrawingsKeepTheirPlaceInTheWindow) {
+  using network::testing::ShareOf;
+  const network::testing::Placed design =
+      network::testing::ExpectSameAtEachScreenClass([](const platform::gui::ScreenMetrics&) {
+        StandInProgram program;
+        TutorWindow w(program);
+        w.OpenFromTutorButton();
+        network::testing::Placed out;
+        w.LectureEntry(13);
+        out.controls["Next Page"] = ShareOf(w, w.CmdPage[1]);
+        out.controls["Prev Page"] = ShareOf(w, w.CmdPage[0]);
+        QRectF o;  // the sketch's "O"
+        for (const shell::TextExtent& e : w.Page().TextExtents())
+          if (e.text == "O") o = e.rect;
+        out.drawings["sketch left"] = o.left() / w.ScaleWidth();
+        out.drawings["sketch top"] = o.top() / w.ScaleWidth();
+        w.ShowHint(1);
+        out.controls["Next Hint"] = ShareOf(w, w.cmdNextHint);
+        out.controls["Prev Hint"] = ShareOf(w, w.cmdPrevHint);
+        out.controls["drawing area"] = ShareOf(w, w.Draw_Area);
+        out.controls["grid"] = ShareOf(w, w.spread1);
+        forms::unloadAllForms();
+        return out;
+      });
+  EXPECT_GT(design.controls.at("Next Page").bottom, 0.85);
+  EXPECT_GT(design.drawings.at("sketch left"), 0.1);
+  EXPECT_GT(design.drawings.at("sketch top"), 0.1);
 }
 
 }  // namespace

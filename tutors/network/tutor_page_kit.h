@@ -1,0 +1,39 @@
+#pragma once
+// The printing pieces that the network tutors' Tutor window pages share on
+// the shell's page surface: the palette colours they print in, the text
+// colour set to one, text at a text column and empty lines.
+
+#include <string_view>
+
+#include "shell/page_surface.h"
+
+namespace network {
+
+// Palette colours the pages print in.
+inline constexpr int kBlack = 0;
+inline constexpr int kBlue = 1;
+inline constexpr int kGreen = 2;
+inline constexpr int kCyan = 3;
+inline constexpr int kDarkRed = 4;
+inline constexpr int kLightBlue = 9;
+inline constexpr int kLightRed = 12;
+inline constexpr int kLightMagenta = 13;
+inline constexpr int kWhite = 15;
+
+// The text colour set to a palette colour.
+void Ink(shell::PageSurface& page, int colour);
+
+// How text at a column meets the window's right edge.
+enum class ColumnWrap {
+  None,         // the line runs on past the edge
+  AtLastBlank,  // it goes on at the same column from its last blank that fits
+};
+
+// Text at column n, the line ended (Col) or left open (ColPart).
+void Col(shell::PageSurface& page, int column, std::string_view text,
+         ColumnWrap wrap = ColumnWrap::None);
+void ColPart(shell::PageSurface& page, int column, std::string_view text);
+// n empty lines (the first ends a line left open).
+void Blank(shell::PageSurface& page, int lines = 1);
+
+}  // namespace network
