@@ -70,7 +70,7 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
   const PathState& s = w.State();
   const shell::ShellState& sh = shell::state();
   const bool lecture = w.logic.view == TutorView::Lecture;
-  shell::PageSurface surface(w, shell::PageFactors::FromShell());
+  shell::PageSurface surface(w, shell::PageFactors::InScreenPixels());
   // Lecture pages are in regular type, hints, solutions and explanations bold.
   surface.Bold(!lecture && !(w.logic.view == TutorView::Solution && sh.FontFactor == 1.05f));
   PageDrawings d;

@@ -82,13 +82,14 @@ void TutorWindow::design() {
   Caption("Tutor");
   BackColor(forms::vbWhite);
   ForeColor(forms::vbBlack);
-  ScaleMode(3);
   AutoRedraw(true);
   MinButton(false);
   MaxButton(false);
   ControlBox(false);
   ShowInTaskbar(false);
   font({"MS Sans Serif", 9.75, true});
+  // Placed in twips, as the forms runtime converts them at this screen's
+  // twips a pixel; the window draws in pixels once everything is placed.
   Move(30000, 0, 9500, 6050);
 
   Draw_Area.Visible(false);
@@ -103,12 +104,12 @@ void TutorWindow::design() {
   forms::CommandButton& next = CmdPage.add(1);
   next.Caption("&Next Page");
   next.Visible(false);
-  next.Move(534, 330, 76, 22);  // pixels: 8010, 4950, 1140 x 330 twips
+  next.Move(8010, 4950, 1140, 330);
   next.font({"MS Sans Serif", 8.25, true});
   forms::CommandButton& prev = CmdPage.add(0);
   prev.Caption("&Prev Page");
   prev.Visible(false);
-  prev.Move(447, 330, 76, 22);  // 6705, 4950 twips
+  prev.Move(6705, 4950, 1140, 330);
   prev.font({"MS Sans Serif", 8.25, true});
   Picture1.Visible(false);
   Picture1.BackColor(forms::vbWhite);
@@ -153,6 +154,7 @@ void TutorWindow::design() {
   mExplain.Visible(false);
   ansmenu.Caption("&Solution");
   mClose.Caption("&Close");
+  ScaleMode(3);
 }
 
 void TutorWindow::place() {

@@ -21,6 +21,7 @@
 #include "platform/gui/screen.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/network/tests/window_shares.h"
 #include "tutors/pathanalysis/content/demo_screens.h"
 #include "tutors/pathanalysis/content/examples.h"
 #include "tutors/pathanalysis/content/tutor_print.h"
@@ -154,6 +155,23 @@ TEST(TutorWindow, PageButtonsShowOnTheWindowAndTurnThePage) {
   forms::DoEvents();
   EXPECT_EQ(r.w.Caption(), kLectureTable[1].caption);
   EXPECT_TRUE(r.w.CmdPage[0].widget()->isEnabled());
+}
+
+// At each screen class the page buttons stand where they stand at 640 x
+// 480, at the window's bottom edge: at 12 twips a pixel the window grows by
+// the pixels of its twips, and so must what it places in pixels.
+TEST(TutorWindow, PageButtonsKeepTheirPlaceInTheWindowAtEachScreenClass) {
+  using network::testing::ShareOf;
+  const network::testing::Placed design =
+      network::testing::ExpectSameAtEachScreenClass([](const platform::gui::ScreenMetrics&) {
+        Rig r(demoProblem(1, 0, "a"));
+        r.w.LectureItem(0);
+        network::testing::Placed out;
+        out.controls["Next Page"] = ShareOf(r.w, r.w.CmdPage[1]);
+        out.controls["Prev Page"] = ShareOf(r.w, r.w.CmdPage[0]);
+        return out;
+      });
+  EXPECT_GT(design.controls.at("Next Page").bottom, 0.85);
 }
 
 TEST(DemoWindow, EveryScreenFitsAboveTheButtonsAtEveryScreenClass) {
