@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRegularExpression>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "platform/base/library.h"
 #include "platform/gui/answers.h"
+#include "platform/gui/print_device.h"
 
 namespace platform::gui {
 namespace {
@@ -66,11 +68,15 @@ QString printToFolder() {
   return value != nullptr ? QString::fromLocal8Bit(value) : QString();
 }
 
-Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  if (!printToFolder().isEmpty()) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setResolution(kFileResolution);
-  }
+Printer::Printer() {
+  std::string error;
+  library_ = Library::load(kPrintLibrary, &error);
+  if (library_ != nullptr)
+    if (auto make = library_->function<MakePrintDevice>(kMakePrintDevice); make != nullptr)
+      device_.reset(make(!printToFolder().isEmpty(), kFileResolution));
+  if (device_ == nullptr)
+    std::fprintf(stderr, "No printer device (%s): nothing can be printed.\n",
+                 error.empty() ? kMakePrintDevice : error.c_str());
   setFont(FontSpec{"Courier New", 10});
 }
 
@@ -90,31 +96,25 @@ bool Printer::choose(QWidget* owner, bool setupOnly) {
            answer ? answer->origin : QStringLiteral("default"));
     return !cancel;
   }
-  QPrintDialog dialog(printer_.get(), owner);
-  dialog.setWindowTitle(title);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  const bool ok = dialog.exec() == QDialog::Accepted;
+  const bool ok = device_ != nullptr && device_->runDialog(owner, title);
   record(QStringLiteral("printdialog"), title, {},
          ok ? QStringLiteral("OK") : QStringLiteral("Cancel"), QStringLiteral("user"));
   return ok;
 }
 
 bool Printer::begin(const QString& documentName) {
-  if (isActive()) return false;
+  if (isActive() || device_ == nullptr) return false;
   documentName_ = documentName;
   outputFile_.clear();
   const QString folder = printToFolder();
   if (!folder.isEmpty()) {
     outputFile_ = claimNumberedFile(folder, documentName);
     if (outputFile_.isEmpty()) return false;
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(outputFile_);
+    device_->printToFile(outputFile_);
   }
-  printer_->setDocName(documentName);
+  device_->setDocumentName(documentName);
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(printer_.get())) {
+  if (!painter_->begin(device_->paintDevice())) {
     painter_.reset();
     if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
     return false;
@@ -128,7 +128,7 @@ bool Printer::isActive() const { return painter_ != nullptr && painter_->isActiv
 
 bool Printer::newPage() {
   if (!isActive()) return false;
-  if (!printer_->newPage()) return false;
+  if (!device_->newPage()) return false;
   ++pages_;
   return true;
 }
@@ -145,7 +145,7 @@ bool Printer::end() {
 
 void Printer::abort() {
   if (painter_ == nullptr) return;
-  printer_->abort();
+  device_->abort();
   if (painter_->isActive()) painter_->end();
   painter_.reset();
   if (!outputFile_.isEmpty()) QFile::remove(outputFile_);
@@ -153,34 +153,36 @@ void Printer::abort() {
          outputFile_.isEmpty() ? QStringLiteral("printer") : QStringLiteral("folder"), pages_);
 }
 
-int Printer::resolution() const { return printer_->resolution(); }
+// Without a device, text is measured at the file resolution.
+int Printer::resolution() const {
+  return device_ != nullptr ? device_->resolution() : kFileResolution;
+}
 
 QRect Printer::pageRect() const {
-  const QRect r = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  if (device_ == nullptr) return {};
+  const QRect r = device_->paintRect();
   return QRect(0, 0, r.width(), r.height());
 }
 
 void Printer::setFont(const FontSpec& font) { font_ = makeFont(font, resolution()); }
 
-int Printer::fontHeight() const { return QFontMetrics(font_, printer_.get()).height(); }
-
-int Printer::externalLeading() const {
-  return std::max(0, QFontMetrics(font_, printer_.get()).leading());
+QFontMetrics Printer::metrics() const {
+  return device_ != nullptr ? QFontMetrics(font_, device_->paintDevice()) : QFontMetrics(font_);
 }
 
-int Printer::textWidth(const QString& text) const {
-  return QFontMetrics(font_, printer_.get()).horizontalAdvance(text);
-}
+int Printer::fontHeight() const { return metrics().height(); }
+
+int Printer::externalLeading() const { return std::max(0, metrics().leading()); }
+
+int Printer::textWidth(const QString& text) const { return metrics().horizontalAdvance(text); }
 
 void Printer::drawText(int x, int y, const QString& text) {
   if (!isActive()) return;
   painter_->setFont(font_);
   painter_->setPen(Qt::black);
-  painter_->drawText(QPoint(x, y + QFontMetrics(font_, printer_.get()).ascent()), text);
+  painter_->drawText(QPoint(x, y + metrics().ascent()), text);
 }
 
 QPainter* Printer::painter() { return isActive() ? painter_.get() : nullptr; }
-
-QPrinter& Printer::qprinter() { return *printer_; }
 
 }  // namespace platform::gui

@@ -1,21 +1,29 @@
 #pragma once
 // Printing through Qt's printer: choose a printer (the print or print-setup
-// dialog), start a document, draw text lines and pages, end or abort.
+// dialog), start a document, draw text lines and pages, end or abort. The
+// printer device is loaded when a Printer is made (print_device.h); when it
+// cannot be loaded, no document starts and the dialog is refused.
 // With MARLOWICK_PRINT_TO=DIR no dialog is shown and every document becomes a
 // numbered PDF file in DIR ("0001-Name.pdf"), recorded in the transcript.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <memory>
 
 #include "platform/gui/fonts.h"
 
+namespace platform {
+class Library;
+}
+
 class QPainter;
-class QPrinter;
 class QWidget;
 
 namespace platform::gui {
+
+class PrintDevice;
 
 // Folder of MARLOWICK_PRINT_TO, empty when printing goes to a printer.
 QString printToFolder();
@@ -57,7 +65,6 @@ class Printer {
 
   // For drawing beyond text while active.
   QPainter* painter();
-  QPrinter& qprinter();
 
   QString documentName() const { return documentName_; }
   // The PDF written (printing to a folder), once begun.
@@ -65,7 +72,10 @@ class Printer {
   int pageCount() const { return pages_; }
 
  private:
-  std::unique_ptr<QPrinter> printer_;
+  QFontMetrics metrics() const;  // of the font on the device
+
+  std::unique_ptr<platform::Library> library_;  // outlives the device it made
+  std::unique_ptr<PrintDevice> device_;
   std::unique_ptr<QPainter> painter_;
   QFont font_;
   QString documentName_;

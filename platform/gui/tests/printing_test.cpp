@@ -86,6 +86,26 @@ TEST_F(PrintToFolderTest, AbortReleasesTheJobAndLeavesNoFile) {
   EXPECT_TRUE(files[0].endsWith(QStringLiteral("-Kept.pdf")));
 }
 
+TEST_F(PrintToFolderTest, WithoutThePrinterDeviceNothingStarts) {
+  // The printer device is a library of its own: a program folder without it
+  // starts no document, and measuring and drawing text stay harmless.
+  const QByteArray suite = qgetenv("MARLOWICK_SUITE");
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  setenv("MARLOWICK_SUITE", qPrintable(empty.path()), 1);
+  {
+    Printer printer;
+    EXPECT_TRUE(printer.choose(nullptr));  // printing to a folder asks nothing
+    EXPECT_FALSE(printer.begin(QStringLiteral("Certificate")));
+    EXPECT_FALSE(printer.isActive());
+    EXPECT_GT(printer.textWidth(QStringLiteral("Name")), 0);
+    printer.drawText(10, 10, QStringLiteral("Name"));
+    EXPECT_FALSE(printer.end());
+  }
+  setenv("MARLOWICK_SUITE", suite.constData(), 1);
+  EXPECT_TRUE(pdfs().isEmpty());
+}
+
 TEST(PrintDialog, ScriptedCancelAndOk) {
   unsetenv("MARLOWICK_PRINT_TO");
   pushAnswers({QStringLiteral("Cancel"), QStringLiteral("OK")});
