@@ -221,12 +221,14 @@ function(_marlowick_group_member name group built sources libs)
       message(FATAL_ERROR "test ${name}: the tests of group ${group} must all be whole-program tests or all not")
     endif()
   endif()
+  # The sources of all the group's tests are compiled in the group's unity
+  # batches, so the standard, Qt and GoogleTest headers are read once a batch
+  # rather than once a test. The files of a group therefore share their
+  # anonymous namespace and the using-directives at file scope of the files
+  # before them: a test file whose helpers' names other tests use too keeps
+  # them, and its using-directives, in a namespace named for the file
+  # (`namespace exit_codes_test { ... }`).
   target_sources(${group} PRIVATE ${sources})
-  # Each test's sources form a compile batch of their own, as in a program of
-  # their own: files of different tests may use the same names in their
-  # anonymous namespaces.
-  set_property(TARGET ${group} PROPERTY UNITY_BUILD_MODE GROUP)
-  set_property(SOURCE ${sources} TARGET_DIRECTORY ${group} PROPERTY UNITY_GROUP ${name})
   target_link_libraries(${group} PRIVATE ${libs})
   add_custom_target(${name})
   add_dependencies(${group} ${name})
@@ -280,6 +282,27 @@ function(marlowick_tool target)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     BUILD_RPATH "${CMAKE_BINARY_DIR}/suite")
+endfunction()
+
+# marlowick_pictures(TARGET GENERATOR program OUTPUTS names... [ARGS args...]
+#                    COMMENT text)
+# Pictures drawn at build time into the program folder: the build runs the
+# suite's drawing program GENERATOR offscreen (its leaks are not reported:
+# it only draws and ends) with the program folder and ARGS, which writes the
+# files OUTPUTS there; TARGET, built by default, stands for them, so a
+# program that shows them depends on TARGET.
+function(marlowick_pictures target)
+  cmake_parse_arguments(P "" "GENERATOR;COMMENT" "OUTPUTS;ARGS" ${ARGN})
+  if(NOT P_GENERATOR OR NOT P_OUTPUTS)
+    message(FATAL_ERROR "marlowick_pictures(${target}): GENERATOR and OUTPUTS are required")
+  endif()
+  list(TRANSFORM P_OUTPUTS PREPEND ${MARLOWICK_SUITE_DIR}/ OUTPUT_VARIABLE files)
+  add_custom_command(OUTPUT ${files}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:${P_GENERATOR}> ${MARLOWICK_SUITE_DIR} ${P_ARGS}
+    DEPENDS ${P_GENERATOR}
+    COMMENT "${P_COMMENT}")
+  add_custom_target(${target} ALL DEPENDS ${files})
 endfunction()
 
 # marlowick_embed_leak_rules(): in a sanitizer build, every executable carries

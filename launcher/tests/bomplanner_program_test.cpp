@@ -28,6 +28,8 @@
 #include "tutors/bomplanner/core/problem.h"
 #include "tutors/bomplanner/tests/answer_script.h"
 
+namespace bomplanner_program_test {
+
 using namespace launcher::kit;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
 }
 
 }  // namespace
+
+}  // namespace bomplanner_program_test

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "tutors/controlchart/cchart/cchart_profile.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/session.h"
+
+namespace defectcount_flow_test {
 
 namespace {
 
@@ -132,10 +135,15 @@ TEST(DefectcountProgram, APracticeProblemFromTheIndexProgram) {
   answers.insert(answers.end(),
                  {"# end practice", "Yes", "# quit the module", "OK", "# quit the index", "OK"});
   writeAnswers(suite.answers, answers);
+  // The lecture paged through from its first page; Next Page is pressed once
+  // more on the last page, where it is disabled.
+  std::string lecture = "click Tutor; wait 200; menu Lecture/Control Chart:  Definition; ";
+  for (int page = 2; page <= 20; ++page) lecture += "click Next Page; ";
+  lecture += "wait 100; menu Close; wait 200; ";
   const std::string script =
       "wait 300; practice; wait 200; ztable; wait 300; closetable; wait 100; data; wait 300; "
       "closedata; wait 100; " +
-      replay.script + "wait 200; end; quit";
+      lecture + replay.script + "wait 200; end; quit";
   const RunResult result = run(suite, suite.launcher(), {},
                                {kPress, QString::fromStdString("MARLOWICK_SCRIPT=" + script),
                                 "MARLOWICK_SEED=" + QString::number(kSeed)},
@@ -171,6 +179,19 @@ TEST(DefectcountProgram, APracticeProblemFromTheIndexProgram) {
     }
   }
   EXPECT_TRUE(problemShown) << all;
+  // Each lecture page captions the tutor window with its own title, and the
+  // paging ends on page 19.
+  std::vector<std::string> captions;
+  for (const QJsonObject& o : records) {
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (S(o, "kind") == "shown" && !window.isEmpty() &&
+        window[0].toArray()[0].toString() == "tutor")
+      captions.push_back(window[0].toArray()[1].toString().toStdString());
+  }
+  ASSERT_EQ(captions.size(), 19u) << all;
+  EXPECT_EQ(captions.front(), "Control Chart:  Definition");
+  EXPECT_EQ(captions[10], "Z Value--Definition");
+  EXPECT_EQ(captions.back(), "Decision Making--Example");
   EXPECT_EQ(judged, 7) << all;
   EXPECT_EQ(correct, 7) << all;
   ASSERT_GE(boxes.size(), 2u) << all;
@@ -203,3 +224,5 @@ TEST(DefectcountProgram, AMissingExampleGridEndsTheModuleAtStartUp) {
 }
 
 }  // namespace
+
+}  // namespace defectcount_flow_test

@@ -12,6 +12,8 @@
 #include "tutors/controlchart/pchart/pchart_profile.h"
 #include "tutors/controlchart/ui/tests/program/program_kit.h"
 
+namespace defectshare_flow_test {
+
 using namespace launcher::kit;
 
 namespace {
@@ -63,3 +65,5 @@ TEST(LauncherProgram, DefectshareAnswersASeededPracticeProblem) {
 }
 
 }  // namespace
+
+}  // namespace defectshare_flow_test

@@ -10,6 +10,8 @@
 
 #include "launcher/tests/suite_kit.h"
 
+namespace exit_codes_test {
+
 using namespace launcher::kit;
 
 namespace {
@@ -59,3 +61,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ExitCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+}  // namespace exit_codes_test

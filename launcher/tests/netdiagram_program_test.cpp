@@ -22,6 +22,8 @@
 #include "tutors/network/model.h"
 #include "tutors/network/selection.h"
 
+namespace netdiagram_program_test {
+
 namespace {
 
 using namespace launcher::kit;
@@ -492,3 +494,5 @@ TEST(NetdiagramProgram, AStartOutsideTheIndexProgramIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace netdiagram_program_test

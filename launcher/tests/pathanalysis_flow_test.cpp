@@ -19,6 +19,8 @@
 #include "tutors/network/paths.h"
 #include "tutors/network/schedule.h"
 
+namespace pathanalysis_flow_test {
+
 namespace {
 
 using namespace launcher::kit;
@@ -341,3 +343,5 @@ TEST(PathanalysisProgram, AStartOutsideTheIndexProgramIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace pathanalysis_flow_test

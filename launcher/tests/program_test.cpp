@@ -17,6 +17,8 @@
 
 #include "launcher/tests/suite_kit.h"
 
+namespace program_test {
+
 using namespace launcher::kit;
 namespace fs = std::filesystem;
 
@@ -236,3 +238,5 @@ TEST(LauncherProgram, WithoutTheEnrolmentLibraryTheMenuStillRunsAndModulesRefuse
   ASSERT_EQ(boxes.size(), 1u) << describe(boxes);
   EXPECT_EQ(boxes[0].text, "Are you sure you want to exit ZEPH Index?");
 }
+
+}  // namespace program_test

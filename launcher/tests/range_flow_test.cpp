@@ -17,6 +17,8 @@
 #include "tutors/controlchart/rchart/rchart_profile.h"
 #include "tutors/controlchart/ui/tests/program/program_kit.h"
 
+namespace range_flow_test {
+
 namespace {
 
 using namespace launcher::kit;
@@ -127,3 +129,5 @@ TEST(LauncherProgram, RangeAnswersASeededPracticeProblem) {
 }
 
 }  // namespace
+
+}  // namespace range_flow_test

@@ -30,6 +30,8 @@
 #include "tutors/threepoint/engine/problem_tables.h"
 #include "tutors/threepoint/engine/word_problem.h"
 
+namespace threepoint_program_test {
+
 using namespace launcher::kit;
 namespace fs = std::filesystem;
 
@@ -640,3 +642,5 @@ TEST(ThreepointProgram, AStartWithoutTheLaunchTokenIsRefused) {
             "Please run the Marlowick module from the conceptual model.  The application will be "
             "terminated.");
 }
+
+}  // namespace threepoint_program_test

@@ -13,6 +13,8 @@
 
 #include "launcher/tests/suite_kit.h"
 
+namespace threepoint_tools_program_test {
+
 using namespace launcher::kit;
 namespace fs = std::filesystem;
 
@@ -156,3 +158,5 @@ TEST(ThreepointTools, TheDemonstrationShowsItsElevenPagesAndEndDemoGivesTheMenus
   EXPECT_TRUE(practiceAfter) << describeRecords(all);
   EXPECT_TRUE(fs::exists(shot));
 }
+
+}  // namespace threepoint_tools_program_test

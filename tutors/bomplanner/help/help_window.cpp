@@ -31,8 +31,11 @@ HelpWindow::HelpWindow() : forms::Form("help") {
   };
   onLoad = [this] {
     const shell::ShellState& s = shell::state();
-    Width(8900 * s.FontFactor);
-    Height(6400 * s.FontFactor);
+    // The design size: ScaleForm below fits it to the screen. Taken times the
+    // font factor as well it would be scaled twice and reach past the screen's
+    // edge on every screen larger than 640 x 480.
+    Width(8900);
+    Height(6400);
     if (s.FactorSnapped == 0) Move(400, 700);
     std::int16_t flag = 0;
     shell::ScaleForm(*this, flag);

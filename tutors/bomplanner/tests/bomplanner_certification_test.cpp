@@ -2,12 +2,14 @@
 // with the recording stand-in of the enrolment library, four seeded problems
 // answered by the window script (the first tree wrong, which costs a strike
 // and moves on with the correct tree; the first bill left empty, which costs
-// a strike, and its solution shown in the Tutor window before going on), the
-// question after the thirteenth correct step answered Yes, and the code shown
-// as a first showing and registered when problem 4 is finished.
+// a strike, and its solution shown in the Tutor window, its record listing
+// the bill, before going on), the question after the thirteenth correct step
+// answered Yes, and the code shown as a first showing and registered when
+// problem 4 is finished.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -100,7 +102,7 @@ TEST(BomplannerCertification, FourProblemsWithTwoStrikesEarnTheCode) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
 
   int strikes = 0, correct = 0, judged = 0;
-  bool offered = false, solutionShown = false;
+  bool offered = false, solutionShown = false, billSolutionRecorded = false;
   std::string log;
   QFile f(QString::fromStdString((root / "transcript.jsonl").string()));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -122,12 +124,30 @@ TEST(BomplannerCertification, FourProblemsWithTwoStrikesEarnTheCode) {
     }
     if (kind == "msgbox" && o.value("title").toString() == "Congratulations!") offered = true;
     if (o.value("text").toString() == "frmanswer") solutionShown = true;
+    // The bill's solution in the Tutor window: its record lists the bill.
+    const QJsonObject tables = o.value("tables").toObject();
+    if (kind == "shown" && tables.value("window").toArray().at(0).toArray().at(1).toString() ==
+                               "Solution--Bill of Materials") {
+      std::vector<std::string> shown;
+      for (const QJsonValue& row : tables.value("bill").toArray()) {
+        std::string cells;
+        for (const QJsonValue& cell : row.toArray()) cells += cell.toString().toStdString() + "|";
+        if (cells != "|||") shown.push_back(cells);
+      }
+      std::vector<std::string> expected;
+      for (const BomRow& r : ComputeBom(problems[0]))
+        expected.push_back(r.Item + "|" + std::to_string(r.Quantity) + "|" +
+                           std::to_string(r.TotalQuantity) + "|");
+      EXPECT_EQ(shown, expected);
+      billSolutionRecorded = true;
+    }
   }
   EXPECT_EQ(judged, 16) << log;
   EXPECT_EQ(strikes, 2) << log;
   EXPECT_EQ(correct, 14) << log;
   EXPECT_TRUE(offered) << log;
   EXPECT_TRUE(solutionShown) << log;
+  EXPECT_TRUE(billSolutionRecorded) << log;
 
   const std::vector<std::string> calls = lines(root / "calls.txt");
   ASSERT_EQ(calls.size(), 2u) << log << output;

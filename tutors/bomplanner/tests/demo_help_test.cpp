@@ -3,7 +3,7 @@
 // frames, the buttons) walking forward and back, End Demo from every screen,
 // the pointer cycle and the caption swap, the wrap of a modal box; every
 // narration and every help page at each screen class with no text outside
-// its window or under an illustration.
+// its window or under an illustration, and the help window on the screen.
 #include <gtest/gtest.h>
 
 #include <QRectF>
@@ -203,8 +203,13 @@ TEST_F(Windows, EachHelpPageShowsItsFiguresAndKeepsItsTextsClearOfThem) {
       EXPECT_EQ(w.Command3D1.Visible(), w.Shown().step == 2);
       EXPECT_EQ(w.Command2.Visible(), w.Shown().step != 1);
       EXPECT_EQ(outside(w.Surface()), "");
-      // No text lies under a shown illustration.
+      // The window lies on the screen.
       const double tx = m.twipsPerPixelX, ty = m.twipsPerPixelY;
+      EXPECT_GE(w.Left(), 0);
+      EXPECT_LE(w.Left() + w.Width(), m.widthPixels * tx);
+      EXPECT_GE(w.Top(), 0);
+      EXPECT_LE(w.Top() + w.Height(), m.heightPixels * ty);
+      // No text lies under a shown illustration.
       for (forms::Control* c : std::initializer_list<forms::Control*>{
                &w.Spread1, &w.SS, &w.Command2, &w.Command3D1, &w.Command3D2, &w.Image2[0],
                &w.Image2[1], &w.Image2[2]}) {

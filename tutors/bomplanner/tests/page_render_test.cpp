@@ -1,14 +1,19 @@
 // Every page of the Tutor window drawn offscreen at every standard font
 // factor, through the window's own page writer: the hint pages of every step
 // on a problem of each item table, the five lecture pages and the eight pages
-// of the worked example. No text may fall outside the window's surface.
+// of the worked example. No text may fall outside the window's surface. The
+// window's own pictures are there, and the worked example's records show
+// their row labels whole.
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include "shell/state.h"
 #include "tutors/bomplanner/content/example_pages.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/content/lecture_pages.h"
 #include "tutors/bomplanner/core/tree.h"
+#include "tutors/bomplanner/ui/bom_app.h"
 #include "tutors/bomplanner/ui/form_page_writer.h"
 #include "tutors/bomplanner/ui/tutor_window.h"
 
@@ -38,12 +43,16 @@ std::string outside(const FormPageWriter& w) {
   return out;
 }
 
+void useFactors(const Factors& f) {
+  shell::ShellState& s = shell::state();
+  s.FontFactor = f.font;
+  s.XFactor = f.x;
+  s.YFactor = f.y;
+}
+
 TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
   for (const Factors& f : kScreens) {
-    shell::ShellState& s = shell::state();
-    s.FontFactor = f.font;
-    s.XFactor = f.x;
-    s.YFactor = f.y;
+    useFactors(f);
     TutorWindow t;
     t.Load();
     t.ScaleWidth(t.Width() / f.x);
@@ -59,6 +68,23 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
     for (int p = 1; p <= 5; ++p)
       page("lecture " + std::to_string(p),
            [&](FormPageWriter& w) { content::WriteLecturePage(w, p); });
+    {
+      // The computer example of the Product Tree page lies beside its text,
+      // inside the window.
+      t.Cls();
+      FormPageWriter w(t, pf);
+      w.BodyType();
+      content::WriteLecturePage(w, 2);
+      t.PlaceComputerExample();
+      const double px = f.x / 15, py = f.y / 15;  // design twips to pixels
+      for (int i = 0; i < 6; ++i) {
+        const forms::Image& im = t.Image2[i];
+        const QRectF figure(im.Left() * px, im.Top() * py, im.Width() * px, im.Height() * py);
+        EXPECT_LE(figure.right(), t.ScaleWidth() * px) << "picture " << i << " at " << f.font;
+        for (const QRectF& text : w.TextRects())
+          EXPECT_FALSE(figure.intersects(text)) << "picture " << i << " at " << f.font;
+      }
+    }
     Grids grids;
     for (int p = 6; p <= 13; ++p)
       page("example " + std::to_string(p),
@@ -93,6 +119,57 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
     t.Unload();
   }
   shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
+// The worked example's requirements records, drawn by the program in its
+// Tutor window, show their row labels whole at every font factor.
+TEST(TutorPages, TheExampleRecordsShowTheirRowLabelsWhole) {
+  for (const Factors& f : kScreens) {
+    useFactors(f);
+    forms::TwisterRandom random(5);
+    BomTutor tutor(random);
+    TutorWindow& t = tutor.frmanswer();
+    t.Load();
+    int shown = 0;
+    for (int page = 11; page <= 13; ++page) {
+      tutor.ShowLecturePageItem(page);
+      for (int i = 0; i < 3; ++i) {
+        if (!t.SS[i].Visible()) continue;
+        ++shown;
+        EXPECT_GE(t.SS[i].ColWidth(3), t.SS[i].MaxTextColWidth(3))
+            << "record " << i << " on page " << page << " at " << f.font;
+      }
+    }
+    EXPECT_EQ(shown, 3) << f.font;
+  }
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
+// Pixels of a picture that are not white.
+int inked(const forms::Picture& p) {
+  if (p.isNull()) return 0;
+  const QImage image = p.image().convertToFormat(QImage::Format_RGB32);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) ++count;
+  return count;
+}
+
+// The window's own pictures: the tutor picture of the opening view, and the
+// six pictures of the Product Tree page's computer example, each its own.
+TEST(TutorPages, TheWindowHoldsItsPictures) {
+  TutorWindow t;
+  t.Load();
+  EXPECT_GT(inked(t.Picture1.Image()), 100);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_GT(inked(t.Image2[i].picture()), 50) << "picture " << i;
+    for (int j = 0; j < i; ++j)
+      EXPECT_NE(t.Image2[i].picture().image(),
+                t.Image2[j].picture().image().scaled(t.Image2[i].picture().image().size()))
+          << i << " and " << j;
+  }
+  t.Unload();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
@@ -169,10 +170,14 @@ class BomTutor {
   void showProblemTable();
   void updateHintButtons();
   void prepareTutorScale();
-  void recordTutorPage(const std::string& text);
+  // The page's `shown` record: its text, the grids it shows and `extra`
+  // (what a solution draws as a picture).
+  void recordTutorPage(const std::string& text,
+                       std::vector<platform::transcript::Table> extra = {});
   // The low-level-coded tree with its move arrows in the Tutor window's tree
   // picture; with the level labels beside it.
   void drawCodedTree();
+  std::vector<platform::transcript::Table> solutionTrees(int step) const;
   void drawLowLevelTree(content::PageWriter& w);
   void fillBomSolution(forms::Spread& grid, bool checkColumns);
   void colorBomErrors();

@@ -94,7 +94,30 @@ void BomTutor::ShowSolution() {
     default:
       break;
   }
-  recordTutorPage(w.PrintedText());
+  recordTutorPage(w.PrintedText(), solutionTrees(step));
+}
+
+// The trees that a solution draws, for its `shown` record: step 1 the
+// correct tree, one row a node below the root (parent, child); step 2 the
+// coded tree, one row a node (name, level).
+std::vector<platform::transcript::Table> BomTutor::solutionTrees(int step) const {
+  if (step != 1 && step != 2) return {};
+  const std::string listing =
+      step == 1
+          ? TreeListing(tree_.WorkTree, tree_.CorrectLastNode)
+          : LevelListing(tree_.ReferenceTree, std::max(tree_.CorrectLastNode, tree_.LastNode));
+  platform::transcript::Table table{step == 1 ? "tree" : "levels", {}};
+  const std::string separator = step == 1 ? " - " : " ";
+  std::size_t start = 0;
+  while (start <= listing.size() && !listing.empty()) {
+    const std::size_t end = std::min(listing.find('\n', start), listing.size());
+    const std::string line = listing.substr(start, end - start);
+    const std::size_t cut = step == 1 ? line.find(separator) : line.rfind(separator);
+    if (cut != std::string::npos)
+      table.rows.push_back({line.substr(0, cut), line.substr(cut + separator.size())});
+    start = end + 1;
+  }
+  return {table};
 }
 
 void BomTutor::CloseTutor() {

@@ -129,4 +129,10 @@ std::vector<std::string> FormPageWriter::TextOutside() const {
   return out;
 }
 
+std::vector<QRectF> FormPageWriter::TextRects() const {
+  std::vector<QRectF> out;
+  for (const controlchart::TextExtent& e : page_->TextExtents()) out.push_back(e.rect);
+  return out;
+}
+
 }  // namespace bomplanner::ui

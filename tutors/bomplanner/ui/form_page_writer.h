@@ -5,6 +5,7 @@
 // keeps what it printed: the lines of text (for the transcript's `shown`
 // record) and the texts that fall outside the surface.
 
+#include <QRectF>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class FormPageWriter : public content::PageWriter {
   std::string PrintedText() const;
   // The printed texts that do not lie wholly inside the surface.
   std::vector<std::string> TextOutside() const;
+  // Where each printed text lies, in pixels of the surface.
+  std::vector<QRectF> TextRects() const;
 
  private:
   void note(std::string_view text);

@@ -156,6 +156,9 @@ class Grids : public content::ExampleGrids {
         g.SetCellAlign(col, i + 3, forms::vbRightJustify);
       }
     }
+    // The row labels show whole in the grid's type ("Planned-order receipts"
+    // and "Planned-order releases" must not both be cut to "Planned-order").
+    g.ColWidth(3, std::max(g.ColWidth(3), g.MaxTextColWidth(3)));
     // Row 2 as high as row 1, as every row.
     int rowsPixels = 0;
     for (int row = 1; row <= 8; ++row) rowsPixels += rowPixels(g, row, pixelsDown(kRecordRowTwips));

@@ -28,7 +28,8 @@ void focusIfUsable(forms::CommandButton& b) {
 
 }  // namespace
 
-void BomTutor::recordTutorPage(const std::string& text) {
+void BomTutor::recordTutorPage(const std::string& text,
+                               std::vector<platform::transcript::Table> extra) {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown record;
   record.mode = modeName(s_.mode);
@@ -36,20 +37,30 @@ void BomTutor::recordTutorPage(const std::string& text) {
   record.step = CurrentStep();
   record.text = text;
   record.tables.push_back({"window", {{"frmanswer", tutor_->Caption()}}});
-  // The worked example's requirements records as the student reads them:
-  // their rows, the cells of the columns that show.
-  for (int i = 0; i < 3; ++i) {
-    forms::Spread& g = tutor_->SS[i];
-    if (!g.Visible()) continue;
-    platform::transcript::Table table{"SS(" + std::to_string(i) + ")", {}};
+  // The grids as the student reads them (the worked example's requirements
+  // records, a solution's bill or plan): their rows, the cells of the
+  // columns that show.
+  // The bill's solution keeps its check marks in columns 2, 4 and 6; its
+  // record has the item, quantity and total of each row, as a bill is typed.
+  const bool bill = CurrentStep() == 3;
+  auto grid = [&](forms::Spread& g, const std::string& name, bool marks) {
+    if (!g.Visible()) return;
+    platform::transcript::Table table{name, {}};
     for (int r = 1; r <= g.MaxRows(); ++r) {
       std::vector<std::string> row;
-      for (int c = 1; c <= g.MaxCols(); ++c)
-        if (g.ColWidth(c) > 0) row.push_back(g.GetText(c, r));
+      for (int c = 1; c <= g.MaxCols(); ++c) {
+        if (g.ColWidth(c) <= 0 || (marks && c % 2 == 0)) continue;
+        const std::string cell = g.GetText(c, r);
+        row.push_back(marks ? cell.substr(std::min(cell.find_first_not_of(' '), cell.size()))
+                            : cell);
+      }
       table.rows.push_back(std::move(row));
     }
     record.tables.push_back(std::move(table));
-  }
+  };
+  for (int i = 0; i < 3; ++i) grid(tutor_->SS[i], "SS(" + std::to_string(i) + ")", false);
+  grid(tutor_->bill, "bill", bill);
+  for (platform::transcript::Table& t : extra) record.tables.push_back(std::move(t));
   platform::transcript::write(record);
 }
 
@@ -399,6 +410,7 @@ void BomTutor::drawLecturePage(int page) {
 
 void BomTutor::showComputerExample() {
   TutorWindow& t = *tutor_;
+  t.PlaceComputerExample();
   auto centre = [&](int i) { return t.Image2[i].Left() + t.Image2[i].Width() / 2; };
   auto vertical = [&](int line, double x) {
     t.Line1[line].X1(x);

@@ -2,11 +2,16 @@
 
 #include <initializer_list>
 
+#include "shell/resources.h"
 #include "shell/state.h"
+#include "tutors/bomplanner/ui/computer_pictures.h"
 
 namespace bomplanner::ui {
 
-TutorWindow::TutorWindow() : forms::Form("frmanswer") {}
+// The opening view of the window is the tutor picture, loaded once with the window.
+TutorWindow::TutorWindow() : forms::Form("frmanswer") {
+  onLoad = [this] { shell::LoadResourceBitmap(Picture1, "zephtutm.bmp"); };
+}
 
 // The page and hint buttons at their design places, in the window's
 // current scale (the design's once the pages have set it), and in the type
@@ -18,6 +23,39 @@ void TutorWindow::PlaceButtons() {
   nexthint.Move(7740, 5490, 1120, 378);
   const float size = 8.25f * shell::state().FontFactor;
   for (forms::CommandButton* b : {&PrevPage, &NextPage, &prevhint, &nexthint}) b->FontSize(size);
+}
+
+namespace {
+
+// The design places of the computer example's pictures and lines.
+struct Place {
+  double x, y, w, h;
+  bool stretch;
+};
+constexpr Place kComputerPlaces[6] = {{6400, 1800, 705, 705, true},  {6600, 3225, 480, 480, false},
+                                      {5250, 3300, 480, 480, false}, {7650, 3225, 705, 705, true},
+                                      {8250, 4425, 480, 480, false}, {7350, 4425, 480, 480, false}};
+constexpr double kComputerLines[8][4] = {{0, 2643, 0, 3022}, {0, 2839, 0, 2839}, {0, 2839, 0, 3028},
+                                         {0, 2839, 0, 3028}, {0, 4176, 0, 4176}, {0, 3996, 0, 4185},
+                                         {0, 4191, 0, 4380}, {0, 4176, 0, 4365}};
+
+}  // namespace
+
+// The computer example at its design places, in the window's current scale
+// (the design's once a page has set it), so that it sits beside the page's
+// text in the type of every screen.
+void TutorWindow::PlaceComputerExample() {
+  for (int i = 0; i < 6; ++i) {
+    const Place& p = kComputerPlaces[i];
+    Image2[i].Move(p.x, p.y, p.w, p.h);
+  }
+  for (int i = 0; i < 8; ++i) {
+    forms::Line& l = Line1[i];
+    l.X1(kComputerLines[i][0]);
+    l.Y1(kComputerLines[i][1]);
+    l.X2(kComputerLines[i][2]);
+    l.Y2(kComputerLines[i][3]);
+  }
 }
 
 void TutorWindow::design() {
@@ -44,31 +82,19 @@ void TutorWindow::design() {
   Image1.BorderStyle(1);
   Image1.Visible(false);
   // The computer example of the Product Tree page.
-  struct Place {
-    double x, y, w, h;
-    bool stretch;
-  };
-  const Place images[6] = {{6400, 1800, 705, 705, true},  {6600, 3225, 480, 480, false},
-                           {5250, 3300, 480, 480, false}, {7650, 3225, 705, 705, true},
-                           {8250, 4425, 480, 480, false}, {7350, 4425, 480, 480, false}};
   for (int i = 0; i < 6; ++i) {
     forms::Image& im = Image2.add(i);
-    im.Move(images[i].x, images[i].y, images[i].w, images[i].h);
-    im.Stretch(images[i].stretch);
+    im.Stretch(kComputerPlaces[i].stretch);
+    // A stretched picture is drawn finer, so that it stays sharp at its larger size.
+    im.picture(ComputerExamplePicture(i, kComputerPlaces[i].stretch ? 64 : 32));
     im.Visible(false);
   }
-  const double lines[8][4] = {{0, 2643, 0, 3022}, {0, 2839, 0, 2839}, {0, 2839, 0, 3028},
-                              {0, 2839, 0, 3028}, {0, 4176, 0, 4176}, {0, 3996, 0, 4185},
-                              {0, 4191, 0, 4380}, {0, 4176, 0, 4365}};
   for (int i = 0; i < 8; ++i) {
     forms::Line& l = Line1.add(i);
-    l.X1(lines[i][0]);
-    l.Y1(lines[i][1]);
-    l.X2(lines[i][2]);
-    l.Y2(lines[i][3]);
     l.BorderColor(forms::RGB(0, 0, 192));
     l.Visible(false);
   }
+  PlaceComputerExample();
 
   for (forms::Spread* g : {&probgrid, &solgrid, &Spread1, &bill}) {
     g->Visible(false);

@@ -83,6 +83,7 @@ class TutorWindow : public forms::Form {
   // Places Prev Page, Next Page, Prev Hint and Next Hint where the design has
   // them, in the window's current scale.
   void PlaceButtons();
+  void PlaceComputerExample();
 
  protected:
   void design() override;

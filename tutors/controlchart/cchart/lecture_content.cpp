@@ -30,7 +30,8 @@ const PageContent& LecturePages() {
           {{"Type I error--Example", {"submnu10", 2}, 7}, DrawTypeOneExamplePage},
           {{"Decision Making--Example", {"mnu11"}, 1}, DrawDecisionMakingPage},
       },
-      "Tutor5.SS", [](forms::GridData& grid) { return CheckExampleGrid(grid); });
+      "Tutor5.SS", [](forms::GridData& grid) { return CheckExampleGrid(grid); },
+      {.setTitle = true, .lastPageHasNoNext = true});
   return lecture;
 }
 

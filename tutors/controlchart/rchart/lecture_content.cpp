@@ -47,6 +47,8 @@ class RChartLecture final : public PageContent {
   void DrawLecturePage(LecturePageContext& context, int page) const override {
     if (page >= 1 && page <= 7) DrawIntroPage(context, page);
     if (page >= 8 && page <= LecturePageCount()) DrawLimitsPage(context, page);
+    // Each page captions the window with its title.
+    if (const LecturePageInfo* row = LecturePageRow(page)) context.host.SetTitle(row->title);
   }
   std::string ExampleFileName() const override { return "Tutor3.SS"; }
   std::string CompleteExample(forms::GridData& grid) const override {

@@ -1,5 +1,6 @@
 #include "tutors/controlchart/tutorwin/page_records.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/transcript.h"
@@ -10,18 +11,30 @@ namespace controlchart::tutorwin {
 
 std::string PageText(const PageSurface& page) {
   std::string text;
-  double lastTop = 0, lastHeight = 0;
+  double lastTop = 0, lastHeight = 0, lastRight = 0;
   bool first = true;
   for (const TextExtent& e : page.TextExtents()) {
     const double top = e.rect.top();
     if (!first) {
-      const bool sameLine = std::abs(top - lastTop) < 0.5 * std::max(lastHeight, e.rect.height());
-      if (!sameLine) text += '\n';
+      const double height = std::max(lastHeight, e.rect.height());
+      const bool sameLine = std::abs(top - lastTop) < 0.5 * height;
+      // Texts printed apart on one line (a word in another colour after the
+      // blank that the print position skipped, the columns of a table) are
+      // read apart: one blank between them unless one already ends or begins
+      // with a blank. Pieces of one word touch and stay joined.
+      const bool apart = e.rect.left() - lastRight > std::max(1.0, 0.12 * height);
+      const bool blankAtJoint =
+          (!text.empty() && text.back() == ' ') || (!e.text.empty() && e.text.front() == ' ');
+      if (!sameLine)
+        text += '\n';
+      else if (apart && !blankAtJoint)
+        text += ' ';
     }
     text += e.text;
     first = false;
     lastTop = top;
     lastHeight = e.rect.height();
+    lastRight = e.rect.right();
   }
   return text;
 }

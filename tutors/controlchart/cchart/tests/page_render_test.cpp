@@ -44,10 +44,13 @@ class StubHost final : public TutorPageHost {
   void ResetTutorPage() override {}
   void ShowPageButtons() override {}
   void EnablePrevPage(bool) override {}
-  void EnableNextPage(bool) override {}
+  void EnableNextPage(bool enabled) override { nextPageEnabled = enabled; }
   void FocusNextPage() override {}
   void DisableMenuItem(const MenuItemRef&) override {}
-  void SetTitle(const std::string&) override {}
+  void SetTitle(const std::string& text) override { title = text; }
+
+  std::string title = "Tutor";
+  bool nextPageEnabled = true;
   void ShowControl(PageControl, int, const ControlPlace&) override {}
 
  private:
@@ -115,6 +118,9 @@ TEST(CChartPages, LectureAndInformationPagesFitAtEveryFontFactor) {
       LecturePageContext context{page, host, state, grid};
       lecture.DrawLecturePage(context, n);
       Check(page, canvas, "lecture" + std::to_string(n) + "-f" + FactorName(ff));
+      // Each page captions the window with its title; the last one ends the paging.
+      EXPECT_EQ(host.title, lecture.LecturePageRow(n)->title);
+      EXPECT_EQ(host.nextPageEnabled, n != 19);
     }
     for (int n = 0; n <= 5; ++n) {
       SCOPED_TRACE("font factor " + FactorName(ff) + ", information page " + std::to_string(n));

@@ -76,10 +76,15 @@ void CenterLineSolution(PageSurface& page, const Problem& p, double chartLeft, d
   const std::string three = Format(static_cast<double>(total) / units, "0.000");
   if (three.back() != '0') page.Print(" (rounded to 3 decimal places).");
   page.EndLine();
+  // The note stands at its fixed line unless the worked lines above reach it:
+  // then it follows them, so that it never comes between the fraction and its
+  // value or runs into the value's line.
+  const double workedBottom = page.Y();
   SolutionTable(page, p);
   page.SmallFont();
-  page.MoveTo(0, std::min((page.At(1.6f) ? 25 : 28) * page.TH("X"),
-                          page.Height() - 2.3 * page.LineHeight()));
+  const double noteTop =
+      std::max((page.At(1.6f) ? 25 : 28) * page.TH("X"), workedBottom + 0.5 * page.LineHeight());
+  page.MoveTo(0, std::min(noteTop, page.Height() - 2.3 * page.LineHeight()));
   page.Tab(3);
   const double noteX = page.X();
   PrintRedOnForm(page, "Note");

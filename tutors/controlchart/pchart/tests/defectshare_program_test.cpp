@@ -14,6 +14,8 @@
 
 #include "tutors/controlchart/ui/tests/program/program_kit.h"
 
+namespace defectshare_program_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -215,3 +217,5 @@ TEST(Defectshare, SevenAnswersWorkedOutFromWhatIsShown) {
 }
 
 }  // namespace
+
+}  // namespace defectshare_program_test

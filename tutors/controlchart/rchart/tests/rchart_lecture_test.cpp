@@ -66,16 +66,22 @@ TEST(RChartLecture, MenuItemsShowTheirPages) {
 }
 
 TEST(RChartLecture, PagingStopsAtBothEnds) {
-  testing::TutorHost host(testing::StandardScreens().front(), Grid("Tutor3.SS"));
+  // The host keeps a reference to the grid: it lives as long as the host.
+  const forms::GridData example = Grid("Tutor3.SS");
+  testing::TutorHost host(testing::StandardScreens().front(), example);
   LectureState state;
   const PageContent& lecture = LecturePages();
   ShowLecturePage(host, lecture, state, 1);
   EXPECT_FALSE(host.form.PrevPage.Enabled());
   EXPECT_TRUE(host.form.NextPage.Enabled());
   EXPECT_TRUE(host.nextPageFocused);
+  EXPECT_EQ(host.form.Caption(), "Control Chart:  Definition");
   ShowLecturePage(host, lecture, state, 18);
   EXPECT_TRUE(host.form.PrevPage.Enabled());
   EXPECT_FALSE(host.form.NextPage.Enabled());
+  EXPECT_EQ(host.form.Caption(), "Range Charts:  Applications");
+  ShowLecturePage(host, lecture, state, 14);
+  EXPECT_EQ(host.form.Caption(), "Examining samples");
   // Page 3 from the menu, then Prev Page: page 2, and page 3's item is no longer disabled.
   ShowLecturePage(host, lecture, state, 3);
   ShowPrevLecturePage(host, lecture, state);

@@ -14,6 +14,7 @@
 #include "tutors/controlchart/sigma/demo_script.h"
 #include "tutors/controlchart/sigma/tests/fixture_window.h"
 #include "tutors/controlchart/tutorwin/demo_window.h"
+#include "tutors/controlchart/tutorwin/page_records.h"
 #include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
 
 namespace controlchart::sigma {
@@ -169,6 +170,24 @@ TEST(DemoWindowTest, PagingAndButtons) {
   forms::DoEvents();
   EXPECT_EQ(d.window.State().DemoStep, 1);
   EXPECT_TRUE(tutorwin::testing::HasFocusInItsWindow(d.window.cmdnext));
+}
+
+// The narration's text as the transcript reads it: a word in another colour
+// keeps the blank before and after it, a table's columns stay apart, and a word
+// with an underlined access letter stays one word.
+TEST(DemoWindowTest, NarrationReadsWithTheBlanksBetweenColouredWords) {
+  Demo d;
+  d.window.Start();
+  d.window.NextStep();
+  const std::string two = tutorwin::PageText(d.window.Narration());
+  EXPECT_NE(two.find("The box labelled Control Chart holds the graph of"), std::string::npos)
+      << two;
+  EXPECT_NE(two.find("In the first step you find the Center Line."), std::string::npos) << two;
+  EXPECT_NE(two.find("is 77.997, which"), std::string::npos) << two;
+  while (d.window.State().DemoStep < 6) d.window.NextStep();
+  const std::string six = tutorwin::PageText(d.window.Narration());
+  EXPECT_NE(six.find("Try Again lets you change"), std::string::npos) << six;
+  EXPECT_NE(six.find("Explain Error explains the error"), std::string::npos) << six;
 }
 
 TEST(DemoWindowTest, ScreenSixFromScreenFiveFocusesNextStep) {

@@ -22,6 +22,8 @@
 #include "tutors/controlchart/sigma/sigma_profile.h"
 #include "tutors/controlchart/ui/tests/program/program_kit.h"
 
+namespace sigmachart_program_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -284,3 +286,5 @@ TEST_F(Sigmachart, CertificationWrongAnswerGivesAStrike) {
 }
 
 }  // namespace
+
+}  // namespace sigmachart_program_test

@@ -12,6 +12,8 @@
 
 #include "tutors/controlchart/ui/tests/program/program_kit.h"
 
+namespace defectshare_content_program_test {
+
 namespace {
 
 using controlchart::programkit::ChartProgram;
@@ -115,3 +117,5 @@ TEST(DefectshareContent, DemonstrationScreensThenEndDemo) {
 }
 
 }  // namespace
+
+}  // namespace defectshare_content_program_test

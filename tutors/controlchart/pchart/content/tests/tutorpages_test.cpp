@@ -275,6 +275,36 @@ TEST(PChartRender, SixInformationPagesAtEveryScreenClass) {
   }
 }
 
+// Step 1's solution: the note on the number of units sampled stands below the
+// worked value of the Center Line at every screen class, never on its line or
+// between it and its fraction.
+TEST(PChartRender, CenterLineSolutionNoteStandsBelowTheValue) {
+  for (const RenderScreen& screen : kRenderScreens) {
+    SCOPED_TRACE(screen.name);
+    ScreenOverride over(screen.metrics);
+    pchart::PChartTutorPages pages;
+    Set set(&pages);
+    set.random = TwisterRandom(7);
+    set.Start(SessionMode::Practice);
+    set.GoToStep(1);
+    set.engine.OpenTutor();
+    TutorWindow& w = *set.window;
+    w.OpenFromTutorButton();
+    w.SolutionMenu();
+    const std::string value = Format(set.engine.CurrentProblem().centerLine, "0.000");
+    double valueBottom = -1, noteTop = -1;
+    for (const TextExtent& e : w.Page().TextExtents()) {
+      if (e.text == value) valueBottom = e.rect.bottom();
+      if (e.text == "Note" && noteTop < 0) noteTop = e.rect.top();
+    }
+    ASSERT_GE(valueBottom, 0) << value;
+    ASSERT_GE(noteTop, 0);
+    EXPECT_GE(noteTop, valueBottom);
+    EXPECT_EQ(Outside(w.Page()), "");
+    w.CloseMenu();
+  }
+}
+
 // The texts that differ from the other tutors' pages.
 TEST(PChartInformationPages, OnePercentPageNamesTheTwoSidedZ) {
   testing::UseSuiteFolderAs(pchart::kTitle);
