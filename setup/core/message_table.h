@@ -1,0 +1,28 @@
+#pragma once
+// The engine's own message texts by line number: built-in English defaults
+// that a language block can replace as a whole; and the wizard title that
+// captions every engine window and box.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace setup {
+
+class MessageTable {
+ public:
+  static constexpr int kLines = 126;
+  MessageTable();
+  // The text of a line (1-based); empty for a line without one.
+  QString text(int line) const;
+  // Line n of the block replaces text n; lines 91 to 111 are dropped.
+  void replace(const QStringList& block);
+  // "Title - Quillon Wizard"; "Quillon Wizard" without a title; the title alone
+  // when branding is off.
+  QString wizardTitle(const QString& title, bool brandingOff) const;
+
+ private:
+  std::array<QString, kLines + 1> texts_;
+};
+
+}  // namespace setup

@@ -1,0 +1,31 @@
+#pragma once
+// The setup log: one text file named on the command line ("/l="), written as
+// UTF-16LE lines ended by CR LF. The first line of a run truncates the file;
+// every line opens, appends and closes it, so each line is on disk at once.
+// A path that cannot be written loses the line silently. Writers of any
+// thread are serialised by one lock.
+
+#include <QString>
+#include <QStringList>
+#include <mutex>
+
+namespace setup {
+
+class SetupLog {
+ public:
+  // The log file in Windows form (through the path service); empty: no log.
+  void setPath(const QString& windowsPath);
+  QString path() const;
+  void append(const QString& text);
+  // Texts that never reach the file in the clear (values of password
+  // variables): each occurrence in a line is written as "********".
+  void addSecret(const QString& secret);
+
+ private:
+  mutable std::mutex lock_;
+  QString path_;
+  bool started_ = false;
+  QStringList secrets_;
+};
+
+}  // namespace setup

@@ -1,0 +1,46 @@
+#pragma once
+// The run-wide values of one setup run: what the main block finds at start-up,
+// the script payload it reads, the variable store, the setup log and message
+// texts, and the values the interpreter refreshes before every line.
+
+#include <QString>
+#include <QStringList>
+
+#include "setup/core/command_line.h"
+#include "setup/core/message_table.h"
+#include "setup/core/payload.h"
+#include "setup/core/setup_log.h"
+#include "setup/core/variable_manager.h"
+
+namespace setup {
+
+struct SetupState {
+  // Paths in Windows form; folders end in "\".
+  QString exeFile;
+  QString exeFolder;
+  QString setupName;
+  QString tempRoot;
+  QString archivePath;
+  QString supportFolder;
+  QString dataFolder;
+
+  CommandLine commandLine;
+  ScriptPayload payload;
+  SetupLog log;
+  MessageTable messages;
+  // Case-insensitive names, locked reads: worker threads share it.
+  TVariableManager variables{false, true};
+
+  // Refreshed from SILENT, TITLE and ZORBLOGO before every script line.
+  bool silent = false;
+  QString title;
+  bool brandingOff = false;
+
+  int exitCode = 0;
+  // The interpreter refused to run a second instance.
+  bool endByTermination = false;
+
+  QString wizardTitle() const { return messages.wizardTitle(title, brandingOff); }
+};
+
+}  // namespace setup

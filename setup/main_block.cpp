@@ -1,0 +1,155 @@
+#include "setup/main_block.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "platform/gui/application.h"
+#include "platform/gui/message_box.h"
+#include "setup/core/image_size.h"
+#include "setup/core/native_paths.h"
+#include "setup/core/payload.h"
+#include "setup/core/setup_state.h"
+#include "setup/core/support_archive.h"
+#include "setup/script/interpreter.h"
+#include "setup/script/script_lines.h"
+
+namespace setup {
+namespace {
+
+// An error box with the wizard title, unless the run is silent.
+void showError(const SetupState& s, const QString& text) {
+  if (s.silent) return;
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+  platform::gui::MessageBox(nullptr, shown, s.wizardTitle(), platform::gui::Buttons::OK,
+                            platform::gui::Icon::Critical);
+}
+
+QString folderOfWindows(const QString& path) { return path.left(path.lastIndexOf(u'\\') + 1); }
+
+void removeSupportFolder(const SetupState& s) {
+  if (s.supportFolder.isEmpty()) return;
+  QDir folder(nativeFile(s.supportFolder));
+  if (folder.exists()) folder.removeRecursively();
+}
+
+// Copies a package that lies beside the program into the support folder; a
+// missing package is no error.
+void copyBeside(const SetupState& s, const QString& extension) {
+  const QString source = nativeFile(s.exeFolder + s.setupName + extension);
+  if (!QFileInfo::exists(source)) return;
+  const QString dest = nativeFile(s.supportFolder + s.setupName + extension);
+  QFile::remove(dest);
+  if (QFile::copy(source, dest))
+    QFile::setPermissions(dest, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+}  // namespace
+
+int runSetup(const QStringList& arguments, const QString& programFile) {
+  SetupState s;
+  SetupLog& log = s.log;
+  const QFileInfo program(programFile);
+  s.exeFile = windowsForm(program.absoluteFilePath());
+  s.exeFolder = folderOfWindows(s.exeFile);
+  s.setupName = program.completeBaseName();
+  const QString nativeTemp = QDir::tempPath() + u'/';
+  QDir().mkpath(nativeTemp);
+  s.tempRoot = windowsForm(nativeTemp);
+  s.archivePath = s.exeFolder + s.setupName + QStringLiteral(".res");
+
+  s.commandLine = parseCommandLine(arguments);
+  s.silent = s.commandLine.silent;
+  log.setPath(s.commandLine.logPath);
+  log.append(QStringLiteral("<Quillon>"));
+  log.append(QStringLiteral("    <SupportDir>"));
+  for (int n = 1;; ++n) {
+    const QString candidate = s.tempRoot + QStringLiteral("kel%1").arg(n);
+    if (QFileInfo(nativeFile(candidate)).isDir()) continue;
+    s.supportFolder = candidate + u'\\';
+    QDir().mkpath(nativeFile(s.supportFolder));
+    break;
+  }
+  log.append(QStringLiteral("    </SupportDir>"));
+  log.append(QStringLiteral("  <SetupSplash>"));
+
+  try {
+    log.append(QStringLiteral("    <StubSize>"));
+    const std::optional<std::uint64_t> stub = imageSize(programFile);
+    if (!stub) throw std::runtime_error("The setup program file cannot be read.");
+    if (static_cast<std::uint64_t>(program.size()) == *stub) {
+      showError(s, QStringLiteral("For internal use only"));
+      removeSupportFolder(s);
+      return 13;
+    }
+    log.append(QStringLiteral("    </StubSize>"));
+    log.append(QStringLiteral("    <StubData>"));
+    const QString payloadFile = nativeFile(s.tempRoot + QStringLiteral("kel.tmp"));
+    if (!copyTrailingData(programFile, payloadFile, *stub))
+      throw std::runtime_error("The setup script cannot be copied to the temporary folder.");
+    log.append(QStringLiteral("    </StubData>"));
+
+    log.append(QStringLiteral("    <GlobalLists>"));
+    QFile file(payloadFile);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    file.close();
+    QFile::remove(payloadFile);
+    s.payload = readPayload(bytes);
+    log.append(QStringLiteral("    </GlobalLists>"));
+    if (!s.payload.complete || s.payload.parameterKeys.size() != s.payload.commands.size())
+      throw std::runtime_error(
+          "The setup script appended to this program is damaged or incomplete.");
+
+    log.append(QStringLiteral("    <ExtractArchive>"));
+    const QString archive = nativeFile(s.archivePath);
+    if (!QFileInfo(archive).isFile()) {
+      showError(s, s.messages.text(2));
+      removeSupportFolder(s);
+      return 14;
+    }
+    if (!extractSupportArchive(archive, nativeFile(s.supportFolder))) {
+      showError(s, s.messages.text(3));
+      removeSupportFolder(s);
+      return 15;
+    }
+    log.append(QStringLiteral("    </ExtractArchive>"));
+
+    log.append(QStringLiteral("    <ResourcePath>"));
+    copyBeside(s, QStringLiteral(".msi"));
+    copyBeside(s, QStringLiteral(".msp"));
+    log.append(QStringLiteral("    </ResourcePath>"));
+    s.dataFolder = s.exeFolder + QStringLiteral("data\\");
+    log.append(QStringLiteral("    <Dialogs>"));
+    log.append(QStringLiteral("    </Dialogs>"));
+    log.append(QStringLiteral("  </SetupSplash>"));
+
+    log.append(QStringLiteral("  <RunScript>"));
+    const script::ScriptLines lines(s.payload);
+    script::Interpreter interpreter(s, lines);
+    interpreter.pumpEvents = [] { platform::gui::doEvents(); };
+    interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
+    if (interpreter.run() == script::ScriptEnd::StructureError) s.exitCode = 314;
+    log.append(QStringLiteral("  </RunScript>"));
+    log.append(QStringLiteral("  <Free>"));
+    log.append(QStringLiteral("  </Free>"));
+  } catch (const std::exception& e) {
+    showError(s, s.messages.text(5) + QString::fromUtf8(e.what()));
+    s.exitCode = 11;
+  }
+
+  log.append(QStringLiteral("  <CachedSupportDir>"));
+  removeSupportFolder(s);
+  log.append(QStringLiteral("  </CachedSupportDir>"));
+  const int exitCode = s.endByTermination ? 0 : s.exitCode;
+  // The process exit status keeps only the low eight bits (314 ends as 58), so
+  // the log names the whole code.
+  log.append(QStringLiteral("  <ExitCode>%1</ExitCode>").arg(exitCode));
+  log.append(QStringLiteral("</Quillon>"));
+  return exitCode;
+}
+
+}  // namespace setup

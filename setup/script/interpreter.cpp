@@ -1,0 +1,307 @@
+#include "setup/script/interpreter.h"
+
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <exception>
+
+#include "setup/core/native_paths.h"
+#include "setup/core/truth.h"
+#include "setup/script/compile_script.h"
+
+namespace setup::script {
+namespace {
+
+const QString kInit = QStringLiteral("Initialization");
+const QString kPreInit = QStringLiteral("Pre-Initialization");
+
+quint32 tickCount() {
+  return static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFFu);
+}
+
+// The folder of a Windows path, with its trailing "\"; empty for an empty path.
+QString folderOf(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(u'\\');
+  return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(u'\\') + 1); }
+
+bool isAdministrator() { return ::geteuid() == 0; }
+
+}  // namespace
+
+Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
+    : state_(state), lines_(lines), vars_(state) {
+  const std::pair<const char*, Handler> table[] = {
+      {"GoTo Label", &Interpreter::cmdGoToLabel},
+      {"Comment", &Interpreter::cmdNothing},
+      {"Ignore", &Interpreter::cmdNothing},
+      {"Set Variable", &Interpreter::cmdSetVariable},
+      {"Localization Variable", &Interpreter::cmdLocalizationVariable},
+      {"End", &Interpreter::cmdNothing},
+      {"Else", &Interpreter::cmdBranchEnd},
+      {"Else If", &Interpreter::cmdElseIf},
+      {"If", &Interpreter::cmdIf},
+      {"While", &Interpreter::cmdWhile},
+      {"Until", &Interpreter::cmdUntil},
+      {"Wend", &Interpreter::cmdWend},
+      {"Repeat", &Interpreter::cmdRepeat},
+      {"For Each", &Interpreter::cmdForEach},
+      {"Next", &Interpreter::cmdNext},
+      {"Break", &Interpreter::cmdBreak},
+      {"Continue", &Interpreter::cmdContinue},
+      {"Wizard Loop", &Interpreter::cmdWizardLoop},
+      {"Evaluate Expression", &Interpreter::cmdEvaluateExpression},
+      {"Terminate Install", &Interpreter::cmdTerminateInstall},
+      {"Terminate with Exit Code", &Interpreter::cmdTerminateWithExitCode},
+      // Restarting the machine is left to the person: these end the script.
+      {"Reboot Computer", &Interpreter::cmdTerminateInstall},
+      {"Reboot and Resume", &Interpreter::cmdTerminateInstall},
+  };
+  for (const auto& [name, handler] : table) handlers_.insert(QLatin1String(name), handler);
+}
+
+ScriptEnd Interpreter::run() {
+  SetupLog& log = state_.log;
+  log.append(QStringLiteral("    <Variables>"));
+  loopStack_.clear();
+  forEachState_.clear();
+  log.append(QStringLiteral("    </Variables>"));
+
+  log.append(QStringLiteral("    <CompileScript>"));
+  const CompileResult compiled = CompileScript(lines_, vars_, perLineState_);
+  if (!compiled.ok()) {
+    // The script's author reads the fault in the setup log.
+    log.append(QStringLiteral("      Line %1: %2")
+                   .arg(compiled.line == kCountMismatch ? -1 : compiled.line + 1)
+                   .arg(compiled.message));
+    return ScriptEnd::StructureError;
+  }
+  log.append(QStringLiteral("    </CompileScript>"));
+
+  initialise();
+  if (ended_) return ScriptEnd::SecondInstance;
+
+  try {
+    lastTick_ = tickCount();
+    next_ = 0;
+    while (!ended_ && next_ < lines_.count()) {
+      if (tickCount() - lastTick_ > 314) {
+        if (pumpEvents) pumpEvents();
+        lastTick_ = tickCount();
+      }
+      refreshRunWideValues();
+      vars_.DefineVariable(QStringLiteral("DATE"),
+                           QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                           kInit);
+      vars_.DefineVariable(QStringLiteral("TIME"),
+                           QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat),
+                           kInit);
+      pendingControlFlow();
+      if (!fetch()) break;
+      vars_.SetVariable(
+          QStringLiteral("ABORT"),
+          BoolToText(TextToBool(vars_.GetVariableValue(QStringLiteral("ZORB_IsCancelled")))),
+          QStringLiteral("Cancel State"));
+      dispatch();
+    }
+  } catch (const std::exception& e) {
+    runtimeError(QString::fromUtf8(e.what()));
+    return ScriptEnd::RuntimeError;
+  }
+  log.append(QStringLiteral("    </zorb>"));
+  log.append(QStringLiteral("    <ExitScript>"));
+  releaseScriptResources();
+  log.append(QStringLiteral("    </ExitScript>"));
+  return ScriptEnd::Finished;
+}
+
+void Interpreter::initialise() {
+  SetupLog& log = state_.log;
+  vars_.ClearAllVariables();
+  TVariableManager& store = state_.variables;
+  const QString tick = QString::number(tickCount());
+  const std::pair<const char*, QString> thread[] = {{"ZORB_thProgress", QStringLiteral("0")},
+                                                    {"ZORB_thMax", QStringLiteral("100")},
+                                                    {"ZORB_thMin", QStringLiteral("0")},
+                                                    {"ZORB_thProgressText", {}},
+                                                    {"ZORB_thFinished", QStringLiteral("FALSE")},
+                                                    {"ZORB_thCancelled", QStringLiteral("FALSE")},
+                                                    {"ZORB_IsCancelled", QStringLiteral("FALSE")},
+                                                    {"ZORB_LastDelegateTick", tick},
+                                                    {"ZORB_LastActiveTick", tick}};
+  for (const auto& [name, value] : thread) store.Add(QLatin1String(name), value);
+
+  const QString home = windowsForm(QDir::homePath() + u'/');
+  vars_.DefineVariable(QStringLiteral("TARGETDIR"), home + state_.payload.productTitle + u'\\',
+                       kPreInit);
+  vars_.DefineVariable(QStringLiteral("STARTMENU"), state_.payload.productTitle, kPreInit);
+  vars_.DefineVariable(QStringLiteral("ALLUSERS"), BoolToText(isAdministrator()), kPreInit);
+
+  log.append(QStringLiteral("    <BootStrap>"));
+  const QString bootstrap = QStringLiteral("Bootstrap");
+  vars_.DefineVariable(QStringLiteral("MAINTENANCE"), QStringLiteral("FALSE"), bootstrap);
+  vars_.DefineVariable(QStringLiteral("PRODUCTCODE"), state_.payload.productCode, bootstrap);
+  for (const char* name : {"REVISIONCODE", "DATADIR", "NEEDSUPGRADE", "RECOMMENDEDUPGRADE",
+                           "NEWINSTANCE", "NATIVE_OLDLOG"})
+    vars_.DefineVariable(QLatin1String(name), {}, bootstrap);
+  log.append(QStringLiteral("    </BootStrap>"));
+
+  labelIndex_.clear();
+  for (int i = 0; i < lines_.count(); ++i)
+    if (lines_.command(i) == u"Label") labelIndex_.insert(lines_.field(i, 1).toUpper(), i);
+
+  if (vars_.ExpandCompilerVariables(QStringLiteral("#SINGLEINSTANCE#"))
+          .compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) {
+    const QString marker =
+        nativeFile(state_.tempRoot + state_.payload.identityGuid + QStringLiteral(".kel"));
+    if (QFile::exists(marker)) {
+      ended_ = true;
+      return;
+    }
+    QFile create(marker);
+    if (create.open(QIODevice::WriteOnly)) singleInstanceMarker_ = marker;
+  }
+
+  log.append(QStringLiteral("    <zorb>"));
+  defineRunTimeDefaults();
+  vars_.DefineVariable(QStringLiteral("LANGUAGE"), {}, kInit);
+  applyCommandLine();
+}
+
+void Interpreter::defineRunTimeDefaults() {
+  const CommandLine& c = state_.commandLine;
+  auto define = [&](const char* name, const QString& value) {
+    vars_.DefineVariable(QLatin1String(name), value, kInit);
+  };
+  auto defineOnce = [&](const char* name, const QString& value) {
+    if (!vars_.IsVariableDefined(QLatin1String(name))) define(name, value);
+  };
+  const QString t = QStringLiteral("TRUE");
+  const QString f = QStringLiteral("FALSE");
+  define("ZORB_TIMEOUT", QStringLiteral("10"));
+  define("ZORB_COMPRESS_INSTALLER_CACHE", t);
+  define("ZORB_DISABLE_ROLLBACK", f);
+  define("ZORB_DISABLE_VISTA_RESTART_MANAGER", f);
+  define("CHARSET_OVERRIDE", {});
+  defineOnce("NATIVE_ENGINE", f);
+  define("NATIVE_LOGGING", {});
+  define("NATIVE_ROLLBACK", t);
+  define("NATIVE_ERROR", QStringLiteral("PROMPT"));
+  define("NATIVE_OVERWRITE", QStringLiteral("PROMPT"));
+  define("NATIVE_OVERWRITE_OLDER", f);
+  define("NATIVE_PROGRESS", QStringLiteral("0"));
+  define("DELAYUNTIL_APPLYCHANGES", f);
+  define("NATIVE_OVERRIDE_PERMISSIONS", f);
+  define("NATIVE_OVERRIDE_NON_RESTORABLE_PERMISSIONS", f);
+  define("IISHOST", QStringLiteral("localhost"));
+  defineOnce("OVERRIDECACHE", {});
+  define("ZORBLOGO", {});
+  define("SELECTED", QStringLiteral("0"));
+  define("WINDOWHANDLE", QStringLiteral("0"));
+  define("EXEFILE", state_.exeFile);
+  define("EXEDIR", state_.exeFolder);
+  define("PROGRESSTEXT", {});
+  define("PROGRESSMODE", {});
+  define("CUSTOM_TASKBAR_PROGRESS_ENABLED", f);
+  define("CUSTOM_TASKBAR_PROGRESS_PERCENT", QStringLiteral("0"));
+  define("CUSTOM_TASKBAR_PROGRESS_MAX", QStringLiteral("100"));
+  define("ABORT", f);
+  define("PROGRESS", QStringLiteral("0"));
+  define("LASTERROR", {});
+  define("USERNAME", QString::fromLocal8Bit(qgetenv("USER")));
+  define("USERCOMPANY", {});
+  define("COPYWEBLOCK", {});
+  define("REBOOTCOMPUTER", f);
+  define("RUNAPP", t);
+  define("WIZARD", QStringLiteral("NEXT"));
+  define("VERSION", state_.payload.productVersion);
+  define("SILENT", BoolToText(c.silent));
+  define("LOGGED", c.logPath);
+  define("CMDLINE", c.raw);
+  define("REBOOTNOW", QStringLiteral("OK"));
+  define("SFXPATH", folderOf(c.sfxPath));
+  define("SFXFILE", fileNameOf(c.sfxPath));
+  define("GPOPATH", folderOf(c.policyPath));
+  define("SETUPPATH", !c.policyPath.isEmpty() ? QStringLiteral("$GPOPATH$")
+                      : !c.sfxPath.isEmpty()  ? QStringLiteral("$SFXPATH$")
+                                              : QStringLiteral("$EXEDIR$"));
+  define("COMPLETE", t);
+  define("NEWLINE", QStringLiteral("\r\n"));
+  define("MINIMUM", f);
+  define("PERSONALIZED", f);
+  define("MODIFY", t);
+  define("GLASS", f);
+  define("REPAIR", f);
+  define("REMOVE", f);
+  define("ROOTDIR", state_.exeFolder);
+  define("TITLE", state_.payload.productTitle);
+  define("COMPANY", state_.payload.publisher);
+  define("ADVERTISE", f);
+  define("TEMPDIR", state_.tempRoot);
+  define("ABORTONERROR", t);
+  define("ABORTEDONERROR", f);
+  define("SAVEDATA", f);
+  define("SUPPORTDIR", state_.supportFolder);
+  define("MSIFILE", state_.supportFolder + state_.setupName + QStringLiteral(".msi"));
+}
+
+void Interpreter::applyCommandLine() {
+  const QStringList& pairs = state_.commandLine.variables;
+  const QString writer = QLatin1String(kInjectOverride);
+  for (qsizetype i = 0; i + 1 < pairs.size(); i += 2) {
+    const QString name = pairs[i].toUpper();
+    if (vars_.IsVariableDefined(name))
+      vars_.SetVariable(name, pairs[i + 1], writer);
+    else
+      vars_.DefineVariable(name, pairs[i + 1], writer);
+  }
+}
+
+void Interpreter::refreshRunWideValues() {
+  state_.log.setPath(vars_.GetVariableValue(QStringLiteral("LOGGED")));
+  state_.silent = TextToBool(vars_.GetVariableValue(QStringLiteral("SILENT")));
+  state_.title = vars_.GetVariableValue(QStringLiteral("TITLE"));
+  state_.brandingOff = vars_.GetVariableValue(QStringLiteral("ZORBLOGO"))
+                           .compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
+bool Interpreter::fetch() {
+  const int last = lines_.count() - 1;
+  current_ = next_++;
+  while (current_ < last && lines_.passedOver(current_)) current_ = next_++;
+  if (current_ > last) return false;
+  return true;
+}
+
+void Interpreter::dispatch() {
+  if (lines_.commented(current_)) return;
+  const auto found = handlers_.constFind(lines_.command(current_));
+  if (found != handlers_.constEnd()) (this->**found)();
+}
+
+void Interpreter::runtimeError(const QString& what) {
+  if (!state_.silent && showError) {
+    const QString text =
+        state_.messages.text(20) + QStringLiteral("\r\r") + QStringLiteral("Source File: ") +
+        lines_.sourceFile(current_) + u'\r' + QStringLiteral("Line Number: ") +
+        QString::number(lines_.sourceLine(current_) + 1) + QStringLiteral("\r\r") + what;
+    showError(text, state_.wizardTitle());
+  }
+  releaseScriptResources();
+  // A run that stopped half-way is no success.
+  if (state_.exitCode == 0) state_.exitCode = 11;
+}
+
+void Interpreter::releaseScriptResources() {
+  if (!singleInstanceMarker_.isEmpty()) QFile::remove(singleInstanceMarker_);
+  singleInstanceMarker_.clear();
+  loopStack_.clear();
+  forEachState_.clear();
+}
+
+}  // namespace setup::script

@@ -1,0 +1,111 @@
+#pragma once
+// The interpreter: checks the script, defines the predefined variables,
+// applies the command-line presets and runs the script line by line on the
+// main thread, dispatching each line's command by its exact name. Blocks are
+// found at run time by scanning the lines and counting nesting.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "setup/core/setup_state.h"
+#include "setup/script/script_lines.h"
+#include "setup/script/variable_access.h"
+
+namespace setup::script {
+
+// How the script run ended.
+enum class ScriptEnd {
+  Finished,        // the last line ran, or a command ended the script
+  StructureError,  // the check refused the script (exit code 314)
+  SecondInstance,  // another run of this setup holds the single-instance marker
+  RuntimeError,    // a command raised; the run-time error message was shown
+};
+
+class Interpreter {
+ public:
+  Interpreter(SetupState& state, const ScriptLines& lines);
+
+  // Runs the whole script once.
+  ScriptEnd run();
+
+  VariableAccess& variables() { return vars_; }
+  // Pumps the application's events (between lines and during long scans).
+  std::function<void()> pumpEvents;
+  // Shows an error box (text, caption); a silent run never calls it.
+  std::function<void(const QString&, const QString&)> showError;
+
+ private:
+  using Handler = void (Interpreter::*)();
+  void initialise();
+  void defineRunTimeDefaults();
+  void applyCommandLine();
+  void refreshRunWideValues();
+  bool fetch();
+  void dispatch();
+  void runtimeError(const QString& what);
+  void releaseScriptResources();
+  QString f(int n) const { return lines_.field(current_, n); }
+  QString writer() const { return lines_.command(current_) + QStringLiteral(" Action"); }
+
+  // Control flow (control_flow.cpp).
+  bool condition();
+  void pendingControlFlow();
+  void scanToBranch(bool endOnly);
+  int matchLoop(int from, const QString& target, int direction);
+  void cmdGoToLabel();
+  void cmdBranchEnd();
+  void cmdElseIf();
+  void cmdIf();
+  void cmdWhile();
+  void cmdWend();
+  void cmdRepeat();
+  void cmdUntil();
+  void cmdForEach();
+  void cmdNext();
+  void cmdBreak();
+  void cmdContinue();
+  void cmdWizardLoop();
+  void cmdNothing() {}
+
+  // Variables, expressions and the end of the script (commands.cpp).
+  void cmdSetVariable();
+  void cmdLocalizationVariable();
+  void cmdEvaluateExpression();
+  void cmdTerminateInstall();
+  void cmdTerminateWithExitCode();
+
+  SetupState& state_;
+  const ScriptLines& lines_;
+  VariableAccess vars_;
+  QHash<QString, Handler> handlers_;
+
+  // Interpreter state of one run.
+  int next_ = 0;      // the line to fetch next
+  int current_ = -1;  // the line being executed
+  bool skipToBranch_ = false;
+  bool skipToEnd_ = false;
+  bool elseIfBySkip_ = false;  // a skip landed on an Else If: evaluate it
+  bool wizardNavigating_ = false;
+  int wizardStep_ = 1;
+  bool ended_ = false;
+  QHash<QString, int> labelIndex_;
+  QStringList loopStack_;
+  struct ForEachEntry {
+    QString name;
+    QString remaining;
+    QString separator;
+  };
+  std::vector<ForEachEntry> forEachState_;
+  QStringList perLineState_;
+  QString singleInstanceMarker_;
+  quint32 lastTick_ = 0;
+};
+
+// The version test of condition code 6: up to four dot-separated parts; a
+// part before a "." that is no number throws std::invalid_argument.
+bool IsVersionGreater(const QString& a, const QString& b);
+
+}  // namespace setup::script

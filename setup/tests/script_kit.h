@@ -1,0 +1,56 @@
+#pragma once
+// Runs a setup script in the test's own process: the script source compiled as
+// the payload builder compiles it, the interpreter over a fresh run state, the
+// error boxes it would show collected.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <ostream>
+
+#include "setup/core/setup_state.h"
+#include "setup/script/interpreter.h"
+#include "setup/script/script_lines.h"
+#include "tools/setuppayload/script_source.h"
+
+// QString in test messages as its text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace setup::testkit {
+
+struct ScriptRun {
+  SetupState state;
+  script::ScriptEnd end = script::ScriptEnd::Finished;
+  QStringList errors;
+  QStringList remembered;
+  QString var(const QString& name) const { return state.variables.GetItem(name); }
+  bool defined(const QString& name) const { return state.variables.Contains(name); }
+};
+
+inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
+                                             const QStringList& arguments = {}) {
+  auto run = std::make_unique<ScriptRun>();
+  run->state.payload = payload;
+  run->state.commandLine = parseCommandLine(QStringList{"setup"} + arguments);
+  run->state.silent = run->state.commandLine.silent;
+  run->state.exeFile = "C:\\Setup\\setup.exe";
+  run->state.exeFolder = "C:\\Setup\\";
+  run->state.setupName = "setup";
+  run->state.supportFolder = "C:\\Temp\\kel1\\";
+  const script::ScriptLines lines(run->state.payload);
+  script::Interpreter interpreter(run->state, lines);
+  ScriptRun* r = run.get();
+  interpreter.showError = [r](const QString& text, const QString&) { r->errors << text; };
+  run->end = interpreter.run();
+  run->remembered = interpreter.variables().remembered();
+  return run;
+}
+
+inline std::unique_ptr<ScriptRun> runScript(const QString& source,
+                                            const QStringList& arguments = {}) {
+  return runPayload(setuppayload::compileSource(source, "test.kss"), arguments);
+}
+
+}  // namespace setup::testkit

@@ -1,0 +1,223 @@
+// setupwizard as a whole program: a setup built with the payload builder from
+// a script source, run offscreen in a private temporary folder, judged by its
+// exit code, its setup log, the boxes it showed and what it left behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <ostream>
+
+// QString in test messages as its text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace setupwizard_program_test {
+
+struct SetupRun {
+  int exitCode = -1;
+  QString log;
+  QStringList boxes;  // "title|text" of each box shown
+};
+
+class SetupProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    QDir(dir_.path()).mkpath("tmp");
+    QDir(dir_.path()).mkpath("program");
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
+  }
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+  // Builds program/NAME (and program/NAME.res unless noArchive) from a script source.
+  QString build(const QString& source, const QString& name = "marlowick-setup",
+                const QStringList& extra = {}) {
+    QFile script(path("script.kss"));
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(source.toUtf8());
+    script.close();
+    const QString out = path("program/" + name);
+    QProcess tool;
+    tool.start(SETUPPAYLOAD_TOOL, QStringList{"--program", SETUPWIZARD_PROGRAM, "--source",
+                                              path("script.kss"), "--out", out} +
+                                      extra);
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return out;
+  }
+
+  SetupRun start(const QString& program, const QStringList& arguments) {
+    QFile::remove(path("setup.log"));
+    QFile::remove(path("transcript.jsonl"));
+    QFile::remove(path("answers.txt.pos"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", path("tmp"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("MARLOWICK_ANSWERS", path("answers.txt"));
+    env.insert("MARLOWICK_TRANSCRIPT", path("transcript.jsonl"));
+    p.setProcessEnvironment(env);
+    p.start(program, QStringList{"/l=" + logArgument()} + arguments);
+    EXPECT_TRUE(p.waitForFinished(120000));
+    SetupRun r;
+    r.exitCode = p.exitCode();
+    QFile log(path("setup.log"));
+    if (log.open(QIODevice::ReadOnly)) {
+      const QByteArray bytes = log.readAll();
+      r.log = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
+                                 bytes.size() / 2);
+    }
+    QFile transcript(path("transcript.jsonl"));
+    if (transcript.open(QIODevice::ReadOnly)) {
+      for (const QByteArray& line : transcript.readAll().split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (o.value("kind") == "msgbox")
+          r.boxes << o.value("title").toString() + "|" + o.value("text").toString();
+      }
+    }
+    return r;
+  }
+
+  // The log path in the engine's Windows form: the path service roots "\tmp\..." natively.
+  QString logArgument() const {
+    return QDir::toNativeSeparators(path("setup.log")).replace('/', '\\');
+  }
+
+  QStringList leftInTemp() const { return QDir(path("tmp")).entryList({"kel*"}, QDir::AllEntries); }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(SetupProgram, RunsItsScriptAndCleansUp) {
+  QDir(path("tmp")).mkdir("kel1");  // an earlier run's folder
+  const QString program = build(R"(@title Marlowick Suite
+@version 3.2.2
+Set Variable | PRESET | 1
+Set Variable | LIST | a;b;c
+Set Variable | OUT |
+For Each | ITEM | ; | $LIST$
+  Set Variable | OUT | $OUT$$ITEM$
+Next
+If | OUT | 0 | abc
+  If | PRESET | 0 | 4
+    Evaluate Expression | $OUT$ = "abc" and $PRESET$ > "3" | OK
+    If | OK | 0 | TRUE
+      Terminate with Exit Code | $PRESET$$PRESET$
+    End
+  End
+End
+Terminate with Exit Code | 1
+)");
+  const SetupRun r = start(program, {"/s", "Preset=4"});
+  EXPECT_EQ(r.exitCode, 44);
+  EXPECT_TRUE(r.boxes.isEmpty());
+  const QStringList expected = {"<Quillon>",
+                                "    <SupportDir>",
+                                "    </SupportDir>",
+                                "  <SetupSplash>",
+                                "    <StubSize>",
+                                "    </StubSize>",
+                                "    <StubData>",
+                                "    </StubData>",
+                                "    <GlobalLists>",
+                                "    </GlobalLists>",
+                                "    <ExtractArchive>",
+                                "    </ExtractArchive>",
+                                "    <ResourcePath>",
+                                "    </ResourcePath>",
+                                "    <Dialogs>",
+                                "    </Dialogs>",
+                                "  </SetupSplash>",
+                                "  <RunScript>",
+                                "    <Variables>",
+                                "    </Variables>",
+                                "    <CompileScript>",
+                                "    </CompileScript>",
+                                "    <BootStrap>",
+                                "    </BootStrap>",
+                                "    <zorb>",
+                                "    </zorb>",
+                                "    <ExitScript>",
+                                "    </ExitScript>",
+                                "  </RunScript>",
+                                "  <Free>",
+                                "  </Free>",
+                                "  <CachedSupportDir>",
+                                "  </CachedSupportDir>",
+                                "  <ExitCode>44</ExitCode>",
+                                "</Quillon>",
+                                ""};
+  EXPECT_EQ(r.log.split("\r\n"), expected);
+  EXPECT_EQ(leftInTemp(), QStringList{"kel1"});
+}
+
+TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
+  const QString script = "Set Variable | X | 1\n";
+  struct Row {
+    const char* what;
+    QString program;
+    QStringList arguments;
+    int exitCode;
+    QString box;
+  };
+  const QString noArchive = build(script, "noarchive", {"--no-archive"});
+  const QString badArchive = build(script, "badarchive", {"--no-archive"});
+  {
+    QFile res(path("program/badarchive.res"));
+    ASSERT_TRUE(res.open(QIODevice::WriteOnly));
+    res.write("7z\xBC\xAF\x27\x1C not ours");
+  }
+  const QString cut = build(script, "cut");
+  {
+    QFile f(cut);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(f.size() - 6));
+  }
+  const QString damaged =
+      "Quillon Wizard|Runtime error in install: The setup script appended to "
+      "this program is damaged or incomplete.";
+  const Row rows[] = {
+      {"no payload", SETUPWIZARD_PROGRAM, {}, 13, "Quillon Wizard|For internal use only"},
+      {"no payload, silent", SETUPWIZARD_PROGRAM, {"/S"}, 13, ""},
+      {"no archive", noArchive, {}, 14, "Quillon Wizard|Setup resource not found"},
+      {"no archive, update run",
+       noArchive,
+       {"/update"},
+       14,
+       "Quillon Wizard|Setup resource not found"},
+      {"foreign archive",
+       badArchive,
+       {},
+       15,
+       "Quillon Wizard|Setup resource decompression failure"},
+      {"cut payload", cut, {}, 11, damaged},
+  };
+  for (const Row& row : rows) {
+    const SetupRun r = start(row.program, row.arguments);
+    EXPECT_EQ(r.exitCode, row.exitCode) << row.what;
+    EXPECT_EQ(r.boxes, row.box.isEmpty() ? QStringList() : QStringList{row.box}) << row.what;
+    EXPECT_TRUE(r.log.startsWith("<Quillon>\r\n")) << row.what;
+    EXPECT_TRUE(leftInTemp().isEmpty()) << row.what << ": " << leftInTemp().join(' ').toStdString();
+  }
+}
+
+TEST_F(SetupProgram, RefusedScriptEndsWith314) {
+  const QString program = build("Set Variable | X | 1\nWhile | UNSET | 0 | 1\nWend\n");
+  const SetupRun r = start(program, {});
+  EXPECT_EQ(r.exitCode, 314 & 0xFF);  // the process status keeps eight bits; the log keeps all
+  EXPECT_TRUE(
+      r.log.contains("    <CompileScript>\r\n      Line 2: Variable not defined: UNSET\r\n"))
+      << r.log.toStdString();
+  EXPECT_TRUE(r.log.contains("  <ExitCode>314</ExitCode>\r\n</Quillon>\r\n"));
+  EXPECT_FALSE(r.log.contains("<zorb>"));
+  EXPECT_TRUE(r.boxes.isEmpty());
+  EXPECT_TRUE(leftInTemp().isEmpty());
+}
+
+}  // namespace setupwizard_program_test

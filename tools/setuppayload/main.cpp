@@ -1,0 +1,86 @@
+// setuppayload: builds a setup program from the setup program file and a
+// script source: writes OUT (the program with the compiled script appended)
+// and, beside it, the support archive OUT's name + ".res" (the support archive of the files given).
+//
+//   setuppayload --program PATH --source SCRIPT --out OUT [--support NAME=FILE ...]
+//                [--no-archive]
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <vector>
+
+#include "setup/core/payload.h"
+#include "setup/core/support_archive.h"
+#include "tools/setuppayload/script_source.h"
+
+namespace {
+
+int fail(const QString& text) {
+  std::fprintf(stderr, "setuppayload: %s\n", text.toLocal8Bit().constData());
+  return 2;
+}
+
+bool readAll(const QString& path, QByteArray& out) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  out = f.readAll();
+  return true;
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  QString program, source, out;
+  bool archive = true;
+  std::vector<setup::ArchiveEntry> support;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == u"--program" && hasValue)
+      program = args[++i];
+    else if (a == u"--source" && hasValue)
+      source = args[++i];
+    else if (a == u"--out" && hasValue)
+      out = args[++i];
+    else if (a == u"--no-archive")
+      archive = false;
+    else if (a == u"--support" && hasValue) {
+      const QString spec = args[++i];
+      const qsizetype eq = spec.indexOf(u'=');
+      if (eq <= 0) return fail(QStringLiteral("--support wants NAME=FILE, not %1").arg(spec));
+      QByteArray contents;
+      if (!readAll(spec.mid(eq + 1), contents))
+        return fail(QStringLiteral("cannot read %1").arg(spec.mid(eq + 1)));
+      support.emplace_back(spec.left(eq), contents);
+    } else {
+      return fail(QStringLiteral("unknown argument %1").arg(a));
+    }
+  }
+  if (program.isEmpty() || source.isEmpty() || out.isEmpty())
+    return fail(QStringLiteral("--program, --source and --out are required"));
+  QByteArray stub, text;
+  if (!readAll(program, stub)) return fail(QStringLiteral("cannot read %1").arg(program));
+  if (!readAll(source, text)) return fail(QStringLiteral("cannot read %1").arg(source));
+  QByteArray payload;
+  try {
+    payload = setup::writePayload(
+        setuppayload::compileSource(QString::fromUtf8(text), QFileInfo(source).fileName()));
+  } catch (const setuppayload::SourceError& e) {
+    return fail(QString::fromUtf8(e.what()));
+  }
+  if (!writeAll(out, stub + payload)) return fail(QStringLiteral("cannot write %1").arg(out));
+  QFile::setPermissions(out, QFile::permissions(program));
+  const QFileInfo built(out);
+  const QString res = built.path() + u'/' + built.completeBaseName() + QStringLiteral(".res");
+  if (archive && !writeAll(res, setup::writeSupportArchive(support)))
+    return fail(QStringLiteral("cannot write %1").arg(res));
+  return 0;
+}

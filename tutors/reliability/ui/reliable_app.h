@@ -1,0 +1,111 @@
+#pragma once
+// The program reliable on its windows: the start-up from the index program,
+// the main window's menus and tool bar, the session windows laid out by mode,
+// the drawings of the system, the answer box with its filters, the
+// wrong-answer box, the locking of the controls around every box, and the
+// enrolment library's certificate calls.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/language/random.h"
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
+#include "tutors/reliability/engine/answer_entry.h"
+#include "tutors/reliability/engine/session.h"
+
+namespace forms {
+class TextBox;
+}
+
+namespace reliable::ui {
+
+class MainWindow;
+class SystemsWindow;
+class QuestionWindow;
+class StepWindow;
+class StatusWindow;
+class ProblemWindow;
+class AnswerBox;
+
+class ReliableTutor final : public SessionHost {
+ public:
+  explicit ReliableTutor(forms::RandomSource& random);
+  ~ReliableTutor() override;
+
+  // Main: the launch gate, the title, the instance check, the version texts,
+  // the main window and the splash, then the menus.
+  void Start(std::string_view commandLine);
+
+  Session& session() { return *session_; }
+  MainWindow& Form_StartUp() { return *main_; }
+  AnswerBox& ReliabilityBox() { return *answer_; }
+  SystemsWindow& Systems() { return *systems_; }
+
+  // Menus and tool bar.
+  void PracticeLevel(int level);
+  void Certification();
+  void Calculator(bool fromButton);
+  void CalculatorHelp(bool fromButton);
+  void ToggleToolbar();
+  void PrintCertificate();
+  void ChooseSeries();
+  void About();
+  bool ConfirmQuit();
+
+  // The answer box of levels A and B.
+  void SubmitAnswerBox();
+  void TutorAnswerBox();
+  void EndAnswerBox();
+
+  // SessionHost.
+  int Ask(const std::string& text, int flags, const std::string& title) override;
+  void Lock(bool locked) override;
+  int WrongBox() override;
+  int ExplainError() override;
+  void ProblemMade() override;
+  void StepAdvanced(int finishedStep) override;
+  void CorrectAnswerShown() override;
+  void StrikesChanged() override;
+  void SessionEnded(bool keepMenus) override;
+  void ShowCertCode(int firstShowing) override;
+  void RegisterCertCode() override;
+  bool DrawingEmpty() override;
+  bool DrawingCorrect() override;
+  std::string DrawingListing() override;
+
+ private:
+  void showBackdrop(bool on);
+  void disableControls();
+  void enableControls();
+  void layoutModeWindows();
+  void focusModeWindow();
+  void drawLevelA();
+  void drawLevelB();
+  void markLevelBStep(int finishedStep);
+  void showLevelBAnswer();
+  void resetAnswerBox();
+  void recordShown(int step, const std::string& text);
+  void bindAnswerFilters(forms::TextBox& box, const EntryTexts& texts, std::string& lastValid,
+                         std::function<void()> submit);
+
+  forms::RandomSource& random_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<SystemsWindow> systems_;
+  std::unique_ptr<QuestionWindow> qnumber_;
+  std::unique_ptr<StepWindow> level_;
+  std::unique_ptr<StatusWindow> status_;
+  std::unique_ptr<ProblemWindow> problem_;
+  std::unique_ptr<AnswerBox> answer_;
+  shell::StudentDetails student_;
+  shell::LedgerCalls ledger_;
+  int locks_ = 0;
+  bool laidOut_ = false;
+  bool ending_ = false;
+  bool restoringText_ = false;
+};
+
+}  // namespace reliable::ui

@@ -1,0 +1,588 @@
+#include "tutors/taskstations/ui/tasks_app.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/forms/app.h"
+#include "platform/forms/dialogs.h"
+#include "platform/base/transcript.h"
+#include "platform/win/qt_bridge.h"
+#include "shell/calculator.h"
+#include "shell/forms/about.h"
+#include "shell/forms/blackform.h"
+#include "shell/forms/copyright.h"
+#include "shell/forms/main_window.h"
+#include "shell/forms/scoreboard.h"
+#include "shell/forms/wrongbox.h"
+#include "shell/instance.h"
+#include "shell/resources.h"
+#include "shell/scaling.h"
+#include "platform/forms/language/format.h"
+#include "shell/state.h"
+#include "shell/tutorstart.h"
+#include "tutors/network/side_window_parts.h"
+#include "tutors/taskstations/ui/windows.h"
+
+namespace taskstations::ui {
+
+namespace {
+
+const char* const kHints[] = {
+    "Efficiency should be calculated in percentage.",
+    "Click on HELP button to find out how to use drawing tools.",
+    "Click on the first column of the table in the problem window to draw a circle.",
+    "You can draw a line between tasks using keyboard too.",
+    "Rectangle tool is active only while grouping the TASKS.",
+    "Be careful to include only the TASKS you want to delete while erasing.",
+    "Cycle time is Total operating time per day(in minutes) divided by the Demand per day.",
+    "Number of workstations needed is Total task time divided by the Cycle Time.",
+    "Efficiency is Total task time divided by the product of Cycle time and Min number of "
+    "Workstations.",
+    "Task Name should be in the table in the PROBLEM box.",
+    "Here, you get context sensitive hints on using this program.",
+    "You can use the CALCULATOR on the toolbar to do calculations.",
+    "Only rectangle, move and erase tools can be activated while grouping the tasks.",
+    "If you need a calculator, select the calculator button.",
+    "While grouping the tasks, step 4, erase tool erases rectangles only.",
+    "Click on DATA button to see the details of previous steps.",
+    "Tutor takes you through a problem solving tour of Line Balancing problems.",
+    "To get a good feel for the concept of Line Balancing, go through the DEMONSTRATION first.",
+};
+constexpr int kHintCount = 18;
+// The hint button draws until it gets a hint other than 2 and the last one;
+// a source that keeps repeating them gives up after this many draws.
+constexpr int kHintDraws = 100;
+
+void scaled(forms::Form& form) {
+  std::int16_t flag = 0;
+  shell::ScaleForm(form, flag);
+}
+
+}  // namespace
+
+TsTutor::TsTutor(forms::RandomSource& random)
+    : random_(random), ledger_(shell::state().variant.enrolmentLibrary) {
+  main_ = std::make_unique<MainWindow>();
+  problem_ = std::make_unique<ProblemWindow>();
+  status_ = std::make_unique<StatusWindow>();
+  work_ = std::make_unique<WorkArea>();
+  idle_ = std::make_unique<IdleTableWindow>();
+  details_ = std::make_unique<StepDetailsWindow>();
+  answer_ = std::make_unique<AnswerWindow>();
+
+  MainWindow& m = *main_;
+  m.onLoad = [this] {
+    shell::PlaceMainWindow(*main_);
+    s_.certificationPassed = false;
+    s_.certificateEarned = false;
+    main_->cmdStepAns.Enabled(false);
+    main_->mnuSolData.Enabled(false);
+    main_->mnuAxes.Enabled(false);
+    shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");
+    ShowToolbarHint(17);
+  };
+  shell::FollowBackdrop(m);
+  m.onQueryUnload = [this](int& cancel, int) {
+    if (!ConfirmQuit()) cancel = 1;
+  };
+  m.onUnload = [this](int&) {
+    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+  };
+  m.pracmenu.onClick = [this] { StartPractice(); };
+  m.certmode.onClick = [this] { StartCertification(); };
+  m.mnuSolData.onClick = [this] { ShowStepDetails(); };
+  m.cmdStepAns.onClick = [this] { ShowStepDetails(); };
+  m.mnuPreChart.onClick = [this] { ShowPrecedenceChart(); };
+  m.mnuAxes.onClick = [this] {
+    if (!s_.dragInProgress) main_->mnuAxes.Checked(!main_->mnuAxes.Checked());
+  };
+  m.mnuoptcal.onClick = [this] {
+    if (!s_.dragInProgress) Calculator();
+  };
+  m.Command3D1.onClick = [this] { Calculator(); };
+  m.Picture1.onClick = [this] { HintButton(); };
+  m.mnuprint.onClick = [this] { PrintCertificate(); };
+  m.cert.onClick = [this] { ChooseSeries(); };
+  m.mnuoptabt.onClick = [this] { About(); };
+  m.mDrawMove.onClick = [this] { SelectDrawTool(Tool::Move); };
+  m.mDrawLine.onClick = [this] { SelectDrawTool(Tool::Line); };
+  m.mDrawRect.onClick = [this] { SelectDrawTool(Tool::Rect); };
+  m.mDrawErase.onClick = [this] { SelectDrawTool(Tool::Erase); };
+  m.mDrawUndo.onClick = [this] { Undo(); };
+  m.quitmenu.onClick = [this] { main_->Unload(); };
+
+  problem_->onLoad = [this] {
+    ProblemWindow& p = *problem_;
+    p.Move(30000, 70, 4095, 4455);
+    scaled(p);
+    s_.problemNumber = 1;
+    s_.gridRows = kLoadedGridRows;
+  };
+  status_->onLoad = [this] {
+    status_->Move(30000, 4600, 4095, 1240);
+    scaled(*status_);
+  };
+  idle_->onLoad = [this] {
+    idle_->Move(50, 1000, 4095, 3945);
+    scaled(*idle_);
+  };
+  idle_->grid1.onKeyDown = [this](int& key, int) {
+    if (key != 13) return;
+    key = 0;
+    IdleTableEnter();
+  };
+  details_->onLoad = [this] { scaled(*details_); };
+  details_->onUnload = [this](int&) { s_.stepDetailsOpen = false; };
+  answer_->onLoad = [this] {
+    answer_->Move(50, 70, 4515, 2790);
+    scaled(*answer_);
+  };
+
+  WorkArea& w = *work_;
+  w.onLoad = [this] {
+    work_->Move(30000, 70, 5235, 5805);
+    scaled(*work_);
+  };
+  w.Draw_Area.onMouseDown = [this](int button, int, float x, float y) {
+    if (button == forms::vbLeftButton) Press(x, y);
+  };
+  w.Draw_Area.onMouseMove = [this](int button, int, float x, float y) {
+    work_->Draw_Area.MousePointer(s_.tool == Tool::None ? 0 : s_.tool == Tool::Move ? 15 : 2);
+    if (button == forms::vbLeftButton) Drag(x, y);
+  };
+  w.Draw_Area.onMouseUp = [this](int button, int, float x, float y) {
+    if (button == forms::vbLeftButton) Release(x, y);
+  };
+  w.imgtool.onClick = [this](int i) {
+    if (s_.currentStep != 1 && s_.currentStep != 4) return;
+    if (work_->imgtool[i].Value()) SelectDrawTool(static_cast<Tool>(i));
+  };
+  w.cmdUndo.onClick = [this] { Undo(); };
+  w.Command3.onClick = [this] { Clear(); };
+  w.Command4.onClick = [this] { Submit(); };
+  w.Command6.onClick = [this] { EndButton(); };
+  w.submitText.onKeyPress = [this](int& key) { AnswerKey(key); };
+
+  shell::WrongBox& box = shell::wrongbox();
+  box.scriptAnswerable(true);
+}
+
+TsTutor::~TsTutor() {
+  for (forms::Form* f : std::initializer_list<forms::Form*>{
+           &shell::wrongbox(), answer_.get(), details_.get(), idle_.get(), work_.get(),
+           status_.get(), problem_.get(), main_.get()})
+    if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
+}
+
+int TsTutor::message(const std::string& text, int flags, const std::string& title) {
+  // Menus, tool bar and the session's windows rest while the box is up and
+  // come back as they were.
+  MainWindow& m = *main_;
+  std::vector<std::pair<forms::Control*, bool>> saved;
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &m.demomenu, &m.pracmenu, &m.certmode, &m.optionmenu, &m.mnuDrawTool, &m.quitmenu,
+           &m.Command3D1, &m.cmdStepAns})
+    saved.emplace_back(c, c->Enabled());
+  if (work_->IsLoaded())
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &work_->Command1, &work_->Command6, &work_->Command3, &work_->Command4,
+             &work_->Command5})
+      saved.emplace_back(c, c->Enabled());
+  for (auto& [c, on] : saved) c->Enabled(false);
+  const int answer = forms::MsgBox(text, flags, title);
+  for (auto& [c, on] : saved) c->Enabled(on);
+  return answer;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TsTutor::Start(std::string_view commandLine) {
+  student_ = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
+  if (shell::holdsShortTestToken(commandLine)) {
+    s_.shortMode = true;
+    s_.strikesAllowed = 2;
+    s_.questionsPerSession = 2;
+  }
+  MainWindow& m = *main_;
+  m.Show();
+  for (forms::Menu* menu : {&m.demomenu, &m.pracmenu, &m.certmode, &m.optionmenu, &m.quitmenu})
+    menu->Enabled(false);
+  shell::TrimSystemMenu(m);
+  ledger_.SetMainWindow(win32::WindowFromWidget(m.window()));
+  shell::CopyrightSplash& splash = shell::copyright();
+  splash.scriptAnswerable(true);
+  splash.Show(forms::vbModal);
+  restoreIdleMenus();
+  m.Enabled(true);
+}
+
+void TsTutor::setCaption(const std::string& mode) {
+  main_->Caption(std::string(kTitle) + mode);
+  shell::TrimSystemMenu(*main_);
+}
+
+void TsTutor::restoreIdleMenus() {
+  MainWindow& m = *main_;
+  setCaption("");
+  // The demonstration is not offered yet.
+  m.demomenu.Enabled(false);
+  for (forms::Menu* menu : {&m.pracmenu, &m.certmode, &m.optionmenu, &m.quitmenu})
+    menu->Enabled(true);
+  m.mnuDrawTool.Visible(false);
+  m.mnuAxes.Checked(false);
+  m.mnuAxes.Enabled(false);
+  m.mnuSolData.Enabled(false);
+  m.mnuPreChart.Enabled(false);
+  m.cmdStepAns.Enabled(false);
+  m.Picture1.Visible(false);
+  m.Picture2.Visible(true);
+  m.ProfPic.Visible(true);
+}
+
+// ---------------------------------------------------------------- menus
+
+void TsTutor::ShowToolbarHint(int n) {
+  if (n < 0 || n >= kHintCount) {
+    main_->HintBox.Caption("");
+    return;
+  }
+  if (s_.inCertification && n >= 6 && n <= 8) return;
+  main_->HintBox.Caption(kHints[n]);
+}
+
+void TsTutor::HintButton() {
+  if (!s_.running()) return;
+  int n = 0;
+  for (int draws = 0; draws < kHintDraws; ++draws) {
+    n = Nearest(random_.Rnd() * 16.0);
+    if (n != 2 && n != s_.lastHintShown) break;
+  }
+  s_.lastHintShown = n;
+  ShowToolbarHint(n);
+}
+
+void TsTutor::StartPractice() {
+  setCaption("--Practice Mode");
+  s_.inPractice = true;
+  s_.inCertification = s_.inDemonstration = false;
+  ShowToolbarHint(1);
+  layoutModeWindows(false);
+}
+
+void TsTutor::StartCertification() {
+  setCaption("--Certification Mode");
+  s_.correctAnswers = 0;
+  s_.inCertification = true;
+  s_.inPractice = s_.inDemonstration = false;
+  s_.strikeCount = 0;
+  layoutModeWindows(true);
+}
+
+void TsTutor::layoutModeWindows(bool certification) {
+  MainWindow& m = *main_;
+  for (forms::Menu* menu : {&m.demomenu, &m.pracmenu, &m.certmode, &m.quitmenu})
+    menu->Enabled(false);
+  m.mnuPreChart.Enabled(false);
+  m.mnuAxes.Enabled(true);
+  m.mnuDrawTool.Visible(true);
+  m.mnuDrawTool.Enabled(true);
+  m.cmdStepAns.Enabled(true);
+  m.mnuSolData.Enabled(true);
+  m.Picture2.Visible(false);
+  m.Picture1.Visible(true);
+  m.ProfPic.Visible(false);
+  const shell::ShellState& sh = shell::state();
+  s_.drawing.Reset();
+  problem_->Load();
+  problem_->Move(50 * sh.XFactor, problem_->Top());
+  problem_->Show();
+  if (certification) {
+    shell::ScoreBoard& board = shell::frmstrike();
+    board.SessionMode = 3;
+    board.QuestionsPerSession = s_.questionsPerSession;
+    board.StrikesAllowed = s_.strikesAllowed;
+    board.StepsPerQuestion = kStepsPerProblem;
+    board.Load();
+    board.Label1[1].Caption("out of 7");
+    board.Move(50 * sh.XFactor, 4600 * sh.YFactor);
+    board.Show();
+  } else {
+    status_->Load();
+    status_->Move(50 * sh.XFactor, status_->Top());
+    status_->Show();
+  }
+  work_->Load();
+  work_->Command6.Caption(certification ? "&End Certification" : "&End Practice");
+  work_->Move(4300 * sh.XFactor, work_->Top());
+  work_->Show();
+  newProblem();
+}
+
+void TsTutor::newProblem() {
+  s_.problem = generator_.Generate(random_, s_.shortMode, s_.gridRows);
+  ProblemWindow& p = *problem_;
+  p.Label1.Caption(s_.problem.text);
+  network::FillTableGrid(p.Grid1, TaskTable(s_.problem));
+  const double third = p.Grid1.TwipsToColWidth(1000 * shell::state().XFactor);
+  p.Grid1.ColWidth(1, third);
+  p.Grid1.ColWidth(2, third);
+  p.Grid1.ColWidth(3, p.Grid1.TwipsToColWidth(1600 * shell::state().XFactor));
+  p.Grid1.Protect(true);
+  s_.drawing.Reset();
+  const shell::ShellState& sh = shell::state();
+  for (const BalancingTask& t : s_.problem.tasks)
+    s_.drawing.PlaceTask(t.name, t.time, sh.XFactor, sh.YFactor);
+  s_.cycleTime = 0;
+  s_.minStations = 0;
+  s_.idlePercent = 0;
+  s_.stationIdle.clear();
+  shownProblem();
+  resetWorkAreaForProblem();
+}
+
+void TsTutor::resetWorkAreaForProblem() {
+  if (idle_->IsLoaded()) idle_->Unload();
+  if (answer_->IsLoaded()) answer_->Unload();
+  s_.grouping = false;
+  s_.answerDisplayed = false;
+  s_.tool = Tool::None;
+  main_->mnuPreChart.Enabled(false);
+  WorkArea& w = *work_;
+  w.Command4.Caption("&Submit Answer");
+  w.submitText.Text("");
+  w.submitText.Enabled(true);
+  w.lbl_stcount.Caption("");
+  beginStep(1);
+}
+
+void TsTutor::nextProblem() {
+  const bool certification = s_.inCertification;
+  if (certification && s_.problemNumber >= s_.questionsPerSession) {
+    closeSessionWindows();
+    if (s_.certificateRegistered) {
+      message(std::string("You have successfully completed") + "\r" + "this Certification session",
+              forms::vbOKOnly, "Congratulations");
+    } else {
+      registerCertification();
+    }
+    closeCertification();
+    return;
+  }
+  if (!certification && s_.problemNumber >= kPracticeProblems) {
+    if (!s_.inPractice) return;
+    const int answer = message(std::string("You have completed the practice session.") + "\n" +
+                                   "Would you like to continue practicing?",
+                               forms::vbYesNo + forms::vbQuestion, kTitle);
+    if (answer == forms::vbYes) {
+      s_.problemNumber = 1;
+      newProblem();
+      return;
+    }
+    s_.inPractice = false;
+    closeSessionWindows();
+    restoreIdleMenus();
+    return;
+  }
+  ++s_.problemNumber;
+  newProblem();
+}
+
+void TsTutor::checkCertificationPass() {
+  ++s_.correctAnswers;
+  s_.certificationClosed = false;
+  if (s_.correctAnswers != s_.passCount()) return;
+  const int answer = message(
+      "You have correctly answered enough questions to certify.  Would you like to finish the "
+      "problems?",
+      forms::vbYesNo + forms::vbQuestion, "Congratulations");
+  main_->mnuprint.Enabled(true);
+  s_.certificateEarned = true;
+  s_.certificationPassed = true;
+  if (answer != forms::vbNo) {
+    s_.certificateRegistered = false;
+    return;
+  }
+  registerCertification();
+  s_.certificationClosed = true;
+  endSession();
+}
+
+void TsTutor::registerCertification() {
+  if (s_.certificateRegistered) return;
+  ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 1);
+  ledger_.RegisterCertCode(student_, kProductCode, kModuleCode);
+  s_.certificateRegistered = true;
+  main_->cert.Enabled(false);
+}
+
+void TsTutor::tooManyStrikes() {
+  message("Sorry!  You have made too many errors to certify at this time.  Please try again.",
+          forms::vbExclamation, kTitle);
+  s_.inCertification = false;
+  endSession();
+}
+
+void TsTutor::EndButton() {
+  if (s_.dragInProgress || !s_.running()) return;
+  if (s_.inCertification) {
+    const int answer =
+        message(std::string("Are you sure you want to exit") + "\n" + "Certification Mode?",
+                forms::vbYesNo + forms::vbQuestion, "End Certification");
+    if (answer != forms::vbYes) {
+      focusStepInput();
+      return;
+    }
+    if (s_.certificationPassed && !s_.certificateRegistered) registerCertification();
+  }
+  endSession();
+}
+
+void TsTutor::closeSessionWindows() {
+  if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
+  for (forms::Form* f :
+       std::initializer_list<forms::Form*>{answer_.get(), details_.get(), idle_.get(), work_.get(),
+                                           &shell::frmstrike(), status_.get(), problem_.get()})
+    if (f->IsLoaded()) {
+      f->Left(30000);
+      f->Unload();
+    }
+  s_.drawing.Reset();
+  s_.stepDetailsOpen = false;
+}
+
+void TsTutor::endSession() {
+  s_.inCertification = false;
+  s_.inPractice = false;
+  closeSessionWindows();
+  restoreIdleMenus();
+  ShowToolbarHint(10);
+}
+
+void TsTutor::closeCertification() {
+  s_.inCertification = false;
+  restoreIdleMenus();
+}
+
+void TsTutor::PrintCertificate() {
+  if (s_.dragInProgress) return;
+  const bool backdrop = main_->ProfPic.Visible();
+  main_->ProfPic.Visible(false);
+  if (!s_.certificateEarned) {
+    ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
+  } else if (s_.certificateRegistered) {
+    ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 0);
+    main_->cert.Enabled(false);
+  } else {
+    registerCertification();
+  }
+  if (backdrop && !s_.running()) main_->ProfPic.Visible(true);
+}
+
+void TsTutor::ChooseSeries() {
+  const std::int32_t n = ledger_.CertificationSeries();
+  if (n != -1) student_.series = n;
+}
+
+void TsTutor::About() {
+  if (s_.dragInProgress) return;
+  const bool backdrop = main_->ProfPic.Visible();
+  main_->ProfPic.Visible(false);
+  shell::AboutBox& box = shell::pnl_about_module();
+  box.cmd_OK.onClick = [this] {
+    main_->Enabled(true);
+    shell::pnl_about_module().Unload();
+  };
+  box.Show(forms::vbModal, main_.get());
+  if (backdrop) main_->ProfPic.Visible(true);
+  focusStepInput();
+}
+
+void TsTutor::Calculator() {
+  focusStepInput();
+  if (shell::calculator().ShowCalculator() == 0)
+    message("Calculator application not found at the path " + shell::GetWindowsDir(),
+            forms::vbExclamation, kTitle);
+}
+
+void TsTutor::ShowStepDetails() {
+  if (s_.dragInProgress || !s_.running()) return;
+  StepDetailsWindow& d = *details_;
+  if (!d.IsLoaded()) d.Load();
+  const shell::ShellState& sh = shell::state();
+  const int step = s_.currentStep;
+  d.Label2[0].Caption(SignText(static_cast<long long>(s_.problem.totalTaskTime)));
+  auto number = [](double v) {
+    return std::nearbyint(v) == v ? SignText(static_cast<long long>(v))
+                                  : " " + forms::ShortestText(static_cast<float>(v));
+  };
+  d.Label2[1].Caption(step >= 3 ? number(s_.cycleTime) : "");
+  d.Label2[2].Caption(step >= 4 ? SignText(s_.minStations) : "");
+  d.Label2[5].Caption(step >= 5 ? SignText(static_cast<long long>(s_.drawing.stations.size()))
+                                : "");
+  const long long idle = static_cast<long long>(std::nearbyint(
+      s_.cycleTime * static_cast<double>(s_.drawing.stations.size()) - s_.problem.totalTaskTime));
+  d.Label2[3].Caption(step >= 6 ? SignText(idle) : "");
+  d.Label2[4].Caption(step >= 7 ? number(s_.idlePercent) : "");
+  const double heights[] = {1000, 1000, 1450, 1900, 2450, 2900, 3400};
+  d.Move(50 * sh.XFactor, 70 * sh.YFactor, 4095 * sh.XFactor,
+         heights[std::clamp(step, 1, 7) - 1] * sh.YFactor);
+  d.Show();
+  s_.stepDetailsOpen = true;
+}
+
+bool TsTutor::ConfirmQuit() {
+  if (ending_) return true;
+  if (s_.dragInProgress) return false;
+  const bool backdrop = main_->ProfPic.Visible();
+  main_->ProfPic.Visible(false);
+  const int answer = message("You are about to quit Line Balancing.",
+                             forms::vbOKCancel + forms::vbInformation, "Quit Module");
+  if (answer != forms::vbOK) {
+    if (backdrop) main_->ProfPic.Visible(true);
+    return false;
+  }
+  if (s_.certificationPassed && !s_.certificateRegistered) registerCertification();
+  ending_ = true;
+  closeSessionWindows();
+  for (forms::Form* f : forms::loadedForms())
+    if (f != main_.get()) f->unloadWithMode(forms::vbAppWindows, true);
+  if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
+  shell::calculator().HideCalculator();
+  return true;
+}
+
+// ---------------------------------------------------------------- transcript
+
+void TsTutor::shownProblem() {
+  platform::transcript::Shown shown;
+  shown.mode = s_.inCertification ? "certification" : "practice";
+  shown.problem = s_.problemNumber;
+  shown.step = 0;
+  shown.text = s_.problem.text;
+  platform::transcript::Table table{"tasks", TaskTable(s_.problem)};
+  shown.tables.push_back(table);
+  // Where the program placed each task's circle on the drawing area.
+  platform::transcript::Table circles{"circles", {{"Task", "X", "Y"}}};
+  for (const DiagramNode& n : s_.drawing.nodes)
+    circles.rows.push_back({std::string(1, n.name), std::to_string(static_cast<int>(n.x)),
+                            std::to_string(static_cast<int>(n.y))});
+  shown.tables.push_back(circles);
+  platform::transcript::write(shown);
+}
+
+void TsTutor::judged(const std::string& typed, const std::string& verdict,
+                     const std::string& text) {
+  platform::transcript::Judged j;
+  j.mode = s_.inCertification ? "certification" : "practice";
+  j.problem = s_.problemNumber;
+  j.step = s_.currentStep;
+  j.question = work_->IsLoaded() ? work_->QuestionLbl.Caption() : "";
+  j.typed = typed;
+  j.verdict = verdict;
+  j.message = text;
+  j.strikes = s_.strikeCount;
+  j.correctCount = s_.correctAnswers;
+  platform::transcript::write(j);
+}
+
+}  // namespace taskstations::ui

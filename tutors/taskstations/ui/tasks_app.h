@@ -1,0 +1,181 @@
+#pragma once
+// The program taskstations on its windows: start-up from the index program,
+// the main window's menus and tool bar, practice and certification sessions
+// from problem to problem with strikes, passing and the certificate calls,
+// the seven steps of a problem with their checks, the wrong-answer box, and
+// the Work Area's drawing of the precedence diagram and of the stations.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/language/random.h"
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
+#include "tutors/taskstations/engine/diagram.h"
+#include "tutors/taskstations/engine/problem.h"
+
+namespace forms {
+class PictureBox;
+}
+
+namespace taskstations::ui {
+
+class MainWindow;
+class ProblemWindow;
+class StatusWindow;
+class WorkArea;
+class IdleTableWindow;
+class StepDetailsWindow;
+class AnswerWindow;
+
+inline constexpr const char* kTitle = "Line Balancing";
+inline constexpr int kProductCode = 29;
+inline constexpr int kModuleCode = 14;
+inline constexpr int kStepsPerProblem = 7;
+inline constexpr int kPracticeProblems = 5;
+
+enum class Tool { None = -1, Move = 0, Circle = 1, Line = 2, Rect = 3, Erase = 4 };
+
+// The program-wide state of one run.
+struct TsState {
+  bool inDemonstration = false, inPractice = false, inCertification = false;
+  bool shortMode = false;
+  int questionsPerSession = 5;
+  int strikesAllowed = 3;
+  int strikeCount = 0;
+  int problemNumber = 1;
+  int currentStep = 1;
+  int correctAnswers = 0;
+  bool certificationPassed = false;
+  bool certificateRegistered = false;
+  bool certificateEarned = false;
+  bool certificationClosed = false;
+  bool dragInProgress = false;
+  bool stepDetailsOpen = false;
+  int stepAttempts = 1;
+  int stepErrorCode = 0;
+  bool answerDisplayed = false;  // the answer button reads Next Step / Next Problem
+  int lastHintShown = 0;
+
+  BalancingProblem problem;
+  int gridRows = kLoadedGridRows;
+  double cycleTime = 0;
+  int minStations = 0;
+  std::vector<int> stationIdle;
+  double idlePercent = 0;
+  TaskDiagram drawing;
+  bool grouping = false;
+  Tool tool = Tool::None;
+
+  bool running() const { return inPractice || inCertification; }
+  // Correct steps that pass a certification.
+  int passCount() const { return questionsPerSession * kStepsPerProblem - strikesAllowed; }
+};
+
+class TsTutor {
+ public:
+  explicit TsTutor(forms::RandomSource& random);
+  ~TsTutor();
+
+  void Start(std::string_view commandLine);
+
+  TsState& State() { return s_; }
+  MainWindow& Main() { return *main_; }
+  WorkArea& Work() { return *work_; }
+  ProblemWindow& Problem() { return *problem_; }
+  IdleTableWindow& IdleTable() { return *idle_; }
+  StepDetailsWindow& StepDetails() { return *details_; }
+
+  // Menus.
+  void StartPractice();
+  void StartCertification();
+  void PrintCertificate();
+  void ChooseSeries();
+  void About();
+  void Calculator();
+  void HintButton();
+  void ShowStepDetails();
+  void ShowPrecedenceChart();
+  bool ConfirmQuit();
+  void ShowToolbarHint(int n);
+
+  // The Work Area.
+  void Submit();
+  void EndButton();
+  void AnswerKey(int& key);
+  void SelectDrawTool(Tool tool);
+  void Press(double x, double y);
+  void Drag(double x, double y);
+  void Release(double x, double y);
+  void Undo();
+  void Clear();
+  void IdleTableEnter();
+  // Answers the script gives before the line tool's input box asks.
+  std::optional<std::string> pendingLetters;
+
+ private:
+  // Session flow.
+  void layoutModeWindows(bool certification);
+  void resetWorkAreaForProblem();
+  void newProblem();
+  void nextProblem();
+  void checkCertificationPass();
+  void tooManyStrikes();
+  void endSession();
+  void closeCertification();
+  void registerCertification();
+  void closeSessionWindows();
+  void restoreIdleMenus();
+  void setCaption(const std::string& mode);
+
+  // Steps.
+  void showStepQuestion(int step);
+  void beginStep(int step);
+  void judgeNumber(const std::string& typed);
+  void answerCorrect(const std::string& typed);
+  void answerWrong(const std::string& typed);
+  int offerStepAnswer();
+  void showWrongBox();
+  void displayStepAnswer();
+  void advanceStep();
+  void afterStepCorrect();
+  void openIdleTable();
+  std::vector<int> idleEntries() const;
+  bool idleTableHasEntry() const;
+  void judged(const std::string& typed, const std::string& verdict, const std::string& message);
+  void shownProblem();
+  void showCounters();
+  void focusStepInput();
+
+  // Drawing.
+  void redraw();
+  void drawDiagram(forms::PictureBox& box, const TaskDiagram& d, int fillColour, int linkColour,
+                   bool stations);
+  void refreshTools();
+  TaskDiagram solutionDiagram() const;
+  std::vector<StationRect> referenceGrouping() const;
+  void drawStationChart(forms::PictureBox& box, const std::vector<StationRect>& stations);
+
+  int message(const std::string& text, int flags, const std::string& title = kTitle);
+
+  forms::RandomSource& random_;
+  TsState s_;
+  ProblemGenerator generator_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<ProblemWindow> problem_;
+  std::unique_ptr<StatusWindow> status_;
+  std::unique_ptr<WorkArea> work_;
+  std::unique_ptr<IdleTableWindow> idle_;
+  std::unique_ptr<StepDetailsWindow> details_;
+  std::unique_ptr<AnswerWindow> answer_;
+  shell::StudentDetails student_;
+  shell::LedgerCalls ledger_;
+  bool ending_ = false;
+  int pickedNode_ = -1;
+  double pressX_ = 0, pressY_ = 0;
+};
+
+}  // namespace taskstations::ui

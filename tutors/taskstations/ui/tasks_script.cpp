@@ -1,0 +1,110 @@
+#include "tutors/taskstations/ui/tasks_script.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/gui/script.h"
+#include "shell/forms/wrongbox.h"
+#include "shell/tutorscript.h"
+#include "tutors/taskstations/ui/tasks_app.h"
+#include "tutors/taskstations/ui/windows.h"
+
+namespace taskstations::ui {
+
+namespace {
+
+double number(const platform::gui::ScriptStep& s, std::size_t i) {
+  return std::atof(s.word(i).c_str());
+}
+
+}  // namespace
+
+void StartTasksScript(TsTutor& app) {
+  static platform::gui::Script script;
+  TsTutor* a = &app;
+  script.mainWindow = [a] { return a->Main().frame(); };
+  shell::AddTutorVerbs(script,
+                       {[a] { a->Main().pracmenu.click(); }, [a] { a->Main().certmode.click(); },
+                        [a] {
+                          if (a->Work().IsLoaded()) a->Work().Command4.click();
+                        },
+                        [a] {
+                          if (a->Work().IsLoaded()) a->Work().Command6.click();
+                        },
+                        [a] { a->Main().Unload(); }});
+  using platform::gui::ScriptStep;
+  auto verb = [](const char* name, auto action) {
+    script.add(name, [action](const ScriptStep& step) { action(step); });
+  };
+  // A drag with a tool on the drawing area, as the mouse does it.
+  auto drag = [a](Tool tool, double x1, double y1, double x2, double y2) {
+    if (!a->Work().IsLoaded()) return;
+    a->SelectDrawTool(tool);
+    a->Press(x1, y1);
+    a->Drag((x1 + x2) / 2, (y1 + y2) / 2);
+    a->Drag(x2, y2);
+    a->Release(x2, y2);
+  };
+  auto centre = [a](char letter) -> std::pair<double, double> {
+    const TaskDiagram& d = a->State().drawing;
+    const int i = d.NodeIndex(letter);
+    if (i < 0) return {-100, -100};
+    return {d.nodes[static_cast<std::size_t>(i)].x, d.nodes[static_cast<std::size_t>(i)].y};
+  };
+  verb("line", [a, drag](const ScriptStep& s) {
+    if (!s.word(4).empty()) a->pendingLetters = s.word(4);
+    drag(Tool::Line, number(s, 0), number(s, 1), number(s, 2), number(s, 3));
+  });
+  verb("link", [drag, centre](const ScriptStep& s) {
+    const auto [x1, y1] = centre(s.word(0).empty() ? ' ' : s.word(0)[0]);
+    const auto [x2, y2] = centre(s.word(1).empty() ? ' ' : s.word(1)[0]);
+    drag(Tool::Line, x1, y1, x2, y2);
+  });
+  verb("erase", [drag](const ScriptStep& s) {
+    drag(Tool::Erase, number(s, 0), number(s, 1), number(s, 2), number(s, 3));
+  });
+  verb("rect", [drag](const ScriptStep& s) {
+    drag(Tool::Rect, number(s, 0), number(s, 1), number(s, 2), number(s, 3));
+  });
+  verb("move", [drag, centre](const ScriptStep& s) {
+    const auto [x, y] = centre(s.word(0).empty() ? ' ' : s.word(0)[0]);
+    drag(Tool::Move, x, y, number(s, 1), number(s, 2));
+  });
+  verb("station", [drag, centre](const ScriptStep& s) {
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+    for (char letter : s.word(0)) {
+      const auto [x, y] = centre(letter);
+      x1 = std::min(x1, x - 12);
+      y1 = std::min(y1, y - 12);
+      x2 = std::max(x2, x + 12);
+      y2 = std::max(y2, y + 12);
+    }
+    drag(Tool::Rect, x1, y1, x2, y2);
+  });
+  verb("answer", [a](const ScriptStep& s) {
+    if (a->Work().IsLoaded()) a->Work().submitText.Text(s.rest);
+  });
+  verb("idle", [a](const ScriptStep& s) {
+    if (!a->IdleTable().IsLoaded()) return;
+    for (std::size_t i = 0; i < s.words.size(); ++i)
+      a->IdleTable().grid1.SetText(4, static_cast<int>(i) + 1, s.words[i]);
+  });
+  verb("idleenter", [a](const ScriptStep&) { a->IdleTableEnter(); });
+  verb("undo", [a](const ScriptStep&) {
+    if (a->Work().IsLoaded() && a->Work().cmdUndo.Enabled()) a->Work().cmdUndo.click();
+  });
+  verb("clearwork", [a](const ScriptStep&) {
+    if (a->Work().IsLoaded() && a->Work().Command3.Enabled()) a->Work().Command3.click();
+  });
+  verb("tryagain", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
+  });
+  verb("data", [a](const ScriptStep&) {
+    if (a->Main().cmdStepAns.Enabled()) a->Main().cmdStepAns.click();
+  });
+  verb("hintbutton", [a](const ScriptStep&) { a->HintButton(); });
+  verb("chart", [a](const ScriptStep&) { a->Main().mnuPreChart.click(); });
+  script.startFromEnvironment();
+}
+
+}  // namespace taskstations::ui

@@ -1,0 +1,255 @@
+#include "tutors/taskstations/ui/windows.h"
+
+#include "platform/forms/types.h"
+#include "shell/forms/menu_items.h"
+
+namespace taskstations::ui {
+
+namespace {
+
+const forms::Font kSansBold{"MS Sans Serif", 8.25, true};
+
+// A child window of the main window with a fixed border and no control box.
+void designChild(forms::Form& f, const char* caption, double width, double height) {
+  f.Caption(caption);
+  f.MDIChild(true);
+  f.BorderStyle(forms::vbFixedSingle);
+  f.ControlBox(false);
+  f.MaxButton(false);
+  f.MinButton(false);
+  f.font(kSansBold);
+  f.Move(30000, 0, width, height);
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : forms::MDIForm("MDIForm1") {}
+
+void MainWindow::design() {
+  Caption("Line Balancing");
+  WindowState(forms::vbMaximized);
+  BackColor(forms::vbWhite);
+  Move(0, 0, 9600, 7200);
+
+  Panel3D1.Align(1);
+  Panel3D1.BackColor(forms::QBColor(7));
+  Panel3D1.BorderStyle(0);
+  Panel3D1.Height(690);
+  Command3D1.setContainer(&Panel3D1);
+  Command3D1.Move(0, 45, 600, 600);
+  Command3D1.Caption("Calc");
+  Command3D1.Tag("Calculator");
+  for (forms::PictureBox* p : {&Picture1, &Picture2}) {
+    p->setContainer(&Panel3D1);
+    p->Move(1170, 45, 480, 570);
+    p->BackColor(forms::QBColor(14));
+  }
+  Picture1.Visible(false);
+  HintBox.setContainer(&Panel3D1);
+  HintBox.Move(2070, 45, 4335, 555);
+  HintBox.BorderStyle(1);
+  HintBox.WordWrap(true);
+  HintBox.BackColor(forms::QBColor(7));
+  HintBox.font({"MS Sans Serif", 8.25, false});
+  cmdStepAns.setContainer(&Panel3D1);
+  cmdStepAns.Move(6435, 45, 600, 600);
+  cmdStepAns.Caption("DATA");
+  cmdStepAns.Tag("DATA");
+  ProfPic.Align(2);
+  ProfPic.BackColor(forms::vbWhite);
+  ProfPic.BorderStyle(0);
+  ProfPic.Height(5600);
+  ProfPic.Visible(false);
+
+  demomenu.Caption("&Demonstration");
+  pracmenu.Caption("&Practice");
+  certmode.Caption("&Certification");
+  optionmenu.Caption("&Options");
+  shell::AddMenuItems(optionmenu, {{mnuSolData, "Solution &Data", "Ctrl+D"},
+                                   {mnuPreChart, "P&recedence Chart"},
+                                   {mnuAxes, "A&xes", "Ctrl+X"},
+                                   {mnuoptcal, "&Calculator", "Ctrl+C"},
+                                   {mSep1, "-"},
+                                   {mnuprint, "&Print Certificate", "Ctrl+P"},
+                                   {cert, "C&ertification Series", "Ctrl+E"},
+                                   {mSep2, "-"},
+                                   {mnuoptabt, "&About Module", "Ctrl+A"}});
+  mnuDrawTool.Caption("&Draw Tool");
+  shell::AddMenuItems(mnuDrawTool, {{mDrawUndo, "&Undo", "Ctrl+U"},
+                                    {mDrawMove, "&Move", "Ctrl+M"},
+                                    {mDrawLine, "&Line", "Ctrl+L"},
+                                    {mDrawRect, "&Rectangle", "Ctrl+R"},
+                                    {mDrawErase, "&Erase"}});
+  mnuDrawTool.Visible(false);
+  mnuPreChart.Enabled(false);
+  quitmenu.Caption("&Quit");
+}
+
+ProblemWindow::ProblemWindow() : forms::Form("problem") {}
+
+void ProblemWindow::design() {
+  designChild(*this, "Problem Description", 4095, 4455);
+  BackColor(forms::vbWhite);
+  Label1.Move(90, 45, 3690, 1770);
+  Label1.WordWrap(true);
+  Label1.BackStyle(0);
+  Label1.font(kSansBold);
+  Grid1.Move(90, 1845, 3705, 2175);
+  Grid1.DisplayRowHeaders(false);
+  Grid1.UserResizeCols(false);
+}
+
+StatusWindow::StatusWindow() : forms::Form("STATUS") {}
+
+void StatusWindow::design() {
+  designChild(*this, "Status", 4095, 1240);
+  BackColor(forms::vbWhite);
+  const forms::Font counter{"MS Sans Serif", 18, true};
+  struct Place {
+    forms::Label& label;
+    double left, top, width, height;
+    const char* caption;
+  };
+  for (const Place& p :
+       {Place{Label1, 0, 45, 1950, 200, "Question"}, Place{prob_lbl, 0, 225, 1950, 510, "1 of 5"},
+        Place{Label2, 2025, 45, 1950, 200, "Step"},
+        Place{step_lbl, 2025, 225, 1950, 510, "1 of 7"}}) {
+    p.label.Move(p.left, p.top, p.width, p.height);
+    p.label.Caption(p.caption);
+    p.label.Alignment(forms::vbCenter);
+  }
+  for (forms::Label* l : {&prob_lbl, &step_lbl}) {
+    l->font(counter);
+    l->BackColor(forms::QBColor(11));
+  }
+  prob_lbl.ForeColor(forms::QBColor(1));
+  step_lbl.ForeColor(forms::QBColor(5));
+}
+
+WorkArea::WorkArea() : forms::Form("workarea") {}
+
+void WorkArea::design() {
+  designChild(*this, "Work Area", 5235, 5805);
+  BackColor(forms::vbWhite);
+  Draw_Area.Move(90, 90, 4425, 2400);
+  Draw_Area.BackColor(forms::vbWhite);
+  Draw_Area.ScaleMode(forms::vbPixels);
+  Draw_Area.AutoRedraw(true);
+  Draw_Area.BorderStyle(1);
+  Draw_Area.font({"MS Sans Serif", 8.25, true});
+  const char* captions[] = {"Move", "Circle", "Line", "Rect", "Erase"};
+  const double tops[] = {240, 720, 720, 1200, 1680};
+  for (int i = 0; i < 5; ++i) {
+    forms::SSRibbon& t = imgtool.add(i);
+    t.Move(4590, tops[i], 480, 480);
+    t.Caption(captions[i]);
+    t.Tag(captions[i]);
+    t.GroupNumber(1);
+    t.GroupAllowAllUp(true);
+  }
+  imgtool[1].Visible(false);
+  cmdUndo.Move(4590, 2160, 480, 480);
+  cmdUndo.Caption("Undo");
+  Label5.Move(4560, 0, 600, 240);
+  Label5.BackColor(forms::QBColor(14));
+  Label5.Visible(false);
+
+  Command3.Move(105, 2535, 1000, 360);
+  Command3.Caption("C&lear");
+  Command1.Move(1200, 2535, 1000, 360);
+  Command1.Caption("&Help");
+  Command1.Enabled(false);
+  Label7.Move(2500, 2580, 1500, 300);
+  Label7.Caption("Number of Stations");
+  lbl_stcount.Move(4050, 2560, 400, 300);
+  lbl_stcount.BorderStyle(1);
+  lbl_stcount.Alignment(forms::vbCenter);
+  Label7.Visible(false);
+  lbl_stcount.Visible(false);
+
+  QuestionLbl.Move(135, 3000, 4830, 855);
+  QuestionLbl.WordWrap(true);
+  QuestionLbl.ForeColor(forms::QBColor(1));
+  QuestionLbl.BackColor(forms::QBColor(7));
+  QuestionLbl.BorderStyle(1);
+  forms::Label& answerLabel = lblAns.add(0);
+  answerLabel.Move(135, 4020, 750, 300);
+  answerLabel.Caption("Answer:");
+  forms::Label& correctLabel = lblAns.add(1);
+  correctLabel.Move(2160, 4020, 1400, 300);
+  correctLabel.Caption("Correct Answer:");
+  correctLabel.ForeColor(forms::QBColor(12));
+  submitText.Move(900, 3975, 795, 375);
+  submitText.MaxLength(6);
+  for (int i = 0; i < 2; ++i) {
+    forms::Label& percent = Label1.add(i);
+    percent.Move(i == 0 ? 1800 : 4560, 4005, 300, 330);
+    percent.Caption("%");
+    percent.font({"MS Sans Serif", 12, true});
+    percent.Visible(false);
+  }
+  a_text.Move(3600, 3975, 855, 375);
+  a_text.BorderStyle(1);
+  a_text.ForeColor(forms::QBColor(12));
+  lblAns[0].Visible(false);
+  lblAns[1].Visible(false);
+  submitText.Visible(false);
+  a_text.Visible(false);
+
+  Command4.Move(90, 4905, 1545, 465);
+  Command4.Caption("&Submit Answer");
+  Command5.Move(1800, 4905, 1500, 465);
+  Command5.Caption("&Tutor");
+  Command5.Enabled(false);
+  Command6.Move(3465, 4905, 1545, 465);
+  Command6.Caption("&End Practice");
+}
+
+IdleTableWindow::IdleTableWindow() : forms::Form("frmIdleTable") {}
+
+void IdleTableWindow::design() {
+  designChild(*this, "Idle Times", 4095, 3945);
+  BackColor(forms::QBColor(7));
+  Label1.Move(45, 45, 3840, 600);
+  Label1.BorderStyle(1);
+  Label1.WordWrap(true);
+  Label1.BackColor(forms::QBColor(14));
+  Label1.Caption("Fill the TABLE below && press Submit Answer  or  Press ENTER in the last row.");
+  grid1.Move(90, 810, 3750, 2500);
+  grid1.DisplayRowHeaders(false);
+}
+
+StepDetailsWindow::StepDetailsWindow() : forms::Form("frmStepAns") {}
+
+void StepDetailsWindow::design() {
+  designChild(*this, "Details of Previous Steps", 4095, 3045);
+  ControlBox(true);
+  BackColor(forms::QBColor(7));
+  const char* captions[] = {"Total Task Time", "Cycle Time",           "Minimum Number of Stations",
+                            "Total Idle Time", "Idle Time Percentage", "Actual Number of Stations"};
+  // Rows from the top: 0, 1, 2, 5, 3, 4.
+  const double tops[] = {270, 720, 1170, 2070, 2520, 1620};
+  for (int i = 0; i < 6; ++i) {
+    forms::Label& caption = Label1.add(i);
+    caption.Move(135, tops[i], 2445, 330);
+    caption.Caption(captions[i]);
+    forms::Label& value = Label2.add(i);
+    value.Move(2655, tops[i], 915, 330);
+    value.BorderStyle(1);
+    value.BackColor(forms::QBColor(14));
+    value.Alignment(forms::vbCenter);
+  }
+}
+
+AnswerWindow::AnswerWindow() : forms::Form("frmAnswer") {}
+
+void AnswerWindow::design() {
+  designChild(*this, "Answer", 4515, 2790);
+  Draw_Area.Move(0, 0, 4425, 2400);
+  Draw_Area.BackColor(forms::vbWhite);
+  Draw_Area.ScaleMode(forms::vbPixels);
+  Draw_Area.AutoRedraw(true);
+  Draw_Area.font({"MS Sans Serif", 8.25, true});
+}
+
+}  // namespace taskstations::ui
