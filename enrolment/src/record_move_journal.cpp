@@ -41,9 +41,7 @@ constexpr std::int64_t kMostPatchBytes = std::int64_t(1) << 20;
 constexpr std::int64_t kLargestBlock = std::int64_t(64) << 20;
 using journal_io::kLongestFile;
 
-// Synced, every block costs syncs, so blocks are large: a tail of a class's
-// master file moves in one. Not synced, small blocks keep the journal small.
-constexpr std::int64_t kSyncedBlock = std::int64_t(16) << 20;
+constexpr std::int64_t kSyncedBlock = std::int64_t(4) << 20;
 constexpr std::int64_t kUnsyncedBlock = std::int64_t(256) << 10;
 
 std::int64_t& move_block_setting() {
