@@ -3,27 +3,36 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/gui/application.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/screen.h"
+#include "setup/actions/support_archive.h"
 #include "setup/core/image_size.h"
+#include "setup/core/language.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/payload.h"
 #include "setup/core/setup_state.h"
-#include "setup/core/support_archive.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
+#include "setup/ui/startup_windows.h"
 
 namespace setup {
 namespace {
 
+// A box text with the engine's CR line breaks as the box shows them.
+QString boxText(const QString& text) {
+  QString shown = text;
+  return shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
 // An error box with the wizard title, unless the run is silent.
 void showError(const SetupState& s, const QString& text) {
   if (s.silent) return;
-  QString shown = text;
-  shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-  platform::gui::MessageBox(nullptr, shown, s.wizardTitle(), platform::gui::Buttons::OK,
+  platform::gui::MessageBox(nullptr, boxText(text), s.wizardTitle(), platform::gui::Buttons::OK,
                             platform::gui::Icon::Critical);
 }
 
@@ -47,6 +56,43 @@ void copyBeside(const SetupState& s, const QString& extension) {
                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
+// The splash and init windows of start-up (none in silent and update runs).
+class StartupWindows {
+ public:
+  void open(const SetupState& s) {
+    splash_ = std::make_unique<ui::SetupSplash>();
+    init_ = std::make_unique<ui::SetupInit>(s.messages);
+    const QString picture = s.exeFolder + QStringLiteral("setup.bmp");
+    if (QFileInfo(nativeFile(picture)).isFile()) splash_->showPicture(picture);
+    init_->place(splash_.get());
+    init_->showWindow();
+  }
+  void reloadLogo(const SetupState& s) {
+    const QString logo = s.supportFolder + QStringLiteral("quillon.png");
+    if (init_ && QFileInfo(nativeFile(logo)).isFile()) init_->loadLogo(logo);
+  }
+  void startProgress(int pages) {
+    if (init_) init_->setProgress(0, pages, 1);
+  }
+  void step() {
+    if (!init_) return;
+    init_->step();
+    init_->Refresh();
+    if (splash_->shown()) splash_->Refresh();
+  }
+  void close() {
+    if (init_) init_->Unload();
+    if (splash_) splash_->Unload();
+    init_.reset();
+    splash_.reset();
+  }
+  ~StartupWindows() { close(); }
+
+ private:
+  std::unique_ptr<ui::SetupSplash> splash_;
+  std::unique_ptr<ui::SetupInit> init_;
+};
+
 }  // namespace
 
 int runSetup(const QStringList& arguments, const QString& programFile) {
@@ -59,8 +105,21 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   const QString nativeTemp = QDir::tempPath() + u'/';
   QDir().mkpath(nativeTemp);
   s.tempRoot = windowsForm(nativeTemp);
+  // The language file travels behind the archive library's image.
+  const QString archiveLibrary = nativeFile(s.exeFolder + QStringLiteral("kel.lib"));
+  if (const std::optional<std::uint64_t> image = imageSize(archiveLibrary)) {
+    const QString languageFile = nativeFile(s.tempRoot + QStringLiteral("lang.loc"));
+    if (copyTrailingData(archiveLibrary, languageFile, *image)) {
+      LoadLanguageFile(s.messages, languageFile, LocaleLanguageID(QLocale::system()));
+      QFile::remove(languageFile);
+    }
+  }
   s.archivePath = s.exeFolder + s.setupName + QStringLiteral(".res");
 
+  const platform::gui::ScreenMetrics screen = platform::gui::screenMetrics();
+  s.system.screenWidth = screen.widthPixels;
+  s.system.screenHeight = screen.heightPixels;
+  s.system.dpi = static_cast<int>(screen.dpiX() + 0.5);
   s.commandLine = parseCommandLine(arguments);
   s.silent = s.commandLine.silent;
   log.setPath(s.commandLine.logPath);
@@ -75,6 +134,8 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   }
   log.append(QStringLiteral("    </SupportDir>"));
   log.append(QStringLiteral("  <SetupSplash>"));
+  StartupWindows windows;
+  if (!s.silent && !s.commandLine.update) windows.open(s);
 
   try {
     log.append(QStringLiteral("    <StubSize>"));
@@ -117,6 +178,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       return 15;
     }
     log.append(QStringLiteral("    </ExtractArchive>"));
+    windows.reloadLogo(s);
 
     log.append(QStringLiteral("    <ResourcePath>"));
     copyBeside(s, QStringLiteral(".msi"));
@@ -124,7 +186,16 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     log.append(QStringLiteral("    </ResourcePath>"));
     s.dataFolder = s.exeFolder + QStringLiteral("data\\");
     log.append(QStringLiteral("    <Dialogs>"));
+    // The pages themselves are not loaded yet; the progress counts them.
+    int pages = 0;
+    for (qsizetype i = 0; i < s.payload.commands.size(); ++i)
+      if (s.payload.commands[i] == u"Display Dialog" &&
+          (i >= s.payload.lineFlags.size() || s.payload.lineFlags[i] != u"C"))
+        ++pages;
+    windows.startProgress(pages);
+    for (int i = 0; i < pages; ++i) windows.step();
     log.append(QStringLiteral("    </Dialogs>"));
+    windows.close();
     log.append(QStringLiteral("  </SetupSplash>"));
 
     log.append(QStringLiteral("  <RunScript>"));
@@ -132,6 +203,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     script::Interpreter interpreter(s, lines);
     interpreter.pumpEvents = [] { platform::gui::doEvents(); };
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
+    interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
+      return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
+    };
     if (interpreter.run() == script::ScriptEnd::StructureError) s.exitCode = 314;
     log.append(QStringLiteral("  </RunScript>"));
     log.append(QStringLiteral("  <Free>"));

@@ -143,9 +143,14 @@ QString MessageTable::text(int line) const {
   return texts_[static_cast<std::size_t>(line)];
 }
 
-void MessageTable::replace(const QStringList& block) {
-  for (int line = 1; line <= kLines && line <= block.size(); ++line)
-    if (line < 91 || line > 111) texts_[static_cast<std::size_t>(line)] = block[line - 1];
+void MessageTable::replace(const QStringList& block, bool wholeBlock) {
+  for (int line = 1; line <= kLines; ++line) {
+    if (line >= 91 && line <= 111) continue;
+    if (line <= block.size())
+      texts_[static_cast<std::size_t>(line)] = block[line - 1];
+    else if (wholeBlock)
+      texts_[static_cast<std::size_t>(line)].clear();
+  }
 }
 
 QString MessageTable::wizardTitle(const QString& title, bool brandingOff) const {

@@ -15,8 +15,10 @@ class MessageTable {
   MessageTable();
   // The text of a line (1-based); empty for a line without one.
   QString text(int line) const;
-  // Line n of the block replaces text n; lines 91 to 111 are dropped.
-  void replace(const QStringList& block);
+  // Line n of the block replaces text n; lines 91 to 111 are dropped. A
+  // whole block also empties the texts of lines it lacks (a block cut short
+  // by the end of the file).
+  void replace(const QStringList& block, bool wholeBlock = false);
   // "Title - Quillon Wizard"; "Quillon Wizard" without a title; the title alone
   // when branding is off.
   QString wizardTitle(const QString& title, bool brandingOff) const;

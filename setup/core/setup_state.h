@@ -10,6 +10,7 @@
 #include "setup/core/message_table.h"
 #include "setup/core/payload.h"
 #include "setup/core/setup_log.h"
+#include "setup/core/system_info.h"
 #include "setup/core/variable_manager.h"
 
 namespace setup {
@@ -25,6 +26,7 @@ struct SetupState {
   QString dataFolder;
 
   CommandLine commandLine;
+  SystemInfo system = SystemInfo::current();
   ScriptPayload payload;
   SetupLog log;
   MessageTable messages;

@@ -249,8 +249,9 @@ class FieldCheck {
     defines(f(n));
     return std::nullopt;
   }
+  // A name or a "$NAME$" reference.
   std::optional<Fault> mustBeDefined(const QString& name) {
-    if (!vars_.IsVariableDefined(name))
+    if (!referenceDefined(name))
       return Fault{line_, QStringLiteral("Variable not defined: ") + name};
     return std::nullopt;
   }

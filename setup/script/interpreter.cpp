@@ -1,7 +1,5 @@
 #include "setup/script/interpreter.h"
 
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -30,8 +28,6 @@ QString folderOf(const QString& path) {
 
 QString fileNameOf(const QString& path) { return path.mid(path.lastIndexOf(u'\\') + 1); }
 
-bool isAdministrator() { return ::geteuid() == 0; }
-
 }  // namespace
 
 Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
@@ -56,6 +52,34 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Continue", &Interpreter::cmdContinue},
       {"Wizard Loop", &Interpreter::cmdWizardLoop},
       {"Evaluate Expression", &Interpreter::cmdEvaluateExpression},
+      {"Convert Path", &Interpreter::cmdConvertPath},
+      {"Convert Case", &Interpreter::cmdConvertCase},
+      {"Replace String", &Interpreter::cmdReplaceString},
+      {"Extract Path", &Interpreter::cmdExtractPath},
+      {"Parse String", &Interpreter::cmdParseString},
+      {"Read from Text File", &Interpreter::cmdReadTextFile},
+      {"Write to Text File", &Interpreter::cmdWriteTextFile},
+      {"Mathematics", &Interpreter::cmdMathematics},
+      {"MessageBox", &Interpreter::cmdMessageBox},
+      {"Get Folder Location", &Interpreter::cmdGetFolderLocation},
+      {"Get Environment", &Interpreter::cmdGetEnvironment},
+      {"Get File Version", &Interpreter::cmdGetFileVersion},
+      {"Check File Version", &Interpreter::cmdCheckFileVersion},
+      {"Get Temporary File", &Interpreter::cmdGetTemporaryFile},
+      {"Does File/Folder Exist", &Interpreter::cmdFileFolderExists},
+      {"Check Disk Space", &Interpreter::cmdCheckDiskSpace},
+      {"Get System Settings", &Interpreter::cmdGetSystemSettings},
+      {"Get OS or SP Level", &Interpreter::cmdGetOSOrSPLevel},
+      {"Display Dialog", &Interpreter::cmdDisplayDialog},
+      {"Hide Dialog", &Interpreter::cmdHideDialog},
+      {"Define Component", &Interpreter::cmdDefineComponent},
+      {"Delete Component", &Interpreter::cmdDeleteComponent},
+      {"Set Component State", &Interpreter::cmdSetComponentState},
+      {"Get Component State", &Interpreter::cmdGetComponentState},
+      {"Set Component Space", &Interpreter::cmdSetComponentSpace},
+      {"Get Component Space", &Interpreter::cmdGetComponentSpace},
+      {"Set Component Choice", &Interpreter::cmdSetComponentChoice},
+      {"Set Component Visibility", &Interpreter::cmdSetComponentVisibility},
       {"Terminate Install", &Interpreter::cmdTerminateInstall},
       {"Terminate with Exit Code", &Interpreter::cmdTerminateWithExitCode},
       // Restarting the machine is left to the person: these end the script.
@@ -135,12 +159,14 @@ void Interpreter::initialise() {
                                                     {"ZORB_LastDelegateTick", tick},
                                                     {"ZORB_LastActiveTick", tick}};
   for (const auto& [name, value] : thread) store.Add(QLatin1String(name), value);
+  components_.reset(state_.payload.components);
 
   const QString home = windowsForm(QDir::homePath() + u'/');
   vars_.DefineVariable(QStringLiteral("TARGETDIR"), home + state_.payload.productTitle + u'\\',
                        kPreInit);
   vars_.DefineVariable(QStringLiteral("STARTMENU"), state_.payload.productTitle, kPreInit);
-  vars_.DefineVariable(QStringLiteral("ALLUSERS"), BoolToText(isAdministrator()), kPreInit);
+  vars_.DefineVariable(QStringLiteral("ALLUSERS"), BoolToText(state_.system.administrator),
+                       kPreInit);
 
   log.append(QStringLiteral("    <BootStrap>"));
   const QString bootstrap = QStringLiteral("Bootstrap");
@@ -168,6 +194,8 @@ void Interpreter::initialise() {
   }
 
   log.append(QStringLiteral("    <zorb>"));
+  // A first run: the identity cache that a maintenance run reads is not kept yet.
+  components_.DefineComponent(QStringLiteral("ZORB-PREDEF-COMPONENT"), {}, true);
   defineRunTimeDefaults();
   vars_.DefineVariable(QStringLiteral("LANGUAGE"), {}, kInit);
   applyCommandLine();
@@ -213,7 +241,7 @@ void Interpreter::defineRunTimeDefaults() {
   define("ABORT", f);
   define("PROGRESS", QStringLiteral("0"));
   define("LASTERROR", {});
-  define("USERNAME", QString::fromLocal8Bit(qgetenv("USER")));
+  define("USERNAME", state_.system.userName);
   define("USERCOMPANY", {});
   define("COPYWEBLOCK", {});
   define("REBOOTCOMPUTER", f);
@@ -300,6 +328,7 @@ void Interpreter::runtimeError(const QString& what) {
 void Interpreter::releaseScriptResources() {
   if (!singleInstanceMarker_.isEmpty()) QFile::remove(singleInstanceMarker_);
   singleInstanceMarker_.clear();
+  openFile_.close();
   loopStack_.clear();
   forEachState_.clear();
 }

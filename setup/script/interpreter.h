@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "setup/core/setup_state.h"
+#include "setup/script/components.h"
 #include "setup/script/script_lines.h"
+#include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
 
 namespace setup::script {
@@ -32,10 +34,14 @@ class Interpreter {
   ScriptEnd run();
 
   VariableAccess& variables() { return vars_; }
+  ComponentModel& components() { return components_; }
   // Pumps the application's events (between lines and during long scans).
   std::function<void()> pumpEvents;
   // Shows an error box (text, caption); a silent run never calls it.
   std::function<void(const QString&, const QString&)> showError;
+  // Shows a message box (text, caption, icon and button flags of the old
+  // interface) and returns the button pressed (1 OK ... 7 No).
+  std::function<int(const QString&, const QString&, quint32)> askUser;
 
  private:
   using Handler = void (Interpreter::*)();
@@ -77,6 +83,45 @@ class Interpreter {
   void cmdTerminateInstall();
   void cmdTerminateWithExitCode();
 
+  // Texts, paths and numbers (string_commands.cpp), and "MessageBox".
+  void cmdConvertPath();
+  void cmdConvertCase();
+  void cmdReplaceString();
+  void cmdExtractPath();
+  void cmdParseString();
+  void cmdReadTextFile();
+  void cmdWriteTextFile();
+  void cmdMathematics();
+  void cmdMessageBox();
+
+  // Folders, files, the environment and disk space (query_commands.cpp).
+  void cmdGetFolderLocation();
+  void cmdGetEnvironment();
+  void cmdGetFileVersion();
+  void cmdCheckFileVersion();
+  void cmdGetTemporaryFile();
+  void cmdFileFolderExists();
+  void cmdCheckDiskSpace();
+
+  // The machine (system_commands.cpp).
+  void cmdGetSystemSettings();
+  void cmdGetOSOrSPLevel();
+
+  // Wizard pages (dialog_commands.cpp).
+  void cmdDisplayDialog();
+  void cmdHideDialog();
+
+  // Components (component_commands.cpp).
+  QString componentName() const;
+  void cmdDefineComponent();
+  void cmdDeleteComponent();
+  void cmdSetComponentState();
+  void cmdGetComponentState();
+  void cmdSetComponentSpace();
+  void cmdGetComponentSpace();
+  void cmdSetComponentChoice();
+  void cmdSetComponentVisibility();
+
   SetupState& state_;
   const ScriptLines& lines_;
   VariableAccess vars_;
@@ -102,7 +147,24 @@ class Interpreter {
   QStringList perLineState_;
   QString singleInstanceMarker_;
   quint32 lastTick_ = 0;
+  OpenTextFile openFile_;  // the file "Read from Text File" reads
+  MathState math_;
+  ComponentModel components_;
 };
+
+// A whole number of a field; anything else throws the conversion error that
+// ends the script as a run-time error.
+int StrToInt(const QString& text);
+// The folder of a "Get Folder Location" id (0 to 29) in Windows form: the
+// user's own folders from the desktop's standard locations, the machine's on
+// drive C: as Windows lays them out; empty for 10, 29 and unknown ids.
+QString FolderLocation(int id, bool allUsers);
+// The answer of "Get System Settings" number n (0 to 94), and the release
+// name of "Get OS or SP Level".
+QString SystemSetting(const SystemInfo& system, int n);
+QString ReleaseName(const SystemInfo& system);
+// %NAME% references replaced by the environment's values (unknown ones stay).
+QString ExpandEnvironment(const QString& text);
 
 // The version test of condition code 6: up to four dot-separated parts; a
 // part before a "." that is no number throws std::invalid_argument.

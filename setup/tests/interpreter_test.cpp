@@ -219,6 +219,19 @@ Set Variable | OUT | $OUT$ done)",
              "start done"});
 }
 
+TEST(ScriptInterpreter, PagesAnswerNextUntilTheyAreBuilt) {
+  const auto run = runScript(R"(Set Variable | SKIPIT | TRUE
+Set Variable | SKIPPED | untouched
+Display Dialog | welcome | WIZARD | TRUE
+Display Dialog | progress | MODE | FALSE
+Display Dialog | skipped | SKIPPED | TRUE | $SKIPIT$ | | TRUE
+Hide Dialog)");
+  EXPECT_EQ(run->var("WIZARD"), "NEXT");
+  EXPECT_EQ(run->var("MODE"), "NOTMODAL");
+  EXPECT_EQ(run->var("SKIPPED"), "untouched");
+  EXPECT_EQ(run->var("WINDOWHANDLE"), "0");
+}
+
 TEST(ScriptInterpreter, VariableCommands) {
   const auto run = runScript(R"(Set Variable | SELF | $self$
 Set Variable | $REF$ | by reference

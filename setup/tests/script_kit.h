@@ -3,11 +3,14 @@
 // the payload builder compiles it, the interpreter over a fresh run state, the
 // error boxes it would show collected.
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <ostream>
 
+#include "setup/core/native_paths.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
@@ -29,8 +32,11 @@ struct ScriptRun {
   bool defined(const QString& name) const { return state.variables.Contains(name); }
 };
 
+using AskUser = std::function<int(const QString&, const QString&, quint32)>;
+
 inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
-                                             const QStringList& arguments = {}) {
+                                             const QStringList& arguments = {},
+                                             const AskUser& askUser = {}) {
   auto run = std::make_unique<ScriptRun>();
   run->state.payload = payload;
   run->state.commandLine = parseCommandLine(QStringList{"setup"} + arguments);
@@ -39,18 +45,21 @@ inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
   run->state.exeFolder = "C:\\Setup\\";
   run->state.setupName = "setup";
   run->state.supportFolder = "C:\\Temp\\kel1\\";
+  run->state.tempRoot = windowsForm(QDir::tempPath() + u'/');
   const script::ScriptLines lines(run->state.payload);
   script::Interpreter interpreter(run->state, lines);
   ScriptRun* r = run.get();
   interpreter.showError = [r](const QString& text, const QString&) { r->errors << text; };
+  interpreter.askUser = askUser;
   run->end = interpreter.run();
   run->remembered = interpreter.variables().remembered();
   return run;
 }
 
 inline std::unique_ptr<ScriptRun> runScript(const QString& source,
-                                            const QStringList& arguments = {}) {
-  return runPayload(setuppayload::compileSource(source, "test.kss"), arguments);
+                                            const QStringList& arguments = {},
+                                            const AskUser& askUser = {}) {
+  return runPayload(setuppayload::compileSource(source, "test.kss"), arguments, askUser);
 }
 
 }  // namespace setup::testkit

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -21,7 +22,8 @@ namespace setupwizard_program_test {
 struct SetupRun {
   int exitCode = -1;
   QString log;
-  QStringList boxes;  // "title|text" of each box shown
+  QStringList boxes;    // "title|text" of each box shown
+  QStringList windows;  // "name title|text left,top widthxheight" of each window shown
 };
 
 class SetupProgram : public ::testing::Test {
@@ -52,7 +54,8 @@ class SetupProgram : public ::testing::Test {
     return out;
   }
 
-  SetupRun start(const QString& program, const QStringList& arguments) {
+  SetupRun start(const QString& program, const QStringList& arguments,
+                 const QStringList& environment = {}) {
     QFile::remove(path("setup.log"));
     QFile::remove(path("transcript.jsonl"));
     QFile::remove(path("answers.txt.pos"));
@@ -62,6 +65,7 @@ class SetupProgram : public ::testing::Test {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("MARLOWICK_ANSWERS", path("answers.txt"));
     env.insert("MARLOWICK_TRANSCRIPT", path("transcript.jsonl"));
+    for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
     p.setProcessEnvironment(env);
     p.start(program, QStringList{"/l=" + logArgument()} + arguments);
     EXPECT_TRUE(p.waitForFinished(120000));
@@ -79,6 +83,14 @@ class SetupProgram : public ::testing::Test {
         const QJsonObject o = QJsonDocument::fromJson(line).object();
         if (o.value("kind") == "msgbox")
           r.boxes << o.value("title").toString() + "|" + o.value("text").toString();
+        if (o.value("kind") == "window")
+          r.windows << QStringLiteral("%1 %2|%3 %4,%5 %6x%7")
+                           .arg(o.value("window").toString(), o.value("title").toString(),
+                                o.value("text").toString())
+                           .arg(o.value("left").toInt())
+                           .arg(o.value("top").toInt())
+                           .arg(o.value("width").toInt())
+                           .arg(o.value("height").toInt());
       }
     }
     return r;
@@ -104,9 +116,12 @@ Set Variable | OUT |
 For Each | ITEM | ; | $LIST$
   Set Variable | OUT | $OUT$$ITEM$
 Next
+Define Component | Tutors | FALSE | The module programs
+Set Component State | Tutors | TRUE
+Get Component State | Tutors | TUTORS
 If | OUT | 0 | abc
   If | PRESET | 0 | 4
-    Evaluate Expression | $OUT$ = "abc" and $PRESET$ > "3" | OK
+    Evaluate Expression | $OUT$ = "abc" and $PRESET$ > "3" and $TUTORS$ = "TRUE" | OK
     If | OK | 0 | TRUE
       Terminate with Exit Code | $PRESET$$PRESET$
     End
@@ -157,6 +172,35 @@ Terminate with Exit Code | 1
   EXPECT_EQ(leftInTemp(), QStringList{"kel1"});
 }
 
+TEST_F(SetupProgram, AsksThroughMessageBoxesAndWritesFiles) {
+  const QString target = QDir::toNativeSeparators(path("notes.txt")).replace('/', '\\');
+  const QString program = build(QStringLiteral(R"(@title Marlowick Suite
+MessageBox | $TITLE$ Setup | Install the suite in $TARGETDIR$? | 1 | 4 | ANSWER
+Write to Text File | %1 | answered $ANSWER$ | FALSE
+Does File/Folder Exist | HAVE | %1 | TRUE
+Get Folder Location | WINDOWS | 25 | FALSE
+Get OS or SP Level | RELEASE | TRUE
+Write to Text File | %1 | exists $HAVE$ in $WINDOWS$ on $RELEASE$ | FALSE
+If | ANSWER | 0 | NO
+  Terminate with Exit Code | 7
+End
+)")
+                                    .arg(target));
+  {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write("No\n");
+  }
+  const SetupRun r = start(program, {"TARGETDIR=C:\\Suite"});
+  EXPECT_EQ(r.exitCode, 7);
+  EXPECT_EQ(r.boxes, QStringList{"Marlowick Suite Setup|Install the suite in C:\\Suite?"});
+  QFile notes(path("notes.txt"));
+  ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+  EXPECT_EQ(notes.readAll(),
+            QByteArray("\xEF\xBB\xBF"
+                       "answered NO\r\nexists TRUE in C:\\Windows\\ on METROR2\r\n"));
+}
+
 TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
   const QString script = "Set Variable | X | 1\n";
   struct Row {
@@ -205,6 +249,52 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
     EXPECT_TRUE(r.log.startsWith("<Quillon>\r\n")) << row.what;
     EXPECT_TRUE(leftInTemp().isEmpty()) << row.what << ": " << leftInTemp().join(' ').toStdString();
   }
+}
+
+TEST_F(SetupProgram, EngineTextsComeFromTheLanguageFileInTheUsersLanguage) {
+  QByteArray language;
+  for (const char* name : {"", "German", "French"}) {
+    if (*name) language += QByteArray(name) + "\r\n";
+    for (int n = 1; n <= 126; ++n)
+      language +=
+          (n == 2 ? QByteArray(*name ? name : "Default") + " resource missing" : QByteArray()) +
+          "\r\n";
+  }
+  QFile file(path("lang.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(language);
+  file.close();
+  const QString program = build("Set Variable | X | 1\n", "marlowick-setup",
+                                {"--no-archive", "--language", path("lang.txt")});
+  const struct {
+    const char* locale;
+    const char* box;
+  } rows[] = {{"de_DE.UTF-8", "German resource missing"},
+              {"ja_JP.UTF-8", "French resource missing"}};
+  for (const auto& row : rows) {
+    const SetupRun r = start(program, {}, {QStringLiteral("LC_ALL=") + row.locale});
+    EXPECT_EQ(r.exitCode, 14) << row.locale;
+    EXPECT_EQ(r.boxes, QStringList{QStringLiteral("Quillon Wizard|") + row.box}) << row.locale;
+  }
+  EXPECT_FALSE(QFile::exists(path("tmp/lang.loc")));
+}
+
+TEST_F(SetupProgram, StartUpWindowsArePlacedByTheSplashPicture) {
+  const QString program = build("Display Dialog | welcome\n// Display Dialog | skipped\n");
+  const QStringList screen = {"MARLOWICK_SCREEN=800x600@15"};
+  const QString init =
+      "SetupInit Quillon Wizard|Quillon is preparing the Quillon Wizard which will "
+      "install this application. Please wait. ";
+  EXPECT_EQ(start(program, {}, screen).windows, QStringList{init + "215,255 369x89"});
+  EXPECT_TRUE(start(program, {"/s"}, screen).windows.isEmpty());
+  EXPECT_TRUE(start(program, {"/update"}, screen).windows.isEmpty());
+
+  QImage tall(300, 500, QImage::Format_RGB32);
+  tall.fill(Qt::darkBlue);
+  ASSERT_TRUE(tall.save(path("program/setup.bmp"), "BMP"));
+  const SetupRun r = start(program, {}, screen);
+  EXPECT_EQ(r.windows, QStringList({"SetupSplash | 250,50 300x500", init + "406,466 369x89"}));
+  EXPECT_EQ(r.exitCode, 0);
 }
 
 TEST_F(SetupProgram, RefusedScriptEndsWith314) {

@@ -1,6 +1,6 @@
 // The support archive: files come out as they went in; a cut archive or a name
 // that would leave the support folder is refused.
-#include "setup/core/support_archive.h"
+#include "setup/actions/support_archive.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,18 @@
 // and, beside it, the support archive OUT's name + ".res" (the support archive of the files given).
 //
 //   setuppayload --program PATH --source SCRIPT --out OUT [--support NAME=FILE ...]
-//                [--no-archive]
+//                [--no-archive] [--language FILE]
+//
+// The archive library kel.lib beside PATH is copied beside OUT, with the
+// language file of the engine's texts behind its image when one is given.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <vector>
 
+#include "setup/actions/support_archive.h"
 #include "setup/core/payload.h"
-#include "setup/core/support_archive.h"
 #include "tools/setuppayload/script_source.h"
 
 namespace {
@@ -38,7 +41,7 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
-  QString program, source, out;
+  QString program, source, out, language;
   bool archive = true;
   std::vector<setup::ArchiveEntry> support;
   for (qsizetype i = 1; i < args.size(); ++i) {
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
       out = args[++i];
     else if (a == u"--no-archive")
       archive = false;
+    else if (a == u"--language" && hasValue)
+      language = args[++i];
     else if (a == u"--support" && hasValue) {
       const QString spec = args[++i];
       const qsizetype eq = spec.indexOf(u'=');
@@ -79,6 +84,16 @@ int main(int argc, char** argv) {
   if (!writeAll(out, stub + payload)) return fail(QStringLiteral("cannot write %1").arg(out));
   QFile::setPermissions(out, QFile::permissions(program));
   const QFileInfo built(out);
+  QByteArray library, texts;
+  const QString librarySource = QFileInfo(program).absolutePath() + QStringLiteral("/kel.lib");
+  if (!readAll(librarySource, library))
+    return fail(QStringLiteral("cannot read %1").arg(librarySource));
+  if (!language.isEmpty() && !readAll(language, texts))
+    return fail(QStringLiteral("cannot read %1").arg(language));
+  const QString libraryOut = built.absolutePath() + QStringLiteral("/kel.lib");
+  if (QFileInfo(librarySource).canonicalFilePath() != QFileInfo(libraryOut).canonicalFilePath() &&
+      !writeAll(libraryOut, library + texts))
+    return fail(QStringLiteral("cannot write %1").arg(libraryOut));
   const QString res = built.path() + u'/' + built.completeBaseName() + QStringLiteral(".res");
   if (archive && !writeAll(res, setup::writeSupportArchive(support)))
     return fail(QStringLiteral("cannot write %1").arg(res));

@@ -1,4 +1,4 @@
-#include "setup/core/support_archive.h"
+#include "setup/actions/support_archive.h"
 
 #include <QDir>
 #include <QFile>

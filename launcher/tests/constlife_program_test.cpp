@@ -1,0 +1,225 @@
+// constlife as the index program starts it: a student signs in, module
+// button 5 starts the exponential failure-time tutor with the launch token,
+// and seeded sessions are answered from what the transcript's "shown"
+// records show. A first practice run has every part's answer displayed
+// (four entries in an improper format, then Yes), which shows every
+// question of the seed's five problems; a second practice answers the first
+// problem wrong, tries again and answers it right; a certification with the
+// same seed answers all fifteen parts right and registers the pass.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
+#include "platform/forms/language/format.h"
+
+namespace constlife_program_test {
+
+namespace {
+
+using namespace launcher::kit;
+namespace fs = std::filesystem;
+
+const TutorStart kTutor{5, "constlife", "MARLOWICK_SEED=86086"};
+constexpr const char* kTitle = "Reliability:  Exponential Failure Times";
+
+std::string text(const QJsonObject& o, const char* key) {
+  return o.value(key).toString().toStdString();
+}
+
+double round4(double v) { return forms::Val(forms::Format(v, "0.0000")); }
+
+// The right answer of a part, worked out from the problem's text (its mean
+// life) and the question as the Answer window shows it.
+std::string rightAnswer(const std::string& problem, const std::string& question) {
+  std::smatch m;
+  const bool found = std::regex_search(
+      problem, m, std::regex(" of ([0-9.]+) (years|million miles) and a standard deviation"));
+  EXPECT_TRUE(found) << problem;
+  if (!found) return {};
+  const double mean = std::stod(m[1]);
+  const auto has = [&](const char* words) { return question.find(words) != std::string::npos; };
+  if (question.rfind("The manufacturer has decided", 0) == 0)
+    return forms::Format(has("beyond the end of") ? std::exp(-1.0) : 1 - std::exp(-1.0), "0.0000");
+  if (std::regex_search(question, m, std::regex("([0-9]+)%"))) {
+    const double q = std::stod(m[1]) / 100;
+    return forms::Format(has("survive beyond") ? -mean * std::log(q) : -mean * std::log(1 - q),
+                         "0.00");
+  }
+  std::vector<double> times;
+  const std::regex time("([0-9]+(\\.[0-9]+)?) (years|million miles)");
+  for (auto it = std::sregex_iterator(question.begin(), question.end(), time);
+       it != std::sregex_iterator(); ++it)
+    times.push_back(std::stod((*it)[1]));
+  double value = 0;
+  if (times.size() == 2) {
+    value = round4(std::exp(-times[0] / mean)) - round4(std::exp(-times[1] / mean));
+  } else if (times.size() == 1) {
+    const double e = std::exp(-times[0] / mean);
+    const bool survival = has("for at least ") || has("for no less than ") ||
+                          has("for more than ") || has("for longer than ") || has(" after ") ||
+                          has("no sooner than ");
+    value = survival ? e : 1 - e;
+  } else {
+    ADD_FAILURE() << question;
+  }
+  return question.rfind("Find the probability", 0) == 0 ? forms::Format(value, "0.0000")
+                                                        : forms::Format(value * 100, "0.00");
+}
+
+struct Part {
+  std::string question;
+  std::string answer;
+};
+using Parts = std::map<std::pair<int, int>, Part>;  // by problem and part
+
+// Every part of the seed's five problems, from a practice in which each
+// part's answer is displayed after four entries that are not a number.
+Parts readParts() {
+  InstalledSuite suite;
+  installTutor(suite, "constlife", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  std::string script = "practice; wait 200; ";
+  for (int part = 0; part < 15; ++part) {
+    answers.insert(answers.end(), {"OK", "OK", "OK", "Yes"});
+    for (int i = 0; i < 4; ++i) script += "clear; type .; submit; ";
+    script += "submit; wait 60; ";
+  }
+  answers.insert(answers.end(), {"# continue practising?", "No", "# quit", "OK", "OK"});
+  script += "wait 200; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  EXPECT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  Parts parts;
+  std::map<int, std::string> problems;
+  for (const QJsonObject& s : records.of("shown")) {
+    const int problem = s.value("problem").toInt(), step = s.value("step").toInt();
+    if (step == 0) {
+      problems[problem] = text(s, "text");
+      continue;
+    }
+    parts[{problem, step}] = {text(s, "text"), rightAnswer(problems[problem], text(s, "text"))};
+  }
+  EXPECT_EQ(parts.size(), 15u) << describe(records);
+  return parts;
+}
+
+// The table from the tool bar, its walkthrough (which cannot be closed but
+// leads back), then the table again from the answer Help window.
+const std::string kTables =
+    "table; wait 200; tablehelp; wait 200; closetable; wait 100; tablehelp; "
+    "wait 100; closetable; wait 100; help; wait 200; helptable; wait 200; closetable; wait 100; "
+    "closehelp; wait 100; ";
+
+TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered) {
+  const Parts parts = readParts();
+  ASSERT_EQ(parts.size(), 15u);
+
+  // Practice: part 1 wrong, Try Again, then right; parts 2 and 3 right; End Practice.
+  {
+    InstalledSuite suite;
+    installTutor(suite, "constlife", false);
+    std::vector<std::string> answers = newStudentSignIn();
+    answers.insert(answers.end(), {"# three right answers", "OK", "OK", "OK", "# quit", "OK"});
+    const std::string script = "practice; wait 200; " + kTables +
+                               "type 0.0001; submit; wait 100; tryagain; "
+                               "clear; type " +
+                               parts.at({1, 1}).answer + "; submit; type " +
+                               parts.at({1, 2}).answer + "; submit; type " +
+                               parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
+    const RunResult r = runFromIndex(suite, kTutor, answers, script);
+    ASSERT_TRUE(r.finished) << r.output;
+    const Records records = readRecords(suite.transcript);
+    std::vector<std::string> verdicts;
+    for (const QJsonObject& j : records.of("judged")) {
+      verdicts.push_back(text(j, "verdict"));
+      EXPECT_EQ(text(j, "mode"), "practice");
+    }
+    EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "correct", "correct"}))
+        << describe(records);
+    ASSERT_FALSE(records.of("judged").empty());
+    EXPECT_EQ(text(records.of("judged").front(), "message"), "Your answer is incorrect.");
+    EXPECT_EQ(text(records.of("judged").front(), "question"), parts.at({1, 1}).question);
+    int correctBoxes = 0;
+    for (const QJsonObject& b : records.of("msgbox"))
+      if (text(b, "text") == "                 Correct Answer!") {
+        ++correctBoxes;
+        EXPECT_EQ(text(b, "title"), kTitle);
+      }
+    EXPECT_EQ(correctBoxes, 3);
+    EXPECT_TRUE(records.of("certificate").empty());
+    // The table opened twice, its walkthrough once.
+    std::vector<QJsonObject> tableViews, walkthroughs;
+    for (const QJsonObject& shown : records.of("shown")) {
+      if (text(shown, "text") == "Areas under the Exponential curve") tableViews.push_back(shown);
+      if (text(shown, "text").rfind("In order to use the Exponential table", 0) == 0)
+        walkthroughs.push_back(shown);
+    }
+    ASSERT_EQ(tableViews.size(), 2u) << describe(records);
+    const QJsonArray rows = tableViews[0].value("tables").toObject().value("table").toArray();
+    ASSERT_EQ(rows.size(), 70);
+    EXPECT_EQ(rows[0].toArray()[1].toString(), "0.9048");
+    EXPECT_EQ(rows[7].toArray()[0].toString(), "0.8");
+    EXPECT_EQ(rows[7].toArray()[1].toString(), "0.4493");
+    EXPECT_EQ(rows[69].toArray()[0].toString(), "7.0");
+    EXPECT_EQ(rows[69].toArray()[1].toString(), "0.0009");
+    ASSERT_EQ(walkthroughs.size(), 1u) << describe(records);
+    EXPECT_NE(text(walkthroughs[0], "text").find("P(product survives at least 60 years) = 0.4493"),
+              std::string::npos);
+  }
+
+  // Certification: fifteen right answers; after part 1 of problem 5 the pass
+  // is assured and the student finishes the problems; the last answer
+  // registers the code.
+  InstalledSuite suite;
+  installTutor(suite, "constlife", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  for (int i = 0; i < 13; ++i) answers.push_back("OK");
+  answers.insert(answers.end(), {"# finish the problems", "Yes", "OK", "OK"});
+  std::string script = "certification; wait 200; ";
+  for (const auto& [key, part] : parts) script += "type " + part.answer + "; submit; ";
+  script += "wait 300; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  int correct = 0;
+  for (const QJsonObject& j : records.of("judged")) {
+    EXPECT_EQ(text(j, "mode"), "certification");
+    EXPECT_EQ(text(j, "verdict"), "correct") << text(j, "question") << " " << text(j, "typed");
+    correct += text(j, "verdict") == "correct";
+  }
+  EXPECT_EQ(correct, 15) << describe(records);
+  std::vector<std::string> calls;
+  for (const QJsonObject& c : records.of("certificate")) {
+    calls.push_back(text(c, "call"));
+    EXPECT_EQ(c.value("mcode").toInt(), 86);
+    EXPECT_EQ(c.value("pcode").toInt(), 29);
+  }
+  ASSERT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+      << describe(records);
+  if (hasClassFolder()) {
+    EXPECT_EQ(text(records.of("certificate")[1], "result"), "registered") << describe(records);
+  }
+}
+
+TEST(ConstlifeProgram, AStartOutsideTheIndexProgramIsRefused) {
+  for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
+    ASSERT_TRUE(start.result.finished) << start.result.output;
+    EXPECT_NE(start.result.exitCode, 0) << start.line;
+    ASSERT_FALSE(start.records.all.empty()) << start.line;
+    EXPECT_EQ(start.records.all.front().value("title").toString(), "Marlowick") << start.line;
+    EXPECT_TRUE(start.records.of("shown").empty()) << start.line;
+  }
+}
+
+}  // namespace
+
+}  // namespace constlife_program_test

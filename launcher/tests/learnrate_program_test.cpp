@@ -1,0 +1,257 @@
+// learnrate as a whole, started the way a student starts it: the index
+// program signs a new student in and its "Zidovive Curves" button starts the
+// tutor. The questions of a seeded run are worked out here from the same
+// generator and LcTable, so the script can answer them right or wrong; the
+// transcript's records show what was asked and how each answer was taken.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <string>
+#include <vector>
+
+#include "launcher/tests/tutor_flow_kit.h"
+#include "platform/forms/language/format.h"
+#include "tutors/learningcurves/engine/questions.h"
+
+namespace learnrate_program_test {
+
+namespace {
+
+using namespace launcher::kit;
+
+constexpr int kModuleButton = 9;  // "Zidovive Cur&ves"
+
+// The first `count` questions of a seeded session, as the tutor draws them.
+std::vector<learnrate::LearningQuestion> seededQuestions(std::uint32_t seed, int count) {
+  forms::TwisterRandom random(seed);
+  learnrate::QuestionHistory history;
+  std::vector<learnrate::LearningQuestion> out;
+  int previous = 0;
+  for (int n = 1; n <= count; ++n) {
+    const int type = history.Pick(random, n, previous);
+    out.push_back(learnrate::MakeQuestion(type, random));
+    previous = type;
+  }
+  return out;
+}
+
+std::string right(const learnrate::LearningQuestion& q) {
+  return forms::Format(q.correctAnswer, "0.000");
+}
+std::string wrong(const learnrate::LearningQuestion& q) {
+  return forms::Format(q.correctAnswer + 7, "0.0");
+}
+
+std::string str(const QJsonObject& o, const char* key) {
+  return o.value(key).toString().toStdString();
+}
+
+// A cell of a table of a `shown` record.
+std::string cell(const QJsonObject& shown, const char* table, int row, int col) {
+  return shown.value("tables")
+      .toObject()
+      .value(table)
+      .toArray()
+      .at(row)
+      .toArray()
+      .at(col)
+      .toString()
+      .toStdString();
+}
+
+struct TutorRun {
+  InstalledSuite suite;
+  RunResult result;
+  Records records;
+  // The records this tutor wrote of one kind.
+  std::vector<QJsonObject> of(const std::string& kind) const {
+    std::vector<QJsonObject> out;
+    for (const QJsonObject& o : records.of(kind))
+      if (str(o, "program") == "learnrate") out.push_back(o);
+    return out;
+  }
+};
+
+void runTutor(TutorRun& r, std::uint32_t seed, const std::vector<std::string>& answers,
+              const std::string& script) {
+  installTutor(r.suite, "learnrate", false);
+  std::vector<std::string> all = newStudentSignIn();
+  all.insert(all.end(), answers.begin(), answers.end());
+  const std::string seedText = "MARLOWICK_SEED=" + std::to_string(seed);
+  r.result = runFromIndex(r.suite, {kModuleButton, "learnrate", seedText.c_str()}, all, script);
+  r.records = readRecords(r.suite.transcript);
+}
+
+// The table help's tour: every page forward, one back, its Show Table
+// window opened and closed, then its Close menu.
+const std::string kHelpTour =
+    "menu Options/Table Help; wait 200; click Next Page; wait 100; click Next Page; wait 100; "
+    "click Next Page; wait 100; click Prev Page; wait 100; menu Show Table; wait 200; "
+    "click Close; wait 200; menu Close; wait 200; ";
+
+// Practice: an answer of "." alone (improper), a letter (refused by the
+// box), a wrong answer (the wrong-answer box, Try Again), another (the box's
+// Display Hint opens the Tutor window on hint 1, Next Hint adds hint 2,
+// Close), the right answer; on the second question the Tutor button's
+// window shows all three hints, then the worked solution, and its Close
+// shows the correct answer; End Practice; the LcTable window opened and
+// closed from the idle main window; the table help's pages; Quit.
+TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
+  constexpr std::uint32_t kSeed = 4242;
+  const auto questions = seededQuestions(kSeed, 2);
+  TutorRun r;
+  runTutor(
+      r, kSeed,
+      {"# improper format", "OK", "# the letter refused", "OK", "# the wrong-answer box",
+       "Try Again", "# again wrong: the box's hint", "Display Hint", "# correct", "OK",
+       "# quit the module", "OK", "# quit the index", "OK"},
+      "wait 300; practice; wait 300; type .; submit; wait 200; clear; type x; wait 200; "
+      "clear; type " +
+          wrong(questions[0]) + "; submit; wait 300; clear; type " + wrong(questions[0]) +
+          "; submit; wait 300; nexthint; wait 200; closetutor; wait 200; clear; type " +
+          right(questions[0]) +
+          "; submit; wait 300; tutor; wait 200; hint 3; wait 200; solution; wait 200; closetutor; "
+          "wait 200; end; "
+          "wait 200; lctable; wait 200; closetable; wait 200; " +
+          kHelpTour + "quit");
+  ASSERT_TRUE(r.result.finished) << r.result.output;
+  EXPECT_EQ(r.result.exitCode, 0) << r.result.output;
+
+  std::vector<QJsonObject> shown, help;
+  std::vector<QJsonObject> hints;
+  for (const QJsonObject& o : r.of("shown")) {
+    if (str(o, "mode") == "help")
+      help.push_back(o);
+    else if (cell(o, "window", 0, 0) == "tutorfrm")
+      hints.push_back(o);
+    else
+      shown.push_back(o);
+  }
+  ASSERT_EQ(shown.size(), 2u) << describe(r.records);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(str(shown[i], "mode"), "practice");
+    EXPECT_EQ(shown[i].value("problem").toInt(), static_cast<int>(i) + 1);
+    EXPECT_EQ(str(shown[i], "text"), learnrate::PlainDataText(questions[i]));
+    EXPECT_EQ(cell(shown[i], "question", 0, 0), questions[i].question);
+  }
+  // The wrong-answer box's Display Hint prints level 1, Next Hint levels 1
+  // and 2 on one page; on the next question the Hints menu's third item
+  // prints all three levels.
+  ASSERT_EQ(hints.size(), 4u) << describe(r.records);
+  // Then the Solution menu prints the worked solution of the second question.
+  EXPECT_EQ(cell(hints[3], "window", 0, 1), "Solution");
+  EXPECT_NE(str(hints[3], "text").find("learning curve"), std::string::npos)
+      << str(hints[3], "text");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(hints[static_cast<std::size_t>(i)].value("step").toInt(), i + 1);
+    EXPECT_EQ(cell(hints[static_cast<std::size_t>(i)], "window", 0, 1), "Hints");
+  }
+  EXPECT_EQ(hints[0].value("problem").toInt(), 1);
+  EXPECT_EQ(hints[2].value("problem").toInt(), 2);
+  EXPECT_EQ(str(hints[1], "text").rfind(str(hints[0], "text"), 0), 0u) << str(hints[1], "text");
+  EXPECT_GT(str(hints[1], "text").size(), str(hints[0], "text").size());
+  std::vector<std::string> captions;
+  for (const QJsonObject& o : help) captions.push_back(cell(o, "window", 0, 1));
+  EXPECT_EQ(captions, (std::vector<std::string>{"LcTable--Help 1 of 4", "LcTable--Help 2 of 4",
+                                                "LcTable--Help 3 of 4", "LcTable--Help 4 of 4",
+                                                "LcTable--Help 3 of 4"}))
+      << describe(r.records);
+  if (help.size() >= 4) {
+    EXPECT_NE(str(help[0], "text").find("The LcTable contains 40 rows and 8 columns"),
+              std::string::npos);
+    // The two examples are the table's own cells.
+    EXPECT_NE(str(help[3], "text").find("value is 0.6141."), std::string::npos)
+        << str(help[3], "text");
+    EXPECT_NE(str(help[3], "text").find("The value is 13.9737."), std::string::npos);
+  }
+  std::vector<std::string> verdicts;
+  for (const QJsonObject& j : r.of("judged")) verdicts.push_back(str(j, "verdict"));
+  EXPECT_EQ(verdicts, (std::vector<std::string>{"refused", "wrong", "wrong", "correct"}))
+      << describe(r.records);
+  std::vector<std::string> boxes;
+  for (const QJsonObject& b : r.of("msgbox"))
+    boxes.push_back(str(b, "title") + ": " + str(b, "text"));
+  const std::vector<std::string> expected = {
+      "Improper Format: The answer you have submitted is not in the proper format.  Please "
+      "correct your answer and submit it again.",
+      "Zidovive curves: Sorry, letters or symbols (except decimal point) cannot be entered into "
+      "the answer box.",
+      "Zidovive Curves:  Correct Answer!", "Quit Module: You are about to quit Zidovive Curves."};
+  EXPECT_EQ(boxes, expected) << describe(r.records);
+}
+
+// Certification: the first answer wrong (a strike; the box's Display
+// Solution shows the worked solution in the Tutor window, whose Close shows
+// the correct answer; Next Problem moves on), the next eight right; after the ninth the
+// offer to finish comes, No registers the pass at once: the certification
+// code is shown, then registered, with module code 113.
+TEST(LearnrateProgram, ACertificationPassIsRegistered) {
+  constexpr std::uint32_t kSeed = 777;
+  const auto questions = seededQuestions(kSeed, 9);
+  std::string script = "wait 300; certification; wait 300; type " + wrong(questions[0]) +
+                       "; submit; wait 300; closetutor; wait 200; submit; wait 200; ";
+  std::vector<std::string> answers = {"# the wrong-answer box", "Display Solution"};
+  for (int i = 1; i < 9; ++i) {
+    script += "type " + right(questions[static_cast<std::size_t>(i)]) + "; submit; wait 200; ";
+    answers.push_back("OK");
+  }
+  answers.insert(answers.end(), {"# finish the problems?", "No"});
+  script += "wait 500; quit";
+  TutorRun r;
+  runTutor(r, kSeed, answers, script);
+  ASSERT_TRUE(r.result.finished) << r.result.output;
+
+  const auto judged = r.of("judged");
+  ASSERT_EQ(judged.size(), 9u) << describe(r.records);
+  EXPECT_EQ(str(judged[0], "verdict"), "wrong");
+  EXPECT_EQ(judged[0].value("strikes").toInt(), 1);
+  for (std::size_t i = 1; i < judged.size(); ++i) {
+    EXPECT_EQ(str(judged[i], "verdict"), "correct") << i;
+    EXPECT_EQ(str(judged[i], "mode"), "certification");
+  }
+  bool solution = false;
+  for (const QJsonObject& o : r.of("shown"))
+    if (cell(o, "window", 0, 1) == "Solution") {
+      solution = true;
+      EXPECT_EQ(str(o, "mode"), "certification");
+      EXPECT_EQ(o.value("problem").toInt(), 1);
+    }
+  EXPECT_TRUE(solution) << describe(r.records);
+  bool offered = false;
+  for (const QJsonObject& b : r.of("msgbox"))
+    if (str(b, "title") == "Congratulations")
+      offered = str(b, "text") ==
+                "You have correctly answered enough questions to certify.  Would you like to "
+                "finish the problems?";
+  EXPECT_TRUE(offered) << describe(r.records);
+  std::vector<std::string> calls;
+  std::string registered;
+  for (const QJsonObject& c : r.records.of("certificate")) {
+    calls.push_back(str(c, "call"));
+    EXPECT_EQ(c.value("mcode").toInt(), 113);
+    EXPECT_EQ(c.value("pcode").toInt(), 29);
+    if (calls.back() == "register_cert_code") registered = str(c, "result");
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+      << describe(r.records);
+  if (hasClassFolder()) {
+    EXPECT_EQ(registered, "registered") << describe(r.records);
+  }
+}
+
+// Started by hand, without the launch token, the tutor refuses to run.
+TEST(LearnrateProgram, RefusesAStartOutsideTheIndexProgram) {
+  for (const OutsideStart& s :
+       startOutsideTheIndex({kModuleButton, "learnrate", "MARLOWICK_SEED=1"})) {
+    const auto boxes = s.records.of("msgbox");
+    ASSERT_FALSE(boxes.empty()) << s.line;
+    EXPECT_EQ(str(boxes.front(), "text"),
+              "Please run the Marlowick module from the conceptual model.  The application will "
+              "be terminated.")
+        << s.line;
+    EXPECT_TRUE(s.records.of("shown").empty());
+  }
+}
+
+}  // namespace
+}  // namespace learnrate_program_test

@@ -1,0 +1,28 @@
+// "MessageBox": a standard box with the script's caption, text, icon and
+// buttons; the button pressed goes into the result variable.
+#include "setup/script/interpreter.h"
+
+namespace setup::script {
+
+void Interpreter::cmdMessageBox() {
+  const QString caption = vars_.ExpandVariables(f(1));
+  const QString text = vars_.ExpandVariables(f(2));
+  static constexpr quint32 kIcons[] = {64, 32, 48, 16};
+  static constexpr quint32 kButtons[] = {2, 0, 1, 5, 4, 3};
+  const int icon = StrToInt(f(3));
+  const int buttons = StrToInt(f(4));
+  quint32 flags = 0;
+  if (icon >= 0 && icon < 4) flags |= kIcons[icon];
+  if (buttons >= 0 && buttons < 6) flags |= kButtons[buttons];
+  if (state_.silent) return;
+  const int pressed = askUser ? askUser(text, caption, flags) : 1;
+  const QString resultName = f(5);
+  if (resultName.isEmpty()) return;
+  static const char* const kNames[] = {"", "OK", "CANCEL", "ABORT", "RETRY", "IGNORE", "YES", "NO"};
+  vars_.EnsureDefined(resultName, writer());
+  vars_.SetVariable(resultName,
+                    pressed >= 1 && pressed <= 7 ? QLatin1String(kNames[pressed]) : QString(),
+                    writer());
+}
+
+}  // namespace setup::script

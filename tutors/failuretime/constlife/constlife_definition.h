@@ -1,0 +1,25 @@
+#pragma once
+// constlife's one definition: the template's settings for the exponential
+// failure-time tutor, its problem generator and its table of e to the
+// power minus x.
+
+#include "tutors/failuretime/constlife/exp_problem.h"
+#include "tutors/failuretime/constlife/exp_table_window.h"
+#include "tutors/failuretime/ui/tutor_definition.h"
+
+namespace constlife {
+
+class Definition final : public failuretime::TutorDefinition {
+ public:
+  Definition();
+  const failuretime::TutorSettings& Settings() const override { return settings_; }
+  failuretime::ProblemSource& Problems() override { return problems_; }
+  failuretime::TableSet* Tables() override { return &tables_; }
+
+ private:
+  failuretime::TutorSettings settings_;
+  ExpProblemSource problems_;
+  ExpTables tables_;
+};
+
+}  // namespace constlife

@@ -1,0 +1,95 @@
+#include "tutors/failuretime/ui/main_window.h"
+
+#include "shell/forms/main_window.h"
+#include "shell/forms/menu_items.h"
+#include "shell/instance.h"
+#include "tutors/failuretime/ui/failure_tutor.h"
+
+namespace failuretime::ui {
+
+MainWindow::MainWindow(FailureTutor& app, const std::string& formName)
+    : forms::MDIForm(formName), app_(app) {
+  onLoad = [this] { loaded(); };
+  shell::FollowBackdrop(*this);
+  onQueryUnload = [this](int& cancel, int) {
+    if (!app_.ConfirmQuit()) cancel = 1;
+  };
+  mnuPractice.onClick = [this] { app_.StartPractice(); };
+  mnuCertify.onClick = [this] { app_.StartCertification(); };
+  mnuToolbar.onClick = [this] {
+    mnuToolbar.Checked(!mnuToolbar.Checked());
+    Picture1.Visible(mnuToolbar.Checked());
+  };
+  mnuCal.onClick = [this] { app_.Calculator(); };
+  mnuPrint.onClick = [this] { app_.PrintCertificate(); };
+  cert.onClick = [this] { app_.ChangeSeries(); };
+  mnuAbout.onClick = [this] { app_.About(); };
+  mnuQuit.onClick = [this] { Unload(); };
+  calculator.onClick = [this] {
+    app_.ToolbarFocus(false);
+    app_.Calculator();
+  };
+  Picture1.onClick = [this] { app_.ToolbarFocus(true); };
+  mnuTable1.onClick = [this] { app_.OpenTable(1, false); };
+  Command3D1.onClick = [this] { app_.OpenTable(1, true); };
+}
+
+void MainWindow::design() {
+  WindowState(forms::vbMaximized);
+  Move(0, 0, 9600, 7200);
+  Picture1.Align(1);
+  Picture1.BackColor(forms::RGB(192, 192, 192));
+  Picture1.BorderStyle(0);
+  Picture1.Height(675);
+  for (auto [button, left] : {std::pair{&calculator, 0.0}, std::pair{&calcHelpButn, 540.0},
+                              std::pair{&Command3D1, 1125.0}}) {
+    button->setContainer(&Picture1);
+    button->Move(left + 30, 70, 600, 535);
+  }
+  calculator.Tag("Calculator");
+  calcHelpButn.Visible(false);
+  Command3D1.Tag("Table");
+  Picture2.Align(2);
+  Picture2.BackColor(forms::vbWhite);
+  Picture2.BorderStyle(0);
+  Picture2.Height(6300);
+  Picture2.Visible(false);
+
+  mnuDemo.Caption("&Demonstration");
+  mnuPractice.Caption("&Practice");
+  mnuCertify.Caption("&Certification");
+  mnuOptions.Caption("&Options");
+  shell::AddMenuItems(mnuOptions, {{mnuToolbar, "&Toolbar", "Ctrl+T"},
+                                   {mnuCal, "&Calculator", "Ctrl+C"},
+                                   {mnuCalHelp, "Calculator &Help", "Ctrl+H"},
+                                   {sep1, "-"},
+                                   {mnuTable1, "Ta&ble ", "F1"},
+                                   {sep2, "-"},
+                                   {mnuPrint, "&Print Certificate", "Ctrl+P"},
+                                   {cert, "C&ertification Series", "Ctrl+E"},
+                                   {sep3, "-"},
+                                   {mnuAbout, "&About Module", "Ctrl+A"}});
+  mnuToolbar.Checked(true);
+  mnuCalHelp.Visible(false);
+  mnuQuit.Caption("&Quit");
+  TopMenus(false);
+}
+
+void MainWindow::TopMenus(bool enabled) {
+  for (forms::Menu* m : {&mnuDemo, &mnuPractice, &mnuCertify, &mnuOptions, &mnuQuit})
+    m->Enabled(enabled);
+  // The demonstration comes with its own step.
+  mnuDemo.Enabled(false);
+}
+
+void MainWindow::loaded() {
+  shell::PlaceMainWindow(*this);
+  // A tutor without tables has no table entries.
+  const bool tables = app_.HasTables();
+  mnuTable1.Visible(tables);
+  sep2.Visible(tables);
+  Command3D1.Visible(tables);
+  app_.MainLoaded();
+}
+
+}  // namespace failuretime::ui

@@ -1,0 +1,37 @@
+#pragma once
+// One failure-time tutor of the template: what the tutor's folder gives it,
+// in one object. Its settings (names, title, module code) and its problem
+// generator. A tutor's program hands its definition to RunFailureTimeTutor
+// and does nothing else.
+
+#include <string>
+
+#include "tutors/failuretime/engine/session.h"
+#include "tutors/failuretime/ui/table_host.h"
+
+namespace failuretime {
+
+struct TutorSettings {
+  std::string formName;      // the main window's form name ("constlife")
+  std::string programTitle;  // ProgramTitle: the main window's caption and every box's title
+  int productCode = 29;
+  int moduleCode = 0;
+  int questionsPerSession = 5;
+  int strikesAllowed = 2;
+};
+
+class TutorDefinition {
+ public:
+  virtual ~TutorDefinition() = default;
+  virtual const TutorSettings& Settings() const = 0;
+  virtual ProblemSource& Problems() = 0;
+  // The tutor's table windows; nullptr when it has none.
+  virtual TableSet* Tables() { return nullptr; }
+};
+
+// The whole program of a failure-time tutor: starts the application and the
+// tutor (the launch gate, the instance check, the main window, the splash)
+// and the window script of whole-program tests; returns the exit code.
+int RunFailureTimeTutor(int argc, char** argv, TutorDefinition& definition);
+
+}  // namespace failuretime

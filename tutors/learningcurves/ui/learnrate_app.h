@@ -1,0 +1,150 @@
+#pragma once
+// The program learnrate on its windows: the start-up from the index program,
+// the main window's menus and tool bar, the LcTable window, practice sets and
+// certification sessions of ten questions (the question counter or the score
+// board, the data and answer forms, the answer box's filter, the wrong-answer
+// box, strikes) and the enrolment library's certificate calls.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/language/random.h"
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
+#include "tutors/learningcurves/engine/questions.h"
+#include "tutors/learningcurves/ui/table_help.h"
+#include "tutors/learningcurves/ui/tutor_window.h"
+#include "tutors/learningcurves/ui/windows.h"
+
+namespace learnrate::ui {
+
+inline constexpr int kProductCode = 29;
+inline constexpr int kModuleCode = 113;
+
+// The program's globals, one copy.
+struct LearnrateState {
+  int SessionMode = 0;  // 0 idle, 1 demonstration, 2 practice, 3 certification
+  int QuestionNumber = 1;
+  int QuestionsPerSession = 10;
+  int StrikesAllowed = 2;
+  int StrikeCount = 0;
+  bool CertificationPassed = false;
+  bool CertificateEarned = false;
+  bool CertificationRegistered = false;
+  bool WrongBoxOpen = false;
+  int FormatErrorCount = 0;
+  int RetryCount = 0;
+  bool HintShown1 = false, HintShown2 = false, HintShown3 = false;
+  int SolutionShown = 0;
+  int CurrentQuestionType = 0;
+  // The Tutor window.
+  int LecturePage = 0;
+  bool HintMode = false;
+  int HintsShown = 0;
+  int CurrentHint = 0;
+  bool TutorTableOpen = false;
+  LearningQuestion question;
+  QuestionHistory history;
+};
+
+class LearnrateTutor {
+ public:
+  explicit LearnrateTutor(forms::RandomSource& random);
+  ~LearnrateTutor();
+  LearnrateTutor(const LearnrateTutor&) = delete;
+  LearnrateTutor& operator=(const LearnrateTutor&) = delete;
+
+  // Main: the launch gate, the student, the main window, the splash, the menus.
+  void Start(std::string_view commandLine);
+
+  MainWindow& frmparent() { return *main_; }
+  AnswerForm& ansfrm() { return *answer_; }
+  DataForm& probfrm() { return *data_; }
+  TableForm& tablefrm() { return *table_; }
+  TableForm& tablefrm2() { return *table2_; }
+  TableHelp& tablehelp() { return *help_; }
+  TutorWindow& tutorfrm() { return *tutor_; }
+
+  // The Tutor window: the answer form's Tutor button, the wrong-answer box's
+  // Display Hint, the Hints menu's level k, Next Hint, Lc&Table and Close.
+  void OpenTutorButton();
+  void DisplayHintFromWrongBox();
+  void ShowHintLevel(int k);
+  void NextHintButton();
+  void SolutionMenu();
+  void DisplaySolutionFromWrongBox();
+  void TutorLcTable();
+  void CloseTutor();
+  const LearnrateState& State() const { return s_; }
+
+  // Menus and tool bar.
+  void StartPractice();
+  void StartCertification();
+  void ToggleLcTable();
+  void CloseLcTable();
+  // The table help (modal), its Show Table (the second LcTable window, modal
+  // over the help) and that window's Close.
+  void OpenTableHelp();
+  void ShowSecondTable();
+  void CloseSecondTable();
+  void ToggleToolbar();
+  void Calculator();
+  void PrintCertificate();
+  void CertificationSeries();
+  void About();
+  bool ConfirmQuit();
+
+  // The answer form.
+  void Submit();
+  void EndPracticeClick();
+  // Types one key into the answer box through its filter (the script's typing).
+  void TypeKey(int keyAscii);
+
+  void DisableControls();
+  void EnableControls();
+
+ private:
+  void ResetTutorPage();
+  void placeTutor();
+  void printHints(int level);
+  void printSolution();
+  void BeginSession();
+  void EndSession();
+  void PickLearningQuestion();
+  void ShowCorrectAnswer();
+  void NextQuestion();
+  void EndOfCertification();
+  void OfferEarlyCertificate();
+  void TooManyErrors();
+  void AddStrike();
+  void ResetScoreBoard();
+  void RegisterCertification();
+  void OpenWrongBox();
+  void backToIdle();
+  void setCaption();
+  void placeTable();
+  void scrollTableHome();
+  void focusAnswer();
+  void printDataForm();
+  void answerKeyPress(int& keyAscii);
+  void answerKeyDown(int& keyCode, int shift);
+  int message(const std::string& text, int flags, const std::string& title);
+  void judged(const std::string& typed, const char* verdict, const std::string& text);
+  const char* modeName() const;
+
+  forms::RandomSource& random_;
+  LearnrateState s_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<AnswerForm> answer_;
+  std::unique_ptr<DataForm> data_;
+  std::unique_ptr<QuestionCounter> counter_;
+  std::unique_ptr<TableForm> table_;
+  std::unique_ptr<TableForm> table2_;
+  std::unique_ptr<TableHelp> help_;
+  std::unique_ptr<TutorWindow> tutor_;
+  shell::StudentDetails student_;
+  shell::LedgerCalls ledger_;
+};
+
+}  // namespace learnrate::ui
