@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "launcher/tests/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
+#include "tutors/learningcurves/engine/lc_table.h"
 #include "tutors/learningcurves/engine/questions.h"
 
 namespace learnrate_program_test {
@@ -178,6 +181,80 @@ TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
       "the answer box.",
       "Zidovive Curves:  Correct Answer!", "Quit Module: You are about to quit Zidovive Curves."};
   EXPECT_EQ(boxes, expected) << describe(r.records);
+}
+
+// A practice set of ten questions, each opened in the Tutor window: all
+// three hints, then the worked solution, whose Close shows the correct
+// answer; Next Problem moves on, and after the tenth "No" ends the set.
+// Every page names the question's own LcTable value and result.
+TEST(LearnrateProgram, EveryQuestionTypeHasItsHintsAndWorkedSolution) {
+  constexpr std::uint32_t kSeed = 9090;
+  const auto questions = seededQuestions(kSeed, 10);
+  std::string script = "wait 300; practice; wait 300; ";
+  for (int i = 0; i < 10; ++i)
+    script +=
+        "tutor; wait 150; hint 3; wait 150; solution; wait 150; closetutor; wait 150; submit; "
+        "wait 200; ";
+  TutorRun r;
+  runTutor(r, kSeed,
+           {"# continue practising?", "No", "# quit the module", "OK", "# quit the index", "OK"},
+           script + "wait 300; quit");
+  ASSERT_TRUE(r.result.finished) << r.result.output;
+  std::map<int, std::string> hint3, solution;
+  for (const QJsonObject& o : r.of("shown")) {
+    if (cell(o, "window", 0, 1) == "Hints" && o.value("step").toInt() == 3)
+      hint3[o.value("problem").toInt()] = str(o, "text");
+    if (cell(o, "window", 0, 1) == "Solution")
+      solution[o.value("problem").toInt()] = str(o, "text");
+  }
+  ASSERT_EQ(solution.size(), 10u) << describe(r.records);
+  ASSERT_EQ(hint3.size(), 10u) << describe(r.records);
+  const learnrate::LcTable& table = learnrate::TheLcTable();
+  std::set<int> types;
+  for (int n = 1; n <= 10; ++n) {
+    const learnrate::LearningQuestion& q = questions[static_cast<std::size_t>(n - 1)];
+    types.insert(q.type);
+    const int L = q.learningPercent;
+    const std::string& sol = solution[n];
+    const std::string& hint = hint3[n];
+    std::string value, result;
+    switch (q.type) {
+      case 1:
+      case 3:
+        value =
+            forms::Format(table.UnitTime(L, q.type == 1 ? q.askedUnits : q.givenUnits), "#0.0000");
+        result = forms::Format(q.correctAnswer, "0.0#");
+        break;
+      case 5:
+        result = forms::ShortestText(q.correctAnswer) + "%";
+        break;
+      case 7:
+        value = forms::Format(table.TotalTime(L, q.askedUnits), "#0.0000");
+        result = forms::Format(q.firstUnitTime * table.TotalTime(L, q.askedUnits) - q.firstUnitTime,
+                               "0.00");
+        break;
+      case 8:
+        value = forms::Format(table.TotalTime(L, q.givenUnits), "#0.0000");
+        result = forms::Format(q.correctAnswer, "0.0#");
+        break;
+      default:  // 2, 4, 6: the total of the asked units
+        value = forms::Format(table.TotalTime(L, q.askedUnits), "#0.0000");
+        if (q.type == 2) result = forms::Format(q.correctAnswer, "0.0#");
+        break;
+    }
+    EXPECT_NE(hint.find(value), std::string::npos) << "type " << q.type << ": " << hint;
+    EXPECT_NE(sol.find(value), std::string::npos) << "type " << q.type << ": " << sol;
+    EXPECT_NE(sol.find(result), std::string::npos) << "type " << q.type << ": " << sol;
+  }
+  EXPECT_EQ(types.size(), 8u);
+  // Nothing was answered: every question's answer was shown after its solution.
+  EXPECT_TRUE(r.of("judged").empty()) << describe(r.records);
+  bool asked = false;
+  for (const QJsonObject& b : r.of("msgbox"))
+    asked |= str(b, "title") == "Next Session" &&
+             str(b, "text") ==
+                 "You have completed the practice session. Would you like to continue practicing?";
+  EXPECT_TRUE(asked) << describe(r.records);
 }
 
 // Certification: the first answer wrong (a strike; the box's Display

@@ -14,6 +14,8 @@
 
 #include "launcher/tests/suite_kit.h"
 #include "launcher/tests/tutor_flow_kit.h"
+#include "platform/forms/language/random.h"
+#include "tutors/reliability/engine/system.h"
 
 namespace reliable_program_test {
 
@@ -72,10 +74,12 @@ TEST(ReliableProgram, ALevelAProblemIsJudgedFromWhatItShows) {
   std::vector<std::string> answers = newStudentSignIn();
   // A letter is refused by the key filter (its box), a pasted "9%" by the
   // paste filter; the sum of the reliabilities is wrong (the wrong-answer
-  // box), then the product is right.
-  const std::string script = "practice; wait 200; answer x; wait 100; paste 9%; wait 100; answer " +
-                             Three(sum) + "; submit; wait 100; tryagain; wait 100; answer " +
-                             Three(product) + "; submit; wait 200; end; wait 100; quit";
+  // box, whose Explain Error opens the tutor window on the explanation), then
+  // the product is right.
+  const std::string script =
+      "practice; wait 200; answer x; wait 100; paste 9%; wait 100; answer " + Three(sum) +
+      "; submit; wait 100; explain; wait 100; closetutor; wait 100; answer " + Three(product) +
+      "; submit; wait 200; end; wait 100; quit";
   answers.insert(answers.end(), {"# letters refused", "OK", "# paste refused", "OK", "# correct",
                                  "OK", "# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
@@ -95,8 +99,16 @@ TEST(ReliableProgram, ALevelAProblemIsJudgedFromWhatItShows) {
     correct = correct || text == "      Correct Answer!";
   }
   EXPECT_TRUE(letter && paste && correct) << describe(records);
-  // The next problem came up, with another number of components.
-  const auto shown = records.of("shown");
+  // The explanation, then the next problem with another number of components.
+  std::vector<QJsonObject> shown, pages;
+  for (const QJsonObject& o : records.of("shown"))
+    (o.value("tables").toObject().contains("window") ? pages : shown).push_back(o);
+  ASSERT_EQ(pages.size(), 1u) << describe(records);
+  EXPECT_NE(pages[0].value("text").toString().indexOf("which is greater than 1."), -1)
+      << describe(records);
+  EXPECT_NE(pages[0].value("text").toString().indexOf("you have added the individual component"),
+            -1)
+      << describe(records);
   ASSERT_EQ(shown.size(), 2u) << describe(records);
   EXPECT_EQ(shown[0].value("tables"), problem.value("tables"));
   EXPECT_EQ(shown[1].value("problem").toInt(), 2);
@@ -117,13 +129,17 @@ TEST(ReliableProgram, ALevelBProblemIsAnsweredStepByStep) {
   InstalledSuite suite;
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
-  // The first subsystem: a point alone is an improper format; then every
-  // step right.
-  // A picture of the drawing after the first step (into $MARLOWICK_TEST_SHOTS when set).
+  // The first subsystem: a point alone is an improper format, a wrong value
+  // is explained and its solution viewed (which shows the answer, the next
+  // step follows); then every other step right.
+  // A picture of the drawing after the second step (into $MARLOWICK_TEST_SHOTS when set).
   const fs::path shot = shotFolder(suite.root) / "reliable-level-b.png";
-  std::string script = "level B; wait 200; answer .; submit; wait 100; ";
+  std::string script =
+      "level B; wait 200; answer .; submit; wait 100; answer 0.001; submit; wait 100; explain; "
+      "wait 100; solution; wait 100; closetutor; wait 100; submit; wait 100; ";
   answers.insert(answers.end(), {"# improper format", "OK"});
-  for (const std::string& a : steps) {
+  for (std::size_t i = 1; i < steps.size(); ++i) {
+    const std::string& a = steps[i];
     script += "answer " + a + "; submit; wait 100; ";
     answers.insert(answers.end(), {"# correct", "OK"});
     if (script.find("shot ") == std::string::npos) script += "shot " + shot.string() + "; ";
@@ -136,16 +152,214 @@ TEST(ReliableProgram, ALevelBProblemIsAnsweredStepByStep) {
   const auto judged = records.of("judged");
   ASSERT_EQ(judged.size(), steps.size() + 1) << describe(records);
   EXPECT_EQ(judged[0].value("verdict").toString(), "refused");
-  for (std::size_t i = 1; i < judged.size(); ++i) {
+  EXPECT_EQ(judged[1].value("verdict").toString(), "wrong");
+  EXPECT_EQ(judged[1].value("step").toInt(), 1);
+  for (std::size_t i = 2; i < judged.size(); ++i) {
     EXPECT_EQ(judged[i].value("verdict").toString(), "correct") << i << describe(records);
     EXPECT_EQ(judged[i].value("step").toInt(), static_cast<int>(i));
   }
+  // The tutor window's explanation, then the solution of the first subsystem;
+  // problem 2 followed the system step.
+  std::vector<QString> captions;
+  int problems = 0;
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonObject tables = o.value("tables").toObject();
+    if (!tables.contains("window")) {
+      problems += o.value("step").toInt() == 0;
+      continue;
+    }
+    captions.push_back(tables.value("window").toArray()[0].toArray()[1].toString());
+    if (captions.back() == "Solution") {
+      EXPECT_NE(o.value("text").toString().indexOf("Subsystem Reliability = P(subsystem works)"),
+                -1)
+          << describe(records);
+    }
+  }
+  EXPECT_EQ(captions, (std::vector<QString>{"Explain Error", "Solution"})) << describe(records);
+  EXPECT_EQ(problems, 2) << describe(records);
   EXPECT_NE(judged.back().value("question").toString().indexOf("using the rounded values"), -1)
       << describe(records);
-  // Problem 2 followed the system step.
+}
+
+// A level-C system as its problem window gives it: the table's rows, or the
+// word problem's percents.
+struct Sub {
+  float c = 0, s = 0, b = 0;
+};
+
+std::vector<float> Percents(const std::string& text) {
+  std::vector<float> out;
+  std::string digits;
+  for (char ch : text + " ") {
+    if (ch >= '0' && ch <= '9') {
+      digits += ch;
+    } else if (!digits.empty()) {
+      if (ch == '%') out.push_back(std::stof(digits) / 100);
+      digits.clear();
+    }
+  }
+  return out;
+}
+
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t a = text.find(from);
+  if (a == std::string::npos) return {};
+  const std::size_t b = text.find(to, a + from.size());
+  return text.substr(a + from.size(),
+                     b == std::string::npos ? std::string::npos : b - a - from.size());
+}
+
+std::vector<Sub> LevelCSystem(const QJsonObject& shown) {
+  std::vector<Sub> subs;
+  const QJsonArray rows = shown.value("tables").toObject().value("problem").toArray();
+  if (!rows.isEmpty()) {
+    for (int r = 1; r < rows.size(); ++r)
+      subs.push_back(
+          {Cell(rows[r].toArray(), 1), Cell(rows[r].toArray(), 2), Cell(rows[r].toArray(), 3)});
+    return subs;
+  }
+  const std::string text = shown.value("text").toString().toStdString();
+  for (float c : Percents(Between(text, "The components are ", "reliable"))) subs.push_back({c});
+  const std::string added = Between(text, "added to the ", " component");
+  const std::vector<float> backups = Percents(Between(text, "The backup", "reliable"));
+  const std::vector<float> switches = Percents(Between(text, "respectively and the ", "reliable"));
+  const char* ordinals[] = {"first", "second", "third", "fourth"};
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < subs.size() && i < 4; ++i)
+    if (added.find(ordinals[i]) != std::string::npos && k < backups.size() && k < switches.size()) {
+      subs[i].b = backups[k];
+      subs[i].s = switches[k++];
+    }
+  return subs;
+}
+
+// The script that draws a system (components in a row joined by lines,
+// each backup above its component by a switch), then answers every step;
+// and the answers the drawing and the steps take ("Correct Answer!").
+std::string LevelCScript(const std::vector<Sub>& subs, std::vector<std::string>& answers) {
+  std::string script;
+  for (std::size_t i = 0; i < subs.size(); ++i)
+    script += "component " + std::to_string(400 + 900 * i) + " 1800 " + Three(subs[i].c) + "; ";
+  for (std::size_t i = 0; i + 1 < subs.size(); ++i)
+    script += "line " + std::to_string(400 + 900 * i) + " 1800 " + std::to_string(1300 + 900 * i) +
+              " 1800; ";
+  for (std::size_t i = 0; i < subs.size(); ++i) {
+    if (subs[i].b == 0) continue;
+    const std::string x = std::to_string(400 + 900 * i);
+    script += "backup " + x + " 700 " + Three(subs[i].b) + "; switch " + x + " 1800 " + x +
+              " 700 " + Three(subs[i].s) + "; ";
+  }
+  script += "submit; wait 100; ";
+  answers.insert(answers.end(), {"# the drawing", "OK"});
+  double product = 1;
+  for (const Sub& sub : subs) {
+    const float value = sub.b != 0 ? sub.c + (1 - sub.c) * sub.s * sub.b : sub.c;
+    script += "workanswer " + Three(value) + "; submit; wait 100; ";
+    answers.insert(answers.end(), {"# a subsystem", "OK"});
+    product *= std::round(static_cast<double>(value) * 1000) / 1000;
+  }
+  script += "workanswer " + Three(product) + "; submit; wait 100; ";
+  answers.insert(answers.end(), {"# the system", "OK"});
+  return script;
+}
+
+TEST(ReliableProgram, ALevelCProblemIsDrawnThenAnsweredStepByStep) {
+  const QJsonObject problem = firstProblem(kTutor, false, "level C");
+  ASSERT_FALSE(problem.isEmpty());
+  EXPECT_EQ(problem.value("text").toString().indexOf("A system "), 0);
+  const std::vector<Sub> subs = LevelCSystem(problem);
+  ASSERT_GE(subs.size(), 2u) << problem.value("text").toString().toStdString();
+
+  InstalledSuite suite;
+  installTutor(suite, kTutor.program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  // First one component alone: the wrong-answer box; Clear, then the system.
+  std::string script =
+      "level C; wait 200; component 400 1800 0.9; submit; wait 100; tryagain; "
+      "wait 100; clearwork; ";
+  // Pictures of the drawing and of the first answer step (into $MARLOWICK_TEST_SHOTS when set).
+  const fs::path drawnShot = shotFolder(suite.root) / "reliable-level-c-drawn.png";
+  const fs::path stepShot = shotFolder(suite.root) / "reliable-level-c-step.png";
+  std::string steps = LevelCScript(subs, answers);
+  const std::size_t submit = steps.find("submit;");
+  steps.insert(submit, "shot " + drawnShot.string() + "; ");
+  const std::size_t second = steps.find("submit;", steps.find("workanswer"));
+  steps.insert(second, "shot " + stepShot.string() + "; ");
+  script += steps + "end; wait 100; quit";
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  const auto judged = records.of("judged");
+  ASSERT_EQ(judged.size(), subs.size() + 3) << describe(records) << script;
+  EXPECT_EQ(judged[0].value("verdict").toString(), "wrong");
+  EXPECT_EQ(judged[0].value("typed").toString(), "1 C 0.9");
+  for (std::size_t i = 1; i < judged.size(); ++i)
+    EXPECT_EQ(judged[i].value("verdict").toString(), "correct") << i << describe(records);
+  EXPECT_EQ(judged[1].value("step").toInt(), 1);
+  EXPECT_EQ(judged.back().value("step").toInt(), static_cast<int>(subs.size()) + 2);
   int problems = 0;
   for (const QJsonObject& o : records.of("shown")) problems += o.value("step").toInt() == 0;
   EXPECT_EQ(problems, 2) << describe(records);
+}
+
+// The five problems of a certification are those of the seeded generator.
+TEST(ReliableProgram, ACertificationPassesEarlyAndIsRegisteredOnce) {
+  forms::TwisterRandom random(909090);
+  reliable::ReliabilitySystem sys;
+  reliable::GeneratorCounters counters;
+  std::vector<std::vector<Sub>> problems;
+  for (int q = 1; q <= 5; ++q) {
+    reliable::GenerateRedundantSystem(sys, counters, q, 5, random);
+    reliable::DrawTableProblem(counters, q, 5, random);
+    std::vector<Sub> subs;
+    for (int i = 1; i <= sys.SubsystemCount; ++i) {
+      const auto& sub = sys.Subsystems[static_cast<std::size_t>(i)];
+      subs.push_back({sub.ComponentReliability, sub.SwitchReliability, sub.BackupReliability});
+    }
+    problems.push_back(subs);
+  }
+  InstalledSuite suite;
+  installTutor(suite, kTutor.program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  std::string script = "certification; wait 200; ";
+  for (std::size_t p = 0; p < problems.size(); ++p) {
+    script += LevelCScript(problems[p], answers);
+    // The pass point comes within the fifth problem, 4 steps before the end.
+    if (p == 4) {
+      const std::size_t passAt = answers.size() - 2 * 4;
+      answers.insert(answers.begin() + static_cast<long>(passAt), {"# finish the problems", "Yes"});
+    }
+  }
+  script += "wait 300; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  const auto shown = records.of("shown");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(LevelCSystem(shown.front()).size(), problems[0].size()) << describe(records);
+  const auto judged = records.of("judged");
+  ASSERT_EQ(judged.size(), 26u) << describe(records);
+  for (const QJsonObject& j : judged) {
+    EXPECT_EQ(j.value("verdict").toString(), "correct") << describe(records);
+    EXPECT_EQ(j.value("mode").toString(), "certification");
+  }
+  bool congratulated = false;
+  for (const QJsonObject& box : records.of("msgbox"))
+    congratulated = congratulated || box.value("title").toString() == "Congratulations";
+  EXPECT_TRUE(congratulated) << describe(records);
+  std::vector<std::string> calls;
+  for (const QJsonObject& c : records.of("certificate")) {
+    calls.push_back(c.value("call").toString().toStdString());
+    EXPECT_EQ(c.value("mcode").toInt(), 55);
+    EXPECT_EQ(c.value("pcode").toInt(), 29);
+  }
+  ASSERT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+      << describe(records);
+  if (hasClassFolder()) {
+    EXPECT_EQ(records.of("certificate")[1].value("result").toString(), "registered")
+        << describe(records);
+  }
 }
 
 TEST(ReliableProgram, AStartOutsideTheIndexProgramIsRefused) {

@@ -18,39 +18,16 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/reliability/engine/explanations.h"
+#include "tutors/reliability/engine/solutions.h"
+#include "tutors/reliability/ui/paint_kit.h"
+#include "tutors/reliability/ui/tutor_window.h"
 #include "tutors/reliability/ui/windows.h"
+#include "tutors/reliability/ui/work_area.h"
 
 namespace reliable::ui {
 
-namespace {
-
-constexpr forms::Color kRed = forms::RGB(255, 0, 0);
-constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
-constexpr forms::Color kTeal = forms::RGB(0, 128, 128);
-constexpr forms::Color kMagenta = forms::RGB(192, 0, 192);
-constexpr forms::Color kGrey = forms::RGB(192, 192, 192);
-constexpr forms::Color kDarkGrey = forms::RGB(128, 128, 128);
-
-// A box filled in one colour and outlined in another.
-template <class Target>
-void FilledBox(Target& s, double x1, double y1, double x2, double y2, forms::Color fill,
-               forms::Color outline) {
-  s.Line(x1, y1, x2, y2, fill, forms::LineShape::BoxFill);
-  s.Line(x1, y1, x2, y2, outline, forms::LineShape::Box);
-}
-
-// Text centred on x with its top at y, in a colour.
-template <class Target>
-void CentredText(Target& s, const std::string& text, double x, double y, forms::Color color,
-                 double widthOf = -1) {
-  s.ForeColor(color);
-  const double w = widthOf >= 0 ? widthOf : s.TextWidth(text);
-  s.CurrentX(x - w / 2);
-  s.CurrentY(y);
-  s.PrintPart(text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ReliableTutor::ReliableTutor(forms::RandomSource& random)
     : random_(random), ledger_(shell::state().variant.enrolmentLibrary) {
@@ -62,6 +39,10 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   status_ = std::make_unique<StatusWindow>();
   problem_ = std::make_unique<ProblemWindow>();
   answer_ = std::make_unique<AnswerBox>();
+  work_ = std::make_unique<WorkArea>();
+  input_ = std::make_unique<InputDialog>();
+  correct_ = std::make_unique<CorrectAnswerForm>();
+  tutor_ = std::make_unique<TutorWindow>();
 
   MainWindow& m = *main_;
   m.mnuLevelA.onClick = [this] { PracticeLevel(1); };
@@ -90,6 +71,36 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   a.tutrbutn.onClick = [this] { TutorAnswerBox(); };
   a.killbutn.onClick = [this] { EndAnswerBox(); };
   bindAnswerFilters(a.answerbox1, AnswerBoxTexts(), a.LastValidText, [this] { SubmitAnswerBox(); });
+
+  WorkArea& w = *work_;
+  w.cmdSubmit.onClick = [this] { SubmitWorkArea(); };
+  w.cmdExit.onClick = [this] { EndWorkArea(); };
+  w.cmdClear.onClick = [this] { ClearDrawing(); };
+  m.mnuTool.onClick = [this](int i) { ToolMenu(i); };
+  w.DrawTool.onClick = [this](int i) {
+    if (!settingTools_) ChooseTool(i);
+  };
+  m.mnuAxes.onClick = [this] { ToggleAxes(); };
+  w.Picture1.onMouseDown = [this](int button, int, float x, float y) {
+    DrawingPress(button, x, y);
+  };
+  w.Picture1.onMouseMove = [this](int button, int, float x, float y) { DrawingMove(button, x, y); };
+  w.Picture1.onMouseUp = [this](int button, int, float x, float y) {
+    DrawingRelease(button, x, y);
+  };
+  w.Picture1.onKeyDown = [this](int& key, int) {
+    if (key >= 37 && key <= 40) {
+      DrawingKey(key);
+      key = 0;
+    }
+  };
+  w.Picture1.onKeyPress = [this](int& key) {
+    if (key == 13 || key == 27) {
+      DrawingKey(key);
+      key = 0;
+    }
+  };
+  bindAnswerFilters(w.txtAns, WorkAreaTexts(), w.LastValidText, [this] { SubmitWorkArea(); });
 }
 
 ReliableTutor::~ReliableTutor() = default;
@@ -126,6 +137,18 @@ void ReliableTutor::disableControls() {
     item->Enabled(false);
   if (m.Picture1.Visible()) m.Picture1.Enabled(false);
   const SessionState& s = session_->State();
+  if (s.running() && s.level == 3 && work_->IsLoaded()) {
+    WorkArea& w = *work_;
+    if (s.step == 1) {
+      for (int i = 0; i < 8; ++i) w.DrawTool[i].Enabled(false);
+      w.cmdClear.Enabled(false);
+    } else {
+      w.txtAns.Enabled(false);
+    }
+    w.cmdHelp.Enabled(false);
+    m.mnuTools.Enabled(false);
+    for (forms::CommandButton* b : {&w.cmdSubmit, &w.cmdTutor, &w.cmdExit}) b->Enabled(false);
+  }
   if (s.running() && s.level != 3 && answer_->IsLoaded()) {
     AnswerBox& a = *answer_;
     for (forms::Control* c :
@@ -141,15 +164,33 @@ void ReliableTutor::enableControls() {
   const SessionState& s = session_->State();
   m.Picture1.Enabled(true);
   if (s.mode == Mode::Idle) {
-    // The demonstration, level C and certification are not offered yet.
-    for (forms::Menu* item : {&m.mnuPractice, &m.mnuOptions, &m.mnuQuit}) item->Enabled(true);
-    m.mnuLevelC.Enabled(false);
+    // The demonstration is not offered yet.
+    for (forms::Menu* item : {&m.mnuPractice, &m.mnuCertify, &m.mnuOptions, &m.mnuQuit})
+      item->Enabled(true);
     return;
   }
   if (!s.running()) return;
   m.mnuOptions.Enabled(true);
   if (s.mode == Mode::Practice) m.mnuPractice.Enabled(true);
-  if (s.level == 3 || !answer_->IsLoaded()) return;
+  if (s.level == 3) {
+    if (!work_->IsLoaded()) return;
+    WorkArea& w = *work_;
+    const bool submitting = w.cmdSubmit.Caption() == "&Submit Answer";
+    if (s.step == 1 && submitting) {
+      m.mnuTools.Enabled(true);
+      refreshTools();
+    }
+    w.cmdSubmit.Enabled(true);
+    if (submitting && s.step != 1) w.txtAns.Enabled(true);
+    w.cmdExit.Enabled(true);
+    if (!submitting || s.step == 1) {
+      if (w.cmdSubmit.Enabled()) w.cmdSubmit.SetFocus();
+    } else if (w.txtAns.Enabled() && w.txtAns.Visible()) {
+      w.txtAns.SetFocus();
+    }
+    return;
+  }
+  if (!answer_->IsLoaded()) return;
   AnswerBox& a = *answer_;
   a.tutrbutn.Enabled(false);
   a.okbutn.Enabled(true);
@@ -301,6 +342,31 @@ void ReliableTutor::layoutModeWindows() {
     }
     answer_->Left(200 * xf);
     answer_->Show();
+  } else {
+    problem_->Load();
+    problem_->Left(100 * xf);
+    problem_->Show();
+    forms::Form* side = status_.get();
+    if (s.certifying()) {
+      shell::ScoreBoard& board = shell::frmstrike();
+      board.SessionMode = 0;
+      board.QuestionsPerSession = s.questionsPerSession;
+      board.StrikesAllowed = s.strikesAllowed;
+      board.StepsPerQuestion = 5;
+      board.Load();
+      side = &board;
+    } else {
+      status_->Load();
+      status_->prob_lbl.Caption("1 of " + std::to_string(s.questionsPerSession));
+    }
+    side->Left(100 * xf);
+    side->Show();
+    work_->Load();
+    work_->cmdExit.Caption(s.certifying() ? "&End Certification" : "&End Practice");
+    work_->cmdHelp.Enabled(false);  // the drawing-tool help comes later
+    work_->cmdTutor.Enabled(false);
+    work_->Left(4500 * xf);
+    work_->Show();
   }
   laidOut_ = true;
 }
@@ -317,6 +383,7 @@ void ReliableTutor::SessionEnded(bool keepMenus) {
   laidOut_ = false;
   MainWindow& m = *main_;
   for (int level = 1; level <= 3; ++level) m.Level(level).Enabled(true);
+  editor_.Reset();
   if (keepMenus) return;
   m.Caption(kTitle);
   shell::TrimSystemMenu(m);
@@ -338,8 +405,12 @@ void ReliableTutor::ProblemMade() {
     shell::TrimSystemMenu(m);
     for (int level = 1; level <= 3; ++level) m.Level(level).Enabled(true);
     if (s.mode == Mode::Practice) m.Level(s.level).Enabled(false);
-    m.mnuLevelC.Enabled(false);
     m.mnuTools.Visible(s.level == 3);
+    if (s.level == 3) {
+      m.mnuAxes.Caption("Show A&xes");
+      work_->axesShown = false;
+      for (int i = 0; i < 8; ++i) m.mnuTool[i].Checked(false);
+    }
     for (forms::Menu* item : {&m.mnuCertify, &m.mnuDemo, &m.mnuQuit}) item->Enabled(false);
     m.mnuPractice.Enabled(s.mode == Mode::Practice);
     layoutModeWindows();
@@ -354,6 +425,10 @@ void ReliableTutor::ProblemMade() {
     level_->lblStep.Caption("1");
     level_->Label1.Caption("of " + std::to_string(s.system.SubsystemCount + 1));
     answer_->Matter1.Caption(LevelBQuestion(false));
+  }
+  if (s.level == 3) {
+    showLevelCProblem();
+    return;
   }
   resetAnswerBox();
   recordShown(0, answer_->Matter1.Caption());
@@ -386,6 +461,8 @@ void ReliableTutor::recordShown(int step, const std::string& text) {
     shown.tables.push_back(t);
   } else if (step == 0 && s.level == 2) {
     shown.tables.push_back({"system", TableProblemRows(sys)});
+  } else if (step == 0 && s.level == 3 && s.tableProblem) {
+    shown.tables.push_back({"problem", TableProblemRows(sys)});
   }
   platform::transcript::write(shown);
 }
@@ -466,6 +543,10 @@ void ReliableTutor::markLevelBStep(int finished) {
 
 void ReliableTutor::StepAdvanced(int finishedStep) {
   const SessionState& s = session_->State();
+  if (s.level == 3) {
+    advanceWorkAreaStep(finishedStep);
+    return;
+  }
   if (s.level == 2) {
     markLevelBStep(finishedStep);
     resetAnswerBox();
@@ -475,7 +556,10 @@ void ReliableTutor::StepAdvanced(int finishedStep) {
 
 void ReliableTutor::CorrectAnswerShown() {
   const SessionState& s = session_->State();
-  if (s.level == 3) return;
+  if (s.level == 3) {
+    showLevelCAnswer();
+    return;
+  }
   AnswerBox& a = *answer_;
   a.lblanswerbox1.ForeColor(forms::vbBlack);
   a.okbutn.Caption(s.submitCaption);
@@ -493,7 +577,7 @@ void ReliableTutor::CorrectAnswerShown() {
   a.answerbox1.Enabled(false);
 }
 
-void ReliableTutor::StrikesChanged() {}
+void ReliableTutor::StrikesChanged() { updateCounters(); }
 
 // ---------------------------------------------------------------- the answer box
 
@@ -581,8 +665,6 @@ int ReliableTutor::WrongBox() {
     b.BackColor(forms::RGB(0, 255, 255));
     b.tryagain.Caption(certifying ? "Display &Answer" : "Try &Again");
     b.Command2.Caption("E&xplain Error ");
-    // The explanations come with the tutor window.
-    b.Command2.Enabled(false);
   };
   setup.tryAgain = [&choice](const std::string&) { choice = kChoiceTryAgain; };
   setup.explain = [&choice](const std::string&) { choice = kChoiceExplain; };
@@ -590,7 +672,24 @@ int ReliableTutor::WrongBox() {
   return choice;
 }
 
-int ReliableTutor::ExplainError() { return kChoiceTryAgain; }
+int ReliableTutor::ExplainError() {
+  const SessionState& s = session_->State();
+  const bool practice = s.mode == Mode::Practice;
+  const std::string typed = s.studentAnswer;
+  const ReliabilitySystem system = s.system;
+  const int level = s.level, step = s.step, fault = drawingError_;
+  const Drawing drawing = editor_.objects;
+  tutor_->mode = ModeName(s.mode);
+  const bool solved = tutor_->OpenOnExplanation(
+      main_.get(),
+      [=] {
+        if (level == 1) return ExplainLevelAAnswer(system, typed, practice);
+        if (level == 3 && step == 1) return ExplainDrawingError(fault, drawing, system, practice);
+        return ExplainReliabilityAnswer(system, level == 2 ? step : step - 1, typed, practice);
+      },
+      [=] { return SolutionPage(system, level, step); });
+  return solved ? kChoiceSolutionViewed : kChoiceTryAgain;
+}
 
 void ReliableTutor::ShowCertCode(int firstShowing) {
   ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstShowing);
@@ -600,9 +699,5 @@ void ReliableTutor::RegisterCertCode() {
   ledger_.RegisterCertCode(student_, kProductCode, kModuleCode);
   main_->mnuSeries.Enabled(false);
 }
-
-bool ReliableTutor::DrawingEmpty() { return true; }
-bool ReliableTutor::DrawingCorrect() { return false; }
-std::string ReliableTutor::DrawingListing() { return {}; }
 
 }  // namespace reliable::ui

@@ -5,6 +5,7 @@
 // wrong-answer box, the locking of the controls around every box, and the
 // enrolment library's certificate calls.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
 #include "tutors/reliability/engine/answer_entry.h"
+#include "tutors/reliability/engine/drawing_editor.h"
 #include "tutors/reliability/engine/session.h"
 
 namespace forms {
@@ -29,8 +31,12 @@ class StepWindow;
 class StatusWindow;
 class ProblemWindow;
 class AnswerBox;
+class WorkArea;
+class InputDialog;
+class CorrectAnswerForm;
+class TutorWindow;
 
-class ReliableTutor final : public SessionHost {
+class ReliableTutor final : public SessionHost, public EditorHost {
  public:
   explicit ReliableTutor(forms::RandomSource& random);
   ~ReliableTutor() override;
@@ -43,6 +49,11 @@ class ReliableTutor final : public SessionHost {
   MainWindow& Form_StartUp() { return *main_; }
   AnswerBox& ReliabilityBox() { return *answer_; }
   SystemsWindow& Systems() { return *systems_; }
+  WorkArea& frmAnswer() { return *work_; }
+  TutorWindow& tutor() { return *tutor_; }
+  DrawingEditor& Editor() { return editor_; }
+  // Answers the script gives before the input dialog asks, in order.
+  std::deque<std::string> pendingInputs;
 
   // Menus and tool bar.
   void PracticeLevel(int level);
@@ -59,6 +70,24 @@ class ReliableTutor final : public SessionHost {
   void SubmitAnswerBox();
   void TutorAnswerBox();
   void EndAnswerBox();
+
+  // The work area.
+  void SubmitWorkArea();
+  void EndWorkArea();
+  void ChooseTool(int tool);
+  void ToolMenu(int tool);
+  void ToggleAxes();
+  void ClearDrawing();
+  void DrawingPress(int button, double x, double y);
+  void DrawingMove(int button, double x, double y);
+  void DrawingRelease(int button, double x, double y);
+  void DrawingKey(int key);
+
+  // EditorHost.
+  std::string Input(const std::string& request) override;
+  int Message(const std::string& text, int flags) override;
+  void Beep() override;
+  void Provisional(double x, double y, bool component) override;
 
   // SessionHost.
   int Ask(const std::string& text, int flags, const std::string& title) override;
@@ -88,6 +117,14 @@ class ReliableTutor final : public SessionHost {
   void showLevelBAnswer();
   void resetAnswerBox();
   void recordShown(int step, const std::string& text);
+  void prepareWorkArea();
+  void showLevelCProblem();
+  void advanceWorkAreaStep(int finished);
+  void showLevelCAnswer();
+  void refreshDrawing();
+  void refreshTools();
+  void updateCounters();
+  bool pointerBusy() const { return pointerBusy_; }
   void bindAnswerFilters(forms::TextBox& box, const EntryTexts& texts, std::string& lastValid,
                          std::function<void()> submit);
 
@@ -100,6 +137,14 @@ class ReliableTutor final : public SessionHost {
   std::unique_ptr<StatusWindow> status_;
   std::unique_ptr<ProblemWindow> problem_;
   std::unique_ptr<AnswerBox> answer_;
+  std::unique_ptr<WorkArea> work_;
+  std::unique_ptr<InputDialog> input_;
+  std::unique_ptr<CorrectAnswerForm> correct_;
+  std::unique_ptr<TutorWindow> tutor_;
+  DrawingEditor editor_{*this};
+  bool pointerBusy_ = false;
+  bool settingTools_ = false;  // the buttons' own clicks while the program sets them
+  int drawingError_ = 0;       // the code of the last submitted drawing's first fault
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
   int locks_ = 0;

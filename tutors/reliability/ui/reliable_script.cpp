@@ -1,11 +1,15 @@
 #include "tutors/reliability/ui/reliable_script.h"
 
+#include <cstdlib>
+
 #include "platform/forms/app.h"
 #include "platform/gui/script.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/reliability/ui/reliable_app.h"
+#include "tutors/reliability/ui/tutor_window.h"
 #include "tutors/reliability/ui/windows.h"
+#include "tutors/reliability/ui/work_area.h"
 
 namespace reliable::ui {
 
@@ -29,12 +33,22 @@ void StartReliableScript(ReliableTutor& app) {
   shell::AddTutorVerbs(script, {[a] { a->Form_StartUp().mnuLevelA.click(); },
                                 [a] { a->Form_StartUp().mnuCertify.click(); },
                                 [a] {
+                                  WorkArea& w = a->frmAnswer();
                                   AnswerBox& b = a->ReliabilityBox();
-                                  if (b.IsLoaded() && b.okbutn.Enabled()) b.okbutn.click();
+                                  const bool drawn = a->session().State().level == 3;
+                                  if (drawn && w.IsLoaded() && w.cmdSubmit.Enabled())
+                                    w.cmdSubmit.click();
+                                  else if (b.IsLoaded() && b.okbutn.Enabled())
+                                    b.okbutn.click();
                                 },
                                 [a] {
+                                  WorkArea& w = a->frmAnswer();
                                   AnswerBox& b = a->ReliabilityBox();
-                                  if (b.IsLoaded() && b.killbutn.Enabled()) b.killbutn.click();
+                                  const bool drawn = a->session().State().level == 3;
+                                  if (drawn && w.IsLoaded() && w.cmdExit.Enabled())
+                                    w.cmdExit.click();
+                                  else if (b.IsLoaded() && b.killbutn.Enabled())
+                                    b.killbutn.click();
                                 },
                                 [a] { a->Form_StartUp().Unload(); }});
   using platform::gui::ScriptStep;
@@ -68,6 +82,58 @@ void StartReliableScript(ReliableTutor& app) {
   verb("explain", [](const ScriptStep&) {
     if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Enabled())
       shell::wrongbox().Command2.click();
+  });
+  verb("solution", [a](const ScriptStep&) {
+    TutorWindow& t = a->tutor();
+    if (t.IsLoaded() && t.Visible() && t.answerMnuOpt.Enabled()) t.answerMnuOpt.click();
+  });
+  verb("closetutor", [a](const ScriptStep&) {
+    TutorWindow& t = a->tutor();
+    if (t.IsLoaded() && t.Visible()) t.closeMnuOpt.click();
+  });
+  // The work area's tools, as the mouse uses them.
+  auto number = [](const ScriptStep& s, std::size_t i) { return std::atof(s.word(i).c_str()); };
+  auto gesture = [a](int tool, double x1, double y1, double x2, double y2) {
+    if (!a->frmAnswer().IsLoaded()) return;
+    if (a->Editor().tool != tool) a->ChooseTool(tool);
+    if (a->Editor().tool != tool) return;
+    a->DrawingPress(1, x1, y1);
+    a->DrawingMove(1, x2, y2);
+    a->DrawingRelease(1, x2, y2);
+  };
+  auto place = [a, number, gesture](int tool) {
+    return [a, number, gesture, tool](const ScriptStep& s) {
+      if (!s.word(2).empty()) a->pendingInputs.push_back(s.word(2));
+      gesture(tool, number(s, 0), number(s, 1), number(s, 0), number(s, 1));
+      a->pendingInputs.clear();
+    };
+  };
+  verb("component", place(kComponent));
+  verb("backup", place(kBackUp));
+  verb("edit", place(kEdit));
+  auto link = [a, number, gesture](int tool) {
+    return [a, number, gesture, tool](const ScriptStep& s) {
+      if (!s.word(4).empty()) a->pendingInputs.push_back(s.word(4));
+      gesture(tool, number(s, 0), number(s, 1), number(s, 2), number(s, 3));
+      a->pendingInputs.clear();
+    };
+  };
+  verb("switch", link(kSwitch));
+  verb("line", link(kLine));
+  verb("erase", link(kErase));
+  verb("move", link(kMove));
+  verb("tool", [a](const ScriptStep& s) { a->ChooseTool(std::atoi(s.word(0).c_str())); });
+  verb("undo", [a](const ScriptStep&) { a->ChooseTool(kUndo); });
+  verb("clearwork", [a](const ScriptStep&) {
+    if (a->frmAnswer().IsLoaded() && a->frmAnswer().cmdClear.Enabled())
+      a->frmAnswer().cmdClear.click();
+  });
+  verb("axes", [a](const ScriptStep&) { a->ToggleAxes(); });
+  verb("workanswer", [a](const ScriptStep& s) {
+    WorkArea& w = a->frmAnswer();
+    if (!w.IsLoaded() || !w.txtAns.Enabled() || !w.txtAns.Visible()) return;
+    w.txtAns.Text("");
+    TypeInto(w.txtAns, s.rest);
   });
   script.startFromEnvironment();
 }

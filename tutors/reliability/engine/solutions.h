@@ -1,0 +1,17 @@
+#pragma once
+// The worked solution of the current step, as a page of the tutor window:
+// the product of the components (level A), the standard picture of the
+// system (the drawing step of level C), and the formula of a subsystem or
+// of the system (levels B and C) over the figure of the given system.
+
+#include "tutors/reliability/engine/system.h"
+#include "tutors/reliability/engine/tutor_page.h"
+
+namespace reliable {
+
+// The step's subsystem index: 0 the drawing step, 1..n a subsystem, n + 1 the system.
+int StepSubsystem(int level, int step);
+
+TutorPage SolutionPage(const ReliabilitySystem& system, int level, int step);
+
+}  // namespace reliable

@@ -1,0 +1,135 @@
+#include "tutors/reliability/engine/tutor_page.h"
+
+namespace reliable {
+
+TutorPage& TutorPage::text(const std::string& t, std::uint32_t color, bool underline) {
+  PageStep s;
+  s.text = t;
+  s.color = color;
+  s.underline = underline;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::column(int n) {
+  PageStep s;
+  s.kind = PageStep::Kind::Column;
+  s.amount = n;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::endLine() {
+  PageStep s;
+  s.kind = PageStep::Kind::EndLine;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::gap(int lines) {
+  for (int i = 0; i < lines; ++i) endLine();
+  return *this;
+}
+
+TutorPage& TutorPage::down(double units) {
+  PageStep s;
+  s.kind = PageStep::Kind::Down;
+  s.amount = units;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::boxed(const std::string& t) {
+  PageStep s;
+  s.kind = PageStep::Kind::Boxed;
+  s.text = t;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::atY(double y) {
+  PageStep s;
+  s.kind = PageStep::Kind::AtY;
+  s.amount = y;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::atX(double x) {
+  PageStep s;
+  s.kind = PageStep::Kind::AtX;
+  s.amount = x;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::box(double x1, double y1, double x2, double y2, std::uint32_t fill,
+                          std::uint32_t outline) {
+  PageStep s;
+  s.kind = PageStep::Kind::Box;
+  s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+  s.color = fill;
+  s.outline = outline;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::segment(double x1, double y1, double x2, double y2, std::uint32_t color) {
+  PageStep s;
+  s.kind = PageStep::Kind::Segment;
+  s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+  s.color = color;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::centred(const std::string& t, double x, double y, std::uint32_t color) {
+  PageStep s;
+  s.kind = PageStep::Kind::Centred;
+  s.text = t;
+  s.x1 = x, s.y1 = y;
+  s.color = color;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::markStart(int mark) {
+  PageStep s;
+  s.kind = PageStep::Kind::MarkStart;
+  s.mark = mark;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::markEnd(int mark) {
+  PageStep s;
+  s.kind = PageStep::Kind::MarkEnd;
+  s.mark = mark;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::under(int mark, const std::string& t, std::uint32_t color) {
+  PageStep s;
+  s.kind = PageStep::Kind::Under;
+  s.mark = mark;
+  s.text = t;
+  s.color = color;
+  steps_.push_back(s);
+  return *this;
+}
+
+std::string TutorPage::plainText() const {
+  std::string out;
+  for (const PageStep& s : steps_) {
+    if (s.kind == PageStep::Kind::Text || s.kind == PageStep::Kind::Boxed ||
+        s.kind == PageStep::Kind::Under)
+      out += s.text;
+    if (s.kind == PageStep::Kind::Centred) out += s.text + " ";
+    if (s.kind == PageStep::Kind::EndLine && !out.empty() && out.back() != '\n') out += '\n';
+  }
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+}  // namespace reliable
