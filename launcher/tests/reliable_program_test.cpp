@@ -75,11 +75,14 @@ TEST(ReliableProgram, ALevelAProblemIsJudgedFromWhatItShows) {
   // A letter is refused by the key filter (its box), a pasted "9%" by the
   // paste filter; the sum of the reliabilities is wrong (the wrong-answer
   // box, whose Explain Error opens the tutor window on the explanation), then
-  // the product is right.
+  // the product is right. On the next problem the Tutor button's Solution
+  // works its product.
   const std::string script =
       "practice; wait 200; answer x; wait 100; paste 9%; wait 100; answer " + Three(sum) +
       "; submit; wait 100; explain; wait 100; closetutor; wait 100; answer " + Three(product) +
-      "; submit; wait 200; end; wait 100; quit";
+      "; submit; wait 200; tutor; wait 100; solution; wait 100; closetutor; wait 100; end; wait "
+      "100; "
+      "quit";
   answers.insert(answers.end(), {"# letters refused", "OK", "# paste refused", "OK", "# correct",
                                  "OK", "# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
@@ -103,7 +106,11 @@ TEST(ReliableProgram, ALevelAProblemIsJudgedFromWhatItShows) {
   std::vector<QJsonObject> shown, pages;
   for (const QJsonObject& o : records.of("shown"))
     (o.value("tables").toObject().contains("window") ? pages : shown).push_back(o);
-  ASSERT_EQ(pages.size(), 1u) << describe(records);
+  ASSERT_EQ(pages.size(), 2u) << describe(records);
+  EXPECT_EQ(pages[1].value("tables").toObject().value("window").toArray()[0].toArray()[1],
+            "Solution");
+  EXPECT_NE(pages[1].value("text").toString().indexOf("Find the System Reliability"), -1)
+      << describe(records);
   EXPECT_NE(pages[0].value("text").toString().indexOf("which is greater than 1."), -1)
       << describe(records);
   EXPECT_NE(pages[0].value("text").toString().indexOf("you have added the individual component"),

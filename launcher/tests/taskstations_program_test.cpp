@@ -112,23 +112,30 @@ TEST(TaskstationsProgram, APracticeProblemIsWorkedThroughItsSevenSteps) {
   InstalledSuite suite;
   installTutor(suite, "taskstations", false);
   std::vector<std::string> answers = newStudentSignIn();
-  // A wrong cycle time first: its box, Try Again.
+  // A wrong cycle time first: its box's Explain Error, then the Tutor
+  // window's two hints and two lecture pages. Step 3 is given up for its solution from the Tutor
+  // button: closing the window shows the answer, Next Step moves on.
   std::string script = stepsScript(w);
   const std::string right = "answer " + cycleText(w.cycle) + "; ";
-  script.replace(script.find(right), right.size(),
-                 "answer " + cycleText(w.cycle + 1) + "; submit; wait 50; " + right);
+  script.replace(
+      script.find(right), right.size(),
+      "answer " + cycleText(w.cycle + 1) +
+          "; submit; wait 50; hint1; nexthint; lecture 6; nextpage; closetutor; wait 50; " + right);
+  const std::string third = "answer " + std::to_string(w.minStations) + "; submit; ";
+  script.replace(script.find(third), third.size(),
+                 "tutor; wait 50; solution; closetutor; wait 50; submit; ");
   script = "practice; wait 200; submit; wait 50; " + script + "wait 200; quit";
   answers.insert(answers.end(),
                  {"# nothing drawn", "OK", "# the diagram", "OK", "# a wrong cycle time",
-                  "Try Again", "# six right answers", "OK", "OK", "OK", "OK", "OK", "OK",
-                  "# quit the module", "OK", "# quit the index", "OK"});
+                  "Explain Error", "# the cycle time", "OK", "# steps 4 to 7", "OK", "OK", "OK",
+                  "OK", "# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
   const auto judged = records.of("judged");
   const std::vector<std::pair<int, const char*>> verdicts = {
-      {1, "refused"}, {1, "correct"}, {2, "wrong"},   {2, "correct"}, {3, "correct"},
+      {1, "refused"}, {1, "correct"}, {2, "wrong"},   {2, "correct"},
       {4, "correct"}, {5, "correct"}, {6, "correct"}, {7, "correct"}};
   ASSERT_EQ(judged.size(), verdicts.size()) << describe(records) << script;
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
@@ -136,6 +143,23 @@ TEST(TaskstationsProgram, APracticeProblemIsWorkedThroughItsSevenSteps) {
     EXPECT_EQ(judged[i].value("verdict").toString(), verdicts[i].second)
         << i << describe(records) << script;
   }
+  const std::vector<std::string> texts = tutorTexts(records);
+  ASSERT_EQ(texts.size(), 7u) << describe(records);
+  EXPECT_EQ(texts[0].rfind("Explain Error: The Cycle time which you have given is " +
+                               cycleText(w.cycle + 1) + ". ",
+                           0),
+            0u)
+      << texts[0];
+  EXPECT_NE(texts[0].find("be very inefficient."), std::string::npos) << texts[0];
+  EXPECT_EQ(texts[1].rfind("Hint 1: Hint 1 - Cycle Time", 0), 0u) << texts[1];
+  EXPECT_EQ(texts[2].rfind("Hint 2: Hint 2 - Cycle Time", 0), 0u) << texts[2];
+  // The lecture's cycle-time topic and its next page.
+  EXPECT_EQ(texts[3].rfind("Cycle Time: Cycle Time", 0), 0u) << texts[3];
+  EXPECT_NE(texts[3].find("OT / D"), std::string::npos) << texts[3];
+  EXPECT_EQ(texts[4].rfind("Cycle Time  --  Example 1: ", 0), 0u) << texts[4];
+  EXPECT_EQ(texts[5], "Tutor: ");
+  EXPECT_EQ(texts[6].rfind("Solution: Minimum number of workstations", 0), 0u) << texts[6];
+  EXPECT_NE(texts[6].find(std::to_string(w.minStations)), std::string::npos) << texts[6];
   // The next problem follows with another number of tasks.
   std::vector<QJsonObject> shown;
   for (const QJsonObject& o : records.of("shown"))
@@ -193,6 +217,97 @@ TEST(TaskstationsProgram, AShortCertificationPassesAndIsRegisteredOnce) {
   for (const QJsonObject& box : records.of("msgbox"))
     if (box.value("title").toString() == "Congratulations") ++prompts;
   EXPECT_EQ(prompts, 1) << describe(records);
+}
+
+TEST(TaskstationsProgram, TheDemonstrationStepsThroughItsScreensAndGivesBackTheMenus) {
+  // Forward through the eight screens, back to the first, forward to the
+  // second, End Demo, and then a practice session starts from the menu.
+  InstalledSuite suite;
+  installTutor(suite, "taskstations", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  std::string script = "demo; wait 100; ";
+  for (int i = 0; i < 8; ++i) script += "demonext; wait 30; ";
+  for (int i = 0; i < 8; ++i) script += "demoprior; wait 30; ";
+  script += "demonext; wait 30; demoend; wait 50; practice; wait 200; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<int> screens;
+  std::vector<QJsonObject> demo;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("mode").toString() == "demonstration") {
+      screens.push_back(o.value("step").toInt());
+      demo.push_back(o);
+    }
+  // Next Step stops at the last screen and Prior Step at the first.
+  EXPECT_EQ(screens, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0, 1}))
+      << describe(records);
+  ASSERT_EQ(demo.size(), 16u);
+  auto left = [](const QJsonObject& shown, const QString& window) {
+    for (const QJsonValue& row : shown.value("tables").toObject().value("windows").toArray())
+      if (row.toArray()[0].toString() == window) return row.toArray()[1].toString().toInt();
+    return -1;
+  };
+  // The problem and status windows beside the Demo window on the first
+  // screen, parked off the screen from the second on, back on returning.
+  for (int i : {0, 14}) {
+    EXPECT_GT(left(demo[i], "Problem Description"), 0) << i;
+    EXPECT_LT(left(demo[i], "Problem Description"), 1000) << i;
+    EXPECT_LT(left(demo[i], "Status"), 1000) << i;
+    EXPECT_EQ(left(demo[i], "Work Area"), -1) << i;
+  }
+  for (int i : {1, 13, 15}) {
+    EXPECT_EQ(left(demo[i], "Problem Description"), 40000) << i;
+    EXPECT_GT(left(demo[i], "Work Area"), 1000) << i;
+  }
+  // The wrong-answer box on screen 6 only, the score board on screen 7.
+  for (std::size_t i = 0; i < demo.size(); ++i) {
+    EXPECT_EQ(demo[i].value("tables").toObject().contains("wrongbox"), screens[i] == 6) << i;
+    EXPECT_EQ(left(demo[i], "Score Board") != -1, screens[i] == 7) << i;
+  }
+  // The wrong-answer box keeps the size its scaling gave it: 4575 design
+  // twips against the Work Area's 5235.
+  double box = 0, area = 0;
+  for (const QJsonValue& row : demo[6].value("tables").toObject().value("windows").toArray()) {
+    if (row.toArray()[0].toString() == "Your answer is incorrect.")
+      box = row.toArray()[2].toString().toDouble();
+    if (row.toArray()[0].toString() == "Work Area") area = row.toArray()[2].toString().toDouble();
+  }
+  ASSERT_GT(area, 0);
+  EXPECT_NEAR(box / area, 4575.0 / 5235.0, 0.02);
+  std::vector<QJsonObject> practice;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("mode").toString() == "practice") practice.push_back(o);
+  EXPECT_EQ(practice.size(), 1u) << describe(records);
+}
+
+TEST(TaskstationsProgram, TheDrawingToolsHelpOpensOnRectangleAndGivesTheSessionBack) {
+  // Help in step 1 shows the Rectangle text, the Undo button the Undo text;
+  // after Close the step goes on: Submit with nothing drawn is refused.
+  InstalledSuite suite;
+  installTutor(suite, "taskstations", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(),
+                 {"# nothing drawn", "OK", "# quit the module", "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, kTutor, answers,
+                                   "practice; wait 200; help; wait 50; helptool 5; wait 20; "
+                                   "closehelp; wait 50; submit; wait 50; quit");
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<std::string> texts;
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (!window.isEmpty() && window.first().toArray().first().toString() == "frmHelp")
+      texts.push_back(o.value("text").toString().toStdString());
+  }
+  ASSERT_EQ(texts.size(), 2u) << describe(records);
+  EXPECT_EQ(texts[0].rfind("RECTANGLE:  ", 0), 0u) << texts[0];
+  EXPECT_EQ(texts[1], "UNDO:  To undo the last thing you did, select UNDO.");
+  const auto judged = records.of("judged");
+  ASSERT_EQ(judged.size(), 1u) << describe(records);
+  EXPECT_EQ(judged[0].value("verdict").toString(), "refused");
 }
 
 TEST(TaskstationsProgram, AStartOutsideTheIndexProgramEndsAfterItsMessage) {

@@ -75,6 +75,7 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   WorkArea& w = *work_;
   w.cmdSubmit.onClick = [this] { SubmitWorkArea(); };
   w.cmdExit.onClick = [this] { EndWorkArea(); };
+  w.cmdTutor.onClick = [this] { openTutor(); };
   w.cmdClear.onClick = [this] { ClearDrawing(); };
   m.mnuTool.onClick = [this](int i) { ToolMenu(i); };
   w.DrawTool.onClick = [this](int i) {
@@ -181,6 +182,7 @@ void ReliableTutor::enableControls() {
       refreshTools();
     }
     w.cmdSubmit.Enabled(true);
+    w.cmdTutor.Enabled(s.mode == Mode::Practice);
     if (submitting && s.step != 1) w.txtAns.Enabled(true);
     w.cmdExit.Enabled(true);
     if (!submitting || s.step == 1) {
@@ -192,7 +194,7 @@ void ReliableTutor::enableControls() {
   }
   if (!answer_->IsLoaded()) return;
   AnswerBox& a = *answer_;
-  a.tutrbutn.Enabled(false);
+  a.tutrbutn.Enabled(s.mode == Mode::Practice);
   a.okbutn.Enabled(true);
   const std::string caption = a.okbutn.Caption();
   if (caption == "&Submit Answer") a.answerbox1.Enabled(true);
@@ -364,7 +366,7 @@ void ReliableTutor::layoutModeWindows() {
     work_->Load();
     work_->cmdExit.Caption(s.certifying() ? "&End Certification" : "&End Practice");
     work_->cmdHelp.Enabled(false);  // the drawing-tool help comes later
-    work_->cmdTutor.Enabled(false);
+    work_->cmdTutor.Enabled(!s.certifying());
     work_->Left(4500 * xf);
     work_->Show();
   }
@@ -598,7 +600,22 @@ void ReliableTutor::SubmitAnswerBox() {
     answer_->answerbox1.SetFocus();
 }
 
-void ReliableTutor::TutorAnswerBox() {}
+void ReliableTutor::TutorAnswerBox() { openTutor(); }
+
+void ReliableTutor::openTutor() {
+  const SessionState& s = session_->State();
+  if (!s.running() || s.certifying()) return;
+  const ReliabilitySystem system = s.system;
+  const int level = s.level, step = s.step;
+  tutor_->mode = ModeName(s.mode);
+  Lock(true);
+  const bool solved =
+      tutor_->OpenOnCover(main_.get(), [=] { return SolutionPage(system, level, step); });
+  Lock(false);
+  // A solution viewed before the step was answered shows its answer.
+  const forms::CommandButton& submit = level == 3 ? work_->cmdSubmit : answer_->okbutn;
+  if (solved && submit.Caption() == "&Submit Answer") session_->ShowCorrectAnswer();
+}
 
 void ReliableTutor::EndAnswerBox() { session_->EndSession(); }
 

@@ -125,6 +125,7 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   void refreshTools();
   void updateCounters();
   bool pointerBusy() const { return pointerBusy_; }
+  void openTutor();
   void bindAnswerFilters(forms::TextBox& box, const EntryTexts& texts, std::string& lastValid,
                          std::function<void()> submit);
 

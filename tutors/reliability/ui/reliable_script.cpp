@@ -30,26 +30,20 @@ void StartReliableScript(ReliableTutor& app) {
   static platform::gui::Script script;
   ReliableTutor* a = &app;
   script.mainWindow = [a] { return a->Form_StartUp().frame(); };
+  // A button of the level's window: the work area's at level C, else the answer box's.
+  auto press = [a](forms::CommandButton WorkArea::*work, forms::CommandButton AnswerBox::*box) {
+    WorkArea& w = a->frmAnswer();
+    AnswerBox& b = a->ReliabilityBox();
+    if (a->session().State().level == 3) {
+      if (w.IsLoaded() && (w.*work).Enabled()) (w.*work).click();
+    } else if (b.IsLoaded() && (b.*box).Enabled()) {
+      (b.*box).click();
+    }
+  };
   shell::AddTutorVerbs(script, {[a] { a->Form_StartUp().mnuLevelA.click(); },
                                 [a] { a->Form_StartUp().mnuCertify.click(); },
-                                [a] {
-                                  WorkArea& w = a->frmAnswer();
-                                  AnswerBox& b = a->ReliabilityBox();
-                                  const bool drawn = a->session().State().level == 3;
-                                  if (drawn && w.IsLoaded() && w.cmdSubmit.Enabled())
-                                    w.cmdSubmit.click();
-                                  else if (b.IsLoaded() && b.okbutn.Enabled())
-                                    b.okbutn.click();
-                                },
-                                [a] {
-                                  WorkArea& w = a->frmAnswer();
-                                  AnswerBox& b = a->ReliabilityBox();
-                                  const bool drawn = a->session().State().level == 3;
-                                  if (drawn && w.IsLoaded() && w.cmdExit.Enabled())
-                                    w.cmdExit.click();
-                                  else if (b.IsLoaded() && b.killbutn.Enabled())
-                                    b.killbutn.click();
-                                },
+                                [press] { press(&WorkArea::cmdSubmit, &AnswerBox::okbutn); },
+                                [press] { press(&WorkArea::cmdExit, &AnswerBox::killbutn); },
                                 [a] { a->Form_StartUp().Unload(); }});
   using platform::gui::ScriptStep;
   auto verb = [](const char* name, auto action) {
@@ -83,6 +77,7 @@ void StartReliableScript(ReliableTutor& app) {
     if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Enabled())
       shell::wrongbox().Command2.click();
   });
+  verb("tutor", [press](const ScriptStep&) { press(&WorkArea::cmdTutor, &AnswerBox::tutrbutn); });
   verb("solution", [a](const ScriptStep&) {
     TutorWindow& t = a->tutor();
     if (t.IsLoaded() && t.Visible() && t.answerMnuOpt.Enabled()) t.answerMnuOpt.click();

@@ -8,6 +8,7 @@
 //   paste TEXT                 puts TEXT on the clipboard and pastes it
 //                              into the answer box with Ctrl+V
 //   tryagain, explain          the wrong-answer box's two buttons
+//   tutor                      the Tutor button (answer box or work area)
 //   solution                   the tutor window's Solution
 //   closetutor                 the tutor window's Close
 //   component X Y R            the Component tool at (X, Y), R answering the

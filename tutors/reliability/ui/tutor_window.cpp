@@ -26,15 +26,18 @@ TutorWindow::TutorWindow() : forms::Form("tutor") {
   ExplainerrorMnuOpt.onClick = [this] {
     if (explain_) ShowPage("Explain Error", explain_());
     ExplainerrorMnuOpt.Enabled(false);
+    answerMnuOpt.Enabled(static_cast<bool>(solve_));
   };
   answerMnuOpt.onClick = [this] {
     if (!solve_) return;
     ShowPage("Solution", solve_());
     solutionShown_ = true;
-    ExplainerrorMnuOpt.Enabled(true);
+    answerMnuOpt.Enabled(false);
+    if (ExplainerrorMnuOpt.Visible()) ExplainerrorMnuOpt.Enabled(true);
   };
   closeMnuOpt.onClick = [this] {
     Cls();
+    for (forms::Label* l : {&lblback, &lblswitch, &lblcomponents, &lblsub}) l->Visible(false);
     Picture1.Visible(true);
     Hide();
   };
@@ -174,13 +177,27 @@ void TutorWindow::ShowPage(const std::string& caption, const TutorPage& page) {
 bool TutorWindow::OpenOnExplanation(forms::Form* owner, const std::function<TutorPage()>& explain,
                                     const std::function<TutorPage()>& solve) {
   explain_ = explain;
+  return open(owner, solve);
+}
+
+bool TutorWindow::OpenOnCover(forms::Form* owner, const std::function<TutorPage()>& solve) {
+  explain_ = nullptr;
+  return open(owner, solve);
+}
+
+bool TutorWindow::open(forms::Form* owner, const std::function<TutorPage()>& solve) {
   solve_ = solve;
   solutionShown_ = false;
   Load();
   answerMnuOpt.Enabled(static_cast<bool>(solve_));
-  ExplainerrorMnuOpt.Visible(true);
-  ExplainerrorMnuOpt.Enabled(true);
-  ExplainerrorMnuOpt.click();
+  ExplainerrorMnuOpt.Visible(static_cast<bool>(explain_));
+  ExplainerrorMnuOpt.Enabled(static_cast<bool>(explain_));
+  if (explain_) {
+    ExplainerrorMnuOpt.click();
+  } else {
+    Caption("Tutor");
+    Picture1.Visible(true);
+  }
   Show(forms::vbModal, owner);
   return solutionShown_;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The tutor window ("tutor"): opened modally over the main window on the
-// explanation of a wrong answer; its menu offers the explanation, the
-// solution and Close.
+// The tutor window ("tutor"): opened modally over the main window by the
+// Tutor buttons, or on the explanation of a wrong answer; its menu offers the
+// explanation, the solution and Close.
 // Pages are printed on the window in a scale of 9500 x 6000 units.
 
 #include <functional>
@@ -39,12 +39,16 @@ class TutorWindow : public forms::Form {
   // before the window closed.
   bool OpenOnExplanation(forms::Form* owner, const std::function<TutorPage()>& explain,
                          const std::function<TutorPage()>& solve);
+  // Opens the window modally over `owner` on its cover picture (the Tutor
+  // buttons); the same Solution and result.
+  bool OpenOnCover(forms::Form* owner, const std::function<TutorPage()>& solve);
 
  protected:
   void design() override;
 
  private:
   void print(const TutorPage& page);
+  bool open(forms::Form* owner, const std::function<TutorPage()>& solve);
   std::function<TutorPage()> explain_, solve_;
   bool solutionShown_ = false;
 };

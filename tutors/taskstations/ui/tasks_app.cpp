@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
-#include "platform/base/transcript.h"
+#include "platform/forms/language/format.h"
 #include "platform/win/qt_bridge.h"
 #include "shell/calculator.h"
 #include "shell/forms/about.h"
@@ -17,10 +18,11 @@
 #include "shell/instance.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
-#include "platform/forms/language/format.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/network/side_window_parts.h"
+#include "tutors/taskstations/content/tutor_window.h"
+#include "tutors/taskstations/engine/step_rules.h"
 #include "tutors/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
@@ -69,6 +71,18 @@ TsTutor::TsTutor(forms::RandomSource& random)
   idle_ = std::make_unique<IdleTableWindow>();
   details_ = std::make_unique<StepDetailsWindow>();
   answer_ = std::make_unique<AnswerWindow>();
+  help_ = std::make_unique<HelpWindow>();
+  content::TutorHooks hooks;
+  hooks.inputs = [this] { return tutorInputs(); };
+  hooks.sessionMode = [this] { return s_.inCertification ? 3 : s_.inPractice ? 2 : 0; };
+  hooks.owner = [this] { return static_cast<forms::Form*>(main_.get()); };
+  hooks.drawDiagram = [this](forms::PictureBox& box) {
+    drawDiagram(box, solutionDiagram(), 13, 13, false);
+  };
+  hooks.drawGrouping = [this](forms::PictureBox& box) {
+    drawStationChart(box, referenceGrouping());
+  };
+  tutor_ = std::make_unique<content::TutorWindow>(std::move(hooks));
 
   MainWindow& m = *main_;
   m.onLoad = [this] {
@@ -88,6 +102,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
   m.onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   };
+  m.demomenu.onClick = [this] { StartDemonstration(); };
   m.pracmenu.onClick = [this] { StartPractice(); };
   m.certmode.onClick = [this] { StartCertification(); };
   m.mnuSolData.onClick = [this] { ShowStepDetails(); };
@@ -161,6 +176,12 @@ TsTutor::TsTutor(forms::RandomSource& random)
   w.Command3.onClick = [this] { Clear(); };
   w.Command4.onClick = [this] { Submit(); };
   w.Command6.onClick = [this] { EndButton(); };
+  w.Command5.onClick = [this] { OpenTutor(); };
+  w.Command1.onClick = [this] { OpenHelp(); };
+  help_->tool1.onClick = [this](int i) {
+    if (help_->tool1[i].Value()) ShowHelpTool(i);
+  };
+  help_->mnuClose.onClick = [this] { CloseHelp(); };
   w.submitText.onKeyPress = [this](int& key) { AnswerKey(key); };
 
   shell::WrongBox& box = shell::wrongbox();
@@ -168,17 +189,16 @@ TsTutor::TsTutor(forms::RandomSource& random)
 }
 
 TsTutor::~TsTutor() {
+  if (demo_ && demo_->IsLoaded()) demo_->unloadWithMode(forms::vbAppWindows, true);
   for (forms::Form* f : std::initializer_list<forms::Form*>{
-           &shell::wrongbox(), answer_.get(), details_.get(), idle_.get(), work_.get(),
-           status_.get(), problem_.get(), main_.get()})
+           &shell::wrongbox(), help_.get(), tutor_.get(), answer_.get(), details_.get(),
+           idle_.get(), work_.get(), status_.get(), problem_.get(), main_.get()})
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
 }
 
-int TsTutor::message(const std::string& text, int flags, const std::string& title) {
-  // Menus, tool bar and the session's windows rest while the box is up and
-  // come back as they were.
+TsTutor::SavedControls TsTutor::disableControls() {
   MainWindow& m = *main_;
-  std::vector<std::pair<forms::Control*, bool>> saved;
+  SavedControls saved;
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &m.demomenu, &m.pracmenu, &m.certmode, &m.optionmenu, &m.mnuDrawTool, &m.quitmenu,
            &m.Command3D1, &m.cmdStepAns})
@@ -188,9 +208,20 @@ int TsTutor::message(const std::string& text, int flags, const std::string& titl
              &work_->Command1, &work_->Command6, &work_->Command3, &work_->Command4,
              &work_->Command5})
       saved.emplace_back(c, c->Enabled());
+  if (demo_ && demo_->IsLoaded())
+    for (int i = 0; i < 3; ++i) saved.emplace_back(&demo_->cmddemo[i], demo_->cmddemo[i].Enabled());
   for (auto& [c, on] : saved) c->Enabled(false);
+  return saved;
+}
+
+void TsTutor::restoreControls(const SavedControls& saved) {
+  for (const auto& [c, on] : saved) c->Enabled(on);
+}
+
+int TsTutor::message(const std::string& text, int flags, const std::string& title) {
+  const SavedControls saved = disableControls();
   const int answer = forms::MsgBox(text, flags, title);
-  for (auto& [c, on] : saved) c->Enabled(on);
+  restoreControls(saved);
   return answer;
 }
 
@@ -224,9 +255,7 @@ void TsTutor::setCaption(const std::string& mode) {
 void TsTutor::restoreIdleMenus() {
   MainWindow& m = *main_;
   setCaption("");
-  // The demonstration is not offered yet.
-  m.demomenu.Enabled(false);
-  for (forms::Menu* menu : {&m.pracmenu, &m.certmode, &m.optionmenu, &m.quitmenu})
+  for (forms::Menu* menu : {&m.demomenu, &m.pracmenu, &m.certmode, &m.optionmenu, &m.quitmenu})
     menu->Enabled(true);
   m.mnuDrawTool.Visible(false);
   m.mnuAxes.Checked(false);
@@ -313,6 +342,7 @@ void TsTutor::layoutModeWindows(bool certification) {
   }
   work_->Load();
   work_->Command6.Caption(certification ? "&End Certification" : "&End Practice");
+  work_->Command5.Enabled(!certification);
   work_->Move(4300 * sh.XFactor, work_->Top());
   work_->Show();
   newProblem();
@@ -320,14 +350,7 @@ void TsTutor::layoutModeWindows(bool certification) {
 
 void TsTutor::newProblem() {
   s_.problem = generator_.Generate(random_, s_.shortMode, s_.gridRows);
-  ProblemWindow& p = *problem_;
-  p.Label1.Caption(s_.problem.text);
-  network::FillTableGrid(p.Grid1, TaskTable(s_.problem));
-  const double third = p.Grid1.TwipsToColWidth(1000 * shell::state().XFactor);
-  p.Grid1.ColWidth(1, third);
-  p.Grid1.ColWidth(2, third);
-  p.Grid1.ColWidth(3, p.Grid1.TwipsToColWidth(1600 * shell::state().XFactor));
-  p.Grid1.Protect(true);
+  fillProblemWindow();
   s_.drawing.Reset();
   const shell::ShellState& sh = shell::state();
   for (const BalancingTask& t : s_.problem.tasks)
@@ -338,6 +361,17 @@ void TsTutor::newProblem() {
   s_.stationIdle.clear();
   shownProblem();
   resetWorkAreaForProblem();
+}
+
+void TsTutor::fillProblemWindow() {
+  ProblemWindow& p = *problem_;
+  p.Label1.Caption(s_.problem.text);
+  network::FillTableGrid(p.Grid1, TaskTable(s_.problem));
+  const double third = p.Grid1.TwipsToColWidth(1000 * shell::state().XFactor);
+  p.Grid1.ColWidth(1, third);
+  p.Grid1.ColWidth(2, third);
+  p.Grid1.ColWidth(3, p.Grid1.TwipsToColWidth(1600 * shell::state().XFactor));
+  p.Grid1.Protect(true);
 }
 
 void TsTutor::resetWorkAreaForProblem() {
@@ -549,6 +583,51 @@ bool TsTutor::ConfirmQuit() {
   if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
   shell::calculator().HideCalculator();
   return true;
+}
+
+// ---------------------------------------------------------------- the Tutor window
+
+content::TutorInputs TsTutor::tutorInputs() const {
+  content::TutorInputs in;
+  in.problem = &s_.problem;
+  in.drawing = &s_.drawing;
+  in.step = s_.currentStep;
+  in.errorCode = s_.stepErrorCode;
+  in.typed = s_.lastTyped;
+  in.cycleTime = s_.cycleTime != 0 ? s_.cycleTime : CycleTimeOf(s_.problem);
+  in.minStations = s_.minStations;
+  in.idlePercent = s_.idlePercent;
+  in.totalIdle = s_.totalIdle;
+  in.wrongLinks = s_.wrongLinks;
+  in.unassigned = s_.unassigned;
+  in.stationTimes = s_.checkedStationTimes;
+  in.orderStation = s_.orderStation;
+  in.orderStationTasks = s_.orderStationTasks;
+  in.wrongIdleStations = s_.wrongIdleStations;
+  return in;
+}
+
+void TsTutor::OpenTutor() {
+  if (s_.dragInProgress || !s_.inPractice || !work_->IsLoaded()) return;
+  tutor_->OpenFromTutorButton();
+  tutorClosed();
+}
+
+void TsTutor::ExplainError() {
+  tutor_->OpenToExplain();
+  tutorClosed();
+}
+
+void TsTutor::tutorClosed() {
+  main_->Enabled(true);
+  if (!s_.running() || !work_->IsLoaded()) return;
+  // In certification the student goes on with the answer shown; in practice
+  // a solution viewed shows the answer too, else the step goes on.
+  if ((s_.inCertification || tutor_->SolutionShown()) && !s_.answerDisplayed) {
+    displayStepAnswer();
+    return;
+  }
+  focusStepInput();
 }
 
 // ---------------------------------------------------------------- transcript

@@ -18,8 +18,14 @@
 #include "tutors/taskstations/engine/problem.h"
 
 namespace forms {
+class Control;
 class PictureBox;
-}
+}  // namespace forms
+
+namespace taskstations::content {
+class TutorWindow;
+struct TutorInputs;
+}  // namespace taskstations::content
 
 namespace taskstations::ui {
 
@@ -30,6 +36,8 @@ class WorkArea;
 class IdleTableWindow;
 class StepDetailsWindow;
 class AnswerWindow;
+class DemoWindow;
+class HelpWindow;
 
 inline constexpr const char* kTitle = "Line Balancing";
 inline constexpr int kProductCode = 29;
@@ -58,6 +66,16 @@ struct TsState {
   int stepAttempts = 1;
   int stepErrorCode = 0;
   bool answerDisplayed = false;  // the answer button reads Next Step / Next Problem
+  // What the last judged answer was and what its check found, for the
+  // explanation of a wrong answer.
+  std::string lastTyped;
+  std::vector<std::string> wrongLinks;
+  std::string unassigned;
+  std::vector<int> checkedStationTimes;
+  int orderStation = -1;
+  std::string orderStationTasks;
+  std::vector<int> wrongIdleStations;
+  int totalIdle = 0;
   int lastHintShown = 0;
 
   BalancingProblem problem;
@@ -88,8 +106,12 @@ class TsTutor {
   ProblemWindow& Problem() { return *problem_; }
   IdleTableWindow& IdleTable() { return *idle_; }
   StepDetailsWindow& StepDetails() { return *details_; }
+  content::TutorWindow& Tutor() { return *tutor_; }
+  // The Demo window (made by the first demonstration).
+  DemoWindow* Demo() { return demo_.get(); }
 
   // Menus.
+  void StartDemonstration();
   void StartPractice();
   void StartCertification();
   void PrintCertificate();
@@ -113,6 +135,15 @@ class TsTutor {
   void Undo();
   void Clear();
   void IdleTableEnter();
+  // The Work Area's Help: the drawing tools' Help window (modal), its tool
+  // buttons and its Close.
+  void OpenHelp();
+  void ShowHelpTool(int tool);
+  void CloseHelp();
+  HelpWindow& Help() { return *help_; }
+  // The Work Area's Tutor button, and the wrong-answer box's Explain Error.
+  void OpenTutor();
+  void ExplainError();
   // Answers the script gives before the line tool's input box asks.
   std::optional<std::string> pendingLetters;
 
@@ -159,7 +190,24 @@ class TsTutor {
   std::vector<StationRect> referenceGrouping() const;
   void drawStationChart(forms::PictureBox& box, const std::vector<StationRect>& stations);
 
+  // The demonstration.
+  void showDemoStep(int screen);
+  void setUpDemoWorkArea(int screen);
+  void endDemo();
+  void demoTick();
+  void showDemoDetails();
+  void showDemoIdleTable();
+  void fillProblemWindow();
+
+  content::TutorInputs tutorInputs() const;
+  void tutorClosed();
   int message(const std::string& text, int flags, const std::string& title = kTitle);
+  // Menus, tool bar and the session's buttons rest while a box or a modal
+  // window is up; restoreControls gives them back as they were.
+  using SavedControls = std::vector<std::pair<forms::Control*, bool>>;
+  SavedControls disableControls();
+  static void restoreControls(const SavedControls& saved);
+  SavedControls helpSaved_;
 
   forms::RandomSource& random_;
   TsState s_;
@@ -171,6 +219,9 @@ class TsTutor {
   std::unique_ptr<IdleTableWindow> idle_;
   std::unique_ptr<StepDetailsWindow> details_;
   std::unique_ptr<AnswerWindow> answer_;
+  std::unique_ptr<content::TutorWindow> tutor_;
+  std::unique_ptr<DemoWindow> demo_;
+  std::unique_ptr<HelpWindow> help_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
   bool ending_ = false;

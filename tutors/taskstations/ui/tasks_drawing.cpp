@@ -122,7 +122,7 @@ TaskDiagram TsTutor::solutionDiagram() const {
   const double boardWidth = 295 * sh.XFactor;
   const double h =
       std::min(43.0 * sh.XFactor, (boardWidth - 30 * sh.XFactor) /
-                                    static_cast<double>(std::max<std::size_t>(longest - 1, 1)));
+                                      static_cast<double>(std::max<std::size_t>(longest - 1, 1)));
   const double upper = 30 * sh.YFactor, middle = 70 * sh.YFactor, lower = 110 * sh.YFactor;
   auto place = [&](char name, double x, double y) {
     if (d.NodeIndex(name) >= 0) return;

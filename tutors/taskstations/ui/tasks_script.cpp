@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
+#include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
+#include "tutors/taskstations/content/tutor_window.h"
 #include "tutors/taskstations/ui/tasks_app.h"
 #include "tutors/taskstations/ui/windows.h"
 
@@ -102,8 +104,67 @@ void StartTasksScript(TsTutor& app) {
   verb("data", [a](const ScriptStep&) {
     if (a->Main().cmdStepAns.Enabled()) a->Main().cmdStepAns.click();
   });
+  // The drawing tools' Help window.
+  verb("help", [a](const ScriptStep&) {
+    if (a->Work().IsLoaded() && a->Work().Command1.Enabled()) a->Work().Command1.click();
+  });
+  verb("helptool", [a](const ScriptStep& s) {
+    const int i = std::atoi(s.word(0).c_str());
+    HelpWindow& h = a->Help();
+    if (h.IsLoaded() && i >= 0 && i < 6 && h.tool1[i].Visible()) h.tool1[i].Value(true);
+  });
+  verb("closehelp", [a](const ScriptStep&) {
+    if (a->Help().IsLoaded()) shell::PickMenuItem(a->Help().mnuClose);
+  });
+  // The demonstration.
+  verb("demo", [a](const ScriptStep&) {
+    if (a->Main().demomenu.Enabled()) a->Main().demomenu.click();
+  });
+  auto demoButton = [a](int i) {
+    DemoWindow* d = a->Demo();
+    if (d != nullptr && d->IsLoaded() && d->cmddemo[i].Enabled()) d->cmddemo[i].click();
+  };
+  verb("demoprior", [demoButton](const ScriptStep&) { demoButton(DemoWindow::kPrior); });
+  verb("demonext", [demoButton](const ScriptStep&) { demoButton(DemoWindow::kNext); });
+  verb("demoend", [demoButton](const ScriptStep&) { demoButton(DemoWindow::kEnd); });
   verb("hintbutton", [a](const ScriptStep&) { a->HintButton(); });
   verb("chart", [a](const ScriptStep&) { a->Main().mnuPreChart.click(); });
+  verb("explain", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
+  });
+  // The Tutor window.
+  verb("tutor", [a](const ScriptStep&) {
+    if (a->Work().IsLoaded() && a->Work().Command5.Enabled()) a->Work().Command5.click();
+  });
+  auto tutorVerb = [&verb, a](const char* name, auto action) {
+    verb(name, [a, action](const ScriptStep& s) {
+      content::TutorWindow& w = a->Tutor();
+      if (w.IsLoaded() && w.Visible()) action(w, s);
+    });
+  };
+  using content::TutorWindow;
+  tutorVerb("hint1", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mHints1); });
+  tutorVerb("hint2", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mHints2); });
+  tutorVerb("nexthint", [](TutorWindow& w, const ScriptStep&) {
+    if (w.cmdNextHint.Visible() && w.cmdNextHint.Enabled()) w.cmdNextHint.click();
+  });
+  tutorVerb("prevhint", [](TutorWindow& w, const ScriptStep&) {
+    if (w.cmdprevHint.Visible() && w.cmdprevHint.Enabled()) w.cmdprevHint.click();
+  });
+  tutorVerb("lecture", [](TutorWindow& w, const ScriptStep& s) {
+    if (w.mLecture.Enabled()) w.ShowLecturePage(std::atoi(s.word(0).c_str()));
+  });
+  tutorVerb("nextpage", [](TutorWindow& w, const ScriptStep&) {
+    if (w.CmdPage[1].Visible() && w.CmdPage[1].Enabled()) w.CmdPage[1].click();
+  });
+  tutorVerb("prevpage", [](TutorWindow& w, const ScriptStep&) {
+    if (w.CmdPage[0].Visible() && w.CmdPage[0].Enabled()) w.CmdPage[0].click();
+  });
+  tutorVerb("solution", [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.ansmenu); });
+  tutorVerb("explainerror",
+            [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mnuExpErr); });
+  tutorVerb("closetutor",
+            [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.closemenu); });
   script.startFromEnvironment();
 }
 

@@ -91,6 +91,7 @@ void TsTutor::beginStep(int step) {
   w.lbl_stcount.BackColor(forms::vbWhite);
   w.lbl_stcount.Caption(SignText(static_cast<long long>(s_.drawing.stations.size())));
   w.Draw_Area.Enabled(step == 1 || step == 4);
+  w.Command1.Enabled(step == 1 || step == 4);
   main_->mnuDrawTool.Enabled(step == 1 || step == 4);
   if (step == 5) {
     main_->mnuPreChart.Enabled(true);
@@ -147,6 +148,7 @@ void TsTutor::Submit() {
       }
       const DiagramCheck check = CheckPrecedenceDiagram(s_.drawing, s_.problem);
       s_.stepErrorCode = check.code;
+      s_.wrongLinks = check.wrongLinks;
       std::string drawn;
       for (const DiagramLink& l : s_.drawing.links)
         drawn += (drawn.empty() ? "" : " ") + std::string{l.from, l.to};
@@ -167,6 +169,13 @@ void TsTutor::Submit() {
       const GroupingCheck check =
           CheckStationGrouping(s_.drawing, s_.problem, s_.cycleTime, s_.minStations);
       s_.stepErrorCode = check.code;
+      s_.unassigned = check.unassigned;
+      s_.checkedStationTimes = s_.drawing.StationTimes();
+      s_.orderStation = check.orderViolation;
+      s_.orderStationTasks =
+          check.orderViolation >= 0
+              ? s_.drawing.stations[static_cast<std::size_t>(check.orderViolation)].tasks
+              : std::string();
       std::string groups;
       for (const StationRect& st : s_.drawing.stations)
         groups += (groups.empty() ? "" : " ") + st.tasks;
@@ -243,6 +252,7 @@ void TsTutor::judgeNumber(const std::string& text) {
     return;
   }
   const double a = forms::Val(typed);
+  s_.lastTyped = typed;
   Verdict v;
   switch (s_.currentStep) {
     case 2:
@@ -338,11 +348,10 @@ void TsTutor::showWrongBox() {
   setup.owner = main_.get();
   const bool certification = s_.inCertification;
   setup.onLoad = [this, certification](shell::WrongBox& b) {
-    b.Move(2340, 2010, 4575, 1965);
+    // Placed after the box's own scaling, which sized it.
+    b.Move(2340 * shell::state().XFactor, 2010 * shell::state().YFactor);
     b.BackColor(forms::RGB(0, 255, 255));
     b.Command2.Caption("E&xplain Error");
-    // The explanations are not offered yet.
-    b.Command2.Enabled(false);
     if (certification) {
       b.tryagain.Caption("Display &Answer");
       ++s_.strikeCount;
@@ -359,7 +368,10 @@ void TsTutor::showWrongBox() {
     else
       focusStepInput();
   };
-  setup.explain = setup.tryAgain;
+  setup.explain = [this](const std::string&) {
+    if (s_.currentStep == 5 && idle_->IsLoaded()) idle_->Enabled(true);
+    ExplainError();
+  };
   shell::ShowWrongBox(setup);
 }
 
@@ -462,6 +474,8 @@ void TsTutor::advanceStep() {
     }
     case 5:
       s_.stationIdle = StationIdleTimes(s_.drawing.StationTimes(), s_.cycleTime);
+      s_.totalIdle = 0;
+      for (int i : s_.stationIdle) s_.totalIdle += i;
       if (idle_->IsLoaded()) idle_->Unload();
       break;
     case 6:
@@ -534,6 +548,8 @@ void TsTutor::IdleTableEnter() {
     if (e < 0 || e > 99) return;
   const IdleVerdict v = CheckIdleTimes(entries, s_.drawing.StationTimes(), s_.cycleTime);
   s_.stepErrorCode = v.verdict.code;
+  s_.wrongIdleStations = v.wrongStations;
+  s_.totalIdle = v.totalIdle;
   std::string typed;
   for (int e : entries) typed += (typed.empty() ? "" : " ") + std::to_string(e);
   if (v.verdict.correct)

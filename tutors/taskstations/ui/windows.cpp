@@ -2,6 +2,8 @@
 
 #include "platform/forms/types.h"
 #include "shell/forms/menu_items.h"
+#include "shell/page_window.h"
+#include "shell/state.h"
 
 namespace taskstations::ui {
 
@@ -158,7 +160,6 @@ void WorkArea::design() {
   Command3.Caption("C&lear");
   Command1.Move(1200, 2535, 1000, 360);
   Command1.Caption("&Help");
-  Command1.Enabled(false);
   Label7.Move(2500, 2580, 1500, 300);
   Label7.Caption("Number of Stations");
   lbl_stcount.Move(4050, 2560, 400, 300);
@@ -250,6 +251,60 @@ void AnswerWindow::design() {
   Draw_Area.ScaleMode(forms::vbPixels);
   Draw_Area.AutoRedraw(true);
   Draw_Area.font({"MS Sans Serif", 8.25, true});
+}
+
+namespace {
+
+shell::DemoFrameSettings DemoSettings() {
+  shell::DemoFrameSettings s;
+  s.lastPage = 7;
+  s.timerIntervals = {1000, 0, 0};
+  s.left = 30000;
+  s.top = 70;
+  s.width = 5235;
+  s.height = 5805;
+  // The narration is 8.25 points times the font factor, 12 at factor 1.6.
+  s.fontPoints = shell::state().FontFactor == 1.6f ? 7.5 : 8.25;
+  return s;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow() : forms::Form("frmHelp") {}
+
+void HelpWindow::design() {
+  shell::DesignPageWindow(*this, "Help", forms::vbWhite);
+  Move(0, 0, 8010, 4470);
+  Picture1.Move(0, 0, 7935, 1020);
+  Picture1.BackColor(forms::vbWhite);
+  Picture1.BorderStyle(0);
+  Picture1.AutoRedraw(true);
+  Picture1.ScaleMode(forms::vbPixels);
+  Picture1.font({"MS Sans Serif", 9.75, true});
+  const char* captions[] = {"Rect", "Move", "Circle", "Line", "Erase", "Undo"};
+  const double tops[] = {2175, 1335, 1785, 1800, 2610, 3045};
+  for (int i = 0; i < 6; ++i) {
+    forms::SSRibbon& t = tool1.add(i);
+    t.Move(540, tops[i], 450, 450);
+    t.Caption(captions[i]);
+    t.GroupNumber(1);
+  }
+  tool1[2].Visible(false);
+  hlpLbl.Move(1935, 1575, 6000, 2490);
+  hlpLbl.WordWrap(true);
+  hlpLbl.BackColor(forms::vbWhite);
+  hlpLbl.font({"MS Sans Serif", 8.25, false});
+  Line1.BorderColor(forms::QBColor(12));
+  mnuClose.Caption("&Close");
+}
+
+DemoWindow::DemoWindow() : shell::DemoFrame(DemoSettings(), "frmDemo1") {}
+
+void DemoWindow::design() {
+  shell::DemoFrame::design();
+  BackColor(forms::vbWhite);
+  const double lefts[] = {360, 1890, 3420};
+  for (int i = 0; i < 3; ++i) cmddemo[i].Move(lefts[i], 4725, 1200, 465);
 }
 
 }  // namespace taskstations::ui

@@ -16,6 +16,7 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
+#include "shell/demo_frame.h"
 
 namespace taskstations::ui {
 
@@ -129,6 +130,32 @@ class AnswerWindow : public forms::Form {
  public:
   AnswerWindow();
   forms::PictureBox Draw_Area{*this, "Draw_Area"};
+
+ protected:
+  void design() override;
+};
+
+// The drawing tools' Help window frmHelp: an introduction strip, the tool
+// buttons tool1 (0 Rect, 1 Move, 2 Circle (hidden), 3 Line, 4 Erase, 5 Undo),
+// the text of the pressed button and a red line pointing at it.
+class HelpWindow : public forms::Form {
+ public:
+  HelpWindow();
+  forms::PictureBox Picture1{*this, "Picture1"};
+  forms::ControlArray<forms::SSRibbon> tool1{*this, "tool1"};
+  forms::Label hlpLbl{*this, "hlpLbl"};
+  forms::Line Line1{*this, "Line1"};
+  forms::Menu mnuClose{*this, "mnuClose"};
+
+ protected:
+  void design() override;
+};
+
+// The Demo window frmDemo1: the shell's demonstration frame with its three
+// buttons along the bottom and Timer1 (1 s) for the wrong-answer box's caption.
+class DemoWindow : public shell::DemoFrame {
+ public:
+  DemoWindow();
 
  protected:
   void design() override;
