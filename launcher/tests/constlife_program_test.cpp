@@ -3,9 +3,12 @@
 // and seeded sessions are answered from what the transcript's "shown"
 // records show. A first practice run has every part's answer displayed
 // (four entries in an improper format, then Yes), which shows every
-// question of the seed's five problems; a second practice answers the first
-// problem wrong, tries again and answers it right; a certification with the
-// same seed answers all fifteen parts right and registers the pass.
+// question of the seed's five problems; a second practice opens the table
+// and its walkthrough, answers the first problem's parts wrong and right,
+// through the wrong-answer box, the Tutor window's lecture, hints and
+// solution; a certification with the same seed answers its first part
+// wrong (the solution shown from the wrong-answer box), the other fourteen
+// right, and registers the pass.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -129,12 +132,16 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     installTutor(suite, "constlife", false);
     std::vector<std::string> answers = newStudentSignIn();
     answers.insert(answers.end(), {"# three right answers", "OK", "OK", "OK", "# quit", "OK"});
-    const std::string script = "practice; wait 200; " + kTables +
-                               "type 0.0001; submit; wait 100; tryagain; "
-                               "clear; type " +
-                               parts.at({1, 1}).answer + "; submit; type " +
-                               parts.at({1, 2}).answer + "; submit; type " +
-                               parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
+    // Part 1 wrong, Try Again, right. Part 2 through the Tutor button: the
+    // lecture's first pages, then the solution, whose close shows the answer.
+    // Part 3 wrong, the box's Display Hint: hint 1, Next Hint, close; then right.
+    const std::string script =
+        "practice; wait 200; " + kTables + "type 0.0001; submit; wait 100; tryagain; clear; type " +
+        parts.at({1, 1}).answer +
+        "; submit; wait 100; tutor; wait 100; lecture 1; nextpage; nextpage; prevpage; solution; "
+        "wait 100; closetutor; wait 100; submit; wait 100; type 0.0001; submit; wait 100; "
+        "viewanswer; wait 100; nexthint; wait 100; closetutor; wait 100; clear; type " +
+        parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
     const RunResult r = runFromIndex(suite, kTutor, answers, script);
     ASSERT_TRUE(r.finished) << r.output;
     const Records records = readRecords(suite.transcript);
@@ -143,7 +150,7 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
       verdicts.push_back(text(j, "verdict"));
       EXPECT_EQ(text(j, "mode"), "practice");
     }
-    EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "correct", "correct"}))
+    EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "wrong", "correct"}))
         << describe(records);
     ASSERT_FALSE(records.of("judged").empty());
     EXPECT_EQ(text(records.of("judged").front(), "message"), "Your answer is incorrect.");
@@ -154,7 +161,34 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
         ++correctBoxes;
         EXPECT_EQ(text(b, "title"), kTitle);
       }
-    EXPECT_EQ(correctBoxes, 3);
+    EXPECT_EQ(correctBoxes, 2);
+    // The Tutor window's pages, in order, each after its caption.
+    std::vector<std::string> captions;
+    std::map<std::string, std::string> pages;
+    for (const std::string& page : tutorTexts(records)) {
+      const std::string caption = page.substr(0, page.find(": "));
+      captions.push_back(caption);
+      pages[caption] = page;
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Lecture-Page 1 of 6", "Lecture-Page 2 of 6",
+                                                  "Lecture-Page 3 of 6", "Lecture-Page 2 of 6",
+                                                  "Solution", "Hint 1", "Hint 2"}))
+        << describe(records);
+    const auto holds = [&](const std::string& caption, const char* words) {
+      return pages[caption].find(words) != std::string::npos;
+    };
+    EXPECT_TRUE(holds("Hint 1", "Graphical representation of the problem."));
+    EXPECT_FALSE(holds("Hint 1", "Symbolic representation."));
+    EXPECT_TRUE(holds("Hint 2", "Symbolic representation."));
+    EXPECT_FALSE(holds("Hint 2", "Substitution."));
+    EXPECT_TRUE(holds("Solution", "Substitution."));
+    EXPECT_TRUE(holds("Solution", "Note"));
+    EXPECT_TRUE(holds("Lecture-Page 3 of 6", ".6321"));
+    // The answer shown after the solution moved the student on to part 3.
+    bool partThreeJudged = false;
+    for (const QJsonObject& j : records.of("judged"))
+      partThreeJudged |= j.value("step").toInt() == 3;
+    EXPECT_TRUE(partThreeJudged);
     EXPECT_TRUE(records.of("certificate").empty());
     // The table opened twice, its walkthrough once.
     std::vector<QJsonObject> tableViews, walkthroughs;
@@ -176,16 +210,19 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
               std::string::npos);
   }
 
-  // Certification: fifteen right answers; after part 1 of problem 5 the pass
-  // is assured and the student finishes the problems; the last answer
-  // registers the code.
+  // Certification: one strike, then fourteen right answers; after part 2 of
+  // problem 5 the pass is assured and the student finishes the problems; the
+  // last answer registers the code.
   InstalledSuite suite;
   installTutor(suite, "constlife", false);
   std::vector<std::string> answers = newStudentSignIn();
   for (int i = 0; i < 13; ++i) answers.push_back("OK");
-  answers.insert(answers.end(), {"# finish the problems", "Yes", "OK", "OK"});
+  answers.insert(answers.end(), {"# finish the problems", "Yes", "OK"});
   std::string script = "certification; wait 200; ";
-  for (const auto& [key, part] : parts) script += "type " + part.answer + "; submit; ";
+  // The first part wrong: its solution from the wrong-answer box, then on.
+  script += "type 0.0001; submit; wait 100; viewanswer; wait 200; closetutor; wait 100; submit; ";
+  for (const auto& [key, part] : parts)
+    if (key != std::pair{1, 1}) script += "type " + part.answer + "; submit; ";
   script += "wait 300; quit";
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
@@ -193,10 +230,14 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
   int correct = 0;
   for (const QJsonObject& j : records.of("judged")) {
     EXPECT_EQ(text(j, "mode"), "certification");
-    EXPECT_EQ(text(j, "verdict"), "correct") << text(j, "question") << " " << text(j, "typed");
     correct += text(j, "verdict") == "correct";
   }
-  EXPECT_EQ(correct, 15) << describe(records);
+  EXPECT_EQ(correct, 14) << describe(records);
+  ASSERT_FALSE(records.of("judged").empty());
+  EXPECT_EQ(text(records.of("judged").front(), "verdict"), "wrong");
+  const std::vector<std::string> shownPages = tutorTexts(records);
+  ASSERT_EQ(shownPages.size(), 1u) << describe(records);
+  EXPECT_EQ(shownPages[0].rfind("Solution: ", 0), 0u);
   std::vector<std::string> calls;
   for (const QJsonObject& c : records.of("certificate")) {
     calls.push_back(text(c, "call"));

@@ -3,6 +3,7 @@
 // failure-time tutor, its problem generator and its table of e to the
 // power minus x.
 
+#include "tutors/failuretime/constlife/exp_pages.h"
 #include "tutors/failuretime/constlife/exp_problem.h"
 #include "tutors/failuretime/constlife/exp_table_window.h"
 #include "tutors/failuretime/ui/tutor_definition.h"
@@ -15,11 +16,13 @@ class Definition final : public failuretime::TutorDefinition {
   const failuretime::TutorSettings& Settings() const override { return settings_; }
   failuretime::ProblemSource& Problems() override { return problems_; }
   failuretime::TableSet* Tables() override { return &tables_; }
+  const failuretime::TutorPages* Pages() const override { return &pages_; }
 
  private:
   failuretime::TutorSettings settings_;
   ExpProblemSource problems_;
   ExpTables tables_;
+  ExpPages pages_{problems_.problem};
 };
 
 }  // namespace constlife

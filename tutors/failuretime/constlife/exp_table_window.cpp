@@ -18,7 +18,7 @@ constexpr forms::Color kNavy = forms::RGB(0, 0, 128);
 constexpr double kWidth = 8880, kHeight = 6550;
 
 // One printed line of coloured pieces.
-using Piece = std::pair<std::string, forms::Color>;
+using ColouredText = std::pair<std::string, forms::Color>;
 
 }  // namespace
 
@@ -230,7 +230,7 @@ void ExpTableWindow::ShowTableHelp() {
   }
   std::vector<std::string> lines;
   const double left = 300;
-  const auto line = [&](const std::vector<Piece>& pieces, double at = 0) {
+  const auto line = [&](const std::vector<ColouredText>& pieces, double at = 0) {
     CurrentX(left + at);
     std::string text;
     for (const auto& [words, colour] : pieces) {

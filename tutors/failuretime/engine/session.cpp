@@ -272,8 +272,7 @@ void Session::TryAgain() {
 }
 
 void Session::ViewAnswer() {
-  // Without a worked solution to show, the box's second button shows the answer.
-  if (mode == Mode::Certification) ShowCorrectAnswer();
+  if (host_.OpenTutor()) ShowCorrectAnswer();
 }
 
 void Session::movedOn() {

@@ -56,6 +56,10 @@ class SessionHost {
   // The wrong-answer box: returns when one of its buttons was pressed
   // (which calls TryAgain or ViewAnswer).
   virtual void OpenWrongBox() = 0;
+  // The wrong-answer box's second button: the Tutor window on hint HintLevel
+  // (practice) or the worked solution (certification), modal; true when the
+  // solution was drawn, so that the correct answer is shown.
+  virtual bool OpenTutor() = 0;
   // Certificates (the enrolment library).
   virtual void ShowCertCode(int firstTime) = 0;
   virtual void RegisterCertCode() = 0;

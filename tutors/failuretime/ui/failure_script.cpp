@@ -1,11 +1,16 @@
 // The window script of the failure-time tutors (MARLOWICK_SCRIPT): the
 // shared tutor verbs and the Answer window's and wrong-answer box's own.
+#include <cstdlib>
+#include <functional>
+
 #include "platform/gui/script.h"
+#include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/failuretime/ui/failure_tutor.h"
 #include "tutors/failuretime/ui/main_window.h"
 #include "tutors/failuretime/ui/session_windows.h"
+#include "tutors/failuretime/ui/tutor_window.h"
 
 namespace failuretime::ui {
 
@@ -51,6 +56,50 @@ void StartScript(FailureTutor& app) {
   });
   script.add("closetable", [a](const ScriptStep&) {
     if (TableSet* t = a->Tables()) t->Close();
+  });
+  // The Tutor window.
+  script.add("tutor", [a](const ScriptStep&) {
+    if (a->frmAnswer().IsLoaded()) a->frmAnswer().cmdTutor.click();
+  });
+  const auto tutor = [a](const std::function<void(TutorWindow&)>& action) {
+    TutorWindow* t = a->tutorWindow();
+    if (t != nullptr && t->IsLoaded() && t->Visible()) action(*t);
+  };
+  const auto pick = [](forms::Menu& m) { shell::PickMenuItem(m); };
+  script.add("lecture", [tutor, pick](const ScriptStep& s) {
+    const int n = std::atoi(s.rest.c_str());
+    if (n >= 1 && n <= 6)
+      tutor([&](TutorWindow& t) { pick(t.mnupg[static_cast<std::size_t>(n - 1)]); });
+  });
+  script.add("nextpage", [tutor](const ScriptStep&) {
+    tutor([](TutorWindow& t) {
+      if (t.Command1.Visible() && t.Command1.Enabled()) t.Command1.click();
+    });
+  });
+  script.add("prevpage", [tutor](const ScriptStep&) {
+    tutor([](TutorWindow& t) {
+      if (t.Command2.Visible() && t.Command2.Enabled()) t.Command2.click();
+    });
+  });
+  script.add("hint1", [tutor, pick](const ScriptStep&) {
+    tutor([&](TutorWindow& t) { pick(t.mnuHPg[0]); });
+  });
+  script.add("hint2", [tutor, pick](const ScriptStep&) {
+    tutor([&](TutorWindow& t) { pick(t.mnuHPg[1]); });
+  });
+  script.add("nexthint", [tutor](const ScriptStep&) {
+    tutor([](TutorWindow& t) {
+      if (t.cmdNextHint.Visible()) t.cmdNextHint.click();
+    });
+  });
+  script.add("solution", [tutor, pick](const ScriptStep&) {
+    tutor([&](TutorWindow& t) { pick(t.mnuAnswer); });
+  });
+  script.add("tutortable", [tutor, pick](const ScriptStep&) {
+    tutor([&](TutorWindow& t) { pick(t.mnutable); });
+  });
+  script.add("closetutor", [tutor, pick](const ScriptStep&) {
+    tutor([&](TutorWindow& t) { pick(t.mnuClose); });
   });
   script.add("closehelp", [a](const ScriptStep&) { a->CloseAnswerHelp(); });
   script.add("helptable", [a](const ScriptStep&) { a->AnswerHelpTable(); });

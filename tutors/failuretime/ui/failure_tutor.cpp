@@ -20,6 +20,7 @@
 #include "tutors/failuretime/ui/help_window.h"
 #include "tutors/failuretime/ui/main_window.h"
 #include "tutors/failuretime/ui/session_windows.h"
+#include "tutors/failuretime/ui/tutor_window.h"
 
 namespace failuretime::ui {
 
@@ -72,6 +73,27 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
   answer_ = std::make_unique<AnswerWindow>(*this);
   question_ = std::make_unique<QuestionWindow>();
   help_ = std::make_unique<HelpWindow>();
+  if (const TutorPages* pages = definition_.Pages()) {
+    tutor_ = std::make_unique<TutorWindow>(*pages);
+    tutor_->onTable = [this] { OpenTable(1, false); };
+    tutor_->onClosed = [this] {
+      childWindowOpen_ = 0;
+      if (tutorModal_) return;  // the wrong-answer box goes on (Session::ViewAnswer)
+      if (tutor_->SolutionShown()) session_->ShowCorrectAnswer();
+      EnableControls();
+    };
+    tutor_->onPageShown = [this](const std::string& caption, const std::string& text) {
+      if (!platform::transcript::enabled()) return;
+      const ProblemState& p = session_->problem();
+      platform::transcript::Shown record;
+      record.mode = ModeName();
+      record.problem = p.QuestionNumber;
+      record.step = p.PartNumber;
+      record.text = text;
+      record.tables.push_back({"window", {{"hint", caption}}});
+      platform::transcript::write(record);
+    };
+  }
   if (definition_.Tables() != nullptr) {
     help_->onTable = [this] {
       childWindowOpen_ = 1;
@@ -250,8 +272,8 @@ void FailureTutor::LayoutModeWindows() {
     answer_->cmdExit.Caption(kEndCertificationCaption);
     answer_->cmdTutor.Enabled(false);
   }
-  // The Tutor window comes with its own step.
-  answer_->cmdTutor.Visible(false);
+  // A tutor without a Tutor window has no Tutor button.
+  answer_->cmdTutor.Visible(tutor_ != nullptr);
 }
 
 // ---------------------------------------------------------------- SessionHost
@@ -366,14 +388,43 @@ void FailureTutor::OpenWrongBox() {
     if (main_->Picture1.Visible()) main_->Picture1.Enabled(false);
     box.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
     box.Command2.Caption(certification ? "Display &Solution" : "Display &Hint");
-    // The hints come with the Tutor window; until then practice offers only Try Again.
-    if (!certification) box.Command2.Visible(false);
+    // Without a Tutor window practice offers only Try Again.
+    if (!certification && !tutor_) box.Command2.Visible(false);
     if (st.FontFactor == 1.6f)
       for (forms::Control* c : box.Controls()) c->FontSize(12.5f);
   };
   setup.tryAgain = [this](const std::string&) { session_->TryAgain(); };
   setup.explain = [this](const std::string&) { session_->ViewAnswer(); };
   shell::ShowWrongBox(setup);
+}
+
+bool FailureTutor::OpenTutor() {
+  const bool certification = session_->mode == Mode::Certification;
+  if (!tutor_) return certification;
+  const shell::ShellState& st = shell::state();
+  childWindowOpen_ = -1;
+  tutorModal_ = true;
+  tutor_->Open(true, certification, session_->HintLevel);
+  tutor_->Show(forms::vbModal, main_.get());
+  tutorModal_ = false;
+  childWindowOpen_ = 0;
+  main_->Enabled(true);
+  (void)st;
+  return tutor_->SolutionShown();
+}
+
+void FailureTutor::OpenTutorWindow() {
+  if (!tutor_ || session_->mode != Mode::Practice) return;
+  DisableControls();
+  main_->Enabled(false);
+  childWindowOpen_ = -1;
+  tutorModal_ = false;
+  tutor_->Open(false, false, session_->HintLevel);
+  tutor_->Show(forms::vbModeless, main_.get());
+}
+
+void FailureTutor::RestoreTutorMenus() {
+  if (tutor_) tutor_->RestoreMenus();
 }
 
 void FailureTutor::ShowCertCode(int firstTime) {

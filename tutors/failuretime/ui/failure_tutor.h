@@ -26,6 +26,7 @@ class DataWindow;
 class AnswerWindow;
 class QuestionWindow;
 class HelpWindow;
+class TutorWindow;
 
 class FailureTutor final : public SessionHost, public TableHost {
  public:
@@ -56,6 +57,9 @@ class FailureTutor final : public SessionHost, public TableHost {
   void Submit(const std::string& entry);
   void EndButton();
   void OpenAnswerHelp();
+  // The Answer window's Tutor button (practice).
+  void OpenTutorWindow();
+  TutorWindow* tutorWindow() { return tutor_.get(); }
   // The open Help window's Close menu and table button (the window script).
   void CloseAnswerHelp();
   void AnswerHelpTable();
@@ -80,7 +84,7 @@ class FailureTutor final : public SessionHost, public TableHost {
   // ---- TableHost ----
   forms::Form& Owner() override;
   int ChildWindowOpen() const override { return childWindowOpen_; }
-  void RestoreTutorMenus() override {}
+  void RestoreTutorMenus() override;
   std::string ModeName() const override;
   int ProblemNumber() const override;
   int PartNumber() const override;
@@ -93,6 +97,7 @@ class FailureTutor final : public SessionHost, public TableHost {
   void ShowPart() override;
   void Refresh() override;
   void OpenWrongBox() override;
+  bool OpenTutor() override;
   void ShowCertCode(int firstTime) override;
   void RegisterCertCode() override;
   void PrintCertFromModule() override;
@@ -114,10 +119,12 @@ class FailureTutor final : public SessionHost, public TableHost {
   std::unique_ptr<AnswerWindow> answer_;
   std::unique_ptr<QuestionWindow> question_;
   std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<TutorWindow> tutor_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<shell::LedgerCalls> ledger_;
   bool ending_ = false;
   int childWindowOpen_ = 0;
+  bool tutorModal_ = false;
 };
 
 // The window script of whole-program tests (MARLOWICK_SCRIPT).

@@ -95,6 +95,7 @@ AnswerWindow::AnswerWindow(FailureTutor& app) : forms::Form("frmAnswer"), app_(a
   cmdSubmit.onClick = [this] { app_.Submit(txtAns.Text()); };
   cmdExit.onClick = [this] { app_.EndButton(); };
   cmdHelp.onClick = [this] { app_.OpenAnswerHelp(); };
+  cmdTutor.onClick = [this] { app_.OpenTutorWindow(); };
 }
 
 void AnswerWindow::design() {

@@ -8,6 +8,7 @@
 
 #include "tutors/failuretime/engine/session.h"
 #include "tutors/failuretime/ui/table_host.h"
+#include "tutors/failuretime/ui/tutor_pages.h"
 
 namespace failuretime {
 
@@ -27,6 +28,8 @@ class TutorDefinition {
   virtual ProblemSource& Problems() = 0;
   // The tutor's table windows; nullptr when it has none.
   virtual TableSet* Tables() { return nullptr; }
+  // The Tutor window's pages; nullptr: the tutor has no Tutor window.
+  virtual const TutorPages* Pages() const { return nullptr; }
 };
 
 // The whole program of a failure-time tutor: starts the application and the

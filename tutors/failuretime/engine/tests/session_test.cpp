@@ -56,6 +56,7 @@ class RecordingHost final : public SessionHost {
     ++wrongBoxes;
     if (session != nullptr) session->TryAgain();
   }
+  bool OpenTutor() override { return session != nullptr && session->mode == Mode::Certification; }
   void ShowCertCode(int firstTime) override {
     calls.push_back("show " + std::to_string(firstTime));
   }

@@ -1,0 +1,246 @@
+// The hint and solution pages of the eight question types. Every page says
+// the question again, gives the MTBF, pictures the area asked for (hint 1),
+// writes it symbolically with the exponential survival function (hint 2),
+// and works it out with the problem's numbers (the solution).
+#include "tutors/failuretime/constlife/exp_pages.h"
+
+#include <cmath>
+
+#include "platform/forms/language/format.h"
+#include "tutors/failuretime/ui/page_writer.h"
+
+namespace constlife {
+
+namespace {
+
+using namespace failuretime;
+
+std::string timeText(double t) { return forms::Format(t, "0.0##"); }
+std::string ratioText(double x) { return forms::Format(x, "#########0.0###"); }
+std::string areaText(double a) { return forms::Format(a, "#########0.####"); }
+std::string meanText(float m) { return forms::ShortestText(m); }
+
+// The sign of a relation code: "GT" " > ", "LT" " < ", "GTE" and "LTE" the
+// signs of the Symbol typeface.
+Piece sign(const std::string& code) {
+  if (code == "GT") return Black(" > ");
+  if (code == "LT") return Black(" < ");
+  return SymbolSign(code == "GTE" ? " \xB3 " : " \xA3 ");
+}
+
+bool probabilityForm(const ExpProblem& p) { return p.WordCodeA % 10 != 0; }
+
+void statement(PageWriter& w, const ExpProblem& p) {
+  std::string q = p.QuestionText;
+  const std::size_t round = q.find("  Round your answer");
+  if (round != std::string::npos) q.erase(round);
+  w.Wrapped("You were asked:  " + q);
+  w.Blank();
+}
+
+void mtbfGiven(PageWriter& w, const ExpProblem& p) {
+  w.Line({Mtbf("MTBF"), Black(" = "), Mtbf(meanText(p.MeanLife))}, 15, "Given information.");
+}
+
+void notes(PageWriter& w) {
+  w.Blank();
+  w.Line({Red("Note"),
+          Black(":  1.  Since the Exponential distribution is completely specified "
+                "if the MTBF is known, "),
+          {"s", kRed, false, false, true},
+          Black(" is not")});
+  w.Line({Black("necessary to solve the problem.")}, 13);
+  w.Line({Black("2.  Since the Exponential distribution is continuous, P(T < t) = P(T"),
+          SymbolSign("\xA3"), Black("t) and P(T > t) = P(T"), SymbolSign("\xB3"), Black("t).")},
+         11);
+}
+
+void calculatorLine(PageWriter& w) { w.Line({}, 5, "Click for the Calculator."); }
+
+// The percentage form's two closing lines.
+void asPercentage(PageWriter& w, double probability) {
+  const double four = forms::Val(forms::Format(probability, "0.0000"));
+  w.Line({Black("= " + areaText(four) + " X 100 ")}, 5,
+         "To convert the probability to a percentage.");
+  w.Line({Black("= "), Red(forms::Format(four * 100, "0.00##") + "%")});
+}
+
+// Types 1 and 2: one time t, the survival or the failure side.
+void oneSided(PageWriter& w, const ExpProblem& p, int level) {
+  const bool survival = p.RelationGroup == (p.QuestionType == 1 ? 1 : 2);
+  const double t = p.GivenValue1, m = p.MeanLife, x = t / m, e = std::exp(-x);
+  const std::string tt = timeText(t);
+  w.Line({Black(std::string("P(") + p.ProductName +
+                (survival ? " survives more than " : " survives less than ")),
+          Given(tt), Black(" " + p.TimeUnit + ")")},
+         10, "Graphical representation of the problem.");
+  if (level == 1) return;
+  w.Blank();
+  w.Line({Black("= P( "), Given("T"), sign(p.OperatorCode1), Given(tt), Black(" )")}, 5,
+         "Symbolic representation.");
+  const std::string lead = survival ? "= e" : "= 1 - e";
+  w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
+         survival ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
+  w.Blank();
+  if (level == 2) return;
+  w.Line({Black(lead), Raised("-("), Raised(tt, kGivenColour), Raised("/"),
+          Raised(meanText(p.MeanLife), kMtbfColour), Raised(")")},
+         5, "Substitution.");
+  w.Line({Black(lead), Raised("-" + ratioText(x))}, 5, "Divide values in exponent.");
+  calculatorLine(w);
+  const double result = survival ? e : 1 - e;
+  if (!survival) w.Line({Black("= 1 - " + areaText(e))});
+  if (probabilityForm(p)) {
+    w.Line({Black("= "), Red(areaText(result))});
+  } else {
+    w.Line({Black("= " + areaText(result))});
+    asPercentage(w, result);
+  }
+  notes(w);
+}
+
+// Types 3 and 4: the area between T1 and T2, the difference of two survivals.
+void interval(PageWriter& w, const ExpProblem& p, int level) {
+  const double t1 = p.GivenValue1, t2 = p.GivenValue2, m = p.MeanLife;
+  const double x1 = t1 / m, x2 = t2 / m, e1 = std::exp(-x1), e2 = std::exp(-x2);
+  const std::string a = timeText(t1), b = timeText(t2);
+  w.Line({Black("P(" + p.ProductName + " survives between "), Given(a), Black(" and "), Given(b),
+          Black(" " + p.TimeUnit + ")  =  P(survives more than "), Given(a),
+          Black(")  -  P(survives more than "), Given(b), Black(")")},
+         5);
+  w.Line({}, 5, "Graphical representation of the problem.");
+  if (level == 1) return;
+  w.Blank();
+  const bool between = p.QuestionType == 4 && (p.WordCodeB / 10) % 10 == 0;
+  const Piece first = between ? Black(" > ") : sign(p.OperatorCode1);
+  // The complement of the upper relation.
+  Piece second = Black(" > ");
+  if (!between) {
+    const std::string& c = p.OperatorCode2;
+    second = sign(c == "LT" ? "GTE" : c == "LTE" ? "GT" : c == "GT" ? "LTE" : "LT");
+  }
+  w.Line({Black("= P( "), Given("T"), first, Given(a), Black(" ) - P( "), Given("T"), second,
+          Given(b), Black(" )")},
+         5, "Symbolic representation.");
+  w.Line({Black("= e"), Raised("-(T1/MTBF)"), Black("   -   e"), Raised("-(T2/MTBF)")}, 5,
+         "P(T >= T) = e^-(T/MTBF)");
+  w.Blank();
+  if (level == 2) return;
+  const std::string mean = meanText(p.MeanLife);
+  w.Line({Black("= e"), Raised("-("), Raised(a, kGivenColour), Raised("/"),
+          Raised(mean, kMtbfColour), Raised(")"), Black("   -   e"), Raised("-("),
+          Raised(b, kGivenColour), Raised("/"), Raised(mean, kMtbfColour), Raised(")")},
+         5, "Substitution.");
+  w.Line(
+      {Black("= e"), Raised("-" + ratioText(x1)), Black("   -   e"), Raised("-" + ratioText(x2))},
+      5, "Divide values in exponent.");
+  calculatorLine(w);
+  w.Line({Black("= " + areaText(e1) + "   -   " + areaText(e2))});
+  const double difference =
+      forms::Val(forms::Format(e1, "0.####")) - forms::Val(forms::Format(e2, "0.####"));
+  if (probabilityForm(p)) {
+    w.Line({Black("= "), Red(areaText(difference))});
+  } else {
+    w.Line({Black("= " + areaText(difference))});
+    asPercentage(w, difference);
+  }
+  notes(w);
+}
+
+// Type 5: the period equals the mean life, so t / MTBF is 1.
+void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
+  const bool survive = p.RelationGroup == 2;
+  const std::string t = timeText(p.MeanLife);
+  w.Line({Black(std::string("P(") + p.ProductName +
+                (survive ? " survives more than " : " survives less than ")),
+          Given(t), Black(" " + p.TimeUnit + ")")},
+         10, "Graphical representation of the problem.");
+  if (level == 1) return;
+  w.Blank();
+  w.Line({Black(std::string("= P( ")), Given("T"), Black(survive ? " > " : " < "), Given(t),
+          Black(" )")},
+         5, "Symbolic representation.");
+  const std::string lead = survive ? "= e" : "= 1 - e";
+  w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
+         survive ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
+  w.Blank();
+  if (level == 2) return;
+  w.Line({Black(lead), Raised("-("), Raised(t, kGivenColour), Raised("/"),
+          Raised(meanText(p.MeanLife), kMtbfColour), Raised(")")},
+         5, "Substitution.");
+  w.Line({Black(lead), Raised("-1.0")}, 5, "Divide values in exponent.");
+  calculatorLine(w);
+  const double e = std::exp(-1.0);
+  if (!survive) w.Line({Black("= 1 - " + areaText(e))});
+  w.Line({Black("= "), Red(areaText(survive ? e : 1 - e))});
+  notes(w);
+}
+
+// Types 6 to 8: the life or period ? for a percentage p.
+void inverse(PageWriter& w, const ExpProblem& p, int level) {
+  const int percent = static_cast<int>(p.GivenValue1);
+  const bool survive = p.QuestionType != 8 && p.WordCodeB == 2;
+  const double q = percent / 100.0, m = p.MeanLife;
+  const std::string pp = std::to_string(percent) + "%";
+  w.Line({Black("P( T"), Black(survive ? " > " : " < "), Red("?"), Black(" ) = "), Given(pp)}, 10,
+         "Graphical representation of the problem.");
+  if (level == 1) return;
+  w.Blank();
+  w.Line({Black("P( T"), Black(survive ? " > " : " < "), Red(" ? "), Black(") = "), Given(pp)}, 5,
+         "Symbolic representation.");
+  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("?", kRed),
+          Raised("/MTBF)"), Black("  =  "), Given(pp)},
+         5, survive ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
+  w.Blank();
+  if (level == 2) return;
+  const std::string mean = meanText(p.MeanLife);
+  const std::string qq = forms::ShortestText(static_cast<float>(q));
+  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("?", kRed), Raised("/"),
+          Raised(mean, kMtbfColour), Raised(")"), Black("  =  " + qq)},
+         5, "Substitution.");
+  const double inside = survive ? q : 1 - q;
+  const std::string in = forms::Format(inside, "##0.##");
+  if (!survive)
+    w.Line({Black("e"), Raised("-("), Raised("?", kRed), Raised("/"), Raised(mean, kMtbfColour),
+            Raised(")"), Black("  =  1 - " + qq + " = " + in)});
+  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean), Black(" = ln( " + in + " )")}, 5,
+         "Take the ln of both sides.");
+  const double ln = std::log(inside);
+  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean),
+          Black(" = " + forms::Format(ln, "###0.####"))});
+  calculatorLine(w);
+  w.Line(
+      {Red("?"), Black(" = -"), Mtbf(mean), Black(" x (" + forms::Format(ln, "###0.####") + ")")},
+      5, "Solve for ?");
+  const double result = -m * ln;
+  w.Line({Red("?"), Black(" = "),
+          Red(forms::Format(result, survive ? "##0.##" : "###0.##") + " " + p.TimeUnit)});
+  notes(w);
+}
+
+}  // namespace
+
+void ExpPages::DrawPart(PageWriter& page, int level) const {
+  const ExpProblem& p = problem_;
+  statement(page, p);
+  mtbfGiven(page, p);
+  page.Blank();
+  switch (p.QuestionType) {
+    case 1:
+    case 2:
+      oneSided(page, p, level);
+      break;
+    case 3:
+    case 4:
+      interval(page, p, level);
+      break;
+    case 5:
+      atTheMean(page, p, level);
+      break;
+    default:
+      inverse(page, p, level);
+      break;
+  }
+}
+
+}  // namespace constlife

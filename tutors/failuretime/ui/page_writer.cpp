@@ -1,0 +1,107 @@
+#include "tutors/failuretime/ui/page_writer.h"
+
+namespace failuretime {
+
+PageWriter::PageWriter(forms::Form& surface, float yFactor)
+    : surface_(surface), yFactor_(yFactor) {}
+
+void PageWriter::print(const Piece& piece) {
+  surface_.ForeColor(piece.colour);
+  if (piece.underline) surface_.FontUnderline(true);
+  const std::string face = surface_.FontName();
+  if (piece.symbol) surface_.FontName("Symbol");
+  surface_.PrintPart(piece.text);
+  if (piece.underline) surface_.FontUnderline(false);
+  if (piece.symbol) surface_.FontName(face);
+}
+
+namespace {
+
+// What a piece reads as in the transcript: the Symbol typeface's signs spelt out.
+std::string plain(const Piece& p) {
+  if (!p.symbol) return p.text;
+  std::string out;
+  for (char c : p.text) {
+    if (c == '\xB3')
+      out += ">=";
+    else if (c == '\xA3')
+      out += "<=";
+    else if (c == 's')
+      out += "sigma";
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+void PageWriter::Line(const std::vector<Piece>& pieces, int column, const std::string& label) {
+  const double x = surface_.TextWidth("x");
+  surface_.CurrentX(column > 0 ? x * column : 0);
+  std::string text;
+  bool raised = false;
+  for (const Piece& p : pieces) {
+    // An exponent follows its base after a caret: e^-(6.0/7.5).
+    if (p.raised && !raised) {
+      surface_.ForeColor(kBlack);
+      surface_.PrintPart("^");
+      text += "^";
+    }
+    raised = p.raised;
+    print(p);
+    text += plain(p);
+  }
+  if (!label.empty()) {
+    const double right = x * 50;
+    if (surface_.CurrentX() > right) {
+      surface_.Print();
+      text += "\n";
+    }
+    surface_.CurrentX(right);
+    print({label, kBlue});
+    text += "    " + label;
+  }
+  surface_.ForeColor(kBlack);
+  surface_.Print();
+  lines_.push_back(text);
+}
+
+void PageWriter::Wrapped(const std::string& text, int column, forms::Color colour) {
+  const double x = surface_.TextWidth("x");
+  const double width = surface_.ScaleWidth() - x * (column + 2);
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && surface_.TextWidth(longer) > width) {
+      Line({{line, colour}}, column);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty()) Line({{line, colour}}, column);
+}
+
+void PageWriter::Blank() {
+  surface_.Print();
+  lines_.emplace_back();
+}
+
+void PageWriter::Down(double units) { surface_.CurrentY(surface_.CurrentY() + units * yFactor_); }
+
+std::string PageWriter::Text() const {
+  std::string out;
+  for (const std::string& l : lines_) {
+    if (!out.empty()) out += "\n";
+    out += l;
+  }
+  return out;
+}
+
+}  // namespace failuretime

@@ -1,0 +1,68 @@
+#pragma once
+// Prints a tutor page like a line printer on a window's surface: lines of
+// coloured pieces from a text column, a blue step label in the right-hand
+// column (50 widths of "x"), raised exponents; and keeps the printed lines,
+// so that the transcript says what the page showed.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/forms/types.h"
+
+namespace failuretime {
+
+inline constexpr forms::Color kMtbfColour = forms::RGB(255, 0, 255);
+inline constexpr forms::Color kGivenColour = forms::RGB(0, 128, 128);
+inline constexpr forms::Color kRed = forms::RGB(255, 0, 0);
+inline constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
+inline constexpr forms::Color kBlack = forms::RGB(0, 0, 0);
+
+struct Piece {
+  std::string text;
+  forms::Color colour = kBlack;
+  bool raised = false;  // an exponent: printed after a caret
+  bool underline = false;
+  bool symbol = false;  // in the Symbol typeface (\xB3 the sign >=, \xA3 <=, s sigma)
+};
+
+// Pieces in the colours of the pages, an underlined one, an exponent in the
+// current colour or another, and a sign of the Symbol typeface.
+inline Piece Black(const std::string& text) { return {text, kBlack}; }
+inline Piece Given(const std::string& text) { return {text, kGivenColour}; }
+inline Piece Mtbf(const std::string& text) { return {text, kMtbfColour}; }
+inline Piece Red(const std::string& text) { return {text, kRed}; }
+inline Piece Blue(const std::string& text) { return {text, kBlue}; }
+inline Piece Underlined(const std::string& text, forms::Color colour = kBlack) {
+  return {text, colour, false, true};
+}
+inline Piece Raised(const std::string& text, forms::Color colour = kBlack) {
+  return {text, colour, true};
+}
+inline Piece SymbolSign(const char* text) { return {text, kBlack, false, false, true}; }
+
+class PageWriter {
+ public:
+  explicit PageWriter(forms::Form& surface, float yFactor = 1.0f);
+
+  // One line from text column `column` (1 the first; 0 the left edge), with
+  // a step label in blue in the right-hand column when `label` is set.
+  void Line(const std::vector<Piece>& pieces, int column = 5, const std::string& label = {});
+  // A text word-wrapped to the surface's width, every line from `column`.
+  void Wrapped(const std::string& text, int column = 5, forms::Color colour = kBlack);
+  void Blank();
+  // Moves the cursor down by design units (times YFactor).
+  void Down(double units);
+  const std::vector<std::string>& Lines() const { return lines_; }
+  std::string Text() const;
+  forms::Form& surface() { return surface_; }
+
+ private:
+  void print(const Piece& piece);
+  forms::Form& surface_;
+  float yFactor_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace failuretime

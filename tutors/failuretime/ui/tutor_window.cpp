@@ -1,0 +1,243 @@
+#include "tutors/failuretime/ui/tutor_window.h"
+
+#include "shell/calculator.h"
+#include "shell/resources.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/failuretime/ui/page_writer.h"
+
+namespace failuretime::ui {
+
+namespace {
+
+constexpr double kSurfaceWidth = 8830, kSurfaceHeight = 6900;
+
+}  // namespace
+
+TutorWindow::TutorWindow(const TutorPages& pages) : forms::Form("frmHint"), pages_(pages) {
+  onLoad = [this] {
+    Move(30000, 50, 9570, 7120);
+    shell::ScaleForm(*this);
+    Scale(0, 0, kSurfaceWidth, kSurfaceHeight);
+    shell::LoadResourceBitmap(Picture2, "zephtutm.bmp");
+  };
+  onUnload = [this](int&) {
+    setOwner(nullptr);
+    shell::calculator().HideCalculator();
+  };
+  for (int i = 0; i < 6; ++i)
+    mnupg[static_cast<std::size_t>(i)].onClick = [this, i] {
+      ResetTutorPage();
+      ShowLecturePage(i + 1);
+    };
+  Command2.onClick = [this] {
+    ResetTutorPage();
+    ShowLecturePage(lecturePage_ - 1);
+  };
+  Command1.onClick = [this] {
+    ResetTutorPage();
+    ShowLecturePage(lecturePage_ + 1);
+  };
+  for (int i = 0; i < 2; ++i)
+    mnuHPg[static_cast<std::size_t>(i)].onClick = [this, i] {
+      Command1.Visible(false);
+      Command2.Visible(false);
+      ResetTutorPage();
+      ShowHint(i + 1);
+    };
+  cmdNextHint.onClick = [this] { mnuHPg[1].click(); };
+  mnuAnswer.onClick = [this] {
+    lblcontinue.Visible(false);
+    solutionShown_ = true;
+    Command1.Visible(false);
+    Command2.Visible(false);
+    ResetTutorPage();
+    ShowSolution();
+  };
+  mnutable.onClick = [this] { tableClicked(); };
+  mnuClose.onClick = [this] { closeClicked(); };
+}
+
+void TutorWindow::design() {
+  Caption("Tutor");
+  ControlBox(false);
+  MaxButton(false);
+  MinButton(false);
+  ShowInTaskbar(false);
+  BackColor(forms::vbWhite);
+  font(forms::Font{"MS Sans Serif", 8.25, true});
+  AutoRedraw(true);
+  mnuLec.Caption("&Lecture");
+  for (int i = 0; i < 6; ++i) {
+    forms::Menu& m = mnupg[static_cast<std::size_t>(i)];
+    m.setParentMenu(&mnuLec);
+    m.Caption("Page &" + std::to_string(i + 1));
+  }
+  mnuHint.Caption("&Hints");
+  for (int i = 0; i < 2; ++i) {
+    forms::Menu& m = mnuHPg[static_cast<std::size_t>(i)];
+    m.setParentMenu(&mnuHint);
+    m.Caption("Hint &" + std::to_string(i + 1));
+  }
+  mnuAnswer.Caption("&Solution");
+  mnutable.Caption("&Table");
+  mnuClose.Caption("&Close");
+  Picture2.Move(0, 0, 7935, 5235);
+  Picture2.BorderStyle(0);
+  Picture2.BackColor(forms::vbWhite);
+  cmdNextHint.Caption("&Next Hint");
+  cmdNextHint.Move(7900, 6000, 1300, 350);
+  cmdNextHint.Visible(false);
+  Command2.Caption("&Prev Page");
+  Command2.Move(6600, 6000, 1300, 350);
+  Command2.Visible(false);
+  Command1.Caption("&Next Page");
+  Command1.Move(7950, 6000, 1300, 350);
+  Command1.Visible(false);
+  lblcontinue.Caption("Continued on the next page...");
+  lblcontinue.Move(300, 6050, 3000, 300);
+  lblcontinue.ForeColor(forms::RGB(255, 255, 224));
+  lblcontinue.BackColor(forms::vbBlack);
+  lblcontinue.Visible(false);
+}
+
+void TutorWindow::Open(bool fromWrongBox, bool certification, int hintLevel) {
+  if (!IsLoaded()) Load();
+  const shell::ShellState& s = shell::state();
+  solutionShown_ = false;
+  certification_ = certification;
+  Width(9570 * s.XFactor);
+  Height(7120 * s.YFactor);
+  double left = (9600 * s.XFactor - Width()) / 2, top = 50 * s.YFactor;
+  if (s.FactorSnapped != 0 && s.mainWindow != nullptr) {
+    left = s.mainWindow->Left() + (s.mainWindow->Width() - Width()) / 2;
+    top += s.mainWindow->Top();
+  }
+  Move(left < 0 ? 0 : left, top);
+  Scale(0, 0, kSurfaceWidth, kSurfaceHeight);
+  ResetTutorPage();
+  Caption("Tutor");
+  if (!fromWrongBox) {
+    Cls();
+    Picture2.Visible(true);
+    return;
+  }
+  Picture2.Visible(false);
+  if (!certification) {
+    ShowHint(hintLevel);
+    return;
+  }
+  mnuAnswer.click();
+  mnuHint.Enabled(false);
+  mnuLec.Enabled(false);
+}
+
+void TutorWindow::ResetTutorPage() {
+  lblcontinue.Visible(false);
+  Picture2.Visible(false);
+  cmdNextHint.Visible(false);
+  ForeColor(forms::vbBlack);
+  mnuAnswer.Enabled(true);
+  if (!certification_) {
+    mnuHint.Enabled(true);
+    for (forms::Menu& m : mnuHPg) m.Enabled(true);
+    for (forms::Menu& m : mnupg) m.Enabled(true);
+  }
+}
+
+void TutorWindow::pageFont() {
+  const float f = shell::state().FontFactor;
+  FontName("MS Sans Serif");
+  FontSize(f == 1.6f ? 12.0f : 8.25f * f);
+  FontBold(f == 1.05f);
+}
+
+void TutorWindow::recordPage() {
+  if (onPageShown) onPageShown(Caption(), lastText_);
+}
+
+void TutorWindow::ShowLecturePage(int page) {
+  const int count = pages_.LecturePageCount();
+  lecturePage_ = page < 1 ? 1 : page > count ? count : page;
+  Command1.Visible(true);
+  Command2.Visible(true);
+  Command1.Enabled(lecturePage_ < count);
+  Command2.Enabled(lecturePage_ > 1);
+  MousePointer(forms::vbHourglass);
+  Cls();
+  FontName("MS Sans Serif");
+  FontSize(9.75f * shell::state().FontFactor);
+  PageWriter writer(*this, shell::state().YFactor);
+  Caption(pages_.DrawLecture(writer, lecturePage_));
+  mnupg[static_cast<std::size_t>(lecturePage_ - 1)].Enabled(false);
+  lastText_ = writer.Text();
+  MousePointer(forms::vbDefault);
+  recordPage();
+}
+
+void TutorWindow::ShowHint(int level) {
+  MousePointer(forms::vbHourglass);
+  Cls();
+  if (level == 1) mnuHPg[0].Enabled(false);
+  if (level == 2) mnuHint.Enabled(false);
+  Caption("Hint " + std::to_string(level));
+  pageFont();
+  cmdNextHint.Visible(level == 1);
+  PageWriter writer(*this, shell::state().YFactor);
+  writer.Down(100);
+  pages_.DrawPart(writer, level);
+  FontBold(false);
+  lastText_ = writer.Text();
+  MousePointer(forms::vbDefault);
+  recordPage();
+}
+
+void TutorWindow::ShowSolution() {
+  MousePointer(forms::vbHourglass);
+  Cls();
+  mnuAnswer.Enabled(false);
+  pageFont();
+  PageWriter writer(*this, shell::state().YFactor);
+  writer.Down(100);
+  pages_.DrawPart(writer, 0);
+  FontBold(false);
+  Caption("Solution");
+  lastText_ = writer.Text();
+  MousePointer(forms::vbDefault);
+  recordPage();
+}
+
+void TutorWindow::tableClicked() {
+  saved_ = {mnuLec.Enabled(), mnuHint.Enabled(), mnuAnswer.Enabled(), Picture2.Visible()};
+  for (forms::Menu* m : {&mnuLec, &mnuHint, &mnuAnswer, &mnutable, &mnuClose}) m->Enabled(false);
+  Picture2.Visible(false);
+  if (onTable) onTable();
+}
+
+void TutorWindow::RestoreMenus() {
+  mnuLec.Enabled(saved_.lecture);
+  mnuHint.Enabled(saved_.hints);
+  mnuAnswer.Enabled(saved_.solution);
+  Picture2.Visible(saved_.picture);
+  mnutable.Enabled(true);
+  mnuClose.Enabled(true);
+}
+
+void TutorWindow::closeClicked() {
+  const shell::ShellState& s = shell::state();
+  if (s.mainWindow != nullptr) s.mainWindow->Enabled(true);
+  lblcontinue.Visible(false);
+  Move(30000 * s.XFactor, 50 * s.YFactor, 9570 * s.XFactor, 7120 * s.YFactor);
+  mnuLec.Enabled(true);
+  mnuHint.Enabled(true);
+  ResetTutorPage();
+  Command1.Visible(false);
+  Command2.Visible(false);
+  Picture2.Visible(true);
+  Caption("Tutor");
+  Cls();
+  Hide();
+  if (onClosed) onClosed();
+}
+
+}  // namespace failuretime::ui

@@ -1,0 +1,77 @@
+#pragma once
+// frmHint, "Tutor": the lecture, the current part's two hints and its
+// worked solution, drawn on the window's surface by the tutor's pages. Opened
+// modeless from the Answer window's Tutor button (practice) or modally from
+// the wrong-answer box (a hint in practice, the solution in certification).
+// While it is open the main window is disabled; closing it after the
+// solution was drawn shows the part's correct answer.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picturebox.h"
+#include "tutors/failuretime/ui/tutor_pages.h"
+
+namespace failuretime::ui {
+
+class TutorWindow : public forms::Form {
+ public:
+  explicit TutorWindow(const TutorPages& pages);
+
+  forms::Menu mnuLec{*this, "mnuLec"};
+  std::array<forms::Menu, 6> mnupg{forms::Menu{*this, "mnupg", 1}, forms::Menu{*this, "mnupg", 2},
+                                   forms::Menu{*this, "mnupg", 3}, forms::Menu{*this, "mnupg", 4},
+                                   forms::Menu{*this, "mnupg", 5}, forms::Menu{*this, "mnupg", 6}};
+  forms::Menu mnuHint{*this, "mnuHint"};
+  std::array<forms::Menu, 2> mnuHPg{forms::Menu{*this, "mnuHPg", 1},
+                                    forms::Menu{*this, "mnuHPg", 2}};
+  forms::Menu mnuAnswer{*this, "mnuAnswer"};
+  forms::Menu mnutable{*this, "mnutable"};
+  forms::Menu mnuClose{*this, "mnuClose"};
+  forms::CommandButton cmdNextHint{*this, "cmdNextHint"};
+  forms::CommandButton Command2{*this, "Command2"};  // Prev Page
+  forms::CommandButton Command1{*this, "Command1"};  // Next Page
+  forms::PictureBox Picture2{*this, "Picture2"};     // the tutor picture
+  forms::Label lblcontinue{*this, "lblcontinue"};
+
+  // Opens the window: from the wrong-answer box it draws hint `hintLevel`
+  // (practice) or the solution (certification) at once.
+  void Open(bool fromWrongBox, bool certification, int hintLevel);
+  bool SolutionShown() const { return solutionShown_; }
+
+  void ShowLecturePage(int page);
+  void ShowHint(int level);
+  void ShowSolution();
+  void ResetTutorPage();
+
+  // The host's parts: the table, the close, and the transcript of each page.
+  std::function<void()> onTable;
+  std::function<void()> onClosed;
+  std::function<void(const std::string& caption, const std::string& text)> onPageShown;
+  // The table closed over this window: its menus come back as they were.
+  void RestoreMenus();
+
+ protected:
+  void design() override;
+
+ private:
+  void closeClicked();
+  void tableClicked();
+  void pageFont();
+  void recordPage();
+  const TutorPages& pages_;
+  int lecturePage_ = 1;
+  bool solutionShown_ = false;
+  bool certification_ = false;
+  std::string lastText_;
+  struct Saved {
+    bool lecture = true, hints = true, solution = true, picture = true;
+  } saved_;
+};
+
+}  // namespace failuretime::ui
