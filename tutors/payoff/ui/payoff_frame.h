@@ -1,0 +1,102 @@
+#pragma once
+// The frame the decision tutors share: the start-up from the index program,
+// the main window's menus and options, the bracket of controls around every
+// modal box, the end of a session, and the certificate calls of the
+// enrolment library (register a pass once, print or show the code again,
+// change the series, register a pending pass on quitting). A program is a
+// subclass with its own definition and its session windows behind the hooks.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/ledger_calls.h"
+#include "shell/startup.h"
+#include "tutors/payoff/engine/session_state.h"
+#include "tutors/payoff/ui/parent_window.h"
+
+namespace payoff::ui {
+
+inline constexpr int kProductCode = 29;
+
+// What names a program of the family.
+struct PayoffProgram {
+  std::string title;           // ProgramTitle
+  std::string designCaption;   // the main window's caption in its design
+  int moduleCode = 0;          // mcode of every certificate call
+  MenuItemDesign extraOption;  // an Options item of the program's own
+};
+
+class PayoffFrame {
+ public:
+  explicit PayoffFrame(PayoffProgram program);
+  virtual ~PayoffFrame();
+  PayoffFrame(const PayoffFrame&) = delete;
+  PayoffFrame& operator=(const PayoffFrame&) = delete;
+
+  // Main: sign-in, launch gate, title, instance check, main window, splash,
+  // backdrop. Ends the program on a refused start.
+  void Start(std::string_view commandLine);
+
+  ParentWindow& parent() { return *parent_; }
+  SessionState& session() { return session_; }
+  const PayoffProgram& program() const { return program_; }
+  shell::StudentDetails& student() { return student_; }
+
+  // Around every modal box or library call.
+  void DisableControls();
+  void EnableControls();
+  // A message box inside the bracket.
+  int Message(const std::string& text, int flags, const std::string& title = {});
+
+  // The caption for the mode (ProgramTitle, or with "--Practice Mode" ...).
+  void SetModeCaption();
+  // Closes the session's windows and gives the idle main window back (the
+  // caller shows the backdrop).
+  void EndSession();
+  // Shows and registers the pass of this certification once.
+  void RegisterCertification();
+  // The backdrop, shown while idle.
+  void ShowBackdrop(bool visible);
+
+  // Options.
+  void PrintCertificate();
+  void ChooseSeries();
+  void About();
+  void Calculator();
+  // QueryUnload: true when the program may close.
+  bool ConfirmQuit();
+
+ protected:
+  // The mode menus.
+  virtual void DemonstrationMenu() {}
+  virtual void PracticeMenu() = 0;
+  virtual void CertificationMenu() = 0;
+  virtual bool HasDemonstration() const { return false; }
+  // The session windows' part of DisableControls and EnableControls.
+  virtual void DisableSessionWindows() {}
+  virtual void EnableSessionWindows() {}
+  // Moves the session windows off the screen and unloads them.
+  virtual void CloseSessionWindows() {}
+  // The window the toolbar's calculator button gives the focus to first.
+  virtual void FocusSessionWindow() {}
+  // What Print Certificate does to the session's answer window (enabled again
+  // while the library's boxes are up).
+  virtual void KeepAnswerWindowEnabled() {}
+
+  std::unique_ptr<ParentWindow> parent_;
+  SessionState session_;
+
+ private:
+  void wireMenus();
+  void withLedgerOwner(forms::Form& owner, const std::function<void()>& calls);
+
+  PayoffProgram program_;
+  shell::StudentDetails student_;
+  shell::LedgerCalls ledger_;
+  std::unique_ptr<forms::Form> dummy1_;
+  bool ending_ = false;
+};
+
+}  // namespace payoff::ui

@@ -1,0 +1,82 @@
+#include "tutors/uncertainty/ui/uncertainty_script.h"
+
+#include <cstdlib>
+
+#include "platform/gui/script.h"
+#include "shell/forms/wrongbox.h"
+#include "shell/tutorscript.h"
+#include "tutors/uncertainty/ui/uncertainty_app.h"
+
+namespace uncertainty::ui {
+
+namespace {
+
+using platform::gui::ScriptStep;
+
+std::string withoutAmpersands(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != '&') out += c;
+  return out;
+}
+
+}  // namespace
+
+void StartUncertaintyScript(UncertaintyTutor& tutor) {
+  static platform::gui::Script script;
+  UncertaintyTutor* t = &tutor;
+  script.mainWindow = [t] { return t->parent().frame(); };
+  shell::AddTutorVerbs(
+      script, {[t] { t->parent().mnuPractice.click(); }, [t] { t->parent().mnuCertify.click(); },
+               [t] {
+                 AnswerWindow& a = t->Answer();
+                 if (a.IsLoaded() && a.cmdSubmit.Enabled()) a.cmdSubmit.click();
+               },
+               [t] {
+                 AnswerWindow& a = t->Answer();
+                 if (a.IsLoaded() && a.cmdExit.Enabled()) a.cmdExit.click();
+               },
+               [t] { t->parent().Unload(); }});
+  script.add("cell", [t](const ScriptStep& s) {
+    std::string text;
+    for (std::size_t i = 2; i < s.words.size(); ++i) text += (i > 2 ? " " : "") + s.words[i];
+    t->SetAnswerCell(std::atoi(s.word(0).c_str()), std::atoi(s.word(1).c_str()), text);
+  });
+  script.add("choose", [t](const ScriptStep& s) {
+    AnswerWindow& a = t->Answer();
+    if (!a.IsLoaded()) return;
+    for (int i = 0; i < 3; ++i)
+      if (a.cmdbut[i].Visible() &&
+          (withoutAmpersands(a.cmdbut[i].Caption()) == s.rest || s.rest == std::to_string(i))) {
+        t->ChooseAlternative(i);
+        return;
+      }
+  });
+  script.add("answer", [t](const ScriptStep& s) { t->TypeAnswer(s.rest); });
+  script.add("clearanswer", [t](const ScriptStep&) {
+    AnswerWindow& a = t->Answer();
+    if (a.IsLoaded() && a.txtAns.Enabled()) a.txtAns.Text("");
+  });
+  script.add("tryagain", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
+  });
+  script.add("regrets", [t](const ScriptStep&) {
+    AnswerWindow& a = t->Answer();
+    if (a.IsLoaded() && a.pan1.Visible() && a.pan1.Enabled()) a.pan1.click();
+  });
+  script.add("view", [](const ScriptStep&) {
+    if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Visible())
+      shell::wrongbox().Command2.click();
+  });
+  script.add("tutor", [t](const ScriptStep&) {
+    AnswerWindow& a = t->Answer();
+    if (a.IsLoaded() && a.cmdTutor.Enabled()) a.cmdTutor.click();
+  });
+  script.add("hint", [t](const ScriptStep&) { t->TutorHint(); });
+  script.add("solution", [t](const ScriptStep&) { t->TutorSolution(); });
+  script.add("closetutor", [t](const ScriptStep&) { t->TutorClose(); });
+  script.add("closeregrets", [t](const ScriptStep&) { t->CloseRegretWindow(); });
+  script.startFromEnvironment();
+}
+
+}  // namespace uncertainty::ui

@@ -1,0 +1,24 @@
+#pragma once
+// The window script of uncertainty (MARLOWICK_SCRIPT), besides the verbs
+// every tutor has (practice, certification, submit, end, quit):
+//
+//   cell COL ROW TEXT   TEXT into a cell of the answer grid (an editable one)
+//   choose NAME         the alternative's button with that caption (without "&"),
+//                       or its index 0..2
+//   answer TEXT         TEXT typed into the answer box through its character rules
+//   clearanswer         empties the answer box
+//   tryagain            the wrong-answer box's first button
+//   view                its second button ("Display Hint", "Display Solution")
+//   tutor               the answer window's Tutor button (practice)
+//   hint, solution      the tutor window's Hint and Solution menus (a grayed one does nothing)
+//   closetutor          its Close menu
+//   regrets             the regret answer button (after the regret table's answer is shown)
+//   closeregrets        the regret answer window's Close
+
+namespace uncertainty::ui {
+
+class UncertaintyTutor;
+
+void StartUncertaintyScript(UncertaintyTutor& tutor);
+
+}  // namespace uncertainty::ui
