@@ -310,6 +310,27 @@ TEST(TaskstationsProgram, TheDrawingToolsHelpOpensOnRectangleAndGivesTheSessionB
   EXPECT_EQ(judged[0].value("verdict").toString(), "refused");
 }
 
+TEST(TaskstationsProgram, TheKeyboardDrawsALineOnlyWhileTheAxesAreShown) {
+  // Enter, a move, Enter with the Line tool and the Axes hidden does
+  // nothing; with the Axes shown it draws a line off the circles, whose
+  // input box names its tasks, and Esc after a first Enter draws nothing.
+  InstalledSuite suite;
+  installTutor(suite, "taskstations", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# the line's tasks", "text:A,B", "OK", "# the diagram",
+                                 "Try Again", "# quit the module", "OK", "# quit the index", "OK"});
+  const RunResult r =
+      runFromIndex(suite, kTutor, answers,
+                   "practice; wait 200; tool line; key enter; key right 10; key enter; "
+                   "axes; key up 200; key left 200; key enter; key right 5; key esc; "
+                   "key enter; key right 10; key enter; wait 50; submit; wait 50; quit");
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  const auto judged = records.of("judged");
+  ASSERT_EQ(judged.size(), 1u) << describe(records);
+  EXPECT_EQ(judged[0].value("typed").toString(), "AB") << describe(records);
+}
+
 TEST(TaskstationsProgram, AStartOutsideTheIndexProgramEndsAfterItsMessage) {
   for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
     ASSERT_TRUE(start.result.finished) << start.line;

@@ -70,6 +70,7 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Check Disk Space", &Interpreter::cmdCheckDiskSpace},
       {"Get System Settings", &Interpreter::cmdGetSystemSettings},
       {"Get OS or SP Level", &Interpreter::cmdGetOSOrSPLevel},
+      {"Run Program", &Interpreter::cmdRunProgram},
       {"Display Dialog", &Interpreter::cmdDisplayDialog},
       {"Hide Dialog", &Interpreter::cmdHideDialog},
       {"Define Component", &Interpreter::cmdDefineComponent},

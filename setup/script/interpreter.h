@@ -107,6 +107,9 @@ class Interpreter {
   void cmdGetSystemSettings();
   void cmdGetOSOrSPLevel();
 
+  // Other programs (run_commands.cpp).
+  void cmdRunProgram();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -163,6 +166,12 @@ QString FolderLocation(int id, bool allUsers);
 // name of "Get OS or SP Level".
 QString SystemSetting(const SystemInfo& system, int n);
 QString ReleaseName(const SystemInfo& system);
+// A Windows command line split into its arguments: blanks separate them,
+// double quotes group, backslashes stand for themselves except before a quote.
+QStringList SplitCommandLine(const QString& text);
+// Starts a program with its arguments in the program's own folder: its exit
+// code when waiting, 259 while it still runs otherwise, -1 when it cannot start.
+int RunProgram(const QString& nativeProgram, const QStringList& arguments, bool wait);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
 

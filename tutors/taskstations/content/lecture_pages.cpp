@@ -13,16 +13,8 @@ namespace taskstations::content {
 
 namespace {
 
-using network::Blank;
-using network::Col;
-using network::ColPart;
-using network::Ink;
-using network::kBlack;
-using network::kBlue;
 using network::kCyan;
-using network::kLightBlue;
 using network::kLightMagenta;
-using network::kLightRed;
 
 const char* const kCaptions[kLecturePages] = {
     "Line Balancing  --  Precedence Chart",

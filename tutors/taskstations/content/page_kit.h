@@ -9,6 +9,16 @@
 
 namespace taskstations::content {
 
+// The print pieces and colours the pages use.
+using network::Blank;
+using network::Col;
+using network::ColPart;
+using network::Ink;
+using network::kBlack;
+using network::kBlue;
+using network::kLightBlue;
+using network::kLightRed;
+
 // The body font: MS Sans Serif 9.75 points times the font factor, black.
 inline void Body(shell::PageSurface& page, bool bold = false) {
   page.Font("MS Sans Serif", 9.75 * page.FF(), bold);

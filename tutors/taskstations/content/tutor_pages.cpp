@@ -12,15 +12,6 @@ namespace taskstations::content {
 
 namespace {
 
-using network::Blank;
-using network::Col;
-using network::ColPart;
-using network::Ink;
-using network::kBlack;
-using network::kBlue;
-using network::kLightBlue;
-using network::kLightRed;
-
 // Text in a colour on the same line, black again after it.
 void part(shell::PageSurface& page, const std::string& text, int colour = kBlack) {
   Ink(page, colour);

@@ -324,4 +324,59 @@ GroupingCheck CheckStationGrouping(const TaskDiagram& drawing, const BalancingPr
   return c;
 }
 
+CursorStep MoveCursor(int key, double x, double y, double width, double height, double xf,
+                      double yf, bool movingTask) {
+  const double sx = (movingTask ? 12 : 3) * xf, sy = (movingTask ? 12 : 3) * yf;
+  double dx = 0, dy = 0;
+  switch (key) {
+    case kKeyLeft:
+      dx = -sx;
+      break;
+    case kKeyRight:
+      dx = sx;
+      break;
+    case kKeyUp:
+      dy = -sy;
+      break;
+    case kKeyDown:
+      dy = sy;
+      break;
+    case kKeyPageUp:
+      dx = sx;
+      dy = -sy;
+      break;
+    case kKeyPageDown:
+      dx = sx;
+      dy = sy;
+      break;
+    case kKeyEnd:
+      dx = -sx;
+      dy = sy;
+      break;
+    case kKeyHome:
+      dx = -sx;
+      dy = -sy;
+      break;
+    default:
+      return {x, y, false, false};
+  }
+  CursorStep s{x + dx, y + dy, true, true};
+  if (s.x < 0) {
+    s.x = 0;
+    s.y = y;
+  } else if (s.x > width) {
+    s.x = width - 10 * xf;
+    s.y = y;
+  } else if (s.y < 0) {
+    s.x = x;
+    s.y = 0;
+  } else if (s.y > height) {
+    s.x = x;
+    s.y = height - 12 * yf;
+  } else {
+    s.beep = false;
+  }
+  return s;
+}
+
 }  // namespace taskstations

@@ -144,4 +144,18 @@ std::vector<std::string> TaskChains(const BalancingProblem& problem);
 int StationOrderViolation(const std::vector<StationRect>& stations,
                           const std::vector<std::string>& chains);
 
+// The keyboard's cursor on the drawing area (the Axes): a key moves it by
+// 3 pixels times the screen factor (12 while a task picked by key is moved);
+// a cursor that would leave the board is pulled back to the board's edge
+// (less 10 x xf at the right, 12 x yf at the bottom) with a beep.
+struct CursorStep {
+  double x = 0, y = 0;
+  bool moved = false;  // the key is one of the eight moving keys
+  bool beep = false;
+};
+inline constexpr int kKeyEnd = 35, kKeyHome = 36, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39,
+                     kKeyDown = 40, kKeyPageUp = 33, kKeyPageDown = 34;
+CursorStep MoveCursor(int key, double x, double y, double width, double height, double xf,
+                      double yf, bool movingTask);
+
 }  // namespace taskstations

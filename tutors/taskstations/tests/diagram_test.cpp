@@ -197,5 +197,33 @@ TEST(TaskDiagram, StationsKeepTheOrderOfEachChain) {
   EXPECT_EQ(TaskChains(DemoProblem()), (std::vector<std::string>{"ABDEF", "ACEF"}));
 }
 
+TEST(KeyboardCursor, KeysMoveTheAxesAndTheBoardsEdgesPullThemBack) {
+  struct Case {
+    int key;
+    double x, y;
+    bool movingTask;
+    double toX, toY;
+    bool beep;
+  };
+  // A 200 x 100 board at factors 2 (x) and 1 (y).
+  const Case cases[] = {
+      {kKeyRight, 50, 50, false, 56, 50, false},  {kKeyLeft, 50, 50, false, 44, 50, false},
+      {kKeyUp, 50, 50, false, 50, 47, false},     {kKeyDown, 50, 50, false, 50, 53, false},
+      {kKeyPageUp, 50, 50, false, 56, 47, false}, {kKeyPageDown, 50, 50, false, 56, 53, false},
+      {kKeyEnd, 50, 50, false, 44, 53, false},    {kKeyHome, 50, 50, false, 44, 47, false},
+      {kKeyRight, 50, 50, true, 74, 50, false},   {kKeyDown, 50, 50, true, 50, 62, false},
+      {kKeyRight, 198, 50, false, 180, 50, true}, {kKeyLeft, 2, 50, false, 0, 50, true},
+      {kKeyUp, 50, 1, false, 50, 0, true},        {kKeyDown, 50, 99, false, 50, 88, true},
+  };
+  for (const Case& c : cases) {
+    const CursorStep s = MoveCursor(c.key, c.x, c.y, 200, 100, 2, 1, c.movingTask);
+    EXPECT_TRUE(s.moved) << c.key;
+    EXPECT_DOUBLE_EQ(s.x, c.toX) << c.key << " from " << c.x << "," << c.y;
+    EXPECT_DOUBLE_EQ(s.y, c.toY) << c.key << " from " << c.x << "," << c.y;
+    EXPECT_EQ(s.beep, c.beep) << c.key << " from " << c.x << "," << c.y;
+  }
+  EXPECT_FALSE(MoveCursor('A', 50, 50, 200, 100, 2, 1, false).moved);
+}
+
 }  // namespace
 }  // namespace taskstations

@@ -108,9 +108,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
   m.mnuSolData.onClick = [this] { ShowStepDetails(); };
   m.cmdStepAns.onClick = [this] { ShowStepDetails(); };
   m.mnuPreChart.onClick = [this] { ShowPrecedenceChart(); };
-  m.mnuAxes.onClick = [this] {
-    if (!s_.dragInProgress) main_->mnuAxes.Checked(!main_->mnuAxes.Checked());
-  };
+  m.mnuAxes.onClick = [this] { ToggleAxes(); };
   m.mnuoptcal.onClick = [this] {
     if (!s_.dragInProgress) Calculator();
   };
@@ -173,6 +171,12 @@ TsTutor::TsTutor(forms::RandomSource& random)
     if (work_->imgtool[i].Value()) SelectDrawTool(static_cast<Tool>(i));
   };
   w.cmdUndo.onClick = [this] { Undo(); };
+  w.Draw_Area.onKeyDown = [this](int& key, int) {
+    if (key == 13 || key == 27 || (key >= kKeyPageUp && key <= kKeyDown)) {
+      DrawingKey(key);
+      key = 0;
+    }
+  };
   w.Command3.onClick = [this] { Clear(); };
   w.Command4.onClick = [this] { Submit(); };
   w.Command6.onClick = [this] { EndButton(); };
@@ -326,13 +330,7 @@ void TsTutor::layoutModeWindows(bool certification) {
   problem_->Move(50 * sh.XFactor, problem_->Top());
   problem_->Show();
   if (certification) {
-    shell::ScoreBoard& board = shell::frmstrike();
-    board.SessionMode = 3;
-    board.QuestionsPerSession = s_.questionsPerSession;
-    board.StrikesAllowed = s_.strikesAllowed;
-    board.StepsPerQuestion = kStepsPerProblem;
-    board.Load();
-    board.Label1[1].Caption("out of 7");
+    shell::ScoreBoard& board = loadScoreBoard(3);
     board.Move(50 * sh.XFactor, 4600 * sh.YFactor);
     board.Show();
   } else {
@@ -346,6 +344,17 @@ void TsTutor::layoutModeWindows(bool certification) {
   work_->Move(4300 * sh.XFactor, work_->Top());
   work_->Show();
   newProblem();
+}
+
+shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
+  shell::ScoreBoard& board = shell::frmstrike();
+  board.SessionMode = sessionMode;
+  board.QuestionsPerSession = s_.questionsPerSession;
+  board.StrikesAllowed = s_.strikesAllowed;
+  board.StepsPerQuestion = kStepsPerProblem;
+  board.Load();
+  board.Label1[1].Caption("out of 7");
+  return board;
 }
 
 void TsTutor::newProblem() {

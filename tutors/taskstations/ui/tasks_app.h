@@ -22,6 +22,10 @@ class Control;
 class PictureBox;
 }  // namespace forms
 
+namespace shell {
+class ScoreBoard;
+}
+
 namespace taskstations::content {
 class TutorWindow;
 struct TutorInputs;
@@ -134,6 +138,11 @@ class TsTutor {
   void Release(double x, double y);
   void Undo();
   void Clear();
+  // A key on the drawing area while the Axes are shown: the moving keys
+  // move the cursor, Enter presses and then releases at it as the mouse
+  // does, Esc drops a pending first Enter.
+  void DrawingKey(int key);
+  void ToggleAxes();
   void IdleTableEnter();
   // The Work Area's Help: the drawing tools' Help window (modal), its tool
   // buttons and its Close.
@@ -150,6 +159,8 @@ class TsTutor {
  private:
   // Session flow.
   void layoutModeWindows(bool certification);
+  // The score board loaded for a session mode (1 demonstration, 3 certification).
+  shell::ScoreBoard& loadScoreBoard(int sessionMode);
   void resetWorkAreaForProblem();
   void newProblem();
   void nextProblem();
@@ -186,6 +197,8 @@ class TsTutor {
   void drawDiagram(forms::PictureBox& box, const TaskDiagram& d, int fillColour, int linkColour,
                    bool stations);
   void refreshTools();
+  void drawAxes(forms::PictureBox& box);
+  void dropKeyAnchor();
   TaskDiagram solutionDiagram() const;
   std::vector<StationRect> referenceGrouping() const;
   void drawStationChart(forms::PictureBox& box, const std::vector<StationRect>& stations);
@@ -227,6 +240,9 @@ class TsTutor {
   bool ending_ = false;
   int pickedNode_ = -1;
   double pressX_ = 0, pressY_ = 0;
+  // The keyboard's cursor (negative until first used) and a pending Enter.
+  double axesX_ = -1, axesY_ = -1;
+  bool keyAnchor_ = false;
 };
 
 }  // namespace taskstations::ui

@@ -210,17 +210,8 @@ void TsTutor::setUpDemoWorkArea(int screen) {
     case 7: {
       d.Timer1.Enabled(false);
       close(shell::wrongbox());
-      shell::ScoreBoard& board = shell::frmstrike();
-      if (!board.IsLoaded()) {
-        board.SessionMode = 1;
-        board.QuestionsPerSession = s_.questionsPerSession;
-        board.StrikesAllowed = s_.strikesAllowed;
-        board.StepsPerQuestion = kStepsPerProblem;
-        board.Load();
-        board.Label1[1].Caption("out of 7");
-        board.Show();
-      }
-      board.Enabled(false);
+      if (!shell::frmstrike().IsLoaded()) loadScoreBoard(1).Show();
+      shell::frmstrike().Enabled(false);
       break;
     }
     default:

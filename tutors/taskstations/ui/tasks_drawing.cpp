@@ -2,6 +2,7 @@
 // Erase) with what follows the mouse while the button is held, Undo and
 // Clear, the drawing of the diagram and its stations, and the solution
 // charts: the problem's own precedence diagram and the reference grouping.
+#include <QApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -110,6 +111,69 @@ void TsTutor::redraw() {
     drawStationChart(box, s_.drawing.stations);
   else
     drawDiagram(box, s_.drawing, kMagenta, kMagenta, true);
+  drawAxes(box);
+}
+
+void TsTutor::drawAxes(forms::PictureBox& box) {
+  if (!main_->mnuAxes.Checked() || (s_.currentStep != 1 && s_.currentStep != 4)) return;
+  if (axesX_ < 0) {
+    axesX_ = std::nearbyint(box.ScaleWidth() / 2);
+    axesY_ = std::nearbyint(box.ScaleHeight() / 2);
+  }
+  const long long blue = forms::QBColor(9);
+  box.Line(axesX_, 0, axesX_, box.ScaleHeight(), blue);
+  box.Line(0, axesY_, box.ScaleWidth(), axesY_, blue);
+  box.Refresh();
+}
+
+void TsTutor::ToggleAxes() {
+  if (s_.dragInProgress && !keyAnchor_) return;
+  dropKeyAnchor();
+  main_->mnuAxes.Checked(!main_->mnuAxes.Checked());
+  redraw();
+}
+
+void TsTutor::dropKeyAnchor() {
+  if (!keyAnchor_) return;
+  keyAnchor_ = false;
+  s_.dragInProgress = false;
+  pickedNode_ = -1;
+  redraw();
+}
+
+void TsTutor::DrawingKey(int key) {
+  if (!work_->IsLoaded() || !main_->mnuAxes.Checked() || s_.answerDisplayed) return;
+  if (s_.dragInProgress && !keyAnchor_) return;
+  if (s_.currentStep != 1 && s_.currentStep != 4) return;
+  forms::PictureBox& box = work_->Draw_Area;
+  if (axesX_ < 0) drawAxes(box);
+  if (key == 27) {
+    dropKeyAnchor();
+    return;
+  }
+  if (s_.tool == Tool::None) return;
+  if (key == 13) {
+    if (!keyAnchor_) {
+      Press(axesX_, axesY_);
+      keyAnchor_ = s_.dragInProgress;
+      if (keyAnchor_) Drag(axesX_, axesY_);
+    } else {
+      keyAnchor_ = false;
+      Release(axesX_, axesY_);
+    }
+    return;
+  }
+  const shell::ShellState& sh = shell::state();
+  const CursorStep step = MoveCursor(key, axesX_, axesY_, box.ScaleWidth(), box.ScaleHeight(),
+                                     sh.XFactor, sh.YFactor, keyAnchor_ && s_.tool == Tool::Move);
+  if (!step.moved) return;
+  if (step.beep) QApplication::beep();
+  axesX_ = step.x;
+  axesY_ = step.y;
+  if (keyAnchor_)
+    Drag(axesX_, axesY_);
+  else
+    redraw();
 }
 
 TaskDiagram TsTutor::solutionDiagram() const {
@@ -240,6 +304,7 @@ void TsTutor::refreshTools() {
 }
 
 void TsTutor::SelectDrawTool(Tool tool) {
+  dropKeyAnchor();
   if (s_.dragInProgress || !work_->IsLoaded()) return;
   const int step = s_.currentStep;
   if (s_.answerDisplayed || (step != 1 && step != 4)) return;

@@ -104,6 +104,35 @@ void StartTasksScript(TsTutor& app) {
   verb("data", [a](const ScriptStep&) {
     if (a->Main().cmdStepAns.Enabled()) a->Main().cmdStepAns.click();
   });
+  // The keyboard's drawing: the Axes item and keys on the drawing area.
+  verb("axes", [a](const ScriptStep&) {
+    if (a->Main().mnuAxes.Enabled()) a->Main().mnuAxes.click();
+  });
+  verb("tool", [a](const ScriptStep& s) {
+    const std::string n = s.word(0);
+    a->SelectDrawTool(n == "move"    ? Tool::Move
+                      : n == "line"  ? Tool::Line
+                      : n == "rect"  ? Tool::Rect
+                      : n == "erase" ? Tool::Erase
+                                     : Tool::None);
+  });
+  verb("key", [a](const ScriptStep& s) {
+    const std::string n = s.word(0);
+    const int code = n == "left"    ? kKeyLeft
+                     : n == "right" ? kKeyRight
+                     : n == "up"    ? kKeyUp
+                     : n == "down"  ? kKeyDown
+                     : n == "pgup"  ? kKeyPageUp
+                     : n == "pgdn"  ? kKeyPageDown
+                     : n == "home"  ? kKeyHome
+                     : n == "end"   ? kKeyEnd
+                     : n == "enter" ? 13
+                     : n == "esc"   ? 27
+                                    : 0;
+    const int times = s.word(1).empty() ? 1 : std::clamp(std::atoi(s.word(1).c_str()), 1, 500);
+    if (code == 0 || !a->Work().IsLoaded()) return;
+    for (int i = 0; i < times; ++i) a->DrawingKey(code);
+  });
   // The drawing tools' Help window.
   verb("help", [a](const ScriptStep&) {
     if (a->Work().IsLoaded() && a->Work().Command1.Enabled()) a->Work().Command1.click();

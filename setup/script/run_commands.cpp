@@ -1,0 +1,87 @@
+// "Run Program": another program started with an argument list and, when the
+// script asks, waited for. The parameters text is split into arguments as a
+// Windows command line is; the program runs in its own folder. There are no
+// console windows here, so the hidden field changes nothing.
+#include <QFileInfo>
+
+#include "platform/base/process.h"
+#include "setup/core/native_paths.h"
+#include "setup/core/truth.h"
+#include "setup/script/interpreter.h"
+
+namespace setup::script {
+
+QStringList SplitCommandLine(const QString& text) {
+  QStringList arguments;
+  QString current;
+  bool inArgument = false;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size();) {
+    const QChar c = text[i];
+    if (c == u'\\') {
+      qsizetype n = 0;
+      while (i < text.size() && text[i] == u'\\') ++n, ++i;
+      inArgument = true;
+      if (i < text.size() && text[i] == u'"') {
+        current += QString(n / 2, u'\\');
+        if (n % 2 == 1) {
+          current += u'"';
+          ++i;
+        }
+      } else {
+        current += QString(n, u'\\');
+      }
+      continue;
+    }
+    if (c == u'"') {
+      inArgument = true;
+      // A doubled quote inside a quoted part stands for one quote.
+      if (quoted && i + 1 < text.size() && text[i + 1] == u'"') {
+        current += u'"';
+        i += 2;
+        continue;
+      }
+      quoted = !quoted;
+      ++i;
+      continue;
+    }
+    if ((c == u' ' || c == u'\t') && !quoted) {
+      if (inArgument) arguments << current;
+      current.clear();
+      inArgument = false;
+      ++i;
+      continue;
+    }
+    current += c;
+    inArgument = true;
+    ++i;
+  }
+  if (inArgument) arguments << current;
+  return arguments;
+}
+
+int RunProgram(const QString& nativeProgram, const QStringList& arguments, bool wait) {
+  std::vector<std::string> argv;
+  argv.reserve(static_cast<std::size_t>(arguments.size()));
+  for (const QString& a : arguments) argv.push_back(a.toStdString());
+  platform::process::StartOptions options;
+  options.workingDirectory = QFileInfo(nativeProgram).absolutePath().toStdString();
+  const platform::process::StartResult started =
+      platform::process::start(nativeProgram.toStdString(), argv, options);
+  if (!started.ok()) return -1;
+  constexpr int kStillRunning = 259;
+  if (!wait) return platform::process::exitCode(started.pid).value_or(kStillRunning);
+  return platform::process::waitForExit(started.pid);
+}
+
+void Interpreter::cmdRunProgram() {
+  const QString program = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1))));
+  const QString parameters = vars_.NormalizePath(vars_.ExpandVariables(f(3)));
+  const int code = RunProgram(program, SplitCommandLine(parameters), TextToBool(f(4)));
+  const QString result = f(5);
+  if (result.isEmpty()) return;
+  vars_.EnsureDefined(result, writer());
+  vars_.SetVariable(result, QString::number(code), writer());
+}
+
+}  // namespace setup::script

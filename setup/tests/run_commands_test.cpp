@@ -1,0 +1,66 @@
+// Other programs started from a script: arguments, folder, exit codes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "setup/core/native_paths.h"
+#include "setup/tests/script_kit.h"
+
+namespace run_commands_test {
+
+using setup::script::SplitCommandLine;
+
+void writeProgram(const QString& path, const QByteArray& body) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\n" + body);
+  f.close();
+  f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
+TEST(RunProgram, SplitsParametersAsACommandLine) {
+  const struct {
+    const char* text;
+    QStringList arguments;
+  } rows[] = {
+      {"", {}},
+      {"  one   two ", {"one", "two"}},
+      {R"(one "two words" three)", {"one", "two words", "three"}},
+      {R"(a\b c\\d)", {R"(a\b)", R"(c\\d)"}},
+      {R"(say\"hi\" "x\\" y)", {R"(say"hi")", R"(x\)", "y"}},
+      {R"("" "a""b" pre"mid"post)", {"", R"(a"b)", "premidpost"}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(SplitCommandLine(row.text), row.arguments) << row.text;
+}
+
+TEST(RunProgram, WaitsForTheExitCodeOrReportsTheProgramRunning) {
+  QTemporaryDir dir;
+  const QString bin = dir.filePath("bin");
+  ASSERT_TRUE(QDir().mkpath(bin));
+  writeProgram(bin + "/tool",
+               "pwd > ../out.txt\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> ../out.txt; "
+               "done\nexit 7\n");
+  // Runs until the test lets it go (at most about ten seconds).
+  writeProgram(bin + "/lingers",
+               "n=0\nwhile [ ! -e ../go ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done\n");
+  const QString folder = setup::windowsForm(dir.path() + '/');
+  const auto r = setup::testkit::runScript(QStringLiteral(R"(Set Variable | DIR | %1
+Set Variable | WORD | two words
+Run Program | $DIR$bin\tool | FALSE | one "$WORD$" $DIR$x | TRUE | CODE
+Run Program | $DIR$bin\lingers | TRUE |  | FALSE | RUNNING
+Run Program | $DIR$bin\missing | FALSE |  | TRUE | MISSING)")
+                                               .arg(folder));
+  QFile(dir.filePath("go")).open(QIODevice::WriteOnly);
+  EXPECT_EQ(r->var("CODE"), "7");
+  EXPECT_EQ(r->var("RUNNING"), "259");
+  EXPECT_EQ(r->var("MISSING"), "-1");
+  EXPECT_TRUE(r->errors.isEmpty()) << r->errors.join('\n').toStdString();
+  QFile out(dir.filePath("out.txt"));
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(out.readAll()),
+            QDir(bin).canonicalPath() + "\n[one]\n[two words]\n[" + folder + "x]\n");
+}
+
+}  // namespace run_commands_test
