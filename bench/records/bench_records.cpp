@@ -19,7 +19,9 @@
 // end prints the growth slope of every figure from 1k to 100k records
 // (log of the time ratio over log 100: 1 means linear growth).
 //
-//   bench_records [scratch folder] [--quick]   (default: a fresh folder under /tmp)
+//   bench_records [scratch folder] [--quick] [--move-block MIB]
+// (default: a fresh folder under /tmp; --move-block sets the size of the
+// blocks in which inserts and deletes move a file's tail, to compare sizes)
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -291,10 +293,19 @@ int main(int argc, char** argv) {
   bool quick = false;
   fs::path scratch;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--quick") == 0)
+    if (std::strcmp(argv[i], "--quick") == 0) {
       quick = true;
-    else
+    } else if (std::strcmp(argv[i], "--move-block") == 0 && i + 1 < argc) {
+      const long mib = std::atol(argv[++i]);
+      if (mib <= 0) {
+        std::fprintf(stderr, "--move-block needs a size in MiB\n");
+        return 2;
+      }
+      ledger::set_record_move_block(std::int64_t(mib) << 20);
+      std::printf("Tails move in blocks of %ld MiB.\n", mib);
+    } else {
       scratch = argv[i];
+    }
   }
   const bool own_scratch = scratch.empty();
   if (own_scratch)

@@ -80,6 +80,11 @@ const std::vector<Program>& programTable() {
       {"bomplanner", {QStringLiteral("DADOR")}, true},
       {"pathanalysis", {QStringLiteral("DADOR")}, true},
       {"netdiagram", {QStringLiteral("DADOR")}, true},
+      {"taskstations", {QStringLiteral("DADOR")}, true},
+      {"reliable", {QStringLiteral("DADOR")}, true},
+      // The setup program on its own, without a setup script appended: its
+      // first window is the box that says so.
+      {"setupwizard", {}, false},
   };
   return table;
 }

@@ -360,9 +360,12 @@ END
 
 }  // namespace
 
+std::string_view ledger_resource_text() { return kResources; }
+
 void register_ledger_resources(win32::HINSTANCE module) {
   std::string error;
-  if (!win32::AddResourceText(module, kResources, &error))
+  // A run shows few of the library's dialogs: each is read when first shown.
+  if (!win32::AddResourceTextOnDemand(module, kResources, &error))
     std::fprintf(stderr, "classledger: the library's resources do not load: %s\n", error.c_str());
 }
 

@@ -2,6 +2,8 @@
 // resource module.
 #pragma once
 
+#include <string_view>
+
 #include "platform/win/types.h"
 
 namespace ledger {
@@ -60,7 +62,10 @@ inline constexpr int kDoneHint = 1004;
 inline constexpr int kCloseHints = 1005;
 inline constexpr int kHintsDoneCommand = 15243;
 
-// Adds every resource of the library to the module (once).
+// Adds every resource of the library to the module (once); each dialog is
+// read when first looked up.
 void register_ledger_resources(win32::HINSTANCE module);
+// The library's resources in the layer's resource text.
+std::string_view ledger_resource_text();
 
 }  // namespace ledger

@@ -55,6 +55,12 @@ RecordRetry set_record_retry(const RecordRetry& retry);
 // file) before an operation returns. On by default; tests that are not about
 // durability turn it off. Returns the previous setting.
 bool set_record_sync(bool on);
+// Test hook: with false, a synced change still takes every step of a synced
+// change (the probe below sees each sync, and the journal and file are
+// written as synced), but the syncs themselves are left to the kernel. For
+// tests that kill writers or model power cuts from the steps, where a real
+// sync only costs time. Returns the previous setting.
+bool set_record_device_sync(bool on);
 
 // Test hook: called with the number and the kind of each step that changes a
 // file on disk or syncs one (0 for the first step of an operation), before

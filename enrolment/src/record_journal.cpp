@@ -24,6 +24,7 @@ namespace {
 // of the next write step of the change under way.
 struct WriteSettings {
   bool sync = true;
+  bool device = true;  // syncs reach the device (a test may leave them to the kernel)
   RecordWriteProbe probe = nullptr;
   int step = 0;
 };
@@ -184,7 +185,7 @@ bool apply_journal(int fd, const ParsedJournal& journal, platform::SharedFile& f
   if (!file.resize(journal.length)) return false;
   if (record_sync_on()) {
     write_step(RecordStep::FileSync);
-    if (!file.sync()) return false;
+    if (!device_sync(file.fd())) return false;
   }
   return true;
 }
@@ -194,6 +195,10 @@ bool apply_journal(int fd, const ParsedJournal& journal, platform::SharedFile& f
 bool record_sync_on() { return settings().sync; }
 
 bool set_record_sync(bool on) { return std::exchange(settings().sync, on); }
+
+bool set_record_device_sync(bool on) { return std::exchange(settings().device, on); }
+
+bool device_sync(int fd) { return !settings().device || ::fsync(fd) == 0; }
 
 RecordWriteProbe set_record_write_probe(RecordWriteProbe probe) {
   return std::exchange(settings().probe, probe);
@@ -243,7 +248,7 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
   }
   if (ok && record_sync_on()) {
     write_step(RecordStep::JournalSync);
-    ok = ::fsync(fd) == 0;
+    ok = device_sync(fd);
     write_step(RecordStep::FolderSync);
     ok = ok && journal_io::sync_folder(path_);
   }
@@ -260,7 +265,7 @@ bool RecordJournal::commit(platform::SharedFile& file) {
   if (!open_) return false;
   if (record_sync_on()) {
     write_step(RecordStep::FileSync);
-    if (!file.sync()) {
+    if (!device_sync(file.fd())) {
       roll_back(file);
       return false;
     }

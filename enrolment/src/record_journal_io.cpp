@@ -78,7 +78,7 @@ int create_journal(const std::string& path, int record_fd) {
 bool sync_folder(const std::string& path) {
   const int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
+  const bool ok = device_sync(fd);
   ::close(fd);
   return ok;
 }

@@ -236,7 +236,7 @@ class MoveRun {
     }
     if (sync_) {
       write_step(RecordStep::FileSync);
-      if (!file_.sync()) return false;
+      if (!device_sync(file_.fd())) return false;
     }
     return true;
   }
@@ -252,7 +252,7 @@ class MoveRun {
     // the device first.
     if (sync_ && k >= 2 && durable_through_ < k - 2) {
       write_step(RecordStep::FileSync);
-      if (!file_.sync()) return false;
+      if (!device_sync(file_.fd())) return false;
       durable_through_ = k - 1;
     }
     put_u64(slot_->data(), static_cast<std::uint64_t>(k));
@@ -281,7 +281,7 @@ class MoveRun {
   bool journal_durable() {
     if (!sync_ || !journal_dirty_) return true;
     write_step(RecordStep::JournalSync);
-    if (::fsync(journal_) != 0) return false;
+    if (!device_sync(journal_)) return false;
     if (!folder_synced_) {
       write_step(RecordStep::FolderSync);
       if (!journal_io::sync_folder(path_)) return false;

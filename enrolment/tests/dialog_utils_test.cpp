@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "enrolment/src/dialog_templates.h"
 #include "enrolment/src/scoreboard.h"
 #include "platform/gui/fonts.h"
 #include "platform/win/resources.h"
@@ -84,6 +85,12 @@ TEST(ScoreBoard, Ticks) {
 // texts are spaced evenly and the certification code a student copies shows 8
 // and B apart; only the list of the help dialog keeps the system font.
 TEST(LedgerDialogs, ScalableFaceOfEightPoints) {
+  // The library reads each dialog when first shown; read at once here, every
+  // one of them reads without a fault.
+  std::string error;
+  EXPECT_TRUE(win32::AddResourceText(win32::GetResourceModule("ledger_text_check"),
+                                     ledger_resource_text(), &error))
+      << error;
   for (const char* name : {"ENROLL", "CHECKCHOICE", "ENROLLED", "IDENTITY", "SHOWCERT", "SAVEBOX",
                            "INVALIDCODEBOX", "MODULE_PRINT_CERT", "NEWSHOWCERT", "BUGREPORT",
                            "SURVEYREPORT", "CERTSELECTBOX", "IDD_PROMPT_IDPW", "IDD_CHANGE_IDPW",

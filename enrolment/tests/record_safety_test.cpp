@@ -109,10 +109,14 @@ class RecordSafety : public ::testing::Test {
     fs::create_directories(native("C:\\CLASS\\"));
     retry_ = set_record_retry({300ms, 20ms, nullptr});
     sync_ = set_record_sync(false);  // kills, not power cuts: the page cache keeps what was written
+    // Synced changes take their sync steps, but what a power cut keeps is
+    // modelled from the steps: a real sync would only cost time.
+    device_sync_ = set_record_device_sync(false);
   }
   void TearDown() override {
     set_record_retry(retry_);
     set_record_sync(sync_);
+    set_record_device_sync(device_sync_);
     set_record_write_probe(nullptr);
   }
   static std::string native(const std::string& windows) {
@@ -122,6 +126,7 @@ class RecordSafety : public ::testing::Test {
   QTemporaryDir root_;
   RecordRetry retry_;
   bool sync_ = true;
+  bool device_sync_ = true;
 };
 
 // ---- A damaged file is found before any write ----
@@ -316,9 +321,11 @@ class KilledWriter : public RecordSafety {
  protected:
   void SetUp() override {
     RecordSafety::SetUp();
-    // Blocks of the size synced changes use: a few of them move the tail.
-    block_ = set_record_move_block(std::int64_t(4) << 20);
-    for (int i = 0; i < 2000; ++i) codes_.push_back(code_for(i));
+    // The tail moves in four blocks (three whole ones), as the tail of a
+    // class's file of 2,000 records does in the blocks synced changes use;
+    // blocks of a quarter of that size keep the file small.
+    block_ = set_record_move_block(std::int64_t(1) << 20);
+    for (int i = 0; i < 500; ++i) codes_.push_back(code_for(i));
     original_ = file_bytes(codes_, kGradebookRecordSize);
   }
   void TearDown() override {
@@ -388,7 +395,7 @@ TEST_F(KilledWriter, AtEachWriteBoundaryTheFileIsAsBeforeOrAsAfter) {
 TEST_F(KilledWriter, AtRandomMomentsEveryOriginalRecordSurvivesOnce) {
   // The child inserts and deletes records without end until it is killed.
   std::vector<std::string> extra;
-  for (int i = 0; i < 8; ++i) extra.push_back(code_for(i * 250) + "5");
+  for (int i = 0; i < 8; ++i) extra.push_back(code_for(i * 60) + "5");
   auto churn = [&] {
     set_record_write_probe(nullptr);
     for (std::size_t i = 0;; i = (i + 1) % extra.size()) {

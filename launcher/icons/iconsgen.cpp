@@ -4,11 +4,15 @@
 //   launcher_icons OUTPUT_FOLDER
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -25,6 +29,79 @@ const QColor kOrange(210, 110, 0);
 
 QPen pen(const QColor& colour, double width = 1.4) {
   return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// PNG's checksum of a chunk's type and data.
+std::uint32_t crc32(const QByteArray& bytes) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (const char byte : bytes) c = table[(c ^ std::uint8_t(byte)) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+void appendBigEndian(QByteArray& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.append(char((value >> shift) & 0xFF));
+}
+
+void appendChunk(QByteArray& out, const char* type, const QByteArray& data) {
+  appendBigEndian(out, std::uint32_t(data.size()));
+  const QByteArray typed = QByteArray(type) + data;
+  out.append(typed);
+  appendBigEndian(out, crc32(typed));
+}
+
+// Writes the image as an 8-bit RGBA PNG whose rows are stored as they are:
+// no row filter and no compression. The index program reads all 23 icons
+// before its first window; rows stored plain are only copied out, where
+// filtered and compressed rows must be worked back pixel by pixel, and 4 KB
+// a file costs nothing to keep.
+bool writePlainPng(const QImage& image, const QString& file) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  QByteArray rows;
+  for (int y = 0; y < argb.height(); ++y) {
+    rows.append('\0');  // filter: none
+    for (int x = 0; x < argb.width(); ++x) {
+      const QRgb pixel = argb.pixel(x, y);
+      rows.append(char(qRed(pixel))).append(char(qGreen(pixel)));
+      rows.append(char(qBlue(pixel))).append(char(qAlpha(pixel)));
+    }
+  }
+  // A zlib stream of stored blocks (at most 65535 bytes each) and its Adler-32 sum.
+  QByteArray zlib("\x78\x01", 2);
+  for (qsizetype at = 0; at < rows.size(); at += 65535) {
+    const qsizetype length = std::min<qsizetype>(65535, rows.size() - at);
+    zlib.append(char(at + length >= rows.size() ? 1 : 0));
+    zlib.append(char(length & 0xFF)).append(char(length >> 8));
+    zlib.append(char(~length & 0xFF)).append(char((~length >> 8) & 0xFF));
+    zlib.append(rows.mid(at, length));
+  }
+  std::uint32_t a = 1, b = 0;
+  for (const char byte : rows) {
+    a = (a + std::uint8_t(byte)) % 65521;
+    b = (b + a) % 65521;
+  }
+  appendBigEndian(zlib, (b << 16) | a);
+  QByteArray header;
+  appendBigEndian(header, std::uint32_t(argb.width()));
+  appendBigEndian(header, std::uint32_t(argb.height()));
+  header.append(char(8)).append(char(6)).append(char(0)).append(char(0)).append(char(0));
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
+  appendChunk(png, "IHDR", header);
+  appendChunk(png, "IDAT", zlib);
+  appendChunk(png, "IEND", {});
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  const bool written = out.write(png) == png.size() && out.flush();
+  out.close();
+  return written;
 }
 
 void tile(QPainter& p, const QColor& tint) {
@@ -324,9 +401,8 @@ int main(int argc, char** argv) {
     }
     const QString file =
         folder + QStringLiteral("/indexicon%1.png").arg(i, 2, 10, QLatin1Char('0'));
-    // Stored without compression (quality 100): the index program reads all
-    // of them before its first window, and 4 KB a file costs nothing to keep.
-    if (!image.save(file, "PNG", 100)) {
+    if (!writePlainPng(image, file) ||
+        QImage(file).convertToFormat(QImage::Format_ARGB32) != image) {
       std::fprintf(stderr, "launcher_icons: cannot write %s\n", qPrintable(file));
       ++failures;
     }

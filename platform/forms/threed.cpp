@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/forms/app.h"
 #include "platform/forms/detail/text.h"
@@ -20,15 +21,23 @@ namespace {
 QColor light() { return QColor(255, 255, 255); }
 QColor dark() { return QColor(128, 128, 128); }
 
+// A one-pixel line from one point to another along a row or a column, as a
+// rectangle: the same pixels as a drawn line, which a raster painter would
+// set one by one.
+void line(QPainter& p, int x1, int y1, int x2, int y2, const QColor& colour) {
+  p.fillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1,
+             colour);
+}
+
 // Draws a bevel of `width` pixels inside `r`; raised is light at the top left.
 void drawBevel(QPainter& p, QRect& r, int width, bool raised) {
   for (int i = 0; i < width; ++i) {
-    p.setPen(raised ? light() : dark());
-    p.drawLine(r.left(), r.top(), r.right(), r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    p.setPen(raised ? dark() : light());
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    const QColor topLeft = raised ? light() : dark();
+    const QColor bottomRight = raised ? dark() : light();
+    line(p, r.left(), r.top(), r.right(), r.top(), topLeft);
+    line(p, r.left(), r.top(), r.left(), r.bottom(), topLeft);
+    line(p, r.left(), r.bottom(), r.right(), r.bottom(), bottomRight);
+    line(p, r.right(), r.top(), r.right(), r.bottom(), bottomRight);
     r.adjust(1, 1, -1, -1);
   }
 }

@@ -1,11 +1,13 @@
 #include "platform/gui/application.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +15,7 @@
 #include "platform/gui/first_window.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/palette.h"
+#include "platform/gui/screen.h"
 #include "platform/gui/window_registry.h"
 
 namespace platform::gui {
@@ -69,6 +72,42 @@ QIcon defaultWindowIcon() {
   return QIcon(pixmap);
 }
 
+// Offscreen, the platform's one screen is the size that MARLOWICK_SCREEN
+// names, as a real screen of that class would be (at 96 dots an inch, as the
+// suite's fonts are sized from the twips, not from the screen), in place of
+// the platform's own 800 x 800. The platform reads its screens once, from a
+// file named in its options, while the application is made; the file and
+// the option last only that long, so a program that this one starts gets the
+// plain platform name and does the same for itself.
+class OffscreenScreen {
+ public:
+  OffscreenScreen() {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    const char* spec = std::getenv("MARLOWICK_SCREEN");
+    const auto metrics = spec != nullptr ? parseScreenSpec(spec) : std::nullopt;
+    if (!metrics) return;
+    file_.setFileTemplate(QDir::tempPath() + QStringLiteral("/marlowick-screen-XXXXXX.json"));
+    if (!file_.open()) return;
+    const QByteArray config =
+        QByteArrayLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, ") +
+        "\"y\": 0, \"width\": " + QByteArray::number(metrics->widthPixels) +
+        ", \"height\": " + QByteArray::number(metrics->heightPixels) +
+        ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+    if (file_.write(config) != config.size() || !file_.flush()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file_.fileName()));
+    named_ = true;
+  }
+  ~OffscreenScreen() {
+    if (named_) qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  OffscreenScreen(const OffscreenScreen&) = delete;
+  OffscreenScreen& operator=(const OffscreenScreen&) = delete;
+
+ private:
+  QTemporaryFile file_;
+  bool named_ = false;
+};
+
 }  // namespace
 
 bool displayAvailable() {
@@ -82,7 +121,11 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const App
     std::fputs("No display found: running offscreen (set DISPLAY to see the windows).\n", stderr);
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  auto app = std::make_unique<QApplication>(argc, argv);
+  std::unique_ptr<QApplication> app;
+  {
+    const OffscreenScreen screen;
+    app = std::make_unique<QApplication>(argc, argv);
+  }
   if (!options.applicationName.isEmpty()) QApplication::setApplicationName(options.applicationName);
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
     QApplication::setStyle(makeClassicStyle(style));

@@ -59,13 +59,61 @@ const QWidget* paintedWidget(const QPainter* painter) {
   return static_cast<const QWidget*>(device);
 }
 
+// The Windows style's raised or pressed push button: two shades a side
+// around a face of the button colour. The toolkit draws the shades as lines,
+// which a raster painter sets pixel by pixel; as one-pixel rectangles they
+// are the same pixels for a tenth of the work, which counts when a window
+// opens with a column of buttons. Only a plain painter (whole pixels, no
+// smoothing, no scaling) takes this way; false leaves the button to the
+// toolkit.
+bool drawButtonShades(const QStyleOption* option, QPainter* painter) {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  if (button == nullptr || painter == nullptr) return false;
+  const QStyle::State state = option->state;
+  if ((state & (QStyle::State_Raised | QStyle::State_On | QStyle::State_Sunken)) == 0) return false;
+  // A pressed default button, and a button held on (a dotted face), are drawn otherwise.
+  if ((button->features & QStyleOptionButton::DefaultButton) && (state & QStyle::State_Sunken))
+    return false;
+  if (!(state & QStyle::State_Sunken) && (state & QStyle::State_On)) return false;
+  if (painter->transform().type() > QTransform::TxTranslate ||
+      painter->testRenderHint(QPainter::Antialiasing) || painter->device() == nullptr ||
+      painter->device()->devicePixelRatio() != 1)
+    return false;
+  const QPalette& pal = option->palette;
+  const bool sunken = (state & (QStyle::State_Sunken | QStyle::State_On)) != 0;
+  const QColor outerTopLeft = sunken ? pal.shadow().color() : pal.light().color();
+  const QColor outerBottomRight = sunken ? pal.light().color() : pal.shadow().color();
+  const QColor innerTopLeft = sunken ? pal.dark().color() : pal.button().color();
+  const QColor innerBottomRight = sunken ? pal.button().color() : pal.dark().color();
+  const int x = option->rect.x(), y = option->rect.y();
+  const int w = option->rect.width(), h = option->rect.height();
+  if (w < 2 || h < 2) return true;
+  painter->fillRect(x, y, 1, h - 1, outerTopLeft);
+  painter->fillRect(x, y, w - 1, 1, outerTopLeft);
+  painter->fillRect(x, y + h - 1, w, 1, outerBottomRight);
+  painter->fillRect(x + w - 1, y, 1, h, outerBottomRight);
+  if (w > 4 && h > 4) {
+    painter->fillRect(x + 1, y + 1, 1, h - 3, innerTopLeft);
+    painter->fillRect(x + 1, y + 1, w - 3, 1, innerTopLeft);
+    painter->fillRect(x + 1, y + h - 2, w - 2, 1, innerBottomRight);
+    painter->fillRect(x + w - 2, y + 1, 1, h - 2, innerBottomRight);
+    painter->fillRect(x + 2, y + 2, w - 4, h - 4, pal.brush(QPalette::Button));
+  }
+  return true;
+}
+
 class ClassicStyle final : public QProxyStyle {
  public:
-  explicit ClassicStyle(QStyle* base) : QProxyStyle(base) {}
+  explicit ClassicStyle(QStyle* base)
+      : QProxyStyle(base),
+        windowsBase_(baseStyle()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) ==
+                     0) {}
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     const EnabledLook look(option, widget);
+    if (element == PE_PanelButtonCommand && windowsBase_ && drawButtonShades(option, painter))
+      return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -91,6 +139,9 @@ class ClassicStyle final : public QProxyStyle {
     }
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
   }
+
+ private:
+  bool windowsBase_;  // the toolkit's Windows style is the base
 };
 
 }  // namespace

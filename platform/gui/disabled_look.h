@@ -28,7 +28,8 @@ void markWindow(QWidget* widget, WindowKind kind);
 // marked control disabled only with the form or container that holds it).
 bool looksDisabled(const QWidget* widget);
 
-// The application's style: `base` (which it takes over) with the rule above.
+// The application's style: `base` (which it takes over) with the rule above; over
+// the toolkit's Windows style it draws the same push-button shades with less work.
 QStyle* makeClassicStyle(QStyle* base);
 
 }  // namespace platform::gui

@@ -98,6 +98,13 @@ void AddAcceleratorResource(HINSTANCE instance, LPCSTR name, std::vector<ACCEL> 
 // SCROLLBAR COMBOBOX CONTROL. A resource name made of digits is a number.
 bool AddResourceText(HINSTANCE instance, std::string_view text, std::string* error);
 
+// As AddResourceText, but each dialog is read only when it is first looked
+// up, so that a library of many dialogs loads without reading those that a
+// run never shows. The text must last as long as the module (a literal). A
+// fault inside a dialog is found then: the look-up finds no dialog and says
+// why on standard error (a test should read such a text with AddResourceText).
+bool AddResourceTextOnDemand(HINSTANCE instance, std::string_view text, std::string* error);
+
 // Looks up resources (null when missing).
 const DialogTemplate* FindDialogResource(HINSTANCE instance, LPCSTR name);
 const MenuTemplate* FindMenuResource(HINSTANCE instance, LPCSTR name);

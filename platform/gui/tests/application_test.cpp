@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +33,12 @@ TEST(Application, StartsWithTheClassicLook) {
   auto app = startApplication(argc, argv, {QStringLiteral("apptest"), true});
   ASSERT_TRUE(app);
   EXPECT_TRUE(isOffscreen());
+  // Offscreen, the screen is the size MARLOWICK_SCREEN names, and programs
+  // started from here are told the plain platform name.
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  EXPECT_EQ(QGuiApplication::primaryScreen()->size(), QSize(640, 480));
+  EXPECT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96);
+  EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "offscreen");
   EXPECT_EQ(QApplication::applicationName(), "apptest");
   // The classic style: the toolkit's Windows style under the layer's rule
   // for disabled windows.

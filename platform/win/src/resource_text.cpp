@@ -244,9 +244,20 @@ constexpr ControlKind kControls[] = {
     {"COMBOBOX", "COMBOBOX", CBS_SIMPLE | WS_TABSTOP, false},
 };
 
+// The first word of a line in upper case, read without the line's tokens.
+std::string firstWord(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const std::size_t end = line.find_first_of(" \t\r", first);
+  return upper(std::string(line.substr(first, end == std::string_view::npos ? end : end - first)));
+}
+
 class Parser {
  public:
-  Parser(HINSTANCE module, std::string_view text) : module_(module) {
+  // firstLine: the line number of the text's first line, for messages;
+  // onDemand: dialogs are kept unread until first looked up.
+  Parser(HINSTANCE module, std::string_view text, int firstLine = 1, bool onDemand = false)
+      : module_(module), lineBase_(firstLine - 1), onDemand_(onDemand) {
     std::size_t start = 0;
     while (start <= text.size()) {
       const std::size_t end = text.find('\n', start);
@@ -261,7 +272,9 @@ class Parser {
     while (next()) {
       const std::string word = upper(current_[0].text);
       bool ok = false;
-      if (word == "DIALOG" || word == "DIALOGEX")
+      if ((word == "DIALOG" || word == "DIALOGEX") && onDemand_)
+        ok = deferDialog();
+      else if (word == "DIALOG" || word == "DIALOGEX")
         ok = dialog();
       else if (word == "MENU")
         ok = menu();
@@ -283,7 +296,7 @@ class Parser {
   bool next() {
     while (index_ < lines_.size()) {
       std::string_view line = lines_[index_++];
-      lineNo_ = static_cast<int>(index_);
+      lineNo_ = lineBase_ + static_cast<int>(index_);
       std::size_t first = line.find_first_not_of(" \t\r");
       if (first == std::string_view::npos || line[first] == '#' || line.substr(first, 2) == "//")
         continue;
@@ -323,6 +336,30 @@ class Parser {
       out[i] = static_cast<int>(*n);
     }
     return true;
+  }
+
+  // A dialog kept unread: its lines, from the DIALOG line to the END after
+  // its BEGIN, are read when it is first looked up. Without that END it is
+  // read now, which says what is wrong.
+  bool deferDialog() {
+    const std::size_t start = index_ - 1;
+    bool begun = false;
+    for (std::size_t i = index_; i < lines_.size(); ++i) {
+      const std::string word = firstWord(lines_[i]);
+      if (!begun) {
+        begun = word == "BEGIN" || word == "{";
+        continue;
+      }
+      if (word != "END" && word != "}") continue;
+      if (current_.size() < 2) break;
+      const std::string_view text(
+          lines_[start].data(),
+          std::size_t(lines_[i].data() - lines_[start].data()) + lines_[i].size());
+      addPendingDialog(module_, current_[1].text, text, lineBase_ + static_cast<int>(start) + 1);
+      index_ = i + 1;
+      return true;
+    }
+    return dialog();
   }
 
   bool dialog() {
@@ -577,6 +614,8 @@ class Parser {
   }
 
   HINSTANCE module_;
+  int lineBase_ = 0;
+  bool onDemand_ = false;
   std::vector<std::string_view> lines_;
   std::size_t index_ = 0;
   int lineNo_ = 0;
@@ -586,12 +625,25 @@ class Parser {
 };
 
 }  // namespace
+
+bool readPendingDialog(HINSTANCE module, const PendingDialog& dialog, std::string& error) {
+  return Parser(module, dialog.text, dialog.firstLine).run(error);
+}
+
 }  // namespace win32::detail
 
 namespace win32 {
 
 bool AddResourceText(HINSTANCE instance, std::string_view text, std::string* error) {
   detail::Parser parser(detail::moduleOrProgram(instance), text);
+  std::string message;
+  if (parser.run(message)) return true;
+  if (error != nullptr) *error = message;
+  return false;
+}
+
+bool AddResourceTextOnDemand(HINSTANCE instance, std::string_view text, std::string* error) {
+  detail::Parser parser(detail::moduleOrProgram(instance), text, 1, true);
   std::string message;
   if (parser.run(message)) return true;
   if (error != nullptr) *error = message;

@@ -1,4 +1,5 @@
 // Resource modules, string tables and resource look-ups.
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -43,6 +44,13 @@ HINSTANCE moduleOrProgram(HINSTANCE instance) {
   return &program;
 }
 
+void addPendingDialog(HINSTANCE module, const std::string& name, std::string_view text,
+                      int firstLine) {
+  const std::string key = resourceKey(name);
+  module->dialogs.erase(key);
+  module->pendingDialogs[key] = PendingDialog{text, firstLine};
+}
+
 }  // namespace win32::detail
 
 namespace win32 {
@@ -77,7 +85,10 @@ int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size) {
 }
 
 void AddDialogResource(HINSTANCE instance, LPCSTR name, DialogTemplate tmpl) {
-  moduleOrProgram(instance)->dialogs[resourceKey(name)] = std::move(tmpl);
+  HINSTANCE m = moduleOrProgram(instance);
+  const std::string key = resourceKey(name);
+  m->pendingDialogs.erase(key);
+  m->dialogs[key] = std::move(tmpl);
 }
 
 void AddMenuResource(HINSTANCE instance, LPCSTR name, MenuTemplate tmpl) {
@@ -94,7 +105,19 @@ void AddAcceleratorResource(HINSTANCE instance, LPCSTR name, std::vector<ACCEL> 
 
 const DialogTemplate* FindDialogResource(HINSTANCE instance, LPCSTR name) {
   HINSTANCE m = moduleOrProgram(instance);
-  auto it = m->dialogs.find(resourceKey(name));
+  const std::string key = resourceKey(name);
+  if (auto it = m->dialogs.find(key); it != m->dialogs.end()) return &it->second;
+  const auto pending = m->pendingDialogs.find(key);
+  if (pending == m->pendingDialogs.end()) return nullptr;
+  const PendingDialog dialog = pending->second;
+  m->pendingDialogs.erase(pending);
+  std::string error;
+  if (!readPendingDialog(m, dialog, error)) {
+    std::fprintf(stderr, "%s: the dialog %s does not load: %s\n", m->name.c_str(), key.c_str(),
+                 error.c_str());
+    return nullptr;
+  }
+  auto it = m->dialogs.find(key);
   return it == m->dialogs.end() ? nullptr : &it->second;
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win/resources.h"
@@ -12,9 +13,20 @@ class QMenu;
 
 namespace win32 {
 
+namespace detail {
+// A dialog of a resource text read on demand, not yet read: its lines, from
+// the DIALOG line to its END, in the caller's text, and the number of the
+// first of them.
+struct PendingDialog {
+  std::string_view text;
+  int firstLine = 1;
+};
+}  // namespace detail
+
 struct HINSTANCE__ {
   std::string name;
   std::map<std::string, DialogTemplate> dialogs;
+  std::map<std::string, detail::PendingDialog> pendingDialogs;  // by key, read on first look-up
   std::map<std::string, MenuTemplate> menus;
   std::map<UINT, std::string> strings;
   std::map<std::string, std::vector<ACCEL>> accelerators;
@@ -43,6 +55,11 @@ namespace win32::detail {
 std::string resourceKey(LPCSTR name);
 std::string resourceKey(const std::string& name);
 HINSTANCE moduleOrProgram(HINSTANCE instance);
+// Keeps a dialog to be read when first looked up (in place of one of that name).
+void addPendingDialog(HINSTANCE module, const std::string& name, std::string_view text,
+                      int firstLine);
+// Reads a kept dialog into the module; false with a message naming the line.
+bool readPendingDialog(HINSTANCE module, const PendingDialog& dialog, std::string& error);
 bool liveMenu(HMENU menu);
 // Builds the Qt menu bar of a window from its menu, and keeps it current.
 void rebuildMenuBar(HWND hwnd);

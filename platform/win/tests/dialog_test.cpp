@@ -261,6 +261,47 @@ TEST_F(Dialogs, ResourceTextErrorsNameTheLine) {
   EXPECT_NE(error.find("line 3"), std::string::npos) << error;
 }
 
+// Read on demand, each dialog is read at its first look-up: a sound one is
+// found whole (and read once), a faulty one is not found and its fault is
+// named on standard error by its line, and the rest of the text is there at
+// once. A dialog without its END is refused at once.
+TEST_F(Dialogs, ResourceTextOnDemandReadsEachDialogWhenLookedUp) {
+  static constexpr char kText[] = R"(
+DIALOG LATER 1 2 100 50
+CAPTION "Later"
+BEGIN
+  LTEXT "one" 5 1 1 20 8
+  DEFPUSHBUTTON "&OK" 1 20 30 30 12
+END
+DIALOG BROKEN 1 2 3 4
+BEGIN
+  WIDGET 1 2 3 4 5
+END
+STRINGTABLE
+BEGIN
+  77 "at once"
+END
+)";
+  const HINSTANCE m = GetResourceModule("ondemand");
+  std::string error;
+  ASSERT_TRUE(AddResourceTextOnDemand(m, kText, &error)) << error;
+  char buffer[16];
+  EXPECT_EQ(LoadString(m, 77, buffer, sizeof buffer), 7);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(FindDialogResource(m, "broken"), nullptr);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("line 10"), std::string::npos) << said;
+  const DialogTemplate* t = FindDialogResource(m, "later");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->title, "Later");
+  ASSERT_EQ(t->items.size(), 2u);
+  EXPECT_EQ(t->items[1].style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(FindDialogResource(m, "LATER"), t);
+  EXPECT_FALSE(
+      AddResourceTextOnDemand(m, "DIALOG OPEN 1 2 3 4\nBEGIN\n  LTEXT \"a\" 1 1 1 1 1\n", &error));
+  EXPECT_NE(error.find("without END"), std::string::npos) << error;
+}
+
 LRESULT OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
