@@ -82,6 +82,9 @@ const std::vector<Program>& programTable() {
       {"netdiagram", {QStringLiteral("DADOR")}, true},
       {"taskstations", {QStringLiteral("DADOR")}, true},
       {"reliable", {QStringLiteral("DADOR")}, true},
+      {"constlife", {QStringLiteral("DADOR")}, true},
+      {"learnrate", {QStringLiteral("DADOR")}, true},
+      {"uncertainty", {QStringLiteral("DADOR")}, true},
       // The setup program on its own, without a setup script appended: its
       // first window is the box that says so.
       {"setupwizard", {}, false},
