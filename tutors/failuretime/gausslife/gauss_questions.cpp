@@ -152,9 +152,9 @@ void type4(GaussProblem& p, forms::RandomSource& random) {
     const int after = Draw(random, 1, 3);
     const int before = Draw(random, 1, 3);
     p.WordCodeB += 10 * after + 100 * before;
-    p.QuestionText += Word(w.AfterWords, after) + " " + timeText(p.GivenValue1) + " " +
-                      p.TimeUnit + " but " + Word(w.BeforeWords, before) + " " +
-                      timeText(p.GivenValue2) + " " + p.TimeUnit;
+    p.QuestionText += Word(w.AfterWords, after) + " " + timeText(p.GivenValue1) + " " + p.TimeUnit +
+                      " but " + Word(w.BeforeWords, before) + " " + timeText(p.GivenValue2) + " " +
+                      p.TimeUnit;
   } else {
     const float delta = std::fabs(p.MeanLife - p.GivenValue1);
     p.GivenValue1 = p.MeanLife - delta;
@@ -284,14 +284,30 @@ void BuildQuestion(GaussProblem& p, int type, forms::RandomSource& random) {
   p.RoundThroughText = true;
   p.ShownPattern = "0.####";
   switch (type) {
-    case 1: type1(p, random); break;
-    case 2: type2(p, random); break;
-    case 3: type3(p, random); break;
-    case 4: type4(p, random); break;
-    case 5: type5(p, random); break;
-    case 6: type6(p, random); break;
-    case 7: type7(p, random); break;
-    default: type8(p, random); break;
+    case 1:
+      type1(p, random);
+      break;
+    case 2:
+      type2(p, random);
+      break;
+    case 3:
+      type3(p, random);
+      break;
+    case 4:
+      type4(p, random);
+      break;
+    case 5:
+      type5(p, random);
+      break;
+    case 6:
+      type6(p, random);
+      break;
+    case 7:
+      type7(p, random);
+      break;
+    default:
+      type8(p, random);
+      break;
   }
 }
 

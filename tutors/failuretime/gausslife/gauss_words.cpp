@@ -16,12 +16,39 @@ WordTables fillWordTables() {
   WordTables w;
   w.LifeTermWords = table(
       {"life", "service life", "product life", "time to failure", "wear out time", "useful life"});
-  w.ProductWords = table(
-      {"monitor", "hard drive", "memory chip", "light bulb", "microphone", "telephone", "copier",
-       "fax machine", "battery", "laser printer", "radio", "scanner", "microwave oven", "speaker",
-       "watch", "refrigerator", "camera", "generator", "television", "camera",
-       "cordless telephone", "satellite", "automobile", "truck", "car", "bike", "bus",
-       "locomotive", "goods wagon", "moped", "scooter", "bicycle", "jet engine"});
+  w.ProductWords = table({"monitor",
+                          "hard drive",
+                          "memory chip",
+                          "light bulb",
+                          "microphone",
+                          "telephone",
+                          "copier",
+                          "fax machine",
+                          "battery",
+                          "laser printer",
+                          "radio",
+                          "scanner",
+                          "microwave oven",
+                          "speaker",
+                          "watch",
+                          "refrigerator",
+                          "camera",
+                          "generator",
+                          "television",
+                          "camera",
+                          "cordless telephone",
+                          "satellite",
+                          "automobile",
+                          "truck",
+                          "car",
+                          "bike",
+                          "bus",
+                          "locomotive",
+                          "goods wagon",
+                          "moped",
+                          "scooter",
+                          "bicycle",
+                          "jet engine"});
   w.DistributionVerbWords = table({"can be modeled using", "is known to have", "has"});
   w.MeanLifeWords = table({"a mean life", "an average life", "an expected life"});
   w.SubjectWords =
@@ -39,10 +66,10 @@ WordTables fillWordTables() {
   w.MeanWords = table({"expected", "average", "mean"});
   w.LifeWords = table({"life", "service life", "product life"});
   w.CoverWords = table({"service contract", "warranty"});
-  w.PeriodEndWords = table({"wear out before the end of", "fail before the end of",
-                            "breakdown before the end of", "wear out during", "fail during",
-                            "breakdown during", "survive beyond the end of",
-                            "function beyond the end of", "operate beyond the end of"});
+  w.PeriodEndWords =
+      table({"wear out before the end of", "fail before the end of", "breakdown before the end of",
+             "wear out during", "fail during", "breakdown during", "survive beyond the end of",
+             "function beyond the end of", "operate beyond the end of"});
   w.PeriodNameWords = table({"service period", "warranty period"});
   w.DeciderWords = table({"manufacturer", "production manager", "operations manager"});
   w.FewWords = table({"only", "at most", "no more than", "less than"});

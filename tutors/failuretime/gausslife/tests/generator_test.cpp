@@ -25,28 +25,58 @@ TEST(Problem, TextNamesTheDistributionMeanAndDeviation) {
   // standard deviation's k and n.
   TextCase cases[] = {
       {"a hard drive, sd 1/4, n 15",
-       DrawScript().pick(2, 1, 33).pick(3, 1, 6).pick(2, 1, 3).pick(3, 1, 3).pick(0, 0, 1)
-           .pick(2, 0, 3).pick(15, 11, 20),
+       DrawScript()
+           .pick(2, 1, 33)
+           .pick(3, 1, 6)
+           .pick(2, 1, 3)
+           .pick(3, 1, 3)
+           .pick(0, 0, 1)
+           .pick(2, 0, 3)
+           .pick(15, 11, 20),
        "The product life of a hard drive is known to have a Normal distribution with an expected "
        "life of 3.75 years and a standard deviation of 0.25 years."},
       {"sd exactly 1 year: the unit is singular",
-       DrawScript().pick(1, 1, 33).pick(1, 1, 6).pick(3, 1, 3).pick(1, 1, 3).pick(1, 0, 1)
-           .pick(0, 0, 3).pick(12, 11, 20),
+       DrawScript()
+           .pick(1, 1, 33)
+           .pick(1, 1, 6)
+           .pick(3, 1, 3)
+           .pick(1, 1, 3)
+           .pick(1, 0, 1)
+           .pick(0, 0, 3)
+           .pick(12, 11, 20),
        "The life of a monitor has a Normal distribution with a mean life of 12 years and a "
        "standard deviation of 1 year."},
       {"a radio on tails: 20 years, up to 400",
-       DrawScript().pick(11, 1, 33).pick(6, 1, 6).pick(1, 1, 3).pick(2, 1, 3).pick(0, 0, 1)
-           .pick(4, 1, 4).pick(20, 11, 20),
+       DrawScript()
+           .pick(11, 1, 33)
+           .pick(6, 1, 6)
+           .pick(1, 1, 3)
+           .pick(2, 1, 3)
+           .pick(0, 0, 1)
+           .pick(4, 1, 4)
+           .pick(20, 11, 20),
        "The useful life of a radio can be modeled using a Normal distribution with an average "
        "life of 400 years and a standard deviation of 20 years."},
       {"a truck in hundred thousand miles",
-       DrawScript().pick(24, 1, 33).pick(4, 1, 6).pick(3, 1, 3).pick(1, 1, 3).pick(1, 0, 1)
-           .pick(7, 1, 10).pick(13, 11, 20),
+       DrawScript()
+           .pick(24, 1, 33)
+           .pick(4, 1, 6)
+           .pick(3, 1, 3)
+           .pick(1, 1, 3)
+           .pick(1, 0, 1)
+           .pick(7, 1, 10)
+           .pick(13, 11, 20),
        "The time to failure of a truck has a Normal distribution with a mean life of 0.91 "
        "hundred thousand miles and a standard deviation of 0.07 hundred thousand miles."},
       {"a jet engine of sd 1: miles stay plural",
-       DrawScript().pick(33, 1, 33).pick(5, 1, 6).pick(3, 1, 3).pick(1, 1, 3).pick(1, 0, 1)
-           .pick(10, 1, 10).pick(11, 11, 20),
+       DrawScript()
+           .pick(33, 1, 33)
+           .pick(5, 1, 6)
+           .pick(3, 1, 3)
+           .pick(1, 1, 3)
+           .pick(1, 0, 1)
+           .pick(10, 1, 10)
+           .pick(11, 11, 20),
        "The wear out time of a jet engine has a Normal distribution with a mean life of 11 "
        "hundred thousand miles and a standard deviation of 1 hundred thousand miles."},
   };

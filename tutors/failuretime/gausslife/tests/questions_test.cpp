@@ -62,13 +62,27 @@ TEST(Questions, TextsCaptionsAndAnswersOfEveryType) {
        "least 2 decimal places.",
        "Percentage", "59.87%", 0, 41},
       // Draws: form, subject, verb, lower, upper, i, j (t = mean + k sd / 2).
-      {3, DrawScript().pick(1, 1, 2).pick(2, 1, 5).pick(5, 1, 5).pick(3, 1, 4).pick(1, 1, 4)
-              .pick(-2, -4, 3).pick(2, -3, 4),
+      {3,
+       DrawScript()
+           .pick(1, 1, 2)
+           .pick(2, 1, 5)
+           .pick(5, 1, 5)
+           .pick(3, 1, 4)
+           .pick(1, 1, 4)
+           .pick(-2, -4, 3)
+           .pick(2, -3, 4),
        "Find the probability that a randomly selected camera will survive at least 7 years but "
        "at most 8 years.  Round your answer to at least 4 decimal places.",
        "Probability", "0.6826", 21, 135},
-      {3, DrawScript().pick(1, 1, 2).pick(1, 1, 5).pick(1, 1, 5).pick(1, 1, 4).pick(2, 1, 4)
-              .pick(1, -4, 3).pick(3, -3, 4),
+      {3,
+       DrawScript()
+           .pick(1, 1, 2)
+           .pick(1, 1, 5)
+           .pick(1, 1, 5)
+           .pick(1, 1, 4)
+           .pick(2, 1, 4)
+           .pick(1, -4, 3)
+           .pick(3, -3, 4),
        "Find the probability that a given camera will last more than 7.75 years but less than "
        "8.25 years.  Round your answer to at least 4 decimal places.",
        "Probability", "0.2417", 11, 211},
@@ -77,13 +91,28 @@ TEST(Questions, TextsCaptionsAndAnswersOfEveryType) {
        "What percentage of cameras will fail between 6.75 years and 7.75 years?  Round your "
        "answer to at least 2 decimal places.",
        "Percentage", "62.47%", 0, 2},
-      {4, DrawScript().pick(1, 1, 2).pick(4, 1, 5).pick(1, 1, 3).pick(-3, -4, 3).pick(-1, -3, 4)
-              .pick(2, 1, 3).pick(3, 1, 3).pick(2, 1, 3),
+      {4,
+       DrawScript()
+           .pick(1, 1, 2)
+           .pick(4, 1, 5)
+           .pick(1, 1, 3)
+           .pick(-3, -4, 3)
+           .pick(-1, -3, 4)
+           .pick(2, 1, 3)
+           .pick(3, 1, 3)
+           .pick(2, 1, 3),
        "Find the probability that a selected camera will wear out no sooner than 6.75 years but "
        "sooner than 7.25 years.  Round your answer to at least 4 decimal places.",
        "Probability", "0.2417", 41, 231},
-      {4, DrawScript().pick(2, 1, 2).pick(2, 1, 3).pick(-3, -4, 3).pick(1, -3, 4).pick(3, 1, 3)
-              .pick(3, 1, 3).pick(1, 1, 3),
+      {4,
+       DrawScript()
+           .pick(2, 1, 2)
+           .pick(2, 1, 3)
+           .pick(-3, -4, 3)
+           .pick(1, -3, 4)
+           .pick(3, 1, 3)
+           .pick(3, 1, 3)
+           .pick(1, 1, 3),
        "What percentage of cameras will fail within 0.75 years of the mean life?  Round your "
        "answer to at least 2 decimal places.",
        "Percentage", "86.64%", 0, 1802},
@@ -132,8 +161,8 @@ TEST(Questions, OneTimeNeedsAtMostFourDecimals) {
   p.StdDeviation = 0.125f;
   p.MeanLife = 1.375f;
   DrawScript draws;
-  draws.pick(1, 1, 2).pick(1, 1, 5).pick(1, 1, 5).pick(1, 1, 8).pick(1, -4, 4).pick(-3, -4, 4)
-      .pick(-2, -4, 4);
+  draws.pick(1, 1, 2).pick(1, 1, 5).pick(1, 1, 5).pick(1, 1, 8).pick(1, -4, 4).pick(-3, -4, 4).pick(
+      -2, -4, 4);
   BuildQuestion(p, 1, draws);
   EXPECT_FLOAT_EQ(p.GivenValue1, 1.4375f);
   EXPECT_NE(p.QuestionText.find("at least 1.4375 years"), std::string::npos) << p.QuestionText;
@@ -144,10 +173,14 @@ TEST(PercentZ, HalfwayPercentagesHaveThreeReadings) {
     int percent;
     float high, low, mid;
   };
-  const Row rows[] = {{85, 1.04f, 1.04f, 1.04f}, {88, 1.18f, 1.17f, 1.175f},
-                      {90, 1.28f, 1.28f, 1.28f}, {94, 1.56f, 1.55f, 1.555f},
-                      {95, 1.65f, 1.64f, 1.645f}, {99, 2.33f, 2.33f, 2.33f},
-                      {84, 0, 0, 0},              {100, 0, 0, 0}};
+  const Row rows[] = {{85, 1.04f, 1.04f, 1.04f},
+                      {88, 1.18f, 1.17f, 1.175f},
+                      {90, 1.28f, 1.28f, 1.28f},
+                      {94, 1.56f, 1.55f, 1.555f},
+                      {95, 1.65f, 1.64f, 1.645f},
+                      {99, 2.33f, 2.33f, 2.33f},
+                      {84, 0, 0, 0},
+                      {100, 0, 0, 0}};
   for (const Row& r : rows) {
     EXPECT_FLOAT_EQ(ZForPercentHigh(r.percent), r.high) << r.percent;
     EXPECT_FLOAT_EQ(ZForPercentLow(r.percent), r.low) << r.percent;
@@ -168,8 +201,7 @@ TEST(Checking, InverseQuestionsAcceptTheTimesOfAllThreeReadings) {
   const std::pair<const char*, Verdict> entries[] = {
       {"93.5", Verdict::Correct},  {"93.50", Verdict::Correct}, {"93.6", Verdict::Correct},
       {"93.55", Verdict::Correct}, {"93.4", Verdict::Wrong},    {"0.935", Verdict::Wrong}};
-  for (const auto& [entry, verdict] : entries)
-    EXPECT_EQ(CheckAnswer(entry, p), verdict) << entry;
+  for (const auto& [entry, verdict] : entries) EXPECT_EQ(CheckAnswer(entry, p), verdict) << entry;
 }
 
 TEST(Checking, CorrectValuesRoundThroughTheirSevenDigitText) {
@@ -196,9 +228,12 @@ TEST(Checking, ScaleMistakesAreFoundOnlyInWrongAnswersOfTypes1To5) {
     const char* entry;
     Verdict verdict;
   } cases[] = {
-      {&probability, "0.1587", Verdict::Correct},    {&probability, "15.87", Verdict::ScaleMistake},
-      {&probability, "15.8", Verdict::Wrong},        {&percentage, "84.13", Verdict::Correct},
-      {&percentage, "0.8413", Verdict::ScaleMistake}, {&percentage, "0.84", Verdict::Wrong},
+      {&probability, "0.1587", Verdict::Correct},
+      {&probability, "15.87", Verdict::ScaleMistake},
+      {&probability, "15.8", Verdict::Wrong},
+      {&percentage, "84.13", Verdict::Correct},
+      {&percentage, "0.8413", Verdict::ScaleMistake},
+      {&percentage, "0.84", Verdict::Wrong},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckAnswer(c.entry, *c.part), c.verdict) << c.entry;
 }
