@@ -133,3 +133,25 @@ void PlanSolveOrder(Tree& tree, int phase, SolveOrderList& order);
 void CopyModelToStudent(const Tree& model, Tree& student);
 
 }  // namespace decisiontree
+
+namespace decisiontree {
+
+// The problem's branch names (20 of at most 49 characters; the first empty
+// entry ends the list) and, in the solving lesson, the words that describe
+// each branch's payoff (13 of at most 59 characters).
+inline constexpr int kBranchNames = 20;
+inline constexpr int kBranchNameLength = 49;
+inline constexpr int kPayoffNotes = 13;
+inline constexpr int kPayoffNoteLength = 59;
+using BranchNameTable = std::array<std::string, kBranchNames>;
+using PayoffNoteTable = std::array<std::string, kPayoffNotes>;
+
+// The entries up to the first empty one.
+int ListedNames(const BranchNameTable& names);
+// The name a label stands for, empty for none.
+std::string NameOf(const BranchNameTable& names, int label);
+
+// The forced line break of the lessons' texts.
+inline constexpr char kLineBreak = '\xE5';
+
+}  // namespace decisiontree
