@@ -5,8 +5,6 @@
 namespace decisiontree {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
 bool ProbabilityClose(double student, double model) {
   return student <= model + kProbabilityTolerance && student >= model - kProbabilityTolerance;
 }

@@ -16,6 +16,9 @@
 namespace decisiontree {
 
 inline constexpr int kMaxChildren = 10;
+
+// An index into the fixed arrays of a node.
+inline std::size_t At(int i) { return static_cast<std::size_t>(i); }
 inline constexpr int kBuildTreeNodes = 70;
 inline constexpr int kSolveTreeNodes = 100;
 inline constexpr int kLeafSpan = 200;
