@@ -100,7 +100,7 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
       OpenTable(1, false);
     };
   }
-  SessionSettings s;
+  SessionSettings s = settings_.session;
   s.programTitle = settings_.programTitle;
   s.questionsPerSession = settings_.questionsPerSession;
   s.strikesAllowed = settings_.strikesAllowed;
