@@ -103,7 +103,7 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
   }
   if (const DemoContent* demo = definition_.Demo())
     demo_ = std::make_unique<DemoWindow>(*this, *demo);
-  SessionSettings s;
+  SessionSettings s = settings_.session;
   s.programTitle = settings_.programTitle;
   s.questionsPerSession = settings_.questionsPerSession;
   s.strikesAllowed = settings_.strikesAllowed;

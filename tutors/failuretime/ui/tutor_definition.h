@@ -20,6 +20,9 @@ struct TutorSettings {
   int moduleCode = 0;
   int questionsPerSession = 5;
   int strikesAllowed = 2;
+  // The session's texts and rules where the tutors differ; its title and
+  // counts are taken from the fields above.
+  SessionSettings session;
 };
 
 class TutorDefinition {

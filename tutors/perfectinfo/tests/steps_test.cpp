@@ -1,0 +1,71 @@
+// The checks of the steps' answers, the shown answers' number texts and the
+// certification's early pass.
+#include "tutors/perfectinfo/engine/steps.h"
+
+#include <gtest/gtest.h>
+
+namespace perfectinfo {
+namespace {
+
+TEST(AnswerCheck, ReadsTheLeadingNumberAndAllowsHalfAHundredth) {
+  struct Case {
+    const char* typed;
+    double expected;
+    bool right;
+  };
+  for (const Case& c : {Case{"44.7", 44.7, true}, Case{"44.704", 44.7, true},
+                        Case{"44.71", 44.7, false}, Case{"44.695", 44.7, true},
+                        Case{"5-", 5, true}, Case{"-", 0, true}, Case{"", 0, true},
+                        Case{"-2.3", -2.3, true}, Case{"2.3", -2.3, false}})
+    EXPECT_EQ(CheckValue(c.expected, AnswerValue(c.typed)), c.right) << c.typed;
+  EXPECT_TRUE(ImproperFormat("."));
+  EXPECT_FALSE(ImproperFormat(".5"));
+}
+
+TEST(AnswerCheck, WantsEveryListedEmv) {
+  InfoProblem p;
+  p.AlternativeLayout = 2;
+  p.ShownPair = 2;
+  InfoSolution s;
+  s.AlternativeEmv = {0, kHiddenEmv, 13, 10.2};
+  EXPECT_TRUE(CheckEmvColumn(p, s, {13.004, 10.2}));
+  EXPECT_FALSE(CheckEmvColumn(p, s, {13, 10.21}));
+  EXPECT_FALSE(CheckEmvColumn(p, s, {13}));
+}
+
+TEST(ShownAnswers, UseTheTutorsNumberForms) {
+  EXPECT_EQ(ShownValue(23), "23");
+  EXPECT_EQ(ShownValue(-3), "-3");
+  EXPECT_EQ(ShownValue(44.7), "44.7");
+  EXPECT_EQ(ShownValue(10.0 / 3), "3.3333");
+  EXPECT_EQ(ShownValue(0.9000000000000021), "0.9");
+  EXPECT_EQ(ShownEmv(44.7), "44.70");
+  EXPECT_EQ(ShownEmv(0.5), ".50");
+  EXPECT_EQ(ShownEmv(-3.2), "-3.20");
+  EXPECT_EQ(ShownEmv(0), "0");
+}
+
+TEST(PassSecured, ComesWhenTheStepsLeftCannotCostThePass) {
+  struct Case {
+    int questions, stepsBegun, allowed, strikes;
+    bool secured;
+  };
+  // Short sessions: 2 problems, 1 strike; normal: 5 problems, 2 strikes.
+  for (const Case& c : {Case{2, 4, 1, 0, false}, Case{2, 5, 1, 0, true}, Case{2, 6, 1, 1, true},
+                        Case{5, 12, 2, 0, false}, Case{5, 13, 2, 0, true},
+                        Case{5, 14, 2, 1, true}, Case{5, 14, 2, 2, false},
+                        Case{5, 15, 2, 2, true}})
+    EXPECT_EQ(PassSecured(c.questions, c.stepsBegun, c.allowed, c.strikes), c.secured)
+        << c.questions << " " << c.stepsBegun << " " << c.strikes;
+}
+
+TEST(StepTexts, NameEachStep) {
+  EXPECT_EQ(StepCaption(1), "Expected Value Under Certainty");
+  EXPECT_EQ(StepCaption(2), "EMV");
+  EXPECT_EQ(StepCaption(3), "PERFECTINFO");
+  EXPECT_EQ(NextWhat(2), "next step");
+  EXPECT_EQ(NextWhat(3), "next problem");
+}
+
+}  // namespace
+}  // namespace perfectinfo
