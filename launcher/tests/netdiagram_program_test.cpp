@@ -310,6 +310,35 @@ TEST(NetdiagramProgram, TheShortTestModesPracticeMenuStartsLevelTwo) {
   EXPECT_GE(problem.value("tables").toObject().value("precedence").toArray().size(), 9);
 }
 
+// The wrong-answer box takes the same share of the screen's width at
+// 640 x 480 with 15 twips a pixel as at 1024 x 768 with 12: it is scaled
+// for the screen like every other window, not left at its design size.
+TEST(NetdiagramProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
+  std::map<std::string, double> share;
+  for (const auto& [screen, width] :
+       {std::pair{std::string("640x480@15"), 640}, std::pair{std::string("1024x768@12"), 1024}}) {
+    InstalledSuite suite;
+    installTutor(suite, kTutor.program, false);
+    std::vector<std::string> answers = newStudentSignIn();
+    answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+    writeAnswers(suite.answers, answers);
+    const fs::path shot = shotFolder(suite.root) / ("netdiagram-wrongbox-" + screen + ".png");
+    const std::string script =
+        "practice; wait 200; node 25 50; node 80 50; line 25 50 80 50 a; submit; wait 100; "
+        "shotwindow wrongbox " +
+        shot.string() + "; explain; wait 100; closetutor; wait 100; quit";
+    const RunResult r = run(suite, suite.launcher(), {},
+                            {QString("MARLOWICK_PRESS=module %1; idle; quit").arg(kTutor.module),
+                             QString::fromStdString("MARLOWICK_SCRIPT=" + script), kTutor.seed,
+                             QString::fromStdString("MARLOWICK_SCREEN=" + screen)},
+                            kTutor.timeoutMs);
+    ASSERT_TRUE(r.finished) << r.output;
+    ASSERT_GT(pngWidth(shot), 0) << screen << r.output;
+    share[screen] = double(pngWidth(shot)) / width;
+  }
+  EXPECT_NEAR(share["640x480@15"], share["1024x768@12"], 0.02);
+}
+
 // The Tutor window at 640 x 480 (96 dots an inch) and at 1024 x 768 with 12
 // twips a pixel (120 dots an inch): on a lecture page with the table button,
 // the page buttons and the table button stand across the window and at its

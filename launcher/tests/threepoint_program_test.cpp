@@ -489,7 +489,8 @@ network::Network withoutLastActivity(const network::Network& net) {
 // it brings before the two quit confirmations.
 RunResult runAfterAWrongDrawing(InstalledSuite& suite, const network::Network& net,
                                 const std::string& start, const std::string& after,
-                                const std::vector<std::string>& more) {
+                                const std::vector<std::string>& more,
+                                const std::string& screen = "640x480@15") {
   std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
   answers.insert(answers.end(), {"# the splash", "OK"});
   const Drawn drawing = drawNetwork(withoutLastActivity(net));
@@ -498,7 +499,8 @@ RunResult runAfterAWrongDrawing(InstalledSuite& suite, const network::Network& n
   answers.insert(answers.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
   writeAnswers(suite.answers, answers);
   return runFromIndex(
-      suite, start + "; wait 100; closeproblem; " + drawing.script + "submit; wait 100; " + after);
+      suite, start + "; wait 100; closeproblem; " + drawing.script + "submit; wait 100; " + after,
+      screen);
 }
 
 // A wrong drawing explained from the wrong-answer box: the Tutor window
@@ -627,6 +629,29 @@ TEST(ThreepointProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClas
   EXPECT_EQ(layoutDifferences(layouts["1024x768@12"], layouts["640x480@15"],
                               {"CmdPage(0)", "CmdPage(1)"}),
             "");
+}
+
+// The wrong-answer box takes the same share of the screen's width at
+// 640 x 480 with 15 twips a pixel as at 1024 x 768 with 12: it is scaled
+// for the screen like every other window, not left at its design size.
+TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
+  std::map<std::string, double> share;
+  const threepoint::GeneratedProblem problem = seededProblem(false);
+  for (const auto& [screen, width] :
+       {std::pair{std::string("640x480@15"), 640}, std::pair{std::string("1024x768@12"), 1024}}) {
+    InstalledSuite suite;
+    installThreepoint(suite);
+    const fs::path shot = shotFolder(suite.root) / ("threepoint-wrongbox-" + screen + ".png");
+    const RunResult result = runAfterAWrongDrawing(suite, problem.network(), "practice",
+                                                   "shotwindow wrongbox " + shot.string() +
+                                                       "; explain; closetutor; "
+                                                       "end; quit",
+                                                   {}, screen);
+    ASSERT_TRUE(result.finished) << result.output;
+    ASSERT_GT(pngWidth(shot), 0) << screen << result.output;
+    share[screen] = double(pngWidth(shot)) / width;
+  }
+  EXPECT_NEAR(share["640x480@15"], share["1024x768@12"], 0.02);
 }
 
 TEST(ThreepointProgram, AStartWithoutTheLaunchTokenIsRefused) {

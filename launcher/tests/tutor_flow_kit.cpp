@@ -1,6 +1,7 @@
 #include "launcher/tests/tutor_flow_kit.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -145,6 +146,16 @@ std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor) {
     starts.push_back(std::move(start));
   }
   return starts;
+}
+
+int pngWidth(const fs::path& picture) {
+  std::ifstream in(picture, std::ios::binary);
+  unsigned char head[24] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return 0;
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(signature, signature + 8, head)) return 0;
+  // The IHDR chunk comes first; its width is a big-endian 32-bit number.
+  return (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
 }
 
 }  // namespace launcher::kit

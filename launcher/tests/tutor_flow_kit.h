@@ -83,5 +83,8 @@ QJsonObject tutorView(const Records& records, const std::string& caption);
 // A folder for screenshots of a run: $MARLOWICK_TEST_SHOTS when set (so a
 // person can look at them), else `fallback`.
 fs::path shotFolder(const fs::path& fallback);
+// The width in pixels of a PNG picture as its header gives it (0 when the
+// file is missing or no PNG).
+int pngWidth(const fs::path& picture);
 
 }  // namespace launcher::kit

@@ -65,14 +65,15 @@ int TreeView::DeviceY(int y) const {
   return static_cast<int>(static_cast<long long>(y - (ViewY - 50)) * clientHeight / kViewExtent);
 }
 int TreeView::LogicalX(int px) const {
-  return clientWidth > 0 ? ViewX + static_cast<int>(static_cast<long long>(px) * kViewExtent /
-                                                    clientWidth)
-                         : ViewX;
+  return clientWidth > 0
+             ? ViewX + static_cast<int>(static_cast<long long>(px) * kViewExtent / clientWidth)
+             : ViewX;
 }
 int TreeView::LogicalY(int py) const {
-  return clientHeight > 0 ? ViewY - 50 + static_cast<int>(static_cast<long long>(py) *
-                                                          kViewExtent / clientHeight)
-                          : ViewY;
+  return clientHeight > 0
+             ? ViewY - 50 +
+                   static_cast<int>(static_cast<long long>(py) * kViewExtent / clientHeight)
+             : ViewY;
 }
 int TreeView::DeviceWidth(int units) const {
   return static_cast<int>(static_cast<long long>(units) * clientWidth / kViewExtent);
@@ -91,16 +92,28 @@ ScrollRange TreeView::VerticalRange(const Tree& tree) {
 bool TreeView::ScrollHorizontal(const Tree& tree, ScrollAction action, int thumb) {
   int next = ViewX;
   switch (action) {
-    case ScrollAction::kLineBack: next -= 250; break;
-    case ScrollAction::kLineForward: next += 250; break;
-    case ScrollAction::kPageBack: next -= pageStep; break;
-    case ScrollAction::kPageForward: next += pageStep; break;
-    case ScrollAction::kThumb: next = thumb; break;
+    case ScrollAction::kLineBack:
+      next -= 250;
+      break;
+    case ScrollAction::kLineForward:
+      next += 250;
+      break;
+    case ScrollAction::kPageBack:
+      next -= pageStep;
+      break;
+    case ScrollAction::kPageForward:
+      next += pageStep;
+      break;
+    case ScrollAction::kThumb:
+      next = thumb;
+      break;
     case ScrollAction::kTop:
       next = 0;
       ViewY = tree[0].y - 625;
       break;
-    case ScrollAction::kBottom: next = 10000; break;
+    case ScrollAction::kBottom:
+      next = 10000;
+      break;
   }
   const ScrollRange r = HorizontalRange(tree);
   next = std::clamp(next, r.low, std::max(r.low, r.high));
@@ -112,13 +125,27 @@ bool TreeView::ScrollHorizontal(const Tree& tree, ScrollAction action, int thumb
 bool TreeView::ScrollVertical(const Tree& tree, ScrollAction action, int thumb) {
   int next = ViewY;
   switch (action) {
-    case ScrollAction::kLineBack: next -= 250; break;
-    case ScrollAction::kLineForward: next += 250; break;
-    case ScrollAction::kPageBack: next -= pageStep; break;
-    case ScrollAction::kPageForward: next += pageStep; break;
-    case ScrollAction::kThumb: next = thumb; break;
-    case ScrollAction::kTop: next = 0; break;
-    case ScrollAction::kBottom: next = 10000; break;
+    case ScrollAction::kLineBack:
+      next -= 250;
+      break;
+    case ScrollAction::kLineForward:
+      next += 250;
+      break;
+    case ScrollAction::kPageBack:
+      next -= pageStep;
+      break;
+    case ScrollAction::kPageForward:
+      next += pageStep;
+      break;
+    case ScrollAction::kThumb:
+      next = thumb;
+      break;
+    case ScrollAction::kTop:
+      next = 0;
+      break;
+    case ScrollAction::kBottom:
+      next = 10000;
+      break;
   }
   const ScrollRange r = VerticalRange(tree);
   next = std::clamp(next, r.low, std::max(r.low, r.high));

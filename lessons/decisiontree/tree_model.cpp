@@ -172,7 +172,8 @@ double ExpectedValue(const Tree& tree, int node) {
   double sum = 0.0;
   const DecisionNode& n = tree[node];
   for (int i = 0; i < kMaxChildren && n.children[static_cast<std::size_t>(i)] >= 0; ++i)
-    sum += n.branchProb[static_cast<std::size_t>(i)] * tree[n.children[static_cast<std::size_t>(i)]].value;
+    sum += n.branchProb[static_cast<std::size_t>(i)] *
+           tree[n.children[static_cast<std::size_t>(i)]].value;
   return sum;
 }
 
@@ -235,6 +236,21 @@ void CopyModelToStudent(const Tree& model, Tree& student) {
     student[i].value = -1.0;
     student[i].letter = kNoLetter;
   }
+}
+
+}  // namespace decisiontree
+
+namespace decisiontree {
+
+int ListedNames(const BranchNameTable& names) {
+  int n = 0;
+  while (n < kBranchNames && !names[static_cast<std::size_t>(n)].empty()) ++n;
+  return n;
+}
+
+std::string NameOf(const BranchNameTable& names, int label) {
+  if (label < 0 || label >= kBranchNames) return {};
+  return names[static_cast<std::size_t>(label)];
 }
 
 }  // namespace decisiontree

@@ -16,6 +16,9 @@
 namespace decisiontree {
 
 inline constexpr int kMaxChildren = 10;
+
+// An index into the fixed arrays of a node.
+inline std::size_t At(int i) { return static_cast<std::size_t>(i); }
 inline constexpr int kBuildTreeNodes = 70;
 inline constexpr int kSolveTreeNodes = 100;
 inline constexpr int kLeafSpan = 200;
@@ -131,5 +134,27 @@ void PlanSolveOrder(Tree& tree, int phase, SolveOrderList& order);
 // A new solving problem: the model copied into the student tree, the root's
 // value and every other node's value unknown, each node standing for itself.
 void CopyModelToStudent(const Tree& model, Tree& student);
+
+}  // namespace decisiontree
+
+namespace decisiontree {
+
+// The problem's branch names (20 of at most 49 characters; the first empty
+// entry ends the list) and, in the solving lesson, the words that describe
+// each branch's payoff (13 of at most 59 characters).
+inline constexpr int kBranchNames = 20;
+inline constexpr int kBranchNameLength = 49;
+inline constexpr int kPayoffNotes = 13;
+inline constexpr int kPayoffNoteLength = 59;
+using BranchNameTable = std::array<std::string, kBranchNames>;
+using PayoffNoteTable = std::array<std::string, kPayoffNotes>;
+
+// The entries up to the first empty one.
+int ListedNames(const BranchNameTable& names);
+// The name a label stands for, empty for none.
+std::string NameOf(const BranchNameTable& names, int label);
+
+// The forced line break of the lessons' texts.
+inline constexpr char kLineBreak = '\xE5';
 
 }  // namespace decisiontree

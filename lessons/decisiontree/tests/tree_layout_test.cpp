@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "lessons/decisiontree/tree_layout.h"
+
+#include <gtest/gtest.h>
 
 namespace decisiontree {
 namespace {

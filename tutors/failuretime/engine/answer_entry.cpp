@@ -1,6 +1,7 @@
 #include "tutors/failuretime/engine/answer_entry.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/forms/language/format.h"
 
@@ -76,7 +77,41 @@ const char* CheckPattern(AnswerKind kind) {
   return kind == AnswerKind::Probability ? "0.0000" : "0.00";
 }
 
+namespace {
+
+// A correct value as the comparison sees it: the single itself, or its
+// seven-digit text read back.
+double asCompared(float value, const ProblemState& part) {
+  if (!part.RoundThroughText) return value;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  return forms::Val(buffer);
+}
+
+// The check of a tutor that rounds through the text: the comparison first,
+// then on a wrong answer the two scale tests at four decimals.
+Verdict checkThroughText(std::string_view entry, const ProblemState& part) {
+  const double typed = forms::Val(entry);
+  const char* pattern = CheckPattern(part.Kind);
+  const std::string shown = forms::Format(typed, pattern);
+  if (shown == forms::Format(asCompared(part.CorrectAnswer, part), pattern))
+    return Verdict::Correct;
+  for (float also : part.AlsoAccepted)
+    if (shown == forms::Format(asCompared(also, part), pattern)) return Verdict::Correct;
+  const std::string correct4 = forms::Format(asCompared(part.CorrectAnswer, part), "0.0000");
+  if (part.Kind == AnswerKind::Percentage && forms::Format(typed * 100, "0.0000") == correct4)
+    return Verdict::ScaleMistake;
+  if (part.Kind == AnswerKind::Probability &&
+      forms::Format(typed, "0.0000") ==
+          forms::Format(asCompared(part.CorrectAnswer, part) * 100, "0.0000"))
+    return Verdict::ScaleMistake;
+  return Verdict::Wrong;
+}
+
+}  // namespace
+
 Verdict CheckAnswer(std::string_view entry, const ProblemState& part) {
+  if (part.RoundThroughText) return checkThroughText(entry, part);
   const double typed = forms::Val(entry);
   if (part.Kind == AnswerKind::Probability &&
       forms::Format(typed / 100, "0.0000") == forms::Format(part.CorrectAnswer, "0.0000"))
@@ -93,6 +128,11 @@ Verdict CheckAnswer(std::string_view entry, const ProblemState& part) {
 }
 
 std::string ShownAnswerText(const ProblemState& part) {
+  if (!part.ShownPattern.empty()) {
+    std::string text = forms::Format(asCompared(part.CorrectAnswer, part), part.ShownPattern);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return part.Kind == AnswerKind::Percentage ? text + "%" : text;
+  }
   switch (part.Kind) {
     case AnswerKind::Probability:
       return forms::Format(part.CorrectAnswer, "0.0000");

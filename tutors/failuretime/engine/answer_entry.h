@@ -64,7 +64,9 @@ const char* CheckPattern(AnswerKind kind);
 // An answer compared as text: the entry and the correct value (and any value
 // also accepted) formatted with the kind's pattern must be equal. Before that,
 // a probability asked and a percentage typed (or the other way round) that
-// matches on the other scale is a scale mistake.
+// matches on the other scale is a scale mistake. A part that rounds through
+// the text (ProblemState::RoundThroughText) is compared first and tested for
+// a scale mistake only when it is wrong.
 Verdict CheckAnswer(std::string_view entry, const ProblemState& part);
 
 // The correct answer as the Answer window shows it: "0.3679", "36.79%",

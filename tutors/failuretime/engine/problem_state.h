@@ -30,6 +30,14 @@ struct ProblemState {
   // Further values that count as right (a tutor whose inverse questions
   // accept the answers of several table readings); compared as CorrectAnswer.
   std::vector<float> AlsoAccepted;
+  // A tutor whose correct values are first written with up to seven
+  // significant digits, as the language writes a single, before they are
+  // formatted with the pattern; its scale tests then run only on an answer
+  // found wrong, both at four decimals.
+  bool RoundThroughText = false;
+  // When set, the correct answer is shown in this pattern without a trailing
+  // point, "%" after a percentage and no unit after a time ("0.####").
+  std::string ShownPattern;
 };
 
 }  // namespace failuretime

@@ -8,14 +8,7 @@ namespace failuretime {
 
 namespace {
 
-constexpr const char* kCorrectText = "                 Correct Answer!";
 constexpr const char* kEmptyText = "Please submit your answer in the box labeled \"Answer\"!";
-constexpr const char* kImproperCertification =
-    "The answer that you have entered is not in the proper format.  Click on OK to have the "
-    "answer displayed.";
-constexpr const char* kImproperPractice =
-    "The answer that you have entered is not in the proper format.  Please correct your answer "
-    "and submit it again!";
 constexpr const char* kImproperOften =
     "You have entered your answer in an improper format several times.";
 constexpr const char* kWrongOften = "You have incorrectly entered the answer several times.  ";
@@ -105,6 +98,7 @@ void Session::nextPart() {
 void Session::awaitAnswer() {
   ImproperFormatCount = 0;
   ScaleMistakeCount = 1;
+  ScaleChanceUsed = false;
   view.submitCaption = kSubmitCaption;
   view.answerShown = false;
   view.entryLocked = false;
@@ -133,16 +127,16 @@ void Session::Submit(const std::string& entry) {
 void Session::improperFormat(const std::string& entry) {
   if (mode == Mode::Certification) {
     ++StrikeCount;
-    host_.Judged(entry, "wrong", kImproperCertification);
+    host_.Judged(entry, "wrong", settings_.improperCertificationText);
     host_.Refresh();
-    host_.Box(kImproperCertification, forms::vbExclamation, kImproperFormatTitle);
+    host_.Box(settings_.improperCertificationText, forms::vbExclamation, kImproperFormatTitle);
     ShowCorrectAnswer();
     return;
   }
   ++ImproperFormatCount;
   if (ImproperFormatCount < 4) {
-    host_.Judged(entry, "refused", kImproperPractice);
-    host_.Box(kImproperPractice, forms::vbExclamation, kImproperFormatTitle);
+    host_.Judged(entry, "refused", settings_.improperPracticeText);
+    host_.Box(settings_.improperPracticeText, forms::vbExclamation, kImproperFormatTitle);
     return;
   }
   ImproperFormatCount = 0;
@@ -170,8 +164,8 @@ void Session::checkAnswer(const std::string& entry) {
 
 void Session::handleCorrect(const std::string& entry) {
   if (mode == Mode::Practice) StrikeCount = 0;
-  host_.Judged(entry, "correct", kCorrectText);
-  host_.Box(kCorrectText, forms::vbExclamation, settings_.programTitle);
+  host_.Judged(entry, "correct", settings_.correctText);
+  host_.Box(settings_.correctText, forms::vbExclamation, settings_.programTitle);
   if (!(lastProblem() && lastPart())) {
     if (mode == Mode::Certification && assuredPass()) return;
     if (!lastPart())
@@ -200,7 +194,14 @@ void Session::handleWrong(const std::string& entry) {
     return;
   }
   std::string advice;
-  if (lastPart() && lastProblem())
+  if (settings_.adviceByHintsSeen)
+    advice = std::string(host_.AllHintsSeen()
+                             ? "At any time, selecting \"Display Solution\" and then \"Close\" "
+                               "allows you to move on to the next "
+                             : "At any time, selecting \"Display Hint\" followed by \"Solution\" "
+                               "and then \"Close\" allows you to move on to the next ") +
+             (lastPart() ? "problem." : "part.");
+  else if (lastPart() && lastProblem())
     advice =
         "At any time, selecting \"Display Solution\" and then \"Close\" allows you to move on to "
         "the next problem.";
@@ -224,6 +225,10 @@ void Session::handleScaleMistake(const std::string& entry) {
       probability ? "You have given the answer as a percentage rather than a probability.  "
                   : "You have given the answer as a probability rather than a percentage.  ";
   const std::string target = probability ? "probability" : "percentage";
+  if (settings_.scaleMistakeIsWrongTry) {
+    scaleMistakeAsWrongTry(entry, opening, target);
+    return;
+  }
   if (mode == Mode::Practice) {
     if (ScaleMistakeCount < 4) {
       const std::string text =
@@ -251,6 +256,40 @@ void Session::handleScaleMistake(const std::string& entry) {
     return;
   }
   ++StrikeCount;
+  handleWrong(entry);
+}
+
+void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string& opening,
+                                     const std::string& target) {
+  ++StrikeCount;
+  const char* title = kWrongBoxMessage;
+  if (mode == Mode::Practice) {
+    if (StrikeCount <= 3) {
+      const std::string text =
+          opening + "Please change your answer to a " + target + " and submit it again.";
+      host_.Judged(entry, "wrong", text);
+      host_.Box(text, forms::vbExclamation, title);
+      return;
+    }
+    const std::string question = moveOnQuestion(kWrongOften);
+    host_.Judged(entry, "wrong", question);
+    if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
+        forms::vbYes)
+      ShowCorrectAnswer();
+    else
+      StrikeCount = 0;
+    return;
+  }
+  if (mode != Mode::Certification) return;
+  if (!ScaleChanceUsed) {
+    const std::string text = opening + "You will be given one chance to change your answer to a " +
+                             target + " and submit it again.";
+    ScaleChanceUsed = true;
+    --StrikeCount;
+    host_.Judged(entry, "refused", text);
+    host_.Box(text, forms::vbExclamation, title);
+    return;
+  }
   handleWrong(entry);
 }
 
@@ -332,8 +371,7 @@ void Session::passAtEnd() {
 
 void Session::askContinuePractice() {
   const int answer =
-      host_.Box("You have completed the practice session.\nWould you like to continue practicing?",
-                forms::vbYesNo + forms::vbQuestion, "Next Session");
+      host_.Box(settings_.continuePracticeText, forms::vbYesNo + forms::vbQuestion, "Next Session");
   if (answer == forms::vbYes)
     StartPractice();
   else

@@ -65,6 +65,8 @@ class SessionHost {
   virtual void RegisterCertCode() = 0;
   virtual void PrintCertFromModule() = 0;
   virtual int CertificationSeries() = 0;  // -1: unchanged
+  // Every hint level of the current part has been shown in the Tutor window.
+  virtual bool AllHintsSeen() const { return false; }
   // What the tutor judged, for the transcript.
   virtual void Judged(const std::string& typed, const std::string& verdict,
                       const std::string& message) = 0;
@@ -74,6 +76,27 @@ struct SessionSettings {
   std::string programTitle;
   int questionsPerSession = 5;
   int strikesAllowed = 2;
+  // The texts that differ between the tutors of the template.
+  std::string correctText = "                 Correct Answer!";
+  std::string continuePracticeText =
+      "You have completed the practice session.\nWould you like to continue practicing?";
+  std::string improperCertificationText =
+      "The answer that you have entered is not in the proper format.  Click on OK to have the "
+      "answer displayed.";
+  std::string improperPracticeText =
+      "The answer that you have entered is not in the proper format.  Please correct your answer "
+      "and submit it again!";
+  // A scale mistake counts as a wrong try: in practice it is explained up to
+  // the third strike (the fourth brings the question alone), in certification
+  // the first one of a part gives one chance and takes the strike back; the
+  // boxes are titled "Your answer is incorrect.". Otherwise scale mistakes are
+  // counted apart from the strikes.
+  bool scaleMistakeIsWrongTry = false;
+  // The advice after the fourth wrong try names "Display Solution" once every
+  // hint level of the part was seen (SessionHost::AllHintsSeen), else
+  // "Display Hint"; otherwise it names "Display Solution" only on the
+  // session's last part.
+  bool adviceByHintsSeen = false;
 };
 
 // What the Answer window shows, as the session leaves it.
@@ -96,6 +119,7 @@ class Session {
   int StrikeCount = 0;
   int ImproperFormatCount = 0;
   int ScaleMistakeCount = 1;
+  bool ScaleChanceUsed = false;  // the part's one chance after a scale mistake (certification)
   int HintLevel = 1;
   bool CertificationPassed = false;
   bool CodePending = false;
@@ -142,6 +166,8 @@ class Session {
   void handleCorrect(const std::string& entry);
   void handleWrong(const std::string& entry);
   void handleScaleMistake(const std::string& entry);
+  void scaleMistakeAsWrongTry(const std::string& entry, const std::string& opening,
+                              const std::string& target);
   void improperFormat(const std::string& entry);
   void movedOn();
   // Applies the assured-pass rule; true when the session has ended.

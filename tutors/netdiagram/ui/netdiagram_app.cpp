@@ -352,7 +352,8 @@ void NetdTutor::OpenWrongBox() {
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
   setup.onLoad = [this, captions](shell::WrongBox& b) {
-    b.Move(2340, 2010, 4575, 1965);
+    // Only placed: ScaleForm has already sized the box for the screen.
+    b.Move(2340, 2010);
     b.tryagain.Caption(captions.tryAgain);
     b.Command2.Caption(captions.viewAnswer);
     // The main window's tool bar rests while the box is up.

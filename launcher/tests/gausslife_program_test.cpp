@@ -1,0 +1,221 @@
+// gausslife as the index program starts it: a student signs in, module
+// button 4 starts the normal failure-time tutor with the launch token, and
+// seeded sessions are answered from what the transcript's "shown" records
+// show. A first practice run has every part's answer displayed (four
+// entries in an improper format, then Yes), which shows every question of
+// the seed's five problems; a second practice answers the first problem's
+// parts wrong and right; a certification with the same seed answers all
+// fifteen parts right and registers the pass under module code 22.
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
+#include "platform/forms/language/format.h"
+#include "shell/normal_area.h"
+
+namespace gausslife_program_test {
+
+namespace {
+
+using namespace launcher::kit;
+
+const TutorStart kTutor{4, "gausslife", "MARLOWICK_SEED=15022"};
+constexpr const char* kTitle = "Reliability:  Normal Failure Times";
+
+std::string text(const QJsonObject& o, const char* key) {
+  return o.value(key).toString().toStdString();
+}
+
+// The z of a whole percentage from 85 to 99, read from the table (the upper
+// entry where it lies halfway).
+double tableZ(int percent) {
+  static const double z[] = {1.04, 1.08, 1.13, 1.18, 1.23, 1.28, 1.34, 1.41,
+                             1.48, 1.56, 1.65, 1.75, 1.88, 2.05, 2.33};
+  return percent >= 85 && percent <= 99 ? z[percent - 85] : 0;
+}
+
+// The right answer of a part, worked out from the problem's text (mean life
+// and standard deviation) and the question as the Answer window shows it.
+std::string rightAnswer(const std::string& problem, const std::string& question) {
+  std::smatch m;
+  const bool found = std::regex_search(
+      problem, m,
+      std::regex(" of ([0-9.]+) (years|hundred thousand miles) and a standard deviation of "
+                 "([0-9.]+) "));
+  EXPECT_TRUE(found) << problem;
+  if (!found) return {};
+  const float mean = std::stof(m[1]), sd = std::stof(m[3]);
+  const auto has = [&](const char* words) { return question.find(words) != std::string::npos; };
+  if (question.rfind("The manufacturer has decided", 0) == 0) return "0.5000";
+  if (std::regex_search(question, m, std::regex("([0-9]+)%"))) {
+    const int p = std::stoi(m[1]);
+    const int q = has("survive beyond") ? p : 100 - p;
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.7g",
+                  static_cast<double>(mean - static_cast<float>(tableZ(q)) * sd));
+    return forms::Format(forms::Val(digits), "0.00");
+  }
+  // The area between the mean and a time, at four decimals.
+  const auto area = [&](float t) { return shell::NormalAreaBetween(0, std::fabs(t - mean) / sd); };
+  std::vector<float> times;
+  const std::regex time("([0-9]+(\\.[0-9]+)?) (years|hundred thousand miles)");
+  for (auto it = std::sregex_iterator(question.begin(), question.end(), time);
+       it != std::sregex_iterator(); ++it)
+    times.push_back(std::stof((*it)[1]));
+  float value = 0;
+  if (has(" within ") && times.size() == 1) {
+    value = 2 * area(mean + times[0]);
+  } else if (times.size() == 2) {
+    const bool sameSide = (times[0] > mean) == (times[1] > mean);
+    value = sameSide ? std::fabs(area(times[0]) - area(times[1])) : area(times[0]) + area(times[1]);
+  } else if (times.size() == 1) {
+    const float t = times[0];
+    bool beyond = false;
+    if (has(" for ")) {
+      beyond = has("for at least ") || has("for no less than ") || has("for more than ") ||
+               has("for longer than ");
+    } else {
+      beyond = has(" after ") || has("no sooner than ");
+    }
+    const bool smallSide = beyond ? t > mean : t <= mean;
+    value = smallSide ? 0.5f - area(t) : 0.5f + area(t);
+  } else {
+    ADD_FAILURE() << question;
+  }
+  return question.rfind("What percentage", 0) == 0 ? forms::Format(value * 100, "0.00")
+                                                   : forms::Format(value, "0.0000");
+}
+
+struct Part {
+  std::string question;
+  std::string answer;
+};
+using Parts = std::map<std::pair<int, int>, Part>;  // by problem and part
+
+// Every part of the seed's five problems, from a practice in which each
+// part's answer is displayed after four entries that are not a number.
+Parts readParts() {
+  InstalledSuite suite;
+  installTutor(suite, "gausslife", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  std::string script = "practice; wait 200; ";
+  for (int part = 0; part < 15; ++part) {
+    answers.insert(answers.end(), {"OK", "OK", "OK", "Yes"});
+    for (int i = 0; i < 4; ++i) script += "clear; type .; submit; ";
+    script += "submit; wait 60; ";
+  }
+  answers.insert(answers.end(), {"# continue practising?", "No", "# quit", "OK", "OK"});
+  script += "wait 200; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  EXPECT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  Parts parts;
+  std::map<int, std::string> problems;
+  for (const QJsonObject& s : records.of("shown")) {
+    const int problem = s.value("problem").toInt(), step = s.value("step").toInt();
+    if (s.value("tables").toObject().contains("window")) continue;
+    if (step == 0) {
+      problems[problem] = text(s, "text");
+      continue;
+    }
+    parts[{problem, step}] = {text(s, "text"), rightAnswer(problems[problem], text(s, "text"))};
+  }
+  EXPECT_EQ(parts.size(), 15u) << describe(records);
+  return parts;
+}
+
+TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered) {
+  const Parts parts = readParts();
+  ASSERT_EQ(parts.size(), 15u);
+  // Every problem asks one inverse question (a time for a percentage).
+  for (int problem = 1; problem <= 5; ++problem) {
+    int inverse = 0;
+    for (int part = 1; part <= 3; ++part)
+      inverse += std::regex_search(parts.at({problem, part}).question, std::regex("[0-9]+%"));
+    EXPECT_EQ(inverse, 1) << problem;
+  }
+
+  // Practice: part 1 wrong, Try Again, then right; parts 2 and 3 right; End Practice.
+  {
+    InstalledSuite suite;
+    installTutor(suite, "gausslife", false);
+    std::vector<std::string> answers = newStudentSignIn();
+    answers.insert(answers.end(), {"# three right answers", "OK", "OK", "OK", "# quit", "OK"});
+    const std::string script =
+        "practice; wait 200; type 0.0001; submit; wait 100; tryagain; "
+        "clear; type " +
+        parts.at({1, 1}).answer + "; submit; wait 100; type " + parts.at({1, 2}).answer +
+        "; submit; wait 100; type " + parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
+    const RunResult r = runFromIndex(suite, kTutor, answers, script);
+    ASSERT_TRUE(r.finished) << r.output;
+    const Records records = readRecords(suite.transcript);
+    std::vector<std::string> verdicts;
+    for (const QJsonObject& j : records.of("judged")) {
+      verdicts.push_back(text(j, "verdict"));
+      EXPECT_EQ(text(j, "mode"), "practice");
+    }
+    EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "correct", "correct"}))
+        << describe(records);
+    int correctBoxes = 0;
+    for (const QJsonObject& b : records.of("msgbox"))
+      if (text(b, "text") == "            Correct Answer!") {
+        ++correctBoxes;
+        EXPECT_EQ(text(b, "title"), kTitle);
+      }
+    EXPECT_EQ(correctBoxes, 3) << describe(records);
+    EXPECT_TRUE(records.of("certificate").empty());
+  }
+
+  // Certification: fifteen right answers; after part 1 of problem 5 the pass
+  // is assured and the student finishes the problems; the last answer
+  // registers the code.
+  InstalledSuite suite;
+  installTutor(suite, "gausslife", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  for (int i = 0; i < 13; ++i) answers.push_back("OK");
+  answers.insert(answers.end(), {"# finish the problems", "Yes", "OK", "OK"});
+  std::string script = "certification; wait 200; ";
+  for (const auto& [key, part] : parts) script += "type " + part.answer + "; submit; ";
+  script += "wait 300; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  int correct = 0;
+  for (const QJsonObject& j : records.of("judged")) {
+    EXPECT_EQ(text(j, "mode"), "certification");
+    correct += text(j, "verdict") == "correct";
+  }
+  EXPECT_EQ(correct, 15) << describe(records);
+  std::vector<std::string> calls;
+  for (const QJsonObject& c : records.of("certificate")) {
+    calls.push_back(text(c, "call"));
+    EXPECT_EQ(c.value("mcode").toInt(), 22);
+    EXPECT_EQ(c.value("pcode").toInt(), 29);
+  }
+  ASSERT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+      << describe(records);
+  if (hasClassFolder()) {
+    EXPECT_EQ(text(records.of("certificate")[1], "result"), "registered") << describe(records);
+  }
+}
+
+TEST(GausslifeProgram, AStartOutsideTheIndexProgramIsRefused) {
+  for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
+    ASSERT_TRUE(start.result.finished) << start.result.output;
+    EXPECT_NE(start.result.exitCode, 0) << start.line;
+    ASSERT_FALSE(start.records.all.empty()) << start.line;
+    EXPECT_TRUE(start.records.of("shown").empty()) << start.line;
+  }
+}
+
+}  // namespace
+
+}  // namespace gausslife_program_test

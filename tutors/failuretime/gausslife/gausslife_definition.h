@@ -1,0 +1,21 @@
+#pragma once
+// gausslife's one definition: the template's settings for the normal
+// failure-time tutor and its problem generator.
+
+#include "tutors/failuretime/gausslife/gauss_problem.h"
+#include "tutors/failuretime/ui/tutor_definition.h"
+
+namespace gausslife {
+
+class Definition final : public failuretime::TutorDefinition {
+ public:
+  Definition();
+  const failuretime::TutorSettings& Settings() const override { return settings_; }
+  failuretime::ProblemSource& Problems() override { return problems_; }
+
+ private:
+  failuretime::TutorSettings settings_;
+  GaussProblemSource problems_;
+};
+
+}  // namespace gausslife

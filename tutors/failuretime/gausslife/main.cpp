@@ -1,0 +1,10 @@
+// gausslife: the normal failure-time tutor. Started by the index program
+// with the launch token; practice and certification sessions of five
+// problems in three parts. MARLOWICK_SEED seeds its problems and
+// MARLOWICK_SCRIPT drives its windows (docs/testing.md).
+#include "tutors/failuretime/gausslife/gausslife_definition.h"
+
+int main(int argc, char** argv) {
+  static gausslife::Definition definition;
+  return failuretime::RunFailureTimeTutor(argc, argv, definition);
+}
