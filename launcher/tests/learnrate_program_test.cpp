@@ -316,6 +316,89 @@ TEST(LearnrateProgram, ACertificationPassIsRegistered) {
   }
 }
 
+// The lecture from the Tutor button's window: the Overview from the Lecture
+// menu, Next Page through all twelve pages (the second page of Example 2
+// and on to the Applications), Prev Page back one, the N units Definition
+// from the menu, the Tutor window's LcTable opened and closed over it and
+// Next Page on from there. Every example quotes the LcTable's own value.
+TEST(LearnrateProgram, TheLectureStepsThroughItsTwelvePages) {
+  TutorRun r;
+  installTutor(r.suite, "learnrate", false);
+  const fs::path shots = shotFolder(r.suite.root);
+  std::string script = "wait 300; practice; wait 300; tutor; wait 200; lecture 1; wait 100; ";
+  for (int page = 2; page <= 12; ++page) {
+    script += "nextpage; wait 80; ";
+    if (page == 7 || page == 10 || page == 11)
+      script += "shotwindow tutorfrm " +
+                (shots / ("learnrate-lecture-" + std::to_string(page) + ".png")).string() + "; ";
+  }
+  script +=
+      "nextpage; wait 50; prevpage; wait 80; lecture 4; wait 80; tutortable; wait 200; "
+      "closetable2; wait 200; nextpage; wait 80; closetutor; wait 200; end; wait 200; quit";
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  r.result =
+      runFromIndex(r.suite, {kModuleButton, "learnrate", "MARLOWICK_SEED=5"}, answers, script);
+  r.records = readRecords(r.suite.transcript);
+  ASSERT_TRUE(r.result.finished) << r.result.output;
+  EXPECT_EQ(r.result.exitCode, 0) << r.result.output;
+
+  std::vector<int> pages;
+  std::map<int, std::string> text, caption;
+  for (const QJsonObject& o : r.of("shown")) {
+    if (cell(o, "window", 0, 0) != "tutorfrm" || cell(o, "window", 0, 1) == "Hints") continue;
+    const int page = o.value("step").toInt();
+    pages.push_back(page);
+    text[page] = str(o, "text");
+    caption[page] = cell(o, "window", 0, 1);
+  }
+  // Next Page on the Applications is disabled: the page stays.
+  EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11, 4, 5}))
+      << describe(r.records);
+  const std::map<int, std::string> captions = {{1, "Zidovive Curves--Overview"},
+                                               {2, "Completion Times--Kth unit--Definition"},
+                                               {3, "Completion Times--Kth unit--Example"},
+                                               {4, "Completion Times--N units--Definition"},
+                                               {5, "Completion Times--N units--Example 1"},
+                                               {6, "Completion Times--N units--Example 2"},
+                                               {7, "Completion Times--N units--Example 2"},
+                                               {8, "Completion Times--N units--Example 3"},
+                                               {9, "Completion Times--First unit--Definition"},
+                                               {10, "Completion Times--First unit--Example"},
+                                               {11, "Zidovive Rozur Percent"},
+                                               {12, "Zidovive Curves--Applications"}};
+  EXPECT_EQ(caption, captions);
+
+  // The examples' numbers are the LcTable's cells and what the pages make of them.
+  const learnrate::LcTable& table = learnrate::TheLcTable();
+  auto cellText = [](double v) { return forms::Format(v, "#0.0000"); };
+  struct Quote {
+    int page;
+    std::string value;
+    std::string result;
+  };
+  const std::vector<Quote> quotes = {
+      {3, cellText(table.UnitTime(80, 10)), "142.95"},
+      {5, cellText(table.TotalTime(75, 16)), "2443.3"},
+      {7, cellText(table.TotalTime(90, 20)), "88.78"},
+      {7, cellText(table.TotalTime(90, 11)), "130.3365"},
+      {8, cellText(table.TotalTime(85, 12)), "144.89"},
+      {10, forms::Format(table.UnitTime(75, 9), ".0000"), "64.73"},
+      {10, cellText(table.TotalTime(75, 20)), "64.73"},
+      {11, "0.7527", "75"},
+      {12, "manpower planning and scheduling", "evaluate new workers during"}};
+  for (const Quote& q : quotes) {
+    EXPECT_NE(text[q.page].find(q.value), std::string::npos) << q.page << ": " << text[q.page];
+    EXPECT_NE(text[q.page].find(q.result), std::string::npos) << q.page << ": " << text[q.page];
+  }
+  EXPECT_NE(text[1].find("From the graph we see that as"), std::string::npos) << text[1];
+  EXPECT_NE(text[2].find("ln(learning curve percent) / ln(2)"), std::string::npos) << text[2];
+  for (int page : {7, 10, 11}) {
+    const fs::path shot = shots / ("learnrate-lecture-" + std::to_string(page) + ".png");
+    EXPECT_TRUE(fs::exists(shot)) << shot;
+  }
+}
+
 // Started by hand, without the launch token, the tutor refuses to run.
 TEST(LearnrateProgram, RefusesAStartOutsideTheIndexProgram) {
   for (const OutsideStart& s :

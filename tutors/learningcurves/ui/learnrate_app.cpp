@@ -23,6 +23,7 @@
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/learningcurves/engine/answer_entry.h"
+#include "tutors/learningcurves/ui/lecture_pages.h"
 
 namespace learnrate::ui {
 
@@ -101,7 +102,10 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   a.tutor.onClick = [this] { OpenTutorButton(); };
   TutorWindow& t = *tutor_;
   for (int k = 1; k <= 3; ++k) t.hintItem(k).onClick = [this, k] { ShowHintLevel(k); };
-  t.cmdnext.onClick = [this] { NextHintButton(); };
+  t.cmdnext.onClick = [this] { NextPageButton(); };
+  t.cmdprev.onClick = [this] { PrevPageButton(); };
+  for (int page = 1; page <= kLecturePages; ++page)
+    if (page != 7) t.pageItem(page).onClick = [this, page] { LectureMenu(page); };
   t.mnuclose.onClick = [this] { CloseTutor(); };
   t.table.onClick = [this] { TutorLcTable(); };
   t.answer.onClick = [this] { SolutionMenu(); };
@@ -890,13 +894,23 @@ void LearnrateTutor::CloseSecondTable() {
     s_.TutorTableOpen = false;
     TutorWindow& t = *tutor_;
     const bool practice = s_.SessionMode == 2;
-    if (t.Caption() == "Hints") {
+    const std::string caption = t.Caption();
+    if (caption == "Solution") {
+      t.hints.Enabled(practice);
+      t.cmdnext.Visible(false);
+      t.cmdprev.Visible(false);
+    } else if (caption == "Hints") {
       t.hints.Enabled(t.hintno3.Enabled());
-      t.cmdnext.Enabled(!s_.HintShown3);
+      t.answer.Enabled(practice);
+      t.cmdnext.Enabled(s_.HintsShown < 3 && !s_.HintShown3);
       t.cmdprev.Enabled(true);
     } else {
       t.hints.Enabled(practice);
+      t.answer.Enabled(practice);
+      t.cmdprev.Enabled(s_.LecturePage > 1);
+      t.cmdnext.Enabled(s_.LecturePage < kLecturePages);
     }
+    t.lecture.Enabled(practice);
     for (forms::Menu* m : {&t.mnuclose, &t.table}) m->Enabled(true);
     t.Enabled(true);
     t.Show(forms::vbModeless, main_.get());
@@ -943,12 +957,86 @@ void LearnrateTutor::ResetTutorPage() {
   t.cmdnext.Caption("&Next Page");
   t.cmdprev.Caption("&Prev Page");
   s_.HintMode = false;
-  // The lecture pages are not in this program yet.
-  t.lecture.Enabled(false);
   const bool practice = s_.SessionMode == 2;
   t.answer.Enabled(practice);
   t.hints.Enabled(practice);
   for (int k = 1; k <= 3; ++k) t.hintItem(k).Enabled(practice);
+  t.lecture.Enabled(practice);
+  if (!practice) return;
+  for (int page = 1; page <= kLecturePages; ++page) t.pageItem(page).Enabled(true);
+}
+
+void LearnrateTutor::printLecturePage() {
+  TutorWindow& t = *tutor_;
+  const std::string text = PrintLecturePage(t, s_.LecturePage);
+  platform::transcript::Shown shown;
+  shown.mode = modeName();
+  shown.problem = s_.QuestionNumber;
+  shown.step = s_.LecturePage;
+  shown.text = text;
+  shown.tables.push_back({"window", {{t.Name(), t.Caption()}}});
+  platform::transcript::write(shown);
+}
+
+void LearnrateTutor::LectureMenu(int page) {
+  TutorWindow& t = *tutor_;
+  if (!t.IsLoaded() || page < 1 || page > kLecturePages) return;
+  t.MousePointer(11);
+  s_.LecturePage = page;
+  ResetTutorPage();
+  t.cmdnext.Caption("&Next Page");
+  t.cmdprev.Caption("&Prev Page");
+  for (forms::CommandButton* b : {&t.cmdnext, &t.cmdprev}) {
+    b->Visible(true);
+    b->Enabled(true);
+  }
+  t.cmdprev.Enabled(page > 1);
+  t.cmdnext.Enabled(page < kLecturePages);
+  t.pageItem(page).Enabled(false);
+  // The definition of n units starts the hints of the wrong-answer box over
+  // from the second.
+  if (page == 4) s_.HintShown2 = s_.HintShown3 = false;
+  printLecturePage();
+  t.MousePointer(0);
+}
+
+void LearnrateTutor::ShowLecturePage() {
+  TutorWindow& t = *tutor_;
+  const int page = s_.LecturePage;
+  if (page < 1 || page > kLecturePages) return;
+  t.MousePointer(11);
+  t.cmdnext.Caption("&Next Page");
+  t.cmdprev.Caption("&Prev Page");
+  t.cmdnext.Visible(true);
+  t.cmdprev.Visible(true);
+  // The item of the page before is given back, the page's own taken away.
+  t.pageItem(page == 1 ? 2 : page - 1).Enabled(true);
+  t.pageItem(page).Enabled(false);
+  if (page == 1) t.cmdprev.Enabled(false);
+  if (page == kLecturePages) t.cmdnext.Enabled(false);
+  printLecturePage();
+  t.MousePointer(0);
+}
+
+void LearnrateTutor::NextPageButton() { stepPage(1); }
+void LearnrateTutor::PrevPageButton() { stepPage(-1); }
+
+// Next (+1) and Prev (-1): the reset keeps the hint mode; Next asks for the
+// next hint level while hints show (Prev is hidden then).
+void LearnrateTutor::stepPage(int delta) {
+  TutorWindow& t = *tutor_;
+  if (!t.IsLoaded()) return;
+  const bool hintMode = s_.HintMode;
+  ResetTutorPage();
+  s_.HintMode = hintMode;
+  t.cmdnext.Enabled(true);
+  t.cmdprev.Enabled(true);
+  s_.LecturePage += delta;
+  if (delta > 0) s_.CurrentHint = std::max(s_.CurrentHint, 1) + 1;
+  if (!s_.HintMode)
+    ShowLecturePage();
+  else if (delta > 0)
+    ShowHintLevel(s_.CurrentHint);
 }
 
 void LearnrateTutor::printHints(int level) {
@@ -1067,12 +1155,6 @@ void LearnrateTutor::DisplaySolutionFromWrongBox() {
   printSolution();
   s_.SolutionShown = 1;
   t.Show(forms::vbModeless, main_.get());
-}
-
-void LearnrateTutor::NextHintButton() {
-  if (!s_.HintMode) return;
-  s_.CurrentHint = std::max(s_.CurrentHint, 1) + 1;
-  ShowHintLevel(s_.CurrentHint);
 }
 
 void LearnrateTutor::TutorLcTable() {

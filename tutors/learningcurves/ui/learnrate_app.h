@@ -71,7 +71,11 @@ class LearnrateTutor {
   void OpenTutorButton();
   void DisplayHintFromWrongBox();
   void ShowHintLevel(int k);
-  void NextHintButton();
+  // The Lecture menu's item of page 1..12, and the Next and Prev buttons
+  // (Next steps through the hints while they show).
+  void LectureMenu(int page);
+  void NextPageButton();
+  void PrevPageButton();
   void SolutionMenu();
   void DisplaySolutionFromWrongBox();
   void TutorLcTable();
@@ -106,6 +110,9 @@ class LearnrateTutor {
 
  private:
   void ResetTutorPage();
+  void ShowLecturePage();
+  void stepPage(int delta);
+  void printLecturePage();
   void placeTutor();
   void printHints(int level);
   void printSolution();

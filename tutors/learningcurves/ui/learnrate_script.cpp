@@ -7,6 +7,7 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/learningcurves/ui/learnrate_app.h"
+#include "tutors/learningcurves/ui/lecture_pages.h"
 
 namespace learnrate::ui {
 
@@ -56,6 +57,19 @@ void StartLearnrateScript(LearnrateTutor& tutor) {
     const int k = std::atoi(s.word(0).c_str());
     if (k >= 1 && k <= 3 && t->tutorfrm().IsLoaded())
       shell::PickMenuItem(t->tutorfrm().hintItem(k));
+  });
+  verb("lecture", [t](const ScriptStep& s) {
+    const int page = std::atoi(s.word(0).c_str());
+    if (page >= 1 && page <= kLecturePages && page != 7 && t->tutorfrm().IsLoaded())
+      shell::PickMenuItem(t->tutorfrm().pageItem(page));
+  });
+  verb("nextpage", [t](const ScriptStep&) {
+    TutorWindow& w = t->tutorfrm();
+    if (w.IsLoaded() && w.cmdnext.Visible() && w.cmdnext.Enabled()) w.cmdnext.click();
+  });
+  verb("prevpage", [t](const ScriptStep&) {
+    TutorWindow& w = t->tutorfrm();
+    if (w.IsLoaded() && w.cmdprev.Visible() && w.cmdprev.Enabled()) w.cmdprev.click();
   });
   verb("nexthint", [t](const ScriptStep&) {
     TutorWindow& w = t->tutorfrm();

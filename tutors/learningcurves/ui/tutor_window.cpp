@@ -1,5 +1,7 @@
 #include "tutors/learningcurves/ui/tutor_window.h"
 
+#include <algorithm>
+
 #include "shell/forms/menu_items.h"
 #include "shell/scaling.h"
 
@@ -38,12 +40,31 @@ void TutorWindow::design() {
 
   for (forms::Menu* m : {&lecture, &hints, &answer, &mnuclose, &table}) m->setParentMenu(nullptr);
   lecture.Caption("&Lecture");
+  shell::AddMenuItems(lecture, {{mnuoverview, "&Overview"},
+                                {mnucomplete, "&Completion Times"},
+                                {mnupercent, "&Zidovive Rozur Percent"},
+                                {mnuapplication, "&Applications"}});
+  shell::AddMenuItems(
+      mnucomplete, {{mnuunitk, "&K th unit"}, {mnununits, "&N units"}, {mnufirst, "&First unit"}});
+  shell::AddMenuItems(mnuunitk, {{defi_k, "&Definition"}, {ex_k, "&Example"}});
+  shell::AddMenuItems(mnununits, {{defi_n, "&Definition"},
+                                  {ex_n1, "Example &1"},
+                                  {ex_n2, "Example &2"},
+                                  {ex_n3, "Example &3"}});
+  shell::AddMenuItems(mnufirst, {{defi_first, "&Definition"}, {ex_first, "&Example"}});
   hints.Caption("&Hints");
   shell::AddMenuItems(
       hints, {{hintno1, "Hint &1 of 3"}, {hintno2, "Hint &2 of 3"}, {hintno3, "Hint &3 of 3"}});
   answer.Caption("&Solution");
   mnuclose.Caption("&Close");
   table.Caption("Lc&Table");
+}
+
+forms::Menu& TutorWindow::pageItem(int page) {
+  forms::Menu* items[12] = {&mnuoverview, &defi_k,   &ex_k,       &defi_n,
+                            &ex_n1,       &ex_n2,    &ex_n2,      &ex_n3,
+                            &defi_first,  &ex_first, &mnupercent, &mnuapplication};
+  return *items[std::clamp(page, 1, 12) - 1];
 }
 
 }  // namespace learnrate::ui

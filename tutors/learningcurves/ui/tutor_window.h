@@ -1,8 +1,8 @@
 #pragma once
-// tutorfrm, the Tutor window: the tutor picture, the three hint levels of
-// the question on screen (Hints menu and Next Hint), the LcTable, Close and
-// the worked solution of the question. The lecture pages are not in this
-// program yet: the Lecture menu stays disabled.
+// tutorfrm, the Tutor window: the tutor picture, the twelve lecture pages
+// (Lecture menu, Next Page and Prev Page), the three hint levels of the
+// question on screen (Hints menu and Next Hint), the LcTable, Close and the
+// worked solution of the question.
 
 #include <string>
 
@@ -26,6 +26,21 @@ class TutorWindow : public forms::Form {
   forms::CommandButton cmdprev{*this, "cmdprev"};
   forms::CommandButton cmdnext{*this, "cmdnext"};
   forms::Menu lecture{*this, "lecture"};
+  forms::Menu mnuoverview{*this, "mnuoverview"};
+  forms::Menu mnucomplete{*this, "mnucomplete"};
+  forms::Menu mnuunitk{*this, "mnuunitk"};
+  forms::Menu defi_k{*this, "defi_k"};
+  forms::Menu ex_k{*this, "ex_k"};
+  forms::Menu mnununits{*this, "mnununits"};
+  forms::Menu defi_n{*this, "defi_n"};
+  forms::Menu ex_n1{*this, "ex_n1"};
+  forms::Menu ex_n2{*this, "ex_n2"};
+  forms::Menu ex_n3{*this, "ex_n3"};
+  forms::Menu mnufirst{*this, "mnufirst"};
+  forms::Menu defi_first{*this, "defi_first"};
+  forms::Menu ex_first{*this, "ex_first"};
+  forms::Menu mnupercent{*this, "mnupercent"};
+  forms::Menu mnuapplication{*this, "mnuapplication"};
   forms::Menu hints{*this, "hints"};
   forms::Menu hintno1{*this, "hintno(1)"};
   forms::Menu hintno2{*this, "hintno(2)"};
@@ -35,6 +50,9 @@ class TutorWindow : public forms::Form {
   forms::Menu table{*this, "table"};
 
   forms::Menu& hintItem(int k) { return k == 1 ? hintno1 : k == 2 ? hintno2 : hintno3; }
+  // The Lecture menu's item of page 1..12 (page 7, the second page of
+  // Example 2, has Example 2's item).
+  forms::Menu& pageItem(int page);
 
  protected:
   void design() override;

@@ -608,6 +608,7 @@ void ReliableTutor::openTutor() {
   const ReliabilitySystem system = s.system;
   const int level = s.level, step = s.step;
   tutor_->mode = ModeName(s.mode);
+  tutor_->context = {level, step, false};
   Lock(true);
   const bool solved =
       tutor_->OpenOnCover(main_.get(), [=] { return SolutionPage(system, level, step); });
@@ -697,6 +698,7 @@ int ReliableTutor::ExplainError() {
   const int level = s.level, step = s.step, fault = drawingError_;
   const Drawing drawing = editor_.objects;
   tutor_->mode = ModeName(s.mode);
+  tutor_->context = {level, step, s.certifying()};
   const bool solved = tutor_->OpenOnExplanation(
       main_.get(),
       [=] {
