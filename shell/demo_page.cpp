@@ -10,7 +10,10 @@ void PrintRuns(PageSurface& page, const std::vector<DemoRun>& runs) {
   for (const DemoRun& r : runs) {
     page.Color(forms::toQColor(r.colour));
     page.Underline(r.underline);
+    const double lift = r.raise * page.YF() / forms::twipsPerPixelY();
+    page.Y(page.Y() - lift);
     page.Print(r.text);
+    page.Y(page.Y() + lift);
     page.Underline(false);
   }
   page.Color(forms::toQColor(forms::RGB(0, 0, 0)));
@@ -27,7 +30,8 @@ std::vector<std::string> DemoPageLines(const DemoPageText& page) {
   for (const DemoLine& l : page.lines) {
     if (l.kind == DemoLine::Kind::Gap) continue;
     std::string text = l.alignUnder.empty() ? "" : std::string(l.alignUnder.size(), ' ');
-    for (const DemoRun& r : l.runs) text += r.text;
+    // An exponent after a caret.
+    for (const DemoRun& r : l.runs) text += (r.raise != 0 ? "^" : "") + r.text;
     out.push_back(text);
   }
   return out;

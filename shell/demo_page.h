@@ -17,6 +17,9 @@ struct DemoRun {
   std::string text;
   forms::Color colour = forms::RGB(0, 0, 0);
   bool underline = false;
+  // Twips (x YFactor) above the base line: an exponent, at the same size;
+  // the line goes on at its base line after it.
+  double raise = 0;
 };
 
 struct DemoLine {

@@ -251,6 +251,80 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
   }
 }
 
+// The staged windows of a demonstration page's record, by window name.
+std::map<std::string, std::vector<std::string>> staged(const QJsonObject& shown) {
+  std::map<std::string, std::vector<std::string>> out;
+  for (const QJsonValue& row : shown.value("tables").toObject().value("staged").toArray()) {
+    std::vector<std::string> cells;
+    for (const QJsonValue& c : row.toArray()) cells.push_back(c.toString().toStdString());
+    if (!cells.empty()) out[cells.front()] = {cells.begin() + 1, cells.end()};
+  }
+  return out;
+}
+
+// The demonstration from the Demonstration menu: the eight pages forward,
+// page 6 long enough for its buttons to light in turn, back from page 8 to
+// 7 and to 6, End Demo; then a practice session starts as usual.
+TEST(ConstlifeProgram, TheDemonstrationStepsThroughItsEightPages) {
+  InstalledSuite suite;
+  installTutor(suite, "constlife", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit", "OK"});
+  std::string script = "demo; wait 300; ";
+  for (int i = 0; i < 5; ++i) script += "click Next Step; wait 150; ";
+  script += "wait 2300; click Next Step; wait 150; click Next Step; wait 150; ";
+  script += "click Next Step; wait 150; click Prior Step; wait 150; click Prior Step; wait 150; ";
+  script += "click End Demo; wait 300; practice; wait 200; end; wait 100; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<int> steps;
+  std::vector<QJsonObject> pages;
+  for (const QJsonObject& s : records.of("shown"))
+    if (text(s, "mode") == "demonstration") {
+      steps.push_back(s.value("step").toInt());
+      pages.push_back(s);
+    }
+  ASSERT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 6, 5})) << describe(records);
+  const auto says = [&](int i, const char* words) {
+    return text(pages[static_cast<std::size_t>(i)], "text").find(words) != std::string::npos;
+  };
+  EXPECT_TRUE(says(0, "Demonstration Mode!"));
+  EXPECT_TRUE(says(1, ".1353"));
+  EXPECT_TRUE(says(3, ".7902"));
+  EXPECT_TRUE(says(4, ".5507"));
+  EXPECT_TRUE(says(7, "GOOD LUCK!"));
+  EXPECT_TRUE(says(7, "5 questions"));
+  EXPECT_TRUE(says(7, "3 strikes"));
+  // The Data and Answer windows show the example beside the pages.
+  auto page = [&](int i) { return staged(pages[static_cast<std::size_t>(i)]); };
+  EXPECT_EQ(page(0)["frmProblem"],
+            (std::vector<std::string>{"The time to failure of a camera has an Exponential "
+                                      "distribution with a mean of 7.5 years and a standard "
+                                      "deviation of 7.5 years."}));
+  EXPECT_EQ(page(1)["frmAnswer"],
+            (std::vector<std::string>{"Probability", "Part 1",
+                                      "Find the probability that any one of these cameras will "
+                                      "survive more than 15 years.",
+                                      ".1353", "red"}));
+  EXPECT_EQ(page(3)["frmAnswer"][0], "Product Life");
+  EXPECT_EQ(page(3)["frmAnswer"][3], ".7902");
+  EXPECT_EQ(page(4)["lit"], (std::vector<std::string>{"cmdHelp"}));
+  EXPECT_EQ(page(5)["lit"], (std::vector<std::string>{"cmdSubmit"}));
+  // Page 7 has the wrong-answer box and no board; page 8 the board and no box.
+  EXPECT_EQ(page(6).count("wrongbox"), 1u);
+  EXPECT_EQ(page(6).count("frmstrike"), 0u);
+  EXPECT_EQ(page(7).count("wrongbox"), 0u);
+  EXPECT_EQ(page(7)["frmstrike"], (std::vector<std::string>{"out of  5", "2", "1"}));
+  EXPECT_EQ(page(8).count("wrongbox"), 1u);
+  EXPECT_EQ(page(8).count("frmstrike"), 0u);
+  EXPECT_EQ(page(9).count("wrongbox"), 0u);
+  // After End Demo a practice session runs.
+  bool practised = false;
+  for (const QJsonObject& s : records.of("shown")) practised |= text(s, "mode") == "practice";
+  EXPECT_TRUE(practised) << describe(records);
+}
+
 TEST(ConstlifeProgram, AStartOutsideTheIndexProgramIsRefused) {
   for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
     ASSERT_TRUE(start.result.finished) << start.result.output;

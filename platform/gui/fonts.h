@@ -52,6 +52,12 @@ using GlyphTable = std::array<char32_t, 256>;
 // The Adobe Symbol encoding (Greek letters at the Latin positions, math signs).
 const GlyphTable& symbolGlyphs();
 
+// The suite's private face "custom" that the lesson programs draw their
+// relation signs and marker arrows with: ASCII and Latin-1 at their own
+// codes, 0xC0 "at least", 0xC1 "at most", 0x82 "not equal", and the arrow
+// parts 0xD6 (head), 0xD7 (stem), 0xD8 (corner) and 0xD9 (tail).
+const GlyphTable& customFaceGlyphs();
+
 // Registers a private face's table (and the family that draws it). A later
 // registration of the same face replaces the earlier one.
 void registerPrivateFont(std::string_view face, const GlyphTable& table,

@@ -60,3 +60,24 @@ const GlyphTable& symbolGlyphs() {
 }
 
 }  // namespace platform::gui
+
+namespace platform::gui {
+
+const GlyphTable& customFaceGlyphs() {
+  static const GlyphTable table = [] {
+    GlyphTable t{};
+    for (char32_t c = 0; c < 0x7f; ++c) t[c] = c;
+    for (char32_t c = 0xA0; c <= 0xFF; ++c) t[c] = c;
+    t[0xC0] = 0x2265;  // greater than or equal to
+    t[0xC1] = 0x2264;  // less than or equal to
+    t[0x82] = 0x2260;  // not equal to
+    t[0xD6] = 0x2191;  // the arrow's head
+    t[0xD7] = 0x2502;  // its stem
+    t[0xD8] = 0x2514;  // the corner towards the letter
+    t[0xD9] = 0x2500;  // the line to the letter
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace platform::gui

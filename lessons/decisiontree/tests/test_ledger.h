@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "lessons/decisiontree/bound_ledger.h"
 
@@ -18,7 +19,9 @@ class TestLedger : public BoundLedger {
       : BoundLedger(std::string(MARLOWICK_TEST_SUITE_DIR) + "/classledger.dll",
                     [this](int id) {
                       auto it = strings_.find(id);
-                      return it == strings_.end() ? std::string() : it->second;
+                      if (it != strings_.end()) return it->second;
+                      missing.push_back(id);
+                      return std::string();
                     }),
         strings_(std::move(strings)) {}
 
@@ -40,6 +43,7 @@ class TestLedger : public BoundLedger {
   };
   std::deque<Draw> draws;
   int seeds = 0;
+  std::vector<int> missing;  // string ids asked for that the table lacks
   std::map<int, std::string> strings_;
 };
 

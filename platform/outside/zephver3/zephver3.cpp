@@ -16,3 +16,12 @@ extern "C" __attribute__((visibility("default"))) int GetCopyRightYear(char* buf
   buffer[14] = '\0';
   return static_cast<int>(std::strlen(buffer));
 }
+
+// The ordinal table: the lesson programs bind the version by ordinal 1.
+#include "platform/base/ordinaltable.h"
+
+extern "C" __attribute__((visibility("default"))) const MarlowickOrdinal*
+marlowick_ordinal_table() {
+  static const MarlowickOrdinal table[] = {{1, "Ver_Info"}, {2, "GetCopyRightYear"}, {0, nullptr}};
+  return table;
+}

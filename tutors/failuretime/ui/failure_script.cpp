@@ -31,6 +31,10 @@ void StartScript(FailureTutor& app) {
                                 },
                                 [a] { a->mainWindow().Unload(); }});
   using platform::gui::ScriptStep;
+  // The Demonstration menu; its buttons are pressed with "click Next Step" ...
+  script.add("demo", [a](const ScriptStep&) {
+    if (a->mainWindow().mnuDemo.Enabled()) a->mainWindow().mnuDemo.click();
+  });
   script.add("type", [a](const ScriptStep& s) {
     if (a->frmAnswer().IsLoaded()) a->frmAnswer().TypeKeys(s.rest);
   });

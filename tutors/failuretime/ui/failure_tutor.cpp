@@ -17,6 +17,7 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/failuretime/ui/demo_window.h"
 #include "tutors/failuretime/ui/help_window.h"
 #include "tutors/failuretime/ui/main_window.h"
 #include "tutors/failuretime/ui/session_windows.h"
@@ -100,6 +101,8 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
       OpenTable(1, false);
     };
   }
+  if (const DemoContent* demo = definition_.Demo())
+    demo_ = std::make_unique<DemoWindow>(*this, *demo);
   SessionSettings s = settings_.session;
   s.programTitle = settings_.programTitle;
   s.questionsPerSession = settings_.questionsPerSession;
@@ -177,6 +180,12 @@ void FailureTutor::DisableControls() {
   for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuOptions, &m.mnuQuit})
     menu->Enabled(false);
   if (m.Picture1.Visible()) m.Picture1.Enabled(false);
+  if (s.mode == Mode::Demonstration) {
+    if (data_->IsLoaded()) data_->Enabled(false);
+    if (answer_->IsLoaded()) answer_->Enabled(false);
+    if (demo_) demo_->DisableControls();
+    return;
+  }
   if (!inSession()) return;
   if (s.WrongBoxShown) {
     shell::WrongBox& box = shell::wrongbox();
@@ -206,6 +215,14 @@ void FailureTutor::EnableControls() {
   m.cert.Enabled(!s.CertificationSeriesBarred);
   if (s.mode == Mode::None) {
     m.TopMenus(true);
+    return;
+  }
+  if (s.mode == Mode::Demonstration) {
+    // The Data and Answer windows only show the example.
+    m.mnuOptions.Enabled(true);
+    if (data_->IsLoaded()) data_->Enabled(false);
+    if (answer_->IsLoaded()) answer_->Enabled(false);
+    if (demo_) demo_->EnableControls();
     return;
   }
   if (!inSession()) return;
@@ -244,7 +261,25 @@ void FailureTutor::LayoutModeWindows() {
   const shell::ShellState& st = shell::state();
   main_->Picture2.Visible(false);
   const auto place = [&](forms::Form& f, double left) { f.Left(left * st.XFactor); };
-  if (session_->mode == Mode::Practice) {
+  if (session_->mode == Mode::Demonstration && demo_) {
+    data_->Load();
+    data_->Show();
+    answer_->Load();
+    answer_->Show();
+    place(*data_, 25);
+    place(*answer_, 25);
+    answer_->cmdExit.Caption(kEndPracticeCaption);
+    answer_->cmdSubmit.Caption(kSubmitCaption);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &answer_->cmdSubmit, &answer_->cmdTutor, &answer_->cmdExit, &answer_->cmdHelp})
+      c->Enabled(false);
+    data_->Enabled(false);
+    answer_->Enabled(false);
+    demo_->Load();
+    demo_->Show();
+    place(*demo_, 5220);
+    demo_->StartAtFirstPage();
+  } else if (session_->mode == Mode::Practice) {
     question_->Load();
     question_->Show();
     data_->Load();
@@ -256,11 +291,7 @@ void FailureTutor::LayoutModeWindows() {
     place(*answer_, 25);
     answer_->cmdExit.Caption(kEndPracticeCaption);
   } else if (session_->mode == Mode::Certification) {
-    // The board is a child of the main window, as the Data and Answer windows are.
-    shell::frmstrike().MDIChild(true);
-    shell::ScoreBoard& b = shell::LoadScoreBoard(
-        boardLayout(), {3, settings_.questionsPerSession, settings_.strikesAllowed});
-    b.Caption("Score Board");
+    shell::ScoreBoard& b = LoadBoard(3);
     b.Show();
     data_->Load();
     data_->Show();
@@ -274,6 +305,15 @@ void FailureTutor::LayoutModeWindows() {
   }
   // A tutor without a Tutor window has no Tutor button.
   answer_->cmdTutor.Visible(tutor_ != nullptr);
+}
+
+shell::ScoreBoard& FailureTutor::LoadBoard(int sessionMode) {
+  // The board is a child of the main window, as the Data and Answer windows are.
+  shell::frmstrike().MDIChild(true);
+  shell::ScoreBoard& b = shell::LoadScoreBoard(
+      boardLayout(), {sessionMode, settings_.questionsPerSession, settings_.strikesAllowed});
+  b.Caption("Score Board");
+  return b;
 }
 
 // ---------------------------------------------------------------- SessionHost
@@ -301,12 +341,14 @@ void FailureTutor::OpenSessionWindows() {
 
 void FailureTutor::CloseSessionWindows() {
   const double off = 30000 * shell::state().XFactor;
+  forms::Form* demo = demo_.get();
   for (forms::Form* f : std::initializer_list<forms::Form*>{answer_.get(), question_.get(),
-                                                            &shell::frmstrike(), data_.get()})
-    if (f->IsLoaded()) f->Left(off);
-  for (forms::Form* f : std::initializer_list<forms::Form*>{
-           &shell::wrongbox(), data_.get(), answer_.get(), question_.get(), &shell::frmstrike()})
-    if (f->IsLoaded()) f->Unload();
+                                                            &shell::frmstrike(), data_.get(), demo})
+    if (f != nullptr && f->IsLoaded()) f->Left(off);
+  for (forms::Form* f :
+       std::initializer_list<forms::Form*>{&shell::wrongbox(), data_.get(), answer_.get(),
+                                           question_.get(), &shell::frmstrike(), demo})
+    if (f != nullptr && f->IsLoaded()) f->Unload();
   main_->TopMenus(true);
   main_->Caption(settings_.programTitle);
   shell::TrimSystemMenu(*main_);
@@ -494,6 +536,17 @@ void FailureTutor::Judged(const std::string& typed, const std::string& verdict,
 
 // ---------------------------------------------------------------- commands
 
+void FailureTutor::StartDemonstration() {
+  if (!demo_ || session_->mode != Mode::None) return;
+  session_->StartDemonstration();
+  MainWindow& m = *main_;
+  for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
+    menu->Enabled(false);
+  m.Caption(settings_.programTitle + "--Demonstration Mode");
+  shell::TrimSystemMenu(m);
+  LayoutModeWindows();
+}
+
 void FailureTutor::StartPractice() { session_->StartPractice(); }
 void FailureTutor::StartCertification() { session_->StartCertification(); }
 
@@ -530,6 +583,7 @@ void FailureTutor::Calculator() {
 
 void FailureTutor::ToolbarFocus(bool always) {
   forms::Form* target = inSession() && answer_->IsLoaded() ? answer_.get() : nullptr;
+  if (session_->mode == Mode::Demonstration && demo_ && demo_->IsLoaded()) target = demo_.get();
   if (target != nullptr) {
     if (always || (target->Enabled() && target->Visible())) target->SetFocus();
   } else if (always || main_->Picture1.Enabled()) {
@@ -540,7 +594,9 @@ void FailureTutor::ToolbarFocus(bool always) {
 void FailureTutor::PrintCertificate() {
   const bool idle = session_->mode == Mode::None;
   if (idle) main_->Picture2.Visible(false);
+  ModalBoxOpen = true;
   session_->PrintCertificate();
+  ModalBoxOpen = false;
   if (idle) main_->Picture2.Visible(true);
   EnableControls();
 }
@@ -555,7 +611,9 @@ void FailureTutor::ChangeSeries() {
 void FailureTutor::About() {
   DisableControls();
   main_->Picture2.Visible(false);
+  ModalBoxOpen = true;
   shell::pnl_about_module().Show(forms::vbModal, main_.get());
+  ModalBoxOpen = false;
   if (session_->mode == Mode::None) main_->Picture2.Visible(true);
   main_->Enabled(true);
   EnableControls();
@@ -574,9 +632,10 @@ bool FailureTutor::ConfirmQuit() {
   }
   session_->Quit();
   ending_ = true;
-  for (forms::Form* f : std::initializer_list<forms::Form*>{
-           &shell::wrongbox(), answer_.get(), data_.get(), question_.get(), &shell::frmstrike()})
-    if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
+  for (forms::Form* f :
+       std::initializer_list<forms::Form*>{&shell::wrongbox(), answer_.get(), data_.get(),
+                                           question_.get(), &shell::frmstrike(), demo_.get()})
+    if (f != nullptr && f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
   if (shell::state().FactorSnapped == -1) shell::frmblack().Unload();
   shell::calculator().HideCalculator();
   return true;

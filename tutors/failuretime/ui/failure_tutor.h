@@ -27,6 +27,7 @@ class AnswerWindow;
 class QuestionWindow;
 class HelpWindow;
 class TutorWindow;
+class DemoWindow;
 
 class FailureTutor final : public SessionHost, public TableHost {
  public:
@@ -49,9 +50,17 @@ class FailureTutor final : public SessionHost, public TableHost {
   // The signed-in student, passed unchanged to every certificate call.
   shell::StudentDetails student;
   int FontFactorIndex = 1;
+  // Set while the About box is open or a certificate is printed: the
+  // demonstration's buttons then keep which of them had the focus.
+  bool ModalBoxOpen = false;
 
   // ---- commands ----
   void MainLoaded();
+  void StartDemonstration();
+  bool HasDemo() const { return definition_.Demo() != nullptr; }
+  DemoWindow* demoWindow() { return demo_.get(); }
+  // frmstrike with the tutor's layout, loaded for `sessionMode`.
+  shell::ScoreBoard& LoadBoard(int sessionMode);
   void StartPractice();
   void StartCertification();
   void Submit(const std::string& entry);
@@ -120,6 +129,7 @@ class FailureTutor final : public SessionHost, public TableHost {
   std::unique_ptr<QuestionWindow> question_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<TutorWindow> tutor_;
+  std::unique_ptr<DemoWindow> demo_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<shell::LedgerCalls> ledger_;
   bool ending_ = false;

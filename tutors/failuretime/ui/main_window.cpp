@@ -14,6 +14,7 @@ MainWindow::MainWindow(FailureTutor& app, const std::string& formName)
   onQueryUnload = [this](int& cancel, int) {
     if (!app_.ConfirmQuit()) cancel = 1;
   };
+  mnuDemo.onClick = [this] { app_.StartDemonstration(); };
   mnuPractice.onClick = [this] { app_.StartPractice(); };
   mnuCertify.onClick = [this] { app_.StartCertification(); };
   mnuToolbar.onClick = [this] {
@@ -78,8 +79,8 @@ void MainWindow::design() {
 void MainWindow::TopMenus(bool enabled) {
   for (forms::Menu* m : {&mnuDemo, &mnuPractice, &mnuCertify, &mnuOptions, &mnuQuit})
     m->Enabled(enabled);
-  // The demonstration comes with its own step.
-  mnuDemo.Enabled(false);
+  // A tutor without a demonstration keeps its menu disabled.
+  if (!app_.HasDemo()) mnuDemo.Enabled(false);
 }
 
 void MainWindow::loaded() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tutors/failuretime/engine/session.h"
+#include "tutors/failuretime/ui/demo_content.h"
 #include "tutors/failuretime/ui/table_host.h"
 #include "tutors/failuretime/ui/tutor_pages.h"
 
@@ -33,6 +34,8 @@ class TutorDefinition {
   virtual TableSet* Tables() { return nullptr; }
   // The Tutor window's pages; nullptr: the tutor has no Tutor window.
   virtual const TutorPages* Pages() const { return nullptr; }
+  // The demonstration's pages; nullptr: the Demonstration menu stays disabled.
+  virtual const DemoContent* Demo() const { return nullptr; }
 };
 
 // The whole program of a failure-time tutor: starts the application and the

@@ -119,13 +119,67 @@ TutorPage& TutorPage::under(int mark, const std::string& t, std::uint32_t color)
   return *this;
 }
 
+TutorPage& TutorPage::underToEnd(int mark, const std::string& t, std::uint32_t color) {
+  under(mark, t, color);
+  steps_.back().toSpanEnd = true;
+  return *this;
+}
+
+TutorPage& TutorPage::underRuns(int mark, std::vector<std::pair<std::string, std::uint32_t>> runs,
+                                bool toEnd) {
+  std::string all;
+  for (const auto& r : runs) all += r.first;
+  under(mark, all, 0);
+  steps_.back().runs = std::move(runs);
+  steps_.back().toSpanEnd = toEnd;
+  return *this;
+}
+
+TutorPage& TutorPage::label(const std::string& t, double x, double y, std::uint32_t color) {
+  PageStep s;
+  s.kind = PageStep::Kind::Label;
+  s.text = t;
+  s.x1 = x, s.y1 = y;
+  s.color = color;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::showGrid(int mark) {
+  PageStep s;
+  s.kind = PageStep::Kind::Grid;
+  s.mark = mark;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::halfLineUp() {
+  PageStep s;
+  s.kind = PageStep::Kind::HalfLineUp;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::atMark(int mark) {
+  PageStep s;
+  s.kind = PageStep::Kind::AtMark;
+  s.mark = mark;
+  steps_.push_back(s);
+  return *this;
+}
+
 std::string TutorPage::plainText() const {
   std::string out;
   for (const PageStep& s : steps_) {
     if (s.kind == PageStep::Kind::Text || s.kind == PageStep::Kind::Boxed ||
         s.kind == PageStep::Kind::Under)
       out += s.text;
-    if (s.kind == PageStep::Kind::Centred) out += s.text + " ";
+    if (s.kind == PageStep::Kind::Centred || s.kind == PageStep::Kind::Label) out += s.text + " ";
+    if (s.kind == PageStep::Kind::Grid)
+      for (const auto& row : grid.rows) {
+        if (!out.empty() && out.back() != '\n') out += '\n';
+        for (std::size_t c = 0; c < row.size(); ++c) out += (c ? " | " : "") + row[c];
+      }
     if (s.kind == PageStep::Kind::EndLine && !out.empty() && out.back() != '\n') out += '\n';
   }
   while (!out.empty() && out.back() == '\n') out.pop_back();

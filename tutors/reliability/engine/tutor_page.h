@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace reliable {
@@ -20,12 +21,16 @@ struct PageStep {
     Boxed,
     AtY,
     AtX,
-    Box,        // a rectangle filled with `color`, outlined in `outline`
-    Segment,    // a line in `color`
-    Centred,    // text centred on x at y
-    MarkStart,  // remember where factor `mark` begins
-    MarkEnd,    // and where it ends
-    Under,      // text centred under factor `mark`, then the print position at its end
+    Box,         // a rectangle filled with `color`, outlined in `outline`
+    Segment,     // a line in `color`
+    Centred,     // text centred on x at y
+    MarkStart,   // remember where factor `mark` begins
+    MarkEnd,     // and where it ends
+    Under,       // text centred under factor `mark` (in `runs` when set)
+    Label,       // text with its top left corner at (x1, y1); the print position stays behind it
+    Grid,        // the page's table (`grid`), below the print position, left of mark `mark` + ten A
+    HalfLineUp,  // the print position up by half a text height
+    AtMark,      // the print position's x to where factor `mark` began
   };
   Kind kind = Kind::Text;
   std::string text;
@@ -35,6 +40,24 @@ struct PageStep {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::uint32_t outline = 0x0000FFu;
   int mark = 0;
+  // Under: after the value the print position jumps to the end of the factor.
+  bool toSpanEnd = false;
+  // Under: words in their own colours, centred as one text.
+  std::vector<std::pair<std::string, std::uint32_t>> runs;
+};
+
+// The colours of the pages (0x00BBGGRR).
+namespace ink {
+inline constexpr std::uint32_t kBlack = 0, kBlue = 0xFF0000u, kRed = 0x0000FFu, kTeal = 0x808000u;
+inline constexpr std::uint32_t kPurple = 0x800080u, kMagenta = 0xC000C0u, kWhite = 0xFFFFFFu;
+inline constexpr std::uint32_t kLightGrey = 0xC0C0C0u, kDarkGrey = 0x808080u;
+}  // namespace ink
+
+// The table a page shows in the window's grid: rows of cells (row 0 the
+// headings) and its size in page units (0: the size the window gave it).
+struct PageGrid {
+  std::vector<std::vector<std::string>> rows;
+  double width = 0, height = 0;
 };
 
 class TutorPage {
@@ -59,9 +82,19 @@ class TutorPage {
   TutorPage& markStart(int mark);
   TutorPage& markEnd(int mark);
   TutorPage& under(int mark, const std::string& t, std::uint32_t color = 0);
+  // The value centred under factor `mark`, then the print position at the factor's end.
+  TutorPage& underToEnd(int mark, const std::string& t, std::uint32_t color = 0);
+  TutorPage& underRuns(int mark, std::vector<std::pair<std::string, std::uint32_t>> runs,
+                       bool toEnd);
+  TutorPage& label(const std::string& t, double x, double y, std::uint32_t color = 0);
+  TutorPage& showGrid(int mark);
+  TutorPage& halfLineUp();
+  TutorPage& atMark(int mark);
 
   // The page shows the legend of the figures (Backups, Switches, Components, Subsystem).
   bool legend = false;
+  // The table of the page (shown by a Grid step).
+  PageGrid grid;
 
   const std::vector<PageStep>& steps() const { return steps_; }
   // The words of the page, lines joined by "\n" (for the transcript and tests).

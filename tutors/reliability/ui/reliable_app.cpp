@@ -19,6 +19,7 @@
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/reliability/engine/explanations.h"
+#include "tutors/reliability/engine/hints.h"
 #include "tutors/reliability/engine/solutions.h"
 #include "tutors/reliability/ui/paint_kit.h"
 #include "tutors/reliability/ui/tutor_window.h"
@@ -608,6 +609,8 @@ void ReliableTutor::openTutor() {
   const ReliabilitySystem system = s.system;
   const int level = s.level, step = s.step;
   tutor_->mode = ModeName(s.mode);
+  tutor_->context = {level, step, false};
+  tutor_->hints = [=](int k) { return HintPage(system, level, step, k); };
   Lock(true);
   const bool solved =
       tutor_->OpenOnCover(main_.get(), [=] { return SolutionPage(system, level, step); });
@@ -697,6 +700,8 @@ int ReliableTutor::ExplainError() {
   const int level = s.level, step = s.step, fault = drawingError_;
   const Drawing drawing = editor_.objects;
   tutor_->mode = ModeName(s.mode);
+  tutor_->context = {level, step, s.certifying()};
+  tutor_->hints = [=](int k) { return HintPage(system, level, step, k); };
   const bool solved = tutor_->OpenOnExplanation(
       main_.get(),
       [=] {

@@ -82,6 +82,31 @@ void StartReliableScript(ReliableTutor& app) {
     TutorWindow& t = a->tutor();
     if (t.IsLoaded() && t.Visible() && t.answerMnuOpt.Enabled()) t.answerMnuOpt.click();
   });
+  // The lecture page N (1-based item of the Lecture menu), hint page K, the page buttons.
+  verb("lecture", [a](const ScriptStep& s) {
+    TutorWindow& t = a->tutor();
+    const int item = std::atoi(s.word(0).c_str()) - 1;
+    if (t.IsLoaded() && t.Visible() && t.nexthintMnuOpt.Enabled() && t.mnuPg.exists(item) &&
+        t.mnuPg[item].Visible() && t.mnuPg[item].Enabled())
+      t.mnuPg[item].click();
+  });
+  verb("hint", [a](const ScriptStep& s) {
+    TutorWindow& t = a->tutor();
+    const int k = std::atoi(s.word(0).c_str());
+    if (t.IsLoaded() && t.Visible() && t.mnuHints.Enabled() && t.mnuHint.exists(k) &&
+        t.mnuHint[k].Visible() && t.mnuHint[k].Enabled())
+      t.mnuHint[k].click();
+  });
+  verb("nextpage", [a](const ScriptStep&) {
+    TutorWindow& t = a->tutor();
+    if (t.IsLoaded() && t.Visible() && t.Command1.Visible() && t.Command1.Enabled())
+      t.Command1.click();
+  });
+  verb("prevpage", [a](const ScriptStep&) {
+    TutorWindow& t = a->tutor();
+    if (t.IsLoaded() && t.Visible() && t.Command2.Visible() && t.Command2.Enabled())
+      t.Command2.click();
+  });
   verb("closetutor", [a](const ScriptStep&) {
     TutorWindow& t = a->tutor();
     if (t.IsLoaded() && t.Visible()) t.closeMnuOpt.click();

@@ -1,0 +1,69 @@
+#pragma once
+// The random values of the problems that both lessons use, drawn in one
+// order, and the trees and texts that the two banks share.
+
+#include <string>
+
+#include "lessons/decisiontree/ledger_services.h"
+#include "lessons/decisiontree/tree_model.h"
+
+namespace decisiontree {
+
+// Short names of the node kinds for the builders' node lists.
+inline constexpr int kD = kDecisionNode;
+inline constexpr int kC = kChanceNode;
+inline constexpr int kE = kEndOfPath;
+
+// One problem being composed.
+struct Problem {
+  LedgerServices& L;
+  Tree& model;
+  BranchNameTable& names;
+  std::string& text;
+  int R(int high, int low) { return L.GetRandInt(high, low); }
+};
+
+struct DyeDraws {
+  double d, c, nh, nm, cm, cl;
+  int research, produce, high, medium, low, other;
+};
+DyeDraws DrawDye(Problem& p);
+
+struct MachineDraws {
+  double a, b;
+  int regular, high, repair;
+  double creg, chigh, cold, price;
+  int d[4];
+};
+MachineDraws DrawMachine(Problem& p);
+
+struct DeliDraws {
+  int te, ti, re, ri, ne, ni, de, di;
+  double pt, pr, pn, pd;
+  int setup, ct, cr, cn, cd;
+};
+DeliDraws DrawDeli(Problem& p);
+void DeliText(Problem& p, const DeliDraws& v, std::size_t limit);
+
+struct ConcertDraws {
+  int tickets = 10000;
+  double ps, pd, x, y;
+  int att, batch, sell;
+  double merchant;
+};
+ConcertDraws DrawConcert(Problem& p);
+// The concert's 38 nodes; with `payoffs` (which rounds the buyers) every
+// branch carries its payoff, else every payoff is 0.
+void ConcertTree(Tree& model, const ConcertDraws& v, LedgerServices* payoffs);
+
+struct DiscountDraws {
+  int one, two, settle, win, high, medium;
+  int w[3], s[3], b[3];
+  int lose, pay;
+};
+DiscountDraws DrawDiscount(Problem& p);
+// The discount problem's 46 nodes, with or without payoffs.
+void DiscountTree(Tree& model, const DiscountDraws& v, bool withPayoffs);
+void DiscountText(Problem& p, const DiscountDraws& v, std::size_t limit);
+
+}  // namespace decisiontree

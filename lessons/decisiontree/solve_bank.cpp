@@ -1,0 +1,415 @@
+#include "lessons/decisiontree/solve_bank.h"
+
+#include <cstdlib>
+
+#include "lessons/decisiontree/bank_draws.h"
+#include "lessons/decisiontree/bank_tools.h"
+
+namespace decisiontree {
+namespace {
+
+const int kSolveNormalRows[5][3] = {{2, 6, 7}, {7, 8, 6}, {6, 7, 2}, {8, 2, 7}, {6, 8, 2}};
+const int kSolveShortRows[5][3] = {{2, 5, 7}, {7, 3, 5}, {5, 7, 2}, {3, 2, 7}, {5, 3, 2}};
+const int kSolvePracticeRows[5][3] = {{0, 1, 3}, {1, 5, 3}, {3, 0, 1}, {5, 0, 3}, {1, 3, 5}};
+
+struct Solve {
+  Problem p;
+  PayoffNoteTable& notes;
+};
+
+void Restaurant(Solve& s) {
+  Problem& p = s.p;
+  const int r1 = 1000 * p.R(200, 100), r2 = 1000 * p.R(70, 35), r3 = 500 * p.R(20, 10);
+  const double pr = p.R(70, 35) / 100.0, q = p.R(90, 60) / 100.0, u = p.R(30, 10) / 100.0;
+  CopyLabels(p.L, p.names, 3400, 8);
+  CopyNotes(p.L, s.notes, 5760, 8);
+  ModelWriter w(p.model);
+  w.Node(0, -1, kD, -1);
+  w.Node(1, 0, kC, 5, -1, -r3);
+  w.Node(2, 1, kD, 0, pr);
+  w.Node(3, 1, kD, 7, 1 - pr);
+  w.Node(4, 0, kD, 2);
+  w.Node(5, 2, kC, 1);
+  w.Node(6, 3, kC, 1);
+  w.Node(7, 4, kC, 1);
+  w.Node(8, 5, kE, 6, q, r1);
+  w.Node(9, 5, kE, 4, 1 - q, -r2);
+  w.Node(10, 2, kE, 3);
+  w.Node(11, 6, kE, 6, u, r1);
+  w.Node(12, 6, kE, 4, 1 - u, -r2);
+  w.Node(13, 3, kE, 3);
+  w.Node(14, 7, kE, 6, pr, r1);
+  w.Node(15, 7, kE, 4, 1 - pr, -r2);
+  w.Node(16, 4, kE, 3);
+  w.Finish();
+  TextBuilder(p.L, p.text, kSolveTextLimit)
+      .S(4101)
+      .S(4102)
+      .Dbl(r3, 2, 1)
+      .S(4103)
+      .Dbl(pr, 2)
+      .S(4104)
+      .Dbl(q, 2)
+      .S(4105)
+      .Dbl(u, 2)
+      .S(4106)
+      .Dbl(r1, 2, 1)
+      .S(4107)
+      .Dbl(r2, 2, 1)
+      .S(4108)
+      .Dbl(pr, 2)
+      .S(4109);
+}
+
+void Prototype(Solve& s) {
+  Problem& p = s.p;
+  const int n = 100 * p.R(60, 30), price = 10 * p.R(35, 15), design = 1000 * p.R(30, 15);
+  const int build = 1000 * p.R(15, 8), setup = 1000 * p.R(24, 13), vmanual = p.R(30, 15);
+  const int vrobot = vmanual - p.R(7, 4);
+  const int robot = 1000 * p.R(15, 10), sv = p.R(70, 45), m = p.R(30, 15);
+  CopyLabels(p.L, p.names, 3410, 8);
+  CopyNotes(p.L, s.notes, 5700, 8);
+  const double manual = static_cast<double>(n) * price - static_cast<double>(n) * vmanual;
+  const double robotic = static_cast<double>(n) * price - static_cast<double>(n) * vrobot;
+  ModelWriter w(p.model);
+  w.Node(0, -1, kD, -1);
+  w.Node(1, 0, kC, 0, -1, -(design + build));
+  w.Node(2, 1, kD, 2, sv / 100.0, -setup);
+  w.Node(3, 2, kE, 4, -1, manual);
+  w.Node(4, 2, kC, 5, -1, -robot);
+  w.Node(5, 4, kE, 6, 1 - m / 100.0, robotic);
+  w.Node(6, 4, kE, 7, m / 100.0, manual);
+  w.Node(7, 1, kE, 3, 1 - sv / 100.0, 0);
+  w.Node(8, 0, kE, 1);
+  w.Finish();
+  TextBuilder(p.L, p.text, kSolveTextLimit)
+      .S(4110)
+      .S(4111)
+      .Int(n)
+      .S(4112)
+      .Amount(price)
+      .S(4113)
+      .Int(sv)
+      .S(4114)
+      .S(4115)
+      .Amount(design)
+      .S(4116)
+      .Amount(build)
+      .S(4117)
+      .Int(n)
+      .S(4118)
+      .Amount(setup)
+      .S(4119)
+      .Amount(vmanual)
+      .S(4120)
+      .Amount(vrobot)
+      .S(4121)
+      .Amount(robot)
+      .S(4122)
+      .Int(m)
+      .S(4123)
+      .S(4124);
+}
+
+void Dye(Solve& s) {
+  Problem& p = s.p;
+  const DyeDraws v = DrawDye(p);
+  CopyLabels(p.L, p.names, 3420, 11);
+  CopyNotes(p.L, s.notes, 5830, 11);
+  ModelWriter w(p.model);
+  w.Node(0, -1, kD, -1);
+  w.Node(1, 0, kC, 2, -1, -v.research);
+  w.Node(16, 0, kE, 9, -1, v.other);
+  w.Node(2, 1, kC, 7, v.d);
+  w.Node(15, 1, kE, 4, 1 - v.d);
+  w.Node(3, 2, kD, 0, v.c);
+  w.Node(4, 2, kD, 8, 1 - v.c);
+  w.Node(5, 3, kC, 3, -1, -v.produce);
+  w.Node(10, 3, kE, 6);
+  w.Node(6, 4, kC, 3, -1, -v.produce);
+  w.Node(14, 4, kE, 6);
+  w.Node(7, 5, kE, 5, 1 - v.cm - v.cl, v.high);
+  w.Node(8, 5, kE, 1, v.cm, v.medium);
+  w.Node(9, 5, kE, 10, v.cl, v.low);
+  w.Node(11, 6, kE, 5, v.nh, v.high);
+  w.Node(12, 6, kE, 1, v.nm, v.medium);
+  w.Node(13, 6, kE, 10, 1 - v.nh - v.nm, v.low);
+  w.Finish();
+  TextBuilder(p.L, p.text, kSolveTextLimit)
+      .S(4131)
+      .S(4132)
+      .Amount(v.research)
+      .S(4133)
+      .Pct(v.d)
+      .S(4134)
+      .S(4135)
+      .Frac(v.c)
+      .S(4136)
+      .S(4137)
+      .Amount(v.produce)
+      .S(4138)
+      .Pct(1 - v.cm - v.cl)
+      .S(4139)
+      .Pct(v.cm)
+      .S(4140)
+      .Pct(v.cl)
+      .S(4141)
+      .Frac(v.nh)
+      .S(4142)
+      .Frac(v.nm)
+      .S(4143)
+      .Frac(1 - v.nh - v.nm)
+      .S(4144)
+      .Amount(v.high)
+      .S(4145)
+      .Amount(v.medium)
+      .S(4146)
+      .Amount(v.low)
+      .S(4147)
+      .Amount(v.other)
+      .S(4148);
+}
+
+void Factory(Solve& s) {
+  Problem& p = s.p;
+  const double h = p.R(60, 30) / 100.0, m = p.R(40, 20) / 100.0, low = 1 - h - m;
+  const int s1 = 1000000 * p.R(32, 28), s2 = 1000000 * p.R(35, 32), s3 = 1000000 * p.R(38, 35);
+  const int m1 = 1000000 * p.R(40, 37), m2 = 1000000 * p.R(50, 45);
+  const int m3 = 1000000 * p.R(55, 52), m4 = 1000000 * p.R(60, 57);
+  const int l1 = 10000 * p.R(27, 20);
+  const int l2 = 1000000 * p.R(45, 35), l3 = 1000000 * p.R(80, 70);
+  CopyLabels(p.L, p.names, 3434, 8);
+  CopyNotes(p.L, s.notes, 5850, 8);
+  ModelWriter w(p.model);
+  w.Node(0, -1, kD, -1);
+  w.Node(1, 0, kC, 5);
+  w.Node(2, 0, kC, 1);
+  w.Node(3, 0, kC, 3);
+  w.Node(5, 1, kE, 0, low, s1);
+  w.Node(6, 1, kE, 6, m, s2);
+  w.Node(7, 1, kE, 4, h, s3);
+  w.Node(8, 2, kE, 0, low, m1);
+  w.Node(9, 2, kE, 6, m, m2);
+  w.Node(4, 2, kD, 4, h);
+  w.Node(10, 4, kE, 2, -1, m3);
+  w.Node(11, 4, kE, 7, -1, m4);
+  w.Node(12, 3, kE, 0, low, -l1);
+  w.Node(13, 3, kE, 6, m, l2);
+  w.Node(14, 3, kE, 4, h, l3);
+  w.Finish();
+  TextBuilder(p.L, p.text, kSolveTextLimit)
+      .S(4151)
+      .Pct(low)
+      .S(4152)
+      .Pct(m)
+      .S(4153)
+      .Pct(h)
+      .S(4154)
+      .Amount(s1)
+      .S(4155)
+      .Amount(s2)
+      .S(4156)
+      .Amount(s3)
+      .S(4157)
+      .Amount(m1)
+      .S(4158)
+      .Amount(m2)
+      .S(4159)
+      .Amount(m3)
+      .S(4160)
+      .Amount(m4)
+      .S(4161)
+      .Amount(std::abs(-l1))
+      .S(4162)
+      .Amount(l2)
+      .S(4163)
+      .Amount(l3)
+      .S(4164);
+}
+
+void Machine(Solve& s) {
+  Problem& p = s.p;
+  const MachineDraws v = DrawMachine(p);
+  p.names.fill(std::string());
+  auto number = [&](int demand) {
+    std::string t;
+    p.L.CatLong(t, demand);
+    return t;
+  };
+  const std::string unitsSold = p.L.ResString(3457);
+  p.names[0] = p.L.ResString(3454);
+  p.names[1] = number(v.d[1]) + unitsSold;
+  p.names[2] = number(v.d[2]) + unitsSold;
+  p.names[3] = p.L.ResString(3455);
+  p.names[4] = number(v.d[0]) + unitsSold;
+  p.names[5] = p.L.ResString(3456);
+  p.names[6] = number(v.d[3]) + unitsSold;
+  const std::string producing = p.L.ResString(5713);
+  s.notes[0] = p.L.ResString(5710);
+  s.notes[1] = producing + number(v.d[1]) + " units.";
+  s.notes[2] = producing + number(v.d[2]) + " units.";
+  s.notes[3] = p.L.ResString(5711);
+  s.notes[4] = producing + number(v.d[0]) + " units.";
+  s.notes[5] = p.L.ResString(5712);
+  s.notes[6] = producing + number(v.d[3]) + " units.";
+  const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
+  const int labels[4] = {4, 1, 2, 6};
+  const int machines[3] = {5, 0, 3};
+  const double prices[3] = {static_cast<double>(v.high), static_cast<double>(v.regular),
+                            static_cast<double>(v.repair)};
+  const double unitCosts[3] = {v.chigh, v.creg, v.cold};
+  ModelWriter w(p.model);
+  w.Node(0, -1, kD, -1);
+  for (int m = 0; m < 3; ++m) w.Node(1 + m, 0, kC, machines[m], -1, -prices[m]);
+  for (int m = 0; m < 3; ++m)
+    for (int k = 0; k < 4; ++k) {
+      const double d = v.d[k];
+      w.Node(4 + 4 * m + k, 1 + m, kE, labels[k], probs[k], d * v.price - d * unitCosts[m]);
+    }
+  w.Finish();
+  TextBuilder t(p.L, p.text, kSolveTextLimit);
+  t.S(4181)
+      .S(4182)
+      .Amount(v.high)
+      .S(4183)
+      .Dbl(v.chigh, 2)
+      .S(4184)
+      .Amount(v.regular)
+      .S(4185)
+      .Dbl(v.creg, 2)
+      .S(4186)
+      .Amount(v.repair)
+      .S(4187)
+      .Dbl(v.cold, 2)
+      .S(4188)
+      .Dbl(v.price, 2)
+      .S(4189);
+  for (int k = 0; k < 4; ++k) {
+    t.S(4192).Long(v.d[k]);
+    // A four-digit demand lines up with the five-digit ones.
+    if (k == 0 && v.d[0] < 10000) t.Lit(" ");
+    t.S(4190).Dbl(probs[k], 2);
+    if (k < 3) t.S(4191);
+  }
+  t.S(4193);
+}
+
+void Deli(Solve& s) {
+  Problem& p = s.p;
+  const DeliDraws v = DrawDeli(p);
+  CopyLabels(p.L, p.names, 3480, 8);
+  CopyNotes(p.L, s.notes, 5820, 8);
+  const int costs[4] = {v.ct, v.cr, v.cn, v.cd};
+  const double chances[4] = {v.pt, v.pr, v.pn, v.pd};
+  const int good[4] = {v.te, v.re, v.ne, v.de};
+  const int bad[4] = {v.ti, v.ri, v.ni, v.di};
+  const int campaigns[4] = {2, 5, 0, 4};
+  ModelWriter w(p.model);
+  w.Node(0, -1, kD, 7, -1, -v.setup);
+  for (int k = 0; k < 4; ++k) w.Node(1 + k, 0, kC, campaigns[k], -1, -costs[k]);
+  for (int k = 0; k < 4; ++k) {
+    w.Node(5 + 2 * k, 1 + k, kE, 1, chances[k], good[k]);
+    w.Node(6 + 2 * k, 1 + k, kE, 3, 1 - chances[k], bad[k]);
+  }
+  w.Finish();
+  DeliText(p, v, kSolveTextLimit);
+}
+
+void Concert(Solve& s) {
+  Problem& p = s.p;
+  const ConcertDraws v = DrawConcert(p);
+  CopyLabels(p.L, p.names, 3492, 11);
+  CopyNotes(p.L, s.notes, 5720, 11);
+  ConcertTree(p.model, v, &p.L);
+  TextBuilder(p.L, p.text, kSolveTextLimit)
+      .S(4238)
+      .Int(v.tickets)
+      .S(4239)
+      .S(4240)
+      .Amount(v.batch)
+      .S(4241)
+      .Amount(v.sell)
+      .S(4242)
+      .S(4243)
+      .Frac(0.5 - v.x)
+      .S(4244)
+      .Frac(v.x)
+      .S(4244)
+      .Frac(v.y)
+      .S(4245)
+      .Frac(0.5 - v.y)
+      .S(4246)
+      .Dbl(v.merchant, 2)
+      .S(4247)
+      .S(4248)
+      .Dbl(v.att, 0)
+      .S(4249)
+      .Frac(v.ps)
+      .S(4250)
+      .Frac(v.pd)
+      .S(4251)
+      .Frac(1 - v.ps - v.pd)
+      .S(4252);
+}
+
+void Discount(Solve& s) {
+  Problem& p = s.p;
+  const DiscountDraws v = DrawDiscount(p);
+  CopyLabels(p.L, p.names, 3507, 13);
+  CopyNotes(p.L, s.notes, 5740, 13);
+  DiscountTree(p.model, v, true);
+  DiscountText(p, v, kSolveTextLimit);
+}
+
+}  // namespace
+
+void SolveBank::ChooseProblemOrder(bool certification, bool shortTest) {
+  int r = ledger_.GetRandInt(4, 0);
+  if (r < 0 || r > 4) r = 0;
+  const int(*rows)[3] = !certification ? kSolvePracticeRows
+                        : shortTest    ? kSolveShortRows
+                                       : kSolveNormalRows;
+  for (int i = 0; i < 3; ++i) problemOrder[At(i)] = rows[r][i];
+}
+
+void SolveBank::ComposeProblem(int problemIndex, const SolveProblem& out) {
+  const int at = problemIndex >= 0 ? problemIndex % 3 : 0;
+  ComposeNumber(problemOrder[At(at)], out);
+}
+
+void SolveBank::ComposeNumber(int number, const SolveProblem& out) {
+  if (!out.model || !out.names || !out.notes || !out.text) return;
+  Solve s{{ledger_, *out.model, *out.names, *out.text}, *out.notes};
+  switch (number) {
+    case 0:
+      Restaurant(s);
+      break;
+    case 1:
+      Prototype(s);
+      break;
+    case 2:
+      Dye(s);
+      break;
+    case 3:
+      Factory(s);
+      break;
+    case 5:
+      Machine(s);
+      break;
+    case 6:
+      Discount(s);
+      break;
+    case 7:
+      Deli(s);
+      break;
+    case 8:
+      Concert(s);
+      break;
+    default:
+      return;
+  }
+  if (out.payoffWord) *out.payoffWord = 3;
+  ComputeCumulativePayoffs(*out.model);
+}
+
+}  // namespace decisiontree

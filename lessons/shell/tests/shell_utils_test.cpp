@@ -1,0 +1,104 @@
+// The lesson shell's pure pieces: screen factors by screen class, word
+// wrapping into list lines, the launch gate's command lines and the
+// version line of the welcome box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lessons/shell/lesson_dialogs.h"
+#include "lessons/shell/lesson_program.h"
+#include "lessons/shell/lesson_utils.h"
+#include "lessons/shell/screen_factors.h"
+
+namespace lesson_shell_utils_test {
+namespace {
+
+using lessons::ComputeScreenFactors;
+using lessons::ScreenFactors;
+
+TEST(LessonScreenFactors, FollowTheScreenClass) {
+  struct Case {
+    int width, height, twips;
+    float x, y, uniform, font;
+    int large, big;
+  };
+  const Case cases[] = {
+      {640, 480, 15, 1.0f, 1.0f, 1.0f, 1.075f, 0, 0},
+      {800, 600, 15, 1.25f, 1.25f, 1.25f, 1.075f, 0, 0},
+      {1024, 768, 12, 1.6f, 1.6f, 1.6f, 1.5f, 1, 0},
+      {1024, 768, 15, 1.6f, 1.6f, 1.6f, 1.15f, 0, 0},
+      {640, 480, 12, 1.0f, 1.0f, 1.0f, 1.0f, 1, 0},
+      {1280, 1024, 15, 1.6f, 1.6f, 1.6f, 1.15f, 0, 1},
+      {1280, 720, 15, 1.6f, 1.6f, 1.6f, 1.15f, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const ScreenFactors f = ComputeScreenFactors(c.width, c.height, c.twips, {});
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + "@" +
+                 std::to_string(c.twips));
+    EXPECT_FLOAT_EQ(f.xFactor, c.x);
+    EXPECT_FLOAT_EQ(f.yFactor, c.y);
+    EXPECT_FLOAT_EQ(f.uniformFactor, c.uniform);
+    EXPECT_FLOAT_EQ(f.fontFactor, c.font);
+    EXPECT_EQ(f.largeFonts, c.large);
+    EXPECT_EQ(f.bigScreen, c.big);
+  }
+}
+
+TEST(LessonScreenFactors, AnUnknownClassKeepsThePreviousFontFactor) {
+  ScreenFactors previous;
+  previous.fontFactor = 0.0f;
+  const ScreenFactors f = ComputeScreenFactors(720, 480, 15, previous);
+  EXPECT_FLOAT_EQ(f.uniformFactor, 1.125f);
+  EXPECT_FLOAT_EQ(f.fontFactor, 0.0f);
+  previous.fontFactor = 1.5f;
+  previous.largeFonts = 1;
+  EXPECT_FLOAT_EQ(ComputeScreenFactors(720, 480, 15, previous).fontFactor, 1.5f);
+  EXPECT_EQ(ComputeScreenFactors(720, 480, 15, previous).largeFonts, 1);
+}
+
+std::vector<std::string> Wrap(const std::string& text, int width) {
+  return lessons::WrapText(
+      text, [](unsigned char) { return 10; }, width);
+}
+
+TEST(LessonWrapText, BreaksAtBlanksAndForcedBreaks) {
+  const std::string brk(1, static_cast<char>(lessons::kForcedBreak));
+  struct Case {
+    std::string text;
+    int width;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      // A list just wide enough for the first two words.
+      {"ab cd ef", 60, {"ab cd", "ef"}},
+      {"ab cd ef", 200, {"ab cd ef"}},
+      // A forced break at the end gives no extra empty line; two give an empty one.
+      {"ab" + brk, 200, {"ab"}},
+      {"ab" + brk + brk + "cd", 200, {"ab", "", "cd"}},
+      // A word wider than the list is cut at the width.
+      {"abcdefgh", 40, {"abc", "def", "gh"}},
+      {"", 100, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Wrap(c.text, c.width), c.lines);
+  }
+}
+
+TEST(LessonLaunchGate, TakesOnlyTheExactTokens) {
+  EXPECT_TRUE(lessons::AcceptedCommandLine("DADOR"));
+  EXPECT_TRUE(lessons::AcceptedCommandLine("XHGWS|PXP"));
+  EXPECT_TRUE(lessons::ShortTestCommandLine("XHGWS|PXP"));
+  for (const char* line : {"", "dador", "DADOR ", " DADOR", "DADOR XHGWS|PXP", "xhgws|pxp"})
+    EXPECT_FALSE(lessons::AcceptedCommandLine(line)) << "'" << line << "'";
+  EXPECT_FALSE(lessons::ShortTestCommandLine("DADOR"));
+}
+
+TEST(LessonWelcome, WritesTheVersionWithTwoDecimals) {
+  EXPECT_EQ(lessons::VersionText(1.0), "Version 1.00");
+  EXPECT_EQ(lessons::VersionText(2.5), "Version 2.50");
+}
+
+}  // namespace
+}  // namespace lesson_shell_utils_test

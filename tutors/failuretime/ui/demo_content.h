@@ -1,0 +1,79 @@
+#pragma once
+// What a failure-time tutor's demonstration shows: the text of its eight
+// pages, what the Data and Answer windows show beside each page, and the
+// pictures a page places in its text. The demonstration window
+// (demo_window.h) is the template's: it steps through the pages, lights the
+// Answer window's buttons on page 6, cycles the wrong-answer box's captions
+// on page 7 and shows the Score Board on page 8; the pages are the tutor's.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/demo_page.h"
+
+namespace shell {
+class PageSurface;
+}
+
+namespace failuretime {
+
+inline constexpr int kDemoPages = 8;
+
+// The Data and Answer windows beside a page; a field left empty keeps what
+// the window showed.
+struct DemoStage {
+  std::optional<std::string> problem;   // the Data window's text
+  std::optional<std::string> caption;   // the Answer window's caption
+  std::optional<std::string> question;  // the question of the part
+  std::optional<std::string> step;      // lblStep, "Part 1" ...
+  std::optional<std::string> answer;    // the answer box
+  bool answerRed = false;               // the box's text and its label red, else black
+};
+
+// The session figures page 8 names.
+struct DemoFigures {
+  int questionsPerSession = 5;
+  int strikesAllowed = 2;
+};
+
+// Puts the demonstration window's picture `index` (0 the table icon, 1 the
+// calculator icon) with its top left corner at x, y of the page surface.
+class DemoIcons {
+ public:
+  virtual ~DemoIcons() = default;
+  virtual void Place(int index, double x, double y) = 0;
+};
+
+class DemoContent {
+ public:
+  virtual ~DemoContent() = default;
+  // Milliseconds between the timer's ticks on pages 6 and 7.
+  virtual int TimerInterval() const { return 2000; }
+  // The text of page `page` (1 to 8).
+  virtual shell::DemoPageText Page(int page, const DemoFigures& figures,
+                                   float fontFactor) const = 0;
+  virtual DemoStage Stage(int page) const = 0;
+  // The pictures of the window's icons, file names in the program folder.
+  virtual std::vector<std::string> IconPictures() const { return {}; }
+  // Prints page `page` on the cleared surface in the body font: its text.
+  // A tutor whose page places pictures in the text prints it itself.
+  virtual void Print(shell::PageSurface& surface, int page, const DemoFigures& figures,
+                     DemoIcons& icons) const;
+  // The body size of the pages (points) at `fontFactor`.
+  virtual double BodyPoints(float fontFactor) const;
+};
+
+// Marks in a page's text for the printer: a run that places icon `index`
+// at the print position, and a line that moves the print position to
+// `twips` (x YFactor) from the top of the window.
+shell::DemoRun DemoIconRun(int index);
+shell::DemoLine DemoMoveTo(double twips);
+
+// Prints a page's text from the surface's print position, one letter width
+// from the left edge, each line's words wrapped at the right margin; a line
+// with its own size goes back to `bodyPoints` after it. Icons go to `icons`.
+void PrintDemoText(shell::PageSurface& surface, const shell::DemoPageText& text, double bodyPoints,
+                   DemoIcons* icons = nullptr);
+
+}  // namespace failuretime
