@@ -42,13 +42,15 @@ std::vector<std::vector<std::string>> gridRows(const forms::Spread& g) {
   return rows;
 }
 
-// The grid as large as its columns and rows, so that it shows them whole.
-void fitGrid(forms::Spread& g) {
-  double width = 0, height = 0;
+// Narrows the columns in proportion when the grid would reach past `right`
+// (twips of its window), so that every column stays in view.
+void fitColumns(forms::Spread& g, double right) {
+  double width = 0;
   for (int c = 1; c <= g.MaxCols(); ++c) width += g.ColWidthToTwips(g.ColWidth(c));
-  for (int r = 1; r <= g.MaxRows(); ++r) height += g.RowHeight(r) * 20;
-  g.Width(width + g.Width() - g.InnerWidth());
-  g.Height(height + g.Height() - g.InnerHeight());
+  const double room = right - g.Left() - 120;
+  if (width <= room || width <= 0) return;
+  const double share = room / width;
+  for (int c = 1; c <= g.MaxCols(); ++c) g.ColWidth(c, g.ColWidth(c) * share);
 }
 
 // A cell of the EMV column read as a number; false when it holds anything
@@ -266,7 +268,8 @@ void PerfectInfoTutor::drawProblem() {
   for (int c = 2; c <= cols; ++c) g.ColWidth(c, 8 * xf());
   if (ff() == 1.6f) g.ColWidth(2, 9 * xf());
   if (cols == 4) g.ColWidth(3, 12 * xf());
-  fitGrid(g);
+  fitColumns(g, pw.ScaleWidth());
+  FitGrid(g);
   g.Protect(true);
   g.ReDraw(true);
   g.Visible(true);
@@ -309,7 +312,9 @@ void PerfectInfoTutor::fillAnswerGrid() {
   g.ColWidth(2, 7 * xf());
   if (p.StateCount() == 3) g.ColWidth(3, 12 * xf());
   g.ColWidth(emvCol, 9 * xf());
-  fitGrid(g);
+  // The EMV column and the shown answers beside it stay left of the buttons.
+  fitColumns(g, a.cmdSubmit.Left() - 900 * xf());
+  FitGrid(g);
   g.Top(500 * yf());
   g.Protect(true);
   g.ReDraw(true);
@@ -615,15 +620,16 @@ void PerfectInfoTutor::showCorrectAnswer() {
     g.Protect(true);
     a.ForeColor(kRed);
     a.FontSize(9.75f * ff());
-    const double gap = (ff() == 1.28f || ff() == 1.05f ? 55 : 80) * yf();
-    double y = g.Top() + 800 * yf() - (g.MaxRows() - 1) * (gap + a.TextHeight()) / 2;
-    y = std::max(y, g.Top());
+    // One line per listed alternative, beside its row of the grid.
+    double rowTop = g.Top() + g.RowHeight(1) * 20;
+    int row = 2;
     for (int alt : g_.problem.Listed()) {
       a.CurrentX(g.Left() + g.Width() + 80 * xf());
-      a.CurrentY(y);
+      a.CurrentY(rowTop + (g.RowHeight(row) * 20 - a.TextHeight()) / 2);
       const double emv = g_.solution.AlternativeEmv[static_cast<std::size_t>(alt)];
       a.Print(std::fabs(emv) < 1e-9 ? "0" : forms::Format(emv, "####.#0"));
-      y += gap + a.TextHeight();
+      rowTop += g.RowHeight(row) * 20;
+      ++row;
     }
     a.FontSize(8.25f * ff());
     a.ForeColor(forms::vbBlack);
