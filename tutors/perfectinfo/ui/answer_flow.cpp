@@ -53,31 +53,6 @@ void fitColumns(forms::Spread& g, double right) {
   for (int c = 1; c <= g.MaxCols(); ++c) g.ColWidth(c, g.ColWidth(c) * share);
 }
 
-// A cell of the EMV column read as a number; false when it holds anything
-// but a number (a blank, a sign, digits, one point, separators).
-bool readCell(const std::string& text, double& value) {
-  const std::string t = forms::Trim(text);
-  if (t.empty()) return false;
-  int points = 0, digits = 0;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c >= '0' && c <= '9') {
-      ++digits;
-    } else if (c == '.') {
-      if (++points > 1) return false;
-    } else if (c == ',') {
-    } else if (!(c == '-' && i == 0)) {
-      return false;
-    }
-  }
-  if (digits == 0) return false;
-  std::string plain;
-  for (char c : t)
-    if (c != ',') plain += c;
-  value = forms::Val(plain);
-  return true;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- problems and steps
@@ -350,7 +325,7 @@ bool PerfectInfoTutor::checkStepAnswer() {
       for (int r = 2; r <= a.ss1.MaxRows(); ++r) {
         double v = 0;
         // A cell that is not a number makes the answer wrong.
-        if (!readCell(a.ss1.GetText(col, r), v)) return false;
+        if (!ReadEmvCell(a.ss1.GetText(col, r), v)) return false;
         given.push_back(v);
       }
       return CheckEmvColumn(g_.problem, g_.solution, given);
@@ -440,6 +415,18 @@ void PerfectInfoTutor::Submit() {
         if (a.ss1.Enabled() && a.ss1.Visible()) a.ss1.SetFocus();
         return;
       }
+    // The EMV cells take numbers only: anything else is sent back, as an
+    // empty cell is, and costs nothing.
+    for (int r = 2; r <= a.ss1.MaxRows(); ++r) {
+      double v = 0;
+      if (!ReadEmvCell(a.ss1.GetText(col, r), v)) {
+        const std::string text = "Please enter numbers only in the column labeled \"EMV\"!";
+        recordJudged("refused", text);
+        Message(text, forms::vbExclamation);
+        if (a.ss1.Enabled() && a.ss1.Visible()) a.ss1.SetFocus();
+        return;
+      }
+    }
   }
   const bool improper = step != 2 && ImproperFormat(a.txtAns.Text());
   if (improper) {
@@ -734,28 +721,7 @@ void PerfectInfoTutor::answerChange() {
   AnswerWindow& a = *answer_;
   const std::string text = a.txtAns.Text();
   const int caret = a.txtAns.SelStart();
-  std::string message;
-  int points = 0, minus = 0;
-  for (char c : text) {
-    if (c == '.') {
-      if (++points > 1) {
-        message =
-            "Sorry!  Once a decimal point is present, another decimal point cannot be "
-            "entered.";
-        break;
-      }
-    } else if (c == '-') {
-      if (++minus > 1) {
-        message = "Sorry!  Once a minus sign is present, another minus sign cannot be entered.";
-        break;
-      }
-    } else if (c < '0' || c > '9') {
-      message =
-          "Sorry!  Characters, other than a decimal point, minus sign and numeric characters, "
-          "cannot be entered into the answer box.";
-      break;
-    }
-  }
+  const std::string message = AnswerChangeMessage(text);
   if (message.empty()) {
     a.LastAcceptedText = text;
     return;
