@@ -951,8 +951,9 @@ void LearnrateTutor::CloseSecondTable() {
     };
     static const Place places[4] = {{1970, 3000}, {1970, 1000}, {1970, 5900}, {2300, 5900}};
     static const Place demoTable = {500, 1100};
-    const Place& p =
-        s_.SessionMode == 1 && s_.DemoStep == 3 ? demoTable : places[std::clamp(s_.SessionMode, 0, 3)];
+    const Place& p = s_.SessionMode == 1 && s_.DemoStep == 3
+                         ? demoTable
+                         : places[std::clamp(s_.SessionMode, 0, 3)];
     table_->Move(p.left * xf(), p.top * yf());
   }
   table2_->Unload();
