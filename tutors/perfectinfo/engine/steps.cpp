@@ -40,8 +40,7 @@ bool CheckValue(double expected, double given) {
   return payoff::WithinTolerance(expected, given, kTolerance);
 }
 
-bool CheckEmvColumn(const InfoProblem& p, const InfoSolution& s,
-                    const std::vector<double>& given) {
+bool CheckEmvColumn(const InfoProblem& p, const InfoSolution& s, const std::vector<double>& given) {
   const std::vector<int> listed = p.Listed();
   if (given.size() != listed.size()) return false;
   for (std::size_t i = 0; i < listed.size(); ++i)

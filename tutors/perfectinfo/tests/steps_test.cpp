@@ -13,10 +13,10 @@ TEST(AnswerCheck, ReadsTheLeadingNumberAndAllowsHalfAHundredth) {
     double expected;
     bool right;
   };
-  for (const Case& c : {Case{"44.7", 44.7, true}, Case{"44.704", 44.7, true},
-                        Case{"44.71", 44.7, false}, Case{"44.695", 44.7, true},
-                        Case{"5-", 5, true}, Case{"-", 0, true}, Case{"", 0, true},
-                        Case{"-2.3", -2.3, true}, Case{"2.3", -2.3, false}})
+  for (const Case& c :
+       {Case{"44.7", 44.7, true}, Case{"44.704", 44.7, true}, Case{"44.71", 44.7, false},
+        Case{"44.695", 44.7, true}, Case{"5-", 5, true}, Case{"-", 0, true}, Case{"", 0, true},
+        Case{"-2.3", -2.3, true}, Case{"2.3", -2.3, false}})
     EXPECT_EQ(CheckValue(c.expected, AnswerValue(c.typed)), c.right) << c.typed;
   EXPECT_TRUE(ImproperFormat("."));
   EXPECT_FALSE(ImproperFormat(".5"));
@@ -52,9 +52,8 @@ TEST(PassSecured, ComesWhenTheStepsLeftCannotCostThePass) {
   };
   // Short sessions: 2 problems, 1 strike; normal: 5 problems, 2 strikes.
   for (const Case& c : {Case{2, 4, 1, 0, false}, Case{2, 5, 1, 0, true}, Case{2, 6, 1, 1, true},
-                        Case{5, 12, 2, 0, false}, Case{5, 13, 2, 0, true},
-                        Case{5, 14, 2, 1, true}, Case{5, 14, 2, 2, false},
-                        Case{5, 15, 2, 2, true}})
+                        Case{5, 12, 2, 0, false}, Case{5, 13, 2, 0, true}, Case{5, 14, 2, 1, true},
+                        Case{5, 14, 2, 2, false}, Case{5, 15, 2, 2, true}})
     EXPECT_EQ(PassSecured(c.questions, c.stepsBegun, c.allowed, c.strikes), c.secured)
         << c.questions << " " << c.stepsBegun << " " << c.strikes;
 }
