@@ -21,6 +21,7 @@
 #include "tutors/reliability/engine/explanations.h"
 #include "tutors/reliability/engine/hints.h"
 #include "tutors/reliability/engine/solutions.h"
+#include "tutors/reliability/ui/help_window.h"
 #include "tutors/reliability/ui/paint_kit.h"
 #include "tutors/reliability/ui/tutor_window.h"
 #include "tutors/reliability/ui/windows.h"
@@ -44,6 +45,7 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   input_ = std::make_unique<InputDialog>();
   correct_ = std::make_unique<CorrectAnswerForm>();
   tutor_ = std::make_unique<TutorWindow>();
+  help_ = std::make_unique<HelpWindow>();
 
   MainWindow& m = *main_;
   m.mnuLevelA.onClick = [this] { PracticeLevel(1); };
@@ -78,6 +80,7 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   w.cmdExit.onClick = [this] { EndWorkArea(); };
   w.cmdTutor.onClick = [this] { openTutor(); };
   w.cmdClear.onClick = [this] { ClearDrawing(); };
+  w.cmdHelp.onClick = [this] { ToolHelp(); };
   m.mnuTool.onClick = [this](int i) { ToolMenu(i); };
   w.DrawTool.onClick = [this](int i) {
     if (!settingTools_) ChooseTool(i);
@@ -180,6 +183,7 @@ void ReliableTutor::enableControls() {
     const bool submitting = w.cmdSubmit.Caption() == "&Submit Answer";
     if (s.step == 1 && submitting) {
       m.mnuTools.Enabled(true);
+      w.cmdHelp.Enabled(true);
       refreshTools();
     }
     w.cmdSubmit.Enabled(true);
@@ -366,7 +370,7 @@ void ReliableTutor::layoutModeWindows() {
     side->Show();
     work_->Load();
     work_->cmdExit.Caption(s.certifying() ? "&End Certification" : "&End Practice");
-    work_->cmdHelp.Enabled(false);  // the drawing-tool help comes later
+    work_->cmdHelp.Enabled(true);
     work_->cmdTutor.Enabled(!s.certifying());
     work_->Left(4500 * xf);
     work_->Show();
@@ -621,6 +625,12 @@ void ReliableTutor::openTutor() {
 }
 
 void ReliableTutor::EndAnswerBox() { session_->EndSession(); }
+
+void ReliableTutor::ToolHelp() {
+  Lock(true);
+  help_->Show(forms::vbModal, main_.get());
+  Lock(false);
+}
 
 void ReliableTutor::bindAnswerFilters(forms::TextBox& box, const EntryTexts& texts,
                                       std::string& lastValid, std::function<void()> submit) {
