@@ -325,7 +325,10 @@ TEST(LearnrateProgram, TheLectureStepsThroughItsTwelvePages) {
   TutorRun r;
   installTutor(r.suite, "learnrate", false);
   const fs::path shots = shotFolder(r.suite.root);
-  std::string script = "wait 300; practice; wait 300; tutor; wait 200; lecture 1; wait 100; ";
+  std::string script =
+      "wait 300; practice; wait 300; tutor; wait 200; lecture 1; wait 100; "
+      "shotwindow tutorfrm " +
+      (shots / "learnrate-lecture-1.png").string() + "; ";
   for (int page = 2; page <= 12; ++page) {
     script += "nextpage; wait 80; ";
     if (page == 7 || page == 10 || page == 11)
@@ -393,7 +396,7 @@ TEST(LearnrateProgram, TheLectureStepsThroughItsTwelvePages) {
   }
   EXPECT_NE(text[1].find("From the graph we see that as"), std::string::npos) << text[1];
   EXPECT_NE(text[2].find("ln(learning curve percent) / ln(2)"), std::string::npos) << text[2];
-  for (int page : {7, 10, 11}) {
+  for (int page : {1, 7, 10, 11}) {
     const fs::path shot = shots / ("learnrate-lecture-" + std::to_string(page) + ".png");
     EXPECT_TRUE(fs::exists(shot)) << shot;
   }

@@ -834,10 +834,17 @@ void LearnrateTutor::ToggleLcTable() {
   table_->tableclose.Enabled(true);
   table_->ZOrder(0);
   table_->Enabled(true);
-  if (running(s_.SessionMode))
+  if (s_.SessionMode == 1)
+    focusDemo();
+  else if (running(s_.SessionMode))
     focusAnswer();
   else if (table_->Enabled())
     table_->SetFocus();
+}
+
+// The demonstration window takes the focus back when it can.
+void LearnrateTutor::focusDemo() {
+  if (demo_ && demo_->IsLoaded() && demo_->Visible() && demo_->Enabled()) demo_->SetFocus();
 }
 
 void LearnrateTutor::CloseLcTable() {
@@ -849,6 +856,8 @@ void LearnrateTutor::CloseLcTable() {
   if (s_.SessionMode == 0) {
     m.Picture1.Visible(true);
     if (m.Enabled()) m.SetFocus();
+  } else if (s_.SessionMode == 1) {
+    focusDemo();
   } else if (running(s_.SessionMode) && answer_->IsLoaded() && answer_->Enabled()) {
     focusAnswer();
   }
@@ -941,7 +950,10 @@ void LearnrateTutor::CloseSecondTable() {
       double top, left;
     };
     static const Place places[4] = {{1970, 3000}, {1970, 1000}, {1970, 5900}, {2300, 5900}};
-    const Place& p = places[std::clamp(s_.SessionMode, 0, 3)];
+    static const Place demoTable = {500, 1100};
+    const Place& p = s_.SessionMode == 1 && s_.DemoStep == 3
+                         ? demoTable
+                         : places[std::clamp(s_.SessionMode, 0, 3)];
     table_->Move(p.left * xf(), p.top * yf());
   }
   table2_->Unload();

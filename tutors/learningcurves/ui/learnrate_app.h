@@ -151,6 +151,7 @@ class LearnrateTutor {
   void placeTable();
   void scrollTableHome();
   void focusAnswer();
+  void focusDemo();
   void printDataForm();
   void answerKeyPress(int& keyAscii);
   void answerKeyDown(int& keyCode, int shift);
