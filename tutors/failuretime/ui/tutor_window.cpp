@@ -32,15 +32,17 @@ TutorWindow::TutorWindow(const TutorPages& pages) : forms::Form("frmHint"), page
     };
   // The page buttons browse the lecture, or the pages of the solution.
   Command2.onClick = [this] {
+    const bool solution = solutionPage_ > 0;
     ResetTutorPage();
-    if (solutionPage_ > 0)
+    if (solution)
       ShowSolution(1);
     else
       ShowLecturePage(lecturePage_ - 1);
   };
   Command1.onClick = [this] {
+    const bool solution = solutionPage_ > 0;
     ResetTutorPage();
-    if (solutionPage_ > 0)
+    if (solution)
       ShowSolution(2);
     else
       ShowLecturePage(lecturePage_ + 1);
