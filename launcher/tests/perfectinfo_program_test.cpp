@@ -117,9 +117,18 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
   const fs::path shots = shotFolder(suite.root);
-  // The Tutor button opens the tutor window on its cover; a lecture page.
-  std::string script = "practice; wait 300; shot " + (shots / "perfectinfo-step1.png").string() +
-                       "; tutor; wait 100; lecture 2; wait 100; closetutor; wait 100; ";
+  // The demonstration first, stepped through its eleven pages and ended;
+  // then the Tutor button opens the tutor window on its cover; a lecture page.
+  std::string script = "demo; wait 200; ";
+  for (int page = 2; page <= 11; ++page) {
+    script += "demonext; wait 50; ";
+    if (page == 4 || page == 8)
+      script +=
+          "shot " + (shots / ("perfectinfo-demo" + std::to_string(page) + ".png")).string() + "; ";
+  }
+  script += "demoend; wait 200; ";
+  script += "practice; wait 300; shot " + (shots / "perfectinfo-step1.png").string() +
+            "; tutor; wait 100; lecture 2; wait 100; closetutor; wait 100; ";
   // A wrong first value (the wrong-answer box: Try Again), then right; a
   // wrong EMV column whose box asks for a hint; then right; the previous
   // values shown at step 3; a value of digits and a minus sign read as the
@@ -143,6 +152,32 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
   EXPECT_EQ(verdicts(records),
             (std::vector<std::string>{"1 wrong", "1 correct", "2 wrong", "2 correct", "3 correct"}))
       << describe(records) << script;
+  // The demonstration's pages in order: Prior Step grayed on the first,
+  // Next Step on the last; the wrong-answer box of practice on page 8, of
+  // certification on page 9; the score board on page 10.
+  std::vector<int> pages;
+  for (const QJsonObject& o : records.of("shown")) {
+    if (o.value("mode").toString() != "demonstration") continue;
+    const QJsonObject tables = o.value("tables").toObject();
+    const int page = o.value("step").toInt();
+    if (pages.empty() || pages.back() != page) pages.push_back(page);
+    const QJsonArray buttons = tables.value("demo").toArray();
+    if (page == 1) {
+      EXPECT_EQ(buttons[0].toArray()[1].toString(), "disabled");
+    }
+    if (page == 11) {
+      EXPECT_EQ(buttons[1].toArray()[1].toString(), "disabled");
+    }
+    if (page == 8 || page == 9) {
+      const QJsonArray box = tables.value("wrongbox").toArray();
+      ASSERT_EQ(box.size(), 1) << page;
+      EXPECT_EQ(box[0].toArray()[0].toString(), page == 8 ? "Try &Again" : "Display &Answer");
+    }
+    if (page == 10) {
+      EXPECT_FALSE(tables.value("scoreboard").toArray().isEmpty());
+    }
+  }
+  EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << describe(records);
   // The tutor window's views: its cover, lecture page 2, the EMV hints.
   std::vector<std::string> captions;
   for (const QJsonObject& o : records.of("shown")) {

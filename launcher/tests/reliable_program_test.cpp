@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -192,9 +193,9 @@ TEST(ReliableProgram, ALevelBProblemIsAnsweredStepByStep) {
 std::vector<std::string> PageCaptions(const Records& records) {
   std::vector<std::string> out;
   for (const QJsonObject& o : records.of("shown")) {
-    const QJsonObject tables = o.value("tables").toObject();
-    if (tables.contains("window"))
-      out.push_back(tables.value("window").toArray()[0].toArray()[1].toString().toStdString());
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (window.size() > 0 && window[0].toArray()[0].toString() == "tutor")
+      out.push_back(window[0].toArray()[1].toString().toStdString());
   }
   return out;
 }
@@ -209,17 +210,19 @@ QString PageText(const Records& records, const std::string& caption) {
   return {};
 }
 
-TEST(ReliableProgram, TheTutorWindowTurnsTheLecturePagesOfTheLevel) {
+TEST(ReliableProgram, TheTutorWindowAndTheToolHelpTurnTheirPages) {
   InstalledSuite suite;
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
   // Level A: its two pages, Next and Prev between them (Next is off on the
   // last one), and its last hint page, whose Next is off. Level C's drawing
   // step: five pages, redundancy from page 3 on, whose Prev leads back to the
-  // drawing lecture; its hints have a fourth page.
+  // drawing lecture; its hints have a fourth page. Then the work area's
+  // Help: its three pages (">>" is off on the last one) and Close.
   const fs::path shotA = shotFolder(suite.root) / "reliable-lecture-a1.png";
   const fs::path shotD = shotFolder(suite.root) / "reliable-lecture-d1.png";
   const fs::path shotH = shotFolder(suite.root) / "reliable-hint-4.png";
+  const fs::path shotHelp = shotFolder(suite.root) / "reliable-tool-help-2.png";
   const std::string script =
       "practice; wait 200; tutor; wait 100; lecture 1; wait 100; shotwindow tutor " +
       shotA.string() +
@@ -230,7 +233,10 @@ TEST(ReliableProgram, TheTutorWindowTurnsTheLecturePagesOfTheLevel) {
       shotD.string() +
       "; lecture 5; wait 100; nextpage; wait 100; hint 3; wait 100; nextpage; wait 100; "
       "shotwindow tutor " +
-      shotH.string() + "; prevpage; wait 100; closetutor; wait 100; end; wait 100; quit";
+      shotH.string() +
+      "; prevpage; wait 100; closetutor; wait 100; help; wait 100; helpnext; wait 100; "
+      "helpnext; wait 100; helpnext; wait 100; helpprev; wait 100; shotwindow Help " +
+      shotHelp.string() + "; closehelp; wait 100; end; wait 100; quit";
   answers.insert(answers.end(), {"# change the level", "Yes", "# quit the module", "OK",
                                  "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
@@ -251,7 +257,76 @@ TEST(ReliableProgram, TheTutorWindowTurnsTheLecturePagesOfTheLevel) {
   EXPECT_NE(PageText(records, "Lecture--Page 5 of 5").indexOf(".748"), -1) << describe(records);
   EXPECT_NE(PageText(records, "Hints--Page 4 of 4").indexOf("switch tool  Swt  ."), -1)
       << describe(records);
-  EXPECT_TRUE(fs::exists(shotA) && fs::exists(shotD) && fs::exists(shotH));
+  std::vector<std::string> help;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("mode").toString() == "help")
+      help.push_back(o.value("tables")
+                         .toObject()
+                         .value("window")
+                         .toArray()[0]
+                         .toArray()[1]
+                         .toString()
+                         .toStdString());
+  EXPECT_EQ(help, (std::vector<std::string>{"Page 1", "Page 2", "Page 3", "Page 2"}))
+      << describe(records);
+  EXPECT_TRUE(fs::exists(shotA) && fs::exists(shotD) && fs::exists(shotH) && fs::exists(shotHelp));
+}
+
+TEST(ReliableProgram, TheDemonstrationWalksItsTenStepsAndHandsBackTheMainWindow) {
+  InstalledSuite suite;
+  installTutor(suite, kTutor.program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  // Every step forward (Next is off at the last), two back, End Demo; then a
+  // practice session starts from the idle main window.
+  const fs::path shot3 = shotFolder(suite.root) / "reliable-demo-3.png";
+  const fs::path shot7 = shotFolder(suite.root) / "reliable-demo-7.png";
+  const fs::path shot9 = shotFolder(suite.root) / "reliable-demo-9.png";
+  std::string script = "demo; wait 200; ";
+  for (int step = 2; step <= 11; ++step) {
+    script += "demonext; wait 100; ";
+    if (step == 3) script += "shot " + shot3.string() + "; ";
+    if (step == 7) script += "shot " + shot7.string() + "; ";
+    if (step == 9) script += "shot " + shot9.string() + "; ";
+  }
+  script +=
+      "demoprior; wait 100; demoprior; wait 100; demoend; wait 200; practice; wait 200; end; "
+      "wait 100; quit";
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<int> steps;
+  std::map<int, QJsonObject> byStep;
+  for (const QJsonObject& o : records.of("shown")) {
+    if (o.value("mode").toString() != "demonstration") continue;
+    steps.push_back(o.value("step").toInt());
+    byStep[o.value("step").toInt()] = o;
+  }
+  EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8})) << describe(records);
+  // What the answer box shows beside the worked examples, and the wrong-answer box of step 9.
+  auto staged = [&byStep](int step, const char* window) {
+    for (const QJsonValue& row : byStep[step].value("tables").toObject().value("staged").toArray())
+      if (row.toArray()[0].toString() == window) return row.toArray()[1].toString().toStdString();
+    return std::string("(none)");
+  };
+  EXPECT_EQ(staged(1, "ReliabilityBox"), "");
+  EXPECT_EQ(staged(2, "ReliabilityBox"), "0.403");
+  EXPECT_EQ(staged(3, "ReliabilityBox"), "0.962");
+  EXPECT_EQ(staged(4, "ReliabilityBox"), "0.842");
+  EXPECT_EQ(staged(9, "wrongbox1"), "Try &Again");
+  EXPECT_EQ(staged(10, "wrongbox1"), "(none)");
+  EXPECT_EQ(staged(10, "frmstrike"), "1");
+  EXPECT_NE(byStep[1].value("text").toString().indexOf("Demonstration Mode!"), -1);
+  EXPECT_NE(byStep[10].value("text").toString().indexOf("C consists of 5 questions"), -1)
+      << describe(records);
+  EXPECT_NE(byStep[10].value("text").toString().indexOf("After 5 strikes, you"), -1);
+  EXPECT_NE(byStep[10].value("text").toString().indexOf("GOOD LUCK!"), -1);
+  // After End Demo the Practice menu starts a session.
+  bool practised = false;
+  for (const QJsonObject& o : records.of("shown"))
+    practised = practised || o.value("mode").toString() == "practice";
+  EXPECT_TRUE(practised) << describe(records);
+  EXPECT_TRUE(fs::exists(shot3) && fs::exists(shot7) && fs::exists(shot9));
 }
 
 // A level-C system as its problem window gives it: the table's rows, or the

@@ -6,6 +6,8 @@
 #include "platform/gui/script.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
+#include "tutors/reliability/ui/demonstration.h"
+#include "tutors/reliability/ui/help_window.h"
 #include "tutors/reliability/ui/reliable_app.h"
 #include "tutors/reliability/ui/tutor_window.h"
 #include "tutors/reliability/ui/windows.h"
@@ -107,6 +109,31 @@ void StartReliableScript(ReliableTutor& app) {
     if (t.IsLoaded() && t.Visible() && t.Command2.Visible() && t.Command2.Enabled())
       t.Command2.click();
   });
+  // The work area's Help and the help window's buttons and Close.
+  verb("help", [a](const ScriptStep&) {
+    WorkArea& w = a->frmAnswer();
+    if (w.IsLoaded() && w.cmdHelp.Enabled()) w.cmdHelp.click();
+  });
+  auto helpButton = [a](forms::CommandButton HelpWindow::*button) {
+    HelpWindow& h = a->Help();
+    if (h.IsLoaded() && (h.*button).Enabled()) (h.*button).click();
+  };
+  verb("helpnext", [helpButton](const ScriptStep&) { helpButton(&HelpWindow::Command1); });
+  verb("helpprev", [helpButton](const ScriptStep&) { helpButton(&HelpWindow::Command2); });
+  verb("closehelp", [a](const ScriptStep&) {
+    if (a->Help().IsLoaded()) a->Help().closemnuopt.click();
+  });
+  // The Demonstration menu and the demonstration window's buttons.
+  verb("demo", [a](const ScriptStep&) {
+    if (a->Form_StartUp().mnuDemo.Enabled()) a->Form_StartUp().mnuDemo.click();
+  });
+  auto demoButton = [a](int index) {
+    DemoWindow& d = a->demo();
+    if (d.IsLoaded() && d.cmddemo[index].Enabled()) d.cmddemo[index].click();
+  };
+  verb("demoprior", [demoButton](const ScriptStep&) { demoButton(shell::DemoFrame::kPrior); });
+  verb("demonext", [demoButton](const ScriptStep&) { demoButton(shell::DemoFrame::kNext); });
+  verb("demoend", [demoButton](const ScriptStep&) { demoButton(shell::DemoFrame::kEnd); });
   verb("closetutor", [a](const ScriptStep&) {
     TutorWindow& t = a->tutor();
     if (t.IsLoaded() && t.Visible()) t.closeMnuOpt.click();
