@@ -276,8 +276,9 @@ TEST(ReliableProgram, TheDemonstrationWalksItsTenStepsAndHandsBackTheMainWindow)
   InstalledSuite suite;
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
-  // Every step forward (Next is off at the last), two back, End Demo; then a
-  // practice session starts from the idle main window.
+  // Every step forward (Next is off at the last, and while the About box is
+  // up), two back, End Demo; then a practice session starts from the idle
+  // main window.
   const fs::path shot3 = shotFolder(suite.root) / "reliable-demo-3.png";
   const fs::path shot7 = shotFolder(suite.root) / "reliable-demo-7.png";
   const fs::path shot9 = shotFolder(suite.root) / "reliable-demo-9.png";
@@ -285,6 +286,9 @@ TEST(ReliableProgram, TheDemonstrationWalksItsTenStepsAndHandsBackTheMainWindow)
   for (int step = 2; step <= 11; ++step) {
     script += "demonext; wait 100; ";
     if (step == 3) script += "shot " + shot3.string() + "; ";
+    // The About box over step 6 freezes the demonstration's buttons.
+    if (step == 6)
+      script += "menu Options/About Module; wait 200; demonext; wait 100; click OK; wait 100; ";
     if (step == 7) script += "shot " + shot7.string() + "; ";
     if (step == 9) script += "shot " + shot9.string() + "; ";
   }

@@ -330,8 +330,11 @@ void ReliableTutor::About() {
   const bool idle = session_->State().mode == Mode::Idle;
   if (idle) showBackdrop(false);
   Lock(true);
+  // This program's About box takes no owner of its own: it is modal over
+  // whatever window the window system gives it.
   shell::AboutBox& box = shell::pnl_about_module();
-  box.Show(forms::vbModal, main_.get());
+  box.ownedByMainWindow = false;
+  box.Show(forms::vbModal);
   Lock(false);
   if (idle) showBackdrop(true);
 }
