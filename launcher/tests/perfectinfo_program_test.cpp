@@ -142,9 +142,12 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
             (shots / "perfectinfo-hint.png").string() + "; closetutor; wait 100; " + emvStep(w) +
             "submit; wait 100; data; wait 100; ";
   answers.insert(answers.end(), {"# wrong EMV", "Display Hint", "# right EMV", "OK"});
-  script += "answer " + number(w.information) + "; submit; wait 200; end; wait 200; quit";
-  answers.insert(answers.end(), {"# right information value", "OK", "# quit the module", "OK",
-                                 "# quit the index", "OK"});
+  // The About box gives the Practice menu back: practice starts again at
+  // problem 1.
+  script += "answer " + number(w.information) +
+            "; submit; wait 200; about; wait 100; practice; wait 200; end; wait 200; quit";
+  answers.insert(answers.end(), {"# right information value", "OK", "# the About box", "OK",
+                                 "# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -198,11 +201,12 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
       EXPECT_NEAR(values[0].toArray()[1].toString().toDouble(), w.certainty, 0.005);
     }
   EXPECT_TRUE(data) << describe(records);
-  // The second problem was shown before the session ended.
-  int problems = 0;
+  // The second problem was shown, then the first of the practice started again.
+  std::vector<int> problems;
   for (const QJsonObject& o : records.of("shown"))
-    if (o.value("step").toInt() == 0 && o.value("mode").toString() == "practice") ++problems;
-  EXPECT_EQ(problems, 2) << describe(records);
+    if (o.value("step").toInt() == 0 && o.value("mode").toString() == "practice")
+      problems.push_back(o.value("problem").toInt());
+  EXPECT_EQ(problems, (std::vector<int>{1, 2, 1})) << describe(records);
 }
 
 TEST(PerfectInfoProgram, AShortCertificationIsPassedAndRegisteredOnce) {
