@@ -414,8 +414,8 @@ void ReliableTutor::layoutModeWindows() {
 void ReliableTutor::SessionEnded(bool keepMenus) {
   const float xf = shell::state().XFactor;
   for (forms::Form* f : std::initializer_list<forms::Form*>{
-           systems_.get(), problem_.get(), answer_.get(), qnumber_.get(), status_.get(),
-           level_.get(), &shell::frmstrike()})
+           systems_.get(), problem_.get(), work_.get(), answer_.get(), qnumber_.get(), demo_.get(),
+           status_.get(), correct_.get(), &shell::frmstrike(), level_.get()})
     if (f->IsLoaded()) {
       f->Left(30000 * xf);
       f->Unload();
