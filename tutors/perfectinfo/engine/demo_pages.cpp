@@ -124,8 +124,9 @@ TutorView DemoNarration(int page, bool shortMode) {
           L({P("to be changed and submitted again.")}, 0, 400),
           L({P("2.  Display "), U("H", Ink::Blue), P("int", Ink::Blue), P(" shows successive")}, 0,
             100),
-          L({P("hints; after the last hint the button")}, 0, 400),
-          L({P("Display "), U("H"), P("int changes to Display "), U("S"), P("olution.")}, 0, 400),
+          L({P("hints; after the last hint,")}, 0, 400),
+          L({P("Display "), U("H"), P("int changes to")}, 0, 400),
+          L({P("Display "), U("S"), P("olution.")}, 0, 400),
           L({P("3.  Display "), U("S", Ink::Blue), P("olution", Ink::Blue), P(" shows the")}, 0,
             100),
           L({P("complete solution.")}, 0, 400)};

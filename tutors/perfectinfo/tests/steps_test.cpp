@@ -33,6 +33,34 @@ TEST(AnswerCheck, WantsEveryListedEmv) {
   EXPECT_FALSE(CheckEmvColumn(p, s, {13}));
 }
 
+TEST(AnswerRules, ReadTheEmvCellsAndTheBoxsCharacters) {
+  struct Cell {
+    const char* text;
+    bool number;
+    double value;
+  };
+  for (const Cell& c : {Cell{"44.7", true, 44.7}, Cell{" -3.2 ", true, -3.2},
+                        Cell{"1,234.5", true, 1234.5}, Cell{"", false, 0}, Cell{"-", false, 0},
+                        Cell{"abc", false, 0}, Cell{"4-", false, 0}, Cell{"1.2.3", false, 0}}) {
+    double v = 0;
+    EXPECT_EQ(ReadEmvCell(c.text, v), c.number) << c.text;
+    if (c.number) {
+      EXPECT_NEAR(v, c.value, 1e-9) << c.text;
+    }
+  }
+  struct Box {
+    const char* text;
+    const char* starts;  // "" when the text passes
+  };
+  for (const Box& b :
+       {Box{"5-", ""}, Box{"-5.25", ""}, Box{"", ""}, Box{"5..", "Sorry!  Once a decimal"},
+        Box{"-5-", "Sorry!  Once a minus"}, Box{"5a", "Sorry!  Characters"}}) {
+    const std::string m = AnswerChangeMessage(b.text);
+    EXPECT_EQ(m.rfind(b.starts, 0), 0u) << b.text << ": " << m;
+    EXPECT_EQ(m.empty(), std::string(b.starts).empty()) << b.text;
+  }
+}
+
 TEST(ShownAnswers, UseTheTutorsNumberForms) {
   EXPECT_EQ(ShownValue(23), "23");
   EXPECT_EQ(ShownValue(-3), "-3");

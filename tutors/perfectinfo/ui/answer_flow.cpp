@@ -42,38 +42,15 @@ std::vector<std::vector<std::string>> gridRows(const forms::Spread& g) {
   return rows;
 }
 
-// The grid as large as its columns and rows, so that it shows them whole.
-void fitGrid(forms::Spread& g) {
-  double width = 0, height = 0;
+// Narrows the columns in proportion when the grid would reach past `right`
+// (twips of its window), so that every column stays in view.
+void fitColumns(forms::Spread& g, double right) {
+  double width = 0;
   for (int c = 1; c <= g.MaxCols(); ++c) width += g.ColWidthToTwips(g.ColWidth(c));
-  for (int r = 1; r <= g.MaxRows(); ++r) height += g.RowHeight(r) * 20;
-  g.Width(width + g.Width() - g.InnerWidth());
-  g.Height(height + g.Height() - g.InnerHeight());
-}
-
-// A cell of the EMV column read as a number; false when it holds anything
-// but a number (a blank, a sign, digits, one point, separators).
-bool readCell(const std::string& text, double& value) {
-  const std::string t = forms::Trim(text);
-  if (t.empty()) return false;
-  int points = 0, digits = 0;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c >= '0' && c <= '9') {
-      ++digits;
-    } else if (c == '.') {
-      if (++points > 1) return false;
-    } else if (c == ',') {
-    } else if (!(c == '-' && i == 0)) {
-      return false;
-    }
-  }
-  if (digits == 0) return false;
-  std::string plain;
-  for (char c : t)
-    if (c != ',') plain += c;
-  value = forms::Val(plain);
-  return true;
+  const double room = right - g.Left() - 120;
+  if (width <= room || width <= 0) return;
+  const double share = room / width;
+  for (int c = 1; c <= g.MaxCols(); ++c) g.ColWidth(c, g.ColWidth(c) * share);
 }
 
 }  // namespace
@@ -266,7 +243,8 @@ void PerfectInfoTutor::drawProblem() {
   for (int c = 2; c <= cols; ++c) g.ColWidth(c, 8 * xf());
   if (ff() == 1.6f) g.ColWidth(2, 9 * xf());
   if (cols == 4) g.ColWidth(3, 12 * xf());
-  fitGrid(g);
+  fitColumns(g, pw.ScaleWidth());
+  FitGrid(g);
   g.Protect(true);
   g.ReDraw(true);
   g.Visible(true);
@@ -309,7 +287,9 @@ void PerfectInfoTutor::fillAnswerGrid() {
   g.ColWidth(2, 7 * xf());
   if (p.StateCount() == 3) g.ColWidth(3, 12 * xf());
   g.ColWidth(emvCol, 9 * xf());
-  fitGrid(g);
+  // The EMV column and the shown answers beside it stay left of the buttons.
+  fitColumns(g, a.cmdSubmit.Left() - 900 * xf());
+  FitGrid(g);
   g.Top(500 * yf());
   g.Protect(true);
   g.ReDraw(true);
@@ -345,7 +325,7 @@ bool PerfectInfoTutor::checkStepAnswer() {
       for (int r = 2; r <= a.ss1.MaxRows(); ++r) {
         double v = 0;
         // A cell that is not a number makes the answer wrong.
-        if (!readCell(a.ss1.GetText(col, r), v)) return false;
+        if (!ReadEmvCell(a.ss1.GetText(col, r), v)) return false;
         given.push_back(v);
       }
       return CheckEmvColumn(g_.problem, g_.solution, given);
@@ -435,6 +415,18 @@ void PerfectInfoTutor::Submit() {
         if (a.ss1.Enabled() && a.ss1.Visible()) a.ss1.SetFocus();
         return;
       }
+    // The EMV cells take numbers only: anything else is sent back, as an
+    // empty cell is, and costs nothing.
+    for (int r = 2; r <= a.ss1.MaxRows(); ++r) {
+      double v = 0;
+      if (!ReadEmvCell(a.ss1.GetText(col, r), v)) {
+        const std::string text = "Please enter numbers only in the column labeled \"EMV\"!";
+        recordJudged("refused", text);
+        Message(text, forms::vbExclamation);
+        if (a.ss1.Enabled() && a.ss1.Visible()) a.ss1.SetFocus();
+        return;
+      }
+    }
   }
   const bool improper = step != 2 && ImproperFormat(a.txtAns.Text());
   if (improper) {
@@ -615,15 +607,16 @@ void PerfectInfoTutor::showCorrectAnswer() {
     g.Protect(true);
     a.ForeColor(kRed);
     a.FontSize(9.75f * ff());
-    const double gap = (ff() == 1.28f || ff() == 1.05f ? 55 : 80) * yf();
-    double y = g.Top() + 800 * yf() - (g.MaxRows() - 1) * (gap + a.TextHeight()) / 2;
-    y = std::max(y, g.Top());
+    // One line per listed alternative, beside its row of the grid.
+    double rowTop = g.Top() + g.RowHeight(1) * 20;
+    int row = 2;
     for (int alt : g_.problem.Listed()) {
       a.CurrentX(g.Left() + g.Width() + 80 * xf());
-      a.CurrentY(y);
+      a.CurrentY(rowTop + (g.RowHeight(row) * 20 - a.TextHeight()) / 2);
       const double emv = g_.solution.AlternativeEmv[static_cast<std::size_t>(alt)];
       a.Print(std::fabs(emv) < 1e-9 ? "0" : forms::Format(emv, "####.#0"));
-      y += gap + a.TextHeight();
+      rowTop += g.RowHeight(row) * 20;
+      ++row;
     }
     a.FontSize(8.25f * ff());
     a.ForeColor(forms::vbBlack);
@@ -728,28 +721,7 @@ void PerfectInfoTutor::answerChange() {
   AnswerWindow& a = *answer_;
   const std::string text = a.txtAns.Text();
   const int caret = a.txtAns.SelStart();
-  std::string message;
-  int points = 0, minus = 0;
-  for (char c : text) {
-    if (c == '.') {
-      if (++points > 1) {
-        message =
-            "Sorry!  Once a decimal point is present, another decimal point cannot be "
-            "entered.";
-        break;
-      }
-    } else if (c == '-') {
-      if (++minus > 1) {
-        message = "Sorry!  Once a minus sign is present, another minus sign cannot be entered.";
-        break;
-      }
-    } else if (c < '0' || c > '9') {
-      message =
-          "Sorry!  Characters, other than a decimal point, minus sign and numeric characters, "
-          "cannot be entered into the answer box.";
-      break;
-    }
-  }
+  const std::string message = AnswerChangeMessage(text);
   if (message.empty()) {
     a.LastAcceptedText = text;
     return;

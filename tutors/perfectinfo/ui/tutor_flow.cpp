@@ -281,12 +281,8 @@ void PerfectInfoTutor::fillTutorGrid(const ViewGrid& grid) {
   for (int c = 2; c <= cols; ++c) g.ColWidth(c, 9 * sh.XFactor);
   if (cols >= 4 && g_.problem.StateCount() == 3) g.ColWidth(3, 12 * sh.XFactor);
   if (grid.rows[0].back() == "EMV") g.ColWidth(cols, 13 * sh.XFactor);
-  double width = 0, height = 0;
-  for (int c = 1; c <= cols; ++c) width += g.ColWidthToTwips(g.ColWidth(c));
-  for (int r = 1; r <= rows; ++r) height += g.RowHeight(r) * 20;
-  g.Width(width + g.Width() - g.InnerWidth());
-  g.Height(height + g.Height() - g.InnerHeight());
   g.Move(grid.left * sh.XFactor, grid.top * sh.YFactor);
+  FitGrid(g);
   g.Protect(true);
   g.ReDraw(true);
   g.Visible(true);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/state.h"
 
@@ -144,6 +145,15 @@ void drawTable(forms::Form& t, const ViewTable& table, double top) {
 }
 
 }  // namespace
+
+void FitGrid(forms::Spread& g) {
+  double width = 0, height = 0;
+  for (int c = 1; c <= g.MaxCols(); ++c) width += g.ColWidthToTwips(g.ColWidth(c));
+  for (int r = 1; r <= g.MaxRows(); ++r) height += g.RowHeight(r) * 20;
+  // Each row and column may round up by a pixel on the screen.
+  g.Width(width + (2 * g.MaxCols() + 6) * forms::twipsPerPixelX());
+  g.Height(height + (2 * g.MaxRows() + 6) * forms::twipsPerPixelY());
+}
 
 void PrintView(forms::Form& t, const TutorView& view, float body) {
   const shell::ShellState& sh = shell::state();

@@ -3,6 +3,7 @@
 // demonstration's narration) onto a window that keeps its drawing.
 
 #include "platform/forms/form.h"
+#include "platform/forms/spread.h"
 #include "platform/forms/types.h"
 #include "shell/state.h"
 #include "tutors/perfectinfo/engine/tutor_views.h"
@@ -15,6 +16,9 @@ inline float yf() { return shell::state().YFactor; }
 inline float ff() { return shell::state().FontFactor; }
 
 forms::Color InkColor(Ink ink);
+// The grid as large as its columns and rows, so that it shows them whole
+// without scroll bars.
+void FitGrid(forms::Spread& g);
 // The tutor window's body type size.
 float TutorBodySize();
 // Clears nothing: prints the view's lines from the top at the body size.

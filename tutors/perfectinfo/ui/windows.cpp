@@ -124,7 +124,7 @@ void DataWindow::design() {
   Move(30000, 1900, 3000, 1750);
   const forms::Color blue = forms::RGB(0, 0, 255);
   const forms::Color green = forms::RGB(0, 128, 0);
-  Label1.Move(60, 60, 2400, 240);
+  Label1.Move(60, 60, 2880, 240);
   Label1.Caption("Expected Value Under Certainty:");
   Label1.ForeColor(blue);
   Label3.Move(1900, 330, 900, 240);
