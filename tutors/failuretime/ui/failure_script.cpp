@@ -78,7 +78,7 @@ void StartScript(FailureTutor& app) {
   const auto pick = [](forms::Menu& m) { shell::PickMenuItem(m); };
   script.add("lecture", [tutor, pick](const ScriptStep& s) {
     const int n = std::atoi(s.rest.c_str());
-    if (n >= 1 && n <= 6)
+    if (n >= 1 && n <= TutorWindow::kLectureItems)
       tutor([&](TutorWindow& t) { pick(t.mnupg[static_cast<std::size_t>(n - 1)]); });
   });
   script.add("nextpage", [tutor](const ScriptStep&) {
@@ -97,6 +97,9 @@ void StartScript(FailureTutor& app) {
   script.add("hint2", [tutor, pick](const ScriptStep&) {
     tutor([&](TutorWindow& t) { pick(t.mnuHPg[1]); });
   });
+  script.add("hint3", [tutor, pick](const ScriptStep&) {
+    tutor([&](TutorWindow& t) { pick(t.mnuHPg[2]); });
+  });
   script.add("nexthint", [tutor](const ScriptStep&) {
     tutor([](TutorWindow& t) {
       if (t.cmdNextHint.Visible()) t.cmdNextHint.click();
@@ -112,7 +115,10 @@ void StartScript(FailureTutor& app) {
     tutor([&](TutorWindow& t) { pick(t.mnuClose); });
   });
   script.add("closehelp", [a](const ScriptStep&) { a->CloseAnswerHelp(); });
-  script.add("helptable", [a](const ScriptStep&) { a->AnswerHelpTable(); });
+  // The Help window's table button ("helptable N": the button of table N, 1 by default).
+  script.add("helptable", [a](const ScriptStep& s) {
+    a->AnswerHelpTable(s.rest.empty() ? 1 : std::atoi(s.rest.c_str()));
+  });
   script.startFromEnvironment();
 }
 

@@ -100,7 +100,12 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
       childWindowOpen_ = 1;
       OpenTable(1, false);
     };
+    help_->onMoreTable = [this](int which) {
+      childWindowOpen_ = 1;
+      OpenTable(which, false);
+    };
   }
+  help_->page = definition_.HelpPage();
   if (const DemoContent* demo = definition_.Demo())
     demo_ = std::make_unique<DemoWindow>(*this, *demo);
   SessionSettings s = settings_.session;
@@ -383,6 +388,7 @@ void FailureTutor::ShowProblem() {
     question_->ShowNumber(p.QuestionNumber, settings_.questionsPerSession);
   else if (shell::ScoreBoard* b = board())
     b->currentQnum.Caption(std::to_string(p.QuestionNumber));
+  if (tutor_) tutor_->NewPart();
   showPartInWindows();
   recordShown(0);
   recordShown(p.PartNumber);
@@ -390,6 +396,7 @@ void FailureTutor::ShowProblem() {
 }
 
 void FailureTutor::ShowPart() {
+  if (tutor_) tutor_->NewPart();
   showPartInWindows();
   recordShown(session_->problem().PartNumber);
   Refresh();
@@ -431,7 +438,8 @@ void FailureTutor::OpenWrongBox() {
     box.Move(2000 * st.XFactor, 1450, 4575, 1965);
     if (main_->Picture1.Visible()) main_->Picture1.Enabled(false);
     box.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
-    box.Command2.Caption(certification ? "Display &Solution" : "Display &Hint");
+    const bool allSeen = tutor_ && definition_.Pages()->HintsFollowSeen() && tutor_->AllHintsSeen();
+    box.Command2.Caption(certification || allSeen ? "Display &Solution" : "Display &Hint");
     // Without a Tutor window practice offers only Try Again.
     if (!certification && !tutor_) box.Command2.Visible(false);
     if (st.FontFactor == 1.6f)
@@ -466,6 +474,8 @@ void FailureTutor::OpenTutorWindow() {
   tutor_->Open(false, false, session_->HintLevel);
   tutor_->Show(forms::vbModeless, main_.get());
 }
+
+bool FailureTutor::AllHintsSeen() const { return tutor_ && tutor_->AllHintsSeen(); }
 
 void FailureTutor::RestoreTutorMenus() {
   if (tutor_) tutor_->RestoreMenus();
@@ -573,8 +583,13 @@ void FailureTutor::CloseAnswerHelp() {
   if (help_->IsLoaded()) help_->mnuClose.click();
 }
 
-void FailureTutor::AnswerHelpTable() {
-  if (help_->IsLoaded() && help_->Picture1.Visible()) help_->Picture1.click();
+void FailureTutor::AnswerHelpTable(int which) {
+  if (!help_->IsLoaded()) return;
+  if (which == 1 && help_->Picture1.Visible()) help_->Picture1.click();
+  if (which == 2 || which == 3) {
+    forms::PictureBox& b = help_->moreTables[static_cast<std::size_t>(which - 2)];
+    if (b.Visible()) b.click();
+  }
 }
 
 void FailureTutor::Calculator() {
