@@ -8,6 +8,7 @@
 // fifteen parts right and registers the pass under module code 22.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
 #include <map>
@@ -149,8 +150,12 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     installTutor(suite, "gausslife", false);
     std::vector<std::string> answers = newStudentSignIn();
     answers.insert(answers.end(), {"# three right answers", "OK", "OK", "OK", "# quit", "OK"});
+    // The three tables from the tool bar (the first with its walkthrough's
+    // two pages), then part 1 wrong, Try Again and right, parts 2 and 3 right.
     const std::string script =
-        "practice; wait 200; type 0.0001; submit; wait 100; tryagain; "
+        "practice; wait 200; table 1; wait 200; tablehelp; wait 100; tablepage; wait 100; "
+        "tablehelp; wait 100; closetable; wait 100; table 2; wait 200; closetable; wait 100; "
+        "table 3; wait 200; closetable; wait 100; type 0.0001; submit; wait 100; tryagain; "
         "clear; type " +
         parts.at({1, 1}).answer + "; submit; wait 100; type " + parts.at({1, 2}).answer +
         "; submit; wait 100; type " + parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
@@ -172,6 +177,40 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
       }
     EXPECT_EQ(correctBoxes, 3) << describe(records);
     EXPECT_TRUE(records.of("certificate").empty());
+    // Each table as it opened: its caption, and its cells by row label.
+    std::vector<std::string> captions;
+    std::map<std::string, std::vector<std::string>> firstRows, walkthrough;
+    for (const QJsonObject& shown : records.of("shown")) {
+      const std::string t = text(shown, "text");
+      const QJsonArray rows = shown.value("tables").toObject().value("table").toArray();
+      if (!rows.isEmpty()) {
+        captions.push_back(t);
+        ASSERT_EQ(rows.size(), 31) << t;
+        std::vector<std::string> cells;
+        for (const QJsonValue& v : rows[16].toArray()) cells.push_back(v.toString().toStdString());
+        firstRows[t] = cells;
+      }
+      if (t.rfind("The table gives the area", 0) == 0) walkthrough["page 1"].push_back(t);
+      if (t.rfind("Example:", 0) == 0) walkthrough["page 2"].push_back(t);
+    }
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Area under the Normal curve, 0 to z",
+                                        "Area under the Normal curve, negative infinity to -z",
+                                        "Area under the Normal curve, negative infinity to z"}))
+        << describe(records);
+    if (captions.size() == 3) {
+      EXPECT_EQ(firstRows[captions[0]][0], "1.6");
+      EXPECT_EQ(firstRows[captions[0]][8], "0.4525");
+      EXPECT_EQ(firstRows[captions[1]][0], "-1.4");
+      EXPECT_EQ(firstRows[captions[2]][8], "0.9525");
+    }
+    ASSERT_EQ(walkthrough["page 1"].size(), 1u) << describe(records);
+    EXPECT_NE(walkthrough["page 1"][0].find("area between zero and that z-score."),
+              std::string::npos);
+    ASSERT_EQ(walkthrough["page 2"].size(), 1u) << describe(records);
+    EXPECT_NE(walkthrough["page 2"][0].find("P(75 < T < 80) = P(0 < z < 1.67) = .4525"),
+              std::string::npos)
+        << walkthrough["page 2"][0];
   }
 
   // Certification: fifteen right answers; after part 1 of problem 5 the pass

@@ -325,7 +325,10 @@ TEST(LearnrateProgram, TheLectureStepsThroughItsTwelvePages) {
   TutorRun r;
   installTutor(r.suite, "learnrate", false);
   const fs::path shots = shotFolder(r.suite.root);
-  std::string script = "wait 300; practice; wait 300; tutor; wait 200; lecture 1; wait 100; ";
+  std::string script =
+      "wait 300; practice; wait 300; tutor; wait 200; lecture 1; wait 100; "
+      "shotwindow tutorfrm " +
+      (shots / "learnrate-lecture-1.png").string() + "; ";
   for (int page = 2; page <= 12; ++page) {
     script += "nextpage; wait 80; ";
     if (page == 7 || page == 10 || page == 11)
@@ -393,10 +396,93 @@ TEST(LearnrateProgram, TheLectureStepsThroughItsTwelvePages) {
   }
   EXPECT_NE(text[1].find("From the graph we see that as"), std::string::npos) << text[1];
   EXPECT_NE(text[2].find("ln(learning curve percent) / ln(2)"), std::string::npos) << text[2];
-  for (int page : {7, 10, 11}) {
+  for (int page : {1, 7, 10, 11}) {
     const fs::path shot = shots / ("learnrate-lecture-" + std::to_string(page) + ".png");
     EXPECT_TRUE(fs::exists(shot)) << shot;
   }
+}
+
+// The demonstration from the Demonstration menu: Next Step through the six
+// steps, Prior Step back one, End Demo; then a practice set starts as
+// usual. Each step's record shows the example on the Data window and the
+// answer form, the LcTable's cell of step 3, the wrong-answer box of step 5
+// and the score board of step 6.
+TEST(LearnrateProgram, TheDemonstrationWalksThroughItsSixSteps) {
+  TutorRun r;
+  installTutor(r.suite, "learnrate", false);
+  const fs::path shots = shotFolder(r.suite.root);
+  std::string script = "wait 300; demo; wait 300; ";
+  auto shot = [&shots](const std::string& name) { return (shots / (name + ".png")).string(); };
+  for (int step = 2; step <= 6; ++step) {
+    script += "click Next Step; wait 150; ";
+    const std::string n = std::to_string(step);
+    if (step == 3 || step == 5)
+      script += "shot " + shot("learnrate-demo-" + n) + "; shotwindow demo " +
+                shot("learnrate-demo-window-" + n) + "; ";
+    if (step == 5) script += "shotwindow wrongbox " + shot("learnrate-demo-wrongbox") + "; ";
+  }
+  script +=
+      "click Prior Step; wait 150; click End Demo; wait 300; practice; wait 300; end; "
+      "wait 200; quit";
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  r.result =
+      runFromIndex(r.suite, {kModuleButton, "learnrate", "MARLOWICK_SEED=3"}, answers, script);
+  r.records = readRecords(r.suite.transcript);
+  ASSERT_TRUE(r.result.finished) << r.result.output;
+  EXPECT_EQ(r.result.exitCode, 0) << r.result.output;
+
+  std::vector<QJsonObject> demo;
+  std::vector<int> steps;
+  bool practice = false;
+  for (const QJsonObject& o : r.of("shown")) {
+    if (str(o, "mode") == "demonstration") {
+      demo.push_back(o);
+      steps.push_back(o.value("step").toInt());
+    }
+    practice |= str(o, "mode") == "practice" && o.value("problem").toInt() == 1;
+  }
+  ASSERT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 5})) << describe(r.records);
+  // End Demo gave the menus back: the practice set started.
+  EXPECT_TRUE(practice) << describe(r.records);
+
+  const learnrate::LcTable& table = learnrate::TheLcTable();
+  const std::string unit = forms::Format(table.UnitTime(75, 16), "0.0000");
+  const std::string product = forms::ShortestText(120 * table.UnitTime(75, 16));
+  EXPECT_NE(str(demo[0], "text").find("Demonstration Mode!"), std::string::npos)
+      << str(demo[0], "text");
+  EXPECT_NE(cell(demo[0], "probfrm", 0, 0).find("An assembly operation requires 120 hrs"),
+            std::string::npos);
+  EXPECT_EQ(cell(demo[0], "answer", 0, 0),
+            "Estimate the time (in hrs) required to complete the 16th unit.  Round your answer "
+            "to at least 1 decimal place.");
+  EXPECT_EQ(cell(demo[0], "answer", 0, 1), "");
+  // The worked answer: the LcTable's unit time of the 16th unit at 75%.
+  EXPECT_NE(str(demo[1], "text").find(unit + "  (From the LcTable)"), std::string::npos)
+      << str(demo[1], "text");
+  EXPECT_EQ(product, "37.968");
+  EXPECT_NE(str(demo[1], "text").find(product + "  =  38.0 hrs."), std::string::npos)
+      << str(demo[1], "text");
+  EXPECT_EQ(cell(demo[1], "answer", 0, 1), "38.0");
+  // The grid cell of the 16th unit, 75% unit time, as the grid shows it.
+  EXPECT_EQ(cell(demo[2], "lctable", 0, 0), table.Text(18, 2));
+  EXPECT_NE(table.Text(18, 2).find(unit), std::string::npos);
+  EXPECT_NE(cell(demo[2], "probfrm", 0, 0).find("75% learning curve percent."), std::string::npos);
+  EXPECT_EQ(cell(demo[4], "wrongbox", 0, 0), "Try &Again");
+  EXPECT_EQ(cell(demo[4], "wrongbox", 0, 1), "Display &Hint");
+  // The score board of step 6: question 1 of 10, 2 strikes allowed, 1 strike.
+  std::vector<std::string> board;
+  for (int i = 0; i < 4; ++i) board.push_back(cell(demo[5], "frmstrike", 0, i));
+  EXPECT_EQ(board, (std::vector<std::string>{" 1", " 10", " 2", " 1"}));
+  EXPECT_NE(str(demo[5], "text").find("Each session consists of 10 questions."), std::string::npos)
+      << str(demo[5], "text");
+  EXPECT_NE(str(demo[5], "text").find("After 3 strikes, you will"), std::string::npos)
+      << str(demo[5], "text");
+  // Back on step 5 the score board is gone and the box is up again.
+  EXPECT_TRUE(demo[6].value("tables").toObject().value("frmstrike").isUndefined());
+  EXPECT_EQ(cell(demo[6], "wrongbox", 0, 0), "Try &Again");
+  for (const char* name : {"learnrate-demo-3", "learnrate-demo-5", "learnrate-demo-wrongbox"})
+    EXPECT_TRUE(fs::exists(shot(name))) << name;
 }
 
 // Started by hand, without the launch token, the tutor refuses to run.

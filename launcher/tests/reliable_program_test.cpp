@@ -192,9 +192,9 @@ TEST(ReliableProgram, ALevelBProblemIsAnsweredStepByStep) {
 std::vector<std::string> PageCaptions(const Records& records) {
   std::vector<std::string> out;
   for (const QJsonObject& o : records.of("shown")) {
-    const QJsonObject tables = o.value("tables").toObject();
-    if (tables.contains("window"))
-      out.push_back(tables.value("window").toArray()[0].toArray()[1].toString().toStdString());
+    const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+    if (window.size() > 0 && window[0].toArray()[0].toString() == "tutor")
+      out.push_back(window[0].toArray()[1].toString().toStdString());
   }
   return out;
 }
@@ -209,34 +209,44 @@ QString PageText(const Records& records, const std::string& caption) {
   return {};
 }
 
-TEST(ReliableProgram, TheTutorWindowTurnsTheLecturePagesOfTheLevel) {
+TEST(ReliableProgram, TheTutorWindowAndTheToolHelpTurnTheirPages) {
   InstalledSuite suite;
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
   // Level A: its two pages, Next and Prev between them (Next is off on the
-  // last one). Level C's drawing step: five pages, redundancy from page 3 on,
-  // whose Prev leads back to the drawing lecture.
+  // last one), and its last hint page, whose Next is off. Level C's drawing
+  // step: five pages, redundancy from page 3 on, whose Prev leads back to the
+  // drawing lecture; its hints have a fourth page. Then the work area's
+  // Help: its three pages (">>" is off on the last one) and Close.
   const fs::path shotA = shotFolder(suite.root) / "reliable-lecture-a1.png";
   const fs::path shotD = shotFolder(suite.root) / "reliable-lecture-d1.png";
+  const fs::path shotH = shotFolder(suite.root) / "reliable-hint-4.png";
+  const fs::path shotHelp = shotFolder(suite.root) / "reliable-tool-help-2.png";
   const std::string script =
       "practice; wait 200; tutor; wait 100; lecture 1; wait 100; shotwindow tutor " +
       shotA.string() +
-      "; nextpage; wait 100; nextpage; wait 100; prevpage; wait 100; closetutor; wait 100; "
+      "; nextpage; wait 100; nextpage; wait 100; prevpage; wait 100; hint 3; wait 100; "
+      "nextpage; wait 100; closetutor; wait 100; "
       "level C; wait 300; tutor; wait 100; lecture 3; wait 100; prevpage; wait 100; prevpage; "
       "wait 100; shotwindow tutor " +
       shotD.string() +
-      "; lecture 5; wait 100; nextpage; wait 100; closetutor; wait 100; end; "
-      "wait 100; quit";
+      "; lecture 5; wait 100; nextpage; wait 100; hint 3; wait 100; nextpage; wait 100; "
+      "shotwindow tutor " +
+      shotH.string() +
+      "; prevpage; wait 100; closetutor; wait 100; help; wait 100; helpnext; wait 100; "
+      "helpnext; wait 100; helpnext; wait 100; helpprev; wait 100; shotwindow Help " +
+      shotHelp.string() + "; closehelp; wait 100; end; wait 100; quit";
   answers.insert(answers.end(), {"# change the level", "Yes", "# quit the module", "OK",
                                  "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   const Records records = readRecords(suite.transcript);
   EXPECT_EQ(PageCaptions(records),
-            (std::vector<std::string>{"Lecture--Page 1 of 2", "Lecture--Page 2 of 2",
-                                      "Lecture--Page 1 of 2", "Lecture--Page 3 of 5",
-                                      "Lecture--Page 2 of 5", "Lecture--Page 1 of 5",
-                                      "Lecture--Page 5 of 5"}))
+            (std::vector<std::string>{
+                "Lecture--Page 1 of 2", "Lecture--Page 2 of 2", "Lecture--Page 1 of 2",
+                "Hints--Page 3 of 3", "Lecture--Page 3 of 5", "Lecture--Page 2 of 5",
+                "Lecture--Page 1 of 5", "Lecture--Page 5 of 5", "Hints--Page 3 of 4",
+                "Hints--Page 4 of 4", "Hints--Page 3 of 4"}))
       << describe(records);
   EXPECT_NE(PageText(records, "Lecture--Page 1 of 2").indexOf("0.902  (rounded to three decimals)"),
             -1)
@@ -244,7 +254,21 @@ TEST(ReliableProgram, TheTutorWindowTurnsTheLecturePagesOfTheLevel) {
   EXPECT_NE(PageText(records, "Lecture--Page 1 of 5").indexOf("2 | .88 | --- | ---"), -1)
       << describe(records);
   EXPECT_NE(PageText(records, "Lecture--Page 5 of 5").indexOf(".748"), -1) << describe(records);
-  EXPECT_TRUE(fs::exists(shotA) && fs::exists(shotD));
+  EXPECT_NE(PageText(records, "Hints--Page 4 of 4").indexOf("switch tool  Swt  ."), -1)
+      << describe(records);
+  std::vector<std::string> help;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("mode").toString() == "help")
+      help.push_back(o.value("tables")
+                         .toObject()
+                         .value("window")
+                         .toArray()[0]
+                         .toArray()[1]
+                         .toString()
+                         .toStdString());
+  EXPECT_EQ(help, (std::vector<std::string>{"Page 1", "Page 2", "Page 3", "Page 2"}))
+      << describe(records);
+  EXPECT_TRUE(fs::exists(shotA) && fs::exists(shotD) && fs::exists(shotH) && fs::exists(shotHelp));
 }
 
 // A level-C system as its problem window gives it: the table's rows, or the

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,85 @@ TEST(UncertaintyProgram, ThreeStrikesFailACertification) {
   const std::vector<std::string> views = tutorViews(records);
   ASSERT_EQ(views.size(), 1u) << describe(records);
   EXPECT_EQ(views[0].rfind("Solution: ", 0), 0u) << views[0];
+}
+
+// A table of a demonstration page's record as rows of texts.
+std::vector<std::vector<std::string>> demoTable(const QJsonObject& shown, const char* name) {
+  std::vector<std::vector<std::string>> out;
+  for (const QJsonValue& row : shown.value("tables").toObject().value(name).toArray()) {
+    std::vector<std::string> cells;
+    for (const QJsonValue& c : row.toArray()) cells.push_back(c.toString().toStdString());
+    out.push_back(cells);
+  }
+  return out;
+}
+
+// The demonstration from its menu: the nine pages forward (page 6 long
+// enough for a tick of its caption), back from 9 to 8 and 7, End Demo; then
+// a practice problem starts as usual.
+TEST(UncertaintyProgram, TheDemonstrationStepsThroughItsNinePages) {
+  InstalledSuite suite;
+  installTutor(suite, kTutor.program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  std::string script = "demo; wait 300; ";
+  for (int i = 0; i < 5; ++i) script += "click Next Step; wait 150; ";
+  script += "wait 3300; ";
+  for (int i = 0; i < 3; ++i) script += "click Next Step; wait 150; ";
+  script += "click Prior Step; wait 150; click Prior Step; wait 150; click End Demo; wait 300; ";
+  script += "practice; wait 300; end; wait 100; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<int> steps;
+  std::vector<QJsonObject> pages;
+  for (const QJsonObject& s : records.of("shown"))
+    if (s.value("mode").toString() == "demonstration") {
+      steps.push_back(s.value("step").toInt());
+      pages.push_back(s);
+    }
+  ASSERT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 7, 6})) << describe(records);
+  const auto says = [&](int i, const char* words) {
+    return pages[static_cast<std::size_t>(i)].value("text").toString().toStdString().find(words) !=
+           std::string::npos;
+  };
+  EXPECT_TRUE(says(0, "Demonstration Mode!"));
+  EXPECT_TRUE(says(1, "Step 1"));
+  EXPECT_TRUE(says(7, "5 questions"));
+  EXPECT_TRUE(says(7, "3 strikes"));
+  EXPECT_TRUE(says(8, "GOOD LUCK!"));
+  // The problem and its three answers: the maximum column, the button of
+  // the best alternative, the maximax value.
+  using Rows = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(demoTable(pages[0], "problem"), (Rows{{"Alternatives", "High", "Low"},
+                                                  {"Small Theater", "17*", "10"},
+                                                  {"Large Theater", "30", "20"}}));
+  EXPECT_EQ(demoTable(pages[1], "answer"), (Rows{{"Alternatives", "High", "Low", "Maximum"},
+                                                 {"Small Theater", "17", "10", "17"},
+                                                 {"Large Theater", "30", "20", "30"}}));
+  const auto staged = [&](int i) {
+    std::map<std::string, std::vector<std::string>> out;
+    for (const std::vector<std::string>& row :
+         demoTable(pages[static_cast<std::size_t>(i)], "staged"))
+      if (!row.empty()) out[row.front()] = {row.begin() + 1, row.end()};
+    return out;
+  };
+  EXPECT_EQ(staged(2)["cmdbut"], (std::vector<std::string>{"S&mall Theater", "&Large Theater"}));
+  EXPECT_EQ(staged(3)["txtAns"], (std::vector<std::string>{"30"}));
+  EXPECT_EQ(staged(4)["lit"], (std::vector<std::string>{"cmdSubmit"}));
+  EXPECT_EQ(staged(5)["wrongbox"], (std::vector<std::string>{"Try &Again", "Display &Hint"}));
+  EXPECT_EQ(staged(6)["wrongbox"],
+            (std::vector<std::string>{"Display &Answer", "Display &Solution"}));
+  EXPECT_EQ(staged(7).count("wrongbox"), 0u);
+  EXPECT_EQ(staged(7)["ScoreBoard"], (std::vector<std::string>{"5", "2", "1"}));
+  EXPECT_EQ(staged(8).count("ScoreBoard"), 0u);
+  EXPECT_EQ(staged(9)["ScoreBoard"], (std::vector<std::string>{"5", "2", "1"}));
+  EXPECT_EQ(staged(10)["wrongbox"],
+            (std::vector<std::string>{"Display &Answer", "Display &Solution"}));
+  bool practised = false;
+  for (const QJsonObject& s : records.of("shown"))
+    practised |= s.value("mode").toString() == "practice";
+  EXPECT_TRUE(practised) << describe(records);
 }
 
 }  // namespace

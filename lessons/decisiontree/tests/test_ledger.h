@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/decisiontree/bound_ledger.h"
+#include "lessons/decisiontree/tests/bound_ledger.h"
 
 namespace decisiontree {
 

@@ -1,6 +1,8 @@
 // The six lecture pages: what reliability is, how an exponential failure
 // time is specified by its mean (the MTBF), and one worked example, a jet
 // engine whose life is exponential with mean 4 million miles, in three parts.
+#include "shell/state.h"
+#include "tutors/failuretime/constlife/exp_graphs.h"
 #include "tutors/failuretime/constlife/exp_pages.h"
 #include "tutors/failuretime/ui/page_writer.h"
 
@@ -9,6 +11,22 @@ namespace constlife {
 namespace {
 
 using namespace failuretime;
+
+// The page's picture at `left`, `down` below the cursor; the cursor goes on
+// under it.
+void lecturePicture(PageWriter& w, int page, double left, double down) {
+  forms::Form& s = w.surface();
+  ExpGraph g = LectureGraph(page);
+  g.left = left;
+  const double top = s.CurrentY() + down * shell::state().YFactor;
+  for (const std::string& text : DrawExpGraph(s, g, top)) w.Note(text);
+  s.CurrentY(top + g.height + 100 * shell::state().YFactor);
+}
+
+bool unscaled() {
+  const shell::ShellState& s = shell::state();
+  return s.XFactor == 1.0f && s.YFactor == 1.0f;
+}
 
 void reliability(PageWriter& w) {
   w.Line({Underlined("Reliability"), Black(":")});
@@ -31,7 +49,7 @@ void reliability(PageWriter& w) {
           Black(") = P(T "), SymbolSign("\xB3"), Black(" "), Given("T"), Black(") = e"),
           Raised("-"), Raised("T", kGivenColour), Raised(" / "), Raised("MTBF ", kMtbfColour)},
          10);
-  w.Blank();
+  lecturePicture(w, 1, 1700, 100);
   w.Line({Red("Note"), Black(":  P(product fails before time "), Given("T"), Black(") = P(T < "),
           Given("T"), Black(") = 1 - P(T "), SymbolSign("\xB3"), Black(" "), Given("T"),
           Black(") = 1 - e"), Raised("-"), Raised("T", kGivenColour), Raised(" / "),
@@ -59,7 +77,7 @@ void example(PageWriter& w) {
 void part1(PageWriter& w) {
   w.Line({Black("The probability that a given jet engine will fail before the end of the")});
   w.Line({Given("Warranty Period"), Black(" is represented graphically as follows.")});
-  w.Blank();
+  lecturePicture(w, 3, unscaled() ? 2600 : 2200, 50);
   w.Line({Black("P(engine fails "), {"before", kBlack, false, true}, Black(" 4 million miles)")});
   const std::vector<std::vector<Piece>> chain = {
       {Black("= P(T < "), Given("4"), Black(")")},
@@ -83,7 +101,7 @@ void part2(PageWriter& w) {
   w.Line({Black("In the problem, we are given")});
   w.Line({Mtbf(" MTBF "), Black("= "), Mtbf("4"), Black(".")}, 26);
   w.Line({Black("The problem is represented graphically as follows:")});
-  w.Blank();
+  lecturePicture(w, 4, 2200, 50);
   w.Line({Black("P(jet engine will function for "),
           {"more than", kBlack, false, true},
           Black(" 6 million miles)")});
@@ -106,6 +124,7 @@ void part3(PageWriter& w) {
   w.Line({Black("In the problem, we are given")});
   w.Line({Mtbf(" MTBF "), Black("= "), Mtbf("4"), Black(".")}, 26);
   w.Line({Black("The problem is represented graphically as follows:")});
+  lecturePicture(w, 5, 2200, 150);
 }
 
 void part3Solution(PageWriter& w) {

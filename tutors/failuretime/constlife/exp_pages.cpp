@@ -4,9 +4,12 @@
 // and works it out with the problem's numbers (the solution).
 #include "tutors/failuretime/constlife/exp_pages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/language/format.h"
+#include "shell/state.h"
+#include "tutors/failuretime/constlife/exp_graphs.h"
 #include "tutors/failuretime/ui/page_writer.h"
 
 namespace constlife {
@@ -55,6 +58,42 @@ void notes(PageWriter& w) {
          11);
 }
 
+// The graph block: the part's graphs right under the MTBF line, their
+// labels and statement boxes filled in, and the step label beside them
+// (at the mid-height of one graph, at the lower edge of the interval's
+// three); the cursor goes on under the graphs.
+void graphBlock(PageWriter& w, const ExpProblem& p) {
+  forms::Form& s = w.surface();
+  const double top = s.CurrentY();
+  const std::vector<ExpGraph> graphs = PartGraphs(p);
+  double height = 0;
+  for (const ExpGraph& g : graphs) {
+    for (const std::string& text : DrawExpGraph(s, g, top)) w.Note(text);
+    height = std::max(height, g.height);
+  }
+  if (graphs.size() == 3) {
+    // The row reads as an equation: between = beyond T1 - beyond T2.
+    const float size = s.FontSize();
+    s.FontSize(15.0f * shell::state().FontFactor);
+    s.ForeColor(kBlack);
+    const double mid = top + height / 2 - s.TextHeight("=") / 2;
+    const double gaps[2][2] = {{graphs[0].left + graphs[0].width, graphs[1].left},
+                               {graphs[1].left + graphs[1].width, graphs[2].left}};
+    const char* signs[2] = {"=", "-"};
+    for (int i = 0; i < 2; ++i) {
+      s.CurrentX((gaps[i][0] + gaps[i][1]) / 2 - s.TextWidth(signs[i]) / 2);
+      s.CurrentY(mid);
+      s.PrintPart(signs[i]);
+    }
+    s.FontSize(size);
+    s.CurrentY(top + height);
+  } else {
+    s.CurrentY(top + height / 2 - s.TextHeight("X") / 2);
+  }
+  w.Line({}, 5, "Graphical representation of the problem.");
+  s.CurrentY(std::max(s.CurrentY(), top + height + 50));
+}
+
 void calculatorLine(PageWriter& w) { w.Line({}, 5, "Click for the Calculator."); }
 
 // The percentage form's two closing lines.
@@ -70,10 +109,7 @@ void oneSided(PageWriter& w, const ExpProblem& p, int level) {
   const bool survival = p.RelationGroup == (p.QuestionType == 1 ? 1 : 2);
   const double t = p.GivenValue1, m = p.MeanLife, x = t / m, e = std::exp(-x);
   const std::string tt = timeText(t);
-  w.Line({Black(std::string("P(") + p.ProductName +
-                (survival ? " survives more than " : " survives less than ")),
-          Given(tt), Black(" " + p.TimeUnit + ")")},
-         10, "Graphical representation of the problem.");
+  graphBlock(w, p);
   if (level == 1) return;
   w.Blank();
   w.Line({Black("= P( "), Given("T"), sign(p.OperatorCode1), Given(tt), Black(" )")}, 5,
@@ -104,11 +140,7 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
   const double t1 = p.GivenValue1, t2 = p.GivenValue2, m = p.MeanLife;
   const double x1 = t1 / m, x2 = t2 / m, e1 = std::exp(-x1), e2 = std::exp(-x2);
   const std::string a = timeText(t1), b = timeText(t2);
-  w.Line({Black("P(" + p.ProductName + " survives between "), Given(a), Black(" and "), Given(b),
-          Black(" " + p.TimeUnit + ")  =  P(survives more than "), Given(a),
-          Black(")  -  P(survives more than "), Given(b), Black(")")},
-         5);
-  w.Line({}, 5, "Graphical representation of the problem.");
+  graphBlock(w, p);
   if (level == 1) return;
   w.Blank();
   const bool between = p.QuestionType == 4 && (p.WordCodeB / 10) % 10 == 0;
@@ -151,10 +183,7 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
 void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
   const bool survive = p.RelationGroup == 2;
   const std::string t = timeText(p.MeanLife);
-  w.Line({Black(std::string("P(") + p.ProductName +
-                (survive ? " survives more than " : " survives less than ")),
-          Given(t), Black(" " + p.TimeUnit + ")")},
-         10, "Graphical representation of the problem.");
+  graphBlock(w, p);
   if (level == 1) return;
   w.Blank();
   w.Line({Black(std::string("= P( ")), Given("T"), Black(survive ? " > " : " < "), Given(t),
@@ -182,8 +211,7 @@ void inverse(PageWriter& w, const ExpProblem& p, int level) {
   const bool survive = p.QuestionType != 8 && p.WordCodeB == 2;
   const double q = percent / 100.0, m = p.MeanLife;
   const std::string pp = std::to_string(percent) + "%";
-  w.Line({Black("P( T"), Black(survive ? " > " : " < "), Red("?"), Black(" ) = "), Given(pp)}, 10,
-         "Graphical representation of the problem.");
+  graphBlock(w, p);
   if (level == 1) return;
   w.Blank();
   w.Line({Black("P( T"), Black(survive ? " > " : " < "), Red(" ? "), Black(") = "), Given(pp)}, 5,
@@ -224,7 +252,6 @@ void ExpPages::DrawPart(PageWriter& page, int level) const {
   const ExpProblem& p = problem_;
   statement(page, p);
   mtbfGiven(page, p);
-  page.Blank();
   switch (p.QuestionType) {
     case 1:
     case 2:

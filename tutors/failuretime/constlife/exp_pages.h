@@ -13,6 +13,7 @@ class ExpPages final : public failuretime::TutorPages {
   explicit ExpPages(const ExpProblem& problem) : problem_(problem) {}
   int LecturePageCount() const override { return 6; }
   std::string DrawLecture(failuretime::PageWriter& page, int number) const override;
+  bool LectureContinues(int page) const override { return page == 2 || page == 5; }
   void DrawPart(failuretime::PageWriter& page, int level) const override;
 
  private:

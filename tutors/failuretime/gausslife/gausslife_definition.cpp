@@ -9,6 +9,11 @@ Definition::Definition() {
   settings_.moduleCode = 22;
   settings_.questionsPerSession = 5;
   settings_.strikesAllowed = 2;
+  // Table 1 is the area from 0 to z (kind 2), Table 2 from minus infinity to
+  // -z (kind 3), Table 3 from minus infinity to z (kind 1).
+  settings_.tables = {{"Table &1 (Area: >= 0 && <= z)", "F1", 2, "pic5.bmp"},
+                      {"Table &2 (Area: <= -z)", "F2", 3, "pic6.bmp"},
+                      {"Table &3 (Area: <= z)", "F3", 1, "pic4.bmp"}};
   failuretime::SessionSettings& rules = settings_.session;
   rules.correctText = "            Correct Answer!";
   rules.continuePracticeText =

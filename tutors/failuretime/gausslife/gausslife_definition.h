@@ -3,6 +3,7 @@
 // failure-time tutor and its problem generator.
 
 #include "tutors/failuretime/gausslife/gauss_problem.h"
+#include "tutors/failuretime/gausslife/gauss_table_window.h"
 #include "tutors/failuretime/ui/tutor_definition.h"
 
 namespace gausslife {
@@ -12,10 +13,12 @@ class Definition final : public failuretime::TutorDefinition {
   Definition();
   const failuretime::TutorSettings& Settings() const override { return settings_; }
   failuretime::ProblemSource& Problems() override { return problems_; }
+  failuretime::TableSet* Tables() override { return &tables_; }
 
  private:
   failuretime::TutorSettings settings_;
   GaussProblemSource problems_;
+  GaussTables tables_;
 };
 
 }  // namespace gausslife

@@ -51,12 +51,18 @@ void StartScript(FailureTutor& app) {
   script.add("help", [a](const ScriptStep&) {
     if (a->frmAnswer().IsLoaded()) a->frmAnswer().cmdHelp.click();
   });
-  // The tutor's table: the tool-bar button, its Help menu (and back), its Close.
-  script.add("table", [a](const ScriptStep&) {
-    if (a->HasTables()) a->mainWindow().Command3D1.click();
+  // The tutor's tables: a tool-bar button ("table N", the N-th from the
+  // left, the first by default), the table's Help menu (and back), its Close.
+  script.add("table", [a](const ScriptStep& s) {
+    const int n = s.rest.empty() ? 1 : std::atoi(s.rest.c_str());
+    if (a->HasTables() && n >= 1 && n <= static_cast<int>(a->mainWindow().Tables().size()))
+      a->mainWindow().TableButton(static_cast<std::size_t>(n - 1)).click();
   });
   script.add("tablehelp", [a](const ScriptStep&) {
     if (TableSet* t = a->Tables()) t->ToggleHelp();
+  });
+  script.add("tablepage", [a](const ScriptStep&) {
+    if (TableSet* t = a->Tables()) t->NextHelpPage();
   });
   script.add("closetable", [a](const ScriptStep&) {
     if (TableSet* t = a->Tables()) t->Close();

@@ -69,7 +69,7 @@ const shell::ScoreBoardLayout& boardLayout() {
 
 FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& random)
     : definition_(definition), settings_(definition.Settings()), random_(random) {
-  main_ = std::make_unique<MainWindow>(*this, settings_.formName);
+  main_ = std::make_unique<MainWindow>(*this, settings_.formName, settings_.tables);
   data_ = std::make_unique<DataWindow>();
   answer_ = std::make_unique<AnswerWindow>(*this);
   question_ = std::make_unique<QuestionWindow>();
@@ -130,7 +130,9 @@ void FailureTutor::Start(std::string_view commandLine) {
   main_->Enabled(true);
   ledger_->SetMainWindow(win32::WindowFromWidget(main_->window()));
   shell::LoadPictureFile(main_->calculator, "calc.bmp");
-  if (HasTables()) shell::LoadPictureFile(main_->Command3D1, "ztable.bmp");
+  if (HasTables())
+    for (std::size_t i = 0; i < main_->Tables().size(); ++i)
+      shell::LoadPictureFile(main_->TableButton(i), main_->Tables()[i].picture);
   shell::CopyrightSplash& c = shell::copyright();
   c.scriptAnswerable(true);
   DisableControls();

@@ -7,8 +7,11 @@
 
 namespace failuretime::ui {
 
-MainWindow::MainWindow(FailureTutor& app, const std::string& formName)
-    : forms::MDIForm(formName), app_(app) {
+MainWindow::MainWindow(FailureTutor& app, const std::string& formName,
+                       std::vector<TableEntry> tables)
+    : forms::MDIForm(formName), app_(app), tables_(std::move(tables)) {
+  if (tables_.empty()) tables_.push_back({"Ta&ble ", "F1", 1, "ztable.bmp"});
+  if (tables_.size() > 3) tables_.resize(3);
   onLoad = [this] { loaded(); };
   shell::FollowBackdrop(*this);
   onQueryUnload = [this](int& cancel, int) {
@@ -31,11 +34,31 @@ MainWindow::MainWindow(FailureTutor& app, const std::string& formName)
     app_.Calculator();
   };
   Picture1.onClick = [this] { app_.ToolbarFocus(true); };
-  mnuTable1.onClick = [this] { app_.OpenTable(1, false); };
-  Command3D1.onClick = [this] { app_.OpenTable(1, true); };
+  for (std::size_t i = 0; i < 3; ++i) {
+    TableMenu(i).onClick = [this, i] {
+      if (i < tables_.size()) app_.OpenTable(tables_[i].which, false);
+    };
+    TableButton(i).onClick = [this, i] {
+      if (i < tables_.size()) app_.OpenTable(tables_[i].which, true);
+    };
+  }
+}
+
+forms::Menu& MainWindow::TableMenu(std::size_t i) {
+  return i == 0 ? mnuTable1 : i == 1 ? mnuTable2 : mnuTable3;
+}
+
+forms::SSCommand& MainWindow::TableButton(std::size_t i) {
+  return i == 0 ? Command3D1 : i == 1 ? Command3D2 : Command3D3;
 }
 
 void MainWindow::design() {
+  const auto tableCaption = [this](std::size_t i) {
+    return i < tables_.size() ? tables_[i].caption.c_str() : "";
+  };
+  const auto tableKey = [this](std::size_t i) {
+    return i < tables_.size() ? tables_[i].shortcut.c_str() : "";
+  };
   WindowState(forms::vbMaximized);
   Move(0, 0, 9600, 7200);
   Picture1.Align(1);
@@ -43,13 +66,14 @@ void MainWindow::design() {
   Picture1.BorderStyle(0);
   Picture1.Height(675);
   for (auto [button, left] : {std::pair{&calculator, 0.0}, std::pair{&calcHelpButn, 540.0},
-                              std::pair{&Command3D1, 1125.0}}) {
+                              std::pair{&Command3D1, 1125.0}, std::pair{&Command3D2, 1725.0},
+                              std::pair{&Command3D3, 2325.0}}) {
     button->setContainer(&Picture1);
     button->Move(left + 30, 70, 600, 535);
   }
   calculator.Tag("Calculator");
   calcHelpButn.Visible(false);
-  Command3D1.Tag("Table");
+  for (std::size_t i = 0; i < 3; ++i) TableButton(i).Tag("Table");
   Picture2.Align(2);
   Picture2.BackColor(forms::vbWhite);
   Picture2.BorderStyle(0);
@@ -64,7 +88,9 @@ void MainWindow::design() {
                                    {mnuCal, "&Calculator", "Ctrl+C"},
                                    {mnuCalHelp, "Calculator &Help", "Ctrl+H"},
                                    {sep1, "-"},
-                                   {mnuTable1, "Ta&ble ", "F1"},
+                                   {mnuTable1, tableCaption(0), tableKey(0)},
+                                   {mnuTable2, tableCaption(1), tableKey(1)},
+                                   {mnuTable3, tableCaption(2), tableKey(2)},
                                    {sep2, "-"},
                                    {mnuPrint, "&Print Certificate", "Ctrl+P"},
                                    {cert, "C&ertification Series", "Ctrl+E"},
@@ -87,9 +113,12 @@ void MainWindow::loaded() {
   shell::PlaceMainWindow(*this);
   // A tutor without tables has no table entries.
   const bool tables = app_.HasTables();
-  mnuTable1.Visible(tables);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const bool shown = tables && i < tables_.size();
+    TableMenu(i).Visible(shown);
+    TableButton(i).Visible(shown);
+  }
   sep2.Visible(tables);
-  Command3D1.Visible(tables);
   app_.MainLoaded();
 }
 

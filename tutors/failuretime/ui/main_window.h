@@ -8,6 +8,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
+#include "tutors/failuretime/ui/tutor_definition.h"
 
 namespace failuretime::ui {
 
@@ -15,13 +16,16 @@ class FailureTutor;
 
 class MainWindow : public forms::MDIForm {
  public:
-  MainWindow(FailureTutor& app, const std::string& formName);
+  MainWindow(FailureTutor& app, const std::string& formName, std::vector<TableEntry> tables);
 
   forms::PictureBox Picture1{*this, "Picture1"};  // the tool bar
   forms::SSCommand calculator{*this, "calculator"};
   forms::SSCommand calcHelpButn{*this, "calcHelpButn"};
-  forms::SSCommand Command3D1{*this, "Command3D1"};  // the table of e to the power minus x
-  forms::PictureBox Picture2{*this, "Picture2"};     // the background picture
+  // The table buttons, one per table entry.
+  forms::SSCommand Command3D1{*this, "Command3D1"};
+  forms::SSCommand Command3D2{*this, "Command3D2"};
+  forms::SSCommand Command3D3{*this, "Command3D3"};
+  forms::PictureBox Picture2{*this, "Picture2"};  // the background picture
 
   forms::Menu mnuDemo{*this, "mnuDemo"};
   forms::Menu mnuPractice{*this, "mnuPractice"};
@@ -32,6 +36,8 @@ class MainWindow : public forms::MDIForm {
   forms::Menu mnuCalHelp{*this, "mnuCalHelp"};
   forms::Menu sep1{*this, "sep1"};
   forms::Menu mnuTable1{*this, "mnuTable1"};
+  forms::Menu mnuTable2{*this, "mnuTable2"};
+  forms::Menu mnuTable3{*this, "mnuTable3"};
   forms::Menu sep2{*this, "sep2"};
   forms::Menu mnuPrint{*this, "mnuPrint"};
   forms::Menu cert{*this, "cert"};
@@ -41,6 +47,10 @@ class MainWindow : public forms::MDIForm {
 
   // The five top-level menus.
   void TopMenus(bool enabled);
+  // The table entries and their menu items and tool-bar buttons.
+  const std::vector<TableEntry>& Tables() const { return tables_; }
+  forms::Menu& TableMenu(std::size_t i);
+  forms::SSCommand& TableButton(std::size_t i);
 
  protected:
   void design() override;
@@ -48,6 +58,7 @@ class MainWindow : public forms::MDIForm {
  private:
   void loaded();
   FailureTutor& app_;
+  std::vector<TableEntry> tables_;
 };
 
 }  // namespace failuretime::ui

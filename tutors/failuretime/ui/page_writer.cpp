@@ -41,17 +41,21 @@ void PageWriter::Line(const std::vector<Piece>& pieces, int column, const std::s
   surface_.CurrentX(column > 0 ? x * column : 0);
   std::string text;
   bool raised = false;
+  // An exponent stands a third of a line above the base line; the
+  // transcript writes it after a caret: e^-(6.0/7.5).
+  const double lift = surface_.TextHeight("X") / 3;
   for (const Piece& p : pieces) {
-    // An exponent follows its base after a caret: e^-(6.0/7.5).
     if (p.raised && !raised) {
-      surface_.ForeColor(kBlack);
-      surface_.PrintPart("^");
+      surface_.CurrentY(surface_.CurrentY() - lift);
       text += "^";
+    } else if (!p.raised && raised) {
+      surface_.CurrentY(surface_.CurrentY() + lift);
     }
     raised = p.raised;
     print(p);
     text += plain(p);
   }
+  if (raised) surface_.CurrentY(surface_.CurrentY() + lift);
   if (!label.empty()) {
     const double right = x * 50;
     if (surface_.CurrentX() > right) {

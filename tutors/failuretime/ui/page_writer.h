@@ -52,6 +52,9 @@ class PageWriter {
   // A text word-wrapped to the surface's width, every line from `column`.
   void Wrapped(const std::string& text, int column = 5, forms::Color colour = kBlack);
   void Blank();
+  // A text that the page drew outside the lines (a graph's label or
+  // statement box), for the transcript only.
+  void Note(const std::string& text) { lines_.push_back(text); }
   // Moves the cursor down by design units (times YFactor).
   void Down(double units);
   const std::vector<std::string>& Lines() const { return lines_; }

@@ -40,6 +40,8 @@ class TableSet {
   virtual void Open(TableHost& host, int which) = 0;
   // The open table window's view toggle and close, for the window script.
   virtual void ToggleHelp() = 0;
+  // The walkthrough's page button, for a table whose walkthrough has two pages.
+  virtual void NextHelpPage() {}
   virtual void Close() = 0;
 };
 

@@ -5,6 +5,7 @@
 // and does nothing else.
 
 #include <string>
+#include <vector>
 
 #include "tutors/failuretime/engine/session.h"
 #include "tutors/failuretime/ui/demo_content.h"
@@ -12,6 +13,16 @@
 #include "tutors/failuretime/ui/tutor_pages.h"
 
 namespace failuretime {
+
+// One entry of the tutor's tables in the Options menu and on the tool bar:
+// the menu caption and key, the table it opens (TableSet::Open) and the
+// tool-bar button's picture.
+struct TableEntry {
+  std::string caption;
+  std::string shortcut;
+  int which = 1;
+  std::string picture;
+};
 
 struct TutorSettings {
   std::string formName;      // the main window's form name ("constlife")
@@ -23,6 +34,9 @@ struct TutorSettings {
   // The session's texts and rules where the tutors differ; its title and
   // counts are taken from the fields above.
   SessionSettings session;
+  // The table entries, up to three, in menu and tool-bar order; empty: the
+  // one entry "Ta&ble " (F1) of table 1.
+  std::vector<TableEntry> tables;
 };
 
 class TutorDefinition {

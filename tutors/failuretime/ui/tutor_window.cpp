@@ -169,6 +169,7 @@ void TutorWindow::ShowLecturePage(int page) {
   FontSize(9.75f * shell::state().FontFactor);
   PageWriter writer(*this, shell::state().YFactor);
   Caption(pages_.DrawLecture(writer, lecturePage_));
+  lblcontinue.Visible(pages_.LectureContinues(lecturePage_));
   mnupg[static_cast<std::size_t>(lecturePage_ - 1)].Enabled(false);
   lastText_ = writer.Text();
   MousePointer(forms::vbDefault);

@@ -54,6 +54,7 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   tutor_ = std::make_unique<TutorWindow>();
 
   MainWindow& m = *main_;
+  m.mnudemo.onClick = [this] { StartDemonstration(); };
   m.mnupractice.onClick = [this] { StartPractice(); };
   m.mnucertify.onClick = [this] { StartCertification(); };
   m.mnutable.onClick = [this] { ToggleLcTable(); };
@@ -74,7 +75,9 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
     shell::calculator().ShowCalcHelp();
   };
   m.toolbar.onClick = [this] {
-    if (running(s_.SessionMode))
+    if (s_.SessionMode == 1 && demo_)
+      demo_->FocusOn(demo_->FocusButton());
+    else if (running(s_.SessionMode))
       focusAnswer();
     else if (main_->toolbar.Visible() && main_->toolbar.Enabled())
       main_->toolbar.SetFocus();
@@ -91,6 +94,7 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
              tutor_.get(), table2_.get(), help_.get(), &shell::wrongbox(), &shell::frmstrike(),
              counter_.get(), answer_.get(), data_.get(), table_.get()})
       if (f->IsLoaded()) f->Unload();
+    if (demo_ && demo_->IsLoaded()) demo_->Unload();
     if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
     shell::calculator().HideCalculator();
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
@@ -162,11 +166,9 @@ void LearnrateTutor::Start(std::string_view commandLine) {
   splash.scriptAnswerable(true);
   splash.Show(forms::vbModal);
   forms::Screen().MousePointer(11);
-  // The demonstration is not offered by this program yet.
-  for (forms::Menu* menu :
-       {&m.mnupractice, &m.mnucertify, &m.mnuoptions, &m.mnutable, &m.mnutablehelp, &m.mnuquit})
+  for (forms::Menu* menu : {&m.mnudemo, &m.mnupractice, &m.mnucertify, &m.mnuoptions, &m.mnutable,
+                            &m.mnutablehelp, &m.mnuquit})
     menu->Enabled(true);
-  m.mnudemo.Enabled(false);
   m.table[0].Enabled(true);
   m.table[1].Enabled(true);
   m.Enabled(true);
@@ -269,8 +271,11 @@ void LearnrateTutor::EndSession() {
     m.mnutable.Checked(false);
     m.table[0].Enabled(true);
   }
-  for (forms::Form* f : std::initializer_list<forms::Form*>{
-           &shell::frmstrike(), counter_.get(), data_.get(), answer_.get(), &shell::wrongbox()})
+  forms::Form* demo = demo_.get();
+  if (demo == nullptr) demo = counter_.get();
+  for (forms::Form* f :
+       std::initializer_list<forms::Form*>{&shell::frmstrike(), counter_.get(), data_.get(),
+                                           answer_.get(), demo, &shell::wrongbox()})
     if (f->IsLoaded()) {
       f->Left(30000);
       f->Unload();
@@ -285,7 +290,7 @@ void LearnrateTutor::EndSession() {
 void LearnrateTutor::backToIdle() {
   MainWindow& m = *main_;
   m.Enabled(true);
-  for (forms::Menu* menu : {&m.mnupractice, &m.mnucertify, &m.mnuoptions, &m.mnuquit})
+  for (forms::Menu* menu : {&m.mnudemo, &m.mnupractice, &m.mnucertify, &m.mnuoptions, &m.mnuquit})
     menu->Enabled(true);
   m.toolbar.Enabled(true);
   setCaption();
@@ -731,6 +736,10 @@ void LearnrateTutor::DisableControls() {
     table_->Enabled(false);
     table_->tableclose.Enabled(false);
   }
+  if (s_.SessionMode == 1) {
+    demoDisable();
+    return;
+  }
   if (!running(s_.SessionMode) || !answer_->IsLoaded()) return;
   AnswerForm& a = *answer_;
   data_->Enabled(false);
@@ -752,7 +761,12 @@ void LearnrateTutor::EnableControls() {
     table_->tableclose.Enabled(true);
   }
   if (s_.SessionMode == 0) {
-    for (forms::Menu* menu : {&m.mnupractice, &m.mnucertify, &m.mnuquit}) menu->Enabled(true);
+    for (forms::Menu* menu : {&m.mnudemo, &m.mnupractice, &m.mnucertify, &m.mnuquit})
+      menu->Enabled(true);
+    return;
+  }
+  if (s_.SessionMode == 1) {
+    demoEnable();
     return;
   }
   if (!running(s_.SessionMode) || !answer_->IsLoaded()) return;
@@ -820,10 +834,17 @@ void LearnrateTutor::ToggleLcTable() {
   table_->tableclose.Enabled(true);
   table_->ZOrder(0);
   table_->Enabled(true);
-  if (running(s_.SessionMode))
+  if (s_.SessionMode == 1)
+    focusDemo();
+  else if (running(s_.SessionMode))
     focusAnswer();
   else if (table_->Enabled())
     table_->SetFocus();
+}
+
+// The demonstration window takes the focus back when it can.
+void LearnrateTutor::focusDemo() {
+  if (demo_ && demo_->IsLoaded() && demo_->Visible() && demo_->Enabled()) demo_->SetFocus();
 }
 
 void LearnrateTutor::CloseLcTable() {
@@ -835,6 +856,8 @@ void LearnrateTutor::CloseLcTable() {
   if (s_.SessionMode == 0) {
     m.Picture1.Visible(true);
     if (m.Enabled()) m.SetFocus();
+  } else if (s_.SessionMode == 1) {
+    focusDemo();
   } else if (running(s_.SessionMode) && answer_->IsLoaded() && answer_->Enabled()) {
     focusAnswer();
   }
@@ -927,7 +950,10 @@ void LearnrateTutor::CloseSecondTable() {
       double top, left;
     };
     static const Place places[4] = {{1970, 3000}, {1970, 1000}, {1970, 5900}, {2300, 5900}};
-    const Place& p = places[std::clamp(s_.SessionMode, 0, 3)];
+    static const Place demoTable = {500, 1100};
+    const Place& p = s_.SessionMode == 1 && s_.DemoStep == 3
+                         ? demoTable
+                         : places[std::clamp(s_.SessionMode, 0, 3)];
     table_->Move(p.left * xf(), p.top * yf());
   }
   table2_->Unload();

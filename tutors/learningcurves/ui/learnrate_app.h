@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
 #include "tutors/learningcurves/engine/questions.h"
+#include "tutors/learningcurves/ui/demo_window.h"
 #include "tutors/learningcurves/ui/table_help.h"
 #include "tutors/learningcurves/ui/tutor_window.h"
 #include "tutors/learningcurves/ui/windows.h"
@@ -44,6 +46,10 @@ struct LearnrateState {
   int HintsShown = 0;
   int CurrentHint = 0;
   bool TutorTableOpen = false;
+  // The demonstration: the step on show (1..6) and the answer-form button
+  // lit in step 4 when a box suspended it (1 Submit, 2 Tutor, 3 End).
+  int DemoStep = 0;
+  int DemoCycleButton = 0;
   LearningQuestion question;
   QuestionHistory history;
 };
@@ -82,6 +88,11 @@ class LearnrateTutor {
   void CloseTutor();
   const LearnrateState& State() const { return s_; }
 
+  // The demonstration: the Demonstration menu, and End Demo.
+  void StartDemonstration();
+  void EndDemo();
+  DemoWindow* demo() { return demo_.get(); }
+
   // Menus and tool bar.
   void StartPractice();
   void StartCertification();
@@ -110,6 +121,13 @@ class LearnrateTutor {
 
  private:
   void ResetTutorPage();
+  void showDemoStep();
+  void demoTick(int timer);
+  void demoRecord(platform::transcript::Shown& shown);
+  void demoDisable();
+  void demoEnable();
+  void demoTableOff();
+  void demoEndStep();
   void ShowLecturePage();
   void stepPage(int delta);
   void printLecturePage();
@@ -133,6 +151,7 @@ class LearnrateTutor {
   void placeTable();
   void scrollTableHome();
   void focusAnswer();
+  void focusDemo();
   void printDataForm();
   void answerKeyPress(int& keyAscii);
   void answerKeyDown(int& keyCode, int shift);
@@ -150,6 +169,9 @@ class LearnrateTutor {
   std::unique_ptr<TableForm> table2_;
   std::unique_ptr<TableHelp> help_;
   std::unique_ptr<TutorWindow> tutor_;
+  std::unique_ptr<DemoWindow> demo_;
+  std::string demoText_;  // the step's narration as printed
+  std::string demoData_;  // the example as the Data window shows it
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
 };

@@ -43,6 +43,7 @@ void StartLearnrateScript(LearnrateTutor& tutor) {
   verb("tryagain", [](const ScriptStep&) {
     if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
   });
+  verb("demo", [t](const ScriptStep&) { shell::PickMenuItem(t->frmparent().mnudemo); });
   verb("lctable", [t](const ScriptStep&) { shell::PickMenuItem(t->frmparent().mnutable); });
   verb("closetable", [t](const ScriptStep&) {
     TableForm& f = t->tablefrm();

@@ -59,6 +59,7 @@ void ParentWindow::design() {
   mnuExtra.Visible(!extra_.name.empty());
   mnuToolbar.Checked(true);
   EnableTopMenus(false);
+  if (onDesign) onDesign(*this);
 }
 
 void ParentWindow::EnableTopMenus(bool enabled) {

@@ -4,6 +4,7 @@
 // the options. A program may add one Options item of its own after
 // Calculator (it is left out when the program names none).
 
+#include <functional>
 #include <string>
 
 #include "platform/forms/form.h"
@@ -43,6 +44,10 @@ class ParentWindow : public forms::MDIForm {
 
   // The five top menus.
   void EnableTopMenus(bool enabled);
+
+  // A program's own design step, run after the family's (controls of its own
+  // on the toolbar).
+  std::function<void(ParentWindow&)> onDesign;
 
  protected:
   void design() override;

@@ -74,7 +74,8 @@ double tenth(forms::RandomSource& random, int n) {
 void generatePayoffs(InfoProblem& p, ProblemMemory& m, forms::RandomSource& random) {
   p.StateLayout = drawUntil(random, 4, 1, [&](int v) { return v == m.LastStateLayout; });
   m.LastStateLayout = p.StateLayout;
-  p.AlternativeLayout = drawUntil(random, 2, 1, [&](int v) { return v == m.LastAlternativeLayout; });
+  p.AlternativeLayout =
+      drawUntil(random, 2, 1, [&](int v) { return v == m.LastAlternativeLayout; });
   m.LastAlternativeLayout = p.AlternativeLayout;
   if (p.AlternativeLayout == 2) {
     p.ShownPair = drawUntil(random, 2, 1, [&](int v) { return v == m.LastShownPair; });
@@ -87,8 +88,8 @@ void generatePayoffs(InfoProblem& p, ProblemMemory& m, forms::RandomSource& rand
   t.at(2, 1) = drawUntil(random, 48, 8, [&](int v) { return v >= t.at(1, 3); });
   t.at(2, 2) = drawUntil(random, 40, 6, [&](int v) { return v >= t.at(2, 1); });
   t.at(2, 3) = drawUntil(random, 36, 5, [&](int v) { return v >= t.at(2, 2); });
-  t.at(3, 3) = drawUntil(random, 35, -4,
-                         [&](int v) { return v >= t.at(2, 3) || v > t.at(1, 3) || v == 0; });
+  t.at(3, 3) =
+      drawUntil(random, 35, -4, [&](int v) { return v >= t.at(2, 3) || v > t.at(1, 3) || v == 0; });
   t.at(3, 2) = drawUntil(random, 36, -15, [&](int v) { return v >= t.at(3, 3) || v == 0; });
   t.at(3, 1) = drawUntil(random, 36, -25, [&](int v) { return v >= t.at(3, 2) || v == 0; });
   if (p.StateLayout != 4) {
@@ -141,7 +142,8 @@ void storeProblem(InfoProblem& p, forms::RandomSource& random) {
               "two alternatives:  build a store, do nothing.  Estimated",
               "profits for the alternatives under two states of nature",
               "are given in the following table.  The probability of ",
-              "occurrence for each state of nature is given in parenthesis ", "beside it."};
+              "occurrence for each state of nature is given in parenthesis ",
+              "beside it."};
     zeroRow(p, random);
   } else {
     setNames(p, "Build New Store", "Expand existing facility", "Do nothing");
@@ -174,7 +176,8 @@ void theaterProblem(InfoProblem& p, forms::RandomSource& random) {
 
 void arenaProblem(InfoProblem& p, forms::RandomSource& random) {
   setNames(p, "Large arena", "Small arena", "Do nothing");
-  const std::string first = "In order to maximize future ticket profits, management is considering ";
+  const std::string first =
+      "In order to maximize future ticket profits, management is considering ";
   if (p.AlternativeCount() == 3)
     p.text = {first, "three alternatives:  build a small arena, a large arena or do nothing.",
               "The future profits for the building alternatives under different ",
@@ -279,13 +282,11 @@ InfoSolution Solve(const InfoProblem& p) {
   return s;
 }
 
-std::string ProbabilityText(double p) {
-  return forms::ShortestText(static_cast<forms::Single>(p));
-}
+std::string ProbabilityText(double p) { return forms::ShortestText(static_cast<forms::Single>(p)); }
 
 std::string StateHeading(const InfoProblem& p, int state) {
-  return p.StateName[static_cast<std::size_t>(state)] + "(" + ProbabilityText(p.probability(state)) +
-         ")";
+  return p.StateName[static_cast<std::size_t>(state)] + "(" +
+         ProbabilityText(p.probability(state)) + ")";
 }
 
 std::vector<std::vector<std::string>> ProblemRows(const InfoProblem& p) {

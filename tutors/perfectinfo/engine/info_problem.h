@@ -30,9 +30,9 @@ struct InfoProblem {
   std::array<double, 4> StateProbability{};  // 1 High, 2 Moderate, 3 Low (0 with two states)
   std::array<std::string, 4> StateName{"", "High", "Moderate", "Low"};
   int ScenarioKind = kStore;
-  int StateLayout = 1;        // 4: two states (High, Low); otherwise three
-  int AlternativeLayout = 1;  // 1 three alternatives, 2 two
-  int ShownPair = 1;          // with two alternatives: 1 lists 1 and 3, 2 lists 2 and 3
+  int StateLayout = 1;            // 4: two states (High, Low); otherwise three
+  int AlternativeLayout = 1;      // 1 three alternatives, 2 two
+  int ShownPair = 1;              // with two alternatives: 1 lists 1 and 3, 2 lists 2 and 3
   std::vector<std::string> text;  // the word problem, one printed line each
 
   int StateCount() const { return StateLayout == 4 ? 2 : 3; }

@@ -27,6 +27,15 @@ double AnswerValue(const std::string& text);
 // A lone "." is an answer of improper format.
 bool ImproperFormat(const std::string& text);
 
+// A cell of the EMV column read as a number; false when it holds anything
+// but a number (blanks round it, a leading minus sign, digits, one point,
+// thousands separators).
+bool ReadEmvCell(const std::string& text, double& value);
+// The answer box's rule on a changed text: the message of the first
+// character that may not stand there (a second point, a second minus sign,
+// anything but digits), or empty when the text passes.
+std::string AnswerChangeMessage(const std::string& text);
+
 // Steps 1 and 3: the value within the tolerance.
 bool CheckValue(double expected, double given);
 // Step 2: the EMV column as entered, one value per listed alternative in

@@ -51,15 +51,14 @@ TEST(Solve, WorksTheThreeValuesByHand) {
   };
   const std::vector<Case> cases{
       {"three alternatives, three states",
-       Table({{72, 14, 1}, {64, 11, 3}, {58, 9, 4}}, {0.2, 0.5, 0.3}), 22.6, 21.7, 19.2, 17.3,
-       0.9},
+       Table({{72, 14, 1}, {64, 11, 3}, {58, 9, 4}}, {0.2, 0.5, 0.3}), 22.6, 21.7, 19.2, 17.3, 0.9},
       // The hidden alternative's zeros are no outcome: the best Low is -3.
       {"two alternatives, two states, Low negative",
        Table({{0, 0, 0}, {40, 0, -5}, {30, 0, -3}}, {0.4, 0, 0.6}, 2, 2), 14.2, kHiddenEmv, 13,
        10.2, 1.2},
       {"two alternatives with a zero row",
-       Table({{85, 30, -12}, {0, 0, 0}, {0, 0, 0}}, {0.3, 0.5, 0.2}, 2, 1), 40.5, 38.1,
-       kHiddenEmv, 0, 2.4},
+       Table({{85, 30, -12}, {0, 0, 0}, {0, 0, 0}}, {0.3, 0.5, 0.2}, 2, 1), 40.5, 38.1, kHiddenEmv,
+       0, 2.4},
   };
   for (const Case& c : cases) {
     const InfoSolution s = Solve(c.p);
@@ -73,17 +72,16 @@ TEST(Solve, WorksTheThreeValuesByHand) {
 
 TEST(ProblemRows, ShowTheHeadingsWithProbabilitiesAndTheStarredFirstPayoff) {
   InfoProblem three = Table({{72, 14, 1}, {64, 11, 3}, {58, 9, 4}}, {0.2, 0.5, 0.3});
-  EXPECT_EQ(ProblemRows(three),
-            (std::vector<std::vector<std::string>>{
-                {"Alternatives", "High(0.2)", "Moderate(0.5)", "Low(0.3)"},
-                {"Build New Store", "$72*", "$14", "$1"},
-                {"Expand existing facility", "$64", "$11", "$3"},
-                {"Do nothing", "$58", "$9", "$4"}}));
+  EXPECT_EQ(ProblemRows(three), (std::vector<std::vector<std::string>>{
+                                    {"Alternatives", "High(0.2)", "Moderate(0.5)", "Low(0.3)"},
+                                    {"Build New Store", "$72*", "$14", "$1"},
+                                    {"Expand existing facility", "$64", "$11", "$3"},
+                                    {"Do nothing", "$58", "$9", "$4"}}));
   InfoProblem two = Table({{0, 0, 0}, {40, 0, -5}, {30, 0, -3}}, {0.4, 0, 0.6}, 2, 2);
-  EXPECT_EQ(ProblemRows(two), (std::vector<std::vector<std::string>>{
-                                  {"Alternatives", "High(0.4)", "Low(0.6)"},
-                                  {"Expand existing facility", "$40*", "$-5"},
-                                  {"Do nothing", "$30", "$-3"}}));
+  EXPECT_EQ(ProblemRows(two),
+            (std::vector<std::vector<std::string>>{{"Alternatives", "High(0.4)", "Low(0.6)"},
+                                                   {"Expand existing facility", "$40*", "$-5"},
+                                                   {"Do nothing", "$30", "$-3"}}));
 }
 
 // Sessions of five problems from many seeds: every rule of the generator.

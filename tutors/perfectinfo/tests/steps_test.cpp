@@ -13,10 +13,10 @@ TEST(AnswerCheck, ReadsTheLeadingNumberAndAllowsHalfAHundredth) {
     double expected;
     bool right;
   };
-  for (const Case& c : {Case{"44.7", 44.7, true}, Case{"44.704", 44.7, true},
-                        Case{"44.71", 44.7, false}, Case{"44.695", 44.7, true},
-                        Case{"5-", 5, true}, Case{"-", 0, true}, Case{"", 0, true},
-                        Case{"-2.3", -2.3, true}, Case{"2.3", -2.3, false}})
+  for (const Case& c :
+       {Case{"44.7", 44.7, true}, Case{"44.704", 44.7, true}, Case{"44.71", 44.7, false},
+        Case{"44.695", 44.7, true}, Case{"5-", 5, true}, Case{"-", 0, true}, Case{"", 0, true},
+        Case{"-2.3", -2.3, true}, Case{"2.3", -2.3, false}})
     EXPECT_EQ(CheckValue(c.expected, AnswerValue(c.typed)), c.right) << c.typed;
   EXPECT_TRUE(ImproperFormat("."));
   EXPECT_FALSE(ImproperFormat(".5"));
@@ -31,6 +31,34 @@ TEST(AnswerCheck, WantsEveryListedEmv) {
   EXPECT_TRUE(CheckEmvColumn(p, s, {13.004, 10.2}));
   EXPECT_FALSE(CheckEmvColumn(p, s, {13, 10.21}));
   EXPECT_FALSE(CheckEmvColumn(p, s, {13}));
+}
+
+TEST(AnswerRules, ReadTheEmvCellsAndTheBoxsCharacters) {
+  struct Cell {
+    const char* text;
+    bool number;
+    double value;
+  };
+  for (const Cell& c : {Cell{"44.7", true, 44.7}, Cell{" -3.2 ", true, -3.2},
+                        Cell{"1,234.5", true, 1234.5}, Cell{"", false, 0}, Cell{"-", false, 0},
+                        Cell{"abc", false, 0}, Cell{"4-", false, 0}, Cell{"1.2.3", false, 0}}) {
+    double v = 0;
+    EXPECT_EQ(ReadEmvCell(c.text, v), c.number) << c.text;
+    if (c.number) {
+      EXPECT_NEAR(v, c.value, 1e-9) << c.text;
+    }
+  }
+  struct Box {
+    const char* text;
+    const char* starts;  // "" when the text passes
+  };
+  for (const Box& b :
+       {Box{"5-", ""}, Box{"-5.25", ""}, Box{"", ""}, Box{"5..", "Sorry!  Once a decimal"},
+        Box{"-5-", "Sorry!  Once a minus"}, Box{"5a", "Sorry!  Characters"}}) {
+    const std::string m = AnswerChangeMessage(b.text);
+    EXPECT_EQ(m.rfind(b.starts, 0), 0u) << b.text << ": " << m;
+    EXPECT_EQ(m.empty(), std::string(b.starts).empty()) << b.text;
+  }
 }
 
 TEST(ShownAnswers, UseTheTutorsNumberForms) {
@@ -52,9 +80,8 @@ TEST(PassSecured, ComesWhenTheStepsLeftCannotCostThePass) {
   };
   // Short sessions: 2 problems, 1 strike; normal: 5 problems, 2 strikes.
   for (const Case& c : {Case{2, 4, 1, 0, false}, Case{2, 5, 1, 0, true}, Case{2, 6, 1, 1, true},
-                        Case{5, 12, 2, 0, false}, Case{5, 13, 2, 0, true},
-                        Case{5, 14, 2, 1, true}, Case{5, 14, 2, 2, false},
-                        Case{5, 15, 2, 2, true}})
+                        Case{5, 12, 2, 0, false}, Case{5, 13, 2, 0, true}, Case{5, 14, 2, 1, true},
+                        Case{5, 14, 2, 2, false}, Case{5, 15, 2, 2, true}})
     EXPECT_EQ(PassSecured(c.questions, c.stepsBegun, c.allowed, c.strikes), c.secured)
         << c.questions << " " << c.stepsBegun << " " << c.strikes;
 }

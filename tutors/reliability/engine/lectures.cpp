@@ -4,7 +4,7 @@
 
 namespace reliable {
 
-namespace {
+namespace lecture_detail {
 
 using namespace ink;
 
@@ -322,24 +322,24 @@ TutorPage DrawingLinks(float fontFactor) {
   return p;
 }
 
-}  // namespace
+}  // namespace lecture_detail
 
 TutorPage LecturePage(Lecture page, float fontFactor) {
   switch (page) {
     case Lecture::A1:
-      return SeriesIntroduction();
+      return lecture_detail::SeriesIntroduction();
     case Lecture::A2:
-      return SeriesExample();
+      return lecture_detail::SeriesExample();
     case Lecture::R1:
-      return PerfectSwitch();
+      return lecture_detail::PerfectSwitch();
     case Lecture::R2:
-      return ImperfectSwitch(fontFactor);
+      return lecture_detail::ImperfectSwitch(fontFactor);
     case Lecture::R3:
-      return SystemOfSubsystems();
+      return lecture_detail::SystemOfSubsystems();
     case Lecture::D1:
-      return DrawingComponents(fontFactor);
+      return lecture_detail::DrawingComponents(fontFactor);
     case Lecture::D2:
-      return DrawingLinks(fontFactor);
+      return lecture_detail::DrawingLinks(fontFactor);
   }
   return {};
 }

@@ -17,7 +17,7 @@ TutorPage& Row(TutorPage& p, double eq, double rhs) {
   return p.endLine().down(100).atX(eq).text("=").atX(rhs);
 }
 
-void LevelAFigure(TutorPage& p, const ReliabilitySystem& sys) {
+void SeriesFigure(TutorPage& p, const ReliabilitySystem& sys) {
   const int n = sys.SubsystemCount;
   for (int i = 1; i <= n; ++i) {
     const Single r = sys.Components[static_cast<std::size_t>(i)];
@@ -37,7 +37,7 @@ TutorPage LevelASolution(const ReliabilitySystem& sys) {
   p.endLine().column(2).red("Question").text(":").endLine();
   p.column(2).text("Find the System Reliability for the system below :").endLine();
   p.atY(2500).column(2).blue("Solution").text(":").endLine();
-  LevelAFigure(p, sys);
+  SeriesFigure(p, sys);
   Row(p, 1250, 1450).text("P(");
   for (int i = 1; i <= n; ++i) {
     if (i > 1) p.text(" and ", kPurpleInk);
@@ -94,7 +94,7 @@ TutorPage DrawingSolution(const ReliabilitySystem& sys) {
 }
 
 // The given system with the subsystems found before subsystem s.
-void DrawGivenSystem(TutorPage& p, const ReliabilitySystem& sys, int s) {
+void GivenSystemFigure(TutorPage& p, const ReliabilitySystem& sys, int s) {
   p.legend = true;
   p.down(100).column(3).text("The given system is:").endLine();
   const int n = sys.SubsystemCount;
@@ -134,7 +134,7 @@ void DrawGivenSystem(TutorPage& p, const ReliabilitySystem& sys, int s) {
 
 TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
   TutorPage p;
-  DrawGivenSystem(p, sys, s);
+  GivenSystemFigure(p, sys, s);
   const int n = sys.SubsystemCount;
   const bool systemStep = s == n + 1;
   const double answer = systemStep
@@ -240,6 +240,14 @@ TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
 }
 
 }  // namespace solution_detail
+
+void LevelAFigure(TutorPage& page, const ReliabilitySystem& system) {
+  solution_detail::SeriesFigure(page, system);
+}
+
+void DrawGivenSystem(TutorPage& page, const ReliabilitySystem& system, int s) {
+  solution_detail::GivenSystemFigure(page, system, s);
+}
 
 int StepSubsystem(int level, int step) { return level == 2 ? step : level == 3 ? step - 1 : 0; }
 

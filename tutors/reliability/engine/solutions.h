@@ -14,4 +14,11 @@ int StepSubsystem(int level, int step);
 
 TutorPage SolutionPage(const ReliabilitySystem& system, int level, int step);
 
+// The figures that the hint pages share with the solutions: the components
+// of a level-A system in series with its two formula rows, and the given
+// system of levels B and C with the subsystems found before subsystem s
+// (s = n + 1: all of them, and the system's value asked).
+void LevelAFigure(TutorPage& page, const ReliabilitySystem& system);
+void DrawGivenSystem(TutorPage& page, const ReliabilitySystem& system, int s);
+
 }  // namespace reliable

@@ -160,6 +160,14 @@ TutorPage& TutorPage::halfLineUp() {
   return *this;
 }
 
+TutorPage& TutorPage::atMark(int mark) {
+  PageStep s;
+  s.kind = PageStep::Kind::AtMark;
+  s.mark = mark;
+  steps_.push_back(s);
+  return *this;
+}
+
 std::string TutorPage::plainText() const {
   std::string out;
   for (const PageStep& s : steps_) {

@@ -30,6 +30,7 @@ struct PageStep {
     Label,       // text with its top left corner at (x1, y1); the print position stays behind it
     Grid,        // the page's table (`grid`), below the print position, left of mark `mark` + ten A
     HalfLineUp,  // the print position up by half a text height
+    AtMark,      // the print position's x to where factor `mark` began
   };
   Kind kind = Kind::Text;
   std::string text;
@@ -88,6 +89,7 @@ class TutorPage {
   TutorPage& label(const std::string& t, double x, double y, std::uint32_t color = 0);
   TutorPage& showGrid(int mark);
   TutorPage& halfLineUp();
+  TutorPage& atMark(int mark);
 
   // The page shows the legend of the figures (Backups, Switches, Components, Subsystem).
   bool legend = false;

@@ -19,7 +19,9 @@
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/reliability/engine/explanations.h"
+#include "tutors/reliability/engine/hints.h"
 #include "tutors/reliability/engine/solutions.h"
+#include "tutors/reliability/ui/help_window.h"
 #include "tutors/reliability/ui/paint_kit.h"
 #include "tutors/reliability/ui/tutor_window.h"
 #include "tutors/reliability/ui/windows.h"
@@ -43,6 +45,7 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   input_ = std::make_unique<InputDialog>();
   correct_ = std::make_unique<CorrectAnswerForm>();
   tutor_ = std::make_unique<TutorWindow>();
+  help_ = std::make_unique<HelpWindow>();
 
   MainWindow& m = *main_;
   m.mnuLevelA.onClick = [this] { PracticeLevel(1); };
@@ -77,6 +80,7 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   w.cmdExit.onClick = [this] { EndWorkArea(); };
   w.cmdTutor.onClick = [this] { openTutor(); };
   w.cmdClear.onClick = [this] { ClearDrawing(); };
+  w.cmdHelp.onClick = [this] { ToolHelp(); };
   m.mnuTool.onClick = [this](int i) { ToolMenu(i); };
   w.DrawTool.onClick = [this](int i) {
     if (!settingTools_) ChooseTool(i);
@@ -179,6 +183,7 @@ void ReliableTutor::enableControls() {
     const bool submitting = w.cmdSubmit.Caption() == "&Submit Answer";
     if (s.step == 1 && submitting) {
       m.mnuTools.Enabled(true);
+      w.cmdHelp.Enabled(true);
       refreshTools();
     }
     w.cmdSubmit.Enabled(true);
@@ -365,7 +370,7 @@ void ReliableTutor::layoutModeWindows() {
     side->Show();
     work_->Load();
     work_->cmdExit.Caption(s.certifying() ? "&End Certification" : "&End Practice");
-    work_->cmdHelp.Enabled(false);  // the drawing-tool help comes later
+    work_->cmdHelp.Enabled(true);
     work_->cmdTutor.Enabled(!s.certifying());
     work_->Left(4500 * xf);
     work_->Show();
@@ -609,6 +614,7 @@ void ReliableTutor::openTutor() {
   const int level = s.level, step = s.step;
   tutor_->mode = ModeName(s.mode);
   tutor_->context = {level, step, false};
+  tutor_->hints = [=](int k) { return HintPage(system, level, step, k); };
   Lock(true);
   const bool solved =
       tutor_->OpenOnCover(main_.get(), [=] { return SolutionPage(system, level, step); });
@@ -619,6 +625,12 @@ void ReliableTutor::openTutor() {
 }
 
 void ReliableTutor::EndAnswerBox() { session_->EndSession(); }
+
+void ReliableTutor::ToolHelp() {
+  Lock(true);
+  help_->Show(forms::vbModal, main_.get());
+  Lock(false);
+}
 
 void ReliableTutor::bindAnswerFilters(forms::TextBox& box, const EntryTexts& texts,
                                       std::string& lastValid, std::function<void()> submit) {
@@ -699,6 +711,7 @@ int ReliableTutor::ExplainError() {
   const Drawing drawing = editor_.objects;
   tutor_->mode = ModeName(s.mode);
   tutor_->context = {level, step, s.certifying()};
+  tutor_->hints = [=](int k) { return HintPage(system, level, step, k); };
   const bool solved = tutor_->OpenOnExplanation(
       main_.get(),
       [=] {

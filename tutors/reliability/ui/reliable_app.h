@@ -35,6 +35,7 @@ class WorkArea;
 class InputDialog;
 class CorrectAnswerForm;
 class TutorWindow;
+class HelpWindow;
 
 class ReliableTutor final : public SessionHost, public EditorHost {
  public:
@@ -51,6 +52,7 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   SystemsWindow& Systems() { return *systems_; }
   WorkArea& frmAnswer() { return *work_; }
   TutorWindow& tutor() { return *tutor_; }
+  HelpWindow& Help() { return *help_; }
   DrawingEditor& Editor() { return editor_; }
   // Answers the script gives before the input dialog asks, in order.
   std::deque<std::string> pendingInputs;
@@ -78,6 +80,8 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   void ToolMenu(int tool);
   void ToggleAxes();
   void ClearDrawing();
+  // The work area's Help: the drawing-tool help, modal over the main window.
+  void ToolHelp();
   void DrawingPress(int button, double x, double y);
   void DrawingMove(int button, double x, double y);
   void DrawingRelease(int button, double x, double y);
@@ -142,6 +146,7 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   std::unique_ptr<InputDialog> input_;
   std::unique_ptr<CorrectAnswerForm> correct_;
   std::unique_ptr<TutorWindow> tutor_;
+  std::unique_ptr<HelpWindow> help_;
   DrawingEditor editor_{*this};
   bool pointerBusy_ = false;
   bool settingTools_ = false;  // the buttons' own clicks while the program sets them

@@ -6,6 +6,7 @@
 #include "platform/gui/script.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
+#include "tutors/reliability/ui/help_window.h"
 #include "tutors/reliability/ui/reliable_app.h"
 #include "tutors/reliability/ui/tutor_window.h"
 #include "tutors/reliability/ui/windows.h"
@@ -106,6 +107,20 @@ void StartReliableScript(ReliableTutor& app) {
     TutorWindow& t = a->tutor();
     if (t.IsLoaded() && t.Visible() && t.Command2.Visible() && t.Command2.Enabled())
       t.Command2.click();
+  });
+  // The work area's Help and the help window's buttons and Close.
+  verb("help", [a](const ScriptStep&) {
+    WorkArea& w = a->frmAnswer();
+    if (w.IsLoaded() && w.cmdHelp.Enabled()) w.cmdHelp.click();
+  });
+  auto helpButton = [a](forms::CommandButton HelpWindow::*button) {
+    HelpWindow& h = a->Help();
+    if (h.IsLoaded() && (h.*button).Enabled()) (h.*button).click();
+  };
+  verb("helpnext", [helpButton](const ScriptStep&) { helpButton(&HelpWindow::Command1); });
+  verb("helpprev", [helpButton](const ScriptStep&) { helpButton(&HelpWindow::Command2); });
+  verb("closehelp", [a](const ScriptStep&) {
+    if (a->Help().IsLoaded()) a->Help().closemnuopt.click();
   });
   verb("closetutor", [a](const ScriptStep&) {
     TutorWindow& t = a->tutor();

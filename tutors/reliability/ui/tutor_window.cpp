@@ -216,6 +216,9 @@ void TutorWindow::print(const TutorPage& page) {
       case PageStep::Kind::MarkStart:
         marks[s.mark].first = CurrentX();
         break;
+      case PageStep::Kind::AtMark:
+        CurrentX(marks[s.mark].first);
+        break;
       case PageStep::Kind::MarkEnd:
         marks[s.mark].second = CurrentX();
         break;

@@ -103,6 +103,8 @@ QImage ToolImage(int tool, int state) {
 
 }  // namespace
 
+QImage ToolButtonImage(int tool, int state) { return ToolImage(tool, state); }
+
 // ---------------------------------------------------------------- the work area
 
 WorkArea::WorkArea() : forms::Form("frmAnswer") {

@@ -16,7 +16,13 @@
 #include "platform/forms/threed.h"
 #include "tutors/reliability/engine/drawing_editor.h"
 
+class QImage;
+
 namespace reliable::ui {
+
+// The picture of drawing tool `tool` (0 Move .. 7 Undo) on its button: up
+// (0), down (1) or disabled (2).
+QImage ToolButtonImage(int tool, int state);
 
 class WorkArea : public forms::Form {
  public:

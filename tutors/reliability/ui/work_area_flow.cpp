@@ -19,6 +19,7 @@ void ReliableTutor::prepareWorkArea() {
   MainWindow& m = *main_;
   m.mnuTools.Enabled(true);
   w.Picture1.Enabled(true);
+  w.cmdHelp.Enabled(true);
   w.Label1.Visible(false);
   w.Label2.Visible(false);
   w.Label3.Visible(false);

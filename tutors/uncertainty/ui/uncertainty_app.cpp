@@ -78,6 +78,7 @@ UncertaintyTutor::UncertaintyTutor(forms::RandomSource& random)
   question_ = std::make_unique<payoff::ui::CounterWindow>("Question", "Question", 500);
   stepfrm_ = std::make_unique<payoff::ui::CounterWindow>("stepfrm", "Step", 1700);
   tutor_ = std::make_unique<payoff::ui::TutorForm>();
+  demo_ = std::make_unique<DemoWindow>(*this);
   session_.QuestionsPerSession = 5;
   session_.StrikesAllowed = 2;
   wire();
@@ -112,6 +113,17 @@ std::string UncertaintyTutor::modeName() const {
 }
 
 // ---------------------------------------------------------------- modes
+
+void UncertaintyTutor::DemonstrationMenu() {
+  session_.SessionMode = payoff::kDemonstration;
+  ParentWindow& m = parent();
+  for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
+    menu->Enabled(false);
+  SetModeCaption();
+  layoutModeWindows();
+}
+
+void UncertaintyTutor::EndDemonstration() { endToIdle(); }
 
 void UncertaintyTutor::PracticeMenu() {
   session_.SessionMode = kPractice;
@@ -165,6 +177,25 @@ void UncertaintyTutor::layoutModeWindows() {
   ProblemWindow& pw = *problem_;
   AnswerWindow& a = *answer_;
   ParentWindow* owner = &parent();
+  if (session_.demonstration()) {
+    pw.Show(forms::vbModeless, owner);
+    a.Show(forms::vbModeless, owner);
+    pw.Width(5180 * xf());
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&a.cmdSubmit, &a.cmdTutor, &a.cmdExit, &a.cmdHelp})
+      c->Enabled(false);
+    a.cmdExit.Caption("&End Practice");
+    pw.Left(25 * xf());
+    a.Left(25 * xf());
+    DemoWindow& d = *demo_;
+    d.Load();
+    d.Show(forms::vbModeless, owner);
+    d.Left(5220 * xf());
+    d.StartAtFirstPage();
+    pw.Enabled(false);
+    a.Enabled(false);
+    return;
+  }
   if (session_.practice()) {
     question_->Show(forms::vbModeless, owner);
     stepfrm_->Show(forms::vbModeless, owner);
@@ -189,8 +220,9 @@ void UncertaintyTutor::CloseSessionWindows() {
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
   if (ansf4_->IsLoaded()) ansf4_->Unload();
   if (tutor_->IsLoaded()) tutor_->Unload();
-  for (forms::Form* f : std::initializer_list<forms::Form*>{
-           answer_.get(), question_.get(), problem_.get(), stepfrm_.get(), score_.get()})
+  for (forms::Form* f :
+       std::initializer_list<forms::Form*>{answer_.get(), question_.get(), problem_.get(),
+                                           stepfrm_.get(), score_.get(), demo_.get()})
     if (f->IsLoaded()) {
       f->Left(30000 * xf());
       f->Unload();
@@ -210,7 +242,7 @@ void UncertaintyTutor::failCertification() {
   parent().EnableTopMenus(true);
   session_.SessionMode = kIdle;
   SetModeCaption();
-  parent().mnuDemo.Enabled(false);
+  parent().mnuDemo.Enabled(true);
   ShowBackdrop(true);
 }
 
@@ -236,6 +268,10 @@ void UncertaintyTutor::finishCertification() {
 // ---------------------------------------------------------------- the bracket
 
 void UncertaintyTutor::DisableSessionWindows() {
+  if (session_.demonstration()) {
+    demo_->DisableControls();
+    return;
+  }
   AnswerWindow& a = *answer_;
   if (session_.WrongBoxOpen == 1) {
     shell::WrongBox& box = shell::wrongbox();
@@ -276,6 +312,12 @@ void UncertaintyTutor::DisableSessionWindows() {
 }
 
 void UncertaintyTutor::EnableSessionWindows() {
+  if (session_.demonstration()) {
+    problem_->Enabled(false);
+    answer_->Enabled(false);
+    demo_->EnableControls();
+    return;
+  }
   AnswerWindow& a = *answer_;
   if (session_.WrongBoxOpen == 1) {
     shell::WrongBox& box = shell::wrongbox();
@@ -326,6 +368,10 @@ void UncertaintyTutor::EnableSessionWindows() {
 }
 
 void UncertaintyTutor::FocusSessionWindow() {
+  if (session_.demonstration()) {
+    if (demo_->IsLoaded() && demo_->Enabled() && demo_->Visible()) demo_->SetFocus();
+    return;
+  }
   if (answer_->IsLoaded() && answer_->Enabled() && answer_->Visible()) answer_->SetFocus();
 }
 

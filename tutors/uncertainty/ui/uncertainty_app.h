@@ -18,6 +18,7 @@
 #include "tutors/payoff/ui/tutor_form.h"
 #include "tutors/uncertainty/engine/steps.h"
 #include "tutors/uncertainty/engine/tutor_pages.h"
+#include "tutors/uncertainty/ui/demo_window.h"
 #include "tutors/uncertainty/ui/windows.h"
 
 namespace uncertainty::ui {
@@ -36,6 +37,10 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   payoff::ui::ScoreBoardWindow& ScoreBoard() { return *score_; }
   payoff::ui::TutorForm& tutor() { return *tutor_; }
   const ProblemState& State() const { return p_; }
+
+  DemoWindow& frmDemo() { return *demo_; }
+  // End Demo: the session's windows go and the backdrop comes back.
+  void EndDemonstration();
 
   void StartPractice();
   void StartCertification();
@@ -56,6 +61,8 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   void SetAnswerCell(int col, int row, const std::string& text);
 
  protected:
+  void DemonstrationMenu() override;
+  bool HasDemonstration() const override { return true; }
   void PracticeMenu() override;
   void CertificationMenu() override;
   void DisableSessionWindows() override;
@@ -111,6 +118,7 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   std::unique_ptr<payoff::ui::CounterWindow> question_;
   std::unique_ptr<payoff::ui::CounterWindow> stepfrm_;
   std::unique_ptr<payoff::ui::TutorForm> tutor_;
+  std::unique_ptr<DemoWindow> demo_;
   std::int16_t TutorActive = 0;
   std::int16_t HintAlternative = 0;
   bool settingText_ = false;

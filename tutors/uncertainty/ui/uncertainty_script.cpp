@@ -37,6 +37,10 @@ void StartUncertaintyScript(UncertaintyTutor& tutor) {
                  if (a.IsLoaded() && a.cmdExit.Enabled()) a.cmdExit.click();
                },
                [t] { t->parent().Unload(); }});
+  // The Demonstration menu; its buttons are pressed with "click Next Step" ...
+  script.add("demo", [t](const ScriptStep&) {
+    if (t->parent().mnuDemo.Enabled()) t->parent().mnuDemo.click();
+  });
   script.add("cell", [t](const ScriptStep& s) {
     std::string text;
     for (std::size_t i = 2; i < s.words.size(); ++i) text += (i > 2 ? " " : "") + s.words[i];

@@ -1,4 +1,4 @@
-#include "lessons/decisiontree/bound_ledger.h"
+#include "lessons/decisiontree/tests/bound_ledger.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The lessons' services over the enrolment library bound by ordinal
+// For tests: the lessons' services over the enrolment library bound by ordinal
 // (seed_rand 48, get_randint 50, round 51, catint 55, catlong 56, catdbl 57)
 // and a string table given by the program.
 

@@ -1,0 +1,355 @@
+#include "lessons/decisiontree/frame/tree_frame.h"
+
+#include <algorithm>
+
+#include "lessons/shell/lesson_commands.h"
+#include "lessons/shell/lesson_utils.h"
+#include "platform/base/transcript.h"
+#include "platform/win/win32.h"
+
+namespace decisiontree {
+
+using namespace win32;
+
+namespace {
+
+TreeFrame* g_frame = nullptr;
+
+INT_PTR ProbBoxCmd(HWND, UINT msg, WPARAM wParam, LPARAM) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      return 1;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK && g_frame)
+        PostMessage(g_frame->state.mainWindow, WM_COMMAND, kProblemBoxOk, 0);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// The explanation box: the text in the list, placed at half the free width
+// and three quarters of the free height over the main window.
+INT_PTR ErrorCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_INITDIALOG: {
+      const auto* text = reinterpret_cast<const std::string*>(lParam);
+      if (g_frame) lessons::PositionDialog(g_frame->state.mainWindow, dialog, false, 0.5, 0.75);
+      if (text) lessons::WrapTextToList(dialog, 1575, *text, nullptr);
+      return 1;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, 1);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+INT_PTR TryAgainCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      if (g_frame) lessons::PositionDialog(g_frame->state.mainWindow, dialog, true, 0, 0);
+      CheckRadioButton(dialog, 101, 102, 101);
+      return 1;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK)
+        EndDialog(dialog, IsDlgButtonChecked(dialog, 102) == BST_CHECKED ? 2 : 1);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+const char* const kSharedDialogs = R"(
+DIALOG 1570 0 0 300 150
+CAPTION "Problem Box"
+STYLE WS_POPUP WS_CAPTION
+FONT 8 "MS Sans Serif"
+BEGIN
+  LISTBOX 1575 6 6 288 118 WS_VSCROLL WS_TABSTOP
+  DEFPUSHBUTTON "&Ok" 1 125 130 50 14 WS_TABSTOP
+END
+DIALOG TRYAGAIN 0 0 150 74
+CAPTION "Incorrect Answer"
+STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
+FONT 8 "MS Sans Serif"
+BEGIN
+  AUTORADIOBUTTON " &Try Again" 101 30 10 100 12 WS_TABSTOP
+  AUTORADIOBUTTON " &Solution" 102 30 26 100 12 WS_TABSTOP
+  DEFPUSHBUTTON "&Ok" 1 50 50 50 14 WS_TABSTOP
+END
+)";
+
+TreeFrame* currentTreeFrame() { return g_frame; }
+
+INT_PTR About2(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      if (g_frame) lessons::PositionDialog(g_frame->state.mainWindow, dialog, true, 0, 0);
+      return 1;
+    case WM_COMMAND:
+      EndDialog(dialog, 1);
+      (void)wParam;
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+TreeFrame::TreeFrame(int lessonMode) : LessonMode(lessonMode) {
+  g_frame = this;
+  view.pageStep = lessonMode == 2 ? 1250 : 250;
+}
+
+void TreeFrame::CreateStripAndProblemBox(int stripLeft) {
+  std::string error;
+  AddResourceText(state.instance, kSharedDialogs, &error);
+  buttonStrip = CreateDialog(state.instance, MAKEINTRESOURCE(1900), state.mainWindow, nullptr);
+  problemBox = CreateDialog(state.instance, MAKEINTRESOURCE(1570), state.mainWindow, ProbBoxCmd);
+  RECT r{};
+  if (buttonStrip) {
+    GetWindowRect(buttonStrip, &r);
+    const int w = r.right - r.left;
+    SetWindowPos(buttonStrip, nullptr,
+                 stripLeft < 0 ? GetSystemMetrics(SM_CXSCREEN) - w - GetSystemMetrics(SM_CXVSCROLL)
+                               : stripLeft,
+                 55, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  if (problemBox) {
+    GetWindowRect(problemBox, &r);
+    const int h = r.bottom - r.top;
+    SetWindowPos(problemBox, nullptr, 7,
+                 GetSystemMetrics(SM_CYSCREEN) - h - GetSystemMetrics(SM_CYHSCROLL) - 20, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+  }
+}
+
+void TreeFrame::ShowProblemText(const std::string& text, int problemNumber) {
+  if (problemBox) {
+    SendDlgItemMessage(problemBox, 1575, LB_RESETCONTENT, 0, 0);
+    lessons::WrapTextToList(problemBox, 1575, text, nullptr);
+  }
+  platform::transcript::Shown shown;
+  shown.mode = Certifying() ? "certification" : "practice";
+  shown.problem = problemNumber;
+  shown.text = text;
+  for (char& c : shown.text)
+    if (c == kLineBreak) c = '\n';
+  platform::transcript::Table list{"names", {}};
+  const BranchNameTable& names = ShownNames();
+  for (int i = 0; i < ListedNames(names); ++i) list.rows.push_back({names[At(i)]});
+  shown.tables.push_back(std::move(list));
+  platform::transcript::write(shown);
+}
+
+void TreeFrame::ShowProblemBox() {
+  if (activePanel) ShowWindow(activePanel, SW_HIDE);
+  if (buttonStrip) ShowWindow(buttonStrip, SW_HIDE);
+  if (!problemBox) return;
+  lessons::PositionDialog(state.mainWindow, problemBox, false, 0.5, 0.95);
+  ShowWindow(problemBox, SW_SHOW);
+  SetFocus(GetDlgItem(problemBox, IDOK));
+}
+
+void TreeFrame::HideProblemBox() {
+  if (problemBox) ShowWindow(problemBox, SW_HIDE);
+  if (activePanel) {
+    ShowWindow(activePanel, SW_SHOW);
+    SetFocus(activePanel);
+  } else {
+    ShowStrip();
+  }
+}
+
+void TreeFrame::ShowStrip() {
+  if (!buttonStrip) return;
+  lessons::PositionDialog(state.mainWindow, buttonStrip, false, 0.95, 0.2);
+  ShowWindow(buttonStrip, SW_SHOW);
+}
+
+void TreeFrame::HideAllPanels() {
+  for (HWND w : {buttonStrip, problemBox, activePanel})
+    if (w) ShowWindow(w, SW_HIDE);
+}
+
+void TreeFrame::SyncView() {
+  RECT client{};
+  GetClientRect(state.mainWindow, &client);
+  view.clientWidth = std::max(1, static_cast<int>(client.right - client.left));
+  view.clientHeight = std::max(1, static_cast<int>(client.bottom - client.top));
+}
+
+void TreeFrame::HideScrollBars() {
+  SetScrollRange(state.mainWindow, SB_HORZ, 0, 0, TRUE);
+  SetScrollRange(state.mainWindow, SB_VERT, 0, 0, TRUE);
+}
+
+void TreeFrame::PaintLesson(HDC dc) {
+  if (!TreeShown) return;
+  SyncView();
+  const Tree& tree = ShownTree();
+  const ScrollRange h = TreeView::HorizontalRange(tree);
+  const ScrollRange v = TreeView::VerticalRange(tree);
+  SetScrollRange(state.mainWindow, SB_HORZ, h.low, h.high, FALSE);
+  SetScrollPos(state.mainWindow, SB_HORZ, view.ViewX, TRUE);
+  SetScrollRange(state.mainWindow, SB_VERT, v.low, v.high, FALSE);
+  SetScrollPos(state.mainWindow, SB_VERT, view.ViewY, TRUE);
+  PaintInput in;
+  in.tree = &tree;
+  in.names = &ShownNames();
+  in.view = &view;
+  in.selectedNode = ShownSelection();
+  in.solving = LessonMode == 2;
+  in.ledger = &ledgerServices;
+  PaintTree(dc, in, pens, NodeRects);
+}
+
+void TreeFrame::Scroll(bool vertical, int code, int thumb) {
+  ScrollAction action;
+  switch (code) {
+    case SB_LINEUP:
+      action = ScrollAction::kLineBack;
+      break;
+    case SB_LINEDOWN:
+      action = ScrollAction::kLineForward;
+      break;
+    case SB_PAGEUP:
+      action = ScrollAction::kPageBack;
+      break;
+    case SB_PAGEDOWN:
+      action = ScrollAction::kPageForward;
+      break;
+    case SB_THUMBPOSITION:
+      action = ScrollAction::kThumb;
+      break;
+    case SB_TOP:
+      action = ScrollAction::kTop;
+      break;
+    case SB_BOTTOM:
+      action = ScrollAction::kBottom;
+      break;
+    default:
+      return;
+  }
+  if (!TreeShown) return;
+  const Tree& tree = ShownTree();
+  const bool changed = vertical ? view.ScrollVertical(tree, action, thumb)
+                                : view.ScrollHorizontal(tree, action, thumb);
+  if (!changed) return;
+  SetScrollPos(state.mainWindow, vertical ? SB_VERT : SB_HORZ, vertical ? view.ViewY : view.ViewX,
+               TRUE);
+  InvalidateRect(state.mainWindow, nullptr, TRUE);
+}
+
+bool TreeFrame::ScrollCommand(int command) {
+  switch (command) {
+    case kScrollLeft:
+      Scroll(false, SB_LINEUP, 0);
+      return true;
+    case kScrollRight:
+      Scroll(false, SB_LINEDOWN, 0);
+      return true;
+    case kScrollUp:
+      Scroll(true, SB_LINEUP, 0);
+      return true;
+    case kScrollDown:
+      Scroll(true, SB_LINEDOWN, 0);
+      return true;
+    case kScrollPageUp:
+      Scroll(true, SB_PAGEUP, 0);
+      return true;
+    case kScrollPageDown:
+      Scroll(true, SB_PAGEDOWN, 0);
+      return true;
+    case kScrollHome:
+      Scroll(false, SB_TOP, 0);
+      return true;
+    case kScrollEnd:
+      Scroll(false, SB_BOTTOM, 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
+LRESULT TreeFrame::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      Scroll(msg == WM_VSCROLL, LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam)));
+      return 0;
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED && (LOWORD(lParam) < 200 || HIWORD(lParam) < 200) &&
+          LOWORD(lParam) > 0) {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        SetWindowPos(hwnd, nullptr, 0, 0, std::max<int>(200, r.right - r.left),
+                     std::max<int>(200, r.bottom - r.top), SWP_NOMOVE | SWP_NOZORDER);
+      }
+      return LessonProgram::WindowProc(hwnd, msg, wParam, lParam);
+    default:
+      return LessonProgram::WindowProc(hwnd, msg, wParam, lParam);
+  }
+}
+
+void TreeFrame::DestroyLessonWindows() {
+  for (HWND* w : {&buttonStrip, &problemBox})
+    if (*w) {
+      DestroyWindow(*w);
+      *w = nullptr;
+    }
+  pens.Delete();
+  LessonProgram::DestroyLessonWindows();
+}
+
+bool TreeFrame::RouteMessage(MSG& msg) {
+  for (HWND w : {buttonStrip, problemBox, activePanel})
+    if (w && IsWindowVisible(w) && IsDialogMessage(w, &msg)) return true;
+  if (state.accelerators != nullptr &&
+      TranslateAccelerator(state.mainWindow, state.accelerators, &msg) != 0)
+    return true;
+  return false;
+}
+
+void TreeFrame::SetStatus(const std::string& text) {
+  state.statusText = text;
+  lessons::SetStatusItem(GetMenu(state.mainWindow), text);
+  DrawMenuBar(state.mainWindow);
+}
+
+void TreeFrame::ShowExplanation(const std::string& text) {
+  DialogBoxParam(state.instance, MAKEINTRESOURCE(1570), state.mainWindow, ErrorCmd,
+                 reinterpret_cast<LPARAM>(&text));
+}
+
+bool TreeFrame::AskTryAgain() {
+  return DialogBox(state.instance, "TryAgain", state.mainWindow, TryAgainCmd) != 2;
+}
+
+bool TreeFrame::ConfirmEnd() {
+  const bool cert = Certifying();
+  return MessageBox(state.mainWindow,
+                    cert ? "Are you sure you want to exit Certification Mode?"
+                         : "Are you sure you want to exit Practice Mode?",
+                    cert ? "End Certification" : "End Practice",
+                    MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL) == IDYES;
+}
+
+void TreeFrame::Judge(const std::string& question, const std::string& typed, bool right,
+                      const std::string& message, int problem, int step) {
+  platform::transcript::Judged j;
+  j.mode = Certifying() ? "certification" : "practice";
+  j.problem = problem;
+  j.step = step;
+  j.question = question;
+  j.typed = typed;
+  j.verdict = right ? "correct" : "wrong";
+  j.message = message;
+  j.strikes = state.strikes;
+  platform::transcript::write(j);
+}
+
+}  // namespace decisiontree

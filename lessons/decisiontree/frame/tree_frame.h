@@ -1,0 +1,113 @@
+#pragma once
+// What the frames of the two decision-tree lessons share on the lesson shell:
+// the lesson mode, the main window with its scroll bars and the tree, the
+// button strip and the problem box, the drawing objects, the scroll
+// commands, the panels' placement helpers and the boxes of a check.
+
+#include <string>
+
+#include "lessons/decisiontree/frame/shell_ledger.h"
+#include "lessons/decisiontree/tree_layout.h"
+#include "lessons/decisiontree/tree_painter.h"
+#include "lessons/shell/lesson_program.h"
+
+namespace decisiontree {
+
+// Commands of the panels and the session flow.
+enum Command : int {
+  kProblemBoxOk = 1,
+  kCancelSession = 2,
+  kHelpCommand = 9,
+  kCalculatorCommand = 131,
+  kPrintCertificate = 135,
+  kProblemCommand = 1650,
+  kHintCommand = 1660,
+  kEvaluate = 1689,
+  kSessionClosed = 1702,
+  kNextProblem = 1703,
+  kProblemFinished = 1704,
+  kFinishedBoxClosed = 1705,
+  kScrollRight = 3331,
+  kScrollLeft = 3332,
+  kScrollUp = 3333,
+  kScrollDown = 3334,
+  kScrollPageDown = 3335,
+  kScrollPageUp = 3336,
+  kScrollHome = 3337,
+  kScrollEnd = 3338,
+  kPanelSize = 77,
+  kPanelRefresh = 2222,
+};
+
+inline constexpr int kPracticeMode = 170;
+inline constexpr int kCertificationMode = 171;
+
+class TreeFrame : public lessons::LessonProgram {
+ public:
+  explicit TreeFrame(int lessonMode);
+
+  const int LessonMode;  // 1 building, 2 solving
+  ShellLedger ledgerServices;
+  TreeView view;
+  TreePens pens;
+  NodeRectTable NodeRects;
+  bool TreeShown = false;
+  win32::HWND buttonStrip = nullptr;
+  win32::HWND problemBox = nullptr;
+  win32::HWND activePanel = nullptr;
+
+  // The tree on screen and its names.
+  virtual const Tree& ShownTree() const = 0;
+  virtual const BranchNameTable& ShownNames() const = 0;
+  virtual int ShownSelection() const = 0;
+
+  win32::LRESULT WindowProc(win32::HWND hwnd, win32::UINT msg, win32::WPARAM wParam,
+                            win32::LPARAM lParam) override;
+  void PaintLesson(win32::HDC dc) override;
+  void DestroyLessonWindows() override;
+  bool RouteMessage(win32::MSG& msg) override;
+
+  // The strip and the problem box, created over the main window.
+  void CreateStripAndProblemBox(int stripLeft);
+  // Fills the problem box with the problem's text and writes the `shown` record.
+  void ShowProblemText(const std::string& text, int problemNumber);
+  // Hides the active panel (or the strip) and shows the problem box.
+  void ShowProblemBox();
+  // Hides the problem box and shows the active panel, or the strip.
+  void HideProblemBox();
+  void ShowStrip();
+  void HideAllPanels();
+  // Scrolls from a scroll-bar code (SB_...) or a key command.
+  void Scroll(bool vertical, int code, int thumb);
+  bool ScrollCommand(int command);
+  // The client size of the main window into the view.
+  void SyncView();
+  // Scroll ranges 0 to 0 (bars hidden) while no tree is shown.
+  void HideScrollBars();
+  // The status line in the menu.
+  void SetStatus(const std::string& text);
+  // Modal boxes of a check.
+  void ShowExplanation(const std::string& text);
+  // The try-again box: true for Try Again, false for Solution.
+  bool AskTryAgain();
+  // "Are you sure you want to exit ... Mode?"; true on Yes.
+  bool ConfirmEnd();
+  // Writes a `judged` record.
+  void Judge(const std::string& question, const std::string& typed, bool right,
+             const std::string& message, int problem, int step);
+
+  bool InSession() const { return state.mode == kPracticeMode || state.mode == kCertificationMode; }
+  bool Certifying() const { return state.mode == kCertificationMode; }
+};
+
+TreeFrame* currentTreeFrame();
+
+// The plain boxes of these lessons: centred over the main window, ended by
+// any command.
+win32::INT_PTR About2(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
+                      win32::LPARAM lParam);
+
+// The resource text of the dialogs both lessons share.
+extern const char* const kSharedDialogs;
+
+}  // namespace decisiontree

@@ -1,0 +1,28 @@
+#pragma once
+// The window script of perfectinfo (MARLOWICK_SCRIPT), besides the verbs
+// every tutor has (practice, certification, submit, end, quit):
+//
+//   answer TEXT        TEXT typed into the answer box key by key through its rules
+//   clearanswer        empties the answer box
+//   paste TEXT         TEXT on the clipboard and Ctrl+V in the answer box
+//   cell COL ROW TEXT  TEXT into a cell of the answer grid (an editable one)
+//   emv V1 V2 [V3]     the EMV column of the answer grid, row by row
+//   gridenter          Enter in the answer grid
+//   tryagain, view     the wrong-answer box's first and second buttons
+//   data               the toolbar's Previous Values button
+//   tutor              the answer window's Tutor button (practice)
+//   lecture N, nextpage, prevpage
+//                      the tutor window's lecture page N (1..6) and its page buttons
+//   hint1, hint2, hint, nexthint, solution, closetutor
+//                      its Hints items, the single Hint of step 3, the hint
+//                      button, Solution and Close (a hidden or grayed one does nothing)
+//   demo, demonext, demoprior, demoend
+//                      the Demonstration menu and the demonstration's buttons
+
+namespace perfectinfo::ui {
+
+class PerfectInfoTutor;
+
+void StartPerfectInfoScript(PerfectInfoTutor& tutor);
+
+}  // namespace perfectinfo::ui
