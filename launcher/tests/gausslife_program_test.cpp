@@ -149,16 +149,22 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     InstalledSuite suite;
     installTutor(suite, "gausslife", false);
     std::vector<std::string> answers = newStudentSignIn();
-    answers.insert(answers.end(), {"# three right answers", "OK", "OK", "OK", "# quit", "OK"});
+    answers.insert(answers.end(), {"# two right answers", "OK", "OK", "# quit", "OK"});
     // The three tables from the tool bar (the first with its walkthrough's
-    // two pages), then part 1 wrong, Try Again and right, parts 2 and 3 right.
+    // two pages). Part 1 wrong, the box's Display Hint: level 1, Next Hint,
+    // close; Try Again is gone, so right at once. Part 2 through the Tutor
+    // button: lecture pages, the two solution pages; closing shows the
+    // answer and Submit moves on. Part 3 right.
     const std::string script =
         "practice; wait 200; table 1; wait 200; tablehelp; wait 100; tablepage; wait 100; "
         "tablehelp; wait 100; closetable; wait 100; table 2; wait 200; closetable; wait 100; "
-        "table 3; wait 200; closetable; wait 100; type 0.0001; submit; wait 100; tryagain; "
-        "clear; type " +
-        parts.at({1, 1}).answer + "; submit; wait 100; type " + parts.at({1, 2}).answer +
-        "; submit; wait 100; type " + parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
+        "table 3; wait 200; closetable; wait 100; type 0.0001; submit; wait 100; viewanswer; "
+        "wait 100; nexthint; wait 100; closetutor; wait 100; clear; type " +
+        parts.at({1, 1}).answer +
+        "; submit; wait 100; tutor; wait 100; lecture 1; nextpage; lecture 7; lecture 9; "
+        "solution; wait 100; nextpage; wait 100; prevpage; wait 100; closetutor; wait 100; "
+        "submit; wait 100; type " +
+        parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
     const RunResult r = runFromIndex(suite, kTutor, answers, script);
     ASSERT_TRUE(r.finished) << r.output;
     const Records records = readRecords(suite.transcript);
@@ -167,24 +173,49 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
       verdicts.push_back(text(j, "verdict"));
       EXPECT_EQ(text(j, "mode"), "practice");
     }
-    EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "correct", "correct"}))
+    EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "correct"}))
         << describe(records);
+    // The Tutor window's pages, in order, each after its caption.
+    std::vector<std::string> captions;
+    std::map<std::string, std::string> pages;
+    for (const std::string& page : tutorTexts(records)) {
+      const std::string caption = page.substr(0, page.find(": "));
+      captions.push_back(caption);
+      pages[caption] += page;
+    }
+    const bool inverse = std::regex_search(parts.at({1, 1}).question, std::regex("[0-9]+%"));
+    const std::string of = inverse ? " of 2" : " of 3";
+    EXPECT_EQ(captions, (std::vector<std::string>{
+                            "Hints--Level 1" + of, "Hints--Level 2" + of, "Introduction",
+                            "Using the Standard Normal Table", "Example (Part 2) Page 3 of 3",
+                            "Example (Part 3) Page 2 of 2", "Solution", "Solution", "Solution"}))
+        << describe(records);
+    const auto holds = [&](const std::string& caption, const std::string& words) {
+      return pages[caption].find(words) != std::string::npos;
+    };
+    EXPECT_TRUE(holds("Hints--Level 1" + of, "Graphical representation of the problem"));
+    EXPECT_FALSE(holds("Hints--Level 1" + of, "Symbolic representation of the problem"));
+    EXPECT_TRUE(holds("Hints--Level 2" + of, "Symbolic representation of the problem"));
+    EXPECT_TRUE(holds("Example (Part 2) Page 3 of 3", "P( z > 0 ) - P( 0 < z < 2 )"));
+    EXPECT_TRUE(holds("Example (Part 2) Page 3 of 3", ".0228"));
+    EXPECT_TRUE(holds("Example (Part 3) Page 2 of 2", "2.72"));
+    EXPECT_TRUE(holds("Solution", "You were asked to find"));
     int correctBoxes = 0;
     for (const QJsonObject& b : records.of("msgbox"))
       if (text(b, "text") == "            Correct Answer!") {
         ++correctBoxes;
         EXPECT_EQ(text(b, "title"), kTitle);
       }
-    EXPECT_EQ(correctBoxes, 3) << describe(records);
+    EXPECT_EQ(correctBoxes, 2) << describe(records);
     EXPECT_TRUE(records.of("certificate").empty());
     // Each table as it opened: its caption, and its cells by row label.
-    std::vector<std::string> captions;
+    std::vector<std::string> tableCaptions;
     std::map<std::string, std::vector<std::string>> firstRows, walkthrough;
     for (const QJsonObject& shown : records.of("shown")) {
       const std::string t = text(shown, "text");
       const QJsonArray rows = shown.value("tables").toObject().value("table").toArray();
       if (!rows.isEmpty()) {
-        captions.push_back(t);
+        tableCaptions.push_back(t);
         ASSERT_EQ(rows.size(), 31) << t;
         std::vector<std::string> cells;
         for (const QJsonValue& v : rows[16].toArray()) cells.push_back(v.toString().toStdString());
@@ -193,16 +224,16 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
       if (t.rfind("The table gives the area", 0) == 0) walkthrough["page 1"].push_back(t);
       if (t.rfind("Example:", 0) == 0) walkthrough["page 2"].push_back(t);
     }
-    EXPECT_EQ(captions,
+    EXPECT_EQ(tableCaptions,
               (std::vector<std::string>{"Area under the Normal curve, 0 to z",
                                         "Area under the Normal curve, negative infinity to -z",
                                         "Area under the Normal curve, negative infinity to z"}))
         << describe(records);
-    if (captions.size() == 3) {
-      EXPECT_EQ(firstRows[captions[0]][0], "1.6");
-      EXPECT_EQ(firstRows[captions[0]][8], "0.4525");
-      EXPECT_EQ(firstRows[captions[1]][0], "-1.4");
-      EXPECT_EQ(firstRows[captions[2]][8], "0.9525");
+    if (tableCaptions.size() == 3) {
+      EXPECT_EQ(firstRows[tableCaptions[0]][0], "1.6");
+      EXPECT_EQ(firstRows[tableCaptions[0]][8], "0.4525");
+      EXPECT_EQ(firstRows[tableCaptions[1]][0], "-1.4");
+      EXPECT_EQ(firstRows[tableCaptions[2]][8], "0.9525");
     }
     ASSERT_EQ(walkthrough["page 1"].size(), 1u) << describe(records);
     EXPECT_NE(walkthrough["page 1"][0].find("area between zero and that z-score."),

@@ -142,9 +142,12 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
             (shots / "perfectinfo-hint.png").string() + "; closetutor; wait 100; " + emvStep(w) +
             "submit; wait 100; data; wait 100; ";
   answers.insert(answers.end(), {"# wrong EMV", "Display Hint", "# right EMV", "OK"});
-  script += "answer " + number(w.information) + "; submit; wait 200; end; wait 200; quit";
-  answers.insert(answers.end(), {"# right information value", "OK", "# quit the module", "OK",
-                                 "# quit the index", "OK"});
+  // The About box gives the Practice menu back: practice starts again at
+  // problem 1.
+  script += "answer " + number(w.information) +
+            "; submit; wait 200; about; wait 100; practice; wait 200; end; wait 200; quit";
+  answers.insert(answers.end(), {"# right information value", "OK", "# the About box", "OK",
+                                 "# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
@@ -198,14 +201,41 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
       EXPECT_NEAR(values[0].toArray()[1].toString().toDouble(), w.certainty, 0.005);
     }
   EXPECT_TRUE(data) << describe(records);
-  // The second problem was shown before the session ended.
-  int problems = 0;
+  // The second problem was shown, then the first of the practice started again.
+  std::vector<int> problems;
   for (const QJsonObject& o : records.of("shown"))
-    if (o.value("step").toInt() == 0 && o.value("mode").toString() == "practice") ++problems;
-  EXPECT_EQ(problems, 2) << describe(records);
+    if (o.value("step").toInt() == 0 && o.value("mode").toString() == "practice")
+      problems.push_back(o.value("problem").toInt());
+  EXPECT_EQ(problems, (std::vector<int>{1, 2, 1})) << describe(records);
 }
 
-TEST(PerfectInfoProgram, AShortCertificationIsPassedAndRegisteredOnce) {
+TEST(PerfectInfoProgram, AShortCertificationIsFailedOnASecondStrikeOrPassedAndRegisteredOnce) {
+  // One strike allowed: a wrong value, shown by "Display Answer", is the
+  // first; a wrong EMV column the second, and moving on fails the session.
+  InstalledSuite failing;
+  installTutor(failing, kTutor.program, true);
+  std::vector<std::string> failAnswers = newStudentSignIn();
+  failAnswers.insert(failAnswers.end(), {"# wrong value", "Display Answer", "# wrong EMV column",
+                                         "Display Answer", "# too many errors", "OK",
+                                         "# quit the module", "OK", "# quit the index", "OK"});
+  const std::string failScript =
+      "certification; wait 300; answer -9999; submit; wait 100; submit; wait 100; "
+      "emv -9999 -9999 -9999; submit; wait 100; submit; wait 200; quit";
+  const RunResult failed = runFromIndex(failing, kTutor, failAnswers, failScript);
+  ASSERT_TRUE(failed.finished) << failed.output;
+  const Records failRecords = readRecords(failing.transcript);
+  EXPECT_EQ(verdicts(failRecords), (std::vector<std::string>{"1 wrong", "2 wrong"}))
+      << describe(failRecords);
+  const auto judged = failRecords.of("judged");
+  ASSERT_EQ(judged.size(), 2u);
+  EXPECT_EQ(judged[1].value("strikes").toInt(), 2);
+  bool sorry = false;
+  for (const QJsonObject& box : failRecords.of("msgbox"))
+    if (box.value("text").toString().startsWith("Sorry!  You have made too many errors"))
+      sorry = true;
+  EXPECT_TRUE(sorry) << describe(failRecords);
+  EXPECT_TRUE(failRecords.of("certificate").empty()) << describe(failRecords);
+
   // The short test mode token: two problems. Each problem is read from a run
   // that answers the ones before it right.
   std::string script = "certification; wait 300; ";

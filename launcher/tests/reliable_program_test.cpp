@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,63 @@ TEST(ReliableProgram, TheTutorWindowAndTheToolHelpTurnTheirPages) {
   EXPECT_EQ(help, (std::vector<std::string>{"Page 1", "Page 2", "Page 3", "Page 2"}))
       << describe(records);
   EXPECT_TRUE(fs::exists(shotA) && fs::exists(shotD) && fs::exists(shotH) && fs::exists(shotHelp));
+}
+
+TEST(ReliableProgram, TheDemonstrationWalksItsTenStepsAndHandsBackTheMainWindow) {
+  InstalledSuite suite;
+  installTutor(suite, kTutor.program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  // Every step forward (Next is off at the last), two back, End Demo; then a
+  // practice session starts from the idle main window.
+  const fs::path shot3 = shotFolder(suite.root) / "reliable-demo-3.png";
+  const fs::path shot7 = shotFolder(suite.root) / "reliable-demo-7.png";
+  const fs::path shot9 = shotFolder(suite.root) / "reliable-demo-9.png";
+  std::string script = "demo; wait 200; ";
+  for (int step = 2; step <= 11; ++step) {
+    script += "demonext; wait 100; ";
+    if (step == 3) script += "shot " + shot3.string() + "; ";
+    if (step == 7) script += "shot " + shot7.string() + "; ";
+    if (step == 9) script += "shot " + shot9.string() + "; ";
+  }
+  script +=
+      "demoprior; wait 100; demoprior; wait 100; demoend; wait 200; practice; wait 200; end; "
+      "wait 100; quit";
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<int> steps;
+  std::map<int, QJsonObject> byStep;
+  for (const QJsonObject& o : records.of("shown")) {
+    if (o.value("mode").toString() != "demonstration") continue;
+    steps.push_back(o.value("step").toInt());
+    byStep[o.value("step").toInt()] = o;
+  }
+  EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8})) << describe(records);
+  // What the answer box shows beside the worked examples, and the wrong-answer box of step 9.
+  auto staged = [&byStep](int step, const char* window) {
+    for (const QJsonValue& row : byStep[step].value("tables").toObject().value("staged").toArray())
+      if (row.toArray()[0].toString() == window) return row.toArray()[1].toString().toStdString();
+    return std::string("(none)");
+  };
+  EXPECT_EQ(staged(1, "ReliabilityBox"), "");
+  EXPECT_EQ(staged(2, "ReliabilityBox"), "0.403");
+  EXPECT_EQ(staged(3, "ReliabilityBox"), "0.962");
+  EXPECT_EQ(staged(4, "ReliabilityBox"), "0.842");
+  EXPECT_EQ(staged(9, "wrongbox1"), "Try &Again");
+  EXPECT_EQ(staged(10, "wrongbox1"), "(none)");
+  EXPECT_EQ(staged(10, "frmstrike"), "1");
+  EXPECT_NE(byStep[1].value("text").toString().indexOf("Demonstration Mode!"), -1);
+  EXPECT_NE(byStep[10].value("text").toString().indexOf("C consists of 5 questions"), -1)
+      << describe(records);
+  EXPECT_NE(byStep[10].value("text").toString().indexOf("After 5 strikes, you"), -1);
+  EXPECT_NE(byStep[10].value("text").toString().indexOf("GOOD LUCK!"), -1);
+  // After End Demo the Practice menu starts a session.
+  bool practised = false;
+  for (const QJsonObject& o : records.of("shown"))
+    practised = practised || o.value("mode").toString() == "practice";
+  EXPECT_TRUE(practised) << describe(records);
+  EXPECT_TRUE(fs::exists(shot3) && fs::exists(shot7) && fs::exists(shot9));
 }
 
 // A level-C system as its problem window gives it: the table's rows, or the

@@ -2,6 +2,7 @@
 // gausslife's one definition: the template's settings for the normal
 // failure-time tutor and its problem generator.
 
+#include "tutors/failuretime/gausslife/gauss_pages.h"
 #include "tutors/failuretime/gausslife/gauss_problem.h"
 #include "tutors/failuretime/gausslife/gauss_table_window.h"
 #include "tutors/failuretime/ui/tutor_definition.h"
@@ -14,11 +15,13 @@ class Definition final : public failuretime::TutorDefinition {
   const failuretime::TutorSettings& Settings() const override { return settings_; }
   failuretime::ProblemSource& Problems() override { return problems_; }
   failuretime::TableSet* Tables() override { return &tables_; }
+  const failuretime::TutorPages* Pages() const override { return &pages_; }
 
  private:
   failuretime::TutorSettings settings_;
   GaussProblemSource problems_;
   GaussTables tables_;
+  GaussPages pages_{problems_.problem};
 };
 
 }  // namespace gausslife

@@ -78,7 +78,7 @@ void StartScript(FailureTutor& app) {
   const auto pick = [](forms::Menu& m) { shell::PickMenuItem(m); };
   script.add("lecture", [tutor, pick](const ScriptStep& s) {
     const int n = std::atoi(s.rest.c_str());
-    if (n >= 1 && n <= 6)
+    if (n >= 1 && n <= TutorWindow::kLectureItems)
       tutor([&](TutorWindow& t) { pick(t.mnupg[static_cast<std::size_t>(n - 1)]); });
   });
   script.add("nextpage", [tutor](const ScriptStep&) {
@@ -96,6 +96,9 @@ void StartScript(FailureTutor& app) {
   });
   script.add("hint2", [tutor, pick](const ScriptStep&) {
     tutor([&](TutorWindow& t) { pick(t.mnuHPg[1]); });
+  });
+  script.add("hint3", [tutor, pick](const ScriptStep&) {
+    tutor([&](TutorWindow& t) { pick(t.mnuHPg[2]); });
   });
   script.add("nexthint", [tutor](const ScriptStep&) {
     tutor([](TutorWindow& t) {

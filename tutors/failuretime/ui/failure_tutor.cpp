@@ -383,6 +383,7 @@ void FailureTutor::ShowProblem() {
     question_->ShowNumber(p.QuestionNumber, settings_.questionsPerSession);
   else if (shell::ScoreBoard* b = board())
     b->currentQnum.Caption(std::to_string(p.QuestionNumber));
+  if (tutor_) tutor_->NewPart();
   showPartInWindows();
   recordShown(0);
   recordShown(p.PartNumber);
@@ -390,6 +391,7 @@ void FailureTutor::ShowProblem() {
 }
 
 void FailureTutor::ShowPart() {
+  if (tutor_) tutor_->NewPart();
   showPartInWindows();
   recordShown(session_->problem().PartNumber);
   Refresh();
@@ -431,7 +433,8 @@ void FailureTutor::OpenWrongBox() {
     box.Move(2000 * st.XFactor, 1450, 4575, 1965);
     if (main_->Picture1.Visible()) main_->Picture1.Enabled(false);
     box.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
-    box.Command2.Caption(certification ? "Display &Solution" : "Display &Hint");
+    const bool allSeen = tutor_ && definition_.Pages()->HintsFollowSeen() && tutor_->AllHintsSeen();
+    box.Command2.Caption(certification || allSeen ? "Display &Solution" : "Display &Hint");
     // Without a Tutor window practice offers only Try Again.
     if (!certification && !tutor_) box.Command2.Visible(false);
     if (st.FontFactor == 1.6f)
@@ -466,6 +469,8 @@ void FailureTutor::OpenTutorWindow() {
   tutor_->Open(false, false, session_->HintLevel);
   tutor_->Show(forms::vbModeless, main_.get());
 }
+
+bool FailureTutor::AllHintsSeen() const { return tutor_ && tutor_->AllHintsSeen(); }
 
 void FailureTutor::RestoreTutorMenus() {
   if (tutor_) tutor_->RestoreMenus();

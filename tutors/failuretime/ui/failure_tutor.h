@@ -113,6 +113,7 @@ class FailureTutor final : public SessionHost, public TableHost {
   int CertificationSeries() override;
   void Judged(const std::string& typed, const std::string& verdict,
               const std::string& message) override;
+  bool AllHintsSeen() const override;
 
  private:
   void showPartInWindows();

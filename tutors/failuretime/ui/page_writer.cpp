@@ -28,6 +28,8 @@ std::string plain(const Piece& p) {
       out += "<=";
     else if (c == 's')
       out += "sigma";
+    else if (c == '\xA5')
+      out += "infinity";
     else
       out += c;
   }

@@ -24,7 +24,8 @@ struct Piece {
   forms::Color colour = kBlack;
   bool raised = false;  // an exponent: printed after a caret
   bool underline = false;
-  bool symbol = false;  // in the Symbol typeface (\xB3 the sign >=, \xA3 <=, s sigma)
+  bool symbol =
+      false;  // in the Symbol typeface (\xB3 the sign >=, \xA3 <=, s sigma, \xA5 infinity)
 };
 
 // Pieces in the colours of the pages, an underlined one, an exponent in the

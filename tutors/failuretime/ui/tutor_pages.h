@@ -21,6 +21,23 @@ class TutorPages {
   virtual bool LectureContinues(int) const { return false; }
   // The current part's hint 1 or 2 (level 1, 2) or worked solution (level 0).
   virtual void DrawPart(PageWriter& page, int level) const = 0;
+
+  // Hooks of a tutor whose window differs (their defaults are the first
+  // tutor's): the lecture items' captions; the hint levels of the current
+  // part, their captions and items; the pages of the worked solution.
+  virtual std::string LectureMenuCaption(int page) const { return "Page &" + std::to_string(page); }
+  virtual int HintLevels() const { return 2; }
+  virtual std::string HintCaption(int level) const { return "Hint " + std::to_string(level); }
+  virtual std::string HintMenuCaption(int level) const { return "Hint &" + std::to_string(level); }
+  virtual int SolutionPages() const { return 1; }
+  virtual void DrawSolutionPage(PageWriter& page, int number) const {
+    (void)number;
+    DrawPart(page, 0);
+  }
+  // The wrong-answer box's "Display Hint" opens the first level of the part
+  // not yet seen (nothing when all were seen, and its button then reads
+  // "Display Solution"); otherwise it opens the session's hint level.
+  virtual bool HintsFollowSeen() const { return false; }
 };
 
 }  // namespace failuretime

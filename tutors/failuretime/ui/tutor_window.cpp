@@ -25,27 +25,42 @@ TutorWindow::TutorWindow(const TutorPages& pages) : forms::Form("frmHint"), page
     setOwner(nullptr);
     shell::calculator().HideCalculator();
   };
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < kLectureItems; ++i)
     mnupg[static_cast<std::size_t>(i)].onClick = [this, i] {
       ResetTutorPage();
       ShowLecturePage(i + 1);
     };
+  // The page buttons browse the lecture, or the pages of the solution.
   Command2.onClick = [this] {
+    const bool solution = solutionPage_ > 0;
     ResetTutorPage();
-    ShowLecturePage(lecturePage_ - 1);
+    if (solution)
+      ShowSolution(1);
+    else
+      ShowLecturePage(lecturePage_ - 1);
   };
   Command1.onClick = [this] {
+    const bool solution = solutionPage_ > 0;
     ResetTutorPage();
-    ShowLecturePage(lecturePage_ + 1);
+    if (solution)
+      ShowSolution(2);
+    else
+      ShowLecturePage(lecturePage_ + 1);
   };
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 3; ++i)
     mnuHPg[static_cast<std::size_t>(i)].onClick = [this, i] {
       Command1.Visible(false);
       Command2.Visible(false);
       ResetTutorPage();
       ShowHint(i + 1);
     };
-  cmdNextHint.onClick = [this] { mnuHPg[1].click(); };
+  cmdNextHint.onClick = [this] {
+    const int next = hintLevel_ + 1;
+    if (next >= 2 && next <= pages_.HintLevels()) {
+      ResetTutorPage();
+      ShowHint(next);
+    }
+  };
   mnuAnswer.onClick = [this] {
     lblcontinue.Visible(false);
     solutionShown_ = true;
@@ -68,16 +83,19 @@ void TutorWindow::design() {
   font(forms::Font{"MS Sans Serif", 8.25, true});
   AutoRedraw(true);
   mnuLec.Caption("&Lecture");
-  for (int i = 0; i < 6; ++i) {
+  const int pages = pages_.LecturePageCount();
+  for (int i = 0; i < kLectureItems; ++i) {
     forms::Menu& m = mnupg[static_cast<std::size_t>(i)];
     m.setParentMenu(&mnuLec);
-    m.Caption("Page &" + std::to_string(i + 1));
+    m.Caption(pages_.LectureMenuCaption(i + 1));
+    m.Visible(i < pages);
   }
   mnuHint.Caption("&Hints");
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 3; ++i) {
     forms::Menu& m = mnuHPg[static_cast<std::size_t>(i)];
     m.setParentMenu(&mnuHint);
-    m.Caption("Hint &" + std::to_string(i + 1));
+    m.Caption(pages_.HintMenuCaption(i + 1));
+    m.Visible(i < 2);
   }
   mnuAnswer.Caption("&Solution");
   mnutable.Caption("&Table");
@@ -122,17 +140,23 @@ void TutorWindow::Open(bool fromWrongBox, bool certification, int hintLevel) {
     Picture2.Visible(true);
     return;
   }
-  Picture2.Visible(false);
-  if (!certification) {
+  const bool followSeen = pages_.HintsFollowSeen();
+  if (!certification && !(followSeen && AllHintsSeen())) {
+    if (followSeen) hintLevel = highestSeen_ + 1;
+    Picture2.Visible(false);
     ShowHint(hintLevel);
     return;
   }
+  Picture2.Visible(false);
   mnuAnswer.click();
+  if (!certification) return;
   mnuHint.Enabled(false);
   mnuLec.Enabled(false);
 }
 
 void TutorWindow::ResetTutorPage() {
+  hintLevel_ = 0;
+  solutionPage_ = 0;
   lblcontinue.Visible(false);
   Picture2.Visible(false);
   cmdNextHint.Visible(false);
@@ -141,6 +165,8 @@ void TutorWindow::ResetTutorPage() {
   if (!certification_) {
     mnuHint.Enabled(true);
     for (forms::Menu& m : mnuHPg) m.Enabled(true);
+    const int levels = pages_.HintLevels();
+    for (int i = 0; i < 3; ++i) mnuHPg[static_cast<std::size_t>(i)].Visible(i < levels);
     for (forms::Menu& m : mnupg) m.Enabled(true);
   }
 }
@@ -179,11 +205,14 @@ void TutorWindow::ShowLecturePage(int page) {
 void TutorWindow::ShowHint(int level) {
   MousePointer(forms::vbHourglass);
   Cls();
-  if (level == 1) mnuHPg[0].Enabled(false);
-  if (level == 2) mnuHint.Enabled(false);
-  Caption("Hint " + std::to_string(level));
+  const int levels = pages_.HintLevels();
+  for (int i = 0; i < level && i < 3; ++i) mnuHPg[static_cast<std::size_t>(i)].Enabled(false);
+  if (level >= levels) mnuHint.Enabled(false);
+  hintLevel_ = level;
+  if (level > highestSeen_) highestSeen_ = level;
+  Caption(pages_.HintCaption(level));
   pageFont();
-  cmdNextHint.Visible(level == 1);
+  cmdNextHint.Visible(level < levels);
   PageWriter writer(*this, shell::state().YFactor);
   writer.Down(100);
   pages_.DrawPart(writer, level);
@@ -193,14 +222,25 @@ void TutorWindow::ShowHint(int level) {
   recordPage();
 }
 
-void TutorWindow::ShowSolution() {
+void TutorWindow::ShowSolution(int page) {
   MousePointer(forms::vbHourglass);
   Cls();
   mnuAnswer.Enabled(false);
   pageFont();
+  const int pages = pages_.SolutionPages();
+  if (page < 1 || page > pages) page = 1;
+  solutionPage_ = page;
+  if (pages > 1) {
+    Command1.Caption("&Next Page");
+    Command2.Caption("&Prev Page");
+    Command1.Visible(true);
+    Command2.Visible(true);
+    Command1.Enabled(page < pages);
+    Command2.Enabled(page > 1);
+  }
   PageWriter writer(*this, shell::state().YFactor);
   writer.Down(100);
-  pages_.DrawPart(writer, 0);
+  pages_.DrawSolutionPage(writer, page);
   FontBold(false);
   Caption("Solution");
   lastText_ = writer.Text();

@@ -24,12 +24,17 @@ class TutorWindow : public forms::Form {
   explicit TutorWindow(const TutorPages& pages);
 
   forms::Menu mnuLec{*this, "mnuLec"};
-  std::array<forms::Menu, 6> mnupg{forms::Menu{*this, "mnupg", 1}, forms::Menu{*this, "mnupg", 2},
-                                   forms::Menu{*this, "mnupg", 3}, forms::Menu{*this, "mnupg", 4},
-                                   forms::Menu{*this, "mnupg", 5}, forms::Menu{*this, "mnupg", 6}};
+  static constexpr int kLectureItems = 9;
+  std::array<forms::Menu, kLectureItems> mnupg{
+      forms::Menu{*this, "mnupg", 1}, forms::Menu{*this, "mnupg", 2},
+      forms::Menu{*this, "mnupg", 3}, forms::Menu{*this, "mnupg", 4},
+      forms::Menu{*this, "mnupg", 5}, forms::Menu{*this, "mnupg", 6},
+      forms::Menu{*this, "mnupg", 7}, forms::Menu{*this, "mnupg", 8},
+      forms::Menu{*this, "mnupg", 9}};
   forms::Menu mnuHint{*this, "mnuHint"};
-  std::array<forms::Menu, 2> mnuHPg{forms::Menu{*this, "mnuHPg", 1},
-                                    forms::Menu{*this, "mnuHPg", 2}};
+  std::array<forms::Menu, 3> mnuHPg{forms::Menu{*this, "mnuHPg", 1},
+                                    forms::Menu{*this, "mnuHPg", 2},
+                                    forms::Menu{*this, "mnuHPg", 3}};
   forms::Menu mnuAnswer{*this, "mnuAnswer"};
   forms::Menu mnutable{*this, "mnutable"};
   forms::Menu mnuClose{*this, "mnuClose"};
@@ -43,10 +48,13 @@ class TutorWindow : public forms::Form {
   // (practice) or the solution (certification) at once.
   void Open(bool fromWrongBox, bool certification, int hintLevel);
   bool SolutionShown() const { return solutionShown_; }
+  // A new part: no hint level of it has been seen.
+  void NewPart() { highestSeen_ = 0; }
+  bool AllHintsSeen() const { return highestSeen_ >= pages_.HintLevels(); }
 
   void ShowLecturePage(int page);
   void ShowHint(int level);
-  void ShowSolution();
+  void ShowSolution(int page = 1);
   void ResetTutorPage();
 
   // The host's parts: the table, the close, and the transcript of each page.
@@ -66,6 +74,9 @@ class TutorWindow : public forms::Form {
   void recordPage();
   const TutorPages& pages_;
   int lecturePage_ = 1;
+  int hintLevel_ = 0;     // the level on show (0: none)
+  int highestSeen_ = 0;   // the highest level shown in the current part
+  int solutionPage_ = 0;  // the solution page on show (0: none)
   bool solutionShown_ = false;
   bool certification_ = false;
   std::string lastText_;

@@ -206,7 +206,7 @@ void sessions(LectureWriter& w, int questions, int strikesAllowed) {
 
 }  // namespace
 
-std::string PrintDemoStep(forms::Form& window, int step, int questions, int strikesAllowed) {
+PrintedPage PrintDemoStep(forms::Form& window, int step, int questions, int strikesAllowed) {
   if (step < 1 || step > kDemoSteps) return {};
   LectureWriter w(window, 0, 1);
   switch (step) {
@@ -229,7 +229,7 @@ std::string PrintDemoStep(forms::Form& window, int step, int questions, int stri
       sessions(w, questions, strikesAllowed);
       break;
   }
-  return w.plain();
+  return w.page();
 }
 
 std::string PrintDemoData(forms::Form& data, bool plain) {

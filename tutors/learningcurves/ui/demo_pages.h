@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tutors/learningcurves/ui/lecture_writer.h"
+
 namespace forms {
 class Form;
 }
@@ -23,10 +25,10 @@ inline constexpr const char* kDemoQuestion =
     "least 1 decimal place.";
 inline constexpr const char* kDemoAnswer = "38.0";
 
-// Prints step `step` (1..6) on the window; returns its plain text ("" for
-// another step: nothing printed). `questions` and `strikesAllowed` are the
+// Prints step `step` (1..6) on the window; returns its plain text and
+// reach (an empty text for another step: nothing printed). `questions` and `strikesAllowed` are the
 // session's numbers that step 6 names.
-std::string PrintDemoStep(forms::Form& window, int step, int questions, int strikesAllowed);
+PrintedPage PrintDemoStep(forms::Form& window, int step, int questions, int strikesAllowed);
 
 // The example on the Data window, its given values in blue or, with
 // `plain`, all in black; returns its plain text.

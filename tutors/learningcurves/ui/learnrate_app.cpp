@@ -994,7 +994,7 @@ void LearnrateTutor::ResetTutorPage() {
 
 void LearnrateTutor::printLecturePage() {
   TutorWindow& t = *tutor_;
-  const std::string text = PrintLecturePage(t, s_.LecturePage);
+  const std::string text = PrintLecturePage(t, s_.LecturePage).text;
   platform::transcript::Shown shown;
   shown.mode = modeName();
   shown.problem = s_.QuestionNumber;

@@ -220,7 +220,7 @@ void LearnrateTutor::showDemoStep() {
   }
   a.Enabled(false);
   data.Enabled(false);
-  demoText_ = PrintDemoStep(d, step, s_.QuestionsPerSession, s_.StrikesAllowed);
+  demoText_ = PrintDemoStep(d, step, s_.QuestionsPerSession, s_.StrikesAllowed).text;
 
   if (step == 3) {
     // The table stays on show until the step changes.

@@ -256,7 +256,7 @@ void applications(LectureWriter& w) {
 
 }  // namespace
 
-std::string PrintFirstUnitPage(forms::Form& window, int page) {
+PrintedPage PrintFirstUnitPage(forms::Form& window, int page) {
   struct Layout {
     double top;
     int column;
@@ -271,7 +271,7 @@ std::string PrintFirstUnitPage(forms::Form& window, int page) {
   LectureWriter w(window, l.top, l.column);
   l.print(w);
   window.Caption(LecturePageCaption(page));
-  return w.plain();
+  return w.page();
 }
 
 const char* LecturePageCaption(int page) {
@@ -290,7 +290,7 @@ const char* LecturePageCaption(int page) {
   return page >= 1 && page <= kLecturePages ? captions[page - 1] : "";
 }
 
-std::string PrintLecturePage(forms::Form& window, int page) {
+PrintedPage PrintLecturePage(forms::Form& window, int page) {
   if (page >= 1 && page <= 8) return PrintUnitPage(window, page);
   return PrintFirstUnitPage(window, page);
 }

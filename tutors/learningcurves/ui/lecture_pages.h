@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tutors/learningcurves/ui/lecture_writer.h"
+
 namespace forms {
 class Form;
 }
@@ -19,11 +21,12 @@ inline constexpr int kLecturePages = 12;
 const char* LecturePageCaption(int page);
 
 // Draws lecture page `page` on the window and captions it; returns the
-// page's plain text, "" for a page outside 1..12 (nothing drawn).
-std::string PrintLecturePage(forms::Form& window, int page);
+// page's plain text and reach, an empty text for a page outside 1..12
+// (nothing drawn).
+PrintedPage PrintLecturePage(forms::Form& window, int page);
 
 // The pages 1 to 8 and 9 to 12 (PrintLecturePage chooses).
-std::string PrintUnitPage(forms::Form& window, int page);
-std::string PrintFirstUnitPage(forms::Form& window, int page);
+PrintedPage PrintUnitPage(forms::Form& window, int page);
+PrintedPage PrintFirstUnitPage(forms::Form& window, int page);
 
 }  // namespace learnrate::ui

@@ -326,7 +326,7 @@ void nUnitsExample3(LectureWriter& w) {
 
 }  // namespace
 
-std::string PrintUnitPage(forms::Form& window, int page) {
+PrintedPage PrintUnitPage(forms::Form& window, int page) {
   struct Layout {
     double top;
     int column;
@@ -345,7 +345,7 @@ std::string PrintUnitPage(forms::Form& window, int page) {
   LectureWriter w(window, l.top, l.column);
   l.print(w);
   window.Caption(LecturePageCaption(page));
-  return w.plain();
+  return w.page();
 }
 
 }  // namespace learnrate::ui

@@ -1,5 +1,6 @@
 #include "tutors/learningcurves/ui/lecture_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/form.h"
@@ -30,7 +31,13 @@ bool LectureWriter::at(double factor) const {
 LectureWriter& LectureWriter::T(std::string_view text, forms::Color colour) {
   shell::PrintPieceInColour(form_, colour, 0, text);
   plain_ += text;
+  reached(std::string(text));
   return *this;
+}
+
+void LectureWriter::reached(const std::string& text) {
+  right_ = std::max(right_, form_.CurrentX());
+  bottom_ = std::max(bottom_, form_.CurrentY() + form_.TextHeight(text.empty() ? "X" : text));
 }
 
 LectureWriter& LectureWriter::U(std::string_view text, forms::Color colour) {
@@ -63,6 +70,7 @@ LectureWriter& LectureWriter::Sub(std::string_view text, std::string_view sub) {
     form_.CurrentY(y + 2);
   }
   form_.PrintPart(std::string(sub));
+  reached(std::string(sub));
   form_.FontName(name);
   form_.FontSize(size);
   form_.CurrentY(y);
@@ -81,6 +89,7 @@ LectureWriter& LectureWriter::Sup(std::string_view text, std::string_view sup) {
   form_.FontName("MS Serif");
   form_.FontSize(static_cast<float>(8 * ff()));
   form_.PrintPart(std::string(sup));
+  reached(std::string(sup));
   form_.FontSize(size);
   form_.FontName(name);
   form_.CurrentY(y);
@@ -104,6 +113,7 @@ LectureWriter& LectureWriter::Symbol(std::string_view text, double points, std::
   form_.FontName("Symbol");
   form_.FontSize(static_cast<float>(points * ff()));
   form_.PrintPart(std::string(text));
+  reached(std::string(text));
   form_.FontName(name);
   form_.FontSize(size);
   plain_ += plain;
@@ -181,6 +191,8 @@ double LectureWriter::ColumnX(int column) const {
 
 void LectureWriter::Line(double x1, double y1, double x2, double y2, forms::Color colour) {
   form_.Line(x1, y1, x2, y2, colour);
+  right_ = std::max({right_, x1, x2});
+  bottom_ = std::max({bottom_, y1, y2});
 }
 
 void LectureWriter::Size(double points) { form_.FontSize(static_cast<float>(points * ff())); }

@@ -21,6 +21,13 @@ inline constexpr forms::Color kDarkRed = forms::RGB(128, 0, 0);
 inline constexpr forms::Color kNavy = forms::RGB(0, 0, 128);
 inline constexpr forms::Color kTeal = forms::RGB(0, 128, 128);
 
+// A printed page's plain text and how far its print reached (millimetres).
+struct PrintedPage {
+  std::string text;
+  double right = 0;
+  double bottom = 0;
+};
+
 class LectureWriter {
  public:
   // Clears the form at the page font (9.75 pt x FontFactor in the form's
@@ -86,12 +93,17 @@ class LectureWriter {
 
   forms::Form& form() { return form_; }
   const std::string& plain() const { return plain_; }
+  // The plain text with the right-most and lowest place printed on.
+  PrintedPage page() const { return {plain_, right_, bottom_}; }
 
  private:
   forms::Form& form_;
   double margin_ = 0;
   double noteIndent_ = 0;
   std::string plain_;
+  double right_ = 0, bottom_ = 0;
+  // Takes in what was just printed: `text` ending at the print position.
+  void reached(const std::string& text);
 };
 
 }  // namespace learnrate::ui

@@ -50,7 +50,9 @@ void PayoffFrame::wireMenus() {
     if (HasDemonstration() && session_.idle()) DemonstrationMenu();
   };
   m.mnuPractice.onClick = [this] {
-    if (session_.idle()) PracticeMenu();
+    // A program may give Practice back during practice (after the About
+    // box); choosing it then starts practice again.
+    if (session_.idle() || (session_.practice() && parent_->mnuPractice.Enabled())) PracticeMenu();
   };
   m.mnuCertify.onClick = [this] {
     if (session_.idle()) CertificationMenu();
@@ -240,6 +242,7 @@ void PayoffFrame::About() {
   shell::AboutBox& box = shell::pnl_about_module();
   box.scriptAnswerable(true);
   box.Show(forms::vbModal, &m);
+  AboutClosed();
   session_.PrintingInProgress = 0;
   if (session_.idle()) m.Picture2.Visible(true);
   EnableControls();

@@ -84,6 +84,8 @@ class PayoffFrame {
   // What Print Certificate does to the session's answer window (enabled again
   // while the library's boxes are up).
   virtual void KeepAnswerWindowEnabled() {}
+  // After the About box has closed, before the controls come back.
+  virtual void AboutClosed() {}
 
   std::unique_ptr<ParentWindow> parent_;
   SessionState session_;

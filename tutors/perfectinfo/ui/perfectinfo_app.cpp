@@ -349,6 +349,14 @@ void PerfectInfoTutor::FocusSessionWindow() {
   if (answer_->IsLoaded() && answer_->Enabled() && answer_->Visible()) answer_->SetFocus();
 }
 
+// In practice the About box gives the Practice menu back: choosing it
+// starts practice again at problem 1.
+void PerfectInfoTutor::AboutClosed() {
+  parent().Enabled(true);
+  if (session_.practice()) parent().mnuPractice.Enabled(true);
+  parent().mnuOptions.Enabled(true);
+}
+
 void PerfectInfoTutor::KeepAnswerWindowEnabled() {
   if (answer_->IsLoaded()) answer_->Enabled(true);
 }

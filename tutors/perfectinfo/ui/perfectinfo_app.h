@@ -78,6 +78,7 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   void CloseSessionWindows() override;
   void FocusSessionWindow() override;
   void KeepAnswerWindowEnabled() override;
+  void AboutClosed() override;
 
  private:
   void wire();

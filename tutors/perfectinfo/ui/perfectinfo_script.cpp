@@ -64,6 +64,9 @@ void StartPerfectInfoScript(PerfectInfoTutor& tutor) {
   script.add("nexthint", [t](const ScriptStep&) { t->TutorHintButton(); });
   script.add("solution", [t](const ScriptStep&) { t->TutorSolution(); });
   script.add("closetutor", [t](const ScriptStep&) { t->TutorClose(); });
+  script.add("about", [t](const ScriptStep&) {
+    if (t->parent().mnuOptions.Enabled()) t->parent().mnuAbout.click();
+  });
   script.add("demo", [t](const ScriptStep&) { t->parent().mnuDemo.click(); });
   script.add("demonext", [t](const ScriptStep&) { t->DemoNext(1); });
   script.add("demoprior", [t](const ScriptStep&) { t->DemoNext(-1); });

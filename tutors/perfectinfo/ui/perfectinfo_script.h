@@ -16,6 +16,7 @@
 //   hint1, hint2, hint, nexthint, solution, closetutor
 //                      its Hints items, the single Hint of step 3, the hint
 //                      button, Solution and Close (a hidden or grayed one does nothing)
+//   about              Options About Module (its box takes the next answer)
 //   demo, demonext, demoprior, demoend
 //                      the Demonstration menu and the demonstration's buttons
 

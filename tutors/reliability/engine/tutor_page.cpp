@@ -39,6 +39,12 @@ TutorPage& TutorPage::down(double units) {
   return *this;
 }
 
+TutorPage& TutorPage::downUnscaled(double units) {
+  down(units);
+  steps_.back().unscaled = true;
+  return *this;
+}
+
 TutorPage& TutorPage::boxed(const std::string& t) {
   PageStep s;
   s.kind = PageStep::Kind::Boxed;
@@ -168,12 +174,38 @@ TutorPage& TutorPage::atMark(int mark) {
   return *this;
 }
 
+TutorPage& TutorPage::margin(int widths) {
+  PageStep s;
+  s.kind = PageStep::Kind::Margin;
+  s.amount = widths;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::points(double size) {
+  PageStep s;
+  s.kind = PageStep::Kind::Points;
+  s.amount = size;
+  steps_.push_back(s);
+  return *this;
+}
+
+TutorPage& TutorPage::centreLine(const std::string& t, std::uint32_t color) {
+  PageStep s;
+  s.kind = PageStep::Kind::CentreLine;
+  s.text = t;
+  s.color = color;
+  steps_.push_back(s);
+  return *this;
+}
+
 std::string TutorPage::plainText() const {
   std::string out;
   for (const PageStep& s : steps_) {
     if (s.kind == PageStep::Kind::Text || s.kind == PageStep::Kind::Boxed ||
         s.kind == PageStep::Kind::Under)
       out += s.text;
+    if (s.kind == PageStep::Kind::CentreLine) out += s.text + "\n";
     if (s.kind == PageStep::Kind::Centred || s.kind == PageStep::Kind::Label) out += s.text + " ";
     if (s.kind == PageStep::Kind::Grid)
       for (const auto& row : grid.rows) {

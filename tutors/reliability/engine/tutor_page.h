@@ -31,6 +31,9 @@ struct PageStep {
     Grid,        // the page's table (`grid`), below the print position, left of mark `mark` + ten A
     HalfLineUp,  // the print position up by half a text height
     AtMark,      // the print position's x to where factor `mark` began
+    Margin,      // the demonstration's margin: x at `amount` widths of the letter x
+    Points,      // the font size: `amount` points (0 the page's body size)
+    CentreLine,  // `text` centred across the window on the current line, the line ended
   };
   Kind kind = Kind::Text;
   std::string text;
@@ -42,6 +45,8 @@ struct PageStep {
   int mark = 0;
   // Under: after the value the print position jumps to the end of the factor.
   bool toSpanEnd = false;
+  // Down on the demonstration window: a move of plain twips, not scaled.
+  bool unscaled = false;
   // Under: words in their own colours, centred as one text.
   std::vector<std::pair<std::string, std::uint32_t>> runs;
 };
@@ -72,6 +77,7 @@ class TutorPage {
   TutorPage& endLine();
   TutorPage& gap(int lines = 1);  // empty lines after ending the current one
   TutorPage& down(double units);
+  TutorPage& downUnscaled(double units);
   TutorPage& boxed(const std::string& t);
   TutorPage& atY(double y);
   TutorPage& atX(double x);
@@ -90,6 +96,9 @@ class TutorPage {
   TutorPage& showGrid(int mark);
   TutorPage& halfLineUp();
   TutorPage& atMark(int mark);
+  TutorPage& margin(int widths);
+  TutorPage& points(double size);
+  TutorPage& centreLine(const std::string& t, std::uint32_t color);
 
   // The page shows the legend of the figures (Backups, Switches, Components, Subsystem).
   bool legend = false;

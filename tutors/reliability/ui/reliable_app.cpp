@@ -21,6 +21,7 @@
 #include "tutors/reliability/engine/explanations.h"
 #include "tutors/reliability/engine/hints.h"
 #include "tutors/reliability/engine/solutions.h"
+#include "tutors/reliability/ui/demonstration.h"
 #include "tutors/reliability/ui/help_window.h"
 #include "tutors/reliability/ui/paint_kit.h"
 #include "tutors/reliability/ui/tutor_window.h"
@@ -46,8 +47,25 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   correct_ = std::make_unique<CorrectAnswerForm>();
   tutor_ = std::make_unique<TutorWindow>();
   help_ = std::make_unique<HelpWindow>();
+  demo_ = std::make_unique<DemoWindow>();
 
   MainWindow& m = *main_;
+  m.mnuDemo.onClick = [this] { StartDemonstration(); };
+  m.DummyPract.onClick = [this] { focusModeWindow(); };
+  m.Picture2.onGotFocus = [this] { focusModeWindow(); };
+  demo_->onShowPage = [this](int page) { demoStep(page + 1); };
+  demo_->onTick = [this](int timer) { demoTick(timer); };
+  demo_->onEnd = [this] { EndDemonstration(); };
+  demo_->onRecord = [this](platform::transcript::Shown& r) {
+    r.step = demo_->DemoStep();
+    platform::transcript::Table t{"staged", {{"window", "shows"}}};
+    if (answer_->IsLoaded()) t.rows.push_back({"ReliabilityBox", answer_->answerbox1.Text()});
+    if (shell::wrongbox().IsLoaded())
+      t.rows.push_back({"wrongbox1", shell::wrongbox().tryagain.Caption()});
+    if (shell::frmstrike().IsLoaded())
+      t.rows.push_back({"frmstrike", shell::frmstrike().NoStrikes.Caption()});
+    r.tables.push_back(t);
+  };
   m.mnuLevelA.onClick = [this] { PracticeLevel(1); };
   m.mnuLevelB.onClick = [this] { PracticeLevel(2); };
   m.mnuLevelC.onClick = [this] { PracticeLevel(3); };
@@ -142,6 +160,7 @@ void ReliableTutor::disableControls() {
     item->Enabled(false);
   if (m.Picture1.Visible()) m.Picture1.Enabled(false);
   const SessionState& s = session_->State();
+  if (s.mode == Mode::Demonstration) disableDemoControls();
   if (s.running() && s.level == 3 && work_->IsLoaded()) {
     WorkArea& w = *work_;
     if (s.step == 1) {
@@ -169,9 +188,12 @@ void ReliableTutor::enableControls() {
   const SessionState& s = session_->State();
   m.Picture1.Enabled(true);
   if (s.mode == Mode::Idle) {
-    // The demonstration is not offered yet.
-    for (forms::Menu* item : {&m.mnuPractice, &m.mnuCertify, &m.mnuOptions, &m.mnuQuit})
+    for (forms::Menu* item : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuOptions, &m.mnuQuit})
       item->Enabled(true);
+    return;
+  }
+  if (s.mode == Mode::Demonstration) {
+    enableDemoControls();
     return;
   }
   if (!s.running()) return;
@@ -226,6 +248,10 @@ void ReliableTutor::Certification() {
 
 void ReliableTutor::focusModeWindow() {
   const SessionState& s = session_->State();
+  if (s.mode == Mode::Demonstration) {
+    if (demo_->IsLoaded() && demo_->Enabled() && demo_->Visible()) demo_->SetFocus();
+    return;
+  }
   if (s.running() && s.level != 3 && answer_->IsLoaded() && answer_->Enabled() &&
       answer_->Visible()) {
     answer_->SetFocus();
@@ -256,7 +282,11 @@ void ReliableTutor::ToggleToolbar() {
     m.calculator.Visible(true);
     m.calcHelpButn.Visible(true);
   }
-  m.pict_toolbar.Visible(on);
+  // Step 7 of the demonstration keeps the strip, white, under its imitation menu.
+  const bool imitation =
+      session_->State().mode == Mode::Demonstration && demo_->IsLoaded() && demo_->DemoStep() == 7;
+  if (on || !imitation) m.pict_toolbar.Visible(on);
+  if (!on && imitation) demoPracticeImitation();
   m.relayout();
 }
 

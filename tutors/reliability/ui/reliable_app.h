@@ -36,6 +36,7 @@ class InputDialog;
 class CorrectAnswerForm;
 class TutorWindow;
 class HelpWindow;
+class DemoWindow;
 
 class ReliableTutor final : public SessionHost, public EditorHost {
  public:
@@ -53,11 +54,14 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   WorkArea& frmAnswer() { return *work_; }
   TutorWindow& tutor() { return *tutor_; }
   HelpWindow& Help() { return *help_; }
+  DemoWindow& demo() { return *demo_; }
   DrawingEditor& Editor() { return editor_; }
   // Answers the script gives before the input dialog asks, in order.
   std::deque<std::string> pendingInputs;
 
   // Menus and tool bar.
+  void StartDemonstration();
+  void EndDemonstration();
   void PracticeLevel(int level);
   void Certification();
   void Calculator(bool fromButton);
@@ -111,6 +115,11 @@ class ReliableTutor final : public SessionHost, public EditorHost {
 
  private:
   void showBackdrop(bool on);
+  void demoStep(int step);
+  void demoTick(int timer);
+  void demoPracticeImitation();
+  void disableDemoControls();
+  void enableDemoControls();
   void disableControls();
   void enableControls();
   void layoutModeWindows();
@@ -147,6 +156,8 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   std::unique_ptr<CorrectAnswerForm> correct_;
   std::unique_ptr<TutorWindow> tutor_;
   std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<DemoWindow> demo_;
+  int demoWorkButton_ = 1;  // the work-area button lit by step 8 when the controls froze
   DrawingEditor editor_{*this};
   bool pointerBusy_ = false;
   bool settingTools_ = false;  // the buttons' own clicks while the program sets them

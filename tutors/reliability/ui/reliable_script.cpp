@@ -6,6 +6,7 @@
 #include "platform/gui/script.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
+#include "tutors/reliability/ui/demonstration.h"
 #include "tutors/reliability/ui/help_window.h"
 #include "tutors/reliability/ui/reliable_app.h"
 #include "tutors/reliability/ui/tutor_window.h"
@@ -122,6 +123,17 @@ void StartReliableScript(ReliableTutor& app) {
   verb("closehelp", [a](const ScriptStep&) {
     if (a->Help().IsLoaded()) a->Help().closemnuopt.click();
   });
+  // The Demonstration menu and the demonstration window's buttons.
+  verb("demo", [a](const ScriptStep&) {
+    if (a->Form_StartUp().mnuDemo.Enabled()) a->Form_StartUp().mnuDemo.click();
+  });
+  auto demoButton = [a](int index) {
+    DemoWindow& d = a->demo();
+    if (d.IsLoaded() && d.cmddemo[index].Enabled()) d.cmddemo[index].click();
+  };
+  verb("demoprior", [demoButton](const ScriptStep&) { demoButton(shell::DemoFrame::kPrior); });
+  verb("demonext", [demoButton](const ScriptStep&) { demoButton(shell::DemoFrame::kNext); });
+  verb("demoend", [demoButton](const ScriptStep&) { demoButton(shell::DemoFrame::kEnd); });
   verb("closetutor", [a](const ScriptStep&) {
     TutorWindow& t = a->tutor();
     if (t.IsLoaded() && t.Visible()) t.closeMnuOpt.click();

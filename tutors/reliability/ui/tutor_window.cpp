@@ -216,6 +216,14 @@ void TutorWindow::print(const TutorPage& page) {
       case PageStep::Kind::MarkStart:
         marks[s.mark].first = CurrentX();
         break;
+      case PageStep::Kind::Margin:
+      case PageStep::Kind::Points:
+        break;  // the demonstration's own steps
+      case PageStep::Kind::CentreLine:
+        CurrentX((ScaleWidth() - TextWidth(s.text)) / 2);
+        inColour(s.text, s.color);
+        Print();
+        break;
       case PageStep::Kind::AtMark:
         CurrentX(marks[s.mark].first);
         break;

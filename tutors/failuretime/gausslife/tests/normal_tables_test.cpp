@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tutors/failuretime/gausslife/area_lookup.h"
+
 namespace gausslife_tables_test {
 
 using namespace gausslife;
@@ -54,3 +56,50 @@ TEST(NormalTables, ALookUpPointsAtItsRowAndColumn) {
 }
 
 }  // namespace gausslife_tables_test
+
+namespace gausslife_lookup_test {
+
+using namespace gausslife;
+
+// The rows of the look-up page: the question's region made of table areas.
+TEST(AreaLookup, RegionsBecomeTheAreasEachTableLists) {
+  const struct {
+    int table;
+    Region asked;
+    bool mirrored;
+    const char* terms;  // the term texts and operators
+    float result;
+  } cases[] = {
+      {1, {Region::Lower, -0.75f, 0}, true, "P( z > 0 ) - P( 0 < z < 0.75 )", 0.2266f},
+      {2, {Region::Lower, -0.75f, 0}, false, "P( z < -0.75 )", 0.2266f},
+      {0, {Region::Lower, -0.75f, 0}, true, "P( -inf < z < inf) - P( z < 0.75 )", 0.2266f},
+      {1, {Region::Upper, 2, 0}, false, "P( z > 0 ) - P( 0 < z < 2 )", 0.0228f},
+      {2, {Region::Upper, 1, 0}, true, "P( z < -1 )", 0.1587f},
+      {1, {Region::Between, -1.5f, 1.5f}, false, "P( 0 < z < 1.5 ) + P( 0 < z < 1.5 )", 0.8664f},
+      {2,
+       {Region::Between, -1, 0.5f},
+       false,
+       "P( -inf < z < inf) - P( z < -1 ) - P( z < -0.5 )",
+       0.5328f},
+      {0,
+       {Region::Between, -1, 0.5f},
+       false,
+       "P( z < 1 ) + P( z < 0.5 ) - P( -inf < z < inf)",
+       0.5328f},
+      {1, {Region::Between, 0.5f, 1.5f}, false, "P( 0 < z < 1.5 ) - P( 0 < z < 0.5 )", 0.2417f},
+      {0, {Region::Between, -2, -1}, false, "P( z < 2 ) - P( z < 1 )", 0.1359f},
+  };
+  for (const auto& c : cases) {
+    const LookupPlan plan = PlanLookup(c.table, c.asked);
+    std::string terms;
+    for (std::size_t i = 0; i < plan.terms.size(); ++i) {
+      if (i > 0) terms += std::string(" ") + plan.operators[i - 1] + " ";
+      terms += RegionText(plan.terms[i]);
+    }
+    EXPECT_EQ(plan.mirrored, c.mirrored) << RegionText(c.asked) << " table " << c.table;
+    EXPECT_EQ(terms, c.terms) << RegionText(c.asked) << " table " << c.table;
+    EXPECT_FLOAT_EQ(plan.result, c.result) << RegionText(c.asked) << " table " << c.table;
+  }
+}
+
+}  // namespace gausslife_lookup_test

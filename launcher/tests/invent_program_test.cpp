@@ -1,0 +1,234 @@
+// invent as a whole: started by the index program from a private program
+// folder in the short test mode, a new student signed in, every box and
+// dialog answered from MARLOWICK_ANSWERS. A first run reads the problems
+// from the transcript's "shown" records (the numbers their statements give);
+// later runs with the same seed answer them: one practice problem worked to
+// its end, then a certification of two problems that is registered.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
+#include "lessons/inventory/engine/problem.h"
+
+namespace invent_program_test {
+
+namespace {
+
+using namespace launcher::kit;
+using namespace inventory;
+
+const TutorStart kLesson{15, "invent", "MARLOWICK_SEED=19801", 40000};
+
+double HalfUp(double v, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::floor(v * scale + 0.5 + 1e-7) / scale;
+}
+
+LedgerMath Numbers() {
+  LedgerMath m;
+  m.round = [](double v, std::int32_t d) { return HalfUp(v, d); };
+  return m;
+}
+
+std::string Four(double v) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.4f", v);
+  return text;
+}
+
+// The problem as its shown record's data table gives it.
+ProblemContext ProblemOf(const QJsonObject& shown) {
+  ProblemContext c;
+  InventoryProblem& p = c.problem;
+  int prices = 0, breaks = 0;
+  for (const QJsonValue& rowValue : shown.value("tables").toObject().value("data").toArray()) {
+    const QJsonArray row = rowValue.toArray();
+    const QString name = row[0].toString();
+    const double v = row[1].toString().toDouble();
+    if (name == "model") p.model = row[1].toString() == "eoq" ? kEoqModel : kDiscountModel;
+    if (name == "D") p.demand = v;
+    if (name == "S") p.orderCost = v;
+    if (name == "H") p.holdingCost = v;
+    if (name == "I") {
+      p.holdingCost = v;
+      p.holdingType = kPriceHolding;
+    }
+    if (name == "W") p.workDays = v;
+    if (name == "L") p.leadTime = v;
+    if (name == "P") p.price[prices++] = v;
+    if (name == "B") p.breakQty[breaks++] = v;
+  }
+  if (p.model == kDiscountModel && p.holdingType == 0) p.holdingType = kConstantHolding;
+  if (p.model == kEoqModel) {
+    p.eoq[0] = HalfUp(std::sqrt(2 * p.demand * p.orderCost / p.holdingCost), 0);
+  } else {
+    for (int i = 0; i < prices; ++i) {
+      const double h = p.holdingType == kPriceHolding ? p.holdingCost * p.price[i] : p.holdingCost;
+      p.eoq[i] = std::sqrt(2 * p.demand * p.orderCost / h);
+    }
+  }
+  return c;
+}
+
+void Answer(std::vector<std::string>& out, const std::string& value) {
+  out.insert(out.end(), {"text:" + value, "OK", "# correct", "OK"});
+}
+
+// Every dialog of a problem answered right, with the boxes that follow.
+std::vector<std::string> Solve(const QJsonObject& shown) {
+  ProblemContext c = ProblemOf(shown);
+  const InventoryProblem& p = c.problem;
+  const LedgerMath m = Numbers();
+  std::vector<std::string> a;
+  if (p.model == kEoqModel) {
+    a.insert(a.end(), {"# model", "field:1651=1", "OK", "# correct", "OK"});
+    Answer(a, Four(EoqStepValue(p, m, 1)));
+    a.insert(a.end(), {"# the EOQ to use", "1"});
+    for (int step = 2; step <= 4; ++step) Answer(a, Four(EoqStepValue(p, m, step)));
+    Answer(a, Four(HalfUp(EoqStepValue(p, m, 5), 0)));
+    return a;
+  }
+  const bool rate = p.holdingType == kPriceHolding;
+  a.insert(a.end(), {"# model", "field:1652=1", "OK", "# correct", "OK"});
+  a.insert(a.end(), {"# holding", rate ? "field:2011=1" : "field:2010=1", "OK", "# correct", "OK"});
+  Answer(a, Four(DiscountStepValue(c, m, 2)));
+  if (!rate) a.insert(a.end(), {"# the EOQ to use", "1"});
+  if (rate) {
+    Answer(a, Four(DiscountStepValue(c, m, 3)));
+    a.insert(a.end(), {"# the EOQ to use", "1"});
+  }
+  const int f = FeasibleInterval(p);
+  for (int j = f; j < PriceCount(p); ++j) {
+    c.currentInterval = j;
+    Answer(a, Four(DiscountStepValue(c, m, 4)));
+  }
+  Answer(a, Four(HalfUp(DiscountStepValue(c, m, 5), 0)));
+  return a;
+}
+
+// The lesson in its short test mode: a lesson takes the short-test token as
+// its whole command line, in place of the launch token.
+void InstallShort(InstalledSuite& suite) {
+  installTutor(suite, kLesson.program, false);
+  const fs::path real = suite.programFolder / kLesson.program;
+  const fs::path lesson = suite.programFolder / (kLesson.program + "-short");
+  fs::rename(real, lesson);
+  std::ofstream(real) << "#!/bin/sh\nexec '" << lesson.string() << "' 'XHGWS|PXP'\n";
+  fs::permissions(real, fs::perms::owner_all);
+}
+
+const std::vector<std::string> kLeave = {"# leave the session", "Cancel", "# exit?", "Yes"};
+
+std::vector<QJsonObject> ShownOf(const Records& records) {
+  std::vector<QJsonObject> out;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("program").toString().startsWith("invent")) out.push_back(o);
+  return out;
+}
+
+// One run of the lesson: practice solves the first problem when it is known
+// (and leaves the second), then certification solves the known problems
+// and leaves at the first unknown one.
+struct LessonRun {
+  Records records;
+  std::vector<QJsonObject> shown;
+  bool finished = false;
+  int exitCode = -1;
+  std::string output;
+};
+
+LessonRun RunWith(const std::vector<QJsonObject>& known) {
+  InstalledSuite suite;
+  InstallShort(suite);
+  std::vector<std::string> answers = newStudentSignIn();
+  if (!known.empty()) {
+    for (const auto& line : Solve(known[0])) answers.push_back(line);
+  }
+  answers.insert(answers.end(), kLeave.begin(), kLeave.end());
+  bool passed = true;
+  for (std::size_t i = 1; i <= 2; ++i) {
+    if (i < known.size()) {
+      for (const auto& line : Solve(known[i])) answers.push_back(line);
+    } else {
+      answers.insert(answers.end(), kLeave.begin(), kLeave.end());
+      passed = false;
+      break;
+    }
+  }
+  if (passed) {
+    answers.insert(answers.end(), {"# Congratulations", "OK", "# save", "No", "# print", "No"});
+  }
+  answers.insert(answers.end(), {"# quit the lesson", "OK", "# quit the index", "OK"});
+  const RunResult r =
+      runFromIndex(suite, kLesson, answers, "practice; wait 500; queue certification; queue quit");
+  LessonRun run;
+  run.finished = r.finished;
+  run.exitCode = r.exitCode;
+  run.output = r.output;
+  run.records = readRecords(suite.transcript);
+  run.shown = ShownOf(run.records);
+  return run;
+}
+
+TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
+  // Each run reads the next problem from what the lesson showed: the
+  // practice problem, then the two certification problems.
+  std::vector<QJsonObject> known;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const LessonRun run = RunWith(known);
+    ASSERT_TRUE(run.finished) << run.output << describe(run.records);
+    // Shown: the practice problems (the first solved, then the second left
+    // when the first is known), then the certification problems.
+    const std::size_t practiceShown = known.empty() ? 1 : 2;
+    const std::size_t next = known.empty() ? 0 : practiceShown + known.size() - 1;
+    ASSERT_GT(run.shown.size(), next) << describe(run.records);
+    known.push_back(run.shown[next]);
+  }
+  EXPECT_EQ(known[0].value("mode").toString(), "practice");
+  EXPECT_EQ(known[1].value("mode").toString(), "certification");
+  EXPECT_EQ(known[2].value("problem").toInt(), 2);
+
+  const LessonRun run = RunWith(known);
+  ASSERT_TRUE(run.finished) << run.output << describe(run.records);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  int wrong = 0, correct = 0;
+  for (const QJsonObject& o : run.records.of("judged")) {
+    if (o.value("verdict").toString() == "correct") ++correct;
+    if (o.value("verdict").toString() != "correct") ++wrong;
+  }
+  EXPECT_EQ(wrong, 0) << describe(run.records);
+  EXPECT_GE(correct, 15);
+  bool shownCode = false, registered = false;
+  for (const QJsonObject& o : run.records.of("certificate")) {
+    EXPECT_EQ(o.value("mcode").toInt(), 198);
+    shownCode = shownCode || o.value("call").toString() == "show_cert_code";
+    registered = registered || (o.value("call").toString() == "register_cert_code" &&
+                                o.value("result").toString() == "registered");
+  }
+  EXPECT_TRUE(shownCode && registered) << describe(run.records);
+}
+
+TEST(InventProgram, RefusesAStartOutsideTheIndex) {
+  for (const OutsideStart& start : startOutsideTheIndex(kLesson)) {
+    ASSERT_TRUE(start.result.finished) << start.line;
+    EXPECT_EQ(start.result.exitCode, 0) << start.line;
+    bool refused = false;
+    for (const QJsonObject& box : start.records.of("msgbox"))
+      refused = refused || box.value("text").toString().startsWith(
+                               "Please run the Marlowick module from the conceptual model.");
+    EXPECT_TRUE(refused) << start.line << "\n" << describe(start.records);
+  }
+}
+
+}  // namespace
+
+}  // namespace invent_program_test

@@ -1,0 +1,317 @@
+// The inventory lesson's frame without its dialogs: the answer box's rules,
+// the data box, the first hint, the chart's items, and every hint panel and
+// worked solution painted for each step of both kinds of problem.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <string>
+
+#include "lessons/inventory/frame/invent_parts.h"
+#include "lessons/inventory/frame/invent_resources.h"
+#include "lessons/inventory/frame/invent_state.h"
+#include "lessons/shell/lesson_state.h"
+#include "lessons/inventory/tests/ledger_fixture.h"
+#include "platform/win/win32.h"
+
+namespace frame_test {
+using namespace inventory;
+using namespace win32;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "invent_frame_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+void EoqFixture(InventState& s) {
+  s.problem = ProblemContext{};
+  InventoryProblem& p = s.problem.problem;
+  p.model = kEoqModel;
+  p.demand = 10000;
+  p.orderCost = 75;
+  p.holdingCost = 6;
+  p.eoq[0] = 500;
+  p.workDays = 250;
+  p.leadTime = 3;
+  std::snprintf(p.statement, sizeof p.statement, "     A test problem of ten thousand units.");
+  s.problemNumber = 0;
+}
+
+void DiscountFixture(InventState& s, int holdingType) {
+  s.problem = ProblemContext{};
+  InventoryProblem& p = s.problem.problem;
+  p.model = kDiscountModel;
+  p.holdingType = holdingType;
+  p.demand = 5000;
+  p.orderCost = 50;
+  p.holdingCost = holdingType == kPriceHolding ? 0.2 : 1;
+  p.price = {5.00, 4.80, 4.50, kEndMark, kEndMark, kEndMark};
+  p.breakQty = {500, 1000, kEndMark, kEndMark, kEndMark, kEndMark, kEndMark};
+  for (int i = 0; i < 3; ++i) {
+    const double h = holdingType == kPriceHolding ? p.holdingCost * p.price[i] : p.holdingCost;
+    p.eoq[i] = std::sqrt(2 * p.demand * p.orderCost / h);
+  }
+  std::snprintf(p.statement, sizeof p.statement, "     A discount problem.");
+  s.problemNumber = holdingType == kPriceHolding ? 4 : 10;
+}
+
+class InventoryFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    // The frame formats through the lesson's binding of the library.
+    ASSERT_NE(inventory_test::BoundLedger().catdbl, nullptr);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "InventFrameTest";
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    static const bool registered = RegisterClass(&wc) != 0;
+    ASSERT_TRUE(registered);
+    main_ = CreateWindow("InventFrameTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr,
+                         nullptr, nullptr, nullptr);
+    lessons::LessonState& l = lessons::lessonState();
+    l.instance = GetModuleHandle(nullptr);
+    static const bool resources = [&l] {
+      AddInventResources(l.instance);
+      return true;
+    }();
+    (void)resources;
+    l.mainWindow = main_;
+    l.uniformFactor = 1.0f;
+    l.mode = kPractice;
+    l.strikesAllowed = 5;
+    l.problemsRequired = 6;
+    InventState& s = inventState();
+    s.mainWidth = 640;
+    s.mainHeight = 480;
+    s.firstFont = CreateFont(15, 1, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_ROMAN,
+                             "Tms Rmn");
+  }
+  void TearDown() override { DestroyWindow(main_); }
+
+  // Paints one view into a white picture; the number of pixels it inked.
+  int Paint(const std::function<void(HDC, const PaintMetrics&)>& draw, const std::string& name) {
+    HDC screen = GetDC(main_);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 640, 480);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, 640, 480};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    draw(dc, PaintMetrics{tm.tmAveCharWidth, tm.tmHeight});
+    int inked = 0;
+    const QImage* image = BitmapImage(bitmap);
+    for (int y = 0; image != nullptr && y < image->height(); ++y) {
+      for (int x = 0; x < image->width(); ++x) {
+        if (image->pixelColor(x, y) != QColor(Qt::white)) ++inked;
+      }
+    }
+    if (const char* folder = std::getenv("MARLOWICK_TEST_SHOTS"); folder != nullptr && image) {
+      image->save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(main_, screen);
+    return inked;
+  }
+
+  HWND main_ = nullptr;
+};
+
+TEST_F(InventoryFrame, AnswerTextsAsTheAnswerBoxTakesThem) {
+  struct Case {
+    const char* typed;
+    bool wellFormed;
+    double value;
+  };
+  const Case cases[] = {
+      {"$1,500.00", true, 1},  // a comma stops the reading
+      {"  1500 ", true, 1500}, {"15 00", true, 15},   {"1 5 0", false, 0},
+      {"12.5.1", false, 0},    {"12a", false, 0},     {".75", true, 0.75},
+      {"$62.50", true, 62.5},
+  };
+  for (const Case& c : cases) {
+    const std::string text = TrimAnswer(c.typed);
+    EXPECT_EQ(AnswerWellFormed(text), c.wellFormed) << c.typed;
+    if (c.wellFormed) {
+      EXPECT_DOUBLE_EQ(AnswerValue(text), c.value) << c.typed;
+    }
+  }
+  EXPECT_EQ(TrimAnswer("  1500 "), "1500");
+  EXPECT_EQ(TrimAnswer("12345678901234567890123"), "1234567890123456789");
+}
+
+TEST_F(InventoryFrame, DataBoxAndFirstHint) {
+  InventState& s = inventState();
+  EoqFixture(s);
+  EXPECT_EQ(DataBoxText(2), "D = 10000\nS = 75\nH = 6\nQ* = 500");
+  EXPECT_EQ(DataBoxText(5), "Units produced annually = 10000\nWork days per year = 250\nLead time = 3 days");
+  BuildFirstHint(kEoqModel, 1);
+  EXPECT_STREQ(s.problem.problem.hintLines[8], "Compute the optimal EOQ using the following formula:");
+  DiscountFixture(s, kConstantHolding);
+  BuildFirstHint(kDiscountModel, 2);
+  EXPECT_STREQ(s.problem.problem.hintLines[8], "Compute the annual ordering cost for the EOQ");
+  EXPECT_STREQ(s.problem.problem.hintLines[9], "using the following formula:");
+  s.rangeCostMode = 1;
+  s.problem.currentInterval = 1;
+  BuildFirstHint(kDiscountModel, 4);
+  EXPECT_STREQ(s.problem.problem.hintLines[8], "Compute the total cost for orders of [ 500, 999 ]");
+  s.problem.currentInterval = 2;
+  BuildFirstHint(kDiscountModel, 4);
+  EXPECT_STREQ(s.problem.problem.hintLines[8], "Compute the total cost for orders of more than 999");
+  s.rangeCostMode = 0;
+  // The EOQ of 707 lies in 500 to 999: the list starts at the feasible interval.
+  EXPECT_EQ(DataBoxText(5), "\nTC [500, 999] = 24707\nTC [1000 or more] = 23250");
+}
+
+TEST_F(InventoryFrame, ChartItemsOfBothKinds) {
+  InventState& s = inventState();
+  EoqFixture(s);
+  GraphItem item;
+  GetGraphItem(&item, 1001, 0);
+  EXPECT_DOUBLE_EQ(item.value[0], 500);
+  EXPECT_DOUBLE_EQ(item.value[1], 1);  // the EOQ line stands upright
+  item = GraphItem{};
+  GetGraphItem(&item, 3001, 2);
+  EXPECT_DOUBLE_EQ(item.value[1], 250);
+  EXPECT_DOUBLE_EQ(item.value[2], 1000);
+  ASSERT_NE(item.function, nullptr);
+  EXPECT_DOUBLE_EQ(item.function(500), 3000);
+
+  DiscountFixture(s, kConstantHolding);
+  s.chartXMax = 1500;
+  item = GraphItem{};
+  GetGraphItem(&item, 3001, 3);  // price 1, within its interval
+  EXPECT_DOUBLE_EQ(item.value[1], 500);
+  EXPECT_DOUBLE_EQ(item.value[2], 1000);
+  EXPECT_DOUBLE_EQ(item.value[5], 3);
+  EXPECT_DOUBLE_EQ(item.function(1000), DiscountTotalCost(s.problem.problem, 1000, 1));
+  item = GraphItem{};
+  GetGraphItem(&item, 3001, 10);  // a fourth price that does not exist
+  EXPECT_DOUBLE_EQ(item.value[1], 0);
+  EXPECT_DOUBLE_EQ(item.value[2], 0);
+  item = GraphItem{};
+  GetGraphItem(&item, 1002, 6);  // the break that opens interval 1
+  EXPECT_DOUBLE_EQ(item.value[0], 500);
+}
+
+TEST_F(InventoryFrame, EveryHintAndSolutionPaints) {
+  InventState& s = inventState();
+  struct Kind {
+    const char* name;
+    int holding;  // 0 for an EOQ problem
+  };
+  const Kind kinds[] = {{"eoq", 0}, {"constant", kConstantHolding}, {"rate", kPriceHolding}};
+  for (const Kind& k : kinds) {
+    for (int step = 0; step <= 5; ++step) {
+      if (k.holding == 0) {
+        EoqFixture(s);
+      } else {
+        DiscountFixture(s, k.holding);
+      }
+      s.problem.currentInterval = s.problem.feasibleInterval = FeasibleInterval(s.problem.problem);
+      const int model = s.problem.problem.model;
+      s.step = step;
+      for (int level = 1; level <= 2; ++level) {
+        const int inked = Paint(
+            [&](HDC dc, const PaintMetrics& m) {
+              DrawProblemStatement(dc, m);
+              DrawHints(dc, m, level, kPractice, s.problemNumber, step);
+            },
+            std::string(k.name) + "_hint" + std::to_string(level) + "_step" + std::to_string(step));
+        EXPECT_GT(inked, 100) << k.name << " step " << step;
+      }
+      if (step == 0) continue;
+      s.answerInvalid = 1;
+      std::snprintf(s.lastAnswerText, sizeof s.lastAnswerText, "12");
+      const int inked = Paint(
+          [&](HDC dc, const PaintMetrics& m) {
+            DrawSolution(dc, m, step, model);
+            DrawChartLegend(main_, dc);
+          },
+          std::string(k.name) + "_solution_step" + std::to_string(step));
+      EXPECT_GT(inked, 200) << k.name << " step " << step;
+    }
+  }
+  // The score board of a certification.
+  lessons::lessonState().mode = kCertification;
+  EXPECT_GT(Paint([&](HDC dc, const PaintMetrics&) { DrawScoreBoard(dc, main_, 2); }, "score"),
+            50);
+  lessons::lessonState().mode = kPractice;
+}
+
+TEST_F(InventoryFrame, TheChartGrowsStepByStep) {
+  InventState& s = inventState();
+  static const bool registered = [] {
+    SetGraphLedger(inventLedger());
+    SetGraphItemProvider(&GetGraphItem);
+    return RegisterGraphClass(nullptr) == 1;
+  }();
+  ASSERT_TRUE(registered);
+  s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD | WS_VISIBLE, 275, 33, 339, 264, main_,
+                               nullptr, nullptr, nullptr);
+  ASSERT_NE(s.graphWindow, nullptr);
+  RECT r;
+  GetClientRect(s.graphWindow, &r);
+  SendMessage(s.graphWindow, WM_SIZE, 0, MAKELPARAM(r.right, r.bottom));
+  EoqFixture(s);
+  SetGraphFont(s.graphWindow, s.firstFont);
+  SetUpCostChart();
+  GraphSnapshot g = InspectGraph(s.graphWindow);
+  EXPECT_DOUBLE_EQ(g.xAxis.min, 0);
+  EXPECT_GE(g.xAxis.max, 1000);  // twice the EOQ
+  EXPECT_EQ(g.lineCount, 1);
+  struct Expect {
+    int step, lines, curves;
+  };
+  const Expect steps[] = {{2, 2, 1}, {3, 2, 1}, {4, 3, 3}, {5, 4, 3}};
+  for (const Expect& e : steps) {
+    ShowStepChart(e.step);
+    g = InspectGraph(s.graphWindow);
+    EXPECT_EQ(g.lineCount, e.lines) << "step " << e.step;
+    EXPECT_EQ(g.rozurCount, e.curves) << "step " << e.step;
+  }
+  UpdateWindow(s.graphWindow);
+  if (const char* folder = std::getenv("MARLOWICK_TEST_SHOTS"); folder != nullptr) {
+    if (const QImage* image = WindowClientImage(s.graphWindow)) {
+      image->save(QString::fromStdString(std::string(folder) + "/chart_eoq.png"));
+    }
+  }
+
+  // A discount chart: breaks at 500 and 1000 end the X range at 1500.
+  DiscountFixture(s, kConstantHolding);
+  ResetGraph(s.graphWindow);
+  SetGraphFont(s.graphWindow, s.firstFont);
+  SetUpCostChart();
+  g = InspectGraph(s.graphWindow);
+  EXPECT_GE(g.xAxis.max, 1500);
+  EXPECT_EQ(g.lineCount, 2);
+  EXPECT_EQ(g.rozurCount, 2);
+  ShowStepChart(2);
+  EXPECT_EQ(InspectGraph(s.graphWindow).pointCount, 3);
+  s.problem.currentInterval = FeasibleInterval(s.problem.problem);
+  ShowStepChart(3);
+  g = InspectGraph(s.graphWindow);
+  EXPECT_EQ(g.pointCount, 1);
+  EXPECT_EQ(g.rozurCount, 3);  // price 1: before, within and after its interval
+  ShowStepChart(5);
+  g = InspectGraph(s.graphWindow);
+  EXPECT_EQ(g.pointCount, 1 + 2);  // the best point and one per interval from the feasible one
+  EXPECT_EQ(g.rozurCount, 14);
+  UpdateWindow(s.graphWindow);
+  if (const char* folder = std::getenv("MARLOWICK_TEST_SHOTS"); folder != nullptr) {
+    if (const QImage* image = WindowClientImage(s.graphWindow)) {
+      image->save(QString::fromStdString(std::string(folder) + "/chart_discount.png"));
+    }
+  }
+  DestroyWindow(s.graphWindow);
+  s.graphWindow = nullptr;
+}
+
+}  // namespace frame_test

@@ -1,0 +1,290 @@
+// The nine lecture pages: reliability under normal failure times, the use
+// of the standard normal tables, and one worked example, a jet engine whose
+// life is normal with mean 4 and standard deviation 1 hundred thousand
+// miles, in three parts.
+#include "tutors/failuretime/gausslife/gauss_pages.h"
+#include "tutors/failuretime/gausslife/page_curves.h"
+#include "tutors/failuretime/gausslife/page_pieces.h"
+#include "tutors/failuretime/ui/page_writer.h"
+
+namespace gausslife {
+
+namespace {
+
+using namespace failuretime;
+
+constexpr forms::Color kReliabilityGrey = forms::RGB(128, 128, 128);
+
+std::vector<Piece> zScore() {
+  return {Blue("z"), Black(" = ("), Given("T"), Black(" - "), Mu(), Black(")/"), Sigma()};
+}
+
+void heading(PageWriter& w, const char* words) { w.Line({Underlined(words), Black(":")}, 5); }
+
+void introduction(PageWriter& w) {
+  w.Blank();
+  w.Blank();
+  heading(w, "Reliability");
+  w.Line({Blue("Reliability "),
+          Black("is the probability that a product will survive for a specified period")},
+         5);
+  w.Line({Black("of time (e.g., 5 years).")}, 5);
+  w.Blank();
+  heading(w, "Reliability with Normal Failure Times");
+  w.Line({Black("The product life or time to failure of a product, "), Given("T"),
+          Black(", can be modeled using a ")},
+         5);
+  w.Line({Black("Normal distribution.  The "), Blue("Normal distribution "),
+          Black("is bell shaped and is completely ")},
+         5);
+  w.Line({Black("specified if both its mean, "), Mu(), Black(", and its standard deviation, "),
+          Sigma(), Black(", are known.  The ")},
+         5);
+  w.Line({Black("total area under the Normal curve equals one.  The area under the Normal ")}, 5);
+  w.Line({Black("curve to the right of "), Given("T "),
+          Black("represents the probability that the product life will be ")},
+         5);
+  w.Line({{"at least T ", kReliabilityGrey},
+          Black("and thus represents the "),
+          {"Reliability ", kReliabilityGrey},
+          Black("of the product.")},
+         5);
+  w.Blank();
+  w.Down(900);
+  PageCurve c;
+  c.region = {Region::Upper, 0.75f, 0};
+  c.label = "0";
+  DrawPageCurve(w, 2800, c);
+}
+
+void normalTable(PageWriter& w) {
+  heading(w, "The Standard Normal Table");
+  w.Line({Black("In order to calculate probabilities for a product whose life has a Normal ")}, 5);
+  w.Line({Black("distribution, the Normal random variable ("), Given("T"),
+          Black(") must be converted into a Standard ")},
+         5);
+  w.Line({Black("Normal random variable ("), Blue("z"),
+          Black(").  The Standard Normal random variable has a mean ")},
+         5);
+  w.Line({Black("of zero and a standard deviation of one.  The conversion is accomplished ")}, 5);
+  w.Line({Black("using the formula for the "), Blue("z-score "), Black("shown below:")}, 5);
+  w.Down(200);
+  w.Line(zScore(), 30);
+  w.Line({Black("where")}, 5);
+  w.Line({Given("T"), Black("  = the value of the Normal random variable")}, 15);
+  w.Line({Mu(), Black("  = the mean of the Normal random variable")}, 15);
+  w.Line({Sigma(), Black("  = the standard deviation of the Normal random variable")}, 15);
+  w.Line({Blue("z"), Black("  = the value of the Standard Normal random variable.")}, 15);
+  w.Blank();
+  w.Line({Black("Once the conversion is accomplished, probabilities can be found using the ")}, 5);
+  w.Line({Blue("Standard Normal Table"),
+          Black(".  Three typical Normal tables are available on the toolbar or")},
+         5);
+  w.Line({Black("under the options pull-down menu:  Table 1 (area from 0 to z), Table 2 (area")},
+         5);
+  w.Line({Black("from -"),
+          Infinity(),
+          Black(" to z, z "),
+          {"\xA3", kBlack, false, false, true},
+          Black(" 0) and Table 3 (area from -"),
+          Infinity(),
+          Black(" to z, z "),
+          {"\xB3", kBlack, false, false, true},
+          Black(" 0).  Once a table has been selected,")},
+         5);
+  w.Line({Black("instructions for using the table are found under the "), Underlined("H"),
+          Black("elp menu item.  The "), Given("shaded area ")},
+         5);
+  w.Line({Black("for each table represents the probability associated with each z value.")}, 5);
+}
+
+void example(PageWriter& w, const char* part, std::vector<const char*> question) {
+  w.Line({Black("The life of a jet engine can be modeled using a Normal distribution with a ")}, 3);
+  w.Line({Mtbf("mean "), Black("of "), Mtbf("4 "), Black("hundred thousand miles and a "),
+          Red("standard deviation "), Black("of "), Red("1 "), Black("hundred thousand miles.")},
+         3);
+  w.Blank();
+  w.Line({Blue(part), Black(":  "), Black(question[0])}, 3);
+  for (std::size_t i = 1; i < question.size(); ++i) w.Line({Black(question[i])}, 9);
+  w.Blank();
+  w.Line({Blue("Solution")}, 3);
+  w.Line({Black("In the problem, we are given "), Mu(), Black(" = "), Mtbf("4"), Black(" and "),
+          Sigma(), Black(" = "), Red("1"), Black(".")},
+         3);
+}
+
+void part1Page1(PageWriter& w) {
+  example(w, "Part 1",
+          {"The manufacturer has decided to offer a service warranty equal to the ",
+           "mean service life.  Find the probability that a given jet engine will fail",
+           "before the end of the warranty period. "});
+  w.Line({Black("The average service life is "), Mtbf("4"),
+          Black(" hundred thousand miles.  The probability that an ")},
+         3);
+  w.Line({Black("engine will fail before the end of the"), Given(" warranty period "), Black("or "),
+          Given("average service life"), Black(" is ")},
+         3);
+  w.Line({Black("represented graphically as follows:")}, 3);
+  w.Down(1100);
+  PageCurve c;
+  c.region = {Region::Lower, 4, 0};
+  c.mean = 4;
+  c.sd = 1;
+  DrawPageCurve(w, 2500, c);
+  w.Line({Black("The symbolic representation of the problem is")}, 3);
+  w.Line({Black("P("), Given("T"), Black(" < "), Given("4"), Black(").")}, 25);
+  w.Line(Join({Black("The z-score is ")}, zScore()), 3);
+  w.Line({Black("Continued...")}, 3);
+}
+
+void part1Page2(PageWriter& w) {
+  w.Line({Black("The z-score is used to convert the Normal random variable to a Standard Normal ")},
+         3);
+  w.Line({Black("random variable as follows:")}, 3);
+  w.Line({Black("P("), Given("T"), Black(" < "), Given("4"), Black(")  =  P( ("), Given("T"),
+          Black(" - "), Mu(), Black(")/"), Sigma(), Black("  <  ("), Given("4"), Black(" - "),
+          Mtbf("4"), Black(")/"), Red("1"), Black(" )")},
+         25);
+  w.Line({Black("=  P(z < 0)")}, 30);
+  w.Line({Black("Our problem can now be represented using the Standard Normal distribution.")}, 3);
+  w.Down(1100);
+  PageCurve c;
+  c.region = {Region::Lower, 0, 0};
+  c.caption = true;
+  DrawPageCurve(w, 2500, c);
+  w.Line(
+      {Black(
+          "The total probability under the curve of a Normal distribution is one.  Since zero ")},
+      3);
+  w.Line({Black("is the mean of the Standard Normal distribution and a Normal distribution is")},
+         3);
+  w.Line(
+      {Black("symmetric about its mean, half of the probability is on one side of the mean and ")},
+      3);
+  w.Line({Black("half is on the other.  Thus,")}, 3);
+  w.Line({Black("P(z < 0) = "), Red(".5")}, 30);
+}
+
+void part2Page1(PageWriter& w) {
+  example(w, "Part 2",
+          {"Find the probability that a given jet engine will function for more than ",
+           "6 hundred thousand miles."});
+  w.Line({Black("The probability that a jet engine will function for more than "), Given("6 "),
+          Black("hundred thousand ")},
+         3);
+  w.Line({Black("miles is represented graphically as follows:")}, 3);
+  w.Down(1100);
+  PageCurve c;
+  c.region = {Region::Upper, 6, 0};
+  c.mean = 4;
+  c.sd = 1;
+  DrawPageCurve(w, 2500, c);
+  w.Line({Black("The symbolic representation of the problem is")}, 3);
+  w.Line({Black("P("), Given("T"), Black(" > "), Given("6"), Black(").")}, 32);
+  w.Line(Join({Black("The z-score is ")}, zScore()), 3);
+  w.Line({Black("Continued...")}, 3);
+}
+
+void part2Page2(PageWriter& w) {
+  w.Line({Black("The z-score is used to convert the Normal random variable to a Standard Normal ")},
+         3);
+  w.Line({Black("random variable as follows:")}, 3);
+  w.Line({Black("P("), Given("T"), Black(" > "), Given("6"), Black(")  =  P( ("), Given("T"),
+          Black(" - "), Mu(), Black(")/"), Sigma(), Black("  >  ("), Given("6"), Black(" - "),
+          Mtbf("4"), Black(")/"), Red("1"), Black(" )")},
+         25);
+  w.Line({Black("=  P(z > "), Blue("2"), Black(")")}, 30);
+  w.Line({Black("Our problem can now be represented using the Standard Normal distribution.")}, 3);
+  w.Down(1100);
+  PageCurve c;
+  c.region = {Region::Upper, 2, 0};
+  DrawPageCurve(w, 2500, c);
+  w.Line({Black("Continued...")}, 3);
+}
+
+void part3Page1(PageWriter& w) {
+  example(w, "Part 3",
+          {"Find the service life that will produce an average wear out percent ", "of 10%. "});
+  w.Line({Black("In this problem, we are given a probability (''an average wear out percent of "),
+          Given("10%"), Black("'')")},
+         3);
+  w.Line({Black("and asked to find the service life.  Thus, the problem can be represented as "
+                "follows:")},
+         3);
+  w.Blank();
+  w.Line({Black("P("), Given("T"), Black(" < "), Red("?"), Black(") = "), Given(".10")}, 15);
+  w.Down(1100);
+  PageCurve c;
+  c.region = {Region::Lower, -1.28f, 0};
+  c.label = ".10";
+  c.marks = true;
+  DrawPageCurve(w, 3000, c);
+  w.Line({Black("Continued...")}, 3);
+}
+
+void part3Page2(PageWriter& w) {
+  w.Line({Black("For the Standard Normal distribution, the "), Blue("z"),
+          Black(" value for which P(Z < "), Blue("z"), Black(") = "), Given(".10 "), Black("can ")},
+         3);
+  w.Line({Black("be found using Table 1 by looking inside the table for the probability ")}, 3);
+  w.Line({Black("closest to "), Blue(".40"), Black(" and then finding the associated z value:  "),
+          Black("row 1.2, column 0.08 holds "), Blue("0.3997"), Black(".")},
+         3);
+  w.Down(1100);
+  PageCurve c;
+  c.region = {Region::Lower, -1.28f, 0};
+  c.label = ".10";
+  c.caption = true;
+  DrawPageCurve(w, 3000, c);
+  w.Line({Black("Thus, "), Blue("z"), Black(" = "), Blue("-1.28"), Black(".  We also know that "),
+          Blue("z"), Black(" = ("), Given("T"), Black(" - "), Mu(), Black(")/"), Sigma(),
+          Black("  =  ("), Red("?"), Black(" - "), Mtbf("4"), Black(")/"), Red("1"), Black(".")},
+         3);
+  w.Line({Black("Substituting "), Blue("z"), Black(" = "), Blue("-1.28"), Black(", we have "),
+          Blue("-1.28"), Black("  =  ("), Red("?"), Black(" - "), Mtbf("4"), Black(")/"), Red("1")},
+         20);
+  w.Line({Red("?"), Black("  =  "), Blue("-1.28"), Black("("), Red("1"), Black(") + "), Mtbf("4"),
+          Black("  =  "), Red("2.72"), Black(".")},
+         20);
+  w.Line({Black("Thus, the service life that will produce an average wear out percent of only ")},
+         3);
+  w.Line({Black("10% is "), Red("2.72"), Black(" hundred thousand miles.")}, 3);
+}
+
+}  // namespace
+
+std::string GaussPages::DrawLecture(PageWriter& page, int number) const {
+  switch (number) {
+    case 1:
+      introduction(page);
+      return "Introduction";
+    case 2:
+      normalTable(page);
+      return "Using the Standard Normal Table";
+    case 3:
+      part1Page1(page);
+      return "Example (Part 1) Page 1 of 2";
+    case 4:
+      part1Page2(page);
+      return "Example (Part 1) Page 2 of 2";
+    case 5:
+      part2Page1(page);
+      return "Example (Part 2) Page 1 of 3";
+    case 6:
+      part2Page2(page);
+      return "Example (Part 2) Page 2 of 3";
+    case 7:
+      PrintLookup(page, 1, {Region::Upper, 2, 0}, false);
+      return "Example (Part 2) Page 3 of 3";
+    case 8:
+      part3Page1(page);
+      return "Example (Part 3) Page 1 of 2";
+    case 9:
+      part3Page2(page);
+      return "Example (Part 3) Page 2 of 2";
+    default:
+      return "";
+  }
+}
+
+}  // namespace gausslife

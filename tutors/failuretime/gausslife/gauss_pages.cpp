@@ -1,0 +1,407 @@
+// The hint and solution pages of the normal tutor's eight question types.
+// Every page says the question again and gives mu and sigma; the hints add,
+// level by level, the region under the curve of T, its symbolic form and
+// conversion to z, and the region under the standard normal curve; the
+// second solution page reads the areas from the chosen table (types 1 to 4)
+// or finds z in the table and works out T = z sigma + mu (types 6 to 8).
+#include "tutors/failuretime/gausslife/gauss_pages.h"
+
+#include <cmath>
+
+#include "platform/forms/language/format.h"
+#include "tutors/failuretime/gausslife/normal_tables.h"
+#include "tutors/failuretime/gausslife/page_curves.h"
+#include "tutors/failuretime/gausslife/page_pieces.h"
+#include "tutors/failuretime/ui/page_writer.h"
+
+namespace gausslife {
+
+namespace {
+
+using namespace failuretime;
+
+std::string text(float v) { return forms::ShortestText(v); }
+std::string four(float v) { return NumberText(v, "0.####"); }
+int digit(int code, int place) {
+  for (int i = 1; i < place; ++i) code /= 10;
+  return code % 10;
+}
+
+// The region of a probability question on the scale of T, and the same
+// region on the standard normal scale.
+struct AskedRegion {
+  Region onT, onZ;
+};
+
+AskedRegion askedRegion(const GaussProblem& p) {
+  const auto z = [&p](float t) {
+    return forms::FormatToSingle((t - p.MeanLife) / p.StdDeviation, "0.####");
+  };
+  const float t1 = forms::FormatToSingle(p.GivenValue1, "0.####");
+  const float t2 = forms::FormatToSingle(p.GivenValue2, "0.####");
+  Region::Form form = Region::Upper;
+  switch (p.QuestionType) {
+    case 1:
+      form = digit(p.WordCodeB, 2) >= 5 ? Region::Lower : Region::Upper;
+      break;
+    case 2:
+      form = digit(p.WordCodeB, 2) <= 3 ? Region::Lower : Region::Upper;
+      break;
+    case 3:
+    case 4:
+      form = Region::Between;
+      break;
+    default:
+      form = digit(p.WordCodeB, 1) <= 6 ? Region::Lower : Region::Upper;
+      break;
+  }
+  if (form == Region::Between) return {{form, t1, t2}, {form, z(t1), z(t2)}};
+  const float t = p.QuestionType == 5 ? p.MeanLife : t1;
+  return {{form, t, 0}, {form, z(t), 0}};
+}
+
+bool probabilityForm(const GaussProblem& p) { return p.WordCodeA % 10 != 0; }
+bool failureForm(const GaussProblem& p) { return p.QuestionType == 8 || p.WordCodeB % 10 == 1; }
+
+// "(t - mu)/sigma" with the problem's numbers, or with the letters.
+std::vector<Piece> fraction(const std::string& top, bool letters, const GaussProblem& p) {
+  if (letters) return {Black("("), Given("T"), Black(" - "), Mu(), Black(")/"), Sigma()};
+  return {Black("("),   Given(top),
+          Black(" - "), Mtbf(text(p.MeanLife)),
+          Black(")/"),  Red(text(p.StdDeviation))};
+}
+
+// The question said again, in two lines.
+void restatement(PageWriter& w, const GaussProblem& p) {
+  const WordTables& words = Words();
+  std::string first = "You were asked to find ", second;
+  const int s = digit(p.WordCodeA, 2);
+  const std::string product = s == 3 ? ProductPlural(p) : p.ProductName;
+  const std::string opening =
+      probabilityForm(p)
+          ? "the probability that " + Word(words.SubjectWords, s) + " " + product + " will "
+          : "the percentage of " + ProductPlural(p) + " that will ";
+  const std::string unit = " " + p.TimeUnit;
+  const int b1 = digit(p.WordCodeB, 1), b2 = digit(p.WordCodeB, 2), b3 = digit(p.WordCodeB, 3);
+  switch (p.QuestionType) {
+    case 1:
+      first += opening + Word(words.SurvivalVerbWords, b1);
+      second =
+          "for " + Word(words.DurationRelationWords, b2) + " " + four(p.GivenValue1) + unit + ".";
+      break;
+    case 2:
+      first += opening + Word(words.FailureVerbWords, b1);
+      second = Word(words.TimeRelationWords, b2) + " " + four(p.GivenValue1) + unit + ".";
+      break;
+    case 3:
+      first += opening + Word(words.SurvivalVerbWords, b1);
+      second = Word(words.LowerBoundWords, b2) + " " + four(p.GivenValue1) + unit + " but " +
+               Word(words.UpperBoundWords, b3) + " " + four(p.GivenValue2) + unit + ".";
+      break;
+    case 4:
+      first += opening + Word(words.FailureVerbWords, b1);
+      if (p.WordCodeB >= 500)
+        second = "within " + four(std::fabs(p.MeanLife - p.GivenValue1)) + unit + " of the " +
+                 Word(words.MeanWords, digit(p.WordCodeB, 3) - 5) + " " +
+                 Word(words.LifeWords, digit(p.WordCodeB, 4)) + ".";
+      else if (p.WordCodeB >= 10)
+        second = Word(words.AfterWords, b2) + " " + four(p.GivenValue1) + unit + " but " +
+                 Word(words.BeforeWords, b3) + " " + four(p.GivenValue2) + unit + ".";
+      else
+        second = "between " + four(p.GivenValue1) + " and " + four(p.GivenValue2) + unit + ".";
+      break;
+    case 5:
+      first += "the probability that " + Word(words.SubjectWords, s) + " " + product + " will ";
+      second = Word(words.PeriodEndWords, b1) + " the " + Word(words.PeriodNameWords, b2) + ".";
+      break;
+    case 6:
+      first += std::string(p.WordCodeA % 10 == 2 ? "warranty period" : "service period") +
+               " that should be selected such that " +
+               (b1 == 1 ? Word(words.FewWords, s) : Word(words.ManyWords, s));
+      second = text(p.GivenValue1) + "% of the " + ProductPlural(p) + " would be expected to " +
+               (b1 == 1 ? "fail within" : "survive beyond") + " that period.";
+      break;
+    case 7:
+      first += "the " + Word(words.LifeKindWords, p.WordCodeA % 10) + " such that " +
+               (b1 == 1 ? Word(words.FewWords, s) : Word(words.ManyWords, s)) + " " +
+               text(p.GivenValue1) + "% of the " + ProductPlural(p);
+      second = std::string("would be expected to ") + (b1 == 1 ? "fail before" : "survive beyond") +
+               " that period.";
+      break;
+    default:
+      first += "the " + Word(words.LifeOrPeriodWords, p.WordCodeA % 10) + " that will produce an " +
+               Word(words.AverageWords, s) + " " + Word(words.FailureNounWords, b1);
+      second = Word(words.MeasureWords, b2) + " of only " + text(p.GivenValue1) + "%.";
+      break;
+  }
+  w.Blank();
+  w.Line({Black(first)}, 5);
+  w.Line({Black(second)}, 5);
+  w.Blank();
+  w.Line({Mu(), Black(" = "), Mtbf(text(p.MeanLife)), Black(", "), Sigma(), Black(" = "),
+          Red(four(p.StdDeviation))},
+         15, "Given information");
+}
+
+// The tail of an inverse question: failure a lower tail at the sought time.
+Region inverseRegion(const GaussProblem& p, float bound) {
+  return {failureForm(p) ? Region::Lower : Region::Upper, bound, 0};
+}
+
+std::string sought(const GaussProblem& p) {
+  if (p.QuestionType == 6) return p.WordCodeA % 10 == 2 ? "warranty period" : "service period";
+  if (p.QuestionType == 7) return Word(Words().LifeKindWords, p.WordCodeA % 10);
+  return Word(Words().LifeOrPeriodWords, p.WordCodeA % 10);
+}
+
+}  // namespace
+
+std::string GaussPages::LectureMenuCaption(int page) const {
+  static const char* const kItems[] = {"",
+                                       "&Introduction",
+                                       "&Using Standard Normal Table",
+                                       "Example Part &1, Page 1",
+                                       "Example Part 1, Page 2",
+                                       "Example Part &2, Page 1",
+                                       "Example Part 2, Page 2",
+                                       "Example Part 2, Page 3",
+                                       "Example Part &3, Page 1",
+                                       "Example Part 3, Page 2"};
+  return page >= 1 && page <= 9 ? kItems[page] : "";
+}
+
+std::string GaussPages::HintCaption(int level) const {
+  return "Hints--Level " + std::to_string(level) + (HintLevels() == 2 ? " of 2" : " of 3");
+}
+
+void GaussPages::DrawPart(PageWriter& page, int level) const {
+  if (level == 0) {
+    DrawSolutionPage(page, 1);
+    return;
+  }
+  firstPage(page, level);
+}
+
+void GaussPages::DrawSolutionPage(PageWriter& page, int number) const {
+  const int type = problem_.QuestionType;
+  if (type < 1 || type > 8) return;
+  if (number == 1) {
+    firstPage(page, 0);
+    return;
+  }
+  if (type >= 6) {
+    restatement(page, problem_);
+    inverseLookupPage(page);
+  } else if (type != 5) {
+    areaLookupPage(page);
+  }
+}
+
+void GaussPages::firstPage(PageWriter& w, int hint) const {
+  const int type = problem_.QuestionType;
+  if (type < 1 || type > 8) return;
+  restatement(w, problem_);
+  if (type >= 6)
+    inverseFirstPage(w, hint);
+  else
+    areaFirstPage(w, hint);
+}
+
+void GaussPages::areaFirstPage(PageWriter& w, int hint) const {
+  const GaussProblem& p = problem_;
+  const AskedRegion asked = askedRegion(p);
+  w.Line({}, 5, "Graphical representation of the problem");
+  w.Down(900);
+  PageCurve onT;
+  onT.region = asked.onT;
+  onT.mean = p.MeanLife;
+  onT.sd = p.StdDeviation;
+  onT.caption = true;
+  onT.captionInT = true;
+  DrawPageCurve(w, 400, onT);
+  if (hint == 1) return;
+  const Region& t = asked.onT;
+  const Region& z = asked.onZ;
+  const char* sign = t.form == Region::Upper ? " > " : " < ";
+  if (t.form == Region::Between) {
+    w.Line({Black("P( "), Given(text(t.a)), Black(" < "), Given("T"), Black(" < "),
+            Given(text(t.b)), Black(" )")},
+           15, "Symbolic representation of the problem");
+    w.Line(Join(Join(Join(Join({Black("= P( ")}, fraction(text(t.a), false, p)), {Black(" < ")}),
+                     Join(fraction("", true, p), {Black(" < ")})),
+                Join(fraction(text(t.b), false, p), {Black(" )")})),
+           10, "Conversion to Standard Normal using");
+    w.Line({Black("= P( "), Blue(text(z.a)), Black(" < z < "), Blue(text(z.b)), Black(" )")}, 15,
+           "z = (t - \xB5) / standard deviation");
+  } else {
+    w.Line({Black("P( "), Given("T"), Black(sign), Given(text(t.a)), Black(" )")}, 15,
+           "Symbolic representation of the problem");
+    w.Line(Join(Join(Join({Black("= P( ")}, fraction("", true, p)), {Black(sign)}),
+                Join(fraction(text(t.a), false, p), {Black(" )")})),
+           15, "Conversion to Standard Normal using");
+    w.Line({Black(std::string("= P( z") + sign), Blue(text(z.a)), Black(" )")}, 15,
+           "z = (t - \xB5) / standard deviation");
+  }
+  if (hint == 2) return;
+  w.Down(200);
+  w.Line({Black("= ")}, 5, "Graphical representation using the");
+  w.Line({}, 5, "Standard Normal distribution");
+  w.Down(900);
+  PageCurve onZ;
+  onZ.region = asked.onZ;
+  onZ.caption = true;
+  DrawPageCurve(w, 700, onZ);
+  if (hint != 0 || p.QuestionType != 5) return;
+  w.Line({Black("= "), Red(four(p.CorrectAnswer))}, 5, "Since the Normal curve is symmetrical");
+  w.Line({}, 5, "and total area under the Normal curve");
+  w.Line({}, 5, "is 1.");
+}
+
+void GaussPages::areaLookupPage(PageWriter& w) const {
+  const GaussProblem& p = problem_;
+  w.Blank();
+  PrintLookup(w, SolutionTable, askedRegion(p).onZ, !probabilityForm(p));
+}
+
+void PrintLookup(PageWriter& w, int table, const Region& asked, bool percentage) {
+  const LookupPlan plan = PlanLookup(table, asked);
+  const auto pieces = [](const Region& r) -> std::vector<Piece> {
+    if (r.form == Region::Whole)
+      return {Black("P( -"), Infinity(), Black(" < z < "), Infinity(), Black(")")};
+    return {Black(RegionText(r))};
+  };
+  static const char* const kNames[] = {"Table 3", "Table 1", "Table 2"};
+  w.Line({Black("Using "), Blue(kNames[table < 0 || table > 2 ? 1 : table]),
+          Black(" of the Standard Normal distribution:")},
+         3);
+  w.Blank();
+  w.Line(pieces(plan.asked), 4);
+  if (plan.mirrored)
+    w.Line(Join({Black("= ")}, pieces(plan.working)), 4, "Since the Normal curve is symmetrical");
+  std::vector<Piece> terms{Black("= ")}, areas{Black("= ")};
+  for (std::size_t i = 0; i < plan.terms.size(); ++i) {
+    if (i > 0) {
+      const std::string op = std::string(" ") + plan.operators[i - 1] + " ";
+      terms.push_back(Black(op));
+      areas.push_back(Black(op));
+    }
+    terms = Join(terms, pieces(plan.terms[i]));
+    areas.push_back(Black(forms::Format(RegionArea(plan.terms[i]), ".0000")));
+  }
+  w.Line(terms, 4, "The areas the table lists");
+  if (plan.terms.size() > 1) w.Line(areas, 4);
+  const std::string result = forms::Format(plan.result, ".0###");
+  w.Line({Black("= "), percentage ? Black(result) : Red(result)}, 4);
+  // Where each area stands in the table: the row of z to one decimal and
+  // the column of its second decimal.
+  const int kind = table == 1 ? 2 : table == 2 ? 3 : 1;
+  for (const Region& r : plan.terms) {
+    const float bound = r.form == Region::Between ? r.b : r.a;
+    if (r.form == Region::Whole || bound == 0) continue;
+    const std::string zText = forms::Format(bound, "0.00");
+    const TableLookup at = LookUpZ(zText, kind);
+    w.Line({Black("The area for "), Blue("z = " + zText), Black(" stands in the row "),
+            Blue(at.rowValue), Black(" and the column "), Blue(at.columnValue),
+            Black(" of the table.")},
+           3);
+  }
+  if (percentage) {
+    w.Blank();
+    w.Line({Black("     To convert the probability to a percentage:   " +
+                  forms::Format(plan.result, "#.0###") + " \xB7 100  = "),
+            Red(forms::Format(plan.result * 100, "0.##") + "%")},
+           0);
+  }
+}
+
+void GaussPages::inverseFirstPage(PageWriter& w, int hint) const {
+  const GaussProblem& p = problem_;
+  const float share = p.GivenValue1 / 100;
+  const float z = -p.GivenValue2;
+  const bool failure = failureForm(p);
+  w.Line({}, 5, "Graphical representation of the problem");
+  w.Down(900);
+  PageCurve onT;
+  onT.region = inverseRegion(p, p.CorrectAnswer);
+  onT.mean = p.MeanLife;
+  onT.sd = p.StdDeviation;
+  onT.label = text(share);
+  onT.marks = true;
+  DrawPageCurve(w, 400, onT);
+  if (hint == 1) return;
+  w.Line({Black(failure ? "P( T < " : "P( T > "), Red("?"), Black(" )  =  "),
+          Given(forms::Format(share, "0.####"))},
+         6, "Symbolic representation of the problem");
+  w.Line({Black("=    ")}, 2, "Find the z-value for the Standard");
+  w.Line({}, 2, "Normal distribution");
+  w.Down(900);
+  PageCurve onZ;
+  onZ.region = inverseRegion(p, p.GivenValue2);
+  onZ.label = text(share);
+  onZ.marks = true;
+  DrawPageCurve(w, 700, onZ);
+  if (hint == 2) return;
+  // The symmetry step: the shaded part as the area the table lists.
+  const std::string zText = text(z);
+  const int table = SolutionTable;
+  if (table == 1) {
+    if (failure)
+      w.Line({Black("= P( -" + zText + " < z < 0 )  =  P( 0 < z < " + zText + " )  =  "),
+              Given(forms::Format(0.5f - share, "0.####"))},
+             5, "Since the Normal curve is symmetrical");
+    else
+      w.Line({Black("= P( z > 0 ) + P( 0 < z < " + zText + " ):  " + "P( 0 < z < " + zText +
+                    " )  =  "),
+              Given(forms::Format(share - 0.5f, "0.####"))},
+             5, "Since the Normal curve is symmetrical");
+  } else if (table == 2) {
+    if (!failure)
+      w.Line({Black("= P( z < -" + zText + " )  =  "), Given(forms::Format(1 - share, "0.####"))},
+             5, "Since the Normal curve is symmetrical");
+  } else {
+    w.Line({Black("= P( z < " + zText + " )  =  "),
+            Given(forms::Format(failure ? 1 - share : share, "0.####"))},
+           5, "Since the Normal curve is symmetrical");
+  }
+}
+
+void GaussPages::inverseLookupPage(PageWriter& w) const {
+  const GaussProblem& p = problem_;
+  const float share = p.GivenValue1 / 100;
+  const float z = -p.GivenValue2;
+  const bool failure = failureForm(p);
+  const int table = SolutionTable;
+  float value = 0;
+  if (table == 1) value = failure ? 0.5f - share : share - 0.5f;
+  if (table == 2) value = failure ? share : 1 - share;
+  if (table == 0) value = failure ? 1 - share : share;
+  static const char* const kNames[] = {"Table 3", "Table 1", "Table 2"};
+  w.Blank();
+  w.Line({Black("= ")}, 2, std::string("Look inside the ") + kNames[table] + " table for ");
+  w.Line({}, 2, "the probability closest to " + forms::Format(value, "0.####"));
+  // The cell where it is found.
+  const int hundredths = static_cast<int>(std::lround(z * 100));
+  const int row = hundredths / 10 + 1, column = hundredths % 10 + 1;
+  const int kind = table == 1 ? 2 : table == 2 ? 3 : 1;
+  const int shownRow = kind == 3 ? 31 - (row - 1) : row;
+  w.Line({Black("Row "), Blue(NormalTableRowLabel(kind, shownRow)), Black(", column "),
+          Blue(NormalTableColumnLabel(column)), Black(":  "),
+          Red(NormalTableCell(kind, shownRow, column))},
+         5);
+  w.Blank();
+  const std::string zNegative = text(-z);
+  if (table != 2) {
+    w.Line({Blue("z "), Black("= "), Blue(zNegative)}, 15, "Find the associated z-value.  Use -z");
+    w.Line({}, 15, "since z < 0.");
+  }
+  w.Line(Join({Blue(zNegative), Black(" = ")}, fraction("T", false, p)), 15,
+         "Use the relationship z = (T - mu)/sigma");
+  w.Line({}, 15, "to find the " + sought(p) + ".");
+  w.Blank();
+  w.Line({Given("T"), Black(" = "), Blue(zNegative), Black(" \xB7 "), Red(four(p.StdDeviation)),
+          Black(" + "), Mtbf(text(p.MeanLife))},
+         15);
+  w.Line({Black("= "), Red(four(p.CorrectAnswer) + " " + p.TimeUnit)}, 17);
+}
+
+}  // namespace gausslife
