@@ -149,7 +149,8 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     InstalledSuite suite;
     installTutor(suite, "gausslife", false);
     std::vector<std::string> answers = newStudentSignIn();
-    answers.insert(answers.end(), {"# two right answers", "OK", "OK", "# quit", "OK"});
+    answers.insert(answers.end(),
+                   {"# a refused key", "OK", "# two right answers", "OK", "OK", "# quit", "OK"});
     // The three tables from the tool bar (the first with its walkthrough's
     // two pages). Part 1 wrong, the box's Display Hint: level 1, Next Hint,
     // close; Try Again is gone, so right at once. Part 2 through the Tutor
@@ -158,7 +159,9 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     const std::string script =
         "practice; wait 200; table 1; wait 200; tablehelp; wait 100; tablepage; wait 100; "
         "tablehelp; wait 100; closetable; wait 100; table 2; wait 200; closetable; wait 100; "
-        "table 3; wait 200; closetable; wait 100; type 0.0001; submit; wait 100; viewanswer; "
+        "table 3; wait 200; closetable; wait 100; help; wait 200; helptable 3; wait 200; "
+        "closetable; wait 100; closehelp; wait 100; type x; wait 100; clear; "
+        "type 0.0001; submit; wait 100; viewanswer; "
         "wait 100; nexthint; wait 100; closetutor; wait 100; clear; type " +
         parts.at({1, 1}).answer +
         "; submit; wait 100; tutor; wait 100; lecture 1; nextpage; lecture 7; lecture 9; "
@@ -227,9 +230,16 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     EXPECT_EQ(tableCaptions,
               (std::vector<std::string>{"Area under the Normal curve, 0 to z",
                                         "Area under the Normal curve, negative infinity to -z",
-                                        "Area under the Normal curve, negative infinity to z"}))
+                                        "Area under the Normal curve, negative infinity to z",
+                                        "Area under the Normal curve, negative infinity to -z"}))
         << describe(records);
-    if (tableCaptions.size() == 3) {
+    bool refusedKey = false;
+    for (const QJsonObject& b : records.of("msgbox"))
+      refusedKey |= text(b, "text") ==
+                    "Sorry!  Characters, other than the decimal point and numbers, cannot be "
+                    "entered into the answer box.";
+    EXPECT_TRUE(refusedKey) << describe(records);
+    if (tableCaptions.size() == 4) {
       EXPECT_EQ(firstRows[tableCaptions[0]][0], "1.6");
       EXPECT_EQ(firstRows[tableCaptions[0]][8], "0.4525");
       EXPECT_EQ(firstRows[tableCaptions[1]][0], "-1.4");

@@ -138,9 +138,10 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
   answers.insert(answers.end(), {"# wrong value", "Try Again", "# right value", "OK"});
   std::string wrongEmv = "emv";
   for (double e : w.emv) wrongEmv += " " + number(e + 1);
-  script += wrongEmv + "; submit; wait 100; hint2; wait 100; shotwindow tutor " +
-            (shots / "perfectinfo-hint.png").string() + "; closetutor; wait 100; " + emvStep(w) +
-            "submit; wait 100; data; wait 100; ";
+  script +=
+      wrongEmv + "; submit; wait 100; hint2; wait 100; shotwindow tutor " +
+      (shots / "perfectinfo-hint.png").string() + "; closetutor; wait 100; " + emvStep(w) +
+      "submit; wait 100; data; wait 100; tutor; wait 100; hint; wait 100; closetutor; wait 100; ";
   answers.insert(answers.end(), {"# wrong EMV", "Display Hint", "# right EMV", "OK"});
   // The About box gives the Practice menu back: practice starts again at
   // problem 1.
@@ -181,15 +182,18 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
     }
   }
   EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << describe(records);
-  // The tutor window's views: its cover, lecture page 2, the EMV hints.
+  // The tutor window's views: its cover, lecture page 2, the EMV hints, its
+  // cover and the hint of step 3.
   std::vector<std::string> captions;
   for (const QJsonObject& o : records.of("shown")) {
     const QJsonArray window = o.value("tables").toObject().value("window").toArray();
     if (!window.isEmpty() && window[0].toArray()[0].toString() == "tutor")
       captions.push_back(window[0].toArray()[1].toString().toStdString());
   }
+  // At step 3 the tutor window opened again from its button offers the
+  // single hint.
   EXPECT_EQ(captions, (std::vector<std::string>{"Tutor", "Lecture--Page 2 of 6", "Hint 1 of 2",
-                                                "Hint 2 of 2"}))
+                                                "Hint 2 of 2", "Tutor", "Hint"}))
       << describe(records);
   // The previous values: the expected value under certainty and the EMVs.
   bool data = false;

@@ -218,7 +218,8 @@ TEST(ReliableProgram, TheTutorWindowAndTheToolHelpTurnTheirPages) {
   // last one), and its last hint page, whose Next is off. Level C's drawing
   // step: five pages, redundancy from page 3 on, whose Prev leads back to the
   // drawing lecture; its hints have a fourth page. Then the work area's
-  // Help: its three pages (">>" is off on the last one) and Close.
+  // Help: its three pages (">>" is off on the last one) and Close. The end of
+  // the session takes the work area away, and its Help with it.
   const fs::path shotA = shotFolder(suite.root) / "reliable-lecture-a1.png";
   const fs::path shotD = shotFolder(suite.root) / "reliable-lecture-d1.png";
   const fs::path shotH = shotFolder(suite.root) / "reliable-hint-4.png";
@@ -236,7 +237,7 @@ TEST(ReliableProgram, TheTutorWindowAndTheToolHelpTurnTheirPages) {
       shotH.string() +
       "; prevpage; wait 100; closetutor; wait 100; help; wait 100; helpnext; wait 100; "
       "helpnext; wait 100; helpnext; wait 100; helpprev; wait 100; shotwindow Help " +
-      shotHelp.string() + "; closehelp; wait 100; end; wait 100; quit";
+      shotHelp.string() + "; closehelp; wait 100; end; wait 100; help; wait 100; closehelp; quit";
   answers.insert(answers.end(), {"# change the level", "Yes", "# quit the module", "OK",
                                  "# quit the index", "OK"});
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
@@ -276,8 +277,9 @@ TEST(ReliableProgram, TheDemonstrationWalksItsTenStepsAndHandsBackTheMainWindow)
   InstalledSuite suite;
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
-  // Every step forward (Next is off at the last), two back, End Demo; then a
-  // practice session starts from the idle main window.
+  // Every step forward (Next is off at the last, and while the About box is
+  // up), two back, End Demo; then a practice session starts from the idle
+  // main window.
   const fs::path shot3 = shotFolder(suite.root) / "reliable-demo-3.png";
   const fs::path shot7 = shotFolder(suite.root) / "reliable-demo-7.png";
   const fs::path shot9 = shotFolder(suite.root) / "reliable-demo-9.png";
@@ -285,6 +287,9 @@ TEST(ReliableProgram, TheDemonstrationWalksItsTenStepsAndHandsBackTheMainWindow)
   for (int step = 2; step <= 11; ++step) {
     script += "demonext; wait 100; ";
     if (step == 3) script += "shot " + shot3.string() + "; ";
+    // The About box over step 6 freezes the demonstration's buttons.
+    if (step == 6)
+      script += "menu Options/About Module; wait 200; demonext; wait 100; click OK; wait 100; ";
     if (step == 7) script += "shot " + shot7.string() + "; ";
     if (step == 9) script += "shot " + shot9.string() + "; ";
   }

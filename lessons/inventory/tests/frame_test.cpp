@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "lessons/inventory/frame/invent_parts.h"
@@ -13,6 +14,7 @@
 #include "lessons/inventory/frame/invent_state.h"
 #include "lessons/shell/lesson_state.h"
 #include "lessons/inventory/tests/ledger_fixture.h"
+#include "platform/gui/answers.h"
 #include "platform/win/win32.h"
 
 namespace frame_test {
@@ -312,6 +314,72 @@ TEST_F(InventoryFrame, TheChartGrowsStepByStep) {
   }
   DestroyWindow(s.graphWindow);
   s.graphWindow = nullptr;
+}
+
+// The problem-number dialog: a whole number 0 to 19 ends it with that
+// number; anything else is refused with a box and asked again; closing it
+// asks for no particular interval.
+TEST_F(InventoryFrame, TheProblemNumberDialogTakesZeroToNineteen) {
+  struct Case {
+    std::vector<QString> answers;
+    int result;
+  };
+  const Case cases[] = {
+      {{"text:3", "OK"}, 3},
+      {{"text:0", "OK"}, 0},
+      {{"text:19", "OK"}, 19},
+      {{"text:20", "OK", "OK", "text:12", "OK"}, 12},  // refused, then taken
+      {{"text:", "OK", "OK", "text:7", "OK"}, 7},
+      {{"text:x", "OK"}, 0},     // reading stops at the first non-digit
+      {{"text:4b", "OK"}, 4},
+      {{"text:100", "OK", "OK", "text:20", "OK", "OK", "text:15", "OK"}, 15},
+      {{"Cancel"}, -1},
+  };
+  for (const Case& c : cases) {
+    platform::gui::resetScript();
+    platform::gui::pushAnswers(c.answers);
+    const INT_PTR result = DialogBox(lessons::lessonState().instance, "GETPROBNUM", main_,
+                                     GetProbNumCmd);
+    EXPECT_EQ(result, c.result) << c.answers.front().toStdString();
+    // Every refusal took its box's answer, and nothing more was asked.
+    EXPECT_FALSE(platform::gui::takeAnswer().has_value()) << c.answers.front().toStdString();
+  }
+  platform::gui::resetScript();
+}
+
+// The answer box's key filter: digits, one decimal point and the editing
+// keys go through; a letter, a symbol or a second point is refused with a
+// box and leaves the text as it was.
+TEST_F(InventoryFrame, TheAnswerBoxRefusesLettersAndASecondPoint) {
+  struct Case {
+    const char* keys;
+    const char* text;
+    int boxes;
+  };
+  const Case cases[] = {
+      {"123", "123", 0},   {"12.5", "12.5", 0}, {"1a2", "12", 1},    {"1.2.3", "1.23", 1},
+      {"$1,5", "15", 2},   {"-4", "4", 1},      {".5.", ".5", 1},    {"7 8", "78", 1},
+  };
+  InventState& s = inventState();
+  for (const Case& c : cases) {
+    HWND edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, main_, nullptr,
+                             nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    s.editProc = reinterpret_cast<WNDPROC>(GetWindowLongPtr(edit, GWLP_WNDPROC));
+    SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnswerEditProc));
+    platform::gui::resetScript();
+    for (int i = 0; i < c.boxes; ++i) platform::gui::pushAnswer("OK");
+    for (const char* k = c.keys; *k != '\0'; ++k) {
+      SendMessage(edit, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(*k)), 1);
+    }
+    char text[32] = {};
+    GetWindowText(edit, text, sizeof text);
+    EXPECT_STREQ(text, c.text) << c.keys;
+    EXPECT_FALSE(platform::gui::takeAnswer().has_value()) << c.keys << ": fewer boxes";
+    platform::gui::resetScript();
+    DestroyWindow(edit);
+  }
+  s.editProc = nullptr;
 }
 
 }  // namespace frame_test

@@ -25,6 +25,15 @@ Definition::Definition() {
       "The answer you have submitted is not in the\nproper format.  Please correct your answer "
       "and\nsubmit it again.";
   rules.scaleMistakeIsWrongTry = true;
+  failuretime::EntrySettings& entry = settings_.entry;
+  entry.keyBadCharacter =
+      "Sorry!  Characters, other than the decimal point and numbers, cannot be entered into the "
+      "answer box.";
+  entry.changeBadCharacter =
+      "Sorry!  Characters, other then the decimal point and numbers, cannot be entered into the "
+      "answer box.";
+  entry.pasteChecksPoint = false;
+  entry.restoreKeepsCaret = true;
   rules.adviceByHintsSeen = true;
 }
 

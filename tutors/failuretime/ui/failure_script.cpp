@@ -115,7 +115,10 @@ void StartScript(FailureTutor& app) {
     tutor([&](TutorWindow& t) { pick(t.mnuClose); });
   });
   script.add("closehelp", [a](const ScriptStep&) { a->CloseAnswerHelp(); });
-  script.add("helptable", [a](const ScriptStep&) { a->AnswerHelpTable(); });
+  // The Help window's table button ("helptable N": the button of table N, 1 by default).
+  script.add("helptable", [a](const ScriptStep& s) {
+    a->AnswerHelpTable(s.rest.empty() ? 1 : std::atoi(s.rest.c_str()));
+  });
   script.startFromEnvironment();
 }
 

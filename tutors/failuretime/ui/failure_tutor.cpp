@@ -100,7 +100,12 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
       childWindowOpen_ = 1;
       OpenTable(1, false);
     };
+    help_->onMoreTable = [this](int which) {
+      childWindowOpen_ = 1;
+      OpenTable(which, false);
+    };
   }
+  help_->page = definition_.HelpPage();
   if (const DemoContent* demo = definition_.Demo())
     demo_ = std::make_unique<DemoWindow>(*this, *demo);
   SessionSettings s = settings_.session;
@@ -578,8 +583,13 @@ void FailureTutor::CloseAnswerHelp() {
   if (help_->IsLoaded()) help_->mnuClose.click();
 }
 
-void FailureTutor::AnswerHelpTable() {
-  if (help_->IsLoaded() && help_->Picture1.Visible()) help_->Picture1.click();
+void FailureTutor::AnswerHelpTable(int which) {
+  if (!help_->IsLoaded()) return;
+  if (which == 1 && help_->Picture1.Visible()) help_->Picture1.click();
+  if (which == 2 || which == 3) {
+    forms::PictureBox& b = help_->moreTables[static_cast<std::size_t>(which - 2)];
+    if (b.Visible()) b.click();
+  }
 }
 
 void FailureTutor::Calculator() {

@@ -71,7 +71,7 @@ class FailureTutor final : public SessionHost, public TableHost {
   TutorWindow* tutorWindow() { return tutor_.get(); }
   // The open Help window's Close menu and table button (the window script).
   void CloseAnswerHelp();
-  void AnswerHelpTable();
+  void AnswerHelpTable(int which = 1);
   void Calculator();
   void ToolbarFocus(bool always);
   void PrintCertificate();

@@ -30,6 +30,13 @@ HelpWindow::HelpWindow() : forms::Form("frmHelp") {
   Picture1.onClick = [this] {
     if (onTable) onTable();
   };
+  for (int i = 0; i < 2; ++i) {
+    forms::PictureBox& b = moreTables[static_cast<std::size_t>(i)];
+    b.Visible(false);
+    b.onClick = [this, i] {
+      if (onMoreTable) onMoreTable(i + 2);
+    };
+  }
 }
 
 void HelpWindow::Arrange() {
@@ -67,6 +74,10 @@ void HelpWindow::ShowAnswerHelpPage() {
   const shell::ShellState& s = shell::state();
   const float f = s.FontFactor;
   Cls();
+  if (page != nullptr) {
+    page->Draw(*this);
+    return;
+  }
   FontName("MS Sans Serif");
   FontSize(9.75f * f);
   ForeColor(forms::vbBlack);

@@ -2,6 +2,7 @@
 // frmHelp, "Help": how to round and enter an answer, opened modally by the
 // Answer window's Help button.
 
+#include <array>
 #include <functional>
 
 #include "platform/forms/form.h"
@@ -10,15 +11,31 @@
 
 namespace failuretime::ui {
 
+class HelpWindow;
+
+// A tutor's own page of the Help window, in place of the template's.
+class AnswerHelpPage {
+ public:
+  virtual ~AnswerHelpPage() = default;
+  virtual void Draw(HelpWindow& window) const = 0;
+};
+
 class HelpWindow : public forms::Form {
  public:
   HelpWindow();
 
   forms::PictureBox Picture1{*this, "Picture1"};  // the table button
+  // The buttons of a tutor with three tables (tables 2 and 3), which its own page shows.
+  std::array<forms::PictureBox, 2> moreTables{forms::PictureBox{*this, "Picture1", 1},
+                                              forms::PictureBox{*this, "Picture1", 2}};
   forms::Menu mnuClose{*this, "mnuClose"};
 
   // The table button's action; unset, the button and its lines are left out.
   std::function<void()> onTable;
+  // A button of moreTables: its table (2 or 3).
+  std::function<void(int which)> onMoreTable;
+  // The tutor's own page; unset, the template's page.
+  const AnswerHelpPage* page = nullptr;
 
   // Sizes and places the window and draws its page (its activation).
   void Arrange();

@@ -179,7 +179,8 @@ bool AnswerWindow::pasteRefused() {
   forms::ClipboardObject& clipboard = forms::Clipboard();
   const std::string trimmed = forms::Trim(clipboard.GetText());
   clipboard.SetText(trimmed);
-  const std::string refusal = PasteRefusal(trimmed, txtAns.Text(), txtAns.SelText());
+  std::string refusal = PasteRefusal(trimmed, txtAns.Text(), txtAns.SelText());
+  if (refusal == kPasteSecondPoint && !app_.settings().entry.pasteChecksPoint) refusal.clear();
   if (refusal.empty()) return false;
   app_.Tell(refusal, 0, "");
   return true;
@@ -199,7 +200,11 @@ void AnswerWindow::keyPressed(int& key) {
   }
   if (v.keep) return;
   key = 0;
-  if (!v.message.empty()) app_.Tell(v.message, forms::vbInformation, v.title);
+  const EntrySettings& entry = app_.settings().entry;
+  const std::string message = v.message == kKeyBadCharacter && !entry.keyBadCharacter.empty()
+                                  ? entry.keyBadCharacter
+                                  : v.message;
+  if (!message.empty()) app_.Tell(message, forms::vbInformation, v.title);
 }
 
 void AnswerWindow::keyDown(int& key, int shift) {
@@ -218,10 +223,16 @@ void AnswerWindow::changed() {
     LastGoodAnswerText = text;
     return;
   }
-  app_.Tell(refusal, forms::vbInformation, kImproperFormatTitle);
+  const EntrySettings& entry = app_.settings().entry;
+  const bool other = refusal == kChangeBadCharacter;
+  app_.Tell(other && !entry.changeBadCharacter.empty() ? entry.changeBadCharacter : refusal,
+            forms::vbInformation, kImproperFormatTitle);
+  const int caret = txtAns.SelStart();
   restoring_ = true;
   txtAns.Text(LastGoodAnswerText);
-  txtAns.SelStart(static_cast<int>(LastGoodAnswerText.size()));
+  const bool keep = entry.restoreKeepsCaret && !other;
+  const int size = static_cast<int>(LastGoodAnswerText.size());
+  txtAns.SelStart(keep ? (caret - 1 < 0 ? 0 : caret - 1 > size ? size : caret - 1) : size);
   restoring_ = false;
 }
 

@@ -24,6 +24,14 @@ struct TableEntry {
   std::string picture;
 };
 
+// The answer box's refusals where the tutors differ ("" keeps the template's).
+struct EntrySettings {
+  std::string keyBadCharacter;     // a key other than a digit or the point
+  std::string changeBadCharacter;  // the change check's refusal of another character
+  bool pasteChecksPoint = true;    // a paste is refused for a second decimal point
+  bool restoreKeepsCaret = false;  // a refused change leaves the caret where it was
+};
+
 struct TutorSettings {
   std::string formName;      // the main window's form name ("constlife")
   std::string programTitle;  // ProgramTitle: the main window's caption and every box's title
@@ -34,10 +42,15 @@ struct TutorSettings {
   // The session's texts and rules where the tutors differ; its title and
   // counts are taken from the fields above.
   SessionSettings session;
+  EntrySettings entry;
   // The table entries, up to three, in menu and tool-bar order; empty: the
   // one entry "Ta&ble " (F1) of table 1.
   std::vector<TableEntry> tables;
 };
+
+namespace ui {
+class AnswerHelpPage;
+}
 
 class TutorDefinition {
  public:
@@ -48,6 +61,8 @@ class TutorDefinition {
   virtual TableSet* Tables() { return nullptr; }
   // The Tutor window's pages; nullptr: the tutor has no Tutor window.
   virtual const TutorPages* Pages() const { return nullptr; }
+  // The Help window's own page; nullptr: the template's.
+  virtual const ui::AnswerHelpPage* HelpPage() const { return nullptr; }
   // The demonstration's pages; nullptr: the Demonstration menu stays disabled.
   virtual const DemoContent* Demo() const { return nullptr; }
 };

@@ -149,7 +149,6 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   std::unique_ptr<forms::SSCommand> cmdStepAns_;
   std::unique_ptr<forms::SSCommand> cmdstepans1_;
   bool settingText_ = false;
-  std::vector<std::string> demoText_;
 };
 
 }  // namespace perfectinfo::ui

@@ -52,6 +52,9 @@ void PerfectInfoTutor::openTutor() {
   if (!t.IsLoaded()) t.Load();
   if (session_.WrongBoxOpen == 1) t.Picture2.Visible(false);
   placeTutor();
+  // The set-up of a fresh opening runs here rather than on activation: a
+  // window shown again straight after it was hidden is not always activated.
+  tutorActivated();
   t.Show(forms::vbModal, &parent());
   // Closed other than by its Close menu (an unattended run with no step left).
   if (t.IsLoaded() && g_.TutorActive != 0) TutorClose();

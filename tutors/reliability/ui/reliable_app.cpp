@@ -330,8 +330,11 @@ void ReliableTutor::About() {
   const bool idle = session_->State().mode == Mode::Idle;
   if (idle) showBackdrop(false);
   Lock(true);
+  // This program's About box takes no owner of its own: it is modal over
+  // whatever window the window system gives it.
   shell::AboutBox& box = shell::pnl_about_module();
-  box.Show(forms::vbModal, main_.get());
+  box.ownedByMainWindow = false;
+  box.Show(forms::vbModal);
   Lock(false);
   if (idle) showBackdrop(true);
 }
@@ -411,8 +414,8 @@ void ReliableTutor::layoutModeWindows() {
 void ReliableTutor::SessionEnded(bool keepMenus) {
   const float xf = shell::state().XFactor;
   for (forms::Form* f : std::initializer_list<forms::Form*>{
-           systems_.get(), problem_.get(), answer_.get(), qnumber_.get(), status_.get(),
-           level_.get(), &shell::frmstrike()})
+           systems_.get(), problem_.get(), work_.get(), answer_.get(), qnumber_.get(), demo_.get(),
+           status_.get(), correct_.get(), &shell::frmstrike(), level_.get()})
     if (f->IsLoaded()) {
       f->Left(30000 * xf);
       f->Unload();
