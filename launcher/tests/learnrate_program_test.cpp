@@ -265,8 +265,10 @@ TEST(LearnrateProgram, EveryQuestionTypeHasItsHintsAndWorkedSolution) {
 TEST(LearnrateProgram, ACertificationPassIsRegistered) {
   constexpr std::uint32_t kSeed = 777;
   const auto questions = seededQuestions(kSeed, 9);
+  // The Tutor window of the box's solution offers no lecture in certification.
   std::string script = "wait 300; certification; wait 300; type " + wrong(questions[0]) +
-                       "; submit; wait 300; closetutor; wait 200; submit; wait 200; ";
+                       "; submit; wait 300; lecture 1; wait 100; hint 1; wait 100; closetutor; "
+                       "wait 200; submit; wait 200; ";
   std::vector<std::string> answers = {"# the wrong-answer box", "Display Solution"};
   for (int i = 1; i < 9; ++i) {
     script += "type " + right(questions[static_cast<std::size_t>(i)]) + "; submit; wait 200; ";
@@ -294,6 +296,11 @@ TEST(LearnrateProgram, ACertificationPassIsRegistered) {
       EXPECT_EQ(o.value("problem").toInt(), 1);
     }
   EXPECT_TRUE(solution) << describe(r.records);
+  for (const QJsonObject& o : r.of("shown")) {
+    if (cell(o, "window", 0, 0) == "tutorfrm") {
+      EXPECT_EQ(cell(o, "window", 0, 1), "Solution") << describe(r.records);
+    }
+  }
   bool offered = false;
   for (const QJsonObject& b : r.of("msgbox"))
     if (str(b, "title") == "Congratulations")
@@ -335,29 +342,46 @@ TEST(LearnrateProgram, TheLectureStepsThroughItsTwelvePages) {
       script += "shotwindow tutorfrm " +
                 (shots / ("learnrate-lecture-" + std::to_string(page) + ".png")).string() + "; ";
   }
+  // Then two wrong answers, each box answered Display Hint. The first
+  // prints hint 1; Next Hint asks for the level after the Next presses of
+  // the lecture, beyond the third, and prints nothing. The Hints menu's
+  // second item prints hints 1 and 2, and the N units Definition chosen
+  // then gives the second hint back: the next box prints hints 1 and 2
+  // again, and Next Hint all three.
+  const std::string wrongAnswer = wrong(seededQuestions(5, 1)[0]);
   script +=
       "nextpage; wait 50; prevpage; wait 80; lecture 4; wait 80; tutortable; wait 200; "
-      "closetable2; wait 200; nextpage; wait 80; closetutor; wait 200; end; wait 200; quit";
+      "closetable2; wait 200; nextpage; wait 80; closetutor; wait 200; type " +
+      wrongAnswer + "; submit; wait 300; nexthint; wait 100; hint 2; wait 100; lecture 4; " +
+      "wait 100; closetutor; wait 200; clear; type " + wrongAnswer +
+      "; submit; wait 300; nexthint; wait 100; closetutor; wait 200; end; wait 200; quit";
   std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  answers.insert(answers.end(),
+                 {"# the wrong-answer box", "Display Hint", "# again", "Display Hint",
+                  "# quit the module", "OK", "# quit the index", "OK"});
   r.result =
       runFromIndex(r.suite, {kModuleButton, "learnrate", "MARLOWICK_SEED=5"}, answers, script);
   r.records = readRecords(r.suite.transcript);
   ASSERT_TRUE(r.result.finished) << r.result.output;
   EXPECT_EQ(r.result.exitCode, 0) << r.result.output;
 
-  std::vector<int> pages;
+  std::vector<int> pages, hints;
   std::map<int, std::string> text, caption;
   for (const QJsonObject& o : r.of("shown")) {
-    if (cell(o, "window", 0, 0) != "tutorfrm" || cell(o, "window", 0, 1) == "Hints") continue;
+    if (cell(o, "window", 0, 0) != "tutorfrm") continue;
+    if (cell(o, "window", 0, 1) == "Hints") {
+      hints.push_back(o.value("step").toInt());
+      continue;
+    }
     const int page = o.value("step").toInt();
     pages.push_back(page);
     text[page] = str(o, "text");
     caption[page] = cell(o, "window", 0, 1);
   }
   // Next Page on the Applications is disabled: the page stays.
-  EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11, 4, 5}))
+  EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11, 4, 5, 4}))
       << describe(r.records);
+  EXPECT_EQ(hints, (std::vector<int>{1, 2, 2, 3})) << describe(r.records);
   const std::map<int, std::string> captions = {{1, "Zidovive Curves--Overview"},
                                                {2, "Completion Times--Kth unit--Definition"},
                                                {3, "Completion Times--Kth unit--Example"},

@@ -342,8 +342,8 @@ std::vector<std::vector<std::string>> demoTable(const QJsonObject& shown, const 
 
 // The demonstration from its menu: the nine pages forward (page 6 long
 // enough for a tick of its caption), back from 9 to 8 and 7, End Demo; then
-// a practice problem starts as usual.
-TEST(UncertaintyProgram, TheDemonstrationStepsThroughItsNinePages) {
+// a practice problem starts as usual and the lecture is read.
+TEST(UncertaintyProgram, TheDemonstrationStepsThroughItsNinePagesAndTheLectureIsRead) {
   InstalledSuite suite;
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
@@ -353,7 +353,14 @@ TEST(UncertaintyProgram, TheDemonstrationStepsThroughItsNinePages) {
   script += "wait 3300; ";
   for (int i = 0; i < 3; ++i) script += "click Next Step; wait 150; ";
   script += "click Prior Step; wait 150; click Prior Step; wait 150; click End Demo; wait 300; ";
-  script += "practice; wait 300; end; wait 100; quit";
+  // Then the lecture from the tutor window of a practice problem: pages
+  // paged and picked, the example grid's three results revealed (a fourth
+  // click does nothing), the last page with no page after it.
+  script +=
+      "practice; wait 300; tutor; wait 200; lecture 1; wait 100; nextpage; wait 100; "
+      "nextpage; wait 100; lecture 7; wait 100; reveal; reveal; reveal; reveal; wait 100; "
+      "lecture 24; wait 100; nextpage; wait 100; nextpage; wait 100; closetutor; wait 100; "
+      "end; wait 100; quit";
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   const Records records = readRecords(suite.transcript);
@@ -406,6 +413,30 @@ TEST(UncertaintyProgram, TheDemonstrationStepsThroughItsNinePages) {
   for (const QJsonObject& s : records.of("shown"))
     practised |= s.value("mode").toString() == "practice";
   EXPECT_TRUE(practised) << describe(records);
+  std::vector<std::string> lecture, revealed;
+  std::map<std::string, QJsonObject> byCaption;
+  for (const QJsonObject& s : records.of("shown")) {
+    const QJsonArray window = s.value("tables").toObject().value("window").toArray();
+    if (window.isEmpty()) continue;
+    const std::string kind = window[0].toArray()[0].toString().toStdString();
+    const std::string caption = window[0].toArray()[1].toString().toStdString();
+    if (kind == "tutor" && caption != "Tutor") {
+      lecture.push_back(caption);
+      byCaption[caption] = s;
+    }
+    if (kind == "reveal") revealed.push_back(s.value("text").toString().toStdString());
+  }
+  EXPECT_EQ(lecture, (std::vector<std::string>{"Introduction--Page 1", "Introduction--Page 2",
+                                               "Introduction--Page 3", "Uncertainty--Page 3",
+                                               "Minimax Regret--Page 5", "Minimax Regret--Page 6"}))
+      << describe(records);
+  EXPECT_EQ(revealed, (std::vector<std::string>{"$65", "$78", "$85"}));
+  const Rows grid = demoTable(byCaption["Uncertainty--Page 3"], "grid");
+  ASSERT_EQ(grid.size(), 4u);
+  EXPECT_EQ(grid[3], (std::vector<std::string>{"Very Large Refinery", "$85", "$65", "$-20", "?"}));
+  const Rows ruled = demoTable(byCaption["Minimax Regret--Page 5"], "ruled");
+  ASSERT_EQ(ruled.size(), 3u);
+  EXPECT_EQ(ruled[1], (std::vector<std::string>{"$7", "$4", "$4", "$7"}));
 }
 
 }  // namespace

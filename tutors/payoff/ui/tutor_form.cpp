@@ -68,6 +68,7 @@ void TutorForm::design() {
   mnuHint.Caption("&Hint");
   mnuAnswer.Caption("&Solution");
   mnuClose.Caption("&Close");
+  if (onDesign) onDesign();
 }
 
 void TutorForm::HidePageControls() {

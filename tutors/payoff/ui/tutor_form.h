@@ -4,6 +4,8 @@
 // button, the page buttons and labels, and the menus Lecture, Hint,
 // Solution and Close. What it shows belongs to each program.
 
+#include <functional>
+
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -33,6 +35,8 @@ class TutorForm : public forms::Form {
 
   // Hides the pictures, grids, labels and buttons a page may have shown.
   void HidePageControls();
+  // The program's own part of the design (its lecture's menu items).
+  std::function<void()> onDesign;
 
  protected:
   void design() override;

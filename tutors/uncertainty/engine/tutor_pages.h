@@ -17,6 +17,8 @@ struct Piece {
   Ink ink = Ink::Black;
   bool italic = false;
   bool liftedComma = false;  // a comma printed larger and raised onto the line
+  bool banner = false;       // a heading in the banner size
+  bool underline = false;
 };
 
 struct PageLine {

@@ -24,6 +24,12 @@ forms::Color inkColor(Ink ink) {
   }
 }
 
+// Headings: 12 points x FontFactor, 14 x at 1.28, 15 x at 1.6.
+float BannerFontSize() {
+  const float f = shell::state().FontFactor;
+  return (f == 1.6f ? 15.0f : f == 1.28f ? 14.0f : 12.0f) * f;
+}
+
 }  // namespace
 
 void UncertaintyTutor::wireTutor() {
@@ -32,6 +38,10 @@ void UncertaintyTutor::wireTutor() {
   t.mnuHint.onClick = [this] { TutorHint(); };
   t.mnuAnswer.onClick = [this] { TutorSolution(); };
   t.mnuClose.onClick = [this] { TutorClose(); };
+  t.onDesign = [this] { designLectureMenu(); };
+  t.cmdnext.onClick = [this] { NextLecturePage(1); };
+  t.cmdprev.onClick = [this] { NextLecturePage(-1); };
+  t.Command1.onClick = [this] { RevealNextResult(); };
 }
 
 void UncertaintyTutor::OpenTutorButton() {
@@ -51,8 +61,8 @@ void UncertaintyTutor::openTutor(int mode) {
   t.Left(420 * s.XFactor + (s.FactorSnapped != 0 ? parent().Left() : 0));
   if (s.FactorSnapped != 0) t.Top(parent().Top() + 600 * s.YFactor);
   const bool certification = session_.certification();
-  // The lecture pages come later: their menu stays out of the way until then.
-  t.mnuLec.Visible(false);
+  lecturePage_ = 1;
+  t.mnuLec.Enabled(!certification);
   t.mnuHint.Enabled(!certification);
   t.mnuAnswer.Enabled(true);
   t.Show(forms::vbModal, &parent());
@@ -99,7 +109,8 @@ void UncertaintyTutor::tutorActivated() {
   }
 }
 
-void UncertaintyTutor::drawTutorPage(const TutorPage& page) {
+void UncertaintyTutor::drawTutorPage(
+    const TutorPage& page, const std::function<void(platform::transcript::Shown&)>& more) {
   const shell::ShellState& sh = shell::state();
   payoff::ui::TutorForm& t = *tutor_;
   t.Cls();
@@ -111,9 +122,17 @@ void UncertaintyTutor::drawTutorPage(const TutorPage& page) {
   t.Tab(page.column);
   const double margin = t.CurrentX();
   double lineTop = t.CurrentY();
+  // A line under a heading in the banner size stands lower by the difference.
+  t.FontSize(BannerFontSize());
+  const double bannerExtra = t.TextHeight("X");
+  t.FontSize(body);
+  const double extra = bannerExtra - t.TextHeight("X");
+  bool underBanner = false;
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     const PageLine& line = page.lines[i];
-    if (i > 0) lineTop += line.gapBefore * sh.YFactor;
+    if (i > 0) lineTop += line.gapBefore * sh.YFactor + (underBanner ? extra : 0);
+    underBanner = false;
+    for (const Piece& piece : line.pieces) underBanner |= piece.banner;
     t.CurrentX(margin);
     t.CurrentY(lineTop);
     for (const Piece& piece : line.pieces) {
@@ -127,7 +146,11 @@ void UncertaintyTutor::drawTutorPage(const TutorPage& page) {
       }
       t.ForeColor(inkColor(piece.ink));
       t.FontItalic(piece.italic);
+      t.FontUnderline(piece.underline);
+      if (piece.banner) t.FontSize(BannerFontSize());
       t.PrintPart(piece.text);
+      if (piece.banner) t.FontSize(body);
+      t.FontUnderline(false);
       t.FontItalic(false);
       t.ForeColor(forms::vbBlack);
     }
@@ -181,6 +204,7 @@ void UncertaintyTutor::drawTutorPage(const TutorPage& page) {
     t.lblsp1.Visible(true);
     s.tables.push_back({"grid", shown});
   }
+  if (more) more(s);
   platform::transcript::write(s);
 }
 

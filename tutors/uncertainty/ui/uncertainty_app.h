@@ -6,16 +6,20 @@
 // the wrong-answer box, the regret answer window, and the pass handed to the
 // enrolment library.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
+#include "platform/forms/menu.h"
 #include "tutors/payoff/engine/answer_box_rules.h"
 #include "tutors/payoff/ui/payoff_frame.h"
 #include "tutors/payoff/ui/session_windows.h"
 #include "tutors/payoff/ui/tutor_form.h"
+#include "tutors/uncertainty/engine/lecture_pages.h"
 #include "tutors/uncertainty/engine/steps.h"
 #include "tutors/uncertainty/engine/tutor_pages.h"
 #include "tutors/uncertainty/ui/demo_window.h"
@@ -55,6 +59,13 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   void TutorHint();
   void TutorSolution();
   void TutorClose();
+  // The lecture: page `page` (1 to 25) from the Lecture menu, the page
+  // buttons, and the example grid's reveal button.
+  void ShowLecturePage(int page);
+  void LecturePageItem(int page);
+  void NextLecturePage(int delta);
+  void RevealNextResult();
+  int CurrentLecturePage() const { return lecturePage_; }
   // Types `text` into the answer box key by key through its character rules.
   void TypeAnswer(const std::string& text);
   // Puts `text` into a cell of the answer grid when the cell can be edited.
@@ -107,7 +118,11 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   void openTutor(int mode);
   void tutorActivated();
   void resetTutorPage();
-  void drawTutorPage(const TutorPage& page);
+  void drawTutorPage(const TutorPage& page,
+                     const std::function<void(platform::transcript::Shown&)>& more = {});
+  void designLectureMenu();
+  void drawRuledTable(const RuledTable& table, double x0, double y0);
+  void fillExampleGrid(const ExampleGrid& grid);
 
   forms::RandomSource& random_;
   ProblemState p_;
@@ -119,6 +134,11 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   std::unique_ptr<payoff::ui::CounterWindow> stepfrm_;
   std::unique_ptr<payoff::ui::TutorForm> tutor_;
   std::unique_ptr<DemoWindow> demo_;
+  std::vector<std::unique_ptr<forms::Menu>> lectureMenus_;
+  std::vector<forms::Menu*> pageItems_;  // by page, from 1
+  int lecturePage_ = 1;
+  int revealStep_ = 1;
+  ExampleGrid shownGrid_;
   std::int16_t TutorActive = 0;
   std::int16_t HintAlternative = 0;
   bool settingText_ = false;

@@ -78,6 +78,12 @@ void StartUncertaintyScript(UncertaintyTutor& tutor) {
   });
   script.add("hint", [t](const ScriptStep&) { t->TutorHint(); });
   script.add("solution", [t](const ScriptStep&) { t->TutorSolution(); });
+  // The lecture: page N from the Lecture menu, the page buttons, the reveal button.
+  script.add("lecture",
+             [t](const ScriptStep& s) { t->LecturePageItem(std::atoi(s.rest.c_str())); });
+  script.add("nextpage", [t](const ScriptStep&) { t->NextLecturePage(1); });
+  script.add("prevpage", [t](const ScriptStep&) { t->NextLecturePage(-1); });
+  script.add("reveal", [t](const ScriptStep&) { t->RevealNextResult(); });
   script.add("closetutor", [t](const ScriptStep&) { t->TutorClose(); });
   script.add("closeregrets", [t](const ScriptStep&) { t->CloseRegretWindow(); });
   script.startFromEnvironment();
