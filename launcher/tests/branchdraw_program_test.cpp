@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace branchdraw_program_test {
 namespace {
 
 using namespace launcher::kit;
+namespace fs = std::filesystem;
 
 const TutorStart kLesson{0, "branchdraw", "MARLOWICK_SEED=1425"};
 
@@ -64,6 +67,38 @@ TEST(BranchdrawProgram, BuildsPracticeTreesAndCertifiesFromTheIndex) {
                                 o.value("result").toString() == "registered");
   }
   EXPECT_TRUE(shown && registered) << describe(records);
+}
+
+// The short test mode: the lesson takes the short-test token as its whole
+// command line, and a certification is passed at its twentieth accepted node.
+TEST(BranchdrawProgram, ShortTestCertifiesAtTwentyNodes) {
+  InstalledSuite suite;
+  installTutor(suite, kLesson.program, false);
+  const fs::path real = suite.programFolder / kLesson.program;
+  const fs::path lesson = suite.programFolder / (kLesson.program + "-short");
+  fs::rename(real, lesson);
+  std::ofstream(real) << "#!/bin/sh\nexec '" << lesson.string() << "' 'XHGWS|PXP'\n";
+  fs::permissions(real, fs::perms::owner_all);
+  const std::string script =
+      "certification; wait 300; " + Repeat("problemok; right; ", 45) + "wait 800; quit";
+  const RunResult r = runFromIndex(
+      suite, kLesson, newStudentSignIn(), script,
+      {QString::fromStdString("MARLOWICK_PRINT_TO=" + (suite.root / "printed").string())});
+  ASSERT_TRUE(r.finished) << r.output << describe(readRecords(suite.transcript));
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  int certified = 0;
+  for (const QJsonObject& o : records.of("judged")) {
+    if (!o.value("program").toString().startsWith("branchdraw")) continue;
+    EXPECT_EQ(o.value("verdict").toString(), "correct") << describe(records);
+    certified += o.value("mode").toString() == "certification";
+  }
+  EXPECT_EQ(certified, 20) << describe(records);
+  bool registered = false;
+  for (const QJsonObject& o : records.of("certificate"))
+    registered = registered || (o.value("call").toString() == "register_cert_code" &&
+                                o.value("result").toString() == "registered");
+  EXPECT_TRUE(registered) << describe(records);
 }
 
 }  // namespace

@@ -83,16 +83,27 @@ void Answer(std::vector<std::string>& out, const std::string& value) {
   out.insert(out.end(), {"text:" + value, "OK", "# correct", "OK"});
 }
 
-// Every dialog of a problem answered right, with the boxes that follow.
-std::vector<std::string> Solve(const QJsonObject& shown) {
+// A wrong number in certification: its box, then the worked solution's
+// box; the box with the EOQ to go on with follows right answers only.
+void Miss(std::vector<std::string>& out) {
+  out.insert(out.end(), {"text:1", "OK", "# incorrect", "OK", "# the solution", "OK"});
+}
+
+// Every dialog of a problem answered, with the boxes that follow: all
+// right, or the first number wrong (a strike in certification).
+std::vector<std::string> Solve(const QJsonObject& shown, bool missFirst = false) {
   ProblemContext c = ProblemOf(shown);
   const InventoryProblem& p = c.problem;
   const LedgerMath m = Numbers();
   std::vector<std::string> a;
   if (p.model == kEoqModel) {
     a.insert(a.end(), {"# model", "field:1651=1", "OK", "# correct", "OK"});
-    Answer(a, Four(EoqStepValue(p, m, 1)));
-    a.insert(a.end(), {"# the EOQ to use", "1"});
+    if (missFirst) {
+      Miss(a);
+    } else {
+      Answer(a, Four(EoqStepValue(p, m, 1)));
+      a.insert(a.end(), {"# the EOQ to use", "1"});
+    }
     for (int step = 2; step <= 4; ++step) Answer(a, Four(EoqStepValue(p, m, step)));
     Answer(a, Four(HalfUp(EoqStepValue(p, m, 5), 0)));
     return a;
@@ -100,8 +111,12 @@ std::vector<std::string> Solve(const QJsonObject& shown) {
   const bool rate = p.holdingType == kPriceHolding;
   a.insert(a.end(), {"# model", "field:1652=1", "OK", "# correct", "OK"});
   a.insert(a.end(), {"# holding", rate ? "field:2011=1" : "field:2010=1", "OK", "# correct", "OK"});
-  Answer(a, Four(DiscountStepValue(c, m, 2)));
-  if (!rate) a.insert(a.end(), {"# the EOQ to use", "1"});
+  if (missFirst) {
+    Miss(a);
+  } else {
+    Answer(a, Four(DiscountStepValue(c, m, 2)));
+    if (!rate) a.insert(a.end(), {"# the EOQ to use", "1"});
+  }
   if (rate) {
     Answer(a, Four(DiscountStepValue(c, m, 3)));
     a.insert(a.end(), {"# the EOQ to use", "1"});
@@ -146,7 +161,7 @@ struct LessonRun {
   std::string output;
 };
 
-LessonRun RunWith(const std::vector<QJsonObject>& known) {
+LessonRun RunWith(const std::vector<QJsonObject>& known, bool strike = false) {
   InstalledSuite suite;
   InstallShort(suite);
   std::vector<std::string> answers = newStudentSignIn();
@@ -157,7 +172,7 @@ LessonRun RunWith(const std::vector<QJsonObject>& known) {
   bool passed = true;
   for (std::size_t i = 1; i <= 2; ++i) {
     if (i < known.size()) {
-      for (const auto& line : Solve(known[i])) answers.push_back(line);
+      for (const auto& line : Solve(known[i], strike && i == 1)) answers.push_back(line);
     } else {
       answers.insert(answers.end(), kLeave.begin(), kLeave.end());
       passed = false;
@@ -197,16 +212,37 @@ TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
   EXPECT_EQ(known[1].value("mode").toString(), "certification");
   EXPECT_EQ(known[2].value("problem").toInt(), 2);
 
-  const LessonRun run = RunWith(known);
+  // The last run misses the first number of the first certification
+  // problem: one strike of the two allowed, the step's answer shown, and
+  // the certification goes on to its end.
+  const LessonRun run = RunWith(known, true);
   ASSERT_TRUE(run.finished) << run.output << describe(run.records);
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  int wrong = 0, correct = 0;
+  int wrong = 0, correct = 0, afterStrike = 0;
   for (const QJsonObject& o : run.records.of("judged")) {
-    if (o.value("verdict").toString() == "correct") ++correct;
-    if (o.value("verdict").toString() != "correct") ++wrong;
+    const bool certifying = o.value("mode").toString() == "certification";
+    if (o.value("verdict").toString() == "correct") {
+      ++correct;
+      if (wrong > 0) {
+        ++afterStrike;
+        EXPECT_EQ(o.value("strikes").toInt(), 1);
+      }
+    } else {
+      ++wrong;
+      EXPECT_TRUE(certifying) << describe(run.records);
+      EXPECT_EQ(o.value("verdict").toString(), "wrong");
+      EXPECT_EQ(o.value("typed").toString(), "1");
+      EXPECT_EQ(o.value("strikes").toInt(), 1);
+      EXPECT_EQ(o.value("message").toString(), "Your answer is incorrect.");
+    }
   }
-  EXPECT_EQ(wrong, 0) << describe(run.records);
+  EXPECT_EQ(wrong, 1) << describe(run.records);
   EXPECT_GE(correct, 15);
+  EXPECT_GE(afterStrike, 5);  // the rest of that problem and the whole second one
+  bool solutionShown = false;
+  for (const QJsonObject& o : run.records.of("dialog"))
+    solutionShown = solutionShown || o.value("title").toString() == "Solution";
+  EXPECT_TRUE(solutionShown) << describe(run.records);
   bool shownCode = false, registered = false;
   for (const QJsonObject& o : run.records.of("certificate")) {
     EXPECT_EQ(o.value("mcode").toInt(), 198);
