@@ -85,6 +85,7 @@ const std::vector<Program>& programTable() {
       {"constlife", {QStringLiteral("DADOR")}, true},
       {"learnrate", {QStringLiteral("DADOR")}, true},
       {"uncertainty", {QStringLiteral("DADOR")}, true},
+      {"perfectinfo", {QStringLiteral("DADOR")}, true},
       // The setup program on its own, without a setup script appended: its
       // first window is the box that says so.
       {"setupwizard", {}, false},

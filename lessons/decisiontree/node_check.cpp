@@ -232,10 +232,24 @@ void FillSolution(StudentBuild& build, const NodeComparison& c, const Tree& mode
   LayOut(build.tree);
 }
 
+bool IsOpenLeaf(const Tree& tree, int node) {
+  if (node < 0 || node >= tree.UsedCount()) return false;
+  const DecisionNode& n = tree[node];
+  return (node == 0 || n.parent >= 0) && n.ChildCount() == 0 && n.kind != kEndOfPath;
+}
+
 int QueueBranchesAndTakeNext(StudentBuild& build, int node) {
   const DecisionNode& n = build.tree[node];
   for (int i = 0; i < n.ChildCount(); ++i) build.queue.Push(n.children[At(i)]);
-  return build.queue.Pop();
+  // The student may have answered another leaf than the one suggested: queued
+  // nodes that are no longer open are passed over, and an open leaf that left
+  // the queue unanswered is still found.
+  for (int next = build.queue.Pop(); next != WorkQueue::kEmpty; next = build.queue.Pop())
+    if (IsOpenLeaf(build.tree, next)) return next;
+  const int used = build.tree.UsedCount();
+  for (int i = 0; i < used; ++i)
+    if (IsOpenLeaf(build.tree, i)) return i;
+  return WorkQueue::kEmpty;
 }
 
 }  // namespace decisiontree

@@ -68,9 +68,12 @@ std::string ComposeNodeExplanation(Tree& student, const NodeComparison& c, const
 // their names, model nodes and probabilities.
 void FillSolution(StudentBuild& build, const NodeComparison& c, const Tree& model);
 
+// A node the student can still answer: no branches and not an end of path.
+bool IsOpenLeaf(const Tree& tree, int node);
+
 // After an accepted or solved node: its branches go onto the work queue and
-// the next node to work on is taken from it (WorkQueue::kEmpty when the tree
-// is complete).
+// the next open leaf is taken from it, or, when the queue holds none, the
+// first open leaf of the tree (WorkQueue::kEmpty when the tree is complete).
 int QueueBranchesAndTakeNext(StudentBuild& build, int node);
 
 // The word for a node kind in explanations.

@@ -257,8 +257,20 @@ TEST(NodeCheckTest, AcceptedBranchesQueueInOrder) {
   EXPECT_EQ(QueueBranchesAndTakeNext(b, 0), 1);
   EXPECT_EQ(b.queue.Pop(), 2);
   EXPECT_EQ(b.queue.Pop(), WorkQueue::kEmpty);
+  // The queue is empty, but leaf 2 is still open.
   b.tree[1].kind = kEndOfPath;
-  EXPECT_EQ(QueueBranchesAndTakeNext(b, 1), WorkQueue::kEmpty);
+  EXPECT_EQ(QueueBranchesAndTakeNext(b, 1), 2);
+
+  // The suggestion was B but the student answered C first: B is still to do,
+  // and the tree is complete only when no open leaf is left.
+  StudentBuild c;
+  c.ResetStudentTree();
+  c.AddBranches(0, 2);
+  EXPECT_EQ(QueueBranchesAndTakeNext(c, 0), 1);
+  c.tree[2].kind = kEndOfPath;
+  EXPECT_EQ(QueueBranchesAndTakeNext(c, 2), 1);
+  c.tree[1].kind = kEndOfPath;
+  EXPECT_EQ(QueueBranchesAndTakeNext(c, 1), WorkQueue::kEmpty);
 }
 
 }  // namespace

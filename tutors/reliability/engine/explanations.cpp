@@ -285,15 +285,17 @@ TutorPage ExplainDrawingError(int code, const Drawing& d, const ReliabilitySyste
       line("reliability that you have assigned to each component, backup, and switch.");
       p.endLine();
       if (practice) {
-        p.column(3).red("Note").text(":  ");
+        p.column(3).red("Note").text(":  ").markStart(7);
         p.text("You can change the reliability of a component, backup or switch by using");
-        p.endLine().column(6).text("the edit tool ").boxed(" Edit ").text(".").endLine().endLine();
+        p.endLine().atMark(7).text("the edit tool ").toolPicture(5, "[Edit]").text(".").endLine();
+        p.endLine();
       }
       p.gap(2).column(35).text("or").gap(3);
       line("You have placed a backup in the wrong place.");
       p.endLine();
       if (practice) {
-        p.column(3).red("Note").text(":  ").text("You can use the erase tool ").boxed(" Erase ");
+        p.column(3).red("Note").text(":  ").text("You can use the erase tool ");
+        p.toolPicture(6, "[Erase]");
         p.text("to erase some part of the system.").endLine();
       }
       break;

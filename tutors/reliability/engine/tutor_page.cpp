@@ -199,11 +199,20 @@ TutorPage& TutorPage::centreLine(const std::string& t, std::uint32_t color) {
   return *this;
 }
 
+TutorPage& TutorPage::toolPicture(int tool, const std::string& name) {
+  PageStep s;
+  s.kind = PageStep::Kind::ToolPicture;
+  s.mark = tool;
+  s.text = name;
+  steps_.push_back(s);
+  return *this;
+}
+
 std::string TutorPage::plainText() const {
   std::string out;
   for (const PageStep& s : steps_) {
     if (s.kind == PageStep::Kind::Text || s.kind == PageStep::Kind::Boxed ||
-        s.kind == PageStep::Kind::Under)
+        s.kind == PageStep::Kind::Under || s.kind == PageStep::Kind::ToolPicture)
       out += s.text;
     if (s.kind == PageStep::Kind::CentreLine) out += s.text + "\n";
     if (s.kind == PageStep::Kind::Centred || s.kind == PageStep::Kind::Label) out += s.text + " ";

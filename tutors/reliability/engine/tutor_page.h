@@ -34,6 +34,7 @@ struct PageStep {
     Margin,      // the demonstration's margin: x at `amount` widths of the letter x
     Points,      // the font size: `amount` points (0 the page's body size)
     CentreLine,  // `text` centred across the window on the current line, the line ended
+    ToolPicture,  // the picture of drawing tool `mark` (5 Edit, 6 Erase) at the print position
   };
   Kind kind = Kind::Text;
   std::string text;
@@ -99,6 +100,8 @@ class TutorPage {
   TutorPage& margin(int widths);
   TutorPage& points(double size);
   TutorPage& centreLine(const std::string& t, std::uint32_t color);
+  // The picture of the Edit (5) or Erase (6) tool in the line; `name` stands for it in the text.
+  TutorPage& toolPicture(int tool, const std::string& name);
 
   // The page shows the legend of the figures (Backups, Switches, Components, Subsystem).
   bool legend = false;

@@ -83,7 +83,12 @@ TEST(ReliableExplanations, DrawingErrors) {
   EXPECT_TRUE(Says(page, "You have entered at least one incorrect reliability."));
   EXPECT_TRUE(Says(page, "or"));
   EXPECT_TRUE(Says(page, "You have placed a backup in the wrong place."));
-  EXPECT_TRUE(Says(page, "the edit tool"));
+  EXPECT_TRUE(Says(page, "the edit tool [Edit]."));
+  // The notes show the pictures of the Edit and Erase tools in their lines.
+  std::vector<int> pictures;
+  for (const PageStep& s : page.steps())
+    if (s.kind == PageStep::Kind::ToolPicture) pictures.push_back(s.mark);
+  EXPECT_EQ(pictures, (std::vector<int>{5, 6}));
   EXPECT_FALSE(Says(ExplainDrawingError(19, d, sys, false), "Note"));
   EXPECT_TRUE(Says(ExplainDrawingError(4, d, sys, true),
                    "You have drawn 1 switches.  However, you have been asked to draw a system "));

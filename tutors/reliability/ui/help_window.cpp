@@ -1,7 +1,6 @@
 #include "tutors/reliability/ui/help_window.h"
 
 #include <QImage>
-#include <QPainter>
 #include <cmath>
 
 #include "platform/base/transcript.h"
@@ -13,30 +12,6 @@
 #include "tutors/reliability/ui/work_area.h"
 
 namespace reliable::ui {
-
-namespace {
-
-// The face of a tool button as the help shows it: the button's picture on
-// the grey face inside a raised edge, 36 pixels square (34 for Edit).
-QImage ToolFace(int tool) {
-  const int size = tool == 5 ? 34 : 36;
-  QImage face(size, size, QImage::Format_RGB32);
-  face.fill(QColor(192, 192, 192));
-  QPainter g(&face);
-  g.drawImage((size - 32) / 2, (size - 32) / 2, ToolButtonImage(tool, 0));
-  g.setPen(Qt::white);
-  g.drawLine(0, 0, size - 1, 0);
-  g.drawLine(0, 0, 0, size - 1);
-  g.setPen(QColor(128, 128, 128));
-  g.drawLine(1, size - 2, size - 2, size - 2);
-  g.drawLine(size - 2, 1, size - 2, size - 2);
-  g.setPen(Qt::black);
-  g.drawLine(0, size - 1, size - 1, size - 1);
-  g.drawLine(size - 1, 0, size - 1, size - 1);
-  return face;
-}
-
-}  // namespace
 
 HelpWindow::HelpWindow() : forms::Form("Help") {
   onLoad = [this] {
@@ -82,7 +57,7 @@ void HelpWindow::design() {
     picture.Move(300, kPlaces[i].top, kPlaces[i].size, kPlaces[i].size);
     picture.BorderStyle(1);
     picture.Stretch(true);
-    picture.picture(forms::Picture(ToolFace(i)));
+    picture.picture(forms::Picture(ToolButtonFace(i)));
     picture.Visible(false);
   }
   closemnuopt.Caption("&Close");

@@ -10,6 +10,7 @@
 #include "shell/state.h"
 #include "tutors/reliability/engine/lectures.h"
 #include "tutors/reliability/engine/tutor_menu.h"
+#include "tutors/reliability/ui/work_area.h"
 
 namespace reliable::ui {
 
@@ -86,6 +87,13 @@ void TutorWindow::design() {
   Command1.Caption("&Next Page");
   Command1.Move(7920, 5715, 1300, 350);
   Command1.Visible(false);
+  for (forms::Image* tool : {&imageedit, &imageerase}) {
+    tool->Move(0, 0, 510, 510);
+    tool->Stretch(true);
+    tool->Visible(false);
+  }
+  imageedit.picture(forms::Picture(ToolButtonFace(5)));
+  imageerase.picture(forms::Picture(ToolButtonFace(6)));
   Grid1.Move(2760, 1440, 3495, 2175);
   Grid1.Visible(false);
   Grid1.DisplayRowHeaders(false);
@@ -224,6 +232,15 @@ void TutorWindow::print(const TutorPage& page) {
         inColour(s.text, s.color);
         Print();
         break;
+      case PageStep::Kind::ToolPicture: {
+        const shell::ShellState& st = shell::state();
+        forms::Image& tool = s.mark == 5 ? imageedit : imageerase;
+        tool.Top(CurrentY() - tool.Height() / 2 + 150 * st.YFactor);
+        tool.Left(CurrentX());
+        tool.Visible(true);
+        CurrentX(tool.Left() + tool.Width() + 50 * st.XFactor);
+        break;
+      }
       case PageStep::Kind::AtMark:
         CurrentX(marks[s.mark].first);
         break;
@@ -282,6 +299,8 @@ void TutorWindow::print(const TutorPage& page) {
 void TutorWindow::resetPage() {
   Cls();
   Grid1.Visible(false);
+  imageedit.Visible(false);
+  imageerase.Visible(false);
   ForeColor(forms::vbBlack);
   Picture1.Visible(false);
   for (forms::Label* l : {&lblback, &lblswitch, &lblcomponents, &lblsub}) l->Visible(false);

@@ -35,6 +35,8 @@ class TutorWindow : public forms::Form {
   forms::CommandButton Command2{*this, "Command2"};  // "&Prev Page" / "&Prev Hint"
   forms::CommandButton Command1{*this, "Command1"};  // "&Next Page" / "&Next Hint"
   forms::Spread Grid1{*this, "Grid1"};
+  forms::Image imageedit{*this, "imageedit"};
+  forms::Image imageerase{*this, "imageerase"};
   forms::Label lblback{*this, "lblback"};
   forms::Label lblswitch{*this, "lblswitch"};
   forms::Label lblcomponents{*this, "lblcomponents"};

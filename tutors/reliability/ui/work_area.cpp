@@ -105,6 +105,24 @@ QImage ToolImage(int tool, int state) {
 
 QImage ToolButtonImage(int tool, int state) { return ToolImage(tool, state); }
 
+QImage ToolButtonFace(int tool) {
+  const int size = tool == kEdit ? 34 : 36;
+  QImage face(size, size, QImage::Format_RGB32);
+  face.fill(QColor(192, 192, 192));
+  QPainter g(&face);
+  g.drawImage((size - 32) / 2, (size - 32) / 2, ToolImage(tool, 0));
+  g.setPen(Qt::white);
+  g.drawLine(0, 0, size - 1, 0);
+  g.drawLine(0, 0, 0, size - 1);
+  g.setPen(QColor(128, 128, 128));
+  g.drawLine(1, size - 2, size - 2, size - 2);
+  g.drawLine(size - 2, 1, size - 2, size - 2);
+  g.setPen(Qt::black);
+  g.drawLine(0, size - 1, size - 1, size - 1);
+  g.drawLine(size - 1, 0, size - 1, size - 1);
+  return face;
+}
+
 // ---------------------------------------------------------------- the work area
 
 WorkArea::WorkArea() : forms::Form("frmAnswer") {

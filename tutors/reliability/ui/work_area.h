@@ -23,6 +23,9 @@ namespace reliable::ui {
 // The picture of drawing tool `tool` (0 Move .. 7 Undo) on its button: up
 // (0), down (1) or disabled (2).
 QImage ToolButtonImage(int tool, int state);
+// The face of a tool button as the pages show it: its picture on the grey
+// face inside a raised edge, 36 pixels square (34 for Edit).
+QImage ToolButtonFace(int tool);
 
 class WorkArea : public forms::Form {
  public:

@@ -1,0 +1,106 @@
+// branchdraw as a whole: started by the index program, a new student signed
+// in, the lesson's panels driven by MARLOWICK_SCRIPT: a practice session of
+// two problems built node by node, then a certification passed at its
+// fiftieth accepted node.
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
+
+namespace branchdraw_program_test {
+
+namespace {
+
+using namespace launcher::kit;
+namespace fs = std::filesystem;
+
+const TutorStart kLesson{0, "branchdraw", "MARLOWICK_SEED=1425"};
+
+std::string Repeat(const std::string& steps, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += steps;
+  return out;
+}
+
+TEST(BranchdrawProgram, BuildsPracticeTreesAndCertifiesFromTheIndex) {
+  InstalledSuite suite;
+  installTutor(suite, kLesson.program, false);
+  // Every box after the sign-in takes its default button: the correct-answer
+  // boxes their OK, the certificate is saved and printed to a file.
+  const std::vector<std::string> answers = newStudentSignIn();
+  const std::string script =
+      "practice; wait 300; " + Repeat("problemok; right; ", 25) + "wait 300; finished; " +
+      "wait 300; " + Repeat("problemok; right; ", 25) + "wait 300; finished; wait 300; " +
+      "certification; wait 300; " + Repeat("problemok; right; ", 110) + "wait 800; quit";
+  const RunResult r = runFromIndex(
+      suite, kLesson, answers, script,
+      {QString::fromStdString("MARLOWICK_PRINT_TO=" + (suite.root / "printed").string())});
+  ASSERT_TRUE(r.finished) << r.output << describe(readRecords(suite.transcript));
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<std::string> modes;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("program").toString() == "branchdraw")
+      modes.push_back(o.value("mode").toString().toStdString());
+  ASSERT_GE(modes.size(), 3u) << describe(records);
+  EXPECT_EQ(modes[0], "practice");
+  EXPECT_EQ(modes[1], "practice");
+  EXPECT_EQ(modes[2], "certification");
+  int certified = 0;
+  for (const QJsonObject& o : records.of("judged")) {
+    if (o.value("program").toString() != "branchdraw") continue;
+    EXPECT_EQ(o.value("verdict").toString(), "correct") << describe(records);
+    certified += o.value("mode").toString() == "certification";
+  }
+  EXPECT_EQ(certified, 50) << describe(records);
+  bool shown = false, registered = false;
+  for (const QJsonObject& o : records.of("certificate")) {
+    EXPECT_EQ(o.value("mcode").toInt(), 142);
+    shown = shown || o.value("call").toString() == "show_cert_code";
+    registered = registered || (o.value("call").toString() == "register_cert_code" &&
+                                o.value("result").toString() == "registered");
+  }
+  EXPECT_TRUE(shown && registered) << describe(records);
+}
+
+// The short test mode: the lesson takes the short-test token as its whole
+// command line, and a certification is passed at its twentieth accepted node.
+TEST(BranchdrawProgram, ShortTestCertifiesAtTwentyNodes) {
+  InstalledSuite suite;
+  installTutor(suite, kLesson.program, false);
+  const fs::path real = suite.programFolder / kLesson.program;
+  const fs::path lesson = suite.programFolder / (kLesson.program + "-short");
+  fs::rename(real, lesson);
+  std::ofstream(real) << "#!/bin/sh\nexec '" << lesson.string() << "' 'XHGWS|PXP'\n";
+  fs::permissions(real, fs::perms::owner_all);
+  const std::string script =
+      "certification; wait 300; " + Repeat("problemok; right; ", 45) + "wait 800; quit";
+  const RunResult r = runFromIndex(
+      suite, kLesson, newStudentSignIn(), script,
+      {QString::fromStdString("MARLOWICK_PRINT_TO=" + (suite.root / "printed").string())});
+  ASSERT_TRUE(r.finished) << r.output << describe(readRecords(suite.transcript));
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  int certified = 0;
+  for (const QJsonObject& o : records.of("judged")) {
+    if (!o.value("program").toString().startsWith("branchdraw")) continue;
+    EXPECT_EQ(o.value("verdict").toString(), "correct") << describe(records);
+    certified += o.value("mode").toString() == "certification";
+  }
+  EXPECT_EQ(certified, 20) << describe(records);
+  bool registered = false;
+  for (const QJsonObject& o : records.of("certificate"))
+    registered = registered || (o.value("call").toString() == "register_cert_code" &&
+                                o.value("result").toString() == "registered");
+  EXPECT_TRUE(registered) << describe(records);
+}
+
+}  // namespace
+
+}  // namespace branchdraw_program_test
