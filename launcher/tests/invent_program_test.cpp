@@ -219,8 +219,9 @@ LessonRun RunWith(const std::vector<QJsonObject>& known, Run kind = Run::kRight)
     answers.insert(answers.end(), {"# Congratulations", "OK", "# save", "No", "# print", "No"});
   }
   answers.insert(answers.end(), {"# quit the lesson", "OK", "# quit the index", "OK"});
-  const RunResult r =
-      runFromIndex(suite, kLesson, answers, "practice; wait 500; queue certification; queue quit");
+  // The plain key P starts practice; E, in the same accelerator table, does nothing.
+  const RunResult r = runFromIndex(suite, kLesson, answers,
+                                   "key e; key p; wait 500; queue certification; queue quit");
   LessonRun run;
   run.finished = r.finished;
   run.exitCode = r.exitCode;
