@@ -14,6 +14,7 @@
 #include "shell/state.h"
 #include "tutors/learningcurves/engine/lc_table.h"
 #include "tutors/learningcurves/engine/questions.h"
+#include "tutors/learningcurves/ui/lecture_writer.h"
 #include "tutors/learningcurves/ui/page_writer.h"
 #include "tutors/learningcurves/ui/windows.h"
 
@@ -29,6 +30,10 @@ class TutorWriter {
   float xf() const { return shell::state().XFactor; }
   float yf() const { return shell::state().YFactor; }
   bool large() const { return IsFactor(ff(), 1.6); }
+  // The hint pages' own adjustments at FontFactor 1.6 (deeper boxes, lower
+  // fraction bars): made on the Hints menu's road only.
+  bool adjusted() const { return large() && adjustLarge_; }
+  void AdjustLarge(bool on) { adjustLarge_ = on; }
 
   // A level's start: `feeds` line feeds and `down` mm, the margin at `column`.
   void Start(int feeds, double down, int column) {
@@ -61,13 +66,9 @@ class TutorWriter {
   // "t" (or another text) with its subscript, lowered and smaller.
   TutorWriter& Sub(const std::string& text, const std::string& sub) {
     T(text);
-    const float size = f_.FontSize();
-    const double y = f_.CurrentY();
-    f_.FontSize(large() || IsFactor(ff(), 1.25) || IsFactor(ff(), 1.28) ? 8.25f : 7 * ff());
-    f_.CurrentY(y + 2);
-    T(sub);
-    f_.FontSize(size);
-    f_.CurrentY(y);
+    const double bottom = PrintSubscript(f_, sub);
+    plain_ += sub;
+    reachedAt(f_.CurrentX(), bottom);
     return *this;
   }
   // The multiplication sign of the symbol font.
@@ -197,6 +198,7 @@ class TutorWriter {
   const LearningQuestion& q_;
   double margin_ = 0, top_ = 0;
   double right_ = 0, bottom_ = 0;
+  bool adjustLarge_ = true;
   std::string plain_;
 };
 
