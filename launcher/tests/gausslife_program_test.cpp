@@ -154,8 +154,9 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     // The three tables from the tool bar (the first with its walkthrough's
     // two pages). Part 1 wrong, the box's Display Hint: level 1, Next Hint,
     // close; Try Again is gone, so right at once. Part 2 through the Tutor
-    // button: lecture pages, the two solution pages; closing shows the
-    // answer and Submit moves on. Part 3 right.
+    // button: lecture pages, the two solution pages, the second again after
+    // the middle table button at its foot; closing shows the answer and
+    // Submit moves on. Part 3 right.
     const std::string script =
         "practice; wait 200; table 1; wait 200; tablehelp; wait 100; tablepage; wait 100; "
         "tablehelp; wait 100; closetable; wait 100; table 2; wait 200; closetable; wait 100; "
@@ -165,7 +166,8 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
         "wait 100; nexthint; wait 100; closetutor; wait 100; clear; type " +
         parts.at({1, 1}).answer +
         "; submit; wait 100; tutor; wait 100; lecture 1; nextpage; lecture 7; lecture 9; "
-        "solution; wait 100; nextpage; wait 100; prevpage; wait 100; closetutor; wait 100; "
+        "solution; wait 100; nextpage; wait 100; prevpage; wait 100; nextpage; wait 100; "
+        "pagetable 2; wait 100; closetutor; wait 100; "
         "submit; wait 100; type " +
         parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
     const RunResult r = runFromIndex(suite, kTutor, answers, script);
@@ -181,17 +183,20 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     // The Tutor window's pages, in order, each after its caption.
     std::vector<std::string> captions;
     std::map<std::string, std::string> pages;
+    std::vector<std::string> solutions;
     for (const std::string& page : tutorTexts(records)) {
       const std::string caption = page.substr(0, page.find(": "));
       captions.push_back(caption);
+      if (caption == "Solution") solutions.push_back(page);
       pages[caption] += page;
     }
     const bool inverse = std::regex_search(parts.at({1, 1}).question, std::regex("[0-9]+%"));
     const std::string of = inverse ? " of 2" : " of 3";
-    EXPECT_EQ(captions, (std::vector<std::string>{
-                            "Hints--Level 1" + of, "Hints--Level 2" + of, "Introduction",
-                            "Using the Standard Normal Table", "Example (Part 2) Page 3 of 3",
-                            "Example (Part 3) Page 2 of 2", "Solution", "Solution", "Solution"}))
+    EXPECT_EQ(captions, (std::vector<std::string>{"Hints--Level 1" + of, "Hints--Level 2" + of,
+                                                  "Introduction", "Using the Standard Normal Table",
+                                                  "Example (Part 2) Page 3 of 3",
+                                                  "Example (Part 3) Page 2 of 2", "Solution",
+                                                  "Solution", "Solution", "Solution", "Solution"}))
         << describe(records);
     const auto holds = [&](const std::string& caption, const std::string& words) {
       return pages[caption].find(words) != std::string::npos;
@@ -203,6 +208,14 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     EXPECT_TRUE(holds("Example (Part 2) Page 3 of 3", ".0228"));
     EXPECT_TRUE(holds("Example (Part 3) Page 2 of 2", "2.72"));
     EXPECT_TRUE(holds("Solution", "You were asked to find"));
+    // The second solution page reads the chosen table: Table 1 at first, the
+    // middle button's Table 2 after it.
+    ASSERT_EQ(solutions.size(), 5u);
+    EXPECT_NE(solutions[1].find("Table 1"), std::string::npos) << solutions[1];
+    EXPECT_EQ(solutions[3], solutions[1]);
+    EXPECT_NE(solutions[4].find("Table 2"), std::string::npos) << solutions[4];
+    EXPECT_EQ(solutions[4].find("Table 1"), std::string::npos) << solutions[4];
+    EXPECT_NE(solutions[4].find("click on the top of the table"), std::string::npos);
     int correctBoxes = 0;
     for (const QJsonObject& b : records.of("msgbox"))
       if (text(b, "text") == "            Correct Answer!") {

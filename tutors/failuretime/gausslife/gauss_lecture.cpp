@@ -254,6 +254,10 @@ void part3Page2(PageWriter& w) {
 }  // namespace
 
 std::string GaussPages::DrawLecture(PageWriter& page, int number) const {
+  drawn_ = number == 2   ? Drawn::Lecture2
+           : number == 7 ? Drawn::Lecture7
+           : number == 9 ? Drawn::Lecture9
+                         : Drawn::Other;
   switch (number) {
     case 1:
       introduction(page);
@@ -274,7 +278,11 @@ std::string GaussPages::DrawLecture(PageWriter& page, int number) const {
       part2Page2(page);
       return "Example (Part 2) Page 2 of 3";
     case 7:
-      PrintLookup(page, 1, {Region::Upper, 2, 0}, false);
+      PrintLookup(page, ExampleTable(), {Region::Upper, 2, 0}, false);
+      page.Down(400);
+      page.Line({Black("If you wish to see the solution using another table, click on the top of "
+                       "the table.")},
+                3);
       return "Example (Part 2) Page 3 of 3";
     case 8:
       part3Page1(page);

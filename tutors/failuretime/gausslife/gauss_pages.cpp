@@ -174,7 +174,62 @@ std::string GaussPages::HintCaption(int level) const {
   return "Hints--Level " + std::to_string(level) + (HintLevels() == 2 ? " of 2" : " of 3");
 }
 
+void GaussPages::followPart() const {
+  const int key = problem_.QuestionNumber * 10 + problem_.PartNumber;
+  if (key == partKey_) return;
+  partKey_ = key;
+  solutionTable_ = 1;
+  exampleTable_ = 1;
+}
+
+int& GaussPages::SolutionTable() const {
+  followPart();
+  return solutionTable_;
+}
+
+int& GaussPages::ExampleTable() const {
+  followPart();
+  return exampleTable_;
+}
+
+std::vector<failuretime::TutorPages::TableButton> GaussPages::PageTableButtons() const {
+  // From left to right Table 1, Table 2, Table 3 (SolutionTable 1, 2, 0).
+  static const int kTables[] = {1, 2, 0};
+  static const double kLefts[] = {1170, 2880, 4590};
+  static const char* const kChosen[] = {"pic1.bmp", "pic2.bmp", "pic3.bmp"};
+  static const char* const kPlain[] = {"pic4.bmp", "pic5.bmp", "pic6.bmp"};
+  if (drawn_ == Drawn::Other) return {};
+  std::vector<TableButton> buttons;
+  const int chosen = drawn_ == Drawn::LookupPage ? SolutionTable()
+                     : drawn_ == Drawn::Lecture7 ? ExampleTable()
+                                                 : -1;
+  for (int i = 0; i < 3; ++i) {
+    const int table = kTables[i];
+    buttons.push_back(
+        {table == chosen ? kChosen[table] : kPlain[table], kLefts[i], table == chosen});
+  }
+  return buttons;
+}
+
+int GaussPages::TableButtonClicked(int index) const {
+  static const int kTables[] = {1, 2, 0};
+  if (index < 0 || index > 2) return -1;
+  const int table = kTables[index];
+  if (drawn_ == Drawn::LookupPage) {
+    SolutionTable() = table;
+    return 0;
+  }
+  if (drawn_ == Drawn::Lecture7) {
+    if (ExampleTable() == table) return -1;
+    ExampleTable() = table;
+    return 0;
+  }
+  // Lecture pages 2 and 9 open the table window on that table's kind.
+  return table + 1;
+}
+
 void GaussPages::DrawPart(PageWriter& page, int level) const {
+  drawn_ = Drawn::Other;
   if (level == 0) {
     DrawSolutionPage(page, 1);
     return;
@@ -183,6 +238,7 @@ void GaussPages::DrawPart(PageWriter& page, int level) const {
 }
 
 void GaussPages::DrawSolutionPage(PageWriter& page, int number) const {
+  drawn_ = Drawn::Other;
   const int type = problem_.QuestionType;
   if (type < 1 || type > 8) return;
   if (number == 1) {
@@ -192,8 +248,16 @@ void GaussPages::DrawSolutionPage(PageWriter& page, int number) const {
   if (type >= 6) {
     restatement(page, problem_);
     inverseLookupPage(page);
+    drawn_ = Drawn::LookupPage;
   } else if (type != 5) {
     areaLookupPage(page);
+    drawn_ = Drawn::LookupPage;
+  }
+  if (drawn_ == Drawn::LookupPage) {
+    page.Down(400);
+    page.Line({Black("If you wish to see the solution using another table, click on the top of "
+                     "the table.")},
+              3);
   }
 }
 
@@ -260,7 +324,7 @@ void GaussPages::areaFirstPage(PageWriter& w, int hint) const {
 void GaussPages::areaLookupPage(PageWriter& w) const {
   const GaussProblem& p = problem_;
   w.Blank();
-  PrintLookup(w, SolutionTable, askedRegion(p).onZ, !probabilityForm(p));
+  PrintLookup(w, SolutionTable(), askedRegion(p).onZ, !probabilityForm(p));
 }
 
 void PrintLookup(PageWriter& w, int table, const Region& asked, bool percentage) {
@@ -343,7 +407,7 @@ void GaussPages::inverseFirstPage(PageWriter& w, int hint) const {
   if (hint == 2) return;
   // The symmetry step: the shaded part as the area the table lists.
   const std::string zText = text(z);
-  const int table = SolutionTable;
+  const int table = SolutionTable();
   if (table == 1) {
     if (failure)
       w.Line({Black("= P( -" + zText + " < z < 0 )  =  P( 0 < z < " + zText + " )  =  "),
@@ -370,7 +434,7 @@ void GaussPages::inverseLookupPage(PageWriter& w) const {
   const float share = p.GivenValue1 / 100;
   const float z = -p.GivenValue2;
   const bool failure = failureForm(p);
-  const int table = SolutionTable;
+  const int table = SolutionTable();
   float value = 0;
   if (table == 1) value = failure ? 0.5f - share : share - 0.5f;
   if (table == 2) value = failure ? share : 1 - share;

@@ -6,7 +6,9 @@
 // standard normal variable z, and the table look-up (or, for the inverse
 // questions, the z of the percentage and the time T = z sigma + mu).
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tutors/failuretime/gausslife/area_lookup.h"
 #include "tutors/failuretime/gausslife/gauss_problem.h"
@@ -34,10 +36,14 @@ class GaussPages final : public failuretime::TutorPages {
   int SolutionPages() const override { return problem_.QuestionType == 5 ? 1 : 2; }
   void DrawSolutionPage(failuretime::PageWriter& page, int number) const override;
   bool HintsFollowSeen() const override { return true; }
+  std::vector<TableButton> PageTableButtons() const override;
+  int TableButtonClicked(int index) const override;
 
-  // The table the look-up pages use, by SolutionTable number (1 Table 1,
-  // 2 Table 2, 0 Table 3); Table 1 for every part.
-  int SolutionTable = 1;
+  // The tables the look-up pages use, by SolutionTable number (1 Table 1,
+  // 2 Table 2, 0 Table 3): the solution's, and lecture page 7's; both go
+  // back to Table 1 with every new part.
+  int& SolutionTable() const;
+  int& ExampleTable() const;
 
  private:
   // hint: the level (0 the solution's first page).
@@ -46,7 +52,14 @@ class GaussPages final : public failuretime::TutorPages {
   void inverseFirstPage(failuretime::PageWriter& w, int hint) const;
   void areaLookupPage(failuretime::PageWriter& w) const;
   void inverseLookupPage(failuretime::PageWriter& w) const;
+  // The part the table choices belong to.
+  void followPart() const;
   GaussProblem& problem_;
+  mutable int solutionTable_ = 1, exampleTable_ = 1;
+  mutable int partKey_ = -1;
+  // What the last page drawn was: its table buttons follow it.
+  enum class Drawn { Other, LookupPage, Lecture7, Lecture2, Lecture9 };
+  mutable Drawn drawn_ = Drawn::Other;
 };
 
 // The look-up rows of a region, as the second solution page and the

@@ -248,6 +248,8 @@ void GaussTableWindow::closeClicked() {
   Height(6550 * s.YFactor);
   Width(8880 * s.XFactor);
   Top(500 * s.YFactor);
+  TableFromTutor = 0;
+  if (host_ != nullptr && host_->ChildWindowOpen() == -1) host_->RestoreTutorMenus();
   Hide();
 }
 

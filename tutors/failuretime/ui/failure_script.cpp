@@ -108,6 +108,15 @@ void StartScript(FailureTutor& app) {
   script.add("solution", [tutor, pick](const ScriptStep&) {
     tutor([&](TutorWindow& t) { pick(t.mnuAnswer); });
   });
+  // A table button at the foot of a Tutor page ("pagetable N", 1 the leftmost).
+  script.add("pagetable", [tutor](const ScriptStep& s) {
+    const int n = std::atoi(s.rest.c_str());
+    tutor([n](TutorWindow& t) {
+      if (n < 1 || n > 3) return;
+      forms::PictureBox& b = t.tableButtons[static_cast<std::size_t>(n - 1)];
+      if (b.Visible() && b.Enabled()) b.click();
+    });
+  });
   script.add("tutortable", [tutor, pick](const ScriptStep&) {
     tutor([&](TutorWindow& t) { pick(t.mnutable); });
   });

@@ -77,6 +77,7 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
   if (const TutorPages* pages = definition_.Pages()) {
     tutor_ = std::make_unique<TutorWindow>(*pages);
     tutor_->onTable = [this] { OpenTable(1, false); };
+    tutor_->onTableOf = [this](int which) { OpenTable(which, false); };
     tutor_->onClosed = [this] {
       childWindowOpen_ = 0;
       if (tutorModal_) return;  // the wrong-answer box goes on (Session::ViewAnswer)

@@ -5,6 +5,7 @@
 // the tutor's own.
 
 #include <string>
+#include <vector>
 
 namespace failuretime {
 
@@ -38,6 +39,23 @@ class TutorPages {
   // not yet seen (nothing when all were seen, and its button then reads
   // "Display Solution"); otherwise it opens the session's hint level.
   virtual bool HintsFollowSeen() const { return false; }
+
+  // A row of table buttons at the foot of the page last drawn: each
+  // button's picture (a file of the program folder), its left in design
+  // twips, and whether it is the chosen one (shown picked out, disabled).
+  struct TableButton {
+    std::string picture;
+    double left = 0;
+    bool chosen = false;
+  };
+  virtual std::vector<TableButton> PageTableButtons() const { return {}; }
+  // Button `index` was clicked: 0 when the page is to be drawn again (the
+  // tutor took another table for it), a table (1 ..) to open the table
+  // window on, -1 for nothing.
+  virtual int TableButtonClicked(int index) const {
+    (void)index;
+    return -1;
+  }
 };
 
 }  // namespace failuretime

@@ -70,6 +70,8 @@ TutorWindow::TutorWindow(const TutorPages& pages) : forms::Form("frmHint"), page
     ShowSolution();
   };
   mnutable.onClick = [this] { tableClicked(); };
+  for (int i = 0; i < 3; ++i)
+    tableButtons[static_cast<std::size_t>(i)].onClick = [this, i] { tableButtonClicked(i); };
   mnuClose.onClick = [this] { closeClicked(); };
 }
 
@@ -117,6 +119,10 @@ void TutorWindow::design() {
   lblcontinue.ForeColor(forms::RGB(255, 255, 224));
   lblcontinue.BackColor(forms::vbBlack);
   lblcontinue.Visible(false);
+  for (forms::PictureBox& b : tableButtons) {
+    b.Visible(false);
+    b.BorderStyle(1);
+  }
 }
 
 void TutorWindow::Open(bool fromWrongBox, bool certification, int hintLevel) {
@@ -160,6 +166,7 @@ void TutorWindow::ResetTutorPage() {
   lblcontinue.Visible(false);
   Picture2.Visible(false);
   cmdNextHint.Visible(false);
+  for (forms::PictureBox& b : tableButtons) b.Visible(false);
   ForeColor(forms::vbBlack);
   mnuAnswer.Enabled(true);
   if (!certification_) {
@@ -169,6 +176,33 @@ void TutorWindow::ResetTutorPage() {
     for (int i = 0; i < 3; ++i) mnuHPg[static_cast<std::size_t>(i)].Visible(i < levels);
     for (forms::Menu& m : mnupg) m.Enabled(true);
   }
+}
+
+void TutorWindow::showTableButtons() {
+  const std::vector<TutorPages::TableButton> buttons = pages_.PageTableButtons();
+  for (std::size_t i = 0; i < tableButtons.size(); ++i) {
+    forms::PictureBox& b = tableButtons[i];
+    if (i >= buttons.size() || buttons[i].picture.empty()) {
+      b.Visible(false);
+      continue;
+    }
+    b.Move(buttons[i].left, 5700, 565, 565);
+    shell::LoadPictureFile(b, buttons[i].picture);
+    b.Enabled(!buttons[i].chosen);
+    b.Visible(true);
+  }
+}
+
+void TutorWindow::tableButtonClicked(int index) {
+  const int solution = solutionPage_;
+  const int action = pages_.TableButtonClicked(index);
+  if (action > 0 && onTableOf) onTableOf(action);
+  if (action != 0) return;
+  ResetTutorPage();
+  if (solution > 0)
+    ShowSolution(solution);
+  else
+    ShowLecturePage(lecturePage_);
 }
 
 void TutorWindow::pageFont() {
@@ -196,6 +230,7 @@ void TutorWindow::ShowLecturePage(int page) {
   PageWriter writer(*this, shell::state().YFactor);
   Caption(pages_.DrawLecture(writer, lecturePage_));
   lblcontinue.Visible(pages_.LectureContinues(lecturePage_));
+  showTableButtons();
   mnupg[static_cast<std::size_t>(lecturePage_ - 1)].Enabled(false);
   lastText_ = writer.Text();
   MousePointer(forms::vbDefault);
@@ -241,6 +276,7 @@ void TutorWindow::ShowSolution(int page) {
   PageWriter writer(*this, shell::state().YFactor);
   writer.Down(100);
   pages_.DrawSolutionPage(writer, page);
+  showTableButtons();
   FontBold(false);
   Caption("Solution");
   lastText_ = writer.Text();

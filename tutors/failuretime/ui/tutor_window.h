@@ -43,6 +43,10 @@ class TutorWindow : public forms::Form {
   forms::CommandButton Command1{*this, "Command1"};  // Next Page
   forms::PictureBox Picture2{*this, "Picture2"};     // the tutor picture
   forms::Label lblcontinue{*this, "lblcontinue"};
+  // The table buttons a page may show at its foot (TutorPages::PageTableButtons).
+  std::array<forms::PictureBox, 3> tableButtons{forms::PictureBox{*this, "Picture1", 0},
+                                                forms::PictureBox{*this, "Picture1", 1},
+                                                forms::PictureBox{*this, "Picture1", 2}};
 
   // Opens the window: from the wrong-answer box it draws hint `hintLevel`
   // (practice) or the solution (certification) at once.
@@ -59,6 +63,7 @@ class TutorWindow : public forms::Form {
 
   // The host's parts: the table, the close, and the transcript of each page.
   std::function<void()> onTable;
+  std::function<void(int which)> onTableOf;  // a page's table button opened table `which`
   std::function<void()> onClosed;
   std::function<void(const std::string& caption, const std::string& text)> onPageShown;
   // The table closed over this window: its menus come back as they were.
@@ -72,6 +77,8 @@ class TutorWindow : public forms::Form {
   void tableClicked();
   void pageFont();
   void recordPage();
+  void showTableButtons();
+  void tableButtonClicked(int index);
   const TutorPages& pages_;
   int lecturePage_ = 1;
   int hintLevel_ = 0;     // the level on show (0: none)

@@ -46,6 +46,7 @@ void TutorWindow::design() {
   ss2.UserResizeCols(false);
   ss2.UserResizeRows(false);
   ss2.SelectBlockOptions(0);
+  ss2.LowRows(true);
   ss2.Protect(true);
   ss2.font(forms::Font{"MS Sans Serif", 8.25, true});
   ss2.Visible(false);
@@ -57,7 +58,10 @@ void TutorWindow::design() {
   Command3.Move(5850, 5625, 1300, 375);
   Command3.Caption("&Next Hint");
   for (forms::CommandButton* b : {&Command1, &Command2, &Command3}) b->Visible(false);
-  Label1.Move(3500, 1800, 4800, 240);
+  // The blanks of the caption break it into two centred lines.
+  Label1.Move(3500, 1800, 2700, 480);
+  Label1.WordWrap(true);
+  Label1.Alignment(forms::vbCenter);
   Label1.Caption("Profits under different levels of           market demand");
   Label1.BackStyle(0);
   Label1.Visible(false);

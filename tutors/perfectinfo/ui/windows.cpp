@@ -29,6 +29,9 @@ void gridLook(forms::Spread& g) {
   g.UserResizeRows(false);
   g.SelectBlockOptions(0);
   g.font(kSansBold);
+  // Rows keep the heights the program gives them, lower than the type's own
+  // minimum on a small screen, so that the grid fits its window.
+  g.LowRows(true);
 }
 
 float fontFactor() { return shell::state().FontFactor; }
@@ -56,7 +59,10 @@ void ProblemWindow::design() {
   ss.Move(45, 1755, 5955, 1155);
   gridLook(ss);
   ss.Visible(false);
-  Label1.Move(1500, 1450, 4400, 240);
+  // The blanks of the caption break it into two centred lines.
+  Label1.Move(1700, 1260, 2700, 480);
+  Label1.WordWrap(true);
+  Label1.Alignment(forms::vbCenter);
   Label1.Caption("Profits under different levels of                       market demand");
   Label2.Move(225, 2950, 3000, 240);
   Label2.Caption("(* Value in $ millions)");
