@@ -89,15 +89,27 @@ void Miss(std::vector<std::string>& out) {
   out.insert(out.end(), {"text:1", "OK", "# incorrect", "OK", "# the solution", "OK"});
 }
 
+enum class Slip { kNone, kChoices, kFirstNumber };
+
+// A choice dialog answered: right, or wrong with the box that says so.
+void Choose(std::vector<std::string>& out, const char* right, const char* wrong, bool slip) {
+  if (slip) {
+    out.insert(out.end(), {std::string("field:") + wrong + "=1", "OK", "# incorrect", "OK"});
+  } else {
+    out.insert(out.end(), {std::string("field:") + right + "=1", "OK", "# correct", "OK"});
+  }
+}
+
 // Every dialog of a problem answered, with the boxes that follow: all
-// right, or the first number wrong (a strike in certification).
-std::vector<std::string> Solve(const QJsonObject& shown, bool missFirst = false) {
+// right, the model and holding choices wrong, or the first number wrong.
+std::vector<std::string> Solve(const QJsonObject& shown, Slip slip = Slip::kNone) {
   ProblemContext c = ProblemOf(shown);
   const InventoryProblem& p = c.problem;
   const LedgerMath m = Numbers();
   std::vector<std::string> a;
+  const bool missFirst = slip == Slip::kFirstNumber;
   if (p.model == kEoqModel) {
-    a.insert(a.end(), {"# model", "field:1651=1", "OK", "# correct", "OK"});
+    Choose(a, "1651", "1652", slip == Slip::kChoices);
     if (missFirst) {
       Miss(a);
     } else {
@@ -109,8 +121,8 @@ std::vector<std::string> Solve(const QJsonObject& shown, bool missFirst = false)
     return a;
   }
   const bool rate = p.holdingType == kPriceHolding;
-  a.insert(a.end(), {"# model", "field:1652=1", "OK", "# correct", "OK"});
-  a.insert(a.end(), {"# holding", rate ? "field:2011=1" : "field:2010=1", "OK", "# correct", "OK"});
+  Choose(a, "1652", "1651", slip == Slip::kChoices);
+  Choose(a, rate ? "2011" : "2010", rate ? "2010" : "2011", slip == Slip::kChoices);
   if (missFirst) {
     Miss(a);
   } else {
@@ -161,18 +173,20 @@ struct LessonRun {
   std::string output;
 };
 
-LessonRun RunWith(const std::vector<QJsonObject>& known, bool strike = false) {
+LessonRun RunWith(const std::vector<QJsonObject>& known, bool slips = false) {
   InstalledSuite suite;
   InstallShort(suite);
   std::vector<std::string> answers = newStudentSignIn();
   if (!known.empty()) {
-    for (const auto& line : Solve(known[0])) answers.push_back(line);
+    for (const auto& line : Solve(known[0], slips ? Slip::kChoices : Slip::kNone))
+      answers.push_back(line);
   }
   answers.insert(answers.end(), kLeave.begin(), kLeave.end());
   bool passed = true;
   for (std::size_t i = 1; i <= 2; ++i) {
     if (i < known.size()) {
-      for (const auto& line : Solve(known[i], strike && i == 1)) answers.push_back(line);
+      const Slip slip = slips && i == 1 ? Slip::kFirstNumber : Slip::kNone;
+      for (const auto& line : Solve(known[i], slip)) answers.push_back(line);
     } else {
       answers.insert(answers.end(), kLeave.begin(), kLeave.end());
       passed = false;
@@ -212,37 +226,56 @@ TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
   EXPECT_EQ(known[1].value("mode").toString(), "certification");
   EXPECT_EQ(known[2].value("problem").toInt(), 2);
 
-  // The last run misses the first number of the first certification
+  // The last run makes the practice problem's choices wrong, each told
+  // by its box, and misses the first number of the first certification
   // problem: one strike of the two allowed, the step's answer shown, and
   // the certification goes on to its end.
   const LessonRun run = RunWith(known, true);
   ASSERT_TRUE(run.finished) << run.output << describe(run.records);
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  int wrong = 0, correct = 0, afterStrike = 0;
+  const bool discount = known[0].value("tables").toObject().value("data").toArray()[1]
+                            .toArray()[1].toString() == "discount";
+  int wrongChoices = 0, strikes = 0, correct = 0, afterStrike = 0;
   for (const QJsonObject& o : run.records.of("judged")) {
     const bool certifying = o.value("mode").toString() == "certification";
+    const QString message = o.value("message").toString();
     if (o.value("verdict").toString() == "correct") {
       ++correct;
-      if (wrong > 0) {
+      if (strikes > 0) {
         ++afterStrike;
         EXPECT_EQ(o.value("strikes").toInt(), 1);
       }
+    } else if (!certifying) {
+      ++wrongChoices;
+      EXPECT_EQ(o.value("verdict").toString(), "wrong");
+      EXPECT_EQ(o.value("step").toInt(), wrongChoices - 1);
+      if (wrongChoices == 1) {
+        EXPECT_EQ(o.value("typed").toString(), discount ? "1651" : "1652");
+        EXPECT_EQ(message, "Your answer is incorrect.");
+      } else {
+        // The holding choice's box also says why the other kind is right.
+        EXPECT_TRUE(message.startsWith("Your answer is incorrect.\n\n")) << message.toStdString();
+        EXPECT_GT(message.size(), 40);
+      }
     } else {
-      ++wrong;
-      EXPECT_TRUE(certifying) << describe(run.records);
+      ++strikes;
       EXPECT_EQ(o.value("verdict").toString(), "wrong");
       EXPECT_EQ(o.value("typed").toString(), "1");
       EXPECT_EQ(o.value("strikes").toInt(), 1);
-      EXPECT_EQ(o.value("message").toString(), "Your answer is incorrect.");
+      EXPECT_EQ(message, "Your answer is incorrect.");
     }
   }
-  EXPECT_EQ(wrong, 1) << describe(run.records);
-  EXPECT_GE(correct, 15);
+  EXPECT_EQ(wrongChoices, discount ? 2 : 1) << describe(run.records);
+  EXPECT_EQ(strikes, 1) << describe(run.records);
+  EXPECT_GE(correct, 13);
   EXPECT_GE(afterStrike, 5);  // the rest of that problem and the whole second one
-  bool solutionShown = false;
-  for (const QJsonObject& o : run.records.of("dialog"))
-    solutionShown = solutionShown || o.value("title").toString() == "Solution";
-  EXPECT_TRUE(solutionShown) << describe(run.records);
+  int incorrectBoxes = 0, solutionBoxes = 0;
+  for (const QJsonObject& o : run.records.of("dialog")) {
+    if (o.value("title").toString() == "Incorrect Answer") ++incorrectBoxes;
+    if (o.value("title").toString() == "Solution") ++solutionBoxes;
+  }
+  EXPECT_EQ(incorrectBoxes, 2) << describe(run.records);  // the model, the strike
+  EXPECT_EQ(solutionBoxes, discount ? 2 : 1) << describe(run.records);
   bool shownCode = false, registered = false;
   for (const QJsonObject& o : run.records.of("certificate")) {
     EXPECT_EQ(o.value("mcode").toInt(), 198);

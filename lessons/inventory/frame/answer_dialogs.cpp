@@ -76,6 +76,26 @@ std::string Prompt(HWND dialog) {
   return p;
 }
 
+// The box after a wrong holding-cost choice: why the other kind is right.
+INT_PTR HoldingTypeSolutionProc(HWND box, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg == WM_INITDIALOG) {
+    std::string text = "Your answer is incorrect.\n\n";
+    text += lessons::GetResString(inventState().modelChoice == kConstantHolding ? 3002 : 3001);
+    SetDlgItemText(box, kTextItem, text.c_str());
+    lessons::PositionDialog(Lesson().mainWindow, box, true, 0, 0);
+    return 1;
+  }
+  if (msg == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    EndDialog(box, 1);
+    return 1;
+  }
+  return 0;
+}
+
+void ShowHoldingTypeSolution() {
+  DialogBox(Lesson().instance, "INCORRECT2", Lesson().mainWindow, HoldingTypeSolutionProc);
+}
+
 void Strike() {
   ++Lesson().strikes;
   RepaintMain(true, true);
@@ -128,36 +148,9 @@ INT_PTR ChoiceDialog(HWND dialog, UINT msg, WPARAM wParam, int first, int second
           WriteJudged(question, typed, "wrong", message);
           EndDialog(dialog, 1);
           if (holding) {
-            DialogBox(Lesson().instance, "INCORRECT2", Lesson().mainWindow,
-                      [](HWND box, UINT m, WPARAM w, LPARAM) -> INT_PTR {
-                        if (m == WM_INITDIALOG) {
-                          InventState& st = inventState();
-                          std::string text = "Your answer is incorrect.\n\n";
-                          text += lessons::GetResString(
-                              st.modelChoice == kConstantHolding ? 3002 : 3001);
-                          SetDlgItemText(box, kTextItem, text.c_str());
-                          lessons::PositionDialog(Lesson().mainWindow, box, true, 0, 0);
-                          return 1;
-                        }
-                        if (m == WM_COMMAND && LOWORD(w) == IDOK) {
-                          EndDialog(box, 1);
-                          return 1;
-                        }
-                        return 0;
-                      });
+            ShowHoldingTypeSolution();
           } else {
-            DialogBox(Lesson().instance, "INCORRECT1", Lesson().mainWindow,
-                      [](HWND box, UINT m, WPARAM, LPARAM) -> INT_PTR {
-                        if (m == WM_INITDIALOG) {
-                          lessons::PositionDialog(Lesson().mainWindow, box, true, 0, 0);
-                          return 1;
-                        }
-                        if (m == WM_COMMAND) {
-                          EndDialog(box, 1);
-                          return 1;
-                        }
-                        return 0;
-                      });
+            DialogBox(Lesson().instance, "INCORRECT1", Lesson().mainWindow, About2);
           }
         } else {
           if (Certifying()) ++s.correctCount;
@@ -386,6 +379,15 @@ std::string IntervalRangeText(int k) {
   return text;
 }
 
+// The range of order sizes of the current interval, after the prompt of
+// the dialog that asks for its cost.
+void AppendIntervalText(HWND dialog) {
+  if (GetDlgItem(dialog, kTextItem) == nullptr) return;
+  const std::string prompt =
+      DialogText(dialog, kTextItem) + IntervalRangeText(inventState().problem.currentInterval);
+  SetDlgItemText(dialog, kTextItem, prompt.c_str());
+}
+
 INT_PTR AnswerDialogProc(HWND dialog, UINT msg, WPARAM wParam, bool feasibleCost) {
   InventState& s = inventState();
   switch (msg) {
@@ -399,11 +401,7 @@ INT_PTR AnswerDialogProc(HWND dialog, UINT msg, WPARAM wParam, bool feasibleCost
       SetDlgItemText(dialog, kAnswerEdit, "");
       s.hintBox = nullptr;
       if (s.problem.problem.model == kDiscountModel) {
-        if (!feasibleCost && GetDlgItem(dialog, kTextItem) != nullptr) {
-          const std::string prompt =
-              DialogText(dialog, kTextItem) + IntervalRangeText(s.problem.currentInterval);
-          SetDlgItemText(dialog, kTextItem, prompt.c_str());
-        }
+        if (!feasibleCost) AppendIntervalText(dialog);
         EnableWindow(GetDlgItem(dialog, kDataCommand), s.step == 2 ? FALSE : TRUE);
       }
       if (Certifying()) EnableWindow(GetDlgItem(dialog, kHintButton), FALSE);
@@ -718,6 +716,18 @@ INT_PTR GetProbNumCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     default:
       return 0;
   }
+}
+
+INT_PTR About2(HWND box, UINT msg, WPARAM, LPARAM) {
+  if (msg == WM_INITDIALOG) {
+    lessons::PositionDialog(Lesson().mainWindow, box, true, 0, 0);
+    return 1;
+  }
+  if (msg == WM_COMMAND) {
+    EndDialog(box, 1);
+    return 1;
+  }
+  return 0;
 }
 
 INT_PTR InventAbout(HWND dialog, UINT msg, WPARAM, LPARAM) {

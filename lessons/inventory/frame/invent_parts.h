@@ -18,6 +18,8 @@ win32::LRESULT AnswerEditProc(win32::HWND hwnd, win32::UINT msg, win32::WPARAM w
                               win32::LPARAM lParam);
 win32::INT_PTR GetProbNumCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
                              win32::LPARAM lParam);
+// The box after a wrong model choice ("Incorrect Answer"); any button ends it.
+win32::INT_PTR About2(win32::HWND box, win32::UINT msg, win32::WPARAM wParam, win32::LPARAM lParam);
 // The program's About procedure (about box, "Solution", "Incorrect Answer").
 win32::INT_PTR InventAbout(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
                            win32::LPARAM lParam);

@@ -76,7 +76,7 @@ int YPixel(const GraphState& s, double v) {
 }
 
 // Fetches a point; true when it extended the X axis.
-bool FetchPoint(GraphState& s, int set, int index, GraphPoint* out) {
+bool FetchGraphPoint(GraphState& s, int set, int index, GraphPoint* out) {
   const GraphItem item = Fetch(set, index);
   bool extended = false;
   if (item.value[0] > s.xAxis.max) {
@@ -221,7 +221,7 @@ LRESULT SetUp(HWND hwnd, GraphState& s, const GraphSetup& b) {
     for (int i = 0; i < b.pointCount; ++i) {
       GraphPoint p;
       s.points.push_back(p);
-      FetchPoint(s, b.pointSet, i, &s.points.back());
+      FetchGraphPoint(s, b.pointSet, i, &s.points.back());
       InsertPoint(s, i);
     }
   } catch (const std::bad_alloc&) {
@@ -270,7 +270,7 @@ LRESULT AddPoints(HWND hwnd, GraphState& s, const GraphRange& r) {
   }
   for (int k = r.first; k <= r.last; ++k) {
     s.points.push_back(GraphPoint{});
-    if (FetchPoint(s, r.set, k, &s.points.back())) extended = true;
+    if (FetchGraphPoint(s, r.set, k, &s.points.back())) extended = true;
     InsertPoint(s, static_cast<int>(s.points.size()) - 1);
   }
   if (extended && s.xAxis.tickStep != 0) {

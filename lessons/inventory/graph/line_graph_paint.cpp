@@ -76,7 +76,7 @@ int SampleOf(const GraphState& s, const GraphCurve& curve, int i) {
   return RozurSampleAt(r, i, s.xAxis, s.yAxis, Ledger());
 }
 
-void DrawCurves(HDC dc, const GraphState& s, const RECT& update) {
+void DrawGraphCurves(HDC dc, const GraphState& s, const RECT& update) {
   const int x0 = s.xAxis.pixelStart, offset = s.scrollOffset;
   for (const GraphCurve& curve : s.curves) {
     const GraphRozur& r = curve.rozur;
@@ -119,7 +119,7 @@ int CrossingRow(const GraphPoint& q, const GraphPoint& p, int column, int offset
   return static_cast<int>((column + offset) * slope + std::floor(p.y - p.x * slope + 0.5));
 }
 
-void DrawPoints(HDC dc, const GraphState& s, const RECT& update) {
+void DrawGraphPoints(HDC dc, const GraphState& s, const RECT& update) {
   const int count = static_cast<int>(s.points.size());
   if (count == 0) return;
   const int size = s.join ? 3 : 5;
@@ -221,8 +221,8 @@ void PaintGraph(HWND hwnd, GraphState& s) {
     DrawYAxis(dc, s, update);
     DrawXAxis(dc, s, update);
     if (update.top <= s.yAxis.pixelStart && update.right >= s.xAxis.pixelStart) {
-      DrawCurves(dc, s, update);
-      DrawPoints(dc, s, update);
+      DrawGraphCurves(dc, s, update);
+      DrawGraphPoints(dc, s, update);
       DrawLines(dc, s, update);
     }
     if (oldFont != nullptr) SelectObject(dc, oldFont);

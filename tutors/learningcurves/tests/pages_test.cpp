@@ -1,8 +1,8 @@
-// The lecture pages on the Tutor window and the demonstration's steps on the
-// Demo window, drawn offscreen at every standard screen: what a page prints
-// stays inside its window and above its buttons; a page drawn twice looks
-// the same. With LEARNRATE_PNG_DIR set, each page is also written there as a
-// picture.
+// The lecture pages, the hints and the worked solutions on the Tutor window
+// and the demonstration's steps on the Demo window, drawn offscreen at every
+// standard screen: what a page prints stays inside its window and above its
+// buttons; a page drawn twice looks the same. With LEARNRATE_PNG_DIR set, each page is also written
+// there as a picture.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,8 +11,10 @@
 #include <string>
 
 #include "platform/forms/app.h"
+#include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
 #include "shell/state.h"
+#include "tutors/learningcurves/engine/questions.h"
 #include "tutors/learningcurves/ui/demo_pages.h"
 #include "tutors/learningcurves/ui/demo_window.h"
 #include "tutors/learningcurves/ui/lecture_pages.h"
@@ -64,20 +66,29 @@ void expectInside(forms::Form& f, const PrintedPage& p, int buttonTop, const std
   EXPECT_FALSE(p.text.empty()) << what;
 }
 
+// The Tutor window placed and shown as its openers leave it, both buttons up.
+void showTutor(TutorWindow& t) {
+  t.Load();
+  const shell::ShellState& sh = shell::state();
+  t.Move(500 * sh.XFactor, 350 * sh.YFactor, 8400 * sh.XFactor, 6500 * sh.YFactor);
+  t.ScaleMode(forms::vbMillimeters);
+  if (IsFactor(sh.FontFactor, 1.05)) t.FontBold(false);
+  t.cmdnext.Visible(true);
+  t.cmdprev.Visible(true);
+  t.Show();
+  forms::DoEvents();
+}
+
+std::string at(const Screen& s) {
+  return std::to_string(s.width) + "x" + std::to_string(s.height) + "@" + std::to_string(s.twips);
+}
+
 TEST(LearnratePages, EveryLecturePageFitsTheTutorWindowAtEveryScreen) {
   for (const Screen& s : kScreens) {
     OnScreen on(s);
     TutorWindow t;
-    t.Load();
-    const shell::ShellState& sh = shell::state();
-    ASSERT_EQ(sh.FontFactor, s.fontFactor);
-    t.Move(500 * sh.XFactor, 350 * sh.YFactor, 8400 * sh.XFactor, 6500 * sh.YFactor);
-    t.ScaleMode(forms::vbMillimeters);
-    if (IsFactor(sh.FontFactor, 1.05)) t.FontBold(false);
-    t.cmdnext.Visible(true);
-    t.cmdprev.Visible(true);
-    t.Show();
-    forms::DoEvents();
+    showTutor(t);
+    ASSERT_EQ(shell::state().FontFactor, s.fontFactor);
     ASSERT_NE(t.cmdnext.widget(), nullptr);
     const int buttonTop = t.cmdnext.widget()->geometry().top();
     for (int page = 1; page <= kLecturePages; ++page) {
@@ -98,6 +109,37 @@ TEST(LearnratePages, EveryLecturePageFitsTheTutorWindowAtEveryScreen) {
     // A page outside the lecture draws nothing and leaves the caption.
     EXPECT_TRUE(PrintLecturePage(t, 13).text.empty());
     EXPECT_EQ(t.Caption(), LecturePageCaption(5));
+    t.Unload();
+  }
+}
+
+// Every question type's three hint levels (the Next Hint button below
+// them) and its worked solution (no buttons) at every screen, for a few
+// questions of each type.
+TEST(LearnratePages, EveryHintAndSolutionFitsTheTutorWindowAtEveryScreen) {
+  for (const Screen& s : kScreens) {
+    OnScreen on(s);
+    TutorWindow t;
+    showTutor(t);
+    ASSERT_NE(t.cmdnext.widget(), nullptr);
+    const int buttonTop = t.cmdnext.widget()->geometry().top();
+    const int bottom = t.clientWidget()->height();
+    forms::TwisterRandom random(17);
+    const shell::ShellState& sh = shell::state();
+    for (int type = 1; type <= 8; ++type)
+      for (int n = 0; n < 3; ++n) {
+        const LearningQuestion q = MakeQuestion(type, random, sh.FontFactor, sh.XFactor);
+        const std::string what = "type " + std::to_string(type) + " at " + at(s);
+        PageReach reach;
+        PrintedPage page{PrintHints(t, q, 3, &reach), reach.right, reach.bottom};
+        expectInside(t, page, buttonTop, what + ", hints");
+        if (n == 0) keep(t, "hints-" + std::to_string(type) + "-" + at(s));
+        page.text = PrintSolution(t, q, &reach);
+        page.right = reach.right;
+        page.bottom = reach.bottom;
+        expectInside(t, page, bottom, what + ", solution");
+        if (n == 0) keep(t, "solution-" + std::to_string(type) + "-" + at(s));
+      }
     t.Unload();
   }
 }

@@ -117,7 +117,8 @@ void unitsRange(TutorWriter& w, const LearningQuestion& q, int level) {
     w.At(w.margin() + 11).T("(These values can be found from the ").End();
     w.At(w.margin() + 10).T("   LcTable with the given learning curve percent.)").End();
     w.Arrow(w.margin() + 40, false);
-    w.Sub("T", "m - 1").T("  =  ").Sub("t", "1").Times("  ");
+    // Under the line above, inside the level's box (not at the window's edge).
+    w.At(w.margin()).Sub("T", "m - 1").T("  =  ").Sub("t", "1").Times("  ");
     w.T("total unit time required for 'm - 1' units ").End();
     w.Box(4, 2, 132, (w.large() ? 9 : 6) * w.yf());
   } else {
@@ -305,7 +306,8 @@ void printLevel(TutorWriter& w, const LearningQuestion& q, int level) {
 
 }  // namespace
 
-std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level) {
+std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level,
+                       PageReach* reach) {
   if (q.type >= 1 && q.type <= 8) {
     window.Cls();
     window.ScaleMode(forms::vbMillimeters);
@@ -317,6 +319,7 @@ std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level
   TutorWriter w(window, q);
   for (int k = 1; k <= std::min(level, 3); ++k) printLevel(w, q, k);
   window.Caption("Hints");
+  if (reach != nullptr) *reach = {w.right(), w.bottom()};
   return w.plain();
 }
 

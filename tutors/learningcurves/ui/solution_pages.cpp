@@ -335,7 +335,7 @@ void firstFromTotalSolution(TutorWriter& w, const LearningQuestion& q) {
 
 }  // namespace
 
-std::string PrintSolution(forms::Form& window, const LearningQuestion& q) {
+std::string PrintSolution(forms::Form& window, const LearningQuestion& q, PageReach* reach) {
   window.Cls();
   window.ScaleMode(forms::vbMillimeters);
   window.CurrentX(0);
@@ -376,6 +376,7 @@ std::string PrintSolution(forms::Form& window, const LearningQuestion& q) {
   }
   if (IsFactor(ff, 1.05)) window.FontBold(false);
   window.Caption("Solution");
+  if (reach != nullptr) *reach = {w.right(), w.bottom()};
   return w.plain();
 }
 

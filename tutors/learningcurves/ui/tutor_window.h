@@ -58,12 +58,21 @@ class TutorWindow : public forms::Form {
   void design() override;
 };
 
+// How far a page's print reached (millimetres).
+struct PageReach {
+  double right = 0;
+  double bottom = 0;
+};
+
 // Prints hint levels 1..`level` of the question on the window (the first
-// level clears it) and captions it "Hints"; returns the plain text printed.
-std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level);
+// level clears it) and captions it "Hints"; returns the plain text printed
+// (and, when asked, how far it reached).
+std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level,
+                       PageReach* reach = nullptr);
 
 // Prints the worked solution of the question on the window and captions it
 // "Solution"; returns the plain text printed.
-std::string PrintSolution(forms::Form& window, const LearningQuestion& q);
+std::string PrintSolution(forms::Form& window, const LearningQuestion& q,
+                          PageReach* reach = nullptr);
 
 }  // namespace learnrate::ui

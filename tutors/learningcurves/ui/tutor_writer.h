@@ -5,6 +5,7 @@
 // raised commas, stacked fractions, LcTable values in blue, the boxes
 // around hint levels; and the page's plain text for the transcript.
 
+#include <algorithm>
 #include <string>
 
 #include "platform/forms/form.h"
@@ -54,6 +55,7 @@ class TutorWriter {
   TutorWriter& T(const std::string& text, forms::Color colour = forms::vbBlack) {
     shell::PrintPieceInColour(f_, colour, 0, text);
     plain_ += text;
+    reached(text);
     return *this;
   }
   // "t" (or another text) with its subscript, lowered and smaller.
@@ -77,6 +79,7 @@ class TutorWriter {
     f_.PrintPart("\xB4");
     f_.FontName(name);
     f_.PrintPart(around);
+    reached(around);
     plain_ += std::string(around) + "\xD7" + around;
     return *this;
   }
@@ -87,7 +90,9 @@ class TutorWriter {
     f_.CurrentX(x);
     f_.FontName("Symbol");
     f_.FontSize(10 * ff());
-    f_.Print(down ? "\xDF" : "\xDD");
+    f_.PrintPart(down ? "\xDF" : "\xDD");
+    reached("\xDF");
+    f_.Print();
     f_.FontName(name);
     f_.FontSize(size);
     plain_ += down ? "(down)\n" : "(up)\n";
@@ -160,6 +165,7 @@ class TutorWriter {
     f_.CurrentY(top);
     T(num);
     f_.Line(x, top + bar, x + f_.TextWidth(num), top + bar, forms::vbBlack);
+    reachedAt(x + f_.TextWidth(num), top + bar);
     f_.CurrentX(x + indent);
     f_.CurrentY(top + down);
     plain_ += " / ";
@@ -170,8 +176,19 @@ class TutorWriter {
   std::string L() const { return std::to_string(q_.learningPercent); }
   std::string t1() const { return forms::ShortestText(q_.firstUnitTime); }
   const std::string& plain() const { return plain_; }
+  // The right-most and lowest place text was printed on (millimetres; the
+  // boxes around the levels left out).
+  double right() const { return right_; }
+  double bottom() const { return bottom_; }
 
  private:
+  void reached(const std::string& text) {
+    reachedAt(f_.CurrentX(), f_.CurrentY() + f_.TextHeight(text.empty() ? "X" : text));
+  }
+  void reachedAt(double x, double y) {
+    right_ = std::max(right_, x);
+    bottom_ = std::max(bottom_, y);
+  }
   void NewLine() {
     f_.Print();
     plain_ += "\n";
@@ -179,6 +196,7 @@ class TutorWriter {
   forms::Form& f_;
   const LearningQuestion& q_;
   double margin_ = 0, top_ = 0;
+  double right_ = 0, bottom_ = 0;
   std::string plain_;
 };
 
