@@ -2,27 +2,27 @@
 
 namespace reliable {
 
+PageStep& TutorPage::add(PageStep::Kind kind) {
+  steps_.emplace_back();
+  steps_.back().kind = kind;
+  return steps_.back();
+}
+
 TutorPage& TutorPage::text(const std::string& t, std::uint32_t color, bool underline) {
-  PageStep s;
+  PageStep& s = add(PageStep::Kind::Text);
   s.text = t;
   s.color = color;
   s.underline = underline;
-  steps_.push_back(s);
   return *this;
 }
 
 TutorPage& TutorPage::column(int n) {
-  PageStep s;
-  s.kind = PageStep::Kind::Column;
-  s.amount = n;
-  steps_.push_back(s);
+  add(PageStep::Kind::Column).amount = n;
   return *this;
 }
 
 TutorPage& TutorPage::endLine() {
-  PageStep s;
-  s.kind = PageStep::Kind::EndLine;
-  steps_.push_back(s);
+  add(PageStep::Kind::EndLine);
   return *this;
 }
 
@@ -32,96 +32,86 @@ TutorPage& TutorPage::gap(int lines) {
 }
 
 TutorPage& TutorPage::down(double units) {
-  PageStep s;
-  s.kind = PageStep::Kind::Down;
-  s.amount = units;
-  steps_.push_back(s);
+  add(PageStep::Kind::Down).amount = units;
   return *this;
 }
 
 TutorPage& TutorPage::downUnscaled(double units) {
-  down(units);
-  steps_.back().unscaled = true;
+  PageStep& s = add(PageStep::Kind::Down);
+  s.amount = units;
+  s.unscaled = true;
   return *this;
 }
 
 TutorPage& TutorPage::boxed(const std::string& t) {
-  PageStep s;
-  s.kind = PageStep::Kind::Boxed;
-  s.text = t;
-  steps_.push_back(s);
+  add(PageStep::Kind::Boxed).text = t;
   return *this;
 }
 
 TutorPage& TutorPage::atY(double y) {
-  PageStep s;
-  s.kind = PageStep::Kind::AtY;
-  s.amount = y;
-  steps_.push_back(s);
+  add(PageStep::Kind::AtY).amount = y;
   return *this;
 }
 
 TutorPage& TutorPage::atX(double x) {
-  PageStep s;
-  s.kind = PageStep::Kind::AtX;
-  s.amount = x;
-  steps_.push_back(s);
+  add(PageStep::Kind::AtX).amount = x;
   return *this;
 }
 
 TutorPage& TutorPage::box(double x1, double y1, double x2, double y2, std::uint32_t fill,
                           std::uint32_t outline) {
-  PageStep s;
-  s.kind = PageStep::Kind::Box;
+  PageStep& s = add(PageStep::Kind::Box);
   s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
   s.color = fill;
   s.outline = outline;
-  steps_.push_back(s);
   return *this;
 }
 
 TutorPage& TutorPage::segment(double x1, double y1, double x2, double y2, std::uint32_t color) {
-  PageStep s;
-  s.kind = PageStep::Kind::Segment;
+  PageStep& s = add(PageStep::Kind::Segment);
   s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
   s.color = color;
-  steps_.push_back(s);
+  return *this;
+}
+
+// A text placed at a point: centred on it or with its top left corner there.
+TutorPage& TutorPage::placed(PageStep::Kind kind, const std::string& t, double x, double y,
+                             std::uint32_t color) {
+  PageStep& s = add(kind);
+  s.text = t;
+  s.x1 = x, s.y1 = y;
+  s.color = color;
   return *this;
 }
 
 TutorPage& TutorPage::centred(const std::string& t, double x, double y, std::uint32_t color) {
-  PageStep s;
-  s.kind = PageStep::Kind::Centred;
-  s.text = t;
-  s.x1 = x, s.y1 = y;
-  s.color = color;
-  steps_.push_back(s);
-  return *this;
+  return placed(PageStep::Kind::Centred, t, x, y, color);
+}
+
+TutorPage& TutorPage::label(const std::string& t, double x, double y, std::uint32_t color) {
+  return placed(PageStep::Kind::Label, t, x, y, color);
 }
 
 TutorPage& TutorPage::markStart(int mark) {
-  PageStep s;
-  s.kind = PageStep::Kind::MarkStart;
-  s.mark = mark;
-  steps_.push_back(s);
+  add(PageStep::Kind::MarkStart).mark = mark;
   return *this;
 }
 
 TutorPage& TutorPage::markEnd(int mark) {
-  PageStep s;
-  s.kind = PageStep::Kind::MarkEnd;
-  s.mark = mark;
-  steps_.push_back(s);
+  add(PageStep::Kind::MarkEnd).mark = mark;
+  return *this;
+}
+
+TutorPage& TutorPage::atMark(int mark) {
+  add(PageStep::Kind::AtMark).mark = mark;
   return *this;
 }
 
 TutorPage& TutorPage::under(int mark, const std::string& t, std::uint32_t color) {
-  PageStep s;
-  s.kind = PageStep::Kind::Under;
+  PageStep& s = add(PageStep::Kind::Under);
   s.mark = mark;
   s.text = t;
   s.color = color;
-  steps_.push_back(s);
   return *this;
 }
 
@@ -141,70 +131,37 @@ TutorPage& TutorPage::underRuns(int mark, std::vector<std::pair<std::string, std
   return *this;
 }
 
-TutorPage& TutorPage::label(const std::string& t, double x, double y, std::uint32_t color) {
-  PageStep s;
-  s.kind = PageStep::Kind::Label;
-  s.text = t;
-  s.x1 = x, s.y1 = y;
-  s.color = color;
-  steps_.push_back(s);
-  return *this;
-}
-
 TutorPage& TutorPage::showGrid(int mark) {
-  PageStep s;
-  s.kind = PageStep::Kind::Grid;
-  s.mark = mark;
-  steps_.push_back(s);
+  add(PageStep::Kind::Grid).mark = mark;
   return *this;
 }
 
 TutorPage& TutorPage::halfLineUp() {
-  PageStep s;
-  s.kind = PageStep::Kind::HalfLineUp;
-  steps_.push_back(s);
-  return *this;
-}
-
-TutorPage& TutorPage::atMark(int mark) {
-  PageStep s;
-  s.kind = PageStep::Kind::AtMark;
-  s.mark = mark;
-  steps_.push_back(s);
+  add(PageStep::Kind::HalfLineUp);
   return *this;
 }
 
 TutorPage& TutorPage::margin(int widths) {
-  PageStep s;
-  s.kind = PageStep::Kind::Margin;
-  s.amount = widths;
-  steps_.push_back(s);
+  add(PageStep::Kind::Margin).amount = widths;
   return *this;
 }
 
 TutorPage& TutorPage::points(double size) {
-  PageStep s;
-  s.kind = PageStep::Kind::Points;
-  s.amount = size;
-  steps_.push_back(s);
+  add(PageStep::Kind::Points).amount = size;
   return *this;
 }
 
 TutorPage& TutorPage::centreLine(const std::string& t, std::uint32_t color) {
-  PageStep s;
-  s.kind = PageStep::Kind::CentreLine;
+  PageStep& s = add(PageStep::Kind::CentreLine);
   s.text = t;
   s.color = color;
-  steps_.push_back(s);
   return *this;
 }
 
 TutorPage& TutorPage::toolPicture(int tool, const std::string& name) {
-  PageStep s;
-  s.kind = PageStep::Kind::ToolPicture;
+  PageStep& s = add(PageStep::Kind::ToolPicture);
   s.mark = tool;
   s.text = name;
-  steps_.push_back(s);
   return *this;
 }
 

@@ -113,6 +113,9 @@ class TutorPage {
   std::string plainText() const;
 
  private:
+  PageStep& add(PageStep::Kind kind);
+  TutorPage& placed(PageStep::Kind kind, const std::string& t, double x, double y,
+                    std::uint32_t color);
   std::vector<PageStep> steps_;
 };
 
