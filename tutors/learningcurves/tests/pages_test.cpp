@@ -133,6 +133,14 @@ TEST(LearnratePages, EveryHintAndSolutionFitsTheTutorWindowAtEveryScreen) {
         PageReach reach;
         PrintedPage page{PrintHints(t, q, 3, &reach), reach.right, reach.bottom};
         expectInside(t, page, buttonTop, what + ", hints");
+        // The wrong-answer box's road prints the same texts and values; at
+        // FontFactor 1.6 only, its boxes and bars lie as at the other factors.
+        const QImage menu = grab(t);
+        EXPECT_EQ(PrintHints(t, q, 3, &reach, false), page.text) << what;
+        expectInside(t, {page.text, reach.right, reach.bottom}, buttonTop, what + ", box");
+        if (type == 4) {
+          EXPECT_EQ(grab(t) == menu, s.fontFactor != 1.6f) << what;
+        }
         if (n == 0) keep(t, "hints-" + std::to_string(type) + "-" + at(s));
         page.text = PrintSolution(t, q, &reach);
         page.right = reach.right;

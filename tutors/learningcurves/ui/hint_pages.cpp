@@ -57,7 +57,7 @@ void unitOrTotalTime(TutorWriter& w, const LearningQuestion& q, int level, bool 
     w.T("  =  " + w.t1() + (total ? " days" : " hrs")).End(1);
     w.EndAt(c, "n").T("n  =  " + std::to_string(n)).End(1);
     w.EndAt(c, "Zidovive curve percent").T("Zidovive curve percent  =  " + w.L() + "%").End();
-    w.Box(dx, total ? 2 : 3, R, (total && w.large() ? 8 : 6) * w.yf());
+    w.Box(dx, total ? 2 : 3, R, (total && w.adjusted() ? 8 : 6) * w.yf());
   } else {
     w.Start(1, total ? 2 : 3, column);
     if (total) {
@@ -77,7 +77,7 @@ void firstFromUnit(TutorWriter& w, const LearningQuestion& q, int level) {
     w.Start(2, 4, 5);
     w.T("Time required to produce the first unit  =  ");
     w.Fraction("Time to produce the nth unit ", "        Unit time for nth unit", 4,
-               w.large() ? 7 : 6, 7.5);
+               w.adjusted() ? 7 : 6, 7.5);
     w.End(1);
     w.Arrow(103, true);
     w.At(67).T("(This can be found from the LcTable").End();
@@ -120,7 +120,7 @@ void unitsRange(TutorWriter& w, const LearningQuestion& q, int level) {
     // Under the line above, inside the level's box (not at the window's edge).
     w.At(w.margin()).Sub("T", "m - 1").T("  =  ").Sub("t", "1").Times("  ");
     w.T("total unit time required for 'm - 1' units ").End();
-    w.Box(4, 2, 132, (w.large() ? 9 : 6) * w.yf());
+    w.Box(4, 2, 132, (w.adjusted() ? 9 : 6) * w.yf());
   } else {
     w.Start(1, 1, 0);
     w.T("In our problem").CommaSpace().End();
@@ -175,12 +175,12 @@ void remainingUnits(TutorWriter& w, const LearningQuestion& q, int level) {
     w.T("Total time required to complete the first k units  =  ").Sub("T", "k").End(1.5);
     w.T("Total time required for the last 'n - k' units  =  ").Sub("T", "n");
     w.T("  -  ", kRed).Sub("T", "k").End();
-    w.Box(2, 2, 132, (w.large() ? 9 : 6) * w.yf());
+    w.Box(2, 2, 132, (w.adjusted() ? 9 : 6) * w.yf());
   } else if (level == 2) {
     w.Start(0, 4, 6);
     w.T("Time to complete the first unit  =  ");
     w.Fraction("Total time to complete 'k' units", "Total unit time for 'k' units", 2,
-               w.large() ? 6 : 5, 6);
+               w.adjusted() ? 6 : 5, 6);
     w.End(2);
     w.Arrow(w.margin() + 73, true);
     w.At(w.margin() + 45).T("(These values can be found from the ").End();
@@ -189,7 +189,7 @@ void remainingUnits(TutorWriter& w, const LearningQuestion& q, int level) {
     w.Arrow(w.margin() + 73, false);
     w.At(w.margin() + 46).Sub(" T", "n").T("  =  ").Sub("  t", "1").Times();
     w.T("Total unit time for 'n' units  ").End();
-    w.Box(2, 2, 132, (w.large() ? 8 : 7) * w.yf());
+    w.Box(2, 2, 132, (w.adjusted() ? 8 : 7) * w.yf());
   } else {
     w.Start(1, 0, 6);
     inOurProblem(w, true);
@@ -220,7 +220,7 @@ void remainingProblems(TutorWriter& w, const LearningQuestion& q, int level) {
     w.Arrow(w.margin() + 36, true);
     w.At(w.margin() + 9).T("(This can be found from the LcTable with").End();
     w.At(w.margin() + 9).T("  the given learning curve percent.)").End();
-    w.Box(5, 2, 130, (w.large() ? 9 : 6) * w.yf());
+    w.Box(5, 2, 130, (w.adjusted() ? 9 : 6) * w.yf());
   } else if (level == 2) {
     w.Start(1, 1, 8);
     inOurProblem(w, true);
@@ -246,7 +246,7 @@ void firstFromTotal(TutorWriter& w, const LearningQuestion& q, int level) {
     w.T("Time required to complete the first unit").End(5);
     w.At(30).T("  =  ");
     w.Fraction("Total time required to complete 'n' units", "total unit time for 'n' units", 4,
-               w.large() ? 7 : 6, 7.5, w.Width("      "));
+               w.adjusted() ? 7 : 6, 7.5, w.Width("      "));
     w.End(1);
     w.Arrow(83, true);
     w.At(52).T("(This can be found from the LcTable").End();
@@ -306,8 +306,8 @@ void printLevel(TutorWriter& w, const LearningQuestion& q, int level) {
 
 }  // namespace
 
-std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level,
-                       PageReach* reach) {
+std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level, PageReach* reach,
+                       bool fromMenu) {
   if (q.type >= 1 && q.type <= 8) {
     window.Cls();
     window.ScaleMode(forms::vbMillimeters);
@@ -317,6 +317,7 @@ std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level
     window.FontSize(9.75f * shell::state().FontFactor);
   }
   TutorWriter w(window, q);
+  w.AdjustLarge(fromMenu);
   for (int k = 1; k <= std::min(level, 3); ++k) printLevel(w, q, k);
   window.Caption("Hints");
   if (reach != nullptr) *reach = {w.right(), w.bottom()};

@@ -1065,8 +1065,8 @@ void LearnrateTutor::stepPage(int delta) {
     ShowHintLevel(s_.CurrentHint);
 }
 
-void LearnrateTutor::printHints(int level) {
-  const std::string text = PrintHints(*tutor_, s_.question, level);
+void LearnrateTutor::printHints(int level, bool fromMenu) {
+  const std::string text = PrintHints(*tutor_, s_.question, level, nullptr, fromMenu);
   platform::transcript::Shown shown;
   shown.mode = modeName();
   shown.problem = s_.QuestionNumber;
@@ -1102,16 +1102,16 @@ void LearnrateTutor::DisplayHintFromWrongBox() {
   t.cmdnext.Caption("&Next Hint");
   s_.HintMode = true;
   if (!s_.HintShown1) {
-    printHints(1);
+    printHints(1, false);
     s_.HintShown1 = true;
     t.hintno1.Enabled(false);
   } else if (!s_.HintShown2) {
-    printHints(2);
+    printHints(2, false);
     s_.HintShown1 = s_.HintShown2 = true;
     t.hintno1.Enabled(false);
     t.hintno2.Enabled(false);
   } else {
-    printHints(3);
+    printHints(3, false);
     s_.HintShown1 = s_.HintShown2 = s_.HintShown3 = true;
     t.cmdnext.Enabled(false);
     t.hints.Enabled(false);

@@ -132,7 +132,7 @@ class LearnrateTutor {
   void stepPage(int delta);
   void printLecturePage();
   void placeTutor();
-  void printHints(int level);
+  void printHints(int level, bool fromMenu = true);
   void printSolution();
   void BeginSession();
   void EndSession();

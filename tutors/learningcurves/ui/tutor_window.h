@@ -66,9 +66,11 @@ struct PageReach {
 
 // Prints hint levels 1..`level` of the question on the window (the first
 // level clears it) and captions it "Hints"; returns the plain text printed
-// (and, when asked, how far it reached).
+// (and, when asked, how far it reached). The wrong-answer box's road
+// (`fromMenu` false) lays the pages out at FontFactor 1.6 as at the other
+// factors.
 std::string PrintHints(forms::Form& window, const LearningQuestion& q, int level,
-                       PageReach* reach = nullptr);
+                       PageReach* reach = nullptr, bool fromMenu = true);
 
 // Prints the worked solution of the question on the window and captions it
 // "Solution"; returns the plain text printed.

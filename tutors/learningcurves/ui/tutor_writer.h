@@ -29,6 +29,10 @@ class TutorWriter {
   float xf() const { return shell::state().XFactor; }
   float yf() const { return shell::state().YFactor; }
   bool large() const { return IsFactor(ff(), 1.6); }
+  // The hint pages' own adjustments at FontFactor 1.6 (deeper boxes, lower
+  // fraction bars): made on the Hints menu's road only.
+  bool adjusted() const { return large() && adjustLarge_; }
+  void AdjustLarge(bool on) { adjustLarge_ = on; }
 
   // A level's start: `feeds` line feeds and `down` mm, the margin at `column`.
   void Start(int feeds, double down, int column) {
@@ -197,6 +201,7 @@ class TutorWriter {
   const LearningQuestion& q_;
   double margin_ = 0, top_ = 0;
   double right_ = 0, bottom_ = 0;
+  bool adjustLarge_ = true;
   std::string plain_;
 };
 
