@@ -35,6 +35,12 @@ int Provider(GraphItem* item, int set, int index) {
     for (int k = 0; k < 4; ++k) item->value[k] = Fixture::points[index][k];
   } else if (set == 2) {
     for (int k = 0; k < 3; ++k) item->value[k] = Fixture::lines[index][k];
+  } else if (set == 4) {
+    // A scrolling series: the point of rank k at x = k.
+    item->value[0] = index;
+    item->value[1] = 50 + 40 * std::sin(index / 5.0);
+    item->value[2] = index % 3 == 0 ? 1 : 0;
+    item->value[3] = index % 2 == 0 ? RGB(0, 0, 255) : RGB(0, 160, 0);
   } else if (set == 3) {
     item->value[0] = 0;
     item->value[1] = 10;
@@ -202,6 +208,49 @@ TEST_F(InventoryLineGraph, ScrollingStopsAtItsEnds) {
   SendMessage(hwnd_, WM_HSCROLL, SB_LINELEFT, 0);
   EXPECT_EQ(InspectGraph(hwnd_).scrollPos, g.scrollMax - 1);
   UpdateWindow(hwnd_);
+}
+
+// Scrolling moves what is painted and repaints only the uncovered band; the
+// picture must be the one a full repaint at the new position gives, but for
+// the dash phase of a horizontal marker line (its dashes move with the
+// picture) and a few pixels where joining segments meet at the band's edge
+// or at the Y axis.
+TEST_F(InventoryLineGraph, ScrolledPictureMatchesAFullRepaint) {
+  ASSERT_EQ(SetGraph(hwnd_, 0, 400, 0, 100, 4, 120, 2, 3, 3, 1, 1, 1, 0, 0, 10), 1);
+  ASSERT_GT(InspectGraph(hwnd_).scrollMax, 2);
+  int dashedRow = 0, orientation = 0;
+  ASSERT_TRUE(GraphLineAt(hwnd_, 0, &dashedRow, &orientation));
+  ASSERT_EQ(orientation, 0);
+  UpdateWindow(hwnd_);
+  struct Step {
+    int code;
+    const char* name;
+  };
+  const Step steps[] = {{SB_LINERIGHT, "line right"}, {SB_PAGERIGHT, "page right"},
+                        {SB_LINERIGHT, "line right"}, {SB_LINELEFT, "line left"},
+                        {SB_PAGELEFT, "page left"},   {SB_RIGHT, "right end"},
+                        {SB_LINELEFT, "line left"},   {SB_LEFT, "left end"}};
+  int lastPos = 0;
+  for (const Step& step : steps) {
+    SendMessage(hwnd_, WM_HSCROLL, static_cast<WPARAM>(step.code), 0);
+    const int pos = InspectGraph(hwnd_).scrollPos;
+    EXPECT_NE(pos, lastPos) << step.name;
+    lastPos = pos;
+    UpdateWindow(hwnd_);
+    const QImage* shown = WindowClientImage(hwnd_);
+    ASSERT_NE(shown, nullptr);
+    const QImage scrolled = shown->copy();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    UpdateWindow(hwnd_);
+    const QImage repainted = WindowClientImage(hwnd_)->copy();
+    int differ = 0;
+    for (int y = 0; y < scrolled.height(); ++y) {
+      if (y == dashedRow) continue;
+      for (int x = 0; x < scrolled.width(); ++x)
+        if (scrolled.pixel(x, y) != repainted.pixel(x, y)) ++differ;
+    }
+    EXPECT_LE(differ, 30) << step.name << " to position " << pos;
+  }
 }
 
 }  // namespace line_graph_test
