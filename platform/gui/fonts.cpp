@@ -115,6 +115,39 @@ bool faceHasGlyphTable(std::string_view face) {
   return m.privateFaces.count(k) != 0;
 }
 
+std::string encodeForFace(std::string_view face, const QString& text) {
+  const std::string k = key(face);
+  GlyphTable table{};
+  bool found = false;
+  if (k == "symbol") {
+    table = symbolGlyphs();
+    found = true;
+  } else {
+    FontMap& m = fontMap();
+    std::lock_guard lock(m.mutex);
+    if (auto it = m.privateFaces.find(k); it != m.privateFaces.end()) {
+      table = it->second.table;
+      found = true;
+    }
+  }
+  if (!found) return platform::text::toCp1252(text);
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (const QChar c : text) {
+    const char32_t u = c.unicode();
+    int byte = -1;
+    // The character's own code first, so that ASCII stays as it is.
+    if (u < 256 && table[u] == u) byte = static_cast<int>(u);
+    for (int b = 0; b < 256 && byte < 0; ++b)
+      if (table[static_cast<std::size_t>(b)] == u && u != 0) byte = b;
+    if (byte >= 0)
+      out.push_back(static_cast<char>(byte));
+    else
+      out += platform::text::toCp1252(QString(c));
+  }
+  return out;
+}
+
 QString decodeForFace(std::string_view face, std::string_view bytes) {
   const std::string k = key(face);
   const GlyphTable* table = nullptr;

@@ -70,6 +70,11 @@ bool faceHasGlyphTable(std::string_view face);
 // Windows-1252 for ordinary faces. Bytes that draw nothing are dropped.
 QString decodeForFace(std::string_view face, std::string_view bytes);
 
+// 8-bit text of a face from Unicode, the way back of decodeForFace: a
+// character the face's table holds gives its byte, any other is written as
+// Windows-1252.
+std::string encodeForFace(std::string_view face, const QString& text);
+
 // Loads a font file (TrueType/OpenType) for this process, as adding a font
 // resource does. Returns the number of families added (0 when unreadable).
 int addFontResource(const QString& path);

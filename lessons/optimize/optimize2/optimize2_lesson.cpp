@@ -1,56 +1,6 @@
-#include "optimize2_lesson.h"
-
-#include <string>
-
-#include "lessons/shell/lesson_commands.h"
-#include "platform/gui/script.h"
-#include "platform/win/win32.h"
+#include "lessons/optimize/optimize2/optimize2_lesson.h"
 
 namespace optimize2 {
-
-using namespace win32;
-
-namespace {
-
-// The problem dialog until the formulation tutor takes its place: the
-// student marks the problem done, or takes a strike.
-constexpr const char* kProblemDialog = R"(
-DIALOG 1603 0 0 180 50
-CAPTION "Problem"
-STYLE WS_POPUP WS_CAPTION
-FONT 8 "MS Sans Serif"
-BEGIN
-  DEFPUSHBUTTON "&Done" 1 20 18 60 14 WS_TABSTOP
-  PUSHBUTTON "&Strike" 2 100 18 60 14 WS_TABSTOP
-END
-)";
-
-INT_PTR ProbCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
-  auto* lesson = lessons::currentLesson();
-  switch (msg) {
-    case WM_INITDIALOG:
-      return 1;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == 1) {
-        ShowWindow(dialog, SW_HIDE);
-        PostMessage(lesson->state.mainWindow, WM_COMMAND, lessons::kEndProblem, 1);
-        return 1;
-      }
-      if (LOWORD(wParam) == 2) {
-        lesson->AddStrike();
-        if (lesson->StrikesExhausted()) {
-          ShowWindow(dialog, SW_HIDE);
-          PostMessage(lesson->state.mainWindow, WM_COMMAND, lessons::kEndProblem, 0);
-        }
-        return 1;
-      }
-      return 0;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
 
 Optimize2Lesson::Optimize2Lesson() {
   params.className = "Linear";
@@ -67,41 +17,36 @@ Optimize2Lesson::Optimize2Lesson() {
   params.helpWindowTitle = "Linear Programming Help";
   params.welcomeButton = "LP2BUT_BMP";
   params.welcomeButtonSelected = "LP2SBUT_BMP";
+  rules.title = params.title;
 }
 
-void Optimize2Lesson::CreateLessonWindows() {
-  std::string error;
-  AddResourceText(state.instance, kProblemDialog, &error);
-  const int mainWidth = static_cast<int>(640 * state.xFactor);
-  const int mainHeight = static_cast<int>(480 * state.yFactor);
-  const int width = static_cast<int>(0.95 * mainWidth);
-  const int height = static_cast<int>(0.35 * mainHeight);
-  state.problemList =
-      CreateWindow("listbox", "", WS_CHILD | WS_BORDER | WS_VSCROLL, (mainWidth - width) / 2, 10,
-                   width, height, state.mainWindow, nullptr, state.instance, nullptr);
-  state.problemDialog =
-      CreateDialog(state.instance, MAKEINTRESOURCE(1603), state.mainWindow, ProbCmd);
+int Optimize2Lesson::CurrentProblemNumber() const {
+  const int i = state.problemIndex;
+  return i >= 0 && i < 5 ? bank.problemOrder[static_cast<std::size_t>(i)] : 0;
 }
 
-void Optimize2Lesson::ComposeProblem() {
-  state.problemText =
-      "Problem " + std::to_string(state.problemIndex + 1) + " of the linear-programming lesson.";
+bool Optimize2Lesson::BuildProblem() { return bank.ComposeProblem(state.problemIndex, problem); }
+
+std::string Optimize2Lesson::ExplainRow(int row, int level) const {
+  return optimize2::ExplainRow(bank, problem, CurrentProblemNumber(), row, level);
 }
 
-void Optimize2Lesson::BeginProblem() {
-  state.currentDialog = state.problemDialog;
-  SendMessage(state.problemDialog, WM_COMMAND, lessons::kRestartDialog, 0);
-  ShowWindow(state.problemDialog, SW_SHOW);
-  SetFocus(state.problemDialog);
-}
-
-void Optimize2Lesson::AddScriptVerbs(platform::gui::Script& script) {
-  script.add("done", [this](const platform::gui::ScriptStep&) {
-    SendMessage(state.problemDialog, WM_COMMAND, 1, 0);
-  });
-  script.add("strike", [this](const platform::gui::ScriptStep&) {
-    SendMessage(state.problemDialog, WM_COMMAND, 2, 0);
-  });
+std::string Optimize2Lesson::SenseExplanation() const {
+  switch (CurrentProblemNumber()) {
+    case 3:
+    case 6:
+      return "The problem is asking for the solution which will produce the smallest cost.  This "
+             "signifies that you should minimize the objective function.";
+    case 4:
+    case 5:
+      return "The problem is asking for the solution which will generate the largest revenue.  "
+             "This signifies that you should maximize the objective function.";
+    case 7:
+      return "The problem is asking for the solution which will generate the largest profit.  "
+             "This signifies that you should maximize the objective function.";
+    default:
+      return "";
+  }
 }
 
 }  // namespace optimize2

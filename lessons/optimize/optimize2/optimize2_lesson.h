@@ -1,17 +1,22 @@
 #pragma once
-// Linear Programming II on the lesson shell.
+// Linear Programming II: the formulation tutor with the five problems of
+// its bank.
 
-#include "lessons/shell/lesson_program.h"
+#include "lessons/optimize/formulation/tutor.h"
+#include "lessons/optimize/optimize2/problem_bank.h"
 
 namespace optimize2 {
 
-class Optimize2Lesson : public lessons::LessonProgram {
+class Optimize2Lesson : public formulation::FormulationTutor {
  public:
   Optimize2Lesson();
-  void CreateLessonWindows() override;
-  void ComposeProblem() override;
-  void BeginProblem() override;
-  void AddScriptVerbs(platform::gui::Script& script) override;
+  ProblemBank bank{nullptr};
+
+  void ChooseProblemOrder() override { bank.ChooseProblemOrder(); }
+  int CurrentProblemNumber() const override;
+  bool BuildProblem() override;
+  std::string ExplainRow(int row, int level) const override;
+  std::string SenseExplanation() const override;
 };
 
 }  // namespace optimize2

@@ -47,14 +47,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETTEXT: {
       if (w->kind == Kind::Edit || w->kind == Kind::ComboBox)
-        w->text = fromQt(controlWidgetText(*w));
+        w->text = fromQt(controlWidgetText(*w), w->font);
       char* out = reinterpret_cast<char*>(lParam);
       if (out == nullptr || wParam == 0) return 0;
       return static_cast<LRESULT>(platform::text::copyBounded(out, wParam, w->text));
     }
     case WM_GETTEXTLENGTH:
       if (w->kind == Kind::Edit || w->kind == Kind::ComboBox)
-        w->text = fromQt(controlWidgetText(*w));
+        w->text = fromQt(controlWidgetText(*w), w->font);
       return static_cast<LRESULT>(w->text.size());
     case WM_CLOSE:
       DestroyWindow(hwnd);

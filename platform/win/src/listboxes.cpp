@@ -14,10 +14,7 @@ namespace {
 QListWidget* listOf(Window& w) { return qobject_cast<QListWidget*>(w.frame.data()); }
 QComboBox* comboOf(Window& w) { return qobject_cast<QComboBox*>(w.frame.data()); }
 
-std::string itemBytes(Window& w, const QString& text) {
-  (void)w;
-  return fromQt(text);
-}
+std::string itemBytes(Window& w, const QString& text) { return fromQt(text, w.font); }
 
 int sortedPosition(const QStringList& items, const QString& text) {
   int at = 0;

@@ -135,6 +135,8 @@ bool isColorMessage(UINT msg);
 // Texts.
 QString toQt(std::string_view bytes, HFONT font = nullptr);
 std::string fromQt(const QString& text);
+// The way back of toQt with a font whose face maps its bytes through a table.
+std::string fromQt(const QString& text, HFONT font);
 QString stripMnemonic(const QString& text);
 QString mnemonicToQt(const QString& text);  // "&OK" stays, "&&" stays (Qt uses the same marks)
 

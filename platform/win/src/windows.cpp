@@ -137,6 +137,11 @@ QString toQt(std::string_view bytes, HFONT font) {
 
 std::string fromQt(const QString& text) { return platform::text::toCp1252(text); }
 
+std::string fromQt(const QString& text, HFONT font) {
+  if (font != nullptr) return platform::gui::encodeForFace(faceOf(font), text);
+  return fromQt(text);
+}
+
 QString stripMnemonic(const QString& text) {
   QString out;
   for (qsizetype i = 0; i < text.size(); ++i) {

@@ -1,0 +1,139 @@
+// The check of an entry against the model answer and the explanation of a
+// wrong one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lessons/optimize/formulation/entry_check.h"
+
+namespace lp_check_test {
+namespace {
+
+using namespace formulation;
+
+const std::string AtMost(1, kAtMostChar);
+
+// A small model: maximize 3p + 2q, subject to working hours 2p + q <= 62.5
+// and a sales minimum p >= 4.
+LpProblem Model() {
+  LpProblem p;
+  p.variableCount = 2;
+  p.sense = kMaximize;
+  p.objective.coef = {3, 2};
+  p.constraint[0].coef = {2, 1};
+  p.constraint[0].relation = kAtMost;
+  p.constraint[0].rhs = 62.5;
+  p.constraintName[0] = "working hours";
+  p.constraintKind[0] = 1;
+  p.constraint[1].coef = {1};
+  p.constraint[1].relation = kAtLeast;
+  p.constraint[1].rhs = 4;
+  p.constraintName[1] = "sofa";
+  p.constraintKind[1] = 2;
+  p.constraintCount = 2;
+  p.parameterCount = 4;
+  p.parameterValue = {3, 2, 62.5, 4};
+  p.parameterText = {"profit of a p", "profit of a q", "hours available", "sofas ordered"};
+  return p;
+}
+
+CheckResult Check(LpProblem& p, FormulationState& s, const std::string& line, bool cert) {
+  ParsedAnswer parsed;
+  ParseAnswer(line, parsed, TutorRules{});
+  return CheckAnswer(p, s, parsed, cert, TutorRules{});
+}
+
+TEST(LpEntryCheck, TakesTheObjectiveWithinItsTolerance) {
+  LpProblem p = Model();
+  struct Case {
+    std::string line;
+    int result;
+  };
+  for (const Case& c : {Case{"3.1p + 2q", 0}, Case{"3p+2q", 0}, Case{"3.2p + 2q", 1}, Case{"3p", 1},
+                        Case{"3p + 2q" + AtMost + "5", 1}}) {
+    FormulationState s;
+    s.entryCount = 1;
+    EXPECT_EQ(Check(p, s, c.line, false).result, c.result) << c.line;
+  }
+}
+
+TEST(LpEntryCheck, MatchesConstraintsAsTheModeAllows) {
+  LpProblem p = Model();
+  FormulationState s;
+  s.entryCount = 2;
+  s.askedConstraint = 1;
+  // Practice: a correct line of another constraint counts and marks it.
+  CheckResult r = Check(p, s, "2.0009p + q" + AtMost + "62.5", false);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.found, 0);
+  EXPECT_EQ(s.entered[0], 1);
+  // The same again: entered before, the entry does not count.
+  s.entryCount = 3;
+  r = Check(p, s, "2p + q" + AtMost + "62.5", false);
+  EXPECT_EQ(r.result, -1);
+  EXPECT_EQ(r.found, -1);
+  EXPECT_EQ(s.entryCount, 2);
+  // Outside the tolerance.
+  EXPECT_GT(Check(p, s, "2.002p + q" + AtMost + "62.5", false).result, 0);
+  // Certification: a correct line of another open constraint is wrong.
+  FormulationState c;
+  c.entryCount = 2;
+  c.askedConstraint = 1;
+  r = Check(p, c, "2p + q" + AtMost + "62.5", true);
+  EXPECT_FALSE(EntryCorrect(r, 0, true, c));
+  EXPECT_EQ(c.entered[0], 0);
+}
+
+TEST(LpEntryCheck, ExplainsSwappedCoefficientsAndAMissingRelation) {
+  LpProblem p = Model();
+  ParsedAnswer parsed;
+  ParseAnswer("1p + 2q" + AtMost + "62.5", parsed, TutorRules{});
+  Explanation e = BuildExplanation(p, parsed, 0, TutorRules{});
+  ASSERT_EQ(e.paragraphs.size(), 2u);
+  EXPECT_EQ(e.paragraphs[0].rfind("The coefficient is on the wrong variable.  ", 0), 0u)
+      << e.paragraphs[0];
+  EXPECT_EQ(e.paragraphs[1].rfind("The coefficient is on the wrong variable.  ", 0), 0u);
+  EXPECT_EQ(e.closing[1], "The correct constraint is as follows:");
+  EXPECT_EQ(e.closing[3], "     2p + q " + AtMost + " 62.5");
+
+  ParseAnswer("2p + q", parsed, TutorRules{});
+  e = BuildExplanation(p, parsed, 0, TutorRules{});
+  ASSERT_EQ(e.paragraphs.size(), 2u);
+  EXPECT_EQ(e.paragraphs[0].rfind("You have not entered the relation.  The working hours "
+                                  "resource constraint requires that  the working hours "
+                                  "resource be " +
+                                      AtMost + "62.5.",
+                                  0),
+            0u)
+      << e.paragraphs[0];
+  const AnnotatedAnswer a = AnnotateAnswer(parsed, e, true);
+  EXPECT_NE(a.line.find('?'), std::string::npos) << a.line;
+  EXPECT_NE(a.markers[0].find(static_cast<char>(0xD6)), std::string::npos);
+
+  ParseAnswer("P3 + q" + AtMost + "62.5", parsed, TutorRules{});
+  p.constraint[0].coef = {3, 1};
+  e = BuildExplanation(p, parsed, 0, TutorRules{});
+  ASSERT_EQ(e.paragraphs.size(), 1u);
+  EXPECT_EQ(e.paragraphs[0],
+            "P3 is correct.  However, the convention is to place the coefficient before the "
+            "variable.");
+}
+
+TEST(LpProblemRows, AreWrittenAsTheLessonShowsThem) {
+  LpProblem p = Model();
+  std::string row;
+  FormatRow(p, 0, row, false);
+  EXPECT_EQ(row, "     2p + q " + AtMost + " 62.5");
+  p.sense = kMinimize;
+  p.variableCount = 3;
+  p.objective.coef = {0.25, 0, 3};
+  row.clear();
+  FormatRow(p, -1, row, true);
+  EXPECT_EQ(row, "     Minimize: .25p + 3r");
+  EXPECT_EQ(ValueMeaning(p, 99), "");
+  EXPECT_EQ(KindWord(0, TutorRules{}), "");
+  EXPECT_EQ(ReverseRelation(kAtMost), kAtLeast);
+}
+
+}  // namespace
+}  // namespace lp_check_test
