@@ -64,6 +64,16 @@ void DiscountFixture(InventState& s, int holdingType) {
   s.problemNumber = holdingType == kPriceHolding ? 4 : 10;
 }
 
+// The line-graph class, registered once for every test that needs it.
+bool GraphClassReady() {
+  static const bool registered = [] {
+    SetGraphLedger(inventLedger());
+    SetGraphItemProvider(&GetGraphItem);
+    return RegisterGraphClass(nullptr) == 1;
+  }();
+  return registered;
+}
+
 class InventoryFrame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -253,12 +263,7 @@ TEST_F(InventoryFrame, EveryHintAndSolutionPaints) {
 
 TEST_F(InventoryFrame, TheChartGrowsStepByStep) {
   InventState& s = inventState();
-  static const bool registered = [] {
-    SetGraphLedger(inventLedger());
-    SetGraphItemProvider(&GetGraphItem);
-    return RegisterGraphClass(nullptr) == 1;
-  }();
-  ASSERT_TRUE(registered);
+  ASSERT_TRUE(GraphClassReady());
   s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD | WS_VISIBLE, 275, 33, 339, 264, main_,
                                nullptr, nullptr, nullptr);
   ASSERT_NE(s.graphWindow, nullptr);
@@ -392,12 +397,7 @@ TEST_F(InventoryFrame, TheAnswerBoxRefusesLettersAndASecondPoint) {
 // without any answer.
 TEST_F(InventoryFrame, PracticeDialogsOfAnEoqProblem) {
   InventState& s = inventState();
-  static const bool registered = [] {
-    SetGraphLedger(inventLedger());
-    SetGraphItemProvider(&GetGraphItem);
-    return RegisterGraphClass(nullptr) == 1;
-  }();
-  ASSERT_TRUE(registered);
+  ASSERT_TRUE(GraphClassReady());
   s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD, 275, 33, 339, 264, main_, nullptr, nullptr,
                                nullptr);
   ASSERT_NE(s.graphWindow, nullptr);
