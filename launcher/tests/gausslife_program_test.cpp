@@ -300,6 +300,101 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
   }
 }
 
+// The staged windows of a demonstration page's record, by window name.
+std::map<std::string, std::vector<std::string>> staged(const QJsonObject& shown) {
+  std::map<std::string, std::vector<std::string>> out;
+  for (const QJsonValue& row : shown.value("tables").toObject().value("staged").toArray()) {
+    std::vector<std::string> cells;
+    for (const QJsonValue& c : row.toArray()) cells.push_back(c.toString().toStdString());
+    if (!cells.empty()) out[cells.front()] = {cells.begin() + 1, cells.end()};
+  }
+  return out;
+}
+
+// The demonstration: the eight pages forward, back from page 8 to 7 and to
+// 6, End Demo; then a practice session starts as usual.
+TEST(GausslifeProgram, TheDemonstrationWorksTheNormalCameraExample) {
+  InstalledSuite suite;
+  installTutor(suite, "gausslife", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit", "OK"});
+  std::string script = "demo; wait 300; ";
+  for (int i = 0; i < 7; ++i) script += "click Next Step; wait 150; ";
+  script += "click Next Step; wait 150; click Prior Step; wait 150; click Prior Step; wait 150; ";
+  script += "click End Demo; wait 300; practice; wait 200; end; wait 100; quit";
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<int> steps;
+  std::vector<QJsonObject> pages;
+  for (const QJsonObject& s : records.of("shown"))
+    if (text(s, "mode") == "demonstration") {
+      steps.push_back(s.value("step").toInt());
+      pages.push_back(s);
+    }
+  ASSERT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 6, 5})) << describe(records);
+  const auto says = [&](int i, const char* words) {
+    // Wrapped lines read as one text.
+    std::string all = text(pages[static_cast<std::size_t>(i)], "text");
+    for (char& c : all)
+      if (c == '\n') c = ' ';
+    all = std::regex_replace(all, std::regex("  +"), " ");
+    return all.find(std::regex_replace(words, std::regex("  +"), " ")) != std::string::npos;
+  };
+  // What each page says, by page (0 the first).
+  const struct {
+    int page;
+    const char* words;
+  } kSays[] = {
+      {0, "Reliability:  Normal Failure Times'"},
+      {0, "are assumed to have a Normal distribution."},
+      {0, "0.75 years"},
+      {1, "between 1 and 1.5 which is .0919"},
+      {2, "press \"F2\" to see table 2."},
+      {2, "press \"F3\" to see table 3."},
+      {3, "z-score yields a product life of 6.54 years."},
+      {4, "than -2 which is .0228"},
+      {4, "If you need help inputting the answer"},
+      {5, "press Tab until you reach the button and"},
+      {6, "will display the correct"},
+      {7, "three types of Normal tables are available on the Toolbar"},
+      {7, "GOOD LUCK!"},
+      {7, "5 questions"},
+      {7, "3 strikes"},
+  };
+  for (const auto& c : kSays) EXPECT_TRUE(says(c.page, c.words)) << c.page << ": " << c.words;
+  EXPECT_FALSE(says(0, "Exponential"));
+  // The Data and Answer windows show the example beside the pages.
+  auto page = [&](int i) { return staged(pages[static_cast<std::size_t>(i)]); };
+  EXPECT_EQ(page(0)["frmProblem"],
+            (std::vector<std::string>{"The time to failure of a camera has a Normal distribution "
+                                      "with a mean of 7.5 years and a standard deviation of 0.75 "
+                                      "years."}));
+  const std::string question1 =
+      "Find the probability that any one of these cameras will survive at least 8.25 years but "
+      "at most 8.625 years.";
+  EXPECT_EQ(page(1)["frmAnswer"],
+            (std::vector<std::string>{"Probability", "Part 1", question1, "0.0919", "red"}));
+  EXPECT_EQ(page(2)["frmAnswer"],
+            (std::vector<std::string>{"Probability", "Part 1", question1, "0.0919", "black"}));
+  EXPECT_EQ(page(3)["frmAnswer"][0], "Product Life");
+  EXPECT_EQ(page(3)["frmAnswer"][3], "6.54");
+  EXPECT_EQ(page(4)["frmAnswer"][3], "0.0228");
+  EXPECT_EQ(page(4)["lit"], (std::vector<std::string>{"cmdHelp"}));
+  EXPECT_EQ(page(5)["lit"], (std::vector<std::string>{"cmdSubmit"}));
+  // Page 7 has the wrong-answer box and no board; page 8 the board and no box.
+  EXPECT_EQ(page(6).count("wrongbox"), 1u);
+  EXPECT_EQ(page(6).count("frmstrike"), 0u);
+  EXPECT_EQ(page(7).count("wrongbox"), 0u);
+  EXPECT_EQ(page(7)["frmstrike"], (std::vector<std::string>{"out of  5", "2", "1"}));
+  EXPECT_EQ(page(8).count("wrongbox"), 1u);
+  EXPECT_EQ(page(9).count("wrongbox"), 0u);
+  // After End Demo a practice session runs.
+  bool practised = false;
+  for (const QJsonObject& s : records.of("shown")) practised |= text(s, "mode") == "practice";
+  EXPECT_TRUE(practised) << describe(records);
+}
+
 TEST(GausslifeProgram, AStartOutsideTheIndexProgramIsRefused) {
   for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
     ASSERT_TRUE(start.result.finished) << start.result.output;

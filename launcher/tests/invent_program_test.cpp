@@ -89,7 +89,7 @@ void Miss(std::vector<std::string>& out) {
   out.insert(out.end(), {"text:1", "OK", "# incorrect", "OK", "# the solution", "OK"});
 }
 
-enum class Slip { kNone, kChoices, kFirstNumber };
+enum class Slip { kNone, kChoices, kFirstNumber, kTwoNumbers };
 
 // A choice dialog answered: right, or wrong with the box that says so.
 void Choose(std::vector<std::string>& out, const char* right, const char* wrong, bool slip) {
@@ -101,15 +101,24 @@ void Choose(std::vector<std::string>& out, const char* right, const char* wrong,
 }
 
 // Every dialog of a problem answered, with the boxes that follow: all
-// right, the model and holding choices wrong, or the first number wrong.
+// right, the model and holding choices wrong, the first number wrong, or
+// the first two numbers wrong (the strike limit of the short test mode,
+// which ends the certification).
 std::vector<std::string> Solve(const QJsonObject& shown, Slip slip = Slip::kNone) {
   ProblemContext c = ProblemOf(shown);
   const InventoryProblem& p = c.problem;
   const LedgerMath m = Numbers();
   std::vector<std::string> a;
   const bool missFirst = slip == Slip::kFirstNumber;
+  const std::vector<std::string> failed = {"# too many errors", "OK"};
   if (p.model == kEoqModel) {
     Choose(a, "1651", "1652", slip == Slip::kChoices);
+    if (slip == Slip::kTwoNumbers) {
+      Miss(a);
+      Miss(a);
+      a.insert(a.end(), failed.begin(), failed.end());
+      return a;
+    }
     if (missFirst) {
       Miss(a);
     } else {
@@ -123,6 +132,12 @@ std::vector<std::string> Solve(const QJsonObject& shown, Slip slip = Slip::kNone
   const bool rate = p.holdingType == kPriceHolding;
   Choose(a, "1652", "1651", slip == Slip::kChoices);
   Choose(a, rate ? "2011" : "2010", rate ? "2010" : "2011", slip == Slip::kChoices);
+  if (slip == Slip::kTwoNumbers) {
+    Miss(a);
+    Miss(a);
+    a.insert(a.end(), failed.begin(), failed.end());
+    return a;
+  }
   if (missFirst) {
     Miss(a);
   } else {
@@ -173,7 +188,10 @@ struct LessonRun {
   std::string output;
 };
 
-LessonRun RunWith(const std::vector<QJsonObject>& known, bool slips = false) {
+enum class Run { kRight, kSlips, kFail };
+
+LessonRun RunWith(const std::vector<QJsonObject>& known, Run kind = Run::kRight) {
+  const bool slips = kind == Run::kSlips;
   InstalledSuite suite;
   InstallShort(suite);
   std::vector<std::string> answers = newStudentSignIn();
@@ -182,8 +200,12 @@ LessonRun RunWith(const std::vector<QJsonObject>& known, bool slips = false) {
       answers.push_back(line);
   }
   answers.insert(answers.end(), kLeave.begin(), kLeave.end());
-  bool passed = true;
+  bool passed = kind != Run::kFail;
   for (std::size_t i = 1; i <= 2; ++i) {
+    if (kind == Run::kFail) {
+      for (const auto& line : Solve(known[i], Slip::kTwoNumbers)) answers.push_back(line);
+      break;
+    }
     if (i < known.size()) {
       const Slip slip = slips && i == 1 ? Slip::kFirstNumber : Slip::kNone;
       for (const auto& line : Solve(known[i], slip)) answers.push_back(line);
@@ -197,8 +219,9 @@ LessonRun RunWith(const std::vector<QJsonObject>& known, bool slips = false) {
     answers.insert(answers.end(), {"# Congratulations", "OK", "# save", "No", "# print", "No"});
   }
   answers.insert(answers.end(), {"# quit the lesson", "OK", "# quit the index", "OK"});
-  const RunResult r =
-      runFromIndex(suite, kLesson, answers, "practice; wait 500; queue certification; queue quit");
+  // The plain key P starts practice; E, in the same accelerator table, does nothing.
+  const RunResult r = runFromIndex(suite, kLesson, answers,
+                                   "key e; key p; wait 500; queue certification; queue quit");
   LessonRun run;
   run.finished = r.finished;
   run.exitCode = r.exitCode;
@@ -230,7 +253,7 @@ TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
   // by its box, and misses the first number of the first certification
   // problem: one strike of the two allowed, the step's answer shown, and
   // the certification goes on to its end.
-  const LessonRun run = RunWith(known, true);
+  const LessonRun run = RunWith(known, Run::kSlips);
   ASSERT_TRUE(run.finished) << run.output << describe(run.records);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   const bool discount = known[0].value("tables").toObject().value("data").toArray()[1]
@@ -284,6 +307,27 @@ TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
                                 o.value("result").toString() == "registered");
   }
   EXPECT_TRUE(shownCode && registered) << describe(run.records);
+
+  // Two wrong numbers reach the strike limit of the short test mode: the
+  // certification ends at once, told by its box, with no certificate.
+  const LessonRun failed = RunWith(known, Run::kFail);
+  ASSERT_TRUE(failed.finished) << failed.output << describe(failed.records);
+  EXPECT_EQ(failed.exitCode, 0) << failed.output;
+  int lastStrikes = 0;
+  for (const QJsonObject& o : failed.records.of("judged"))
+    if (o.value("mode").toString() == "certification") lastStrikes = o.value("strikes").toInt();
+  EXPECT_EQ(lastStrikes, 2) << describe(failed.records);
+  bool told = false;
+  for (const QJsonObject& box : failed.records.of("msgbox"))
+    told = told || box.value("text").toString() ==
+                       "Sorry! You have made too many errors to certify at this time.  Please "
+                       "try again.";
+  EXPECT_TRUE(told) << describe(failed.records);
+  EXPECT_TRUE(failed.records.of("certificate").empty()) << describe(failed.records);
+  std::size_t certificationShown = 0;
+  for (const QJsonObject& o : failed.shown)
+    if (o.value("mode").toString() == "certification") ++certificationShown;
+  EXPECT_EQ(certificationShown, 1u);
 }
 
 TEST(InventProgram, RefusesAStartOutsideTheIndex) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QImage>
 #include <cstdlib>
 #include <vector>
@@ -59,6 +62,16 @@ void DiscountFixture(InventState& s, int holdingType) {
   }
   std::snprintf(p.statement, sizeof p.statement, "     A discount problem.");
   s.problemNumber = holdingType == kPriceHolding ? 4 : 10;
+}
+
+// The line-graph class, registered once for every test that needs it.
+bool GraphClassReady() {
+  static const bool registered = [] {
+    SetGraphLedger(inventLedger());
+    SetGraphItemProvider(&GetGraphItem);
+    return RegisterGraphClass(nullptr) == 1;
+  }();
+  return registered;
 }
 
 class InventoryFrame : public ::testing::Test {
@@ -250,12 +263,7 @@ TEST_F(InventoryFrame, EveryHintAndSolutionPaints) {
 
 TEST_F(InventoryFrame, TheChartGrowsStepByStep) {
   InventState& s = inventState();
-  static const bool registered = [] {
-    SetGraphLedger(inventLedger());
-    SetGraphItemProvider(&GetGraphItem);
-    return RegisterGraphClass(nullptr) == 1;
-  }();
-  ASSERT_TRUE(registered);
+  ASSERT_TRUE(GraphClassReady());
   s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD | WS_VISIBLE, 275, 33, 339, 264, main_,
                                nullptr, nullptr, nullptr);
   ASSERT_NE(s.graphWindow, nullptr);
@@ -380,6 +388,82 @@ TEST_F(InventoryFrame, TheAnswerBoxRefusesLettersAndASecondPoint) {
     DestroyWindow(edit);
   }
   s.editProc = nullptr;
+}
+
+// An EOQ problem's dialogs in practice, answered in turn: four malformed
+// answers bring the offer to show the answer, No starts the count again
+// (the next one is refused with the format box), a right EOQ is followed by
+// the box with the EOQ to go on with, and a third Hint press ends its step
+// without any answer.
+TEST_F(InventoryFrame, PracticeDialogsOfAnEoqProblem) {
+  InventState& s = inventState();
+  ASSERT_TRUE(GraphClassReady());
+  s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD, 275, 33, 339, 264, main_, nullptr, nullptr,
+                               nullptr);
+  ASSERT_NE(s.graphWindow, nullptr);
+  EoqFixture(s);  // Q* 500; ordering and holding cost 1,500 each; reorder point 120
+  SetGraphFont(s.graphWindow, s.firstFont);
+  SetUpCostChart();
+  lessons::LessonState& l = lessons::lessonState();
+  l.mode = kPractice;
+  l.strikes = 0;
+  l.quitRequested = 0;
+  s.formatErrors = 0;
+
+  const std::string path = ::testing::TempDir() + "invent_frame_transcript.jsonl";
+  std::remove(path.c_str());
+  setenv("MARLOWICK_TRANSCRIPT", path.c_str(), 1);
+  platform::gui::resetScript();
+  std::vector<QString> answers = {"field:1651=1", "OK", "OK"};
+  for (int i = 0; i < 3; ++i) answers.insert(answers.end(), {"text:1 5 0", "OK", "OK"});
+  answers.insert(answers.end(), {"text:1 5 0", "OK", "No"});  // the offer, declined
+  answers.insert(answers.end(), {"text:1 5 0", "OK", "OK"});  // the count starts again
+  answers.insert(answers.end(), {"text:500", "OK", "OK", "1"});
+  answers.insert(answers.end(), {"1420", "1420", "1420"});  // step 2 ends with its solution
+  answers.insert(answers.end(), {"text:1500", "OK", "OK", "text:3000", "OK", "OK"});
+  answers.insert(answers.end(), {"text:120", "OK", "OK"});
+  platform::gui::pushAnswers(answers);
+  RunEoqSequence(main_);
+  EXPECT_FALSE(platform::gui::takeAnswer().has_value()) << "a dialog or box too few";
+  platform::gui::resetScript();
+  unsetenv("MARLOWICK_TRANSCRIPT");
+  EXPECT_EQ(s.step, 5);
+  EXPECT_EQ(l.strikes, 0);
+
+  struct Seen {
+    int step;
+    std::string verdict, typed;
+  };
+  std::vector<Seen> judged;
+  std::vector<std::string> boxes;
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  while (!file.atEnd()) {
+    const QJsonObject o = QJsonDocument::fromJson(file.readLine()).object();
+    if (o.value("kind").toString() == "judged") {
+      judged.push_back({o.value("step").toInt(), o.value("verdict").toString().toStdString(),
+                        o.value("typed").toString().toStdString()});
+    }
+    if (o.value("kind").toString() == "msgbox") boxes.push_back(o.value("title").toString().toStdString());
+  }
+  const std::vector<Seen> expected = {
+      {0, "correct", "1651"}, {1, "refused", "1 5 0"}, {1, "refused", "1 5 0"}, {1, "refused", "1 5 0"},
+      {1, "refused", "1 5 0"},  {1, "refused", "1 5 0"}, {1, "correct", "500"}, {3, "correct", "1500"},
+      {4, "correct", "3000"}, {5, "correct", "120"}};
+  ASSERT_EQ(judged.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(judged[i].step, expected[i].step) << i;
+    EXPECT_EQ(judged[i].verdict, expected[i].verdict) << i;
+    EXPECT_EQ(judged[i].typed, expected[i].typed) << i;
+  }
+  // Three format boxes, the offer, a fourth format box after the restart.
+  const std::vector<std::string> titles = {"Inventory Word Problems", "Improper Format",
+                                           "Improper Format", "Improper Format",
+                                           "Inventory Word Problems", "Improper Format"};
+  ASSERT_GE(boxes.size(), titles.size());
+  for (std::size_t i = 0; i < titles.size(); ++i) EXPECT_EQ(boxes[i], titles[i]) << i;
+  DestroyWindow(s.graphWindow);
+  s.graphWindow = nullptr;
 }
 
 }  // namespace frame_test

@@ -2,6 +2,7 @@
 // gausslife's one definition: the template's settings for the normal
 // failure-time tutor and its problem generator.
 
+#include "tutors/failuretime/gausslife/gauss_demo.h"
 #include "tutors/failuretime/gausslife/gauss_help_page.h"
 #include "tutors/failuretime/gausslife/gauss_pages.h"
 #include "tutors/failuretime/gausslife/gauss_problem.h"
@@ -18,6 +19,7 @@ class Definition final : public failuretime::TutorDefinition {
   failuretime::TableSet* Tables() override { return &tables_; }
   const failuretime::TutorPages* Pages() const override { return &pages_; }
   const failuretime::ui::AnswerHelpPage* HelpPage() const override { return &help_; }
+  const failuretime::DemoContent* Demo() const override { return &demo_; }
 
  private:
   failuretime::TutorSettings settings_;
@@ -25,6 +27,7 @@ class Definition final : public failuretime::TutorDefinition {
   GaussTables tables_;
   GaussPages pages_{problems_.problem};
   GaussHelpPage help_;
+  GaussDemo demo_;
 };
 
 }  // namespace gausslife

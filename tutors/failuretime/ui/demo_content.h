@@ -45,9 +45,20 @@ class DemoIcons {
   virtual void Place(int index, double x, double y) = 0;
 };
 
+// How the demonstration window behaves where tutors differ.
+struct DemoWindowSettings {
+  // At the 1.6 font step the window's controls get 12.5 points.
+  bool enlargeControlsAtLargestStep = true;
+  // The focused button is not remembered while a modal box is open.
+  bool focusIgnoredWhileModalBox = true;
+  // Page 7 takes the focus only while the window is enabled.
+  bool errorsPageFocusOnlyWhenEnabled = false;
+};
+
 class DemoContent {
  public:
   virtual ~DemoContent() = default;
+  virtual DemoWindowSettings WindowSettings() const { return {}; }
   // Milliseconds between the timer's ticks on pages 6 and 7.
   virtual int TimerInterval() const { return 2000; }
   // The text of page `page` (1 to 8).
@@ -75,5 +86,10 @@ shell::DemoLine DemoMoveTo(double twips);
 // with its own size goes back to `bodyPoints` after it. Icons go to `icons`.
 void PrintDemoText(shell::PageSurface& surface, const shell::DemoPageText& text, double bodyPoints,
                    DemoIcons* icons = nullptr);
+
+// Prints one line of runs from `indent` (pixels from the left edge), its
+// words wrapped at the right margin and going on from `indent` again.
+void PrintDemoRuns(shell::PageSurface& surface, const std::vector<shell::DemoRun>& runs,
+                   double indent, DemoIcons* icons = nullptr);
 
 }  // namespace failuretime

@@ -98,6 +98,11 @@ shell::DemoRun DemoIconRun(int index) {
   return {std::string{kIconMark, static_cast<char>('0' + index)}};
 }
 
+void PrintDemoRuns(shell::PageSurface& surface, const std::vector<shell::DemoRun>& runs,
+                   double indent, DemoIcons* icons) {
+  printWrapped(surface, runs, indent, icons);
+}
+
 shell::DemoLine DemoMoveTo(double twips) {
   shell::DemoLine l;
   l.kind = shell::DemoLine::Kind::Gap;
@@ -182,7 +187,9 @@ DemoWindow::DemoWindow(FailureTutor& app, const DemoContent& content)
     if (timer == 1) tick();
   };
   onEnd = [this] { app_.session().EndSession(); };
-  recordFocus = [this] { return !app_.ModalBoxOpen; };
+  recordFocus = [this] {
+    return !content_.WindowSettings().focusIgnoredWhileModalBox || !app_.ModalBoxOpen;
+  };
   onRecord = [this](platform::transcript::Shown& r) { record(r); };
 }
 
@@ -201,7 +208,7 @@ void DemoWindow::design() {
 void DemoWindow::loaded() {
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
-  if (shell::state().FontFactor == 1.6f)
+  if (shell::state().FontFactor == 1.6f && content_.WindowSettings().enlargeControlsAtLargestStep)
     for (forms::Control* c : Controls()) c->FontSize(12.5f);
   const std::vector<std::string> icons = content_.IconPictures();
   for (std::size_t i = 0; i < icons.size() && i < 3; ++i)
@@ -233,7 +240,7 @@ void DemoWindow::showPage(int page) {
   if (page == 7 || page == 8) {
     if (page == 8)
       FocusOn(kPrior);
-    else
+    else if (!content_.WindowSettings().errorsPageFocusOnlyWhenEnabled || Enabled())
       SetFocus();
   }
 }

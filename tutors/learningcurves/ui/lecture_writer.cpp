@@ -54,26 +54,36 @@ LectureWriter& LectureWriter::Comma() {
   return *this;
 }
 
+double PrintSubscript(forms::Form& form, std::string_view sub) {
+  const float ff = shell::state().FontFactor;
+  auto at = [ff](double factor) { return ff > factor - 0.001 && ff < factor + 0.001; };
+  const std::string name = form.FontName();
+  const float size = form.FontSize();
+  const double y = form.CurrentY();
+  if (at(1.25) || at(1.28) || at(1.6)) {
+    form.FontName("MS Sans Serif");
+    form.FontSize(8.25f);
+    form.CurrentY(y + (at(1.25) ? 2 : at(1.28) ? 2.5 : 3));
+  } else {
+    form.FontName("Small Fonts");
+    form.FontSize(7 * ff);
+    form.CurrentY(y + 2);
+  }
+  form.PrintPart(std::string(sub));
+  const double bottom = form.CurrentY() + form.TextHeight(sub.empty() ? "X" : std::string(sub));
+  form.FontName(name);
+  form.FontSize(size);
+  form.CurrentY(y);
+  return bottom;
+}
+
 LectureWriter& LectureWriter::Sub(std::string_view text, std::string_view sub) {
-  const std::string name = form_.FontName();
-  const float size = form_.FontSize();
-  const double y = form_.CurrentY();
   form_.ForeColor(forms::vbBlack);
   form_.PrintPart(std::string(text));
-  if (at(1.25) || at(1.28) || at(1.6)) {
-    form_.FontName("MS Sans Serif");
-    form_.FontSize(8.25f);
-    form_.CurrentY(y + (at(1.25) ? 2 : at(1.28) ? 2.5 : 3));
-  } else {
-    form_.FontName("Small Fonts");
-    form_.FontSize(static_cast<float>(7 * ff()));
-    form_.CurrentY(y + 2);
-  }
-  form_.PrintPart(std::string(sub));
-  reached(std::string(sub));
-  form_.FontName(name);
-  form_.FontSize(size);
-  form_.CurrentY(y);
+  reached(std::string(text));
+  const double bottom = PrintSubscript(form_, sub);
+  right_ = std::max(right_, form_.CurrentX());
+  bottom_ = std::max(bottom_, bottom);
   plain_ += std::string(text) + std::string(sub);
   return *this;
 }

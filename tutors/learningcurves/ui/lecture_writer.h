@@ -21,6 +21,13 @@ inline constexpr forms::Color kDarkRed = forms::RGB(128, 0, 0);
 inline constexpr forms::Color kNavy = forms::RGB(0, 0, 128);
 inline constexpr forms::Color kTeal = forms::RGB(0, 128, 128);
 
+// Prints `sub` as the subscript of what was just printed: lowered and
+// smaller ("Small Fonts" at 7 pt x FontFactor, 2 mm lower; at FontFactor
+// 1.25, 1.28 and 1.6 "MS Sans Serif" at 8.25 pt, 2, 2.5 and 3 mm lower),
+// then the form's font, size and line back; the print position stays
+// behind the subscript. Returns the subscript's bottom.
+double PrintSubscript(forms::Form& form, std::string_view sub);
+
 // A printed page's plain text and how far its print reached (millimetres).
 struct PrintedPage {
   std::string text;

@@ -14,6 +14,7 @@
 #include "shell/state.h"
 #include "tutors/learningcurves/engine/lc_table.h"
 #include "tutors/learningcurves/engine/questions.h"
+#include "tutors/learningcurves/ui/lecture_writer.h"
 #include "tutors/learningcurves/ui/page_writer.h"
 #include "tutors/learningcurves/ui/windows.h"
 
@@ -65,13 +66,9 @@ class TutorWriter {
   // "t" (or another text) with its subscript, lowered and smaller.
   TutorWriter& Sub(const std::string& text, const std::string& sub) {
     T(text);
-    const float size = f_.FontSize();
-    const double y = f_.CurrentY();
-    f_.FontSize(large() || IsFactor(ff(), 1.25) || IsFactor(ff(), 1.28) ? 8.25f : 7 * ff());
-    f_.CurrentY(y + 2);
-    T(sub);
-    f_.FontSize(size);
-    f_.CurrentY(y);
+    const double bottom = PrintSubscript(f_, sub);
+    plain_ += sub;
+    reachedAt(f_.CurrentX(), bottom);
     return *this;
   }
   // The multiplication sign of the symbol font.

@@ -655,6 +655,8 @@ void ReliableTutor::openTutor() {
   // A solution viewed before the step was answered shows its answer.
   const forms::CommandButton& submit = level == 3 ? work_->cmdSubmit : answer_->okbutn;
   if (solved && submit.Caption() == "&Submit Answer") session_->ShowCorrectAnswer();
+  // The correct drawing is only shown: the form takes no input.
+  if (solved && level == 3 && step == 1 && correct_->IsLoaded()) correct_->Enabled(false);
 }
 
 void ReliableTutor::EndAnswerBox() { session_->EndSession(); }
