@@ -60,6 +60,23 @@ TEST(BranchsolveProgram, SolvesAPracticeTreeAndCertifiesFromTheIndex) {
   EXPECT_TRUE(shown && registered) << describe(records);
 }
 
+// The system menu's About opens the solving lesson's own About box.
+TEST(BranchsolveProgram, SystemMenuAboutShowsTheLessonsBox) {
+  InstalledSuite suite;
+  installTutor(suite, kLesson.program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# about", "OK"});
+  const RunResult r = runFromIndex(suite, kLesson, answers, "about; wait 500; quit");
+  ASSERT_TRUE(r.finished) << r.output << describe(readRecords(suite.transcript));
+  const Records records = readRecords(suite.transcript);
+  bool about = false;
+  for (const QJsonObject& o : records.of("dialog"))
+    about = about || (o.value("program").toString() == "branchsolve" &&
+                      o.value("title").toString() == "About" &&
+                      o.value("text").toString().contains("Decision Tree Solving"));
+  EXPECT_TRUE(about) << describe(records);
+}
+
 }  // namespace
 
 }  // namespace branchsolve_program_test

@@ -94,7 +94,7 @@ void graphBlock(PageWriter& w, const ExpProblem& p) {
   s.CurrentY(std::max(s.CurrentY(), top + height + 50));
 }
 
-void calculatorLine(PageWriter& w) { w.Line({}, 5, "Click for the Calculator."); }
+void calculatorLine(PageWriter& w) { w.CalculatorIcon(); }
 
 // The percentage form's two closing lines.
 void asPercentage(PageWriter& w, double probability) {
