@@ -330,36 +330,53 @@ void inverse(PageWriter& w, const ExpProblem& p, int level) {
   graphBlock(w, p);
   if (level == 1) return;
   w.Blank();
-  w.Line({Black("P( T"), Black(survive ? " > " : " < "), Red(" ? "), Black(") = "), Given(pp)}, 5,
+  w.Line({Black("P( T "), Black(survive ? " > " : " < "), Red(" ? "), Black(") = "), Given(pp)}, 5,
          "Symbolic representation.");
   w.Blank();
-  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("?", kRed),
-          Raised("/MTBF)"), Black("  =  "), Given(pp)},
+  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("T", kRed), Raised("/"),
+          Raised("MTBF", kMtbfColour), Raised(")"), Black("  =  "), Given(pp)},
          5, survive ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
   w.Blank();
   if (level == 2) return;
   const std::string mean = meanText(p.MeanLife);
   const std::string qq = forms::ShortestText(static_cast<float>(q));
-  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("?", kRed), Raised("/"),
-          Raised(mean, kMtbfColour), Raised(")"), Black("  =  " + qq)},
-         5, "Substitution.");
+  const std::vector<Piece> power{Black("e"),          Raised("-("), Raised("?", kRed),
+                                 Raised("/"),         Raised(mean, kMtbfColour),
+                                 Raised(")")};
+  const auto with = [](std::vector<Piece> line, const std::vector<Piece>& more) {
+    line.insert(line.end(), more.begin(), more.end());
+    return line;
+  };
+  std::vector<Piece> substituted = survive ? power : with({Black("1 - ")}, power);
+  w.Line(with(substituted, {Black("  =  "), Given(qq)}), 5, "Substitution.");
+  w.Blank();
   const double inside = survive ? q : 1 - q;
   const std::string in = forms::Format(inside, "##0.##");
-  if (!survive)
-    w.Line({Black("e"), Raised("-("), Raised("?", kRed), Raised("/"), Raised(mean, kMtbfColour),
-            Raised(")"), Black("  =  1 - " + qq + " = " + in)});
-  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean), Black(" = ln( " + in + " )")}, 5,
+  if (!survive) {
+    w.Line(with(power, {Black("  =  1 - "), Given(qq), Black("  =  " + in)}));
+    w.Blank();
+    w.Down(-50);
+  }
+  const Piece inPiece = survive ? Given(in) : Black(in);
+  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean), Black("  =  ln("), inPiece, Black(")")}, 5,
          "Take the ln of both sides.");
-  const double ln = std::log(inside);
-  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean),
-          Black(" = " + forms::Format(ln, "###0.####"))});
+  // The step labels in the right-hand column, then the working back beside them.
+  w.Down(150);
+  w.Line({Blue("Solve for "), Red("?")}, 50);
   calculatorLine(w);
-  w.Line(
-      {Red("?"), Black(" = -"), Mtbf(mean), Black(" x (" + forms::Format(ln, "###0.####") + ")")},
-      5, "Solve for ?");
+  w.Down(survive ? -400 : -450);
+  const double ln = std::log(inside);
+  const std::string lnText = forms::Format(ln, survive ? "##0.####" : "###0.####");
+  w.Line({Red("?"), Black("  =  -"), Mtbf(mean), Black(" ln("), inPiece, Black(")")});
+  w.Blank();
+  if (!survive) w.Down(-50);
+  w.Line({Red("?"), Black("  =  -"), Mtbf(mean), Black((survive ? "(" : " (") + lnText + ")")});
+  if (!survive) w.Down(-50);
+  w.Blank();
   const double result = -m * ln;
-  w.Line({Red("?"), Black(" = "),
+  w.Line({Red("?"), Black("  =  "),
           Red(forms::Format(result, survive ? "##0.##" : "###0.##") + " " + p.TimeUnit)});
+  w.Down(p.QuestionType == 6 ? 50 : 200);
   notes(w);
 }
 

@@ -132,4 +132,36 @@ TEST(PageText, TheSolutionRestatesWorksOutAndPlacesTheCalculator) {
   EXPECT_FALSE(has(survives, "= 1 - 0.3679"));
 }
 
+TEST(PageText, ThePercentageTypesSolveForTheLifeThroughTheLogarithm) {
+  struct Case {
+    ExpProblem p;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // 5% fail within the warranty: 1 - e^-(?/4) = 0.05.
+      {problem(6, "battery", 9, 4, 12, 1, 5),
+       {"1 - e^-(?/4)  =  0.05    Substitution.", "e^-(?/4)  =  1 - 0.05  =  0.95",
+        "-?/4  =  ln(0.95)    Take the ln of both sides.", "Solve for ?",
+        "Click for the Calculator.", "?  =  -4 ln(0.95)", "?  =  -4 (-0.0513)",
+        "?  =  0.21 years"}},
+      // 95% survive beyond the life: e^-(?/4) = 0.95.
+      {problem(7, "battery", 9, 4, 22, 2, 95),
+       {"e^-(?/4)  =  0.95    Substitution.", "-?/4  =  ln(0.95)    Take the ln of both sides.",
+        "Solve for ?", "Click for the Calculator.", "?  =  -4 ln(0.95)", "?  =  -4(-0.0513)",
+        "?  =  0.21 years"}},
+      // An average failure rate of 5% is the failing side.
+      {problem(8, "battery", 9, 4, 14, 22, 5),
+       {"1 - e^-(?/4)  =  0.05    Substitution.", "?  =  -4 ln(0.95)", "?  =  0.21 years"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> solution = linesOf(c.p, 0);
+    for (const std::string& line : c.lines)
+      EXPECT_TRUE(has(solution, line)) << c.p.QuestionType << ": " << line;
+    EXPECT_TRUE(has(linesOf(c.p, 2), c.p.WordCodeB == 2 && c.p.QuestionType != 8
+                                         ? "P( T  >  ? ) = 95%    Symbolic representation."
+                                         : "P( T  <  ? ) = 5%    Symbolic representation."))
+        << c.p.QuestionType;
+  }
+}
+
 }  // namespace page_text_test
