@@ -183,6 +183,9 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     EXPECT_FALSE(holds("Hint 2", "Substitution."));
     EXPECT_TRUE(holds("Solution", "Substitution."));
     EXPECT_TRUE(holds("Solution", "Note"));
+    // Only the solution places the calculator icon beside its label.
+    EXPECT_TRUE(holds("Solution", "[calculator icon] Click for the Calculator."));
+    EXPECT_FALSE(holds("Hint 2", "Click for the Calculator."));
     EXPECT_TRUE(holds("Lecture-Page 3 of 6", ".6321"));
     // The answer shown after the solution moved the student on to part 3.
     bool partThreeJudged = false;

@@ -427,10 +427,10 @@ TEST(LearnrateProgram, TheLectureStepsThroughItsTwelvePages) {
 }
 
 // The demonstration from the Demonstration menu: Next Step through the six
-// steps, Prior Step back one, End Demo; then a practice set starts as
-// usual. Each step's record shows the example on the Data window and the
-// answer form, the LcTable's cell of step 3, the wrong-answer box of step 5
-// and the score board of step 6.
+// steps (the About box opened and closed over the fourth), Prior Step back
+// one, End Demo; then a practice set starts as usual. Each step's record shows the example on the
+// Data window and the answer form, the LcTable's cell of step 3, the wrong-answer box of step 5 and
+// the score board of step 6.
 TEST(LearnrateProgram, TheDemonstrationWalksThroughItsSixSteps) {
   TutorRun r;
   installTutor(r.suite, "learnrate", false);
@@ -444,6 +444,12 @@ TEST(LearnrateProgram, TheDemonstrationWalksThroughItsSixSteps) {
       script += "shot " + shot("learnrate-demo-" + n) + "; shotwindow demo " +
                 shot("learnrate-demo-window-" + n) + "; ";
     if (step == 5) script += "shotwindow wrongbox " + shot("learnrate-demo-wrongbox") + "; ";
+    // The About box over step 4 takes the step buttons away (Next Step does
+    // nothing) and gives them back when it closes.
+    if (step == 4)
+      script +=
+          "menu Options/About Module; wait 200; click Next Step; wait 100; click OK; "
+          "wait 100; ";
   }
   script +=
       "click Prior Step; wait 150; click End Demo; wait 300; practice; wait 300; end; "

@@ -520,6 +520,26 @@ TEST(ReliableProgram, ACertificationPassesEarlyAndIsRegisteredOnce) {
   }
 }
 
+TEST(ReliableProgram, InCertificationTheTutorWindowOffersOnlyTheExplanationAndSolution) {
+  InstalledSuite suite;
+  installTutor(suite, kTutor.program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  // A wrong drawing: the wrong-answer box's Explain Error opens the tutor
+  // window on the explanation; its lectures and hints are not offered, its
+  // Solution is; then End Certification.
+  const std::string script =
+      "certification; wait 200; component 400 1800 0.9; submit; wait 100; explain; wait 100; "
+      "lecture 1; wait 100; hint 1; wait 100; solution; wait 100; closetutor; wait 100; end; "
+      "wait 100; quit";
+  answers.insert(answers.end(), {"# end the certification", "Yes", "# quit the module", "OK",
+                                 "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  EXPECT_EQ(PageCaptions(records), (std::vector<std::string>{"Explain Error", "Solution"}))
+      << describe(records);
+}
+
 TEST(ReliableProgram, AStartOutsideTheIndexProgramIsRefused) {
   for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
     const RunResult& r = start.result;

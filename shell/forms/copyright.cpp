@@ -186,7 +186,7 @@ void CopyrightSplash::placeByFontFactor() {
     rule(450, 6950, 620);
     Label2.Top(3990);
   } else if (f == kFont128) {
-    Panel3D2.FontSize(18);
+    Panel3D2.FontSize(titleSizeAt128);
     Label1.FontSize(20);
     text(775, 1500);
     rule(520, 7000, 600);

@@ -47,6 +47,9 @@ class CopyrightSplash : public forms::Form {
   // (as its height is); a program whose splash keeps the design top leaves it
   // in twips of the design.
   bool textTopScaled = true;
+  // The title panel's font size at font factor 1.28; a program may choose a
+  // smaller one for its longer title.
+  double titleSizeAt128 = 18;
 
  protected:
   void design() override;

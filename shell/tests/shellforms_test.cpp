@@ -210,6 +210,30 @@ TEST_F(ShellFormsTest, SplashTextTopScaledOrKept) {
   splash.textTopScaled = true;
 }
 
+// The title panel's size at font factor 1.28 is the program's choice (18 by
+// default); the other factors keep theirs.
+TEST_F(ShellFormsTest, SplashTitleSizeAt128IsTheProgramsChoice) {
+  struct Case {
+    ScreenMetrics screen;
+    double chosen, expected;
+  };
+  const Case cases[] = {
+      {{1024, 768, 12, 12}, 18, 18},
+      {{1024, 768, 12, 12}, 16, 16},
+      {{800, 600, 15, 15}, 16, 15},
+  };
+  shell::CopyrightSplash& splash = shell::copyright();
+  for (const Case& c : cases) {
+    platform::gui::setScreenMetricsOverride(c.screen);
+    splash.titleSizeAt128 = c.chosen;
+    splash.Load();
+    EXPECT_DOUBLE_EQ(splash.Panel3D2.FontSize(), c.expected)
+        << c.screen.widthPixels << " " << c.chosen;
+    splash.Unload();
+  }
+  splash.titleSizeAt128 = 18;
+}
+
 // At every screen class the splash's lower lines keep apart: the version
 // never runs over the copyright notice. Pictures of each are saved for a look.
 TEST_F(ShellFormsTest, SplashLinesKeepApartAtEveryScreenClass) {

@@ -68,6 +68,17 @@ BEGIN
   PUSHBUTTON "H&int" 1660 90 86 38 14 WS_TABSTOP
   PUSHBUTTON "&Cancel" 2 132 86 38 14 WS_TABSTOP
 END
+DIALOG ABOUTBOX2 0 0 200 96
+CAPTION "About"
+STYLE WS_POPUP WS_CAPTION WS_SYSMENU DS_MODALFRAME
+FONT 8 "MS Sans Serif"
+BEGIN
+  CTEXT "Marlowick Courseware" 100 10 8 180 10
+  CTEXT "Decision Tree Solving" 101 10 22 180 10
+  CTEXT "Version 1.00" 102 10 36 180 10
+  CTEXT "Production Planning and Management Science" 103 10 50 180 10
+  DEFPUSHBUTTON "OK" 1 75 72 50 14 WS_TABSTOP
+END
 DIALOG 1460 0 0 150 60
 CAPTION "Decision Tree Solving"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
@@ -376,6 +387,12 @@ void SolveLesson::DestroyLessonWindows() {
 }
 
 LRESULT SolveLesson::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // The solving lesson's About box is its own plain box, centred over the
+  // main window.
+  if (msg == WM_SYSCOMMAND && wParam == lessons::kAboutSystemCommand) {
+    DialogBox(state.instance, "AboutBox2", hwnd, About2);
+    return 0;
+  }
   return TreeFrame::WindowProc(hwnd, msg, wParam, lParam);
 }
 
@@ -674,7 +691,8 @@ void SolveLesson::AddScriptVerbs(platform::gui::Script& script) {
   // Ok; right: the current node answered as the model has it (nothing while
   // no panel is up);
   // finished: the Problem Finished box's OK; cancel: the active panel's
-  // Cancel (its question takes the next answer).
+  // Cancel (its question takes the next answer); about: the system menu's
+  // About (its box takes the next answer).
   script.add("problemok", [this](const platform::gui::ScriptStep&) {
     if (problemBox) SendMessage(problemBox, WM_COMMAND, IDOK, 0);
   });
@@ -697,6 +715,9 @@ void SolveLesson::AddScriptVerbs(platform::gui::Script& script) {
   });
   script.add("finished", [this](const platform::gui::ScriptStep&) {
     if (finishedBox && IsWindowVisible(finishedBox)) SendMessage(finishedBox, WM_COMMAND, IDOK, 0);
+  });
+  script.add("about", [this](const platform::gui::ScriptStep&) {
+    PostMessage(state.mainWindow, WM_SYSCOMMAND, lessons::kAboutSystemCommand, 0);
   });
   script.add("cancel", [this](const platform::gui::ScriptStep&) {
     if (activePanel) SendMessage(activePanel, WM_COMMAND, IDCANCEL, 0);

@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QImage>
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 #include <string>
 
+#include "lessons/inventory/engine/problem.h"
 #include "lessons/inventory/frame/invent_parts.h"
 #include "lessons/inventory/frame/invent_resources.h"
 #include "lessons/inventory/frame/invent_state.h"
@@ -59,6 +66,45 @@ void DiscountFixture(InventState& s, int holdingType) {
   }
   std::snprintf(p.statement, sizeof p.statement, "     A discount problem.");
   s.problemNumber = holdingType == kPriceHolding ? 4 : 10;
+}
+
+// Runs a problem's dialogs with the given answers; the transcript's
+// records of the run. False in `allTaken` when answers were left over.
+std::vector<QJsonObject> RunDialogs(const std::vector<QString>& answers,
+                                    const std::function<void()>& run, bool* allTaken) {
+  const std::string path = ::testing::TempDir() + "invent_frame_transcript.jsonl";
+  std::remove(path.c_str());
+  setenv("MARLOWICK_TRANSCRIPT", path.c_str(), 1);
+  platform::gui::resetScript();
+  platform::gui::pushAnswers(answers);
+  run();
+  *allTaken = !platform::gui::takeAnswer().has_value();
+  platform::gui::resetScript();
+  unsetenv("MARLOWICK_TRANSCRIPT");
+  std::vector<QJsonObject> records;
+  QFile file(QString::fromStdString(path));
+  if (file.open(QIODevice::ReadOnly)) {
+    while (!file.atEnd()) records.push_back(QJsonDocument::fromJson(file.readLine()).object());
+  }
+  return records;
+}
+
+std::vector<QJsonObject> OfKind(const std::vector<QJsonObject>& records, const char* kind) {
+  std::vector<QJsonObject> out;
+  for (const QJsonObject& o : records)
+    if (o.value("kind").toString() == kind) out.push_back(o);
+  return out;
+}
+
+// The line-graph class, registered once for every test that needs it.
+
+bool GraphClassReady() {
+  static const bool registered = [] {
+    SetGraphLedger(inventLedger());
+    SetGraphItemProvider(&GetGraphItem);
+    return RegisterGraphClass(nullptr) == 1;
+  }();
+  return registered;
 }
 
 class InventoryFrame : public ::testing::Test {
@@ -250,12 +296,7 @@ TEST_F(InventoryFrame, EveryHintAndSolutionPaints) {
 
 TEST_F(InventoryFrame, TheChartGrowsStepByStep) {
   InventState& s = inventState();
-  static const bool registered = [] {
-    SetGraphLedger(inventLedger());
-    SetGraphItemProvider(&GetGraphItem);
-    return RegisterGraphClass(nullptr) == 1;
-  }();
-  ASSERT_TRUE(registered);
+  ASSERT_TRUE(GraphClassReady());
   s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD | WS_VISIBLE, 275, 33, 339, 264, main_,
                                nullptr, nullptr, nullptr);
   ASSERT_NE(s.graphWindow, nullptr);
@@ -380,6 +421,145 @@ TEST_F(InventoryFrame, TheAnswerBoxRefusesLettersAndASecondPoint) {
     DestroyWindow(edit);
   }
   s.editProc = nullptr;
+}
+
+// An EOQ problem's dialogs in practice, answered in turn: four malformed
+// answers bring the offer to show the answer, No starts the count again
+// (the next one is refused with the format box), a right EOQ is followed by
+// the box with the EOQ to go on with, and a third Hint press ends its step
+// without any answer.
+TEST_F(InventoryFrame, PracticeDialogsOfAnEoqProblem) {
+  InventState& s = inventState();
+  ASSERT_TRUE(GraphClassReady());
+  s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD, 275, 33, 339, 264, main_, nullptr, nullptr,
+                               nullptr);
+  ASSERT_NE(s.graphWindow, nullptr);
+  EoqFixture(s);  // Q* 500; ordering and holding cost 1,500 each; reorder point 120
+  SetGraphFont(s.graphWindow, s.firstFont);
+  SetUpCostChart();
+  lessons::LessonState& l = lessons::lessonState();
+  l.mode = kPractice;
+  l.strikes = 0;
+  l.quitRequested = 0;
+  s.formatErrors = 0;
+
+  std::vector<QString> answers = {"field:1651=1", "OK", "OK"};
+  for (int i = 0; i < 3; ++i) answers.insert(answers.end(), {"text:1 5 0", "OK", "OK"});
+  answers.insert(answers.end(), {"text:1 5 0", "OK", "No"});  // the offer, declined
+  answers.insert(answers.end(), {"text:1 5 0", "OK", "OK"});  // the count starts again
+  answers.insert(answers.end(), {"text:500", "OK", "OK", "1"});
+  answers.insert(answers.end(), {"1420", "1420", "1420"});  // step 2 ends with its solution
+  answers.insert(answers.end(), {"text:1500", "OK", "OK", "text:3000", "OK", "OK"});
+  answers.insert(answers.end(), {"text:120", "OK", "OK"});
+  bool allTaken = false;
+  const std::vector<QJsonObject> records =
+      RunDialogs(answers, [this] { RunEoqSequence(main_); }, &allTaken);
+  EXPECT_TRUE(allTaken) << "a dialog or box too few";
+  EXPECT_EQ(s.step, 5);
+  EXPECT_EQ(l.strikes, 0);
+
+  struct Seen {
+    int step;
+    std::string verdict, typed;
+  };
+  std::vector<Seen> judged;
+  for (const QJsonObject& o : OfKind(records, "judged")) {
+    judged.push_back({o.value("step").toInt(), o.value("verdict").toString().toStdString(),
+                      o.value("typed").toString().toStdString()});
+  }
+  std::vector<std::string> boxes;
+  for (const QJsonObject& o : OfKind(records, "msgbox"))
+    boxes.push_back(o.value("title").toString().toStdString());
+  const std::vector<Seen> expected = {
+      {0, "correct", "1651"}, {1, "refused", "1 5 0"}, {1, "refused", "1 5 0"}, {1, "refused", "1 5 0"},
+      {1, "refused", "1 5 0"},  {1, "refused", "1 5 0"}, {1, "correct", "500"}, {3, "correct", "1500"},
+      {4, "correct", "3000"}, {5, "correct", "120"}};
+  ASSERT_EQ(judged.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(judged[i].step, expected[i].step) << i;
+    EXPECT_EQ(judged[i].verdict, expected[i].verdict) << i;
+    EXPECT_EQ(judged[i].typed, expected[i].typed) << i;
+  }
+  // Three format boxes, the offer, a fourth format box after the restart.
+  const std::vector<std::string> titles = {"Inventory Word Problems", "Improper Format",
+                                           "Improper Format", "Improper Format",
+                                           "Inventory Word Problems", "Improper Format"};
+  ASSERT_GE(boxes.size(), titles.size());
+  for (std::size_t i = 0; i < titles.size(); ++i) EXPECT_EQ(boxes[i], titles[i]) << i;
+  DestroyWindow(s.graphWindow);
+  s.graphWindow = nullptr;
+}
+
+// A discount problem with constant holding cost asks the total cost of
+// every interval from the feasible one on: the first at its own dialog,
+// each further one with its range of order sizes in the prompt.
+TEST_F(InventoryFrame, DiscountDialogsAskOneCostPerIntervalFromTheFeasibleOne) {
+  InventState& s = inventState();
+  ASSERT_TRUE(GraphClassReady());
+  s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD, 275, 33, 339, 264, main_, nullptr, nullptr,
+                               nullptr);
+  ASSERT_NE(s.graphWindow, nullptr);
+  lessons::LessonState& l = lessons::lessonState();
+  const LedgerMath& m = inventLedger();
+  struct Case {
+    std::array<double, 3> breaks;
+    int feasible;
+    std::vector<std::string> ranges;  // the prompts' ranges after the first
+  };
+  // D 5,000, S 50, H 1: the EOQ is 707 at every price.
+  const Case cases[] = {
+      {{1000, 2000, 3000}, 0, {"of 1000 to 1999 units.", "of 2000 to 2999 units.",
+                               "of more than 2999 units."}},
+      {{500, 2000, 3000}, 1, {"of 2000 to 2999 units.", "of more than 2999 units."}},
+      {{100, 200, 300}, 3, {}},
+  };
+  for (const Case& c : cases) {
+    DiscountFixture(s, kConstantHolding);
+    InventoryProblem& p = s.problem.problem;
+    p.price = {5.00, 4.80, 4.50, 4.20, kEndMark, kEndMark};
+    p.breakQty = {c.breaks[0], c.breaks[1], c.breaks[2], kEndMark, kEndMark, kEndMark, kEndMark};
+    for (int i = 0; i < 4; ++i) p.eoq[i] = std::sqrt(2 * p.demand * p.orderCost / p.holdingCost);
+    ASSERT_EQ(FeasibleInterval(p), c.feasible);
+    SetGraphFont(s.graphWindow, s.firstFont);
+    SetUpCostChart();
+    l.mode = kPractice;
+    l.strikes = 0;
+    l.quitRequested = 0;
+    ProblemContext work = s.problem;
+    auto value = [&](int step) {
+      char text[32];
+      std::snprintf(text, sizeof text, "text:%.4f", DiscountStepValue(work, m, step));
+      return QString(text);
+    };
+    std::vector<QString> answers = {"field:1652=1", "OK", "OK", "field:2010=1", "OK", "OK"};
+    answers.insert(answers.end(), {value(2), "OK", "OK", "1"});
+    for (int j = c.feasible; j < 4; ++j) {
+      work.currentInterval = j;
+      answers.insert(answers.end(), {value(4), "OK", "OK"});
+    }
+    char best[32];
+    std::snprintf(best, sizeof best, "text:%.0f", DiscountStepValue(work, m, 5));
+    answers.insert(answers.end(), {best, "OK", "OK"});
+    bool allTaken = false;
+    const std::vector<QJsonObject> records =
+        RunDialogs(answers, [this] { RunDiscountSequence(main_); }, &allTaken);
+    EXPECT_TRUE(allTaken) << "feasible " << c.feasible;
+    std::vector<std::string> costQuestions;
+    int wrong = 0;
+    for (const QJsonObject& o : OfKind(records, "judged")) {
+      if (o.value("verdict").toString() != "correct") ++wrong;
+      if (o.value("step").toInt() == 4)
+        costQuestions.push_back(o.value("question").toString().toStdString());
+    }
+    EXPECT_EQ(wrong, 0) << "feasible " << c.feasible;
+    ASSERT_EQ(costQuestions.size(), c.ranges.size() + 1) << "feasible " << c.feasible;
+    for (std::size_t i = 0; i < c.ranges.size(); ++i) {
+      EXPECT_NE(costQuestions[i + 1].find(c.ranges[i]), std::string::npos)
+          << costQuestions[i + 1] << " / " << c.ranges[i];
+    }
+  }
+  DestroyWindow(s.graphWindow);
+  s.graphWindow = nullptr;
 }
 
 }  // namespace frame_test

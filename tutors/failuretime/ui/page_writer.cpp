@@ -101,6 +101,30 @@ void PageWriter::Blank() {
 
 void PageWriter::Down(double units) { surface_.CurrentY(surface_.CurrentY() + units * yFactor_); }
 
+void PageWriter::CalculatorIcon() {
+  static const std::string kLabel = "Click for the Calculator.";
+  const double x = surface_.TextWidth("x");
+  const double right = x * 50;
+  Down(250);
+  const double top = surface_.CurrentY();
+  if (!placeCalculator) {
+    surface_.CurrentX(right);
+    print({kLabel, kBlue});
+    surface_.ForeColor(kBlack);
+    surface_.Print();
+    lines_.push_back("    " + kLabel);
+    return;
+  }
+  const auto [width, height] = placeCalculator(right, top);
+  surface_.CurrentX(right + width + x);
+  surface_.CurrentY(top + 50 * yFactor_);
+  print({kLabel, kBlue});
+  surface_.ForeColor(kBlack);
+  surface_.Print();
+  if (surface_.CurrentY() < top + height) surface_.CurrentY(top + height);
+  lines_.push_back("    [calculator icon] " + kLabel);
+}
+
 std::string PageWriter::Text() const {
   std::string out;
   for (const std::string& l : lines_) {

@@ -4,6 +4,7 @@
 // column (50 widths of "x"), raised exponents; and keeps the printed lines,
 // so that the transcript says what the page showed.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,13 @@ class PageWriter {
   void Note(const std::string& text) { lines_.push_back(text); }
   // Moves the cursor down by design units (times YFactor).
   void Down(double units);
+  // The calculator icon of a solution page: 250 units lower, in the
+  // right-hand column, with the blue "Click for the Calculator." one width
+  // of "x" right of it and 50 lower; the cursor ends below both.
+  void CalculatorIcon();
+  // Places and shows the surface's calculator icon with its top left corner
+  // at x, y and returns its width and height (none: the label stands alone).
+  std::function<std::pair<double, double>(double x, double y)> placeCalculator;
   const std::vector<std::string>& Lines() const { return lines_; }
   std::string Text() const;
   forms::Form& surface() { return surface_; }

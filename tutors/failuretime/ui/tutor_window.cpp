@@ -1,5 +1,6 @@
 #include "tutors/failuretime/ui/tutor_window.h"
 
+#include "platform/forms/dialogs.h"
 #include "shell/calculator.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
@@ -20,6 +21,7 @@ TutorWindow::TutorWindow(const TutorPages& pages) : forms::Form("frmHint"), page
     shell::ScaleForm(*this);
     Scale(0, 0, kSurfaceWidth, kSurfaceHeight);
     shell::LoadResourceBitmap(Picture2, "zephtutm.bmp");
+    shell::LoadPictureFile(piccalc, "calc.bmp");
   };
   onUnload = [this](int&) {
     setOwner(nullptr);
@@ -70,6 +72,11 @@ TutorWindow::TutorWindow(const TutorPages& pages) : forms::Form("frmHint"), page
     ShowSolution();
   };
   mnutable.onClick = [this] { tableClicked(); };
+  piccalc.onClick = [] {
+    if (!shell::calculator().ShowCalculator())
+      forms::MsgBox("Calculator application not found at the path " + shell::GetWindowsDir(),
+                    forms::vbExclamation, shell::state().ProgramTitle);
+  };
   tableButtons.onClick = [this](int i) { tableButtonClicked(i); };
   firstLookup.onClick = [this](int i) { lookupClicked(0, i + 1); };
   secondLookup.onClick = [this](int i) { lookupClicked(1, i + 1); };
@@ -120,6 +127,9 @@ void TutorWindow::design() {
   lblcontinue.ForeColor(forms::RGB(255, 255, 224));
   lblcontinue.BackColor(forms::vbBlack);
   lblcontinue.Visible(false);
+  piccalc.Move(0, 0, 330, 330);
+  piccalc.Stretch(true);
+  piccalc.Visible(false);
   for (int i = 0; i < 3; ++i) {
     forms::PictureBox& b = tableButtons.add(i);
     b.Visible(false);
@@ -174,6 +184,7 @@ void TutorWindow::ResetTutorPage() {
   solutionPage_ = 0;
   lblcontinue.Visible(false);
   Picture2.Visible(false);
+  piccalc.Visible(false);
   cmdNextHint.Visible(false);
   for (int i = 0; i < 3; ++i)
     if (forms::PictureBox* b = tableButtons.get(i)) b->Visible(false);
@@ -316,6 +327,11 @@ void TutorWindow::ShowSolution(int page) {
     Command2.Enabled(page > 1);
   }
   PageWriter writer(*this, shell::state().YFactor);
+  writer.placeCalculator = [this](double x, double y) {
+    piccalc.Move(x, y);
+    piccalc.Visible(true);
+    return std::pair{piccalc.Width(), piccalc.Height()};
+  };
   writer.Down(100);
   pages_.DrawSolutionPage(writer, page);
   showTableButtons();

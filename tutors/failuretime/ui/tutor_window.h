@@ -7,6 +7,7 @@
 // solution was drawn shows the part's correct answer.
 
 #include <array>
+#include <utility>
 #include <functional>
 #include <string>
 
@@ -44,6 +45,7 @@ class TutorWindow : public forms::Form {
   forms::CommandButton Command1{*this, "Command1"};  // Next Page
   forms::PictureBox Picture2{*this, "Picture2"};     // the tutor picture
   forms::Label lblcontinue{*this, "lblcontinue"};
+  forms::Image piccalc{*this, "piccalc"};  // the calculator icon of a solution
   // The table buttons a page may show at its foot (TutorPages::PageTableButtons).
   forms::ControlArray<forms::PictureBox> tableButtons{*this, "Picture1"};
   // The table-reading icons of a page's first and second z value, one of

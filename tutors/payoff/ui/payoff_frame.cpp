@@ -99,6 +99,7 @@ void PayoffFrame::Start(std::string_view commandLine) {
   DisableControls();
   shell::CopyrightSplash& splash = shell::copyright();
   splash.scriptAnswerable(true);
+  splash.titleSizeAt128 = program_.splashTitleSizeAt128;
   splash.Show(forms::vbModal);
   m.Picture2.Visible(true);
   shell::LoadResourceBitmap(m.Picture2, "rovozav.bmp");

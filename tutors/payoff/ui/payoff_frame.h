@@ -26,6 +26,8 @@ struct PayoffProgram {
   std::string designCaption;   // the main window's caption in its design
   int moduleCode = 0;          // mcode of every certificate call
   MenuItemDesign extraOption;  // an Options item of the program's own
+  // The splash title's size at font factor 1.28.
+  double splashTitleSizeAt128 = 18;
 };
 
 class PayoffFrame {

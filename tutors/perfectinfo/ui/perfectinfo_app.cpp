@@ -21,7 +21,7 @@ using payoff::ui::ParentWindow;
 
 PerfectInfoTutor::PerfectInfoTutor(forms::RandomSource& random)
     : payoff::ui::PayoffFrame(
-          {kProgramTitle, kProgramTitle, kModuleCode, {"mnudata", "&Data", "Ctrl+D"}}),
+          {kProgramTitle, kProgramTitle, kModuleCode, {"mnudata", "&Data", "Ctrl+D"}, 16}),
       random_(random) {
   problem_ = std::make_unique<ProblemWindow>();
   answer_ = std::make_unique<AnswerWindow>();
