@@ -223,8 +223,8 @@ void UncertaintyTutor::CloseSessionWindows() {
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
   if (ansf4_->IsLoaded()) ansf4_->Unload();
   if (tutor_->IsLoaded()) tutor_->Unload();
-  ParkAndUnload({answer_.get(), question_.get(), problem_.get(), stepfrm_.get(), score_.get(),
-                 demo_.get()});
+  ParkAndUnload(
+      {answer_.get(), question_.get(), problem_.get(), stepfrm_.get(), score_.get(), demo_.get()});
 }
 
 void UncertaintyTutor::endToIdle() {
