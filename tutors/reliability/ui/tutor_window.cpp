@@ -228,8 +228,10 @@ void TutorWindow::print(const TutorPage& page) {
         marks[s.mark].first = CurrentX();
         break;
       case PageStep::Kind::Margin:
+        CurrentX(s.amount * TextWidth(s.text.empty() ? "x" : s.text));
+        break;
       case PageStep::Kind::Points:
-        break;  // the demonstration's own steps
+        break;  // the demonstration's own step
       case PageStep::Kind::CentreLine:
         CurrentX((ScaleWidth() - TextWidth(s.text)) / 2);
         inColour(s.text, s.color);
