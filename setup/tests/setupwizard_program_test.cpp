@@ -328,9 +328,12 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
                      "HKEY_LOCAL_MACHINE\\Software\\Brendax\\ZEPH (default) = 1"))
       << r.log.toStdString();
   const QDir installed(folder);
-  for (const char* file : {"launcher", "sigmachart", "libclassledger.so", "libexprview.so",
-                           "Tutor2.SS", "fontres.fon", "ztable.bmp"})
+  for (const char* file : {"launcher", "sigmachart", "Tutor2.SS", "fontres.fon", "ztable.bmp"})
     EXPECT_TRUE(installed.exists(file)) << file;
+  // Every shared library of the build's program folder goes along.
+  const QDir built = QFileInfo(SETUPWIZARD_PROGRAM).absoluteDir();
+  for (const QString& library : built.entryList({"lib*.so*"}, QDir::Files))
+    EXPECT_TRUE(installed.exists(library)) << library.toStdString();
   for (const char* file : {"setupwizard", "kel.lib", "setup"})
     EXPECT_FALSE(installed.exists(file)) << file;  // the setup's own files stay behind
 
