@@ -101,6 +101,36 @@ TEST(BranchdrawProgram, ShortTestCertifiesAtTwentyNodes) {
   EXPECT_TRUE(registered) << describe(records);
 }
 
+// A certification goes on after its fourth strike; the fifth ends it with
+// the too-many-errors box and no certificate.
+TEST(BranchdrawProgram, FifthStrikeEndsTheCertification) {
+  InstalledSuite suite;
+  installTutor(suite, kLesson.program, false);
+  const std::string script = "certification; wait 300; " + Repeat("problemok; wrong; ", 4) +
+                             Repeat("problemok; right; ", 3) + "problemok; wrong; " +
+                             "wait 800; quit";
+  const RunResult r = runFromIndex(suite, kLesson, newStudentSignIn(), script);
+  ASSERT_TRUE(r.finished) << r.output << describe(readRecords(suite.transcript));
+  const Records records = readRecords(suite.transcript);
+  std::vector<std::string> verdicts;
+  std::vector<int> strikes;
+  for (const QJsonObject& o : records.of("judged")) {
+    if (o.value("program").toString() != "branchdraw") continue;
+    verdicts.push_back(o.value("verdict").toString().toStdString());
+    strikes.push_back(o.value("strikes").toInt());
+  }
+  EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "wrong", "wrong", "wrong", "correct",
+                                                "correct", "correct", "wrong"}))
+      << describe(records);
+  EXPECT_EQ(strikes, (std::vector<int>{1, 2, 3, 4, 4, 4, 4, 5})) << describe(records);
+  int sorry = 0;
+  for (const QJsonObject& o : records.of("msgbox"))
+    sorry += o.value("program").toString() == "branchdraw" &&
+             o.value("text").toString().startsWith("Sorry! You have made too many errors");
+  EXPECT_EQ(sorry, 1) << describe(records);
+  EXPECT_TRUE(records.of("certificate").empty()) << describe(records);
+}
+
 }  // namespace
 
 }  // namespace branchdraw_program_test

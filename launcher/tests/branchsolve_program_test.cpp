@@ -60,6 +60,47 @@ TEST(BranchsolveProgram, SolvesAPracticeTreeAndCertifiesFromTheIndex) {
   EXPECT_TRUE(shown && registered) << describe(records);
 }
 
+// Three strikes on the certification's problem still pass it once the
+// problem is solved; the fourth fails it at once, with its box.
+TEST(BranchsolveProgram, StrikesOfACertification) {
+  struct Case {
+    int wrongAnswers;
+    bool passed;
+  };
+  for (const Case& c : {Case{3, true}, Case{4, false}}) {
+    SCOPED_TRACE(c.wrongAnswers);
+    InstalledSuite suite;
+    installTutor(suite, kLesson.program, false);
+    std::string script = "certification; wait 300; problemok; wait 200; ";
+    for (int i = 0; i < c.wrongAnswers; ++i) script += "answer 987654; ";
+    for (int i = 0; i < 60; ++i) script += "right; ";
+    script += "wait 800; quit";
+    const RunResult r = runFromIndex(
+        suite, kLesson, newStudentSignIn(), script,
+        {QString::fromStdString("MARLOWICK_PRINT_TO=" + (suite.root / "printed").string())});
+    ASSERT_TRUE(r.finished) << r.output << describe(readRecords(suite.transcript));
+    const Records records = readRecords(suite.transcript);
+    int wrong = 0, last = -1;
+    for (const QJsonObject& o : records.of("judged")) {
+      if (o.value("program").toString() != "branchsolve") continue;
+      wrong += o.value("verdict").toString() == "wrong";
+      last = o.value("strikes").toInt();
+    }
+    EXPECT_EQ(wrong, c.wrongAnswers) << describe(records);
+    EXPECT_EQ(last, c.wrongAnswers) << describe(records);
+    bool registered = false;
+    for (const QJsonObject& o : records.of("certificate"))
+      registered = registered || (o.value("call").toString() == "register_cert_code" &&
+                                  o.value("result").toString() == "registered");
+    EXPECT_EQ(registered, c.passed) << describe(records);
+    int sorry = 0;
+    for (const QJsonObject& o : records.of("msgbox"))
+      sorry += o.value("program").toString() == "branchsolve" &&
+               o.value("text").toString().startsWith("Sorry! You have made too many errors");
+    EXPECT_EQ(sorry, c.passed ? 0 : 1) << describe(records);
+  }
+}
+
 // The system menu's About opens the solving lesson's own About box.
 TEST(BranchsolveProgram, SystemMenuAboutShowsTheLessonsBox) {
   InstalledSuite suite;

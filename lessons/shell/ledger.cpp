@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/base/library.h"
 
@@ -78,7 +79,52 @@ void CatDbl(char* text, double value, int decimals, int trim) {
     l.catdbl(text, value, decimals, trim);
     return;
   }
-  std::sprintf(text + std::strlen(text), "%.*f", decimals, value);
+  FormatCatDbl(text, value, decimals, trim);
+}
+
+void FormatCatDbl(char* text, double value, int decimals, int trim) {
+  if (value == 0.0) std::strcat(text, "0");
+  if (value > -1e-10 && value < 1e-10) value = 0.0;
+  const bool negative = value < 0;
+  char digits[64] = {};
+  std::snprintf(digits, sizeof digits, "%.*f", decimals < 0 ? 0 : decimals,
+                negative ? -value : value);
+  // The integer digits the width is counted from: the value's, before rounding.
+  int n = 0;
+  for (double m = negative ? -value : value; m >= 1.0; m /= 10.0) ++n;
+  if (negative) ++n;
+  const int width = n + decimals + 1;
+  std::string whole(digits, std::strcspn(digits, "."));
+  if (whole == "0") whole.clear();
+  std::string out = (negative ? "-" : "") + whole;
+  if (static_cast<int>(out.size()) + 1 < width) {
+    const char* point = std::strchr(digits, '.');
+    out += '.';
+    if (point != nullptr) out += point + 1;
+  }
+  std::strcat(text, out.c_str());
+  if (trim == 0) return;
+  char* point = std::strchr(text, '.');
+  if (point == nullptr) return;
+  char* end = text + std::strlen(text);
+  while (end > point + 1 && (end[-1] == '0' || end[-1] == ' ')) *--end = '\0';
+  if (end == point + 1) {
+    if (point == text) {
+      std::strcpy(point, "0");
+    } else {
+      *point = '\0';
+    }
+  }
+}
+
+void ItoAdd(int value, char* text, int width) {
+  const Ledger& l = ledger();
+  if (l.itoadd != nullptr) {
+    l.itoadd(value, text, width);
+    return;
+  }
+  std::sprintf(text + std::strlen(text), width < 0 ? "%-*d" : "%*d", width < 0 ? -width : width,
+               value);
 }
 
 double SuiteVersion() {

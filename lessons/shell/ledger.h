@@ -61,6 +61,11 @@ int RandInt(int high, int low);
 double Round(double value, int decimals);
 void CatInt(char* text, int value);
 void CatDbl(char* text, double value, int decimals, int trim);
+// What catdbl appends (used when the library is absent): no leading zero
+// below 1, "0" for zero; with trim the zeros after the point are cut.
+void FormatCatDbl(char* text, double value, int decimals, int trim);
+// Appends value justified in |width| columns (right for a positive width).
+void ItoAdd(int value, char* text, int width);
 
 // Binds the version library zephver3 by ordinal 1; 0.0 when it is missing.
 double SuiteVersion();

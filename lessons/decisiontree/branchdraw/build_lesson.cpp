@@ -960,7 +960,7 @@ void BuildLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
   }
 }
 
-void BuildLesson::AnswerAsModel() {
+void BuildLesson::AnswerAsModel(bool wrong) {
   if (state.mode == kIdleMode || ClicksBlocked) return;
   if ((problemBox && IsWindowVisible(problemBox)) || (activePanel && IsWindowVisible(activePanel)))
     return;
@@ -976,7 +976,12 @@ void BuildLesson::AnswerAsModel() {
   const DecisionNode& mn = model[m];
   const HWND main = state.mainWindow;
   build.SelectedNode = target;
-  if (mn.kind == kEndOfPath && target != 0) {
+  // A wrong answer: a node the model goes on from is closed as an end of
+  // path; the root and the model's ends are given one branch too many (or
+  // too few when the model's node has all the branches a node can have).
+  const bool closeIt = wrong ? (mn.kind != kEndOfPath && target != 0)
+                             : (mn.kind == kEndOfPath && target != 0);
+  if (closeIt) {
     build.tree[target].kind = kEndOfPath;
     answering = target;
     TryAgainOffered = Certifying();
@@ -987,12 +992,17 @@ void BuildLesson::AnswerAsModel() {
     return;
   }
   DoMenuCommand(main, kStartNode, 0);
-  if (target != 0) DoMenuCommand(main, kKindChosen, 1620 + mn.kind);
-  DoMenuCommand(main, kBranchCount, mn.ChildCount());
-  for (int i = 0; i < mn.ChildCount(); ++i) {
-    DoMenuCommand(main, kBranchNamed, model[mn.children[At(i)]].label);
-    if (mn.kind == kChanceNode)
-      DoMenuCommand(main, kProbGiven, static_cast<LPARAM>(mn.branchProb[At(i)] * 10000 + 0.5));
+  const int kind = mn.kind == kEndOfPath ? kDecisionNode : mn.kind;
+  if (target != 0) DoMenuCommand(main, kKindChosen, 1620 + kind);
+  int count = mn.ChildCount();
+  if (wrong) count = mn.kind == kEndOfPath ? 2 : count < kMaxChildren ? count + 1 : count - 1;
+  DoMenuCommand(main, kBranchCount, count);
+  for (int i = 0; i < count; ++i) {
+    const bool modelled = i < mn.ChildCount();
+    DoMenuCommand(main, kBranchNamed, modelled ? model[mn.children[At(i)]].label : 0);
+    if (kind == kChanceNode)
+      DoMenuCommand(main, kProbGiven,
+                    modelled ? static_cast<LPARAM>(mn.branchProb[At(i)] * 10000 + 0.5) : 0);
   }
   if (activePanel == yesNoPanel && yesNoPanel) ShowWindow(yesNoPanel, SW_HIDE);
   PostMessage(main, WM_COMMAND, kConfirmNode, 0);
@@ -1000,7 +1010,8 @@ void BuildLesson::AnswerAsModel() {
 
 void BuildLesson::AddScriptVerbs(platform::gui::Script& script) {
   // problemok: the problem box's Ok; right: the suggested open node answered
-  // as the model has it, through the panels' commands; finished: the
+  // as the model has it, through the panels' commands; wrong: the same node
+  // answered wrongly; finished: the
   // practice box's OK after a problem; node L / endnode L: a left / right
   // click on the node lettered L ("root" for the root); kind decision |
   // chance | end, count N, name TEXT, prob P: the open panel answered and its
@@ -1009,7 +1020,8 @@ void BuildLesson::AddScriptVerbs(platform::gui::Script& script) {
   script.add("problemok", [this](const ScriptStep&) {
     if (problemBox && IsWindowVisible(problemBox)) SendMessage(problemBox, WM_COMMAND, IDOK, 0);
   });
-  script.add("right", [this](const ScriptStep&) { AnswerAsModel(); });
+  script.add("right", [this](const ScriptStep&) { AnswerAsModel(false); });
+  script.add("wrong", [this](const ScriptStep&) { AnswerAsModel(true); });
   script.add("finished", [this](const ScriptStep&) {
     if (finishedBox && IsWindowVisible(finishedBox)) SendMessage(finishedBox, WM_COMMAND, IDOK, 0);
   });

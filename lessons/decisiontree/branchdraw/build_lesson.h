@@ -78,8 +78,9 @@ class BuildLesson : public TreeFrame {
   void LeftUp(int x, int y);
   void RightDown(int x, int y);
   int NodeAt(int x, int y) const;
-  // The right answer of an open leaf, given through the panels' commands.
-  void AnswerAsModel();
+  // The right answer of an open leaf (or with `wrong` a wrong one), given
+  // through the panels' commands.
+  void AnswerAsModel(bool wrong);
 };
 
 }  // namespace decisiontree

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/shell/ledger.h"
 #include "lessons/shell/lesson_dialogs.h"
 #include "lessons/shell/lesson_program.h"
 #include "lessons/shell/lesson_utils.h"
@@ -84,6 +85,29 @@ TEST(LessonWrapText, BreaksAtBlanksAndForcedBreaks) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Wrap(c.text, c.width), c.lines);
   }
+}
+
+TEST(LessonNumbers, WriteRealsAndJustifiedIntegersAsTheLibraryDoes) {
+  struct Case {
+    double value;
+    int places, trim;
+    const char* text;
+  };
+  const Case cases[] = {{0.0, 2, 0, "0.00"},    {0.5, 2, 0, ".50"},    {-0.5, 2, 0, "-.50"},
+                        {9.996, 2, 0, "10.00"}, {12.3456, 0, 0, "12"}, {12.5, 2, 1, "12.5"},
+                        {12.0, 2, 1, "12"},     {0.5, 2, 1, ".5"},     {0.0, 2, 1, "0"},
+                        {0.4, 1, 0, ".4"},      {1.2, 1, 1, "1.2"},    {27.0, 0, 0, "27"},
+                        {0.375, 3, 1, ".375"},  {3.1, 3, 0, "3.100"}};
+  for (const Case& c : cases) {
+    char text[64] = {};
+    lessons::FormatCatDbl(text, c.value, c.places, c.trim);
+    EXPECT_STREQ(text, c.text) << c.value << " " << c.places << " " << c.trim;
+  }
+  char text[64] = "Score: ";
+  lessons::ItoAdd(7, text, 4);
+  lessons::ItoAdd(7, text, -4);
+  lessons::ItoAdd(12, text, 0);
+  EXPECT_STREQ(text, "Score:    77   12");
 }
 
 TEST(LessonLaunchGate, TakesOnlyTheExactTokens) {
