@@ -178,7 +178,7 @@ TEST(ReliableProgram, ALevelBProblemIsAnsweredStepByStep) {
     }
     captions.push_back(tables.value("window").toArray()[0].toArray()[1].toString());
     if (captions.back() == "Solution") {
-      EXPECT_NE(o.value("text").toString().indexOf("Subsystem Reliability = P(subsystem works)"),
+      EXPECT_NE(o.value("text").toString().indexOf("Subsystem Reliability\n = P(subsystem works)"),
                 -1)
           << describe(records);
     }

@@ -28,6 +28,7 @@ struct DyeDraws {
   int research, produce, high, medium, low, other;
 };
 DyeDraws DrawDye(Problem& p);
+void DyeText(Problem& p, const DyeDraws& v, std::size_t limit);
 
 struct MachineDraws {
   double a, b;

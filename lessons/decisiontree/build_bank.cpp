@@ -262,31 +262,8 @@ DyeDraws DrawDye(Problem& p) {
   return v;
 }
 
-namespace {
-
-void Dye(Problem& p) {
-  CopyLabels(p.L, p.names, 3420, 11);
-  const DyeDraws v = DrawDye(p);
-  ModelWriter w(p.model);
-  w.Node(0, -1, kD, -1);
-  w.Node(1, 0, kC, 2);
-  w.Node(2, 0, kE, 9);
-  w.Node(3, 1, kC, 7, v.d);
-  w.Node(4, 1, kE, 4, 1 - v.d);
-  w.Node(5, 3, kD, 0, v.c);
-  w.Node(6, 3, kD, 8, 1 - v.c);
-  w.Node(7, 5, kC, 3);
-  w.Node(8, 5, kE, 6);
-  w.Node(9, 6, kC, 3);
-  w.Node(10, 6, kE, 6);
-  w.Node(11, 7, kE, 5, 1 - v.cm - v.cl);
-  w.Node(12, 7, kE, 1, v.cm);
-  w.Node(13, 7, kE, 10, v.cl);
-  w.Node(14, 9, kE, 5, v.nh);
-  w.Node(15, 9, kE, 1, v.nm);
-  w.Node(16, 9, kE, 10, 1 - v.nh - v.nm);
-  w.Finish();
-  TextBuilder(p.L, p.text, kBuildTextLimit)
+void DyeText(Problem& p, const DyeDraws& v, std::size_t limit) {
+  TextBuilder(p.L, p.text, limit)
       .S(4131)
       .S(4132)
       .Amount(v.research)
@@ -319,6 +296,33 @@ void Dye(Problem& p) {
       .S(4147)
       .Amount(v.other)
       .S(4148);
+}
+
+namespace {
+
+void Dye(Problem& p) {
+  CopyLabels(p.L, p.names, 3420, 11);
+  const DyeDraws v = DrawDye(p);
+  ModelWriter w(p.model);
+  w.Node(0, -1, kD, -1);
+  w.Node(1, 0, kC, 2);
+  w.Node(2, 0, kE, 9);
+  w.Node(3, 1, kC, 7, v.d);
+  w.Node(4, 1, kE, 4, 1 - v.d);
+  w.Node(5, 3, kD, 0, v.c);
+  w.Node(6, 3, kD, 8, 1 - v.c);
+  w.Node(7, 5, kC, 3);
+  w.Node(8, 5, kE, 6);
+  w.Node(9, 6, kC, 3);
+  w.Node(10, 6, kE, 6);
+  w.Node(11, 7, kE, 5, 1 - v.cm - v.cl);
+  w.Node(12, 7, kE, 1, v.cm);
+  w.Node(13, 7, kE, 10, v.cl);
+  w.Node(14, 9, kE, 5, v.nh);
+  w.Node(15, 9, kE, 1, v.nm);
+  w.Node(16, 9, kE, 10, 1 - v.nh - v.nm);
+  w.Finish();
+  DyeText(p, v, kBuildTextLimit);
 }
 
 void Factory(Problem& p) {

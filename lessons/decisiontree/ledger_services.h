@@ -4,7 +4,9 @@
 // program's string table. The programs answer these through the library bound
 // by ordinal and their resources; tests answer them with known draws.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace decisiontree {
@@ -26,5 +28,17 @@ class LedgerServices {
   // The program's string-table entry, empty when the table holds none.
   virtual std::string ResString(int id) = 0;
 };
+
+// Runs one of the library's appenders, which write into an 8-bit buffer the
+// caller owns, on `text`: numbers need at most a few hundred characters
+// (catdbl of 1e300 with decimals).
+template <class Call>
+void AppendThroughBuffer(std::string& text, Call call) {
+  constexpr std::size_t kRoom = 400;
+  std::string buffer(text.size() + kRoom, '\0');
+  std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
+  call(buffer.data());
+  text.assign(buffer.c_str());
+}
 
 }  // namespace decisiontree

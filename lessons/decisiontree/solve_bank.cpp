@@ -135,39 +135,7 @@ void Dye(Solve& s) {
   w.Node(12, 6, kE, 1, v.nm, v.medium);
   w.Node(13, 6, kE, 10, 1 - v.nh - v.nm, v.low);
   w.Finish();
-  TextBuilder(p.L, p.text, kSolveTextLimit)
-      .S(4131)
-      .S(4132)
-      .Amount(v.research)
-      .S(4133)
-      .Pct(v.d)
-      .S(4134)
-      .S(4135)
-      .Frac(v.c)
-      .S(4136)
-      .S(4137)
-      .Amount(v.produce)
-      .S(4138)
-      .Pct(1 - v.cm - v.cl)
-      .S(4139)
-      .Pct(v.cm)
-      .S(4140)
-      .Pct(v.cl)
-      .S(4141)
-      .Frac(v.nh)
-      .S(4142)
-      .Frac(v.nm)
-      .S(4143)
-      .Frac(1 - v.nh - v.nm)
-      .S(4144)
-      .Amount(v.high)
-      .S(4145)
-      .Amount(v.medium)
-      .S(4146)
-      .Amount(v.low)
-      .S(4147)
-      .Amount(v.other)
-      .S(4148);
+  DyeText(p, v, kSolveTextLimit);
 }
 
 void Factory(Solve& s) {

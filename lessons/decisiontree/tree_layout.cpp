@@ -89,32 +89,34 @@ ScrollRange TreeView::VerticalRange(const Tree& tree) {
   return {tree.Extreme('y', false) - 1000, tree.Extreme('y', true) + 1000};
 }
 
-bool TreeView::ScrollHorizontal(const Tree& tree, ScrollAction action, int thumb) {
-  int next = ViewX;
+namespace {
+
+// The position a scroll action moves to before it is held to the range.
+int SteppedPosition(int position, ScrollAction action, int thumb, int pageStep) {
   switch (action) {
     case ScrollAction::kLineBack:
-      next -= 250;
-      break;
+      return position - 250;
     case ScrollAction::kLineForward:
-      next += 250;
-      break;
+      return position + 250;
     case ScrollAction::kPageBack:
-      next -= pageStep;
-      break;
+      return position - pageStep;
     case ScrollAction::kPageForward:
-      next += pageStep;
-      break;
+      return position + pageStep;
     case ScrollAction::kThumb:
-      next = thumb;
-      break;
+      return thumb;
     case ScrollAction::kTop:
-      next = 0;
-      ViewY = tree[0].y - 625;
-      break;
+      return 0;
     case ScrollAction::kBottom:
-      next = 10000;
-      break;
+      return 10000;
   }
+  return position;
+}
+
+}  // namespace
+
+bool TreeView::ScrollHorizontal(const Tree& tree, ScrollAction action, int thumb) {
+  int next = SteppedPosition(ViewX, action, thumb, pageStep);
+  if (action == ScrollAction::kTop) ViewY = tree[0].y - 625;
   const ScrollRange r = HorizontalRange(tree);
   next = std::clamp(next, r.low, std::max(r.low, r.high));
   const bool changed = next != ViewX || action == ScrollAction::kTop;
@@ -123,30 +125,7 @@ bool TreeView::ScrollHorizontal(const Tree& tree, ScrollAction action, int thumb
 }
 
 bool TreeView::ScrollVertical(const Tree& tree, ScrollAction action, int thumb) {
-  int next = ViewY;
-  switch (action) {
-    case ScrollAction::kLineBack:
-      next -= 250;
-      break;
-    case ScrollAction::kLineForward:
-      next += 250;
-      break;
-    case ScrollAction::kPageBack:
-      next -= pageStep;
-      break;
-    case ScrollAction::kPageForward:
-      next += pageStep;
-      break;
-    case ScrollAction::kThumb:
-      next = thumb;
-      break;
-    case ScrollAction::kTop:
-      next = 0;
-      break;
-    case ScrollAction::kBottom:
-      next = 10000;
-      break;
-  }
+  int next = SteppedPosition(ViewY, action, thumb, pageStep);
   const ScrollRange r = VerticalRange(tree);
   next = std::clamp(next, r.low, std::max(r.low, r.high));
   const bool changed = next != ViewY;

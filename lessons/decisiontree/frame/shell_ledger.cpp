@@ -1,26 +1,9 @@
 #include "lessons/decisiontree/frame/shell_ledger.h"
 
-#include <cstring>
-
 #include "lessons/shell/ledger.h"
 #include "lessons/shell/lesson_utils.h"
 
 namespace decisiontree {
-namespace {
-
-// The appenders write into an 8-bit buffer the caller owns.
-constexpr std::size_t kRoom = 400;
-
-template <class Call>
-void Append(std::string& text, Call call) {
-  std::string buffer(text.size() + kRoom, '\0');
-  std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
-  call(buffer.data());
-  text.assign(buffer.c_str());
-}
-
-}  // namespace
-
 std::int32_t ShellLedger::GetRandInt(std::int32_t high, std::int32_t low) {
   return lessons::RandInt(high, low);
 }
@@ -34,17 +17,17 @@ double ShellLedger::Round(double value, std::int32_t decimals) {
 }
 
 void ShellLedger::CatInt(std::string& text, std::int32_t value) {
-  Append(text, [&](char* b) { lessons::CatInt(b, value); });
+  AppendThroughBuffer(text, [&](char* b) { lessons::CatInt(b, value); });
 }
 
 void ShellLedger::CatLong(std::string& text, std::int32_t value) {
   if (lessons::ledger().catlong)
-    Append(text, [&](char* b) { lessons::ledger().catlong(b, value); });
+    AppendThroughBuffer(text, [&](char* b) { lessons::ledger().catlong(b, value); });
 }
 
 void ShellLedger::CatDbl(std::string& text, double value, std::int32_t decimals,
                          std::int32_t trim) {
-  Append(text, [&](char* b) { lessons::CatDbl(b, value, decimals, trim); });
+  AppendThroughBuffer(text, [&](char* b) { lessons::CatDbl(b, value, decimals, trim); });
 }
 
 std::string ShellLedger::ResString(int id) {

@@ -1,26 +1,8 @@
 #include "lessons/decisiontree/tests/bound_ledger.h"
 
-#include <cstring>
-
 #include "platform/base/library.h"
 
 namespace decisiontree {
-namespace {
-
-// The appenders write into an 8-bit buffer the caller owns; numbers need at
-// most a few hundred characters (catdbl of 1e300 with decimals).
-constexpr std::size_t kRoom = 400;
-
-template <class Call>
-void Append(std::string& text, Call call) {
-  std::string buffer(text.size() + kRoom, '\0');
-  std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
-  call(buffer.data());
-  text.assign(buffer.c_str());
-}
-
-}  // namespace
-
 BoundLedger::BoundLedger(const std::string& library, StringLookup strings)
     : library_(platform::Library::load(library)), strings_(std::move(strings)) {
   if (!library_) return;
@@ -48,16 +30,16 @@ double BoundLedger::Round(double value, std::int32_t decimals) {
 }
 
 void BoundLedger::CatInt(std::string& text, std::int32_t value) {
-  if (catInt_) Append(text, [&](char* b) { catInt_(b, value); });
+  if (catInt_) AppendThroughBuffer(text, [&](char* b) { catInt_(b, value); });
 }
 
 void BoundLedger::CatLong(std::string& text, std::int32_t value) {
-  if (catLong_) Append(text, [&](char* b) { catLong_(b, value); });
+  if (catLong_) AppendThroughBuffer(text, [&](char* b) { catLong_(b, value); });
 }
 
 void BoundLedger::CatDbl(std::string& text, double value, std::int32_t decimals,
                          std::int32_t trim) {
-  if (catDbl_) Append(text, [&](char* b) { catDbl_(b, value, decimals, trim); });
+  if (catDbl_) AppendThroughBuffer(text, [&](char* b) { catDbl_(b, value, decimals, trim); });
 }
 
 std::string BoundLedger::ResString(int id) { return strings_ ? strings_(id) : std::string(); }

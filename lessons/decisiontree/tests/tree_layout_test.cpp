@@ -49,6 +49,7 @@ TEST(LayoutTest, ScrollRangesAndClamping) {
     int start;
     int expect;
     bool repaint;
+    int thumb = 0;
   };
   const Case cases[] = {
       {true, ScrollAction::kLineBack, 100, 3900, true},  // clamped up to the range
@@ -59,16 +60,21 @@ TEST(LayoutTest, ScrollRangesAndClamping) {
       {false, ScrollAction::kLineBack, -1000, -1000, false},
       {false, ScrollAction::kPageForward, 0, 250, true},
       {false, ScrollAction::kBottom, 0, 2550, true},
+      {true, ScrollAction::kPageBack, 4512, 4262, true},
+      {true, ScrollAction::kTop, 4512, 3900, true},  // the top is below the range's low end
+      {true, ScrollAction::kThumb, 4512, 5000, true, 5000},
+      {false, ScrollAction::kThumb, 0, 1200, true, 1200},
+      {false, ScrollAction::kThumb, 0, 2550, true, 9999},
   };
   for (const Case& c : cases) {
     TreeView view;
     if (c.vertical) {
       view.ViewY = c.start;
-      EXPECT_EQ(view.ScrollVertical(b.tree, c.action), c.repaint);
+      EXPECT_EQ(view.ScrollVertical(b.tree, c.action, c.thumb), c.repaint);
       EXPECT_EQ(view.ViewY, c.expect);
     } else {
       view.ViewX = c.start;
-      EXPECT_EQ(view.ScrollHorizontal(b.tree, c.action), c.repaint);
+      EXPECT_EQ(view.ScrollHorizontal(b.tree, c.action, c.thumb), c.repaint);
       EXPECT_EQ(view.ViewX, c.expect);
     }
   }

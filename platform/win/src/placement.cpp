@@ -2,6 +2,7 @@
 // windows and system values.
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -547,6 +548,30 @@ HWND ChildWindowFromPoint(HWND parent, POINT point) {
   return parent;
 }
 
+namespace {
+
+// The height of a menu bar: 19 pixels as on a 96-dot screen, or what the menu
+// bar's font needs where that is more. On a 120-dot screen the larger text
+// does not fit in 19 pixels, and Qt then moves every item of the bar behind
+// its extension button, out of the student's sight. Measured once a font size.
+int menuBarHeight() {
+  constexpr int kDesign = 19;
+  if (QApplication::instance() == nullptr) return kDesign;
+  static int measuredFor = -1;
+  static int height = kDesign;
+  const int fontHeight = QFontMetrics(QApplication::font("QMenuBar")).height();
+  if (fontHeight != measuredFor) {
+    QMenuBar probe;
+    probe.setNativeMenuBar(false);
+    probe.addAction(QStringLiteral("Quit"));
+    height = std::max(kDesign, probe.sizeHint().height());
+    measuredFor = fontHeight;
+  }
+  return height;
+}
+
+}  // namespace
+
 int GetSystemMetrics(int index) {
   const auto m = platform::gui::screenMetrics();
   switch (index) {
@@ -581,7 +606,7 @@ int GetSystemMetrics(int index) {
     case SM_CYFRAME:
       return 4;
     case SM_CYMENU:
-      return 19;
+      return menuBarHeight();
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <vector>
 
@@ -121,6 +122,28 @@ TEST_F(Menus, MenuBarCommandsArePosted) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0], std::make_pair(kDone, 0u));
   DestroyWindow(hwnd);
+}
+
+// With the larger text of a 120-dot screen every item of the menu bar
+// still stands in the bar, none behind its extension button.
+TEST_F(Menus, MenuBarItemsFitTheBarWithALargerFont) {
+  const QFont before = QApplication::font("QMenuBar");
+  QFont large = before;
+  large.setPixelSize(22);
+  QApplication::setFont(large, "QMenuBar");
+  const HWND hwnd = CreateWindow("MenuHost", "Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600,
+                                 200, nullptr, LoadMenu(module, "HINTMENU"), module, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  auto* bar = WindowWidget(hwnd)->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  for (QAction* a : bar->actions()) {
+    const QRect at = bar->actionGeometry(a);
+    EXPECT_FALSE(at.isEmpty()) << a->text().toStdString();
+    EXPECT_TRUE(bar->rect().contains(at)) << a->text().toStdString();
+  }
+  EXPECT_GE(GetSystemMetrics(SM_CYMENU), bar->sizeHint().height());
+  DestroyWindow(hwnd);
+  QApplication::setFont(before, "QMenuBar");
 }
 
 TEST_F(Menus, AcceleratorsBecomeCommands) {

@@ -33,11 +33,126 @@ Piece sign(const std::string& code) {
 
 bool probabilityForm(const ExpProblem& p) { return p.WordCodeA % 10 != 0; }
 
+// The rule a formula line comes from, in the right-hand column:
+// P(T >= T) = e^-(T/MTBF) on the survival side, P(T < T) = 1 - e^-(T/MTBF)
+// on the failure side.
+std::vector<Piece> ruleLabel(bool survival) {
+  std::vector<Piece> rule =
+      survival ? std::vector<Piece>{Black("P(T "), SymbolSign("\xB3"), Given("T"), Black(") = e")}
+               : std::vector<Piece>{Black("P(T < "), Given("T"), Black(") = 1 - e")};
+  for (const Piece& p : {Raised("-("), Raised("T", kGivenColour), Raised("/"),
+                         Raised("MTBF", kMtbfColour), Raised(")")})
+    rule.push_back(p);
+  return rule;
+}
+
+// A word of a table at a 1-based index; empty where the table has none.
+std::string wordAt(const WordTable& table, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)]
+                                                               : std::string();
+}
+int digitOf(int value, int place) {
+  for (int i = 1; i < place; ++i) value /= 10;
+  return value % 10;
+}
+std::string percentText(const ExpProblem& p) { return forms::ShortestText(p.GivenValue1); }
+
+// The verb of types 1 to 4: surviving (1, 3) or failing (2, 4).
+std::string verbOf(const ExpProblem& p) {
+  const WordTables& words = Words();
+  const int v = digitOf(p.WordCodeB, 1);
+  return p.QuestionType == 1 || p.QuestionType == 3 ? wordAt(words.SurvivalVerbWords, v)
+                                                    : wordAt(words.FailureVerbWords, v);
+}
+
+// The condition of types 1 to 4 with its time values in teal.
+std::vector<Piece> conditionOf(const ExpProblem& p) {
+  const WordTables& words = Words();
+  const int tens = digitOf(p.WordCodeB, 2), hundreds = digitOf(p.WordCodeB, 3);
+  const std::string t1 = timeText(p.GivenValue1), t2 = timeText(p.GivenValue2);
+  switch (p.QuestionType) {
+    case 1:
+      return {Black("for " + wordAt(words.DurationRelationWords, tens) + " "), Given(t1)};
+    case 2:
+      return {Black(wordAt(words.TimeRelationWords, tens) + " "), Given(t1)};
+    case 3:
+      return {Black(wordAt(words.LowerBoundWords, tens) + " "), Given(t1),
+              Black(" " + p.TimeUnit + " but " + wordAt(words.UpperBoundWords, hundreds) + " "),
+              Given(t2)};
+    default:
+      if (tens == 0) return {Black("between "), Given(t1), Black(" and "), Given(t2)};
+      return {Black(wordAt(words.AfterWords, tens) + " "), Given(t1),
+              Black(" " + p.TimeUnit + " but " + wordAt(words.BeforeWords, hundreds) + " "),
+              Given(t2)};
+  }
+}
+
+// The question said again in two lines, each from column 5, and a blank line.
 void statement(PageWriter& w, const ExpProblem& p) {
-  std::string q = p.QuestionText;
-  const std::size_t round = q.find("  Round your answer");
-  if (round != std::string::npos) q.erase(round);
-  w.Wrapped("You were asked:  " + q);
+  const WordTables& words = Words();
+  const std::string asked = "You were asked to find ";
+  const int unitsA = digitOf(p.WordCodeA, 1), tensA = digitOf(p.WordCodeA, 2);
+  const int unitsB = digitOf(p.WordCodeB, 1), tensB = digitOf(p.WordCodeB, 2);
+  const std::string subject = wordAt(words.SubjectWords, tensA);
+  switch (p.QuestionType) {
+    case 5:
+      w.Line({Black(asked + "the probability that " + subject + " " + p.ProductName + " will ")});
+      w.Line({Black(wordAt(words.PeriodEndWords, unitsB) + " the "),
+              Given(wordAt(words.PeriodNameWords, tensB)), Black(".")});
+      break;
+    case 6:
+    case 7: {
+      const std::string share =
+          p.WordCodeB == 1 ? wordAt(words.FewWords, tensA) : wordAt(words.ManyWords, tensA);
+      const std::string outcome =
+          p.WordCodeB == 1 ? (p.QuestionType == 6 ? "fail within" : "fail before")
+                           : "survive beyond";
+      if (p.QuestionType == 6) {
+        w.Line({Black(asked + "the " + (unitsA == 2 ? "Warranty Period" : "service period") +
+                      " that should be selected such that " + share)});
+        w.Line({Given(percentText(p) + "% "),
+                Black("of the " + ProductPlural(p) + " would be expected to " + outcome +
+                      " that period.")});
+      } else {
+        w.Line({Black(asked + "the " + wordAt(words.LifeKindWords, unitsA) + " such that " +
+                      share + " "),
+                Given(percentText(p) + "% "), Black("of the " + ProductPlural(p))});
+        w.Line({Black("would be expected to " + outcome + " that period.")});
+      }
+      break;
+    }
+    case 8:
+      w.Line({Black(asked + "the " + wordAt(words.LifeOrPeriodWords, unitsA) +
+                    " that will produce an " + wordAt(words.AverageWords, tensA) + " " +
+                    wordAt(words.FailureNounWords, unitsB))});
+      w.Line({Black(wordAt(words.MeasureWords, tensB) + " of only "), Given(percentText(p) + "%"),
+              Black(".")});
+      break;
+    default: {
+      const std::string opening =
+          probabilityForm(p)
+              ? "the probability that " + subject + " " + p.ProductName + " will "
+              : "the percentage of " + ProductPlural(p) + " that will ";
+      w.Line({Black(asked + opening + verbOf(p))});
+      std::vector<Piece> second = conditionOf(p);
+      second.push_back(Black(" " + p.TimeUnit + "."));
+      w.Line(second);
+      break;
+    }
+  }
+  w.Blank();
+}
+
+// The restatement of types 1 to 4 as a probability, and a blank line.
+void restatement(PageWriter& w, const ExpProblem& p) {
+  const std::string who = probabilityForm(p)
+                              ? wordAt(Words().SubjectWords, digitOf(p.WordCodeA, 2)) + " " +
+                                    p.ProductName
+                              : ProductPlural(p);
+  std::vector<Piece> line{Black("P(" + who + " will " + verbOf(p) + " ")};
+  for (const Piece& piece : conditionOf(p)) line.push_back(piece);
+  line.push_back(Black(" " + p.TimeUnit + ")"));
+  w.Line(line);
   w.Blank();
 }
 
@@ -112,11 +227,13 @@ void oneSided(PageWriter& w, const ExpProblem& p, int level) {
   graphBlock(w, p);
   if (level == 1) return;
   w.Blank();
+  restatement(w, p);
   w.Line({Black("= P( "), Given("T"), sign(p.OperatorCode1), Given(tt), Black(" )")}, 5,
          "Symbolic representation.");
+  w.Blank();
   const std::string lead = survival ? "= e" : "= 1 - e";
   w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
-         survival ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
+         ruleLabel(survival));
   w.Blank();
   if (level == 2) return;
   w.Line({Black(lead), Raised("-("), Raised(tt, kGivenColour), Raised("/"),
@@ -143,6 +260,7 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
   graphBlock(w, p);
   if (level == 1) return;
   w.Blank();
+  restatement(w, p);
   const bool between = p.QuestionType == 4 && (p.WordCodeB / 10) % 10 == 0;
   const Piece first = between ? Black(" > ") : sign(p.OperatorCode1);
   // The complement of the upper relation.
@@ -154,8 +272,9 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
   w.Line({Black("= P( "), Given("T"), first, Given(a), Black(" ) - P( "), Given("T"), second,
           Given(b), Black(" )")},
          5, "Symbolic representation.");
+  w.Blank();
   w.Line({Black("= e"), Raised("-(T1/MTBF)"), Black("   -   e"), Raised("-(T2/MTBF)")}, 5,
-         "P(T >= T) = e^-(T/MTBF)");
+         ruleLabel(true));
   w.Blank();
   if (level == 2) return;
   const std::string mean = meanText(p.MeanLife);
@@ -183,15 +302,26 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
 void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
   const bool survive = p.RelationGroup == 2;
   const std::string t = timeText(p.MeanLife);
+  // The period is the mean life: a second given line says so.
+  w.Blank();
+  w.Line({Given(wordAt(Words().PeriodNameWords, digitOf(p.WordCodeB, 2))), Black(" = "),
+          Given("T"), Black(" = "), Mtbf("MTBF"), Black(" = "), Given(meanText(p.MeanLife))},
+         15, "Given information");
   graphBlock(w, p);
   if (level == 1) return;
+  w.Blank();
+  const WordTables& words = Words();
+  w.Line({Black("P(" + wordAt(words.SubjectWords, 1) + " " + p.ProductName + " will " +
+                wordAt(words.PeriodEndWords, digitOf(p.WordCodeB, 1)) + " " +
+                wordAt(words.PeriodNameWords, digitOf(p.WordCodeB, 2)) + ")")});
   w.Blank();
   w.Line({Black(std::string("= P( ")), Given("T"), Black(survive ? " > " : " < "), Given(t),
           Black(" )")},
          5, "Symbolic representation.");
+  w.Blank();
   const std::string lead = survive ? "= e" : "= 1 - e";
   w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
-         survive ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
+         ruleLabel(survive));
   w.Blank();
   if (level == 2) return;
   w.Line({Black(lead), Raised("-("), Raised(t, kGivenColour), Raised("/"),
@@ -200,7 +330,11 @@ void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
   w.Line({Black(lead), Raised("-1.0")}, 5, "Divide values in exponent.");
   calculatorLine(w);
   const double e = std::exp(-1.0);
-  if (!survive) w.Line({Black("= 1 - " + areaText(e))});
+  w.Blank();
+  if (!survive) {
+    w.Line({Black("= 1 - " + areaText(e))});
+    w.Blank();
+  }
   w.Line({Black("= "), Red(areaText(survive ? e : 1 - e))});
   notes(w);
 }
@@ -214,35 +348,53 @@ void inverse(PageWriter& w, const ExpProblem& p, int level) {
   graphBlock(w, p);
   if (level == 1) return;
   w.Blank();
-  w.Line({Black("P( T"), Black(survive ? " > " : " < "), Red(" ? "), Black(") = "), Given(pp)}, 5,
+  w.Line({Black("P( T "), Black(survive ? " > " : " < "), Red(" ? "), Black(") = "), Given(pp)}, 5,
          "Symbolic representation.");
-  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("?", kRed),
-          Raised("/MTBF)"), Black("  =  "), Given(pp)},
-         5, survive ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
+  w.Blank();
+  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("T", kRed), Raised("/"),
+          Raised("MTBF", kMtbfColour), Raised(")"), Black("  =  "), Given(pp)},
+         5, ruleLabel(survive));
   w.Blank();
   if (level == 2) return;
   const std::string mean = meanText(p.MeanLife);
   const std::string qq = forms::ShortestText(static_cast<float>(q));
-  w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("?", kRed), Raised("/"),
-          Raised(mean, kMtbfColour), Raised(")"), Black("  =  " + qq)},
-         5, "Substitution.");
+  const std::vector<Piece> power{Black("e"),          Raised("-("), Raised("?", kRed),
+                                 Raised("/"),         Raised(mean, kMtbfColour),
+                                 Raised(")")};
+  const auto with = [](std::vector<Piece> line, const std::vector<Piece>& more) {
+    line.insert(line.end(), more.begin(), more.end());
+    return line;
+  };
+  std::vector<Piece> substituted = survive ? power : with({Black("1 - ")}, power);
+  w.Line(with(substituted, {Black("  =  "), Given(qq)}), 5, "Substitution.");
+  w.Blank();
   const double inside = survive ? q : 1 - q;
   const std::string in = forms::Format(inside, "##0.##");
-  if (!survive)
-    w.Line({Black("e"), Raised("-("), Raised("?", kRed), Raised("/"), Raised(mean, kMtbfColour),
-            Raised(")"), Black("  =  1 - " + qq + " = " + in)});
-  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean), Black(" = ln( " + in + " )")}, 5,
+  if (!survive) {
+    w.Line(with(power, {Black("  =  1 - "), Given(qq), Black("  =  " + in)}));
+    w.Blank();
+    w.Down(-50);
+  }
+  const Piece inPiece = survive ? Given(in) : Black(in);
+  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean), Black("  =  ln("), inPiece, Black(")")}, 5,
          "Take the ln of both sides.");
-  const double ln = std::log(inside);
-  w.Line({Black("-"), Red("?"), Black("/"), Mtbf(mean),
-          Black(" = " + forms::Format(ln, "###0.####"))});
+  // The step labels in the right-hand column, then the working back beside them.
+  w.Down(150);
+  w.Line({Blue("Solve for "), Red("?")}, 50);
   calculatorLine(w);
-  w.Line(
-      {Red("?"), Black(" = -"), Mtbf(mean), Black(" x (" + forms::Format(ln, "###0.####") + ")")},
-      5, "Solve for ?");
+  w.Down(survive ? -400 : -450);
+  const double ln = std::log(inside);
+  const std::string lnText = forms::Format(ln, survive ? "##0.####" : "###0.####");
+  w.Line({Red("?"), Black("  =  -"), Mtbf(mean), Black(" ln("), inPiece, Black(")")});
+  w.Blank();
+  if (!survive) w.Down(-50);
+  w.Line({Red("?"), Black("  =  -"), Mtbf(mean), Black((survive ? "(" : " (") + lnText + ")")});
+  if (!survive) w.Down(-50);
+  w.Blank();
   const double result = -m * ln;
-  w.Line({Red("?"), Black(" = "),
+  w.Line({Red("?"), Black("  =  "),
           Red(forms::Format(result, survive ? "##0.##" : "###0.##") + " " + p.TimeUnit)});
+  w.Down(p.QuestionType == 6 ? 50 : 200);
   notes(w);
 }
 

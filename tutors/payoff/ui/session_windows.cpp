@@ -3,6 +3,7 @@
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
 #include "shell/scaling.h"
+#include "tutors/payoff/ui/window_looks.h"
 
 namespace payoff::ui {
 
@@ -15,12 +16,7 @@ CounterWindow::CounterWindow(std::string name, std::string caption, double top)
 }
 
 void CounterWindow::design() {
-  Caption(caption_);
-  MDIChild(true);
-  ControlBox(false);
-  MinButton(false);
-  MaxButton(false);
-  BackColor(forms::vbWhite);
+  FixedChildWindow(*this, caption_);
   Move(30000, top_, 1600, 1000);
   font(forms::Font{"Arial", 18.75, true});
   AutoRedraw(true);
@@ -40,14 +36,8 @@ void CounterWindow::ShowCount(int number, int total) {
 ScoreBoardWindow::ScoreBoardWindow(std::string name) : forms::Form(std::move(name)) {}
 
 void ScoreBoardWindow::design() {
-  Caption("Score Board");
-  MDIChild(true);
-  ControlBox(false);
-  MinButton(false);
-  MaxButton(false);
-  BackColor(forms::vbWhite);
+  FixedChildWindow(*this, "Score Board");
   Move(30000, 50, 2930, 2100);
-  const forms::Font bold{"MS Sans Serif", 8.25, true};
   struct Place {
     forms::Label& label;
     const char* caption;
@@ -68,7 +58,7 @@ void ScoreBoardWindow::design() {
                          Place{Strikes, "Strikes:", 120, 1500, 1500, forms::vbBlack},
                          Place{Nostrikes, "0", 2100, 1500, 330, forms::RGB(255, 0, 0)}}) {
     p.label.Move(p.left, p.top, p.width, 300);
-    p.label.font(bold);
+    p.label.font(kSessionFont);
     p.label.Caption(p.caption);
     p.label.ForeColor(p.fore);
     p.label.BackStyle(0);

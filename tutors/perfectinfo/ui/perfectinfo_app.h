@@ -76,8 +76,6 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   void DisableSessionWindows() override;
   void EnableSessionWindows() override;
   void CloseSessionWindows() override;
-  void FocusSessionWindow() override;
-  void KeepAnswerWindowEnabled() override;
   void AboutClosed() override;
 
  private:

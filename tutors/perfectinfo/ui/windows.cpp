@@ -3,36 +3,13 @@
 #include "platform/forms/types.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/payoff/ui/window_looks.h"
 
 namespace perfectinfo::ui {
 
+using payoff::ui::GridLook;
+
 namespace {
-
-const forms::Font kSansBold{"MS Sans Serif", 8.25, true};
-
-void childWindow(forms::Form& f, const char* caption) {
-  f.Caption(caption);
-  f.MDIChild(true);
-  f.ControlBox(false);
-  f.MinButton(false);
-  f.MaxButton(false);
-  f.BackColor(forms::vbWhite);
-  f.ForeColor(forms::vbBlack);
-  f.font(kSansBold);
-  f.AutoRedraw(true);
-}
-
-void gridLook(forms::Spread& g) {
-  g.DisplayRowHeaders(false);
-  g.DisplayColHeaders(false);
-  g.UserResizeCols(false);
-  g.UserResizeRows(false);
-  g.SelectBlockOptions(0);
-  g.font(kSansBold);
-  // Rows keep the heights the program gives them, lower than the type's own
-  // minimum on a small screen, so that the grid fits its window.
-  g.LowRows(true);
-}
 
 float fontFactor() { return shell::state().FontFactor; }
 
@@ -54,10 +31,10 @@ ProblemWindow::ProblemWindow() : forms::Form("Problem") {
 }
 
 void ProblemWindow::design() {
-  childWindow(*this, "Problem");
+  payoff::ui::SessionWindowLook(*this, "Problem", true);
   Move(30000, 25, 6170, 3650);
   ss.Move(45, 1755, 5955, 1155);
-  gridLook(ss);
+  GridLook(ss, true);
   ss.Visible(false);
   // The blanks of the caption break it into two centred lines.
   Label1.Move(1700, 1260, 2700, 480);
@@ -87,10 +64,10 @@ AnswerWindow::AnswerWindow() : forms::Form("Answer") {
 }
 
 void AnswerWindow::design() {
-  childWindow(*this, "Expected Value Under Certainty");
+  payoff::ui::SessionWindowLook(*this, "Expected Value Under Certainty", true);
   Move(30000, 3700, 9550, 2200);
   ss1.Move(90, 495, 6930, 1155);
-  gridLook(ss1);
+  GridLook(ss1, true);
   ss1.Visible(false);
   txtAns.Move(2250, 720, 1320, 425);
   txtAns.MaxLength(6);
@@ -126,7 +103,7 @@ DataWindow::DataWindow() : forms::Form("frmdata") {
 }
 
 void DataWindow::design() {
-  childWindow(*this, "Previous Values");
+  payoff::ui::SessionWindowLook(*this, "Previous Values", true);
   Move(30000, 1900, 3000, 1750);
   const forms::Color blue = forms::RGB(0, 0, 255);
   const forms::Color green = forms::RGB(0, 128, 0);
@@ -161,15 +138,7 @@ DemoWindow::DemoWindow() : forms::Form("Demo") {
 }
 
 void DemoWindow::design() {
-  Caption("Demo");
-  MDIChild(true);
-  ControlBox(false);
-  MinButton(false);
-  MaxButton(false);
-  BackColor(forms::vbWhite);
-  ForeColor(forms::vbBlack);
-  font(kSansBold);
-  AutoRedraw(true);
+  payoff::ui::SessionWindowLook(*this, "Demo", true);
   Move(30000, 25, 3240, 3330);
   Timer1.Interval(7000);
   Timer1.Enabled(false);

@@ -1,5 +1,6 @@
 #include "tutors/reliability/engine/lectures.h"
 
+#include <algorithm>
 #include <string>
 
 namespace reliable {
@@ -7,6 +8,9 @@ namespace reliable {
 namespace lecture_detail {
 
 using namespace ink;
+
+// The lowest unit of the window's page that a figure may reach.
+constexpr double kPageBottom = 5900;
 
 // A formula row: on a new line, `extra` units lower, "=" at x `eq` and the
 // right side at x `rhs`.
@@ -192,9 +196,9 @@ TutorPage SystemOfSubsystems() {
   p.endLine().column(5).red("Example").text(":  Find the System Reliability of the given system.");
   p.endLine().down(75).atX(2900).red("1").atX(4900).red("3");
   p.endLine().down(450).atX(1000).blue("Backups");
-  p.endLine().down(350).atX(1000).text("Switches", kMagenta);
-  p.endLine().down(350).atX(1000).text("Components", kTeal);
-  p.endLine().down(450).atX(1000).red("Subsystem");
+  p.down(350).atX(1000).text("Switches", kMagenta);
+  p.down(350).atX(1000).text("Components", kTeal);
+  p.down(450).atX(1000).red("Subsystem");
   p.box(2650, 1950, 3250, 3100, kLightGrey).box(3575, 2575, 4100, 3100, kLightGrey);
   p.box(4600, 1950, 5300, 3100, kLightGrey);
   p.box(2735, 2035, 3050, 2350, kBlue).label(".9", 2760, 2100, kWhite);
@@ -305,7 +309,9 @@ TutorPage DrawingLinks(float fontFactor) {
       "tool button.  Click on the component you want to select and drag over to the backup.  ");
   p.endLine().column(5);
   p.text("After releasing the mouse, you will be asked to input the reliability of the switch.");
-  const double d = fontFactor == 1.05f ? 1200 : 600;
+  // The figure of components, backups and switches keeps its lowest edge on
+  // the 6000-unit page (lower, it would be cut off under the page buttons).
+  const double d = std::min(fontFactor == 1.05f ? 1200.0 : 600.0, kPageBottom - 5700);
   for (int i = 0; i < 3; ++i) {
     const double x = 3000 + 1000.0 * i;
     p.box(x, d + 5300, x + 400, d + 5700, kTeal).label(kComponents[i], x + 75, d + 5410, kWhite);

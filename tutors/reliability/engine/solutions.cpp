@@ -144,12 +144,14 @@ TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
   p.centred(FormattedNumberText(static_cast<Single>(answer), ".###"), 800.0 * s + 2100, 2150,
             kWhite);
   p.atY(2500).gap(2).column(3).blue("Solution").text(":").gap(2);
-  const double eq = 2000;
+  // The rows of the formula start where its first " = " began.
+  constexpr int kEquals = 20;
+  auto row = [&p]() -> TutorPage& { return p.endLine().down(100).atMark(kEquals).text(" = "); };
   if (systemStep) {
     p.column(3).blue("System Reliability");
     p.text(" is the product of the individual subsystem reliabilities.").gap(2);
-    p.column(3).blue("System Reliability").atX(eq).text(" = P(system works correctly)");
-    auto row = [&p, eq]() -> TutorPage& { return p.endLine().down(100).atX(eq).text(" = "); };
+    p.column(3).blue("System Reliability").markStart(kEquals);
+    p.text(" = P(system works correctly)");
     row().text("P(all subsystems work correctly)");
     row().text("P(");
     for (int i = 1; i <= n; ++i) {
@@ -177,8 +179,8 @@ TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
   }
   const ReliabilitySubsystem& sub = sys.Subsystems[static_cast<std::size_t>(s)];
   const bool imperfect = sub.SwitchReliability != 1.0f;
-  auto row = [&p, eq]() -> TutorPage& { return p.endLine().down(100).atX(eq).text(" = "); };
-  p.column(3).blue("Subsystem Reliability").atX(eq).text(" = P(subsystem works)");
+  p.column(3).blue("Subsystem Reliability").endLine().down(100);
+  p.margin(8, "A").markStart(kEquals).text(" = P(subsystem works)");
   row().text("P(").text("comp.", kTealInk).text(" works");
   if (sub.HasBackup()) {
     p.text(" or ", kRedInk)

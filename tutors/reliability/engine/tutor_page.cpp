@@ -141,8 +141,10 @@ TutorPage& TutorPage::halfLineUp() {
   return *this;
 }
 
-TutorPage& TutorPage::margin(int widths) {
-  add(PageStep::Kind::Margin).amount = widths;
+TutorPage& TutorPage::margin(int widths, const std::string& letter) {
+  PageStep& s = add(PageStep::Kind::Margin);
+  s.amount = widths;
+  s.text = letter;
   return *this;
 }
 

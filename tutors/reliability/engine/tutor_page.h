@@ -31,7 +31,7 @@ struct PageStep {
     Grid,        // the page's table (`grid`), below the print position, left of mark `mark` + ten A
     HalfLineUp,  // the print position up by half a text height
     AtMark,      // the print position's x to where factor `mark` began
-    Margin,      // the demonstration's margin: x at `amount` widths of the letter x
+    Margin,      // x at `amount` widths of the letter `text` (x when empty)
     Points,      // the font size: `amount` points (0 the page's body size)
     CentreLine,  // `text` centred across the window on the current line, the line ended
     ToolPicture,  // the picture of drawing tool `mark` (5 Edit, 6 Erase) at the print position
@@ -97,7 +97,7 @@ class TutorPage {
   TutorPage& showGrid(int mark);
   TutorPage& halfLineUp();
   TutorPage& atMark(int mark);
-  TutorPage& margin(int widths);
+  TutorPage& margin(int widths, const std::string& letter = "");
   TutorPage& points(double size);
   TutorPage& centreLine(const std::string& t, std::uint32_t color);
   // The picture of the Edit (5) or Erase (6) tool in the line; `name` stands for it in the text.

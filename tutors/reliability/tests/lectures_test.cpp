@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tutors/reliability/engine/tutor_menu.h"
 #include "tutors/reliability/tests/system_kit.h"
 
@@ -112,6 +114,15 @@ TEST(ReliableLectures, TheFontFactorMovesFiguresAndSizesTheTable) {
   EXPECT_EQ(
       FirstBoxTop(LecturePage(Lecture::D2, 1.05f)) - FirstBoxTop(LecturePage(Lecture::D2, 1.25f)),
       200);
+  // Every figure of the drawing lecture stays on the 6000-unit page.
+  for (float factor : {1.0f, 1.05f, 1.6f}) {
+    const TutorPage d2 = LecturePage(Lecture::D2, factor);
+    for (const PageStep& s : d2.steps()) {
+      if (s.kind == PageStep::Kind::Box || s.kind == PageStep::Kind::Segment) {
+        EXPECT_LE(std::max(s.y1, s.y2), 5900) << factor;
+      }
+    }
+  }
   struct Case {
     float factor;
     double width, height;

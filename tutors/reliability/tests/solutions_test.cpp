@@ -56,7 +56,7 @@ TEST(ReliableSolutions, SubsystemAndSystemFormulas) {
     int level, step;
     std::vector<std::string> says, never;
   } cases[] = {
-      {2, 1, {"Subsystem Reliability = P(subsystem works)", " = 0.9"}, {"backup", "rounded"}},
+      {2, 1, {"Subsystem Reliability\n = P(subsystem works)", " = 0.9"}, {"backup", "rounded"}},
       {3,
        3,
        {"comp. works or the comp. fails and backup works", " = .8 + (.2 x .9)", " = 0.98"},

@@ -91,7 +91,7 @@ void DemoWindow::PrintNarration(const TutorPage& page) {
         p.EndLine();
         break;
       case PageStep::Kind::Margin:
-        p.X(s.amount * p.TW("x"));
+        p.X(s.amount * p.TW(s.text.empty() ? "x" : s.text));
         break;
       case PageStep::Kind::AtX:
         p.X(s.amount * acrossX);

@@ -34,7 +34,10 @@ TutorWindow::TutorWindow() : forms::Form("tutor") {
   };
   onActivate = [this] {
     const shell::ShellState& s = shell::state();
-    Move(30 * s.XFactor, 300 * s.YFactor, 9550 * s.XFactor, 6870 * s.YFactor);
+    // On a snapped screen the main window is not maximised: the tutor stands on it.
+    const forms::Form* main = s.FactorSnapped != 0 ? s.mainWindow : nullptr;
+    Move(30 * s.XFactor + (main ? main->Left() : 0), 300 * s.YFactor + (main ? main->Top() : 0),
+         9550 * s.XFactor, 6870 * s.YFactor);
   };
   mnuPg.onClick = [this](int item) { ShowLecture(item); };
   mnuHint.onClick = [this](int k) { ShowHint(k); };
@@ -225,8 +228,10 @@ void TutorWindow::print(const TutorPage& page) {
         marks[s.mark].first = CurrentX();
         break;
       case PageStep::Kind::Margin:
+        CurrentX(s.amount * TextWidth(s.text.empty() ? "x" : s.text));
+        break;
       case PageStep::Kind::Points:
-        break;  // the demonstration's own steps
+        break;  // the demonstration's own step
       case PageStep::Kind::CentreLine:
         CurrentX((ScaleWidth() - TextWidth(s.text)) / 2);
         inColour(s.text, s.color);

@@ -79,6 +79,9 @@ UncertaintyTutor::UncertaintyTutor(forms::RandomSource& random)
   stepfrm_ = std::make_unique<payoff::ui::CounterWindow>("stepfrm", "Step", 1700);
   tutor_ = std::make_unique<payoff::ui::TutorForm>();
   demo_ = std::make_unique<DemoWindow>(*this);
+  AnswerWindow& a = *answer_;
+  SetSessionWindows({problem_.get(), answer_.get(), demo_.get(), question_.get(), stepfrm_.get(),
+                     score_.get(), &a.cmdSubmit, &a.cmdTutor, &a.cmdExit, &a.cmdHelp, &a.txtAns});
   session_.QuestionsPerSession = 5;
   session_.StrikesAllowed = 2;
   wire();
@@ -220,13 +223,8 @@ void UncertaintyTutor::CloseSessionWindows() {
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
   if (ansf4_->IsLoaded()) ansf4_->Unload();
   if (tutor_->IsLoaded()) tutor_->Unload();
-  for (forms::Form* f :
-       std::initializer_list<forms::Form*>{answer_.get(), question_.get(), problem_.get(),
-                                           stepfrm_.get(), score_.get(), demo_.get()})
-    if (f->IsLoaded()) {
-      f->Left(30000 * xf());
-      f->Unload();
-    }
+  ParkAndUnload(
+      {answer_.get(), question_.get(), problem_.get(), stepfrm_.get(), score_.get(), demo_.get()});
 }
 
 void UncertaintyTutor::endToIdle() {
@@ -272,29 +270,8 @@ void UncertaintyTutor::DisableSessionWindows() {
     demo_->DisableControls();
     return;
   }
+  if (BracketWrongBox(false) || !DisableAnswerWindow()) return;
   AnswerWindow& a = *answer_;
-  if (session_.WrongBoxOpen == 1) {
-    shell::WrongBox& box = shell::wrongbox();
-    if (box.IsLoaded()) {
-      box.tryagain.Enabled(false);
-      if (box.Command2.Visible()) box.Command2.Enabled(false);
-    }
-    return;
-  }
-  if (!a.IsLoaded()) return;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &a.cmdExit, &a.cmdSubmit, &a.cmdTutor, &a.txtAns, &a.cmdHelp})
-    c->Enabled(false);
-  if (session_.PrintKeepsWindows != 1) {
-    a.Enabled(false);
-    problem_->Enabled(false);
-    if (session_.practice()) {
-      question_->Enabled(false);
-      stepfrm_->Enabled(false);
-    } else if (score_->IsLoaded()) {
-      score_->Enabled(false);
-    }
-  }
   switch (session_.CurrentStep) {
     case 1:
       a.aspread.Enabled(false);
@@ -318,30 +295,15 @@ void UncertaintyTutor::EnableSessionWindows() {
     demo_->EnableControls();
     return;
   }
+  if (BracketWrongBox(true)) return;
   AnswerWindow& a = *answer_;
-  if (session_.WrongBoxOpen == 1) {
-    shell::WrongBox& box = shell::wrongbox();
-    if (box.IsLoaded()) {
-      box.tryagain.Enabled(true);
-      if (box.Command2.Visible()) box.Command2.Enabled(true);
-    }
-    return;
-  }
   if (!a.IsLoaded() || !session_.running()) return;
   const bool awaiting = a.cmdSubmit.Caption() == kSubmitCaption;
   const bool submitOn = !(session_.CurrentStep == 2 && session_.SolutionShown != 1);
   a.cmdSubmit.Enabled(submitOn);
   a.cmdExit.Enabled(true);
   if (awaiting) a.txtAns.Enabled(true);
-  a.Enabled(true);
-  problem_->Enabled(true);
-  if (session_.practice()) {
-    a.cmdTutor.Enabled(true);
-    question_->Enabled(true);
-    stepfrm_->Enabled(true);
-  } else if (score_->IsLoaded()) {
-    score_->Enabled(true);
-  }
+  EnableSessionParts();
   if (!awaiting) {
     if (a.pan1.Visible()) a.pan1.Enabled(true);
     if (submitOn && a.cmdSubmit.Visible()) a.cmdSubmit.SetFocus();
@@ -365,18 +327,6 @@ void UncertaintyTutor::EnableSessionWindows() {
     default:
       break;
   }
-}
-
-void UncertaintyTutor::FocusSessionWindow() {
-  if (session_.demonstration()) {
-    if (demo_->IsLoaded() && demo_->Enabled() && demo_->Visible()) demo_->SetFocus();
-    return;
-  }
-  if (answer_->IsLoaded() && answer_->Enabled() && answer_->Visible()) answer_->SetFocus();
-}
-
-void UncertaintyTutor::KeepAnswerWindowEnabled() {
-  if (answer_->IsLoaded()) answer_->Enabled(true);
 }
 
 // ---------------------------------------------------------------- problems and steps

@@ -79,8 +79,6 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   void DisableSessionWindows() override;
   void EnableSessionWindows() override;
   void CloseSessionWindows() override;
-  void FocusSessionWindow() override;
-  void KeepAnswerWindowEnabled() override;
 
  private:
   void wire();

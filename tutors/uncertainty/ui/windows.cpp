@@ -3,34 +3,11 @@
 #include "platform/forms/types.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/payoff/ui/window_looks.h"
 
 namespace uncertainty::ui {
 
-namespace {
-
-const forms::Font kSansBold{"MS Sans Serif", 8.25, true};
-
-void childWindow(forms::Form& f, const char* caption) {
-  f.Caption(caption);
-  f.MDIChild(true);
-  f.ControlBox(false);
-  f.MinButton(false);
-  f.MaxButton(false);
-  f.BackColor(forms::vbWhite);
-  f.font(kSansBold);
-  f.AutoRedraw(true);
-}
-
-void gridLook(forms::Spread& g) {
-  g.DisplayRowHeaders(false);
-  g.DisplayColHeaders(false);
-  g.UserResizeCols(false);
-  g.UserResizeRows(false);
-  g.SelectBlockOptions(0);
-  g.font(forms::Font{"MS Sans Serif", 8.25, true});
-}
-
-}  // namespace
+using payoff::ui::GridLook;
 
 ProblemWindow::ProblemWindow() : forms::Form("Problem") {
   onLoad = [this] {
@@ -45,10 +22,10 @@ ProblemWindow::ProblemWindow() : forms::Form("Problem") {
 }
 
 void ProblemWindow::design() {
-  childWindow(*this, "Problem");
+  payoff::ui::SessionWindowLook(*this, "Problem", false);
   Move(30000, 50, 6570, 3300);
   sprob.Move(100, 1350, 6200, 1150);
-  gridLook(sprob);
+  GridLook(sprob, false);
   sprob.Visible(false);
   Lbl.Move(2070, 1100, 4200, 240);
   Lbl.Caption("Profits under different levels of market demand");
@@ -73,10 +50,10 @@ AnswerWindow::AnswerWindow() : forms::Form("Answer") {
 }
 
 void AnswerWindow::design() {
-  childWindow(*this, "Answer");
+  payoff::ui::SessionWindowLook(*this, "Answer", false);
   Move(30000, 3350, 9550, 2600);
   aspread.Move(135, 990, 7290, 1395);
-  gridLook(aspread);
+  GridLook(aspread, false);
   aspread.Visible(false);
   pan1.Move(6840, 840, 855, 495);
   pan1.Caption("");
@@ -134,11 +111,11 @@ void RegretWindow::design() {
   ControlBox(false);
   ShowInTaskbar(false);
   BackColor(forms::vbWhite);
-  font(kSansBold);
+  font(payoff::ui::kSessionFont);
   AutoRedraw(true);
   Move(1000, 1000, 7365, 3045);
   aspread2.Move(180, 540, 7050, 1155);
-  gridLook(aspread2);
+  GridLook(aspread2, false);
   aspread2.Visible(false);
   cmdclose.Move(5985, 1890, 825, 375);
   cmdclose.Caption("&Close");
