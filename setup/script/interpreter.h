@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "setup/actions/installation.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
 #include "setup/script/script_lines.h"
@@ -110,6 +111,14 @@ class Interpreter {
   // Other programs (run_commands.cpp).
   void cmdRunProgram();
 
+  // Changes to the machine (install_commands.cpp).
+  QString commandHeader() const;
+  void cmdInstallFiles();
+  void cmdCreateShortcut();
+  void cmdWriteRegistry();
+  void cmdRegisterLibrary();
+  void cmdApplyChanges();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -153,6 +162,7 @@ class Interpreter {
   OpenTextFile openFile_;  // the file "Read from Text File" reads
   MathState math_;
   ComponentModel components_;
+  PendingChanges pending_;  // what "Apply Changes" carries out
 };
 
 // A whole number of a field; anything else throws the conversion error that
