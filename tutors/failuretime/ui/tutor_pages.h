@@ -56,6 +56,16 @@ class TutorPages {
     (void)index;
     return -1;
   }
+  // The table-reading icons of the page last drawn (at most two): each
+  // icon's picture, its top left corner on the page (the surface's units),
+  // the table it opens and the z value whose reading it explains there.
+  struct LookupIcon {
+    std::string picture;
+    double left = 0, top = 0;
+    int table = 1;
+    std::string zText;
+  };
+  virtual std::vector<LookupIcon> PageLookupIcons() const { return {}; }
 };
 
 }  // namespace failuretime

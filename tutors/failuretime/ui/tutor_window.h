@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
@@ -46,9 +47,11 @@ class TutorWindow : public forms::Form {
   forms::Label lblcontinue{*this, "lblcontinue"};
   forms::Image piccalc{*this, "piccalc"};  // the calculator icon of a solution
   // The table buttons a page may show at its foot (TutorPages::PageTableButtons).
-  std::array<forms::PictureBox, 3> tableButtons{forms::PictureBox{*this, "Picture1", 0},
-                                                forms::PictureBox{*this, "Picture1", 1},
-                                                forms::PictureBox{*this, "Picture1", 2}};
+  forms::ControlArray<forms::PictureBox> tableButtons{*this, "Picture1"};
+  // The table-reading icons of a page's first and second z value, one of
+  // each row a table (TutorPages::PageLookupIcons).
+  forms::ControlArray<forms::PictureBox> firstLookup{*this, "Picture3"};
+  forms::ControlArray<forms::PictureBox> secondLookup{*this, "Picture4"};
 
   // Opens the window: from the wrong-answer box it draws hint `hintLevel`
   // (practice) or the solution (certification) at once.
@@ -66,6 +69,8 @@ class TutorWindow : public forms::Form {
   // The host's parts: the table, the close, and the transcript of each page.
   std::function<void()> onTable;
   std::function<void(int which)> onTableOf;  // a page's table button opened table `which`
+  // A table-reading icon: table `which` explaining the reading of `zText`.
+  std::function<void(int which, const std::string& zText)> onLookup;
   std::function<void()> onClosed;
   std::function<void(const std::string& caption, const std::string& text)> onPageShown;
   // The table closed over this window: its menus come back as they were.
@@ -80,6 +85,10 @@ class TutorWindow : public forms::Form {
   void pageFont();
   void recordPage();
   void showTableButtons();
+  void hideLookupIcons();
+  void saveMenus();
+  void lookupClicked(int row, int table);
+  std::vector<TutorPages::LookupIcon> lookups_;
   void tableButtonClicked(int index);
   const TutorPages& pages_;
   int lecturePage_ = 1;
