@@ -64,6 +64,7 @@ class PayoffFrame {
   ParentWindow& parent() { return *parent_; }
   SessionState& session() { return session_; }
   const PayoffProgram& program() const { return program_; }
+  const SessionWindows& sessionWindows() const { return windows_; }
   shell::StudentDetails& student() { return student_; }
 
   // Around every modal box or library call.
