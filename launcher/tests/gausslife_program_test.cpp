@@ -155,8 +155,8 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     // two pages). Part 1 wrong, the box's Display Hint: level 1, Next Hint,
     // close; Try Again is gone, so right at once. Part 2 through the Tutor
     // button: lecture pages, the two solution pages, the second again after
-    // the middle table button at its foot; closing shows the answer and
-    // Submit moves on. Part 3 right.
+    // the middle table button at its foot, and its two table-reading icons;
+    // closing shows the answer and Submit moves on. Part 3 right.
     const std::string script =
         "practice; wait 200; table 1; wait 200; tablehelp; wait 100; tablepage; wait 100; "
         "tablehelp; wait 100; closetable; wait 100; table 2; wait 200; closetable; wait 100; "
@@ -165,9 +165,10 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
         "type 0.0001; submit; wait 100; viewanswer; "
         "wait 100; nexthint; wait 100; closetutor; wait 100; clear; type " +
         parts.at({1, 1}).answer +
-        "; submit; wait 100; tutor; wait 100; lecture 1; nextpage; lecture 7; lecture 9; "
+        "; submit; wait 100; tutor; wait 100; menu Lecture/Introduction; nextpage; menu Lecture/Example/Part 2/Page 3; lecture 9; "
         "solution; wait 100; nextpage; wait 100; prevpage; wait 100; nextpage; wait 100; "
-        "pagetable 2; wait 100; closetutor; wait 100; "
+        "pagetable 2; wait 100; lookup 1; wait 200; closetable; wait 100; lookup 2; wait 200; "
+        "closetable; wait 100; closetutor; wait 100; "
         "submit; wait 100; type " +
         parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
     const RunResult r = runFromIndex(suite, kTutor, answers, script);
@@ -216,6 +217,9 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     EXPECT_NE(solutions[4].find("Table 2"), std::string::npos) << solutions[4];
     EXPECT_EQ(solutions[4].find("Table 1"), std::string::npos) << solutions[4];
     EXPECT_NE(solutions[4].find("click on the top of the table"), std::string::npos);
+    EXPECT_NE(solutions[4].find("the area for z = -0.50"), std::string::npos) << solutions[4];
+    EXPECT_NE(solutions[4].find("the area for z = -1.50"), std::string::npos) << solutions[4];
+    EXPECT_NE(solutions[1].find("the area for z = 0.50"), std::string::npos) << solutions[1];
     int correctBoxes = 0;
     for (const QJsonObject& b : records.of("msgbox"))
       if (text(b, "text") == "            Correct Answer!") {
@@ -227,6 +231,7 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     // Each table as it opened: its caption, and its cells by row label.
     std::vector<std::string> tableCaptions;
     std::map<std::string, std::vector<std::string>> firstRows, walkthrough;
+    std::vector<std::string> readings;
     for (const QJsonObject& shown : records.of("shown")) {
       const std::string t = text(shown, "text");
       const QJsonArray rows = shown.value("tables").toObject().value("table").toArray();
@@ -239,7 +244,16 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
       }
       if (t.rfind("The table gives the area", 0) == 0) walkthrough["page 1"].push_back(t);
       if (t.rfind("Example:", 0) == 0) walkthrough["page 2"].push_back(t);
+      if (t.rfind("The area between", 0) == 0) readings.push_back(t);
     }
+    // The solution page's two table-reading icons, on Table 2.
+    ASSERT_EQ(readings.size(), 2u) << describe(records);
+    EXPECT_NE(readings[0].find(" and -0.50 is found by looking down the z-column to -0.5"),
+              std::string::npos)
+        << readings[0];
+    EXPECT_NE(readings[1].find(" and -1.50 is found by looking down the z-column to -1.5"),
+              std::string::npos)
+        << readings[1];
     EXPECT_EQ(tableCaptions,
               (std::vector<std::string>{"Area under the Normal curve, 0 to z",
                                         "Area under the Normal curve, negative infinity to -z",

@@ -10,6 +10,8 @@ namespace setup {
 
 // The native (UTF-8) path of a Windows path, as a text.
 QString nativeFile(const QString& windowsPath);
+// The native path of a program file in Windows form: "X.exe" is the executable "X".
+QString nativeProgram(const QString& windowsPath);
 // The Windows form of a native path ("\tmp\kel1\" for "/tmp/kel1/").
 QString windowsForm(const QString& nativePath);
 

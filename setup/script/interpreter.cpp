@@ -71,6 +71,13 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Get System Settings", &Interpreter::cmdGetSystemSettings},
       {"Get OS or SP Level", &Interpreter::cmdGetOSOrSPLevel},
       {"Run Program", &Interpreter::cmdRunProgram},
+      {"Install Files", &Interpreter::cmdInstallFiles},
+      {"Create Shortcut", &Interpreter::cmdCreateShortcut},
+      {"Write Registry", &Interpreter::cmdWriteRegistry},
+      {"Register Library", &Interpreter::cmdRegisterLibrary},
+      {"Apply Changes", &Interpreter::cmdApplyChanges},
+      // There is one file system view here: the mode changes nothing.
+      {"Set 64 Bit Mode", &Interpreter::cmdNothing},
       {"Display Dialog", &Interpreter::cmdDisplayDialog},
       {"Hide Dialog", &Interpreter::cmdHideDialog},
       {"Define Component", &Interpreter::cmdDefineComponent},

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "setup/actions/installation.h"
+#include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
 #include "setup/script/script_lines.h"
@@ -42,6 +44,17 @@ class Interpreter {
   // Shows a message box (text, caption, icon and button flags of the old
   // interface) and returns the button pressed (1 OK ... 7 No).
   std::function<int(const QString&, const QString&, quint32)> askUser;
+  // Shows a wizard page (its name, its file, whether it waits) whose texts are
+  // filled in by expand; a page that waits gives back its result code (2
+  // cancel, 6 next, 7 back) and the values of its controls by variable.
+  struct PageShown {
+    int code = 0;
+    std::vector<std::pair<QString, QString>> values;
+  };
+  using Expand = std::function<QString(const QString&)>;
+  std::function<PageShown(const QString&, const PageFile&, bool, const Expand&)> showPage;
+  // Takes the page on screen away.
+  std::function<void()> hidePage;
 
  private:
   using Handler = void (Interpreter::*)();
@@ -110,6 +123,14 @@ class Interpreter {
   // Other programs (run_commands.cpp).
   void cmdRunProgram();
 
+  // Changes to the machine (install_commands.cpp).
+  QString commandHeader() const;
+  void cmdInstallFiles();
+  void cmdCreateShortcut();
+  void cmdWriteRegistry();
+  void cmdRegisterLibrary();
+  void cmdApplyChanges();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -153,6 +174,7 @@ class Interpreter {
   OpenTextFile openFile_;  // the file "Read from Text File" reads
   MathState math_;
   ComponentModel components_;
+  PendingChanges pending_;  // what "Apply Changes" carries out
 };
 
 // A whole number of a field; anything else throws the conversion error that

@@ -36,8 +36,10 @@ using AskUser = std::function<int(const QString&, const QString&, quint32)>;
 
 inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
                                              const QStringList& arguments = {},
-                                             const AskUser& askUser = {}) {
+                                             const AskUser& askUser = {},
+                                             const QString& dataFolder = {}) {
   auto run = std::make_unique<ScriptRun>();
+  run->state.dataFolder = dataFolder;
   run->state.payload = payload;
   run->state.commandLine = parseCommandLine(QStringList{"setup"} + arguments);
   run->state.silent = run->state.commandLine.silent;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -308,6 +309,148 @@ TEST_F(SetupProgram, RefusedScriptEndsWith314) {
   EXPECT_FALSE(r.log.contains("<zorb>"));
   EXPECT_TRUE(r.boxes.isEmpty());
   EXPECT_TRUE(leftInTemp().isEmpty());
+}
+
+// The suite's own setup as the build makes it: installs the programs into a
+// chosen folder, they start from there, and a removal takes them away again.
+TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
+  const QString home = path("home");
+  const QString drive = path("drive-c");
+  const QString folder = path("Suite Folder");
+  const QStringList environment = {"HOME=" + home, "MARLOWICK_DRIVE_C=" + drive,
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\');
+  SetupRun r = start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"}, environment);
+  ASSERT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_TRUE(r.boxes.isEmpty());
+  EXPECT_TRUE(
+      r.log.contains("Write Registry: this system has no registry; not written: "
+                     "HKEY_LOCAL_MACHINE\\Software\\Brendax\\ZEPH (default) = 1"))
+      << r.log.toStdString();
+  const QDir installed(folder);
+  for (const char* file : {"launcher", "sigmachart", "Tutor2.SS", "fontres.fon", "ztable.bmp"})
+    EXPECT_TRUE(installed.exists(file)) << file;
+  // Every shared library of the build's program folder goes along.
+  const QDir built = QFileInfo(SETUPWIZARD_PROGRAM).absoluteDir();
+  for (const QString& library : built.entryList({"lib*.so*"}, QDir::Files))
+    EXPECT_TRUE(installed.exists(library)) << library.toStdString();
+  for (const char* file : {"setupwizard", "kel.lib", "setup"})
+    EXPECT_FALSE(installed.exists(file)) << file;  // the setup's own files stay behind
+
+  // One shortcut on the desktop, one in the start menu: desktop entries.
+  QStringList shortcuts;
+  for (const QString& root : {home, drive}) {
+    QDirIterator it(root, {"*.desktop"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) shortcuts << it.next();
+  }
+  ASSERT_EQ(shortcuts.size(), 2) << shortcuts.join(' ').toStdString();
+  for (const QString& shortcut : shortcuts) {
+    QFile f(shortcut);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Exec=\"" + installed.filePath("launcher").toUtf8() + "\""))
+        << shortcut.toStdString();
+  }
+
+  // The index program and every module program start from the folder: the
+  // index asks the student to sign in, a module started alone says how to start it.
+  QStringList programs;
+  for (const QString& file : installed.entryList(QDir::Files | QDir::Executable))
+    if (!file.contains('.') && file != "calculator") programs << file;
+  ASSERT_GT(programs.size(), 10);
+  for (const QString& program : programs) {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write("Cancel\nOK\nOK\n");
+    answers.close();
+    QFile::remove(path("answers.txt.pos"));
+    QFile::remove(path("transcript.jsonl"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("MARLOWICK_SUITE");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home);
+    env.insert("MARLOWICK_ANSWERS", path("answers.txt"));
+    env.insert("MARLOWICK_TRANSCRIPT", path("transcript.jsonl"));
+    env.insert("MARLOWICK_RUNTIME_DIR", path("tmp"));
+    env.insert("MARLOWICK_STUDENT_SEGMENT", "setupwizard-program-test");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(path("tmp"));
+    p.start(installed.filePath(program), {});
+    ASSERT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    QFile transcript(path("transcript.jsonl"));
+    ASSERT_TRUE(transcript.open(QIODevice::ReadOnly)) << program.toStdString();
+    const QJsonObject first = QJsonDocument::fromJson(transcript.readLine()).object();
+    EXPECT_EQ(first.value("program").toString(), program);
+    EXPECT_EQ(first.value("kind").toString(), program == "launcher" ? "dialog" : "msgbox")
+        << program.toStdString();
+  }
+
+  r = start(SUITE_SETUP, {"/s", target, "MAINTENANCE=TRUE", "REMOVE=TRUE"}, environment);
+  ASSERT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder));
+  for (const QString& shortcut : shortcuts) EXPECT_FALSE(QFileInfo::exists(shortcut));
+
+  // Nothing left to remove: the removal says so and fails.
+  r = start(SUITE_SETUP, {"/s", target, "MAINTENANCE=TRUE", "REMOVE=TRUE"}, environment);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.log.contains("holds no installation of Corvel")) << r.log.toStdString();
+}
+
+// The wizard's pages asked through the answer script: where to install (with
+// a step back), whether to start; then a maintenance run that removes it.
+TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
+  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_DRIVE_C=" + path("drive-c"),
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  const QString folder = path("My Suite");
+  auto answer = [this](const QByteArray& lines) {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write(lines);
+  };
+  auto pages = [this] {
+    QStringList shown;
+    QFile transcript(path("transcript.jsonl"));
+    if (!transcript.open(QIODevice::ReadOnly)) return shown;
+    for (const QByteArray& line : transcript.readAll().split('\n')) {
+      const QJsonObject o = QJsonDocument::fromJson(line).object();
+      if (o.value("kind") == "form")
+        shown << o.value("text").toString() + " " + o.value("answer").toString();
+    }
+    return shown;
+  };
+  answer("Next\nfield:TARGETDIR=" + path("Elsewhere").toUtf8() + "\nNext\nBack\nfield:TARGETDIR=" +
+         folder.toUtf8() + "\nNext\nNext\nfield:RUNAPP=0\nFinish\n");
+  SetupRun r = start(SUITE_SETUP, {}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_EQ(pages(), QStringList({"welcome Next", "destination Next", "startinstallation Back",
+                                  "destination Next", "startinstallation Next", "finish Finish"}));
+  EXPECT_TRUE(QFileInfo(folder + "/launcher").isExecutable());
+  EXPECT_FALSE(QFileInfo::exists(path("Elsewhere")));
+
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\');
+  answer("field:REMOVE=1\nNext\nNext\nFinish\n");
+  r = start(SUITE_SETUP, {target, "MAINTENANCE=TRUE"}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_EQ(pages(), QStringList({"maintenance Next", "startinstallation Next", "finish Finish"}));
+  EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(SetupProgram, CancelOnAnyPageInstallsNothing) {
+  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_DRIVE_C=" + path("drive-c"),
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(path("Suite")).replace('/', '\\');
+  for (const char* answers : {"Cancel\n", "Next\nCancel\n", "Next\nNext\nCancel\n", ""}) {
+    QFile file(path("answers.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(answers);
+    file.close();
+    const SetupRun r = start(SUITE_SETUP, {target}, environment);
+    EXPECT_EQ(r.exitCode, 0) << answers;
+    // Nothing of the suite anywhere: no program, no shortcut.
+    QDirIterator it(dir_.path(), {"launcher", "*.desktop"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    EXPECT_FALSE(it.hasNext()) << answers << ": " << it.next().toStdString();
+  }
 }
 
 }  // namespace setupwizard_program_test

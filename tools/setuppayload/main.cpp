@@ -3,14 +3,21 @@
 // and, beside it, the support archive OUT's name + ".res" (the support archive of the files given).
 //
 //   setuppayload --program PATH --source SCRIPT --out OUT [--support NAME=FILE ...]
-//                [--no-archive] [--language FILE]
+//                [--no-archive] [--language FILE] [--media DIR]
+//
+// With --media, the file groups of the script ("@files") are matched against
+// the files of DIR, and each matched file is laid into the setup's data folder
+// beside OUT ("data/OFFLINE/HEADER/GROUP/NAME"), hard-linked where the file
+// system allows it, else copied.
 //
 // The archive library kel.lib beside PATH is copied beside OUT, with the
 // language file of the engine's texts behind its image when one is given.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "setup/actions/support_archive.h"
@@ -41,7 +48,7 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
-  QString program, source, out, language;
+  QString program, source, out, language, media;
   bool archive = true;
   std::vector<setup::ArchiveEntry> support;
   for (qsizetype i = 1; i < args.size(); ++i) {
@@ -57,6 +64,8 @@ int main(int argc, char** argv) {
       archive = false;
     else if (a == u"--language" && hasValue)
       language = args[++i];
+    else if (a == u"--media" && hasValue)
+      media = args[++i];
     else if (a == u"--support" && hasValue) {
       const QString spec = args[++i];
       const qsizetype eq = spec.indexOf(u'=');
@@ -75,11 +84,29 @@ int main(int argc, char** argv) {
   if (!readAll(program, stub)) return fail(QStringLiteral("cannot read %1").arg(program));
   if (!readAll(source, text)) return fail(QStringLiteral("cannot read %1").arg(source));
   QByteArray payload;
+  std::vector<setuppayload::MediaCopy> copies;
+  const setuppayload::MediaFiles mediaFiles = [&media] {
+    return media.isEmpty() ? QStringList()
+                           : QDir(media).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+  };
   try {
-    payload = setup::writePayload(
-        setuppayload::compileSource(QString::fromUtf8(text), QFileInfo(source).fileName()));
+    payload = setup::writePayload(setuppayload::compileSource(
+        QString::fromUtf8(text), QFileInfo(source).fileName(), mediaFiles, &copies));
   } catch (const setuppayload::SourceError& e) {
     return fail(QString::fromUtf8(e.what()));
+  }
+  const QString dataFolder = QFileInfo(out).absolutePath() + QStringLiteral("/data");
+  if (QFileInfo(dataFolder + QStringLiteral("/OFFLINE")).isDir() &&
+      !QDir(dataFolder + QStringLiteral("/OFFLINE")).removeRecursively())
+    return fail(QStringLiteral("cannot empty %1/OFFLINE").arg(dataFolder));
+  for (const setuppayload::MediaCopy& c : copies) {
+    const QString from = media + u'/' + c.name;
+    const QString to = dataFolder + u'/' + QString(c.relative).replace(u'\\', u'/');
+    if (!QDir().mkpath(QFileInfo(to).absolutePath()))
+      return fail(QStringLiteral("cannot create the folder of %1").arg(to));
+    std::error_code error;
+    std::filesystem::create_hard_link(from.toStdString(), to.toStdString(), error);
+    if (error && !QFile::copy(from, to)) return fail(QStringLiteral("cannot copy %1").arg(from));
   }
   if (!writeAll(out, stub + payload)) return fail(QStringLiteral("cannot write %1").arg(out));
   QFile::setPermissions(out, QFile::permissions(program));

@@ -1,5 +1,6 @@
 #include "tools/setuppayload/script_source.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace setuppayload {
@@ -30,9 +31,35 @@ QString key(int line) {
       .toUpper();
 }
 
+bool isHex(const QString& text) {
+  static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
+  return hex.match(text).hasMatch();
+}
+
+// A file group's folder name must stay one plain folder of the media folder.
+bool isPlainName(const QString& text) {
+  static const QRegularExpression plain(QStringLiteral("^[0-9A-Za-z_-]+$"));
+  return plain.match(text).hasMatch();
+}
+
 }  // namespace
 
-setup::ScriptPayload compileSource(const QString& text, const QString& sourceName) {
+bool matchesGroup(const QString& name, const QStringList& patterns) {
+  bool in = false;
+  for (const QString& pattern : patterns) {
+    const bool leaveOut = pattern.startsWith(u'!');
+    const QRegularExpression re(
+        QRegularExpression::wildcardToRegularExpression(leaveOut ? pattern.mid(1) : pattern),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!re.match(name).hasMatch()) continue;
+    if (leaveOut) return false;
+    in = true;
+  }
+  return in;
+}
+
+setup::ScriptPayload compileSource(const QString& text, const QString& sourceName,
+                                   const MediaFiles& media, std::vector<MediaCopy>* copies) {
   setup::ScriptPayload p;
   p.productCode = QStringLiteral("{6A1F0C52-3E0B-4C5D-9B41-0D2E5A7C3B19}");
   p.identityGuid = QStringLiteral("{B3D2A8E4-71C6-4F0A-8E25-9C4D1B6F0A73}");
@@ -40,6 +67,13 @@ setup::ScriptPayload compileSource(const QString& text, const QString& sourceNam
   p.productVersion = QStringLiteral("1.0.0");
   p.cacheMode = 1;
   const QStringList sourceLines = text.split(u'\n');
+  QString nextHeader;
+  QStringList mediaNames;
+  bool mediaRead = false;
+  auto fail = [&](int n, const QString& what) {
+    return SourceError(
+        QStringLiteral("%1(%2): %3").arg(sourceName).arg(n + 1).arg(what).toStdString());
+  };
   for (int n = 0; n < sourceLines.size(); ++n) {
     QString line = sourceLines[n];
     line.remove(u'\r');
@@ -81,7 +115,26 @@ setup::ScriptPayload compileSource(const QString& text, const QString& sourceNam
         p.pluginNames << value;
       else if (name == u"component")
         p.components << left << right;
-      else
+      else if (name == u"header") {
+        if (!isHex(value)) throw fail(n, QStringLiteral("@header wants a hexadecimal identifier"));
+        nextHeader = value.toUpper();
+      } else if (name == u"files") {
+        const QStringList words = value.split(u' ', Qt::SkipEmptyParts);
+        if (words.size() < 2 || !isHex(words[0]) || !isPlainName(words[1]))
+          throw fail(n, QStringLiteral("@files wants HEX GROUP PATTERN..."));
+        if (!mediaRead && media) mediaNames = media();
+        mediaRead = true;
+        const QString header = words[0].toUpper();
+        p.nativeFiles << header << QStringLiteral("NEWHEADER");
+        const QStringList patterns = words.mid(2);
+        for (const QString& file : mediaNames) {
+          if (!matchesGroup(file, patterns)) continue;
+          const QString relative =
+              QStringLiteral("OFFLINE\\%1\\%2\\%3").arg(header, words[1], file);
+          p.nativeFiles << relative << QString();
+          if (copies) copies->push_back({file, relative});
+        }
+      } else
         throw SourceError(QStringLiteral("%1(%2): unknown setting @%3")
                               .arg(sourceName)
                               .arg(n + 1)
@@ -94,6 +147,8 @@ setup::ScriptPayload compileSource(const QString& text, const QString& sourceNam
     const QStringList fields = splitFields(line);
     const int index = static_cast<int>(p.commands.size());
     p.commands << fields[0];
+    if (!nextHeader.isEmpty()) p.commandHeaders << nextHeader << QString::number(index);
+    nextHeader.clear();
     p.parameterKeys << key(index);
     p.records << key(index);
     for (qsizetype i = 1; i < fields.size(); ++i) p.records << fields[i];

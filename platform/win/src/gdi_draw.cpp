@@ -721,10 +721,16 @@ int GetTextFace(HDC dc, int size, LPSTR out) {
 
 BOOL GetCharWidth32(HDC dc, UINT first, UINT last, int* widths) {
   if (!liveDc(dc) || widths == nullptr || last < first) return FALSE;
-  const QFontMetrics fm(fontOfDc(dc));
+  // Outline faces advance by fractions of a pixel, so a width rounded to the
+  // nearest pixel can be less than the character takes: a line wrapped by
+  // summing such widths would then run past the box it was fitted to. Each
+  // width is the advance rounded up, so that a sum is never short of the
+  // text's drawn width.
+  const QFontMetricsF fm(fontOfDc(dc));
   for (UINT c = first; c <= last; ++c) {
     const char byte = static_cast<char>(c & 0xFF);
-    widths[c - first] = fm.horizontalAdvance(toQt(std::string_view(&byte, 1), dc->state.font));
+    widths[c - first] = static_cast<int>(
+        std::ceil(fm.horizontalAdvance(toQt(std::string_view(&byte, 1), dc->state.font)) - 1e-6));
   }
   return TRUE;
 }

@@ -1,7 +1,9 @@
 // List boxes (QListWidget) and combo boxes (QComboBox).
 #include <QComboBox>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <cstring>
 
 #include "platform/base/text.h"
@@ -51,12 +53,37 @@ void updateHorizontalBar(Window& w) {
   list->setHorizontalScrollBarPolicy(wanted ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+// Items drawn as a Windows list box draws them: the text two pixels in from
+// the left edge and whole (clipped by the box, never shortened with an
+// ellipsis), so that lines a program wrapped to the box's width show every
+// word; highlighted while selected.
+class ListItemPainter : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    const QPalette::ColorGroup group =
+        (option.state & QStyle::State_Enabled) != 0 ? QPalette::Normal : QPalette::Disabled;
+    if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(option.rect.adjusted(2, 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+};
+
 }  // namespace
 
 QWidget* makeListBox(Window& w, QWidget* parent) {
   auto* list = new QListWidget(parent);
   const HWND h = w.handle();
   list->setUniformItemSizes(true);
+  list->setItemDelegate(new ListItemPainter(list));
   list->setSelectionMode((w.style & LBS_NOSEL) != 0         ? QAbstractItemView::NoSelection
                          : (w.style & LBS_MULTIPLESEL) != 0 ? QAbstractItemView::MultiSelection
                                                             : QAbstractItemView::SingleSelection);

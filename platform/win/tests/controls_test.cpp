@@ -3,8 +3,10 @@
 // radio buttons, and control colouring with WM_CTLCOLOR....
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -154,6 +156,75 @@ TEST_F(Controls, ListBoxSearchSortAndHorizontalExtent) {
   EXPECT_STREQ(buffer, "Apple");
   SendMessage(sorted, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(buffer));
   EXPECT_STREQ(buffer, "pear");
+}
+
+// A line measured to fit a list box's client area less its scroll bar by
+// the font's character widths, as a program wraps its text, is drawn whole:
+// nothing of it is cut off or put behind an ellipsis.
+TEST_F(Controls, ListBoxDrawsALineFittedToItsClientWidthWhole) {
+  const HWND list =
+      CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 0, 0, 400, 120,
+                   dlg, reinterpret_cast<HMENU>(std::intptr_t{11}), nullptr, nullptr);
+  ASSERT_NE(list, nullptr);
+  RECT client{};
+  GetClientRect(list, &client);
+  const int usable = client.right - (GetSystemMetrics(SM_CXVSCROLL) + 1);
+  HDC dc = GetDC(list);
+  HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  int widths[256] = {};
+  ASSERT_TRUE(GetCharWidth32(dc, 0, 255, widths));
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  // A problem text, as much of it as the measured widths say fits.
+  const std::string text =
+      "A furniture company makes four types of furniture:  upholstered sofas, upholstered "
+      "chairs, kitchen chairs, and kitchen tables.  There are five processes that the "
+      "furniture may go through as it is built.";
+  std::string line;
+  int measured = 0;
+  for (const char c : text) {
+    const int width = widths[static_cast<unsigned char>(c)];
+    if (measured + width > usable) break;
+    line += c;
+    measured += width;
+  }
+  // Enough lines below it that the box shows its scroll bar.
+  for (int i = 0; i < 12; ++i) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("x"));
+  SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  ShowWindow(list, SW_SHOW);
+  ProcessPendingMessages();
+  auto* widget = qobject_cast<QListWidget*>(WindowWidget(list));
+  ASSERT_NE(widget, nullptr);
+  char back[512] = {};
+  SendMessage(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(back));
+  EXPECT_EQ(std::string(back), line);
+  const QImage shown = widget->grab().toImage();
+  const QRect row = widget->visualItemRect(widget->item(0))
+                        .translated(widget->viewport()->mapTo(widget, QPoint()));
+  // The row shows the line as it is drawn alone in the box's font, two
+  // pixels in from the box's left edge: whole, not shortened by an ellipsis.
+  QImage alone(shown.size(), QImage::Format_RGB32);
+  alone.fill(Qt::white);
+  {
+    QPainter p(&alone);
+    p.setFont(widget->font());
+    p.setPen(Qt::black);
+    p.drawText(row.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               QString::fromLatin1(line.c_str()));
+  }
+  int differing = 0;
+  const int right = widget->viewport()->mapTo(widget, QPoint()).x() + widget->viewport()->width();
+  for (int y = row.top(); y <= row.bottom(); ++y)
+    for (int x = row.left(); x < right; ++x)
+      if (std::abs(qGray(shown.pixel(x, y)) - qGray(alone.pixel(x, y))) > 96) ++differing;
+  EXPECT_LE(differing, 8) << line << " (" << measured << " of " << usable << " pixels)";
+  // And the whole line ends inside the box: the widths did not come short.
+  int ends = 0;
+  for (int y = row.top(); y <= row.bottom(); ++y)
+    for (int x = row.left(); x < alone.width(); ++x)
+      if (qGray(alone.pixel(x, y)) < 96) ends = std::max(ends, x);
+  EXPECT_LT(ends, right) << line;
+  DestroyWindow(list);
 }
 
 TEST_F(Controls, EditLimitHoldsForTypedText) {

@@ -33,6 +33,19 @@ Piece sign(const std::string& code) {
 
 bool probabilityForm(const ExpProblem& p) { return p.WordCodeA % 10 != 0; }
 
+// The rule a formula line comes from, in the right-hand column:
+// P(T >= T) = e^-(T/MTBF) on the survival side, P(T < T) = 1 - e^-(T/MTBF)
+// on the failure side.
+std::vector<Piece> ruleLabel(bool survival) {
+  std::vector<Piece> rule =
+      survival ? std::vector<Piece>{Black("P(T "), SymbolSign("\xB3"), Given("T"), Black(") = e")}
+               : std::vector<Piece>{Black("P(T < "), Given("T"), Black(") = 1 - e")};
+  for (const Piece& p : {Raised("-("), Raised("T", kGivenColour), Raised("/"),
+                         Raised("MTBF", kMtbfColour), Raised(")")})
+    rule.push_back(p);
+  return rule;
+}
+
 // A word of a table at a 1-based index; empty where the table has none.
 std::string wordAt(const WordTable& table, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)]
@@ -220,7 +233,7 @@ void oneSided(PageWriter& w, const ExpProblem& p, int level) {
   w.Blank();
   const std::string lead = survival ? "= e" : "= 1 - e";
   w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
-         survival ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
+         ruleLabel(survival));
   w.Blank();
   if (level == 2) return;
   w.Line({Black(lead), Raised("-("), Raised(tt, kGivenColour), Raised("/"),
@@ -261,7 +274,7 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
          5, "Symbolic representation.");
   w.Blank();
   w.Line({Black("= e"), Raised("-(T1/MTBF)"), Black("   -   e"), Raised("-(T2/MTBF)")}, 5,
-         "P(T >= T) = e^-(T/MTBF)");
+         ruleLabel(true));
   w.Blank();
   if (level == 2) return;
   const std::string mean = meanText(p.MeanLife);
@@ -289,6 +302,11 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
 void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
   const bool survive = p.RelationGroup == 2;
   const std::string t = timeText(p.MeanLife);
+  // The period is the mean life: a second given line says so.
+  w.Blank();
+  w.Line({Given(wordAt(Words().PeriodNameWords, digitOf(p.WordCodeB, 2))), Black(" = "),
+          Given("T"), Black(" = "), Mtbf("MTBF"), Black(" = "), Given(meanText(p.MeanLife))},
+         15, "Given information");
   graphBlock(w, p);
   if (level == 1) return;
   w.Blank();
@@ -303,7 +321,7 @@ void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
   w.Blank();
   const std::string lead = survive ? "= e" : "= 1 - e";
   w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
-         survive ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
+         ruleLabel(survive));
   w.Blank();
   if (level == 2) return;
   w.Line({Black(lead), Raised("-("), Raised(t, kGivenColour), Raised("/"),
@@ -335,7 +353,7 @@ void inverse(PageWriter& w, const ExpProblem& p, int level) {
   w.Blank();
   w.Line({Black(survive ? "" : "1 - "), Black("e"), Raised("-("), Raised("T", kRed), Raised("/"),
           Raised("MTBF", kMtbfColour), Raised(")"), Black("  =  "), Given(pp)},
-         5, survive ? "P(T >= T) = e^-(T/MTBF)" : "P(T < T) = 1 - e^-(T/MTBF)");
+         5, ruleLabel(survive));
   w.Blank();
   if (level == 2) return;
   const std::string mean = meanText(p.MeanLife);

@@ -123,4 +123,19 @@ LookupPlan PlanLookup(int table, const Region& asked) {
   return plan;
 }
 
+std::vector<std::string> LookupZTexts(int table, const Region& asked) {
+  if (asked.form == Region::Whole) return {};
+  const auto shown = [table](float z) {
+    const float size = std::fabs(z);
+    return forms::Format(table == 2 ? -size : size, "0.00");
+  };
+  std::vector<std::string> texts;
+  if (asked.a != 0) texts.push_back(shown(asked.a));
+  if (asked.form == Region::Between && std::fabs(asked.a) != std::fabs(asked.b) && asked.b != 0) {
+    if (texts.empty()) return {};
+    texts.push_back(shown(asked.b));
+  }
+  return texts;
+}
+
 }  // namespace gausslife

@@ -33,4 +33,10 @@ struct LookupPlan {
 };
 LookupPlan PlanLookup(int table, const Region& asked);
 
+// The z values whose table reading a look-up page offers: the first bound
+// and, for an interval whose bounds differ in size, the second, in
+// "0.00", positive for Tables 1 and 3 and negative for Table 2; a value of
+// 0 is left out.
+std::vector<std::string> LookupZTexts(int table, const Region& asked);
+
 }  // namespace gausslife

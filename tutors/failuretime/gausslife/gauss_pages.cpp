@@ -157,17 +157,23 @@ std::string sought(const GaussProblem& p) {
 }  // namespace
 
 std::string GaussPages::LectureMenuCaption(int page) const {
-  static const char* const kItems[] = {"",
-                                       "&Introduction",
-                                       "&Using Standard Normal Table",
-                                       "Example Part &1, Page 1",
-                                       "Example Part 1, Page 2",
-                                       "Example Part &2, Page 1",
-                                       "Example Part 2, Page 2",
-                                       "Example Part 2, Page 3",
-                                       "Example Part &3, Page 1",
-                                       "Example Part 3, Page 2"};
+  static const char* const kItems[] = {"",        "&Introduction", "&Using Standard Normal Table",
+                                       "Page &1", "Page &2",       "Page &1",
+                                       "Page &2", "Page &3",       "Page &1",
+                                       "Page &2"};
   return page >= 1 && page <= 9 ? kItems[page] : "";
+}
+
+int GaussPages::LectureGroup(int page) const {
+  // The example's three parts: pages 3 and 4, 5 to 7, 8 and 9.
+  if (page >= 3 && page <= 4) return 1;
+  if (page >= 5 && page <= 7) return 2;
+  if (page >= 8 && page <= 9) return 3;
+  return 0;
+}
+
+std::string GaussPages::LectureGroupCaption(int group) const {
+  return group >= 1 && group <= 3 ? "Part &" + std::to_string(group) : "";
 }
 
 std::string GaussPages::HintCaption(int level) const {
@@ -191,6 +197,8 @@ int& GaussPages::ExampleTable() const {
   followPart();
   return exampleTable_;
 }
+
+constexpr double kTableButtonsTop = 5700;
 
 std::vector<failuretime::TutorPages::TableButton> GaussPages::PageTableButtons() const {
   // From left to right Table 1, Table 2, Table 3 (SolutionTable 1, 2, 0).
@@ -228,6 +236,11 @@ int GaussPages::TableButtonClicked(int index) const {
   return table + 1;
 }
 
+std::vector<failuretime::TutorPages::LookupIcon> GaussPages::PageLookupIcons() const {
+  if (drawn_ != Drawn::LookupPage) return {};
+  return lookups_;
+}
+
 void GaussPages::DrawPart(PageWriter& page, int level) const {
   drawn_ = Drawn::Other;
   if (level == 0) {
@@ -254,10 +267,14 @@ void GaussPages::DrawSolutionPage(PageWriter& page, int number) const {
     drawn_ = Drawn::LookupPage;
   }
   if (drawn_ == Drawn::LookupPage) {
-    page.Down(400);
+    // Just above the table buttons (the surface's scale is the window's
+    // design size).
+    forms::Form& s = page.surface();
+    const double y = s.TextHeight("Y");
+    s.CurrentY(type >= 6 ? kTableButtonsTop - 2 * y - 80 : kTableButtonsTop - 1.5 * y);
     page.Line({Black("If you wish to see the solution using another table, click on the top of "
                      "the table.")},
-              3);
+              type >= 6 ? 5 : 3);
   }
 }
 
@@ -324,7 +341,30 @@ void GaussPages::areaFirstPage(PageWriter& w, int hint) const {
 void GaussPages::areaLookupPage(PageWriter& w) const {
   const GaussProblem& p = problem_;
   w.Blank();
-  PrintLookup(w, SolutionTable(), askedRegion(p).onZ, !probabilityForm(p));
+  const Region asked = askedRegion(p).onZ;
+  const int table = SolutionTable();
+  PrintLookup(w, table, asked, !probabilityForm(p));
+  // Beside the rows, a table-reading icon for each z value looked up.
+  lookups_.clear();
+  const std::vector<std::string> zs = LookupZTexts(table, asked);
+  if (zs.empty()) return;
+  // The surface's scale is the window's design size: its places need no
+  // scaling.
+  forms::Form& s = w.surface();
+  const double back = s.CurrentY();
+  const bool mirrored = PlanLookup(table, asked).mirrored;
+  const int column = mirrored ? 68 : 63;
+  const double x = s.TextWidth("x");
+  static const char* const kPictures[] = {"look1.bmp", "look2.bmp", "look3.bmp"};
+  for (std::size_t i = 0; i < zs.size(); ++i) {
+    s.CurrentY(i == 0 ? (zs.size() > 1 ? 2450 : 3500) : 3850);
+    w.Line({Black(i == 0 ? "Click on the button" : "Click on the button ")}, column);
+    w.Line({Black("below to see how to get ")}, column);
+    const double last = s.CurrentY();
+    w.Line({Black("the area for "), Blue("z "), Black("= "), Blue(zs[i])}, column);
+    lookups_.push_back({kPictures[table], x * 73, last + 350, table + 1, zs[i]});
+  }
+  s.CurrentY(back);
 }
 
 void PrintLookup(PageWriter& w, int table, const Region& asked, bool percentage) {

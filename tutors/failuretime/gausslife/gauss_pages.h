@@ -28,6 +28,9 @@ class GaussPages final : public failuretime::TutorPages {
   std::string DrawLecture(failuretime::PageWriter& page, int number) const override;
   void DrawPart(failuretime::PageWriter& page, int level) const override;
   std::string LectureMenuCaption(int page) const override;
+  std::string LectureSubmenuCaption() const override { return "&Example"; }
+  int LectureGroup(int page) const override;
+  std::string LectureGroupCaption(int group) const override;
   int HintLevels() const override { return problem_.QuestionType >= 6 ? 2 : 3; }
   std::string HintCaption(int level) const override;
   std::string HintMenuCaption(int level) const override {
@@ -38,6 +41,7 @@ class GaussPages final : public failuretime::TutorPages {
   bool HintsFollowSeen() const override { return true; }
   std::vector<TableButton> PageTableButtons() const override;
   int TableButtonClicked(int index) const override;
+  std::vector<LookupIcon> PageLookupIcons() const override;
 
   // The tables the look-up pages use, by SolutionTable number (1 Table 1,
   // 2 Table 2, 0 Table 3): the solution's, and lecture page 7's; both go
@@ -60,6 +64,8 @@ class GaussPages final : public failuretime::TutorPages {
   // What the last page drawn was: its table buttons follow it.
   enum class Drawn { Other, LookupPage, Lecture7, Lecture2, Lecture9 };
   mutable Drawn drawn_ = Drawn::Other;
+  // The look-up page's table-reading icons, as it placed them.
+  mutable std::vector<LookupIcon> lookups_;
 };
 
 // The look-up rows of a region, as the second solution page and the

@@ -2,7 +2,8 @@
 // program folder: a bell curve with the area of one table shaded, plain
 // ("pic4.bmp" to "pic6.bmp") and picked out ("pic1.bmp" to "pic3.bmp").
 // pic1/pic4 shade minus infinity to z (z >= 0), pic2/pic5 0 to z, pic3/pic6
-// minus infinity to -z.
+// minus infinity to -z. The Tutor pages' table-reading icons "look1.bmp"
+// to "look3.bmp" shade the same areas.
 //   gausspictures OUTPUT_FOLDER
 #include <QColor>
 #include <QDir>
@@ -48,6 +49,46 @@ QImage draw(double from, double to, bool pickedOut) {
   return image;
 }
 
+// A table-reading icon, 33 pixels square: a small table grid over a bell
+// curve with the same area shaded, and an arrow to the letter z.
+QImage drawLookup(double from, double to) {
+  constexpr int kIcon = 33;
+  QImage image(kIcon, kIcon, QImage::Format_RGB32);
+  image.fill(QColor(255, 255, 255));
+  QPainter p(&image);
+  p.setPen(QPen(QColor(128, 128, 128), 1));
+  p.drawRect(1, 1, 30, 10);
+  for (int x = 7; x < 31; x += 6) p.drawLine(x, 1, x, 11);
+  p.drawLine(1, 6, 31, 6);
+  // The curve of the table buttons, at two thirds of its size, lower left.
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(0, 13);
+  p.scale(22.0 / kSize, 20.0 / kSize);
+  const double base = kSize - 6;
+  QPainterPath shaded;
+  shaded.moveTo(from, base);
+  for (double x = from; x <= to; x += 0.5) shaded.lineTo(x, bell(x));
+  shaded.lineTo(to, base);
+  shaded.closeSubpath();
+  p.fillPath(shaded, QColor(0, 128, 128));
+  p.setPen(QPen(QColor(0, 0, 0), 1.5));
+  QPainterPath curve;
+  curve.moveTo(1, bell(1));
+  for (double x = 1; x <= kSize - 1; x += 0.5) curve.lineTo(x, bell(x));
+  p.drawPath(curve);
+  p.drawLine(QPointF(1, base), QPointF(kSize - 1, base));
+  p.resetTransform();
+  p.setPen(QPen(QColor(0, 0, 255), 1));
+  p.drawLine(QPointF(22, 24), QPointF(27, 24));
+  p.drawLine(QPointF(25, 22), QPointF(27, 24));
+  p.drawLine(QPointF(25, 26), QPointF(27, 24));
+  // The letter z, drawn by three strokes.
+  p.drawLine(QPointF(28, 21), QPointF(32, 21));
+  p.drawLine(QPointF(32, 21), QPointF(28, 27));
+  p.drawLine(QPointF(28, 27), QPointF(32, 27));
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +106,8 @@ int main(int argc, char** argv) {
               .save(folder.filePath(QString("pic%1.bmp").arg(i + 1)), "BMP");
     ok &= draw(areas[i].from, areas[i].to, false)
               .save(folder.filePath(QString("pic%1.bmp").arg(i + 4)), "BMP");
+    ok &= drawLookup(areas[i].from, areas[i].to)
+              .save(folder.filePath(QString("look%1.bmp").arg(i + 1)), "BMP");
   }
   return ok ? 0 : 1;
 }

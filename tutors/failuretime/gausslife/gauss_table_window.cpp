@@ -199,6 +199,11 @@ void GaussTableWindow::OpenNormalTable(failuretime::TableHost& host, int kind) {
   forms::Form& main = host.Owner();
   if (s.FactorSnapped != 0) Move(main.Left() + 285 * s.XFactor, main.Top() + 300 * s.YFactor);
   record(Caption(), true);
+  ShowOver(host);
+}
+
+void GaussTableWindow::ShowOver(failuretime::TableHost& host) {
+  forms::Form& main = host.Owner();
   Show(forms::vbModal, &main);
   if (host.ChildWindowOpen() != 0)
     main.Enabled(false);
@@ -611,6 +616,11 @@ void GaussTables::Load(failuretime::TableHost& host) {
 void GaussTables::Open(failuretime::TableHost& host, int which) {
   window_.TableFromTutor = 0;
   window_.OpenNormalTable(host, which);
+}
+
+void GaussTables::OpenLookup(failuretime::TableHost& host, int which, const std::string& zText) {
+  window_.ShowTableLookup(host, zText, which);
+  window_.ShowOver(host);
 }
 
 void GaussTables::NextHelpPage() {

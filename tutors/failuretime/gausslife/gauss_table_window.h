@@ -36,6 +36,9 @@ class GaussTableWindow : public forms::Form {
   void OpenNormalTable(failuretime::TableHost& host, int kind);
   // The table-reading explanation of a z value ("1.67", "-1.67"); the caller shows the window.
   void ShowTableLookup(failuretime::TableHost& host, const std::string& zText, int kind);
+  // Shows the window modally over the main window; afterwards the main
+  // window stays disabled while the Tutor window is open.
+  void ShowOver(failuretime::TableHost& host);
   // Draws the walkthrough page that Command1's caption selects.
   void ShowTableHelp();
   void ClickCell(int column, int row);
@@ -66,6 +69,7 @@ class GaussTables final : public failuretime::TableSet {
  public:
   void Load(failuretime::TableHost& host) override;
   void Open(failuretime::TableHost& host, int which) override;
+  void OpenLookup(failuretime::TableHost& host, int which, const std::string& zText) override;
   void ToggleHelp() override;
   void NextHelpPage() override;
   void Close() override;

@@ -113,8 +113,22 @@ void StartScript(FailureTutor& app) {
     const int n = std::atoi(s.rest.c_str());
     tutor([n](TutorWindow& t) {
       if (n < 1 || n > 3) return;
-      forms::PictureBox& b = t.tableButtons[static_cast<std::size_t>(n - 1)];
-      if (b.Visible() && b.Enabled()) b.click();
+      forms::PictureBox* b = t.tableButtons.get(n - 1);
+      if (b != nullptr && b->Visible() && b->Enabled()) b->click();
+    });
+  });
+  // A table-reading icon of a Tutor page ("lookup N", 1 the first z value's).
+  script.add("lookup", [tutor](const ScriptStep& s) {
+    const int n = s.rest.empty() ? 1 : std::atoi(s.rest.c_str());
+    tutor([n](TutorWindow& t) {
+      if (n < 1 || n > 2) return;
+      for (int i = 0; i < 3; ++i) {
+        forms::PictureBox* b = (n == 1 ? t.firstLookup : t.secondLookup).get(i);
+        if (b != nullptr && b->Visible() && b->Enabled()) {
+          b->click();
+          return;
+        }
+      }
     });
   });
   script.add("tutortable", [tutor, pick](const ScriptStep&) {

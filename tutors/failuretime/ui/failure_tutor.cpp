@@ -78,6 +78,9 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
     tutor_ = std::make_unique<TutorWindow>(*pages);
     tutor_->onTable = [this] { OpenTable(1, false); };
     tutor_->onTableOf = [this](int which) { OpenTable(which, false); };
+    tutor_->onLookup = [this](int which, const std::string& zText) {
+      if (TableSet* tables = definition_.Tables()) tables->OpenLookup(*this, which, zText);
+    };
     tutor_->onClosed = [this] {
       childWindowOpen_ = 0;
       if (tutorModal_) return;  // the wrong-answer box goes on (Session::ViewAnswer)

@@ -38,9 +38,7 @@ std::string plain(const Piece& p) {
 
 }  // namespace
 
-void PageWriter::Line(const std::vector<Piece>& pieces, int column, const std::string& label) {
-  const double x = surface_.TextWidth("x");
-  surface_.CurrentX(column > 0 ? x * column : 0);
+std::string PageWriter::printPieces(const std::vector<Piece>& pieces) {
   std::string text;
   bool raised = false;
   // An exponent stands a third of a line above the base line; the
@@ -58,6 +56,18 @@ void PageWriter::Line(const std::vector<Piece>& pieces, int column, const std::s
     text += plain(p);
   }
   if (raised) surface_.CurrentY(surface_.CurrentY() + lift);
+  return text;
+}
+
+void PageWriter::Line(const std::vector<Piece>& pieces, int column, const std::string& label) {
+  Line(pieces, column, label.empty() ? std::vector<Piece>{} : std::vector<Piece>{Blue(label)});
+}
+
+void PageWriter::Line(const std::vector<Piece>& pieces, int column,
+                      const std::vector<Piece>& label) {
+  const double x = surface_.TextWidth("x");
+  surface_.CurrentX(column > 0 ? x * column : 0);
+  std::string text = printPieces(pieces);
   if (!label.empty()) {
     const double right = x * 50;
     if (surface_.CurrentX() > right) {
@@ -65,8 +75,7 @@ void PageWriter::Line(const std::vector<Piece>& pieces, int column, const std::s
       text += "\n";
     }
     surface_.CurrentX(right);
-    print({label, kBlue});
-    text += "    " + label;
+    text += "    " + printPieces(label);
   }
   surface_.ForeColor(kBlack);
   surface_.Print();

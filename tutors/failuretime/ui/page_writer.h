@@ -51,6 +51,8 @@ class PageWriter {
   // One line from text column `column` (1 the first; 0 the left edge), with
   // a step label in blue in the right-hand column when `label` is set.
   void Line(const std::vector<Piece>& pieces, int column = 5, const std::string& label = {});
+  // The same with a step label of coloured pieces (a sign, an exponent).
+  void Line(const std::vector<Piece>& pieces, int column, const std::vector<Piece>& label);
   // A text word-wrapped to the surface's width, every line from `column`.
   void Wrapped(const std::string& text, int column = 5, forms::Color colour = kBlack);
   void Blank();
@@ -72,6 +74,7 @@ class PageWriter {
 
  private:
   void print(const Piece& piece);
+  std::string printPieces(const std::vector<Piece>& pieces);
   forms::Form& surface_;
   float yFactor_;
   std::vector<std::string> lines_;

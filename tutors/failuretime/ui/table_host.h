@@ -43,6 +43,13 @@ class TableSet {
   // The walkthrough's page button, for a table whose walkthrough has two pages.
   virtual void NextHelpPage() {}
   virtual void Close() = 0;
+  // Opens table `which` modally on the explanation of how the area for the
+  // z value `zText` is read there (a Tutor page's table-reading icon).
+  virtual void OpenLookup(TableHost& host, int which, const std::string& zText) {
+    (void)host;
+    (void)which;
+    (void)zText;
+  }
 };
 
 }  // namespace failuretime

@@ -77,8 +77,9 @@ TutorWindow::TutorWindow(const TutorPages& pages) : forms::Form("frmHint"), page
       forms::MsgBox("Calculator application not found at the path " + shell::GetWindowsDir(),
                     forms::vbExclamation, shell::state().ProgramTitle);
   };
-  for (int i = 0; i < 3; ++i)
-    tableButtons[static_cast<std::size_t>(i)].onClick = [this, i] { tableButtonClicked(i); };
+  tableButtons.onClick = [this](int i) { tableButtonClicked(i); };
+  firstLookup.onClick = [this](int i) { lookupClicked(0, i + 1); };
+  secondLookup.onClick = [this](int i) { lookupClicked(1, i + 1); };
   mnuClose.onClick = [this] { closeClicked(); };
 }
 
@@ -93,9 +94,22 @@ void TutorWindow::design() {
   AutoRedraw(true);
   mnuLec.Caption("&Lecture");
   const int pages = pages_.LecturePageCount();
+  const std::string submenu = pages_.LectureSubmenuCaption();
+  mnuLecSub.setParentMenu(&mnuLec);
+  mnuLecSub.Caption(submenu.empty() ? "-" : submenu);
+  mnuLecSub.Visible(!submenu.empty());
+  for (int g = 0; g < 3; ++g) {
+    forms::Menu& m = mnuLecGroup[static_cast<std::size_t>(g)];
+    m.setParentMenu(&mnuLecSub);
+    const std::string caption = pages_.LectureGroupCaption(g + 1);
+    m.Caption(caption.empty() ? "-" : caption);
+    m.Visible(!submenu.empty() && !caption.empty());
+  }
   for (int i = 0; i < kLectureItems; ++i) {
     forms::Menu& m = mnupg[static_cast<std::size_t>(i)];
-    m.setParentMenu(&mnuLec);
+    const int group = submenu.empty() ? 0 : pages_.LectureGroup(i + 1);
+    m.setParentMenu(group >= 1 && group <= 3 ? &mnuLecGroup[static_cast<std::size_t>(group - 1)]
+                                             : &mnuLec);
     m.Caption(pages_.LectureMenuCaption(i + 1));
     m.Visible(i < pages);
   }
@@ -129,9 +143,17 @@ void TutorWindow::design() {
   piccalc.Move(0, 0, 330, 330);
   piccalc.Stretch(true);
   piccalc.Visible(false);
-  for (forms::PictureBox& b : tableButtons) {
+  for (int i = 0; i < 3; ++i) {
+    forms::PictureBox& b = tableButtons.add(i);
     b.Visible(false);
     b.BorderStyle(1);
+    b.AutoSize(true);
+    for (auto* row : {&firstLookup, &secondLookup}) {
+      forms::PictureBox& icon = row->add(i);
+      icon.Visible(false);
+      icon.BorderStyle(0);
+      icon.AutoSize(true);
+    }
   }
 }
 
@@ -177,7 +199,9 @@ void TutorWindow::ResetTutorPage() {
   Picture2.Visible(false);
   piccalc.Visible(false);
   cmdNextHint.Visible(false);
-  for (forms::PictureBox& b : tableButtons) b.Visible(false);
+  for (int i = 0; i < 3; ++i)
+    if (forms::PictureBox* b = tableButtons.get(i)) b->Visible(false);
+  hideLookupIcons();
   ForeColor(forms::vbBlack);
   mnuAnswer.Enabled(true);
   if (!certification_) {
@@ -191,23 +215,54 @@ void TutorWindow::ResetTutorPage() {
 
 void TutorWindow::showTableButtons() {
   const std::vector<TutorPages::TableButton> buttons = pages_.PageTableButtons();
-  for (std::size_t i = 0; i < tableButtons.size(); ++i) {
-    forms::PictureBox& b = tableButtons[i];
+  for (std::size_t i = 0; i < 3; ++i) {
+    forms::PictureBox& b = tableButtons[static_cast<int>(i)];
     if (i >= buttons.size() || buttons[i].picture.empty()) {
       b.Visible(false);
       continue;
     }
-    b.Move(buttons[i].left, 5700, 565, 565);
+    // The box takes its picture's size.
+    b.Move(buttons[i].left, 5700);
     shell::LoadPictureFile(b, buttons[i].picture);
     b.Enabled(!buttons[i].chosen);
     b.Visible(true);
   }
+  hideLookupIcons();
+  lookups_ = pages_.PageLookupIcons();
+  if (lookups_.size() > 2) lookups_.resize(2);
+  for (std::size_t row = 0; row < lookups_.size(); ++row) {
+    const TutorPages::LookupIcon& icon = lookups_[row];
+    if (icon.table < 1 || icon.table > 3 || icon.picture.empty()) continue;
+    forms::PictureBox& b = (row == 0 ? firstLookup : secondLookup)[icon.table - 1];
+    b.Move(icon.left, icon.top);
+    shell::LoadPictureFile(b, icon.picture);
+    b.Visible(true);
+  }
+}
+
+void TutorWindow::hideLookupIcons() {
+  lookups_.clear();
+  for (int i = 0; i < 3; ++i)
+    for (auto* row : {&firstLookup, &secondLookup})
+      if (forms::PictureBox* b = row->get(i)) b->Visible(false);
+}
+
+void TutorWindow::lookupClicked(int row, int table) {
+  if (row < 0 || row >= static_cast<int>(lookups_.size())) return;
+  const TutorPages::LookupIcon icon = lookups_[static_cast<std::size_t>(row)];
+  if (icon.table != table || !onLookup) return;
+  // The table's Close gives back the menus as they are now.
+  saveMenus();
+  onLookup(icon.table, icon.zText);
 }
 
 void TutorWindow::tableButtonClicked(int index) {
   const int solution = solutionPage_;
   const int action = pages_.TableButtonClicked(index);
-  if (action > 0 && onTableOf) onTableOf(action);
+  if (action > 0 && onTableOf) {
+    saveMenus();
+    onTableOf(action);
+  }
   if (action != 0) return;
   ResetTutorPage();
   if (solution > 0)
@@ -300,8 +355,12 @@ void TutorWindow::ShowSolution(int page) {
   recordPage();
 }
 
-void TutorWindow::tableClicked() {
+void TutorWindow::saveMenus() {
   saved_ = {mnuLec.Enabled(), mnuHint.Enabled(), mnuAnswer.Enabled(), Picture2.Visible()};
+}
+
+void TutorWindow::tableClicked() {
+  saveMenus();
   for (forms::Menu* m : {&mnuLec, &mnuHint, &mnuAnswer, &mnutable, &mnuClose}) m->Enabled(false);
   Picture2.Visible(false);
   if (onTable) onTable();

@@ -7,11 +7,12 @@
 // solution was drawn shows the part's correct answer.
 
 #include <array>
-#include <utility>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
@@ -26,16 +27,20 @@ class TutorWindow : public forms::Form {
 
   forms::Menu mnuLec{*this, "mnuLec"};
   static constexpr int kLectureItems = 9;
+  // The items are single controls of the form (an element of a control
+  // array made outside one would stand in no menu).
   std::array<forms::Menu, kLectureItems> mnupg{
-      forms::Menu{*this, "mnupg", 1}, forms::Menu{*this, "mnupg", 2},
-      forms::Menu{*this, "mnupg", 3}, forms::Menu{*this, "mnupg", 4},
-      forms::Menu{*this, "mnupg", 5}, forms::Menu{*this, "mnupg", 6},
-      forms::Menu{*this, "mnupg", 7}, forms::Menu{*this, "mnupg", 8},
-      forms::Menu{*this, "mnupg", 9}};
+      forms::Menu{*this, "mnupg1"}, forms::Menu{*this, "mnupg2"}, forms::Menu{*this, "mnupg3"},
+      forms::Menu{*this, "mnupg4"}, forms::Menu{*this, "mnupg5"}, forms::Menu{*this, "mnupg6"},
+      forms::Menu{*this, "mnupg7"}, forms::Menu{*this, "mnupg8"}, forms::Menu{*this, "mnupg9"}};
+  // A lecture's submenu and its groups (TutorPages::LectureSubmenuCaption).
+  forms::Menu mnuLecSub{*this, "mnuLecSub"};
+  std::array<forms::Menu, 3> mnuLecGroup{forms::Menu{*this, "mnuLecGroup1"},
+                                         forms::Menu{*this, "mnuLecGroup2"},
+                                         forms::Menu{*this, "mnuLecGroup3"}};
   forms::Menu mnuHint{*this, "mnuHint"};
-  std::array<forms::Menu, 3> mnuHPg{forms::Menu{*this, "mnuHPg", 1},
-                                    forms::Menu{*this, "mnuHPg", 2},
-                                    forms::Menu{*this, "mnuHPg", 3}};
+  std::array<forms::Menu, 3> mnuHPg{forms::Menu{*this, "mnuHPg1"}, forms::Menu{*this, "mnuHPg2"},
+                                    forms::Menu{*this, "mnuHPg3"}};
   forms::Menu mnuAnswer{*this, "mnuAnswer"};
   forms::Menu mnutable{*this, "mnutable"};
   forms::Menu mnuClose{*this, "mnuClose"};
@@ -46,9 +51,11 @@ class TutorWindow : public forms::Form {
   forms::Label lblcontinue{*this, "lblcontinue"};
   forms::Image piccalc{*this, "piccalc"};  // the calculator icon of a solution
   // The table buttons a page may show at its foot (TutorPages::PageTableButtons).
-  std::array<forms::PictureBox, 3> tableButtons{forms::PictureBox{*this, "Picture1", 0},
-                                                forms::PictureBox{*this, "Picture1", 1},
-                                                forms::PictureBox{*this, "Picture1", 2}};
+  forms::ControlArray<forms::PictureBox> tableButtons{*this, "Picture1"};
+  // The table-reading icons of a page's first and second z value, one of
+  // each row a table (TutorPages::PageLookupIcons).
+  forms::ControlArray<forms::PictureBox> firstLookup{*this, "Picture3"};
+  forms::ControlArray<forms::PictureBox> secondLookup{*this, "Picture4"};
 
   // Opens the window: from the wrong-answer box it draws hint `hintLevel`
   // (practice) or the solution (certification) at once.
@@ -66,6 +73,8 @@ class TutorWindow : public forms::Form {
   // The host's parts: the table, the close, and the transcript of each page.
   std::function<void()> onTable;
   std::function<void(int which)> onTableOf;  // a page's table button opened table `which`
+  // A table-reading icon: table `which` explaining the reading of `zText`.
+  std::function<void(int which, const std::string& zText)> onLookup;
   std::function<void()> onClosed;
   std::function<void(const std::string& caption, const std::string& text)> onPageShown;
   // The table closed over this window: its menus come back as they were.
@@ -80,6 +89,10 @@ class TutorWindow : public forms::Form {
   void pageFont();
   void recordPage();
   void showTableButtons();
+  void hideLookupIcons();
+  void saveMenus();
+  void lookupClicked(int row, int table);
+  std::vector<TutorPages::LookupIcon> lookups_;
   void tableButtonClicked(int index);
   const TutorPages& pages_;
   int lecturePage_ = 1;

@@ -7,14 +7,18 @@
 // subclass with its own definition and its session windows behind the hooks.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/forms/buttons.h"
+#include "platform/forms/textbox.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
 #include "tutors/payoff/engine/session_state.h"
 #include "tutors/payoff/ui/parent_window.h"
+#include "tutors/payoff/ui/session_windows.h"
 
 namespace payoff::ui {
 
@@ -28,6 +32,23 @@ struct PayoffProgram {
   MenuItemDesign extraOption;  // an Options item of the program's own
   // The splash title's size at font factor 1.28.
   double splashTitleSizeAt128 = 18;
+};
+
+// The session windows that every program of the family brackets, focuses
+// and closes alike (a program's own windows stay behind its hooks).
+struct SessionWindows {
+  forms::Form* problem = nullptr;
+  forms::Form* answer = nullptr;
+  forms::Form* demo = nullptr;
+  forms::Form* question = nullptr;  // practice's counters
+  forms::Form* step = nullptr;
+  ScoreBoardWindow* score = nullptr;  // certification's score board
+  // The answer window's buttons and answer box.
+  forms::CommandButton* submit = nullptr;
+  forms::CommandButton* tutor = nullptr;
+  forms::CommandButton* exit = nullptr;
+  forms::CommandButton* help = nullptr;
+  forms::TextBox* answerBox = nullptr;
 };
 
 class PayoffFrame {
@@ -44,6 +65,7 @@ class PayoffFrame {
   ParentWindow& parent() { return *parent_; }
   SessionState& session() { return session_; }
   const PayoffProgram& program() const { return program_; }
+  const SessionWindows& sessionWindows() const { return windows_; }
   shell::StudentDetails& student() { return student_; }
 
   // Around every modal box or library call.
@@ -81,16 +103,47 @@ class PayoffFrame {
   virtual void EnableSessionWindows() {}
   // Moves the session windows off the screen and unloads them.
   virtual void CloseSessionWindows() {}
-  // The window the toolbar's calculator button gives the focus to first.
-  virtual void FocusSessionWindow() {}
+  // The window the toolbar's calculator button gives the focus to first:
+  // the demonstration's window in a demonstration, else the answer window.
+  virtual void FocusSessionWindow();
   // What Print Certificate does to the session's answer window (enabled again
   // while the library's boxes are up).
-  virtual void KeepAnswerWindowEnabled() {}
+  virtual void KeepAnswerWindowEnabled();
   // After the About box has closed, before the controls come back.
   virtual void AboutClosed() {}
 
+  // Names the program's session windows (its constructor calls it once).
+  void SetSessionWindows(const SessionWindows& windows) { windows_ = windows; }
+
+  // The bracket's share that is the same in every program. While the
+  // wrong-answer box is up only its buttons go off or on again: true then,
+  // and the caller has nothing more to do.
+  bool BracketWrongBox(bool enabled);
+  // The answer window's buttons and box off and, unless printing keeps them,
+  // the session windows too; false when the answer window is not loaded.
+  bool DisableAnswerWindow();
+  // The answer and problem windows on again, with practice's counters and
+  // the Tutor button, or certification's score board.
+  void EnableSessionParts();
+  // Moves each loaded window off the screen and unloads it.
+  void ParkAndUnload(std::initializer_list<forms::Form*> windows);
+
+  // The questions and the strike the two tutors ask and count alike.
+  // "Would you like to continue practicing?" after the last practice problem.
+  bool AskToContinuePracticing();
+  // "Would you like to finish the problems?" once a pass is secured.
+  bool AskToFinishProblems();
+  // "Are you sure you want to exit Certification Mode?"
+  bool ConfirmEndCertification();
+  // One more strike, shown on the score board.
+  void AddStrike();
+  // Too many strikes: says so, closes the session's windows and gives the
+  // idle main window and its backdrop back.
+  void FailCertification();
+
   std::unique_ptr<ParentWindow> parent_;
   SessionState session_;
+  SessionWindows windows_;
 
  private:
   void wireMenus();

@@ -15,7 +15,6 @@ namespace perfectinfo::ui {
 
 using payoff::kCertification;
 using payoff::kDemonstration;
-using payoff::kIdle;
 using payoff::kPractice;
 using payoff::ui::ParentWindow;
 
@@ -34,6 +33,9 @@ PerfectInfoTutor::PerfectInfoTutor(forms::RandomSource& random)
   cmdStepAns_ = std::make_unique<forms::SSCommand>(parent(), "cmdStepAns");
   cmdstepans1_ = std::make_unique<forms::SSCommand>(parent(), "cmdstepans1");
   parent().onDesign = [this](ParentWindow& m) { designToolbar(m); };
+  AnswerWindow& a = *answer_;
+  SetSessionWindows({problem_.get(), answer_.get(), demo_.get(), question_.get(), frmstep_.get(),
+                     score_.get(), &a.cmdSubmit, &a.cmdTutor, &a.cmdExit, &a.cmdHelp, &a.txtAns});
   wire();
 }
 
@@ -252,28 +254,8 @@ void PerfectInfoTutor::DisableSessionWindows() {
     }
     return;
   }
-  if (session_.WrongBoxOpen == 1) {
-    shell::WrongBox& box = shell::wrongbox();
-    if (box.IsLoaded()) {
-      box.tryagain.Enabled(false);
-      if (box.Command2.Visible()) box.Command2.Enabled(false);
-    }
-    return;
-  }
-  if (!a.IsLoaded()) return;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &a.cmdExit, &a.cmdSubmit, &a.cmdTutor, &a.txtAns, &a.cmdHelp})
-    c->Enabled(false);
-  if (session_.PrintKeepsWindows == 0) {
-    a.Enabled(false);
-    problem_->Enabled(false);
-    if (session_.practice()) {
-      question_->Enabled(false);
-      frmstep_->Enabled(false);
-    } else if (score_->IsLoaded()) {
-      score_->Enabled(false);
-    }
-  }
+  if (BracketWrongBox(false)) return;
+  DisableAnswerWindow();
 }
 
 void PerfectInfoTutor::EnableSessionWindows() {
@@ -305,14 +287,7 @@ void PerfectInfoTutor::EnableSessionWindows() {
     }
     return;
   }
-  if (session_.WrongBoxOpen == 1) {
-    shell::WrongBox& box = shell::wrongbox();
-    if (box.IsLoaded()) {
-      box.tryagain.Enabled(true);
-      if (box.Command2.Visible()) box.Command2.Enabled(true);
-    }
-    return;
-  }
+  if (BracketWrongBox(true)) return;
   if (!a.IsLoaded() || !session_.running()) return;
   const bool awaiting = a.cmdSubmit.Caption() == "&Submit Answer";
   parent().mnuOptions.Enabled(true);
@@ -322,15 +297,7 @@ void PerfectInfoTutor::EnableSessionWindows() {
     a.txtAns.Enabled(true);
     a.cmdHelp.Enabled(true);
   }
-  a.Enabled(true);
-  problem_->Enabled(true);
-  if (session_.practice()) {
-    a.cmdTutor.Enabled(true);
-    question_->Enabled(true);
-    frmstep_->Enabled(true);
-  } else if (score_->IsLoaded()) {
-    score_->Enabled(true);
-  }
+  EnableSessionParts();
   if (awaiting) {
     if (session_.CurrentStep != 2 && a.txtAns.Enabled() && a.txtAns.Visible())
       a.txtAns.SetFocus();
@@ -341,24 +308,12 @@ void PerfectInfoTutor::EnableSessionWindows() {
   }
 }
 
-void PerfectInfoTutor::FocusSessionWindow() {
-  if (session_.demonstration()) {
-    if (demo_->IsLoaded() && demo_->Enabled() && demo_->Visible()) demo_->SetFocus();
-    return;
-  }
-  if (answer_->IsLoaded() && answer_->Enabled() && answer_->Visible()) answer_->SetFocus();
-}
-
 // In practice the About box gives the Practice menu back: choosing it
 // starts practice again at problem 1.
 void PerfectInfoTutor::AboutClosed() {
   parent().Enabled(true);
   if (session_.practice()) parent().mnuPractice.Enabled(true);
   parent().mnuOptions.Enabled(true);
-}
-
-void PerfectInfoTutor::KeepAnswerWindowEnabled() {
-  if (answer_->IsLoaded()) answer_->Enabled(true);
 }
 
 // ---------------------------------------------------------------- ending a session
@@ -375,13 +330,8 @@ void PerfectInfoTutor::CloseSessionWindows() {
     tutor_->Hide();
     g_.TutorActive = 0;
   }
-  for (forms::Form* f :
-       std::initializer_list<forms::Form*>{answer_.get(), question_.get(), frmstep_.get(),
-                                           problem_.get(), data_.get(), demo_.get(), score_.get()})
-    if (f->IsLoaded()) {
-      f->Left(30000 * xf());
-      f->Unload();
-    }
+  ParkAndUnload({answer_.get(), question_.get(), frmstep_.get(), problem_.get(), data_.get(),
+                 demo_.get(), score_.get()});
   session_.WrongBoxOpen = 0;
 }
 
@@ -393,15 +343,7 @@ void PerfectInfoTutor::endToIdle() {
 }
 
 void PerfectInfoTutor::failCertification() {
-  Message("Sorry!  You have made too many errors to certify at this time.  Please try again.",
-          forms::vbInformation);
-  CloseSessionWindows();
-  ParentWindow& m = parent();
-  m.Enabled(true);
-  session_.SessionMode = kIdle;
-  m.EnableTopMenus(true);
-  SetModeCaption();
-  ShowBackdrop(true);
+  FailCertification();
   resetPreviousValues();
 }
 

@@ -76,8 +76,6 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   void DisableSessionWindows() override;
   void EnableSessionWindows() override;
   void CloseSessionWindows() override;
-  void FocusSessionWindow() override;
-  void KeepAnswerWindowEnabled() override;
   void AboutClosed() override;
 
  private:
@@ -102,7 +100,6 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   void judgeAnswer(bool right);
   void showCorrectAnswer();
   void openWrongBox();
-  void addStrike();
   bool lastStepOfLastProblem() const;
   bool continuePracticing();
   void answerKeyPress(int& key);

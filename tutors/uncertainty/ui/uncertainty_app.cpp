@@ -79,6 +79,9 @@ UncertaintyTutor::UncertaintyTutor(forms::RandomSource& random)
   stepfrm_ = std::make_unique<payoff::ui::CounterWindow>("stepfrm", "Step", 1700);
   tutor_ = std::make_unique<payoff::ui::TutorForm>();
   demo_ = std::make_unique<DemoWindow>(*this);
+  AnswerWindow& a = *answer_;
+  SetSessionWindows({problem_.get(), answer_.get(), demo_.get(), question_.get(), stepfrm_.get(),
+                     score_.get(), &a.cmdSubmit, &a.cmdTutor, &a.cmdExit, &a.cmdHelp, &a.txtAns});
   session_.QuestionsPerSession = 5;
   session_.StrikesAllowed = 2;
   wire();
@@ -220,13 +223,8 @@ void UncertaintyTutor::CloseSessionWindows() {
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
   if (ansf4_->IsLoaded()) ansf4_->Unload();
   if (tutor_->IsLoaded()) tutor_->Unload();
-  for (forms::Form* f :
-       std::initializer_list<forms::Form*>{answer_.get(), question_.get(), problem_.get(),
-                                           stepfrm_.get(), score_.get(), demo_.get()})
-    if (f->IsLoaded()) {
-      f->Left(30000 * xf());
-      f->Unload();
-    }
+  ParkAndUnload(
+      {answer_.get(), question_.get(), problem_.get(), stepfrm_.get(), score_.get(), demo_.get()});
 }
 
 void UncertaintyTutor::endToIdle() {
@@ -234,23 +232,11 @@ void UncertaintyTutor::endToIdle() {
   ShowBackdrop(true);
 }
 
-void UncertaintyTutor::failCertification() {
-  Message("Sorry!  You have made too many errors to certify at this time.  Please try again.",
-          forms::vbInformation);
-  CloseSessionWindows();
-  parent().Enabled(true);
-  parent().EnableTopMenus(true);
-  session_.SessionMode = kIdle;
-  SetModeCaption();
-  parent().mnuDemo.Enabled(true);
-  ShowBackdrop(true);
-}
-
 // The end of the last certification problem: a pass not yet registered is
 // shown and registered now.
 void UncertaintyTutor::finishCertification() {
   if (session_.StrikeCount > session_.StrikesAllowed && p_.PassAnnounced == 0) {
-    failCertification();
+    FailCertification();
     return;
   }
   if (session_.CertificationRegistered == 1 && session_.CurrentStep == 3) {
@@ -272,29 +258,8 @@ void UncertaintyTutor::DisableSessionWindows() {
     demo_->DisableControls();
     return;
   }
+  if (BracketWrongBox(false) || !DisableAnswerWindow()) return;
   AnswerWindow& a = *answer_;
-  if (session_.WrongBoxOpen == 1) {
-    shell::WrongBox& box = shell::wrongbox();
-    if (box.IsLoaded()) {
-      box.tryagain.Enabled(false);
-      if (box.Command2.Visible()) box.Command2.Enabled(false);
-    }
-    return;
-  }
-  if (!a.IsLoaded()) return;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &a.cmdExit, &a.cmdSubmit, &a.cmdTutor, &a.txtAns, &a.cmdHelp})
-    c->Enabled(false);
-  if (session_.PrintKeepsWindows != 1) {
-    a.Enabled(false);
-    problem_->Enabled(false);
-    if (session_.practice()) {
-      question_->Enabled(false);
-      stepfrm_->Enabled(false);
-    } else if (score_->IsLoaded()) {
-      score_->Enabled(false);
-    }
-  }
   switch (session_.CurrentStep) {
     case 1:
       a.aspread.Enabled(false);
@@ -318,30 +283,15 @@ void UncertaintyTutor::EnableSessionWindows() {
     demo_->EnableControls();
     return;
   }
+  if (BracketWrongBox(true)) return;
   AnswerWindow& a = *answer_;
-  if (session_.WrongBoxOpen == 1) {
-    shell::WrongBox& box = shell::wrongbox();
-    if (box.IsLoaded()) {
-      box.tryagain.Enabled(true);
-      if (box.Command2.Visible()) box.Command2.Enabled(true);
-    }
-    return;
-  }
   if (!a.IsLoaded() || !session_.running()) return;
   const bool awaiting = a.cmdSubmit.Caption() == kSubmitCaption;
   const bool submitOn = !(session_.CurrentStep == 2 && session_.SolutionShown != 1);
   a.cmdSubmit.Enabled(submitOn);
   a.cmdExit.Enabled(true);
   if (awaiting) a.txtAns.Enabled(true);
-  a.Enabled(true);
-  problem_->Enabled(true);
-  if (session_.practice()) {
-    a.cmdTutor.Enabled(true);
-    question_->Enabled(true);
-    stepfrm_->Enabled(true);
-  } else if (score_->IsLoaded()) {
-    score_->Enabled(true);
-  }
+  EnableSessionParts();
   if (!awaiting) {
     if (a.pan1.Visible()) a.pan1.Enabled(true);
     if (submitOn && a.cmdSubmit.Visible()) a.cmdSubmit.SetFocus();
@@ -365,18 +315,6 @@ void UncertaintyTutor::EnableSessionWindows() {
     default:
       break;
   }
-}
-
-void UncertaintyTutor::FocusSessionWindow() {
-  if (session_.demonstration()) {
-    if (demo_->IsLoaded() && demo_->Enabled() && demo_->Visible()) demo_->SetFocus();
-    return;
-  }
-  if (answer_->IsLoaded() && answer_->Enabled() && answer_->Visible()) answer_->SetFocus();
-}
-
-void UncertaintyTutor::KeepAnswerWindowEnabled() {
-  if (answer_->IsLoaded()) answer_->Enabled(true);
 }
 
 // ---------------------------------------------------------------- problems and steps
@@ -409,10 +347,7 @@ void UncertaintyTutor::nextProblem() {
       finishCertification();
       return;
     }
-    const int more =
-        Message("You have completed the practice session.\nWould you like to continue practicing?",
-                forms::vbYesNo | forms::vbQuestion, "Next Session");
-    if (more != forms::vbYes) {
+    if (!AskToContinuePracticing()) {
       endToIdle();
       return;
     }
@@ -780,16 +715,13 @@ void UncertaintyTutor::Submit() {
   if (caption == kNextStep || caption == kNextProblem) {
     if (session_.certification() && session_.StrikeCount > session_.StrikesAllowed &&
         p_.PassAnnounced == 0) {
-      failCertification();
+      FailCertification();
       return;
     }
     p_.WrongTries = 0;
     const bool last = session_.QuestionNumber == session_.QuestionsPerSession;
     if (caption == kNextProblem && last && session_.practice()) {
-      const int more = Message(
-          "You have completed the practice session.\nWould you like to continue practicing?",
-          forms::vbYesNo | forms::vbQuestion, "Next Session");
-      if (more != forms::vbYes) {
+      if (!AskToContinuePracticing()) {
         endToIdle();
         return;
       }
@@ -865,11 +797,6 @@ void UncertaintyTutor::ChooseAlternative(int index) {
   }
 }
 
-void UncertaintyTutor::addStrike() {
-  ++session_.StrikeCount;
-  if (score_->IsLoaded()) score_->Nostrikes.Caption(std::to_string(session_.StrikeCount));
-}
-
 void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
   if (session_.idle()) return;
   if (right) {
@@ -883,13 +810,10 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
         p_.PassAnnounced == 0 && session_.CurrentStep != 3 &&
         PassSecured(session_.CurrentStep, session_.StrikesAllowed, session_.StrikeCount)) {
       session_.CertificateEarned = -1;
-      const int finish = Message(
-          "You have correctly answered enough questions to certify!  Would you like to finish the "
-          "problems?",
-          forms::vbQuestion | forms::vbYesNo, "Congratulations");
+      const bool finish = AskToFinishProblems();
       session_.CertificationPassed = -1;
       p_.PassAnnounced = -1;
-      if (finish != forms::vbYes) {
+      if (!finish) {
         RegisterCertification();
         EndSession();
         ShowBackdrop(true);
@@ -900,7 +824,7 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
   }
   if (session_.certification()) {
     ++p_.AnswersJudged;
-    addStrike();
+    AddStrike();
     if (p_.WrongKind == 1) {
       const std::string text =
           "The answer you have submitted is not in the proper format.\nClick on ''OK'' to have "
@@ -1033,9 +957,7 @@ void UncertaintyTutor::showCorrectAnswer() {
 
 void UncertaintyTutor::EndButton() {
   if (session_.certification()) {
-    const int sure = Message("Are you sure you want to exit\nCertification Mode?",
-                             forms::vbQuestion | forms::vbYesNo, "End Certification");
-    if (sure != forms::vbYes) return;
+    if (!ConfirmEndCertification()) return;
     if (p_.PassAnnounced == -1 && session_.CertificationPassed != 0) RegisterCertification();
   }
   session_.CurrentStep = 1;

@@ -107,6 +107,7 @@ TEST(PageText, TheSolutionRestatesWorksOutAndPlacesTheCalculator) {
   EXPECT_FALSE(has(hint1, restated));
   EXPECT_TRUE(has(hint2, restated));
   EXPECT_FALSE(has(hint2, "Click for the Calculator."));
+  EXPECT_TRUE(has(hint2, "= 1 - e^-(T/MTBF)    P(T < T) = 1 - e^-(T/MTBF)"));
   for (const char* line : {"P(a randomly selected camera will fail before 6.0 years)",
                            "= P( T < 6.0 )    Symbolic representation.",
                            "= 1 - e^-0.8    Divide values in exponent.",
@@ -123,11 +124,13 @@ TEST(PageText, TheSolutionRestatesWorksOutAndPlacesTheCalculator) {
   const std::vector<std::string> fails = linesOf(period, 0);
   EXPECT_TRUE(has(fails, "P(a given battery will fail before the end of Warranty Period)"));
   EXPECT_TRUE(has(fails, "Click for the Calculator."));
+  EXPECT_TRUE(has(fails, "Warranty Period = T = MTBF = 4    Given information"));
   EXPECT_TRUE(has(fails, "= 1 - 0.3679"));
   EXPECT_TRUE(has(fails, "= 0.6321"));
   period.RelationGroup = 2;
   period.WordCodeB = 27;
   const std::vector<std::string> survives = linesOf(period, 0);
+  EXPECT_TRUE(has(survives, "= e^-(T/MTBF)    P(T >=T) = e^-(T/MTBF)"));
   EXPECT_TRUE(has(survives, "= 0.3679"));
   EXPECT_FALSE(has(survives, "= 1 - 0.3679"));
 }

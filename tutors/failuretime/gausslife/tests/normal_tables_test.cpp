@@ -102,4 +102,29 @@ TEST(AreaLookup, RegionsBecomeTheAreasEachTableLists) {
   }
 }
 
+// The z values a look-up page's table-reading icons explain: the bounds in
+// "0.00", negative for Table 2 (by its number 2), a zero bound and the
+// second of two bounds of one size left out.
+TEST(LookupZTexts, FollowTheTableAndTheBounds) {
+  const struct {
+    int table;
+    Region asked;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {1, {Region::Between, -0.5f, 1.5f}, {"0.50", "1.50"}},
+      {2, {Region::Between, -0.5f, 1.5f}, {"-0.50", "-1.50"}},
+      {0, {Region::Between, -0.5f, 1.5f}, {"0.50", "1.50"}},
+      {1, {Region::Between, -1, 1}, {"1.00"}},
+      {2, {Region::Lower, 1.25f, 0}, {"-1.25"}},
+      {0, {Region::Upper, -2, 0}, {"2.00"}},
+      {1, {Region::Upper, 0, 0}, {}},
+      {1, {Region::Between, 0, 1.5f}, {}},
+      {2, {Region::Between, -1.5f, 0}, {"-1.50"}},
+      {1, {Region::Whole, 0, 0}, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LookupZTexts(c.table, c.asked), c.texts)
+        << RegionText(c.asked) << " table " << c.table;
+}
+
 }  // namespace gausslife_lookup_test

@@ -1,0 +1,285 @@
+#include "setup/actions/installation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "setup/core/native_paths.h"
+#include "setup/core/path_helpers.h"
+#include "setup/core/setup_log.h"
+
+namespace setup {
+namespace {
+
+const QString kFile = QStringLiteral("file");
+const QString kFolder = QStringLiteral("folder");
+const QString kShortcut = QStringLiteral("shortcut");
+const QString kShortcutFolder = QStringLiteral("shortcut folder");
+
+bool hasDotDot(const QString& path) {
+  const QStringList parts = QDir::fromNativeSeparators(path).split(u'/');
+  return parts.contains(QStringLiteral(".."));
+}
+
+// The canonical form of a native path: the existing part resolved, the rest kept.
+QString resolved(const QString& nativePath) {
+  QString existing = QDir::cleanPath(QDir(nativePath).absolutePath());
+  QString rest;
+  while (!existing.isEmpty() && !QFileInfo(existing).exists() && !QFileInfo(existing).isSymLink()) {
+    const qsizetype slash = existing.lastIndexOf(u'/');
+    if (slash <= 0) return {};
+    rest = existing.mid(slash) + rest;
+    existing = existing.left(slash);
+  }
+  const QString canonical = QFileInfo(existing).canonicalFilePath();
+  if (canonical.isEmpty()) return {};  // a dangling link
+  return canonical + rest;
+}
+
+// One installation's record: what was made, in the order it was made.
+struct Record {
+  QStringList kinds;
+  QStringList paths;  // files and folders relative to the installation folder; shortcuts native
+
+  void add(const QString& kind, const QString& path) {
+    kinds << kind;
+    paths << path;
+  }
+  QByteArray text() const {
+    QByteArray out;
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+      out += (kinds[i] + u'\t' + paths[i]).toUtf8() + '\n';
+    return out;
+  }
+  static Record read(const QString& file) {
+    Record r;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+      const QString text = QString::fromUtf8(line);
+      const qsizetype tab = text.indexOf(u'\t');
+      if (tab > 0) r.add(text.left(tab), text.mid(tab + 1));
+    }
+    return r;
+  }
+};
+
+QString nativeFolderOf(const QString& windowsFolder) {
+  QString n = nativeFile(IncludeBackslash(windowsFolder));
+  while (n.size() > 1 && n.endsWith(u'/')) n.chop(1);
+  return n;
+}
+
+// Creates the folder and the missing ones above it, inside root, recording each.
+bool makeFolder(const QString& root, const QString& folder, Record& record, QString& error) {
+  if (QFileInfo(folder).isDir()) return true;
+  if (folder == root) {
+    if (QDir().mkpath(root)) return true;
+    error = QStringLiteral("The folder %1 cannot be created.").arg(folder);
+    return false;
+  }
+  const QString parent = QFileInfo(folder).absolutePath();
+  if (parent != folder && folder.startsWith(root + u'/') &&
+      !makeFolder(root, parent, record, error))
+    return false;
+  if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir()) {
+    error = QStringLiteral("The folder %1 cannot be created.").arg(folder);
+    return false;
+  }
+  if (folder != root) record.add(kFolder, QDir(root).relativeFilePath(folder));
+  return true;
+}
+
+// Takes back the record's changes, last first; what cannot be removed is named.
+QStringList takeBack(const QString& root, const Record& record) {
+  QStringList left;
+  for (qsizetype i = record.kinds.size() - 1; i >= 0; --i) {
+    const QString& kind = record.kinds[i];
+    const QString& path = record.paths[i];
+    if (kind == kShortcutFolder) {
+      if (!hasDotDot(path)) QDir().rmdir(path);  // only when empty
+      continue;
+    }
+    if (kind == kShortcut) {
+      // Only the desktop entries this setup wrote.
+      if (!path.endsWith(QLatin1String(".desktop")) || hasDotDot(path)) continue;
+      if (QFileInfo::exists(path) && !QFile::remove(path)) left << path;
+      continue;
+    }
+    if (QDir::isAbsolutePath(path) || hasDotDot(path)) {
+      left << path;  // not one this setup writes: left alone
+      continue;
+    }
+    const QString native = root + u'/' + path;
+    if (!StaysInside(root, native)) {
+      left << path;
+      continue;
+    }
+    if (kind == kFile) {
+      if ((QFileInfo::exists(native) || QFileInfo(native).isSymLink()) && !QFile::remove(native))
+        left << path;
+    } else if (kind == kFolder) {
+      if (QFileInfo(native).isDir() && !QDir().rmdir(native)) left << path;
+    }
+  }
+  return left;
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QString>> FileGroup(const QStringList& nativeFiles,
+                                                   const QString& header) {
+  std::vector<std::pair<QString, QString>> files;
+  qsizetype i = 0;
+  while (i + 1 < nativeFiles.size() && !(nativeFiles[i + 1] == u"NEWHEADER" &&
+                                         nativeFiles[i].compare(header, Qt::CaseInsensitive) == 0))
+    i += 2;
+  for (i += 2; i + 1 < nativeFiles.size() && nativeFiles[i + 1] != u"NEWHEADER"; i += 2)
+    files.emplace_back(nativeFiles[i], nativeFiles[i + 1]);
+  return files;
+}
+
+bool StaysInside(const QString& nativeRoot, const QString& nativePath) {
+  if (hasDotDot(nativePath)) return false;
+  const QString root = resolved(nativeRoot);
+  const QString path = resolved(nativePath);
+  if (root.isEmpty() || path.isEmpty()) return false;
+  return path == root || path.startsWith(root.endsWith(u'/') ? root : root + u'/');
+}
+
+QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarget,
+                     const QString& nativeFolder) {
+  // The Exec key quotes its program and escapes what a desktop entry reads specially.
+  auto quoted = [](QString text) {
+    QString out;
+    for (const QChar c : text) {
+      if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') out += u'\\';
+      out += c;
+    }
+    return u'"' + out.replace(u'%', QLatin1String("%%")) + u'"';
+  };
+  auto plain = [](QString text) { return text.replace(u'\n', u' ').replace(u'\r', u' '); };
+  QString exec = quoted(nativeTarget);
+  for (const QString& a : shortcut.arguments.split(u' ', Qt::SkipEmptyParts))
+    exec += u' ' + quoted(a);
+  QString text =
+      QStringLiteral("[Desktop Entry]\nType=Application\nName=") + plain(shortcut.name) + u'\n';
+  if (!shortcut.description.isEmpty())
+    text += QStringLiteral("Comment=") + plain(shortcut.description) + u'\n';
+  text += QStringLiteral("Exec=") + plain(exec) + u'\n';
+  if (!nativeFolder.isEmpty()) text += QStringLiteral("Path=") + plain(nativeFolder) + u'\n';
+  text += QStringLiteral("Terminal=false\n");
+  return text;
+}
+
+QString RecordName(const ScriptPayload& payload) {
+  return payload.identityGuid + QStringLiteral(".installed");
+}
+
+ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
+                           const QString& dataFolder, const QString& installFolder, SetupLog& log) {
+  ChangeOutcome outcome;
+  const QString root = nativeFolderOf(installFolder);
+  const QString recordFile = root + u'/' + RecordName(payload);
+  Record before = Record::read(recordFile);
+  Record record;
+  auto fail = [&](const QString& error) {
+    const QStringList left = takeBack(root, record);
+    for (const QString& path : left)
+      log.append(QStringLiteral("      Not taken back: %1").arg(path));
+    outcome.error = error;
+    return outcome;
+  };
+  if (root.isEmpty() || root == u"/")
+    return fail(QStringLiteral("No installation folder was chosen."));
+  QString error;
+  if (!makeFolder(root, root, record, error)) return fail(error);
+  if (!StaysInside(root, root))
+    return fail(QStringLiteral("The installation folder cannot be used."));
+
+  for (const PendingFileGroup& group : changes.fileGroups) {
+    const QString folder = nativeFolderOf(group.targetFolder);
+    for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
+      const QString name = ExtractFileName(relative);
+      const QString source = nativeFile(IncludeBackslash(dataFolder) + relative);
+      const QString targetFolder =
+          subfolder.isEmpty() ? folder : folder + u'/' + QDir::fromNativeSeparators(subfolder);
+      const QString target = targetFolder + u'/' + name;
+      if (name.isEmpty() || hasDotDot(subfolder) || !StaysInside(root, target)) {
+        log.append(QStringLiteral("      Refused: %1 lies outside %2").arg(target, root));
+        return fail(
+            QStringLiteral("The file %1 would be placed outside the installation folder %2.")
+                .arg(name, installFolder));
+      }
+      if (!QFileInfo(source).isFile())
+        return fail(QStringLiteral("The setup file %1 is missing.").arg(relative));
+      if (!makeFolder(root, targetFolder, record, error)) return fail(error);
+      const QFileInfo existing(target);
+      if (existing.isSymLink() || existing.isDir())
+        return fail(QStringLiteral("%1 is in the way of the file %2.").arg(target, name));
+      if (existing.exists() && !QFile::remove(target))
+        return fail(QStringLiteral("The file %1 cannot be replaced.").arg(target));
+      if (!QFile::copy(source, target))
+        return fail(QStringLiteral("The file %1 cannot be written.").arg(target));
+      record.add(kFile, QDir(root).relativeFilePath(target));
+    }
+  }
+
+  for (const PendingShortcut& s : changes.shortcuts) {
+    const QString folder = nativeFolderOf(s.folder);
+    const QString file = folder + u'/' + s.name + QStringLiteral(".desktop");
+    if (s.name.isEmpty() || s.name.contains(u'/') || hasDotDot(s.name))
+      return fail(QStringLiteral("The shortcut name %1 cannot be used.").arg(s.name));
+    // The folders made for it go into the record too, outermost first.
+    QStringList made;
+    for (QString f = folder; !f.isEmpty() && !QFileInfo(f).exists();
+         f = QFileInfo(f).absolutePath())
+      made.prepend(f);
+    if (!QDir().mkpath(folder))
+      return fail(QStringLiteral("The shortcut folder %1 cannot be created.").arg(folder));
+    for (const QString& f : made) record.add(kShortcutFolder, f);
+    const QString target = nativeProgram(s.target);
+    const QString working = s.workingFolder.isEmpty() ? QString() : nativeFolderOf(s.workingFolder);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(DesktopEntry(s, target, working).toUtf8()) < 0 || !out.commit())
+      return fail(QStringLiteral("The shortcut %1 cannot be written.").arg(file));
+    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner);
+    record.add(kShortcut, file);
+  }
+
+  // A repeated installation keeps what the earlier one made as well.
+  Record all = before;
+  for (qsizetype i = 0; i < record.kinds.size(); ++i)
+    if (!all.paths.contains(record.paths[i])) all.add(record.kinds[i], record.paths[i]);
+  QSaveFile out(recordFile);
+  if (!out.open(QIODevice::WriteOnly) || out.write(all.text()) < 0 || !out.commit())
+    return fail(QStringLiteral("The installation record %1 cannot be written.").arg(recordFile));
+  outcome.ok = true;
+  return outcome;
+}
+
+ChangeOutcome ApplyUninstall(const ScriptPayload& payload, const QString& installFolder,
+                             SetupLog& log) {
+  ChangeOutcome outcome;
+  const QString root = nativeFolderOf(installFolder);
+  const QString recordFile = root + u'/' + RecordName(payload);
+  if (!QFileInfo(recordFile).isFile()) {
+    outcome.error =
+        QStringLiteral("%1 holds no installation of %2.").arg(installFolder, payload.productTitle);
+    return outcome;
+  }
+  const QStringList left = takeBack(root, Record::read(recordFile));
+  for (const QString& path : left) log.append(QStringLiteral("      Not removed: %1").arg(path));
+  if (!left.isEmpty()) {
+    outcome.error = QStringLiteral("Some files could not be removed: %1").arg(left.join(u", "));
+    return outcome;
+  }
+  QFile::remove(recordFile);
+  QDir().rmdir(root);  // only when it is empty: the user's own files stay
+  outcome.ok = true;
+  return outcome;
+}
+
+}  // namespace setup

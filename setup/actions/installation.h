@@ -1,0 +1,77 @@
+#pragma once
+// Carrying out the changes that a setup script collected: the file groups of
+// its "Install Files" lines are copied from the setup's data folder into their
+// target folders and its shortcuts are written, every change is kept in an
+// installation record in the installation folder, and a removal takes back
+// exactly what that record lists.
+//
+// This system has no installer service, no registry and no shell links: the
+// copies are made here, a shortcut is a desktop entry file ("NAME.desktop",
+// the launcher's stand-in for a link), and registry values are written to the
+// setup log as not written.
+//
+// Every file that is placed or removed must lie inside the installation
+// folder: a name with ".." or a link that leads out of the folder is refused.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "setup/core/payload.h"
+
+namespace setup {
+
+class SetupLog;
+
+struct PendingFileGroup {
+  QString header;        // the command header of the "Install Files" line
+  QString targetFolder;  // Windows form, ending in "\"
+};
+
+struct PendingShortcut {
+  QString name;
+  QString folder;  // Windows form
+  QString target;  // Windows form ("X.exe" is the executable X)
+  QString arguments;
+  QString workingFolder;  // Windows form
+  QString description;
+};
+
+struct PendingChanges {
+  std::vector<PendingFileGroup> fileGroups;
+  std::vector<PendingShortcut> shortcuts;
+};
+
+struct ChangeOutcome {
+  bool ok = false;
+  QString error;  // why it failed; empty on success
+};
+
+// The files of one group of the native file list: (path relative to the data
+// folder, target subfolder) pairs. Empty when the header opens no group.
+std::vector<std::pair<QString, QString>> FileGroup(const QStringList& nativeFiles,
+                                                   const QString& header);
+
+// Whether the native path lies inside the native folder root once every link
+// of its existing part is resolved (and it has no ".." segment).
+bool StaysInside(const QString& nativeRoot, const QString& nativePath);
+
+// The text of a desktop entry that starts the native program in its folder.
+QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarget,
+                     const QString& nativeFolder);
+
+// The name of the installation record in the installation folder.
+QString RecordName(const ScriptPayload& payload);
+
+// Copies the pending file groups and writes the shortcuts, recording each
+// change in the installation record of the installation folder (Windows
+// form). A failure takes back what this run placed.
+ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
+                           const QString& dataFolder, const QString& installFolder, SetupLog& log);
+
+// Removes what the installation record of the folder lists, then the record
+// and the folders that became empty.
+ChangeOutcome ApplyUninstall(const ScriptPayload& payload, const QString& installFolder,
+                             SetupLog& log);
+
+}  // namespace setup

@@ -1,0 +1,232 @@
+// Installing and removing: file groups copied from the data folder, desktop
+// entries for shortcuts, the installation record, and the refusals that keep
+// every placed or removed file inside the installation folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "setup/actions/installation.h"
+#include "setup/core/native_paths.h"
+#include "setup/tests/script_kit.h"
+
+namespace install_commands_test {
+
+using setup::windowsForm;
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+class Install : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = QDir(dir_.path()).canonicalPath();
+    writeFile(media("prog"), "#!/bin/sh\nexit 0\n");
+    QFile(media("prog")).setPermissions(QFile::permissions(media("prog")) | QFileDevice::ExeOwner);
+    writeFile(media("pic.bmp"), "BM picture");
+  }
+  QString media(const QString& name) const { return root_ + "/data/OFFLINE/11/G1/" + name; }
+  QString win(const QString& relative) const { return windowsForm(root_ + '/' + relative); }
+
+  std::unique_ptr<setup::testkit::ScriptRun> run(const QString& source,
+                                                 const QStringList& files = {"prog", "pic.bmp"}) {
+    return setup::testkit::runPayload(
+        setuppayload::compileSource(source, "test.kss", [files] { return files; }), {"/s"}, {},
+        win("data/"));
+  }
+
+  QTemporaryDir dir_;
+  QString root_;
+};
+
+TEST_F(Install, PlacesTheGroupsAndShortcutsAndRemovesThemAgain) {
+  const QString setup = QStringLiteral(R"(@files 11 G1 *
+Set Variable | TARGETDIR | %1
+@header 11
+Install Files | | | $TARGETDIR$
+@header 22
+Install Files | | | $TARGETDIR$\other
+Write Registry | 0 | 2 | Software\Brendax\ZEPH | | 1 | TRUE
+Create Shortcut | $TARGETDIR$\PROG.EXE | Corvel | %2 | The suite | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+Register Library | $TARGETDIR$\EXPRVIEW.DLL | TRUE | REGISTERED
+)")
+                            .arg(win("Suite Folder"), win("menu/Pellridge"));
+  const auto r = run(setup);
+  EXPECT_EQ(r->var("SUCCESS"), "COMPLETE") << r->var("LASTERROR").toStdString();
+  EXPECT_EQ(r->var("REGISTERED"), "FALSE");
+  EXPECT_EQ(readFile(root_ + "/Suite Folder/pic.bmp"), "BM picture");
+  EXPECT_TRUE(QFileInfo(root_ + "/Suite Folder/prog").isExecutable());
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite Folder/other"));  // its group holds no files
+  EXPECT_EQ(readFile(root_ + "/menu/Pellridge/Corvel.desktop"),
+            "[Desktop Entry]\nType=Application\nName=Corvel\nComment=The suite\nExec=\"" +
+                (root_ + "/Suite Folder/prog").toUtf8() +
+                "\"\nPath=" + (root_ + "/Suite Folder").toUtf8() + "\nTerminal=false\n");
+  writeFile(root_ + "/Suite Folder/notes.txt", "the student's own");
+
+  const QString removal = QStringLiteral(R"(Set Variable | TARGETDIR | %1
+Apply Changes | progress | SUCCESS | FALSE | TRUE
+)")
+                              .arg(win("Suite Folder"));
+  const auto gone = run(removal);
+  EXPECT_EQ(gone->var("SUCCESS"), "COMPLETE") << gone->var("LASTERROR").toStdString();
+  EXPECT_EQ(QDir(root_ + "/Suite Folder").entryList(QDir::Files), QStringList{"notes.txt"});
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/menu"));
+
+  const auto again = run(removal);
+  EXPECT_EQ(again->var("SUCCESS"), "ERROR");
+  EXPECT_TRUE(again->var("LASTERROR").contains("holds no installation"))
+      << again->var("LASTERROR").toStdString();
+}
+
+TEST_F(Install, RefusesToPlaceAFileOutsideTheInstallationFolder) {
+  QDir().mkpath(root_ + "/outside");
+  QDir().mkpath(root_ + "/Suite");
+  ASSERT_TRUE(QFile::link(root_ + "/outside", root_ + "/Suite/escape"));
+  const struct {
+    const char* what;
+    QString target;
+  } rows[] = {
+      {"a link in the folder", "$TARGETDIR$\\escape"},
+      {"dot segments", "$TARGETDIR$\\..\\outside"},
+      {"another folder", win("outside")},
+  };
+  for (const auto& row : rows) {
+    const auto r = run(QStringLiteral(R"(@files 11 G1 *
+Set Variable | TARGETDIR | %1
+@header 11
+Install Files | | | $TARGETDIR$
+@header 11
+Install Files | | | %2
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)")
+                           .arg(win("Suite"), row.target));
+    EXPECT_EQ(r->var("SUCCESS"), "ERROR") << row.what;
+    EXPECT_TRUE(r->var("LASTERROR").contains("outside the installation folder")) << row.what;
+    EXPECT_TRUE(QDir(root_ + "/outside").isEmpty()) << row.what;
+    // What the run placed before the refusal is taken back.
+    EXPECT_EQ(
+        QDir(root_ + "/Suite").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        QStringList{"escape"})
+        << row.what;
+  }
+}
+
+TEST_F(Install, ALineWithoutItsHeaderEndsTheScript) {
+  const auto r = run("Install Files | | | C:\\Suite\nSet Variable | AFTER | 1\n");
+  EXPECT_EQ(r->end, setup::script::ScriptEnd::RuntimeError);
+  EXPECT_FALSE(r->defined("AFTER"));
+}
+
+TEST_F(Install, RemovalLeavesAloneWhatTheRecordCannotOwn) {
+  QDir().mkpath(root_ + "/Suite");
+  QDir().mkpath(root_ + "/outside");
+  writeFile(root_ + "/outside/keep.txt", "keep");
+  writeFile(root_ + "/outside/keep.desktop", "keep");
+  ASSERT_TRUE(QFile::link(root_ + "/outside", root_ + "/Suite/escape"));
+  writeFile(root_ + "/Suite/prog", "installed");
+  setup::ScriptPayload payload = setuppayload::compileSource("", "test.kss");
+  writeFile(root_ + "/Suite/" + setup::RecordName(payload),
+            "file\tprog\nfile\t../outside/keep.txt\nfile\tescape/keep.txt\nfile\t" +
+                (root_ + "/outside/keep.txt").toUtf8() + "\nshortcut\t" +
+                (root_ + "/outside/../outside/keep.desktop").toUtf8() + "\n");
+  const auto r = run("Set Variable | TARGETDIR | " + win("Suite") +
+                     "\nApply Changes | progress | SUCCESS | FALSE | TRUE\n");
+  EXPECT_EQ(r->var("SUCCESS"), "ERROR");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite/prog"));
+  EXPECT_EQ(readFile(root_ + "/outside/keep.txt"), "keep");
+  EXPECT_EQ(readFile(root_ + "/outside/keep.desktop"), "keep");
+}
+
+TEST(InstallPieces, StaysInsideResolvesLinksAndDotSegments) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).canonicalPath();
+  QDir().mkpath(root + "/in/sub");
+  QDir().mkpath(root + "/out");
+  QFile::link(root + "/out", root + "/in/away");
+  QFile::link(root + "/in/sub", root + "/in/near");
+  QFile::link(root + "/nowhere", root + "/in/dangling");
+  const struct {
+    QString path;
+    bool inside;
+  } rows[] = {
+      {root + "/in/sub/file", true},      {root + "/in/new/deeper/file", true},
+      {root + "/in/near/file", true},     {root + "/in", true},
+      {root + "/in/away/file", false},    {root + "/in/../out/file", false},
+      {root + "/inside-not/file", false}, {root + "/in/dangling/file", false},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(setup::StaysInside(root + "/in", row.path), row.inside) << row.path.toStdString();
+}
+
+TEST(InstallPieces, FileGroupsAndTheirPatterns) {
+  const QStringList list = {"AA",
+                            "NEWHEADER",
+                            "OFFLINE\\AA\\G\\one",
+                            "",
+                            "BB",
+                            "NEWHEADER",
+                            "OFFLINE\\BB\\G\\two",
+                            "sub",
+                            "OFFLINE\\BB\\G\\three",
+                            ""};
+  using Files = std::vector<std::pair<QString, QString>>;
+  EXPECT_EQ(setup::FileGroup(list, "aa"), (Files{{"OFFLINE\\AA\\G\\one", ""}}));
+  EXPECT_EQ(setup::FileGroup(list, "BB"),
+            (Files{{"OFFLINE\\BB\\G\\two", "sub"}, {"OFFLINE\\BB\\G\\three", ""}}));
+  EXPECT_TRUE(setup::FileGroup(list, "CC").empty());
+
+  const struct {
+    const char* name;
+    QStringList patterns;
+    bool in;
+  } rows[] = {
+      {"Tutor2.SS", {"*.ss"}, true},
+      {"kel.lib", {"*.lib", "!kel.lib"}, false},
+      {"MGRPH.LIB", {"*.lib", "!kel.lib"}, true},
+      {"launcher", {"launcher", "calculator"}, true},
+      {"launcher2", {"launcher"}, false},
+      {"libexprview.so", {"lib*.so*", "!libexprview*"}, false},
+      {"libshell.so", {}, false},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(setuppayload::matchesGroup(row.name, row.patterns), row.in) << row.name;
+}
+
+TEST(InstallPieces, TheBuilderGivesLinesTheirHeadersAndGroupsTheirFiles) {
+  std::vector<setuppayload::MediaCopy> copies;
+  const setup::ScriptPayload p = setuppayload::compileSource(
+      "@files a1 G7 *.bmp\n@header a1\nInstall Files | | | X\nSet Variable | A | 1\n", "t.kss",
+      [] {
+        return QStringList{"one.bmp", "two.txt"};
+      },
+      &copies);
+  EXPECT_EQ(p.commandHeaders, (QStringList{"A1", "0"}));
+  EXPECT_EQ(p.nativeFiles, (QStringList{"A1", "NEWHEADER", "OFFLINE\\A1\\G7\\one.bmp", ""}));
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].name, "one.bmp");
+  for (const char* bad : {"@files zz G *\n", "@files 11 ../x *\n", "@header\n"})
+    EXPECT_THROW(setuppayload::compileSource(bad, "t.kss"), setuppayload::SourceError) << bad;
+}
+
+TEST(InstallPieces, DesktopEntriesQuoteTheirProgram) {
+  setup::PendingShortcut s;
+  s.name = "Corvel\nSuite";
+  s.arguments = "/x 50%";
+  EXPECT_EQ(setup::DesktopEntry(s, "/opt/a \"b\"/$c`d`\\launcher", ""),
+            "[Desktop Entry]\nType=Application\nName=Corvel Suite\n"
+            "Exec=\"/opt/a \\\"b\\\"/\\$c\\`d\\`\\\\launcher\" \"/x\" \"50%%\"\nTerminal=false\n");
+}
+
+}  // namespace install_commands_test
