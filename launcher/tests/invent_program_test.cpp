@@ -319,15 +319,7 @@ TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
 }
 
 TEST(InventProgram, RefusesAStartOutsideTheIndex) {
-  for (const OutsideStart& start : startOutsideTheIndex(kLesson)) {
-    ASSERT_TRUE(start.result.finished) << start.line;
-    EXPECT_EQ(start.result.exitCode, 0) << start.line;
-    bool refused = false;
-    for (const QJsonObject& box : start.records.of("msgbox"))
-      refused = refused || box.value("text").toString().startsWith(
-                               "Please run the Marlowick module from the conceptual model.");
-    EXPECT_TRUE(refused) << start.line << "\n" << describe(start.records);
-  }
+  EXPECT_EQ(lessonStartsNotRefused(kLesson), "");
 }
 
 }  // namespace

@@ -167,15 +167,7 @@ TEST(Optimize2Program, CertifiesInTheShortTestModeFromTheIndex) {
 }
 
 TEST(Optimize2Program, RefusesAStartOutsideTheIndex) {
-  for (const OutsideStart& start : startOutsideTheIndex(kPractice)) {
-    ASSERT_TRUE(start.result.finished) << start.line;
-    EXPECT_EQ(start.result.exitCode, 0) << start.line;
-    bool refused = false;
-    for (const QJsonObject& box : start.records.of("msgbox"))
-      refused = refused || box.value("text").toString().startsWith(
-                               "Please run the Marlowick module from the conceptual model.");
-    EXPECT_TRUE(refused) << start.line << "\n" << describe(start.records);
-  }
+  EXPECT_EQ(lessonStartsNotRefused(kPractice), "");
 }
 
 }  // namespace

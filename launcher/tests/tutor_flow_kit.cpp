@@ -164,6 +164,23 @@ std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor) {
   return starts;
 }
 
+std::string lessonStartsNotRefused(const TutorStart& lesson) {
+  std::string faults;
+  for (const OutsideStart& start : startOutsideTheIndex(lesson)) {
+    bool refused = false;
+    for (const QJsonObject& box : start.records.of("msgbox"))
+      refused = refused || box.value("text").toString().startsWith(
+                               "Please run the Marlowick module from the conceptual model.");
+    if (start.result.finished && start.result.exitCode == 0 && refused) continue;
+    faults += std::string("command line \"") + start.line + "\": " +
+              (start.result.finished ? "exit code " + std::to_string(start.result.exitCode)
+                                     : std::string("did not finish")) +
+              (refused ? "" : ", no refusal box") + "\n" + start.result.output + "\n" +
+              describe(start.records) + "\n";
+  }
+  return faults;
+}
+
 int pngWidth(const fs::path& picture) {
   std::ifstream in(picture, std::ios::binary);
   unsigned char head[24] = {};

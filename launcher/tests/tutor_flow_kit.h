@@ -62,6 +62,10 @@ struct OutsideStart {
   Records records;
 };
 std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor);
+// A lesson started outside the index program (as startOutsideTheIndex does)
+// must end normally after the box that sends the student to the index
+// program; one line for each start that did not, empty when all did.
+std::string lessonStartsNotRefused(const TutorStart& lesson);
 
 // The texts a tutor's Tutor window (the form "hint") printed, in order, each
 // after the window's caption ("Explain Error: ..."), from its `shown` records.
