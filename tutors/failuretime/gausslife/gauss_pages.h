@@ -28,6 +28,9 @@ class GaussPages final : public failuretime::TutorPages {
   std::string DrawLecture(failuretime::PageWriter& page, int number) const override;
   void DrawPart(failuretime::PageWriter& page, int level) const override;
   std::string LectureMenuCaption(int page) const override;
+  std::string LectureSubmenuCaption() const override { return "&Example"; }
+  int LectureGroup(int page) const override;
+  std::string LectureGroupCaption(int group) const override;
   int HintLevels() const override { return problem_.QuestionType >= 6 ? 2 : 3; }
   std::string HintCaption(int level) const override;
   std::string HintMenuCaption(int level) const override {
@@ -36,6 +39,8 @@ class GaussPages final : public failuretime::TutorPages {
   int SolutionPages() const override { return problem_.QuestionType == 5 ? 1 : 2; }
   void DrawSolutionPage(failuretime::PageWriter& page, int number) const override;
   bool HintsFollowSeen() const override { return true; }
+  bool TableMenu() const override { return false; }
+  bool HintsOnPageButton() const override { return true; }
   std::vector<TableButton> PageTableButtons() const override;
   int TableButtonClicked(int index) const override;
   std::vector<LookupIcon> PageLookupIcons() const override;

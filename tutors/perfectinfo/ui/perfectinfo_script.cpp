@@ -3,8 +3,7 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "shell/forms/wrongbox.h"
-#include "shell/tutorscript.h"
+#include "tutors/payoff/ui/payoff_script.h"
 #include "tutors/perfectinfo/ui/perfectinfo_app.h"
 
 namespace perfectinfo::ui {
@@ -14,42 +13,17 @@ using platform::gui::ScriptStep;
 void StartPerfectInfoScript(PerfectInfoTutor& tutor) {
   static platform::gui::Script script;
   PerfectInfoTutor* t = &tutor;
-  script.mainWindow = [t] { return t->parent().frame(); };
-  shell::AddTutorVerbs(
-      script, {[t] { t->parent().mnuPractice.click(); }, [t] { t->parent().mnuCertify.click(); },
-               [t] {
-                 AnswerWindow& a = t->Answer();
-                 if (a.IsLoaded() && a.cmdSubmit.Enabled()) a.cmdSubmit.click();
-               },
-               [t] {
-                 AnswerWindow& a = t->Answer();
-                 if (a.IsLoaded() && a.cmdExit.Enabled()) a.cmdExit.click();
-               },
-               [t] { t->parent().Unload(); }});
-  script.add("answer", [t](const ScriptStep& s) { t->TypeAnswer(s.rest); });
-  script.add("clearanswer", [t](const ScriptStep&) {
-    AnswerWindow& a = t->Answer();
-    if (a.IsLoaded() && a.txtAns.Enabled()) a.txtAns.Text("");
-  });
+  payoff::ui::AddPayoffVerbs(
+      script, tutor,
+      {[t](const std::string& text) { t->TypeAnswer(text); },
+       [t](int col, int row, const std::string& text) { t->SetAnswerCell(col, row, text); }});
   script.add("paste", [t](const ScriptStep& s) { t->PasteAnswer(s.rest); });
-  script.add("cell", [t](const ScriptStep& s) {
-    std::string text;
-    for (std::size_t i = 2; i < s.words.size(); ++i) text += (i > 2 ? " " : "") + s.words[i];
-    t->SetAnswerCell(std::atoi(s.word(0).c_str()), std::atoi(s.word(1).c_str()), text);
-  });
   script.add("emv", [t](const ScriptStep& s) {
     const int col = t->Answer().ss1.MaxCols();
     for (std::size_t i = 0; i < s.words.size(); ++i)
       t->SetAnswerCell(col, static_cast<int>(i) + 2, s.words[i]);
   });
   script.add("gridenter", [t](const ScriptStep&) { t->GridEnter(); });
-  script.add("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  script.add("view", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Visible())
-      shell::wrongbox().Command2.click();
-  });
   script.add("data", [t](const ScriptStep&) {
     forms::SSCommand& b = t->cmdStepAns();
     if (b.Visible() && b.Enabled()) b.click();

@@ -1,14 +1,12 @@
 #pragma once
 // The window script of perfectinfo (MARLOWICK_SCRIPT), besides the verbs
-// every tutor has (practice, certification, submit, end, quit):
+// every tutor has (practice, certification, submit, end, quit) and those of
+// the payoff family (cell, answer, clearanswer, tryagain, view: see
+// tutors/payoff/ui/payoff_script.h):
 //
-//   answer TEXT        TEXT typed into the answer box key by key through its rules
-//   clearanswer        empties the answer box
 //   paste TEXT         TEXT on the clipboard and Ctrl+V in the answer box
-//   cell COL ROW TEXT  TEXT into a cell of the answer grid (an editable one)
 //   emv V1 V2 [V3]     the EMV column of the answer grid, row by row
 //   gridenter          Enter in the answer grid
-//   tryagain, view     the wrong-answer box's first and second buttons
 //   data               the toolbar's Previous Values button
 //   tutor              the answer window's Tutor button (practice)
 //   lecture N, nextpage, prevpage

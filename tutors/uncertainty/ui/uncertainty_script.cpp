@@ -3,8 +3,7 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "shell/forms/wrongbox.h"
-#include "shell/tutorscript.h"
+#include "tutors/payoff/ui/payoff_script.h"
 #include "tutors/uncertainty/ui/uncertainty_app.h"
 
 namespace uncertainty::ui {
@@ -25,26 +24,13 @@ std::string withoutAmpersands(const std::string& s) {
 void StartUncertaintyScript(UncertaintyTutor& tutor) {
   static platform::gui::Script script;
   UncertaintyTutor* t = &tutor;
-  script.mainWindow = [t] { return t->parent().frame(); };
-  shell::AddTutorVerbs(
-      script, {[t] { t->parent().mnuPractice.click(); }, [t] { t->parent().mnuCertify.click(); },
-               [t] {
-                 AnswerWindow& a = t->Answer();
-                 if (a.IsLoaded() && a.cmdSubmit.Enabled()) a.cmdSubmit.click();
-               },
-               [t] {
-                 AnswerWindow& a = t->Answer();
-                 if (a.IsLoaded() && a.cmdExit.Enabled()) a.cmdExit.click();
-               },
-               [t] { t->parent().Unload(); }});
+  payoff::ui::AddPayoffVerbs(
+      script, tutor,
+      {[t](const std::string& text) { t->TypeAnswer(text); },
+       [t](int col, int row, const std::string& text) { t->SetAnswerCell(col, row, text); }});
   // The Demonstration menu; its buttons are pressed with "click Next Step" ...
   script.add("demo", [t](const ScriptStep&) {
     if (t->parent().mnuDemo.Enabled()) t->parent().mnuDemo.click();
-  });
-  script.add("cell", [t](const ScriptStep& s) {
-    std::string text;
-    for (std::size_t i = 2; i < s.words.size(); ++i) text += (i > 2 ? " " : "") + s.words[i];
-    t->SetAnswerCell(std::atoi(s.word(0).c_str()), std::atoi(s.word(1).c_str()), text);
   });
   script.add("choose", [t](const ScriptStep& s) {
     AnswerWindow& a = t->Answer();
@@ -56,21 +42,9 @@ void StartUncertaintyScript(UncertaintyTutor& tutor) {
         return;
       }
   });
-  script.add("answer", [t](const ScriptStep& s) { t->TypeAnswer(s.rest); });
-  script.add("clearanswer", [t](const ScriptStep&) {
-    AnswerWindow& a = t->Answer();
-    if (a.IsLoaded() && a.txtAns.Enabled()) a.txtAns.Text("");
-  });
-  script.add("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
   script.add("regrets", [t](const ScriptStep&) {
     AnswerWindow& a = t->Answer();
     if (a.IsLoaded() && a.pan1.Visible() && a.pan1.Enabled()) a.pan1.click();
-  });
-  script.add("view", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Visible())
-      shell::wrongbox().Command2.click();
   });
   script.add("tutor", [t](const ScriptStep&) {
     AnswerWindow& a = t->Answer();

@@ -1,14 +1,11 @@
 #pragma once
 // The window script of uncertainty (MARLOWICK_SCRIPT), besides the verbs
-// every tutor has (practice, certification, submit, end, quit):
+// every tutor has (practice, certification, submit, end, quit) and those of
+// the payoff family (cell, answer, clearanswer, tryagain, view: see
+// tutors/payoff/ui/payoff_script.h):
 //
-//   cell COL ROW TEXT   TEXT into a cell of the answer grid (an editable one)
 //   choose NAME         the alternative's button with that caption (without "&"),
 //                       or its index 0..2
-//   answer TEXT         TEXT typed into the answer box through its character rules
-//   clearanswer         empties the answer box
-//   tryagain            the wrong-answer box's first button
-//   view                its second button ("Display Hint", "Display Solution")
 //   tutor               the answer window's Tutor button (practice)
 //   hint, solution      the tutor window's Hint and Solution menus (a grayed one does nothing)
 //   closetutor          its Close menu

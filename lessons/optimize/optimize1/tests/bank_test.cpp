@@ -28,12 +28,13 @@ ProblemBank SeededBank(unsigned seed, std::function<int()> own = nullptr) {
       own ? own : [] { return 0; });
 }
 
-// A generator that plays back fixed values, one per draw, then the low bound.
+// A generator that plays back fixed values, one per draw, then the values of the range in turn.
 ProblemBank ScriptedBank(std::vector<int> values) {
   auto left = std::make_shared<std::vector<int>>(std::move(values));
   return ProblemBank(
-      [left](int, int low) {
-        if (left->empty()) return low;
+      [left, n = std::make_shared<int>(0)](int high, int low) {
+        // Past the script, the values of the range in turn (a redraw always ends).
+        if (left->empty()) return low + (*n)++ % (high - low + 1);
         const int v = left->front();
         left->erase(left->begin());
         return v;
