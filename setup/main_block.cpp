@@ -19,6 +19,7 @@
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
 #include "setup/ui/startup_windows.h"
+#include "setup/ui/wizard_page.h"
 
 namespace setup {
 namespace {
@@ -206,7 +207,32 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
     };
-    if (interpreter.run() == script::ScriptEnd::StructureError) s.exitCode = 314;
+    // The page on screen that does not wait (a progress page) until the next
+    // page or "Hide Dialog" takes it away.
+    std::unique_ptr<ui::WizardPage> modeless;
+    interpreter.hidePage = [&modeless] {
+      if (modeless) modeless->Unload();
+      modeless.reset();
+    };
+    interpreter.showPage = [&modeless](const QString& name, const PageFile& pageFile, bool modal,
+                                       const script::Interpreter::Expand& expand) {
+      if (modeless) modeless->Unload();
+      modeless.reset();
+      script::Interpreter::PageShown shown;
+      auto page = std::make_unique<ui::WizardPage>(name, pageFile, expand);
+      if (!modal) {
+        page->showModeless();
+        modeless = std::move(page);
+        return shown;
+      }
+      const ui::PageOutcome outcome = page->runModal();
+      shown.code = outcome.code;
+      shown.values = outcome.values;
+      return shown;
+    };
+    const script::ScriptEnd end = interpreter.run();
+    interpreter.hidePage();
+    if (end == script::ScriptEnd::StructureError) s.exitCode = 314;
     log.append(QStringLiteral("  </RunScript>"));
     log.append(QStringLiteral("  <Free>"));
     log.append(QStringLiteral("  </Free>"));

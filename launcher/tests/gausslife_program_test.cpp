@@ -165,7 +165,7 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
         "type 0.0001; submit; wait 100; viewanswer; "
         "wait 100; nexthint; wait 100; closetutor; wait 100; clear; type " +
         parts.at({1, 1}).answer +
-        "; submit; wait 100; tutor; wait 100; lecture 1; nextpage; lecture 7; lecture 9; "
+        "; submit; wait 100; tutor; wait 100; menu Lecture/Introduction; nextpage; menu Lecture/Example/Part 2/Page 3; lecture 9; "
         "solution; wait 100; nextpage; wait 100; prevpage; wait 100; nextpage; wait 100; "
         "pagetable 2; wait 100; lookup 1; wait 200; closetable; wait 100; lookup 2; wait 200; "
         "closetable; wait 100; closetutor; wait 100; "

@@ -1,6 +1,11 @@
-// "Display Dialog" and "Hide Dialog". The wizard pages themselves are not
-// built yet: a page that is to be shown answers Next at once, as every modal
-// page does in a silent run, so a script goes its normal way.
+// "Display Dialog" and "Hide Dialog". A page is the page file of its name in
+// the support folder ("welcome.dfm"); a page that waits gives back Next, Back
+// or Cancel and writes its controls' values into their variables. A silent run
+// shows no page and a page that waits answers Next, as does a page whose file
+// the support folder does not hold.
+#include <QFileInfo>
+
+#include "setup/core/native_paths.h"
 #include "setup/core/truth.h"
 #include "setup/script/interpreter.h"
 
@@ -14,21 +19,46 @@ void Interpreter::cmdDisplayDialog() {
     if (TextToBool(vars_.GetVariableValue(name)) == TextToBool(f(6))) return;
   }
   const bool modal = wizardNavigating_ || TextToBool(f(3));
+  constexpr int kCancel = 2;
   constexpr int kNext = 6;
-  const int result = modal ? kNext : 0;
+  constexpr int kBack = 7;
+  int result = modal ? kNext : 0;
+  const QString label = QStringLiteral("Display Dialog Action");
+  const QString pageName = vars_.ExpandVariables(f(1));
+  const QString file = nativeFile(state_.supportFolder + pageName + QStringLiteral(".dfm"));
+  if (!state_.silent && showPage && !pageName.isEmpty() && QFileInfo(file).isFile()) {
+    if (const std::optional<PageFile> page = ReadPageFile(file)) {
+      for (const QString& fault : page->faults)
+        state_.log.append(QStringLiteral("      Page %1, %2").arg(pageName, fault));
+      const PageShown shown = showPage(pageName, *page, modal, [this](const QString& text) {
+        return vars_.ExpandVariables(text);
+      });
+      if (modal) {
+        result = shown.code;
+        for (const auto& [variable, value] : shown.values) {
+          vars_.EnsureDefined(variable, label);
+          vars_.SetVariable(variable, value, label);
+        }
+      }
+    }
+  }
   vars_.DefineVariable(QStringLiteral("WINDOWHANDLE"), QStringLiteral("0"),
                        QStringLiteral("Display Dialog"));
   const QString resultName = f(2);
   if (!resultName.isEmpty()) {
-    const QString label = QStringLiteral("Display Dialog Action");
     vars_.EnsureDefined(resultName, label);
     vars_.SetVariable(resultName,
-                      result == kNext ? QStringLiteral("NEXT") : QStringLiteral("NOTMODAL"), label);
+                      result == kNext     ? QStringLiteral("NEXT")
+                      : result == kBack   ? QStringLiteral("BACK")
+                      : result == kCancel ? QStringLiteral("CANCEL")
+                                          : QStringLiteral("NOTMODAL"),
+                      label);
   }
-  if (wizardNavigating_) wizardStep_ = 1;
+  if (wizardNavigating_) wizardStep_ = result == kBack ? -1 : result == kCancel ? 0 : 1;
 }
 
 void Interpreter::cmdHideDialog() {
+  if (hidePage) hidePage();
   vars_.DefineVariable(QStringLiteral("WINDOWHANDLE"), QStringLiteral("0"),
                        QStringLiteral("Hide Dialog"));
 }

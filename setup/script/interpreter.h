@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "setup/actions/installation.h"
+#include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
 #include "setup/script/script_lines.h"
@@ -43,6 +44,17 @@ class Interpreter {
   // Shows a message box (text, caption, icon and button flags of the old
   // interface) and returns the button pressed (1 OK ... 7 No).
   std::function<int(const QString&, const QString&, quint32)> askUser;
+  // Shows a wizard page (its name, its file, whether it waits) whose texts are
+  // filled in by expand; a page that waits gives back its result code (2
+  // cancel, 6 next, 7 back) and the values of its controls by variable.
+  struct PageShown {
+    int code = 0;
+    std::vector<std::pair<QString, QString>> values;
+  };
+  using Expand = std::function<QString(const QString&)>;
+  std::function<PageShown(const QString&, const PageFile&, bool, const Expand&)> showPage;
+  // Takes the page on screen away.
+  std::function<void()> hidePage;
 
  private:
   using Handler = void (Interpreter::*)();

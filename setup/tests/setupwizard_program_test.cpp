@@ -396,4 +396,61 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   EXPECT_TRUE(r.log.contains("holds no installation of Corvel")) << r.log.toStdString();
 }
 
+// The wizard's pages asked through the answer script: where to install (with
+// a step back), whether to start; then a maintenance run that removes it.
+TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
+  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_DRIVE_C=" + path("drive-c"),
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  const QString folder = path("My Suite");
+  auto answer = [this](const QByteArray& lines) {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write(lines);
+  };
+  auto pages = [this] {
+    QStringList shown;
+    QFile transcript(path("transcript.jsonl"));
+    if (!transcript.open(QIODevice::ReadOnly)) return shown;
+    for (const QByteArray& line : transcript.readAll().split('\n')) {
+      const QJsonObject o = QJsonDocument::fromJson(line).object();
+      if (o.value("kind") == "form")
+        shown << o.value("text").toString() + " " + o.value("answer").toString();
+    }
+    return shown;
+  };
+  answer("Next\nfield:TARGETDIR=" + path("Elsewhere").toUtf8() + "\nNext\nBack\nfield:TARGETDIR=" +
+         folder.toUtf8() + "\nNext\nNext\nfield:RUNAPP=0\nFinish\n");
+  SetupRun r = start(SUITE_SETUP, {}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_EQ(pages(), QStringList({"welcome Next", "destination Next", "startinstallation Back",
+                                  "destination Next", "startinstallation Next", "finish Finish"}));
+  EXPECT_TRUE(QFileInfo(folder + "/launcher").isExecutable());
+  EXPECT_FALSE(QFileInfo::exists(path("Elsewhere")));
+
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\');
+  answer("field:REMOVE=1\nNext\nNext\nFinish\n");
+  r = start(SUITE_SETUP, {target, "MAINTENANCE=TRUE"}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_EQ(pages(), QStringList({"maintenance Next", "startinstallation Next", "finish Finish"}));
+  EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(SetupProgram, CancelOnAnyPageInstallsNothing) {
+  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_DRIVE_C=" + path("drive-c"),
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(path("Suite")).replace('/', '\\');
+  for (const char* answers : {"Cancel\n", "Next\nCancel\n", "Next\nNext\nCancel\n", ""}) {
+    QFile file(path("answers.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(answers);
+    file.close();
+    const SetupRun r = start(SUITE_SETUP, {target}, environment);
+    EXPECT_EQ(r.exitCode, 0) << answers;
+    // Nothing of the suite anywhere: no program, no shortcut.
+    QDirIterator it(dir_.path(), {"launcher", "*.desktop"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    EXPECT_FALSE(it.hasNext()) << answers << ": " << it.next().toStdString();
+  }
+}
+
 }  // namespace setupwizard_program_test

@@ -157,17 +157,23 @@ std::string sought(const GaussProblem& p) {
 }  // namespace
 
 std::string GaussPages::LectureMenuCaption(int page) const {
-  static const char* const kItems[] = {"",
-                                       "&Introduction",
-                                       "&Using Standard Normal Table",
-                                       "Example Part &1, Page 1",
-                                       "Example Part 1, Page 2",
-                                       "Example Part &2, Page 1",
-                                       "Example Part 2, Page 2",
-                                       "Example Part 2, Page 3",
-                                       "Example Part &3, Page 1",
-                                       "Example Part 3, Page 2"};
+  static const char* const kItems[] = {"",        "&Introduction", "&Using Standard Normal Table",
+                                       "Page &1", "Page &2",       "Page &1",
+                                       "Page &2", "Page &3",       "Page &1",
+                                       "Page &2"};
   return page >= 1 && page <= 9 ? kItems[page] : "";
+}
+
+int GaussPages::LectureGroup(int page) const {
+  // The example's three parts: pages 3 and 4, 5 to 7, 8 and 9.
+  if (page >= 3 && page <= 4) return 1;
+  if (page >= 5 && page <= 7) return 2;
+  if (page >= 8 && page <= 9) return 3;
+  return 0;
+}
+
+std::string GaussPages::LectureGroupCaption(int group) const {
+  return group >= 1 && group <= 3 ? "Part &" + std::to_string(group) : "";
 }
 
 std::string GaussPages::HintCaption(int level) const {

@@ -28,6 +28,9 @@ class GaussPages final : public failuretime::TutorPages {
   std::string DrawLecture(failuretime::PageWriter& page, int number) const override;
   void DrawPart(failuretime::PageWriter& page, int level) const override;
   std::string LectureMenuCaption(int page) const override;
+  std::string LectureSubmenuCaption() const override { return "&Example"; }
+  int LectureGroup(int page) const override;
+  std::string LectureGroupCaption(int group) const override;
   int HintLevels() const override { return problem_.QuestionType >= 6 ? 2 : 3; }
   std::string HintCaption(int level) const override;
   std::string HintMenuCaption(int level) const override {

@@ -43,6 +43,19 @@ class TutorPages {
   // A row of table buttons at the foot of the page last drawn: each
   // button's picture (a file of the program folder), its left in design
   // twips, and whether it is the chosen one (shown picked out, disabled).
+  // A lecture may put pages in a submenu of the Lecture menu: its caption
+  // (empty: every page an item of the Lecture menu), the group of page
+  // `page` in it (1 to 3; 0: an item of the Lecture menu) and the groups'
+  // captions.
+  virtual std::string LectureSubmenuCaption() const { return {}; }
+  virtual int LectureGroup(int page) const {
+    (void)page;
+    return 0;
+  }
+  virtual std::string LectureGroupCaption(int group) const {
+    (void)group;
+    return {};
+  }
   struct TableButton {
     std::string picture;
     double left = 0;

@@ -94,9 +94,22 @@ void TutorWindow::design() {
   AutoRedraw(true);
   mnuLec.Caption("&Lecture");
   const int pages = pages_.LecturePageCount();
+  const std::string submenu = pages_.LectureSubmenuCaption();
+  mnuLecSub.setParentMenu(&mnuLec);
+  mnuLecSub.Caption(submenu.empty() ? "-" : submenu);
+  mnuLecSub.Visible(!submenu.empty());
+  for (int g = 0; g < 3; ++g) {
+    forms::Menu& m = mnuLecGroup[static_cast<std::size_t>(g)];
+    m.setParentMenu(&mnuLecSub);
+    const std::string caption = pages_.LectureGroupCaption(g + 1);
+    m.Caption(caption.empty() ? "-" : caption);
+    m.Visible(!submenu.empty() && !caption.empty());
+  }
   for (int i = 0; i < kLectureItems; ++i) {
     forms::Menu& m = mnupg[static_cast<std::size_t>(i)];
-    m.setParentMenu(&mnuLec);
+    const int group = submenu.empty() ? 0 : pages_.LectureGroup(i + 1);
+    m.setParentMenu(group >= 1 && group <= 3 ? &mnuLecGroup[static_cast<std::size_t>(group - 1)]
+                                             : &mnuLec);
     m.Caption(pages_.LectureMenuCaption(i + 1));
     m.Visible(i < pages);
   }

@@ -7,9 +7,9 @@
 // solution was drawn shows the part's correct answer.
 
 #include <array>
-#include <utility>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
@@ -27,16 +27,20 @@ class TutorWindow : public forms::Form {
 
   forms::Menu mnuLec{*this, "mnuLec"};
   static constexpr int kLectureItems = 9;
+  // The items are single controls of the form (an element of a control
+  // array made outside one would stand in no menu).
   std::array<forms::Menu, kLectureItems> mnupg{
-      forms::Menu{*this, "mnupg", 1}, forms::Menu{*this, "mnupg", 2},
-      forms::Menu{*this, "mnupg", 3}, forms::Menu{*this, "mnupg", 4},
-      forms::Menu{*this, "mnupg", 5}, forms::Menu{*this, "mnupg", 6},
-      forms::Menu{*this, "mnupg", 7}, forms::Menu{*this, "mnupg", 8},
-      forms::Menu{*this, "mnupg", 9}};
+      forms::Menu{*this, "mnupg1"}, forms::Menu{*this, "mnupg2"}, forms::Menu{*this, "mnupg3"},
+      forms::Menu{*this, "mnupg4"}, forms::Menu{*this, "mnupg5"}, forms::Menu{*this, "mnupg6"},
+      forms::Menu{*this, "mnupg7"}, forms::Menu{*this, "mnupg8"}, forms::Menu{*this, "mnupg9"}};
+  // A lecture's submenu and its groups (TutorPages::LectureSubmenuCaption).
+  forms::Menu mnuLecSub{*this, "mnuLecSub"};
+  std::array<forms::Menu, 3> mnuLecGroup{forms::Menu{*this, "mnuLecGroup1"},
+                                         forms::Menu{*this, "mnuLecGroup2"},
+                                         forms::Menu{*this, "mnuLecGroup3"}};
   forms::Menu mnuHint{*this, "mnuHint"};
-  std::array<forms::Menu, 3> mnuHPg{forms::Menu{*this, "mnuHPg", 1},
-                                    forms::Menu{*this, "mnuHPg", 2},
-                                    forms::Menu{*this, "mnuHPg", 3}};
+  std::array<forms::Menu, 3> mnuHPg{forms::Menu{*this, "mnuHPg1"}, forms::Menu{*this, "mnuHPg2"},
+                                    forms::Menu{*this, "mnuHPg3"}};
   forms::Menu mnuAnswer{*this, "mnuAnswer"};
   forms::Menu mnutable{*this, "mnutable"};
   forms::Menu mnuClose{*this, "mnuClose"};

@@ -18,6 +18,7 @@
 #include "shell/startup.h"
 #include "tutors/payoff/engine/session_state.h"
 #include "tutors/payoff/ui/parent_window.h"
+#include "tutors/payoff/ui/session_windows.h"
 
 namespace payoff::ui {
 
@@ -41,7 +42,7 @@ struct SessionWindows {
   forms::Form* demo = nullptr;
   forms::Form* question = nullptr;  // practice's counters
   forms::Form* step = nullptr;
-  forms::Form* score = nullptr;  // certification's score board
+  ScoreBoardWindow* score = nullptr;  // certification's score board
   // The answer window's buttons and answer box.
   forms::CommandButton* submit = nullptr;
   forms::CommandButton* tutor = nullptr;
@@ -126,6 +127,19 @@ class PayoffFrame {
   void EnableSessionParts();
   // Moves each loaded window off the screen and unloads it.
   void ParkAndUnload(std::initializer_list<forms::Form*> windows);
+
+  // The questions and the strike the two tutors ask and count alike.
+  // "Would you like to continue practicing?" after the last practice problem.
+  bool AskToContinuePracticing();
+  // "Would you like to finish the problems?" once a pass is secured.
+  bool AskToFinishProblems();
+  // "Are you sure you want to exit Certification Mode?"
+  bool ConfirmEndCertification();
+  // One more strike, shown on the score board.
+  void AddStrike();
+  // Too many strikes: says so, closes the session's windows and gives the
+  // idle main window and its backdrop back.
+  void FailCertification();
 
   std::unique_ptr<ParentWindow> parent_;
   SessionState session_;

@@ -2,7 +2,10 @@
 // a session that every program of the family does alike to its session
 // windows.
 #include <initializer_list>
+#include <string>
 
+#include "platform/forms/dialogs.h"
+#include "platform/forms/types.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
 #include "tutors/payoff/ui/payoff_frame.h"
@@ -66,6 +69,42 @@ void PayoffFrame::ParkAndUnload(std::initializer_list<forms::Form*> windows) {
       f->Left(30000 * xf);
       f->Unload();
     }
+}
+
+bool PayoffFrame::AskToContinuePracticing() {
+  return Message("You have completed the practice session.\nWould you like to continue practicing?",
+                 forms::vbYesNo | forms::vbQuestion, "Next Session") == forms::vbYes;
+}
+
+bool PayoffFrame::AskToFinishProblems() {
+  return Message(
+             "You have correctly answered enough questions to certify!  Would you like to finish "
+             "the problems?",
+             forms::vbQuestion | forms::vbYesNo, "Congratulations") == forms::vbYes;
+}
+
+bool PayoffFrame::ConfirmEndCertification() {
+  return Message("Are you sure you want to exit\nCertification Mode?",
+                 forms::vbQuestion | forms::vbYesNo, "End Certification") == forms::vbYes;
+}
+
+void PayoffFrame::AddStrike() {
+  ++session_.StrikeCount;
+  if (windows_.score != nullptr && windows_.score->IsLoaded())
+    windows_.score->Nostrikes.Caption(std::to_string(session_.StrikeCount));
+}
+
+void PayoffFrame::FailCertification() {
+  Message("Sorry!  You have made too many errors to certify at this time.  Please try again.",
+          forms::vbInformation);
+  CloseSessionWindows();
+  ParentWindow& m = *parent_;
+  m.Enabled(true);
+  session_.SessionMode = kIdle;
+  m.EnableTopMenus(true);
+  m.mnuDemo.Enabled(HasDemonstration());
+  SetModeCaption();
+  ShowBackdrop(true);
 }
 
 }  // namespace payoff::ui

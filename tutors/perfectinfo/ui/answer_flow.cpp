@@ -341,10 +341,7 @@ bool PerfectInfoTutor::lastStepOfLastProblem() const {
 
 // The question after the last practice problem; false when the session ended.
 bool PerfectInfoTutor::continuePracticing() {
-  const int more =
-      Message("You have completed the practice session.\nWould you like to continue practicing?",
-              forms::vbYesNo | forms::vbQuestion, "Next Session");
-  if (more != forms::vbYes) {
+  if (!AskToContinuePracticing()) {
     endToIdle();
     return false;
   }
@@ -467,11 +464,6 @@ void PerfectInfoTutor::GridEnter() {
   if (a.RememberedRow == a.ss1.MaxRows() && a.ss1.Col() == a.RememberedCol) Submit();
 }
 
-void PerfectInfoTutor::addStrike() {
-  ++session_.StrikeCount;
-  if (score_->IsLoaded()) score_->Nostrikes.Caption(std::to_string(session_.StrikeCount));
-}
-
 void PerfectInfoTutor::judgeAnswer(bool right) {
   if (!session_.running()) return;
   if (right) {
@@ -489,13 +481,10 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
         endToIdle();
         return;
       }
-      const int finish = Message(
-          "You have correctly answered enough questions to certify!  Would you like to finish the "
-          "problems?",
-          forms::vbQuestion | forms::vbYesNo, "Congratulations");
+      const bool finish = AskToFinishProblems();
       session_.CertificationPassed = -1;
       session_.CertificationRegistered = 0;
-      if (finish != forms::vbYes) {
+      if (!finish) {
         registerPass();
         endToIdle();
       }
@@ -503,7 +492,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
     return;
   }
   if (session_.certification()) {
-    addStrike();
+    AddStrike();
     if (g_.WrongKind == 3) {
       recordJudged("wrong", kIncorrect);
       openWrongBox();
@@ -643,9 +632,7 @@ void PerfectInfoTutor::showCorrectAnswer() {
 void PerfectInfoTutor::EndButton() {
   if (!session_.running()) return;
   if (session_.certification()) {
-    const int sure = Message("Are you sure you want to exit\nCertification Mode?",
-                             forms::vbQuestion | forms::vbYesNo, "End Certification");
-    if (sure != forms::vbYes) return;
+    if (!ConfirmEndCertification()) return;
     if (pending()) registerPass();
   }
   answer_->ss1.Visible(false);

@@ -15,7 +15,6 @@ namespace perfectinfo::ui {
 
 using payoff::kCertification;
 using payoff::kDemonstration;
-using payoff::kIdle;
 using payoff::kPractice;
 using payoff::ui::ParentWindow;
 
@@ -344,15 +343,7 @@ void PerfectInfoTutor::endToIdle() {
 }
 
 void PerfectInfoTutor::failCertification() {
-  Message("Sorry!  You have made too many errors to certify at this time.  Please try again.",
-          forms::vbInformation);
-  CloseSessionWindows();
-  ParentWindow& m = parent();
-  m.Enabled(true);
-  session_.SessionMode = kIdle;
-  m.EnableTopMenus(true);
-  SetModeCaption();
-  ShowBackdrop(true);
+  FailCertification();
   resetPreviousValues();
 }
 

@@ -100,7 +100,6 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   void judgeAnswer(bool right);
   void showCorrectAnswer();
   void openWrongBox();
-  void addStrike();
   bool lastStepOfLastProblem() const;
   bool continuePracticing();
   void answerKeyPress(int& key);

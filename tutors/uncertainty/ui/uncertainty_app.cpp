@@ -232,23 +232,11 @@ void UncertaintyTutor::endToIdle() {
   ShowBackdrop(true);
 }
 
-void UncertaintyTutor::failCertification() {
-  Message("Sorry!  You have made too many errors to certify at this time.  Please try again.",
-          forms::vbInformation);
-  CloseSessionWindows();
-  parent().Enabled(true);
-  parent().EnableTopMenus(true);
-  session_.SessionMode = kIdle;
-  SetModeCaption();
-  parent().mnuDemo.Enabled(true);
-  ShowBackdrop(true);
-}
-
 // The end of the last certification problem: a pass not yet registered is
 // shown and registered now.
 void UncertaintyTutor::finishCertification() {
   if (session_.StrikeCount > session_.StrikesAllowed && p_.PassAnnounced == 0) {
-    failCertification();
+    FailCertification();
     return;
   }
   if (session_.CertificationRegistered == 1 && session_.CurrentStep == 3) {
@@ -359,10 +347,7 @@ void UncertaintyTutor::nextProblem() {
       finishCertification();
       return;
     }
-    const int more =
-        Message("You have completed the practice session.\nWould you like to continue practicing?",
-                forms::vbYesNo | forms::vbQuestion, "Next Session");
-    if (more != forms::vbYes) {
+    if (!AskToContinuePracticing()) {
       endToIdle();
       return;
     }
@@ -730,16 +715,13 @@ void UncertaintyTutor::Submit() {
   if (caption == kNextStep || caption == kNextProblem) {
     if (session_.certification() && session_.StrikeCount > session_.StrikesAllowed &&
         p_.PassAnnounced == 0) {
-      failCertification();
+      FailCertification();
       return;
     }
     p_.WrongTries = 0;
     const bool last = session_.QuestionNumber == session_.QuestionsPerSession;
     if (caption == kNextProblem && last && session_.practice()) {
-      const int more = Message(
-          "You have completed the practice session.\nWould you like to continue practicing?",
-          forms::vbYesNo | forms::vbQuestion, "Next Session");
-      if (more != forms::vbYes) {
+      if (!AskToContinuePracticing()) {
         endToIdle();
         return;
       }
@@ -815,11 +797,6 @@ void UncertaintyTutor::ChooseAlternative(int index) {
   }
 }
 
-void UncertaintyTutor::addStrike() {
-  ++session_.StrikeCount;
-  if (score_->IsLoaded()) score_->Nostrikes.Caption(std::to_string(session_.StrikeCount));
-}
-
 void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
   if (session_.idle()) return;
   if (right) {
@@ -833,13 +810,10 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
         p_.PassAnnounced == 0 && session_.CurrentStep != 3 &&
         PassSecured(session_.CurrentStep, session_.StrikesAllowed, session_.StrikeCount)) {
       session_.CertificateEarned = -1;
-      const int finish = Message(
-          "You have correctly answered enough questions to certify!  Would you like to finish the "
-          "problems?",
-          forms::vbQuestion | forms::vbYesNo, "Congratulations");
+      const bool finish = AskToFinishProblems();
       session_.CertificationPassed = -1;
       p_.PassAnnounced = -1;
-      if (finish != forms::vbYes) {
+      if (!finish) {
         RegisterCertification();
         EndSession();
         ShowBackdrop(true);
@@ -850,7 +824,7 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
   }
   if (session_.certification()) {
     ++p_.AnswersJudged;
-    addStrike();
+    AddStrike();
     if (p_.WrongKind == 1) {
       const std::string text =
           "The answer you have submitted is not in the proper format.\nClick on ''OK'' to have "
@@ -983,9 +957,7 @@ void UncertaintyTutor::showCorrectAnswer() {
 
 void UncertaintyTutor::EndButton() {
   if (session_.certification()) {
-    const int sure = Message("Are you sure you want to exit\nCertification Mode?",
-                             forms::vbQuestion | forms::vbYesNo, "End Certification");
-    if (sure != forms::vbYes) return;
+    if (!ConfirmEndCertification()) return;
     if (p_.PassAnnounced == -1 && session_.CertificationPassed != 0) RegisterCertification();
   }
   session_.CurrentStep = 1;

@@ -98,8 +98,6 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   void judgeAnswer(bool right, const std::string& typed);
   void showCorrectAnswer();
   void openWrongBox();
-  void addStrike();
-  void failCertification();
   void finishCertification();
   void endToIdle();
   void answerKeyPress(int& key);

@@ -1,0 +1,46 @@
+#include "setup/core/page_file.h"
+
+#include <QFile>
+
+namespace setup {
+
+PageFile ParsePageFile(const QString& text) {
+  PageFile page;
+  const QStringList lines = text.split(u'\n');
+  for (qsizetype n = 0; n < lines.size(); ++n) {
+    QString line = lines[n];
+    if (n == 0 && line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    const QString word = line.section(u' ', 0, 0).toLower();
+    const QString rest = line.section(u' ', 1).trimmed();
+    if (word == u"caption") {
+      page.caption = rest;
+    } else if (word == u"text") {
+      page.rows.push_back({PageRow::Kind::Text, {}, rest});
+    } else if ((word == u"edit" || word == u"check") && !rest.isEmpty()) {
+      page.rows.push_back({word == u"edit" ? PageRow::Kind::Edit : PageRow::Kind::Check,
+                           rest.section(u' ', 0, 0), rest.section(u' ', 1).trimmed()});
+    } else if (word == u"progress") {
+      page.rows.push_back({PageRow::Kind::Progress, {}, {}});
+    } else if (word == u"buttons") {
+      for (const QString& b : rest.toLower().split(u' ', Qt::SkipEmptyParts)) {
+        if (b == u"back" || b == u"next" || b == u"finish" || b == u"cancel")
+          page.buttons << b;
+        else
+          page.faults << QStringLiteral("line %1: no button %2").arg(n + 1).arg(b);
+      }
+    } else {
+      page.faults << QStringLiteral("line %1: %2").arg(n + 1).arg(line);
+    }
+  }
+  return page;
+}
+
+std::optional<PageFile> ReadPageFile(const QString& nativePath) {
+  QFile f(nativePath);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return ParsePageFile(QString::fromUtf8(f.readAll()));
+}
+
+}  // namespace setup

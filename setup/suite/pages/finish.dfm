@@ -1,0 +1,5 @@
+# Whether to start the index program: the check box is the variable RUNAPP.
+caption $TITLE$ Setup - Finished
+text Setup has finished.
+check RUNAPP Start $TITLE$ now
+buttons finish

@@ -1,0 +1,2 @@
+caption $TITLE$ Setup
+progress
