@@ -22,28 +22,67 @@ constexpr int kRow = 24;
 
 WizardPage::WizardPage(const QString& name, const PageFile& page, const Expand& expand)
     : forms::Form(pageBytes(name)), page_(page), expand_(expand) {
+  // The controls exist before the form loads; design() gives them their places and texts.
+  int n = 0;
+  auto label = [&] {
+    auto l = std::make_unique<forms::Label>(*this, "Label" + std::to_string(++n));
+    forms::Label* raw = l.get();
+    controls_.push_back(std::move(l));
+    return raw;
+  };
+  for (const PageRow& row : page_.rows) {
+    switch (row.kind) {
+      case PageRow::Kind::Text:
+        label();
+        break;
+      case PageRow::Kind::Edit: {
+        label();
+        auto box = std::make_unique<forms::TextBox>(*this, pageBytes(row.variable));
+        bound_.emplace_back(row.variable, box.get());
+        controls_.push_back(std::move(box));
+        break;
+      }
+      case PageRow::Kind::Check: {
+        auto box = std::make_unique<forms::CheckBox>(*this, pageBytes(row.variable));
+        bound_.emplace_back(row.variable, box.get());
+        controls_.push_back(std::move(box));
+        break;
+      }
+      case PageRow::Kind::Progress:
+        progressText_ = label();
+        progressBar_ = label();
+        break;
+    }
+  }
+  for (const QString& b : page_.buttons) {
+    controls_.push_back(std::make_unique<forms::CommandButton>(*this, b == u"back"     ? "Back"
+                                                                      : b == u"cancel" ? "Cancel"
+                                                                                       : "Next"));
+    const int code = b == u"back" ? kPageBack : b == u"cancel" ? kPageCancel : kPageNext;
+    controls_.back()->onClick = [this, code] { finish(code); };
+  }
   Load();
-  BorderStyle(3);  // a fixed dialog frame
   scriptAnswerable(true);
-  build();
 }
 
 WizardPage::~WizardPage() = default;
 
-void WizardPage::build() {
+void WizardPage::design() {
+  BorderStyle(3);  // a fixed dialog frame
   Caption(pageBytes(expand_(page_.caption)));
   int y = kMargin;
   const int inner = kWidth - 2 * kMargin;
-  int n = 0;
-  auto label = [&](const QString& caption, int height) {
-    auto l = std::make_unique<forms::Label>(*this, "Label" + std::to_string(++n));
-    l->WordWrap(true);
-    l->Move(kMargin * pageTx(), y * pageTy(), inner * pageTx(), height * pageTy());
-    l->Caption(pageBytes(expand_(caption)));
-    forms::Label* raw = l.get();
-    controls_.push_back(std::move(l));
+  std::size_t next = 0;
+  auto place = [&](int height) {
+    forms::Control* c = controls_[next++].get();
+    c->Move(kMargin * pageTx(), y * pageTy(), inner * pageTx(), height * pageTy());
     y += height;
-    return raw;
+    return c;
+  };
+  auto label = [&](const QString& caption, int height) {
+    auto* l = static_cast<forms::Label*>(place(height));
+    l->WordWrap(true);
+    l->Caption(pageBytes(expand_(caption)));
   };
   for (const PageRow& row : page_.rows) {
     const QString value = expand_(u'$' + row.variable + u'$');
@@ -51,53 +90,42 @@ void WizardPage::build() {
       case PageRow::Kind::Text:
         label(row.text, 2 * kRow);
         break;
-      case PageRow::Kind::Edit: {
+      case PageRow::Kind::Edit:
         label(row.text, kRow);
-        auto box = std::make_unique<forms::TextBox>(*this, pageBytes(row.variable));
-        box->Move(kMargin * pageTx(), y * pageTy(), inner * pageTx(), (kRow - 2) * pageTy());
-        box->Text(pageBytes(value));
-        bound_.emplace_back(row.variable, box.get());
-        controls_.push_back(std::move(box));
-        y += kRow + 8;
+        static_cast<forms::TextBox*>(place(kRow - 2))->Text(pageBytes(value));
+        y += 10;
         break;
-      }
       case PageRow::Kind::Check: {
-        auto box = std::make_unique<forms::CheckBox>(*this, pageBytes(row.variable));
-        box->Move(kMargin * pageTx(), y * pageTy(), inner * pageTx(), kRow * pageTy());
+        auto* box = static_cast<forms::CheckBox*>(place(kRow));
         box->Caption(pageBytes(expand_(row.text)));
         box->Value(value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? 1 : 0);
-        bound_.emplace_back(row.variable, box.get());
-        controls_.push_back(std::move(box));
-        y += kRow;
         break;
       }
       case PageRow::Kind::Progress:
-        progressText_ = label(QStringLiteral("$PROGRESSTEXT$"), kRow);
-        progressBar_ = label({}, kRow);
+        label(QStringLiteral("$PROGRESSTEXT$"), kRow);
+        label({}, kRow);
         break;
     }
   }
   y += kMargin;
-  int x = kWidth - kMargin;
-  std::vector<forms::CommandButton*> buttons;
-  for (auto it = page_.buttons.rbegin(); it != page_.buttons.rend(); ++it) {
-    const QString& b = *it;
-    auto button = std::make_unique<forms::CommandButton>(*this, b == u"back"     ? "Back"
-                                                                : b == u"cancel" ? "Cancel"
-                                                                                 : "Next");
-    x -= 88;
-    button->Move(x * pageTx(), y * pageTy(), 80 * pageTx(), kRow * pageTy());
+  int x = kWidth - kMargin - 88 * static_cast<int>(page_.buttons.size());
+  for (const QString& b : page_.buttons) {
+    auto* button = static_cast<forms::CommandButton*>(controls_[next++].get());
+    button->Move((x + 8) * pageTx(), y * pageTy(), 80 * pageTx(), kRow * pageTy());
+    x += 88;
     button->Caption(b == u"back"     ? "< &Back"
                     : b == u"cancel" ? "Cancel"
                     : b == u"finish" ? "&Finish"
                                      : "&Next >");
-    const int code = b == u"back" ? kPageBack : b == u"cancel" ? kPageCancel : kPageNext;
-    if (code == kPageNext) button->Default(true);
-    if (code == kPageCancel) button->Cancel(true);
-    button->onClick = [this, code] { finish(code); };
-    controls_.push_back(std::move(button));
+    if (b == u"next" || b == u"finish") button->Default(true);
+    if (b == u"cancel") button->Cancel(true);
   }
-  Move(Left(), Top(), kWidth * pageTx(), (y + kRow + kMargin) * pageTy());
+  // The window with its frame (a fixed allowance for the border and title
+  // bar), in the middle of the screen.
+  const double width = (kWidth + 8) * pageTx();
+  const double height = (y + kRow + kMargin + 31) * pageTy();
+  Move((forms::Screen().Width() - width) / 2, (forms::Screen().Height() - height) / 2, width,
+       height);
   refresh();
 }
 

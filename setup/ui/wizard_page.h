@@ -44,7 +44,7 @@ class WizardPage : public forms::Form {
   void refresh();
 
  private:
-  void build();
+  void design() override;
   void finish(int code);
 
   PageFile page_;

@@ -1,8 +1,9 @@
 #pragma once
 // The enrolment library's services for tests: the real library's rounding
-// and number appenders (bound by ordinal from the build's suite folder), with
-// random draws that a test sets: each draw takes the next scripted value, or,
-// when none is left, the low end of its range (or the high end).
+// and number appenders (as the lesson shell binds them, from the build's
+// suite folder), with random draws that a test sets: each draw takes the
+// next scripted value, or, when none is left, the low end of its range (or
+// the high end).
 
 #include <deque>
 #include <map>
@@ -16,7 +17,7 @@ namespace decisiontree {
 class TestLedger : public BoundLedger {
  public:
   explicit TestLedger(std::map<int, std::string> strings = {})
-      : BoundLedger(std::string(MARLOWICK_TEST_SUITE_DIR) + "/classledger.dll",
+      : BoundLedger(MARLOWICK_TEST_SUITE_DIR,
                     [this](int id) {
                       auto it = strings_.find(id);
                       if (it != strings_.end()) return it->second;

@@ -39,6 +39,8 @@ class GaussPages final : public failuretime::TutorPages {
   int SolutionPages() const override { return problem_.QuestionType == 5 ? 1 : 2; }
   void DrawSolutionPage(failuretime::PageWriter& page, int number) const override;
   bool HintsFollowSeen() const override { return true; }
+  bool TableMenu() const override { return false; }
+  bool HintsOnPageButton() const override { return true; }
   std::vector<TableButton> PageTableButtons() const override;
   int TableButtonClicked(int index) const override;
   std::vector<LookupIcon> PageLookupIcons() const override;

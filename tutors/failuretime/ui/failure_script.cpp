@@ -102,7 +102,10 @@ void StartScript(FailureTutor& app) {
   });
   script.add("nexthint", [tutor](const ScriptStep&) {
     tutor([](TutorWindow& t) {
-      if (t.cmdNextHint.Visible()) t.cmdNextHint.click();
+      if (t.cmdNextHint.Visible())
+        t.cmdNextHint.click();
+      else if (t.Command1.Visible() && t.Command1.Enabled() && t.Command1.Caption() == "&Next Hint")
+        t.Command1.click();
     });
   });
   script.add("solution", [tutor, pick](const ScriptStep&) {

@@ -56,6 +56,10 @@ class TutorPages {
     (void)group;
     return {};
   }
+  // The window's Table menu; and whether the page button (Next Page, then
+  // "&Next Hint") browses the hint levels instead of a Next Hint button.
+  virtual bool TableMenu() const { return true; }
+  virtual bool HintsOnPageButton() const { return false; }
   struct TableButton {
     std::string picture;
     double left = 0;

@@ -43,6 +43,15 @@ TutorWindow::TutorWindow(const TutorPages& pages) : forms::Form("frmHint"), page
   };
   Command1.onClick = [this] {
     const bool solution = solutionPage_ > 0;
+    const int hint = hintLevel_;
+    if (hint > 0) {
+      // The page button browsing the hint levels.
+      if (hint < pages_.HintLevels()) {
+        ResetTutorPage();
+        ShowHint(hint + 1);
+      }
+      return;
+    }
     ResetTutorPage();
     if (solution)
       ShowSolution(2);
@@ -122,6 +131,7 @@ void TutorWindow::design() {
   }
   mnuAnswer.Caption("&Solution");
   mnutable.Caption("&Table");
+  mnutable.Visible(pages_.TableMenu());
   mnuClose.Caption("&Close");
   Picture2.Move(0, 0, 7935, 5235);
   Picture2.BorderStyle(0);
@@ -285,6 +295,7 @@ void TutorWindow::recordPage() {
 void TutorWindow::ShowLecturePage(int page) {
   const int count = pages_.LecturePageCount();
   lecturePage_ = page < 1 ? 1 : page > count ? count : page;
+  Command1.Caption("&Next Page");
   Command1.Visible(true);
   Command2.Visible(true);
   Command1.Enabled(lecturePage_ < count);
@@ -313,7 +324,14 @@ void TutorWindow::ShowHint(int level) {
   if (level > highestSeen_) highestSeen_ = level;
   Caption(pages_.HintCaption(level));
   pageFont();
-  cmdNextHint.Visible(level < levels);
+  if (pages_.HintsOnPageButton()) {
+    Command2.Visible(false);
+    Command1.Caption("&Next Hint");
+    Command1.Enabled(true);
+    Command1.Visible(level < levels);
+  } else {
+    cmdNextHint.Visible(level < levels);
+  }
   PageWriter writer(*this, shell::state().YFactor);
   writer.Down(100);
   pages_.DrawPart(writer, level);
