@@ -32,6 +32,7 @@ Optimize1Lesson::Optimize1Lesson() {
   rules.constraintTolerance = 0.01;
   rules.exactRhs = true;
   rules.contractKind = true;
+  rules.firstLessonTexts = true;
 }
 
 void Optimize1Lesson::ChooseProblemOrder() {
