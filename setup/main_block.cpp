@@ -214,6 +214,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       if (modeless) modeless->Unload();
       modeless.reset();
     };
+    interpreter.refreshPage = [&modeless] {
+      if (modeless) modeless->refresh();
+    };
     interpreter.showPage = [&modeless](const QString& name, const PageFile& pageFile, bool modal,
                                        const script::Interpreter::Expand& expand) {
       if (modeless) modeless->Unload();

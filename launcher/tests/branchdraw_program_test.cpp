@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +16,6 @@ namespace branchdraw_program_test {
 namespace {
 
 using namespace launcher::kit;
-namespace fs = std::filesystem;
 
 const TutorStart kLesson{0, "branchdraw", "MARLOWICK_SEED=1425"};
 
@@ -73,12 +70,7 @@ TEST(BranchdrawProgram, BuildsPracticeTreesAndCertifiesFromTheIndex) {
 // command line, and a certification is passed at its twentieth accepted node.
 TEST(BranchdrawProgram, ShortTestCertifiesAtTwentyNodes) {
   InstalledSuite suite;
-  installTutor(suite, kLesson.program, false);
-  const fs::path real = suite.programFolder / kLesson.program;
-  const fs::path lesson = suite.programFolder / (kLesson.program + "-short");
-  fs::rename(real, lesson);
-  std::ofstream(real) << "#!/bin/sh\nexec '" << lesson.string() << "' 'XHGWS|PXP'\n";
-  fs::permissions(real, fs::perms::owner_all);
+  installShortLesson(suite, kLesson.program);
   const std::string script =
       "certification; wait 300; " + Repeat("problemok; right; ", 45) + "wait 800; quit";
   const RunResult r = runFromIndex(

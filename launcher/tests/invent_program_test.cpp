@@ -10,8 +10,6 @@
 #include <QJsonObject>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -157,17 +155,6 @@ std::vector<std::string> Solve(const QJsonObject& shown, Slip slip = Slip::kNone
   return a;
 }
 
-// The lesson in its short test mode: a lesson takes the short-test token as
-// its whole command line, in place of the launch token.
-void InstallShort(InstalledSuite& suite) {
-  installTutor(suite, kLesson.program, false);
-  const fs::path real = suite.programFolder / kLesson.program;
-  const fs::path lesson = suite.programFolder / (kLesson.program + "-short");
-  fs::rename(real, lesson);
-  std::ofstream(real) << "#!/bin/sh\nexec '" << lesson.string() << "' 'XHGWS|PXP'\n";
-  fs::permissions(real, fs::perms::owner_all);
-}
-
 const std::vector<std::string> kLeave = {"# leave the session", "Cancel", "# exit?", "Yes"};
 
 std::vector<QJsonObject> ShownOf(const Records& records) {
@@ -193,7 +180,7 @@ enum class Run { kRight, kSlips, kFail };
 LessonRun RunWith(const std::vector<QJsonObject>& known, Run kind = Run::kRight) {
   const bool slips = kind == Run::kSlips;
   InstalledSuite suite;
-  InstallShort(suite);
+  installShortLesson(suite, kLesson.program);
   std::vector<std::string> answers = newStudentSignIn();
   if (!known.empty()) {
     for (const auto& line : Solve(known[0], slips ? Slip::kChoices : Slip::kNone))
@@ -256,8 +243,9 @@ TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
   const LessonRun run = RunWith(known, Run::kSlips);
   ASSERT_TRUE(run.finished) << run.output << describe(run.records);
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  const bool discount = known[0].value("tables").toObject().value("data").toArray()[1]
-                            .toArray()[1].toString() == "discount";
+  const bool discount =
+      known[0].value("tables").toObject().value("data").toArray()[1].toArray()[1].toString() ==
+      "discount";
   int wrongChoices = 0, strikes = 0, correct = 0, afterStrike = 0;
   for (const QJsonObject& o : run.records.of("judged")) {
     const bool certifying = o.value("mode").toString() == "certification";
@@ -331,15 +319,7 @@ TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
 }
 
 TEST(InventProgram, RefusesAStartOutsideTheIndex) {
-  for (const OutsideStart& start : startOutsideTheIndex(kLesson)) {
-    ASSERT_TRUE(start.result.finished) << start.line;
-    EXPECT_EQ(start.result.exitCode, 0) << start.line;
-    bool refused = false;
-    for (const QJsonObject& box : start.records.of("msgbox"))
-      refused = refused || box.value("text").toString().startsWith(
-                               "Please run the Marlowick module from the conceptual model.");
-    EXPECT_TRUE(refused) << start.line << "\n" << describe(start.records);
-  }
+  EXPECT_EQ(lessonStartsNotRefused(kLesson), "");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,16 +27,6 @@ using namespace launcher::kit;
 
 const TutorStart kPractice{7, "optimize2", "MARLOWICK_SEED=100000"};
 const TutorStart kCertification{7, "optimize2", "MARLOWICK_SEED=106604"};
-
-// The lesson takes the short test token as its whole command line.
-void installShort(InstalledSuite& suite) {
-  installTutor(suite, "optimize2", false);
-  const fs::path lesson = suite.programFolder / "optimize2";
-  const fs::path real = suite.programFolder / "optimize2-short";
-  fs::rename(lesson, real);
-  std::ofstream(lesson) << "#!/bin/sh\nexec '" << real.string() << "' 'XHGWS|PXP'\n";
-  fs::permissions(lesson, fs::perms::owner_all);
-}
 
 struct Figurines {
   std::string X, Y, x[3], y[3], sp[3], d[3];
@@ -145,7 +134,7 @@ TEST(Optimize2Program, PractisesTheFigurineProblemFromTheIndex) {
 
 TEST(Optimize2Program, CertifiesInTheShortTestModeFromTheIndex) {
   InstalledSuite look;
-  installShort(look);
+  installShortLesson(look, kCertification.program);
   std::vector<std::string> first = newStudentSignIn();
   first.insert(first.end(), {"# quit the lesson", "OK", "# quit the index", "OK"});
   runFromIndex(look, kCertification, first, "certification; wait 300; quit");
@@ -155,7 +144,7 @@ TEST(Optimize2Program, CertifiesInTheShortTestModeFromTheIndex) {
   const Figurines f = ReadFigurines(shown[0].value("text").toString());
 
   InstalledSuite suite;
-  installShort(suite);
+  installShortLesson(suite, kCertification.program);
   std::vector<std::string> answers = newStudentSignIn();
   const auto formulation = FormulationAnswers(false);
   answers.insert(answers.end(), formulation.begin(), formulation.end());
@@ -178,15 +167,7 @@ TEST(Optimize2Program, CertifiesInTheShortTestModeFromTheIndex) {
 }
 
 TEST(Optimize2Program, RefusesAStartOutsideTheIndex) {
-  for (const OutsideStart& start : startOutsideTheIndex(kPractice)) {
-    ASSERT_TRUE(start.result.finished) << start.line;
-    EXPECT_EQ(start.result.exitCode, 0) << start.line;
-    bool refused = false;
-    for (const QJsonObject& box : start.records.of("msgbox"))
-      refused = refused || box.value("text").toString().startsWith(
-                               "Please run the Marlowick module from the conceptual model.");
-    EXPECT_TRUE(refused) << start.line << "\n" << describe(start.records);
-  }
+  EXPECT_EQ(lessonStartsNotRefused(kPractice), "");
 }
 
 }  // namespace

@@ -20,18 +20,34 @@ std::vector<std::string> newStudentSignIn() {
   return lines;
 }
 
-void installTutor(InstalledSuite& suite, const std::string& program, bool shortMode) {
+namespace {
+
+// The suite installed with `program` copied under "<program>-short" and a
+// starter under its own name that runs the copy with `arguments`.
+void installStarter(InstalledSuite& suite, const std::string& program,
+                    const std::string& arguments) {
   install(suite, {}, true);
-  const fs::path real = buildSuiteFolder() / program;
-  if (!shortMode) {
-    fs::copy_file(real, suite.programFolder / program);
+  const fs::path copy = suite.programFolder / (program + "-short");
+  fs::copy_file(buildSuiteFolder() / program, copy);
+  const fs::path starter = suite.programFolder / program;
+  std::ofstream(starter) << "#!/bin/sh\nexec '" << copy.string() << "' " << arguments << "\n";
+  fs::permissions(starter, fs::perms::owner_all);
+}
+
+}  // namespace
+
+void installTutor(InstalledSuite& suite, const std::string& program, bool shortMode) {
+  if (shortMode) {
+    // A tutor takes the short-test token after the index program's own.
+    installStarter(suite, program, "\"$@\" 'XHGWS|PXP'");
     return;
   }
-  const fs::path tutor = suite.programFolder / (program + "-short");
-  fs::copy_file(real, tutor);
-  const fs::path starter = suite.programFolder / program;
-  std::ofstream(starter) << "#!/bin/sh\nexec '" << tutor.string() << "' \"$@\" 'XHGWS|PXP'\n";
-  fs::permissions(starter, fs::perms::owner_all);
+  install(suite, {}, true);
+  fs::copy_file(buildSuiteFolder() / program, suite.programFolder / program);
+}
+
+void installShortLesson(InstalledSuite& suite, const std::string& program) {
+  installStarter(suite, program, "'XHGWS|PXP'");
 }
 
 std::vector<QJsonObject> Records::of(const std::string& kind) const {
@@ -148,6 +164,23 @@ std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor) {
   return starts;
 }
 
+std::string lessonStartsNotRefused(const TutorStart& lesson) {
+  std::string faults;
+  for (const OutsideStart& start : startOutsideTheIndex(lesson)) {
+    bool refused = false;
+    for (const QJsonObject& box : start.records.of("msgbox"))
+      refused = refused || box.value("text").toString().startsWith(
+                               "Please run the Marlowick module from the conceptual model.");
+    if (start.result.finished && start.result.exitCode == 0 && refused) continue;
+    faults += std::string("command line \"") + start.line + "\": " +
+              (start.result.finished ? "exit code " + std::to_string(start.result.exitCode)
+                                     : std::string("did not finish")) +
+              (refused ? "" : ", no refusal box") + "\n" + start.result.output + "\n" +
+              describe(start.records) + "\n";
+  }
+  return faults;
+}
+
 int pngWidth(const fs::path& picture) {
   std::ifstream in(picture, std::ios::binary);
   unsigned char head[24] = {};
@@ -156,6 +189,34 @@ int pngWidth(const fs::path& picture) {
   if (!std::equal(signature, signature + 8, head)) return 0;
   // The IHDR chunk comes first; its width is a big-endian 32-bit number.
   return (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
+}
+
+std::vector<std::string> stepVerdicts(const Records& records) {
+  std::vector<std::string> out;
+  for (const QJsonObject& j : records.of("judged"))
+    out.push_back(std::to_string(j.value("step").toInt()) + " " +
+                  j.value("verdict").toString().toStdString());
+  return out;
+}
+
+CertificateCalls certificateCalls(const Records& records) {
+  CertificateCalls out;
+  for (const QJsonObject& c : records.of("certificate")) {
+    out.calls.push_back(c.value("call").toString().toStdString());
+    out.codes.push_back(std::to_string(c.value("mcode").toInt()) + " " +
+                        std::to_string(c.value("pcode").toInt()));
+  }
+  return out;
+}
+
+bool boxShown(const Records& records, const std::string& field, const std::string& text,
+              bool prefix) {
+  const QString wanted = QString::fromStdString(text);
+  for (const QJsonObject& box : records.of("msgbox")) {
+    const QString value = box.value(QString::fromStdString(field)).toString();
+    if (prefix ? value.startsWith(wanted) : value == wanted) return true;
+  }
+  return false;
 }
 
 }  // namespace launcher::kit

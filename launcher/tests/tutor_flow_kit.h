@@ -24,6 +24,10 @@ std::vector<std::string> newStudentSignIn();
 // `shortMode` the program's name starts a copy of it with the short test
 // mode token added to the index program's command line.
 void installTutor(InstalledSuite& suite, const std::string& program, bool shortMode);
+// Installs the suite with the lesson `program` in its short test mode: its
+// name starts a copy of it with the short-test token as the whole command
+// line, in place of the launch token the index program passes.
+void installShortLesson(InstalledSuite& suite, const std::string& program);
 
 struct Records {
   std::vector<QJsonObject> all;
@@ -58,6 +62,10 @@ struct OutsideStart {
   Records records;
 };
 std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor);
+// A lesson started outside the index program (as startOutsideTheIndex does)
+// must end normally after the box that sends the student to the index
+// program; one line for each start that did not, empty when all did.
+std::string lessonStartsNotRefused(const TutorStart& lesson);
 
 // The texts a tutor's Tutor window (the form "hint") printed, in order, each
 // after the window's caption ("Explain Error: ..."), from its `shown` records.
@@ -79,6 +87,20 @@ std::string layoutDifferences(const std::map<std::string, Share>& scaled,
                               const std::vector<std::string>& names);
 // The first `shown` record of the Tutor window with this caption (empty if none).
 QJsonObject tutorView(const Records& records, const std::string& caption);
+
+// Each `judged` record as its step and verdict ("2 wrong"), in order.
+std::vector<std::string> stepVerdicts(const Records& records);
+// The `call` of each `certificate` record, in order; the module code and the
+// product code of each are recorded too ("mcode pcode"), in `codes`.
+struct CertificateCalls {
+  std::vector<std::string> calls;
+  std::vector<std::string> codes;
+};
+CertificateCalls certificateCalls(const Records& records);
+// Whether a message box's `field` ("title", "text") was `text`, or with
+// `prefix` began with it.
+bool boxShown(const Records& records, const std::string& field, const std::string& text,
+              bool prefix = false);
 
 // A folder for screenshots of a run: $MARLOWICK_TEST_SHOTS when set (so a
 // person can look at them), else `fallback`.

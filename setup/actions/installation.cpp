@@ -178,7 +178,8 @@ QString RecordName(const ScriptPayload& payload) {
 }
 
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
-                           const QString& dataFolder, const QString& installFolder, SetupLog& log) {
+                           const QString& dataFolder, const QString& installFolder, SetupLog& log,
+                           const InstallProgress& progress) {
   ChangeOutcome outcome;
   const QString root = nativeFolderOf(installFolder);
   const QString recordFile = root + u'/' + RecordName(payload);
@@ -198,10 +199,15 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   if (!StaysInside(root, root))
     return fail(QStringLiteral("The installation folder cannot be used."));
 
+  int total = static_cast<int>(changes.shortcuts.size());
+  for (const PendingFileGroup& group : changes.fileGroups)
+    total += static_cast<int>(FileGroup(payload.nativeFiles, group.header).size());
+  int placed = 0;
   for (const PendingFileGroup& group : changes.fileGroups) {
     const QString folder = nativeFolderOf(group.targetFolder);
     for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
       const QString name = ExtractFileName(relative);
+      if (progress) progress(name, placed++, total);
       const QString source = nativeFile(IncludeBackslash(dataFolder) + relative);
       const QString targetFolder =
           subfolder.isEmpty() ? folder : folder + u'/' + QDir::fromNativeSeparators(subfolder);
@@ -227,6 +233,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   }
 
   for (const PendingShortcut& s : changes.shortcuts) {
+    if (progress) progress(s.name, placed++, total);
     const QString folder = nativeFolderOf(s.folder);
     const QString file = folder + u'/' + s.name + QStringLiteral(".desktop");
     if (s.name.isEmpty() || s.name.contains(u'/') || hasDotDot(s.name))
@@ -256,6 +263,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   QSaveFile out(recordFile);
   if (!out.open(QIODevice::WriteOnly) || out.write(all.text()) < 0 || !out.commit())
     return fail(QStringLiteral("The installation record %1 cannot be written.").arg(recordFile));
+  if (progress) progress({}, total, total);
   outcome.ok = true;
   return outcome;
 }

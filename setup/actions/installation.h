@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "setup/core/payload.h"
@@ -63,11 +64,16 @@ QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarge
 // The name of the installation record in the installation folder.
 QString RecordName(const ScriptPayload& payload);
 
+// Told before each file or shortcut is made: its name, how many were made,
+// how many in all (and once at the end with an empty name).
+using InstallProgress = std::function<void(const QString&, int, int)>;
+
 // Copies the pending file groups and writes the shortcuts, recording each
 // change in the installation record of the installation folder (Windows
 // form). A failure takes back what this run placed.
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
-                           const QString& dataFolder, const QString& installFolder, SetupLog& log);
+                           const QString& dataFolder, const QString& installFolder, SetupLog& log,
+                           const InstallProgress& progress = {});
 
 // Removes what the installation record of the folder lists, then the record
 // and the folders that became empty.

@@ -8,6 +8,7 @@
 
 #include "setup/actions/installation.h"
 #include "setup/core/path_helpers.h"
+#include "setup/core/thread_progress.h"
 #include "setup/core/truth.h"
 #include "setup/script/interpreter.h"
 
@@ -81,7 +82,13 @@ void Interpreter::cmdApplyChanges() {
   ChangeOutcome outcome;
   if (install) {
     state_.log.append(QStringLiteral("      Apply Changes: installing into %1").arg(folder));
-    outcome = ApplyInstall(pending_, state_.payload, state_.dataFolder, folder, state_.log);
+    // The page on screen follows the files as they are placed.
+    outcome = ApplyInstall(pending_, state_.payload, state_.dataFolder, folder, state_.log,
+                           [this](const QString& file, int placed, int total) {
+                             SetThreadProgress(state_.variables, file, placed, total, 0);
+                             if (refreshPage) refreshPage();
+                             if (pumpEvents) pumpEvents();
+                           });
   } else if (uninstall) {
     state_.log.append(QStringLiteral("      Apply Changes: removing from %1").arg(folder));
     outcome = ApplyUninstall(state_.payload, folder, state_.log);

@@ -55,6 +55,8 @@ class Interpreter {
   std::function<PageShown(const QString&, const PageFile&, bool, const Expand&)> showPage;
   // Takes the page on screen away.
   std::function<void()> hidePage;
+  // Brings the page on screen up to date with the progress variables.
+  std::function<void()> refreshPage;
 
  private:
   using Handler = void (Interpreter::*)();

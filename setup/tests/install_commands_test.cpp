@@ -9,6 +9,9 @@
 
 #include "setup/actions/installation.h"
 #include "setup/core/native_paths.h"
+#include "setup/core/setup_log.h"
+#include "setup/core/thread_progress.h"
+#include "setup/core/variable_manager.h"
 #include "setup/tests/script_kit.h"
 
 namespace install_commands_test {
@@ -227,6 +230,43 @@ TEST(InstallPieces, DesktopEntriesQuoteTheirProgram) {
   EXPECT_EQ(setup::DesktopEntry(s, "/opt/a \"b\"/$c`d`\\launcher", ""),
             "[Desktop Entry]\nType=Application\nName=Corvel Suite\n"
             "Exec=\"/opt/a \\\"b\\\"/\\$c\\`d\\`\\\\launcher\" \"/x\" \"50%%\"\nTerminal=false\n");
+}
+
+TEST_F(Install, TellsItsProgressFileByFile) {
+  setup::ScriptPayload payload = setuppayload::compileSource("@files 11 G1 *\n", "t.kss", [] {
+    return QStringList{"prog", "pic.bmp"};
+  });
+  setup::PendingChanges changes;
+  changes.fileGroups.push_back({"11", win("Suite/")});
+  changes.shortcuts.push_back({"Corvel", win("menu"), win("Suite/prog"), {}, {}, {}});
+  QStringList told;
+  setup::SetupLog log;
+  const setup::ChangeOutcome outcome =
+      setup::ApplyInstall(changes, payload, win("data/"), win("Suite/"), log,
+                          [&told](const QString& item, int done, int total) {
+                            told << QStringLiteral("%1 %2/%3").arg(item).arg(done).arg(total);
+                          });
+  EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+  EXPECT_EQ(told, (QStringList{"prog 0/3", "pic.bmp 1/3", "Corvel 2/3", " 3/3"}));
+}
+
+TEST(ThreadProgress, KeepsWhatItsSpecialValuesSayAndGivesAPercent) {
+  setup::TVariableManager store(false, true);
+  setup::SetThreadProgress(store, "Copying", 25, 200, 0);
+  EXPECT_EQ(store.GetItem("ZORB_thProgressText"), "Copying");
+  EXPECT_EQ(setup::ThreadProgressPercent(store), 12);
+  setup::SetThreadProgress(store, "$IGNORE$", 150, 200, 100);
+  EXPECT_EQ(store.GetItem("ZORB_thProgressText"), "Copying");
+  EXPECT_EQ(setup::ThreadProgressPercent(store), 50);
+  setup::SetThreadProgress(store, "Other", -1, 0, 0);
+  EXPECT_EQ(store.GetItem("ZORB_thProgressText"), "Other");
+  EXPECT_EQ(store.GetItem("ZORB_thProgress"), "150");
+  const QString beat = store.GetItem("ZORB_LastDelegateTick");
+  setup::SetThreadProgress(store, "$ZORB$", 1, 1, 0);
+  EXPECT_EQ(store.GetItem("ZORB_thProgressText"), "Other");
+  EXPECT_FALSE(beat.isEmpty());
+  setup::SetThreadProgress(store, "", 5, 5, 5);  // an empty range
+  EXPECT_EQ(setup::ThreadProgressPercent(store), 0);
 }
 
 }  // namespace install_commands_test

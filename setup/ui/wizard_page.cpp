@@ -131,11 +131,21 @@ void WizardPage::design() {
 
 void WizardPage::refresh() {
   if (progressText_) progressText_->Caption(pageBytes(expand_(QStringLiteral("$PROGRESSTEXT$"))));
-  if (progressBar_) {
-    bool ok = false;
-    const int n = std::clamp(expand_(QStringLiteral("$PROGRESS$")).toInt(&ok), 0, 100);
-    progressBar_->Caption(pageBytes(QStringLiteral("%1 %").arg(ok ? n : 0)));
-  }
+  if (!progressBar_) return;
+  // The work's own progress while it runs (the thread progress variables),
+  // else the script's percent.
+  bool ok = false;
+  int percent = std::clamp(expand_(QStringLiteral("$PROGRESS$")).toInt(&ok), 0, 100);
+  if (!ok) percent = 0;
+  const QString item = expand_(QStringLiteral("$ZORB_thProgressText$"));
+  const qint64 position = expand_(QStringLiteral("$ZORB_thProgress$")).toLongLong();
+  const qint64 max = expand_(QStringLiteral("$ZORB_thMax$")).toLongLong();
+  const qint64 min = expand_(QStringLiteral("$ZORB_thMin$")).toLongLong();
+  if (!item.isEmpty() && max > min)
+    percent = static_cast<int>(std::clamp<qint64>((position - min) * 100 / (max - min), 0, 100));
+  progressBar_->Caption(pageBytes((item.isEmpty() ? QString() : item + QStringLiteral("   ")) +
+                                  QStringLiteral("%1 %").arg(percent)));
+  if (isShownOnScreen()) Refresh();
 }
 
 void WizardPage::finish(int code) {

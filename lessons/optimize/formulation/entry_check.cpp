@@ -146,12 +146,15 @@ std::string explainTerm(const LpProblem& problem, const ParsedAnswer& parsed, in
   if (d == 0xF0) {
     return text + " is correct." +
            "  However, the convention is to place the coefficient before the variable.";
+  } else if (d == 0xFF && row >= 0 && rules.firstLessonTexts) {
+    out = "You have entered a constant without specifying a variable.";
   } else if (d == 0xFF) {
     out = "You have entered a wrong coefficient.  The correct coefficient for the variable " +
           upper(v) + " is " + num(m) + ", which corresponds to the " + meaning + ".";
   } else if (d >= 0xC0) {
     const int q = d - 0xC0;
-    out = repeatedMark == 0
+    out = rules.firstLessonTexts ? "The value " + num(term.coefficient)
+          : repeatedMark == 0
               ? "The value " + num(problem.parameterValue[static_cast<std::size_t>(q)])
               : std::string("The coefficient in the term");
     out += std::string(" refers to the ") + problem.parameterText[static_cast<std::size_t>(q)] +
@@ -193,7 +196,8 @@ std::string explainRelationOrRhs(const LpProblem& problem, ParsedAnswer& parsed,
   } else {
     const double rhs = parsed.answer.rhs;
     if (term.errorBits() == kBadRhs) {
-      out = "The right hand side of your formulation did not contain a valid number.";
+      out = std::string(rules.firstLessonTexts ? "The format of your answer is wrong.  " : "") +
+            "The right hand side of your formulation did not contain a valid number.";
     } else if ((row >= 0 && near(rhs, m.rhs)) || (row < 0 && rhs == kNoRhs)) {
       term.status = kCorrectMark;
       return "";
@@ -222,9 +226,11 @@ std::string explainRelationOrRhs(const LpProblem& problem, ParsedAnswer& parsed,
     }
   }
   if (row < 0) {
-    out +=
-        "  The objective function does not have a right hand side so the correct formulation "
-        "contains no ";
+    out += rules.firstLessonTexts
+               ? "  The objective function does not have a right hand side. So the correct "
+                 "formulation contains no "
+               : "  The objective function does not have a right hand side so the correct "
+                 "formulation contains no ";
     out += slot == kRelationSlot ? "relation." : "right hand side value.";
   } else {
     const std::string phrase = NamePhrase(problem, row, rules);

@@ -62,8 +62,9 @@ struct TutorRules {
   bool constantTerms = false;           // a number other than 0 alone is a constant term
   double constraintTolerance = 0.001;
   bool exactRhs = false;
-  int problemNumber = 0;      // the current problem's number (for the kind word)
-  bool contractKind = false;  // kind 2 reads " contract" in problem 5
+  int problemNumber = 0;          // the current problem's number (for the kind word)
+  bool contractKind = false;      // kind 2 reads " contract" in problem 5
+  bool firstLessonTexts = false;  // the wording of Linear Programming I's explanations
 };
 
 // The entry state of one problem, shared by the tutor's dialogs.

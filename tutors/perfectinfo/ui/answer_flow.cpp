@@ -13,11 +13,14 @@
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
+#include "tutors/payoff/ui/answer_grid.h"
 #include "tutors/perfectinfo/engine/steps.h"
 #include "tutors/perfectinfo/ui/perfectinfo_app.h"
 #include "tutors/perfectinfo/ui/view_printer.h"
 
 namespace perfectinfo::ui {
+
+using payoff::ui::GridRows;
 
 namespace {
 
@@ -31,16 +34,6 @@ constexpr const char* kNextProblem = "&Next Problem";
 constexpr const char* kCertificate = "&Certificate";
 constexpr const char* kCorrect = "Correct Answer!";
 constexpr const char* kIncorrect = "Your answer is incorrect.";
-
-std::vector<std::vector<std::string>> gridRows(const forms::Spread& g) {
-  std::vector<std::vector<std::string>> rows;
-  for (int r = 1; r <= g.MaxRows(); ++r) {
-    std::vector<std::string> row;
-    for (int c = 1; c <= g.MaxCols(); ++c) row.push_back(g.GetText(c, r));
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // Narrows the columns in proportion when the grid would reach past `right`
 // (twips of its window), so that every column stays in view.
@@ -745,13 +738,7 @@ void PerfectInfoTutor::PasteAnswer(const std::string& text) {
 
 void PerfectInfoTutor::SetAnswerCell(int col, int row, const std::string& text) {
   AnswerWindow& a = *answer_;
-  forms::Spread& g = a.ss1;
-  if (!a.IsLoaded() || !g.Visible() || !g.Enabled()) return;
-  if (col < 1 || row < 1 || col > g.MaxCols() || row > g.MaxRows() || !g.isCellEditable(col, row))
-    return;
-  g.SetText(col, row, text);
-  g.Col(col);
-  g.Row(row);
+  if (!payoff::ui::PutInEditableCell(a, a.ss1, col, row, text)) return;
   a.RememberedCol = col;
   a.RememberedRow = row;
 }
@@ -777,7 +764,7 @@ void PerfectInfoTutor::recordStep() {
   for (const std::string& line : StepQuestion(session_.CurrentStep))
     s.text += (s.text.empty() ? "" : "\n") + line;
   s.tables.push_back({"window", {{"Answer", answer_->Caption()}}});
-  if (session_.CurrentStep == 2) s.tables.push_back({"answer", gridRows(answer_->ss1)});
+  if (session_.CurrentStep == 2) s.tables.push_back({"answer", GridRows(answer_->ss1)});
   if (score_->IsLoaded()) s.tables.push_back({"scoreboard", score_->rows()});
   platform::transcript::write(s);
 }

@@ -12,6 +12,7 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/payoff/engine/answer_box_rules.h"
+#include "tutors/payoff/ui/answer_grid.h"
 
 namespace uncertainty::ui {
 
@@ -19,6 +20,8 @@ using payoff::kCertification;
 using payoff::kIdle;
 using payoff::kPractice;
 using payoff::ui::ParentWindow;
+
+using payoff::ui::GridRows;
 
 namespace {
 
@@ -44,16 +47,6 @@ std::string plainCaption(const std::string& caption) {
 
 bool emptyCell(const forms::Spread& g, int col, int row) {
   return forms::Trim(g.GetText(col, row)).empty();
-}
-
-std::vector<std::vector<std::string>> gridRows(const forms::Spread& g) {
-  std::vector<std::vector<std::string>> rows;
-  for (int r = 1; r <= g.MaxRows(); ++r) {
-    std::vector<std::string> row;
-    for (int c = 1; c <= g.MaxCols(); ++c) row.push_back(g.GetText(c, r));
-    rows.push_back(row);
-  }
-  return rows;
 }
 
 // The grid as large as its columns and rows, so that it shows them whole
@@ -1014,7 +1007,7 @@ void UncertaintyTutor::OpenRegretWindow() {
     s.problem = session_.QuestionNumber;
     s.step = 1;
     s.text = "Regrets";
-    s.tables.push_back({"ansf4", gridRows(g)});
+    s.tables.push_back({"ansf4", GridRows(g)});
     platform::transcript::write(s);
   };
   w.scriptAnswerable(true);
@@ -1074,13 +1067,7 @@ void UncertaintyTutor::TypeAnswer(const std::string& text) {
 }
 
 void UncertaintyTutor::SetAnswerCell(int col, int row, const std::string& text) {
-  forms::Spread& g = answer_->aspread;
-  if (!answer_->IsLoaded() || !g.Visible() || !g.Enabled()) return;
-  if (col < 1 || row < 1 || col > g.MaxCols() || row > g.MaxRows() || !g.isCellEditable(col, row))
-    return;
-  g.SetText(col, row, text);
-  g.Col(col);
-  g.Row(row);
+  payoff::ui::PutInEditableCell(*answer_, answer_->aspread, col, row, text);
 }
 
 // ---------------------------------------------------------------- the transcript
@@ -1094,8 +1081,8 @@ void UncertaintyTutor::recordProblem() {
     if (!s.text.empty()) s.text += "\n";
     s.text += PlainLine(line);
   }
-  s.tables.push_back({"problem", gridRows(problem_->sprob)});
-  s.tables.push_back({"answer", gridRows(answer_->aspread)});
+  s.tables.push_back({"problem", GridRows(problem_->sprob)});
+  s.tables.push_back({"answer", GridRows(answer_->aspread)});
   if (score_->IsLoaded()) s.tables.push_back({"scoreboard", score_->rows()});
   platform::transcript::write(s);
 }
@@ -1107,9 +1094,9 @@ void UncertaintyTutor::recordStep(int shownStep) {
   s.problem = session_.QuestionNumber;
   s.step = shownStep;
   s.text = question();
-  s.tables.push_back({"problem", gridRows(problem_->sprob)});
+  s.tables.push_back({"problem", GridRows(problem_->sprob)});
   const AnswerWindow& a = *answer_;
-  if (a.aspread.Visible()) s.tables.push_back({"answer", gridRows(a.aspread)});
+  if (a.aspread.Visible()) s.tables.push_back({"answer", GridRows(a.aspread)});
   std::vector<std::vector<std::string>> buttons;
   for (int i = 0; i < 3; ++i)
     if (a.cmdbut[i].Visible()) buttons.push_back({plainCaption(a.cmdbut[i].Caption())});

@@ -119,6 +119,33 @@ TEST(LpEntryCheck, ExplainsSwappedCoefficientsAndAMissingRelation) {
             "variable.");
 }
 
+TEST(LpEntryCheck, TheFirstLessonWordsAnObjectivesRelationItsOwnWay) {
+  struct Case {
+    bool firstLesson;
+    const char* text;
+  };
+  const Case cases[] = {{false,
+                         "  The objective function does not have a right hand side so the correct "
+                         "formulation contains no relation."},
+                        {true,
+                         "  The objective function does not have a right hand side. So the correct "
+                         "formulation contains no relation."}};
+  for (const Case& c : cases) {
+    TutorRules rules;
+    rules.firstLessonTexts = c.firstLesson;
+    LpProblem p = Model();
+    ParsedAnswer parsed;
+    ParseAnswer("3p + 2q" + AtMost + "5", parsed, rules);
+    const Explanation e = BuildExplanation(p, parsed, -1, rules);
+    bool found = false;
+    for (const std::string& paragraph : e.paragraphs)
+      found = found || (paragraph.size() > std::string(c.text).size() &&
+                        paragraph.compare(paragraph.size() - std::string(c.text).size(),
+                                          std::string::npos, c.text) == 0);
+    EXPECT_TRUE(found) << c.firstLesson << "\n" << (e.paragraphs.empty() ? "" : e.paragraphs[0]);
+  }
+}
+
 TEST(LpProblemRows, AreWrittenAsTheLessonShowsThem) {
   LpProblem p = Model();
   std::string row;

@@ -1,0 +1,28 @@
+#pragma once
+// Linear Programming I: the formulation tutor with the six two-variable
+// problems of its bank, the letters P to R, constant terms, and a looser
+// coefficient check with an exact right-hand side.
+
+#include "lessons/optimize/formulation/tutor.h"
+#include "lessons/optimize/optimize1/problem_bank.h"
+
+namespace optimize1 {
+
+class Optimize1Lesson : public formulation::FormulationTutor {
+ public:
+  Optimize1Lesson();
+  ProblemBank bank{nullptr, nullptr};
+
+  void ChooseProblemOrder() override;
+  int CurrentProblemNumber() const override;
+  bool BuildProblem() override;
+  std::string ExplainRow(int row, int level) const override;
+  std::string SenseExplanation() const override;
+  // The status counts one strike fewer than the lesson stores.
+  void ShowProblemStatus() override;
+
+ private:
+  bool ownGeneratorStarted_ = false;
+};
+
+}  // namespace optimize1
