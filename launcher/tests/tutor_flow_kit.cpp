@@ -191,4 +191,32 @@ int pngWidth(const fs::path& picture) {
   return (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
 }
 
+std::vector<std::string> stepVerdicts(const Records& records) {
+  std::vector<std::string> out;
+  for (const QJsonObject& j : records.of("judged"))
+    out.push_back(std::to_string(j.value("step").toInt()) + " " +
+                  j.value("verdict").toString().toStdString());
+  return out;
+}
+
+CertificateCalls certificateCalls(const Records& records) {
+  CertificateCalls out;
+  for (const QJsonObject& c : records.of("certificate")) {
+    out.calls.push_back(c.value("call").toString().toStdString());
+    out.codes.push_back(std::to_string(c.value("mcode").toInt()) + " " +
+                        std::to_string(c.value("pcode").toInt()));
+  }
+  return out;
+}
+
+bool boxShown(const Records& records, const std::string& field, const std::string& text,
+              bool prefix) {
+  const QString wanted = QString::fromStdString(text);
+  for (const QJsonObject& box : records.of("msgbox")) {
+    const QString value = box.value(QString::fromStdString(field)).toString();
+    if (prefix ? value.startsWith(wanted) : value == wanted) return true;
+  }
+  return false;
+}
+
 }  // namespace launcher::kit

@@ -88,6 +88,20 @@ std::string layoutDifferences(const std::map<std::string, Share>& scaled,
 // The first `shown` record of the Tutor window with this caption (empty if none).
 QJsonObject tutorView(const Records& records, const std::string& caption);
 
+// Each `judged` record as its step and verdict ("2 wrong"), in order.
+std::vector<std::string> stepVerdicts(const Records& records);
+// The `call` of each `certificate` record, in order; the module code and the
+// product code of each are recorded too ("mcode pcode"), in `codes`.
+struct CertificateCalls {
+  std::vector<std::string> calls;
+  std::vector<std::string> codes;
+};
+CertificateCalls certificateCalls(const Records& records);
+// Whether a message box's `field` ("title", "text") was `text`, or with
+// `prefix` began with it.
+bool boxShown(const Records& records, const std::string& field, const std::string& text,
+              bool prefix = false);
+
 // A folder for screenshots of a run: $MARLOWICK_TEST_SHOTS when set (so a
 // person can look at them), else `fallback`.
 fs::path shotFolder(const fs::path& fallback);

@@ -165,17 +165,30 @@ bool saveWindowShot(QWidget* window, const QString& file) {
 }
 
 QWidget* windowNamed(const QString& name) {
-  QWidget* inner = nullptr;
+  // A shown window is taken before a hidden one of the same name: a program
+  // may keep a made, hidden copy of a window (a lesson's panels between
+  // problems), and a picture of it would show what the student does not see.
+  QWidget* outer[2] = {nullptr, nullptr};  // shown, hidden
+  QWidget* inner[2] = {nullptr, nullptr};
   for (QWidget* w : QApplication::allWidgets()) {
     const bool named = w->objectName() == name || (w->isWindow() && w->windowTitle() == name);
     if (!named) continue;
-    if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w) != nullptr) return w;
-    if (inner == nullptr) inner = w;
+    const int k = w->isVisible() ? 0 : 1;
+    if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w) != nullptr) {
+      if (outer[k] == nullptr) outer[k] = w;
+    } else if (inner[k] == nullptr) {
+      inner[k] = w;
+    }
   }
-  // A named window inside a frame (a child window of the main window) is shot with its frame.
-  if (inner != nullptr)
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(inner->parentWidget())) return sub;
-  return inner;
+  for (int k = 0; k < 2; ++k) {
+    if (outer[k] != nullptr) return outer[k];
+    // A named window inside a frame (a child window of the main window) is shot with its frame.
+    if (inner[k] != nullptr) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(inner[k]->parentWidget())) return sub;
+      return inner[k];
+    }
+  }
+  return nullptr;
 }
 
 bool chooseMenu(const QString& path) {

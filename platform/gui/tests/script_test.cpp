@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <memory>
 
 #include "gui_test_support.h"
 #include "platform/base/seed.h"
@@ -158,6 +159,27 @@ TEST_F(ScriptWindow, WindowsByNameOrTitle) {
   const QString titled = dir.filePath("titled.png");
   script.perform(parseScript("shotwindow Script Test " + titled.toStdString()).front());
   EXPECT_FALSE(QImage(titled).isNull());
+}
+
+// Of two windows with one title, the one on the screen is found, whichever
+// was made first; a hidden one is found only when no shown one has the name.
+TEST_F(ScriptWindow, AShownWindowIsFoundBeforeAHiddenOneOfTheSameName) {
+  // Many hidden copies, so that the search's order cannot hit the shown one by luck.
+  std::vector<std::unique_ptr<QWidget>> hidden;
+  for (int i = 0; i < 24; ++i) {
+    hidden.push_back(std::make_unique<QWidget>());
+    hidden.back()->setWindowTitle("Formulation");
+  }
+  QWidget shown;
+  shown.setWindowTitle("Formulation");
+  shown.resize(60, 40);
+  shown.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(windowNamed("Formulation"), &shown);
+  shown.hide();
+  const QWidget* found = windowNamed("Formulation");
+  ASSERT_NE(found, nullptr);
+  EXPECT_FALSE(found->isVisible());
 }
 
 // Steps run in order on the event loop; a program's verb replaces a shared one.

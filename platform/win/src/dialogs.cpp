@@ -1,6 +1,7 @@
 // The dialog manager: dialogs from templates, dialog procedures, modal and
 // modeless dialogs, dialog keyboard handling and the dialog item helpers.
 #include <QFontMetrics>
+#include <QWidget>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "platform/base/text.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/screen.h"
+#include "platform/win/qt_bridge.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/dialogs_impl.h"
 #include "platform/win/src/gdi_objects.h"
@@ -427,7 +429,14 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGP
     return nullptr;
   }
   const DialogTemplate copy = *t;
-  return CreateDialogIndirectParam(instance, &copy, owner, proc, initParam);
+  const HWND dlg = CreateDialogIndirectParam(instance, &copy, owner, proc, initParam);
+  // A test script finds the dialog by its template's name (a number for a
+  // numbered one), as it finds a form by its form name: a panel without a
+  // title can be shot too.
+  if (QWidget* frame = dlg != nullptr ? WindowWidget(dlg) : nullptr; frame != nullptr)
+    frame->setObjectName(IS_INTRESOURCE(templateName) ? QString::number(RESOURCE_ID(templateName))
+                                                      : QString::fromLatin1(templateName));
+  return dlg;
 }
 
 HWND CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {

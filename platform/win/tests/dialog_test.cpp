@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <string>
 
+#include "platform/gui/script.h"
+#include "platform/win/qt_bridge.h"
 #include "platform/win/tests/test_app.h"
 
 using namespace win32;
@@ -452,6 +455,46 @@ TEST_F(Dialogs, TranscriptHidesPasswordsAndAnAnswerWithoutAButtonPressesTheDefau
   EXPECT_FALSE(lines.contains(QStringLiteral("hunter2"))) << lines.toStdString();
   EXPECT_TRUE(lines.contains(QStringLiteral("***")));
   EXPECT_TRUE(lines.contains(QStringLiteral("Eve")));
+}
+
+}  // namespace dialog_test
+
+namespace dialog_test {
+
+// A modeless dialog made from a template carries the template's name (the
+// number of a numbered one), so a test script finds a panel without a title.
+TEST_F(Dialogs, ModelessDialogIsNamedForItsTemplate) {
+  std::string error;
+  ASSERT_TRUE(AddResourceText(module, R"(
+DIALOG EnterProb 0 0 150 60
+STYLE WS_POPUP WS_BORDER
+BEGIN
+  LTEXT "What is the probability" 1608 6 4 138 10
+END
+DIALOG 1790 0 0 150 72
+STYLE WS_POPUP WS_BORDER
+BEGIN
+  LTEXT "How many" 1608 6 4 138 10
+END
+)",
+                              &error))
+      << error;
+  auto proc = [](HWND, UINT msg, WPARAM, LPARAM) -> INT_PTR { return msg == WM_INITDIALOG; };
+  HWND named = CreateDialog(module, "EnterProb", nullptr, proc);
+  HWND numbered = CreateDialog(module, MAKEINTRESOURCE(1790), nullptr, proc);
+  ASSERT_NE(named, nullptr);
+  ASSERT_NE(numbered, nullptr);
+  ShowWindow(named, SW_SHOW);
+  ShowWindow(numbered, SW_SHOW);
+  ProcessPendingMessages();
+  QWidget* found = platform::gui::windowNamed("EnterProb");
+  ASSERT_NE(found, nullptr);
+  EXPECT_TRUE(found == WindowWidget(named) || found->isAncestorOf(WindowWidget(named)));
+  found = platform::gui::windowNamed("1790");
+  ASSERT_NE(found, nullptr);
+  EXPECT_TRUE(found == WindowWidget(numbered) || found->isAncestorOf(WindowWidget(numbered)));
+  DestroyWindow(named);
+  DestroyWindow(numbered);
 }
 
 }  // namespace dialog_test
