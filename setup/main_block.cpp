@@ -217,12 +217,22 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     interpreter.refreshPage = [&modeless] {
       if (modeless) modeless->refresh();
     };
-    interpreter.showPage = [&modeless](const QString& name, const PageFile& pageFile, bool modal,
-                                       const script::Interpreter::Expand& expand) {
+    // Cancel on a page asks first; a yes is the cancel that waiting loops see.
+    const auto confirmCancel = [&s] {
+      constexpr std::uint32_t kYesNoQuestionNoDefault = 0x4 | 0x20 | 0x100;
+      const bool yes =
+          platform::gui::MessageBoxFlags(nullptr, boxText(s.messages.text(40)), s.wizardTitle(),
+                                         kYesNoQuestionNoDefault) == 6;
+      if (yes) s.variables.SetItem(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("TRUE"));
+      return yes;
+    };
+    interpreter.showPage = [&modeless, &confirmCancel](const QString& name,
+                                                       const PageFile& pageFile, bool modal,
+                                                       const script::Interpreter::Expand& expand) {
       if (modeless) modeless->Unload();
       modeless.reset();
       script::Interpreter::PageShown shown;
-      auto page = std::make_unique<ui::WizardPage>(name, pageFile, expand);
+      auto page = std::make_unique<ui::WizardPage>(name, pageFile, expand, confirmCancel);
       if (!modal) {
         page->showModeless();
         modeless = std::move(page);

@@ -92,14 +92,6 @@ std::string rightAnswers(const Worked& w, std::vector<std::string>& answers) {
          "submit; wait 100; answer " + number(w.information) + "; submit; wait 200; ";
 }
 
-std::vector<std::string> verdicts(const Records& records) {
-  std::vector<std::string> out;
-  for (const QJsonObject& j : records.of("judged"))
-    out.push_back(std::to_string(j.value("step").toInt()) + " " +
-                  j.value("verdict").toString().toStdString());
-  return out;
-}
-
 TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
   const QJsonObject problem = firstProblem(kTutor, false, "practice");
   ASSERT_FALSE(problem.isEmpty());
@@ -153,7 +145,7 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
-  EXPECT_EQ(verdicts(records),
+  EXPECT_EQ(stepVerdicts(records),
             (std::vector<std::string>{"1 wrong", "1 correct", "2 wrong", "2 correct", "3 correct"}))
       << describe(records) << script;
   // The demonstration's pages in order: Prior Step grayed on the first,
@@ -228,16 +220,13 @@ TEST(PerfectInfoProgram, AShortCertificationIsFailedOnASecondStrikeOrPassedAndRe
   const RunResult failed = runFromIndex(failing, kTutor, failAnswers, failScript);
   ASSERT_TRUE(failed.finished) << failed.output;
   const Records failRecords = readRecords(failing.transcript);
-  EXPECT_EQ(verdicts(failRecords), (std::vector<std::string>{"1 wrong", "2 wrong"}))
+  EXPECT_EQ(stepVerdicts(failRecords), (std::vector<std::string>{"1 wrong", "2 wrong"}))
       << describe(failRecords);
   const auto judged = failRecords.of("judged");
   ASSERT_EQ(judged.size(), 2u);
   EXPECT_EQ(judged[1].value("strikes").toInt(), 2);
-  bool sorry = false;
-  for (const QJsonObject& box : failRecords.of("msgbox"))
-    if (box.value("text").toString().startsWith("Sorry!  You have made too many errors"))
-      sorry = true;
-  EXPECT_TRUE(sorry) << describe(failRecords);
+  EXPECT_TRUE(boxShown(failRecords, "text", "Sorry!  You have made too many errors", true))
+      << describe(failRecords);
   EXPECT_TRUE(failRecords.of("certificate").empty()) << describe(failRecords);
 
   // The short test mode token: two problems. Each problem is read from a run
@@ -246,16 +235,9 @@ TEST(PerfectInfoProgram, AShortCertificationIsFailedOnASecondStrikeOrPassedAndRe
   std::vector<std::string> boxes;
   std::vector<Worked> worked;
   for (int q = 1; q <= 2; ++q) {
-    InstalledSuite look;
-    installTutor(look, kTutor.program, true);
-    std::vector<std::string> answers = newStudentSignIn();
-    answers.insert(answers.end(), boxes.begin(), boxes.end());
-    answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-    runFromIndex(look, kTutor, answers, script + "wait 200; quit");
-    QJsonObject shown;
-    for (const QJsonObject& o : readRecords(look.transcript).of("shown"))
-      if (o.value("step").toInt() == 0 && o.value("problem").toInt() == q) shown = o;
-    ASSERT_FALSE(shown.isEmpty()) << q << describe(readRecords(look.transcript));
+    Records look;
+    const QJsonObject shown = problemShown(kTutor, true, boxes, script, q, look);
+    ASSERT_FALSE(shown.isEmpty()) << q << describe(look);
     worked.push_back(work(shown));
     if (q == 1) script += rightAnswers(worked.back(), boxes);
   }
@@ -275,21 +257,14 @@ TEST(PerfectInfoProgram, AShortCertificationIsFailedOnASecondStrikeOrPassedAndRe
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
-  EXPECT_EQ(verdicts(records), (std::vector<std::string>{"1 correct", "2 correct", "3 correct",
-                                                         "1 correct", "2 correct"}))
+  EXPECT_EQ(stepVerdicts(records), (std::vector<std::string>{"1 correct", "2 correct", "3 correct",
+                                                             "1 correct", "2 correct"}))
       << describe(records);
-  std::vector<std::string> calls;
-  for (const QJsonObject& c : records.of("certificate")) {
-    calls.push_back(c.value("call").toString().toStdString());
-    EXPECT_EQ(c.value("mcode").toInt(), 4);
-    EXPECT_EQ(c.value("pcode").toInt(), 29);
-  }
-  EXPECT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+  const CertificateCalls calls = certificateCalls(records);
+  EXPECT_EQ(calls.calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
       << describe(records);
-  bool offered = false;
-  for (const QJsonObject& box : records.of("msgbox"))
-    if (box.value("title").toString() == "Congratulations") offered = true;
-  EXPECT_TRUE(offered) << describe(records);
+  EXPECT_EQ(calls.codes, (std::vector<std::string>(calls.calls.size(), "4 29")));
+  EXPECT_TRUE(boxShown(records, "title", "Congratulations")) << describe(records);
   // The score board shows the short session's numbers.
   for (const QJsonObject& o : records.of("shown"))
     if (o.value("step").toInt() == 0) {

@@ -147,6 +147,22 @@ QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::str
   return shown.empty() ? QJsonObject() : shown.front();
 }
 
+QJsonObject problemShown(const TutorStart& tutor, bool shortMode,
+                         const std::vector<std::string>& boxes, const std::string& script,
+                         int problem, Records& records) {
+  InstalledSuite look;
+  installTutor(look, tutor.program, shortMode);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), boxes.begin(), boxes.end());
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  runFromIndex(look, tutor, answers, script + "wait 200; quit");
+  records = readRecords(look.transcript);
+  QJsonObject shown;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("step").toInt() == 0 && o.value("problem").toInt() == problem) shown = o;
+  return shown;
+}
+
 std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor) {
   InstalledSuite suite;
   installTutor(suite, tutor.program, false);
@@ -189,6 +205,34 @@ int pngWidth(const fs::path& picture) {
   if (!std::equal(signature, signature + 8, head)) return 0;
   // The IHDR chunk comes first; its width is a big-endian 32-bit number.
   return (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
+}
+
+std::vector<std::string> stepVerdicts(const Records& records) {
+  std::vector<std::string> out;
+  for (const QJsonObject& j : records.of("judged"))
+    out.push_back(std::to_string(j.value("step").toInt()) + " " +
+                  j.value("verdict").toString().toStdString());
+  return out;
+}
+
+CertificateCalls certificateCalls(const Records& records) {
+  CertificateCalls out;
+  for (const QJsonObject& c : records.of("certificate")) {
+    out.calls.push_back(c.value("call").toString().toStdString());
+    out.codes.push_back(std::to_string(c.value("mcode").toInt()) + " " +
+                        std::to_string(c.value("pcode").toInt()));
+  }
+  return out;
+}
+
+bool boxShown(const Records& records, const std::string& field, const std::string& text,
+              bool prefix) {
+  const QString wanted = QString::fromStdString(text);
+  for (const QJsonObject& box : records.of("msgbox")) {
+    const QString value = box.value(QString::fromStdString(field)).toString();
+    if (prefix ? value.startsWith(wanted) : value == wanted) return true;
+  }
+  return false;
 }
 
 }  // namespace launcher::kit

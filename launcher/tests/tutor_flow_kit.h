@@ -54,6 +54,12 @@ RunResult runFromIndex(InstalledSuite& suite, const TutorStart& tutor,
 // The first `shown` record of a run that only starts `mode` ("practice",
 // "certification") and quits; empty when none was written.
 QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::string& mode);
+// The first `shown` record of problem `problem` (step 0) in a run of `script`
+// then quit, its boxes answered by `boxes` after the sign-in; `records` gets
+// the run's records (for failure messages). Empty when none was written.
+QJsonObject problemShown(const TutorStart& tutor, bool shortMode,
+                         const std::vector<std::string>& boxes, const std::string& script,
+                         int problem, Records& records);
 // The tutor started directly with the command lines "DADOR", "dador" and
 // none, each box answered OK; each start's records.
 struct OutsideStart {
@@ -87,6 +93,20 @@ std::string layoutDifferences(const std::map<std::string, Share>& scaled,
                               const std::vector<std::string>& names);
 // The first `shown` record of the Tutor window with this caption (empty if none).
 QJsonObject tutorView(const Records& records, const std::string& caption);
+
+// Each `judged` record as its step and verdict ("2 wrong"), in order.
+std::vector<std::string> stepVerdicts(const Records& records);
+// The `call` of each `certificate` record, in order; the module code and the
+// product code of each are recorded too ("mcode pcode"), in `codes`.
+struct CertificateCalls {
+  std::vector<std::string> calls;
+  std::vector<std::string> codes;
+};
+CertificateCalls certificateCalls(const Records& records);
+// Whether a message box's `field` ("title", "text") was `text`, or with
+// `prefix` began with it.
+bool boxShown(const Records& records, const std::string& field, const std::string& text,
+              bool prefix = false);
 
 // A folder for screenshots of a run: $MARLOWICK_TEST_SHOTS when set (so a
 // person can look at them), else `fallback`.

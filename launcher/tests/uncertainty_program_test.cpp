@@ -131,14 +131,6 @@ std::vector<std::string> tutorViews(const Records& records) {
   return out;
 }
 
-std::vector<std::string> verdicts(const Records& records) {
-  std::vector<std::string> out;
-  for (const QJsonObject& j : records.of("judged"))
-    out.push_back(std::to_string(j.value("step").toInt()) + " " +
-                  j.value("verdict").toString().toStdString());
-  return out;
-}
-
 TEST(UncertaintyProgram, APracticeProblemIsWorkedFromTheShownTable) {
   const QJsonObject problem = firstProblem(kTutor, false, "practice");
   ASSERT_FALSE(problem.isEmpty());
@@ -205,7 +197,7 @@ TEST(UncertaintyProgram, APracticeProblemIsWorkedFromTheShownTable) {
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
-  EXPECT_EQ(verdicts(records), expected) << describe(records) << script;
+  EXPECT_EQ(stepVerdicts(records), expected) << describe(records) << script;
   const auto judged = records.of("judged");
   ASSERT_FALSE(judged.empty());
   EXPECT_EQ(judged.back().value("typed").toString().toStdString(), number(w.value));
@@ -234,17 +226,9 @@ TEST(UncertaintyProgram, ACertificationOfFiveProblemsIsRegisteredOnce) {
   std::vector<std::string> boxes;
   std::vector<Worked> worked;
   for (int q = 1; q <= 5; ++q) {
-    InstalledSuite look;
-    installTutor(look, kTutor.program, false);
-    std::vector<std::string> answers = newStudentSignIn();
-    std::vector<std::string> lookBoxes = boxes;
-    answers.insert(answers.end(), lookBoxes.begin(), lookBoxes.end());
-    answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-    runFromIndex(look, kTutor, answers, script + "wait 200; quit");
-    QJsonObject shown;
-    for (const QJsonObject& o : readRecords(look.transcript).of("shown"))
-      if (o.value("step").toInt() == 0 && o.value("problem").toInt() == q) shown = o;
-    ASSERT_FALSE(shown.isEmpty()) << q << describe(readRecords(look.transcript));
+    Records look;
+    const QJsonObject shown = problemShown(kTutor, false, boxes, script, q, look);
+    ASSERT_FALSE(shown.isEmpty()) << q << describe(look);
     worked.push_back(work(shown));
     script += rightAnswers(worked.back(), boxes);
   }
@@ -261,22 +245,15 @@ TEST(UncertaintyProgram, ACertificationOfFiveProblemsIsRegisteredOnce) {
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
-  for (const std::string& v : verdicts(records)) EXPECT_EQ(v.substr(2), "correct") << v;
-  std::vector<std::string> calls;
-  for (const QJsonObject& c : records.of("certificate")) {
-    calls.push_back(c.value("call").toString().toStdString());
-    EXPECT_EQ(c.value("mcode").toInt(), 1);
-    EXPECT_EQ(c.value("pcode").toInt(), 29);
-  }
-  EXPECT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+  for (const std::string& v : stepVerdicts(records)) EXPECT_EQ(v.substr(2), "correct") << v;
+  const CertificateCalls calls = certificateCalls(records);
+  EXPECT_EQ(calls.calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
       << describe(records);
-  if (hasClassFolder() && calls.size() == 2) {
+  EXPECT_EQ(calls.codes, (std::vector<std::string>(calls.calls.size(), "1 29")));
+  if (hasClassFolder() && calls.calls.size() == 2) {
     EXPECT_EQ(records.of("certificate")[1].value("result").toString(), "registered");
   }
-  bool offered = false;
-  for (const QJsonObject& box : records.of("msgbox"))
-    if (box.value("title").toString() == "Congratulations") offered = true;
-  EXPECT_TRUE(offered) << describe(records);
+  EXPECT_TRUE(boxShown(records, "title", "Congratulations")) << describe(records);
 }
 
 TEST(UncertaintyProgram, ThreeStrikesFailACertification) {
@@ -318,11 +295,8 @@ TEST(UncertaintyProgram, ThreeStrikesFailACertification) {
   const auto judged = records.of("judged");
   ASSERT_GE(judged.size(), 3u) << describe(records) << script;
   EXPECT_EQ(judged[2].value("strikes").toInt(), 3) << describe(records);
-  bool failed = false;
-  for (const QJsonObject& box : records.of("msgbox"))
-    if (box.value("text").toString().startsWith("Sorry!  You have made too many errors"))
-      failed = true;
-  EXPECT_TRUE(failed) << describe(records) << script;
+  EXPECT_TRUE(boxShown(records, "text", "Sorry!  You have made too many errors", true))
+      << describe(records) << script;
   EXPECT_TRUE(records.of("certificate").empty()) << describe(records);
   const std::vector<std::string> views = tutorViews(records);
   ASSERT_EQ(views.size(), 1u) << describe(records);

@@ -439,13 +439,25 @@ TEST_F(SetupProgram, CancelOnAnyPageInstallsNothing) {
   const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_DRIVE_C=" + path("drive-c"),
                                    "XDG_RUNTIME_DIR=" + path("tmp")};
   const QString target = "TARGETDIR=" + QDir::toNativeSeparators(path("Suite")).replace('/', '\\');
-  for (const char* answers : {"Cancel\n", "Next\nCancel\n", "Next\nNext\nCancel\n", ""}) {
+  const struct {
+    const char* answers;
+    int questions;  // "Are you sure you want to cancel?" boxes
+  } rows[] = {
+      {"Cancel\nYes\n", 1},
+      {"Next\nCancel\nYes\n", 1},
+      {"Next\nNext\nCancel\nYes\n", 1},
+      {"Cancel\nNo\nNext\nCancel\nYes\n", 2},
+      {"", 0},  // no answer left: the page is closed
+  };
+  for (const auto& [answers, questions] : rows) {
     QFile file(path("answers.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(answers);
     file.close();
     const SetupRun r = start(SUITE_SETUP, {target}, environment);
     EXPECT_EQ(r.exitCode, 0) << answers;
+    EXPECT_EQ(r.boxes, QStringList(questions, "Corvel|Are you sure you want to cancel?"))
+        << answers;
     // Nothing of the suite anywhere: no program, no shortcut.
     QDirIterator it(dir_.path(), {"launcher", "*.desktop"}, QDir::Files,
                     QDirIterator::Subdirectories);

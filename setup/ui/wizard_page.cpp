@@ -20,8 +20,9 @@ constexpr int kRow = 24;
 
 }  // namespace
 
-WizardPage::WizardPage(const QString& name, const PageFile& page, const Expand& expand)
-    : forms::Form(pageBytes(name)), page_(page), expand_(expand) {
+WizardPage::WizardPage(const QString& name, const PageFile& page, const Expand& expand,
+                       const Confirm& confirmCancel)
+    : forms::Form(pageBytes(name)), page_(page), expand_(expand), confirmCancel_(confirmCancel) {
   // The controls exist before the form loads; design() gives them their places and texts.
   int n = 0;
   auto label = [&] {
@@ -149,6 +150,12 @@ void WizardPage::refresh() {
 }
 
 void WizardPage::finish(int code) {
+  if (code == kPageCancel && confirmCancel_ && !confirmCancel_()) {
+    // The setup goes on: the page comes up again (and takes the next scripted answer).
+    staying_ = true;
+    Hide();
+    return;
+  }
   outcome_.code = code;
   outcome_.values.clear();
   for (const auto& [variable, control] : bound_) {
@@ -167,7 +174,10 @@ void WizardPage::finish(int code) {
 
 PageOutcome WizardPage::runModal() {
   outcome_ = PageOutcome{};
-  Show(forms::vbModal);
+  do {
+    staying_ = false;
+    Show(forms::vbModal);
+  } while (staying_);
   return outcome_;
 }
 

@@ -33,8 +33,12 @@ struct PageOutcome {
 class WizardPage : public forms::Form {
  public:
   using Expand = std::function<QString(const QString&)>;
-  // name: the page's name; expand: a text with its "$NAME$" references filled in.
-  WizardPage(const QString& name, const PageFile& page, const Expand& expand);
+  using Confirm = std::function<bool()>;
+  // name: the page's name; expand: a text with its "$NAME$" references filled
+  // in; confirmCancel: asks whether to leave the setup (Cancel ends the page
+  // only on yes; none given: at once).
+  WizardPage(const QString& name, const PageFile& page, const Expand& expand,
+             const Confirm& confirmCancel = {});
   ~WizardPage() override;
 
   // Shows the page modally and waits for a button (the close box cancels).
@@ -49,11 +53,13 @@ class WizardPage : public forms::Form {
 
   PageFile page_;
   Expand expand_;
+  Confirm confirmCancel_;
   std::vector<std::unique_ptr<forms::Control>> controls_;
   std::vector<std::pair<QString, forms::Control*>> bound_;
   forms::Label* progressText_ = nullptr;
   forms::Label* progressBar_ = nullptr;
   PageOutcome outcome_;
+  bool staying_ = false;  // a Cancel that was not confirmed
 };
 
 }  // namespace setup::ui
