@@ -235,16 +235,9 @@ TEST(PerfectInfoProgram, AShortCertificationIsFailedOnASecondStrikeOrPassedAndRe
   std::vector<std::string> boxes;
   std::vector<Worked> worked;
   for (int q = 1; q <= 2; ++q) {
-    InstalledSuite look;
-    installTutor(look, kTutor.program, true);
-    std::vector<std::string> answers = newStudentSignIn();
-    answers.insert(answers.end(), boxes.begin(), boxes.end());
-    answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-    runFromIndex(look, kTutor, answers, script + "wait 200; quit");
-    QJsonObject shown;
-    for (const QJsonObject& o : readRecords(look.transcript).of("shown"))
-      if (o.value("step").toInt() == 0 && o.value("problem").toInt() == q) shown = o;
-    ASSERT_FALSE(shown.isEmpty()) << q << describe(readRecords(look.transcript));
+    Records look;
+    const QJsonObject shown = problemShown(kTutor, true, boxes, script, q, look);
+    ASSERT_FALSE(shown.isEmpty()) << q << describe(look);
     worked.push_back(work(shown));
     if (q == 1) script += rightAnswers(worked.back(), boxes);
   }

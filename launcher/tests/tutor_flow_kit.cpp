@@ -147,6 +147,22 @@ QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::str
   return shown.empty() ? QJsonObject() : shown.front();
 }
 
+QJsonObject problemShown(const TutorStart& tutor, bool shortMode,
+                         const std::vector<std::string>& boxes, const std::string& script,
+                         int problem, Records& records) {
+  InstalledSuite look;
+  installTutor(look, tutor.program, shortMode);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), boxes.begin(), boxes.end());
+  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+  runFromIndex(look, tutor, answers, script + "wait 200; quit");
+  records = readRecords(look.transcript);
+  QJsonObject shown;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("step").toInt() == 0 && o.value("problem").toInt() == problem) shown = o;
+  return shown;
+}
+
 std::vector<OutsideStart> startOutsideTheIndex(const TutorStart& tutor) {
   InstalledSuite suite;
   installTutor(suite, tutor.program, false);

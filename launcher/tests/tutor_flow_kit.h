@@ -54,6 +54,12 @@ RunResult runFromIndex(InstalledSuite& suite, const TutorStart& tutor,
 // The first `shown` record of a run that only starts `mode` ("practice",
 // "certification") and quits; empty when none was written.
 QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::string& mode);
+// The first `shown` record of problem `problem` (step 0) in a run of `script`
+// then quit, its boxes answered by `boxes` after the sign-in; `records` gets
+// the run's records (for failure messages). Empty when none was written.
+QJsonObject problemShown(const TutorStart& tutor, bool shortMode,
+                         const std::vector<std::string>& boxes, const std::string& script,
+                         int problem, Records& records);
 // The tutor started directly with the command lines "DADOR", "dador" and
 // none, each box answered OK; each start's records.
 struct OutsideStart {

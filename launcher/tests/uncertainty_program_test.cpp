@@ -226,17 +226,9 @@ TEST(UncertaintyProgram, ACertificationOfFiveProblemsIsRegisteredOnce) {
   std::vector<std::string> boxes;
   std::vector<Worked> worked;
   for (int q = 1; q <= 5; ++q) {
-    InstalledSuite look;
-    installTutor(look, kTutor.program, false);
-    std::vector<std::string> answers = newStudentSignIn();
-    std::vector<std::string> lookBoxes = boxes;
-    answers.insert(answers.end(), lookBoxes.begin(), lookBoxes.end());
-    answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-    runFromIndex(look, kTutor, answers, script + "wait 200; quit");
-    QJsonObject shown;
-    for (const QJsonObject& o : readRecords(look.transcript).of("shown"))
-      if (o.value("step").toInt() == 0 && o.value("problem").toInt() == q) shown = o;
-    ASSERT_FALSE(shown.isEmpty()) << q << describe(readRecords(look.transcript));
+    Records look;
+    const QJsonObject shown = problemShown(kTutor, false, boxes, script, q, look);
+    ASSERT_FALSE(shown.isEmpty()) << q << describe(look);
     worked.push_back(work(shown));
     script += rightAnswers(worked.back(), boxes);
   }
