@@ -3,7 +3,7 @@
 // MARLOWICK_SCRIPT and its boxes answered from MARLOWICK_ANSWERS. For a
 // table of seeds the first practice problem is read from the transcript,
 // then a second run with the same seed answers its objective sense and its
-// two decision variables.
+// two decision variables and quits from the menu in the middle of the problem.
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
@@ -72,7 +72,7 @@ TEST(Optimize1Program, AnswersTheSenseAndTheVariablesOfTheFirstProblem) {
     const RunResult r = runFromIndex(suite, start, answers,
                                      std::string("practice; wait 300; sense ") + k.sense +
                                          "; wait 100; pick " + k.first + "; wait 100; pick " +
-                                         k.second + "; wait 100; varfinished; wait 200; quit");
+                                         k.second + "; wait 100; varfinished; wait 200; menu Quit");
     ASSERT_TRUE(r.finished) << r.output;
     EXPECT_EQ(r.exitCode, 0) << r.output;
     const Records records = readRecords(suite.transcript);
@@ -81,6 +81,18 @@ TEST(Optimize1Program, AnswersTheSenseAndTheVariablesOfTheFirstProblem) {
       verdicts.push_back(j.value("verdict").toString().toStdString());
     EXPECT_EQ(verdicts, (std::vector<std::string>{"correct", "correct", "correct"}))
         << describe(records);
+    // The right sense is confirmed by this lesson's own box, and Quit stays
+    // open in the menu while the problem runs.
+    bool senseBox = false;
+    bool quitAsked = false;
+    for (const QJsonObject& box : Of(records, "msgbox")) {
+      senseBox = senseBox || (box.value("text").toString() == "    Correct Answer" &&
+                              box.value("title").toString() == "Linear Programming I");
+      quitAsked = quitAsked ||
+                  box.value("text").toString() == "You are about to quit Linear Programming I.";
+    }
+    EXPECT_TRUE(senseBox) << describe(records);
+    EXPECT_TRUE(quitAsked) << describe(records);
   }
 }
 

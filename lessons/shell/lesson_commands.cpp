@@ -60,7 +60,7 @@ void LessonProgram::StartSession(int command) {
   state.quitRequested = 0;
   state.strikes = 0;
   GreyMenu(0, 1, true);
-  GreyMenu(4, 4, true);
+  if (params.greyQuitInSession) GreyMenu(4, 4, true);
   state.idle = 0;
   DrawMenuBar(main);
   InvalidateRect(main, nullptr, TRUE);

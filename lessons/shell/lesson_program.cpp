@@ -158,6 +158,8 @@ LRESULT LessonProgram::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
                    state.backgroundHeight, SRCCOPY);
         SelectObject(memory, old);
         DeleteDC(memory);
+        if (!params.paintTitle.empty() && state.idle == 1)
+          SetWindowText(hwnd, params.paintTitle.c_str());
       }
       PaintLesson(dc);
       EndPaint(hwnd, &ps);
@@ -249,7 +251,8 @@ LRESULT LessonProgram::CloseLesson(HWND hwnd) {
     InvalidateRect(hwnd, nullptr, TRUE);
     GreyMenu(0, 5, false);
   } else {
-    GreyMenu(2, 3, false);
+    // Options and Help return, and Quit too where it stays open in a session.
+    GreyMenu(2, params.greyQuitInSession ? 3 : 5, false);
     state.paintBackground = 0;
     InvalidateRect(hwnd, nullptr, TRUE);
   }

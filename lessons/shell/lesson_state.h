@@ -38,6 +38,10 @@ struct LessonParams {
   std::string welcomeButton;    // the welcome box's button pictures
   std::string welcomeButtonSelected;
   int lastMenuPosition = 4;  // the top-level menu items greyed while the welcome box runs
+  bool greyQuitInSession = true;  // Quit (position 4) is greyed while a session runs
+  // When set, the window title given each time the picture is painted while
+  // no session runs (a session's mode title is left alone).
+  std::string paintTitle;
   // The box that ends a failed certification.
   std::string failText =
       "Sorry! You have made too many errors to certify at this time. Please try again.";

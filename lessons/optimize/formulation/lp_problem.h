@@ -65,6 +65,7 @@ struct TutorRules {
   int problemNumber = 0;          // the current problem's number (for the kind word)
   bool contractKind = false;      // kind 2 reads " contract" in problem 5
   bool firstLessonTexts = false;  // the wording of Linear Programming I's explanations
+  std::string senseCorrectText = "Correct Answer!";  // the box of a right objective sense
 };
 
 // The entry state of one problem, shared by the tutor's dialogs.

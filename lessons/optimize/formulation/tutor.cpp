@@ -227,9 +227,9 @@ void FormulationTutor::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
       const bool right = argument == problem.sense;
       Judge(1, "Do you wish to minimize or maximize the objective function?",
             argument == kMinimize ? "Minimize" : "Maximize", right,
-            right ? "Correct Answer!" : "Your answer is incorrect.");
+            right ? rules.senseCorrectText : "Your answer is incorrect.");
       if (right) {
-        MessageBox(hwnd, "Correct Answer!", params.title.c_str(),
+        MessageBox(hwnd, rules.senseCorrectText.c_str(), params.title.c_str(),
                    MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
       } else {
         AddStrike();

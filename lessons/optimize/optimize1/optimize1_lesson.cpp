@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "lessons/shell/ledger.h"
 #include "lessons/shell/lesson_commands.h"
@@ -25,6 +26,9 @@ Optimize1Lesson::Optimize1Lesson() {
   params.welcomeButton = "LP1BUT_BMP";
   params.welcomeButtonSelected = "LP1SBUT_BMP";
   params.lastMenuPosition = 5;
+  // Quit stays open during a session; the picture's paint names the lesson.
+  params.greyQuitInSession = false;
+  params.paintTitle = params.title + std::string(20, ' ');
   rules.title = params.title;
   rules.keyboardVariables = 3;
   rules.anySecondLetterIsError = true;
@@ -33,6 +37,7 @@ Optimize1Lesson::Optimize1Lesson() {
   rules.exactRhs = true;
   rules.contractKind = true;
   rules.firstLessonTexts = true;
+  rules.senseCorrectText = "    Correct Answer";
 }
 
 void Optimize1Lesson::ChooseProblemOrder() {
