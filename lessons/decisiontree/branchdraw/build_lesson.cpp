@@ -440,7 +440,7 @@ int BuildLesson::NodeAt(int x, int y) const {
 void BuildLesson::LeftDown(int x, int y, bool control) {
   if (!TreeShown || ClicksBlocked || !InSession()) return;
   if (activePanel && IsWindowVisible(activePanel)) return;
-  if ((problemBox && IsWindowVisible(problemBox)) || FindWindow(nullptr, "Problem Box")) return;
+  if (ProblemBoxShown()) return;
   const int node = NodeAt(x, y);
   if (node < 0) return;
   const DecisionNode& n = build.tree[node];
@@ -496,7 +496,7 @@ void BuildLesson::LeftUp(int x, int y) {
 void BuildLesson::RightDown(int x, int y) {
   if (!TreeShown || ClicksBlocked || !InSession()) return;
   if (activePanel && IsWindowVisible(activePanel)) return;
-  if ((problemBox && IsWindowVisible(problemBox)) || FindWindow(nullptr, "Problem Box")) return;
+  if (ProblemBoxShown()) return;
   const int node = NodeAt(x, y);
   if (node < 1 || !IsOpenLeaf(build.tree, node)) return;  // the root cannot end a path
   build.tree[node].kind = kEndOfPath;
@@ -822,6 +822,8 @@ void BuildLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
       return;
     case kStartNode:
       if (buttonStrip) ShowWindow(buttonStrip, SW_HIDE);
+      // The first click takes the start-up callout off the tree at once.
+      if (FirstNodeHint) InvalidateRect(hwnd, nullptr, TRUE);
       FirstNodeHint = false;
       TryAgainOffered = Certifying();
       answering = std::max(0, build.SelectedNode);
