@@ -96,6 +96,49 @@ TEST(Optimize1Program, AnswersTheSenseAndTheVariablesOfTheFirstProblem) {
   }
 }
 
+// The answer window's Finished button: in practice it asks about the
+// constraints not yet entered; in certification it is greyed and cannot be
+// pressed, so the problem goes on.
+TEST(Optimize1Program, GreysFinishedInCertificationOnly) {
+  struct Case {
+    const char* mode;
+    bool pressable;
+  };
+  for (const Case c : {Case{"practice", true}, Case{"certification", false}}) {
+    SCOPED_TRACE(c.mode);
+    const TutorStart start{6, "optimize1", "MARLOWICK_SEED=2"};
+    const QJsonObject problem = firstProblem(start, false, c.mode);
+    ASSERT_FALSE(problem.isEmpty());
+    const QString text = problem.value("text").toString();
+    const Known* k = nullptr;
+    for (const Known& known : kProblems)
+      if (text.contains(known.opening)) k = &known;
+    ASSERT_NE(k, nullptr) << text.toStdString();
+
+    InstalledSuite suite;
+    installTutor(suite, "optimize1", false);
+    std::vector<std::string> answers = newStudentSignIn();
+    answers.insert(answers.end(), {"# sense", "OK", "# variable", "OK", "# variable", "OK",
+                                   "# no variable left", "OK", "# the variable symbols", "OK"});
+    if (c.pressable) answers.insert(answers.end(), {"# constraints not entered", "Cancel"});
+    answers.insert(answers.end(), {"# quit the lesson", "OK", "# quit the index", "OK"});
+    const RunResult r = runFromIndex(
+        suite, start, answers,
+        std::string(c.mode) + "; wait 300; sense " + k->sense + "; wait 100; pick " + k->first +
+            "; wait 100; pick " + k->second +
+            "; wait 100; varfinished; wait 200; click Finished; wait 200; menu Quit");
+    ASSERT_TRUE(r.finished) << r.output;
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const Records records = readRecords(suite.transcript);
+    bool asked = false;
+    for (const QJsonObject& o : records.all)
+      asked = asked || o.value("title").toString() == "Problem Not Finished";
+    EXPECT_EQ(asked, c.pressable) << describe(records);
+    EXPECT_EQ(r.output.find("no button \"Finished\" to press") == std::string::npos, c.pressable)
+        << r.output;
+  }
+}
+
 TEST(Optimize1Program, RefusesAStartOutsideTheIndex) {
   for (const OutsideStart& start : startOutsideTheIndex({6, "optimize1", "MARLOWICK_SEED=1"})) {
     ASSERT_TRUE(start.result.finished) << start.line;
