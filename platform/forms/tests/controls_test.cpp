@@ -418,8 +418,10 @@ TEST(Menus, NumberedItemsMadeOutsideAnArrayStandInTheirMenu) {
   ASSERT_NE(lecture, nullptr);
   std::vector<QString> texts;
   for (QAction* a : lecture->actions()) texts.push_back(a->text());
-  EXPECT_EQ(texts, (std::vector<QString>{"Page &1", "Page &2", "E&xtra"}));
-  lecture->actions()[1]->trigger();
+  // In the order the items were made: the array with the form's members,
+  // the numbered items in the form's constructor.
+  EXPECT_EQ(texts, (std::vector<QString>{"E&xtra", "Page &1", "Page &2"}));
+  lecture->actions()[2]->trigger();
   EXPECT_EQ(f.log, (std::vector<std::string>{"page 2"}));
   EXPECT_EQ(f.control("mnupg", 2), f.pages[1].get());
   EXPECT_NE(f.button->widget(), nullptr);
