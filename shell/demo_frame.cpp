@@ -152,13 +152,18 @@ void DemoFrame::record() const {
   platform::transcript::Shown r;
   r.mode = settings_.transcriptMode;
   r.step = page_;
-  r.text = PrintedText();
+  if (surface_) SetShownText(r, *surface_);
+  const std::string pageText = r.text;
   r.tables.push_back({"window", {{"frmDemo", "page " + std::to_string(page_)}}});
   if (onRecord) onRecord(r);
+  // A hook that puts a text of its own in place of the page's gives 8-bit text.
+  if (r.text != pageText) r.textIsUnicode = false;
   platform::transcript::write(r);
 }
 
-std::string PrintedLines(const PageSurface& page) {
+namespace {
+
+std::string joinedLines(const PageSurface& page, std::string TextExtent::* field) {
   std::vector<const TextExtent*> texts;
   for (const TextExtent& e : page.TextExtents()) texts.push_back(&e);
   std::stable_sort(texts.begin(), texts.end(), [](const TextExtent* a, const TextExtent* b) {
@@ -172,7 +177,7 @@ std::string PrintedLines(const PageSurface& page) {
       return a->rect.left() < b->rect.left();
     });
     std::string text;
-    for (const TextExtent* e : line) text += e->text;
+    for (const TextExtent* e : line) text += e->*field;
     if (!out.empty()) out += "\n";
     out += text;
     line.clear();
@@ -187,6 +192,17 @@ std::string PrintedLines(const PageSurface& page) {
   }
   if (!line.empty()) flush();
   return out;
+}
+
+}  // namespace
+
+std::string PrintedLines(const PageSurface& page) { return joinedLines(page, &TextExtent::text); }
+
+std::string ShownLines(const PageSurface& page) { return joinedLines(page, &TextExtent::shown); }
+
+void SetShownText(platform::transcript::Shown& record, const PageSurface& page) {
+  record.text = ShownLines(page);
+  record.textIsUnicode = true;
 }
 
 }  // namespace shell

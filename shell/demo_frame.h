@@ -111,5 +111,10 @@ class DemoFrame : public forms::Form {
 // The texts a page surface printed, one printed line a line: texts whose tops
 // lie within half a line of each other stand on one line, left to right.
 std::string PrintedLines(const PageSurface& page);
+// The same lines as the student sees them, UTF-8 (each text read through its
+// face's glyph table), for a transcript record's text.
+std::string ShownLines(const PageSurface& page);
+// Puts a page's shown lines in a record as its text.
+void SetShownText(platform::transcript::Shown& record, const PageSurface& page);
 
 }  // namespace shell

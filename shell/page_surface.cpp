@@ -90,7 +90,8 @@ void PageSurface::Print(std::string_view text) {
   if (text.empty()) return;
   const double w = canvas_->textWidth(text);
   const double h = canvas_->lineHeight();
-  extents_.push_back({QRectF(X(), Y(), w, h), std::string(text)});
+  extents_.push_back({QRectF(X(), Y(), w, h), std::string(text),
+                      gui::decodeForFace(canvas_->font().name, text).toStdString()});
   canvas_->print(text, false);
 }
 

@@ -47,6 +47,9 @@ struct PageFactors {
 struct TextExtent {
   QRectF rect;
   std::string text;
+  // What the student sees, UTF-8: the bytes read through the table of the
+  // face they were printed in (Windows-1252 for ordinary faces).
+  std::string shown;
 };
 
 class PageSurface {

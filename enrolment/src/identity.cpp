@@ -154,6 +154,34 @@ std::string check_identity_entries(std::string_view first, std::string_view last
   return {};
 }
 
+void fit_identity_dialog(win32::HWND dialog, bool user_ids) {
+  if (user_ids) return;
+  for (int id : {kUserIdHint, kSignInUserIdLabel, kSignInUserIdEdit, kSignInPasswordLabel,
+                 kSignInPasswordEdit})
+    win32::ShowWindow(win32::GetDlgItem(dialog, id), win32::SW_HIDE);
+  // The buttons move up into the place of the hidden part, and the dialog
+  // loses its height, so no empty band is left between the entries and them.
+  win32::RECT hint{}, ok{}, frame{};
+  const win32::HWND okButton = win32::GetDlgItem(dialog, win32::IDOK);
+  if (!win32::GetWindowRect(win32::GetDlgItem(dialog, kUserIdHint), &hint) ||
+      !win32::GetWindowRect(okButton, &ok) || !win32::GetWindowRect(dialog, &frame))
+    return;
+  const int lift = ok.top - hint.top;
+  if (lift <= 0) return;
+  for (int id : {win32::IDOK, win32::IDCANCEL}) {
+    const win32::HWND button = win32::GetDlgItem(dialog, id);
+    win32::RECT at{};
+    if (button == nullptr || !win32::GetWindowRect(button, &at)) continue;
+    win32::POINT corner{at.left, at.top - lift};
+    win32::ScreenToClient(dialog, &corner);
+    win32::SetWindowPos(button, nullptr, corner.x, corner.y, 0, 0,
+                        win32::SWP_NOSIZE | win32::SWP_NOZORDER | win32::SWP_NOACTIVATE);
+  }
+  win32::SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left,
+                      frame.bottom - frame.top - lift,
+                      win32::SWP_NOMOVE | win32::SWP_NOZORDER | win32::SWP_NOACTIVATE);
+}
+
 bool ask_identity(win32::HWND owner, bool user_ids, Identity* identity) {
   if (identity == nullptr) return false;
   IdentityDialog params{user_ids, identity};
@@ -173,11 +201,7 @@ win32::INT_PTR IdentityCmd(win32::HWND dialog, win32::UINT msg, win32::WPARAM wP
       win32::SendDlgItemMessage(dialog, kSignInUserIdEdit, win32::EM_LIMITTEXT, kUserIdMax, 0);
       win32::SendDlgItemMessage(dialog, kSignInPasswordEdit, win32::EM_LIMITTEXT, kUserPasswordMax,
                                 0);
-      if (params == nullptr || !params->user_ids) {
-        for (int id : {kUserIdHint, kSignInUserIdLabel, kSignInUserIdEdit, kSignInPasswordLabel,
-                       kSignInPasswordEdit})
-          win32::ShowWindow(win32::GetDlgItem(dialog, id), win32::SW_HIDE);
-      }
+      fit_identity_dialog(dialog, params != nullptr && params->user_ids);
       init_ledger_dialog(dialog, 0, true);
       win32::SetFocus(win32::GetDlgItem(dialog, kFirstNameEdit));
       return win32::FALSE;

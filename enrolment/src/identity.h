@@ -40,6 +40,10 @@ bool is_enrolled_name(std::string_view typed, std::string_view record_name);
 // cancels (false). user_ids: the sign-in by user ID is offered.
 bool ask_identity(win32::HWND owner, bool user_ids, Identity* identity);
 
+// The sign-in dialog's layout: without user IDs the user-ID part is hidden
+// and the OK and Cancel buttons take its place, the dialog as much shorter.
+void fit_identity_dialog(win32::HWND dialog, bool user_ids);
+
 win32::INT_PTR IdentityCmd(win32::HWND, win32::UINT, win32::WPARAM, win32::LPARAM);
 
 }  // namespace ledger

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "enrolment/src/dialog_templates.h"
+#include "enrolment/src/identity.h"
 #include "enrolment/src/scoreboard.h"
 #include "platform/gui/fonts.h"
 #include "platform/win/resources.h"
+#include "platform/win/win32.h"
 
 namespace dialog_utils_test {
 
@@ -101,4 +103,65 @@ TEST(LedgerDialogs, ScalableFaceOfEightPoints) {
     EXPECT_EQ(t->pointSize, 8) << name;
   }
 }
+
+// The sign-in dialog without user IDs: the OK and Cancel buttons stand just
+// below the student code, as far from it as they stand from the password
+// with user IDs on, and the dialog ends as far below them as with user IDs.
+win32::INT_PTR sign_in_layout(win32::HWND dialog, win32::UINT msg, win32::WPARAM,
+                              win32::LPARAM lParam) {
+  if (msg != win32::WM_INITDIALOG) return win32::FALSE;
+  fit_identity_dialog(dialog, lParam != 0);
+  return win32::TRUE;
+}
+
+struct SignInLayout {
+  int gap_above_buttons = 0;  // from the last entry shown to the OK button
+  int room_below_buttons = 0;
+  int height = 0;
+  bool cancel_level_with_ok = false;
+};
+
+int client_top(win32::HWND dialog, int id) {
+  win32::RECT r{};
+  win32::GetWindowRect(win32::GetDlgItem(dialog, id), &r);
+  win32::POINT p{r.left, r.top};
+  win32::ScreenToClient(dialog, &p);
+  return p.y;
+}
+
+SignInLayout sign_in_layout(bool user_ids) {
+  const win32::HWND dialog = win32::CreateDialogParam(ledger_instance(), "IDENTITY", nullptr,
+                                                      sign_in_layout, user_ids ? 1 : 0);
+  SignInLayout out;
+  if (dialog == nullptr) return out;
+  const int last_entry = user_ids ? kSignInPasswordEdit : kStudentCodeEdit;
+  win32::RECT entry{}, ok{}, client{};
+  win32::GetWindowRect(win32::GetDlgItem(dialog, last_entry), &entry);
+  win32::GetWindowRect(win32::GetDlgItem(dialog, win32::IDOK), &ok);
+  win32::GetClientRect(dialog, &client);
+  const int ok_top = client_top(dialog, win32::IDOK);
+  out.gap_above_buttons = ok.top - entry.bottom;
+  out.room_below_buttons = client.bottom - (ok_top + (ok.bottom - ok.top));
+  out.height = client.bottom;
+  out.cancel_level_with_ok = client_top(dialog, win32::IDCANCEL) == ok_top;
+  win32::DestroyWindow(dialog);
+  return out;
+}
+
+TEST(SignInDialog, WithoutUserIdsLeavesNoEmptyBand) {
+  std::string error;
+  ASSERT_TRUE(win32::AddResourceText(win32::GetResourceModule("ledger_text_check"),
+                                     ledger_resource_text(), &error))
+      << error;
+  const SignInLayout with = sign_in_layout(true);
+  const SignInLayout without = sign_in_layout(false);
+  ASSERT_GT(with.height, 0);
+  EXPECT_GT(without.gap_above_buttons, 0);
+  EXPECT_LE(without.gap_above_buttons, with.gap_above_buttons);
+  EXPECT_NEAR(without.room_below_buttons, with.room_below_buttons, 1);
+  EXPECT_LT(without.height, with.height);
+  EXPECT_TRUE(with.cancel_level_with_ok);
+  EXPECT_TRUE(without.cancel_level_with_ok);
+}
+
 }  // namespace dialog_utils_test

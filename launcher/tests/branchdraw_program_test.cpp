@@ -66,6 +66,31 @@ TEST(BranchdrawProgram, BuildsPracticeTreesAndCertifiesFromTheIndex) {
   EXPECT_TRUE(shown && registered) << describe(records);
 }
 
+// The student's own clicks build the tree: once the problem box's Ok has hidden
+// it, a left click on the root opens its panels and a right click closes a
+// node as an end of path, each judged once confirmed (the root has no letter).
+// A panel that no click has opened takes no answer from the script either.
+TEST(BranchdrawProgram, ClicksOnTheTreeOpenItsNodes) {
+  InstalledSuite suite;
+  installTutor(suite, kLesson.program, false);
+  const std::string script =
+      "practice; wait 300; problemok; wait 200; count 2; name build; no; node root; count 2; "
+      "name develop prototype; name do not develop monitor; wait 200; no; wait 300; "
+      "endnode B; wait 300; quit";
+  const RunResult r = runFromIndex(suite, kLesson, newStudentSignIn(), script);
+  ASSERT_TRUE(r.finished) << r.output << describe(readRecords(suite.transcript));
+  const Records records = readRecords(suite.transcript);
+  std::vector<std::string> judged;
+  for (const QJsonObject& o : records.of("judged"))
+    if (o.value("program").toString() == "branchdraw")
+      judged.push_back(o.value("question").toString().toStdString() + ": " +
+                       o.value("typed").toString().section('\n', 0, 0).toStdString() + " " +
+                       o.value("verdict").toString().toStdString());
+  EXPECT_EQ(judged, (std::vector<std::string>{"The node : decision correct",
+                                              "The node B: end of path correct"}))
+      << describe(records);
+}
+
 // The short test mode: the lesson takes the short-test token as its whole
 // command line, and a certification is passed at its twentieth accepted node.
 TEST(BranchdrawProgram, ShortTestCertifiesAtTwentyNodes) {

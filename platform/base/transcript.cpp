@@ -88,7 +88,8 @@ QJsonObject toJson(const Shown& r) {
                      {QStringLiteral("mode"), u(r.mode)},
                      {QStringLiteral("problem"), r.problem},
                      {QStringLiteral("step"), r.step},
-                     {QStringLiteral("text"), u(r.text)},
+                     {QStringLiteral("text"),
+                      r.textIsUnicode ? QString::fromStdString(r.text) : u(r.text)},
                      {QStringLiteral("tables"), tables}};
 }
 

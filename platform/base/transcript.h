@@ -46,6 +46,9 @@ struct Shown {
   int step = 0;      // 0 for the problem itself
   std::string text;  // as displayed, lines joined by "\n" (Windows-1252)
   std::vector<Table> tables;
+  // The text is UTF-8 already: a page's text read through the glyph tables
+  // of the faces it was printed in (a Symbol arrow as the arrow it draws).
+  bool textIsUnicode = false;
 };
 
 struct Judged {

@@ -207,6 +207,14 @@ MDIForm::~MDIForm() {
   if (theMdiForm() == this) theMdiForm() = nullptr;
 }
 
+double MDIForm::WorkAreaWidth() const {
+  return mdiArea() ? mdiArea()->contentsRect().width() * twipsPerPixelX() : 0.0;
+}
+
+double MDIForm::WorkAreaHeight() const {
+  return mdiArea() ? mdiArea()->contentsRect().height() * twipsPerPixelY() : 0.0;
+}
+
 MDIForm* mdiForm() { return theMdiForm(); }
 
 // Lifecycle.

@@ -314,6 +314,12 @@ class MDIForm : public Form {
  public:
   explicit MDIForm(std::string name);
   ~MDIForm() override;
+
+  // The inside of the MDI client area in twips, within its edge: the room
+  // where child windows stand without bringing up its scroll bars (0 while
+  // the form has no window).
+  double WorkAreaWidth() const;
+  double WorkAreaHeight() const;
 };
 
 // The program's MDI form, if it has one.

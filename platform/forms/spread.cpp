@@ -173,6 +173,9 @@ class SpreadView : public QTableView {
     return m ? m->spread : nullptr;
   }
   QPointer<QLineEdit> editor;  // the cell editor open last
+  // An editor is open (in permanent edit mode the view opens one on the
+  // current cell itself, as the current cell changes).
+  bool isEditing() const { return state() == QAbstractItemView::EditingState; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -234,6 +237,10 @@ class SpreadDelegate : public QStyledItemDelegate {
 
 namespace {
 QTableView* viewOf(QWidget* w) { return static_cast<QTableView*>(w); }
+bool isEditing(QTableView& view) {
+  auto* spreadView = dynamic_cast<SpreadView*>(&view);
+  return spreadView && spreadView->isEditing();
+}
 SpreadModel* modelOf(QWidget* w) {
   return w ? static_cast<SpreadModel*>(viewOf(w)->model()) : nullptr;
 }
@@ -1292,7 +1299,11 @@ void Spread::MakeActive(int col, int row) {
   const QModelIndex index = m->index(p_.row - 1, p_.col - 1);
   view->setCurrentIndex(index);
   view->scrollTo(index);
-  if (p_.editPermanent && isCellEditable(p_.col, p_.row) && view->isVisible()) view->edit(index);
+  // Only a cell that is not being edited yet is given an editor: asked for a
+  // second one, Qt refuses and complains on the error output.
+  if (p_.editPermanent && isCellEditable(p_.col, p_.row) && view->isVisible() &&
+      !isEditing(*view))
+    view->edit(index);
 }
 
 int Spread::EditCaret() const {

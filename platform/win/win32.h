@@ -5,6 +5,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/filedialogs.h"
 #include "platform/win/gdi.h"
+#include "platform/win/help.h"
 #include "platform/win/memory.h"
 #include "platform/win/menus.h"
 #include "platform/win/messagebox.h"

@@ -75,7 +75,11 @@ int RunProgram(const QString& nativeProgram, const QStringList& arguments, bool 
 }
 
 void Interpreter::cmdRunProgram() {
-  const QString program = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1))));
+  // A program file "X.exe" is the executable X, as everywhere in the suite.
+  const QString windowsProgram = vars_.NormalizePath(vars_.ExpandVariables(f(1)));
+  const QString program = windowsProgram.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)
+                              ? nativeProgram(windowsProgram)
+                              : nativeFile(windowsProgram);
   const QString parameters = vars_.NormalizePath(vars_.ExpandVariables(f(3)));
   const int code = RunProgram(program, SplitCommandLine(parameters), TextToBool(f(4)));
   const QString result = f(5);

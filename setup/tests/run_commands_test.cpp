@@ -42,6 +42,7 @@ TEST(RunProgram, WaitsForTheExitCodeOrReportsTheProgramRunning) {
   writeProgram(bin + "/tool",
                "pwd > ../out.txt\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> ../out.txt; "
                "done\nexit 7\n");
+  writeProgram(bin + "/other", "exit 9\n");
   // Runs until the test lets it go (at most about ten seconds).
   writeProgram(bin + "/lingers",
                "n=0\nwhile [ ! -e ../go ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done\n");
@@ -50,12 +51,14 @@ TEST(RunProgram, WaitsForTheExitCodeOrReportsTheProgramRunning) {
 Set Variable | WORD | two words
 Run Program | $DIR$bin\tool | FALSE | one "$WORD$" $DIR$x | TRUE | CODE
 Run Program | $DIR$bin\lingers | TRUE |  | FALSE | RUNNING
-Run Program | $DIR$bin\missing | FALSE |  | TRUE | MISSING)")
+Run Program | $DIR$bin\missing | FALSE |  | TRUE | MISSING
+Run Program | $DIR$BIN\OTHER.EXE | FALSE |  | TRUE | EXE)")
                                                .arg(folder));
   QFile(dir.filePath("go")).open(QIODevice::WriteOnly);
   EXPECT_EQ(r->var("CODE"), "7");
   EXPECT_EQ(r->var("RUNNING"), "259");
   EXPECT_EQ(r->var("MISSING"), "-1");
+  EXPECT_EQ(r->var("EXE"), "9");  // "OTHER.EXE" is the program "other"
   EXPECT_TRUE(r->errors.isEmpty()) << r->errors.join('\n').toStdString();
   QFile out(dir.filePath("out.txt"));
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <ostream>
 
 // QString in test messages as its text.
@@ -68,6 +69,10 @@ class SetupProgram : public ::testing::Test {
     env.insert("MARLOWICK_TRANSCRIPT", path("transcript.jsonl"));
     for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
     p.setProcessEnvironment(env);
+    // Output goes to files, which a program that the setup starts and that
+    // outlives it can still write to.
+    p.setStandardOutputFile(path("output.txt"), QIODevice::Append);
+    p.setStandardErrorFile(path("output.txt"), QIODevice::Append);
     p.start(program, QStringList{"/l=" + logArgument()} + arguments);
     EXPECT_TRUE(p.waitForFinished(120000));
     SetupRun r;
@@ -399,9 +404,14 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
 // The wizard's pages asked through the answer script: where to install (with
 // a step back), whether to start; then a maintenance run that removes it.
 TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
-  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_DRIVE_C=" + path("drive-c"),
-                                   "XDG_RUNTIME_DIR=" + path("tmp")};
   const QString folder = path("My Suite");
+  // The index program that the setup starts at the end runs from the new folder.
+  const QStringList environment = {"HOME=" + path("home"),
+                                   "MARLOWICK_DRIVE_C=" + path("drive-c"),
+                                   "XDG_RUNTIME_DIR=" + path("tmp"),
+                                   "MARLOWICK_SUITE=" + folder + "/",
+                                   "MARLOWICK_RUNTIME_DIR=" + path("tmp"),
+                                   "MARLOWICK_STUDENT_SEGMENT=setupwizard-wizard-test"};
   auto answer = [this](const QByteArray& lines) {
     QFile answers(path("answers.txt"));
     ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -419,13 +429,32 @@ TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
     return shown;
   };
   answer("Next\nfield:TARGETDIR=" + path("Elsewhere").toUtf8() + "\nNext\nBack\nfield:TARGETDIR=" +
-         folder.toUtf8() + "\nNext\nNext\nfield:RUNAPP=0\nFinish\n");
+         folder.toUtf8() + "\nNext\nNext\nfield:RUNAPP=1\nFinish\n# the index program\nCancel\n");
   SetupRun r = start(SUITE_SETUP, {}, environment);
   EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
   EXPECT_EQ(pages(), QStringList({"welcome Next", "destination Next", "startinstallation Back",
                                   "destination Next", "startinstallation Next", "finish Finish"}));
   EXPECT_TRUE(QFileInfo(folder + "/launcher").isExecutable());
   EXPECT_FALSE(QFileInfo::exists(path("Elsewhere")));
+  // The setup does not wait for the index program: wait here for its sign-in
+  // (answered Cancel, which ends it) and for its end, at most a minute each.
+  qint64 launcher = 0;
+  for (int i = 0; i < 600 && launcher == 0; ++i) {
+    QFile transcript(path("transcript.jsonl"));
+    if (transcript.open(QIODevice::ReadOnly))
+      for (const QByteArray& line : transcript.readAll().split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (o.value("program") == "launcher" && o.value("kind") == "dialog")
+          launcher = o.value("pid").toInteger();
+      }
+    if (launcher == 0) QThread::msleep(100);
+  }
+  QFile transcript(path("transcript.jsonl"));
+  ASSERT_NE(launcher, 0)
+      << "the index program did not start: "
+      << (transcript.open(QIODevice::ReadOnly) ? transcript.readAll() : "").toStdString();
+  for (int i = 0; i < 600 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(launcher)); ++i)
+    QThread::msleep(100);
 
   const QString target = "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\');
   answer("field:REMOVE=1\nNext\nNext\nFinish\n");

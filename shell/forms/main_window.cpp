@@ -1,5 +1,7 @@
 #include "shell/forms/main_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/forms/app.h"
@@ -33,6 +35,22 @@ void PlaceMainWindow(forms::Form& main) {
     main.Move((forms::Screen().Width() - w) / 2, (forms::Screen().Height() - h) / 2, w, h);
   }
   main.BackColor(forms::vbWhite);
+}
+
+void KeepInWorkArea(forms::Form& child) {
+  const forms::MDIForm* parent = forms::mdiForm();
+  if (!child.MDIChild() || parent == nullptr || parent == &child) return;
+  const double areaWidth = parent->WorkAreaWidth(), areaHeight = parent->WorkAreaHeight();
+  if (areaWidth <= 0 || areaHeight <= 0) return;
+  // Whole pixels to the left of the area's end, so that the window's rounded
+  // width still ends inside.
+  auto keep = [](double at, double size, double room, double twipsPerPixel) {
+    if (at + size <= room) return at;
+    return std::max(0.0, std::floor((room - size) / twipsPerPixel) * twipsPerPixel);
+  };
+  const double left = keep(child.Left(), child.Width(), areaWidth, forms::Screen().TwipsPerPixelX());
+  const double top = keep(child.Top(), child.Height(), areaHeight, forms::Screen().TwipsPerPixelY());
+  if (left != child.Left() || top != child.Top()) child.Move(left, top);
 }
 
 }  // namespace shell

@@ -20,4 +20,10 @@ void FollowBackdrop(forms::Form& main);
 // times the screen factors, centred on the screen. The background turns white.
 void PlaceMainWindow(forms::Form& main);
 
+// Moves a child window of the program's MDI form left and up as far as it
+// needs to end inside the form's work area, by whole pixels, never past the
+// area's left or top: a window placed for a screen class whose work area is
+// a few pixels smaller than the design brings up no scroll bars.
+void KeepInWorkArea(forms::Form& child);
+
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/forms.h"
 #include "platform/gui/screen.h"
 #include "shell/page_printers.h"
@@ -92,6 +93,34 @@ TEST_F(DemoFrameTest, ThePageSurfaceFollowsTheWindowsSize) {
   EXPECT_EQ(demo.PrintedText(), text);
   // The same size keeps the surface and what it printed.
   EXPECT_EQ(&demo.Narration(), &narrow);
+}
+
+// A page's text goes to the transcript as the student sees it: bytes printed
+// in the Symbol face as the arrow and the Greek letter they draw, the others
+// as Windows-1252; what the page printed keeps its bytes.
+TEST_F(DemoFrameTest, ShownTextReadsSymbolBytesAsTheirCharacters) {
+  shell::DemoFrame demo(shell::DemoFrameSettings{});
+  demo.onShowPage = [&](int) {
+    demo.ClearPage();
+    shell::PageSurface& p = demo.Narration();
+    p.Font("MS Sans Serif", 9.75);
+    p.Print("Order \xB0 ");
+    p.FontName("Symbol");
+    p.Print("\xAF s");
+    p.FontName("MS Sans Serif");
+    p.Print(" down");
+  };
+  demo.Show();
+  demo.StartAtFirstPage();
+  EXPECT_EQ(demo.PrintedText(), "Order \xB0 \xAF s down");
+  platform::transcript::Shown record;
+  shell::SetShownText(record, demo.Narration());
+  EXPECT_EQ(platform::transcript::toJson(record).value("text").toString(),
+            QString::fromUtf8("Order \u00B0 \u2193 \u03C3 down"));
+  platform::transcript::Shown plain;
+  plain.text = demo.PrintedText();
+  EXPECT_EQ(platform::transcript::toJson(plain).value("text").toString(),
+            QString::fromUtf8("Order \u00B0 \u00AF s down"));
 }
 
 }  // namespace

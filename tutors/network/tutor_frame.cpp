@@ -143,7 +143,7 @@ void TutorFrame::Record(int sessionMode, int step, bool withText) const {
   const char* modes[] = {settings_.idleMode.c_str(), "demonstration", "practice", "certification"};
   r.mode = modes[std::clamp(sessionMode, 0, 3)];
   r.step = step;
-  r.text = page_ && withText ? shell::PrintedLines(*page_) : std::string();
+  if (page_ && withText) shell::SetShownText(r, *page_);
   r.tables.push_back({"window", {{"hint", parts_.window.Caption()}}});
   r.tables.push_back({"layout", Layout()});
   platform::transcript::write(r);

@@ -154,6 +154,10 @@ void TreeFrame::ShowProblemBox() {
   SetFocus(GetDlgItem(problemBox, IDOK));
 }
 
+bool TreeFrame::ProblemBoxShown() const {
+  return (problemBox && IsWindowVisible(problemBox)) || explanationOpen;
+}
+
 void TreeFrame::HideProblemBox() {
   if (problemBox) ShowWindow(problemBox, SW_HIDE);
   if (activePanel) {
@@ -321,8 +325,10 @@ void TreeFrame::SetStatus(const std::string& text) {
 }
 
 void TreeFrame::ShowExplanation(const std::string& text) {
+  explanationOpen = true;
   DialogBoxParam(state.instance, MAKEINTRESOURCE(1570), state.mainWindow, ErrorCmd,
                  reinterpret_cast<LPARAM>(&text));
+  explanationOpen = false;
 }
 
 bool TreeFrame::AskTryAgain() {

@@ -55,6 +55,7 @@ class TreeFrame : public lessons::LessonProgram {
   win32::HWND buttonStrip = nullptr;
   win32::HWND problemBox = nullptr;
   win32::HWND activePanel = nullptr;
+  bool explanationOpen = false;  // the explanation box is up
 
   // The tree on screen and its names.
   virtual const Tree& ShownTree() const = 0;
@@ -75,6 +76,11 @@ class TreeFrame : public lessons::LessonProgram {
   void ShowProblemBox();
   // Hides the problem box and shows the active panel, or the strip.
   void HideProblemBox();
+  // Whether a window captioned "Problem Box" is on the screen: the problem box
+  // or the explanation box, which carries the same caption. The problem box
+  // is made once and only hidden, so a look-up of the caption alone would
+  // find it even while it is off the screen.
+  bool ProblemBoxShown() const;
   void ShowStrip();
   void HideAllPanels();
   // Scrolls from a scroll-bar code (SB_...) or a key command.

@@ -132,6 +132,38 @@ INT_PTR TooManyCmd(HWND dialog, UINT msg, WPARAM, LPARAM) {
   return 0;
 }
 
+// The box of a constraint entered a second time (Linear Programming I).
+INT_PTR CorrectConstrCmd(HWND dialog, UINT msg, WPARAM, LPARAM) {
+  FormulationTutor& t = tutor();
+  if (msg == WM_INITDIALOG) {
+    const int row = t.lastMatched < 0 ? 0 : t.lastMatched;
+    const std::string text =
+        "the " + t.problem.constraintName[static_cast<std::size_t>(row)] +
+        KindWord(t.problem.constraintKind[static_cast<std::size_t>(row)], t.rules) + ".";
+    SetDlgItemText(dialog, 1490, text.c_str());
+    lessons::PositionDialog(t.state.mainWindow, dialog, true, 0, 0);
+    return 1;
+  }
+  if (msg == WM_COMMAND) {
+    EndDialog(dialog, 1);
+    return 1;
+  }
+  return 0;
+}
+
+// The box of a problem finished with every constraint in (Linear Programming I).
+INT_PTR Correct1Cmd(HWND dialog, UINT msg, WPARAM, LPARAM) {
+  if (msg == WM_INITDIALOG) {
+    lessons::PositionDialog(tutor().state.mainWindow, dialog, true, 0, 0);
+    return 1;
+  }
+  if (msg == WM_COMMAND) {
+    EndDialog(dialog, 1);
+    return 1;
+  }
+  return 0;
+}
+
 INT_PTR DoExplanCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
   FormulationTutor& t = tutor();
   static int checked = 2410;
@@ -322,6 +354,8 @@ void startEntry(HWND dialog) {
   e.hintFromError = 0;
   t.noChoiceDialog = t.InCertification() ? 1 : 0;
   EnableWindow(GetDlgItem(dialog, kHintCommand), t.InCertification() ? FALSE : TRUE);
+  if (t.rules.firstLessonTexts)
+    EnableWindow(GetDlgItem(dialog, kFinishedCommand), t.InCertification() ? FALSE : TRUE);
   SetDlgItemText(dialog, 1610, "");
   if (e.entryCount == 1) {
     SendMessage(dialog, WM_COMMAND, kVariablesCommand, 0);
@@ -381,7 +415,11 @@ void submit(HWND dialog) {
     const bool other =
         !t.InCertification() && check.result == 0 && e.entryCount > 1 && check.found != asked;
     t.Judge(step, question, t.answerText, true, "Correct Answer!");
-    t.CorrectBox(other && t.rules.keyboardVariables == 6 ? "Linear Programmig II" : t.params.title);
+    if (t.rules.firstLessonTexts && check.result == -1)
+      DialogBox(s.instance, MAKEINTRESOURCE(1495), s.mainWindow, CorrectConstrCmd);
+    else
+      t.CorrectBox(other && t.rules.keyboardVariables == 6 ? "Linear Programmig II"
+                                                           : t.params.title);
     hideAndPost(dialog, kEntryDone, 0);
     return;
   }
@@ -477,7 +515,10 @@ INT_PTR ProbCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         e.problemFinished = 1;
         hideAndPost(dialog, kEntryDone, 1);
       } else if (CountEntered(t.problem, e) >= t.problem.constraintCount) {
-        t.CorrectBox(t.params.title);
+        if (t.rules.firstLessonTexts)
+          DialogBox(s.instance, MAKEINTRESOURCE(1460), s.mainWindow, Correct1Cmd);
+        else
+          t.CorrectBox(t.params.title);
         e.problemFinished = 1;
         hideAndPost(dialog, lessons::kEndProblem, 1);
       } else {

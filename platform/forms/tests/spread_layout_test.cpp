@@ -265,4 +265,41 @@ TEST(SpreadEditing, PermanentEditModeEditsTheActiveCellAndReportsItsKeysAndCaret
   f.Unload();
 }
 
+// Making a cell active again and again in permanent edit mode (the cell
+// being edited, another editable one, a locked one) never has Qt try an edit
+// that cannot start: Qt would say "edit: editing failed" on the error output.
+std::vector<std::string>& qtWarnings() {
+  static std::vector<std::string> warnings;
+  return warnings;
+}
+
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg) qtWarnings().push_back(message.toStdString());
+}
+
+TEST(SpreadEditing, MakingCellsActiveAsksQtForNoEditItCannotStart) {
+  SheetForm f;
+  f.Show();
+  f.grid.Protect(true);
+  f.grid.Lock(-1, -1, true);
+  f.grid.Lock(2, 3, false);
+  f.grid.Lock(4, 3, false);
+  f.grid.EditModePermanent(true);
+  qtWarnings().clear();
+  const QtMessageHandler before = qInstallMessageHandler(keepWarnings);
+  struct Step {
+    int col, row;
+    bool edited;
+  };
+  for (const Step& s : {Step{2, 3, true}, Step{2, 3, true}, Step{4, 3, true}, Step{4, 3, true},
+                        Step{1, 1, false}, Step{1, 1, false}, Step{2, 3, true}}) {
+    f.grid.MakeActive(s.col, s.row);
+    DoEvents();
+    EXPECT_EQ(f.grid.EditCaret() >= 0, s.edited) << s.col << "," << s.row;
+  }
+  qInstallMessageHandler(before);
+  for (const std::string& w : qtWarnings()) ADD_FAILURE() << w;
+  f.Unload();
+}
+
 }  // namespace spread_layout_test

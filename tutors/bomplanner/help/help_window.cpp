@@ -238,7 +238,7 @@ void HelpWindow::drawPage() {
   platform::transcript::Shown shown;
   shown.mode = mode_;
   shown.step = page_.step;
-  shown.text = shell::PrintedLines(p);
+  shell::SetShownText(shown, p);
   shown.tables.push_back({"window", {{"help", caption_}}});
   if (page_.step == 1) shown.tables.push_back({"items", ExampleItemTable()});
   platform::transcript::write(shown);

@@ -9,7 +9,9 @@
 
 namespace controlchart::tutorwin {
 
-std::string PageText(const PageSurface& page) {
+namespace {
+
+std::string joinedText(const PageSurface& page, std::string TextExtent::* field) {
   std::string text;
   double lastTop = 0, lastHeight = 0, lastRight = 0;
   bool first = true;
@@ -24,19 +26,27 @@ std::string PageText(const PageSurface& page) {
       // with a blank. Pieces of one word touch and stay joined.
       const bool apart = e.rect.left() - lastRight > std::max(1.0, 0.12 * height);
       const bool blankAtJoint =
-          (!text.empty() && text.back() == ' ') || (!e.text.empty() && e.text.front() == ' ');
+          (!text.empty() && text.back() == ' ') || (!(e.*field).empty() && (e.*field).front() == ' ');
       if (!sameLine)
         text += '\n';
       else if (apart && !blankAtJoint)
         text += ' ';
     }
-    text += e.text;
+    text += e.*field;
     first = false;
     lastTop = top;
     lastHeight = e.rect.height();
     lastRight = e.rect.right();
   }
   return text;
+}
+
+}  // namespace
+
+std::string PageText(const PageSurface& page) { return joinedText(page, &TextExtent::text); }
+
+std::string ShownPageText(const PageSurface& page) {
+  return joinedText(page, &TextExtent::shown);
 }
 
 void RecordPageShown(const std::string& window, const std::string& caption, const PageSurface& page,
@@ -49,7 +59,8 @@ void RecordPageShown(const std::string& window, const std::string& caption, cons
     record.step =
         engine->Mode() == SessionMode::Demonstration ? engine->DemoStep() : engine->CurrentStep();
   }
-  record.text = PageText(page);
+  record.text = ShownPageText(page);
+  record.textIsUnicode = true;
   record.tables.push_back({"window", {{window, caption}}});
   platform::transcript::write(record);
 }

@@ -19,6 +19,9 @@ namespace controlchart::tutorwin {
 // The texts of a page, in print order; a text printed on the line of the one
 // before it continues that line.
 std::string PageText(const PageSurface& page);
+// The same as the student sees it, UTF-8 (each text read through its face's
+// glyph table), as the transcript records it.
+std::string ShownPageText(const PageSurface& page);
 
 // Writes the record; `engine` gives the mode, problem and step (none: idle, 0).
 void RecordPageShown(const std::string& window, const std::string& caption, const PageSurface& page,

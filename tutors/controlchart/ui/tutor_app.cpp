@@ -10,6 +10,7 @@
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
+#include "shell/forms/main_window.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
 #include "shell/resources.h"
@@ -271,6 +272,10 @@ void ChartTutor::modeChanged() {
   limits_->Load();
   sample_->Move(25 * s.XFactor, 25 * s.YFactor);
   limits_->Move(4300 * s.XFactor, 25 * s.YFactor);
+  // The answer window's design place ends a few pixels past the work area of
+  // the smallest screens of a class; it stands just inside.
+  shell::KeepInWorkArea(*sample_);
+  shell::KeepInWorkArea(*limits_);
   sample_->Enabled(true);
   sample_->Show();
   limits_->Show();

@@ -1,0 +1,104 @@
+// helpviewer: the layer's help viewer. "helpviewer FILE" opens one of the
+// suite's help files at its contents page in a window titled by the file's
+// title; links move between its topics, Contents goes back to the first one.
+// A file that cannot be read or understood is named in the window instead.
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <optional>
+
+#include "platform/gui/application.h"
+#include "platform/outside/helpviewer/helpfile.h"
+
+namespace {
+
+namespace help = outside::help;
+
+class HelpViewerWindow : public QWidget {
+ public:
+  explicit HelpViewerWindow(const QString& path) {
+    setProperty("marlowickClass", QStringLiteral("HelpViewer"));
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    contents_ = new QPushButton(QStringLiteral("&Contents"), this);
+    back_ = new QPushButton(QStringLiteral("&Back"), this);
+    buttons->addWidget(contents_);
+    buttons->addWidget(back_);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    browser_ = new QTextBrowser(this);
+    browser_->setOpenLinks(false);
+    layout->addWidget(browser_);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+      const QString link = url.toString();
+      if (link.startsWith(QStringLiteral("topic:"))) showTopic(link.mid(6).toStdString(), true);
+    });
+    connect(contents_, &QPushButton::clicked, this, [this] {
+      if (file_) showTopic(file_->topics.front().id, true);
+    });
+    connect(back_, &QPushButton::clicked, this, [this] {
+      if (history_.empty()) return;
+      const std::string id = history_.back();
+      history_.pop_back();
+      showTopic(id, false);
+    });
+    resize(520, 460);
+    load(path);
+  }
+
+ private:
+  void load(const QString& path) {
+    QFile in(path);
+    if (path.isEmpty() || !in.open(QIODevice::ReadOnly)) {
+      fail(QStringLiteral("Cannot open the help file %1.").arg(path));
+      return;
+    }
+    help::ParseResult result = help::parse(in.readAll().toStdString());
+    if (!result.file) {
+      fail(QStringLiteral("Cannot show the help file %1: %2")
+               .arg(path, QString::fromStdString(result.error)));
+      return;
+    }
+    file_ = std::move(result.file);
+    setWindowTitle(QString::fromLatin1(file_->title.c_str()));
+    showTopic(file_->topics.front().id, false);
+  }
+
+  void fail(const QString& message) {
+    setWindowTitle(QStringLiteral("Help"));
+    browser_->setPlainText(message);
+    contents_->setEnabled(false);
+    back_->setEnabled(false);
+  }
+
+  void showTopic(const std::string& id, bool remember) {
+    const help::Topic* topic = file_ ? file_->find(id) : nullptr;
+    if (topic == nullptr) return;
+    if (remember && !current_.empty() && current_ != topic->id) history_.push_back(current_);
+    current_ = topic->id;
+    browser_->setHtml(QString::fromUtf8(help::topicHtml(*file_, *topic).c_str()));
+    back_->setEnabled(!history_.empty());
+  }
+
+  std::optional<help::HelpFile> file_;
+  std::string current_;
+  std::vector<std::string> history_;
+  QTextBrowser* browser_ = nullptr;
+  QPushButton* contents_ = nullptr;
+  QPushButton* back_ = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto app = platform::gui::startApplication(argc, argv, {QStringLiteral("helpviewer"), false});
+  const QStringList arguments = QCoreApplication::arguments();
+  HelpViewerWindow window(arguments.size() > 1 ? arguments[1] : QString());
+  window.show();
+  return app->exec();
+}
