@@ -69,11 +69,12 @@ TEST(BranchdrawProgram, BuildsPracticeTreesAndCertifiesFromTheIndex) {
 // The student's own clicks build the tree: once the problem box's Ok has hidden
 // it, a left click on the root opens its panels and a right click closes a
 // node as an end of path, each judged once confirmed (the root has no letter).
+// A panel that no click has opened takes no answer from the script either.
 TEST(BranchdrawProgram, ClicksOnTheTreeOpenItsNodes) {
   InstalledSuite suite;
   installTutor(suite, kLesson.program, false);
   const std::string script =
-      "practice; wait 300; problemok; wait 200; node root; count 2; "
+      "practice; wait 300; problemok; wait 200; count 2; name build; no; node root; count 2; "
       "name develop prototype; name do not develop monitor; wait 200; no; wait 300; "
       "endnode B; wait 300; quit";
   const RunResult r = runFromIndex(suite, kLesson, newStudentSignIn(), script);

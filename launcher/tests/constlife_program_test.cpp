@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "launcher/tests/failure_flow_kit.h"
 #include "launcher/tests/suite_kit.h"
 #include "launcher/tests/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
@@ -78,41 +79,14 @@ std::string rightAnswer(const std::string& problem, const std::string& question)
                                                         : forms::Format(value * 100, "0.00");
 }
 
-struct Part {
-  std::string question;
-  std::string answer;
-};
-using Parts = std::map<std::pair<int, int>, Part>;  // by problem and part
+using Parts = FailureParts;
 
-// Every part of the seed's five problems, from a practice in which each
-// part's answer is displayed after four entries that are not a number.
+// Every part of the seed's five problems with its right answer.
 Parts readParts() {
-  InstalledSuite suite;
-  installTutor(suite, "constlife", false);
-  std::vector<std::string> answers = newStudentSignIn();
-  std::string script = "practice; wait 200; ";
-  for (int part = 0; part < 15; ++part) {
-    answers.insert(answers.end(), {"OK", "OK", "OK", "Yes"});
-    for (int i = 0; i < 4; ++i) script += "clear; type .; submit; ";
-    script += "submit; wait 60; ";
-  }
-  answers.insert(answers.end(), {"# continue practising?", "No", "# quit", "OK", "OK"});
-  script += "wait 200; quit";
-  const RunResult r = runFromIndex(suite, kTutor, answers, script);
-  EXPECT_TRUE(r.finished) << r.output;
-  const Records records = readRecords(suite.transcript);
-  Parts parts;
-  std::map<int, std::string> problems;
-  for (const QJsonObject& s : records.of("shown")) {
-    const int problem = s.value("problem").toInt(), step = s.value("step").toInt();
-    if (step == 0) {
-      problems[problem] = text(s, "text");
-      continue;
-    }
-    parts[{problem, step}] = {text(s, "text"), rightAnswer(problems[problem], text(s, "text"))};
-  }
-  EXPECT_EQ(parts.size(), 15u) << describe(records);
-  return parts;
+  const FailurePartsRun r = readFailureParts(kTutor, "constlife", rightAnswer);
+  EXPECT_TRUE(r.run.finished) << r.run.output;
+  EXPECT_EQ(r.parts.size(), 15u) << describe(r.records);
+  return r.parts;
 }
 
 // The table from the tool bar, its walkthrough (which cannot be closed but
@@ -254,17 +228,6 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
   }
 }
 
-// The staged windows of a demonstration page's record, by window name.
-std::map<std::string, std::vector<std::string>> staged(const QJsonObject& shown) {
-  std::map<std::string, std::vector<std::string>> out;
-  for (const QJsonValue& row : shown.value("tables").toObject().value("staged").toArray()) {
-    std::vector<std::string> cells;
-    for (const QJsonValue& c : row.toArray()) cells.push_back(c.toString().toStdString());
-    if (!cells.empty()) out[cells.front()] = {cells.begin() + 1, cells.end()};
-  }
-  return out;
-}
-
 // The demonstration from the Demonstration menu: the eight pages forward,
 // page 6 long enough for its buttons to light in turn, back from page 8 to
 // 7 and to 6, End Demo; then a practice session starts as usual.
@@ -300,7 +263,7 @@ TEST(ConstlifeProgram, TheDemonstrationStepsThroughItsEightPages) {
   EXPECT_TRUE(says(7, "5 questions"));
   EXPECT_TRUE(says(7, "3 strikes"));
   // The Data and Answer windows show the example beside the pages.
-  auto page = [&](int i) { return staged(pages[static_cast<std::size_t>(i)]); };
+  auto page = [&](int i) { return stagedWindows(pages[static_cast<std::size_t>(i)]); };
   EXPECT_EQ(page(0)["frmProblem"],
             (std::vector<std::string>{"The time to failure of a camera has an Exponential "
                                       "distribution with a mean of 7.5 years and a standard "

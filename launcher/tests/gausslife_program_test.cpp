@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "launcher/tests/failure_flow_kit.h"
 #include "launcher/tests/suite_kit.h"
 #include "launcher/tests/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
@@ -95,42 +96,14 @@ std::string rightAnswer(const std::string& problem, const std::string& question)
                                                    : forms::Format(value, "0.0000");
 }
 
-struct Part {
-  std::string question;
-  std::string answer;
-};
-using Parts = std::map<std::pair<int, int>, Part>;  // by problem and part
+using Parts = FailureParts;
 
-// Every part of the seed's five problems, from a practice in which each
-// part's answer is displayed after four entries that are not a number.
+// Every part of the seed's five problems with its right answer.
 Parts readParts() {
-  InstalledSuite suite;
-  installTutor(suite, "gausslife", false);
-  std::vector<std::string> answers = newStudentSignIn();
-  std::string script = "practice; wait 200; ";
-  for (int part = 0; part < 15; ++part) {
-    answers.insert(answers.end(), {"OK", "OK", "OK", "Yes"});
-    for (int i = 0; i < 4; ++i) script += "clear; type .; submit; ";
-    script += "submit; wait 60; ";
-  }
-  answers.insert(answers.end(), {"# continue practising?", "No", "# quit", "OK", "OK"});
-  script += "wait 200; quit";
-  const RunResult r = runFromIndex(suite, kTutor, answers, script);
-  EXPECT_TRUE(r.finished) << r.output;
-  const Records records = readRecords(suite.transcript);
-  Parts parts;
-  std::map<int, std::string> problems;
-  for (const QJsonObject& s : records.of("shown")) {
-    const int problem = s.value("problem").toInt(), step = s.value("step").toInt();
-    if (s.value("tables").toObject().contains("window")) continue;
-    if (step == 0) {
-      problems[problem] = text(s, "text");
-      continue;
-    }
-    parts[{problem, step}] = {text(s, "text"), rightAnswer(problems[problem], text(s, "text"))};
-  }
-  EXPECT_EQ(parts.size(), 15u) << describe(records);
-  return parts;
+  const FailurePartsRun r = readFailureParts(kTutor, "gausslife", rightAnswer);
+  EXPECT_TRUE(r.run.finished) << r.run.output;
+  EXPECT_EQ(r.parts.size(), 15u) << describe(r.records);
+  return r.parts;
 }
 
 TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered) {
@@ -165,7 +138,8 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
         "type 0.0001; submit; wait 100; viewanswer; "
         "wait 100; nexthint; wait 100; closetutor; wait 100; clear; type " +
         parts.at({1, 1}).answer +
-        "; submit; wait 100; tutor; wait 100; menu Lecture/Introduction; nextpage; menu Lecture/Example/Part 2/Page 3; lecture 9; "
+        "; submit; wait 100; tutor; wait 100; menu Lecture/Introduction; nextpage; menu "
+        "Lecture/Example/Part 2/Page 3; lecture 9; "
         "solution; wait 100; nextpage; wait 100; prevpage; wait 100; nextpage; wait 100; "
         "pagetable 2; wait 100; lookup 1; wait 200; closetable; wait 100; lookup 2; wait 200; "
         "closetable; wait 100; closetutor; wait 100; "
@@ -314,17 +288,6 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
   }
 }
 
-// The staged windows of a demonstration page's record, by window name.
-std::map<std::string, std::vector<std::string>> staged(const QJsonObject& shown) {
-  std::map<std::string, std::vector<std::string>> out;
-  for (const QJsonValue& row : shown.value("tables").toObject().value("staged").toArray()) {
-    std::vector<std::string> cells;
-    for (const QJsonValue& c : row.toArray()) cells.push_back(c.toString().toStdString());
-    if (!cells.empty()) out[cells.front()] = {cells.begin() + 1, cells.end()};
-  }
-  return out;
-}
-
 // The demonstration: the eight pages forward, back from page 8 to 7 and to
 // 6, End Demo; then a practice session starts as usual.
 TEST(GausslifeProgram, TheDemonstrationWorksTheNormalCameraExample) {
@@ -379,7 +342,7 @@ TEST(GausslifeProgram, TheDemonstrationWorksTheNormalCameraExample) {
   for (const auto& c : kSays) EXPECT_TRUE(says(c.page, c.words)) << c.page << ": " << c.words;
   EXPECT_FALSE(says(0, "Exponential"));
   // The Data and Answer windows show the example beside the pages.
-  auto page = [&](int i) { return staged(pages[static_cast<std::size_t>(i)]); };
+  auto page = [&](int i) { return stagedWindows(pages[static_cast<std::size_t>(i)]); };
   EXPECT_EQ(page(0)["frmProblem"],
             (std::vector<std::string>{"The time to failure of a camera has a Normal distribution "
                                       "with a mean of 7.5 years and a standard deviation of 0.75 "

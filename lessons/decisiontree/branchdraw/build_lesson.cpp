@@ -1,6 +1,7 @@
 #include "lessons/decisiontree/branchdraw/build_lesson.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "lessons/decisiontree/problem_strings.h"
@@ -1041,27 +1042,42 @@ void BuildLesson::AddScriptVerbs(platform::gui::Script& script) {
   script.add("node", [clickNode](const ScriptStep& s) { clickNode(s.word(0), WM_LBUTTONDOWN); });
   script.add("endnode",
              [clickNode](const ScriptStep& s) { clickNode(s.word(0), WM_RBUTTONDOWN); });
-  script.add("kind", [this](const ScriptStep& s) {
+  // A panel's verb works only while the panel is on the screen, as a student
+  // can answer only a panel that is shown; else the step is reported and skipped.
+  auto shown = [](HWND panel, const char* verb) {
+    if (panel && IsWindowVisible(panel)) return true;
+    std::fprintf(stderr, "script: \"%s\": its panel is not shown\n", verb);
+    return false;
+  };
+  script.add("kind", [this, shown](const ScriptStep& s) {
+    if (!shown(kindPanel, "kind")) return;
     const std::string k = s.word(0);
     const int button = k == "chance" ? 1621 : k == "end" ? 1622 : 1620;
     CheckRadioButton(kindPanel, 1620, 1622, button);
     SendMessage(kindPanel, WM_COMMAND, IDOK, 0);
   });
-  script.add("count", [this](const ScriptStep& s) {
+  script.add("count", [this, shown](const ScriptStep& s) {
+    if (!shown(numberPanel, "count")) return;
     SetDlgItemText(numberPanel, 1680, s.rest.c_str());
     SendMessage(numberPanel, WM_COMMAND, IDOK, 0);
   });
-  script.add("name", [this](const ScriptStep& s) {
+  script.add("name", [this, shown](const ScriptStep& s) {
+    if (!shown(namingPanel, "name")) return;
     for (int i = 0; i < ListedNames(names); ++i)
       if (names[At(i)] == s.rest) SendDlgItemMessage(namingPanel, 1575, LB_SETCURSEL, At(i), 0);
     SendMessage(namingPanel, WM_COMMAND, IDOK, 0);
   });
-  script.add("prob", [this](const ScriptStep& s) {
+  script.add("prob", [this, shown](const ScriptStep& s) {
+    if (!shown(probPanel, "prob")) return;
     SetDlgItemText(probPanel, 1680, s.rest.c_str());
     SendMessage(probPanel, WM_COMMAND, IDOK, 0);
   });
-  script.add("no", [this](const ScriptStep&) { SendMessage(yesNoPanel, WM_COMMAND, 1, 0); });
-  script.add("yes", [this](const ScriptStep&) { SendMessage(yesNoPanel, WM_COMMAND, 2, 0); });
+  script.add("no", [this, shown](const ScriptStep&) {
+    if (shown(yesNoPanel, "no")) SendMessage(yesNoPanel, WM_COMMAND, 1, 0);
+  });
+  script.add("yes", [this, shown](const ScriptStep&) {
+    if (shown(yesNoPanel, "yes")) SendMessage(yesNoPanel, WM_COMMAND, 2, 0);
+  });
 }
 
 }  // namespace decisiontree

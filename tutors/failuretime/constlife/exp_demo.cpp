@@ -6,6 +6,7 @@
 
 #include "platform/forms/app.h"
 #include "shell/page_surface.h"
+#include "tutors/failuretime/ui/demo_lines.h"
 #include "tutors/failuretime/ui/page_writer.h"
 
 namespace constlife {
@@ -14,8 +15,8 @@ namespace {
 
 using shell::DemoLine;
 using shell::DemoPageText;
-using shell::DemoRun;
 using namespace failuretime;
+using namespace failuretime::demotext;
 
 const char* const kProblem =
     "The time to failure of a camera has an Exponential distribution with a mean of 7.5 years and "
@@ -31,39 +32,6 @@ const char* const kQuestion3 =
 // A key row stands where a line holds only this mark and the row's digit.
 constexpr char kKeysMark = '\x02';
 
-DemoRun K(const std::string& t) { return {t, kBlack}; }
-DemoRun R(const std::string& t) { return {t, kRed}; }
-DemoRun B(const std::string& t) { return {t, kBlue}; }
-DemoRun G(const std::string& t) { return {t, kGivenColour}; }
-DemoRun M(const std::string& t) { return {t, kMtbfColour}; }
-DemoRun U(const std::string& t, forms::Color c = kBlack) { return {t, c, true}; }
-// An exponent: raised by 100 twips.
-DemoRun E(const std::string& t, forms::Color c = kBlack) { return {t, c, false, 100}; }
-
-DemoLine L(std::vector<DemoRun> runs, std::string alignUnder = {}) {
-  DemoLine l;
-  l.runs = std::move(runs);
-  l.alignUnder = std::move(alignUnder);
-  return l;
-}
-DemoLine Empty() {
-  DemoLine l;
-  l.kind = DemoLine::Kind::Empty;
-  return l;
-}
-DemoLine Gap(double twips) {
-  DemoLine l;
-  l.kind = DemoLine::Kind::Gap;
-  l.gap = twips;
-  return l;
-}
-DemoLine Centred(std::vector<DemoRun> runs, double points) {
-  DemoLine l;
-  l.kind = DemoLine::Kind::Centred;
-  l.runs = std::move(runs);
-  l.points = points;
-  return l;
-}
 DemoLine KeyRow(int row) { return L({K(std::string{kKeysMark, static_cast<char>('0' + row)})}); }
 
 DemoPageText welcome(float ff) {

@@ -12,16 +12,8 @@ int TypeGroup(int type) {
   return 1;
 }
 
-std::string NumberText(double value, const char* pattern) {
-  std::string text = forms::Format(value, pattern);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
-}
-
 std::string ProductPlural(const ExpProblem& p) {
-  if (p.ProductIndex == 9) return "batteries";
-  if (p.ProductIndex == 15 || p.ProductIndex == 27) return p.ProductName + "es";
-  return p.ProductName + "s";
+  return failuretime::ProductPlural(p.ProductIndex, p.ProductName);
 }
 
 float DrawMeanLife(int productIndex, forms::RandomSource& random) {

@@ -11,21 +11,16 @@
 
 #include "platform/forms/language/random.h"
 #include "tutors/failuretime/engine/problem_state.h"
+#include "tutors/failuretime/engine/problem_words.h"
 #include "tutors/failuretime/engine/session.h"
 
 namespace constlife {
 
-// A word table indexed from 1 (index 0 is unused).
-using WordTable = std::vector<std::string>;
-
-struct WordTables {
-  WordTable LifeTermWords, ProductWords, DistributionVerbWords, MeanLifeWords, SubjectWords,
-      SurvivalVerbWords, DurationRelationWords, FailureVerbWords, TimeRelationWords,
-      LowerBoundWords, UpperBoundWords, AfterWords, BeforeWords, MeanWords, LifeWords, CoverWords,
-      PeriodEndWords, PeriodNameWords, DeciderWords, FewWords, ManyWords, PeriodOutcomeWords,
-      LifeKindWords, TimeOutcomeWords, LifeOrPeriodWords, AverageWords, FailureNounWords,
-      MeasureWords;
-};
+using failuretime::kDrawLimit;
+using failuretime::NumberText;
+using failuretime::Word;
+using failuretime::WordTable;
+using failuretime::WordTables;
 // The tables, filled once.
 const WordTables& Words();
 
@@ -48,18 +43,11 @@ struct ExpProblem : failuretime::ProblemState {
 // The plural of the product word: batteries, watches, buses, trucks ...
 std::string ProductPlural(const ExpProblem& p);
 
-// No draw-until loop may hang: after this many draws the first fitting value is taken.
-inline constexpr int kDrawLimit = 1000;
-
 // A draw uniform from 1 to n.
 int Draw(forms::RandomSource& random, int n);
 
 // The group of a question type: 1 (types 1, 2, 5), 2 (3, 4), 3 (6, 7, 8).
 int TypeGroup(int type);
-
-// A number as question and problem texts write it: the pattern without a
-// trailing decimal point ("12", "10.5").
-std::string NumberText(double value, const char* pattern);
 
 // The mean life of a product: the life factor drawn by its index, times a
 // draw from 11 to 20, at two decimals, 5 added when its whole part is 5 or less.

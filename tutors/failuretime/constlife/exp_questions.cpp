@@ -16,10 +16,6 @@ using failuretime::AnswerKind;
 constexpr const char* kRound4 = "  Round your answer to at least 4 decimal places.";
 constexpr const char* kRound2 = "  Round your answer to at least 2 decimal places.";
 
-const std::string& word(const WordTable& table, int i) {
-  return table[static_cast<std::size_t>(i)];
-}
-
 std::string timeText(float t) { return NumberText(t, "#########0.####"); }
 
 double survival(float t, float mean) {
@@ -36,7 +32,7 @@ void opening(ExpProblem& p, forms::RandomSource& random) {
   p.AnswerFormToggle = p.AnswerFormToggle == 1 ? 2 : 1;
   if (p.AnswerFormToggle == 1) {
     const int s = Draw(random, 5);
-    p.QuestionText = "Find the probability that " + word(Words().SubjectWords, s) + " " +
+    p.QuestionText = "Find the probability that " + Word(Words().SubjectWords, s) + " " +
                      p.ProductName + " will ";
     p.WordCodeA = 1 + 10 * s;
   } else {
@@ -87,9 +83,9 @@ void type1(ExpProblem& p, forms::RandomSource& random) {
   const WordTables& w = Words();
   opening(p, random);
   const int v = Draw(random, 5);
-  p.QuestionText += word(w.SurvivalVerbWords, v) + " for ";
+  p.QuestionText += Word(w.SurvivalVerbWords, v) + " for ";
   const int r = Draw(random, 8);
-  p.QuestionText += word(w.DurationRelationWords, r) + " ";
+  p.QuestionText += Word(w.DurationRelationWords, r) + " ";
   p.WordCodeB = v + 10 * r;
   p.RelationGroup = r <= 4 ? 1 : 2;
   p.OperatorCode1 = r <= 2 ? "GTE" : r <= 4 ? "GT" : r <= 7 ? "LTE" : "LT";
@@ -107,7 +103,7 @@ void type2(ExpProblem& p, forms::RandomSource& random) {
   const int f = Draw(random, p.ProductIndex <= 3 ? 5 : 3);
   const int when = Draw(random, 6);
   const float t = tenthsOfMean(p, Draw(random, 19));
-  p.QuestionText += word(w.FailureVerbWords, f) + " " + word(w.TimeRelationWords, when) + " " +
+  p.QuestionText += Word(w.FailureVerbWords, f) + " " + Word(w.TimeRelationWords, when) + " " +
                     timeText(t) + " " + p.TimeUnit + ".";
   p.WordCodeB = f + 10 * when;
   p.RelationGroup = when <= 3 ? 1 : 2;
@@ -125,9 +121,9 @@ void type3(ExpProblem& p, forms::RandomSource& random) {
   drawInterval(p, random);
   const int l = Draw(random, 4);
   const int u = Draw(random, 4);
-  p.QuestionText += word(w.SurvivalVerbWords, v) + " " + word(w.LowerBoundWords, l) + " " +
+  p.QuestionText += Word(w.SurvivalVerbWords, v) + " " + Word(w.LowerBoundWords, l) + " " +
                     timeText(p.GivenValue1) + " " + p.TimeUnit + " but " +
-                    word(w.UpperBoundWords, u) + " " + timeText(p.GivenValue2) + " " + p.TimeUnit +
+                    Word(w.UpperBoundWords, u) + " " + timeText(p.GivenValue2) + " " + p.TimeUnit +
                     ".";
   p.WordCodeB = v + 10 * l + 100 * u;
   p.OperatorCode1 = l <= 2 ? "GT" : "GTE";
@@ -140,7 +136,7 @@ void type4(ExpProblem& p, forms::RandomSource& random) {
   opening(p, random);
   const int f = Draw(random, p.ProductIndex <= 3 ? 5 : 3);
   drawInterval(p, random);
-  p.QuestionText += word(w.FailureVerbWords, f) + " ";
+  p.QuestionText += Word(w.FailureVerbWords, f) + " ";
   const std::string t1 = timeText(p.GivenValue1), t2 = timeText(p.GivenValue2);
   if (Draw(random, 2) == 1) {
     p.QuestionText += "between " + t1 + " " + p.TimeUnit + " and " + t2 + " " + p.TimeUnit + ".";
@@ -148,8 +144,8 @@ void type4(ExpProblem& p, forms::RandomSource& random) {
   } else {
     const int x = Draw(random, 3);
     const int y = Draw(random, 3);
-    p.QuestionText += word(w.AfterWords, x) + " " + t1 + " " + p.TimeUnit + " but " +
-                      word(w.BeforeWords, y) + " " + t2 + " " + p.TimeUnit + ".";
+    p.QuestionText += Word(w.AfterWords, x) + " " + t1 + " " + p.TimeUnit + " but " +
+                      Word(w.BeforeWords, y) + " " + t2 + " " + p.TimeUnit + ".";
     p.WordCodeB = f + 10 * x + 100 * y;
     p.OperatorCode1 = x == 2 ? "GT" : "GTE";
     p.OperatorCode2 = y == 3 ? "LTE" : "LT";
@@ -161,11 +157,11 @@ void type5(ExpProblem& p, forms::RandomSource& random) {
   const WordTables& w = Words();
   const int g = Draw(random, 2), m = Draw(random, 3), l = Draw(random, 3), s = Draw(random, 5),
             j = Draw(random, 9);
-  p.QuestionText = "The manufacturer has decided to offer a " + word(w.CoverWords, g) +
-                   " equal to the " + word(w.MeanWords, m) + " " + word(w.LifeWords, l) +
+  p.QuestionText = "The manufacturer has decided to offer a " + Word(w.CoverWords, g) +
+                   " equal to the " + Word(w.MeanWords, m) + " " + Word(w.LifeWords, l) +
                    " of the " + p.ProductName + ", find the probability that " +
-                   word(w.SubjectWords, s) + " " + p.ProductName + " will " +
-                   word(w.PeriodEndWords, j) + " the " + word(w.PeriodNameWords, g) + "." + kRound4;
+                   Word(w.SubjectWords, s) + " " + p.ProductName + " will " +
+                   Word(w.PeriodEndWords, j) + " the " + Word(w.PeriodNameWords, g) + "." + kRound4;
   p.AnswerCaption = "Probability";
   p.Kind = AnswerKind::Probability;
   p.WordCodeA = l + 10 * s;
@@ -182,11 +178,11 @@ int drawShare(int outcome, int& which, std::string& words, forms::RandomSource& 
   const WordTables& w = Words();
   if (outcome == 1) {
     which = Draw(random, 4);
-    words = word(w.FewWords, which);
+    words = Word(w.FewWords, which);
     return Draw(random, 15);
   }
   which = Draw(random, 3);
-  words = word(w.ManyWords, which);
+  words = Word(w.ManyWords, which);
   return Draw(random, 15) + 84;
 }
 
@@ -214,12 +210,12 @@ void type6(ExpProblem& p, forms::RandomSource& random) {
   int which = 0;
   std::string share;
   const int percent = drawShare(h, which, share, random);
-  p.QuestionText = "If the " + word(w.DeciderWords, d) + " would like to establish a " +
-                   word(w.CoverWords, g) + " such that " + share + " " + std::to_string(percent) +
+  p.QuestionText = "If the " + Word(w.DeciderWords, d) + " would like to establish a " +
+                   Word(w.CoverWords, g) + " such that " + share + " " + std::to_string(percent) +
                    "% of the " + ProductPlural(p) + " would be expected to " +
-                   word(w.PeriodOutcomeWords, h) + " that period, what " +
-                   word(w.PeriodNameWords, g) + " should be selected?" + kRound2;
-  asksLife(p, word(w.PeriodNameWords, g), g + 10 * which, h, percent, h);
+                   Word(w.PeriodOutcomeWords, h) + " that period, what " +
+                   Word(w.PeriodNameWords, g) + " should be selected?" + kRound2;
+  asksLife(p, Word(w.PeriodNameWords, g), g + 10 * which, h, percent, h);
 }
 
 void type7(ExpProblem& p, forms::RandomSource& random) {
@@ -228,9 +224,9 @@ void type7(ExpProblem& p, forms::RandomSource& random) {
   int which = 0;
   std::string share;
   const int percent = drawShare(h, which, share, random);
-  p.QuestionText = "Find the " + word(w.LifeKindWords, k) + " such that " + share + " " +
+  p.QuestionText = "Find the " + Word(w.LifeKindWords, k) + " such that " + share + " " +
                    std::to_string(percent) + "% of the " + ProductPlural(p) +
-                   " would be expected to " + word(w.TimeOutcomeWords, h) + " that time." + kRound2;
+                   " would be expected to " + Word(w.TimeOutcomeWords, h) + " that time." + kRound2;
   static const char* const kCaptions[] = {"", "Life", "Service Life", "Product Life",
                                           "Useful Life"};
   asksLife(p, kCaptions[k], k + 10 * which, h, percent, h);
@@ -240,9 +236,9 @@ void type8(ExpProblem& p, forms::RandomSource& random) {
   const WordTables& w = Words();
   const int k = Draw(random, 4), a = Draw(random, 2), n = Draw(random, 2), m = Draw(random, 3),
             percent = Draw(random, 15);
-  p.QuestionText = "Find the " + word(w.LifeOrPeriodWords, k) + " that will produce an " +
-                   word(w.AverageWords, a) + " " + word(w.FailureNounWords, n) + " " +
-                   word(w.MeasureWords, m) + " of only " + std::to_string(percent) + "%." + kRound2;
+  p.QuestionText = "Find the " + Word(w.LifeOrPeriodWords, k) + " that will produce an " +
+                   Word(w.AverageWords, a) + " " + Word(w.FailureNounWords, n) + " " +
+                   Word(w.MeasureWords, m) + " of only " + std::to_string(percent) + "%." + kRound2;
   static const char* const kCaptions[] = {"", "Service Life", "Product Life", "Service Period",
                                           "Warranty Period"};
   asksLife(p, kCaptions[k], k + 10 * a, n + 10 * m, percent, 1);

@@ -7,6 +7,7 @@
 #include "platform/forms/language/format.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/failuretime/ui/table_shown.h"
 
 namespace constlife {
 
@@ -166,20 +167,8 @@ void ExpTableWindow::OpenExpTable(failuretime::TableHost& host) {
   MousePointer(forms::vbDefault);
   forms::Form& main = host.Owner();
   if (s.FactorSnapped != 0) Move(main.Left() + 285 * s.XFactor, main.Top() + 500 * s.YFactor);
-  if (platform::transcript::enabled()) {
-    platform::transcript::Shown record;
-    record.mode = host.ModeName();
-    record.problem = host.ProblemNumber();
-    record.step = host.PartNumber();
-    record.text = Caption();
-    record.tables.push_back({"table", rows});
-    platform::transcript::write(record);
-  }
-  Show(forms::vbModal, &main);
-  if (host.ChildWindowOpen() != 0)
-    main.Enabled(false);
-  else
-    host.EnableControls();
+  failuretime::RecordTableShown(host, Caption(), &rows);
+  failuretime::ShowTableOver(*this, host);
 }
 
 void ExpTableWindow::helpClicked() {
@@ -321,12 +310,9 @@ void ExpTableWindow::ShowTableHelp() {
   Spread2.Move(6000, 4000);
   Spread2.Visible(true);
   if (platform::transcript::enabled() && host_ != nullptr) {
-    platform::transcript::Shown record;
-    record.mode = host_->ModeName();
-    record.problem = host_->ProblemNumber();
-    record.step = host_->PartNumber();
-    for (const std::string& l : lines) record.text += (record.text.empty() ? "" : "\n") + l;
-    platform::transcript::write(record);
+    std::string text;
+    for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
+    failuretime::RecordTableShown(*host_, text);
   }
 }
 

@@ -7,9 +7,7 @@ namespace constlife {
 namespace {
 
 WordTable table(std::initializer_list<const char*> words) {
-  WordTable t{""};
-  for (const char* w : words) t.emplace_back(w);
-  return t;
+  return failuretime::MakeWordTable(words);
 }
 
 WordTables fillWordTables() {

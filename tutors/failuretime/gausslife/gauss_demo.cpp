@@ -6,6 +6,7 @@
 
 #include "platform/forms/app.h"
 #include "shell/page_surface.h"
+#include "tutors/failuretime/ui/demo_lines.h"
 #include "tutors/failuretime/ui/page_writer.h"
 
 namespace gausslife {
@@ -14,8 +15,8 @@ namespace {
 
 using shell::DemoLine;
 using shell::DemoPageText;
-using shell::DemoRun;
 using namespace failuretime;
+using namespace failuretime::demotext;
 
 const char* const kProblem =
     "The time to failure of a camera has a Normal distribution with a mean of 7.5 years and a "
@@ -34,39 +35,6 @@ const char* const kQuestion3 =
 // ten letter widths beside table icon i; empty: the body's two widths.
 constexpr const char* kExample = "x3";
 constexpr const char* kData = "x5";
-
-DemoRun K(const std::string& t) { return {t, kBlack}; }
-DemoRun R(const std::string& t) { return {t, kRed}; }
-DemoRun B(const std::string& t) { return {t, kBlue}; }
-DemoRun G(const std::string& t) { return {t, kGivenColour}; }
-DemoRun M(const std::string& t) { return {t, kMtbfColour}; }
-DemoRun U(const std::string& t, forms::Color c = kBlack) { return {t, c, true}; }
-
-DemoLine L(std::vector<DemoRun> runs, std::string indent = {}) {
-  DemoLine l;
-  l.runs = std::move(runs);
-  l.alignUnder = std::move(indent);
-  return l;
-}
-DemoLine Empty() {
-  DemoLine l;
-  l.kind = DemoLine::Kind::Empty;
-  return l;
-}
-DemoLine Gap(double twips) {
-  DemoLine l;
-  l.kind = DemoLine::Kind::Gap;
-  l.gap = twips;
-  return l;
-}
-DemoLine Centred(std::vector<DemoRun> runs, double points, bool scaled) {
-  DemoLine l;
-  l.kind = DemoLine::Kind::Centred;
-  l.runs = std::move(runs);
-  l.points = points;
-  l.scaled = scaled;
-  return l;
-}
 
 DemoPageText welcome() {
   return {{Centred({R("Welcome to")}, 9.75, true),

@@ -54,12 +54,6 @@ int Draw(forms::RandomSource& random, int a, int b) {
   return a + forms::RandomIndex(random, b - a + 1);
 }
 
-std::string NumberText(double value, const char* pattern) {
-  std::string text = forms::Format(value, pattern);
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
-}
-
 std::string SevenDigits(float value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
@@ -67,9 +61,7 @@ std::string SevenDigits(float value) {
 }
 
 std::string ProductPlural(const GaussProblem& p) {
-  if (p.ProductIndex == 9) return "batteries";
-  if (p.ProductIndex == 15 || p.ProductIndex == 27) return p.ProductName + "es";
-  return p.ProductName + "s";
+  return failuretime::ProductPlural(p.ProductIndex, p.ProductName);
 }
 
 float ZForPercentHigh(int percent) {

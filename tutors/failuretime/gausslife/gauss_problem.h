@@ -12,25 +12,18 @@
 
 #include "platform/forms/language/random.h"
 #include "tutors/failuretime/engine/problem_state.h"
+#include "tutors/failuretime/engine/problem_words.h"
 #include "tutors/failuretime/engine/session.h"
 
 namespace gausslife {
 
-// A word table indexed from 1 (index 0 is unused).
-using WordTable = std::vector<std::string>;
-
-struct WordTables {
-  WordTable LifeTermWords, ProductWords, DistributionVerbWords, MeanLifeWords, SubjectWords,
-      SurvivalVerbWords, DurationRelationWords, FailureVerbWords, TimeRelationWords,
-      LowerBoundWords, UpperBoundWords, AfterWords, BeforeWords, MeanWords, LifeWords, CoverWords,
-      PeriodEndWords, PeriodNameWords, DeciderWords, FewWords, ManyWords, PeriodOutcomeWords,
-      LifeKindWords, TimeOutcomeWords, LifeOrPeriodWords, AverageWords, FailureNounWords,
-      MeasureWords;
-};
+using failuretime::kDrawLimit;
+using failuretime::NumberText;
+using failuretime::Word;
+using failuretime::WordTable;
+using failuretime::WordTables;
 // The tables, filled once (FillWordTables).
 const WordTables& Words();
-// The word at index i of a table ("" outside it).
-const std::string& Word(const WordTable& table, int i);
 
 // The current problem and part.
 struct GaussProblem : failuretime::ProblemState {
@@ -50,15 +43,9 @@ struct GaussProblem : failuretime::ProblemState {
 // The plural of the product word: batteries, watches, buses, trucks ...
 std::string ProductPlural(const GaussProblem& p);
 
-// No draw-again loop may hang: after this many draws a value that fits is taken.
-inline constexpr int kDrawLimit = 1000;
-
 // A draw uniform from a to b.
 int Draw(forms::RandomSource& random, int a, int b);
 
-// A number as question and problem texts write it: the pattern without a
-// trailing decimal point ("15", "3.75").
-std::string NumberText(double value, const char* pattern);
 // A single written with up to seven significant digits ("8.25", "6.675").
 std::string SevenDigits(float value);
 

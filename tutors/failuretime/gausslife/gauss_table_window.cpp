@@ -10,6 +10,7 @@
 #include "shell/state.h"
 #include "shell/ztable_grid.h"
 #include "tutors/failuretime/gausslife/normal_tables.h"
+#include "tutors/failuretime/ui/table_shown.h"
 
 namespace gausslife {
 
@@ -176,21 +177,17 @@ void GaussTableWindow::FillNormalTable(failuretime::TableHost& host, int kind) {
 
 void GaussTableWindow::record(const std::string& text, bool withTable) {
   if (!platform::transcript::enabled() || host_ == nullptr) return;
-  platform::transcript::Shown r;
-  r.mode = host_->ModeName();
-  r.problem = host_->ProblemNumber();
-  r.step = host_->PartNumber();
-  r.text = text;
-  if (withTable) {
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 1; row <= kTableRows; ++row) {
-      std::vector<std::string> cells{Spread1.GetText(0, row)};
-      for (int c = 1; c <= kTableColumns; ++c) cells.push_back(Spread1.GetText(c, row));
-      rows.push_back(cells);
-    }
-    r.tables.push_back({"table", rows});
+  if (!withTable) {
+    failuretime::RecordTableShown(*host_, text);
+    return;
   }
-  platform::transcript::write(r);
+  failuretime::TableRows rows;
+  for (int row = 1; row <= kTableRows; ++row) {
+    std::vector<std::string> cells{Spread1.GetText(0, row)};
+    for (int c = 1; c <= kTableColumns; ++c) cells.push_back(Spread1.GetText(c, row));
+    rows.push_back(cells);
+  }
+  failuretime::RecordTableShown(*host_, text, &rows);
 }
 
 void GaussTableWindow::OpenNormalTable(failuretime::TableHost& host, int kind) {
@@ -203,12 +200,7 @@ void GaussTableWindow::OpenNormalTable(failuretime::TableHost& host, int kind) {
 }
 
 void GaussTableWindow::ShowOver(failuretime::TableHost& host) {
-  forms::Form& main = host.Owner();
-  Show(forms::vbModal, &main);
-  if (host.ChildWindowOpen() != 0)
-    main.Enabled(false);
-  else
-    host.EnableControls();
+  failuretime::ShowTableOver(*this, host);
 }
 
 void GaussTableWindow::ClickCell(int column, int row) {

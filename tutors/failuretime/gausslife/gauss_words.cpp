@@ -7,9 +7,7 @@ namespace gausslife {
 namespace {
 
 WordTable table(std::initializer_list<const char*> words) {
-  WordTable t{""};
-  for (const char* w : words) t.emplace_back(w);
-  return t;
+  return failuretime::MakeWordTable(words);
 }
 
 WordTables fillWordTables() {
@@ -90,12 +88,6 @@ WordTables fillWordTables() {
 const WordTables& Words() {
   static const WordTables tables = fillWordTables();
   return tables;
-}
-
-const std::string& Word(const WordTable& table, int i) {
-  static const std::string none;
-  if (i < 1 || static_cast<std::size_t>(i) >= table.size()) return none;
-  return table[static_cast<std::size_t>(i)];
 }
 
 }  // namespace gausslife

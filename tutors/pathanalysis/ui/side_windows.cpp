@@ -83,8 +83,15 @@ void ProblemWindow::LayOutTable() {
     widths.assign(static_cast<std::size_t>(std::max(cols, 0)),
                   std::min(sp.Width() / 8, beside / std::max(cols, 1)));
   }
-  for (int c = 1; c <= cols; ++c)
-    sp.ColWidth(c, sp.TwipsToColWidth(wholePixelsX(widths[static_cast<std::size_t>(c - 1)])));
+  double columnsWidth = 0;
+  for (int c = 1; c <= cols; ++c) {
+    const double width = wholePixelsX(widths[static_cast<std::size_t>(c - 1)]);
+    sp.ColWidth(c, sp.TwipsToColWidth(width));
+    columnsWidth += width;
+  }
+  // The table ends at its last column (and the scroll bar beside it): its
+  // frame's top line runs no further than the heading row.
+  if (cols > 0) sp.Width(sp.Width() - beside + columnsWidth);
 }
 
 StatusWindow::StatusWindow() : forms::Form("status") {

@@ -77,6 +77,8 @@ TEST(ProblemWindow, TheTableShowsWholeColumnsAndWholeRowsAtEveryScreenClass) {
             EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
             EXPECT_LE(w.sp.Left() + w.sp.Width(), w.ScaleWidth());
             EXPECT_LE(w.sp.Top() + w.sp.Height(), w.ScaleHeight());
+            // The grid ends at its last column: the heading row fills it.
+            EXPECT_EQ(view->horizontalHeader()->length(), view->viewport()->width());
             const QFontMetrics heading = view->horizontalHeader()->fontMetrics();
             for (int c = 0; c < columns; ++c)
               EXPECT_GE(view->columnWidth(c),
