@@ -30,6 +30,16 @@ struct DyeDraws {
 DyeDraws DrawDye(Problem& p);
 void DyeText(Problem& p, const DyeDraws& v, std::size_t limit);
 
+// The three factories: the chances of high, medium and low demand and the
+// returns of the small, medium and large factory. `lossUnit` is what one unit
+// of the large factory's loss at low demand counts in each lesson.
+struct FactoryDraws {
+  double h, m, low;
+  int s1, s2, s3, m1, m2, m3, m4, l1, l2, l3;
+};
+FactoryDraws DrawFactory(Problem& p, int lossUnit);
+void FactoryText(Problem& p, const FactoryDraws& v, std::size_t limit);
+
 struct MachineDraws {
   double a, b;
   int regular, high, repair;
