@@ -23,6 +23,15 @@ struct Problem {
   int R(int high, int low) { return L.GetRandInt(high, low); }
 };
 
+// The prototype's numbers as its text shows them; each bank draws its own
+// cost of the robot's unit.
+struct PrototypeNumbers {
+  int n, price, design, build, setup, vmanual;
+  double vrobot;
+  int robot, s, m;
+};
+void PrototypeText(Problem& p, const PrototypeNumbers& v, std::size_t limit);
+
 struct DyeDraws {
   double d, c, nh, nm, cm, cl;
   int research, produce, high, medium, low, other;

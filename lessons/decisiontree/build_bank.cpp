@@ -214,36 +214,40 @@ void Prototype(Problem& p) {
   w.Node(7, 6, kE, 6, 1 - m / 100.0);
   w.Node(8, 6, kE, 3, m / 100.0);
   w.Finish();
-  TextBuilder(p.L, p.text, kBuildTextLimit)
-      .S(4110)
-      .S(4111)
-      .Int(n)
-      .S(4112)
-      .Amount(price)
-      .S(4113)
-      .Int(s)
-      .S(4114)
-      .S(4115)
-      .Amount(design)
-      .S(4116)
-      .Amount(build)
-      .S(4117)
-      .Int(n)
-      .S(4118)
-      .Amount(setup)
-      .S(4119)
-      .Amount(vmanual)
-      .S(4120)
-      .Amount(vrobot)
-      .S(4121)
-      .Amount(robot)
-      .S(4122)
-      .Int(m)
-      .S(4123)
-      .S(4124);
+  PrototypeText(p, {n, price, design, build, setup, vmanual, vrobot, robot, s, m}, kBuildTextLimit);
 }
 
 }  // namespace
+
+void PrototypeText(Problem& p, const PrototypeNumbers& v, std::size_t limit) {
+  TextBuilder(p.L, p.text, limit)
+      .S(4110)
+      .S(4111)
+      .Int(v.n)
+      .S(4112)
+      .Amount(v.price)
+      .S(4113)
+      .Int(v.s)
+      .S(4114)
+      .S(4115)
+      .Amount(v.design)
+      .S(4116)
+      .Amount(v.build)
+      .S(4117)
+      .Int(v.n)
+      .S(4118)
+      .Amount(v.setup)
+      .S(4119)
+      .Amount(v.vmanual)
+      .S(4120)
+      .Amount(v.vrobot)
+      .S(4121)
+      .Amount(v.robot)
+      .S(4122)
+      .Int(v.m)
+      .S(4123)
+      .S(4124);
+}
 
 DyeDraws DrawDye(Problem& p) {
   DyeDraws v;

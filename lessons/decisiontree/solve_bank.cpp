@@ -82,33 +82,9 @@ void Prototype(Solve& s) {
   w.Node(7, 1, kE, 3, 1 - sv / 100.0, 0);
   w.Node(8, 0, kE, 1);
   w.Finish();
-  TextBuilder(p.L, p.text, kSolveTextLimit)
-      .S(4110)
-      .S(4111)
-      .Int(n)
-      .S(4112)
-      .Amount(price)
-      .S(4113)
-      .Int(sv)
-      .S(4114)
-      .S(4115)
-      .Amount(design)
-      .S(4116)
-      .Amount(build)
-      .S(4117)
-      .Int(n)
-      .S(4118)
-      .Amount(setup)
-      .S(4119)
-      .Amount(vmanual)
-      .S(4120)
-      .Amount(vrobot)
-      .S(4121)
-      .Amount(robot)
-      .S(4122)
-      .Int(m)
-      .S(4123)
-      .S(4124);
+  PrototypeText(
+      p, {n, price, design, build, setup, vmanual, static_cast<double>(vrobot), robot, sv, m},
+      kSolveTextLimit);
 }
 
 void Dye(Solve& s) {
