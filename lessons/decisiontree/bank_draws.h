@@ -23,6 +23,17 @@ struct Problem {
   int R(int high, int low) { return L.GetRandInt(high, low); }
 };
 
+// The restaurant: the returns and the chances of its problem.
+struct RestaurantDraws {
+  int r1, r2, r3;
+  double pr, q, u;
+};
+RestaurantDraws DrawRestaurant(Problem& p);
+// The restaurant's 17 nodes, with or without payoffs.
+void RestaurantTree(Tree& model, const RestaurantDraws& v, bool withPayoffs);
+// The text; `amountTrim` is how the lesson trims the amounts' decimals.
+void RestaurantText(Problem& p, const RestaurantDraws& v, int amountTrim, std::size_t limit);
+
 // The prototype's numbers as its text shows them; each bank draws its own
 // cost of the robot's unit.
 struct PrototypeNumbers {

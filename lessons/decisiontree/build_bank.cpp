@@ -157,44 +157,9 @@ void BeachHouse(Problem& p) {
 
 void Restaurant(Problem& p) {
   CopyLabels(p.L, p.names, 3400, 8);
-  const int r1 = 1000 * p.R(200, 100), r2 = 1000 * p.R(70, 35), r3 = 500 * p.R(20, 10);
-  const double pr = p.R(70, 35) / 100.0, q = p.R(90, 60) / 100.0, u = p.R(30, 10) / 100.0;
-  ModelWriter w(p.model);
-  w.Node(0, -1, kD, -1);
-  w.Node(1, 0, kC, 5);
-  w.Node(2, 1, kD, 0, pr);
-  w.Node(3, 1, kD, 7, 1 - pr);
-  w.Node(4, 0, kD, 2);
-  w.Node(5, 2, kC, 1);
-  w.Node(6, 3, kC, 1);
-  w.Node(7, 4, kC, 1);
-  w.Node(8, 5, kE, 6, q);
-  w.Node(9, 5, kE, 4, 1 - q);
-  w.Node(10, 2, kE, 3);
-  w.Node(11, 6, kE, 6, u);
-  w.Node(12, 6, kE, 4, 1 - u);
-  w.Node(13, 3, kE, 3);
-  w.Node(14, 7, kE, 6, pr);
-  w.Node(15, 7, kE, 4, 1 - pr);
-  w.Node(16, 4, kE, 3);
-  w.Finish();
-  TextBuilder(p.L, p.text, kBuildTextLimit)
-      .S(4101)
-      .S(4102)
-      .Dbl(r3, 2)
-      .S(4103)
-      .Dbl(pr, 2)
-      .S(4104)
-      .Dbl(q, 2)
-      .S(4105)
-      .Dbl(u, 2)
-      .S(4106)
-      .Dbl(r1, 2)
-      .S(4107)
-      .Dbl(r2, 2)
-      .S(4108)
-      .Dbl(pr, 2)
-      .S(4109);
+  const RestaurantDraws v = DrawRestaurant(p);
+  RestaurantTree(p.model, v, false);
+  RestaurantText(p, v, 0, kBuildTextLimit);
 }
 
 void Prototype(Problem& p) {
@@ -218,6 +183,61 @@ void Prototype(Problem& p) {
 }
 
 }  // namespace
+
+RestaurantDraws DrawRestaurant(Problem& p) {
+  RestaurantDraws v;
+  v.r1 = 1000 * p.R(200, 100);
+  v.r2 = 1000 * p.R(70, 35);
+  v.r3 = 500 * p.R(20, 10);
+  v.pr = p.R(70, 35) / 100.0;
+  v.q = p.R(90, 60) / 100.0;
+  v.u = p.R(30, 10) / 100.0;
+  return v;
+}
+
+void RestaurantTree(Tree& model, const RestaurantDraws& v, bool withPayoffs) {
+  auto pay = [&](double amount) { return withPayoffs ? amount : 0.0; };
+  const double r1 = pay(v.r1), lose = pay(-v.r2), opening = pay(-v.r3);
+  ModelWriter w(model);
+  w.Node(0, -1, kD, -1);
+  w.Node(1, 0, kC, 5, -1, opening);
+  w.Node(2, 1, kD, 0, v.pr);
+  w.Node(3, 1, kD, 7, 1 - v.pr);
+  w.Node(4, 0, kD, 2);
+  w.Node(5, 2, kC, 1);
+  w.Node(6, 3, kC, 1);
+  w.Node(7, 4, kC, 1);
+  w.Node(8, 5, kE, 6, v.q, r1);
+  w.Node(9, 5, kE, 4, 1 - v.q, lose);
+  w.Node(10, 2, kE, 3);
+  w.Node(11, 6, kE, 6, v.u, r1);
+  w.Node(12, 6, kE, 4, 1 - v.u, lose);
+  w.Node(13, 3, kE, 3);
+  w.Node(14, 7, kE, 6, v.pr, r1);
+  w.Node(15, 7, kE, 4, 1 - v.pr, lose);
+  w.Node(16, 4, kE, 3);
+  w.Finish();
+}
+
+void RestaurantText(Problem& p, const RestaurantDraws& v, int amountTrim, std::size_t limit) {
+  TextBuilder(p.L, p.text, limit)
+      .S(4101)
+      .S(4102)
+      .Dbl(v.r3, 2, amountTrim)
+      .S(4103)
+      .Dbl(v.pr, 2)
+      .S(4104)
+      .Dbl(v.q, 2)
+      .S(4105)
+      .Dbl(v.u, 2)
+      .S(4106)
+      .Dbl(v.r1, 2, amountTrim)
+      .S(4107)
+      .Dbl(v.r2, 2, amountTrim)
+      .S(4108)
+      .Dbl(v.pr, 2)
+      .S(4109);
+}
 
 void PrototypeText(Problem& p, const PrototypeNumbers& v, std::size_t limit) {
   TextBuilder(p.L, p.text, limit)

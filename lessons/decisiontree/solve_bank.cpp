@@ -19,46 +19,11 @@ struct Solve {
 
 void Restaurant(Solve& s) {
   Problem& p = s.p;
-  const int r1 = 1000 * p.R(200, 100), r2 = 1000 * p.R(70, 35), r3 = 500 * p.R(20, 10);
-  const double pr = p.R(70, 35) / 100.0, q = p.R(90, 60) / 100.0, u = p.R(30, 10) / 100.0;
+  const RestaurantDraws v = DrawRestaurant(p);
   CopyLabels(p.L, p.names, 3400, 8);
   CopyNotes(p.L, s.notes, 5760, 8);
-  ModelWriter w(p.model);
-  w.Node(0, -1, kD, -1);
-  w.Node(1, 0, kC, 5, -1, -r3);
-  w.Node(2, 1, kD, 0, pr);
-  w.Node(3, 1, kD, 7, 1 - pr);
-  w.Node(4, 0, kD, 2);
-  w.Node(5, 2, kC, 1);
-  w.Node(6, 3, kC, 1);
-  w.Node(7, 4, kC, 1);
-  w.Node(8, 5, kE, 6, q, r1);
-  w.Node(9, 5, kE, 4, 1 - q, -r2);
-  w.Node(10, 2, kE, 3);
-  w.Node(11, 6, kE, 6, u, r1);
-  w.Node(12, 6, kE, 4, 1 - u, -r2);
-  w.Node(13, 3, kE, 3);
-  w.Node(14, 7, kE, 6, pr, r1);
-  w.Node(15, 7, kE, 4, 1 - pr, -r2);
-  w.Node(16, 4, kE, 3);
-  w.Finish();
-  TextBuilder(p.L, p.text, kSolveTextLimit)
-      .S(4101)
-      .S(4102)
-      .Dbl(r3, 2, 1)
-      .S(4103)
-      .Dbl(pr, 2)
-      .S(4104)
-      .Dbl(q, 2)
-      .S(4105)
-      .Dbl(u, 2)
-      .S(4106)
-      .Dbl(r1, 2, 1)
-      .S(4107)
-      .Dbl(r2, 2, 1)
-      .S(4108)
-      .Dbl(pr, 2)
-      .S(4109);
+  RestaurantTree(p.model, v, true);
+  RestaurantText(p, v, 1, kSolveTextLimit);
 }
 
 void Prototype(Solve& s) {
