@@ -214,36 +214,40 @@ void Prototype(Problem& p) {
   w.Node(7, 6, kE, 6, 1 - m / 100.0);
   w.Node(8, 6, kE, 3, m / 100.0);
   w.Finish();
-  TextBuilder(p.L, p.text, kBuildTextLimit)
-      .S(4110)
-      .S(4111)
-      .Int(n)
-      .S(4112)
-      .Amount(price)
-      .S(4113)
-      .Int(s)
-      .S(4114)
-      .S(4115)
-      .Amount(design)
-      .S(4116)
-      .Amount(build)
-      .S(4117)
-      .Int(n)
-      .S(4118)
-      .Amount(setup)
-      .S(4119)
-      .Amount(vmanual)
-      .S(4120)
-      .Amount(vrobot)
-      .S(4121)
-      .Amount(robot)
-      .S(4122)
-      .Int(m)
-      .S(4123)
-      .S(4124);
+  PrototypeText(p, {n, price, design, build, setup, vmanual, vrobot, robot, s, m}, kBuildTextLimit);
 }
 
 }  // namespace
+
+void PrototypeText(Problem& p, const PrototypeNumbers& v, std::size_t limit) {
+  TextBuilder(p.L, p.text, limit)
+      .S(4110)
+      .S(4111)
+      .Int(v.n)
+      .S(4112)
+      .Amount(v.price)
+      .S(4113)
+      .Int(v.s)
+      .S(4114)
+      .S(4115)
+      .Amount(v.design)
+      .S(4116)
+      .Amount(v.build)
+      .S(4117)
+      .Int(v.n)
+      .S(4118)
+      .Amount(v.setup)
+      .S(4119)
+      .Amount(v.vmanual)
+      .S(4120)
+      .Amount(v.vrobot)
+      .S(4121)
+      .Amount(v.robot)
+      .S(4122)
+      .Int(v.m)
+      .S(4123)
+      .S(4124);
+}
 
 DyeDraws DrawDye(Problem& p) {
   DyeDraws v;
@@ -298,6 +302,55 @@ void DyeText(Problem& p, const DyeDraws& v, std::size_t limit) {
       .S(4148);
 }
 
+FactoryDraws DrawFactory(Problem& p, int lossUnit) {
+  FactoryDraws v;
+  v.h = p.R(60, 30) / 100.0;
+  v.m = p.R(40, 20) / 100.0;
+  v.low = 1 - v.h - v.m;
+  v.s1 = 1000000 * p.R(32, 28);
+  v.s2 = 1000000 * p.R(35, 32);
+  v.s3 = 1000000 * p.R(38, 35);
+  v.m1 = 1000000 * p.R(40, 37);
+  v.m2 = 1000000 * p.R(50, 45);
+  v.m3 = 1000000 * p.R(55, 52);
+  v.m4 = 1000000 * p.R(60, 57);
+  v.l1 = lossUnit * p.R(27, 20);
+  v.l2 = 1000000 * p.R(45, 35);
+  v.l3 = 1000000 * p.R(80, 70);
+  return v;
+}
+
+void FactoryText(Problem& p, const FactoryDraws& v, std::size_t limit) {
+  TextBuilder(p.L, p.text, limit)
+      .S(4151)
+      .Pct(v.low)
+      .S(4152)
+      .Pct(v.m)
+      .S(4153)
+      .Pct(v.h)
+      .S(4154)
+      .Amount(v.s1)
+      .S(4155)
+      .Amount(v.s2)
+      .S(4156)
+      .Amount(v.s3)
+      .S(4157)
+      .Amount(v.m1)
+      .S(4158)
+      .Amount(v.m2)
+      .S(4159)
+      .Amount(v.m3)
+      .S(4160)
+      .Amount(v.m4)
+      .S(4161)
+      .Amount(v.l1)
+      .S(4162)
+      .Amount(v.l2)
+      .S(4163)
+      .Amount(v.l3)
+      .S(4164);
+}
+
 namespace {
 
 void Dye(Problem& p) {
@@ -327,12 +380,8 @@ void Dye(Problem& p) {
 
 void Factory(Problem& p) {
   CopyLabels(p.L, p.names, 3434, 8);
-  const double h = p.R(60, 30) / 100.0, m = p.R(40, 20) / 100.0, low = 1 - h - m;
-  const int s1 = 1000000 * p.R(32, 28), s2 = 1000000 * p.R(35, 32), s3 = 1000000 * p.R(38, 35);
-  const int m1 = 1000000 * p.R(40, 37), m2 = 1000000 * p.R(50, 45);
-  const int m3 = 1000000 * p.R(55, 52), m4 = 1000000 * p.R(60, 57);
-  const int l1 = 1000000 * p.R(27, 20);
-  const int l2 = 1000000 * p.R(45, 35), l3 = 1000000 * p.R(80, 70);
+  const FactoryDraws v = DrawFactory(p, 1000000);
+  const double h = v.h, m = v.m, low = v.low;
   ModelWriter w(p.model);
   w.Node(0, -1, kD, -1);
   const int factories[] = {5, 1, 3};
@@ -352,34 +401,7 @@ void Factory(Problem& p) {
     }
   }
   w.Finish();
-  TextBuilder(p.L, p.text, kBuildTextLimit)
-      .S(4151)
-      .Pct(low)
-      .S(4152)
-      .Pct(m)
-      .S(4153)
-      .Pct(h)
-      .S(4154)
-      .Amount(s1)
-      .S(4155)
-      .Amount(s2)
-      .S(4156)
-      .Amount(s3)
-      .S(4157)
-      .Amount(m1)
-      .S(4158)
-      .Amount(m2)
-      .S(4159)
-      .Amount(m3)
-      .S(4160)
-      .Amount(m4)
-      .S(4161)
-      .Amount(l1)
-      .S(4162)
-      .Amount(l2)
-      .S(4163)
-      .Amount(l3)
-      .S(4164);
+  FactoryText(p, v, kBuildTextLimit);
 }
 
 }  // namespace

@@ -82,33 +82,9 @@ void Prototype(Solve& s) {
   w.Node(7, 1, kE, 3, 1 - sv / 100.0, 0);
   w.Node(8, 0, kE, 1);
   w.Finish();
-  TextBuilder(p.L, p.text, kSolveTextLimit)
-      .S(4110)
-      .S(4111)
-      .Int(n)
-      .S(4112)
-      .Amount(price)
-      .S(4113)
-      .Int(sv)
-      .S(4114)
-      .S(4115)
-      .Amount(design)
-      .S(4116)
-      .Amount(build)
-      .S(4117)
-      .Int(n)
-      .S(4118)
-      .Amount(setup)
-      .S(4119)
-      .Amount(vmanual)
-      .S(4120)
-      .Amount(vrobot)
-      .S(4121)
-      .Amount(robot)
-      .S(4122)
-      .Int(m)
-      .S(4123)
-      .S(4124);
+  PrototypeText(
+      p, {n, price, design, build, setup, vmanual, static_cast<double>(vrobot), robot, sv, m},
+      kSolveTextLimit);
 }
 
 void Dye(Solve& s) {
@@ -140,12 +116,10 @@ void Dye(Solve& s) {
 
 void Factory(Solve& s) {
   Problem& p = s.p;
-  const double h = p.R(60, 30) / 100.0, m = p.R(40, 20) / 100.0, low = 1 - h - m;
-  const int s1 = 1000000 * p.R(32, 28), s2 = 1000000 * p.R(35, 32), s3 = 1000000 * p.R(38, 35);
-  const int m1 = 1000000 * p.R(40, 37), m2 = 1000000 * p.R(50, 45);
-  const int m3 = 1000000 * p.R(55, 52), m4 = 1000000 * p.R(60, 57);
-  const int l1 = 10000 * p.R(27, 20);
-  const int l2 = 1000000 * p.R(45, 35), l3 = 1000000 * p.R(80, 70);
+  const FactoryDraws v = DrawFactory(p, 10000);
+  const double h = v.h, m = v.m, low = v.low;
+  const int s1 = v.s1, s2 = v.s2, s3 = v.s3, m1 = v.m1, m2 = v.m2, m3 = v.m3, m4 = v.m4;
+  const int l1 = v.l1, l2 = v.l2, l3 = v.l3;
   CopyLabels(p.L, p.names, 3434, 8);
   CopyNotes(p.L, s.notes, 5850, 8);
   ModelWriter w(p.model);
@@ -165,34 +139,7 @@ void Factory(Solve& s) {
   w.Node(13, 3, kE, 6, m, l2);
   w.Node(14, 3, kE, 4, h, l3);
   w.Finish();
-  TextBuilder(p.L, p.text, kSolveTextLimit)
-      .S(4151)
-      .Pct(low)
-      .S(4152)
-      .Pct(m)
-      .S(4153)
-      .Pct(h)
-      .S(4154)
-      .Amount(s1)
-      .S(4155)
-      .Amount(s2)
-      .S(4156)
-      .Amount(s3)
-      .S(4157)
-      .Amount(m1)
-      .S(4158)
-      .Amount(m2)
-      .S(4159)
-      .Amount(m3)
-      .S(4160)
-      .Amount(m4)
-      .S(4161)
-      .Amount(std::abs(-l1))
-      .S(4162)
-      .Amount(l2)
-      .S(4163)
-      .Amount(l3)
-      .S(4164);
+  FactoryText(p, v, kSolveTextLimit);
 }
 
 void Machine(Solve& s) {
