@@ -98,14 +98,6 @@ BEGIN
   PUSHBUTTON "&Cancel" 2 54 40 42 14 WS_TABSTOP
   PUSHBUTTON "&Problem" 1650 102 40 42 14 WS_TABSTOP
 END
-DIALOG 2100 0 0 150 44
-STYLE WS_POPUP WS_BORDER
-FONT 8 "MS Sans Serif"
-BEGIN
-  LTEXT "Would you like to make any changes?" -1 6 6 140 10
-  DEFPUSHBUTTON "&No" 1 20 22 50 14 WS_TABSTOP
-  PUSHBUTTON "&Yes" 2 80 22 50 14 WS_TABSTOP
-END
 DIALOG 2000 0 0 150 56
 CAPTION "Decision Tree Building"
 STYLE WS_POPUP WS_CAPTION DS_MODALFRAME
@@ -153,47 +145,12 @@ BEGIN
 END
 )";
 
-WNDPROC g_editProc = nullptr;
-
-// The number fields: backspace, digits and '.' pass; Ctrl with the arrow,
-// page, home and end keys scrolls the tree.
-LRESULT NumberEditCmd(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_CHAR && !BuildKeyPasses(static_cast<char>(wParam)) && wParam != VK_RETURN &&
-      wParam != VK_TAB)
-    return 0;
-  if (msg == WM_KEYDOWN && (GetKeyState(VK_CONTROL) & 0x8000) != 0 && g_build) {
-    int command = 0;
-    switch (wParam) {
-      case VK_LEFT: command = kScrollLeft; break;
-      case VK_RIGHT: command = kScrollRight; break;
-      case VK_UP: command = kScrollUp; break;
-      case VK_DOWN: command = kScrollDown; break;
-      case VK_PRIOR: command = kScrollPageUp; break;
-      case VK_NEXT: command = kScrollPageDown; break;
-      case VK_HOME: command = kScrollHome; break;
-      case VK_END: command = kScrollEnd; break;
-      default: break;
-    }
-    if (command != 0) {
-      PostMessage(g_build->state.mainWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
-      return 0;
-    }
-  }
-  return CallWindowProc(g_editProc, edit, msg, wParam, lParam);
+// The number fields: backspace, digits and '.' pass, and Enter and Tab.
+bool BuildFieldKey(HWND, WPARAM key) {
+  return BuildKeyPasses(static_cast<char>(key)) || key == VK_RETURN || key == VK_TAB;
 }
 
-void SubclassField(HWND panel) {
-  HWND edit = GetDlgItem(panel, 1680);
-  if (!edit) return;
-  const auto old = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NumberEditCmd)));
-  if (!g_editProc) g_editProc = old;
-}
-
-void Post(int command, LPARAM argument = 0) {
-  if (g_build)
-    PostMessage(g_build->state.mainWindow, WM_COMMAND, static_cast<WPARAM>(command), argument);
-}
+void Post(int command, LPARAM argument = 0) { PostToFrame(command, argument); }
 
 std::string FieldText(HWND panel) {
   char text[32] = {};
@@ -206,7 +163,7 @@ INT_PTR PanelCmd(HWND panel, UINT msg, WPARAM wParam, LPARAM) {
   if (!g_build) return 0;
   BuildLesson& b = *g_build;
   if (msg == WM_INITDIALOG) {
-    SubclassField(panel);
+    SubclassNumberField(panel, BuildFieldKey);
     return 1;
   }
   if (msg != WM_COMMAND) return 0;
@@ -288,12 +245,17 @@ INT_PTR StripCmd(HWND, UINT msg, WPARAM wParam, LPARAM) {
   if (msg == WM_INITDIALOG) return 1;
   if (msg != WM_COMMAND) return 0;
   switch (LOWORD(wParam)) {
-    case kProblemCommand: Post(kProblemCommand); return 1;
-    case kCalculatorCommand: Post(kCalculatorCommand); return 1;
+    case kProblemCommand:
+      Post(kProblemCommand);
+      return 1;
+    case kCalculatorCommand:
+      Post(kCalculatorCommand);
+      return 1;
     case kCancelSession:
       if (g_build->ConfirmEnd()) Post(kCancelSession);
       return 1;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -424,10 +386,17 @@ LRESULT BuildLesson::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   const int x = static_cast<SHORT>(LOWORD(lParam));
   const int y = static_cast<SHORT>(HIWORD(lParam));
   switch (msg) {
-    case WM_LBUTTONDOWN: LeftDown(x, y, (wParam & MK_CONTROL) != 0); return 0;
-    case WM_LBUTTONUP: LeftUp(x, y); return 0;
-    case WM_RBUTTONDOWN: RightDown(x, y); return 0;
-    default: return TreeFrame::WindowProc(hwnd, msg, wParam, lParam);
+    case WM_LBUTTONDOWN:
+      LeftDown(x, y, (wParam & MK_CONTROL) != 0);
+      return 0;
+    case WM_LBUTTONUP:
+      LeftUp(x, y);
+      return 0;
+    case WM_RBUTTONDOWN:
+      RightDown(x, y);
+      return 0;
+    default:
+      return TreeFrame::WindowProc(hwnd, msg, wParam, lParam);
   }
 }
 
@@ -650,8 +619,9 @@ void BuildLesson::ProblemFinished() {
     return;
   }
   if (finishedBox) DestroyWindow(finishedBox);
-  finishedBox = CreateDialog(state.instance, PracticeProblemsDone > 1 ? "ScrollitBox2" : "ScrollitBox",
-                             state.mainWindow, FinishedCmd);
+  finishedBox =
+      CreateDialog(state.instance, PracticeProblemsDone > 1 ? "ScrollitBox2" : "ScrollitBox",
+                   state.mainWindow, FinishedCmd);
   if (finishedBox) {
     lessons::PositionDialog(state.mainWindow, finishedBox, true, 0, 0);
     ShowWindow(finishedBox, SW_SHOW);
@@ -813,8 +783,12 @@ void BuildLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
   }
   DecisionNode& n = build.tree[std::max(0, answering)];
   switch (command) {
-    case kProblemBoxOk: HideProblemBox(); return;
-    case kProblemCommand: ShowProblemBox(); return;
+    case kProblemBoxOk:
+      HideProblemBox();
+      return;
+    case kProblemCommand:
+      ShowProblemBox();
+      return;
     case kCancelSession:
       if (problemBox) ShowWindow(problemBox, SW_HIDE);
       state.quitRequested = 1;
@@ -947,8 +921,12 @@ void BuildLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
       }
       DoMenuCommand(hwnd, kNextBranch, 0);
       return;
-    case kNextProblem: NextProblem(); return;
-    case kProblemFinished: ProblemFinished(); return;
+    case kNextProblem:
+      NextProblem();
+      return;
+    case kProblemFinished:
+      ProblemFinished();
+      return;
     case kFinishedBoxClosed:
       // Also Ctrl+Enter: only while the practice box is up.
       if (!finishedBox) return;
@@ -957,9 +935,15 @@ void BuildLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
       ++state.problemIndex;
       NextProblem();
       return;
-    case kEvaluate: Evaluate(); return;
-    case kSessionClosed: CloseSession(); return;
-    default: LessonProgram::DoMenuCommand(hwnd, command, argument); return;
+    case kEvaluate:
+      Evaluate();
+      return;
+    case kSessionClosed:
+      CloseSession();
+      return;
+    default:
+      LessonProgram::DoMenuCommand(hwnd, command, argument);
+      return;
   }
 }
 
@@ -982,8 +966,8 @@ void BuildLesson::AnswerAsModel(bool wrong) {
   // A wrong answer: a node the model goes on from is closed as an end of
   // path; the root and the model's ends are given one branch too many (or
   // too few when the model's node has all the branches a node can have).
-  const bool closeIt = wrong ? (mn.kind != kEndOfPath && target != 0)
-                             : (mn.kind == kEndOfPath && target != 0);
+  const bool closeIt =
+      wrong ? (mn.kind != kEndOfPath && target != 0) : (mn.kind == kEndOfPath && target != 0);
   if (closeIt) {
     build.tree[target].kind = kEndOfPath;
     answering = target;
@@ -1040,8 +1024,7 @@ void BuildLesson::AddScriptVerbs(platform::gui::Script& script) {
     }
   };
   script.add("node", [clickNode](const ScriptStep& s) { clickNode(s.word(0), WM_LBUTTONDOWN); });
-  script.add("endnode",
-             [clickNode](const ScriptStep& s) { clickNode(s.word(0), WM_RBUTTONDOWN); });
+  script.add("endnode", [clickNode](const ScriptStep& s) { clickNode(s.word(0), WM_RBUTTONDOWN); });
   // A panel's verb works only while the panel is on the screen, as a student
   // can answer only a panel that is shown; else the step is reported and skipped.
   auto shown = [](HWND panel, const char* verb) {

@@ -115,82 +115,26 @@ BEGIN
   LTEXT "click 'OK' then 'Practice' from the menu." -1 10 20 180 10
   DEFPUSHBUTTON "OK" 1 75 38 50 14 WS_TABSTOP
 END
-DIALOG 2100 0 0 150 44
-STYLE WS_POPUP WS_BORDER
-FONT 8 "MS Sans Serif"
-BEGIN
-  LTEXT "Would you like to make any changes?" -1 6 6 140 10
-  DEFPUSHBUTTON "&No" 1 20 22 50 14 WS_TABSTOP
-  PUSHBUTTON "&Yes" 2 80 22 50 14 WS_TABSTOP
-END
 )";
 
-WNDPROC g_editProc = nullptr;
-
 // The answer fields: digits, backspace, tab, Enter and Ctrl+V pass; one '-'
-// and one '.'; everything else is refused with its box. Ctrl with the arrow,
-// page, home and end keys scrolls the tree.
-LRESULT NumberEditCmd(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_CHAR) {
-    char text[64] = {};
-    GetWindowText(edit, text, sizeof text);
-    switch (SolveKey(text, static_cast<char>(wParam))) {
-      case KeyVerdict::kPass:
-        break;
-      case KeyVerdict::kDrop:
-        return 0;
-      case KeyVerdict::kSecondPoint:
-        MessageBox(edit, kSecondPointText, kCaption, MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
-        return 0;
-      case KeyVerdict::kNotANumber:
-        MessageBox(edit, kNotANumberText, kCaption, MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
-        return 0;
-    }
+// and one '.'; everything else is refused with its box.
+bool SolveFieldKey(HWND edit, WPARAM key) {
+  char text[64] = {};
+  GetWindowText(edit, text, sizeof text);
+  switch (SolveKey(text, static_cast<char>(key))) {
+    case KeyVerdict::kPass:
+      return true;
+    case KeyVerdict::kDrop:
+      return false;
+    case KeyVerdict::kSecondPoint:
+      MessageBox(edit, kSecondPointText, kCaption, MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+      return false;
+    case KeyVerdict::kNotANumber:
+      MessageBox(edit, kNotANumberText, kCaption, MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+      return false;
   }
-  if (msg == WM_KEYDOWN && (GetKeyState(VK_CONTROL) & 0x8000) != 0 && g_solve) {
-    int command = 0;
-    switch (wParam) {
-      case VK_LEFT:
-        command = kScrollLeft;
-        break;
-      case VK_RIGHT:
-        command = kScrollRight;
-        break;
-      case VK_UP:
-        command = kScrollUp;
-        break;
-      case VK_DOWN:
-        command = kScrollDown;
-        break;
-      case VK_PRIOR:
-        command = kScrollPageUp;
-        break;
-      case VK_NEXT:
-        command = kScrollPageDown;
-        break;
-      case VK_HOME:
-        command = kScrollHome;
-        break;
-      case VK_END:
-        command = kScrollEnd;
-        break;
-      default:
-        break;
-    }
-    if (command != 0) {
-      PostMessage(g_solve->state.mainWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
-      return 0;
-    }
-  }
-  return CallWindowProc(g_editProc, edit, msg, wParam, lParam);
-}
-
-void SubclassField(HWND panel) {
-  HWND edit = GetDlgItem(panel, 1680);
-  if (!edit) return;
-  const auto old = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NumberEditCmd)));
-  if (!g_editProc) g_editProc = old;
+  return true;
 }
 
 // The payoff and expected-value panels.
@@ -199,7 +143,7 @@ INT_PTR AnswerPanelCmd(HWND panel, UINT msg, WPARAM wParam, LPARAM) {
   SolveLesson& s = *g_solve;
   switch (msg) {
     case WM_INITDIALOG:
-      SubclassField(panel);
+      SubclassNumberField(panel, SolveFieldKey);
       return 1;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);

@@ -64,6 +64,14 @@ INT_PTR TryAgainCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 }  // namespace
 
 const char* const kSharedDialogs = R"(
+DIALOG 2100 0 0 150 44
+STYLE WS_POPUP WS_BORDER
+FONT 8 "MS Sans Serif"
+BEGIN
+  LTEXT "Would you like to make any changes?" -1 6 6 140 10
+  DEFPUSHBUTTON "&No" 1 20 22 50 14 WS_TABSTOP
+  PUSHBUTTON "&Yes" 2 80 22 50 14 WS_TABSTOP
+END
 DIALOG 1570 0 0 300 150
 CAPTION "Problem Box"
 STYLE WS_POPUP WS_CAPTION
@@ -84,6 +92,62 @@ END
 )";
 
 TreeFrame* currentTreeFrame() { return g_frame; }
+
+void PostToFrame(int command, LPARAM argument) {
+  if (g_frame)
+    PostMessage(g_frame->state.mainWindow, WM_COMMAND, static_cast<WPARAM>(command), argument);
+}
+
+namespace {
+
+WNDPROC g_editProc = nullptr;
+FieldKeyFilter g_keyFilter = nullptr;
+
+// The scroll command of a key pressed with Ctrl; 0 for any other key.
+int ScrollKeyCommand(WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+      return kScrollLeft;
+    case VK_RIGHT:
+      return kScrollRight;
+    case VK_UP:
+      return kScrollUp;
+    case VK_DOWN:
+      return kScrollDown;
+    case VK_PRIOR:
+      return kScrollPageUp;
+    case VK_NEXT:
+      return kScrollPageDown;
+    case VK_HOME:
+      return kScrollHome;
+    case VK_END:
+      return kScrollEnd;
+    default:
+      return 0;
+  }
+}
+
+LRESULT NumberFieldCmd(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_CHAR && g_keyFilter && !g_keyFilter(edit, wParam)) return 0;
+  if (msg == WM_KEYDOWN && (GetKeyState(VK_CONTROL) & 0x8000) != 0 && g_frame) {
+    if (const int command = ScrollKeyCommand(wParam); command != 0) {
+      PostToFrame(command);
+      return 0;
+    }
+  }
+  return CallWindowProc(g_editProc, edit, msg, wParam, lParam);
+}
+
+}  // namespace
+
+void SubclassNumberField(HWND panel, FieldKeyFilter filter) {
+  HWND edit = GetDlgItem(panel, 1680);
+  if (!edit) return;
+  g_keyFilter = filter;
+  const auto old = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NumberFieldCmd)));
+  if (!g_editProc) g_editProc = old;
+}
 
 INT_PTR About2(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
   switch (msg) {

@@ -108,6 +108,18 @@ class TreeFrame : public lessons::LessonProgram {
 
 TreeFrame* currentTreeFrame();
 
+// Posts a command (with its argument) to the lesson's main window.
+void PostToFrame(int command, win32::LPARAM argument = 0);
+
+// What a lesson lets into its number fields: true passes the typed character
+// to the field; a refusal shows the lesson's own box, if any, itself.
+using FieldKeyFilter = bool (*)(win32::HWND edit, win32::WPARAM key);
+
+// Makes the field 1680 of a panel one of the lesson's number fields: typed
+// characters go through `filter`, and Ctrl with the arrow, page, home and end
+// keys scrolls the tree. A panel without the field is left alone.
+void SubclassNumberField(win32::HWND panel, FieldKeyFilter filter);
+
 // The plain boxes of these lessons: centred over the main window, ended by
 // any command.
 win32::INT_PTR About2(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,

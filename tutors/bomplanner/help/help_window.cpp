@@ -1,5 +1,7 @@
 #include "tutors/bomplanner/help/help_window.h"
 
+#include <algorithm>
+
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
@@ -230,6 +232,16 @@ void HelpWindow::drawPage() {
     put(Image2[0], 540, 4440);
     put(Image2[1], 150, 5160);
     put(Image2[2], 925, 5160);
+    // The group stands below the Clear button that the texts placed above it
+    // (at the design places the first icon would cover the button's foot),
+    // as far down as the window's foot allows.
+    if (Command2.Visible()) {
+      const double below = Command2.Top() + Command2.Height() + 4 * twipsY;
+      const double foot = Image2[1].Top() + Image2[1].Height();
+      const double room = std::max(0.0, p.Height() * twipsY - 2 * twipsY - foot);
+      const double lower = std::min(std::max(0.0, below - Image2[0].Top()), room);
+      for (int i = 0; i < 3; ++i) Image2[i].Top(Image2[i].Top() + lower);
+    }
     forms::Image& icon2 = Image2[2];
     ImgBracket.Move(icon2.Left() + icon2.Width(), Image2[0].Top(), ImgBracket.Width(),
                     icon2.Top() + icon2.Height() + 50 * down * twipsY - Image2[0].Top());
@@ -272,6 +284,11 @@ void HelpWindow::drawNodes() {
 
 void HelpWindow::fillItemTable() {
   forms::Spread& g = Spread1;
+  // The table's design place ends past the window's right edge: it stands
+  // as far left as it needs to end a few pixels inside.
+  const double twipsX = forms::Screen().TwipsPerPixelX();
+  const double inside = clientWidget()->width() * twipsX - 4 * twipsX;
+  if (g.Left() + g.Width() > inside) g.Left(std::max(0.0, inside - g.Width()));
   g.ReDraw(false);
   g.MaxCols(7);
   g.MaxRows(11);

@@ -209,6 +209,24 @@ TEST_F(Windows, EachHelpPageShowsItsFiguresAndKeepsItsTextsClearOfThem) {
       EXPECT_LE(w.Left() + w.Width(), m.widthPixels * tx);
       EXPECT_GE(w.Top(), 0);
       EXPECT_LE(w.Top() + w.Height(), m.heightPixels * ty);
+      // Every shown illustration lies whole inside the window, and none covers another.
+      const QRectF client(0, 0, w.clientWidget()->width(), w.clientWidget()->height());
+      std::vector<std::pair<const forms::Control*, QRectF>> shownFigures;
+      for (forms::Control* c : std::initializer_list<forms::Control*>{
+               &w.Spread1, &w.SS, &w.Command2, &w.Command3D1, &w.Command3D2, &w.Image2[0],
+               &w.Image2[1], &w.Image2[2]}) {
+        if (!c->Visible()) continue;
+        const QRectF figure(c->Left() / tx, c->Top() / ty, c->Width() / tx, c->Height() / ty);
+        EXPECT_TRUE(client.contains(figure.adjusted(1, 1, -1, -1)))
+            << c->Name() << " at " << figure.x() << "," << figure.y() << " " << figure.width()
+            << "x" << figure.height() << " in " << client.width() << "x" << client.height();
+        for (const auto& [other, at] : shownFigures)
+          EXPECT_FALSE(figure.adjusted(1, 1, -1, -1).intersects(at))
+              << c->Name() << " at " << figure.x() << "," << figure.y() << " " << figure.width()
+              << "x" << figure.height() << " covers " << other->Name() << " at " << at.x() << ","
+              << at.y() << " " << at.width() << "x" << at.height();
+        shownFigures.push_back({c, figure});
+      }
       // No text lies under a shown illustration.
       for (forms::Control* c : std::initializer_list<forms::Control*>{
                &w.Spread1, &w.SS, &w.Command2, &w.Command3D1, &w.Command3D2, &w.Image2[0],

@@ -11,21 +11,10 @@
 
 namespace constlife {
 
-class Definition final : public failuretime::TutorDefinition {
+class Definition final
+    : public failuretime::DefinitionOf<ExpProblemSource, ExpTables, ExpPages, ExpDemo> {
  public:
   Definition();
-  const failuretime::TutorSettings& Settings() const override { return settings_; }
-  failuretime::ProblemSource& Problems() override { return problems_; }
-  failuretime::TableSet* Tables() override { return &tables_; }
-  const failuretime::TutorPages* Pages() const override { return &pages_; }
-  const failuretime::DemoContent* Demo() const override { return &demo_; }
-
- private:
-  failuretime::TutorSettings settings_;
-  ExpProblemSource problems_;
-  ExpTables tables_;
-  ExpPages pages_{problems_.problem};
-  ExpDemo demo_;
 };
 
 }  // namespace constlife

@@ -6,6 +6,7 @@
 
 #include "platform/forms/language/format.h"
 #include "tutors/failuretime/constlife/exp_problem.h"
+#include "tutors/failuretime/engine/question_types.h"
 
 namespace constlife {
 
@@ -248,32 +249,9 @@ void type8(ExpProblem& p, forms::RandomSource& random) {
 
 void BuildQuestion(ExpProblem& p, int type, forms::RandomSource& random) {
   p.StdDeviation = p.MeanLife;
-  switch (type) {
-    case 1:
-      type1(p, random);
-      break;
-    case 2:
-      type2(p, random);
-      break;
-    case 3:
-      type3(p, random);
-      break;
-    case 4:
-      type4(p, random);
-      break;
-    case 5:
-      type5(p, random);
-      break;
-    case 6:
-      type6(p, random);
-      break;
-    case 7:
-      type7(p, random);
-      break;
-    default:
-      type8(p, random);
-      break;
-  }
+  static constexpr std::array<failuretime::QuestionBuilder<ExpProblem>, 8> kBuilders{
+      type1, type2, type3, type4, type5, type6, type7, type8};
+  failuretime::BuildQuestionOfType(kBuilders, type, p, random);
 }
 
 }  // namespace constlife

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/forms/language/format.h"
+#include "tutors/failuretime/engine/question_types.h"
 #include "tutors/failuretime/gausslife/gauss_problem.h"
 
 namespace gausslife {
@@ -283,32 +284,9 @@ void BuildQuestion(GaussProblem& p, int type, forms::RandomSource& random) {
   // and the shown answer is a plain number.
   p.RoundThroughText = true;
   p.ShownPattern = "0.####";
-  switch (type) {
-    case 1:
-      type1(p, random);
-      break;
-    case 2:
-      type2(p, random);
-      break;
-    case 3:
-      type3(p, random);
-      break;
-    case 4:
-      type4(p, random);
-      break;
-    case 5:
-      type5(p, random);
-      break;
-    case 6:
-      type6(p, random);
-      break;
-    case 7:
-      type7(p, random);
-      break;
-    default:
-      type8(p, random);
-      break;
-  }
+  static constexpr std::array<failuretime::QuestionBuilder<GaussProblem>, 8> kBuilders{
+      type1, type2, type3, type4, type5, type6, type7, type8};
+  failuretime::BuildQuestionOfType(kBuilders, type, p, random);
 }
 
 }  // namespace gausslife

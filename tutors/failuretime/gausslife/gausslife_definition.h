@@ -11,23 +11,14 @@
 
 namespace gausslife {
 
-class Definition final : public failuretime::TutorDefinition {
+class Definition final
+    : public failuretime::DefinitionOf<GaussProblemSource, GaussTables, GaussPages, GaussDemo> {
  public:
   Definition();
-  const failuretime::TutorSettings& Settings() const override { return settings_; }
-  failuretime::ProblemSource& Problems() override { return problems_; }
-  failuretime::TableSet* Tables() override { return &tables_; }
-  const failuretime::TutorPages* Pages() const override { return &pages_; }
   const failuretime::ui::AnswerHelpPage* HelpPage() const override { return &help_; }
-  const failuretime::DemoContent* Demo() const override { return &demo_; }
 
  private:
-  failuretime::TutorSettings settings_;
-  GaussProblemSource problems_;
-  GaussTables tables_;
-  GaussPages pages_{problems_.problem};
   GaussHelpPage help_;
-  GaussDemo demo_;
 };
 
 }  // namespace gausslife

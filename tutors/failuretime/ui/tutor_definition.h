@@ -67,6 +67,27 @@ class TutorDefinition {
   virtual const DemoContent* Demo() const { return nullptr; }
 };
 
+// A tutor's definition made of its parts: its generator (a ProblemSource
+// that keeps its problem in `problem`), its table windows, its Tutor
+// window's pages (built on that problem) and its demonstration. The tutor's
+// constructor fills settings_.
+template <class SourceT, class TablesT, class PagesT, class DemoT>
+class DefinitionOf : public TutorDefinition {
+ public:
+  const TutorSettings& Settings() const override { return settings_; }
+  ProblemSource& Problems() override { return problems_; }
+  TableSet* Tables() override { return &tables_; }
+  const TutorPages* Pages() const override { return &pages_; }
+  const DemoContent* Demo() const override { return &demo_; }
+
+ protected:
+  TutorSettings settings_;
+  SourceT problems_;
+  TablesT tables_;
+  PagesT pages_{problems_.problem};
+  DemoT demo_;
+};
+
 // The whole program of a failure-time tutor: starts the application and the
 // tutor (the launch gate, the instance check, the main window, the splash)
 // and the window script of whole-program tests; returns the exit code.
