@@ -67,6 +67,9 @@ struct MachineDraws {
   int d[4];
 };
 MachineDraws DrawMachine(Problem& p);
+// The machine problem's text; with `padShortDemand` a four-digit first demand
+// takes one more blank so that it lines up with the five-digit ones.
+void MachineText(Problem& p, const MachineDraws& v, bool padShortDemand, std::size_t limit);
 
 struct DeliDraws {
   int te, ti, re, ri, ne, ni, de, di;

@@ -239,6 +239,34 @@ void RestaurantText(Problem& p, const RestaurantDraws& v, int amountTrim, std::s
       .S(4109);
 }
 
+void MachineText(Problem& p, const MachineDraws& v, bool padShortDemand, std::size_t limit) {
+  const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
+  TextBuilder t(p.L, p.text, limit);
+  t.S(4181)
+      .S(4182)
+      .Amount(v.high)
+      .S(4183)
+      .Dbl(v.chigh, 2)
+      .S(4184)
+      .Amount(v.regular)
+      .S(4185)
+      .Dbl(v.creg, 2)
+      .S(4186)
+      .Amount(v.repair)
+      .S(4187)
+      .Dbl(v.cold, 2)
+      .S(4188)
+      .Dbl(v.price, 2)
+      .S(4189);
+  for (int k = 0; k < 4; ++k) {
+    t.S(4192).Long(v.d[k]);
+    if (padShortDemand && k == 0 && v.d[0] < 10000) t.Lit(" ");
+    t.S(4190).Dbl(probs[k], 2);
+    if (k < 3) t.S(4191);
+  }
+  t.S(4193);
+}
+
 void PrototypeText(Problem& p, const PrototypeNumbers& v, std::size_t limit) {
   TextBuilder(p.L, p.text, limit)
       .S(4110)
@@ -470,28 +498,7 @@ void Machine(Problem& p) {
   for (int m = 0; m < 3; ++m)
     for (int k = 0; k < 4; ++k) w.Node(4 + 4 * m + k, 1 + m, kE, labels[k], probs[k]);
   w.Finish();
-  TextBuilder t(p.L, p.text, kBuildTextLimit);
-  t.S(4181)
-      .S(4182)
-      .Amount(v.high)
-      .S(4183)
-      .Dbl(v.chigh, 2)
-      .S(4184)
-      .Amount(v.regular)
-      .S(4185)
-      .Dbl(v.creg, 2)
-      .S(4186)
-      .Amount(v.repair)
-      .S(4187)
-      .Dbl(v.cold, 2)
-      .S(4188)
-      .Dbl(v.price, 2)
-      .S(4189);
-  for (int k = 0; k < 4; ++k) {
-    t.S(4192).Long(v.d[k]).S(4190).Dbl(probs[k], 2);
-    if (k < 3) t.S(4191);
-  }
-  t.S(4193);
+  MachineText(p, v, false, kBuildTextLimit);
 }
 
 }  // namespace

@@ -147,31 +147,7 @@ void Machine(Solve& s) {
       w.Node(4 + 4 * m + k, 1 + m, kE, labels[k], probs[k], d * v.price - d * unitCosts[m]);
     }
   w.Finish();
-  TextBuilder t(p.L, p.text, kSolveTextLimit);
-  t.S(4181)
-      .S(4182)
-      .Amount(v.high)
-      .S(4183)
-      .Dbl(v.chigh, 2)
-      .S(4184)
-      .Amount(v.regular)
-      .S(4185)
-      .Dbl(v.creg, 2)
-      .S(4186)
-      .Amount(v.repair)
-      .S(4187)
-      .Dbl(v.cold, 2)
-      .S(4188)
-      .Dbl(v.price, 2)
-      .S(4189);
-  for (int k = 0; k < 4; ++k) {
-    t.S(4192).Long(v.d[k]);
-    // A four-digit demand lines up with the five-digit ones.
-    if (k == 0 && v.d[0] < 10000) t.Lit(" ");
-    t.S(4190).Dbl(probs[k], 2);
-    if (k < 3) t.S(4191);
-  }
-  t.S(4193);
+  MachineText(p, v, true, kSolveTextLimit);
 }
 
 void Deli(Solve& s) {
