@@ -67,6 +67,8 @@ struct MachineDraws {
   int d[4];
 };
 MachineDraws DrawMachine(Problem& p);
+// The machine problem's 16 nodes, with or without payoffs.
+void MachineTree(Tree& model, const MachineDraws& v, bool withPayoffs);
 // The machine problem's text; with `padShortDemand` a four-digit first demand
 // takes one more blank so that it lines up with the five-digit ones.
 void MachineText(Problem& p, const MachineDraws& v, bool padShortDemand, std::size_t limit);

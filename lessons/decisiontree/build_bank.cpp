@@ -239,6 +239,25 @@ void RestaurantText(Problem& p, const RestaurantDraws& v, int amountTrim, std::s
       .S(4109);
 }
 
+void MachineTree(Tree& model, const MachineDraws& v, bool withPayoffs) {
+  auto pay = [&](double amount) { return withPayoffs ? amount : 0.0; };
+  const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
+  const int labels[4] = {4, 1, 2, 6};
+  const int machines[3] = {5, 0, 3};
+  const double prices[3] = {static_cast<double>(v.high), static_cast<double>(v.regular),
+                            static_cast<double>(v.repair)};
+  const double unitCosts[3] = {v.chigh, v.creg, v.cold};
+  ModelWriter w(model);
+  w.Node(0, -1, kD, -1);
+  for (int m = 0; m < 3; ++m) w.Node(1 + m, 0, kC, machines[m], -1, pay(-prices[m]));
+  for (int m = 0; m < 3; ++m)
+    for (int k = 0; k < 4; ++k) {
+      const double d = v.d[k];
+      w.Node(4 + 4 * m + k, 1 + m, kE, labels[k], probs[k], pay(d * v.price - d * unitCosts[m]));
+    }
+  w.Finish();
+}
+
 void MachineText(Problem& p, const MachineDraws& v, bool padShortDemand, std::size_t limit) {
   const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
   TextBuilder t(p.L, p.text, limit);
@@ -489,15 +508,7 @@ void Machine(Problem& p) {
   p.names[4] = units(v.d[0]);
   p.names[5] = p.L.ResString(3456);
   p.names[6] = units(v.d[3]);
-  const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
-  const int labels[4] = {4, 1, 2, 6};
-  ModelWriter w(p.model);
-  w.Node(0, -1, kD, -1);
-  const int machines[3] = {5, 0, 3};
-  for (int m = 0; m < 3; ++m) w.Node(1 + m, 0, kC, machines[m]);
-  for (int m = 0; m < 3; ++m)
-    for (int k = 0; k < 4; ++k) w.Node(4 + 4 * m + k, 1 + m, kE, labels[k], probs[k]);
-  w.Finish();
+  MachineTree(p.model, v, false);
   MachineText(p, v, false, kBuildTextLimit);
 }
 

@@ -132,21 +132,7 @@ void Machine(Solve& s) {
   s.notes[4] = producing + number(v.d[0]) + " units.";
   s.notes[5] = p.L.ResString(5712);
   s.notes[6] = producing + number(v.d[3]) + " units.";
-  const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
-  const int labels[4] = {4, 1, 2, 6};
-  const int machines[3] = {5, 0, 3};
-  const double prices[3] = {static_cast<double>(v.high), static_cast<double>(v.regular),
-                            static_cast<double>(v.repair)};
-  const double unitCosts[3] = {v.chigh, v.creg, v.cold};
-  ModelWriter w(p.model);
-  w.Node(0, -1, kD, -1);
-  for (int m = 0; m < 3; ++m) w.Node(1 + m, 0, kC, machines[m], -1, -prices[m]);
-  for (int m = 0; m < 3; ++m)
-    for (int k = 0; k < 4; ++k) {
-      const double d = v.d[k];
-      w.Node(4 + 4 * m + k, 1 + m, kE, labels[k], probs[k], d * v.price - d * unitCosts[m]);
-    }
-  w.Finish();
+  MachineTree(p.model, v, true);
   MachineText(p, v, true, kSolveTextLimit);
 }
 
