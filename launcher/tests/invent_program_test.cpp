@@ -6,9 +6,12 @@
 // its end, then a certification of two problems that is registered.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QThread>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -316,6 +319,38 @@ TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
   for (const QJsonObject& o : failed.shown)
     if (o.value("mode").toString() == "certification") ++certificationShown;
   EXPECT_EQ(certificationShown, 1u);
+}
+
+TEST(InventProgram, HelpOpensTheHelpFileAtItsContentsAndQuittingClosesIt) {
+  InstalledSuite suite;
+  installShortLesson(suite, kLesson.program);
+  fs::create_symlink(buildSuiteFolder() / "helpviewer", suite.programFolder / "helpviewer");
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit the lesson", "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, kLesson, answers, "command 9; wait 3000; queue quit");
+  const Records records = readRecords(suite.transcript);
+  ASSERT_TRUE(r.finished) << r.output << describe(records);
+  // The viewer showed the contents page in its window titled by the file.
+  std::vector<QJsonObject> pages;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("mode").toString() == "help") pages.push_back(o);
+  ASSERT_EQ(pages.size(), 1u) << describe(records);
+  EXPECT_EQ(pages[0].value("program").toString(), "helpviewer");
+  const QJsonArray window = pages[0].value("tables").toObject().value("window").toArray();
+  ASSERT_EQ(window.size(), 1);
+  EXPECT_EQ(window[0].toArray()[0].toString(), "Inventory Word Problems Help");
+  EXPECT_EQ(window[0].toArray()[1].toString(), "Contents");
+  EXPECT_TRUE(pages[0].value("text").toString().contains("economic order quantity"));
+  // No box told of a missing file or viewer.
+  for (const QJsonObject& box : records.of("msgbox"))
+    EXPECT_FALSE(box.value("title").toString() == "Help") << describe(records);
+  // Quitting the lesson closed the help window, so no viewer is left behind.
+  const int viewer = pages[0].value("pid").toInt();
+  QElapsedTimer timer;
+  timer.start();
+  while (::kill(viewer, 0) == 0 && timer.elapsed() < 5000) QThread::msleep(50);
+  EXPECT_NE(::kill(viewer, 0), 0) << "the help viewer still runs";
+  if (viewer > 0 && ::kill(viewer, 0) == 0) ::kill(viewer, SIGTERM);
 }
 
 TEST(InventProgram, RefusesAStartOutsideTheIndex) {

@@ -231,7 +231,8 @@ TEST(NetdiagramProgram, APracticeQuestionDrawnFromTheShownTableIsAccepted) {
                  "length ; type ");
   const std::string script =
       "practice; wait 200; node 25 50; node 80 50; line 25 50 80 50 a; submit; wait 100; "
-      "explain; wait 100; closetutor; wait 100; tutor; wait 50; lecture 2; nextpage; closetutor; "
+      "explain; wait 100; closetutor; wait 100; tutor; wait 50; "
+      "menu Lecture/Precedence Diagram/Introduction; nextpage; closetutor; "
       "wait 100; clearwork; " +
       answer + "wait 300; quit";
   answers.insert(answers.end(), {"# three correct answers", "OK", "OK", "OK", "# quit the module",

@@ -203,12 +203,14 @@ std::vector<std::string> captionsOf(const std::vector<std::string>& texts) {
 }
 
 TEST(PathanalysisProgram, TheTutorButtonOpensTheLectureHintsAndASolutionThatSettlesTheStep) {
-  // Step 1: the Tutor button, two lecture pages, both hints (the second by
-  // the hint button), the solution; Close displays the answer, so Submit
-  // (now Next Step) moves on. Step 2: the single hint and the solution.
+  // Step 1: the Tutor button, two lecture pages (the first chosen from the
+  // Lecture menu), both hints (the second by the hint button), the solution;
+  // Close displays the answer, so Submit (now Next Step) moves on. Step 2:
+  // the single hint and the solution.
   const std::string script =
-      "practice; wait 200; tutor; wait 50; lecture 0; nextpage; hint1; nextpage; solution; "
-      "closetutor; wait 100; submit; wait 100; tutor; wait 50; hint; solution; closetutor; "
+      "practice; wait 200; tutor; wait 50; menu Lecture/Critical Path/Page 1; nextpage; hint1; "
+      "nextpage; solution; closetutor; wait 100; submit; wait 100; tutor; wait 50; hint; solution; "
+      "closetutor; "
       "wait 100; quit";
   const TutorRun run = runTutorScript(script);
   ASSERT_TRUE(run.result.finished) << run.result.output;

@@ -120,7 +120,7 @@ TEST(PerfectInfoProgram, APracticeProblemIsWorkedFromTheShownTable) {
   }
   script += "demoend; wait 200; ";
   script += "practice; wait 300; shot " + (shots / "perfectinfo-step1.png").string() +
-            "; tutor; wait 100; lecture 2; wait 100; closetutor; wait 100; ";
+            "; tutor; wait 100; menu Lecture/Page 2; wait 100; closetutor; wait 100; ";
   // A wrong first value (the wrong-answer box: Try Again), then right; a
   // wrong EMV column whose box asks for a hint; then right; the previous
   // values shown at step 3; a value of digits and a minus sign read as the

@@ -73,7 +73,8 @@ void install(InstalledSuite& suite, const std::vector<std::string>& modules, boo
     const bool library =
         entry.path().extension() == ".so" || name.find(".so.") != std::string::npos;
     const bool data = entry.path().extension() == ".png" || entry.path().extension() == ".bmp" ||
-                      entry.path().extension() == ".ico" || name == "fontres.fon";
+                      entry.path().extension() == ".ico" || entry.path().extension() == ".hlp" ||
+                      name == "fontres.fon";
     if (library || data) fs::create_symlink(entry.path(), suite.programFolder / name);
   }
   fs::copy_file(from / "launcher", suite.launcher());

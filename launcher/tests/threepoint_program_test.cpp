@@ -505,7 +505,8 @@ RunResult runAfterAWrongDrawing(InstalledSuite& suite, const network::Network& n
 
 // A wrong drawing explained from the wrong-answer box: the Tutor window
 // shows the explanation, the step's solution, the explanation again (from
-// its own menu), lecture pages, and the step's hints; closing it after the
+// its own menu), lecture pages, and the step's hints, chosen from the
+// window's menus as a student chooses them; closing it after the
 // solution settles the step, so Submit moves on to step 2. There Quit does
 // nothing (a session leaves it disabled), and the Tutor button opens the
 // window on its welcome view and the solution of the first item is shown.
@@ -516,7 +517,8 @@ TEST(ThreepointProgram, TheTutorWindowFromTheWorkAreaAndTheWrongAnswerBox) {
   const network::Network& net = problem.network();
   const RunResult result = runAfterAWrongDrawing(
       suite, net, "practice",
-      "explain; solution; explainerror; lecture 14; prevpage; prevpage; hint 1; hint 2; "
+      "explain; solution; explainerror; menu Lecture/Solution/Page 11; prevpage; prevpage; "
+      "menu Hints/Hint 1; menu Hints/Hint 2; "
       "solution; closetutor; wait 100; submit; wait 100; menu Quit; wait 100; tutor; solution; "
       "closetutor; end; quit",
       {});

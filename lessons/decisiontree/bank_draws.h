@@ -23,12 +23,42 @@ struct Problem {
   int R(int high, int low) { return L.GetRandInt(high, low); }
 };
 
+// The restaurant: the returns and the chances of its problem.
+struct RestaurantDraws {
+  int r1, r2, r3;
+  double pr, q, u;
+};
+RestaurantDraws DrawRestaurant(Problem& p);
+// The restaurant's 17 nodes, with or without payoffs.
+void RestaurantTree(Tree& model, const RestaurantDraws& v, bool withPayoffs);
+// The text; `amountTrim` is how the lesson trims the amounts' decimals.
+void RestaurantText(Problem& p, const RestaurantDraws& v, int amountTrim, std::size_t limit);
+
+// The prototype's numbers as its text shows them; each bank draws its own
+// cost of the robot's unit.
+struct PrototypeNumbers {
+  int n, price, design, build, setup, vmanual;
+  double vrobot;
+  int robot, s, m;
+};
+void PrototypeText(Problem& p, const PrototypeNumbers& v, std::size_t limit);
+
 struct DyeDraws {
   double d, c, nh, nm, cm, cl;
   int research, produce, high, medium, low, other;
 };
 DyeDraws DrawDye(Problem& p);
 void DyeText(Problem& p, const DyeDraws& v, std::size_t limit);
+
+// The three factories: the chances of high, medium and low demand and the
+// returns of the small, medium and large factory. `lossUnit` is what one unit
+// of the large factory's loss at low demand counts in each lesson.
+struct FactoryDraws {
+  double h, m, low;
+  int s1, s2, s3, m1, m2, m3, m4, l1, l2, l3;
+};
+FactoryDraws DrawFactory(Problem& p, int lossUnit);
+void FactoryText(Problem& p, const FactoryDraws& v, std::size_t limit);
 
 struct MachineDraws {
   double a, b;
@@ -37,6 +67,11 @@ struct MachineDraws {
   int d[4];
 };
 MachineDraws DrawMachine(Problem& p);
+// The machine problem's 16 nodes, with or without payoffs.
+void MachineTree(Tree& model, const MachineDraws& v, bool withPayoffs);
+// The machine problem's text; with `padShortDemand` a four-digit first demand
+// takes one more blank so that it lines up with the five-digit ones.
+void MachineText(Problem& p, const MachineDraws& v, bool padShortDemand, std::size_t limit);
 
 struct DeliDraws {
   int te, ti, re, ri, ne, ni, de, di;

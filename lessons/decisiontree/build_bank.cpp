@@ -157,44 +157,9 @@ void BeachHouse(Problem& p) {
 
 void Restaurant(Problem& p) {
   CopyLabels(p.L, p.names, 3400, 8);
-  const int r1 = 1000 * p.R(200, 100), r2 = 1000 * p.R(70, 35), r3 = 500 * p.R(20, 10);
-  const double pr = p.R(70, 35) / 100.0, q = p.R(90, 60) / 100.0, u = p.R(30, 10) / 100.0;
-  ModelWriter w(p.model);
-  w.Node(0, -1, kD, -1);
-  w.Node(1, 0, kC, 5);
-  w.Node(2, 1, kD, 0, pr);
-  w.Node(3, 1, kD, 7, 1 - pr);
-  w.Node(4, 0, kD, 2);
-  w.Node(5, 2, kC, 1);
-  w.Node(6, 3, kC, 1);
-  w.Node(7, 4, kC, 1);
-  w.Node(8, 5, kE, 6, q);
-  w.Node(9, 5, kE, 4, 1 - q);
-  w.Node(10, 2, kE, 3);
-  w.Node(11, 6, kE, 6, u);
-  w.Node(12, 6, kE, 4, 1 - u);
-  w.Node(13, 3, kE, 3);
-  w.Node(14, 7, kE, 6, pr);
-  w.Node(15, 7, kE, 4, 1 - pr);
-  w.Node(16, 4, kE, 3);
-  w.Finish();
-  TextBuilder(p.L, p.text, kBuildTextLimit)
-      .S(4101)
-      .S(4102)
-      .Dbl(r3, 2)
-      .S(4103)
-      .Dbl(pr, 2)
-      .S(4104)
-      .Dbl(q, 2)
-      .S(4105)
-      .Dbl(u, 2)
-      .S(4106)
-      .Dbl(r1, 2)
-      .S(4107)
-      .Dbl(r2, 2)
-      .S(4108)
-      .Dbl(pr, 2)
-      .S(4109);
+  const RestaurantDraws v = DrawRestaurant(p);
+  RestaurantTree(p.model, v, false);
+  RestaurantText(p, v, 0, kBuildTextLimit);
 }
 
 void Prototype(Problem& p) {
@@ -214,36 +179,142 @@ void Prototype(Problem& p) {
   w.Node(7, 6, kE, 6, 1 - m / 100.0);
   w.Node(8, 6, kE, 3, m / 100.0);
   w.Finish();
-  TextBuilder(p.L, p.text, kBuildTextLimit)
-      .S(4110)
-      .S(4111)
-      .Int(n)
-      .S(4112)
-      .Amount(price)
-      .S(4113)
-      .Int(s)
-      .S(4114)
-      .S(4115)
-      .Amount(design)
-      .S(4116)
-      .Amount(build)
-      .S(4117)
-      .Int(n)
-      .S(4118)
-      .Amount(setup)
-      .S(4119)
-      .Amount(vmanual)
-      .S(4120)
-      .Amount(vrobot)
-      .S(4121)
-      .Amount(robot)
-      .S(4122)
-      .Int(m)
-      .S(4123)
-      .S(4124);
+  PrototypeText(p, {n, price, design, build, setup, vmanual, vrobot, robot, s, m}, kBuildTextLimit);
 }
 
 }  // namespace
+
+RestaurantDraws DrawRestaurant(Problem& p) {
+  RestaurantDraws v;
+  v.r1 = 1000 * p.R(200, 100);
+  v.r2 = 1000 * p.R(70, 35);
+  v.r3 = 500 * p.R(20, 10);
+  v.pr = p.R(70, 35) / 100.0;
+  v.q = p.R(90, 60) / 100.0;
+  v.u = p.R(30, 10) / 100.0;
+  return v;
+}
+
+void RestaurantTree(Tree& model, const RestaurantDraws& v, bool withPayoffs) {
+  auto pay = [&](double amount) { return withPayoffs ? amount : 0.0; };
+  const double r1 = pay(v.r1), lose = pay(-v.r2), opening = pay(-v.r3);
+  ModelWriter w(model);
+  w.Node(0, -1, kD, -1);
+  w.Node(1, 0, kC, 5, -1, opening);
+  w.Node(2, 1, kD, 0, v.pr);
+  w.Node(3, 1, kD, 7, 1 - v.pr);
+  w.Node(4, 0, kD, 2);
+  w.Node(5, 2, kC, 1);
+  w.Node(6, 3, kC, 1);
+  w.Node(7, 4, kC, 1);
+  w.Node(8, 5, kE, 6, v.q, r1);
+  w.Node(9, 5, kE, 4, 1 - v.q, lose);
+  w.Node(10, 2, kE, 3);
+  w.Node(11, 6, kE, 6, v.u, r1);
+  w.Node(12, 6, kE, 4, 1 - v.u, lose);
+  w.Node(13, 3, kE, 3);
+  w.Node(14, 7, kE, 6, v.pr, r1);
+  w.Node(15, 7, kE, 4, 1 - v.pr, lose);
+  w.Node(16, 4, kE, 3);
+  w.Finish();
+}
+
+void RestaurantText(Problem& p, const RestaurantDraws& v, int amountTrim, std::size_t limit) {
+  TextBuilder(p.L, p.text, limit)
+      .S(4101)
+      .S(4102)
+      .Dbl(v.r3, 2, amountTrim)
+      .S(4103)
+      .Dbl(v.pr, 2)
+      .S(4104)
+      .Dbl(v.q, 2)
+      .S(4105)
+      .Dbl(v.u, 2)
+      .S(4106)
+      .Dbl(v.r1, 2, amountTrim)
+      .S(4107)
+      .Dbl(v.r2, 2, amountTrim)
+      .S(4108)
+      .Dbl(v.pr, 2)
+      .S(4109);
+}
+
+void MachineTree(Tree& model, const MachineDraws& v, bool withPayoffs) {
+  auto pay = [&](double amount) { return withPayoffs ? amount : 0.0; };
+  const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
+  const int labels[4] = {4, 1, 2, 6};
+  const int machines[3] = {5, 0, 3};
+  const double prices[3] = {static_cast<double>(v.high), static_cast<double>(v.regular),
+                            static_cast<double>(v.repair)};
+  const double unitCosts[3] = {v.chigh, v.creg, v.cold};
+  ModelWriter w(model);
+  w.Node(0, -1, kD, -1);
+  for (int m = 0; m < 3; ++m) w.Node(1 + m, 0, kC, machines[m], -1, pay(-prices[m]));
+  for (int m = 0; m < 3; ++m)
+    for (int k = 0; k < 4; ++k) {
+      const double d = v.d[k];
+      w.Node(4 + 4 * m + k, 1 + m, kE, labels[k], probs[k], pay(d * v.price - d * unitCosts[m]));
+    }
+  w.Finish();
+}
+
+void MachineText(Problem& p, const MachineDraws& v, bool padShortDemand, std::size_t limit) {
+  const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
+  TextBuilder t(p.L, p.text, limit);
+  t.S(4181)
+      .S(4182)
+      .Amount(v.high)
+      .S(4183)
+      .Dbl(v.chigh, 2)
+      .S(4184)
+      .Amount(v.regular)
+      .S(4185)
+      .Dbl(v.creg, 2)
+      .S(4186)
+      .Amount(v.repair)
+      .S(4187)
+      .Dbl(v.cold, 2)
+      .S(4188)
+      .Dbl(v.price, 2)
+      .S(4189);
+  for (int k = 0; k < 4; ++k) {
+    t.S(4192).Long(v.d[k]);
+    if (padShortDemand && k == 0 && v.d[0] < 10000) t.Lit(" ");
+    t.S(4190).Dbl(probs[k], 2);
+    if (k < 3) t.S(4191);
+  }
+  t.S(4193);
+}
+
+void PrototypeText(Problem& p, const PrototypeNumbers& v, std::size_t limit) {
+  TextBuilder(p.L, p.text, limit)
+      .S(4110)
+      .S(4111)
+      .Int(v.n)
+      .S(4112)
+      .Amount(v.price)
+      .S(4113)
+      .Int(v.s)
+      .S(4114)
+      .S(4115)
+      .Amount(v.design)
+      .S(4116)
+      .Amount(v.build)
+      .S(4117)
+      .Int(v.n)
+      .S(4118)
+      .Amount(v.setup)
+      .S(4119)
+      .Amount(v.vmanual)
+      .S(4120)
+      .Amount(v.vrobot)
+      .S(4121)
+      .Amount(v.robot)
+      .S(4122)
+      .Int(v.m)
+      .S(4123)
+      .S(4124);
+}
 
 DyeDraws DrawDye(Problem& p) {
   DyeDraws v;
@@ -298,6 +369,55 @@ void DyeText(Problem& p, const DyeDraws& v, std::size_t limit) {
       .S(4148);
 }
 
+FactoryDraws DrawFactory(Problem& p, int lossUnit) {
+  FactoryDraws v;
+  v.h = p.R(60, 30) / 100.0;
+  v.m = p.R(40, 20) / 100.0;
+  v.low = 1 - v.h - v.m;
+  v.s1 = 1000000 * p.R(32, 28);
+  v.s2 = 1000000 * p.R(35, 32);
+  v.s3 = 1000000 * p.R(38, 35);
+  v.m1 = 1000000 * p.R(40, 37);
+  v.m2 = 1000000 * p.R(50, 45);
+  v.m3 = 1000000 * p.R(55, 52);
+  v.m4 = 1000000 * p.R(60, 57);
+  v.l1 = lossUnit * p.R(27, 20);
+  v.l2 = 1000000 * p.R(45, 35);
+  v.l3 = 1000000 * p.R(80, 70);
+  return v;
+}
+
+void FactoryText(Problem& p, const FactoryDraws& v, std::size_t limit) {
+  TextBuilder(p.L, p.text, limit)
+      .S(4151)
+      .Pct(v.low)
+      .S(4152)
+      .Pct(v.m)
+      .S(4153)
+      .Pct(v.h)
+      .S(4154)
+      .Amount(v.s1)
+      .S(4155)
+      .Amount(v.s2)
+      .S(4156)
+      .Amount(v.s3)
+      .S(4157)
+      .Amount(v.m1)
+      .S(4158)
+      .Amount(v.m2)
+      .S(4159)
+      .Amount(v.m3)
+      .S(4160)
+      .Amount(v.m4)
+      .S(4161)
+      .Amount(v.l1)
+      .S(4162)
+      .Amount(v.l2)
+      .S(4163)
+      .Amount(v.l3)
+      .S(4164);
+}
+
 namespace {
 
 void Dye(Problem& p) {
@@ -327,12 +447,8 @@ void Dye(Problem& p) {
 
 void Factory(Problem& p) {
   CopyLabels(p.L, p.names, 3434, 8);
-  const double h = p.R(60, 30) / 100.0, m = p.R(40, 20) / 100.0, low = 1 - h - m;
-  const int s1 = 1000000 * p.R(32, 28), s2 = 1000000 * p.R(35, 32), s3 = 1000000 * p.R(38, 35);
-  const int m1 = 1000000 * p.R(40, 37), m2 = 1000000 * p.R(50, 45);
-  const int m3 = 1000000 * p.R(55, 52), m4 = 1000000 * p.R(60, 57);
-  const int l1 = 1000000 * p.R(27, 20);
-  const int l2 = 1000000 * p.R(45, 35), l3 = 1000000 * p.R(80, 70);
+  const FactoryDraws v = DrawFactory(p, 1000000);
+  const double h = v.h, m = v.m, low = v.low;
   ModelWriter w(p.model);
   w.Node(0, -1, kD, -1);
   const int factories[] = {5, 1, 3};
@@ -352,34 +468,7 @@ void Factory(Problem& p) {
     }
   }
   w.Finish();
-  TextBuilder(p.L, p.text, kBuildTextLimit)
-      .S(4151)
-      .Pct(low)
-      .S(4152)
-      .Pct(m)
-      .S(4153)
-      .Pct(h)
-      .S(4154)
-      .Amount(s1)
-      .S(4155)
-      .Amount(s2)
-      .S(4156)
-      .Amount(s3)
-      .S(4157)
-      .Amount(m1)
-      .S(4158)
-      .Amount(m2)
-      .S(4159)
-      .Amount(m3)
-      .S(4160)
-      .Amount(m4)
-      .S(4161)
-      .Amount(l1)
-      .S(4162)
-      .Amount(l2)
-      .S(4163)
-      .Amount(l3)
-      .S(4164);
+  FactoryText(p, v, kBuildTextLimit);
 }
 
 }  // namespace
@@ -419,37 +508,8 @@ void Machine(Problem& p) {
   p.names[4] = units(v.d[0]);
   p.names[5] = p.L.ResString(3456);
   p.names[6] = units(v.d[3]);
-  const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
-  const int labels[4] = {4, 1, 2, 6};
-  ModelWriter w(p.model);
-  w.Node(0, -1, kD, -1);
-  const int machines[3] = {5, 0, 3};
-  for (int m = 0; m < 3; ++m) w.Node(1 + m, 0, kC, machines[m]);
-  for (int m = 0; m < 3; ++m)
-    for (int k = 0; k < 4; ++k) w.Node(4 + 4 * m + k, 1 + m, kE, labels[k], probs[k]);
-  w.Finish();
-  TextBuilder t(p.L, p.text, kBuildTextLimit);
-  t.S(4181)
-      .S(4182)
-      .Amount(v.high)
-      .S(4183)
-      .Dbl(v.chigh, 2)
-      .S(4184)
-      .Amount(v.regular)
-      .S(4185)
-      .Dbl(v.creg, 2)
-      .S(4186)
-      .Amount(v.repair)
-      .S(4187)
-      .Dbl(v.cold, 2)
-      .S(4188)
-      .Dbl(v.price, 2)
-      .S(4189);
-  for (int k = 0; k < 4; ++k) {
-    t.S(4192).Long(v.d[k]).S(4190).Dbl(probs[k], 2);
-    if (k < 3) t.S(4191);
-  }
-  t.S(4193);
+  MachineTree(p.model, v, false);
+  MachineText(p, v, false, kBuildTextLimit);
 }
 
 }  // namespace

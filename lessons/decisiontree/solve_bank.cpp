@@ -19,46 +19,11 @@ struct Solve {
 
 void Restaurant(Solve& s) {
   Problem& p = s.p;
-  const int r1 = 1000 * p.R(200, 100), r2 = 1000 * p.R(70, 35), r3 = 500 * p.R(20, 10);
-  const double pr = p.R(70, 35) / 100.0, q = p.R(90, 60) / 100.0, u = p.R(30, 10) / 100.0;
+  const RestaurantDraws v = DrawRestaurant(p);
   CopyLabels(p.L, p.names, 3400, 8);
   CopyNotes(p.L, s.notes, 5760, 8);
-  ModelWriter w(p.model);
-  w.Node(0, -1, kD, -1);
-  w.Node(1, 0, kC, 5, -1, -r3);
-  w.Node(2, 1, kD, 0, pr);
-  w.Node(3, 1, kD, 7, 1 - pr);
-  w.Node(4, 0, kD, 2);
-  w.Node(5, 2, kC, 1);
-  w.Node(6, 3, kC, 1);
-  w.Node(7, 4, kC, 1);
-  w.Node(8, 5, kE, 6, q, r1);
-  w.Node(9, 5, kE, 4, 1 - q, -r2);
-  w.Node(10, 2, kE, 3);
-  w.Node(11, 6, kE, 6, u, r1);
-  w.Node(12, 6, kE, 4, 1 - u, -r2);
-  w.Node(13, 3, kE, 3);
-  w.Node(14, 7, kE, 6, pr, r1);
-  w.Node(15, 7, kE, 4, 1 - pr, -r2);
-  w.Node(16, 4, kE, 3);
-  w.Finish();
-  TextBuilder(p.L, p.text, kSolveTextLimit)
-      .S(4101)
-      .S(4102)
-      .Dbl(r3, 2, 1)
-      .S(4103)
-      .Dbl(pr, 2)
-      .S(4104)
-      .Dbl(q, 2)
-      .S(4105)
-      .Dbl(u, 2)
-      .S(4106)
-      .Dbl(r1, 2, 1)
-      .S(4107)
-      .Dbl(r2, 2, 1)
-      .S(4108)
-      .Dbl(pr, 2)
-      .S(4109);
+  RestaurantTree(p.model, v, true);
+  RestaurantText(p, v, 1, kSolveTextLimit);
 }
 
 void Prototype(Solve& s) {
@@ -82,33 +47,9 @@ void Prototype(Solve& s) {
   w.Node(7, 1, kE, 3, 1 - sv / 100.0, 0);
   w.Node(8, 0, kE, 1);
   w.Finish();
-  TextBuilder(p.L, p.text, kSolveTextLimit)
-      .S(4110)
-      .S(4111)
-      .Int(n)
-      .S(4112)
-      .Amount(price)
-      .S(4113)
-      .Int(sv)
-      .S(4114)
-      .S(4115)
-      .Amount(design)
-      .S(4116)
-      .Amount(build)
-      .S(4117)
-      .Int(n)
-      .S(4118)
-      .Amount(setup)
-      .S(4119)
-      .Amount(vmanual)
-      .S(4120)
-      .Amount(vrobot)
-      .S(4121)
-      .Amount(robot)
-      .S(4122)
-      .Int(m)
-      .S(4123)
-      .S(4124);
+  PrototypeText(
+      p, {n, price, design, build, setup, vmanual, static_cast<double>(vrobot), robot, sv, m},
+      kSolveTextLimit);
 }
 
 void Dye(Solve& s) {
@@ -140,12 +81,10 @@ void Dye(Solve& s) {
 
 void Factory(Solve& s) {
   Problem& p = s.p;
-  const double h = p.R(60, 30) / 100.0, m = p.R(40, 20) / 100.0, low = 1 - h - m;
-  const int s1 = 1000000 * p.R(32, 28), s2 = 1000000 * p.R(35, 32), s3 = 1000000 * p.R(38, 35);
-  const int m1 = 1000000 * p.R(40, 37), m2 = 1000000 * p.R(50, 45);
-  const int m3 = 1000000 * p.R(55, 52), m4 = 1000000 * p.R(60, 57);
-  const int l1 = 10000 * p.R(27, 20);
-  const int l2 = 1000000 * p.R(45, 35), l3 = 1000000 * p.R(80, 70);
+  const FactoryDraws v = DrawFactory(p, 10000);
+  const double h = v.h, m = v.m, low = v.low;
+  const int s1 = v.s1, s2 = v.s2, s3 = v.s3, m1 = v.m1, m2 = v.m2, m3 = v.m3, m4 = v.m4;
+  const int l1 = v.l1, l2 = v.l2, l3 = v.l3;
   CopyLabels(p.L, p.names, 3434, 8);
   CopyNotes(p.L, s.notes, 5850, 8);
   ModelWriter w(p.model);
@@ -165,34 +104,7 @@ void Factory(Solve& s) {
   w.Node(13, 3, kE, 6, m, l2);
   w.Node(14, 3, kE, 4, h, l3);
   w.Finish();
-  TextBuilder(p.L, p.text, kSolveTextLimit)
-      .S(4151)
-      .Pct(low)
-      .S(4152)
-      .Pct(m)
-      .S(4153)
-      .Pct(h)
-      .S(4154)
-      .Amount(s1)
-      .S(4155)
-      .Amount(s2)
-      .S(4156)
-      .Amount(s3)
-      .S(4157)
-      .Amount(m1)
-      .S(4158)
-      .Amount(m2)
-      .S(4159)
-      .Amount(m3)
-      .S(4160)
-      .Amount(m4)
-      .S(4161)
-      .Amount(std::abs(-l1))
-      .S(4162)
-      .Amount(l2)
-      .S(4163)
-      .Amount(l3)
-      .S(4164);
+  FactoryText(p, v, kSolveTextLimit);
 }
 
 void Machine(Solve& s) {
@@ -220,46 +132,8 @@ void Machine(Solve& s) {
   s.notes[4] = producing + number(v.d[0]) + " units.";
   s.notes[5] = p.L.ResString(5712);
   s.notes[6] = producing + number(v.d[3]) + " units.";
-  const double probs[4] = {0.5 - v.a, v.a, v.b, 0.5 - v.b};
-  const int labels[4] = {4, 1, 2, 6};
-  const int machines[3] = {5, 0, 3};
-  const double prices[3] = {static_cast<double>(v.high), static_cast<double>(v.regular),
-                            static_cast<double>(v.repair)};
-  const double unitCosts[3] = {v.chigh, v.creg, v.cold};
-  ModelWriter w(p.model);
-  w.Node(0, -1, kD, -1);
-  for (int m = 0; m < 3; ++m) w.Node(1 + m, 0, kC, machines[m], -1, -prices[m]);
-  for (int m = 0; m < 3; ++m)
-    for (int k = 0; k < 4; ++k) {
-      const double d = v.d[k];
-      w.Node(4 + 4 * m + k, 1 + m, kE, labels[k], probs[k], d * v.price - d * unitCosts[m]);
-    }
-  w.Finish();
-  TextBuilder t(p.L, p.text, kSolveTextLimit);
-  t.S(4181)
-      .S(4182)
-      .Amount(v.high)
-      .S(4183)
-      .Dbl(v.chigh, 2)
-      .S(4184)
-      .Amount(v.regular)
-      .S(4185)
-      .Dbl(v.creg, 2)
-      .S(4186)
-      .Amount(v.repair)
-      .S(4187)
-      .Dbl(v.cold, 2)
-      .S(4188)
-      .Dbl(v.price, 2)
-      .S(4189);
-  for (int k = 0; k < 4; ++k) {
-    t.S(4192).Long(v.d[k]);
-    // A four-digit demand lines up with the five-digit ones.
-    if (k == 0 && v.d[0] < 10000) t.Lit(" ");
-    t.S(4190).Dbl(probs[k], 2);
-    if (k < 3) t.S(4191);
-  }
-  t.S(4193);
+  MachineTree(p.model, v, true);
+  MachineText(p, v, true, kSolveTextLimit);
 }
 
 void Deli(Solve& s) {

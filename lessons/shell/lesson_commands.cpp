@@ -284,16 +284,7 @@ int OpenHelpContents(HWND owner, const std::string& helpFile, const std::string&
       BringWindowToTop(help);
       return 1;
     }
-  const std::string viewer = platform::paths::programPath(kHelpViewerProgram);
-  std::string file = platform::paths::programFolderWindows() + helpFile;
-  if (viewer.empty() || !platform::paths::exists(viewer)) {
-    const std::string text = "Cannot find the help viewer to open " + helpFile + ".";
-    MessageBox(owner, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
-    return 0;
-  }
-  const auto started =
-      platform::process::start(viewer, {platform::paths::nativePath(file), windowTitle});
-  return started.ok() ? 1 : 0;
+  return WinHelp(owner, helpFile.c_str(), HELP_CONTENTS, 0) ? 1 : 0;
 }
 
 }  // namespace lessons

@@ -14,8 +14,6 @@ inline constexpr int kRestartDialog = 2650;  // sent to a modeless dialog for a 
 
 // The calculator of the layer ("calc.exe" of the system on this platform).
 inline constexpr const char* kCalculatorProgram = "calculator.exe";
-// The help viewer of the layer.
-inline constexpr const char* kHelpViewerProgram = "helpviewer.exe";
 
 // Turns the status item of the menu into a text item (or back into a separator for "").
 void SetStatusItem(win32::HMENU menu, const std::string& text);
@@ -23,8 +21,9 @@ void SetStatusItem(win32::HMENU menu, const std::string& text);
 // folder, else the System folder; a start result below 22 is shown in the
 // "Calculator error code:" box. Returns the start result.
 int StartCalculatorProgram(win32::HWND owner);
-// Opens a help file at its contents in the layer's help viewer, in a window
-// with the given title; 0 when it cannot be opened.
+// Raises the help window with the given title when it is open, else opens the
+// help file (beside the programs) at its contents through WinHelp; the viewer
+// titles its window by the file's title. 0 when it cannot be opened.
 int OpenHelpContents(win32::HWND owner, const std::string& helpFile,
                      const std::string& windowTitle);
 

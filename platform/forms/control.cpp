@@ -68,15 +68,26 @@ const char* kindName(ControlKind kind) {
   return "Control";
 }
 
+namespace {
+bool& arrayElementNext() {
+  static bool next = false;
+  return next;
+}
+}  // namespace
+
+void detail::nextControlIsArrayElement() { arrayElementNext() = true; }
+
 Control::Control(Form& form, ControlKind kind, std::string name, int index)
     : form_(form), kind_(kind), name_(std::move(name)), index_(index) {
-  if (index_ < 0) form_.registerControl(this);
+  listed_ = index_ < 0 || !arrayElementNext();
+  arrayElementNext() = false;
+  if (listed_) form_.registerControl(this);
 }
 
 Control::~Control() {
   if (alive_) dematerialize();
   if (QCoreApplication::instance()) delete widget_.data();
-  if (index_ < 0) form_.unregisterControl(this);
+  if (listed_) form_.unregisterControl(this);
 }
 
 void Control::setContainer(Container* container) {

@@ -274,7 +274,17 @@ class Control {
   QPointer<QWidget> widget_;
   QPointer<QObject> bridge_;
   bool alive_ = false;
+  // Whether the form lists this control as a single one: every control but
+  // the elements its control arrays make.
+  bool listed_ = true;
 };
+
+namespace detail {
+// Marks the next control made with an index as an element of a control
+// array (the array lists its elements); a control made with an index
+// anywhere else is a single control of the form, listed and loaded with it.
+void nextControlIsArrayElement();
+}  // namespace detail
 
 // A control that holds other controls: frames, panels, picture boxes and the form.
 class Container {

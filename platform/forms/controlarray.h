@@ -79,6 +79,7 @@ class ControlArray : public ControlArrayBase {
 
   // Design time: adds element `index` (raises 360 when it exists).
   T& add(int index) {
+    detail::nextControlIsArrayElement();
     auto e = std::unique_ptr<T>(new T(parentForm(), Name(), index));
     return static_cast<T&>(insert(index, std::move(e), false));
   }
@@ -86,6 +87,7 @@ class ControlArray : public ControlArrayBase {
   T& Load(int index) {
     parentForm().ensureLoaded();
     Control& first = requireElement(LBound());
+    detail::nextControlIsArrayElement();
     auto e = std::unique_ptr<T>(new T(parentForm(), Name(), index));
     copyControlProperties(*e, first);
     return static_cast<T&>(insert(index, std::move(e), true));

@@ -360,7 +360,9 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   // index asks the student to sign in, a module started alone says how to start it.
   QStringList programs;
   for (const QString& file : installed.entryList(QDir::Files | QDir::Executable))
-    if (!file.contains('.') && file != "calculator") programs << file;
+    // The calculator and the help viewer are the layer's own programs, which
+    // open their windows for whoever starts them.
+    if (!file.contains('.') && file != "calculator" && file != "helpviewer") programs << file;
   ASSERT_GT(programs.size(), 10);
   for (const QString& program : programs) {
     QFile answers(path("answers.txt"));

@@ -115,14 +115,6 @@ BEGIN
   LTEXT "click 'OK' then 'Practice' from the menu." -1 10 20 180 10
   DEFPUSHBUTTON "OK" 1 75 38 50 14 WS_TABSTOP
 END
-DIALOG 2100 0 0 150 44
-STYLE WS_POPUP WS_BORDER
-FONT 8 "MS Sans Serif"
-BEGIN
-  LTEXT "Would you like to make any changes?" -1 6 6 140 10
-  DEFPUSHBUTTON "&No" 1 20 22 50 14 WS_TABSTOP
-  PUSHBUTTON "&Yes" 2 80 22 50 14 WS_TABSTOP
-END
 )";
 
 // The answer fields: digits, backspace, tab, Enter and Ctrl+V pass; one '-'

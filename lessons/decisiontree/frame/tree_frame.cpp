@@ -64,6 +64,14 @@ INT_PTR TryAgainCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 }  // namespace
 
 const char* const kSharedDialogs = R"(
+DIALOG 2100 0 0 150 44
+STYLE WS_POPUP WS_BORDER
+FONT 8 "MS Sans Serif"
+BEGIN
+  LTEXT "Would you like to make any changes?" -1 6 6 140 10
+  DEFPUSHBUTTON "&No" 1 20 22 50 14 WS_TABSTOP
+  PUSHBUTTON "&Yes" 2 80 22 50 14 WS_TABSTOP
+END
 DIALOG 1570 0 0 300 150
 CAPTION "Problem Box"
 STYLE WS_POPUP WS_CAPTION

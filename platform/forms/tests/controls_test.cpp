@@ -9,12 +9,15 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -370,6 +373,61 @@ TEST(Menus, BarSubmenusArraysAndState) {
   EXPECT_TRUE(f.mnuclose.action()->isChecked());
   EXPECT_EQ(f.log, (std::vector<std::string>{"page 2", "close"}));
   EXPECT_EQ(f.mnu2.children().size(), 2u);
+  f.Unload();
+}
+
+// Numbered items made one by one (not by a control array) are single
+// controls of the form: they stand in their menus, load with the form and
+// are found by name and index, while an array's elements are listed once.
+class NumberedItemsForm : public Form {
+ public:
+  NumberedItemsForm() : Form("numbered") {
+    for (int i = 0; i < 2; ++i) {
+      pages[static_cast<std::size_t>(i)] = std::make_unique<Menu>(*this, "mnupg", i + 1);
+      pages[static_cast<std::size_t>(i)]->onClick = [this, i] {
+        log.push_back("page " + std::to_string(i + 1));
+      };
+    }
+    button = std::make_unique<PictureBox>(*this, "Picture1", 1);
+  }
+  Menu mnuLec{*this, "mnuLec"};
+  std::array<std::unique_ptr<Menu>, 2> pages;
+  ControlArray<Menu> extra{*this, "extra"};
+  std::unique_ptr<PictureBox> button;
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    mnuLec.Caption("&Lecture");
+    for (int i = 0; i < 2; ++i) {
+      pages[static_cast<std::size_t>(i)]->setParentMenu(&mnuLec);
+      pages[static_cast<std::size_t>(i)]->Caption("Page &" + std::to_string(i + 1));
+    }
+    extra.add(0).Caption("E&xtra");
+    extra[0].setParentMenu(&mnuLec);
+  }
+};
+
+TEST(Menus, NumberedItemsMadeOutsideAnArrayStandInTheirMenu) {
+  NumberedItemsForm f;
+  f.Show();
+  QMenuBar* bar = f.window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 1);
+  QMenu* lecture = bar->actions()[0]->menu();
+  ASSERT_NE(lecture, nullptr);
+  std::vector<QString> texts;
+  for (QAction* a : lecture->actions()) texts.push_back(a->text());
+  // In the order the items were made: the array with the form's members,
+  // the numbered items in the form's constructor.
+  EXPECT_EQ(texts, (std::vector<QString>{"E&xtra", "Page &1", "Page &2"}));
+  lecture->actions()[2]->trigger();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"page 2"}));
+  EXPECT_EQ(f.control("mnupg", 2), f.pages[1].get());
+  EXPECT_NE(f.button->widget(), nullptr);
+  int extras = 0;
+  for (Control* c : f.Controls()) extras += c->Name() == "extra" ? 1 : 0;
+  EXPECT_EQ(extras, 1);
   f.Unload();
 }
 

@@ -1,25 +1,8 @@
 #include "platform/outside/calculator/helptext.h"
 
+#include "platform/outside/helpviewer/helpfile.h"
+
 namespace outside::calc {
-
-namespace {
-
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else if (c == '&')
-      out += "&amp;";
-    else
-      out += c;
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string helpHtml(const std::string& helpFile) {
   std::string html =
@@ -43,7 +26,8 @@ std::string helpHtml(const std::string& helpFile) {
       "</table>"
       "<p>To copy the number shown into an answer box, type it there; the calculator stays on top "
       "of the lesson while the lesson runs.</p>";
-  if (!helpFile.empty()) html += "<p><small>Help file: " + escaped(helpFile) + "</small></p>";
+  if (!helpFile.empty())
+    html += "<p><small>Help file: " + outside::help::escapedHtml(helpFile) + "</small></p>";
   return html;
 }
 

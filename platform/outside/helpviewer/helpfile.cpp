@@ -22,9 +22,35 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
-// Windows-1252 text to UTF-8 with HTML's special characters escaped. The
-// bytes 0x80..0x9F are taken as Latin-1 (the help files use none of them).
-std::string escapedUtf8(const std::string& text) {
+// A line's text with its [[id|text]] links made into anchors.
+std::string inlineHtml(const HelpFile& file, const std::string& line) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t open = line.find("[[", at);
+    const std::size_t close = open == std::string::npos ? open : line.find("]]", open + 2);
+    if (open == std::string::npos || close == std::string::npos) {
+      out += escapedHtml(line.substr(at));
+      break;
+    }
+    out += escapedHtml(line.substr(at, open - at));
+    const std::string inner = line.substr(open + 2, close - open - 2);
+    const std::size_t bar = inner.find('|');
+    const std::string id = trimmed(inner.substr(0, bar));
+    const std::string text = bar == std::string::npos ? id : trimmed(inner.substr(bar + 1));
+    if (const Topic* target = file.find(id); target != nullptr)
+      out += "<a href=\"topic:" + escapedHtml(target->id) + "\">" + escapedHtml(text) + "</a>";
+    else
+      out += escapedHtml(text);
+    at = close + 2;
+  }
+  return out;
+}
+
+}  // namespace
+
+// The bytes 0x80..0x9F are taken as Latin-1 (the help files use none of them).
+std::string escapedHtml(const std::string& text) {
   std::string out;
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -45,33 +71,6 @@ std::string escapedUtf8(const std::string& text) {
   }
   return out;
 }
-
-// A line's text with its [[id|text]] links made into anchors.
-std::string inlineHtml(const HelpFile& file, const std::string& line) {
-  std::string out;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const std::size_t open = line.find("[[", at);
-    const std::size_t close = open == std::string::npos ? open : line.find("]]", open + 2);
-    if (open == std::string::npos || close == std::string::npos) {
-      out += escapedUtf8(line.substr(at));
-      break;
-    }
-    out += escapedUtf8(line.substr(at, open - at));
-    const std::string inner = line.substr(open + 2, close - open - 2);
-    const std::size_t bar = inner.find('|');
-    const std::string id = trimmed(inner.substr(0, bar));
-    const std::string text = bar == std::string::npos ? id : trimmed(inner.substr(bar + 1));
-    if (const Topic* target = file.find(id); target != nullptr)
-      out += "<a href=\"topic:" + escapedUtf8(target->id) + "\">" + escapedUtf8(text) + "</a>";
-    else
-      out += escapedUtf8(text);
-    at = close + 2;
-  }
-  return out;
-}
-
-}  // namespace
 
 const Topic* HelpFile::find(const std::string& id) const {
   for (const Topic& topic : topics)
@@ -108,7 +107,7 @@ ParseResult parse(const std::string& text) {
 }
 
 std::string topicHtml(const HelpFile& file, const Topic& topic) {
-  std::string html = "<h2>" + escapedUtf8(topic.heading) + "</h2>\n";
+  std::string html = "<h2>" + escapedHtml(topic.heading) + "</h2>\n";
   std::string paragraph;
   bool inList = false;
   auto endParagraph = [&] {
@@ -138,8 +137,8 @@ std::string topicHtml(const HelpFile& file, const Topic& topic) {
   endParagraph();
   endList();
   if (&topic != &file.topics.front())
-    html += "<p><a href=\"topic:" + escapedUtf8(file.topics.front().id) + "\">" +
-            escapedUtf8(file.topics.front().heading) + "</a></p>\n";
+    html += "<p><a href=\"topic:" + escapedHtml(file.topics.front().id) + "\">" +
+            escapedHtml(file.topics.front().heading) + "</a></p>\n";
   return html;
 }
 

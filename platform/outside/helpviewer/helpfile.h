@@ -41,6 +41,9 @@ struct ParseResult {
 };
 ParseResult parse(const std::string& text);
 
+// Windows-1252 text as UTF-8 HTML text, its special characters escaped.
+std::string escapedHtml(const std::string& text);
+
 // A topic as HTML (UTF-8): its heading, paragraphs, lists, and links whose
 // target is "topic:<id>"; a link to a missing topic shows as plain text.
 std::string topicHtml(const HelpFile& file, const Topic& topic);

@@ -2,6 +2,7 @@
 // suite's help files at its contents page in a window titled by the file's
 // title; links move between its topics, Contents goes back to the first one.
 // A file that cannot be read or understood is named in the window instead.
+// Each page shown is a "shown" record (mode "help") of the transcript.
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/base/transcript.h"
 #include "platform/gui/application.h"
 #include "platform/outside/helpviewer/helpfile.h"
 
@@ -72,6 +74,7 @@ class HelpViewerWindow : public QWidget {
   void fail(const QString& message) {
     setWindowTitle(QStringLiteral("Help"));
     browser_->setPlainText(message);
+    record("Help", "", {message.toLatin1().toStdString()});
     contents_->setEnabled(false);
     back_->setEnabled(false);
   }
@@ -82,7 +85,17 @@ class HelpViewerWindow : public QWidget {
     if (remember && !current_.empty() && current_ != topic->id) history_.push_back(current_);
     current_ = topic->id;
     browser_->setHtml(QString::fromUtf8(help::topicHtml(*file_, *topic).c_str()));
+    record(file_->title, topic->heading, topic->lines);
     back_->setEnabled(!history_.empty());
+  }
+
+  static void record(const std::string& title, const std::string& heading,
+                     const std::vector<std::string>& lines) {
+    platform::transcript::Shown shown;
+    shown.mode = "help";
+    for (const std::string& line : lines) shown.text += (shown.text.empty() ? "" : "\n") + line;
+    shown.tables.push_back({"window", {{title, heading}}});
+    platform::transcript::write(shown);
   }
 
   std::optional<help::HelpFile> file_;

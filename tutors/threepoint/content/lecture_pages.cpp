@@ -336,15 +336,21 @@ void page9(PageTools& t) {
   };
   paragraph({"Since the activities of a path follow each other, the Expected Time of a path is the",
              "sum of the Expected Times of the activities in the path."});
-  paragraph(
-      {"E(path) = E(First Activity in the path) + E(Second Activity in the path) + ... + E(Last "
-       "Activity in the path)"});
+  // Each path formula breaks before its last term, which stands under the
+  // first: in one line it would run up to the window's right edge.
+  const auto formula = [&](char f) {
+    p.Y(p.Y() - 3 * p.YF());
+    Blank(p);
+    const std::string name(1, f);
+    body(p, name + "(path) = " + name + "(First Activity in the path) + " + name +
+                "(Second Activity in the path) + ...");
+    Col(p, 15, "+ " + name + "(Last Activity in the path)");
+  };
+  formula('E');
   paragraph(
       {"Assuming that the activity times are independent, the Variance of a path is the sum of the",
        "Variances of the activities in the path."});
-  paragraph(
-      {"V(path) = V(First Activity in the path) + V(Second Activity in the path) + ... + V(Last "
-       "Activity in the path)"});
+  formula('V');
   p.Y(p.Y() - 3 * p.YF());
   Blank(p);
   body(p, "For example, the activities in the path " + dashed(e.first) +

@@ -117,6 +117,23 @@ TEST(LecturePages, EveryPageFitsTheWindowAtEveryScreenClass) {
     }
 }
 
+// The path formulas of "Page 6 of 12" keep as wide a margin on the right as
+// the page keeps on the left, at every screen class.
+TEST(LecturePages, PathFormulasKeepTheRightMargin) {
+  constexpr int kPathFormulas = 9;
+  ASSERT_EQ(LectureCaption(kPathFormulas), "Lecture--Solution--Page 6 of 12");
+  for (float f : kFactors) {
+    Window w(f);
+    PrintLecturePage(w.tools, kPathFormulas);
+    double margin = w.page.Width();
+    for (const shell::TextExtent& e : w.page.TextExtents())
+      if (e.text.find_first_not_of(' ') != std::string::npos)
+        margin = std::min(margin, e.rect.left());
+    for (const shell::TextExtent& e : w.page.TextExtents())
+      EXPECT_LE(e.rect.right(), w.page.Width() - margin) << "[" << e.text << "] at " << f;
+  }
+}
+
 GeneratedProblem Problem(std::uint32_t seed) {
   forms::TwisterRandom random(seed);
   GeneratorState state;
