@@ -59,17 +59,7 @@ std::string describe(const std::vector<QJsonObject>& all) {
 // The program folder with threepoint in it; `shortMode` puts a starter in
 // its place that adds the short test mode token to the index program's line.
 void installThreepoint(InstalledSuite& suite, bool shortMode = false) {
-  install(suite, {}, true);
-  const fs::path real = buildSuiteFolder() / "threepoint";
-  if (!shortMode) {
-    fs::copy_file(real, suite.programFolder / "threepoint");
-    return;
-  }
-  const fs::path tutor = suite.programFolder / "threepoint-short";
-  fs::copy_file(real, tutor);
-  const fs::path starter = suite.programFolder / "threepoint";
-  std::ofstream(starter) << "#!/bin/sh\nexec '" << tutor.string() << "' \"$@\" 'XHGWS|PXP'\n";
-  fs::permissions(starter, fs::perms::owner_all);
+  installTutor(suite, "threepoint", shortMode);
 }
 
 // The index program presses module button 19 (threepoint) and the script
