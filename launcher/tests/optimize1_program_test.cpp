@@ -51,6 +51,28 @@ std::vector<QJsonObject> Of(const Records& records, const char* kind) {
   return out;
 }
 
+// The verdicts of the lesson's judged records, in order.
+std::vector<std::string> Verdicts(const Records& records) {
+  std::vector<std::string> verdicts;
+  for (const QJsonObject& j : Of(records, "judged"))
+    verdicts.push_back(j.value("verdict").toString().toStdString());
+  return verdicts;
+}
+
+// A session of `mode` started, its problem's sense and both variables answered.
+std::string SenseAndVariables(const std::string& mode, const Known& k) {
+  return mode + "; wait 300; sense " + k.sense + "; wait 100; pick " + k.first +
+         "; wait 100; pick " + k.second + "; wait 100; varfinished; wait 200; ";
+}
+
+// The sign-in and the boxes of those steps.
+std::vector<std::string> SenseAndVariableBoxes() {
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# sense", "OK", "# variable", "OK", "# variable", "OK",
+                                 "# no variable left", "OK", "# the variable symbols", "OK"});
+  return answers;
+}
+
 TEST(Optimize1Program, AnswersTheSenseAndTheVariablesOfTheFirstProblem) {
   std::vector<int> seen;
   for (const char* seed : {"MARLOWICK_SEED=1", "MARLOWICK_SEED=2", "MARLOWICK_SEED=5"}) {
@@ -68,21 +90,14 @@ TEST(Optimize1Program, AnswersTheSenseAndTheVariablesOfTheFirstProblem) {
 
     InstalledSuite suite;
     installTutor(suite, "optimize1", false);
-    std::vector<std::string> answers = newStudentSignIn();
-    answers.insert(answers.end(), {"# sense", "OK", "# variable", "OK", "# variable", "OK",
-                                   "# no variable left", "OK", "# the variable symbols", "OK",
-                                   "# quit the lesson", "OK", "# quit the index", "OK"});
-    const RunResult r = runFromIndex(suite, start, answers,
-                                     std::string("practice; wait 300; sense ") + k.sense +
-                                         "; wait 100; pick " + k.first + "; wait 100; pick " +
-                                         k.second + "; wait 100; varfinished; wait 200; menu Quit");
+    std::vector<std::string> answers = SenseAndVariableBoxes();
+    answers.insert(answers.end(), {"# quit the lesson", "OK", "# quit the index", "OK"});
+    const RunResult r =
+        runFromIndex(suite, start, answers, SenseAndVariables("practice", k) + "menu Quit");
     ASSERT_TRUE(r.finished) << r.output;
     EXPECT_EQ(r.exitCode, 0) << r.output;
     const Records records = readRecords(suite.transcript);
-    std::vector<std::string> verdicts;
-    for (const QJsonObject& j : Of(records, "judged"))
-      verdicts.push_back(j.value("verdict").toString().toStdString());
-    EXPECT_EQ(verdicts, (std::vector<std::string>{"correct", "correct", "correct"}))
+    EXPECT_EQ(Verdicts(records), (std::vector<std::string>{"correct", "correct", "correct"}))
         << describe(records);
     // The right sense is confirmed by this lesson's own box, and Quit stays
     // open in the menu while the problem runs.
@@ -120,16 +135,12 @@ TEST(Optimize1Program, GreysFinishedInCertificationOnly) {
 
     InstalledSuite suite;
     installTutor(suite, "optimize1", false);
-    std::vector<std::string> answers = newStudentSignIn();
-    answers.insert(answers.end(), {"# sense", "OK", "# variable", "OK", "# variable", "OK",
-                                   "# no variable left", "OK", "# the variable symbols", "OK"});
+    std::vector<std::string> answers = SenseAndVariableBoxes();
     if (c.pressable) answers.insert(answers.end(), {"# constraints not entered", "Cancel"});
     answers.insert(answers.end(), {"# quit the lesson", "OK", "# quit the index", "OK"});
     const RunResult r =
         runFromIndex(suite, start, answers,
-                     std::string(c.mode) + "; wait 300; sense " + k->sense + "; wait 100; pick " +
-                         k->first + "; wait 100; pick " + k->second +
-                         "; wait 100; varfinished; wait 200; click Finished; wait 200; menu Quit");
+                     SenseAndVariables(c.mode, *k) + "click Finished; wait 200; menu Quit");
     ASSERT_TRUE(r.finished) << r.output;
     EXPECT_EQ(r.exitCode, 0) << r.output;
     const Records records = readRecords(suite.transcript);
@@ -156,40 +167,16 @@ TEST(Optimize1Program, CautionsARepeatedConstraintAndConfirmsAFinishedProblem) {
     if (problem.value("text").toString().contains(known.opening)) k = &known;
   ASSERT_NE(k, nullptr) << problem.value("text").toString().toStdString();
 
-  std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# sense",
-                                 "OK",
-                                 "# variable",
-                                 "OK",
-                                 "# variable",
-                                 "OK",
-                                 "# no variable left",
-                                 "OK",
-                                 "# the variable symbols",
-                                 "OK",
-                                 "# wrong objective: try again",
-                                 "field:2410=1",
-                                 "OK",
-                                 "# objective correct",
-                                 "OK",
-                                 "# which constraint",
-                                 "OK",
-                                 "# correct",
-                                 "OK",
-                                 "# which constraint",
-                                 "OK",
-                                 "# correct",
-                                 "OK",
-                                 "# which constraint",
-                                 "OK",
-                                 "# Caution!",
-                                 "OK"});
   // The objective typed wrong, then right; the first two constraints; the
   // first one again.
-  std::string script = std::string("practice; wait 300; sense ") + k->sense + "; wait 100; pick " +
-                       k->first + "; wait 100; pick " + k->second +
-                       "; wait 100; varfinished; wait 200; wrong; wait 100; right; wait 100; "
-                       "right; wait 100; right; wait 100; right 0; wait 100; ";
+  std::vector<std::string> answers = SenseAndVariableBoxes();
+  answers.insert(answers.end(), {"# wrong objective: try again", "field:2410=1", "OK",
+                                 "# objective correct", "OK"});
+  for (int c = 0; c < 2; ++c) answers.insert(answers.end(), {"# which", "OK", "# correct", "OK"});
+  answers.insert(answers.end(), {"# which constraint", "OK", "# Caution!", "OK"});
+  std::string script = SenseAndVariables("practice", *k) +
+                       "wrong; wait 100; right; wait 100; right; wait 100; right; wait 100; "
+                       "right 0; wait 100; ";
   for (int c = 2; c < k->constraints - 1; ++c) {
     answers.insert(answers.end(), {"# which constraint", "OK", "# correct", "OK"});
     script += "right; wait 100; ";
@@ -205,13 +192,10 @@ TEST(Optimize1Program, CautionsARepeatedConstraintAndConfirmsAFinishedProblem) {
   ASSERT_TRUE(r.finished) << r.output;
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const Records records = readRecords(suite.transcript);
-  std::vector<std::string> verdicts;
-  for (const QJsonObject& j : Of(records, "judged"))
-    verdicts.push_back(j.value("verdict").toString().toStdString());
   std::vector<std::string> expected = {"correct", "correct", "correct", "wrong",
                                        "correct", "correct", "correct", "correct"};
   expected.insert(expected.end(), static_cast<std::size_t>(k->constraints - 3), "correct");
-  EXPECT_EQ(verdicts, expected) << describe(records);
+  EXPECT_EQ(Verdicts(records), expected) << describe(records);
   QString caution, finished;
   for (const QJsonObject& o : records.of("dialog")) {
     if (o.value("title").toString() == "Caution!") caution = o.value("text").toString();
