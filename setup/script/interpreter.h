@@ -133,6 +133,12 @@ class Interpreter {
   void cmdRegisterLibrary();
   void cmdApplyChanges();
 
+  // Settings files (settings_commands.cpp).
+  void cmdGetIniFileSettings();
+  void cmdGetXmlFileSettings();
+  void cmdEvaluateXPathQuery();
+  void cmdEditXmlFile();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -198,6 +204,10 @@ QStringList SplitCommandLine(const QString& text);
 int RunProgram(const QString& nativeProgram, const QStringList& arguments, bool wait);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
+
+// The value of a key of an INI file section (at most 25,999 characters);
+// empty when the section or key is empty or missing.
+QString IniFileSetting(const QString& nativeFile, const QString& section, const QString& key);
 
 // The version test of condition code 6: up to four dot-separated parts; a
 // part before a "." that is no number throws std::invalid_argument.
