@@ -75,6 +75,8 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Get XML File Settings", &Interpreter::cmdGetXmlFileSettings},
       {"Evaluate XPath Query", &Interpreter::cmdEvaluateXPathQuery},
       {"Edit XML File", &Interpreter::cmdEditXmlFile},
+      {"Find All Files", &Interpreter::cmdFindAllFiles},
+      {"Find All Computers", &Interpreter::cmdFindAllComputers},
       {"Install Files", &Interpreter::cmdInstallFiles},
       {"Create Shortcut", &Interpreter::cmdCreateShortcut},
       {"Write Registry", &Interpreter::cmdWriteRegistry},

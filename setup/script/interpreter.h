@@ -17,6 +17,7 @@
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
+#include "setup/script/worker.h"
 
 namespace setup::script {
 
@@ -60,6 +61,9 @@ class Interpreter {
 
  private:
   using Handler = void (Interpreter::*)();
+  // Runs the job on a worker thread and waits for it (worker.cpp); a cancel
+  // is reported and recorded with the marker as writer label.
+  WorkerOutcome runWorker(WorkerJob job, const QString& cancelMarker);
   void initialise();
   void defineRunTimeDefaults();
   void applyCommandLine();
@@ -139,6 +143,10 @@ class Interpreter {
   void cmdEvaluateXPathQuery();
   void cmdEditXmlFile();
 
+  // Searches (search_commands.cpp).
+  void cmdFindAllFiles();
+  void cmdFindAllComputers();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -208,6 +216,10 @@ QString ExpandEnvironment(const QString& text);
 // The value of a key of an INI file section (at most 25,999 characters);
 // empty when the section or key is empty or missing.
 QString IniFileSetting(const QString& nativeFile, const QString& section, const QString& key);
+
+// The "|"-separated list form of paths (quoted where they hold blanks,
+// quotes or "|").
+QString FileListText(const QStringList& paths);
 
 // The version test of condition code 6: up to four dot-separated parts; a
 // part before a "." that is no number throws std::invalid_argument.

@@ -15,11 +15,6 @@
 namespace setup::script {
 namespace {
 
-QString resultName(const QString& field) {
-  const QString plain = StripVariableDelimiters(field);
-  return plain.isEmpty() ? field : plain;
-}
-
 std::optional<int> number(const QString& text) {
   bool ok = false;
   const int v = text.trimmed().toInt(&ok);
@@ -40,7 +35,7 @@ QString IniFileSetting(const QString& nativeFile, const QString& section, const 
 }
 
 void Interpreter::cmdGetIniFileSettings() {
-  const QString result = resultName(f(1));
+  const QString result = ResultVariableName(f(1));
   vars_.EnsureDefined(result, writer());
   const QString value = IniFileSetting(nativeFile(vars_.NormalizePath(f(2))),
                                        vars_.NormalizePath(f(3)), vars_.NormalizePath(f(4)));
@@ -48,7 +43,7 @@ void Interpreter::cmdGetIniFileSettings() {
 }
 
 void Interpreter::cmdGetXmlFileSettings() {
-  const QString result = resultName(f(1));
+  const QString result = ResultVariableName(f(1));
   vars_.EnsureDefined(result, writer());
   const QString file = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(2))));
   const QString path = vars_.NormalizePath(vars_.ExpandVariables(f(3)));
@@ -56,7 +51,7 @@ void Interpreter::cmdGetXmlFileSettings() {
 }
 
 void Interpreter::cmdEvaluateXPathQuery() {
-  const QString result = resultName(f(3));
+  const QString result = ResultVariableName(f(3));
   vars_.EnsureDefined(result, writer());
   const std::optional<int> kind = number(f(4));
   if (!kind) return;
