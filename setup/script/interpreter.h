@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "setup/actions/installation.h"
+#include "setup/actions/seven_zip.h"
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
@@ -147,6 +148,17 @@ class Interpreter {
   void cmdFindAllFiles();
   void cmdFindAllComputers();
 
+  // Archives (archive_commands.cpp).
+  void archiveResult(const QString& field, bool ok, const QString& error);
+  ArchiveProgress archiveProgress(bool withName);
+  void runArchiveJob(const std::function<bool(QString&, const ArchiveProgress&)>& work,
+                     const QString& cancelMarker, const QString& resultField, bool withName);
+  void cmdExtract7ZipArchive();
+  void cmdTest7ZipArchive();
+  void cmdCompress7ZipArchive();
+  void cmdDelete7ZipArchive();
+  void cmdList7ZipArchive();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -191,6 +203,8 @@ class Interpreter {
   MathState math_;
   ComponentModel components_;
   PendingChanges pending_;  // what "Apply Changes" carries out
+  int archiveMethod_ = 0;      // of the last "Compress 7Zip Archive"
+  int archiveUpdateMode_ = 0;  // of the last "Compress 7Zip Archive"
 };
 
 // A whole number of a field; anything else throws the conversion error that
@@ -220,6 +234,10 @@ QString IniFileSetting(const QString& nativeFile, const QString& section, const 
 // The "|"-separated list form of paths (quoted where they hold blanks,
 // quotes or "|").
 QString FileListText(const QStringList& paths);
+
+// The archive library's method code of a compression choice (0 to 6); other
+// choices keep the previous code.
+int ArchiveMethodCode(int choice, int previous);
 
 // The version test of condition code 6: up to four dot-separated parts; a
 // part before a "." that is no number throws std::invalid_argument.
