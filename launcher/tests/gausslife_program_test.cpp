@@ -173,6 +173,15 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
                                                   "Example (Part 3) Page 2 of 2", "Solution",
                                                   "Solution", "Solution", "Solution", "Solution"}))
         << describe(records);
+    // Every page shows in the Tutor window at its place: 9100 by 7000 twips
+    // at top 150, 200 from the left.
+    for (const QJsonObject& o : records.of("shown")) {
+      const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+      if (window.size() < 2) continue;
+      std::vector<std::string> place;
+      for (const QJsonValue& v : window[1].toArray()) place.push_back(v.toString().toStdString());
+      EXPECT_EQ(place, (std::vector<std::string>{"place", "200", "150", "9100", "7000"}));
+    }
     const auto holds = [&](const std::string& caption, const std::string& words) {
       return pages[caption].find(words) != std::string::npos;
     };

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cmath>
+#include <string>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/dialogs.h"
@@ -75,7 +77,7 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
   question_ = std::make_unique<QuestionWindow>();
   help_ = std::make_unique<HelpWindow>();
   if (const TutorPages* pages = definition_.Pages()) {
-    tutor_ = std::make_unique<TutorWindow>(*pages);
+    tutor_ = std::make_unique<TutorWindow>(*pages, settings_.tutorWindow);
     tutor_->onTable = [this] { OpenTable(1, false); };
     tutor_->onTableOf = [this](int which) { OpenTable(which, false); };
     tutor_->onLookup = [this](int which, const std::string& zText) {
@@ -95,7 +97,16 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
       record.problem = p.QuestionNumber;
       record.step = p.PartNumber;
       record.text = text;
-      record.tables.push_back({"window", {{"hint", caption}}});
+      // The window's place and size in design twips.
+      const shell::ShellState& st = shell::state();
+      const auto twips = [](double v, float factor) {
+        return std::to_string(std::lround(v / factor));
+      };
+      record.tables.push_back(
+          {"window",
+           {{"hint", caption},
+            {"place", twips(tutor_->Left(), st.XFactor), twips(tutor_->Top(), st.YFactor),
+             twips(tutor_->Width(), st.XFactor), twips(tutor_->Height(), st.YFactor)}}});
       platform::transcript::write(record);
     };
   }

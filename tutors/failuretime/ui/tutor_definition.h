@@ -11,6 +11,7 @@
 #include "tutors/failuretime/ui/demo_content.h"
 #include "tutors/failuretime/ui/table_host.h"
 #include "tutors/failuretime/ui/tutor_pages.h"
+#include "tutors/failuretime/ui/tutor_window_place.h"
 
 namespace failuretime {
 
@@ -46,6 +47,7 @@ struct TutorSettings {
   // The table entries, up to three, in menu and tool-bar order; empty: the
   // one entry "Ta&ble " (F1) of table 1.
   std::vector<TableEntry> tables;
+  TutorWindowSettings tutorWindow;
 };
 
 namespace ui {
