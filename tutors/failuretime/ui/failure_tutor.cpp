@@ -222,7 +222,7 @@ void FailureTutor::DisableControls() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &a.cmdExit, &a.cmdSubmit, &a.cmdTutor, &a.txtAns, &a.cmdHelp})
     c->Enabled(false);
-  if (s.PrintingCertificate) return;
+  if (s.PrintingCertificate && settings_.controls.printKeepsSessionWindows) return;
   a.Enabled(false);
   if (data_->IsLoaded()) data_->Enabled(false);
   if (s.mode == Mode::Practice && question_->IsLoaded()) question_->Enabled(false);
@@ -264,7 +264,8 @@ void FailureTutor::EnableControls() {
   a.cmdExit.Enabled(true);
   const bool awaiting = a.cmdSubmit.Caption() == kSubmitCaption;
   a.txtAns.Enabled(awaiting && !s.view.entryLocked);
-  a.cmdHelp.Enabled(!s.view.entryLocked);
+  a.cmdHelp.Enabled(settings_.controls.helpOnlyWithAnswerBox ? a.txtAns.Enabled()
+                                                             : !s.view.entryLocked);
   if (data_->IsLoaded()) data_->Enabled(true);
   if (s.mode == Mode::Practice) {
     a.cmdTutor.Enabled(true);
@@ -625,7 +626,7 @@ void FailureTutor::ToolbarFocus(bool always) {
 
 void FailureTutor::PrintCertificate() {
   const bool idle = session_->mode == Mode::None;
-  if (idle) main_->Picture2.Visible(false);
+  if (idle || !settings_.controls.printKeepsSessionWindows) main_->Picture2.Visible(false);
   ModalBoxOpen = true;
   session_->PrintCertificate();
   ModalBoxOpen = false;
