@@ -17,6 +17,7 @@
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
+#include "setup/script/worker_thread.h"
 
 namespace setup::script {
 
@@ -57,6 +58,28 @@ class Interpreter {
   std::function<void()> hidePage;
   // Brings the page on screen up to date with the progress variables.
   std::function<void()> refreshPage;
+  // Waiting for a worker thread: handles one application message, waiting for
+  // one if none is queued; wakeEvents, callable from any thread, posts one.
+  // Without them the wait polls the worker and pumpEvents.
+  std::function<void()> waitEvents;
+  std::function<void()> wakeEvents;
+  // The host form's watchdog timers; without them the wait loop times its
+  // watchdog itself, every watchdogInterval milliseconds.
+  WatchdogTimers* watchdogs = nullptr;
+  int watchdogInterval = 5000;
+
+  // Worker threads (worker_wait.cpp).
+  struct WorkerKind {
+    const char* timer;         // the host form's watchdog timer
+    bool heartbeat;            // the watchdog gives up only a silent worker
+    bool tickCopied;           // the heartbeat is noted when the cancel is seen
+    const char* cancelMarker;  // the writer of ABORTEDONERROR
+  };
+  // Waits for the worker, keeping the wizard alive; a cancel asks it to stop
+  // and arms its watchdog. Afterwards a cancel is reported once; false when
+  // the script is to end (ABORTONERROR), true when the command goes on.
+  bool waitForWorker(WorkerThread& worker, const WorkerKind& kind);
+  void processMessagesOrWait(WorkerThread& worker);
 
  private:
   using Handler = void (Interpreter::*)();
@@ -132,6 +155,8 @@ class Interpreter {
   void cmdWriteRegistry();
   void cmdRegisterLibrary();
   void cmdApplyChanges();
+  ChangeOutcome installOnWorker(const QString& folder);
+  bool cancelled() const;
 
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
@@ -147,6 +172,9 @@ class Interpreter {
   void cmdGetComponentSpace();
   void cmdSetComponentChoice();
   void cmdSetComponentVisibility();
+  void cmdSaveFeatureSelections();
+  void cmdLoadFeatureSelections();
+  void cmdSet64BitMode();
 
   SetupState& state_;
   const ScriptLines& lines_;
@@ -176,7 +204,9 @@ class Interpreter {
   OpenTextFile openFile_;  // the file "Read from Text File" reads
   MathState math_;
   ComponentModel components_;
-  PendingChanges pending_;  // what "Apply Changes" carries out
+  QString platformMode_ = QStringLiteral("Win32");  // the script's 64-bit mode
+  PendingChanges pending_;                          // what "Apply Changes" carries out
+  bool workerRunning_ = false;                      // an interpreter-started worker runs
 };
 
 // A whole number of a field; anything else throws the conversion error that

@@ -1,0 +1,75 @@
+// The interpreter's side of a worker thread: the wait that keeps the wizard
+// alive, the user's Cancel passed on to the worker, the watchdog that gives
+// up a worker that stops answering, and the report of a cancelled run.
+#include <QElapsedTimer>
+
+#include "setup/core/truth.h"
+#include "setup/script/interpreter.h"
+
+namespace setup::script {
+
+bool Interpreter::cancelled() const {
+  return TextToBool(vars_.GetVariableValue(QStringLiteral("ZORB_IsCancelled")));
+}
+
+void Interpreter::processMessagesOrWait(WorkerThread& worker) {
+  if (state_.silent) {
+    worker.waitFor(-1);  // nobody can cancel a silent run: its worker runs to its end
+    return;
+  }
+  if (waitEvents) {
+    waitEvents();
+    return;
+  }
+  worker.waitFor(20);
+  if (pumpEvents) pumpEvents();
+}
+
+bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind) {
+  TVariableManager& store = state_.variables;
+  const QString timer = QLatin1String(kind.timer);
+  workerRunning_ = true;
+  bool armed = false;
+  // The watchdog's tick: the worker goes on while it reports, else it is given up.
+  std::function<void()> tick = [&] {
+    if (WatchdogTick(store, kind.heartbeat)) {
+      if (watchdogs) watchdogs->enable(timer, tick);
+    } else {
+      worker.abandon();
+    }
+  };
+  QElapsedTimer sinceArmed;
+  while (!worker.finished()) {
+    processMessagesOrWait(worker);
+    if (worker.finished()) break;
+    if (cancelled() && !armed) {
+      if (kind.tickCopied)
+        store.SetItem(QStringLiteral("ZORB_LastActiveTick"),
+                      store.GetItem(QStringLiteral("ZORB_LastDelegateTick")));
+      worker.requestTerminate();
+      armed = true;
+      if (watchdogs) watchdogs->enable(timer, tick);
+      sinceArmed.start();
+    } else if (armed && !watchdogs && sinceArmed.elapsed() >= watchdogInterval) {
+      sinceArmed.restart();
+      tick();
+    }
+  }
+  if (watchdogs) watchdogs->disable(timer);
+  workerRunning_ = false;
+  if (!cancelled()) return true;
+  if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&
+      askUser) {
+    constexpr quint32 kIconError = 0x10;
+    askUser(state_.messages.text(116), state_.wizardTitle(), kIconError);
+  }
+  if (TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTONERROR")))) {
+    ended_ = true;
+    return false;
+  }
+  vars_.SetVariable(QStringLiteral("ABORTEDONERROR"), QStringLiteral("TRUE"),
+                    QLatin1String(kind.cancelMarker));
+  return true;
+}
+
+}  // namespace setup::script
