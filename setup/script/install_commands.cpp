@@ -91,23 +91,21 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
   TVariableManager& store = state_.variables;
   SetupLog& log = state_.log;
   SetThreadProgress(store, {}, 0, 100, 0);
-  WorkerThread worker(
-      [job, &store, &log](const std::atomic_bool& terminated) {
+  const WorkerOutcome waited = runWorker(
+      [job, &store, &log](const StopRequest& stop) {
         job->outcome = ApplyInstall(
             job->changes, job->payload, job->dataFolder, job->folder, log,
             [&store](const QString& file, int placed, int total) {
               SetThreadProgress(store, file, placed, total, 0);
             },
-            [&store, &terminated] {
+            [&store, &stop] {
               SetThreadProgress(store, QStringLiteral("$ZORB$"), -1, 0, 0);  // the heartbeat
-              return terminated.load();
+              return stop.load();
             });
       },
-      wakeEvents);
-  const WorkerKind kind{"spoolTimer", true, true, "Cancel at Native Engine Time"};
-  const bool goOn = waitForWorker(worker, kind);
-  if (refreshPage && goOn) refreshPage();
-  if (worker.abandoned()) {
+      QStringLiteral("Cancel at Native Engine Time"));
+  if (refreshPage && !ended_) refreshPage();
+  if (waited.abandoned) {
     ChangeOutcome given;
     given.error = QStringLiteral("The installation did not answer and was given up.");
     return given;

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "setup/actions/installation.h"
+#include "setup/actions/seven_zip.h"
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
-#include "setup/script/worker_thread.h"
+#include "setup/script/worker.h"
 
 namespace setup::script {
 
@@ -66,7 +67,7 @@ class Interpreter {
   // The host form's watchdog timers; without them the wait loop times its
   // watchdog itself, every watchdogInterval milliseconds.
   WatchdogTimers* watchdogs = nullptr;
-  int watchdogInterval = 5000;
+  int watchdogInterval = kWatchdogMs;
 
   // Worker threads (worker_wait.cpp).
   struct WorkerKind {
@@ -83,6 +84,10 @@ class Interpreter {
 
  private:
   using Handler = void (Interpreter::*)();
+  // Runs the job on a worker thread and waits for it (worker_wait.cpp); a
+  // cancel is reported and recorded with the marker as writer label, the
+  // watchdog is the one of the marker's command.
+  WorkerOutcome runWorker(WorkerJob job, const QString& cancelMarker);
   void initialise();
   void defineRunTimeDefaults();
   void applyCommandLine();
@@ -158,6 +163,27 @@ class Interpreter {
   ChangeOutcome installOnWorker(const QString& folder);
   bool cancelled() const;
 
+  // Settings files (settings_commands.cpp).
+  void cmdGetIniFileSettings();
+  void cmdGetXmlFileSettings();
+  void cmdEvaluateXPathQuery();
+  void cmdEditXmlFile();
+
+  // Searches (search_commands.cpp).
+  void cmdFindAllFiles();
+  void cmdFindAllComputers();
+
+  // Archives (archive_commands.cpp).
+  void archiveResult(const QString& field, bool ok, const QString& error);
+  ArchiveProgress archiveProgress(bool withName);
+  void runArchiveJob(const std::function<bool(QString&, const ArchiveProgress&)>& work,
+                     const QString& cancelMarker, const QString& resultField, bool withName);
+  void cmdExtract7ZipArchive();
+  void cmdTest7ZipArchive();
+  void cmdCompress7ZipArchive();
+  void cmdDelete7ZipArchive();
+  void cmdList7ZipArchive();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -206,7 +232,8 @@ class Interpreter {
   ComponentModel components_;
   QString platformMode_ = QStringLiteral("Win32");  // the script's 64-bit mode
   PendingChanges pending_;                          // what "Apply Changes" carries out
-  bool workerRunning_ = false;                      // an interpreter-started worker runs
+  int archiveMethod_ = 0;                           // of the last "Compress 7Zip Archive"
+  int archiveUpdateMode_ = 0;                       // of the last "Compress 7Zip Archive"
 };
 
 // A whole number of a field; anything else throws the conversion error that
@@ -228,6 +255,18 @@ QStringList SplitCommandLine(const QString& text);
 int RunProgram(const QString& nativeProgram, const QStringList& arguments, bool wait);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
+
+// The value of a key of an INI file section (at most 25,999 characters);
+// empty when the section or key is empty or missing.
+QString IniFileSetting(const QString& nativeFile, const QString& section, const QString& key);
+
+// The "|"-separated list form of paths (quoted where they hold blanks,
+// quotes or "|").
+QString FileListText(const QStringList& paths);
+
+// The archive library's method code of a compression choice (0 to 6); other
+// choices keep the previous code.
+int ArchiveMethodCode(int choice, int previous);
 
 // The version test of condition code 6: up to four dot-separated parts; a
 // part before a "." that is no number throws std::invalid_argument.

@@ -1,7 +1,9 @@
 // The interpreter's side of a worker thread: the wait that keeps the wizard
 // alive, the user's Cancel passed on to the worker, the watchdog that gives
 // up a worker that stops answering, and the report of a cancelled run.
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <utility>
 
 #include "setup/core/truth.h"
 #include "setup/script/interpreter.h"
@@ -28,7 +30,7 @@ void Interpreter::processMessagesOrWait(WorkerThread& worker) {
 bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind) {
   TVariableManager& store = state_.variables;
   const QString timer = QLatin1String(kind.timer);
-  workerRunning_ = true;
+  state_.workerRunning = true;
   bool armed = false;
   // The watchdog's tick: the worker goes on while it reports, else it is given up.
   std::function<void()> tick = [&] {
@@ -56,13 +58,11 @@ bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind) {
     }
   }
   if (watchdogs) watchdogs->disable(timer);
-  workerRunning_ = false;
+  state_.workerRunning = false;
   if (!cancelled()) return true;
   if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&
-      askUser) {
-    constexpr quint32 kIconError = 0x10;
-    askUser(state_.messages.text(116), state_.wizardTitle(), kIconError);
-  }
+      showError)
+    showError(state_.messages.text(116), state_.wizardTitle());
   if (TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTONERROR")))) {
     ended_ = true;
     return false;
@@ -70,6 +70,22 @@ bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind) {
   vars_.SetVariable(QStringLiteral("ABORTEDONERROR"), QStringLiteral("TRUE"),
                     QLatin1String(kind.cancelMarker));
   return true;
+}
+
+WorkerOutcome Interpreter::runWorker(WorkerJob job, const QString& cancelMarker) {
+  // The watchdog of each command's kind of worker, as the host form names them.
+  static const std::pair<const char*, const char*> kTimers[] = {
+      {"Cancel at Extract-7Zip Time", "tdemTimer"}, {"Cancel at Compress-7Zip Time", "tcemTimer"},
+      {"Cancel at Delete-7Zip Time", "teemTimer"},  {"Cancel at Find-Files Time", "tfafTimer"},
+      {"Cancel at Plug-In Time", "plugTimer"},
+  };
+  const QByteArray marker = cancelMarker.toUtf8();
+  WorkerKind kind{"spoolTimer", true, true, marker.constData()};
+  for (const auto& [name, timer] : kTimers)
+    if (cancelMarker == QLatin1String(name)) kind.timer = timer;
+  WorkerThread worker(std::move(job), wakeEvents);
+  waitForWorker(worker, kind);
+  return {cancelled(), worker.abandoned()};
 }
 
 }  // namespace setup::script

@@ -14,7 +14,7 @@
 #include "platform/forms/timer.h"
 #include "setup/core/message_table.h"
 #include "setup/script/feature_tree.h"
-#include "setup/script/worker_thread.h"
+#include "setup/script/worker.h"
 
 namespace setup::ui {
 

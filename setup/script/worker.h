@@ -1,12 +1,16 @@
 #pragma once
-// Long work of a script command on a thread of its own, while the
-// interpreter keeps the wizard alive and watches for the user's Cancel. The
-// work reads what the command gave it before the start, reports through the
-// thread progress variables and checks its terminated flag between steps; its
-// results are read once it has finished. A worker that stops answering after
-// a cancel is given up by its watchdog: it counts as finished, and what it
-// still does is never read (a thread cannot be ended safely from outside; the
-// work sees its terminated flag at its next step and ends there).
+// Long work of a command runs on a worker thread while the interpreter, on the
+// main thread, keeps the page on screen alive and watches for the user's
+// Cancel. A cancel asks the worker to stop (the flag it reads between steps
+// and in its progress call-backs); a worker that then stays silent (no new
+// ZORB_LastDelegateTick) for the watchdog's period is left behind and counts
+// as finished without results. In a silent run the interpreter just waits.
+//
+// A job must keep what it works on in objects it owns (shared with the
+// command, e.g. through a shared_ptr), since a worker left behind may still
+// run after the command has gone on: a thread cannot be ended safely from
+// outside, so a worker given up runs on until it sees its stop request at its
+// next step, and what it still does is never read.
 
 #include <QString>
 #include <atomic>
@@ -19,9 +23,21 @@ class TVariableManager;
 
 namespace setup::script {
 
+using StopRequest = std::atomic<bool>;
+using WorkerJob = std::function<void(const StopRequest&)>;
+
+// The watchdog's period: a stopped worker that reports nothing for this long
+// is left behind.
+inline constexpr int kWatchdogMs = 5000;
+
+struct WorkerOutcome {
+  bool cancelled = false;  // ZORB_IsCancelled was true when the wait ended
+  bool abandoned = false;  // the watchdog left the worker behind: no results
+};
+
 class WorkerThread {
  public:
-  using Work = std::function<void(const std::atomic_bool& terminated)>;
+  using Work = WorkerJob;
   // Starts the work at once; wake is called on the worker's thread after it
   // has finished, to rouse a waiting message loop.
   WorkerThread(Work work, std::function<void()> wake);

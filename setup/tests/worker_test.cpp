@@ -1,7 +1,7 @@
 // Worker threads of long commands: the thread itself, the watchdog's look at
 // the heartbeat, and the interpreter's wait for a worker that the user
 // cancels, or that stops answering and is given up.
-#include "setup/script/worker_thread.h"
+#include "setup/script/worker.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 #include "setup/core/variable_manager.h"
 #include "setup/tests/script_kit.h"
 
-namespace worker_thread_test {
+namespace worker_test {
 
 TEST(WorkerThread, FinishesWakesAndKeepsWhatItsWorkLetsThrough) {
   std::atomic_int woken{0};
@@ -71,10 +71,7 @@ class WorkerWait : public ::testing::Test {
     interpreter_->pumpEvents = [this] {
       if (++pumps_ == cancelAt_) state_.variables.SetItem("ZORB_IsCancelled", "TRUE");
     };
-    interpreter_->askUser = [this](const QString& text, const QString&, quint32 flags) {
-      asked_ << QStringLiteral("%1 %2").arg(text).arg(flags);
-      return 1;
-    };
+    interpreter_->showError = [this](const QString& text, const QString&) { asked_ << text; };
   }
   void TearDown() override { release_ = true; }
 
@@ -119,7 +116,7 @@ TEST_F(WorkerWait, ACancelStopsTheWorkerAndIsToldOnce) {
   EXPECT_TRUE(wait(*worker));
   EXPECT_FALSE(worker->abandoned());  // it kept reporting: never given up
   EXPECT_EQ(var("ABORTEDONERROR"), "TRUE");
-  EXPECT_EQ(asked_, QStringList{"Setup cancelled 16"});
+  EXPECT_EQ(asked_, QStringList{"Setup cancelled"});
   // A second cancelled worker in the same run: no second message.
   auto again = cooperating();
   EXPECT_TRUE(wait(*again));
@@ -130,7 +127,7 @@ TEST_F(WorkerWait, WithAbortOnErrorTheScriptIsToEnd) {
   auto worker = cooperating();
   EXPECT_FALSE(wait(*worker));
   EXPECT_EQ(var("ABORTEDONERROR"), "FALSE");
-  EXPECT_EQ(asked_, QStringList{"Setup cancelled 16"});
+  EXPECT_EQ(asked_, QStringList{"Setup cancelled"});
 }
 
 TEST_F(WorkerWait, AWorkerThatStopsReportingIsGivenUpByItsWatchdog) {
@@ -160,4 +157,4 @@ TEST_F(WorkerWait, ASilentRunWaitsForTheWorkerWhateverTheUserDoes) {
   EXPECT_EQ(pumps_, 0);
 }
 
-}  // namespace worker_thread_test
+}  // namespace worker_test

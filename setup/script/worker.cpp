@@ -1,4 +1,4 @@
-#include "setup/script/worker_thread.h"
+#include "setup/script/worker.h"
 
 #include <chrono>
 #include <condition_variable>
