@@ -121,6 +121,8 @@ void Interpreter::cmdApplyChanges() {
   const QString folder = IncludeBackslash(vars_.NormalizePath(QStringLiteral("$TARGETDIR$")));
   ChangeOutcome outcome;
   if (install) {
+    // A web package setup takes the files from its offline block in the cache.
+    if (state_.payload.cacheMode == 2) EnsureWebPackageBlock(QStringLiteral("OFFLINE\\"));
     state_.log.append(QStringLiteral("      Apply Changes: installing into %1").arg(folder));
     outcome = installOnWorker(folder);
     if (ended_) return;  // cancelled, and the script ends with it

@@ -27,7 +27,7 @@ void Interpreter::processMessagesOrWait(WorkerThread& worker) {
   if (pumpEvents) pumpEvents();
 }
 
-bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind) {
+bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind, bool report) {
   TVariableManager& store = state_.variables;
   const QString timer = QLatin1String(kind.timer);
   state_.workerRunning = true;
@@ -59,7 +59,7 @@ bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind) {
   }
   if (watchdogs) watchdogs->disable(timer);
   state_.workerRunning = false;
-  if (!cancelled()) return true;
+  if (!cancelled() || !report) return true;
   if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&
       showError)
     showError(state_.messages.text(116), state_.wizardTitle());
@@ -72,19 +72,21 @@ bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind) {
   return true;
 }
 
-WorkerOutcome Interpreter::runWorker(WorkerJob job, const QString& cancelMarker) {
+WorkerOutcome Interpreter::runWorker(WorkerJob job, const QString& cancelMarker,
+                                     bool reportCancel) {
   // The watchdog of each command's kind of worker, as the host form names them.
   static const std::pair<const char*, const char*> kTimers[] = {
       {"Cancel at Extract-7Zip Time", "tdemTimer"}, {"Cancel at Compress-7Zip Time", "tcemTimer"},
       {"Cancel at Delete-7Zip Time", "teemTimer"},  {"Cancel at Find-Files Time", "tfafTimer"},
-      {"Cancel at Plug-In Time", "plugTimer"},
+      {"Cancel at Plug-In Time", "plugTimer"},      {"Cancel at Web-Download Time", "thyTimer"},
+      {"Cancel at Web-Copy Time", "thzTimer"},      {"Cancel at Web-Extract Time", "thxTimer"},
   };
   const QByteArray marker = cancelMarker.toUtf8();
   WorkerKind kind{"spoolTimer", true, true, marker.constData()};
   for (const auto& [name, timer] : kTimers)
     if (cancelMarker == QLatin1String(name)) kind.timer = timer;
   WorkerThread worker(std::move(job), wakeEvents);
-  waitForWorker(worker, kind);
+  waitForWorker(worker, kind, reportCancel);
   return {cancelled(), worker.abandoned()};
 }
 
