@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "setup/actions/installation.h"
+#include "setup/actions/seven_zip.h"
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
+#include "setup/script/worker.h"
 
 namespace setup::script {
 
@@ -60,6 +62,9 @@ class Interpreter {
 
  private:
   using Handler = void (Interpreter::*)();
+  // Runs the job on a worker thread and waits for it (worker.cpp); a cancel
+  // is reported and recorded with the marker as writer label.
+  WorkerOutcome runWorker(WorkerJob job, const QString& cancelMarker);
   void initialise();
   void defineRunTimeDefaults();
   void applyCommandLine();
@@ -133,6 +138,27 @@ class Interpreter {
   void cmdRegisterLibrary();
   void cmdApplyChanges();
 
+  // Settings files (settings_commands.cpp).
+  void cmdGetIniFileSettings();
+  void cmdGetXmlFileSettings();
+  void cmdEvaluateXPathQuery();
+  void cmdEditXmlFile();
+
+  // Searches (search_commands.cpp).
+  void cmdFindAllFiles();
+  void cmdFindAllComputers();
+
+  // Archives (archive_commands.cpp).
+  void archiveResult(const QString& field, bool ok, const QString& error);
+  ArchiveProgress archiveProgress(bool withName);
+  void runArchiveJob(const std::function<bool(QString&, const ArchiveProgress&)>& work,
+                     const QString& cancelMarker, const QString& resultField, bool withName);
+  void cmdExtract7ZipArchive();
+  void cmdTest7ZipArchive();
+  void cmdCompress7ZipArchive();
+  void cmdDelete7ZipArchive();
+  void cmdList7ZipArchive();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -177,6 +203,8 @@ class Interpreter {
   MathState math_;
   ComponentModel components_;
   PendingChanges pending_;  // what "Apply Changes" carries out
+  int archiveMethod_ = 0;      // of the last "Compress 7Zip Archive"
+  int archiveUpdateMode_ = 0;  // of the last "Compress 7Zip Archive"
 };
 
 // A whole number of a field; anything else throws the conversion error that
@@ -198,6 +226,18 @@ QStringList SplitCommandLine(const QString& text);
 int RunProgram(const QString& nativeProgram, const QStringList& arguments, bool wait);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
+
+// The value of a key of an INI file section (at most 25,999 characters);
+// empty when the section or key is empty or missing.
+QString IniFileSetting(const QString& nativeFile, const QString& section, const QString& key);
+
+// The "|"-separated list form of paths (quoted where they hold blanks,
+// quotes or "|").
+QString FileListText(const QStringList& paths);
+
+// The archive library's method code of a compression choice (0 to 6); other
+// choices keep the previous code.
+int ArchiveMethodCode(int choice, int previous);
 
 // The version test of condition code 6: up to four dot-separated parts; a
 // part before a "." that is no number throws std::invalid_argument.
