@@ -82,6 +82,7 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Compress 7Zip Archive", &Interpreter::cmdCompress7ZipArchive},
       {"Delete 7Zip Archive", &Interpreter::cmdDelete7ZipArchive},
       {"List 7Zip Archive", &Interpreter::cmdList7ZipArchive},
+      {"Web Package Block", &Interpreter::cmdWebPackageBlock},
       {"Install Files", &Interpreter::cmdInstallFiles},
       {"Create Shortcut", &Interpreter::cmdCreateShortcut},
       {"Write Registry", &Interpreter::cmdWriteRegistry},

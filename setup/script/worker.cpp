@@ -25,7 +25,8 @@ qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
 
 }  // namespace
 
-WorkerOutcome Interpreter::runWorker(WorkerJob job, const QString& cancelMarker) {
+WorkerOutcome Interpreter::runWorker(WorkerJob job, const QString& cancelMarker,
+                                     bool reportCancel) {
   auto control = std::make_shared<Control>();
   control->job = std::move(job);
   state_.workerRunning = true;
@@ -80,7 +81,7 @@ WorkerOutcome Interpreter::runWorker(WorkerJob job, const QString& cancelMarker)
   }
   state_.workerRunning = false;
   outcome.cancelled = TextToBool(vars_.GetVariableValue(cancelled));
-  if (outcome.cancelled) {
+  if (outcome.cancelled && reportCancel) {
     if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&
         showError)
       showError(state_.messages.text(116), state_.wizardTitle());
