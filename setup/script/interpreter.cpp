@@ -88,8 +88,7 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Write Registry", &Interpreter::cmdWriteRegistry},
       {"Register Library", &Interpreter::cmdRegisterLibrary},
       {"Apply Changes", &Interpreter::cmdApplyChanges},
-      // There is one file system view here: the mode changes nothing.
-      {"Set 64 Bit Mode", &Interpreter::cmdNothing},
+      {"Set 64 Bit Mode", &Interpreter::cmdSet64BitMode},
       {"Display Dialog", &Interpreter::cmdDisplayDialog},
       {"Hide Dialog", &Interpreter::cmdHideDialog},
       {"Define Component", &Interpreter::cmdDefineComponent},
@@ -100,6 +99,8 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Get Component Space", &Interpreter::cmdGetComponentSpace},
       {"Set Component Choice", &Interpreter::cmdSetComponentChoice},
       {"Set Component Visibility", &Interpreter::cmdSetComponentVisibility},
+      {"Save Feature Selections", &Interpreter::cmdSaveFeatureSelections},
+      {"Load Feature Selections", &Interpreter::cmdLoadFeatureSelections},
       {"Terminate Install", &Interpreter::cmdTerminateInstall},
       {"Terminate with Exit Code", &Interpreter::cmdTerminateWithExitCode},
       // Restarting the machine is left to the person: these end the script.

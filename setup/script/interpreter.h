@@ -60,6 +60,31 @@ class Interpreter {
   std::function<void()> hidePage;
   // Brings the page on screen up to date with the progress variables.
   std::function<void()> refreshPage;
+  // Waiting for a worker thread: handles one application message, waiting for
+  // one if none is queued; wakeEvents, callable from any thread, posts one.
+  // Without them the wait polls the worker and pumpEvents.
+  std::function<void()> waitEvents;
+  std::function<void()> wakeEvents;
+  // The host form's watchdog timers; without them the wait loop times its
+  // watchdog itself, every watchdogInterval milliseconds.
+  WatchdogTimers* watchdogs = nullptr;
+  int watchdogInterval = kWatchdogMs;
+
+  // Worker threads (worker_wait.cpp).
+  struct WorkerKind {
+    const char* timer;             // the host form's watchdog timer
+    bool heartbeat;                // the watchdog gives up only a silent worker
+    bool tickCopied;               // the heartbeat is noted when the cancel is seen
+    const char* cancelMarker;      // the writer of ABORTEDONERROR
+    bool programProgress = false;  // the script's own progress kept on the page meanwhile
+  };
+  // Waits for the worker, keeping the wizard alive; a cancel asks it to stop
+  // and arms its watchdog. Afterwards a cancel is reported once; false when
+  // the script is to end (ABORTONERROR), true when the command goes on.
+  // Without report the command handles a cancel itself (true).
+  bool waitForWorker(WorkerThread& worker, const WorkerKind& kind, bool report = true);
+  void processMessagesOrWait(WorkerThread& worker);
+
   // Asked when a block download failed (the proxy settings may be changed):
   // true tries again. Never asked in a silent run; unset counts as no.
   std::function<bool(ProxySettings&)> askRetryDownload;
@@ -84,9 +109,10 @@ class Interpreter {
 
  private:
   using Handler = void (Interpreter::*)();
-  // Runs the job on a worker thread and waits for it (worker.cpp); a cancel
-  // is reported and recorded with the marker as writer label.
-  // Without reportCancel the command handles a cancel itself.
+  // Runs the job on a worker thread and waits for it (worker_wait.cpp); a
+  // cancel is reported and recorded with the marker as writer label, the
+  // watchdog is the one of the marker's command. Without reportCancel the
+  // command handles a cancel itself.
   WorkerOutcome runWorker(WorkerJob job, const QString& cancelMarker, bool reportCancel = true);
   void initialise();
   void defineRunTimeDefaults();
@@ -160,6 +186,8 @@ class Interpreter {
   void cmdWriteRegistry();
   void cmdRegisterLibrary();
   void cmdApplyChanges();
+  ChangeOutcome installOnWorker(const QString& folder);
+  bool cancelled() const;
 
   // Settings files (settings_commands.cpp).
   void cmdGetIniFileSettings();
@@ -209,6 +237,9 @@ class Interpreter {
   void cmdGetComponentSpace();
   void cmdSetComponentChoice();
   void cmdSetComponentVisibility();
+  void cmdSaveFeatureSelections();
+  void cmdLoadFeatureSelections();
+  void cmdSet64BitMode();
 
   SetupState& state_;
   const ScriptLines& lines_;
@@ -238,7 +269,8 @@ class Interpreter {
   OpenTextFile openFile_;  // the file "Read from Text File" reads
   MathState math_;
   ComponentModel components_;
-  PendingChanges pending_;  // what "Apply Changes" carries out
+  QString platformMode_ = QStringLiteral("Win32");  // the script's 64-bit mode
+  PendingChanges pending_;                          // what "Apply Changes" carries out
   struct WebBlock {
     QString block;
     QStringList urls;
