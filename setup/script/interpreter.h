@@ -72,10 +72,11 @@ class Interpreter {
 
   // Worker threads (worker_wait.cpp).
   struct WorkerKind {
-    const char* timer;         // the host form's watchdog timer
-    bool heartbeat;            // the watchdog gives up only a silent worker
-    bool tickCopied;           // the heartbeat is noted when the cancel is seen
-    const char* cancelMarker;  // the writer of ABORTEDONERROR
+    const char* timer;             // the host form's watchdog timer
+    bool heartbeat;                // the watchdog gives up only a silent worker
+    bool tickCopied;               // the heartbeat is noted when the cancel is seen
+    const char* cancelMarker;      // the writer of ABORTEDONERROR
+    bool programProgress = false;  // the script's own progress kept on the page meanwhile
   };
   // Waits for the worker, keeping the wizard alive; a cancel asks it to stop
   // and arms its watchdog. Afterwards a cancel is reported once; false when

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <atomic>
 
 #include "setup/core/native_paths.h"
@@ -155,6 +157,44 @@ TEST_F(WorkerWait, ASilentRunWaitsForTheWorkerWhateverTheUserDoes) {
   EXPECT_TRUE(wait(worker));
   EXPECT_TRUE(worker.finished());
   EXPECT_EQ(pumps_, 0);
+}
+
+TEST(RunProgramWait, ACancelWhileAProgramRunsGivesMinus314) {
+  QTemporaryDir dir;
+  const QString program = dir.filePath("slow");
+  {
+    QFile f(program);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nsleep 3\n");
+  }
+  QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+  setup::SetupState state;
+  state.payload = setuppayload::compileSource(
+      QStringLiteral("Set Variable | ABORTONERROR | FALSE\n"
+                     "Set Variable | PROGRESSTEXT | Starting the tutor\n"
+                     "Run Program | %1 | | | TRUE | CODE\n")
+          .arg(setup::windowsForm(program)),
+      "test.kss");
+  state.commandLine = setup::parseCommandLine({"setup"});
+  state.tempRoot = setup::windowsForm(QDir::tempPath() + '/');
+  const setup::script::ScriptLines lines(state.payload);
+  setup::script::Interpreter interpreter(state, lines);
+  interpreter.watchdogInterval = 200;
+  QString shownWhileWaiting;
+  interpreter.pumpEvents = [&] {
+    shownWhileWaiting = state.variables.GetItem("ZORB_thProgressText");
+    state.variables.SetItem("ZORB_IsCancelled", "TRUE");
+  };
+  QStringList errors;
+  interpreter.showError = [&](const QString& text, const QString&) { errors << text; };
+  QElapsedTimer clock;
+  clock.start();
+  interpreter.run();
+  EXPECT_LT(clock.elapsed(), 2500);  // the watchdog ended the wait; the program runs on
+  EXPECT_EQ(state.variables.GetItem("CODE"), "-314");
+  EXPECT_EQ(state.variables.GetItem("ABORTEDONERROR"), "TRUE");
+  EXPECT_EQ(errors, QStringList{"Setup cancelled"});
+  EXPECT_EQ(shownWhileWaiting, "Starting the tutor");
 }
 
 }  // namespace worker_test
