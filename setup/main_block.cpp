@@ -220,6 +220,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     ui::HostForm host(s.messages);
     interpreter.watchdogs = &host;
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
+    interpreter.chooseLanguage = [&s](const QStringList& languages, int selected) {
+      ui::SetLanguage window(s.messages);
+      return window.choose(languages, selected);
+    };
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
     };
