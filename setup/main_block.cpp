@@ -129,11 +129,15 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   log.setPath(s.commandLine.logPath);
   log.append(QStringLiteral("<Quillon>"));
   log.append(QStringLiteral("    <SupportDir>"));
-  for (int n = 1;; ++n) {
+  // The support folder is made afresh and is the setup's own: a folder of
+  // that name that is already there (whoever made it) is passed over, and no
+  // one else may write to it, since plug-ins are loaded from it.
+  for (int n = 1; n < 100000; ++n) {
     const QString candidate = s.tempRoot + QStringLiteral("kel%1").arg(n);
-    if (QFileInfo(nativeFile(candidate)).isDir()) continue;
+    if (QFileInfo::exists(nativeFile(candidate)) || !QDir().mkdir(nativeFile(candidate))) continue;
+    QFile::setPermissions(nativeFile(candidate),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     s.supportFolder = candidate + u'\\';
-    QDir().mkpath(nativeFile(s.supportFolder));
     break;
   }
   log.append(QStringLiteral("    </SupportDir>"));
@@ -226,6 +230,23 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     };
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
+    };
+    // A failed block download: try again? (Yes or No.)
+    interpreter.askRetryDownload = [&s](ProxySettings&) {
+      constexpr std::uint32_t kYesNoQuestion = 0x4 | 0x20;
+      return platform::gui::MessageBoxFlags(nullptr, boxText(s.messages.text(26)),
+                                            s.messages.text(25), kYesNoQuestion) == 6;
+    };
+    // A failed unpacking: Yes downloads a fresh copy, No unpacks again, Cancel ends.
+    interpreter.askRetryExtraction = [&s] {
+      const auto choice = [&s](int line) { return s.messages.text(line).remove(u'&'); };
+      const QString text = s.messages.text(34) + QStringLiteral("\n\n") +
+                           QStringLiteral("Yes: ") + choice(35) + QStringLiteral("\nNo: ") +
+                           choice(36) + QStringLiteral("\n\n") + s.messages.text(37);
+      constexpr std::uint32_t kYesNoCancelQuestion = 0x3 | 0x20;
+      const int answer = platform::gui::MessageBoxFlags(nullptr, boxText(text),
+                                                        s.messages.text(33), kYesNoCancelQuestion);
+      return answer == 6 ? 1 : answer == 7 ? 2 : 0;
     };
     // The page on screen that does not wait (a progress page) until the next
     // page or "Hide Dialog" takes it away.

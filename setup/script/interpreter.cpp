@@ -338,6 +338,10 @@ bool Interpreter::fetch() {
 
 void Interpreter::dispatch() {
   if (lines_.commented(current_)) return;
+  if (state_.payload.pluginNames.contains(lines_.command(current_))) {
+    runPluginLine();
+    return;
+  }
   const auto found = handlers_.constFind(lines_.command(current_));
   if (found != handlers_.constEnd()) (this->**found)();
 }

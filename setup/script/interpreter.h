@@ -96,6 +96,16 @@ class Interpreter {
   // 2 unpack again. Never asked in a silent run; unset counts as cancel.
   std::function<int()> askRetryExtraction;
 
+  // Asked for the folder of the setup sources when a plug-in library is not
+  // found (the text to show); empty when the user cancels.
+  std::function<QString(const QString&)> askSourceFolder;
+
+  // All variables as a comma text of alternating names and values, and such
+  // a list taken back: every variable named is set, except those whose value
+  // is the one the list sent out gave them.
+  QString GetVariablesAsList() const;
+  void SetVariablesFromList(const QString& list, const QString& sent = {});
+
   // Makes sure the web package block is in place in the data folder (the
   // cache folder of the setup's revision); throws std::runtime_error with the
   // message to show when it cannot be.
@@ -212,6 +222,12 @@ class Interpreter {
   void cmdCompress7ZipArchive();
   void cmdDelete7ZipArchive();
   void cmdList7ZipArchive();
+
+  // Plug-in commands (plugin_commands.cpp).
+  void runPluginLine();
+  // Shows the error (unless silent), then ends the script when ABORTONERROR
+  // is true, else records ABORTEDONERROR with the marker.
+  void abortOnError(const QString& message, const QString& marker);
 
   // Web package blocks (web_commands.cpp).
   void cmdWebPackageBlock();
