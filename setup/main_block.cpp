@@ -12,7 +12,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/screen.h"
-#include "setup/actions/support_archive.h"
+#include "setup/actions/seven_zip.h"
 #include "setup/core/image_size.h"
 #include "setup/core/language.h"
 #include "setup/core/native_paths.h"
@@ -180,7 +180,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       removeSupportFolder(s);
       return 14;
     }
-    if (!extractSupportArchive(archive, nativeFile(s.supportFolder))) {
+    QString unpackError;
+    if (!SevenZipExtract(archive, {}, nativeFile(s.supportFolder), true, true, unpackError)) {
+      log.append(QStringLiteral("      %1").arg(unpackError));
       showError(s, s.messages.text(3));
       removeSupportFolder(s);
       return 15;
@@ -224,6 +226,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     ui::HostForm host(s.messages);
     interpreter.watchdogs = &host;
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
+    interpreter.chooseLanguage = [&s](const QStringList& languages, int selected) {
+      ui::SetLanguage window(s.messages);
+      return window.choose(languages, selected);
+    };
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
     };
