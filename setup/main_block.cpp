@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -242,12 +243,12 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     // A failed unpacking: Yes downloads a fresh copy, No unpacks again, Cancel ends.
     interpreter.askRetryExtraction = [&s] {
       const auto choice = [&s](int line) { return s.messages.text(line).remove(u'&'); };
-      const QString text = s.messages.text(34) + QStringLiteral("\n\n") +
-                           QStringLiteral("Yes: ") + choice(35) + QStringLiteral("\nNo: ") +
-                           choice(36) + QStringLiteral("\n\n") + s.messages.text(37);
+      const QString text = s.messages.text(34) + QStringLiteral("\n\n") + QStringLiteral("Yes: ") +
+                           choice(35) + QStringLiteral("\nNo: ") + choice(36) +
+                           QStringLiteral("\n\n") + s.messages.text(37);
       constexpr std::uint32_t kYesNoCancelQuestion = 0x3 | 0x20;
-      const int answer = platform::gui::MessageBoxFlags(nullptr, boxText(text),
-                                                        s.messages.text(33), kYesNoCancelQuestion);
+      const int answer = platform::gui::MessageBoxFlags(nullptr, boxText(text), s.messages.text(33),
+                                                        kYesNoCancelQuestion);
       return answer == 6 ? 1 : answer == 7 ? 2 : 0;
     };
     // The page on screen that does not wait (a progress page) until the next
@@ -314,6 +315,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   // the log names the whole code.
   log.append(QStringLiteral("  <ExitCode>%1</ExitCode>").arg(exitCode));
   log.append(QStringLiteral("</Quillon>"));
+  // A worker given up after a cancel may still be at its last step and use
+  // this run's state; it is waited for a little, and a program whose worker
+  // still hangs (in a call that does not return) ends without tearing down.
+  if (!script::WaitForWorkersGivenUp(3000)) std::_Exit(exitCode);
   return exitCode;
 }
 
