@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <utility>
 
+#include "setup/core/thread_progress.h"
 #include "setup/core/truth.h"
 #include "setup/script/interpreter.h"
 
@@ -42,6 +43,14 @@ bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind, bo
   };
   QElapsedTimer sinceArmed;
   while (!worker.finished()) {
+    if (kind.programProgress) {
+      // What the script set stays on the page while another program runs.
+      bool numeric = false;
+      const qint64 percent =
+          vars_.GetVariableValue(QStringLiteral("PROGRESS")).toLongLong(&numeric);
+      SetThreadProgress(store, vars_.GetVariableValue(QStringLiteral("PROGRESSTEXT")),
+                        numeric ? percent : 0, 100, 0);
+    }
     processMessagesOrWait(worker);
     if (worker.finished()) break;
     if (cancelled() && !armed) {
@@ -81,10 +90,19 @@ WorkerOutcome Interpreter::runWorker(WorkerJob job, const QString& cancelMarker,
       {"Cancel at Plug-In Time", "plugTimer"},      {"Cancel at Web-Download Time", "thyTimer"},
       {"Cancel at Web-Copy Time", "thzTimer"},      {"Cancel at Web-Extract Time", "thxTimer"},
   };
+  // Programs run by other programs report nothing: their watchdog ends the
+  // wait at its first tick.
+  static const std::pair<const char*, const char*> kProgramTimers[] = {
+      {"Cancel at Run-Program Time", "traTimer"},
+      {"Cancel at Run-As Time", "traxTimer"},
+      {"Cancel at Light-Mode Time", "traTimer"},
+  };
   const QByteArray marker = cancelMarker.toUtf8();
   WorkerKind kind{"spoolTimer", true, true, marker.constData()};
   for (const auto& [name, timer] : kTimers)
     if (cancelMarker == QLatin1String(name)) kind.timer = timer;
+  for (const auto& [name, timer] : kProgramTimers)
+    if (cancelMarker == QLatin1String(name)) kind = {timer, false, false, marker.constData(), true};
   WorkerThread worker(std::move(job), wakeEvents);
   waitForWorker(worker, kind, reportCancel);
   return {cancelled(), worker.abandoned()};

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <atomic>
 
 #include "setup/core/native_paths.h"
@@ -43,6 +45,28 @@ TEST(WorkerThread, ATerminateRequestReachesTheWork) {
   EXPECT_FALSE(worker.waitFor(50));
   worker.requestTerminate();
   EXPECT_TRUE(worker.waitFor(10000));
+}
+
+TEST(WorkerThread, AWorkerGivenUpIsCountedUntilItReturns) {
+  auto release = std::make_shared<std::atomic_bool>(false);
+  {
+    setup::script::WorkerThread worker(
+        [release](const std::atomic_bool&) {
+          while (!release->load()) usleep(2000);
+        },
+        {});
+    worker.abandon();
+    EXPECT_TRUE(worker.finished());
+    EXPECT_TRUE(worker.abandoned());
+  }  // given up: the object goes, the thread runs on
+  EXPECT_FALSE(setup::script::WaitForWorkersGivenUp(50));
+  *release = true;
+  EXPECT_TRUE(setup::script::WaitForWorkersGivenUp(10000));
+  // A worker that has finished is not given up any more.
+  setup::script::WorkerThread done([](const std::atomic_bool&) {}, {});
+  ASSERT_TRUE(done.waitFor(10000));
+  done.abandon();
+  EXPECT_FALSE(done.abandoned());
 }
 
 TEST(WorkerThread, TheWatchdogGivesUpOnlyAWorkerThatStoppedReporting) {
@@ -155,6 +179,44 @@ TEST_F(WorkerWait, ASilentRunWaitsForTheWorkerWhateverTheUserDoes) {
   EXPECT_TRUE(wait(worker));
   EXPECT_TRUE(worker.finished());
   EXPECT_EQ(pumps_, 0);
+}
+
+TEST(RunProgramWait, ACancelWhileAProgramRunsGivesMinus314) {
+  QTemporaryDir dir;
+  const QString program = dir.filePath("slow");
+  {
+    QFile f(program);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nsleep 3\n");
+  }
+  QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+  setup::SetupState state;
+  state.payload = setuppayload::compileSource(
+      QStringLiteral("Set Variable | ABORTONERROR | FALSE\n"
+                     "Set Variable | PROGRESSTEXT | Starting the tutor\n"
+                     "Run Program | %1 | | | TRUE | CODE\n")
+          .arg(setup::windowsForm(program)),
+      "test.kss");
+  state.commandLine = setup::parseCommandLine({"setup"});
+  state.tempRoot = setup::windowsForm(QDir::tempPath() + '/');
+  const setup::script::ScriptLines lines(state.payload);
+  setup::script::Interpreter interpreter(state, lines);
+  interpreter.watchdogInterval = 200;
+  QString shownWhileWaiting;
+  interpreter.pumpEvents = [&] {
+    shownWhileWaiting = state.variables.GetItem("ZORB_thProgressText");
+    state.variables.SetItem("ZORB_IsCancelled", "TRUE");
+  };
+  QStringList errors;
+  interpreter.showError = [&](const QString& text, const QString&) { errors << text; };
+  QElapsedTimer clock;
+  clock.start();
+  interpreter.run();
+  EXPECT_LT(clock.elapsed(), 2500);  // the watchdog ended the wait; the program runs on
+  EXPECT_EQ(state.variables.GetItem("CODE"), "-314");
+  EXPECT_EQ(state.variables.GetItem("ABORTEDONERROR"), "TRUE");
+  EXPECT_EQ(errors, QStringList{"Setup cancelled"});
+  EXPECT_EQ(shownWhileWaiting, "Starting the tutor");
 }
 
 }  // namespace worker_test
