@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -227,6 +228,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     ui::HostForm host(s.messages);
     interpreter.watchdogs = &host;
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
+    interpreter.chooseLanguage = [&s](const QStringList& languages, int selected) {
+      ui::SetLanguage window(s.messages);
+      return window.choose(languages, selected);
+    };
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
     };
@@ -299,6 +304,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   // the log names the whole code.
   log.append(QStringLiteral("  <ExitCode>%1</ExitCode>").arg(exitCode));
   log.append(QStringLiteral("</Quillon>"));
+  // A worker given up after a cancel may still be at its last step and use
+  // this run's state; it is waited for a little, and a program whose worker
+  // still hangs (in a call that does not return) ends without tearing down.
+  if (!script::WaitForWorkersGivenUp(3000)) std::_Exit(exitCode);
   return exitCode;
 }
 
