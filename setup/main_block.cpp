@@ -1,6 +1,8 @@
 #include "setup/main_block.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -18,6 +20,7 @@
 #include "setup/core/setup_state.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
+#include "setup/ui/host_form.h"
 #include "setup/ui/startup_windows.h"
 #include "setup/ui/wizard_page.h"
 
@@ -203,6 +206,19 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     const script::ScriptLines lines(s.payload);
     script::Interpreter interpreter(s, lines);
     interpreter.pumpEvents = [] { platform::gui::doEvents(); };
+    // A worker's wait handles one message at a time; the finishing worker
+    // posts one, so the wait never outlasts it.
+    interpreter.waitEvents = [] {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    };
+    interpreter.wakeEvents = [] {
+      if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] {}, Qt::QueuedConnection);
+    };
+    // The hidden host form of the wizard: the feature menu and the watchdogs.
+    ui::HostForm host(s.messages);
+    interpreter.watchdogs = &host;
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
@@ -226,13 +242,22 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       if (yes) s.variables.SetItem(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("TRUE"));
       return yes;
     };
-    interpreter.showPage = [&modeless, &confirmCancel](const QString& name,
-                                                       const PageFile& pageFile, bool modal,
-                                                       const script::Interpreter::Expand& expand) {
+    interpreter.showPage = [&](const QString& name, const PageFile& pageFile, bool modal,
+                               const script::Interpreter::Expand& expand) {
       if (modeless) modeless->Unload();
       modeless.reset();
       script::Interpreter::PageShown shown;
-      auto page = std::make_unique<ui::WizardPage>(name, pageFile, expand, confirmCancel);
+      ui::PageServices services;
+      services.expand = expand;
+      services.confirmCancel = confirmCancel;
+      services.define = [&interpreter](const QString& variable, const QString& value,
+                                       const QString& writer) {
+        interpreter.variables().DefineVariable(variable.toUpper(), value, writer);
+      };
+      services.components = &interpreter.components();
+      services.units = {s.messages.text(6), s.messages.text(7), s.messages.text(8)};
+      services.host = &host;
+      auto page = std::make_unique<ui::WizardPage>(name, pageFile, services);
       if (!modal) {
         page->showModeless();
         modeless = std::move(page);

@@ -37,8 +37,9 @@ struct LessonParams {
   std::string helpWindowTitle;  // closed at exit when open
   std::string welcomeButton;    // the welcome box's button pictures
   std::string welcomeButtonSelected;
-  int lastMenuPosition = 4;  // the top-level menu items greyed while the welcome box runs
-  bool greyQuitInSession = true;  // Quit (position 4) is greyed while a session runs
+  int lastMenuPosition = 4;            // the top-level menu items greyed while the welcome box runs
+  bool greyQuitInSession = true;       // Quit (position 4) is greyed while a session runs
+  bool busyCloseKeepsPicture = false;  // the quit question hides the picture only while idle
   // When set, the window title given each time the picture is painted while
   // no session runs (a session's mode title is left alone).
   std::string paintTitle;

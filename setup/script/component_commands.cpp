@@ -1,5 +1,10 @@
-// The component commands of a script.
+// The component commands of a script, and the commands that save the
+// components' choices to a feature selections file and read them back.
+#include <QFileInfo>
+
+#include "setup/core/native_paths.h"
 #include "setup/core/truth.h"
+#include "setup/script/feature_selections.h"
 #include "setup/script/interpreter.h"
 
 namespace setup::script {
@@ -39,6 +44,28 @@ void Interpreter::cmdSetComponentChoice() {
 
 void Interpreter::cmdSetComponentVisibility() {
   components_.SetComponentVisibility(componentName(), TextToBool(f(2)));
+}
+
+void Interpreter::cmdSaveFeatureSelections() {
+  const QString path = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1))));
+  if (!SaveFeatureSelections({components_, vars_, platformMode_}, path, true, true))
+    state_.log.append(
+        QStringLiteral("      Save Feature Selections: %1 cannot be written").arg(path));
+}
+
+void Interpreter::cmdLoadFeatureSelections() {
+  const QString path = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1))));
+  if (QFileInfo(path).isFile())
+    LoadFeatureSelections({components_, vars_, platformMode_}, path, true, false);
+}
+
+// The mode is kept for the feature selections; the one file system view here
+// is the same in every mode.
+void Interpreter::cmdSet64BitMode() {
+  const QString mode = vars_.ExpandVariables(f(1));
+  for (const char* known : {"Win32", "x64", "ia64"})
+    if (mode.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+      platformMode_ = QLatin1String(known);
 }
 
 }  // namespace setup::script

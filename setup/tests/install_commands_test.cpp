@@ -250,6 +250,24 @@ TEST_F(Install, TellsItsProgressFileByFile) {
   EXPECT_EQ(told, (QStringList{"prog 0/3", "pic.bmp 1/3", "Corvel 2/3", " 3/3"}));
 }
 
+TEST_F(Install, AStopRequestEndsTheInstallationAndTakesBackWhatItPlaced) {
+  setup::ScriptPayload payload = setuppayload::compileSource("@files 11 G1 *\n", "t.kss", [] {
+    return QStringList{"prog", "pic.bmp"};
+  });
+  setup::PendingChanges changes;
+  changes.fileGroups.push_back({"11", win("Suite/Sub/")});
+  // Asked before each file and between the pieces of each: stop at the second file.
+  for (int asks : {1, 3}) {
+    int asked = 0;
+    setup::SetupLog log;
+    const setup::ChangeOutcome outcome = setup::ApplyInstall(
+        changes, payload, win("data/"), win("Suite/"), log, {}, [&] { return ++asked >= asks; });
+    EXPECT_FALSE(outcome.ok) << asks;
+    EXPECT_TRUE(outcome.stopped) << asks;
+    EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite/Sub")) << asks;
+  }
+}
+
 TEST(ThreadProgress, KeepsWhatItsSpecialValuesSayAndGivesAPercent) {
   setup::TVariableManager store(false, true);
   setup::SetThreadProgress(store, "Copying", 25, 200, 0);
