@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/gui/application.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/screen.h"
-#include "setup/actions/support_archive.h"
+#include "setup/actions/seven_zip.h"
 #include "setup/core/image_size.h"
 #include "setup/core/language.h"
 #include "setup/core/native_paths.h"
@@ -129,11 +130,15 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   log.setPath(s.commandLine.logPath);
   log.append(QStringLiteral("<Quillon>"));
   log.append(QStringLiteral("    <SupportDir>"));
-  for (int n = 1;; ++n) {
+  // The support folder is made afresh and is the setup's own: a folder of
+  // that name that is already there (whoever made it) is passed over, and no
+  // one else may write to it, since plug-ins are loaded from it.
+  for (int n = 1; n < 100000; ++n) {
     const QString candidate = s.tempRoot + QStringLiteral("kel%1").arg(n);
-    if (QFileInfo(nativeFile(candidate)).isDir()) continue;
+    if (QFileInfo::exists(nativeFile(candidate)) || !QDir().mkdir(nativeFile(candidate))) continue;
+    QFile::setPermissions(nativeFile(candidate),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     s.supportFolder = candidate + u'\\';
-    QDir().mkpath(nativeFile(s.supportFolder));
     break;
   }
   log.append(QStringLiteral("    </SupportDir>"));
@@ -176,7 +181,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       removeSupportFolder(s);
       return 14;
     }
-    if (!extractSupportArchive(archive, nativeFile(s.supportFolder))) {
+    QString unpackError;
+    if (!SevenZipExtract(archive, {}, nativeFile(s.supportFolder), true, true, unpackError)) {
+      log.append(QStringLiteral("      %1").arg(unpackError));
       showError(s, s.messages.text(3));
       removeSupportFolder(s);
       return 15;
@@ -220,8 +227,29 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     ui::HostForm host(s.messages);
     interpreter.watchdogs = &host;
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
+    interpreter.chooseLanguage = [&s](const QStringList& languages, int selected) {
+      ui::SetLanguage window(s.messages);
+      return window.choose(languages, selected);
+    };
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
+    };
+    // A failed block download: try again? (Yes or No.)
+    interpreter.askRetryDownload = [&s](ProxySettings&) {
+      constexpr std::uint32_t kYesNoQuestion = 0x4 | 0x20;
+      return platform::gui::MessageBoxFlags(nullptr, boxText(s.messages.text(26)),
+                                            s.messages.text(25), kYesNoQuestion) == 6;
+    };
+    // A failed unpacking: Yes downloads a fresh copy, No unpacks again, Cancel ends.
+    interpreter.askRetryExtraction = [&s] {
+      const auto choice = [&s](int line) { return s.messages.text(line).remove(u'&'); };
+      const QString text = s.messages.text(34) + QStringLiteral("\n\n") + QStringLiteral("Yes: ") +
+                           choice(35) + QStringLiteral("\nNo: ") + choice(36) +
+                           QStringLiteral("\n\n") + s.messages.text(37);
+      constexpr std::uint32_t kYesNoCancelQuestion = 0x3 | 0x20;
+      const int answer = platform::gui::MessageBoxFlags(nullptr, boxText(text), s.messages.text(33),
+                                                        kYesNoCancelQuestion);
+      return answer == 6 ? 1 : answer == 7 ? 2 : 0;
     };
     // The page on screen that does not wait (a progress page) until the next
     // page or "Hide Dialog" takes it away.
@@ -287,6 +315,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   // the log names the whole code.
   log.append(QStringLiteral("  <ExitCode>%1</ExitCode>").arg(exitCode));
   log.append(QStringLiteral("</Quillon>"));
+  // A worker given up after a cancel may still be at its last step and use
+  // this run's state; it is waited for a little, and a program whose worker
+  // still hangs (in a call that does not return) ends without tearing down.
+  if (!script::WaitForWorkersGivenUp(3000)) std::_Exit(exitCode);
   return exitCode;
 }
 

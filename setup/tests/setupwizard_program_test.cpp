@@ -590,4 +590,37 @@ End
   EXPECT_EQ(lines[8], "FALSE\r");  // Help
 }
 
+// A setup that carries translations asks for its language first and shows
+// its script's texts in the language chosen; Cancel there ends the setup.
+TEST_F(SetupProgram, TheLanguageWindowChoosesTheLanguageOfTheScriptsTexts) {
+  auto write = [this](const QString& name, const QByteArray& text) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  // The key of the first script line names its two texts: caption, then text.
+  const QByteArray key = "{05E7C0DE-0000-4000-8000-000000000001}";
+  write("keys", key + "\r\n" + key + "\r\n");
+  write("original", "Setup\r\nWelcome\r\n");
+  write("german", "Einrichtung\r\nWillkommen zu #TITLE#\r\n");
+  write("map", "");
+  const QString built = build(
+      "@title Corvel\n@language English\n@languagedialog TRUE\n@constant TITLE=Corvel\n"
+      "MessageBox | Setup | Welcome | 0 | 0\n",
+      "marlowick-setup",
+      {"--support", "Corvel.mtx=" + path("keys"), "--support",
+       "translations.Original=" + path("original"), "--support",
+       "translations.English=" + path("original"), "--support",
+       "translations.German=" + path("german"), "--support", "translations.Map=" + path("map")});
+  write("answers.txt", "field:LangCombo=German\nOK\nOK\n");
+  SetupRun r = start(built, {});
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_EQ(r.boxes, QStringList{"Einrichtung|Willkommen zu Corvel"});
+  write("answers.txt", "Cancel\n");
+  r = start(built, {});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(r.boxes.isEmpty());
+  EXPECT_TRUE(leftInTemp().isEmpty());
+}
+
 }  // namespace setupwizard_program_test
