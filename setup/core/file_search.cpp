@@ -29,9 +29,8 @@ struct Walk {
     }
     const QDir dir(nativeFile(windowsFolder));
     if (!dir.exists()) return;
-    const QFileInfoList subfolders =
-        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                          QDir::Name);
+    const QFileInfoList subfolders = dir.entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& sub : subfolders) {
       const QString path = windowsFolder + sub.fileName();
       if (recurse && !sub.isSymLink()) {

@@ -32,9 +32,7 @@ void Interpreter::cmdFindAllFiles() {
         progress.folder = [&store](int counter) {
           SetThreadProgress(store, QStringLiteral("$IGNORE$"), counter, 100, 0);
         };
-        progress.file = [&store](const QString& path) {
-          SetThreadProgress(store, path, -1, 0, 0);
-        };
+        progress.file = [&store](const QString& path) { SetThreadProgress(store, path, -1, 0, 0); };
         progress.stop = &stop;
         search->found = ListFilesRecursive(search->specification, search->recurse,
                                            search->listFolders, progress);

@@ -17,7 +17,8 @@ class RetryDialogs : public ::testing::Test {
 
 TEST_F(RetryDialogs, DownloadTakesTheProxyFieldsBackOnYes) {
   setup::ProxySettings proxy{"old.proxy", "8080", "", ""};
-  platform::gui::pushAnswers({"field:Server=proxy.lab", "field:User=ann", "field:Password=pw", "Yes"});
+  platform::gui::pushAnswers(
+      {"field:Server=proxy.lab", "field:User=ann", "field:Password=pw", "Yes"});
   ASSERT_TRUE(setup::ui::AskRetryDownload(texts, proxy));
   EXPECT_EQ(proxy.server, "proxy.lab");
   EXPECT_EQ(proxy.port, "8080");
@@ -33,8 +34,8 @@ TEST_F(RetryDialogs, ExtractionGivesTheChoiceOnOK) {
     std::vector<QString> answers;
     int choice;
   } rows[] = {
-      {{"OK"}, 1},                      // a fresh download is the choice made
-      {{"field:Extract=1", "OK"}, 2},   // unpack again
+      {{"OK"}, 1},                     // a fresh download is the choice made
+      {{"field:Extract=1", "OK"}, 2},  // unpack again
       {{"field:Extract=1", "Cancel"}, 0},
   };
   for (const auto& row : rows) {

@@ -24,9 +24,12 @@ constexpr int kExtractTimeoutMs = 60000;
 // buttons, and a row of buttons at the foot that end it with their codes.
 class RetryDialog : public forms::Form {
  public:
-  RetryDialog(const char* name, QString caption) : forms::Form(name), caption_(std::move(caption)) {}
+  RetryDialog(const char* name, QString caption)
+      : forms::Form(name), caption_(std::move(caption)) {}
 
-  void text(const QString& t, int lines = 2) { rows_.push_back({add<forms::Label>("Label"), t, lines}); }
+  void text(const QString& t, int lines = 2) {
+    rows_.push_back({add<forms::Label>("Label"), t, lines});
+  }
   forms::TextBox* edit(const char* name, const QString& label, const QString& value) {
     text(label, 1);
     auto* box = add<forms::TextBox>(name);
