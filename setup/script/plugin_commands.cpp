@@ -84,7 +84,7 @@ void Interpreter::runPluginLine() {
                              : QString();
   QString library;
   if (source.isEmpty()) {
-    library = libraryIn(ExtractFilePath(state_.supportFolder + u'x'), field2);
+    library = libraryIn(state_.supportFolder, field2);
   } else {
     const QString relative = source + field2;
     if (state_.payload.cacheMode == 2 &&
