@@ -138,7 +138,7 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
         "type 0.0001; submit; wait 100; viewanswer; "
         "wait 100; nexthint; wait 100; closetutor; wait 100; clear; type " +
         parts.at({1, 1}).answer +
-        "; submit; wait 100; tutor; wait 100; menu Lecture/Introduction; nextpage; menu "
+        "; submit; wait 100; controls; tutor; wait 100; menu Lecture/Introduction; nextpage; menu "
         "Lecture/Example/Part 2/Page 3; lecture 9; "
         "solution; wait 100; nextpage; wait 100; prevpage; wait 100; nextpage; wait 100; "
         "pagetable 2; wait 100; lookup 1; wait 200; closetable; wait 100; lookup 2; wait 200; "
@@ -155,6 +155,16 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     }
     EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "correct"}))
         << describe(records);
+    // After the right answer Submit reads "&Next Part": the answer box and
+    // the Help button stay disabled, Submit takes the focus.
+    std::map<std::string, std::string> controls;
+    for (const QJsonObject& o : records.of("shown"))
+      for (const QJsonValue& row : o.value("tables").toObject().value("controls").toArray())
+        controls[row.toArray()[0].toString().toStdString()] =
+            row.toArray()[1].toString().toStdString();
+    EXPECT_EQ(controls["txtAns"], "disabled") << describe(records);
+    EXPECT_EQ(controls["cmdHelp"], "disabled");
+    EXPECT_EQ(controls["cmdSubmit"], "enabled");
     // The Tutor window's pages, in order, each after its caption.
     std::vector<std::string> captions;
     std::map<std::string, std::string> pages;
@@ -173,6 +183,15 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
                                                   "Example (Part 3) Page 2 of 2", "Solution",
                                                   "Solution", "Solution", "Solution", "Solution"}))
         << describe(records);
+    // Every page shows in the Tutor window at its place: 9100 by 7000 twips
+    // at top 150, 200 from the left.
+    for (const QJsonObject& o : records.of("shown")) {
+      const QJsonArray window = o.value("tables").toObject().value("window").toArray();
+      if (window.size() < 2) continue;
+      std::vector<std::string> place;
+      for (const QJsonValue& v : window[1].toArray()) place.push_back(v.toString().toStdString());
+      EXPECT_EQ(place, (std::vector<std::string>{"place", "200", "150", "9100", "7000"}));
+    }
     const auto holds = [&](const std::string& caption, const std::string& words) {
       return pages[caption].find(words) != std::string::npos;
     };

@@ -154,9 +154,7 @@ void LessonProgram::Certificate(int firstDisplay) {
   HWND main = state.mainWindow;
   const Ledger& l = ledger();
   if (state.certified == 1) {
-    if (l.show_cert_code != nullptr)
-      l.show_cert_code(main, state.studentName, state.studentCode, state.dataPath, 29, params.mcode,
-                       state.series, 0, 0, firstDisplay);
+    ShowCertCode(firstDisplay);
     if (HMENU options = GetSubMenu(GetMenu(main), 2); options != nullptr)
       EnableMenuItem(options, static_cast<UINT>(params.seriesCommand), MF_BYCOMMAND | MF_GRAYED);
     state.seriesGreyed = true;
@@ -181,6 +179,13 @@ void LessonProgram::Certificate(int firstDisplay) {
   MenuRestore();
 }
 
+void LessonProgram::ShowCertCode(int firstDisplay) {
+  const Ledger& l = ledger();
+  if (l.show_cert_code != nullptr)
+    l.show_cert_code(state.mainWindow, state.studentName, state.studentCode, state.dataPath, 29,
+                     params.mcode, state.series, 0, 0, firstDisplay);
+}
+
 void LessonProgram::ChangeSeries() {
   HWND main = state.mainWindow;
   state.paintBackground = 0;
@@ -199,7 +204,7 @@ void LessonProgram::ChangeSeries() {
 
 void LessonProgram::MenuRestore() {
   HWND main = state.mainWindow;
-  if (state.idle == 1) {
+  if (Idle()) {
     state.paintBackground = 1;
     InvalidateRect(main, nullptr, TRUE);
     GreyMenu(0, 5, false);
@@ -214,12 +219,12 @@ void LessonProgram::MenuRestore() {
 }
 
 void LessonProgram::OpenHelp() {
-  if (state.idle == 1) state.paintBackground = 1;
+  if (Idle()) state.paintBackground = 1;
   OpenHelpContents(state.mainWindow, params.helpFile, params.helpWindowTitle);
 }
 
 void LessonProgram::StartCalculator() {
-  if (state.idle == 1) state.paintBackground = 1;
+  if (Idle()) state.paintBackground = 1;
   StartCalculatorProgram(state.mainWindow);
 }
 
@@ -234,7 +239,7 @@ void LessonProgram::ShowProblemStatus() {
   DrawMenuBar(state.mainWindow);
 }
 
-void SetStatusItem(HMENU menu, const std::string& text) {
+void SetStatusItem(HMENU menu, const std::string& text, bool emptyTextItem) {
   LessonState& s = lessonState();
   s.statusText = text;
   // The status item is the separator of the Options menu: the item with command 0.
@@ -243,7 +248,7 @@ void SetStatusItem(HMENU menu, const std::string& text) {
   const int count = GetMenuItemCount(options);
   for (int i = 0; i < count; ++i) {
     if (GetMenuItemID(options, i) != 0) continue;
-    if (text.empty())
+    if (text.empty() && !emptyTextItem)
       ModifyMenu(options, static_cast<UINT>(i), MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
     else
       ModifyMenu(options, static_cast<UINT>(i), MF_BYPOSITION | MF_STRING | MF_HELP, 0,

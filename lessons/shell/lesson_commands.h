@@ -15,8 +15,9 @@ inline constexpr int kRestartDialog = 2650;  // sent to a modeless dialog for a 
 // The calculator of the layer ("calc.exe" of the system on this platform).
 inline constexpr const char* kCalculatorProgram = "calculator.exe";
 
-// Turns the status item of the menu into a text item (or back into a separator for "").
-void SetStatusItem(win32::HMENU menu, const std::string& text);
+// Turns the status item of the menu into a text item (or back into a separator
+// for "", unless `emptyTextItem` asks for an empty text item).
+void SetStatusItem(win32::HMENU menu, const std::string& text, bool emptyTextItem = false);
 // Brings a running calculator to the top or starts one from the Windows
 // folder, else the System folder; a start result below 22 is shown in the
 // "Calculator error code:" box. Returns the start result.

@@ -159,8 +159,7 @@ LRESULT LessonProgram::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
                    state.backgroundHeight, SRCCOPY);
         SelectObject(memory, old);
         DeleteDC(memory);
-        if (!params.paintTitle.empty() && state.idle == 1)
-          SetWindowText(hwnd, params.paintTitle.c_str());
+        if (!params.paintTitle.empty() && Idle()) SetWindowText(hwnd, params.paintTitle.c_str());
       }
       PaintLesson(dc);
       EndPaint(hwnd, &ps);
@@ -230,7 +229,7 @@ void LessonProgram::DestroyLessonWindows() {
 }
 
 LRESULT LessonProgram::CloseLesson(HWND hwnd) {
-  state.paintBackground = 0;
+  if (Idle() || !params.busyCloseKeepsPicture) state.paintBackground = 0;
   InvalidateRect(hwnd, nullptr, TRUE);
   UpdateWindow(hwnd);
   GreyMenu(0, params.lastMenuPosition, true);
@@ -247,7 +246,7 @@ LRESULT LessonProgram::CloseLesson(HWND hwnd) {
         SendMessage(help, WM_CLOSE, 0, 0);
     return 1;
   }
-  if (state.idle == 1) {
+  if (Idle()) {
     state.paintBackground = 1;
     InvalidateRect(hwnd, nullptr, TRUE);
     GreyMenu(0, 5, false);

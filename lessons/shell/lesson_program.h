@@ -86,7 +86,11 @@ class LessonProgram {
   virtual void OnSessionStart() {}
   // Called at the end of a problem before the session's bookkeeping.
   virtual void OnProblemEnd(bool /*completed*/) {}
-  // Whether a certification session is passed at its end (beyond the strike count).
+  // Whether no practice or certification session is under way (the `idle`
+  // flag; a lesson may keep its idleness in `mode` instead).
+  virtual bool Idle() const { return state.idle == 1; }
+  // The certificate-code call of the certificate command (show_cert_code).
+  virtual void ShowCertCode(int firstDisplay);
   virtual std::string ModeName() const;  // "practice" / "certification" for the transcript
   bool InCertification() const { return state.mode == params.certificationCommand; }
 

@@ -37,8 +37,9 @@ struct LessonParams {
   std::string helpWindowTitle;  // closed at exit when open
   std::string welcomeButton;    // the welcome box's button pictures
   std::string welcomeButtonSelected;
-  int lastMenuPosition = 4;       // the top-level menu items greyed while the welcome box runs
-  bool greyQuitInSession = true;  // Quit (position 4) is greyed while a session runs
+  int lastMenuPosition = 4;            // the top-level menu items greyed while the welcome box runs
+  bool greyQuitInSession = true;       // Quit (position 4) is greyed while a session runs
+  bool busyCloseKeepsPicture = false;  // the quit question hides the picture only while idle
   // Scroll bars are pure blue while the lesson runs (its saved colour comes
   // back at the end); a lesson that leaves the colour alone clears it.
   bool blueScrollBars = true;

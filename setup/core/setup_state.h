@@ -38,6 +38,9 @@ struct SetupState {
   QString title;
   bool brandingOff = false;
 
+  // Set while a worker thread that the interpreter started runs.
+  bool workerRunning = false;
+
   int exitCode = 0;
   // The interpreter refused to run a second instance.
   bool endByTermination = false;

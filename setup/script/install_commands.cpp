@@ -81,6 +81,8 @@ void Interpreter::cmdApplyChanges() {
   const QString folder = IncludeBackslash(vars_.NormalizePath(QStringLiteral("$TARGETDIR$")));
   ChangeOutcome outcome;
   if (install) {
+    // A web package setup takes the files from its offline block in the cache.
+    if (state_.payload.cacheMode == 2) EnsureWebPackageBlock(QStringLiteral("OFFLINE\\"));
     state_.log.append(QStringLiteral("      Apply Changes: installing into %1").arg(folder));
     // The page on screen follows the files as they are placed.
     outcome = ApplyInstall(pending_, state_.payload, state_.dataFolder, folder, state_.log,

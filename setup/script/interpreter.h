@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "setup/actions/installation.h"
+#include "setup/actions/seven_zip.h"
+#include "setup/actions/web_download.h"
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
+#include "setup/script/worker.h"
 
 namespace setup::script {
 
@@ -57,9 +60,24 @@ class Interpreter {
   std::function<void()> hidePage;
   // Brings the page on screen up to date with the progress variables.
   std::function<void()> refreshPage;
+  // Asked when a block download failed (the proxy settings may be changed):
+  // true tries again. Never asked in a silent run; unset counts as no.
+  std::function<bool(ProxySettings&)> askRetryDownload;
+  // Asked when unpacking a block failed: 0 cancel, 1 download a fresh copy,
+  // 2 unpack again. Never asked in a silent run; unset counts as cancel.
+  std::function<int()> askRetryExtraction;
+
+  // Makes sure the web package block is in place in the data folder (the
+  // cache folder of the setup's revision); throws std::runtime_error with the
+  // message to show when it cannot be.
+  bool EnsureWebPackageBlock(const QString& blockName);
 
  private:
   using Handler = void (Interpreter::*)();
+  // Runs the job on a worker thread and waits for it (worker.cpp); a cancel
+  // is reported and recorded with the marker as writer label.
+  // Without reportCancel the command handles a cancel itself.
+  WorkerOutcome runWorker(WorkerJob job, const QString& cancelMarker, bool reportCancel = true);
   void initialise();
   void defineRunTimeDefaults();
   void applyCommandLine();
@@ -133,6 +151,34 @@ class Interpreter {
   void cmdRegisterLibrary();
   void cmdApplyChanges();
 
+  // Settings files (settings_commands.cpp).
+  void cmdGetIniFileSettings();
+  void cmdGetXmlFileSettings();
+  void cmdEvaluateXPathQuery();
+  void cmdEditXmlFile();
+
+  // Searches (search_commands.cpp).
+  void cmdFindAllFiles();
+  void cmdFindAllComputers();
+
+  // Archives (archive_commands.cpp).
+  void archiveResult(const QString& field, bool ok, const QString& error);
+  ArchiveProgress archiveProgress(bool withName);
+  void runArchiveJob(const std::function<bool(QString&, const ArchiveProgress&)>& work,
+                     const QString& cancelMarker, const QString& resultField, bool withName);
+  void cmdExtract7ZipArchive();
+  void cmdTest7ZipArchive();
+  void cmdCompress7ZipArchive();
+  void cmdDelete7ZipArchive();
+  void cmdList7ZipArchive();
+
+  // Web package blocks (web_commands.cpp).
+  void cmdWebPackageBlock();
+  QString webDataFolder() const;
+  QString blockMarkerName() const;
+  bool acquireWebPackageBlock(const QString& blockName);
+  bool downloadBlock();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -177,6 +223,19 @@ class Interpreter {
   MathState math_;
   ComponentModel components_;
   PendingChanges pending_;  // what "Apply Changes" carries out
+  struct WebBlock {
+    QString block;
+    QStringList urls;
+    QString archive;  // Windows form
+    QString password;
+    QString digest;  // SHA-256 the archive must have; empty: none given
+    bool resume = true;
+    ProxySettings proxy;
+  } webBlock_;
+  QStringList rejectedLocal_;  // upper-cased native paths of local archives refused
+  QString rememberedDataFolder_;
+  int archiveMethod_ = 0;      // of the last "Compress 7Zip Archive"
+  int archiveUpdateMode_ = 0;  // of the last "Compress 7Zip Archive"
 };
 
 // A whole number of a field; anything else throws the conversion error that
@@ -198,6 +257,22 @@ QStringList SplitCommandLine(const QString& text);
 int RunProgram(const QString& nativeProgram, const QStringList& arguments, bool wait);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
+
+// The value of a key of an INI file section (at most 25,999 characters);
+// empty when the section or key is empty or missing.
+QString IniFileSetting(const QString& nativeFile, const QString& section, const QString& key);
+
+// The "|"-separated list form of paths (quoted where they hold blanks,
+// quotes or "|").
+QString FileListText(const QStringList& paths);
+
+// The archive library's method code of a compression choice (0 to 6); other
+// choices keep the previous code.
+int ArchiveMethodCode(int choice, int previous);
+
+// The folder under which a web package setup keeps its blocks, one folder a
+// revision (Windows form, ending in "\").
+QString WebCacheRoot(const ScriptPayload& payload);
 
 // The version test of condition code 6: up to four dot-separated parts; a
 // part before a "." that is no number throws std::invalid_argument.

@@ -18,6 +18,11 @@ inline constexpr const char* kInjectOverride = "Inject Override Command Line";
 // NAME when the text is "$NAME$" (starts with "$" and its second "$" is its last
 // character); else empty.
 QString StripVariableDelimiters(const QString& text);
+// The variable that a result field names, written NAME or "$NAME$".
+inline QString ResultVariableName(const QString& field) {
+  const QString plain = StripVariableDelimiters(field);
+  return plain.isEmpty() ? field : plain;
+}
 
 class VariableAccess {
  public:

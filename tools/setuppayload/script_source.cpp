@@ -68,6 +68,7 @@ setup::ScriptPayload compileSource(const QString& text, const QString& sourceNam
   p.cacheMode = 1;
   const QStringList sourceLines = text.split(u'\n');
   QString nextHeader;
+  QString nextSource;
   QStringList mediaNames;
   bool mediaRead = false;
   auto fail = [&](int n, const QString& what) {
@@ -115,6 +116,14 @@ setup::ScriptPayload compileSource(const QString& text, const QString& sourceNam
         p.pluginNames << value;
       else if (name == u"component")
         p.components << left << right;
+      else if (name == u"webblock")
+        p.webBlocks << left << right;
+      else if (name == u"mediafile") {
+        const QStringList words = value.split(u' ', Qt::SkipEmptyParts);
+        if (words.size() != 3) throw fail(n, QStringLiteral("@mediafile wants BASE FILE FOLDER"));
+        p.mediaFiles << words;
+      } else if (name == u"source")
+        nextSource = value;
       else if (name == u"header") {
         if (!isHex(value)) throw fail(n, QStringLiteral("@header wants a hexadecimal identifier"));
         nextHeader = value.toUpper();
@@ -155,7 +164,8 @@ setup::ScriptPayload compileSource(const QString& text, const QString& sourceNam
     // Every command reads a fixed number of fields: the ones a line leaves out are empty.
     for (qsizetype i = fields.size(); i <= kFieldsPerRecord; ++i) p.records << QString();
     p.lineFlags << (commented ? QStringLiteral("C") : QString());
-    p.lineSources << QString();
+    p.lineSources << nextSource;
+    nextSource.clear();
     p.sourceLocations << sourceName + u'*' + QString::number(n);
   }
   return p;

@@ -59,18 +59,32 @@ struct Grid {
   // at `denLine`, the bar from column a to b (or the wider text when b < a).
   double Fraction(double column, double numLine, double denLine, const std::string& num,
                   const std::string& den, double denColumn = -1, double barEnd = -1) const {
+    const double denAt = denColumn < 0 ? column : denColumn;
     At(column, numLine, num);
-    At(denColumn < 0 ? column : denColumn, denLine, den);
-    const double end = barEnd < 0 ? X(column) + WiderTextWidth(dc, num, den) : X(barEnd);
+    At(denAt, denLine, den);
+    // Without a given end the bar runs under the wider text (a denominator
+    // set to the right counts from where it starts).
+    const double shift = X(denAt) - X(column);
+    const double end = barEnd >= 0 ? X(barEnd)
+                                   : X(column) + std::max<double>(WiderTextWidth(dc, num, ""),
+                                                                  shift + Width(dc, den) + 5);
     Line(dc, X(column), Y(denLine), end, Y(denLine));
     return end;
   }
-  // A radical sign over a fraction from column `from` to pixel `endX`.
-  void Radical(double from, double numLine, double denLine, double endX) const {
-    MoveToEx(dc, static_cast<int>(X(from)), static_cast<int>(Y(denLine)), nullptr);
-    LineTo(dc, static_cast<int>(X(from + 0.75)), static_cast<int>(Y(denLine + 0.5)));
-    LineTo(dc, static_cast<int>(X(from + 1.5)), static_cast<int>(Y(numLine) - 1));
-    LineTo(dc, static_cast<int>(endX), static_cast<int>(Y(numLine) - 1));
+  // A radical sign from column `from` to pixel `endX` over a radicand whose
+  // text runs from line `top` to the text line that starts at line `last`:
+  // a stroke from half a text height above the radicand's bottom down to
+  // it, 0.75 columns on, then up to just above the top 0.75 columns
+  // further, and along to the end. For a formula's fraction (numerator at
+  // -1.5, denominator at -0.5) it starts at the base line.
+  void Radical(double from, double top, double last, double endX) const {
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    const double bottom = Y(last) + tm.tmHeight;
+    MoveToEx(dc, static_cast<int>(X(from)), static_cast<int>(bottom - tm.tmHeight / 2.0), nullptr);
+    LineTo(dc, static_cast<int>(X(from + 0.75)), static_cast<int>(bottom));
+    LineTo(dc, static_cast<int>(X(from + 1.5)), static_cast<int>(Y(top) - 1));
+    LineTo(dc, static_cast<int>(endX), static_cast<int>(Y(top) - 1));
   }
 };
 
@@ -131,8 +145,9 @@ void DrawEoqFormula(HDC dc, double x0, double y, double w, double h, int step, d
       }
       const Grid b{dc, x0, base, w, h, o};
       b.At(4, -1, "reorder point =");
-      Put(dc, b.X(20) - 7, b.Y(-1.5), "units produced annually");
-      Put(dc, b.X(21) - 7, b.Y(-0.5), "number of work days");
+      // The denominator starts one column right of the numerator.
+      Put(dc, b.X(19) - 7, b.Y(-1.5), "units produced annually");
+      Put(dc, b.X(20) - 7, b.Y(-0.5), "number of work days");
       Line(dc, b.X(19) - 7, b.Y(-0.5), b.X(41) - 7, b.Y(-0.5));
       Put(dc, b.X(42) - 7, b.Y(-1), "x  lead time");
       break;
@@ -188,7 +203,7 @@ void DrawEoqWorking(HDC dc, double x0, double y, double w, double h, int step, d
       g.Radical(15.5, -1, 0, end);
       const std::string inner = Num(2 * p.demand * p.orderCost / p.holdingCost, 3);
       g.At(18, 3, inner);
-      g.Radical(15.5, 2.5, 3, g.X(18) + Width(dc, inner) + 3);
+      g.Radical(15.5, 3, 3, g.X(18) + Width(dc, inner) + 3);
       g.At(15, 6, Num(p.eoq[0], 0) + " units.");
       break;
     }
@@ -293,15 +308,17 @@ void DrawDiscountWorking(HDC dc, double x0, double y, double w, double h, int st
                      ", because");
             const IntervalRange r = IntervalBounds(p, k);
             std::string range = k == 0 ? "0, " + Num(r.upper - 1, 3)
-                                : IsLastInterval(p, k) ? " >= " + Num(r.lower, 3)
-                                                       : Num(r.lower, 3) + ", " + Num(r.upper - 1, 3);
+                                : IsLastInterval(p, k)
+                                    ? " >= " + Num(r.lower, 3)
+                                    : Num(r.lower, 3) + ", " + Num(r.upper - 1, 3);
             b.At(13, 1.5, "it does not fall in the quantity range [" + range + "].");
           } else {
             b.At(13, 0.5, "The EOQ is feasible at this price since it falls in");
             const IntervalRange r = IntervalBounds(p, k);
             std::string range = k == 0 ? "1, " + Num(r.upper - 1, 3)
-                                : IsLastInterval(p, k) ? " >= " + Num(r.lower, 3)
-                                                       : Num(r.lower, 3) + ", " + Num(r.upper - 1, 3);
+                                : IsLastInterval(p, k)
+                                    ? " >= " + Num(r.lower, 3)
+                                    : Num(r.lower, 3) + ", " + Num(r.upper - 1, 3);
             b.At(13, 1.5, "the quantity range [" + range + "].");
             RedCheck(dc, static_cast<int>(x0) - 2, static_cast<int>(b.Y(0.5)));
           }
@@ -309,7 +326,7 @@ void DrawDiscountWorking(HDC dc, double x0, double y, double w, double h, int st
       }
       break;
     case 3: {
-      g.At(13, -1, "= ");
+      g.At(13, 0, "= ");
       std::string den = Num(p.holdingCost, 3);
       if (rate) {
         char text[64];
@@ -317,14 +334,15 @@ void DrawDiscountWorking(HDC dc, double x0, double y, double w, double h, int st
                       Num(p.price[f], 3).c_str());
         den = text;
       }
-      const double end = g.Fraction(18, -1.5, -0.5, TwoDS(p), den, 19);
-      g.Radical(15.5, -1.5, -0.5, end);
+      // The denominator stands 23 pixels right of column 19.
+      const double end = g.Fraction(18, -1, 0, TwoDS(p), den, 19 + 23.0 / w);
+      g.Radical(15.5, -1, 0, end);
       const double inner = rate ? 2 * p.demand * p.orderCost / (p.holdingCost * p.price[f])
                                 : 2 * p.demand * p.orderCost / p.holdingCost;
       g.At(13, 3, "= ");
       const std::string innerText = Num(inner, 3);
       g.At(18, 3, innerText);
-      g.Radical(15.5, 3, 4, g.X(18) + Width(dc, innerText) + 3);
+      g.Radical(15.5, 3, 3, g.X(18) + Width(dc, innerText) + 3);
       g.At(13, 6, "= ");
       g.At(16, 6, Num(DiscountStepValue(s.problem, m, 3), 3));
       break;
@@ -342,7 +360,8 @@ void DrawDiscountWorking(HDC dc, double x0, double y, double w, double h, int st
         std::snprintf(num, sizeof num, "(%s)(%s)(%s)", Num(q, 0).c_str(),
                       Num(p.holdingCost, 3).c_str(), Num(price, 2).c_str());
       } else {
-        std::snprintf(num, sizeof num, "(%s)(%s)", Num(q, 0).c_str(), Num(p.holdingCost, 3).c_str());
+        std::snprintf(num, sizeof num, "(%s)(%s)", Num(q, 0).c_str(),
+                      Num(p.holdingCost, 3).c_str());
       }
       const Grid right{dc, end + 3 * w, y, w, h, 0};
       end = right.Fraction(0, -1, 0, num, "2");
@@ -363,19 +382,17 @@ void DrawDiscountWorking(HDC dc, double x0, double y, double w, double h, int st
       for (int j = f; j < prices; ++j) {
         s.problem.currentInterval = j;
         const double line = 2.0 * (j - f);
-        g.At(13, line, "TC                 =     $" +
-                           Num(DiscountStepValue(s.problem, m, 4), 2, false));
+        g.At(13, line,
+             "TC                 =     $" + Num(DiscountStepValue(s.problem, m, 4), 2, false));
         const HGDIOBJ old = SelectObject(dc, s.firstFont);
-        Put(dc, g.X(15), g.Y(line + 0.5),
-             "[" + RangeOf(p, j, "1", 0, " > ", true, ", ") + "]");
+        Put(dc, g.X(15), g.Y(line + 0.5), "[" + RangeOf(p, j, "1", 0, " > ", true, ", ") + "]");
         SelectObject(dc, old);
       }
       const double best = DiscountStepValue(s.problem, m, 5);
       const int bestInterval = s.problem.currentInterval;
       s.problem.currentInterval = bestInterval;
       const double line = 2.0 * (prices - f) + 1;
-      const double cost = DiscountTotalCost(
-          p, best, bestInterval);
+      const double cost = DiscountTotalCost(p, best, bestInterval);
       g.At(o, line, "The lowest feasible cost ($" + Num(cost, 2) + ")");
       g.At(o, line + 1, "is associated with the quantity " + Num(best, 3) + ".");
       g.At(o, line + 2, "Therefore, you should order " + Num(best, 0));
@@ -428,8 +445,8 @@ void BuildFirstHint(int model, int step) {
     if (IsLastInterval(p, j)) {
       row8 += "more than " + Num(r.lower - 1, 3);
     } else {
-      row8 += "[ " + (j == 0 ? std::string("0") : Num(r.lower, 3)) + ", " + Num(r.upper - 1, 3) +
-              " ]";
+      row8 +=
+          "[ " + (j == 0 ? std::string("0") : Num(r.lower, 3)) + ", " + Num(r.upper - 1, 3) + " ]";
     }
   }
   if (model == kEoqModel && step == 1) {
@@ -504,7 +521,7 @@ void DrawSolution(HDC dc, const PaintMetrics& m, int step, int model) {
     Put(dc, w, row * L, "Your answer was " + answer + ".");
     if (model == kDiscountModel && step == 2) {
       Put(dc, w, 21 * L,
-           "The correct answer is $" + Num(DiscountStepValue(s.problem, M(), 2), 2, false));
+          "The correct answer is $" + Num(DiscountStepValue(s.problem, M(), 2), 2, false));
     }
   }
   if (model == kEoqModel) {

@@ -5,22 +5,22 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QImage>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "lessons/inventory/engine/problem.h"
 #include "lessons/inventory/frame/invent_parts.h"
 #include "lessons/inventory/frame/invent_resources.h"
 #include "lessons/inventory/frame/invent_state.h"
-#include "lessons/shell/lesson_state.h"
 #include "lessons/inventory/tests/ledger_fixture.h"
+#include "lessons/shell/lesson_state.h"
 #include "platform/gui/answers.h"
 #include "platform/win/win32.h"
 
@@ -136,18 +136,20 @@ class InventoryFrame : public ::testing::Test {
     InventState& s = inventState();
     s.mainWidth = 640;
     s.mainHeight = 480;
-    s.firstFont = CreateFont(15, 1, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_ROMAN,
-                             "Tms Rmn");
+    s.firstFont =
+        CreateFont(15, 1, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_ROMAN, "Tms Rmn");
   }
   void TearDown() override { DestroyWindow(main_); }
 
-  // Paints one view into a white picture; the number of pixels it inked.
+  // Paints one view into a white picture of the main window's size; the
+  // number of pixels it inked.
   int Paint(const std::function<void(HDC, const PaintMetrics&)>& draw, const std::string& name) {
+    const InventState& s = inventState();
     HDC screen = GetDC(main_);
     HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 640, 480);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, s.mainWidth, s.mainHeight);
     HGDIOBJ old = SelectObject(dc, bitmap);
-    RECT all{0, 0, 640, 480};
+    RECT all{0, 0, s.mainWidth, s.mainHeight};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
@@ -180,9 +182,8 @@ TEST_F(InventoryFrame, AnswerTextsAsTheAnswerBoxTakesThem) {
   };
   const Case cases[] = {
       {"$1,500.00", true, 1},  // a comma stops the reading
-      {"  1500 ", true, 1500}, {"15 00", true, 15},   {"1 5 0", false, 0},
-      {"12.5.1", false, 0},    {"12a", false, 0},     {".75", true, 0.75},
-      {"$62.50", true, 62.5},
+      {"  1500 ", true, 1500}, {"15 00", true, 15}, {"1 5 0", false, 0},    {"12.5.1", false, 0},
+      {"12a", false, 0},       {".75", true, 0.75}, {"$62.50", true, 62.5},
   };
   for (const Case& c : cases) {
     const std::string text = TrimAnswer(c.typed);
@@ -199,9 +200,11 @@ TEST_F(InventoryFrame, DataBoxAndFirstHint) {
   InventState& s = inventState();
   EoqFixture(s);
   EXPECT_EQ(DataBoxText(2), "D = 10000\nS = 75\nH = 6\nQ* = 500");
-  EXPECT_EQ(DataBoxText(5), "Units produced annually = 10000\nWork days per year = 250\nLead time = 3 days");
+  EXPECT_EQ(DataBoxText(5),
+            "Units produced annually = 10000\nWork days per year = 250\nLead time = 3 days");
   BuildFirstHint(kEoqModel, 1);
-  EXPECT_STREQ(s.problem.problem.hintLines[8], "Compute the optimal EOQ using the following formula:");
+  EXPECT_STREQ(s.problem.problem.hintLines[8],
+               "Compute the optimal EOQ using the following formula:");
   DiscountFixture(s, kConstantHolding);
   BuildFirstHint(kDiscountModel, 2);
   EXPECT_STREQ(s.problem.problem.hintLines[8], "Compute the annual ordering cost for the EOQ");
@@ -212,7 +215,8 @@ TEST_F(InventoryFrame, DataBoxAndFirstHint) {
   EXPECT_STREQ(s.problem.problem.hintLines[8], "Compute the total cost for orders of [ 500, 999 ]");
   s.problem.currentInterval = 2;
   BuildFirstHint(kDiscountModel, 4);
-  EXPECT_STREQ(s.problem.problem.hintLines[8], "Compute the total cost for orders of more than 999");
+  EXPECT_STREQ(s.problem.problem.hintLines[8],
+               "Compute the total cost for orders of more than 999");
   s.rangeCostMode = 0;
   // The EOQ of 707 lies in 500 to 999: the list starts at the feasible interval.
   EXPECT_EQ(DataBoxText(5), "\nTC [500, 999] = 24707\nTC [1000 or more] = 23250");
@@ -249,6 +253,9 @@ TEST_F(InventoryFrame, ChartItemsOfBothKinds) {
   EXPECT_DOUBLE_EQ(item.value[0], 500);
 }
 
+// Every hint and solution of both models at the three screen factors of
+// 640 by 480, 800 by 600 and 1024 by 768 (MARLOWICK_TEST_SHOTS keeps the
+// pictures, named for the screen).
 TEST_F(InventoryFrame, EveryHintAndSolutionPaints) {
   InventState& s = inventState();
   struct Kind {
@@ -256,41 +263,53 @@ TEST_F(InventoryFrame, EveryHintAndSolutionPaints) {
     int holding;  // 0 for an EOQ problem
   };
   const Kind kinds[] = {{"eoq", 0}, {"constant", kConstantHolding}, {"rate", kPriceHolding}};
-  for (const Kind& k : kinds) {
-    for (int step = 0; step <= 5; ++step) {
-      if (k.holding == 0) {
-        EoqFixture(s);
-      } else {
-        DiscountFixture(s, k.holding);
-      }
-      s.problem.currentInterval = s.problem.feasibleInterval = FeasibleInterval(s.problem.problem);
-      const int model = s.problem.problem.model;
-      s.step = step;
-      for (int level = 1; level <= 2; ++level) {
+  for (const float factor : {1.0f, 1.25f, 1.6f}) {
+    lessons::lessonState().uniformFactor = factor;
+    s.mainWidth = static_cast<int>(640 * factor);
+    s.mainHeight = static_cast<int>(480 * factor);
+    MoveWindow(main_, 0, 0, s.mainWidth, s.mainHeight, FALSE);
+    const std::string screen =
+        std::to_string(s.mainWidth) + "x" + std::to_string(s.mainHeight) + "_";
+    for (const Kind& k : kinds) {
+      for (int step = 0; step <= 5; ++step) {
+        if (k.holding == 0) {
+          EoqFixture(s);
+        } else {
+          DiscountFixture(s, k.holding);
+        }
+        s.problem.currentInterval = s.problem.feasibleInterval =
+            FeasibleInterval(s.problem.problem);
+        const int model = s.problem.problem.model;
+        s.step = step;
+        for (int level = 1; level <= 2; ++level) {
+          const int inked = Paint(
+              [&](HDC dc, const PaintMetrics& m) {
+                DrawProblemStatement(dc, m);
+                DrawHints(dc, m, level, kPractice, s.problemNumber, step);
+              },
+              screen + k.name + "_hint" + std::to_string(level) + "_step" + std::to_string(step));
+          EXPECT_GT(inked, 100) << k.name << " step " << step;
+        }
+        if (step == 0) continue;
+        s.answerInvalid = 1;
+        std::snprintf(s.lastAnswerText, sizeof s.lastAnswerText, "12");
         const int inked = Paint(
             [&](HDC dc, const PaintMetrics& m) {
-              DrawProblemStatement(dc, m);
-              DrawHints(dc, m, level, kPractice, s.problemNumber, step);
+              DrawSolution(dc, m, step, model);
+              DrawChartLegend(main_, dc);
             },
-            std::string(k.name) + "_hint" + std::to_string(level) + "_step" + std::to_string(step));
-        EXPECT_GT(inked, 100) << k.name << " step " << step;
+            screen + k.name + "_solution_step" + std::to_string(step));
+        EXPECT_GT(inked, 200) << k.name << " step " << step;
       }
-      if (step == 0) continue;
-      s.answerInvalid = 1;
-      std::snprintf(s.lastAnswerText, sizeof s.lastAnswerText, "12");
-      const int inked = Paint(
-          [&](HDC dc, const PaintMetrics& m) {
-            DrawSolution(dc, m, step, model);
-            DrawChartLegend(main_, dc);
-          },
-          std::string(k.name) + "_solution_step" + std::to_string(step));
-      EXPECT_GT(inked, 200) << k.name << " step " << step;
     }
   }
+  lessons::lessonState().uniformFactor = 1.0f;
+  s.mainWidth = 640;
+  s.mainHeight = 480;
+  MoveWindow(main_, 0, 0, 640, 480, FALSE);
   // The score board of a certification.
   lessons::lessonState().mode = kCertification;
-  EXPECT_GT(Paint([&](HDC dc, const PaintMetrics&) { DrawScoreBoard(dc, main_, 2); }, "score"),
-            50);
+  EXPECT_GT(Paint([&](HDC dc, const PaintMetrics&) { DrawScoreBoard(dc, main_, 2); }, "score"), 50);
   lessons::lessonState().mode = kPractice;
 }
 
@@ -371,7 +390,7 @@ TEST_F(InventoryFrame, TheProblemNumberDialogTakesZeroToNineteen) {
       {{"text:19", "OK"}, 19},
       {{"text:20", "OK", "OK", "text:12", "OK"}, 12},  // refused, then taken
       {{"text:", "OK", "OK", "text:7", "OK"}, 7},
-      {{"text:x", "OK"}, 0},     // reading stops at the first non-digit
+      {{"text:x", "OK"}, 0},  // reading stops at the first non-digit
       {{"text:4b", "OK"}, 4},
       {{"text:100", "OK", "OK", "text:20", "OK", "OK", "text:15", "OK"}, 15},
       {{"Cancel"}, -1},
@@ -379,8 +398,8 @@ TEST_F(InventoryFrame, TheProblemNumberDialogTakesZeroToNineteen) {
   for (const Case& c : cases) {
     platform::gui::resetScript();
     platform::gui::pushAnswers(c.answers);
-    const INT_PTR result = DialogBox(lessons::lessonState().instance, "GETPROBNUM", main_,
-                                     GetProbNumCmd);
+    const INT_PTR result =
+        DialogBox(lessons::lessonState().instance, "GETPROBNUM", main_, GetProbNumCmd);
     EXPECT_EQ(result, c.result) << c.answers.front().toStdString();
     // Every refusal took its box's answer, and nothing more was asked.
     EXPECT_FALSE(platform::gui::takeAnswer().has_value()) << c.answers.front().toStdString();
@@ -398,8 +417,8 @@ TEST_F(InventoryFrame, TheAnswerBoxRefusesLettersAndASecondPoint) {
     int boxes;
   };
   const Case cases[] = {
-      {"123", "123", 0},   {"12.5", "12.5", 0}, {"1a2", "12", 1},    {"1.2.3", "1.23", 1},
-      {"$1,5", "15", 2},   {"-4", "4", 1},      {".5.", ".5", 1},    {"7 8", "78", 1},
+      {"123", "123", 0}, {"12.5", "12.5", 0}, {"1a2", "12", 1}, {"1.2.3", "1.23", 1},
+      {"$1,5", "15", 2}, {"-4", "4", 1},      {".5.", ".5", 1}, {"7 8", "78", 1},
   };
   InventState& s = inventState();
   for (const Case& c : cases) {
@@ -431,8 +450,8 @@ TEST_F(InventoryFrame, TheAnswerBoxRefusesLettersAndASecondPoint) {
 TEST_F(InventoryFrame, PracticeDialogsOfAnEoqProblem) {
   InventState& s = inventState();
   ASSERT_TRUE(GraphClassReady());
-  s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD, 275, 33, 339, 264, main_, nullptr, nullptr,
-                               nullptr);
+  s.graphWindow =
+      CreateWindow("LnGrph", "", WS_CHILD, 275, 33, 339, 264, main_, nullptr, nullptr, nullptr);
   ASSERT_NE(s.graphWindow, nullptr);
   EoqFixture(s);  // Q* 500; ordering and holding cost 1,500 each; reorder point 120
   SetGraphFont(s.graphWindow, s.firstFont);
@@ -452,8 +471,8 @@ TEST_F(InventoryFrame, PracticeDialogsOfAnEoqProblem) {
   answers.insert(answers.end(), {"text:1500", "OK", "OK", "text:3000", "OK", "OK"});
   answers.insert(answers.end(), {"text:120", "OK", "OK"});
   bool allTaken = false;
-  const std::vector<QJsonObject> records =
-      RunDialogs(answers, [this] { RunEoqSequence(main_); }, &allTaken);
+  const std::vector<QJsonObject> records = RunDialogs(
+      answers, [this] { RunEoqSequence(main_); }, &allTaken);
   EXPECT_TRUE(allTaken) << "a dialog or box too few";
   EXPECT_EQ(s.step, 5);
   EXPECT_EQ(l.strikes, 0);
@@ -470,10 +489,11 @@ TEST_F(InventoryFrame, PracticeDialogsOfAnEoqProblem) {
   std::vector<std::string> boxes;
   for (const QJsonObject& o : OfKind(records, "msgbox"))
     boxes.push_back(o.value("title").toString().toStdString());
-  const std::vector<Seen> expected = {
-      {0, "correct", "1651"}, {1, "refused", "1 5 0"}, {1, "refused", "1 5 0"}, {1, "refused", "1 5 0"},
-      {1, "refused", "1 5 0"},  {1, "refused", "1 5 0"}, {1, "correct", "500"}, {3, "correct", "1500"},
-      {4, "correct", "3000"}, {5, "correct", "120"}};
+  const std::vector<Seen> expected = {{0, "correct", "1651"},  {1, "refused", "1 5 0"},
+                                      {1, "refused", "1 5 0"}, {1, "refused", "1 5 0"},
+                                      {1, "refused", "1 5 0"}, {1, "refused", "1 5 0"},
+                                      {1, "correct", "500"},   {3, "correct", "1500"},
+                                      {4, "correct", "3000"},  {5, "correct", "120"}};
   ASSERT_EQ(judged.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(judged[i].step, expected[i].step) << i;
@@ -482,7 +502,7 @@ TEST_F(InventoryFrame, PracticeDialogsOfAnEoqProblem) {
   }
   // Three format boxes, the offer, a fourth format box after the restart.
   const std::vector<std::string> titles = {"Inventory Word Problems", "Improper Format",
-                                           "Improper Format", "Improper Format",
+                                           "Improper Format",         "Improper Format",
                                            "Inventory Word Problems", "Improper Format"};
   ASSERT_GE(boxes.size(), titles.size());
   for (std::size_t i = 0; i < titles.size(); ++i) EXPECT_EQ(boxes[i], titles[i]) << i;
@@ -496,8 +516,8 @@ TEST_F(InventoryFrame, PracticeDialogsOfAnEoqProblem) {
 TEST_F(InventoryFrame, DiscountDialogsAskOneCostPerIntervalFromTheFeasibleOne) {
   InventState& s = inventState();
   ASSERT_TRUE(GraphClassReady());
-  s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD, 275, 33, 339, 264, main_, nullptr, nullptr,
-                               nullptr);
+  s.graphWindow =
+      CreateWindow("LnGrph", "", WS_CHILD, 275, 33, 339, 264, main_, nullptr, nullptr, nullptr);
   ASSERT_NE(s.graphWindow, nullptr);
   lessons::LessonState& l = lessons::lessonState();
   const LedgerMath& m = inventLedger();
@@ -508,8 +528,9 @@ TEST_F(InventoryFrame, DiscountDialogsAskOneCostPerIntervalFromTheFeasibleOne) {
   };
   // D 5,000, S 50, H 1: the EOQ is 707 at every price.
   const Case cases[] = {
-      {{1000, 2000, 3000}, 0, {"of 1000 to 1999 units.", "of 2000 to 2999 units.",
-                               "of more than 2999 units."}},
+      {{1000, 2000, 3000},
+       0,
+       {"of 1000 to 1999 units.", "of 2000 to 2999 units.", "of more than 2999 units."}},
       {{500, 2000, 3000}, 1, {"of 2000 to 2999 units.", "of more than 2999 units."}},
       {{100, 200, 300}, 3, {}},
   };
@@ -541,8 +562,8 @@ TEST_F(InventoryFrame, DiscountDialogsAskOneCostPerIntervalFromTheFeasibleOne) {
     std::snprintf(best, sizeof best, "text:%.0f", DiscountStepValue(work, m, 5));
     answers.insert(answers.end(), {best, "OK", "OK"});
     bool allTaken = false;
-    const std::vector<QJsonObject> records =
-        RunDialogs(answers, [this] { RunDiscountSequence(main_); }, &allTaken);
+    const std::vector<QJsonObject> records = RunDialogs(
+        answers, [this] { RunDiscountSequence(main_); }, &allTaken);
     EXPECT_TRUE(allTaken) << "feasible " << c.feasible;
     std::vector<std::string> costQuestions;
     int wrong = 0;

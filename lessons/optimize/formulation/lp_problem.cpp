@@ -1,6 +1,7 @@
 #include "lessons/optimize/formulation/lp_problem.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "lessons/shell/ledger.h"
@@ -133,6 +134,37 @@ void FormatRow(const LpProblem& problem, int row, std::string& text, bool object
     text += RelationWritten(static_cast<int>(r.relation));
     text += Dbl(r.rhs, 4, true);
   }
+}
+
+std::string TypedRow(const LpProblem& problem, int row, bool wrong) {
+  const bool objective = row < 0 || row >= problem.constraintCount;
+  const LpRow& r =
+      objective ? problem.objective : problem.constraint[static_cast<std::size_t>(row)];
+  auto number = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return std::string(text);
+  };
+  std::string text;
+  bool changed = !wrong;
+  for (int k = 0; k < problem.variableCount; ++k) {
+    double c = r.coef[static_cast<std::size_t>(k)];
+    if (c == 0) continue;
+    if (!changed) {
+      c += 1;
+      changed = true;
+    }
+    if (c == 0) continue;
+    if (!text.empty())
+      text += c < 0 ? " - " : " + ";
+    else if (c < 0)
+      text += "-";
+    if (std::fabs(c) != 1) text += number(std::fabs(c));
+    text += VariableLetter(k);
+  }
+  if (!changed) text += "p";  // a row without terms: one term too many
+  if (!objective) text += " " + RelationSymbol(static_cast<int>(r.relation)) + " " + number(r.rhs);
+  return text;
 }
 
 int CountEntered(const LpProblem& problem, const FormulationState& state) {

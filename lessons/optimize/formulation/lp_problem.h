@@ -100,6 +100,10 @@ std::string ValueMeaning(const LpProblem& problem, double value);
 // Appends one row of the model answer: the objective with `objective`, else
 // the constraint `row`.
 void FormatRow(const LpProblem& problem, int row, std::string& text, bool objective);
+// A row of the model answer as a student would type it ("3p + 4.5q", the
+// relation in the lesson font, then the right-hand side; the objective
+// function for -1). With `wrong` the first term's coefficient is one more.
+std::string TypedRow(const LpProblem& problem, int row, bool wrong = false);
 // The constraints counted as done.
 int CountEntered(const LpProblem& problem, const FormulationState& state);
 // The lower-case letter of a variable slot.

@@ -239,6 +239,7 @@ void FormulationTutor::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
           if (InCertification()) ShowProblemStatus();
           state.paintBackground = 1;
           PostMessage(hwnd, WM_COMMAND, lessons::kEndProblem, 0);
+          OnQuitProblem();
           return;
         }
         if (StrikesExhausted()) {
@@ -301,6 +302,7 @@ INT_PTR MinMaxCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         t.state.quitRequested = 1;
         PostMessage(t.state.mainWindow, WM_COMMAND, lessons::kEndProblem, -1);
         t.HideCurrent(dialog);
+        t.OnQuitProblem();
       }
       return 1;
     default:
@@ -442,6 +444,7 @@ INT_PTR VarSelectCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
       s.quitRequested = 1;
       t.HideCurrent(dialog);
       PostMessage(s.mainWindow, WM_COMMAND, lessons::kEndProblem, -1);
+      t.OnQuitProblem();
     }
     return 1;
   }
@@ -544,6 +547,16 @@ void FormulationTutor::AddScriptVerbs(platform::gui::Script& script) {
     SetDlgItemText(state.problemDialog, 1610, DecodeScriptAnswer(step.rest).c_str());
     SendMessage(state.problemDialog, WM_COMMAND, IDOK, 0);
   });
+  // The open entry answered with the model's row (`right N`: constraint N's
+  // row, 0 the first), or with a coefficient of it wrong.
+  auto typeRow = [this](const ScriptStep& step, bool wrong) {
+    int row = entry.entryCount <= 1 ? -1 : entry.askedConstraint;
+    if (!step.word(0).empty()) row = std::atoi(step.word(0).c_str());
+    SetDlgItemText(state.problemDialog, 1610, TypedRow(problem, row, wrong).c_str());
+    SendMessage(state.problemDialog, WM_COMMAND, IDOK, 0);
+  };
+  script.add("right", [typeRow](const ScriptStep& step) { typeRow(step, false); });
+  script.add("wrong", [typeRow](const ScriptStep& step) { typeRow(step, true); });
   script.add("hint", [this](const ScriptStep&) {
     SendMessage(state.problemDialog, WM_COMMAND, kHintCommand, 0);
   });

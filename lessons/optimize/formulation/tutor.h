@@ -54,6 +54,9 @@ class FormulationTutor : public lessons::LessonProgram {
   virtual std::string ExplainRow(int row, int level) const = 0;
   // Why the problem is minimized or maximized.
   virtual std::string SenseExplanation() const = 0;
+  // The student left the problem in the middle (a dialog's Cancel with Yes,
+  // or Quit Problem); the end of the problem has been posted.
+  virtual void OnQuitProblem() {}
 
   // --- the shell's hooks ---
   void AddResources(win32::HINSTANCE instance) override;

@@ -409,7 +409,11 @@ void submit(HWND dialog) {
   const int errors = ParseAnswer(t.answerText, t.parsed, t.rules, boxes);
   const int asked = e.askedConstraint;
   const CheckResult check = CheckAnswer(t.problem, e, t.parsed, t.InCertification(), t.rules);
-  if (check.found >= 0) t.lastMatched = check.found;
+  // A constraint typed again is told by -(c + 1): the box that cautions names c.
+  if (check.result == -1)
+    t.lastMatched = -check.found - 1;
+  else if (check.found >= 0)
+    t.lastMatched = check.found;
   if (EntryCorrect(check, errors, t.InCertification(), e)) {
     s.quitRequested = 0;
     const bool other =
@@ -526,6 +530,7 @@ INT_PTR ProbCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (e.problemFinished) {
           hideAndPost(dialog, lessons::kEndProblem, 0);
           SetFocus(s.mainWindow);
+          t.OnQuitProblem();
         } else {
           focusEdit(dialog);
         }
@@ -538,6 +543,7 @@ INT_PTR ProbCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         s.quitRequested = 1;
         hideAndPost(dialog, lessons::kEndProblem, 0);
         SetFocus(s.mainWindow);
+        t.OnQuitProblem();
       }
       return 1;
     }

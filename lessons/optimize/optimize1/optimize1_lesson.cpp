@@ -10,6 +10,8 @@
 
 namespace optimize1 {
 
+using namespace win32;
+
 Optimize1Lesson::Optimize1Lesson() {
   params.className = "optimize1";
   params.title = "Linear Programming I";
@@ -28,6 +30,7 @@ Optimize1Lesson::Optimize1Lesson() {
   params.lastMenuPosition = 5;
   // Quit stays open during a session; the picture's paint names the lesson.
   params.greyQuitInSession = false;
+  params.busyCloseKeepsPicture = true;
   params.paintTitle = params.title + std::string(20, ' ');
   rules.title = params.title;
   rules.keyboardVariables = 3;
@@ -46,6 +49,8 @@ void Optimize1Lesson::ChooseProblemOrder() {
     (void)std::rand();
     ownGeneratorStarted_ = true;
   }
+  // A practice session on a new order starts at its first problem.
+  if (state.mode == params.practiceCommand) state.problemIndex = -1;
   bank.ChooseProblemOrder();
 }
 
@@ -80,7 +85,14 @@ std::string Optimize1Lesson::SenseExplanation() const {
   }
 }
 
-void Optimize1Lesson::ShowProblemStatus() {
+void Optimize1Lesson::ShowProblemStatus() { ShowProblemStatus(0); }
+
+void Optimize1Lesson::ShowProblemStatus(int clear) {
+  if (clear == 1) {
+    lessons::SetStatusItem(win32::GetMenu(state.mainWindow), "");
+    win32::DrawMenuBar(state.mainWindow);
+    return;
+  }
   char text[128] = "Problem: ";
   lessons::CatInt(text, state.problemIndex + 1);
   std::strcat(text, "  Strikes Allowed: ");
@@ -89,6 +101,102 @@ void Optimize1Lesson::ShowProblemStatus() {
   lessons::CatInt(text, state.strikes);
   lessons::SetStatusItem(win32::GetMenu(state.mainWindow), text);
   win32::DrawMenuBar(state.mainWindow);
+}
+
+}  // namespace optimize1
+
+namespace optimize1 {
+
+void Optimize1Lesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
+  if (command == lessons::kEndProblem) {
+    EndLessonProblem(argument == 1);
+  } else if (command == params.printCertificateCommand) {
+    const bool certified = state.certified == 1;
+    Certificate(static_cast<int>(argument));
+    if (certified) ShowProblemStatus(1);
+  } else if (command == params.helpCommand) {
+    // Help leaves the picture as it is.
+    lessons::OpenHelpContents(hwnd, params.helpFile, params.helpWindowTitle);
+  } else if (command == params.calculatorCommand) {
+    if (HWND calc = FindWindow(nullptr, "Calculator"); calc != nullptr)
+      ShowWindow(calc, SW_SHOWNORMAL);
+    StartCalculator();
+  } else {
+    FormulationTutor::DoMenuCommand(hwnd, command, argument);
+  }
+}
+
+void Optimize1Lesson::ShowCertCode(int firstDisplay) {
+  // The name goes to the library in a scratch copy, which comes back afterwards.
+  char name[sizeof state.studentName] = {};
+  std::memcpy(name, state.studentName, sizeof name);
+  const lessons::Ledger& l = lessons::ledger();
+  if (l.show_cert_code != nullptr)
+    l.show_cert_code(state.mainWindow, name, state.studentCode, state.dataPath, 29, params.mcode,
+                     state.series, 0, 0, firstDisplay);
+  name[sizeof name - 1] = '\0';
+  std::memcpy(state.studentName, name, sizeof name);
+}
+
+void Optimize1Lesson::OnQuitProblem() {
+  SetWindowText(state.mainWindow, params.title.c_str());
+  if (InCertification()) ShowProblemStatus(1);
+  state.paintBackground = 1;
+  InvalidateRect(state.mainWindow, nullptr, TRUE);
+  state.mode = 0;
+}
+
+void Optimize1Lesson::EndLessonProblem(bool completed) {
+  HWND main = state.mainWindow;
+  OnProblemEnd(completed);
+  const bool certifying = InCertification();
+  if (certifying) ++state.problemIndex;
+  if (certifying && state.problemIndex < state.problemsRequired && state.quitRequested == 0 &&
+      state.strikes < state.strikesAllowed) {
+    PostMessage(main, WM_COMMAND, lessons::kNextProblem, 0);
+    return;
+  }
+  // The session ends.
+  if (state.problemList != nullptr) ShowWindow(state.problemList, SW_HIDE);
+  if (state.strikes < state.strikesAllowed - 1) {
+    InvalidateRect(main, nullptr, TRUE);
+    UpdateWindow(main);
+  }
+  auto showPicture = [&] {
+    state.paintBackground = 1;
+    InvalidateRect(main, nullptr, TRUE);
+    UpdateWindow(main);
+  };
+  if (certifying && state.quitRequested == 0 && state.strikes < state.strikesAllowed) {
+    state.certified = 1;
+    SendMessage(main, WM_COMMAND, static_cast<WPARAM>(params.printCertificateCommand), 1);
+    state.mode = 0;
+    showPicture();
+  }
+  if (state.strikes >= state.strikesAllowed) {
+    // The picture and the menu wait behind the box.
+    GreyMenu(0, 5, true);
+    DrawMenuBar(main);
+    state.paintBackground = 0;
+    InvalidateRect(main, nullptr, TRUE);
+    UpdateWindow(main);
+    MessageBox(main, params.failText.c_str(), params.title.c_str(),
+               MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL);
+    state.mode = 0;
+    showPicture();
+    lessons::SetStatusItem(GetMenu(main), "", true);
+  }
+  // A practice problem ends the practice session: Practice poses the next one.
+  if (state.mode == params.practiceCommand) {
+    state.mode = 0;
+    showPicture();
+  }
+  GreyMenu(0, 5, false);
+  DrawMenuBar(main);
+  SetWindowText(main, params.title.c_str());
+  SetFocus(main);
+  state.paintBackground = 1;
+  InvalidateRect(main, nullptr, FALSE);
 }
 
 }  // namespace optimize1

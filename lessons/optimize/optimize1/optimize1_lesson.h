@@ -20,6 +20,16 @@ class Optimize1Lesson : public formulation::FormulationTutor {
   std::string SenseExplanation() const override;
   // The status counts one strike fewer than the lesson stores.
   void ShowProblemStatus() override;
+  // With `clear` the status item turns back into a separator.
+  void ShowProblemStatus(int clear);
+
+  // `mode` 0 stands for idle: this lesson keeps no idle flag.
+  bool Idle() const override { return state.mode == 0; }
+  void DoMenuCommand(win32::HWND hwnd, int command, win32::LPARAM argument) override;
+  void ShowCertCode(int firstDisplay) override;
+  void OnQuitProblem() override;
+  // The end of a problem (command 2660) as this lesson has it.
+  void EndLessonProblem(bool completed);
 
  private:
   bool ownGeneratorStarted_ = false;

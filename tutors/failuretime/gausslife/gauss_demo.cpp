@@ -173,6 +173,7 @@ DemoWindowSettings GaussDemo::WindowSettings() const {
   s.enlargeControlsAtLargestStep = false;
   s.focusIgnoredWhileModalBox = false;
   s.errorsPageFocusOnlyWhenEnabled = true;
+  s.focusedButtonFirst = true;
   return s;
 }
 

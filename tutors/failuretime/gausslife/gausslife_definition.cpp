@@ -35,6 +35,11 @@ Definition::Definition() {
   entry.pasteChecksPoint = false;
   entry.restoreKeepsCaret = true;
   rules.adviceByHintsSeen = true;
+  // The Tutor window: 9100 by 7000 at top 150, opened 200 from the left;
+  // its pages are laid out in design twips.
+  settings_.tutorWindow = {9100, 7000, 150, 200, 0, 0};
+  settings_.controls.helpOnlyWithAnswerBox = true;
+  settings_.controls.printKeepsSessionWindows = false;
 }
 
 }  // namespace gausslife

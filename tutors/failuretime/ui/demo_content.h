@@ -53,6 +53,10 @@ struct DemoWindowSettings {
   bool focusIgnoredWhileModalBox = true;
   // Page 7 takes the focus only while the window is enabled.
   bool errorsPageFocusOnlyWhenEnabled = false;
+  // The buttons are switched around the one that last had the focus: it is
+  // enabled first (and takes the focus at once) and disabled last, so that
+  // the focus never moves to another button meanwhile.
+  bool focusedButtonFirst = false;
 };
 
 class DemoContent {

@@ -336,7 +336,14 @@ void DemoWindow::tick() {
 
 void DemoWindow::DisableControls() {
   if (!IsLoaded()) return;
-  for (int i = 0; i < 3; ++i) cmddemo[i].Enabled(false);
+  if (content_.WindowSettings().focusedButtonFirst) {
+    const int focus = FocusButton();
+    for (int i = 0; i < 3; ++i)
+      if (i != focus) cmddemo[i].Enabled(false);
+    if (focus >= 0 && focus < 3) cmddemo[focus].Enabled(false);
+  } else {
+    for (int i = 0; i < 3; ++i) cmddemo[i].Enabled(false);
+  }
   AnswerWindow& a = app_.frmAnswer();
   const int page = DemoPage();
   if (page == 5 && a.IsLoaded()) a.cmdHelp.Enabled(false);
@@ -370,9 +377,15 @@ void DemoWindow::DisableControls() {
 void DemoWindow::EnableControls() {
   if (!IsLoaded()) return;
   const int page = DemoPage();
-  cmddemo[kPrior].Enabled(page != 1);
-  cmddemo[kNext].Enabled(page != kDemoPages);
-  cmddemo[kEnd].Enabled(true);
+  const bool allowed[] = {page != 1, page != kDemoPages, true};
+  const bool focusedFirst = content_.WindowSettings().focusedButtonFirst;
+  const int focus = FocusButton();
+  if (focusedFirst && focus >= 0 && focus < 3 && allowed[focus]) {
+    cmddemo[focus].Enabled(true);
+    FocusOn(focus);
+  }
+  for (int i = 0; i < 3; ++i)
+    if (!focusedFirst || i != focus) cmddemo[i].Enabled(allowed[i]);
   AnswerWindow& a = app_.frmAnswer();
   if (page == 5 && a.IsLoaded()) a.cmdHelp.Enabled(true);
   if (page == 6) {
@@ -392,7 +405,7 @@ void DemoWindow::EnableControls() {
     }
     Timer1.Enabled(true);
   }
-  const int focus = FocusButton();
+  if (focusedFirst) return;
   if (focus == kNext && cmddemo[kNext].Enabled())
     FocusOn(kNext);
   else if (focus == kPrior && cmddemo[kPrior].Enabled())

@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/base/transcript.h"
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
+#include "tutors/failuretime/ui/demo_window.h"
 #include "tutors/failuretime/ui/failure_tutor.h"
 #include "tutors/failuretime/ui/main_window.h"
 #include "tutors/failuretime/ui/session_windows.h"
@@ -144,6 +146,39 @@ void StartScript(FailureTutor& app) {
   // The Help window's table button ("helptable N": the button of table N, 1 by default).
   script.add("helptable", [a](const ScriptStep& s) {
     a->AnswerHelpTable(s.rest.empty() ? 1 : std::atoi(s.rest.c_str()));
+  });
+  // "controls": a record of the session's controls as they are now, whether
+  // each is enabled and which has the focus.
+  script.add("controls", [a](const ScriptStep&) {
+    if (!platform::transcript::enabled()) return;
+    platform::transcript::Shown record;
+    record.mode = a->ModeName();
+    record.problem = a->ProblemNumber();
+    record.step = a->PartNumber();
+    record.text = "controls";
+    platform::transcript::Table rows{"controls", {}};
+    const auto add = [&rows](const std::string& name, forms::Control& c) {
+      rows.rows.push_back(
+          {name, c.Enabled() ? "enabled" : "disabled", c.hasFocus() ? "focus" : ""});
+    };
+    AnswerWindow& answer = a->frmAnswer();
+    if (answer.IsLoaded()) {
+      rows.rows.push_back({"frmAnswer", answer.Enabled() ? "enabled" : "disabled", ""});
+      add("txtAns", answer.txtAns);
+      add("cmdSubmit", answer.cmdSubmit);
+      add("cmdHelp", answer.cmdHelp);
+      add("cmdTutor", answer.cmdTutor);
+      add("cmdExit", answer.cmdExit);
+    }
+    if (a->frmProblem().IsLoaded())
+      rows.rows.push_back({"frmProblem", a->frmProblem().Enabled() ? "enabled" : "disabled", ""});
+    if (DemoWindow* demo = a->demoWindow(); demo != nullptr && demo->IsLoaded()) {
+      static const char* const kNames[] = {"Prior Step", "Next Step", "End Demo"};
+      for (int i = 0; i < 3; ++i) add(kNames[i], demo->cmddemo[i]);
+      rows.rows.push_back({"DemoFocusButton", kNames[demo->FocusButton() % 3], ""});
+    }
+    record.tables.push_back(rows);
+    platform::transcript::write(record);
   });
   script.startFromEnvironment();
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cmath>
+#include <string>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/dialogs.h"
@@ -75,7 +77,7 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
   question_ = std::make_unique<QuestionWindow>();
   help_ = std::make_unique<HelpWindow>();
   if (const TutorPages* pages = definition_.Pages()) {
-    tutor_ = std::make_unique<TutorWindow>(*pages);
+    tutor_ = std::make_unique<TutorWindow>(*pages, settings_.tutorWindow);
     tutor_->onTable = [this] { OpenTable(1, false); };
     tutor_->onTableOf = [this](int which) { OpenTable(which, false); };
     tutor_->onLookup = [this](int which, const std::string& zText) {
@@ -95,7 +97,16 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
       record.problem = p.QuestionNumber;
       record.step = p.PartNumber;
       record.text = text;
-      record.tables.push_back({"window", {{"hint", caption}}});
+      // The window's place and size in design twips.
+      const shell::ShellState& st = shell::state();
+      const auto twips = [](double v, float factor) {
+        return std::to_string(std::lround(v / factor));
+      };
+      record.tables.push_back(
+          {"window",
+           {{"hint", caption},
+            {"place", twips(tutor_->Left(), st.XFactor), twips(tutor_->Top(), st.YFactor),
+             twips(tutor_->Width(), st.XFactor), twips(tutor_->Height(), st.YFactor)}}});
       platform::transcript::write(record);
     };
   }
@@ -211,7 +222,7 @@ void FailureTutor::DisableControls() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &a.cmdExit, &a.cmdSubmit, &a.cmdTutor, &a.txtAns, &a.cmdHelp})
     c->Enabled(false);
-  if (s.PrintingCertificate) return;
+  if (s.PrintingCertificate && settings_.controls.printKeepsSessionWindows) return;
   a.Enabled(false);
   if (data_->IsLoaded()) data_->Enabled(false);
   if (s.mode == Mode::Practice && question_->IsLoaded()) question_->Enabled(false);
@@ -253,7 +264,8 @@ void FailureTutor::EnableControls() {
   a.cmdExit.Enabled(true);
   const bool awaiting = a.cmdSubmit.Caption() == kSubmitCaption;
   a.txtAns.Enabled(awaiting && !s.view.entryLocked);
-  a.cmdHelp.Enabled(!s.view.entryLocked);
+  a.cmdHelp.Enabled(settings_.controls.helpOnlyWithAnswerBox ? a.txtAns.Enabled()
+                                                             : !s.view.entryLocked);
   if (data_->IsLoaded()) data_->Enabled(true);
   if (s.mode == Mode::Practice) {
     a.cmdTutor.Enabled(true);
@@ -614,7 +626,7 @@ void FailureTutor::ToolbarFocus(bool always) {
 
 void FailureTutor::PrintCertificate() {
   const bool idle = session_->mode == Mode::None;
-  if (idle) main_->Picture2.Visible(false);
+  if (idle || !settings_.controls.printKeepsSessionWindows) main_->Picture2.Visible(false);
   ModalBoxOpen = true;
   session_->PrintCertificate();
   ModalBoxOpen = false;

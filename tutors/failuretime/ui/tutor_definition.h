@@ -11,6 +11,7 @@
 #include "tutors/failuretime/ui/demo_content.h"
 #include "tutors/failuretime/ui/table_host.h"
 #include "tutors/failuretime/ui/tutor_pages.h"
+#include "tutors/failuretime/ui/tutor_window_place.h"
 
 namespace failuretime {
 
@@ -32,6 +33,17 @@ struct EntrySettings {
   bool restoreKeepsCaret = false;  // a refused change leaves the caret where it was
 };
 
+// The main window's rules for switching controls where the tutors differ.
+struct ControlRules {
+  // In a session the Answer window's Help button is enabled only together
+  // with the answer box (while Submit reads "&Submit Answer").
+  bool helpOnlyWithAnswerBox = false;
+  // Print Certificate leaves the session's windows enabled and hides the
+  // background picture only when no session runs; otherwise it disables
+  // them like every modal step and hides the picture in every mode.
+  bool printKeepsSessionWindows = true;
+};
+
 struct TutorSettings {
   std::string formName;      // the main window's form name ("constlife")
   std::string programTitle;  // ProgramTitle: the main window's caption and every box's title
@@ -46,6 +58,8 @@ struct TutorSettings {
   // The table entries, up to three, in menu and tool-bar order; empty: the
   // one entry "Ta&ble " (F1) of table 1.
   std::vector<TableEntry> tables;
+  TutorWindowSettings tutorWindow;
+  ControlRules controls;
 };
 
 namespace ui {

@@ -9,17 +9,12 @@
 
 namespace failuretime::ui {
 
-namespace {
-
-constexpr double kSurfaceWidth = 8830, kSurfaceHeight = 6900;
-
-}  // namespace
-
-TutorWindow::TutorWindow(const TutorPages& pages) : forms::Form("frmHint"), pages_(pages) {
+TutorWindow::TutorWindow(const TutorPages& pages, const TutorWindowSettings& place)
+    : forms::Form("frmHint"), pages_(pages), place_(place) {
   onLoad = [this] {
-    Move(30000, 50, 9570, 7120);
+    Move(30000, place_.top, place_.width, place_.height);
     shell::ScaleForm(*this);
-    Scale(0, 0, kSurfaceWidth, kSurfaceHeight);
+    scaleSurface();
     shell::LoadResourceBitmap(Picture2, "zephtutm.bmp");
     shell::LoadPictureFile(piccalc, "calc.bmp");
   };
@@ -167,20 +162,41 @@ void TutorWindow::design() {
   }
 }
 
+void TutorWindow::scaleSurface() {
+  if (place_.surfaceWidth > 0) {
+    Scale(0, 0, place_.surfaceWidth, place_.surfaceHeight);
+    return;
+  }
+  const shell::ShellState& s = shell::state();
+  Scale();
+  Scale(0, 0, ScaleWidth() / s.XFactor, ScaleHeight() / s.YFactor);
+  // The page buttons side by side at the bottom right of the inside.
+  const double top = ScaleHeight() - 350 - 60, right = ScaleWidth() - 60;
+  Command1.Move(right - 1300, top);
+  Command2.Move(right - 2600, top);
+}
+
+float TutorWindow::pageYFactor() const {
+  return place_.surfaceWidth > 0 ? shell::state().YFactor : 1.0f;
+}
+
 void TutorWindow::Open(bool fromWrongBox, bool certification, int hintLevel) {
   if (!IsLoaded()) Load();
   const shell::ShellState& s = shell::state();
   solutionShown_ = false;
   certification_ = certification;
-  Width(9570 * s.XFactor);
-  Height(7120 * s.YFactor);
-  double left = (9600 * s.XFactor - Width()) / 2, top = 50 * s.YFactor;
-  if (s.FactorSnapped != 0 && s.mainWindow != nullptr) {
-    left = s.mainWindow->Left() + (s.mainWindow->Width() - Width()) / 2;
-    top += s.mainWindow->Top();
-  }
+  Width(place_.width * s.XFactor);
+  Height(place_.height * s.YFactor);
+  const bool snapped = s.FactorSnapped != 0 && s.mainWindow != nullptr;
+  double left = place_.left * s.XFactor, top = place_.top * s.YFactor;
+  if (place_.left < 0)
+    left = snapped ? s.mainWindow->Left() + (s.mainWindow->Width() - Width()) / 2
+                   : (9600 * s.XFactor - Width()) / 2;
+  else if (snapped)
+    left += s.mainWindow->Left();
+  if (snapped) top += s.mainWindow->Top();
   Move(left < 0 ? 0 : left, top);
-  Scale(0, 0, kSurfaceWidth, kSurfaceHeight);
+  scaleSurface();
   ResetTutorPage();
   Caption("Tutor");
   if (!fromWrongBox) {
@@ -304,7 +320,7 @@ void TutorWindow::ShowLecturePage(int page) {
   Cls();
   FontName("MS Sans Serif");
   FontSize(9.75f * shell::state().FontFactor);
-  PageWriter writer(*this, shell::state().YFactor);
+  PageWriter writer(*this, pageYFactor());
   Caption(pages_.DrawLecture(writer, lecturePage_));
   lblcontinue.Visible(pages_.LectureContinues(lecturePage_));
   showTableButtons();
@@ -332,7 +348,7 @@ void TutorWindow::ShowHint(int level) {
   } else {
     cmdNextHint.Visible(level < levels);
   }
-  PageWriter writer(*this, shell::state().YFactor);
+  PageWriter writer(*this, pageYFactor());
   writer.Down(100);
   pages_.DrawPart(writer, level);
   FontBold(false);
@@ -357,7 +373,7 @@ void TutorWindow::ShowSolution(int page) {
     Command1.Enabled(page < pages);
     Command2.Enabled(page > 1);
   }
-  PageWriter writer(*this, shell::state().YFactor);
+  PageWriter writer(*this, pageYFactor());
   writer.placeCalculator = [this](double x, double y) {
     piccalc.Move(x, y);
     piccalc.Visible(true);
@@ -397,7 +413,8 @@ void TutorWindow::closeClicked() {
   const shell::ShellState& s = shell::state();
   if (s.mainWindow != nullptr) s.mainWindow->Enabled(true);
   lblcontinue.Visible(false);
-  Move(30000 * s.XFactor, 50 * s.YFactor, 9570 * s.XFactor, 7120 * s.YFactor);
+  Move(30000 * s.XFactor, place_.top * s.YFactor, place_.width * s.XFactor,
+       place_.height * s.YFactor);
   mnuLec.Enabled(true);
   mnuHint.Enabled(true);
   ResetTutorPage();

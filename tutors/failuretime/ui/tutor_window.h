@@ -18,12 +18,13 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "tutors/failuretime/ui/tutor_pages.h"
+#include "tutors/failuretime/ui/tutor_window_place.h"
 
 namespace failuretime::ui {
 
 class TutorWindow : public forms::Form {
  public:
-  explicit TutorWindow(const TutorPages& pages);
+  TutorWindow(const TutorPages& pages, const TutorWindowSettings& place);
 
   forms::Menu mnuLec{*this, "mnuLec"};
   static constexpr int kLectureItems = 9;
@@ -94,7 +95,13 @@ class TutorWindow : public forms::Form {
   void lookupClicked(int row, int table);
   std::vector<TutorPages::LookupIcon> lookups_;
   void tableButtonClicked(int index);
+  // The page surface's logical scale (TutorWindowSettings).
+  void scaleSurface();
+  // The factor by which the pages' design offsets are multiplied on the
+  // surface: 1 when its scale is in design twips.
+  float pageYFactor() const;
   const TutorPages& pages_;
+  const TutorWindowSettings place_;
   int lecturePage_ = 1;
   int hintLevel_ = 0;     // the level on show (0: none)
   int highestSeen_ = 0;   // the highest level shown in the current part

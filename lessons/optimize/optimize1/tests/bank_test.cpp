@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "lessons/optimize/formulation/answer_parser.h"
+#include "lessons/optimize/formulation/entry_check.h"
 #include "lessons/optimize/optimize1/problem_bank.h"
 
 namespace optimize1_bank_test {
@@ -200,6 +202,39 @@ TEST(Optimize1Bank, ThePillStatementWritesCentsAsTheBankDoes) {
   EXPECT_NEAR(bank.pills.g1, (27 - 3 * 0.4) - 7 * 0.2, 1e-9);
   EXPECT_EQ(p.constraint[1].coef[0], 7);
   EXPECT_EQ(p.constraint[3].rhs, 1100);
+}
+
+// The model answer as a student types it is taken, row by row, under this
+// lesson's rules; with the first coefficient one more it is not.
+TEST(Optimize1Bank, TheTypedModelAnswerIsTakenAndTheWrongOneIsNot) {
+  formulation::TutorRules rules;
+  rules.keyboardVariables = 3;
+  rules.anySecondLetterIsError = true;
+  rules.constantTerms = true;
+  rules.constraintTolerance = 0.01;
+  rules.exactRhs = true;
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    ProblemBank bank = SeededBank(seed);
+    for (int number = 0; number < 6; ++number) {
+      LpProblem p;
+      ASSERT_TRUE(bank.ComposeNumber(number, p));
+      for (int row = -1; row < p.constraintCount; ++row) {
+        for (const bool wrong : {false, true}) {
+          const std::string line = formulation::TypedRow(p, row, wrong);
+          SCOPED_TRACE("seed " + std::to_string(seed) + " problem " + std::to_string(number) +
+                       " row " + std::to_string(row) + ": " + line);
+          ASSERT_EQ(formulation::ValidateAnswerFormat(line, rules), 1);
+          formulation::ParsedAnswer parsed;
+          const int errors = formulation::ParseAnswer(line, parsed, rules);
+          formulation::FormulationState s;
+          s.entryCount = row < 0 ? 1 : 2;
+          s.askedConstraint = row;
+          const auto check = formulation::CheckAnswer(p, s, parsed, true, rules);
+          EXPECT_EQ(formulation::EntryCorrect(check, errors, true, s), !wrong);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,308 @@
+// Web package blocks: "Web Package Block" names a block, where to fetch it and
+// the digest its archive must have; EnsureWebPackageBlock puts a block in
+// place in the data folder before a command needs its files: a block already
+// there (its marker file) is taken as it is, the offline block is copied from
+// the setup's own data folder, any other is unpacked from an archive beside
+// the setup or downloaded first. Failed downloads and unpackings ask the user
+// how to go on; a silent run fails at once.
+//
+// A downloaded archive is unpacked only when it came over https or matches
+// the SHA-256 digest the script gives (the line's third field); an archive
+// that does not match the digest counts as a failed download.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <memory>
+#include <stdexcept>
+
+#include "setup/actions/web_block.h"
+#include "setup/actions/web_download.h"
+#include "setup/core/native_paths.h"
+#include "setup/core/path_helpers.h"
+#include "setup/core/thread_progress.h"
+#include "setup/core/truth.h"
+#include "setup/script/interpreter.h"
+#include "setup/script/text_file.h"
+
+namespace setup::script {
+namespace {
+
+const QString kOffline = QStringLiteral("OFFLINE\\");
+
+void emptyFolder(const QString& windowsFolder) {
+  const QString native = nativeFile(windowsFolder);
+  for (int pass = 0; pass < 3; ++pass) {
+    QDir dir(native);
+    for (const QFileInfo& e :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+      if (e.isDir() && !e.isSymLink())
+        QDir(e.filePath()).removeRecursively();
+      else
+        QFile::remove(e.filePath());
+    }
+  }
+}
+
+void removeFolder(const QString& windowsFolder) {
+  emptyFolder(windowsFolder);
+  QDir().rmdir(nativeFile(windowsFolder));
+}
+
+// The URL as the log may show it: without a user and password.
+QString shownUrl(QString url) {
+  QString user, password;
+  ExtractUrlCredentials(url, user, password);
+  return url;
+}
+
+}  // namespace
+
+QString WebCacheRoot(const ScriptPayload& payload) {
+  QString identity = payload.identityGuid;
+  identity.remove(u'{').remove(u'}');
+  return windowsForm(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                     QStringLiteral("/marlowick-setup/") + identity + u'/');
+}
+
+QString Interpreter::webDataFolder() const {
+  return WebCacheRoot(state_.payload) +
+         vars_.GetVariableValue(QStringLiteral("REVISIONCODE")) + u'\\';
+}
+
+QString Interpreter::blockMarkerName() const {
+  const QString revision = vars_.GetVariableValue(QStringLiteral("REVISIONCODE"));
+  return revision.isEmpty() ? state_.payload.productVersion : revision;
+}
+
+void Interpreter::cmdWebPackageBlock() {
+  const QString block = f(1);
+  webBlock_.urls.clear();
+  for (const QString& line : TextLines::split(vars_.ExpandVariables(f(2))))
+    if (!line.trimmed().isEmpty()) webBlock_.urls << line.trimmed();
+  webBlock_.archive = webDataFolder() + ExcludeBackslash(block) + QStringLiteral(".7zip");
+  QString key = FindWebBlockKey(state_.payload.webBlocks, block);
+  if (key.isEmpty()) key = FindWebBlockKey(state_.payload.webBlocks, QStringLiteral("offline"));
+  webBlock_.password = UnscrambleBlockKey(key);
+  webBlock_.digest = vars_.ExpandVariables(f(3)).trimmed().toLower();
+}
+
+bool Interpreter::EnsureWebPackageBlock(const QString& blockName) {
+  const QString data = webDataFolder();
+  if (!rememberedDataFolder_.isEmpty() &&
+      rememberedDataFolder_.compare(data, Qt::CaseInsensitive) != 0) {
+    // The per-machine choice moved the cache: the blocks already there move along.
+    const QDir previous(nativeFile(rememberedDataFolder_));
+    for (const QFileInfo& e : previous.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QDir().mkpath(nativeFile(data));
+      CopyOrMoveFolderTree(e.filePath(), QDir(nativeFile(data)).filePath(e.fileName()), true);
+    }
+  }
+  rememberedDataFolder_ = data;
+  state_.dataFolder = data;
+  vars_.DefineVariable(QStringLiteral("DATADIR"), data, QStringLiteral("Web Package Block"));
+  return acquireWebPackageBlock(blockName);
+}
+
+bool Interpreter::downloadBlock() {
+  struct Download {
+    QStringList urls;
+    DownloadRequest request;
+    QString digest;
+    QString caption;
+    QStringList refused;
+    QStringList mismatched;
+    bool ok = false;
+  };
+  auto d = std::make_shared<Download>();
+  d->urls = webBlock_.urls;
+  d->request.target = nativeFile(webBlock_.archive);
+  d->request.proxy = webBlock_.proxy;
+  d->request.resume = webBlock_.resume;
+  bool numeric = false;
+  const int timeout = vars_.GetVariableValue(QStringLiteral("ZORB_TIMEOUT")).toInt(&numeric);
+  d->request.timeoutSeconds = numeric && timeout > 0 ? timeout : 10;
+  d->request.bytesReceived = state_.messages.text(22);
+  d->request.percentComplete = state_.messages.text(21);
+  d->digest = webBlock_.digest;
+  d->caption = state_.messages.text(13) + ExcludeBackslash(webBlock_.block);
+  TVariableManager& store = state_.variables;
+  runWorker(
+      [d, &store](const StopRequest& stop) {
+        QDir().mkpath(QFileInfo(d->request.target).path());
+        for (const QString& url : d->urls) {
+          const bool secure = url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+          if (!secure && d->digest.isEmpty()) {
+            d->refused << url;
+            continue;
+          }
+          DownloadRequest request = d->request;
+          request.url = url;
+          request.progress = [&](int percent, const QString& text) {
+            SetThreadProgress(store, d->caption + u'\r' + text, percent, 100, 0);
+            return !stop.load();
+          };
+          if (!DownloadUrl(request)) continue;
+          if (!d->digest.isEmpty() && FileDigest(request.target) != d->digest) {
+            d->mismatched << url;
+            QFile::remove(request.target);
+            continue;
+          }
+          d->ok = true;
+          break;
+        }
+      },
+      QStringLiteral("Cancel at Web-Download Time"), false);
+  for (const QString& url : d->refused)
+    state_.log.append(QStringLiteral("      Web Package Block: not fetched from %1: a block from "
+                                     "there needs a digest to be checked against")
+                          .arg(shownUrl(url)));
+  for (const QString& url : d->mismatched)
+    state_.log.append(
+        QStringLiteral("      Web Package Block: the archive from %1 does not match its digest")
+            .arg(shownUrl(url)));
+  return d->ok;
+}
+
+bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
+  if (TextToBool(vars_.GetVariableValue(QStringLiteral("REMOVE")))) return true;
+  const QString data = webDataFolder();
+  const QString block = IncludeBackslash(blockName);
+  if (!IsContainedRelativePath(block)) throw std::runtime_error(state_.messages.text(14).toStdString());
+  webBlock_.block = block;
+  const QString folder = data + block;
+  const QString marker = nativeFile(folder + blockMarkerName());
+  auto done = [&] {
+    QDir().mkpath(nativeFile(folder));
+    QFile(marker).open(QIODevice::WriteOnly);
+    return true;
+  };
+  if (QFileInfo(nativeFile(folder)).isDir()) {
+    if (QFileInfo(marker).isFile()) return true;
+    emptyFolder(folder);
+  }
+  if (blockName == kOffline) {
+    QDir().mkpath(nativeFile(folder));
+    struct Copy {
+      QString source;
+      QString target;
+      bool ok = false;
+    };
+    auto c = std::make_shared<Copy>();
+    c->source = nativeFile(state_.exeFolder + QStringLiteral("data\\"));
+    c->target = nativeFile(data);
+    runWorker(
+        [c](const StopRequest&) {
+          QString source = c->source;
+          if (!QFileInfo(source + "offline").isDir() && !QFileInfo(source + "mergemod").isDir())
+            source = QFileInfo(QDir(source).absolutePath()).path() + u'/';
+          const bool offline = !QFileInfo(source + "offline").isDir() ||
+                               CopyOrMoveFolderTree(source + "offline", c->target + "offline", false);
+          const bool merge = !QFileInfo(source + "mergemod").isDir() ||
+                             CopyOrMoveFolderTree(source + "mergemod", c->target, false);
+          c->ok = offline && merge;
+        },
+        QStringLiteral("Cancel at Web-Copy Time"), false);
+    if (!c->ok || TextToBool(vars_.GetVariableValue(QStringLiteral("ZORB_IsCancelled")))) {
+      removeFolder(folder);
+      throw std::runtime_error(state_.messages.text(12).toStdString());
+    }
+    return done();
+  }
+
+  const QString archiveName = ExtractFileName(webBlock_.archive);
+  const QString gpo = vars_.GetVariableValue(QStringLiteral("GPOPATH"));
+  const QString sfx = vars_.GetVariableValue(QStringLiteral("SFXPATH"));
+  const QString source = IncludeBackslash(!gpo.isEmpty()   ? gpo
+                                          : !sfx.isEmpty() ? sfx
+                                                           : vars_.GetVariableValue(QStringLiteral("EXEDIR")));
+  const QString local = source + archiveName;
+  const bool useLocal = QFileInfo(nativeFile(local)).isFile() &&
+                        !rejectedLocal_.contains(nativeFile(local).toUpper());
+  if (!useLocal) {
+    while (!downloadBlock()) {
+      if (state_.silent || !askRetryDownload || !askRetryDownload(webBlock_.proxy))
+        throw std::runtime_error(state_.messages.text(14).toStdString());
+    }
+  }
+
+  struct Unpack {
+    QString archive;
+    QString password;
+    QString unpack;
+    QString data;
+    QString base;
+    QStringList media;
+    bool ok = false;
+    bool retryable = false;
+  };
+  QDir().mkpath(nativeFile(folder));
+  int retries = 0;
+  for (;;) {
+    auto u = std::make_shared<Unpack>();
+    u->archive = nativeFile(useLocal ? local : webBlock_.archive);
+    u->password = webBlock_.password;
+    u->unpack = nativeFile(state_.tempRoot + QStringLiteral("zorb\\"));
+    u->data = nativeFile(data);
+    u->base = QFileInfo(u->archive).completeBaseName();
+    u->media = state_.payload.mediaFiles;
+    TVariableManager& store = state_.variables;
+    const QString caption = state_.messages.text(15) + ExcludeBackslash(block);
+    const QString complete = state_.messages.text(21);
+    runWorker(
+        [u, &store, caption, complete](const StopRequest& stop) {
+          QDir(u->unpack).removeRecursively();
+          QDir().mkpath(u->unpack);
+          QString error;
+          const bool extracted = SevenZipExtract(
+              u->archive, u->password, u->unpack, true, true, error, {},
+              [&](const QString& name, qint64 doneBytes, qint64 total) {
+                const int percent =
+                    total > 0 ? static_cast<int>(std::min<qint64>(doneBytes * 100 / total + 1, 100))
+                              : 100;
+                SetThreadProgress(store,
+                                  caption + u'\r' + QFileInfo(name).fileName() +
+                                      QStringLiteral(", ") + QString::number(percent) + complete,
+                                  percent, 100, 0);
+                return !stop.load();
+              });
+          // An archive that cannot be opened at all will not open on a second try.
+          u->retryable = error != FormatArchiveError(1);
+          u->ok = extracted && PlaceMediaFiles(u->media, u->base, u->unpack, u->data) &&
+                  CopyOrMoveFolderTree(QDir(u->unpack).filePath(u->base),
+                                       QDir(u->data).filePath(u->base), true);
+          QDir(u->unpack).removeRecursively();
+        },
+        QStringLiteral("Cancel at Web-Extract Time"), false);
+    const bool cancelled = TextToBool(vars_.GetVariableValue(QStringLiteral("ZORB_IsCancelled")));
+    if (u->ok && !cancelled) {
+      // A downloaded archive has served once it is unpacked; until then it
+      // stays for the next try (and for a later run to resume).
+      if (!useLocal) QFile::remove(u->archive);
+      return done();
+    }
+    removeFolder(folder);
+    if (!cancelled && u->retryable && ++retries < 10) {
+      QDir().mkpath(nativeFile(folder));
+      continue;
+    }
+    if (cancelled) throw std::runtime_error(state_.messages.text(16).toStdString());
+    const int choice = state_.silent || !askRetryExtraction ? 0 : askRetryExtraction();
+    if (choice == 0) {
+      vars_.SetVariable(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("TRUE"),
+                        QStringLiteral("GrabMediaEx Extract Failure Cancel Trickle"));
+      throw std::runtime_error(state_.messages.text(16).toStdString());
+    }
+    if (choice == 1) {
+      if (useLocal)
+        rejectedLocal_ << nativeFile(local).toUpper();
+      else
+        QFile::remove(nativeFile(webBlock_.archive));
+      webBlock_.resume = false;
+      return EnsureWebPackageBlock(blockName);
+    }
+    QDir().mkpath(nativeFile(folder));
+  }
+}
+
+}  // namespace setup::script
