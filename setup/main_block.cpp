@@ -1,6 +1,8 @@
 #include "setup/main_block.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -10,7 +12,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/screen.h"
-#include "setup/actions/support_archive.h"
+#include "setup/actions/seven_zip.h"
 #include "setup/core/image_size.h"
 #include "setup/core/language.h"
 #include "setup/core/native_paths.h"
@@ -18,6 +20,7 @@
 #include "setup/core/setup_state.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
+#include "setup/ui/host_form.h"
 #include "setup/ui/startup_windows.h"
 #include "setup/ui/wizard_page.h"
 
@@ -126,11 +129,15 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   log.setPath(s.commandLine.logPath);
   log.append(QStringLiteral("<Quillon>"));
   log.append(QStringLiteral("    <SupportDir>"));
-  for (int n = 1;; ++n) {
+  // The support folder is made afresh and is the setup's own: a folder of
+  // that name that is already there (whoever made it) is passed over, and no
+  // one else may write to it, since plug-ins are loaded from it.
+  for (int n = 1; n < 100000; ++n) {
     const QString candidate = s.tempRoot + QStringLiteral("kel%1").arg(n);
-    if (QFileInfo(nativeFile(candidate)).isDir()) continue;
+    if (QFileInfo::exists(nativeFile(candidate)) || !QDir().mkdir(nativeFile(candidate))) continue;
+    QFile::setPermissions(nativeFile(candidate),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     s.supportFolder = candidate + u'\\';
-    QDir().mkpath(nativeFile(s.supportFolder));
     break;
   }
   log.append(QStringLiteral("    </SupportDir>"));
@@ -173,7 +180,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       removeSupportFolder(s);
       return 14;
     }
-    if (!extractSupportArchive(archive, nativeFile(s.supportFolder))) {
+    QString unpackError;
+    if (!SevenZipExtract(archive, {}, nativeFile(s.supportFolder), true, true, unpackError)) {
+      log.append(QStringLiteral("      %1").arg(unpackError));
       showError(s, s.messages.text(3));
       removeSupportFolder(s);
       return 15;
@@ -203,9 +212,43 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     const script::ScriptLines lines(s.payload);
     script::Interpreter interpreter(s, lines);
     interpreter.pumpEvents = [] { platform::gui::doEvents(); };
+    // A worker's wait handles one message at a time; the finishing worker
+    // posts one, so the wait never outlasts it.
+    interpreter.waitEvents = [] {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    };
+    interpreter.wakeEvents = [] {
+      if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] {}, Qt::QueuedConnection);
+    };
+    // The hidden host form of the wizard: the feature menu and the watchdogs.
+    ui::HostForm host(s.messages);
+    interpreter.watchdogs = &host;
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
+    interpreter.chooseLanguage = [&s](const QStringList& languages, int selected) {
+      ui::SetLanguage window(s.messages);
+      return window.choose(languages, selected);
+    };
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
+    };
+    // A failed block download: try again? (Yes or No.)
+    interpreter.askRetryDownload = [&s](ProxySettings&) {
+      constexpr std::uint32_t kYesNoQuestion = 0x4 | 0x20;
+      return platform::gui::MessageBoxFlags(nullptr, boxText(s.messages.text(26)),
+                                            s.messages.text(25), kYesNoQuestion) == 6;
+    };
+    // A failed unpacking: Yes downloads a fresh copy, No unpacks again, Cancel ends.
+    interpreter.askRetryExtraction = [&s] {
+      const auto choice = [&s](int line) { return s.messages.text(line).remove(u'&'); };
+      const QString text = s.messages.text(34) + QStringLiteral("\n\n") +
+                           QStringLiteral("Yes: ") + choice(35) + QStringLiteral("\nNo: ") +
+                           choice(36) + QStringLiteral("\n\n") + s.messages.text(37);
+      constexpr std::uint32_t kYesNoCancelQuestion = 0x3 | 0x20;
+      const int answer = platform::gui::MessageBoxFlags(nullptr, boxText(text),
+                                                        s.messages.text(33), kYesNoCancelQuestion);
+      return answer == 6 ? 1 : answer == 7 ? 2 : 0;
     };
     // The page on screen that does not wait (a progress page) until the next
     // page or "Hide Dialog" takes it away.
@@ -226,13 +269,22 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       if (yes) s.variables.SetItem(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("TRUE"));
       return yes;
     };
-    interpreter.showPage = [&modeless, &confirmCancel](const QString& name,
-                                                       const PageFile& pageFile, bool modal,
-                                                       const script::Interpreter::Expand& expand) {
+    interpreter.showPage = [&](const QString& name, const PageFile& pageFile, bool modal,
+                               const script::Interpreter::Expand& expand) {
       if (modeless) modeless->Unload();
       modeless.reset();
       script::Interpreter::PageShown shown;
-      auto page = std::make_unique<ui::WizardPage>(name, pageFile, expand, confirmCancel);
+      ui::PageServices services;
+      services.expand = expand;
+      services.confirmCancel = confirmCancel;
+      services.define = [&interpreter](const QString& variable, const QString& value,
+                                       const QString& writer) {
+        interpreter.variables().DefineVariable(variable.toUpper(), value, writer);
+      };
+      services.components = &interpreter.components();
+      services.units = {s.messages.text(6), s.messages.text(7), s.messages.text(8)};
+      services.host = &host;
+      auto page = std::make_unique<ui::WizardPage>(name, pageFile, services);
       if (!modal) {
         page->showModeless();
         modeless = std::move(page);

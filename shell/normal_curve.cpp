@@ -310,7 +310,12 @@ void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, f
     form.FontSize(style.smallFontSize * (style.scaledFactors ? shell::state().FontFactor : 1.0f));
   }
   Labeller labels(form, st);
-  if (style.boundsOnly) {
+  if (style.labels) {
+    const auto round4 = [](float v) {
+      return static_cast<float>(std::round(v * 10000.0) / 10000.0);
+    };
+    style.labels(form, st, round4(z1), round4(z2));
+  } else if (style.boundsOnly) {
     labels.ticks(st.originY + 2);
     labels.boundsOnly(z1, z2);
   } else if (rozurQueryMarks() == -1) {

@@ -3,6 +3,7 @@
 // arguments of bellplot32's DisplayNDRozur, lets it draw the curve with its
 // shaded regions, and marks the axis with its ticks, values and the bounds.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,10 @@ struct RozurStyle {
   std::string areaFormat = "#.0###";
   // The refusal of bounds off the axis or out of order.
   std::string improperText = "Improper Parameter passing to\rNormal Distribution Rozur.";
+  // A program's own marks under the axis in place of the ones above: called
+  // after the curve is drawn, with the surface in pixels, the curve's state
+  // and the two bounds rounded to four decimals.
+  std::function<void(forms::Form&, const RozurState&, float lower, float upper)> labels;
 };
 
 // DrawNormalRozur(form, x, y, widthFactor, heightFactor, colours, axisCentre,

@@ -138,14 +138,16 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
         "type 0.0001; submit; wait 100; viewanswer; "
         "wait 100; nexthint; wait 100; closetutor; wait 100; clear; type " +
         parts.at({1, 1}).answer +
-        "; submit; wait 100; controls; tutor; wait 100; menu Lecture/Introduction; nextpage; menu "
+        "; submit; wait 100; tutor; wait 100; menu Lecture/Introduction; nextpage; menu "
         "Lecture/Example/Part 2/Page 3; lecture 9; "
         "solution; wait 100; nextpage; wait 100; prevpage; wait 100; nextpage; wait 100; "
         "pagetable 2; wait 100; lookup 1; wait 200; closetable; wait 100; lookup 2; wait 200; "
-        "closetable; wait 100; closetutor; wait 100; "
+        "closetable; wait 100; closetutor; wait 100; controls; "
         "submit; wait 100; type " +
         parts.at({1, 3}).answer + "; submit; wait 100; end; quit";
-    const RunResult r = runFromIndex(suite, kTutor, answers, script);
+    // On the design screen, where the Tutor window's place is the design's.
+    const RunResult r =
+        runFromIndex(suite, kTutor, answers, script, {"MARLOWICK_SCREEN=640x480@15"});
     ASSERT_TRUE(r.finished) << r.output;
     const Records records = readRecords(suite.transcript);
     std::vector<std::string> verdicts;
@@ -155,8 +157,8 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     }
     EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "correct"}))
         << describe(records);
-    // After the right answer Submit reads "&Next Part": the answer box and
-    // the Help button stay disabled, Submit takes the focus.
+    // After the solution of part 2 was shown, Submit reads "&Next Part": the
+    // answer box and the Help button stay disabled.
     std::map<std::string, std::string> controls;
     for (const QJsonObject& o : records.of("shown"))
       for (const QJsonValue& row : o.value("tables").toObject().value("controls").toArray())

@@ -7,6 +7,7 @@
 
 #include "platform/forms/detail/text.h"
 #include "platform/forms/form.h"
+#include "platform/gui/menu_bar.h"
 
 namespace forms {
 
@@ -24,6 +25,15 @@ std::string withoutSingleAmpersands(const std::string& caption) {
     }
   }
   return out;
+}
+
+// A menu bar item whose caption starts with a backspace stands at the bar's
+// right end, with the items after it; the backspace is not shown.
+bool rightJustifiedCaption(const std::string& caption) {
+  return !caption.empty() && caption.front() == '\b';
+}
+std::string shownCaption(const std::string& caption) {
+  return rightJustifiedCaption(caption) ? caption.substr(1) : caption;
 }
 
 }  // namespace
@@ -88,6 +98,8 @@ void Menu::connectAction() {
 
 void Menu::buildIntoBar(QWidget* barWidget) {
   auto* bar = static_cast<QMenuBar*>(barWidget);
+  rightJustified_ = rightJustifiedCaption(common().caption);
+  if (rightJustified_) platform::gui::startRightJustified(bar);
   const std::vector<Menu*> kids = children();
   if (!kids.empty()) {
     submenu_ = new QMenu(bar);
@@ -127,8 +139,9 @@ void Menu::applyAction() {
     // the menu bar gives its access key up: the bar would take the key and do
     // nothing, where a button of the window with the same key should have it.
     const bool barItem = parent_ == nullptr;
-    action_->setText(detail::shown(
-        Font{}, barItem && !c.enabled ? withoutSingleAmpersands(c.caption) : c.caption));
+    const std::string caption = barItem ? shownCaption(c.caption) : c.caption;
+    action_->setText(
+        detail::shown(Font{}, barItem && !c.enabled ? withoutSingleAmpersands(caption) : caption));
     action_->setCheckable(checked_);
     action_->setChecked(checked_);
     action_->setShortcut(shortcut_.empty() ? QKeySequence()
@@ -151,7 +164,10 @@ void Menu::applyAction() {
 }
 
 void Menu::applyCaption() {
-  if (action_ && (isSeparator() != action_->isSeparator()))
+  // A separator made an item or back, or a bar item moved to the right end or
+  // back, builds the bar anew.
+  if (action_ && (isSeparator() != action_->isSeparator() ||
+                  (!parent_ && rightJustifiedCaption(common().caption) != rightJustified_)))
     parentForm().menuChanged();
   else
     applyAction();

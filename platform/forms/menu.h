@@ -1,6 +1,8 @@
 #pragma once
 // Menu items: top-level items form the form's menu bar; an item with children
-// opens a submenu. Caption "-" is a separator. Items are controls of kind
+// opens a submenu. Caption "-" is a separator. A top-level caption that starts
+// with a backspace ("\bLc&Table") puts the item, and the items after it, at
+// the right end of the bar. Items are controls of kind
 // Menu in the form's collection and may be control arrays.
 
 #include <vector>
@@ -55,6 +57,7 @@ class Menu : public Control {
   void connectAction();
   Menu* parent_ = nullptr;
   bool checked_ = false;
+  bool rightJustified_ = false;  // built into the bar's right-hand group
   std::string shortcut_;
   QAction* action_ = nullptr;
   QMenu* submenu_ = nullptr;

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QValidator>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -65,7 +66,11 @@ class SpreadModel : public QAbstractTableModel {
         if (role == Qt::DisplayRole && !spread->CellPicture(col, row).isNull()) return QString();
         const std::string* text = spread->findCell(col, row);
         const std::optional<Font> f = spread->CellFont(col, row);
-        return text ? detail::shown(f ? *f : spread->common().font, *text) : QString();
+        if (!text) return QString();
+        if (role == Qt::DisplayRole)
+          if (const std::optional<NumberCell> number = spread->CellNumber(col, row))
+            return detail::shown(f ? *f : spread->common().font, numberCellShown(*number, *text));
+        return detail::shown(f ? *f : spread->common().font, *text);
       }
       case Qt::ForegroundRole: {
         const Color c = spread->CellForeColor(col, row);
@@ -85,6 +90,8 @@ class SpreadModel : public QAbstractTableModel {
       }
       case Qt::TextAlignmentRole: {
         const int a = spread->CellAlign(col, row);
+        if (a < 0 && col > 0 && row > 0 && spread->CellNumber(col, row))
+          return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         if (a < 0) return {};
         const Qt::Alignment h = a == vbCenter         ? Qt::AlignHCenter
                                 : a == vbRightJustify ? Qt::AlignRight
@@ -219,6 +226,19 @@ class SpreadView : public QTableView {
   }
 };
 
+// The editor of a number cell takes only what can become one of its numbers
+// (typed or pasted alike).
+class NumberCellValidator : public QValidator {
+ public:
+  NumberCellValidator(NumberCell cell, QObject* parent) : QValidator(parent), cell_(cell) {}
+  State validate(QString& input, int&) const override {
+    return numberCellAccepts(cell_, input.toStdString()) ? Acceptable : Invalid;
+  }
+
+ private:
+  NumberCell cell_;
+};
+
 // Cell editors report their keys as the grid's own.
 class SpreadDelegate : public QStyledItemDelegate {
  public:
@@ -229,6 +249,12 @@ class SpreadDelegate : public QStyledItemDelegate {
     auto* view = dynamic_cast<SpreadView*>(QObject::parent());
     if (editor && view && view->spread()) {
       view->editor = qobject_cast<QLineEdit*>(editor);
+      if (const std::optional<NumberCell> number =
+              view->spread()->CellNumber(index.column() + 1, index.row() + 1);
+          number && view->editor) {
+        view->editor->setValidator(new NumberCellValidator(*number, view->editor));
+        view->editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
       view->spread()->editorCreated(editor);
     }
     return editor;
@@ -581,9 +607,12 @@ std::string Spread::GetText(int col, int row) const {
   return t ? *t : std::string();
 }
 
-void Spread::SetText(int col, int row, const std::string& v) {
+void Spread::SetText(int col, int row, const std::string& given) {
   touch();
   if (col < 0 || row < 0 || col > p_.grid.maxCols || row > p_.grid.maxRows) return;
+  const std::optional<NumberCell> number =
+      col > 0 && row > 0 ? CellNumber(col, row) : std::optional<NumberCell>();
+  const std::string v = number ? numberCellKept(*number, given) : given;
   if (v.empty())
     p_.grid.cells.erase({col, row});
   else
@@ -890,6 +919,24 @@ void Spread::applyPictureSize() {
   for (const auto& [cell, picture] : p_.pictures)
     size = size.expandedTo(QSize(picture.widthPixels(), picture.heightPixels()));
   if (size.isValid()) viewOf(w)->setIconSize(size);
+}
+
+void Spread::SetNumberCells(int col, int row, const std::optional<NumberCell>& number) {
+  touch();
+  setLook(p_.numbers, col, row, number);
+  if (number) {
+    std::vector<std::pair<std::pair<int, int>, std::string>> texts;
+    for (const auto& [at, text] : p_.grid.cells)
+      if (at.first > 0 && at.second > 0 && addresses({col, row}, at.first, at.second))
+        texts.emplace_back(at, text);
+    for (const auto& [at, text] : texts) SetText(at.first, at.second, text);
+  }
+  refreshRange(col, row);
+}
+std::optional<NumberCell> Spread::CellNumber(int col, int row) const {
+  touch();
+  const std::optional<NumberCell>* n = findLook(p_.numbers, col, row);
+  return n ? *n : std::nullopt;
 }
 
 void Spread::Lock(int col, int row, bool locked) {

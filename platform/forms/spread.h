@@ -17,6 +17,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/gridfile.h"
+#include "platform/forms/number_cell.h"
 #include "platform/forms/picture.h"
 
 class QPainter;
@@ -123,6 +124,16 @@ class Spread : public Control {
   // stays, for copying and reading); the empty picture removes it.
   void SetCellPicture(int col, int row, const Picture& picture);
   Picture CellPicture(int col, int row) const;
+
+  // Number cells (a column or row of -1 as for the looks): typing in one
+  // takes only what can become one of its numbers, a text given to it keeps
+  // the number rounded to its decimal places within its limits ("" when it is
+  // no number), and it shows the number right-aligned with its separators and
+  // currency sign. GetText gives the kept number without them ("1234.50").
+  // Setting it rewrites the texts the cells already hold; std::nullopt makes
+  // them text cells again.
+  void SetNumberCells(int col, int row, const std::optional<NumberCell>& number);
+  std::optional<NumberCell> CellNumber(int col, int row) const;
 
   // Locked cells can not be edited while the sheet is protected.
   void Lock(int col, int row, bool locked);
@@ -252,6 +263,7 @@ class Spread : public Control {
     std::map<std::pair<int, int>, int> aligns;
     std::map<std::pair<int, int>, Picture> pictures;  // by cell only
     std::map<std::pair<int, int>, bool> locks;
+    std::map<std::pair<int, int>, std::optional<NumberCell>> numbers;
     bool protect = false;
     bool resizeCols = true, resizeRows = true;
     bool headingWrap = false;

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/gui/menu_bar.h"
 #include "platform/gui/palette.h"
 
 namespace platform::gui {
@@ -136,6 +137,13 @@ class ClassicStyle final : public QProxyStyle {
                           QPainter* painter, const QWidget* widget) const override {
     const EnabledLook look(option, widget);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+  // A menu bar with a right-hand group sets the items after its separator at
+  // its right end (the separator itself is not drawn).
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_DrawMenuBarSeparator && hasRightJustified(widget)) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
   // A label writes its text straight through here, without a style option.
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,

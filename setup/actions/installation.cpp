@@ -126,6 +126,39 @@ QStringList takeBack(const QString& root, const Record& record) {
   return left;
 }
 
+// Copies a file piece by piece so that a stop request is seen within one
+// piece; the copy has the source's permissions. A stopped or failed copy
+// leaves no part of the file behind.
+enum class CopyResult { Copied, Failed, Stopped };
+CopyResult copyInPieces(const QString& from, const QString& to, const InstallStop& stop) {
+  QFile in(from);
+  QFile out(to);
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return CopyResult::Failed;
+  constexpr qint64 kPiece = 1 << 20;
+  CopyResult result = CopyResult::Copied;
+  while (!in.atEnd()) {
+    if (stop && stop()) {
+      result = CopyResult::Stopped;
+      break;
+    }
+    const QByteArray piece = in.read(kPiece);
+    if (piece.isEmpty() && in.error() != QFileDevice::NoError) {
+      result = CopyResult::Failed;
+      break;
+    }
+    if (out.write(piece) != piece.size()) {
+      result = CopyResult::Failed;
+      break;
+    }
+  }
+  out.close();
+  if (result == CopyResult::Copied && !out.setPermissions(in.permissions()))
+    result = CopyResult::Failed;
+  if (result != CopyResult::Copied) QFile::remove(to);
+  return result;
+}
+
 }  // namespace
 
 std::vector<std::pair<QString, QString>> FileGroup(const QStringList& nativeFiles,
@@ -179,7 +212,7 @@ QString RecordName(const ScriptPayload& payload) {
 
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
                            const QString& dataFolder, const QString& installFolder, SetupLog& log,
-                           const InstallProgress& progress) {
+                           const InstallProgress& progress, const InstallStop& stop) {
   ChangeOutcome outcome;
   const QString root = nativeFolderOf(installFolder);
   const QString recordFile = root + u'/' + RecordName(payload);
@@ -206,6 +239,10 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   for (const PendingFileGroup& group : changes.fileGroups) {
     const QString folder = nativeFolderOf(group.targetFolder);
     for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
+      if (stop && stop()) {
+        outcome.stopped = true;
+        return fail(QStringLiteral("The installation was stopped."));
+      }
       const QString name = ExtractFileName(relative);
       if (progress) progress(name, placed++, total);
       const QString source = nativeFile(IncludeBackslash(dataFolder) + relative);
@@ -226,13 +263,22 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
         return fail(QStringLiteral("%1 is in the way of the file %2.").arg(target, name));
       if (existing.exists() && !QFile::remove(target))
         return fail(QStringLiteral("The file %1 cannot be replaced.").arg(target));
-      if (!QFile::copy(source, target))
+      const CopyResult copied = copyInPieces(source, target, stop);
+      if (copied == CopyResult::Stopped) {
+        outcome.stopped = true;
+        return fail(QStringLiteral("The installation was stopped."));
+      }
+      if (copied == CopyResult::Failed)
         return fail(QStringLiteral("The file %1 cannot be written.").arg(target));
       record.add(kFile, QDir(root).relativeFilePath(target));
     }
   }
 
   for (const PendingShortcut& s : changes.shortcuts) {
+    if (stop && stop()) {
+      outcome.stopped = true;
+      return fail(QStringLiteral("The installation was stopped."));
+    }
     if (progress) progress(s.name, placed++, total);
     const QString folder = nativeFolderOf(s.folder);
     const QString file = folder + u'/' + s.name + QStringLiteral(".desktop");

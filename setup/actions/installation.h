@@ -45,7 +45,8 @@ struct PendingChanges {
 
 struct ChangeOutcome {
   bool ok = false;
-  QString error;  // why it failed; empty on success
+  bool stopped = false;  // a stop request ended it (and took back what it placed)
+  QString error;         // why it failed; empty on success
 };
 
 // The files of one group of the native file list: (path relative to the data
@@ -68,12 +69,18 @@ QString RecordName(const ScriptPayload& payload);
 // how many in all (and once at the end with an empty name).
 using InstallProgress = std::function<void(const QString&, int, int)>;
 
+// Asked before each file and between the pieces of a file (so also a sign
+// that the work goes on): true stops the installation.
+using InstallStop = std::function<bool()>;
+
 // Copies the pending file groups and writes the shortcuts, recording each
 // change in the installation record of the installation folder (Windows
-// form). A failure takes back what this run placed.
+// form). A failure or a stop takes back what this run placed. Safe to run on
+// a worker thread: it touches nothing but the file system, the log (which
+// locks itself) and its callbacks.
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
                            const QString& dataFolder, const QString& installFolder, SetupLog& log,
-                           const InstallProgress& progress = {});
+                           const InstallProgress& progress = {}, const InstallStop& stop = {});
 
 // Removes what the installation record of the folder lists, then the record
 // and the folders that became empty.

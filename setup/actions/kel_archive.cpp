@@ -117,6 +117,8 @@ QString entryName(archive_entry* e) {
   const char* utf8 = archive_entry_pathname_utf8(e);
   if (!utf8) utf8 = archive_entry_pathname(e);
   QString name = QString::fromUtf8(utf8 ? utf8 : "");
+  // Archives made on Windows may part their names with backslashes.
+  name.replace(u'\\', u'/');
   while (name.endsWith(u'/')) name.chop(1);
   return name;
 }
@@ -308,6 +310,20 @@ struct Listing {
 };
 
 }  // namespace
+
+namespace kel {
+
+bool WriteArchiveFile(const QString& path, const std::vector<std::pair<QString, QByteArray>>& files) {
+  std::vector<Held> entries;
+  for (const auto& [name, data] : files) {
+    QString n = name;
+    n.replace(u'\\', u'/');
+    entries.push_back({n, data, QDateTime::currentSecsSinceEpoch(), false});
+  }
+  return writeArchive(path, ARCHIVE_FORMAT_7ZIP, 6, entries, nullptr);
+}
+
+}  // namespace kel
 
 extern "C" {
 

@@ -21,6 +21,19 @@ PageFile ParsePageFile(const QString& text) {
     } else if ((word == u"edit" || word == u"check") && !rest.isEmpty()) {
       page.rows.push_back({word == u"edit" ? PageRow::Kind::Edit : PageRow::Kind::Check,
                            rest.section(u' ', 0, 0), rest.section(u' ', 1).trimmed()});
+    } else if (word == u"static" && !rest.isEmpty()) {
+      bool ok = false;
+      const int tag = rest.section(u' ', 1, 1).toInt(&ok);
+      if (ok)
+        page.rows.push_back({PageRow::Kind::Static, rest.section(u' ', 0, 0),
+                             rest.section(u' ', 2).trimmed(), tag});
+      else
+        page.faults << QStringLiteral("line %1: no tag in %2").arg(n + 1).arg(line);
+    } else if ((word == u"features" || word == u"featurelist") && !rest.isEmpty()) {
+      page.rows.push_back(
+          {word == u"features" ? PageRow::Kind::FeatureTree : PageRow::Kind::FeatureList,
+           rest.section(u' ', 0, 0),
+           {}});
     } else if (word == u"progress") {
       page.rows.push_back({PageRow::Kind::Progress, {}, {}});
     } else if (word == u"buttons") {

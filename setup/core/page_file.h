@@ -7,8 +7,17 @@
 //     edit VARIABLE TEXT        a labelled text box that shows and edits VARIABLE
 //     check VARIABLE TEXT       a check box: VARIABLE "TRUE" or "FALSE"
 //     progress                  the progress text ($PROGRESSTEXT$) and bar ($PROGRESS$)
+//     static NAME TAG TEXT      a static text named NAME; by its tag it shows the
+//                               component under the cursor (2 its description,
+//                               3 its size) or the disk space (4 required,
+//                               5 available, 6 left), else TEXT
+//     features NAME             the feature tree of the setup's components
+//     featurelist NAME          the feature list: the top-level components
 //     buttons NAME...           any of back, next, finish, cancel, in that order
-// Texts may name variables as "$NAME$"; the page shows them expanded.
+// Texts may name variables as "$NAME$"; the page shows them expanded. Controls
+// are named for the page rules: a text row's paragraph LabelN (N counting the
+// labels of the page from 1, an edit's label among them), an edit or check box
+// by its variable, a button Back, Next, Finish or Cancel.
 
 #include <QString>
 #include <QStringList>
@@ -18,10 +27,11 @@
 namespace setup {
 
 struct PageRow {
-  enum class Kind { Text, Edit, Check, Progress };
+  enum class Kind { Text, Edit, Check, Progress, Static, FeatureTree, FeatureList };
   Kind kind = Kind::Text;
-  QString variable;  // edit and check rows
+  QString variable;  // edit and check rows; the control's name of the others
   QString text;
+  int tag = 0;  // static texts
 };
 
 struct PageFile {
@@ -29,6 +39,7 @@ struct PageFile {
   std::vector<PageRow> rows;
   QStringList buttons;  // lower case
   QStringList faults;   // rows that could not be read, with their line numbers
+  QStringList rules;    // the lines of the page's rules file
 };
 
 PageFile ParsePageFile(const QString& text);

@@ -1,13 +1,24 @@
-// The component commands of a script.
+// The component commands of a script, and the commands that save the
+// components' choices to a feature selections file and read them back.
+#include <QFileInfo>
+
+#include "setup/core/native_paths.h"
 #include "setup/core/truth.h"
+#include "setup/script/feature_selections.h"
 #include "setup/script/interpreter.h"
 
 namespace setup::script {
 
-QString Interpreter::componentName() const { return vars_.ExpandVariables(f(1)); }
+QString Interpreter::componentName() const { return vars_.ExpandVariables(tr(1, 1)); }
 
 void Interpreter::cmdDefineComponent() {
-  components_.DefineComponent(componentName(), vars_.ExpandVariables(f(3)), TextToBool(f(2)));
+  const QString name = componentName();
+  // A translated name takes the size the setup registered under its own.
+  if (!currentLanguage_.isEmpty()) {
+    const qint64 size = components_.GetComponentSize(vars_.ExpandVariables(f(1)));
+    if (size != 0) components_.AddSizePair(name, size);
+  }
+  components_.DefineComponent(name, vars_.ExpandVariables(tr(3, 2)), TextToBool(f(2)));
 }
 
 void Interpreter::cmdDeleteComponent() { components_.DeleteComponent(componentName()); }
@@ -39,6 +50,28 @@ void Interpreter::cmdSetComponentChoice() {
 
 void Interpreter::cmdSetComponentVisibility() {
   components_.SetComponentVisibility(componentName(), TextToBool(f(2)));
+}
+
+void Interpreter::cmdSaveFeatureSelections() {
+  const QString path = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1))));
+  if (!SaveFeatureSelections({components_, vars_, platformMode_}, path, true, true))
+    state_.log.append(
+        QStringLiteral("      Save Feature Selections: %1 cannot be written").arg(path));
+}
+
+void Interpreter::cmdLoadFeatureSelections() {
+  const QString path = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1))));
+  if (QFileInfo(path).isFile())
+    LoadFeatureSelections({components_, vars_, platformMode_}, path, true, false);
+}
+
+// The mode is kept for the feature selections; the one file system view here
+// is the same in every mode.
+void Interpreter::cmdSet64BitMode() {
+  const QString mode = vars_.ExpandVariables(f(1));
+  for (const char* known : {"Win32", "x64", "ia64"})
+    if (mode.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+      platformMode_ = QLatin1String(known);
 }
 
 }  // namespace setup::script

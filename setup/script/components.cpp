@@ -67,6 +67,40 @@ void ComponentModel::SetComponentSelected(const QString& name, bool selected) {
   if (at >= 0) selected_[at] = BoolToText(selected);
 }
 
+void ComponentModel::SetComponentSelectedAt(int index, bool selected) {
+  if (index < 0 || index >= names_.size()) return;
+  while (selected_.size() <= index) selected_ << QString();
+  selected_[index] = BoolToText(selected);
+}
+
+void ComponentModel::AppendSaved(const QStringList& names, const QStringList& selections,
+                                 const QStringList& deleted, const QStringList& hidden,
+                                 const QStringList& fixed, const QStringList& sizePairs) {
+  names_ << names;
+  selected_ << selections;
+  // The lists stay parallel by index however the file was cut.
+  while (selected_.size() < names_.size()) selected_ << QString();
+  while (descriptions_.size() < names_.size()) descriptions_ << QString();
+  deleted_ << deleted;
+  hidden_ << hidden;
+  fixed_ << fixed;
+  sizes_ << sizePairs;
+}
+
+void ComponentModel::MergeSaved(const QStringList& names, const QStringList& selections,
+                                const QStringList& deleted, const QStringList& hidden,
+                                const QStringList& fixed) {
+  for (qsizetype i = 0; i < names.size() && i < selections.size(); ++i)
+    for (qsizetype at = 0; at < names_.size(); ++at)
+      if (names_[at].compare(names[i], Qt::CaseInsensitive) == 0) {
+        while (selected_.size() <= at) selected_ << QString();
+        selected_[at] = selections[i];
+      }
+  deleted_ = deleted;
+  hidden_ = hidden;
+  fixed_ = fixed;
+}
+
 bool ComponentModel::IsComponentSelected(const QString& name) const {
   const int at = IndexOfComponent(name);
   return at >= 0 && !IsComponentDeleted(name) && TextToBool(selected_[at]);

@@ -37,8 +37,31 @@ class ComponentModel {
   void SetComponentChoice(const QString& name, bool changeable);
   void SetComponentVisibility(const QString& name, bool visible);
 
+  // By index, as the feature tree holds its components.
+  void SetComponentSelectedAt(int index, bool selected);
+  // The selection item as it stands ("TRUE", "FALSE", or empty).
+  QString selectionAt(int index) const {
+    return index >= 0 && index < selected_.size() ? selected_[index] : QString();
+  }
+  QString descriptionAt(int index) const {
+    return index >= 0 && index < descriptions_.size() ? descriptions_[index] : QString();
+  }
+
   qint64 installedSize = 0;  // what an earlier run installed (maintenance)
   const QStringList& names() const { return names_; }
+  const QStringList& selections() const { return selected_; }
+  const QStringList& deleted() const { return deleted_; }
+  const QStringList& hidden() const { return hidden_; }
+  const QStringList& fixed() const { return fixed_; }
+  const QStringList& sizePairs() const { return sizes_; }
+
+  // A saved model read back (feature selections): the lists appended as they
+  // are, or the choices merged into the components defined now.
+  void AppendSaved(const QStringList& names, const QStringList& selections,
+                   const QStringList& deleted, const QStringList& hidden, const QStringList& fixed,
+                   const QStringList& sizePairs);
+  void MergeSaved(const QStringList& names, const QStringList& selections,
+                  const QStringList& deleted, const QStringList& hidden, const QStringList& fixed);
 
  private:
   int sizeIndex(const QString& name) const;

@@ -1,11 +1,14 @@
 // "Display Dialog" and "Hide Dialog". A page is the page file of its name in
-// the support folder ("welcome.dfm"); a page that waits gives back Next, Back
-// or Cancel and writes its controls' values into their variables. A silent run
-// shows no page and a page that waits answers Next, as does a page whose file
-// the support folder does not hold.
+// the support folder ("welcome.dfm") with its rules file beside it
+// ("welcome.dfm.kelf", which every page must have); a page that waits gives
+// back Next, Back or Cancel and writes its controls' values into their
+// variables. A silent run shows no page and a page that waits answers Next,
+// as does a page whose file the support folder does not hold.
 #include <QFileInfo>
+#include <stdexcept>
 
 #include "setup/core/native_paths.h"
+#include "setup/core/page_rules.h"
 #include "setup/core/truth.h"
 #include "setup/script/interpreter.h"
 
@@ -27,9 +30,17 @@ void Interpreter::cmdDisplayDialog() {
   const QString pageName = vars_.ExpandVariables(f(1));
   const QString file = nativeFile(state_.supportFolder + pageName + QStringLiteral(".dfm"));
   if (!state_.silent && showPage && !pageName.isEmpty() && QFileInfo(file).isFile()) {
-    if (const std::optional<PageFile> page = ReadPageFile(file)) {
+    if (std::optional<PageFile> page = ReadPageFile(file)) {
       for (const QString& fault : page->faults)
         state_.log.append(QStringLiteral("      Page %1, %2").arg(pageName, fault));
+      const std::optional<QStringList> rules = ReadRulesFile(file + QStringLiteral(".kelf"));
+      if (!rules)
+        throw std::runtime_error(
+            QStringLiteral("Cannot open file \"%1.dfm.kelf\".").arg(pageName).toStdString());
+      page->rules = *rules;
+      // Each page shown starts without a cancel.
+      vars_.SetVariable(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("FALSE"),
+                        QStringLiteral("ShowDesign"));
       const PageShown shown = showPage(pageName, *page, modal, [this](const QString& text) {
         return vars_.ExpandVariables(text);
       });

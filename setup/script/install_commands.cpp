@@ -4,6 +4,7 @@
 // (setup/actions/installation.h). This system has neither a registry nor
 // library registration: those two commands write to the setup log what they
 // would have done, and change nothing.
+#include <memory>
 #include <stdexcept>
 
 #include "setup/actions/installation.h"
@@ -75,6 +76,45 @@ void Interpreter::cmdRegisterLibrary() {
   vars_.SetVariable(result, QStringLiteral("FALSE"), writer());
 }
 
+// The files are copied on a worker thread while the page on screen follows
+// them through the thread progress variables; the worker reads only the
+// copies it was given and stops at its next piece when asked to.
+ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
+  struct Job {
+    PendingChanges changes;
+    ScriptPayload payload;
+    QString dataFolder;
+    QString folder;
+    ChangeOutcome outcome;
+  };
+  auto job = std::make_shared<Job>(Job{pending_, state_.payload, state_.dataFolder, folder, {}});
+  TVariableManager& store = state_.variables;
+  SetupLog& log = state_.log;
+  SetThreadProgress(store, {}, 0, 100, 0);
+  const WorkerOutcome waited = runWorker(
+      [job, &store, &log](const StopRequest& stop) {
+        job->outcome = ApplyInstall(
+            job->changes, job->payload, job->dataFolder, job->folder, log,
+            [&store](const QString& file, int placed, int total) {
+              SetThreadProgress(store, file, placed, total, 0);
+            },
+            [&store, &stop] {
+              SetThreadProgress(store, QStringLiteral("$ZORB$"), -1, 0, 0);  // the heartbeat
+              return stop.load();
+            });
+      },
+      QStringLiteral("Cancel at Native Engine Time"));
+  if (refreshPage && !ended_) refreshPage();
+  if (waited.abandoned) {
+    ChangeOutcome given;
+    given.error = QStringLiteral("The installation did not answer and was given up.");
+    return given;
+  }
+  ChangeOutcome outcome = job->outcome;
+  if (outcome.stopped || (cancelled() && !outcome.ok)) outcome.error = state_.messages.text(116);
+  return outcome;
+}
+
 void Interpreter::cmdApplyChanges() {
   const bool install = TextToBool(f(3));
   const bool uninstall = !install && TextToBool(f(4));
@@ -84,13 +124,8 @@ void Interpreter::cmdApplyChanges() {
     // A web package setup takes the files from its offline block in the cache.
     if (state_.payload.cacheMode == 2) EnsureWebPackageBlock(QStringLiteral("OFFLINE\\"));
     state_.log.append(QStringLiteral("      Apply Changes: installing into %1").arg(folder));
-    // The page on screen follows the files as they are placed.
-    outcome = ApplyInstall(pending_, state_.payload, state_.dataFolder, folder, state_.log,
-                           [this](const QString& file, int placed, int total) {
-                             SetThreadProgress(state_.variables, file, placed, total, 0);
-                             if (refreshPage) refreshPage();
-                             if (pumpEvents) pumpEvents();
-                           });
+    outcome = installOnWorker(folder);
+    if (ended_) return;  // cancelled, and the script ends with it
   } else if (uninstall) {
     state_.log.append(QStringLiteral("      Apply Changes: removing from %1").arg(folder));
     outcome = ApplyUninstall(state_.payload, folder, state_.log);

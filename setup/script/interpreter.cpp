@@ -88,8 +88,7 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Write Registry", &Interpreter::cmdWriteRegistry},
       {"Register Library", &Interpreter::cmdRegisterLibrary},
       {"Apply Changes", &Interpreter::cmdApplyChanges},
-      // There is one file system view here: the mode changes nothing.
-      {"Set 64 Bit Mode", &Interpreter::cmdNothing},
+      {"Set 64 Bit Mode", &Interpreter::cmdSet64BitMode},
       {"Display Dialog", &Interpreter::cmdDisplayDialog},
       {"Hide Dialog", &Interpreter::cmdHideDialog},
       {"Define Component", &Interpreter::cmdDefineComponent},
@@ -100,6 +99,8 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Get Component Space", &Interpreter::cmdGetComponentSpace},
       {"Set Component Choice", &Interpreter::cmdSetComponentChoice},
       {"Set Component Visibility", &Interpreter::cmdSetComponentVisibility},
+      {"Save Feature Selections", &Interpreter::cmdSaveFeatureSelections},
+      {"Load Feature Selections", &Interpreter::cmdLoadFeatureSelections},
       {"Terminate Install", &Interpreter::cmdTerminateInstall},
       {"Terminate with Exit Code", &Interpreter::cmdTerminateWithExitCode},
       // Restarting the machine is left to the person: these end the script.
@@ -128,6 +129,10 @@ ScriptEnd Interpreter::run() {
   log.append(QStringLiteral("    </CompileScript>"));
 
   initialise();
+  if (ended_ && languageCancelled_) {
+    releaseScriptResources();
+    return ScriptEnd::Finished;
+  }
   if (ended_) return ScriptEnd::SecondInstance;
 
   try {
@@ -145,6 +150,7 @@ ScriptEnd Interpreter::run() {
       vars_.DefineVariable(QStringLiteral("TIME"),
                            QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat),
                            kInit);
+      followLanguage();
       pendingControlFlow();
       if (!fetch()) break;
       vars_.SetVariable(
@@ -217,7 +223,11 @@ void Interpreter::initialise() {
   // A first run: the identity cache that a maintenance run reads is not kept yet.
   components_.DefineComponent(QStringLiteral("ZORB-PREDEF-COMPONENT"), {}, true);
   defineRunTimeDefaults();
-  vars_.DefineVariable(QStringLiteral("LANGUAGE"), {}, kInit);
+  if (!chooseStartLanguage()) {
+    languageCancelled_ = true;
+    ended_ = true;
+    return;
+  }
   applyCommandLine();
 }
 
@@ -328,6 +338,10 @@ bool Interpreter::fetch() {
 
 void Interpreter::dispatch() {
   if (lines_.commented(current_)) return;
+  if (state_.payload.pluginNames.contains(lines_.command(current_))) {
+    runPluginLine();
+    return;
+  }
   const auto found = handlers_.constFind(lines_.command(current_));
   if (found != handlers_.constEnd()) (this->**found)();
 }

@@ -16,6 +16,7 @@
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
+#include "setup/script/localisation.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
@@ -58,14 +59,52 @@ class Interpreter {
   std::function<PageShown(const QString&, const PageFile&, bool, const Expand&)> showPage;
   // Takes the page on screen away.
   std::function<void()> hidePage;
+  // The language-choice window: the languages the setup carries and the one
+  // chosen beforehand; gives the language chosen, nullopt for Cancel.
+  std::function<std::optional<QString>(const QStringList&, int)> chooseLanguage;
   // Brings the page on screen up to date with the progress variables.
   std::function<void()> refreshPage;
+  // Waiting for a worker thread: handles one application message, waiting for
+  // one if none is queued; wakeEvents, callable from any thread, posts one.
+  // Without them the wait polls the worker and pumpEvents.
+  std::function<void()> waitEvents;
+  std::function<void()> wakeEvents;
+  // The host form's watchdog timers; without them the wait loop times its
+  // watchdog itself, every watchdogInterval milliseconds.
+  WatchdogTimers* watchdogs = nullptr;
+  int watchdogInterval = kWatchdogMs;
+
+  // Worker threads (worker_wait.cpp).
+  struct WorkerKind {
+    const char* timer;             // the host form's watchdog timer
+    bool heartbeat;                // the watchdog gives up only a silent worker
+    bool tickCopied;               // the heartbeat is noted when the cancel is seen
+    const char* cancelMarker;      // the writer of ABORTEDONERROR
+    bool programProgress = false;  // the script's own progress kept on the page meanwhile
+  };
+  // Waits for the worker, keeping the wizard alive; a cancel asks it to stop
+  // and arms its watchdog. Afterwards a cancel is reported once; false when
+  // the script is to end (ABORTONERROR), true when the command goes on.
+  // Without report the command handles a cancel itself (true).
+  bool waitForWorker(WorkerThread& worker, const WorkerKind& kind, bool report = true);
+  void processMessagesOrWait(WorkerThread& worker);
+
   // Asked when a block download failed (the proxy settings may be changed):
   // true tries again. Never asked in a silent run; unset counts as no.
   std::function<bool(ProxySettings&)> askRetryDownload;
   // Asked when unpacking a block failed: 0 cancel, 1 download a fresh copy,
   // 2 unpack again. Never asked in a silent run; unset counts as cancel.
   std::function<int()> askRetryExtraction;
+
+  // Asked for the folder of the setup sources when a plug-in library is not
+  // found (the text to show); empty when the user cancels.
+  std::function<QString(const QString&)> askSourceFolder;
+
+  // All variables as a comma text of alternating names and values, and such
+  // a list taken back: every variable named is set, except those whose value
+  // is the one the list sent out gave them.
+  QString GetVariablesAsList() const;
+  void SetVariablesFromList(const QString& list, const QString& sent = {});
 
   // Makes sure the web package block is in place in the data folder (the
   // cache folder of the setup's revision); throws std::runtime_error with the
@@ -74,9 +113,10 @@ class Interpreter {
 
  private:
   using Handler = void (Interpreter::*)();
-  // Runs the job on a worker thread and waits for it (worker.cpp); a cancel
-  // is reported and recorded with the marker as writer label.
-  // Without reportCancel the command handles a cancel itself.
+  // Runs the job on a worker thread and waits for it (worker_wait.cpp); a
+  // cancel is reported and recorded with the marker as writer label, the
+  // watchdog is the one of the marker's command. Without reportCancel the
+  // command handles a cancel itself.
   WorkerOutcome runWorker(WorkerJob job, const QString& cancelMarker, bool reportCancel = true);
   void initialise();
   void defineRunTimeDefaults();
@@ -87,6 +127,15 @@ class Interpreter {
   void runtimeError(const QString& what);
   void releaseScriptResources();
   QString f(int n) const { return lines_.field(current_, n); }
+  // Field n of the current line as text number `number` of its translatable
+  // texts, translated while a language is chosen (localisation.cpp).
+  QString tr(int n, int number) const;
+  QString localized(const QString& text, const QString& key, int number) const;
+  // The language the setup starts in (initialisation); false when the user
+  // cancelled the language choice.
+  bool chooseStartLanguage();
+  // Loads the translations of LANGUAGE when it changed (before every line).
+  void followLanguage();
   QString writer() const { return lines_.command(current_) + QStringLiteral(" Action"); }
 
   // Control flow (control_flow.cpp).
@@ -150,6 +199,8 @@ class Interpreter {
   void cmdWriteRegistry();
   void cmdRegisterLibrary();
   void cmdApplyChanges();
+  ChangeOutcome installOnWorker(const QString& folder);
+  bool cancelled() const;
 
   // Settings files (settings_commands.cpp).
   void cmdGetIniFileSettings();
@@ -172,6 +223,12 @@ class Interpreter {
   void cmdDelete7ZipArchive();
   void cmdList7ZipArchive();
 
+  // Plug-in commands (plugin_commands.cpp).
+  void runPluginLine();
+  // Shows the error (unless silent), then ends the script when ABORTONERROR
+  // is true, else records ABORTEDONERROR with the marker.
+  void abortOnError(const QString& message, const QString& marker);
+
   // Web package blocks (web_commands.cpp).
   void cmdWebPackageBlock();
   QString webDataFolder() const;
@@ -193,6 +250,9 @@ class Interpreter {
   void cmdGetComponentSpace();
   void cmdSetComponentChoice();
   void cmdSetComponentVisibility();
+  void cmdSaveFeatureSelections();
+  void cmdLoadFeatureSelections();
+  void cmdSet64BitMode();
 
   SetupState& state_;
   const ScriptLines& lines_;
@@ -222,6 +282,11 @@ class Interpreter {
   OpenTextFile openFile_;  // the file "Read from Text File" reads
   MathState math_;
   ComponentModel components_;
+  QString platformMode_ = QStringLiteral("Win32");  // the script's 64-bit mode
+  QString currentLanguage_;                         // empty: nothing is translated
+  bool languageCancelled_ = false;                  // the language choice was cancelled
+  QString loadedLanguage_;                          // whose translations are loaded
+  TranslationLists translations_;
   PendingChanges pending_;  // what "Apply Changes" carries out
   struct WebBlock {
     QString block;

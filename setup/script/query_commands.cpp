@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <array>
 
+#include "setup/core/drive_space.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
 #include "setup/core/truth.h"
@@ -180,17 +180,8 @@ void Interpreter::cmdFileFolderExists() {
 }
 
 void Interpreter::cmdCheckDiskSpace() {
-  QString native = nativeFile(vars_.NormalizePath(f(2)));
-  // The drive of a path that does not exist yet is the drive of its nearest existing folder.
-  while (!native.isEmpty() && !QFileInfo::exists(native)) {
-    const QString parent = QFileInfo(native).path();
-    if (parent == native) break;
-    native = parent;
-  }
-  const QStorageInfo storage(native);
-  qint64 bytes = 0;
-  if (storage.isValid() && storage.isReady())
-    bytes = TextToBool(f(3)) ? storage.bytesAvailable() : storage.bytesTotal();
+  const DriveSpace space = GetDriveSpace(nativeFile(vars_.NormalizePath(f(2))));
+  const qint64 bytes = TextToBool(f(3)) ? space.available : space.total;
   vars_.EnsureDefined(name(f(1)), writer());
   vars_.SetVariable(name(f(1)), QString::number(bytes), writer());
 }

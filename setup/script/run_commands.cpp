@@ -1,8 +1,9 @@
 // "Run Program": another program started with an argument list and, when the
-// script asks, waited for. The parameters text is split into arguments as a
+// script asks, waited for on a worker thread. The parameters text is split into arguments as a
 // Windows command line is; the program runs in its own folder. There are no
 // console windows here, so the hidden field changes nothing.
 #include <QFileInfo>
+#include <memory>
 
 #include "platform/base/process.h"
 #include "setup/core/native_paths.h"
@@ -81,9 +82,24 @@ void Interpreter::cmdRunProgram() {
                               ? nativeProgram(windowsProgram)
                               : nativeFile(windowsProgram);
   const QString parameters = vars_.NormalizePath(vars_.ExpandVariables(f(3)));
-  const int code = RunProgram(program, SplitCommandLine(parameters), TextToBool(f(4)));
+  // The program is started and waited for on a worker thread, so the wizard
+  // stays alive; a cancel meanwhile gives the exit code -314 (the program
+  // itself runs on).
+  struct Run {
+    QString program;
+    QStringList arguments;
+    bool wait = false;
+    int code = -1;
+  };
+  auto run = std::make_shared<Run>(Run{program, SplitCommandLine(parameters), TextToBool(f(4))});
+  const WorkerOutcome waited = runWorker(
+      [run](const StopRequest&) {
+        run->code = RunProgram(run->program, run->arguments, run->wait);
+      },
+      QStringLiteral("Cancel at Run-Program Time"));
+  const int code = waited.cancelled ? -314 : run->code;
   const QString result = f(5);
-  if (result.isEmpty()) return;
+  if (result.isEmpty() || ended_) return;
   vars_.EnsureDefined(result, writer());
   vars_.SetVariable(result, QString::number(code), writer());
 }

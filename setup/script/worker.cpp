@@ -1,96 +1,79 @@
 #include "setup/script/worker.h"
 
-#include <QDateTime>
 #include <chrono>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <thread>
 
-#include "setup/core/truth.h"
-#include "setup/script/interpreter.h"
+#include "setup/core/variable_manager.h"
 
 namespace setup::script {
-namespace {
 
-struct Control {
-  std::mutex lock;
-  std::condition_variable finished;
-  bool done = false;
-  StopRequest stop{false};
-  WorkerJob job;
+struct WorkerThread::Shared {
+  std::atomic_bool terminated{false};
+  std::atomic_bool finished{false};
+  std::atomic_bool abandoned{false};
+  mutable std::mutex lock;
+  mutable std::condition_variable ended;
+  bool done = false;  // the work itself has returned (under lock)
+  std::thread thread;
 };
 
-qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
-
-}  // namespace
-
-WorkerOutcome Interpreter::runWorker(WorkerJob job, const QString& cancelMarker,
-                                     bool reportCancel) {
-  auto control = std::make_shared<Control>();
-  control->job = std::move(job);
-  state_.workerRunning = true;
-  std::thread worker([control] {
-    // What the job raises stays in the worker; the command sees missing results.
+WorkerThread::WorkerThread(Work work, std::function<void()> wake)
+    : shared_(std::make_shared<Shared>()) {
+  std::shared_ptr<Shared> shared = shared_;
+  shared_->thread = std::thread([shared, work = std::move(work), wake = std::move(wake)] {
     try {
-      control->job(control->stop);
+      work(shared->terminated);
     } catch (...) {
+      // What the work let through stays here: its command sees missing results.
     }
     {
-      const std::lock_guard<std::mutex> guard(control->lock);
-      control->done = true;
+      std::lock_guard<std::mutex> guard(shared->lock);
+      shared->done = true;
     }
-    control->finished.notify_all();
+    shared->finished.store(true, std::memory_order_release);
+    shared->ended.notify_all();
+    if (wake && !shared->abandoned.load()) wake();
   });
-  WorkerOutcome outcome;
-  const QString cancelled = QStringLiteral("ZORB_IsCancelled");
-  const QString delegateTick = QStringLiteral("ZORB_LastDelegateTick");
-  bool stopAsked = false;
-  QString lastTick;
-  qint64 quietSince = 0;
-  if (state_.silent) {
-    worker.join();
-  } else {
-    for (;;) {
-      {
-        std::unique_lock<std::mutex> guard(control->lock);
-        if (control->finished.wait_for(guard, std::chrono::milliseconds(20),
-                                       [&] { return control->done; }))
-          break;
-      }
-      if (refreshPage) refreshPage();
-      if (pumpEvents) pumpEvents();
-      if (!TextToBool(vars_.GetVariableValue(cancelled))) continue;
-      const QString tick = vars_.GetVariableValue(delegateTick);
-      if (!stopAsked) {
-        stopAsked = true;
-        state_.variables.SetItem(QStringLiteral("ZORB_LastActiveTick"), tick);
-        control->stop = true;
-        lastTick = tick;
-        quietSince = now();
-      } else if (tick != lastTick) {
-        lastTick = tick;
-        quietSince = now();
-      } else if (now() - quietSince >= kWatchdogMs) {
-        worker.detach();
-        outcome.abandoned = true;
-        break;
-      }
-    }
-    if (worker.joinable()) worker.join();
+}
+
+WorkerThread::~WorkerThread() {
+  if (!shared_->thread.joinable()) return;
+  if (shared_->abandoned.load())
+    shared_->thread.detach();
+  else
+    shared_->thread.join();
+}
+
+bool WorkerThread::finished() const { return shared_->finished.load(std::memory_order_acquire); }
+bool WorkerThread::abandoned() const { return shared_->abandoned.load(); }
+void WorkerThread::requestTerminate() { shared_->terminated.store(true); }
+
+void WorkerThread::abandon() {
+  shared_->terminated.store(true);
+  shared_->abandoned.store(true);
+  shared_->finished.store(true, std::memory_order_release);
+  shared_->ended.notify_all();
+}
+
+bool WorkerThread::waitFor(int ms) const {
+  std::unique_lock<std::mutex> guard(shared_->lock);
+  auto over = [this] { return shared_->done || shared_->abandoned.load(); };
+  if (ms < 0)
+    shared_->ended.wait(guard, over);
+  else
+    shared_->ended.wait_for(guard, std::chrono::milliseconds(ms), over);
+  return finished();
+}
+
+bool WatchdogTick(TVariableManager& store, bool heartbeat) {
+  const QString delegate = store.GetItem(QStringLiteral("ZORB_LastDelegateTick"));
+  if (heartbeat && store.GetItem(QStringLiteral("ZORB_LastActiveTick")) != delegate) {
+    store.SetItem(QStringLiteral("ZORB_LastActiveTick"), delegate);
+    return true;
   }
-  state_.workerRunning = false;
-  outcome.cancelled = TextToBool(vars_.GetVariableValue(cancelled));
-  if (outcome.cancelled && reportCancel) {
-    if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&
-        showError)
-      showError(state_.messages.text(116), state_.wizardTitle());
-    if (TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTONERROR"))))
-      ended_ = true;
-    else
-      vars_.SetVariable(QStringLiteral("ABORTEDONERROR"), QStringLiteral("TRUE"), cancelMarker);
-  }
-  return outcome;
+  return false;
 }
 
 }  // namespace setup::script

@@ -48,6 +48,8 @@ struct PageRun {
       QFile f(dir.filePath(name + ".dfm"));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write("caption Page " + name.toUtf8() + " of $TITLE$\nbuttons back next cancel\n");
+      QFile rules(dir.filePath(name + ".dfm.kelf"));
+      ASSERT_TRUE(rules.open(QIODevice::WriteOnly));
     }
     state.payload = setuppayload::compileSource("@title Corvel\n" + source, "test.kss");
     state.commandLine =

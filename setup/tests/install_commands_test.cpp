@@ -18,17 +18,8 @@ namespace install_commands_test {
 
 using setup::windowsForm;
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using setup::testkit::readFile;
+using setup::testkit::writeFile;
 
 class Install : public ::testing::Test {
  protected:
@@ -248,6 +239,24 @@ TEST_F(Install, TellsItsProgressFileByFile) {
                           });
   EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
   EXPECT_EQ(told, (QStringList{"prog 0/3", "pic.bmp 1/3", "Corvel 2/3", " 3/3"}));
+}
+
+TEST_F(Install, AStopRequestEndsTheInstallationAndTakesBackWhatItPlaced) {
+  setup::ScriptPayload payload = setuppayload::compileSource("@files 11 G1 *\n", "t.kss", [] {
+    return QStringList{"prog", "pic.bmp"};
+  });
+  setup::PendingChanges changes;
+  changes.fileGroups.push_back({"11", win("Suite/Sub/")});
+  // Asked before each file and between the pieces of each: stop at the second file.
+  for (int asks : {1, 3}) {
+    int asked = 0;
+    setup::SetupLog log;
+    const setup::ChangeOutcome outcome = setup::ApplyInstall(
+        changes, payload, win("data/"), win("Suite/"), log, {}, [&] { return ++asked >= asks; });
+    EXPECT_FALSE(outcome.ok) << asks;
+    EXPECT_TRUE(outcome.stopped) << asks;
+    EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite/Sub")) << asks;
+  }
 }
 
 TEST(ThreadProgress, KeepsWhatItsSpecialValuesSayAndGivesAPercent) {

@@ -14,16 +14,8 @@ namespace settings_commands_test {
 
 using namespace setup::script;
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using setup::testkit::readFile;
+using setup::testkit::writeFile;
 
 TEST(DelimitedText, SplitsAndJoinsQuotedItems) {
   EXPECT_EQ(setup::SplitCommaText(R"(a,b c,"d e","f""g",,)"),

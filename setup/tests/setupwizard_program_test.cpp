@@ -496,4 +496,131 @@ TEST_F(SetupProgram, CancelOnAnyPageInstallsNothing) {
   }
 }
 
+// A setup with optional parts: the feature tree page lists them, the page's
+// rules keep Next off while nothing would be installed, the choice decides
+// which file groups are installed, and the choices are saved for a later run.
+TEST_F(SetupProgram, TheFeatureTreeChoosesWhatIsInstalled) {
+  QDir(path("media")).mkpath(".");
+  for (const char* name : {"tutor.txt", "sample1.txt", "sample2.txt", "guide.hlp"}) {
+    QFile f(path(QStringLiteral("media/") + name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(name);
+  }
+  auto write = [this](const QString& name, const QByteArray& text) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  write("features.dfm",
+        "caption $TITLE$ Setup - Features\ntext Choose the parts to install.\n"
+        "features FEATURE\nstatic About 2 \nstatic Required 4\nstatic Available 5\n"
+        "static Left 6\nbuttons back next cancel\n");
+  write("features.dfm.kelf",
+        "IF (Required.Caption = 0 bytes)  THEN  Next.Enabled := False;\n"
+        "IF (Required.Caption <> 0 bytes)  THEN  Next.Enabled := True;\n");
+  write("progress.dfm", "caption $TITLE$ Setup\nprogress\n");
+  write("progress.dfm.kelf", "");
+  const QString folder = path("Parts");
+  const QString target = QDir::toNativeSeparators(folder).replace('/', '\\');
+  const QString program =
+      build(QStringLiteral(R"(@title Marlowick Suite
+@files 11 G1 tutor.txt
+@files 22 G2 sample*.txt
+@files 33 G3 *.hlp
+Define Component | Programs | TRUE | The module programs
+Define Component | Programs\Samples | FALSE | Worked examples
+Define Component | Help | TRUE | Help files
+Set Component Space | Programs | 3000000
+Set Component Space | Programs\Samples | 2000
+Set Component Space | Help | 500
+Set Variable | TARGETDIR | %1
+Display Dialog | features | WIZARD | TRUE
+If | WIZARD | 0 | CANCEL
+  Terminate with Exit Code | 2
+End
+Get Component State | Programs | PROGRAMS
+Get Component State | Programs\Samples | SAMPLES
+Get Component State | Help | HELP
+If | PROGRAMS | 0 | TRUE
+  @header 11
+  Install Files | | | $TARGETDIR$
+End
+If | SAMPLES | 0 | TRUE
+  @header 22
+  Install Files | | | $TARGETDIR$\samples
+End
+If | HELP | 0 | TRUE
+  @header 33
+  Install Files | | | $TARGETDIR$
+End
+Display Dialog | progress | | FALSE
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+Save Feature Selections | $TARGETDIR$\choices.txt
+If | SUCCESS | 0 | COMPLETE
+  Terminate with Exit Code | 5
+End
+)")
+                .arg(target),
+            "marlowick-setup",
+            {"--media", path("media"), "--support", "features.dfm=" + path("features.dfm"),
+             "--support", "features.dfm.kelf=" + path("features.dfm.kelf"), "--support",
+             "progress.dfm=" + path("progress.dfm"), "--support",
+             "progress.dfm.kelf=" + path("progress.dfm.kelf")});
+  // Everything left out: Next stays off and its answer is passed over; then
+  // the samples with their whole branch, and the help left out.
+  {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write("field:Programs=0\nfield:Help=0\nNext\nfield:Programs\\Samples=2\nNext\n");
+  }
+  const SetupRun r = start(program, {});
+  EXPECT_EQ(r.exitCode, 5) << r.log.toStdString();
+  const QDir installed(folder);
+  EXPECT_TRUE(installed.exists("tutor.txt"));  // installing the samples takes their parent along
+  EXPECT_TRUE(installed.exists("samples/sample1.txt"));
+  EXPECT_TRUE(installed.exists("samples/sample2.txt"));
+  EXPECT_FALSE(installed.exists("guide.hlp"));
+  QFile choices(installed.filePath("choices.txt"));
+  ASSERT_TRUE(choices.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = choices.readAll().split('\n');
+  ASSERT_GT(lines.size(), 10);
+  EXPECT_EQ(lines[1], "Programs\r");
+  EXPECT_EQ(lines[6], "TRUE\r");   // Programs
+  EXPECT_EQ(lines[7], "TRUE\r");   // Programs\Samples
+  EXPECT_EQ(lines[8], "FALSE\r");  // Help
+}
+
+// A setup that carries translations asks for its language first and shows
+// its script's texts in the language chosen; Cancel there ends the setup.
+TEST_F(SetupProgram, TheLanguageWindowChoosesTheLanguageOfTheScriptsTexts) {
+  auto write = [this](const QString& name, const QByteArray& text) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  // The key of the first script line names its two texts: caption, then text.
+  const QByteArray key = "{05E7C0DE-0000-4000-8000-000000000001}";
+  write("keys", key + "\r\n" + key + "\r\n");
+  write("original", "Setup\r\nWelcome\r\n");
+  write("german", "Einrichtung\r\nWillkommen zu #TITLE#\r\n");
+  write("map", "");
+  const QString built = build(
+      "@title Corvel\n@language English\n@languagedialog TRUE\n@constant TITLE=Corvel\n"
+      "MessageBox | Setup | Welcome | 0 | 0\n",
+      "marlowick-setup",
+      {"--support", "Corvel.mtx=" + path("keys"), "--support",
+       "translations.Original=" + path("original"), "--support",
+       "translations.English=" + path("original"), "--support",
+       "translations.German=" + path("german"), "--support", "translations.Map=" + path("map")});
+  write("answers.txt", "field:LangCombo=German\nOK\nOK\n");
+  SetupRun r = start(built, {});
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_EQ(r.boxes, QStringList{"Einrichtung|Willkommen zu Corvel"});
+  write("answers.txt", "Cancel\n");
+  r = start(built, {});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(r.boxes.isEmpty());
+  EXPECT_TRUE(leftInTemp().isEmpty());
+}
+
 }  // namespace setupwizard_program_test

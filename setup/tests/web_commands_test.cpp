@@ -21,17 +21,8 @@ namespace web_commands_test {
 
 using namespace setup;
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using setup::testkit::readFile;
+using setup::testkit::writeFile;
 
 // The scrambling that UnscrambleBlockKey takes back.
 QString scramble(const QString& key) {

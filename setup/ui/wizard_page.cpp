@@ -5,6 +5,9 @@
 #include "platform/base/text.h"
 #include "platform/forms/app.h"
 #include "setup/core/native_paths.h"
+#include "setup/core/page_rules.h"
+#include "setup/core/truth.h"
+#include "setup/ui/host_form.h"
 
 namespace setup::ui {
 namespace {
@@ -13,55 +16,122 @@ double pageTx() { return forms::Screen().TwipsPerPixelX(); }
 double pageTy() { return forms::Screen().TwipsPerPixelY(); }
 std::string pageBytes(const QString& text) { return platform::text::toCp1252(text); }
 QString pageText(const std::string& bytes) { return platform::text::fromCp1252(bytes); }
+QString trueFalse(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+bool isTrue(const QString& v) { return v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
 
 constexpr int kWidth = 480;
 constexpr int kMargin = 16;
 constexpr int kRow = 24;
+constexpr int kIndent = 20;
+// Rules that set properties whose handlers run the rules again nest; a page
+// whose rules keep feeding each other stops here instead of without end.
+constexpr int kMaxRulesDepth = 8;
 
 }  // namespace
 
-WizardPage::WizardPage(const QString& name, const PageFile& page, const Expand& expand,
-                       const Confirm& confirmCancel)
-    : forms::Form(pageBytes(name)), page_(page), expand_(expand), confirmCancel_(confirmCancel) {
+template <class C>
+C* WizardPage::make(std::vector<forms::Control*>& into, const std::string& name) {
+  auto control = std::make_unique<C>(*this, name);
+  C* raw = control.get();
+  owned_.push_back(std::move(control));
+  into.push_back(raw);
+  return raw;
+}
+
+WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices services)
+    : forms::Form(pageBytes(name)), page_(page), services_(std::move(services)) {
   // The controls exist before the form loads; design() gives them their places and texts.
-  int n = 0;
-  auto label = [&] {
-    auto l = std::make_unique<forms::Label>(*this, "Label" + std::to_string(++n));
-    forms::Label* raw = l.get();
-    controls_.push_back(std::move(l));
-    return raw;
-  };
+  int labels = 0;
+  auto labelName = [&] { return "Label" + std::to_string(++labels); };
   for (const PageRow& row : page_.rows) {
+    Row r{&row, {}};
     switch (row.kind) {
       case PageRow::Kind::Text:
-        label();
+        make<forms::Label>(r.controls, labelName());
         break;
       case PageRow::Kind::Edit: {
-        label();
-        auto box = std::make_unique<forms::TextBox>(*this, pageBytes(row.variable));
-        bound_.emplace_back(row.variable, box.get());
-        controls_.push_back(std::move(box));
+        make<forms::Label>(r.controls, labelName());
+        auto* box = make<forms::TextBox>(r.controls, pageBytes(row.variable));
+        bound_.emplace_back(row.variable, box);
+        box->onChange = [this, box, variable = row.variable] {
+          if (suppress_) return;
+          if (services_.define)
+            services_.define(variable, pageText(box->Text()), QStringLiteral("Edit1Change"));
+          ReflectComponentInfo();
+          ReflectRules();
+        };
         break;
       }
       case PageRow::Kind::Check: {
-        auto box = std::make_unique<forms::CheckBox>(*this, pageBytes(row.variable));
-        bound_.emplace_back(row.variable, box.get());
-        controls_.push_back(std::move(box));
+        auto* box = make<forms::CheckBox>(r.controls, pageBytes(row.variable));
+        bound_.emplace_back(row.variable, box);
+        box->onClick = [this, box, variable = row.variable] {
+          if (suppress_) return;
+          if (services_.define)
+            services_.define(variable, BoolToText(box->Value() == 1),
+                             QStringLiteral("CheckBox1Click"));
+          ReflectRules();
+        };
         break;
       }
       case PageRow::Kind::Progress:
-        progressText_ = label();
-        progressBar_ = label();
+        progressText_ = make<forms::Label>(r.controls, labelName());
+        progressBar_ = make<forms::Label>(r.controls, labelName());
         break;
+      case PageRow::Kind::Static:
+        statics_.emplace_back(make<forms::Label>(r.controls, pageBytes(row.variable)), row.tag);
+        break;
+      case PageRow::Kind::FeatureTree: {
+        if (!services_.components || !nodeBoxes_.empty()) break;  // one tree a page
+        treeVariable_ = row.variable;
+        tree_ = script::FillFeatureTree(*services_.components);
+        nodeBoxes_.assign(tree_.nodes.size(), nullptr);
+        for (int node : tree_.inOrder()) {
+          auto* box = make<forms::CheckBox>(r.controls, pageBytes(tree_.path(node)));
+          nodeBoxes_[static_cast<std::size_t>(node)] = box;
+          box->onClick = [this, node] { treeNodeClicked(node); };
+          box->onMouseUp = [this, node](int button, int, float, float) {
+            if (button != 2 || suppress_ || !services_.host) return;
+            const script::FeatureNode& n = tree_.nodes[static_cast<std::size_t>(node)];
+            if (n.data == 0 || services_.components->IsComponentOrParentLocked(
+                                   services_.components->names().value(n.data - 1)))
+              return;
+            currentComponent_ = tree_.path(node);
+            services_.host->popupFeatureMenu(
+                [this, node](script::FeatureAction action) { applyFeatureAction(node, action); });
+            ReflectComponentInfo();
+            ReflectRules();
+          };
+        }
+        break;
+      }
+      case PageRow::Kind::FeatureList: {
+        if (!services_.components || !itemBoxes_.empty()) break;  // one list a page
+        items_ = script::FillFeatureCheckList(*services_.components);
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+          auto* box = make<forms::CheckBox>(r.controls, pageBytes(items_[i].text));
+          itemBoxes_.push_back(box);
+          box->onClick = [this, i] { listItemClicked(i); };
+        }
+        break;
+      }
     }
+    rows_.push_back(std::move(r));
   }
+  std::vector<forms::Control*> buttons;
   for (const QString& b : page_.buttons) {
-    controls_.push_back(std::make_unique<forms::CommandButton>(*this, b == u"back"     ? "Back"
-                                                                      : b == u"cancel" ? "Cancel"
-                                                                                       : "Next"));
     const int code = b == u"back" ? kPageBack : b == u"cancel" ? kPageCancel : kPageNext;
-    controls_.back()->onClick = [this, code] { finish(code); };
+    auto* button = make<forms::CommandButton>(buttons, b == u"back"     ? "Back"
+                                                       : b == u"cancel" ? "Cancel"
+                                                       : b == u"finish" ? "Finish"
+                                                                        : "Next");
+    buttons_.push_back(button);
+    button->onClick = [this, button, code] { roleClick(button, code); };
   }
+  // The page timer: the progress of the work going on, once a second.
+  std::vector<forms::Control*> timers;
+  timer_ = make<forms::Timer>(timers, "Timer");
+  timer_->onTimer = [this] { refresh(); };
   Load();
   scriptAnswerable(true);
 }
@@ -69,49 +139,72 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, const Expand& 
 WizardPage::~WizardPage() = default;
 
 void WizardPage::design() {
+  suppress_ = true;
   BorderStyle(3);  // a fixed dialog frame
-  Caption(pageBytes(expand_(page_.caption)));
+  Caption(pageBytes(services_.expand(page_.caption)));
   int y = kMargin;
   const int inner = kWidth - 2 * kMargin;
-  std::size_t next = 0;
-  auto place = [&](int height) {
-    forms::Control* c = controls_[next++].get();
-    c->Move(kMargin * pageTx(), y * pageTy(), inner * pageTx(), height * pageTy());
+  auto place = [&](forms::Control* c, int height, int indent = 0) {
+    c->Move((kMargin + indent) * pageTx(), y * pageTy(), (inner - indent) * pageTx(),
+            height * pageTy());
     y += height;
-    return c;
   };
-  auto label = [&](const QString& caption, int height) {
-    auto* l = static_cast<forms::Label*>(place(height));
+  auto label = [&](forms::Control* c, const QString& caption, int height) {
+    auto* l = static_cast<forms::Label*>(c);
+    place(l, height);
     l->WordWrap(true);
-    l->Caption(pageBytes(expand_(caption)));
+    l->Caption(pageBytes(services_.expand(caption)));
   };
-  for (const PageRow& row : page_.rows) {
-    const QString value = expand_(u'$' + row.variable + u'$');
+  for (const Row& r : rows_) {
+    const PageRow& row = *r.row;
+    const QString value = services_.expand(u'$' + row.variable + u'$');
     switch (row.kind) {
       case PageRow::Kind::Text:
-        label(row.text, 2 * kRow);
+        label(r.controls[0], row.text, 2 * kRow);
         break;
       case PageRow::Kind::Edit:
-        label(row.text, kRow);
-        static_cast<forms::TextBox*>(place(kRow - 2))->Text(pageBytes(value));
+        label(r.controls[0], row.text, kRow);
+        place(r.controls[1], kRow - 2);
+        static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(value));
         y += 10;
         break;
       case PageRow::Kind::Check: {
-        auto* box = static_cast<forms::CheckBox*>(place(kRow));
-        box->Caption(pageBytes(expand_(row.text)));
+        auto* box = static_cast<forms::CheckBox*>(r.controls[0]);
+        place(box, kRow);
+        box->Caption(pageBytes(services_.expand(row.text)));
         box->Value(value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? 1 : 0);
         break;
       }
       case PageRow::Kind::Progress:
-        label(QStringLiteral("$PROGRESSTEXT$"), kRow);
-        label({}, kRow);
+        label(r.controls[0], QStringLiteral("$PROGRESSTEXT$"), kRow);
+        label(r.controls[1], {}, kRow);
+        break;
+      case PageRow::Kind::Static:
+        label(r.controls[0], row.tag == 1 ? QStringLiteral("$PROGRESSTEXT$") : row.text, kRow);
+        r.controls[0]->Tag(std::to_string(row.tag));
+        break;
+      case PageRow::Kind::FeatureTree:
+        for (std::size_t i = 0; i < r.controls.size(); ++i) {
+          const int node = tree_.inOrder()[i];
+          place(r.controls[i], kRow, kIndent * tree_.depth(node));
+          r.controls[i]->Caption(pageBytes(tree_.nodes[static_cast<std::size_t>(node)].text));
+          r.controls[i]->Tag("1");
+        }
+        break;
+      case PageRow::Kind::FeatureList:
+        for (std::size_t i = 0; i < r.controls.size(); ++i) {
+          place(r.controls[i], kRow);
+          r.controls[i]->Caption(pageBytes(items_[i].text));
+          r.controls[i]->Tag("1");
+        }
         break;
     }
   }
   y += kMargin;
-  int x = kWidth - kMargin - 88 * static_cast<int>(page_.buttons.size());
-  for (const QString& b : page_.buttons) {
-    auto* button = static_cast<forms::CommandButton*>(controls_[next++].get());
+  int x = kWidth - kMargin - 88 * static_cast<int>(buttons_.size());
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const QString& b = page_.buttons[static_cast<qsizetype>(i)];
+    forms::CommandButton* button = buttons_[i];
     button->Move((x + 8) * pageTx(), y * pageTy(), 80 * pageTx(), kRow * pageTy());
     x += 88;
     button->Caption(b == u"back"     ? "< &Back"
@@ -121,36 +214,228 @@ void WizardPage::design() {
     if (b == u"next" || b == u"finish") button->Default(true);
     if (b == u"cancel") button->Cancel(true);
   }
+  timer_->Interval(1000);
   // The window with its frame (a fixed allowance for the border and title
   // bar), in the middle of the screen.
   const double width = (kWidth + 8) * pageTx();
   const double height = (y + kRow + kMargin + 31) * pageTy();
   Move((forms::Screen().Width() - width) / 2, (forms::Screen().Height() - height) / 2, width,
        height);
+  showFeatureMarks();
+  suppress_ = false;
+  activate();
   refresh();
 }
 
+// What a page does once its controls show their values: the feature tree and
+// list handled as if just changed (the first node is the one under the cursor,
+// the list's marks go into the selection), then the texts and the rules.
+void WizardPage::activate() {
+  if (!tree_.nodes.empty()) {
+    const int first = tree_.inOrder().front();
+    currentComponent_ = tree_.path(first);
+    if (services_.define && !treeVariable_.isEmpty())
+      services_.define(treeVariable_, tree_.nodes[static_cast<std::size_t>(first)].text,
+                       QStringLiteral("TreeView1Change"));
+  }
+  if (!items_.empty() && services_.components) {
+    script::ApplyFeatureCheckList(*services_.components, items_);
+    showFeatureMarks();
+  }
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::showFeatureMarks() {
+  const bool was = suppress_;
+  suppress_ = true;
+  for (std::size_t n = 0; n < nodeBoxes_.size(); ++n)
+    if (nodeBoxes_[n]) nodeBoxes_[n]->Value(tree_.nodes[n].image);
+  for (std::size_t i = 0; i < itemBoxes_.size(); ++i) itemBoxes_[i]->Value(items_[i].checked);
+  suppress_ = was;
+}
+
+void WizardPage::treeNodeClicked(int node) {
+  if (suppress_) return;
+  const script::FeatureNode& n = tree_.nodes[static_cast<std::size_t>(node)];
+  currentComponent_ = tree_.path(node);
+  if (services_.define && !treeVariable_.isEmpty())
+    services_.define(treeVariable_, n.text, QStringLiteral("TreeView1Change"));
+  // A node with a component that is not locked takes the choice of its mark;
+  // any other keeps its mark as it was.
+  const bool locked = n.data == 0 || services_.components->IsComponentOrParentLocked(
+                                         services_.components->names().value(n.data - 1));
+  if (!locked) {
+    const int mark = nodeBoxes_[static_cast<std::size_t>(node)]->Value();
+    script::ApplyFeatureAction(*services_.components, tree_, node,
+                               mark == 2   ? script::FeatureAction::InstallEntire
+                               : mark == 1 ? script::FeatureAction::InstallOnly
+                                           : script::FeatureAction::UnavailableEntire);
+  }
+  showFeatureMarks();
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::applyFeatureAction(int node, script::FeatureAction action) {
+  if (!services_.components || node < 0 || node >= static_cast<int>(tree_.nodes.size())) return;
+  script::ApplyFeatureAction(*services_.components, tree_, node, action);
+  showFeatureMarks();
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::listItemClicked(std::size_t item) {
+  if (suppress_) return;
+  currentComponent_ = items_[item].text;
+  for (std::size_t i = 0; i < items_.size(); ++i) items_[i].checked = itemBoxes_[i]->Value() == 1;
+  script::ApplyFeatureCheckList(*services_.components, items_);
+  showFeatureMarks();
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+forms::Control* WizardPage::find(const QString& name) const {
+  const std::string bytes = pageBytes(name);
+  for (const auto& c : owned_)
+    if (platform::text::equalsIgnoreCase(c->Name(), bytes)) return c.get();
+  return nullptr;
+}
+
+QString WizardPage::GetPropertyAsString(const QString& control, const QString& property) const {
+  const forms::Control* c = find(control);
+  if (!c) return {};
+  const QString p = property.toLower();
+  if (p == u"name") return pageText(c->Name());
+  if (p == u"enabled") return trueFalse(c->Enabled());
+  if (p == u"visible") return trueFalse(c->Visible());
+  if (p == u"tag") return pageText(c->Tag().empty() ? "0" : c->Tag());
+  if (p == u"caption" && c->kind() != forms::ControlKind::TextBox) return pageText(c->Caption());
+  if (const auto* box = dynamic_cast<const forms::TextBox*>(c)) {
+    if (p == u"text") return pageText(box->Text());
+    if (p == u"maxlength") return QString::number(box->MaxLength());
+  }
+  if (const auto* box = dynamic_cast<const forms::CheckBox*>(c)) {
+    if (p == u"checked") return trueFalse(box->Value() == 1);
+  }
+  if (p == u"hint")
+    for (const auto& [variable, bound] : bound_)
+      if (bound == c) return variable;
+  return {};
+}
+
+void WizardPage::SetPropertyAsString(const QString& control, const QString& property,
+                                     const QString& value) {
+  forms::Control* c = find(control);
+  if (!c) return;
+  const QString p = property.toLower();
+  if (p == u"enabled") {
+    c->Enabled(isTrue(value));
+  } else if (p == u"visible") {
+    c->Visible(isTrue(value));
+  } else if (p == u"caption" && c->kind() != forms::ControlKind::TextBox) {
+    c->Caption(pageBytes(value));
+  } else if (auto* box = dynamic_cast<forms::TextBox*>(c)) {
+    if (p == u"text") box->Text(pageBytes(value));
+    if (p == u"maxlength") box->MaxLength(value.toInt());
+  } else if (auto* check = dynamic_cast<forms::CheckBox*>(c)) {
+    if (p == u"checked") check->Value(isTrue(value) ? 1 : 0);
+  }
+}
+
+void WizardPage::ReflectRules() {
+  if (page_.rules.isEmpty() || rulesDepth_ >= kMaxRulesDepth) return;
+  ++rulesDepth_;
+  setup::ReflectRules(page_.rules, {[this](const QString& c, const QString& p) {
+                                      return GetPropertyAsString(c, p);
+                                    },
+                                    [this](const QString& c, const QString& p, const QString& v) {
+                                      SetPropertyAsString(c, p, v);
+                                    }});
+  --rulesDepth_;
+}
+
+void WizardPage::ReflectComponentInfo() {
+  if (statics_.empty()) return;
+  const script::ComponentModel* model = services_.components;
+  const script::SizeUnits& units = services_.units;
+  auto target = [this] {
+    const QString folder = services_.expand(QStringLiteral("$TARGETDIR$"));
+    return folder == u"$TARGETDIR$" ? QString() : folder;
+  };
+  for (const auto& [label, tag] : statics_) {
+    QString text;
+    if (tag < 2 || tag > 6) continue;
+    if (model) {
+      switch (tag) {
+        case 2:
+          text = script::GetComponentDescription(*model, currentComponent_);
+          text.replace(QStringLiteral("$NEWLINE$"), QStringLiteral("\r\n"), Qt::CaseInsensitive);
+          break;
+        case 3:
+          text = script::FormatByteSize(model->GetComponentSize(currentComponent_), units);
+          break;
+        case 4:
+          text = script::FormatByteSize(model->GetSpaceRequired(), units);
+          break;
+        case 5:
+          text = script::FormatByteSize(script::GetSpaceAvailable(target()), units);
+          break;
+        case 6:
+          text = script::FormatByteSize(
+              script::GetSpaceAvailable(target()) - model->GetSpaceRequired(), units);
+          break;
+      }
+    }
+    label->Caption(pageBytes(text));
+  }
+}
+
 void WizardPage::refresh() {
-  if (progressText_) progressText_->Caption(pageBytes(expand_(QStringLiteral("$PROGRESSTEXT$"))));
-  if (!progressBar_) return;
-  // The work's own progress while it runs (the thread progress variables),
-  // else the script's percent.
-  bool ok = false;
-  int percent = std::clamp(expand_(QStringLiteral("$PROGRESS$")).toInt(&ok), 0, 100);
-  if (!ok) percent = 0;
-  const QString item = expand_(QStringLiteral("$ZORB_thProgressText$"));
-  const qint64 position = expand_(QStringLiteral("$ZORB_thProgress$")).toLongLong();
-  const qint64 max = expand_(QStringLiteral("$ZORB_thMax$")).toLongLong();
-  const qint64 min = expand_(QStringLiteral("$ZORB_thMin$")).toLongLong();
-  if (!item.isEmpty() && max > min)
-    percent = static_cast<int>(std::clamp<qint64>((position - min) * 100 / (max - min), 0, 100));
-  progressBar_->Caption(pageBytes((item.isEmpty() ? QString() : item + QStringLiteral("   ")) +
-                                  QStringLiteral("%1 %").arg(percent)));
+  if (progressText_)
+    progressText_->Caption(pageBytes(services_.expand(QStringLiteral("$PROGRESSTEXT$"))));
+  for (const auto& [label, tag] : statics_)
+    if (tag == 1) label->Caption(pageBytes(services_.expand(QStringLiteral("$PROGRESSTEXT$"))));
+  if (progressBar_) {
+    // The work's own progress while it runs (the thread progress variables),
+    // else the script's percent.
+    bool ok = false;
+    int percent = std::clamp(services_.expand(QStringLiteral("$PROGRESS$")).toInt(&ok), 0, 100);
+    if (!ok) percent = 0;
+    const QString item = services_.expand(QStringLiteral("$ZORB_thProgressText$"));
+    const qint64 position = services_.expand(QStringLiteral("$ZORB_thProgress$")).toLongLong();
+    const qint64 max = services_.expand(QStringLiteral("$ZORB_thMax$")).toLongLong();
+    const qint64 min = services_.expand(QStringLiteral("$ZORB_thMin$")).toLongLong();
+    if (!item.isEmpty() && max > min)
+      percent = static_cast<int>(std::clamp<qint64>((position - min) * 100 / (max - min), 0, 100));
+    progressBar_->Caption(pageBytes((item.isEmpty() ? QString() : item + QStringLiteral("   ")) +
+                                    QStringLiteral("%1 %").arg(percent)));
+  }
+  ReflectRules();
   if (isShownOnScreen()) Refresh();
 }
 
+void WizardPage::roleClick(forms::CommandButton* button, int code) {
+  if (suppress_) return;
+  if (!button->Enabled()) {
+    // Only an answer can press a button the page has disabled: nothing
+    // happens, and the page takes the next answer.
+    staying_ = true;
+    Hide();
+    return;
+  }
+  if (code == kPageCancel && !modal_) {
+    // Cancel on a page that does not wait asks the work going on to stop;
+    // the page stays until the script takes it away.
+    if (!services_.confirmCancel || services_.confirmCancel()) button->Enabled(false);
+    ReflectRules();
+    return;
+  }
+  finish(code);
+}
+
 void WizardPage::finish(int code) {
-  if (code == kPageCancel && confirmCancel_ && !confirmCancel_()) {
+  if (code == kPageCancel && services_.confirmCancel && !services_.confirmCancel()) {
     // The setup goes on: the page comes up again (and takes the next scripted answer).
     staying_ = true;
     Hide();
@@ -174,6 +459,7 @@ void WizardPage::finish(int code) {
 
 PageOutcome WizardPage::runModal() {
   outcome_ = PageOutcome{};
+  modal_ = true;
   do {
     staying_ = false;
     Show(forms::vbModal);
@@ -182,6 +468,7 @@ PageOutcome WizardPage::runModal() {
 }
 
 void WizardPage::showModeless() {
+  modal_ = false;
   Show();
   Refresh();
 }

@@ -1,10 +1,19 @@
 #pragma once
 // A wizard page on the forms runtime, built from a page file: its paragraphs,
-// the text boxes and check boxes that show and edit script variables, the
-// progress text and bar, and the Back, Next (or Finish) and Cancel buttons.
-// A modal page waits for a button and gives back its result code and the
-// values of its controls; the answer script answers it as a dialog
-// ("field:TARGETDIR=...", "field:RUNAPP=0", then "Next", "Back" or "Cancel").
+// the text boxes and check boxes that show and edit script variables, static
+// texts of the component and disk-space figures, the feature tree or list of
+// the setup's components, the progress text and bar, and the Back, Next (or
+// Finish) and Cancel buttons. The page's rules keep its controls consistent
+// whenever something on it changes. A modal page waits for a button and
+// gives back its result code and the values of its controls; the answer
+// script answers it as a dialog ("field:TARGETDIR=...", "field:RUNAPP=0",
+// then "Next", "Back" or "Cancel").
+//
+// The layer has no tree view: a feature tree is a column of check boxes, one
+// a node, indented by depth and named by the node's path. Checking a node
+// installs it (and its parents), the grey mark (value 2) installs its whole
+// sub-tree and clearing it leaves out the node with its sub-tree; on a real
+// display the right mouse button opens the feature menu of the host form.
 
 #include <QString>
 #include <functional>
@@ -16,9 +25,13 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
 #include "setup/core/page_file.h"
+#include "setup/script/feature_tree.h"
 
 namespace setup::ui {
+
+class HostForm;
 
 // Page result codes.
 inline constexpr int kPageCancel = 2;
@@ -30,15 +43,23 @@ struct PageOutcome {
   std::vector<std::pair<QString, QString>> values;  // variable, value of each control
 };
 
+// What a page needs of the setup run.
+struct PageServices {
+  // A text with its "$NAME$" references filled in.
+  std::function<QString(const QString&)> expand;
+  // Asks whether to leave the setup (Cancel goes on only on yes; none given: at once).
+  std::function<bool()> confirmCancel;
+  // Writes a variable as the user changes a control (variable, value, writer).
+  std::function<void(const QString&, const QString&, const QString&)> define;
+  // The setup's components (feature tree and list, space texts); may be null.
+  script::ComponentModel* components = nullptr;
+  script::SizeUnits units;
+  HostForm* host = nullptr;  // the feature menu; may be null
+};
+
 class WizardPage : public forms::Form {
  public:
-  using Expand = std::function<QString(const QString&)>;
-  using Confirm = std::function<bool()>;
-  // name: the page's name; expand: a text with its "$NAME$" references filled
-  // in; confirmCancel: asks whether to leave the setup (Cancel ends the page
-  // only on yes; none given: at once).
-  WizardPage(const QString& name, const PageFile& page, const Expand& expand,
-             const Confirm& confirmCancel = {});
+  WizardPage(const QString& name, const PageFile& page, PageServices services);
   ~WizardPage() override;
 
   // Shows the page modally and waits for a button (the close box cancels).
@@ -47,19 +68,55 @@ class WizardPage : public forms::Form {
   void showModeless();
   void refresh();
 
+  // A control's property as text by names (ignoring case), "" when unknown;
+  // setting an unknown one changes nothing. Boolean properties read "True"
+  // or "False".
+  QString GetPropertyAsString(const QString& control, const QString& property) const;
+  void SetPropertyAsString(const QString& control, const QString& property, const QString& value);
+  void ReflectRules();
+  // The description, size and disk-space texts of the static texts.
+  void ReflectComponentInfo();
+  // The feature menu's choice on a node of the feature tree.
+  void applyFeatureAction(int node, script::FeatureAction action);
+  const QString& currentComponent() const { return currentComponent_; }
+
  private:
+  struct Row {
+    const PageRow* row;
+    std::vector<forms::Control*> controls;
+  };
   void design() override;
   void finish(int code);
+  void roleClick(forms::CommandButton* button, int code);
+  forms::Control* find(const QString& name) const;
+  template <class C>
+  C* make(std::vector<forms::Control*>& into, const std::string& name);
+  void treeNodeClicked(int node);
+  void listItemClicked(std::size_t item);
+  void showFeatureMarks();
+  void activate();
 
   PageFile page_;
-  Expand expand_;
-  Confirm confirmCancel_;
-  std::vector<std::unique_ptr<forms::Control>> controls_;
+  PageServices services_;
+  std::vector<std::unique_ptr<forms::Control>> owned_;
+  std::vector<Row> rows_;
+  std::vector<forms::CommandButton*> buttons_;
   std::vector<std::pair<QString, forms::Control*>> bound_;
+  std::vector<std::pair<forms::Label*, int>> statics_;  // control, tag
   forms::Label* progressText_ = nullptr;
   forms::Label* progressBar_ = nullptr;
+  forms::Timer* timer_ = nullptr;
+  QString treeVariable_;
+  script::FeatureTree tree_;
+  std::vector<forms::CheckBox*> nodeBoxes_;
+  std::vector<script::FeatureItem> items_;
+  std::vector<forms::CheckBox*> itemBoxes_;
+  QString currentComponent_;
   PageOutcome outcome_;
-  bool staying_ = false;  // a Cancel that was not confirmed
+  bool modal_ = false;
+  bool staying_ = false;   // the page goes on: a Cancel not confirmed, a disabled button
+  bool suppress_ = false;  // values written by the page itself write no variable back
+  int rulesDepth_ = 0;
 };
 
 }  // namespace setup::ui

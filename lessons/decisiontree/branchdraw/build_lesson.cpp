@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "lessons/decisiontree/panel_place.h"
 #include "lessons/decisiontree/problem_strings.h"
 #include "lessons/decisiontree/solve_check.h"
 #include "lessons/shell/ledger.h"
@@ -482,35 +483,17 @@ void BuildLesson::RightDown(int x, int y) {
 void BuildLesson::ShowPanel(HWND panel, int node, int which) {
   if (!panel) return;
   SyncView();
-  RECT r{};
-  GetWindowRect(panel, &r);
-  const int pw = r.right - r.left, ph = r.bottom - r.top;
-  const int screenW = GetSystemMetrics(SM_CXSCREEN);
-  const int PW = screenW > 0 ? pw * kViewExtent / screenW : 0;
-  const int PH = view.clientHeight > 0 ? ph * kViewExtent / view.clientHeight : 0;
-  const DecisionNode& n = build.tree[node];
-  POINT at{0, 0};
   if (which == 2100) {
     lessons::PositionDialog(state.mainWindow, panel, true, 0, 0);
   } else {
-    if (n.x >= view.ViewX - PW + kViewExtent || n.x <= view.ViewX + 50)
-      view.ViewX = std::max(0, n.x - 625);
-    const bool kind = which == 1600;
-    if (kind ? (n.y >= view.ViewY - PH + 1100 || n.y <= view.ViewY + 250)
-             : (n.y >= view.ViewY - PH + 1200 || n.y <= view.ViewY))
-      view.ViewY = n.y - 416;
-    const int down = kind ? 75 : 50;
-    const int top = (n.y - view.ViewY - down) * view.clientHeight / kViewExtent;
-    int left = 0;
-    if (which == 1600 || which == 1790)
-      left = (n.x - view.ViewX) * view.clientWidth / kViewExtent + (node == 0 ? 78 : 0);
-    else if (which == 1800)
-      left = pw + screenW * 50 / kViewExtent - 78;
-    else
-      left = screenW - pw - 118;
-    at = {std::max(0, left / 8 * 8), std::clamp(top, 0, std::max(0, view.clientHeight - ph))};
-    ClientToScreen(state.mainWindow, &at);
-    at.x = std::clamp<int>(at.x, 0, std::max(0, screenW - pw));
+    RECT r{};
+    GetWindowRect(panel, &r);
+    const BuildPanel kind = which == 1600   ? BuildPanel::kKind
+                            : which == 1790 ? BuildPanel::kNumber
+                            : which == 1800 ? BuildPanel::kNaming
+                                            : BuildPanel::kProbability;
+    const PanelSpot at = PlaceBuildPanel(view, kind, build.tree[node], node == 0, r.right - r.left,
+                                         r.bottom - r.top, GetSystemMetrics(SM_CXSCREEN));
     SetWindowPos(panel, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
   for (HWND other : {kindPanel, numberPanel, namingPanel, probPanel, yesNoPanel})

@@ -376,6 +376,36 @@ TEST(Menus, BarSubmenusArraysAndState) {
   f.Unload();
 }
 
+// A bar item whose caption starts with a backspace stands at the right end
+// of the bar, the items before it at the left; the backspace is not shown.
+// It moves there (and back) when its caption changes after the form loaded.
+TEST(Menus, BackspaceCaptionStandsAtTheRightEndOfTheBar) {
+  MenuForm f;
+  f.Show();
+  f.Width(6000);
+  QMenuBar* bar = f.window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const int leftBefore = bar->actionGeometry(f.mnuclose.action()).left();
+  f.mnuclose.Caption("\b&Close");
+  DoEvents();
+  bar = f.window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(f.mnuclose.action(), nullptr);
+  EXPECT_EQ(f.mnuclose.action()->text(), "&Close");
+  const QRect close = bar->actionGeometry(f.mnuclose.action());
+  const QRect lecture = bar->actionGeometry(f.mnulecture.action());
+  EXPECT_GT(close.left(), leftBefore + 100) << "moved away from the items on the left";
+  EXPECT_GE(close.right(), bar->width() - 12) << "at the right end of a bar " << bar->width();
+  EXPECT_LT(lecture.left(), 12);
+  f.mnuclose.action()->trigger();
+  EXPECT_EQ(f.log, std::vector<std::string>{"close"});
+  f.mnuclose.Caption("&Close");
+  DoEvents();
+  bar = f.window()->findChild<QMenuBar*>();
+  EXPECT_EQ(bar->actionGeometry(f.mnuclose.action()).left(), leftBefore);
+  f.Unload();
+}
+
 // Numbered items made one by one (not by a control array) are single
 // controls of the form: they stand in their menus, load with the form and
 // are found by name and index, while an array's elements are listed once.

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "platform/gui/answers.h"
+#include "platform/gui/menu_bar.h"
 #include "platform/win/src/input.h"
 #include "platform/win/src/resources_impl.h"
 #include "platform/win/src/state.h"
@@ -91,7 +92,18 @@ void freeMenu(HMENU m) {
   delete m;
 }
 
-QString displayText(const HMENU__::Item& i) { return toQt(i.text); }
+// A leading backspace (the older mark of a right-justified bar item) is not shown.
+QString displayText(const HMENU__::Item& i) {
+  QString t = toQt(i.text);
+  if (t.startsWith(u'\b')) t.remove(0, 1);
+  return t;
+}
+
+// A bar item flagged MF_HELP (MF_RIGHTJUSTIFY), or whose text starts with a
+// backspace, stands at the bar's right end with every item after it.
+bool rightJustified(const HMENU__::Item& i) {
+  return (i.flags & MF_HELP) != 0 || (!i.text.empty() && i.text.front() == '\b');
+}
 
 void setupAction(QAction* a, const HMENU__::Item& i) {
   a->setText(displayText(i));
@@ -103,6 +115,8 @@ void setupAction(QAction* a, const HMENU__::Item& i) {
 void addItems(QWidget* target, HMENU source, HWND owner, bool post,
               std::function<void(UINT)> chosen) {
   for (const auto& i : source->items) {
+    if (auto* bar = qobject_cast<QMenuBar*>(target); bar != nullptr && rightJustified(i))
+      platform::gui::startRightJustified(bar);
     if ((i.flags & MF_SEPARATOR) != 0) {
       if (auto* menu = qobject_cast<QMenu*>(target); menu != nullptr)
         menu->addSeparator();

@@ -124,6 +124,34 @@ TEST_F(Menus, MenuBarCommandsArePosted) {
   DestroyWindow(hwnd);
 }
 
+// A bar item flagged MF_HELP (or whose text starts with a backspace) stands
+// with the items after it at the right end of the bar.
+TEST_F(Menus, HelpFlaggedBarItemStandsAtTheRightEnd) {
+  for (const bool byText : {false, true}) {
+    HMENU menu = CreateMenu();
+    AppendMenu(menu, MF_STRING, kPrev, "&Prev");
+    AppendMenu(menu, byText ? MF_STRING : MF_STRING | MF_HELP, kNext, byText ? "\b&Help" : "&Help");
+    AppendMenu(menu, MF_STRING, kDone, "&Done");
+    const HWND hwnd = CreateWindow("MenuHost", "Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500,
+                                   200, nullptr, menu, module, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    auto* bar = WindowWidget(hwnd)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction *prev = nullptr, *help = nullptr, *done = nullptr;
+    for (QAction* a : bar->actions()) {
+      if (a->text() == "&Prev") prev = a;
+      if (a->text() == "&Help") help = a;
+      if (a->text() == "&Done") done = a;
+    }
+    ASSERT_TRUE(prev && help && done) << "the backspace is not shown";
+    EXPECT_LT(bar->actionGeometry(prev).left(), 12);
+    EXPECT_GT(bar->actionGeometry(help).left(), bar->actionGeometry(prev).right() + 100);
+    EXPECT_GT(bar->actionGeometry(done).left(), bar->actionGeometry(help).right() - 2);
+    EXPECT_GE(bar->actionGeometry(done).right(), bar->width() - 12);
+    DestroyWindow(hwnd);
+  }
+}
+
 // With the larger text of a 120-dot screen every item of the menu bar
 // still stands in the bar, none behind its extension button.
 TEST_F(Menus, MenuBarItemsFitTheBarWithALargerFont) {

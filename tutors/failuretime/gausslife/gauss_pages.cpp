@@ -443,6 +443,7 @@ void GaussPages::inverseFirstPage(PageWriter& w, int hint) const {
   onZ.region = inverseRegion(p, p.GivenValue2);
   onZ.label = text(share);
   onZ.marks = true;
+  onZ.boundIsZ = true;
   DrawPageCurve(w, 700, onZ);
   if (hint == 2) return;
   // The symmetry step: the shaded part as the area the table lists.

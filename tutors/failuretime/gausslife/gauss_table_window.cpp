@@ -10,6 +10,7 @@
 #include "shell/state.h"
 #include "shell/ztable_grid.h"
 #include "tutors/failuretime/gausslife/normal_tables.h"
+#include "tutors/failuretime/gausslife/rozur_labels.h"
 #include "tutors/failuretime/ui/table_shown.h"
 
 namespace gausslife {
@@ -124,9 +125,11 @@ void GaussTableWindow::drawCurve(float lower, float upper) {
        forms::LineShape::BoxFill);
   FillStyle(style);
   FillColor(fill);
-  shell::DrawNormalRozur(*this, 2700 * s.XFactor, 1900 * s.YFactor, 0.6f * s.XFactor,
-                         0.6f * s.YFactor, {forms::vbWhite, kTeal, forms::vbWhite}, 0, 4, lower,
-                         upper, "0", "1", "0");
+  // The curve library sizes the curve to the screen itself; the labels go
+  // by the scale on this screen.
+  shell::DrawNormalRozur(*this, 2700 * s.XFactor, 1900 * s.YFactor, 0.6f, 0.6f,
+                         {forms::vbWhite, kTeal, forms::vbWhite}, 0, 4, lower, upper, "0", "1", "0",
+                         {}, GaussCurveStyle(0.6f * s.XFactor));
 }
 
 void GaussTableWindow::plainView() {

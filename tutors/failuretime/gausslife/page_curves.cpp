@@ -7,6 +7,7 @@
 #include "platform/forms/language/format.h"
 #include "shell/normal_curve.h"
 #include "shell/state.h"
+#include "tutors/failuretime/gausslife/rozur_labels.h"
 #include "tutors/failuretime/ui/page_writer.h"
 
 namespace gausslife {
@@ -52,14 +53,14 @@ double DrawPageCurve(failuretime::PageWriter& w, double indent, const PageCurve&
     lower = start;
     upper = end;
   }
+  // The curve library sizes the curve to the screen itself, so it is given
+  // the design scale; the labels go by the scale on this screen.
   const float m = c.small ? 0.3f : 0.4f;
-  const int savedMarks = shell::rozurQueryMarks();
-  shell::rozurQueryMarks() = c.marks ? -1 : 0;
   shell::DrawNormalRozur(
-      f, indent * s.XFactor, yTwips, m * s.XFactor, m * s.YFactor,
+      f, indent * s.XFactor, yTwips, m, m,
       {forms::vbWhite, c.small ? failuretime::kRed : failuretime::kGivenColour, forms::vbWhite},
-      c.mean, end, lower, upper, "0", c.label, "0");
-  shell::rozurQueryMarks() = savedMarks;
+      c.mean, end, lower, upper, "0", c.label, "0", {},
+      GaussCurveStyle(m * s.XFactor, {c.marks, c.boundIsZ, c.boundIsMinusZ}));
   const shell::RozurState& st = shell::rozurState();
   const double rightTwips = (st.originX + st.axisWidth) * forms::twipsPerPixelX();
   const double leftTwips = indent * s.XFactor;

@@ -14,13 +14,15 @@ class PageWriter;
 namespace gausslife {
 
 struct PageCurve {
-  Region region;            // bounds on the curve's own scale (T or z)
-  float mean = 0, sd = 1;   // the curve's scale: the standard normal by default
-  std::string label = "?";  // "1": the area, "0": nothing
-  bool caption = false;     // the statement "P( z > a )" under the curve
-  bool captionInT = false;  // ... with T for z
-  bool small = false;       // drawn smaller, the region red
-  bool marks = false;       // the bounds marked under the axis instead of numbered
+  Region region;               // bounds on the curve's own scale (T or z)
+  float mean = 0, sd = 1;      // the curve's scale: the standard normal by default
+  std::string label = "?";     // "1": the area, "0": nothing
+  bool caption = false;        // the statement "P( z > a )" under the curve
+  bool captionInT = false;     // ... with T for z
+  bool small = false;          // drawn smaller, the region red
+  bool marks = false;          // the bounds marked under the axis instead of numbered
+  bool boundIsZ = false;       // ... with "z" (blue)
+  bool boundIsMinusZ = false;  // ... with "-z" (blue); neither: a red "?"
 };
 
 // Draws the curve with its axis on the cursor's line, `indent` design twips

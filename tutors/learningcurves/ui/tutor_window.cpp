@@ -11,6 +11,9 @@ TutorWindow::TutorWindow() : forms::Form("tutorfrm") {
   onLoad = [this] {
     std::int16_t flag = 0;
     shell::ScaleForm(*this, flag);
+    // A backspace before its caption sets the LcTable item at the right end
+    // of the menu bar.
+    if (table.Caption().rfind('\b', 0) != 0) table.Caption("\b" + table.Caption());
   };
 }
 

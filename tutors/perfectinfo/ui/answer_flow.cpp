@@ -35,6 +35,20 @@ constexpr const char* kCertificate = "&Certificate";
 constexpr const char* kCorrect = "Correct Answer!";
 constexpr const char* kIncorrect = "Your answer is incorrect.";
 
+// The answer grid's number cells: the payoffs whole with thousands
+// separators, the EMV values with two decimals and none.
+forms::NumberCell PayoffCell() {
+  forms::NumberCell cell;
+  cell.decimals = 0;
+  cell.separators = true;
+  return cell;
+}
+forms::NumberCell EmvCell() {
+  forms::NumberCell cell;
+  cell.decimals = 2;
+  return cell;
+}
+
 // Narrows the columns in proportion when the grid would reach past `right`
 // (twips of its window), so that every column stays in view.
 void fitColumns(forms::Spread& g, double right) {
@@ -259,6 +273,13 @@ void PerfectInfoTutor::fillAnswerGrid() {
   g.MaxCols(emvCol);
   g.MaxRows(static_cast<int>(listed.size()) + 1);
   g.SetCellColors(-1, -1, forms::Spread::kNoCellColor, forms::vbBlack);
+  // The payoffs are whole numbers with separators; the EMV cells take numbers
+  // of two decimals.
+  g.SetNumberCells(-1, -1, std::nullopt);
+  for (int r = 2; r <= g.MaxRows(); ++r) {
+    for (int c = 2; c < emvCol; ++c) g.SetNumberCells(c, r, PayoffCell());
+    g.SetNumberCells(emvCol, r, EmvCell());
+  }
   g.SetText(1, 1, "Alternatives");
   for (std::size_t i = 0; i < shown.size(); ++i)
     g.SetText(static_cast<int>(i) + 2, 1, StateHeading(p, shown[i]));

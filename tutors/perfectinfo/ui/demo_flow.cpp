@@ -167,7 +167,12 @@ void PerfectInfoTutor::showDemoPage() {
       forms::Spread& g = a.ss1;
       g.Protect(false);
       const int col = g.MaxCols();
+      // The example's EMV cells keep one decimal and show separators.
+      forms::NumberCell emvCell;
+      emvCell.decimals = 1;
+      emvCell.separators = true;
       for (int r = 2; r <= g.MaxRows(); ++r) {
+        g.SetNumberCells(col, r, emvCell);
         const double emv =
             g_.solution.AlternativeEmv[static_cast<std::size_t>(g_.problem.Listed()[r - 2])];
         g.SetText(col, r, page == 4 ? GeneralNumber(emv) : "");
