@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -21,6 +22,7 @@
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
 #include "setup/ui/host_form.h"
+#include "setup/ui/retry_dialogs.h"
 #include "setup/ui/startup_windows.h"
 #include "setup/ui/wizard_page.h"
 
@@ -233,23 +235,11 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
     };
-    // A failed block download: try again? (Yes or No.)
-    interpreter.askRetryDownload = [&s](ProxySettings&) {
-      constexpr std::uint32_t kYesNoQuestion = 0x4 | 0x20;
-      return platform::gui::MessageBoxFlags(nullptr, boxText(s.messages.text(26)),
-                                            s.messages.text(25), kYesNoQuestion) == 6;
+    // How to go on when a web package block cannot be fetched or unpacked.
+    interpreter.askRetryDownload = [&s](ProxySettings& proxy) {
+      return ui::AskRetryDownload(s.messages, proxy);
     };
-    // A failed unpacking: Yes downloads a fresh copy, No unpacks again, Cancel ends.
-    interpreter.askRetryExtraction = [&s] {
-      const auto choice = [&s](int line) { return s.messages.text(line).remove(u'&'); };
-      const QString text = s.messages.text(34) + QStringLiteral("\n\n") +
-                           QStringLiteral("Yes: ") + choice(35) + QStringLiteral("\nNo: ") +
-                           choice(36) + QStringLiteral("\n\n") + s.messages.text(37);
-      constexpr std::uint32_t kYesNoCancelQuestion = 0x3 | 0x20;
-      const int answer = platform::gui::MessageBoxFlags(nullptr, boxText(text),
-                                                        s.messages.text(33), kYesNoCancelQuestion);
-      return answer == 6 ? 1 : answer == 7 ? 2 : 0;
-    };
+    interpreter.askRetryExtraction = [&s] { return ui::AskRetryExtraction(s.messages); };
     // The page on screen that does not wait (a progress page) until the next
     // page or "Hide Dialog" takes it away.
     std::unique_ptr<ui::WizardPage> modeless;
@@ -314,6 +304,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   // the log names the whole code.
   log.append(QStringLiteral("  <ExitCode>%1</ExitCode>").arg(exitCode));
   log.append(QStringLiteral("</Quillon>"));
+  // A worker given up after a cancel may still be at its last step and use
+  // this run's state; it is waited for a little, and a program whose worker
+  // still hangs (in a call that does not return) ends without tearing down.
+  if (!script::WaitForWorkersGivenUp(3000)) std::_Exit(exitCode);
   return exitCode;
 }
 

@@ -255,7 +255,10 @@ bool EditXmlFile(const XmlEdit& e) {
   if (QFileInfo(e.nativeFile).isFile()) {
     if (e.backup && !QFile::copy(e.nativeFile, XmlBackupName(e.nativeFile))) return false;
     doc = load(e.nativeFile, e.preserveWhitespace);
-    loaded = doc != nullptr;
+    // A file that is there but is no XML the library can read stays as it
+    // is: saving over it would lose what it holds.
+    if (!doc) return false;
+    loaded = true;
   }
   if (!loaded) {
     // A new document carries the declaration for the encoding asked for.

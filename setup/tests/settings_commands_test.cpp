@@ -122,6 +122,12 @@ TEST_F(Settings, EditsCreateChangeAddAndDelete) {
   e.path = SplitElementPath("other\\x");
   e.operation = XmlOperation::Change;
   EXPECT_FALSE(EditXmlFile(e));  // another root: the file stays
+  // A file that is not readable XML is not saved over.
+  writeFile(path("broken.xml"), "<config><unclosed></config>");
+  e.nativeFile = path("broken.xml");
+  e.operation = XmlOperation::Set;
+  EXPECT_FALSE(EditXmlFile(e));
+  EXPECT_EQ(readFile(path("broken.xml")), "<config><unclosed></config>");
 }
 
 TEST_F(Settings, BackupsTakeTheFirstFreeNumber) {
