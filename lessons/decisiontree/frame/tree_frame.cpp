@@ -183,6 +183,7 @@ TreeFrame::TreeFrame(int lessonMode) : LessonMode(lessonMode) {
   params.certificationCommand = kCertificationMode;
   params.calculatorCommand = kCalculatorCommand;
   view.pageStep = lessonMode == 2 ? 1250 : 250;
+  params.blueScrollBars = false;  // the tree lessons leave the scroll-bar colour alone
 }
 
 void TreeFrame::AddTreeResources(HINSTANCE instance, const char* dialogs) {
