@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/win/constants.h"
+#include "platform/win/cursors.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/filedialogs.h"
 #include "platform/win/gdi.h"
 #include "platform/win/help.h"
+#include "platform/win/icons.h"
 #include "platform/win/memory.h"
 #include "platform/win/menus.h"
 #include "platform/win/messagebox.h"

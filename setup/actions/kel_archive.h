@@ -103,6 +103,7 @@ enum Error : std::int32_t {
 
 // Writes a 7-zip archive of the named contents (names relative, "\" or "/"
 // between folders); false when it cannot be written.
-bool WriteArchiveFile(const QString& path, const std::vector<std::pair<QString, QByteArray>>& files);
+bool WriteArchiveFile(const QString& path,
+                      const std::vector<std::pair<QString, QByteArray>>& files);
 
 }  // namespace kel

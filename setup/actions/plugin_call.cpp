@@ -49,7 +49,9 @@ class LoadedPlugin {
 
 class PluginPrimed {
  public:
-  explicit PluginPrimed(const PluginProgress& progress) : previous_(runningPlugin) { runningPlugin = &progress; }
+  explicit PluginPrimed(const PluginProgress& progress) : previous_(runningPlugin) {
+    runningPlugin = &progress;
+  }
   ~PluginPrimed() { runningPlugin = previous_; }
   PluginPrimed(const PluginPrimed&) = delete;
   PluginPrimed& operator=(const PluginPrimed&) = delete;
@@ -72,8 +74,8 @@ PluginResult CallPluginWide(const PluginCall& call) {
   const std::u16string parameters = call.parameters.toStdU16String();
   std::uint8_t status = 0;
   try {
-    result.code = routine(call.window, variables.c_str(), parameters.c_str(), wideProgress,
-                          &status, nullptr);
+    result.code =
+        routine(call.window, variables.c_str(), parameters.c_str(), wideProgress, &status, nullptr);
   } catch (...) {
     result.code = -1;
   }
@@ -103,8 +105,8 @@ PluginResult CallPluginAnsi(const PluginCall& call) {
   const std::string parameters = platform::text::toCp1252(call.parameters);
   std::uint8_t status = 0;
   try {
-    result.code = routine(call.window, variables.c_str(), parameters.c_str(), ansiProgress,
-                          &status, nullptr);
+    result.code =
+        routine(call.window, variables.c_str(), parameters.c_str(), ansiProgress, &status, nullptr);
   } catch (...) {
     result.code = -1;
   }

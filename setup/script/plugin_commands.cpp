@@ -57,7 +57,8 @@ QString Interpreter::GetVariablesAsList() const {
 void Interpreter::SetVariablesFromList(const QString& list, const QString& sent) {
   QHash<QString, QString> before;
   const QStringList given = SplitCommaText(sent);
-  for (qsizetype i = 0; i + 1 < given.size(); i += 2) before.insert(given[i].toUpper(), given[i + 1]);
+  for (qsizetype i = 0; i + 1 < given.size(); i += 2)
+    before.insert(given[i].toUpper(), given[i + 1]);
   const QStringList items = SplitCommaText(list);
   for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
     // A value the plug-in handed back as it got it is no change of its own:
@@ -78,11 +79,12 @@ void Interpreter::abortOnError(const QString& message, const QString& marker) {
 
 void Interpreter::runPluginLine() {
   const QString field2 = f(2);
-  const QString source =
-      current_ < state_.payload.lineSources.size() ? state_.payload.lineSources[current_] : QString();
+  const QString source = current_ < state_.payload.lineSources.size()
+                             ? state_.payload.lineSources[current_]
+                             : QString();
   QString library;
   if (source.isEmpty()) {
-    library = libraryIn(ExtractFilePath(state_.supportFolder + u'x'), field2);
+    library = libraryIn(state_.supportFolder, field2);
   } else {
     const QString relative = source + field2;
     if (state_.payload.cacheMode == 2 &&
@@ -114,8 +116,7 @@ void Interpreter::runPluginLine() {
           break;
         }
       }
-      if (library.isEmpty() &&
-          TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTONERROR"))))
+      if (library.isEmpty() && TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTONERROR"))))
         throw std::runtime_error(state_.messages.text(18).toStdString());
     }
   }
@@ -124,9 +125,10 @@ void Interpreter::runPluginLine() {
       state_.log.append(
           QStringLiteral("      Plug-in: %1 may be changed by others; not loaded").arg(library));
     if (!state_.silent && showError)
-      showError(QStringLiteral("Unable to load plug-in library. Please rebuild your project and make "
-                               "sure all required plug-ins are installed.\r\rAction skipped"),
-                state_.wizardTitle());
+      showError(
+          QStringLiteral("Unable to load plug-in library. Please rebuild your project and make "
+                         "sure all required plug-ins are installed.\r\rAction skipped"),
+          state_.wizardTitle());
     return;
   }
   struct Call {

@@ -30,7 +30,8 @@ class Plugins : public ::testing::Test {
     state_ = std::make_unique<SetupState>();
     state_->payload = setuppayload::compileSource(
         "@plugin Count Step\n@plugin Spell Step\n" + source, "plugins.kss");
-    state_->commandLine = parseCommandLine(silent ? QStringList{"setup", "/s"} : QStringList{"setup"});
+    state_->commandLine =
+        parseCommandLine(silent ? QStringList{"setup", "/s"} : QStringList{"setup"});
     state_->silent = silent;
     state_->exeFolder = windowsForm(dir_.filePath("media") + '/');
     state_->supportFolder = windowsForm(dir_.filePath("support") + '/');
@@ -76,11 +77,12 @@ Set Variable | AFTER | reached)";
   EXPECT_EQ(var("AFTER"), "reached");
 
   // A library that others may change is not loaded.
-  QFile::setPermissions(dir_.filePath("support/libwidestep.so"),
-                        QFile::permissions(dir_.filePath("support/libwidestep.so")) |
-                            QFileDevice::WriteOther);
+  QFile::setPermissions(
+      dir_.filePath("support/libwidestep.so"),
+      QFile::permissions(dir_.filePath("support/libwidestep.so")) | QFileDevice::WriteOther);
   run(R"(Set Variable | COUNTER | 1
-Count Step | count | WideStep.dll)", true);
+Count Step | count | WideStep.dll)",
+      true);
   EXPECT_EQ(var("COUNTER"), "1");
 }
 
@@ -105,9 +107,7 @@ Set Variable | AFTER | reached)");
 }
 
 TEST_F(Plugins, ACancelStopsThePluginThroughItsProgress) {
-  pump_ = [this] {
-    state_->variables.SetItem("ZORB_IsCancelled", "TRUE");
-  };
+  pump_ = [this] { state_->variables.SetItem("ZORB_IsCancelled", "TRUE"); };
   run(R"(Set Variable | ABORTONERROR | FALSE
 Count Step | wait | WideStep.dll
 Set Variable | AFTER | reached)");
@@ -133,7 +133,8 @@ TEST_F(Plugins, APluginFromAWebPackageBlock) {
 Set Variable | COUNTER | 1
 Web Package Block | steps | https://127.0.0.1:9/steps.7zip |
 @source steps\
-Count Step | count | WideStep.dll)", true);
+Count Step | count | WideStep.dll)",
+      true);
   qputenv("XDG_CACHE_HOME", oldCache);
   EXPECT_EQ(end_, script::ScriptEnd::Finished) << errors_.join('\n').toStdString();
   EXPECT_EQ(var("COUNTER"), "2");

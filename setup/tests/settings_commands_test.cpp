@@ -21,8 +21,7 @@ TEST(DelimitedText, SplitsAndJoinsQuotedItems) {
   EXPECT_EQ(setup::SplitCommaText(R"(a,b c,"d e","f""g",,)"),
             (QStringList{"a", "b", "c", "d e", "f\"g", "", ""}));
   EXPECT_EQ(setup::SplitDelimitedText(R"(x|"y z"|w v)", u'|'), (QStringList{"x", "y z", "w", "v"}));
-  EXPECT_EQ(setup::JoinDelimitedText({"a", "b c", "d\"e", "f|g"}, u'|'),
-            R"(a|"b c"|"d""e"|"f|g")");
+  EXPECT_EQ(setup::JoinDelimitedText({"a", "b c", "d\"e", "f|g"}, u'|'), R"(a|"b c"|"d""e"|"f|g")");
   EXPECT_EQ(setup::JoinDelimitedText({""}, u'|'), "\"\"");
   EXPECT_EQ(setup::JoinDelimitedText({}, u'|'), "");
 }
@@ -47,8 +46,9 @@ line two</module>
 )";
 
 TEST_F(Settings, ReadsElementsAndAttributesAlongAPath) {
-  writeFile(path("c.xml"), QByteArray(kCourse).replace("<a:note>prefixed</a:note>",
-                                           "<a:note xmlns:a=\"urn:a\">prefixed</a:note>"));
+  writeFile(path("c.xml"),
+            QByteArray(kCourse).replace("<a:note>prefixed</a:note>",
+                                        "<a:note xmlns:a=\"urn:a\">prefixed</a:note>"));
   const QString file = path("c.xml");
   const struct {
     const char* path;

@@ -418,6 +418,7 @@ void BuildLesson::LeftDown(int x, int y, bool control) {
   if (control) {
     if (n.ChildCount() == 0 || n.kind == kEndOfPath) return;
     SetCapture(state.mainWindow);
+    SetCursor(LoadCursor(nullptr, IDC_CROSS));
     Dragging = true;
     copySource = node;
     build.SelectedNode = node;
@@ -432,6 +433,7 @@ void BuildLesson::LeftDown(int x, int y, bool control) {
 void BuildLesson::LeftUp(int x, int y) {
   if (!Dragging) return;
   ReleaseCapture();
+  SetCursor(LoadCursor(nullptr, IDC_ARROW));
   const int source = copySource;
   const int target = NodeAt(x, y);
   if (source < 0 || target < 0 || !IsOpenLeaf(build.tree, target)) {
@@ -983,7 +985,8 @@ void BuildLesson::AddScriptVerbs(platform::gui::Script& script) {
   // as the model has it, through the panels' commands; wrong: the same node
   // answered wrongly; finished: the
   // practice box's OK after a problem; node L / endnode L: a left / right
-  // click on the node lettered L ("root" for the root); kind decision |
+  // click on the node lettered L ("root" for the root); copy L M: node L's
+  // branches dragged with Ctrl onto node M; kind decision |
   // chance | end, count N, name TEXT, prob P: the open panel answered and its
   // Ok pressed; no, yes: the confirmation panel's buttons.
   using platform::gui::ScriptStep;
@@ -995,19 +998,31 @@ void BuildLesson::AddScriptVerbs(platform::gui::Script& script) {
   script.add("finished", [this](const ScriptStep&) {
     if (finishedBox && IsWindowVisible(finishedBox)) SendMessage(finishedBox, WM_COMMAND, IDOK, 0);
   });
-  auto clickNode = [this](const std::string& letter, UINT message) {
+  auto clickNode = [this](const std::string& letter, UINT message, WPARAM keys) {
     for (int i = 0; i < std::min(build.tree.UsedCount(), kClickableNodes); ++i) {
       const bool match = letter == "root" ? i == 0 : LetterText(build.tree[i].letter) == letter;
       if (!match) continue;
       const PixelRect& r = NodeRects[At(i)];
-      SendMessage(state.mainWindow, message, 0,
+      SendMessage(state.mainWindow, message, keys,
                   MAKELPARAM(static_cast<WORD>((r.left + r.right) / 2),
                              static_cast<WORD>((r.top + r.bottom) / 2)));
       return;
     }
   };
-  script.add("node", [clickNode](const ScriptStep& s) { clickNode(s.word(0), WM_LBUTTONDOWN); });
-  script.add("endnode", [clickNode](const ScriptStep& s) { clickNode(s.word(0), WM_RBUTTONDOWN); });
+  script.add("node", [clickNode](const ScriptStep& s) {
+    clickNode(s.word(0), WM_LBUTTONDOWN, MK_LBUTTON);
+  });
+  script.add("endnode", [clickNode](const ScriptStep& s) {
+    clickNode(s.word(0), WM_RBUTTONDOWN, MK_RBUTTON);
+  });
+  // copy L M: the branches of node L dragged with Ctrl held onto node M.
+  script.add("copy", [this, clickNode](const ScriptStep& s) {
+    clickNode(s.word(0), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL);
+    if (Dragging)
+      std::fprintf(stderr, "script: \"copy\": the cursor is the %s\n",
+                   GetCursor() == LoadCursor(nullptr, IDC_CROSS) ? "cross" : "arrow");
+    clickNode(s.word(1), WM_LBUTTONUP, 0);
+  });
   // A panel's verb works only while the panel is on the screen, as a student
   // can answer only a panel that is shown; else the step is reported and skipped.
   auto shown = [](HWND panel, const char* verb) {
