@@ -240,6 +240,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       return ui::AskRetryDownload(s.messages, proxy);
     };
     interpreter.askRetryExtraction = [&s] { return ui::AskRetryExtraction(s.messages); };
+    interpreter.askSourceFolder = [&s](const QString& text) {
+      return ui::AskSourceFolder(text, s.wizardTitle());
+    };
     // The page on screen that does not wait (a progress page) until the next
     // page or "Hide Dialog" takes it away.
     std::unique_ptr<ui::WizardPage> modeless;

@@ -1,6 +1,7 @@
 // The dialogs of a failed web package block, offscreen, answered by the
 // in-process answer script: the proxy fields come back with Yes, the choice
-// of the extraction dialog with OK, and No or Cancel give up.
+// of the extraction dialog and the folder of the setup sources with OK, and
+// No or Cancel give up.
 #include "setup/ui/retry_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,13 @@ TEST_F(RetryDialogs, ExtractionGivesTheChoiceOnOK) {
     EXPECT_EQ(setup::ui::AskRetryExtraction(texts), row.choice) << row.answers.size();
     platform::gui::resetScript();
   }
+}
+
+TEST_F(RetryDialogs, SourceFolderIsTypedOrCancelled) {
+  platform::gui::pushAnswers({"field:Folder=/media/setup", "OK"});
+  EXPECT_EQ(setup::ui::AskSourceFolder("Please locate", "Corvel Setup"), "\\media\\setup");
+  platform::gui::pushAnswers({"field:Folder=/media/setup", "Cancel"});
+  EXPECT_EQ(setup::ui::AskSourceFolder("Please locate", "Corvel Setup"), "");
 }
 
 }  // namespace retry_dialogs_test

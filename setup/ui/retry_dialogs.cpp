@@ -11,6 +11,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "setup/core/native_paths.h"
 
 namespace setup::ui {
 namespace {
@@ -185,6 +186,19 @@ int AskRetryExtraction(const MessageTable& t) {
   dialog.timeout(kExtractTimeoutMs, download, kOK);
   if (dialog.run() != kOK) return 0;
   return dialog.value("Download") == u"TRUE" ? 1 : 2;
+}
+
+QString AskSourceFolder(const QString& text, const QString& caption) {
+  constexpr int kOK = 1;
+  RetryDialog dialog("kelSources", caption);
+  dialog.text(text);
+  dialog.edit("Folder", QStringLiteral("&Folder:"), {});
+  dialog.button("OK", QStringLiteral("OK"), kOK, true, false);
+  dialog.button("Cancel", QStringLiteral("Cancel"), 0, false, true);
+  if (dialog.run() != kOK) return {};
+  const QString folder = dialog.value("Folder");
+  // A folder typed in the native form is kept in the engine's form.
+  return folder.startsWith(u'/') ? windowsForm(folder) : folder;
 }
 
 }  // namespace setup::ui
