@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/gui/application.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/screen.h"
-#include "setup/actions/support_archive.h"
+#include "setup/actions/seven_zip.h"
 #include "setup/core/image_size.h"
 #include "setup/core/language.h"
 #include "setup/core/native_paths.h"
@@ -21,6 +22,7 @@
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
 #include "setup/ui/host_form.h"
+#include "setup/ui/retry_dialogs.h"
 #include "setup/ui/startup_windows.h"
 #include "setup/ui/wizard_page.h"
 
@@ -129,11 +131,15 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   log.setPath(s.commandLine.logPath);
   log.append(QStringLiteral("<Quillon>"));
   log.append(QStringLiteral("    <SupportDir>"));
-  for (int n = 1;; ++n) {
+  // The support folder is made afresh and is the setup's own: a folder of
+  // that name that is already there (whoever made it) is passed over, and no
+  // one else may write to it, since plug-ins are loaded from it.
+  for (int n = 1; n < 100000; ++n) {
     const QString candidate = s.tempRoot + QStringLiteral("kel%1").arg(n);
-    if (QFileInfo(nativeFile(candidate)).isDir()) continue;
+    if (QFileInfo::exists(nativeFile(candidate)) || !QDir().mkdir(nativeFile(candidate))) continue;
+    QFile::setPermissions(nativeFile(candidate),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     s.supportFolder = candidate + u'\\';
-    QDir().mkpath(nativeFile(s.supportFolder));
     break;
   }
   log.append(QStringLiteral("    </SupportDir>"));
@@ -176,7 +182,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       removeSupportFolder(s);
       return 14;
     }
-    if (!extractSupportArchive(archive, nativeFile(s.supportFolder))) {
+    QString unpackError;
+    if (!SevenZipExtract(archive, {}, nativeFile(s.supportFolder), true, true, unpackError)) {
+      log.append(QStringLiteral("      %1").arg(unpackError));
       showError(s, s.messages.text(3));
       removeSupportFolder(s);
       return 15;
@@ -220,8 +228,20 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     ui::HostForm host(s.messages);
     interpreter.watchdogs = &host;
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
+    interpreter.chooseLanguage = [&s](const QStringList& languages, int selected) {
+      ui::SetLanguage window(s.messages);
+      return window.choose(languages, selected);
+    };
     interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
       return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
+    };
+    // How to go on when a web package block cannot be fetched or unpacked.
+    interpreter.askRetryDownload = [&s](ProxySettings& proxy) {
+      return ui::AskRetryDownload(s.messages, proxy);
+    };
+    interpreter.askRetryExtraction = [&s] { return ui::AskRetryExtraction(s.messages); };
+    interpreter.askSourceFolder = [&s](const QString& text) {
+      return ui::AskSourceFolder(text, s.wizardTitle());
     };
     // The page on screen that does not wait (a progress page) until the next
     // page or "Hide Dialog" takes it away.
@@ -287,6 +307,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   // the log names the whole code.
   log.append(QStringLiteral("  <ExitCode>%1</ExitCode>").arg(exitCode));
   log.append(QStringLiteral("</Quillon>"));
+  // A worker given up after a cancel may still be at its last step and use
+  // this run's state; it is waited for a little, and a program whose worker
+  // still hangs (in a call that does not return) ends without tearing down.
+  if (!script::WaitForWorkersGivenUp(3000)) std::_Exit(exitCode);
   return exitCode;
 }
 

@@ -79,12 +79,7 @@ class Labeller {
   }
 
   void printAt(const std::string& text, double left, double top, forms::Color colour) {
-    const forms::Color old = form_.ForeColor();
-    form_.ForeColor(colour);
-    form_.CurrentX(left);
-    form_.CurrentY(top);
-    form_.PrintPart(text);
-    form_.ForeColor(old);
+    PrintCurveLabel(form_, text, left, top, colour);
   }
 
   // The red bound labels; returns their spans.
@@ -225,6 +220,16 @@ class Labeller {
 };
 
 }  // namespace
+
+void PrintCurveLabel(forms::Form& form, const std::string& text, double left, double top,
+                     unsigned colour) {
+  const forms::Color old = form.ForeColor();
+  form.ForeColor(colour);
+  form.CurrentX(left);
+  form.CurrentY(top);
+  form.PrintPart(text);
+  form.ForeColor(old);
+}
 
 double BellHeight(double step, double centre, double spread, double height) {
   const double z = (step - centre) / spread;

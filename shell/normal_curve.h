@@ -73,6 +73,12 @@ struct RozurStyle {
   std::function<void(forms::Form&, const RozurState&, float lower, float upper)> labels;
 };
 
+// Writes `text` with its top left corner at (left, top) of the surface in
+// `colour` (forms colour 0x00BBGGRR), the surface's ink colour put back: the
+// curve's labels under its axis.
+void PrintCurveLabel(forms::Form& form, const std::string& text, double left, double top,
+                     unsigned colour);
+
 // DrawNormalRozur(form, x, y, widthFactor, heightFactor, colours, axisCentre,
 // axisEnd, z1, z2, labels): x and y in the surface's scale (twips or pixels).
 // The surface's scale mode, font and fill style come back as they were (the

@@ -66,6 +66,37 @@ TEST(BranchdrawProgram, BuildsPracticeTreesAndCertifiesFromTheIndex) {
   EXPECT_TRUE(shown && registered) << describe(records);
 }
 
+// A node's branches copied with Ctrl held: the first problem's root and its
+// chance node A built as the model has them, then A dragged onto the open
+// leaf B under the cross cursor. B takes A's kind and named branches and,
+// when the student does not change them, A's probabilities.
+TEST(BranchdrawProgram, CopiesANodesBranchesByDragging) {
+  InstalledSuite suite;
+  installTutor(suite, kLesson.program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# how to use the lesson", "OK", "# the root is right", "OK",
+                                 "# node A is right", "OK", "# change the probabilities?", "No"});
+  const RunResult r = runFromIndex(
+      suite, kLesson, answers,
+      "practice; wait 300; problemok; right; wait 100; right; wait 200; copy A B; wait 200; "
+      "no; wait 300; quit");
+  ASSERT_TRUE(r.finished) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("\"copy\": the cursor is the cross"), std::string::npos) << r.output;
+  const Records records = readRecords(suite.transcript);
+  QString a, b;
+  for (const QJsonObject& o : records.of("judged")) {
+    if (o.value("question").toString() == "The node A") a = o.value("typed").toString();
+    if (o.value("question").toString() == "The node B") b = o.value("typed").toString();
+  }
+  EXPECT_TRUE(a.startsWith("state of nature\n")) << describe(records);
+  EXPECT_EQ(b, a) << describe(records);
+  bool asked = false;
+  for (const QJsonObject& o : records.of("msgbox"))
+    asked = asked || o.value("text").toString() == "Would you like to change the probabilities?";
+  EXPECT_TRUE(asked) << describe(records);
+}
+
 // The student's own clicks build the tree: once the problem box's Ok has hidden
 // it, a left click on the root opens its panels and a right click closes a
 // node as an end of path, each judged once confirmed (the root has no letter).

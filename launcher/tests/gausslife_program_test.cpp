@@ -203,6 +203,10 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     EXPECT_TRUE(holds("Example (Part 2) Page 3 of 3", "P( z > 0 ) - P( 0 < z < 2 )"));
     EXPECT_TRUE(holds("Example (Part 2) Page 3 of 3", ".0228"));
     EXPECT_TRUE(holds("Example (Part 3) Page 2 of 2", "2.72"));
+    EXPECT_TRUE(
+        holds("Example (Part 3) Page 2 of 2", "Table excerpt: row 1.2, column 0.08: 0.3997"));
+    // The z-score's fraction is stacked; the transcript writes it on one line.
+    EXPECT_TRUE(holds("Using the Standard Normal Table", "z = (T - \xC2\xB5)/sigma"));
     EXPECT_TRUE(holds("Solution", "You were asked to find"));
     // The second solution page reads the chosen table: Table 1 at first, the
     // middle button's Table 2 after it.

@@ -13,6 +13,7 @@
 
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/first_window.h"
+#include "platform/gui/font_configuration.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/screen.h"
@@ -121,6 +122,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const App
     std::fputs("No display found: running offscreen (set DISPLAY to see the windows).\n", stderr);
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  // Before Qt looks up its first font.
+  useSuiteFontConfiguration();
   std::unique_ptr<QApplication> app;
   {
     const OffscreenScreen screen;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/win/constants.h"
+#include "platform/win/cursors.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/filedialogs.h"
 #include "platform/win/gdi.h"

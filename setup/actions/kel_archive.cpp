@@ -117,6 +117,8 @@ QString entryName(archive_entry* e) {
   const char* utf8 = archive_entry_pathname_utf8(e);
   if (!utf8) utf8 = archive_entry_pathname(e);
   QString name = QString::fromUtf8(utf8 ? utf8 : "");
+  // Archives made on Windows may part their names with backslashes.
+  name.replace(u'\\', u'/');
   while (name.endsWith(u'/')) name.chop(1);
   return name;
 }
@@ -161,8 +163,7 @@ bool readData(archive* a, QByteArray* into, const std::function<bool(qint64)>& s
   }
 }
 
-bool readAll(const QString& path, const QString& password, std::vector<Held>& held,
-             int* format) {
+bool readAll(const QString& path, const QString& password, std::vector<Held>& held, int* format) {
   return walk(
       path, password, nullptr,
       [&held](archive* a, archive_entry* e) {
@@ -252,13 +253,15 @@ bool writeArchive(const QString& path, int format, std::int32_t method,
 
 // The files that one name of the list to put in stands for, as (native path,
 // entry name) pairs.
-void collect(const QString& given, const QString& base, std::vector<std::pair<QString, QString>>& out) {
+void collect(const QString& given, const QString& base,
+             std::vector<std::pair<QString, QString>>& out) {
   QString name = given;
   name.replace(u'\\', u'/');
   const QDir baseDir(base);
   auto entryNameOf = [&](const QString& file) {
     const QString relative = baseDir.relativeFilePath(file);
-    if (base.isEmpty() || relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+    if (base.isEmpty() || relative.startsWith(QLatin1String("..")) ||
+        QDir::isAbsolutePath(relative))
       return QFileInfo(file).fileName();
     return relative;
   };
@@ -273,9 +276,8 @@ void collect(const QString& given, const QString& base, std::vector<std::pair<QS
   const QString leaf = info.fileName();
   if (leaf.contains(u'*') || leaf.contains(u'?')) {
     const QDir folder(info.path());
-    for (const QFileInfo& e : folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
-                                                       QDir::Hidden,
-                                                   QDir::Name)) {
+    for (const QFileInfo& e : folder.entryInfoList(
+             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
       if (!wildcardMatch(e.fileName(), leaf == u"*.*" ? QStringLiteral("*") : leaf)) continue;
       if (e.isDir())
         addTree(e.filePath());
@@ -309,6 +311,21 @@ struct Listing {
 
 }  // namespace
 
+namespace kel {
+
+bool WriteArchiveFile(const QString& path,
+                      const std::vector<std::pair<QString, QByteArray>>& files) {
+  std::vector<Held> entries;
+  for (const auto& [name, data] : files) {
+    QString n = name;
+    n.replace(u'\\', u'/');
+    entries.push_back({n, data, QDateTime::currentSecsSinceEpoch(), false});
+  }
+  return writeArchive(path, ARCHIVE_FORMAT_7ZIP, 6, entries, nullptr);
+}
+
+}  // namespace kel
+
 extern "C" {
 
 std::int32_t CreateArchive(const char16_t* archivePath, std::int32_t method,
@@ -323,8 +340,7 @@ std::int32_t CreateArchive(const char16_t* archivePath, std::int32_t method,
                : kind == u"tar" ? ARCHIVE_FORMAT_TAR
                                 : ARCHIVE_FORMAT_7ZIP;
   std::vector<Held> entries;
-  if (updateMode != 1 && QFileInfo(path).isFile() && !readAll(path, {}, entries, &format))
-    return 0;
+  if (updateMode != 1 && QFileInfo(path).isFile() && !readAll(path, {}, entries, &format)) return 0;
   std::vector<std::pair<QString, QString>> files;
   for (const QString& n : names(firstNames)) collect(n, text(textA), files);
   const QStringList leaveOut = names(secondNames);
@@ -357,59 +373,65 @@ std::int32_t ExtractArchive(const char16_t* archivePath, std::int32_t, const cha
   const QString folder = text(target);
   if (path.isEmpty() || folder.isEmpty()) return fail(kel::kBadArguments);
   const QStringList selected = names(wanted);
-  auto chosen = [&](const QString& name) { return selected.isEmpty() || matchesAny(name, selected); };
+  auto chosen = [&](const QString& name) {
+    return selected.isEmpty() || matchesAny(name, selected);
+  };
   // First every chosen entry is checked, so a refused archive writes nothing.
   std::int64_t total = 0;
-  const bool checked = walk(path, text(password), passwordCallback, [&](archive*, archive_entry* e) {
-    const QString name = entryName(e);
-    if (!chosen(name)) return true;
-    if (!safeName(name)) return fail(kel::kUnsafeName) != 0;
-    const auto type = archive_entry_filetype(e);
-    if (type != AE_IFREG && type != AE_IFDIR) return fail(kel::kLinkEntry) != 0;
-    if (archive_entry_hardlink(e)) return fail(kel::kLinkEntry) != 0;
-    total += archive_entry_size(e);
-    return true;
-  });
+  const bool checked =
+      walk(path, text(password), passwordCallback, [&](archive*, archive_entry* e) {
+        const QString name = entryName(e);
+        if (!chosen(name)) return true;
+        if (!safeName(name)) return fail(kel::kUnsafeName) != 0;
+        const auto type = archive_entry_filetype(e);
+        if (type != AE_IFREG && type != AE_IFDIR) return fail(kel::kLinkEntry) != 0;
+        if (archive_entry_hardlink(e)) return fail(kel::kLinkEntry) != 0;
+        total += archive_entry_size(e);
+        return true;
+      });
   if (!checked) return 0;
   if (!QDir().mkpath(folder)) return fail(kel::kCannotWrite);
   const QString root = QFileInfo(folder).canonicalFilePath();
   std::int64_t done = 0;
-  return walk(path, text(password), passwordCallback, [&](archive* a, archive_entry* e) {
-           const QString name = entryName(e);
-           if (!chosen(name)) return true;
-           const bool isFolder = archive_entry_filetype(e) == AE_IFDIR;
-           if (isFolder && withoutPaths) return true;
-           const QString dest =
-               root + u'/' + (withoutPaths ? QFileInfo(name).fileName() : name);
-           if (!insideFolder(root, dest)) return fail(kel::kUnsafeName) != 0;
-           if (isFolder) return QDir().mkpath(dest) || fail(kel::kCannotWrite) != 0;
-           if (!QDir().mkpath(QFileInfo(dest).path()) || !insideFolder(root, dest))
-             return fail(kel::kCannotWrite) != 0;
-           if (QFileInfo(dest).isSymLink()) return fail(kel::kUnsafeName) != 0;
-           if (QFileInfo::exists(dest)) {
-             const bool replace = overwrite && overwrite(0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == 4;
-             if (!replace) return archive_read_data_skip(a) == ARCHIVE_OK;
-             QFile::remove(dest);
-           }
-           QFile out(dest);
-           if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-             return fail(kel::kCannotWrite) != 0;
-           const std::u16string shown = name.toStdU16String();
-           char buffer[64 * 1024];
-           for (;;) {
-             const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
-             if (n == 0) break;
-             if (n < 0) return fail(kel::kDamaged) != 0;
-             if (out.write(buffer, n) != n) return fail(kel::kCannotWrite) != 0;
-             done += n;
-             if (progress && !progress(shown.c_str(), done, total)) return fail(kel::kStopped) != 0;
-           }
-           out.close();
-           out.setFileTime(QDateTime::fromSecsSinceEpoch(archive_entry_mtime(e)),
-                           QFileDevice::FileModificationTime);
-           if (progress && !progress(shown.c_str(), done, total)) return fail(kel::kStopped) != 0;
-           return true;
-         })
+  return walk(path, text(password), passwordCallback,
+              [&](archive* a, archive_entry* e) {
+                const QString name = entryName(e);
+                if (!chosen(name)) return true;
+                const bool isFolder = archive_entry_filetype(e) == AE_IFDIR;
+                if (isFolder && withoutPaths) return true;
+                const QString dest =
+                    root + u'/' + (withoutPaths ? QFileInfo(name).fileName() : name);
+                if (!insideFolder(root, dest)) return fail(kel::kUnsafeName) != 0;
+                if (isFolder) return QDir().mkpath(dest) || fail(kel::kCannotWrite) != 0;
+                if (!QDir().mkpath(QFileInfo(dest).path()) || !insideFolder(root, dest))
+                  return fail(kel::kCannotWrite) != 0;
+                if (QFileInfo(dest).isSymLink()) return fail(kel::kUnsafeName) != 0;
+                if (QFileInfo::exists(dest)) {
+                  const bool replace = overwrite && overwrite(0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == 4;
+                  if (!replace) return archive_read_data_skip(a) == ARCHIVE_OK;
+                  QFile::remove(dest);
+                }
+                QFile out(dest);
+                if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                  return fail(kel::kCannotWrite) != 0;
+                const std::u16string shown = name.toStdU16String();
+                char buffer[64 * 1024];
+                for (;;) {
+                  const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
+                  if (n == 0) break;
+                  if (n < 0) return fail(kel::kDamaged) != 0;
+                  if (out.write(buffer, n) != n) return fail(kel::kCannotWrite) != 0;
+                  done += n;
+                  if (progress && !progress(shown.c_str(), done, total))
+                    return fail(kel::kStopped) != 0;
+                }
+                out.close();
+                out.setFileTime(QDateTime::fromSecsSinceEpoch(archive_entry_mtime(e)),
+                                QFileDevice::FileModificationTime);
+                if (progress && !progress(shown.c_str(), done, total))
+                  return fail(kel::kStopped) != 0;
+                return true;
+              })
              ? 1
              : 0;
 }
@@ -454,17 +476,17 @@ std::intptr_t OpenListArchive(const char16_t* archivePath, std::int32_t,
                               std::int32_t* count) {
   lastError = kel::kNone;
   auto listing = std::make_unique<Listing>();
-  const bool ok = walk(text(archivePath), text(password), passwordCallback,
-                       [&](archive*, archive_entry* e) {
-                         listing->names.push_back(entryName(e).toStdU16String());
-                         KelListEntry entry{};
-                         entry.size = static_cast<std::uint64_t>(archive_entry_size(e));
-                         entry.packedSize = entry.size;
-                         entry.lastWriteTime = fileTime(archive_entry_mtime(e));
-                         entry.attributes = archive_entry_filetype(e) == AE_IFDIR ? 0x10 : 0x20;
-                         listing->entries.push_back(entry);
-                         return true;
-                       });
+  const bool ok =
+      walk(text(archivePath), text(password), passwordCallback, [&](archive*, archive_entry* e) {
+        listing->names.push_back(entryName(e).toStdU16String());
+        KelListEntry entry{};
+        entry.size = static_cast<std::uint64_t>(archive_entry_size(e));
+        entry.packedSize = entry.size;
+        entry.lastWriteTime = fileTime(archive_entry_mtime(e));
+        entry.attributes = archive_entry_filetype(e) == AE_IFDIR ? 0x10 : 0x20;
+        listing->entries.push_back(entry);
+        return true;
+      });
   if (!ok) return 0;
   for (std::size_t i = 0; i < listing->entries.size(); ++i)
     listing->entries[i].name = listing->names[i].c_str();

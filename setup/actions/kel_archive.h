@@ -24,7 +24,11 @@
 // folder (absolute, with a drive or a ".." part), a link entry, or a folder
 // of the target that is a link leading out of it: nothing is then written.
 
+#include <QByteArray>
+#include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 extern "C" {
 
@@ -96,5 +100,10 @@ enum Error : std::int32_t {
   kNothingToAdd = 8,  // no file matched the names to put in
   kBadArguments = 9,
 };
+
+// Writes a 7-zip archive of the named contents (names relative, "\" or "/"
+// between folders); false when it cannot be written.
+bool WriteArchiveFile(const QString& path,
+                      const std::vector<std::pair<QString, QByteArray>>& files);
 
 }  // namespace kel

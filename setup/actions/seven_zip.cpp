@@ -49,8 +49,7 @@ std::int32_t progressAnswer(const char16_t* name, std::int64_t done, std::int64_
 std::int32_t listAnswer(std::int32_t, std::int32_t) { return 1; }
 
 std::int32_t overwriteAnswer(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                             std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                             std::int32_t) {
+                             std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
   return current && current->overwriteAll ? 4 : 1;
 }
 
@@ -120,9 +119,8 @@ bool SevenZipExtract(const QString& archive, const QString& password, const QStr
     const Primed primed(state);
     const NameList list(wanted);
     const std::u16string a = u16(archive), t = u16(folder), p = u16(password);
-    return result(ExtractArchive(a.c_str(), 1, t.c_str(), list.get(), keepPaths ? 0 : 1,
-                                 p.c_str(), passwordAnswer, progressAnswer, listAnswer,
-                                 overwriteAnswer),
+    return result(ExtractArchive(a.c_str(), 1, t.c_str(), list.get(), keepPaths ? 0 : 1, p.c_str(),
+                                 passwordAnswer, progressAnswer, listAnswer, overwriteAnswer),
                   error);
   });
 }
@@ -143,8 +141,8 @@ bool SevenZipCreate(const QString& archive, const QString& textA, const QString&
     const NameList first(firstNames), second(secondNames);
     const std::u16string a = u16(archive), ta = u16(textA), tb = u16(textB);
     auto call = [&] {
-      return CreateArchive(a.c_str(), methodCode, first.get(), second.get(), updateMode,
-                           tb.c_str(), ta.c_str(), progressAnswer, listAnswer, 0);
+      return CreateArchive(a.c_str(), methodCode, first.get(), second.get(), updateMode, tb.c_str(),
+                           ta.c_str(), progressAnswer, listAnswer, 0);
     };
     std::int32_t ok = call();
     if (!ok && GetLastArchiveError() == kOutOfMemory) ok = call();
@@ -160,8 +158,8 @@ bool SevenZipDelete(const QString& archive, const QString& password, QString& er
     const Primed primed(state);
     const NameList list(names);
     const std::u16string a = u16(archive), p = u16(password);
-    return result(DeleteFromArchive(a.c_str(), 1, list.get(), 0, 0, 0, p.c_str(), 0,
-                                    progressAnswer, listAnswer),
+    return result(DeleteFromArchive(a.c_str(), 1, list.get(), 0, 0, 0, p.c_str(), 0, progressAnswer,
+                                    listAnswer),
                   error);
   });
 }
@@ -200,7 +198,8 @@ bool SevenZipList(const QString& archive, const QString& password, QString& erro
       if (packedSizes) *packedSizes << QString::number(e.packedSize);
       if (dates) {
         constexpr qint64 kEpochDifference = 11644473600LL;
-        const qint64 seconds = static_cast<qint64>(e.lastWriteTime / 10000000ULL) - kEpochDifference;
+        const qint64 seconds =
+            static_cast<qint64>(e.lastWriteTime / 10000000ULL) - kEpochDifference;
         *dates << QLocale::system().toString(QDateTime::fromSecsSinceEpoch(seconds).toLocalTime(),
                                              QLocale::ShortFormat);
       }

@@ -85,7 +85,8 @@ bool PlaceMediaFiles(const QStringList& mediaFiles, const QString& archiveBase,
     nativeSub.replace(u'\\', u'/');
     const QString folder = QDir(nativeDataFolder).filePath(nativeSub);
     const QString dest = QDir(folder).filePath(QFileInfo(nativeRelative).fileName());
-    const QString from = QDir(QDir(nativeUnpackFolder).filePath(archiveBase)).filePath(nativeRelative);
+    const QString from =
+        QDir(QDir(nativeUnpackFolder).filePath(archiveBase)).filePath(nativeRelative);
     if (!QDir().mkpath(folder)) return false;
     if (QFileInfo::exists(dest)) QFile::remove(dest);
     bool copied = false;

@@ -1,6 +1,7 @@
 #include "setup/actions/web_download.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
-#include <QDir>
 #include <algorithm>
 
 namespace setup {

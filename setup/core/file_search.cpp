@@ -29,9 +29,8 @@ struct Walk {
     }
     const QDir dir(nativeFile(windowsFolder));
     if (!dir.exists()) return;
-    const QFileInfoList subfolders =
-        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                          QDir::Name);
+    const QFileInfoList subfolders = dir.entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& sub : subfolders) {
       const QString path = windowsFolder + sub.fileName();
       if (recurse && !sub.isSymLink()) {
@@ -57,10 +56,10 @@ struct Walk {
 
 }  // namespace
 
-QStringList ListFilesRecursive(const QString& specification, bool recurse, bool listFolders,
+QStringList ListFilesRecursive(const QString& searchPath, bool recurse, bool listFolders,
                                const FileSearchProgress& progress) {
-  const QString folder = ExtractFilePath(specification);
-  const QString mask = ExtractFileName(specification);
+  const QString folder = ExtractFilePath(searchPath);
+  const QString mask = ExtractFileName(searchPath);
   QStringList out;
   if (folder.isEmpty() || mask.isEmpty()) return out;
   Walk walk{progress, recurse, listFolders};

@@ -1,6 +1,6 @@
 #pragma once
 // Listing the files (and folders) of a folder that match a mask, optionally
-// through all subfolders. Paths are in Windows form: the specification is a
+// through all subfolders. Paths are in Windows form: the search path is a
 // folder and a mask ("C:\Data\*.txt"; "*.*" matches every name), names match
 // without regard to case, and each path found is the folder as given plus the
 // names below it. A folder's list holds, for each subfolder, that
@@ -27,7 +27,7 @@ struct FileSearchProgress {
   const std::atomic<bool>* stop = nullptr;
 };
 
-QStringList ListFilesRecursive(const QString& specification, bool recurse, bool listFolders,
+QStringList ListFilesRecursive(const QString& searchPath, bool recurse, bool listFolders,
                                const FileSearchProgress& progress = {});
 
 }  // namespace setup

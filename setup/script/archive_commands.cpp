@@ -83,7 +83,8 @@ void Interpreter::runArchiveJob(const std::function<bool(QString&, const Archive
         job->ok = work(job->error, progress);
       },
       cancelMarker);
-  if (outcome.abandoned) job = std::make_shared<ArchiveJob>(ArchiveJob{false, state_.messages.text(116)});
+  if (outcome.abandoned)
+    job = std::make_shared<ArchiveJob>(ArchiveJob{false, state_.messages.text(116)});
   archiveResult(resultField, job->ok, job->error);
 }
 
@@ -116,7 +117,8 @@ void Interpreter::cmdCompress7ZipArchive() {
   QString textA = vars_.ExpandVariables(f(2));
   if (!textA.isEmpty()) textA = nativeFile(textA);
   QStringList first, second;
-  for (const QString& n : SplitDelimitedText(vars_.NormalizePath(f(3)), u'|')) first << nativeFile(n);
+  for (const QString& n : SplitDelimitedText(vars_.NormalizePath(f(3)), u'|'))
+    first << nativeFile(n);
   for (const QString& n : SplitDelimitedText(vars_.NormalizePath(f(4)), u'|')) second << n;
   bool numeric = false;
   const int choice = f(5).trimmed().toInt(&numeric);

@@ -5,7 +5,7 @@
 namespace setup::script {
 
 void Interpreter::cmdSetVariable() {
-  const QString value = vars_.ExpandVariables(f(2));
+  const QString value = vars_.ExpandVariables(tr(2, 1));
   QString name = f(1);
   bool remember = false;
   const qsizetype mark = name.indexOf(QLatin1String("$ZORB$ZORB$"));
@@ -28,7 +28,8 @@ void Interpreter::cmdLocalizationVariable() {
   QString name = StripVariableDelimiters(f(1));
   if (name.isEmpty()) name = f(1);
   vars_.EnsureDefined(name, writer());
-  vars_.SetVariable(name, vars_.ExpandVariables(f(2)), writer());
+  vars_.SetVariable(name, vars_.ExpandVariables(localized(f(2), LocalizationVariableKey(name), 1)),
+                    writer());
 }
 
 void Interpreter::cmdEvaluateExpression() {

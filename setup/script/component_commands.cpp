@@ -9,10 +9,16 @@
 
 namespace setup::script {
 
-QString Interpreter::componentName() const { return vars_.ExpandVariables(f(1)); }
+QString Interpreter::componentName() const { return vars_.ExpandVariables(tr(1, 1)); }
 
 void Interpreter::cmdDefineComponent() {
-  components_.DefineComponent(componentName(), vars_.ExpandVariables(f(3)), TextToBool(f(2)));
+  const QString name = componentName();
+  // A translated name takes the size the setup registered under its own.
+  if (!currentLanguage_.isEmpty()) {
+    const qint64 size = components_.GetComponentSize(vars_.ExpandVariables(f(1)));
+    if (size != 0) components_.AddSizePair(name, size);
+  }
+  components_.DefineComponent(name, vars_.ExpandVariables(tr(3, 2)), TextToBool(f(2)));
 }
 
 void Interpreter::cmdDeleteComponent() { components_.DeleteComponent(componentName()); }

@@ -64,9 +64,9 @@ bool IsVersionGreater(const QString& a, const QString& b) {
 }
 
 bool Interpreter::condition() {
-  const QString var = f(1);
+  const QString var = tr(1, 1);
   const QString code = f(2);
-  QString compare = f(3);
+  QString compare = tr(3, 2);
   bool result = false;
   QString name = StripVariableDelimiters(var);
   if (name.isEmpty()) name = var;

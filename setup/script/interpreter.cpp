@@ -129,6 +129,10 @@ ScriptEnd Interpreter::run() {
   log.append(QStringLiteral("    </CompileScript>"));
 
   initialise();
+  if (ended_ && languageCancelled_) {
+    releaseScriptResources();
+    return ScriptEnd::Finished;
+  }
   if (ended_) return ScriptEnd::SecondInstance;
 
   try {
@@ -146,6 +150,7 @@ ScriptEnd Interpreter::run() {
       vars_.DefineVariable(QStringLiteral("TIME"),
                            QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat),
                            kInit);
+      followLanguage();
       pendingControlFlow();
       if (!fetch()) break;
       vars_.SetVariable(
@@ -218,7 +223,11 @@ void Interpreter::initialise() {
   // A first run: the identity cache that a maintenance run reads is not kept yet.
   components_.DefineComponent(QStringLiteral("ZORB-PREDEF-COMPONENT"), {}, true);
   defineRunTimeDefaults();
-  vars_.DefineVariable(QStringLiteral("LANGUAGE"), {}, kInit);
+  if (!chooseStartLanguage()) {
+    languageCancelled_ = true;
+    ended_ = true;
+    return;
+  }
   applyCommandLine();
 }
 
@@ -329,6 +338,10 @@ bool Interpreter::fetch() {
 
 void Interpreter::dispatch() {
   if (lines_.commented(current_)) return;
+  if (state_.payload.pluginNames.contains(lines_.command(current_))) {
+    runPluginLine();
+    return;
+  }
   const auto found = handlers_.constFind(lines_.command(current_));
   if (found != handlers_.constEnd()) (this->**found)();
 }

@@ -16,6 +16,7 @@
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
+#include "setup/script/localisation.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
@@ -58,6 +59,9 @@ class Interpreter {
   std::function<PageShown(const QString&, const PageFile&, bool, const Expand&)> showPage;
   // Takes the page on screen away.
   std::function<void()> hidePage;
+  // The language-choice window: the languages the setup carries and the one
+  // chosen beforehand; gives the language chosen, nullopt for Cancel.
+  std::function<std::optional<QString>(const QStringList&, int)> chooseLanguage;
   // Brings the page on screen up to date with the progress variables.
   std::function<void()> refreshPage;
   // Waiting for a worker thread: handles one application message, waiting for
@@ -92,6 +96,16 @@ class Interpreter {
   // 2 unpack again. Never asked in a silent run; unset counts as cancel.
   std::function<int()> askRetryExtraction;
 
+  // Asked for the folder of the setup sources when a plug-in library is not
+  // found (the text to show); empty when the user cancels.
+  std::function<QString(const QString&)> askSourceFolder;
+
+  // All variables as a comma text of alternating names and values, and such
+  // a list taken back: every variable named is set, except those whose value
+  // is the one the list sent out gave them.
+  QString GetVariablesAsList() const;
+  void SetVariablesFromList(const QString& list, const QString& sent = {});
+
   // Makes sure the web package block is in place in the data folder (the
   // cache folder of the setup's revision); throws std::runtime_error with the
   // message to show when it cannot be.
@@ -113,6 +127,15 @@ class Interpreter {
   void runtimeError(const QString& what);
   void releaseScriptResources();
   QString f(int n) const { return lines_.field(current_, n); }
+  // Field n of the current line as text number `number` of its translatable
+  // texts, translated while a language is chosen (localisation.cpp).
+  QString tr(int n, int number) const;
+  QString localized(const QString& text, const QString& key, int number) const;
+  // The language the setup starts in (initialisation); false when the user
+  // cancelled the language choice.
+  bool chooseStartLanguage();
+  // Loads the translations of LANGUAGE when it changed (before every line).
+  void followLanguage();
   QString writer() const { return lines_.command(current_) + QStringLiteral(" Action"); }
 
   // Control flow (control_flow.cpp).
@@ -200,6 +223,12 @@ class Interpreter {
   void cmdDelete7ZipArchive();
   void cmdList7ZipArchive();
 
+  // Plug-in commands (plugin_commands.cpp).
+  void runPluginLine();
+  // Shows the error (unless silent), then ends the script when ABORTONERROR
+  // is true, else records ABORTEDONERROR with the marker.
+  void abortOnError(const QString& message, const QString& marker);
+
   // Web package blocks (web_commands.cpp).
   void cmdWebPackageBlock();
   QString webDataFolder() const;
@@ -254,7 +283,11 @@ class Interpreter {
   MathState math_;
   ComponentModel components_;
   QString platformMode_ = QStringLiteral("Win32");  // the script's 64-bit mode
-  PendingChanges pending_;                          // what "Apply Changes" carries out
+  QString currentLanguage_;                         // empty: nothing is translated
+  bool languageCancelled_ = false;                  // the language choice was cancelled
+  QString loadedLanguage_;                          // whose translations are loaded
+  TranslationLists translations_;
+  PendingChanges pending_;  // what "Apply Changes" carries out
   struct WebBlock {
     QString block;
     QStringList urls;

@@ -5,8 +5,8 @@
 namespace setup::script {
 
 void Interpreter::cmdMessageBox() {
-  const QString caption = vars_.ExpandVariables(f(1));
-  const QString text = vars_.ExpandVariables(f(2));
+  const QString caption = vars_.ExpandVariables(tr(1, 1));
+  const QString text = vars_.ExpandVariables(tr(2, 2));
   static constexpr quint32 kIcons[] = {64, 32, 48, 16};
   static constexpr quint32 kButtons[] = {2, 0, 1, 5, 4, 3};
   const int icon = StrToInt(f(3));

@@ -16,13 +16,13 @@ QString FileListText(const QStringList& paths) { return JoinDelimitedText(paths,
 void Interpreter::cmdFindAllFiles() {
   const QString result = ResultVariableName(f(4));
   struct Search {
-    QString specification;
+    QString searchPath;
     bool recurse = false;
     bool listFolders = false;
     QStringList found;
   };
   auto search = std::make_shared<Search>();
-  search->specification = vars_.NormalizePath(vars_.ExpandVariables(f(1)));
+  search->searchPath = vars_.NormalizePath(vars_.ExpandVariables(f(1)));
   search->recurse = TextToBool(f(2));
   search->listFolders = TextToBool(f(3));
   TVariableManager& store = state_.variables;
@@ -32,11 +32,9 @@ void Interpreter::cmdFindAllFiles() {
         progress.folder = [&store](int counter) {
           SetThreadProgress(store, QStringLiteral("$IGNORE$"), counter, 100, 0);
         };
-        progress.file = [&store](const QString& path) {
-          SetThreadProgress(store, path, -1, 0, 0);
-        };
+        progress.file = [&store](const QString& path) { SetThreadProgress(store, path, -1, 0, 0); };
         progress.stop = &stop;
-        search->found = ListFilesRecursive(search->specification, search->recurse,
+        search->found = ListFilesRecursive(search->searchPath, search->recurse,
                                            search->listFolders, progress);
       },
       QStringLiteral("Cancel at Find-Files Time"));

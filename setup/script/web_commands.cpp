@@ -49,6 +49,15 @@ void removeFolder(const QString& windowsFolder) {
   QDir().rmdir(nativeFile(windowsFolder));
 }
 
+// A copy of the file in the folder (COPYWEBLOCK), replacing one there.
+void keepCopy(const QString& nativeFile, const QString& nativeFolder) {
+  QDir().mkpath(nativeFolder);
+  const QString copy = QDir(nativeFolder).filePath(QFileInfo(nativeFile).fileName());
+  if (QFileInfo(copy).absoluteFilePath() == QFileInfo(nativeFile).absoluteFilePath()) return;
+  QFile::remove(copy);
+  QFile::copy(nativeFile, copy);
+}
+
 // The URL as the log may show it: without a user and password.
 QString shownUrl(QString url) {
   QString user, password;
@@ -66,8 +75,8 @@ QString WebCacheRoot(const ScriptPayload& payload) {
 }
 
 QString Interpreter::webDataFolder() const {
-  return WebCacheRoot(state_.payload) +
-         vars_.GetVariableValue(QStringLiteral("REVISIONCODE")) + u'\\';
+  return WebCacheRoot(state_.payload) + vars_.GetVariableValue(QStringLiteral("REVISIONCODE")) +
+         u'\\';
 }
 
 QString Interpreter::blockMarkerName() const {
@@ -168,7 +177,8 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
   if (TextToBool(vars_.GetVariableValue(QStringLiteral("REMOVE")))) return true;
   const QString data = webDataFolder();
   const QString block = IncludeBackslash(blockName);
-  if (!IsContainedRelativePath(block)) throw std::runtime_error(state_.messages.text(14).toStdString());
+  if (!IsContainedRelativePath(block))
+    throw std::runtime_error(state_.messages.text(14).toStdString());
   webBlock_.block = block;
   const QString folder = data + block;
   const QString marker = nativeFile(folder + blockMarkerName());
@@ -186,21 +196,32 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
     struct Copy {
       QString source;
       QString target;
+      QString setupFile;  // the setup program kept beside the copied data, or empty
+      QString keepIn;
       bool ok = false;
     };
     auto c = std::make_shared<Copy>();
     c->source = nativeFile(state_.exeFolder + QStringLiteral("data\\"));
     c->target = nativeFile(data);
+    const QString keep = vars_.GetVariableValue(QStringLiteral("COPYWEBLOCK"));
+    if (!keep.isEmpty()) {
+      c->keepIn = nativeFile(IncludeBackslash(keep));
+      c->setupFile = nativeFile(vars_.GetVariableValue(QStringLiteral("SFXPATH")) +
+                                vars_.GetVariableValue(QStringLiteral("SFXFILE")));
+    }
     runWorker(
         [c](const StopRequest&) {
           QString source = c->source;
           if (!QFileInfo(source + "offline").isDir() && !QFileInfo(source + "mergemod").isDir())
             source = QFileInfo(QDir(source).absolutePath()).path() + u'/';
-          const bool offline = !QFileInfo(source + "offline").isDir() ||
-                               CopyOrMoveFolderTree(source + "offline", c->target + "offline", false);
+          const bool offline =
+              !QFileInfo(source + "offline").isDir() ||
+              CopyOrMoveFolderTree(source + "offline", c->target + "offline", false);
           const bool merge = !QFileInfo(source + "mergemod").isDir() ||
                              CopyOrMoveFolderTree(source + "mergemod", c->target, false);
           c->ok = offline && merge;
+          if (c->ok && !c->keepIn.isEmpty() && QFileInfo(c->setupFile).isFile())
+            keepCopy(c->setupFile, c->keepIn);
         },
         QStringLiteral("Cancel at Web-Copy Time"), false);
     if (!c->ok || TextToBool(vars_.GetVariableValue(QStringLiteral("ZORB_IsCancelled")))) {
@@ -213,9 +234,10 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
   const QString archiveName = ExtractFileName(webBlock_.archive);
   const QString gpo = vars_.GetVariableValue(QStringLiteral("GPOPATH"));
   const QString sfx = vars_.GetVariableValue(QStringLiteral("SFXPATH"));
-  const QString source = IncludeBackslash(!gpo.isEmpty()   ? gpo
-                                          : !sfx.isEmpty() ? sfx
-                                                           : vars_.GetVariableValue(QStringLiteral("EXEDIR")));
+  const QString source =
+      IncludeBackslash(!gpo.isEmpty()   ? gpo
+                       : !sfx.isEmpty() ? sfx
+                                        : vars_.GetVariableValue(QStringLiteral("EXEDIR")));
   const QString local = source + archiveName;
   const bool useLocal = QFileInfo(nativeFile(local)).isFile() &&
                         !rejectedLocal_.contains(nativeFile(local).toUpper());
@@ -233,6 +255,7 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
     QString data;
     QString base;
     QStringList media;
+    QString keepIn;  // the folder a copy of the archive is kept in, or empty
     bool ok = false;
     bool retryable = false;
   };
@@ -246,6 +269,8 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
     u->data = nativeFile(data);
     u->base = QFileInfo(u->archive).completeBaseName();
     u->media = state_.payload.mediaFiles;
+    const QString keepArchive = vars_.GetVariableValue(QStringLiteral("COPYWEBLOCK"));
+    if (!keepArchive.isEmpty()) u->keepIn = nativeFile(IncludeBackslash(keepArchive));
     TVariableManager& store = state_.variables;
     const QString caption = state_.messages.text(15) + ExcludeBackslash(block);
     const QString complete = state_.messages.text(21);
@@ -268,6 +293,7 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
               });
           // An archive that cannot be opened at all will not open on a second try.
           u->retryable = error != FormatArchiveError(1);
+          if (extracted && !u->keepIn.isEmpty()) keepCopy(u->archive, u->keepIn);
           u->ok = extracted && PlaceMediaFiles(u->media, u->base, u->unpack, u->data) &&
                   CopyOrMoveFolderTree(QDir(u->unpack).filePath(u->base),
                                        QDir(u->data).filePath(u->base), true);

@@ -15,9 +15,18 @@ struct WorkerThread::Shared {
   std::atomic_bool abandoned{false};
   mutable std::mutex lock;
   mutable std::condition_variable ended;
-  bool done = false;  // the work itself has returned (under lock)
+  bool done = false;     // the work itself has returned (under lock)
+  bool counted = false;  // counted among the workers given up that still run (under lock)
   std::thread thread;
 };
+
+namespace {
+// The workers given up that have not returned yet: the program waits for them
+// before the run's state goes away.
+std::mutex givenUpLock;
+std::condition_variable givenUpEnded;
+int givenUpRunning = 0;
+}  // namespace
 
 WorkerThread::WorkerThread(Work work, std::function<void()> wake)
     : shared_(std::make_shared<Shared>()) {
@@ -31,6 +40,11 @@ WorkerThread::WorkerThread(Work work, std::function<void()> wake)
     {
       std::lock_guard<std::mutex> guard(shared->lock);
       shared->done = true;
+      if (shared->counted) {
+        std::lock_guard<std::mutex> count(givenUpLock);
+        --givenUpRunning;
+        givenUpEnded.notify_all();
+      }
     }
     shared->finished.store(true, std::memory_order_release);
     shared->ended.notify_all();
@@ -52,6 +66,13 @@ void WorkerThread::requestTerminate() { shared_->terminated.store(true); }
 
 void WorkerThread::abandon() {
   shared_->terminated.store(true);
+  {
+    std::lock_guard<std::mutex> guard(shared_->lock);
+    if (shared_->done) return;  // it has just finished: nothing to give up
+    shared_->counted = true;
+    std::lock_guard<std::mutex> count(givenUpLock);
+    ++givenUpRunning;
+  }
   shared_->abandoned.store(true);
   shared_->finished.store(true, std::memory_order_release);
   shared_->ended.notify_all();
@@ -65,6 +86,12 @@ bool WorkerThread::waitFor(int ms) const {
   else
     shared_->ended.wait_for(guard, std::chrono::milliseconds(ms), over);
   return finished();
+}
+
+bool WaitForWorkersGivenUp(int ms) {
+  std::unique_lock<std::mutex> guard(givenUpLock);
+  return givenUpEnded.wait_for(guard, std::chrono::milliseconds(ms),
+                               [] { return givenUpRunning == 0; });
 }
 
 bool WatchdogTick(TVariableManager& store, bool heartbeat) {

@@ -60,6 +60,10 @@ class WorkerThread {
   std::shared_ptr<Shared> shared_;
 };
 
+// Waits up to ms milliseconds until every worker given up has returned from
+// its work; false when one still runs.
+bool WaitForWorkersGivenUp(int ms);
+
 // The watchdog timers of the host form by name ("tdemTimer", ...): enable
 // starts one that calls tick every interval on the main thread until it is
 // disabled (tick may enable it again).

@@ -22,9 +22,13 @@ struct DocFree {
 };
 using Doc = std::unique_ptr<xmlDoc, DocFree>;
 
-const xmlChar* x(const QByteArray& utf8) { return reinterpret_cast<const xmlChar*>(utf8.constData()); }
+const xmlChar* x(const QByteArray& utf8) {
+  return reinterpret_cast<const xmlChar*>(utf8.constData());
+}
 
-QString text(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
+QString text(const xmlChar* s) {
+  return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString();
+}
 
 QString takeText(xmlChar* s) {
   const QString out = text(s);
@@ -41,8 +45,8 @@ Doc load(const QString& nativeFile, bool preserveWhitespace) {
   const QByteArray bytes = file.readAll();
   int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   if (!preserveWhitespace) options |= XML_PARSE_NOBLANKS;
-  return Doc(xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                           options));
+  return Doc(
+      xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr, options));
 }
 
 // "prefix:name" or "name".
@@ -255,7 +259,10 @@ bool EditXmlFile(const XmlEdit& e) {
   if (QFileInfo(e.nativeFile).isFile()) {
     if (e.backup && !QFile::copy(e.nativeFile, XmlBackupName(e.nativeFile))) return false;
     doc = load(e.nativeFile, e.preserveWhitespace);
-    loaded = doc != nullptr;
+    // A file that is there but is no XML the library can read stays as it
+    // is: saving over it would lose what it holds.
+    if (!doc) return false;
+    loaded = true;
   }
   if (!loaded) {
     // A new document carries the declaration for the encoding asked for.

@@ -52,7 +52,8 @@ struct XmlEdit {
 XmlOperation XmlOperationOf(int number);
 
 // Carries out the edit and saves the file; false when it ended without saving
-// (nothing to change, the element already there, or an error).
+// (the element already there, another root, a file that is not readable XML,
+// or an error).
 bool EditXmlFile(const XmlEdit& edit);
 
 // The first free backup name of a file: file + ".backup. " + n.

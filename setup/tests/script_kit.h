@@ -3,7 +3,11 @@
 // the payload builder compiles it, the interpreter over a fresh run state, the
 // error boxes it would show collected.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,6 +26,23 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace setup::testkit {
+
+// A file's bytes, "(missing)" when it cannot be read.
+inline QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+// Writes the bytes, making the file's folder first.
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) {
+    ADD_FAILURE() << "cannot write " << path.toStdString();
+    return;
+  }
+  f.write(bytes);
+}
 
 struct ScriptRun {
   SetupState state;

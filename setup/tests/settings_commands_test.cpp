@@ -14,23 +14,14 @@ namespace settings_commands_test {
 
 using namespace setup::script;
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using setup::testkit::readFile;
+using setup::testkit::writeFile;
 
 TEST(DelimitedText, SplitsAndJoinsQuotedItems) {
   EXPECT_EQ(setup::SplitCommaText(R"(a,b c,"d e","f""g",,)"),
             (QStringList{"a", "b", "c", "d e", "f\"g", "", ""}));
   EXPECT_EQ(setup::SplitDelimitedText(R"(x|"y z"|w v)", u'|'), (QStringList{"x", "y z", "w", "v"}));
-  EXPECT_EQ(setup::JoinDelimitedText({"a", "b c", "d\"e", "f|g"}, u'|'),
-            R"(a|"b c"|"d""e"|"f|g")");
+  EXPECT_EQ(setup::JoinDelimitedText({"a", "b c", "d\"e", "f|g"}, u'|'), R"(a|"b c"|"d""e"|"f|g")");
   EXPECT_EQ(setup::JoinDelimitedText({""}, u'|'), "\"\"");
   EXPECT_EQ(setup::JoinDelimitedText({}, u'|'), "");
 }
@@ -55,8 +46,9 @@ line two</module>
 )";
 
 TEST_F(Settings, ReadsElementsAndAttributesAlongAPath) {
-  writeFile(path("c.xml"), QByteArray(kCourse).replace("<a:note>prefixed</a:note>",
-                                           "<a:note xmlns:a=\"urn:a\">prefixed</a:note>"));
+  writeFile(path("c.xml"),
+            QByteArray(kCourse).replace("<a:note>prefixed</a:note>",
+                                        "<a:note xmlns:a=\"urn:a\">prefixed</a:note>"));
   const QString file = path("c.xml");
   const struct {
     const char* path;
@@ -130,6 +122,12 @@ TEST_F(Settings, EditsCreateChangeAddAndDelete) {
   e.path = SplitElementPath("other\\x");
   e.operation = XmlOperation::Change;
   EXPECT_FALSE(EditXmlFile(e));  // another root: the file stays
+  // A file that is not readable XML is not saved over.
+  writeFile(path("broken.xml"), "<config><unclosed></config>");
+  e.nativeFile = path("broken.xml");
+  e.operation = XmlOperation::Set;
+  EXPECT_FALSE(EditXmlFile(e));
+  EXPECT_EQ(readFile(path("broken.xml")), "<config><unclosed></config>");
 }
 
 TEST_F(Settings, BackupsTakeTheFirstFreeNumber) {

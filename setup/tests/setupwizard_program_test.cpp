@@ -207,6 +207,47 @@ End
                        "answered NO\r\nexists TRUE in C:\\Windows\\ on METROR2\r\n"));
 }
 
+TEST_F(SetupProgram, SettingsFilesArchivesSearchesAndPlugInsInTheProgram) {
+  auto win = [this](const QString& name) {
+    return QDir::toNativeSeparators(path(name)).replace('/', '\\');
+  };
+  QDir().mkpath(path("files/sub"));
+  for (const char* name : {"files/a.txt", "files/sub/b.txt"}) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(name);
+  }
+  {
+    QFile ini(path("lab.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Lab]\r\nRoom=B12\r\n");
+  }
+  const QString program = build(
+      QStringLiteral(R"(@plugin Count Step
+Set Variable | D | %1
+Set Variable | COUNTER | 1
+Get INI File Settings | ROOM | $D$\lab.ini | Lab | Room
+Edit XML File | $D$\lab.xml | UTF-8 | 0 | lab\room | $ROOM$ | | 0 | FALSE | FALSE | FALSE
+Get XML File Settings | XMLROOM | $D$\lab.xml | lab\room |
+Compress 7Zip Archive | $D$\files.7zip | $D$\files | $D$\files\*.* | | 3 | | FALSE | FALSE | TRUE | MADE
+Extract 7Zip Archive | $D$\files.7zip | $D$\unpacked | UNPACKED | | TRUE | TRUE
+Find All Files | $D$\unpacked\*.txt | TRUE | FALSE | FOUND
+Count Step | count | steps\WideStep.dll
+Write to Text File | $D$\results.txt | $ROOM$ $XMLROOM$ $MADE$ $UNPACKED$ $COUNTER$$NEWLINE$$FOUND$ | FALSE
+)")
+          .arg(win("")),
+      "marlowick-setup", {"--support", "libwidestep.so=" TEST_PLUGIN_FOLDER "/libwidestep.so"});
+  const SetupRun r = start(program, {"/s"});
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  QFile results(path("results.txt"));
+  ASSERT_TRUE(results.open(QIODevice::ReadOnly));
+  // (The text file's byte-order mark is not read as a character.)
+  EXPECT_EQ(QString::fromUtf8(results.readAll()), "B12 B12 SUCCESS SUCCESS 2\r\n" +
+                                                      win("unpacked\\sub\\b.txt") + "|" +
+                                                      win("unpacked\\a.txt") + "\r\n");
+  EXPECT_TRUE(leftInTemp().isEmpty());
+}
+
 TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
   const QString script = "Set Variable | X | 1\n";
   struct Row {
@@ -588,6 +629,39 @@ End
   EXPECT_EQ(lines[6], "TRUE\r");   // Programs
   EXPECT_EQ(lines[7], "TRUE\r");   // Programs\Samples
   EXPECT_EQ(lines[8], "FALSE\r");  // Help
+}
+
+// A setup that carries translations asks for its language first and shows
+// its script's texts in the language chosen; Cancel there ends the setup.
+TEST_F(SetupProgram, TheLanguageWindowChoosesTheLanguageOfTheScriptsTexts) {
+  auto write = [this](const QString& name, const QByteArray& text) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  // The key of the first script line names its two texts: caption, then text.
+  const QByteArray key = "{05E7C0DE-0000-4000-8000-000000000001}";
+  write("keys", key + "\r\n" + key + "\r\n");
+  write("original", "Setup\r\nWelcome\r\n");
+  write("german", "Einrichtung\r\nWillkommen zu #TITLE#\r\n");
+  write("map", "");
+  const QString built = build(
+      "@title Corvel\n@language English\n@languagedialog TRUE\n@constant TITLE=Corvel\n"
+      "MessageBox | Setup | Welcome | 0 | 0\n",
+      "marlowick-setup",
+      {"--support", "Corvel.mtx=" + path("keys"), "--support",
+       "translations.Original=" + path("original"), "--support",
+       "translations.English=" + path("original"), "--support",
+       "translations.German=" + path("german"), "--support", "translations.Map=" + path("map")});
+  write("answers.txt", "field:LangCombo=German\nOK\nOK\n");
+  SetupRun r = start(built, {});
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_EQ(r.boxes, QStringList{"Einrichtung|Willkommen zu Corvel"});
+  write("answers.txt", "Cancel\n");
+  r = start(built, {});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(r.boxes.isEmpty());
+  EXPECT_TRUE(leftInTemp().isEmpty());
 }
 
 }  // namespace setupwizard_program_test

@@ -1,5 +1,5 @@
-// The support archive: files come out as they went in; a cut archive or a name
-// that would leave the support folder is refused.
+// The support archive: files come out as they went in; a damaged archive or a
+// name that would leave the support folder is refused.
 #include "setup/actions/support_archive.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "setup/actions/seven_zip.h"
 
 namespace support_archive_test {
 
@@ -20,6 +22,11 @@ QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool unpack(const QString& archive, const QString& folder) {
+  QString error;
+  return setup::SevenZipExtract(archive, {}, folder, true, true, error);
+}
+
 TEST(SupportArchive, UnpacksNamedFilesIntoTheFolder) {
   QTemporaryDir dir;
   const QByteArray archive =
@@ -27,7 +34,7 @@ TEST(SupportArchive, UnpacksNamedFilesIntoTheFolder) {
                                   {"pages\\welcome.dfm", "object"},
                                   {"empty", {}}});
   ASSERT_TRUE(writeFile(dir.filePath("a.res"), archive));
-  ASSERT_TRUE(setup::extractSupportArchive(dir.filePath("a.res"), dir.filePath("out")));
+  ASSERT_TRUE(unpack(dir.filePath("a.res"), dir.filePath("out")));
   EXPECT_EQ(readFile(dir.filePath("out/quillon.png")), QByteArray("\x89PNG\0data", 9));
   EXPECT_EQ(readFile(dir.filePath("out/pages/welcome.dfm")), "object");
   EXPECT_TRUE(QFile::exists(dir.filePath("out/empty")));
@@ -50,12 +57,11 @@ TEST(SupportArchive, RefusesDamageAndEscapingNames) {
   };
   for (const auto& row : rows) {
     ASSERT_TRUE(writeFile(dir.filePath("bad.res"), row.bytes));
-    EXPECT_FALSE(setup::extractSupportArchive(dir.filePath("bad.res"), dir.filePath("box/out")))
-        << row.what;
+    EXPECT_FALSE(unpack(dir.filePath("bad.res"), dir.filePath("box/out"))) << row.what;
   }
   EXPECT_FALSE(QFile::exists(dir.filePath("box/escaped.txt")));
   EXPECT_FALSE(QFile::exists(dir.filePath("escaped.txt")));
-  EXPECT_FALSE(setup::extractSupportArchive(dir.filePath("missing.res"), dir.filePath("out")));
+  EXPECT_FALSE(unpack(dir.filePath("missing.res"), dir.filePath("out")));
 }
 
 }  // namespace support_archive_test

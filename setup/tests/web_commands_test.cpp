@@ -21,17 +21,8 @@ namespace web_commands_test {
 
 using namespace setup;
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using setup::testkit::readFile;
+using setup::testkit::writeFile;
 
 // The scrambling that UnscrambleBlockKey takes back.
 QString scramble(const QString& key) {
@@ -161,22 +152,24 @@ class Blocks : public WithApplication {
     writeFile(dir_.filePath("make/blockA/lesson.txt"), "the lesson");
     writeFile(dir_.filePath("make/blockA/extra/notes.txt"), "notes");
     QString error;
-    ASSERT_TRUE(SevenZipCreate(dir_.filePath("blockA.7zip"), dir_.filePath("make"), "", 6, 1,
-                               error, {}, {dir_.filePath("make/blockA")}))
+    ASSERT_TRUE(SevenZipCreate(dir_.filePath("blockA.7zip"), dir_.filePath("make"), "", 6, 1, error,
+                               {}, {dir_.filePath("make/blockA")}))
         << error.toStdString();
     archive_ = readFile(dir_.filePath("blockA.7zip"));
     QFile::remove(dir_.filePath("blockA.7zip"));
-    digest_ = QString::fromLatin1(QCryptographicHash::hash(archive_, QCryptographicHash::Sha256).toHex());
+    digest_ =
+        QString::fromLatin1(QCryptographicHash::hash(archive_, QCryptographicHash::Sha256).toHex());
     server_.put("/blockA.7zip", archive_);
   }
   void TearDown() override { qputenv("XDG_CACHE_HOME", oldCache_); }
 
   void start(const QString& webLine, bool silent = true) {
-    const QString source = QStringLiteral("@cachemode 2\n@mediafile blockA extra\\notes.txt docs\n") +
-                           webLine + u'\n';
+    const QString source =
+        QStringLiteral("@cachemode 2\n@mediafile blockA extra\\notes.txt docs\n") + webLine + u'\n';
     state_ = std::make_unique<SetupState>();
     state_->payload = setuppayload::compileSource(source, "web.kss");
-    state_->commandLine = parseCommandLine(silent ? QStringList{"setup", "/s"} : QStringList{"setup"});
+    state_->commandLine =
+        parseCommandLine(silent ? QStringList{"setup", "/s"} : QStringList{"setup"});
     state_->silent = silent;
     state_->exeFolder = windowsForm(dir_.filePath("media") + '/');
     state_->exeFile = state_->exeFolder + "setup.exe";
@@ -206,7 +199,7 @@ TEST_F(Blocks, ADownloadMatchingItsDigestIsUnpackedAndKept) {
                  digest_.toUpper()));
   ASSERT_TRUE(interpreter_->EnsureWebPackageBlock("blockA\\"));
   EXPECT_EQ(readFile(block("blockA/lesson.txt")), "the lesson");
-  EXPECT_EQ(readFile(block("docs/notes.txt")), "notes");  // the media file placed
+  EXPECT_EQ(readFile(block("docs/notes.txt")), "notes");   // the media file placed
   EXPECT_TRUE(QFileInfo(block("blockA/1.0.0")).isFile());  // the marker
   EXPECT_FALSE(QFileInfo::exists(block("blockA.7zip")));   // the download has served
   const int requests = server_.requests();
@@ -237,11 +230,13 @@ TEST_F(Blocks, UncheckedOrWrongDownloadsAreNotUnpacked) {
 
 TEST_F(Blocks, AnArchiveBesideTheSetupNeedsNoDownload) {
   writeFile(dir_.filePath("media/blockA.7zip"), archive_);
-  start(QStringLiteral("Web Package Block | blockA | %1 |").arg(server_.url("/blockA.7zip")));
+  start(QStringLiteral("Set Variable | COPYWEBLOCK | %2\nWeb Package Block | blockA | %1 |")
+            .arg(server_.url("/blockA.7zip"), windowsForm(dir_.filePath("kept"))));
   ASSERT_TRUE(interpreter_->EnsureWebPackageBlock("blockA\\"));
   EXPECT_EQ(readFile(block("blockA/lesson.txt")), "the lesson");
   EXPECT_EQ(server_.requests(), 0);
   EXPECT_EQ(readFile(dir_.filePath("media/blockA.7zip")), archive_);  // the media stay
+  EXPECT_EQ(readFile(dir_.filePath("kept/blockA.7zip")), archive_);   // and a copy is kept
 }
 
 TEST_F(Blocks, AFailedUnpackingAsksAndADownloadReplacesARejectedCopy) {

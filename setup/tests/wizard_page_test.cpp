@@ -8,6 +8,7 @@
 
 #include "platform/gui/answers.h"
 #include "setup/core/native_paths.h"
+#include "setup/ui/host_form.h"
 
 namespace wizard_page_test {
 
@@ -142,6 +143,38 @@ TEST_F(WizardPageTest, TheFeatureListShowsTheTopLevelComponents) {
   platform::gui::pushAnswers({"field:Help=1", "Next"});
   page->runModal();
   EXPECT_TRUE(p.components.IsComponentSelected("Help"));
+}
+
+TEST_F(WizardPageTest, TheHostFormsFeatureMenuActsOnTheNodeItPoppedUpFor) {
+  const setup::MessageTable messages;
+  setup::ui::HostForm host(messages);
+  EXPECT_EQ(host.menuItem("InstallComponentOnly1")->Caption(),
+            "Will be &installed on local hard drive");
+  EXPECT_FALSE(host.menuItem("DoNotInstallComponentOnly1")->Visible());
+  EXPECT_EQ(host.timer("tfafTimer")->Interval(), 5000);
+  EXPECT_FALSE(host.timer("tfafTimer")->Enabled());
+
+  Page p;
+  p.components.DefineComponent("Programs", "", false);
+  p.components.DefineComponent("Programs\\Samples", "", false);
+  p.components.DefineComponent("Locked", "", false);
+  p.components.SetComponentChoice("Locked", false);
+  setup::ui::PageServices services = p.services();
+  services.host = &host;
+  setup::PageFile file =
+      setup::ParsePageFile("features FEATURE\nstatic Required 4\nbuttons next\n");
+  WizardPage page("page", file, services);
+  // The right mouse button on a node pops the menu up for it; a locked one has none.
+  page.control("Locked")->onMouseUp(2, 0, 0, 0);
+  host.menuItem("InstallComponentwithSubComponents1")->click();
+  EXPECT_FALSE(p.components.IsComponentSelected("Locked"));
+  page.control("Programs")->onMouseUp(2, 0, 0, 0);
+  host.menuItem("InstallComponentwithSubComponents1")->click();
+  EXPECT_TRUE(p.components.IsComponentSelected("Programs\\Samples"));
+  EXPECT_EQ(page.GetPropertyAsString("Programs\\Samples", "Checked"), "True");
+  host.menuItem("DoNotInstallComponentOnly1")->click();
+  EXPECT_FALSE(p.components.IsComponentSelected("Programs"));
+  EXPECT_TRUE(p.components.IsComponentSelected("Programs\\Samples"));
 }
 
 }  // namespace wizard_page_test

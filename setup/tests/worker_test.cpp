@@ -47,6 +47,28 @@ TEST(WorkerThread, ATerminateRequestReachesTheWork) {
   EXPECT_TRUE(worker.waitFor(10000));
 }
 
+TEST(WorkerThread, AWorkerGivenUpIsCountedUntilItReturns) {
+  auto release = std::make_shared<std::atomic_bool>(false);
+  {
+    setup::script::WorkerThread worker(
+        [release](const std::atomic_bool&) {
+          while (!release->load()) usleep(2000);
+        },
+        {});
+    worker.abandon();
+    EXPECT_TRUE(worker.finished());
+    EXPECT_TRUE(worker.abandoned());
+  }  // given up: the object goes, the thread runs on
+  EXPECT_FALSE(setup::script::WaitForWorkersGivenUp(50));
+  *release = true;
+  EXPECT_TRUE(setup::script::WaitForWorkersGivenUp(10000));
+  // A worker that has finished is not given up any more.
+  setup::script::WorkerThread done([](const std::atomic_bool&) {}, {});
+  ASSERT_TRUE(done.waitFor(10000));
+  done.abandon();
+  EXPECT_FALSE(done.abandoned());
+}
+
 TEST(WorkerThread, TheWatchdogGivesUpOnlyAWorkerThatStoppedReporting) {
   setup::TVariableManager store(false, true);
   store.SetItem("ZORB_LastDelegateTick", "100");

@@ -130,4 +130,45 @@ void SetupInit::drawProgress() {
                      forms::LineShape::BoxFill);
 }
 
+SetLanguage::SetLanguage(const MessageTable& messages)
+    : forms::Form("SetLanguage"), messages_(messages) {
+  BitBtn1.onClick = [this] {
+    const int at = LangCombo.ListIndex();
+    if (at >= 0) chosen_ = platform::text::fromCp1252(LangCombo.List(at));
+    Unload();
+  };
+  BitBtn2.onClick = [this] {
+    chosen_.reset();
+    Unload();
+  };
+  Load();
+  scriptAnswerable(true);
+  BorderStyle(3);
+  const int width = 241;
+  const int height = 127;
+  Move(((screenWidth() - width) / 2) * tx(), ((screenHeight() - height) / 2) * ty(),
+       (width + 8) * tx(), (height + 31) * ty());
+  Label1.Move(56 * tx(), 16 * ty(), 169 * tx(), 33 * ty());
+  Label1.WordWrap(true);
+  LangCombo.Style(2);
+  LangCombo.Move(56 * tx(), 56 * ty(), 169 * tx(), 21 * ty());
+  BitBtn1.Move(72 * tx(), 88 * ty(), 75 * tx(), 25 * ty());
+  BitBtn1.Default(true);
+  BitBtn2.Move(152 * tx(), 88 * ty(), 75 * tx(), 25 * ty());
+  BitBtn2.Cancel(true);
+}
+
+std::optional<QString> SetLanguage::choose(const QStringList& languages, int selected) {
+  Caption(bytes(messages_.text(89)));
+  Label1.Caption(bytes(messages_.text(90)));
+  BitBtn1.Caption(bytes(messages_.text(38)));
+  BitBtn2.Caption(bytes(messages_.text(39)));
+  LangCombo.Clear();
+  for (const QString& language : languages) LangCombo.AddItem(bytes(language));
+  LangCombo.ListIndex(selected);
+  chosen_.reset();
+  Show(forms::vbModal);
+  return chosen_;
+}
+
 }  // namespace setup::ui

@@ -1,14 +1,19 @@
 #pragma once
 // The windows the user may see before the first wizard page: the splash (a
-// borderless picture, "setup.bmp" beside the program) and the init window (a
-// waiting notice with a progress bar while the pages load). Sizes and places
+// borderless picture, "setup.bmp" beside the program), the init window (a
+// waiting notice with a progress bar while the pages load) and the language
+// window (the language of the setup, when the script offers a choice). Sizes and places
 // are in pixels; each window writes a "window" record to the transcript when
 // it is shown, with its caption, text and place.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/lists.h"
 #include "platform/forms/picturebox.h"
 #include "setup/core/message_table.h"
 
@@ -60,6 +65,25 @@ class SetupInit : public forms::Form {
   int minimum_ = 0;
   int maximum_ = 100;
   int position_ = 0;
+};
+
+// Answered from the answer script as a dialog: "field:LangCombo=French",
+// then "OK" or "Cancel".
+class SetLanguage : public forms::Form {
+ public:
+  explicit SetLanguage(const MessageTable& messages);
+  forms::Label Label1{*this, "Label1"};
+  forms::ComboBox LangCombo{*this, "LangCombo"};
+  forms::CommandButton BitBtn1{*this, "BitBtn1"};
+  forms::CommandButton BitBtn2{*this, "BitBtn2"};
+
+  // Shows the languages with one selected and waits: the language chosen,
+  // nullopt for Cancel (or the window closed).
+  std::optional<QString> choose(const QStringList& languages, int selected);
+
+ private:
+  const MessageTable& messages_;
+  std::optional<QString> chosen_;
 };
 
 }  // namespace setup::ui

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "lessons/decisiontree/panel_place.h"
 #include "lessons/decisiontree/problem_strings.h"
 #include "lessons/decisiontree/solve_check.h"
 #include "lessons/shell/ledger.h"
@@ -417,6 +418,7 @@ void BuildLesson::LeftDown(int x, int y, bool control) {
   if (control) {
     if (n.ChildCount() == 0 || n.kind == kEndOfPath) return;
     SetCapture(state.mainWindow);
+    SetCursor(LoadCursor(nullptr, IDC_CROSS));
     Dragging = true;
     copySource = node;
     build.SelectedNode = node;
@@ -431,6 +433,7 @@ void BuildLesson::LeftDown(int x, int y, bool control) {
 void BuildLesson::LeftUp(int x, int y) {
   if (!Dragging) return;
   ReleaseCapture();
+  SetCursor(LoadCursor(nullptr, IDC_ARROW));
   const int source = copySource;
   const int target = NodeAt(x, y);
   if (source < 0 || target < 0 || !IsOpenLeaf(build.tree, target)) {
@@ -482,35 +485,17 @@ void BuildLesson::RightDown(int x, int y) {
 void BuildLesson::ShowPanel(HWND panel, int node, int which) {
   if (!panel) return;
   SyncView();
-  RECT r{};
-  GetWindowRect(panel, &r);
-  const int pw = r.right - r.left, ph = r.bottom - r.top;
-  const int screenW = GetSystemMetrics(SM_CXSCREEN);
-  const int PW = screenW > 0 ? pw * kViewExtent / screenW : 0;
-  const int PH = view.clientHeight > 0 ? ph * kViewExtent / view.clientHeight : 0;
-  const DecisionNode& n = build.tree[node];
-  POINT at{0, 0};
   if (which == 2100) {
     lessons::PositionDialog(state.mainWindow, panel, true, 0, 0);
   } else {
-    if (n.x >= view.ViewX - PW + kViewExtent || n.x <= view.ViewX + 50)
-      view.ViewX = std::max(0, n.x - 625);
-    const bool kind = which == 1600;
-    if (kind ? (n.y >= view.ViewY - PH + 1100 || n.y <= view.ViewY + 250)
-             : (n.y >= view.ViewY - PH + 1200 || n.y <= view.ViewY))
-      view.ViewY = n.y - 416;
-    const int down = kind ? 75 : 50;
-    const int top = (n.y - view.ViewY - down) * view.clientHeight / kViewExtent;
-    int left = 0;
-    if (which == 1600 || which == 1790)
-      left = (n.x - view.ViewX) * view.clientWidth / kViewExtent + (node == 0 ? 78 : 0);
-    else if (which == 1800)
-      left = pw + screenW * 50 / kViewExtent - 78;
-    else
-      left = screenW - pw - 118;
-    at = {std::max(0, left / 8 * 8), std::clamp(top, 0, std::max(0, view.clientHeight - ph))};
-    ClientToScreen(state.mainWindow, &at);
-    at.x = std::clamp<int>(at.x, 0, std::max(0, screenW - pw));
+    RECT r{};
+    GetWindowRect(panel, &r);
+    const BuildPanel kind = which == 1600   ? BuildPanel::kKind
+                            : which == 1790 ? BuildPanel::kNumber
+                            : which == 1800 ? BuildPanel::kNaming
+                                            : BuildPanel::kProbability;
+    const PanelSpot at = PlaceBuildPanel(view, kind, build.tree[node], node == 0, r.right - r.left,
+                                         r.bottom - r.top, GetSystemMetrics(SM_CXSCREEN));
     SetWindowPos(panel, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
   for (HWND other : {kindPanel, numberPanel, namingPanel, probPanel, yesNoPanel})
@@ -1000,7 +985,8 @@ void BuildLesson::AddScriptVerbs(platform::gui::Script& script) {
   // as the model has it, through the panels' commands; wrong: the same node
   // answered wrongly; finished: the
   // practice box's OK after a problem; node L / endnode L: a left / right
-  // click on the node lettered L ("root" for the root); kind decision |
+  // click on the node lettered L ("root" for the root); copy L M: node L's
+  // branches dragged with Ctrl onto node M; kind decision |
   // chance | end, count N, name TEXT, prob P: the open panel answered and its
   // Ok pressed; no, yes: the confirmation panel's buttons.
   using platform::gui::ScriptStep;
@@ -1012,19 +998,31 @@ void BuildLesson::AddScriptVerbs(platform::gui::Script& script) {
   script.add("finished", [this](const ScriptStep&) {
     if (finishedBox && IsWindowVisible(finishedBox)) SendMessage(finishedBox, WM_COMMAND, IDOK, 0);
   });
-  auto clickNode = [this](const std::string& letter, UINT message) {
+  auto clickNode = [this](const std::string& letter, UINT message, WPARAM keys) {
     for (int i = 0; i < std::min(build.tree.UsedCount(), kClickableNodes); ++i) {
       const bool match = letter == "root" ? i == 0 : LetterText(build.tree[i].letter) == letter;
       if (!match) continue;
       const PixelRect& r = NodeRects[At(i)];
-      SendMessage(state.mainWindow, message, 0,
+      SendMessage(state.mainWindow, message, keys,
                   MAKELPARAM(static_cast<WORD>((r.left + r.right) / 2),
                              static_cast<WORD>((r.top + r.bottom) / 2)));
       return;
     }
   };
-  script.add("node", [clickNode](const ScriptStep& s) { clickNode(s.word(0), WM_LBUTTONDOWN); });
-  script.add("endnode", [clickNode](const ScriptStep& s) { clickNode(s.word(0), WM_RBUTTONDOWN); });
+  script.add("node", [clickNode](const ScriptStep& s) {
+    clickNode(s.word(0), WM_LBUTTONDOWN, MK_LBUTTON);
+  });
+  script.add("endnode", [clickNode](const ScriptStep& s) {
+    clickNode(s.word(0), WM_RBUTTONDOWN, MK_RBUTTON);
+  });
+  // copy L M: the branches of node L dragged with Ctrl held onto node M.
+  script.add("copy", [this, clickNode](const ScriptStep& s) {
+    clickNode(s.word(0), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL);
+    if (Dragging)
+      std::fprintf(stderr, "script: \"copy\": the cursor is the %s\n",
+                   GetCursor() == LoadCursor(nullptr, IDC_CROSS) ? "cross" : "arrow");
+    clickNode(s.word(1), WM_LBUTTONUP, 0);
+  });
   // A panel's verb works only while the panel is on the screen, as a student
   // can answer only a panel that is shown; else the step is reported and skipped.
   auto shown = [](HWND panel, const char* verb) {

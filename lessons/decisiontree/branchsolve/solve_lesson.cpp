@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "lessons/decisiontree/panel_place.h"
 #include "lessons/decisiontree/problem_strings.h"
 #include "lessons/shell/lesson_commands.h"
 #include "lessons/shell/lesson_dialogs.h"
@@ -407,17 +408,10 @@ void SolveLesson::PresentNode() {
   SyncView();
   HWND panel = payoffPanel;
   if (node.kind == kEndOfPath) {
-    const int column = solve.student.Extreme('x', true);
-    if (column < view.ViewX || column > view.ViewX + kViewExtent)
-      view.ViewX = std::max(0, column - 1062);
-    if (node.y < view.ViewY || node.y > view.ViewY + kViewExtent) view.ViewY = node.y - 312;
+    ViewEndPoint(view, node, solve.student.Extreme('x', true));
     SetDlgItemText(panel, 1610, ("at point " + letter + "?").c_str());
   } else {
-    const int reach = solve.OrderPosition == 0 ? 625 : 0;
-    if (node.x <= view.ViewX + 750 + reach || node.x >= view.ViewX + kViewExtent)
-      view.ViewX = node.x - 937;
-    if (node.y >= view.ViewY + 1000 || node.y <= view.ViewY + 400 || node.y < 563)
-      view.ViewY = node.y - 416;
+    ViewInnerNode(view, node, solve.OrderPosition == 0);
     if (node.kind == kChanceNode) {
       panel = expectedPanel;
       SetDlgItemText(panel, 1610, ("at point " + letter + "?").c_str());
@@ -438,9 +432,8 @@ void SolveLesson::PresentNode() {
   // At the right edge of the client area, level with the node.
   RECT r{};
   GetWindowRect(panel, &r);
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  POINT at{((view.clientWidth - w - 10) / 8) * 8,
-           std::clamp(view.DeviceY(node.y) - h / 2, 0, std::max(0, view.clientHeight - h))};
+  const PanelSpot spot = PlaceSolvePanel(view, node, r.right - r.left, r.bottom - r.top);
+  POINT at{spot.x, spot.y};
   ClientToScreen(state.mainWindow, &at);
   SetWindowPos(panel, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   InvalidateRect(state.mainWindow, nullptr, TRUE);

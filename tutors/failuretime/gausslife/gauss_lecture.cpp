@@ -15,8 +15,23 @@ using namespace failuretime;
 
 constexpr forms::Color kReliabilityGrey = forms::RGB(128, 128, 128);
 
-std::vector<Piece> zScore() {
-  return {Blue("z"), Black(" = ("), Given("T"), Black(" - "), Mu(), Black(")/"), Sigma()};
+// (T - mu) over sigma, stacked.
+Piece letters() { return Fraction({Given("T"), Black(" - "), Mu()}, {Sigma()}); }
+
+// (t - m) over s of the example's numbers: the time teal, the mean magenta,
+// the standard deviation red.
+Piece numbers(const char* time, const char* mean, const char* sd,
+              forms::Color timeColour = kGivenColour) {
+  return Fraction({{time, timeColour}, Black(" - "), Mtbf(mean)}, {Red(sd)});
+}
+
+std::vector<Piece> zScore() { return {Blue("z"), Black(" = "), letters()}; }
+
+// A line that holds a stacked fraction, with room above and below it.
+void fractionLine(PageWriter& w, const std::vector<Piece>& pieces, int column) {
+  w.Down(150);
+  w.Line(pieces, column);
+  w.Down(150);
 }
 
 void heading(PageWriter& w, const char* words) { w.Line({Underlined(words), Black(":")}, 5); }
@@ -69,7 +84,7 @@ void normalTable(PageWriter& w) {
   w.Line({Black("of zero and a standard deviation of one.  The conversion is accomplished ")}, 5);
   w.Line({Black("using the formula for the "), Blue("z-score "), Black("shown below:")}, 5);
   w.Down(200);
-  w.Line(zScore(), 30);
+  fractionLine(w, zScore(), 30);
   w.Line({Black("where")}, 5);
   w.Line({Given("T"), Black("  = the value of the Normal random variable")}, 15);
   w.Line({Mu(), Black("  = the mean of the Normal random variable")}, 15);
@@ -133,7 +148,7 @@ void part1Page1(PageWriter& w) {
   DrawPageCurve(w, 2500, c);
   w.Line({Black("The symbolic representation of the problem is")}, 3);
   w.Line({Black("P("), Given("T"), Black(" < "), Given("4"), Black(").")}, 25);
-  w.Line(Join({Black("The z-score is ")}, zScore()), 3);
+  fractionLine(w, Join({Black("The z-score is ")}, zScore()), 3);
   w.Line({Black("Continued...")}, 3);
 }
 
@@ -141,10 +156,10 @@ void part1Page2(PageWriter& w) {
   w.Line({Black("The z-score is used to convert the Normal random variable to a Standard Normal ")},
          3);
   w.Line({Black("random variable as follows:")}, 3);
-  w.Line({Black("P("), Given("T"), Black(" < "), Given("4"), Black(")  =  P( ("), Given("T"),
-          Black(" - "), Mu(), Black(")/"), Sigma(), Black("  <  ("), Given("4"), Black(" - "),
-          Mtbf("4"), Black(")/"), Red("1"), Black(" )")},
-         25);
+  fractionLine(w,
+               {Black("P("), Given("T"), Black(" < "), Given("4"), Black(")  =  P( "), letters(),
+                Black("  <  "), numbers("4", "4", "1"), Black(" )")},
+               25);
   w.Line({Black("=  P(z < 0)")}, 30);
   w.Line({Black("Our problem can now be represented using the Standard Normal distribution.")}, 3);
   w.Down(1100);
@@ -181,7 +196,7 @@ void part2Page1(PageWriter& w) {
   DrawPageCurve(w, 2500, c);
   w.Line({Black("The symbolic representation of the problem is")}, 3);
   w.Line({Black("P("), Given("T"), Black(" > "), Given("6"), Black(").")}, 32);
-  w.Line(Join({Black("The z-score is ")}, zScore()), 3);
+  fractionLine(w, Join({Black("The z-score is ")}, zScore()), 3);
   w.Line({Black("Continued...")}, 3);
 }
 
@@ -189,10 +204,10 @@ void part2Page2(PageWriter& w) {
   w.Line({Black("The z-score is used to convert the Normal random variable to a Standard Normal ")},
          3);
   w.Line({Black("random variable as follows:")}, 3);
-  w.Line({Black("P("), Given("T"), Black(" > "), Given("6"), Black(")  =  P( ("), Given("T"),
-          Black(" - "), Mu(), Black(")/"), Sigma(), Black("  >  ("), Given("6"), Black(" - "),
-          Mtbf("4"), Black(")/"), Red("1"), Black(" )")},
-         25);
+  fractionLine(w,
+               {Black("P("), Given("T"), Black(" > "), Given("6"), Black(")  =  P( "), letters(),
+                Black("  >  "), numbers("6", "4", "1"), Black(" )")},
+               25);
   w.Line({Black("=  P(z > "), Blue("2"), Black(")")}, 30);
   w.Line({Black("Our problem can now be represented using the Standard Normal distribution.")}, 3);
   w.Down(1100);
@@ -227,22 +242,30 @@ void part3Page2(PageWriter& w) {
           Black(" value for which P(Z < "), Blue("z"), Black(") = "), Given(".10 "), Black("can ")},
          3);
   w.Line({Black("be found using Table 1 by looking inside the table for the probability ")}, 3);
-  w.Line({Black("closest to "), Blue(".40"), Black(" and then finding the associated z value:  "),
-          Black("row 1.2, column 0.08 holds "), Blue("0.3997"), Black(".")},
+  w.Line({Black("closest to "), Blue(".40"), Black(" and then finding the associated z value.")},
          3);
-  w.Down(1100);
+  // The table's cell beside the curve of the tail.
+  forms::Form& f = w.surface();
+  w.Down(150);
+  const double excerptTop = f.CurrentY();
+  f.CurrentX(3 * f.TextWidth("x"));
+  DrawTableExcerpt(w, 0.08f, 1.2f, 0.3997);
+  w.Down(1200);
   PageCurve c;
   c.region = {Region::Lower, -1.28f, 0};
   c.label = ".10";
   c.caption = true;
-  DrawPageCurve(w, 3000, c);
-  w.Line({Black("Thus, "), Blue("z"), Black(" = "), Blue("-1.28"), Black(".  We also know that "),
-          Blue("z"), Black(" = ("), Given("T"), Black(" - "), Mu(), Black(")/"), Sigma(),
-          Black("  =  ("), Red("?"), Black(" - "), Mtbf("4"), Black(")/"), Red("1"), Black(".")},
-         3);
-  w.Line({Black("Substituting "), Blue("z"), Black(" = "), Blue("-1.28"), Black(", we have "),
-          Blue("-1.28"), Black("  =  ("), Red("?"), Black(" - "), Mtbf("4"), Black(")/"), Red("1")},
-         20);
+  DrawShadedRozur(w, 6000, c);
+  f.CurrentY(excerptTop + 2200 + 150);
+  fractionLine(w,
+               {Black("Thus, "), Blue("z"), Black(" = "), Blue("-1.28"),
+                Black(".  We also know that "), Blue("z"), Black(" = "), letters(), Black("  =  "),
+                numbers("?", "4", "1", kRed), Black(".")},
+               3);
+  fractionLine(w,
+               {Black("Substituting "), Blue("z"), Black(" = "), Blue("-1.28"), Black(", we have "),
+                Blue("-1.28"), Black("  =  "), numbers("?", "4", "1", kRed)},
+               20);
   w.Line({Red("?"), Black("  =  "), Blue("-1.28"), Black("("), Red("1"), Black(") + "), Mtbf("4"),
           Black("  =  "), Red("2.72"), Black(".")},
          20);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/forms/language/format.h"
+#include "shell/state.h"
 #include "tutors/failuretime/gausslife/normal_tables.h"
 #include "tutors/failuretime/gausslife/page_curves.h"
 #include "tutors/failuretime/gausslife/page_pieces.h"
@@ -62,14 +63,6 @@ AskedRegion askedRegion(const GaussProblem& p) {
 
 bool probabilityForm(const GaussProblem& p) { return p.WordCodeA % 10 != 0; }
 bool failureForm(const GaussProblem& p) { return p.QuestionType == 8 || p.WordCodeB % 10 == 1; }
-
-// "(t - mu)/sigma" with the problem's numbers, or with the letters.
-std::vector<Piece> fraction(const std::string& top, bool letters, const GaussProblem& p) {
-  if (letters) return {Black("("), Given("T"), Black(" - "), Mu(), Black(")/"), Sigma()};
-  return {Black("("),   Given(top),
-          Black(" - "), Mtbf(text(p.MeanLife)),
-          Black(")/"),  Red(text(p.StdDeviation))};
-}
 
 // The question said again, in two lines.
 void restatement(PageWriter& w, const GaussProblem& p) {
@@ -134,14 +127,43 @@ void restatement(PageWriter& w, const GaussProblem& p) {
       second = Word(words.MeasureWords, b2) + " of only " + text(p.GivenValue1) + "%.";
       break;
   }
-  w.Blank();
+  // One line down (types 1 to 4 and 8), or 100 lower (types 5 to 7).
+  const bool shortGap = p.QuestionType >= 5 && p.QuestionType <= 7;
+  const auto gap = [&] {
+    if (shortGap)
+      w.Down(100);
+    else
+      w.Blank();
+  };
+  gap();
   w.Line({Black(first)}, 5);
   w.Line({Black(second)}, 5);
-  w.Blank();
+  gap();
   w.Line({Mu(), Black(" = "), Mtbf(text(p.MeanLife)), Black(", "), Sigma(), Black(" = "),
           Red(four(p.StdDeviation))},
          15, "Given information");
 }
+
+// (t - mu) over sigma with the problem's numbers: the time teal, the mean
+// magenta, the standard deviation red.
+Piece zFraction(const std::string& time, const GaussProblem& p) {
+  return Fraction({Given(time), Black(" - "), Mtbf(text(p.MeanLife))}, {Red(text(p.StdDeviation))});
+}
+
+// (T - mu) over sigma with the letters.
+Piece letterFraction() { return Fraction({Given("T"), Black(" - "), Mu()}, {Sigma()}); }
+
+// A z value of the symbolic lines: "0.##", a whole value without a point.
+std::string zText(float z) { return NumberText(z, "0.##"); }
+
+bool fractional(float v) { return std::fabs(v - std::round(v)) > 1e-6f; }
+
+// The page's step labels stand at 4550 design twips.
+constexpr double kLabelLeft = 4550;
+
+// A blue step label on a line of its own in the right-hand column.
+void stepLabel(PageWriter& w, const std::vector<Piece>& label) { w.LineAt(kLabelLeft, {}, label); }
+void stepLabel(PageWriter& w, const std::string& label) { stepLabel(w, {Blue(label)}); }
 
 // The tail of an inverse question: failure a lower tail at the sought time.
 Region inverseRegion(const GaussProblem& p, float bound) {
@@ -242,6 +264,7 @@ std::vector<failuretime::TutorPages::LookupIcon> GaussPages::PageLookupIcons() c
 }
 
 void GaussPages::DrawPart(PageWriter& page, int level) const {
+  page.labelLeft = kLabelLeft;
   drawn_ = Drawn::Other;
   if (level == 0) {
     DrawSolutionPage(page, 1);
@@ -251,6 +274,7 @@ void GaussPages::DrawPart(PageWriter& page, int level) const {
 }
 
 void GaussPages::DrawSolutionPage(PageWriter& page, int number) const {
+  page.labelLeft = kLabelLeft;
   drawn_ = Drawn::Other;
   const int type = problem_.QuestionType;
   if (type < 1 || type > 8) return;
@@ -259,7 +283,6 @@ void GaussPages::DrawSolutionPage(PageWriter& page, int number) const {
     return;
   }
   if (type >= 6) {
-    restatement(page, problem_);
     inverseLookupPage(page);
     drawn_ = Drawn::LookupPage;
   } else if (type != 5) {
@@ -291,51 +314,73 @@ void GaussPages::firstPage(PageWriter& w, int hint) const {
 void GaussPages::areaFirstPage(PageWriter& w, int hint) const {
   const GaussProblem& p = problem_;
   const AskedRegion asked = askedRegion(p);
-  w.Line({}, 5, "Graphical representation of the problem");
-  w.Down(900);
+  forms::Form& f = w.surface();
+  const double x = f.TextWidth("x");
+  // The asked region under the curve of T, with its statement.
+  w.Down(1200);
   PageCurve onT;
   onT.region = asked.onT;
   onT.mean = p.MeanLife;
   onT.sd = p.StdDeviation;
   onT.caption = true;
   onT.captionInT = true;
-  DrawPageCurve(w, 400, onT);
+  DrawShadedRozur(w, 400, onT);
+  w.Down(-700);
+  stepLabel(w, "Graphical representation of the problem");
+  w.Down(750);
   if (hint == 1) return;
   const Region& t = asked.onT;
   const Region& z = asked.onZ;
   const char* sign = t.form == Region::Upper ? " > " : " < ";
-  if (t.form == Region::Between) {
-    w.Line({Black("P( "), Given(text(t.a)), Black(" < "), Given("T"), Black(" < "),
-            Given(text(t.b)), Black(" )")},
-           15, "Symbolic representation of the problem");
-    w.Line(Join(Join(Join(Join({Black("= P( ")}, fraction(text(t.a), false, p)), {Black(" < ")}),
-                     Join(fraction("", true, p), {Black(" < ")})),
-                Join(fraction(text(t.b), false, p), {Black(" )")})),
-           10, "Conversion to Standard Normal using");
-    w.Line({Black("= P( "), Blue(text(z.a)), Black(" < z < "), Blue(text(z.b)), Black(" )")}, 15,
-           "z = (t - \xB5) / standard deviation");
-  } else {
-    w.Line({Black("P( "), Given("T"), Black(sign), Given(text(t.a)), Black(" )")}, 15,
-           "Symbolic representation of the problem");
-    w.Line(Join(Join(Join({Black("= P( ")}, fraction("", true, p)), {Black(sign)}),
-                Join(fraction(text(t.a), false, p), {Black(" )")})),
+  const std::vector<Piece> formula{Blue("z = "), zFraction("t", p)};
+  if (t.form == Region::Upper) {
+    w.LineAt(15 * x + f.TextWidth("= "),
+             {Black("P( "), Given("T"), Black(sign), Given(text(t.a)), Black(" )")},
+             {Blue("Symbolic representation of the problem")});
+    w.Down(150);
+    w.Line({Black("= P( "), letterFraction(), Black(sign), zFraction(text(t.a), p), Black(" ) ")},
            15, "Conversion to Standard Normal using");
-    w.Line({Black(std::string("= P( z") + sign), Blue(text(z.a)), Black(" )")}, 15,
-           "z = (t - \xB5) / standard deviation");
+    if (hint == 2) return;
+    w.Down(150);
+    w.Line({Black(std::string("= P( z") + sign), Blue(zText(z.a)), Black(" )")}, 15, formula);
+  } else if (t.form == Region::Lower) {
+    w.Down(-300);
+    stepLabel(w, "Symbolic representation of the problem");
+    w.Down(150);
+    w.Line({Black("= P( "), letterFraction(), Black(sign), zFraction(text(t.a), p), Black(" ) ")},
+           15, "Conversion to Standard Normal using");
+    w.Down(150);
+    w.Line({Black(std::string("= P( z") + sign), Blue(zText(z.a)), Black(" )")}, 15, formula);
+    if (hint == 2) return;
+  } else {
+    w.Down(-200);
+    stepLabel(w, "Symbolic representation of the problem");
+    w.Down(250);
+    w.Line({Black("= P( "), zFraction(text(t.a), p), Black(" < "), letterFraction(), Black(" < "),
+            zFraction(text(t.b), p), Black("  ) ")},
+           10, "Conversion to Standard Normal using");
+    w.Down(250);
+    w.Line({Black("= P( "), Blue(zText(z.a)), Black(" < z < "), Blue(zText(z.b)), Black(" )")}, 15,
+           formula);
+    if (hint == 2) return;
   }
-  if (hint == 2) return;
+  // The same region under the standard normal curve.
+  w.Down(700);
+  w.Line({Black("= ")}, 5, "Graphical representation using the ");
+  stepLabel(w, "Standard Normal distribution");
   w.Down(200);
-  w.Line({Black("= ")}, 5, "Graphical representation using the");
-  w.Line({}, 5, "Standard Normal distribution");
-  w.Down(900);
   PageCurve onZ;
   onZ.region = asked.onZ;
   onZ.caption = true;
-  DrawPageCurve(w, 700, onZ);
+  DrawShadedRozur(w, 5 * x, onZ);
   if (hint != 0 || p.QuestionType != 5) return;
-  w.Line({Black("= "), Red(four(p.CorrectAnswer))}, 5, "Since the Normal curve is symmetrical");
-  w.Line({}, 5, "and total area under the Normal curve");
-  w.Line({}, 5, "is 1.");
+  // Type 5's whole solution: the area below the mean.
+  w.Down(400);
+  f.CurrentX(5 * x);
+  f.PrintPart("= ");
+  w.LineAt(12 * x, {Red(four(p.CorrectAnswer))}, {Blue("Since the Normal curve is symmetrical")});
+  stepLabel(w, "and total area under the Normal curve");
+  stepLabel(w, "is 1.");
 }
 
 void GaussPages::areaLookupPage(PageWriter& w) const {
@@ -353,17 +398,33 @@ void GaussPages::areaLookupPage(PageWriter& w) const {
   forms::Form& s = w.surface();
   const double back = s.CurrentY();
   const bool mirrored = PlanLookup(table, asked).mirrored;
-  const int column = mirrored ? 68 : 63;
+  const float ff = shell::state().FontFactor;
+  // The columns are widths of "x" in the page's font.
   const double x = s.TextWidth("x");
+  double left = (mirrored ? 68 : 63) * x;
+  if (ff == 1.6f) left = 7250;
+  if (ff == 1.25f && mirrored) left = 70 * x;
+  const double iconLeft = (ff == 1.6f ? 89 : 73) * x;
+  // The lines in a smaller type after a symmetry row (its curves stand
+  // higher), and at the largest step in any case.
+  const float size = s.FontSize();
+  if (mirrored && ff != 1.6f && ff != 1.25f) {
+    s.FontName("Small Fonts");
+    s.FontSize(7 * ff);
+  } else if (mirrored || ff == 1.6f) {
+    s.FontName("ms sans serif");
+    s.FontSize(8.25f);
+  }
   static const char* const kPictures[] = {"look1.bmp", "look2.bmp", "look3.bmp"};
   for (std::size_t i = 0; i < zs.size(); ++i) {
     s.CurrentY(i == 0 ? (zs.size() > 1 ? 2450 : 3500) : 3850);
-    w.Line({Black(i == 0 ? "Click on the button" : "Click on the button ")}, column);
-    w.Line({Black("below to see how to get ")}, column);
-    const double last = s.CurrentY();
-    w.Line({Black("the area for "), Blue("z "), Black("= "), Blue(zs[i])}, column);
-    lookups_.push_back({kPictures[table], x * 73, last + 350, table + 1, zs[i]});
+    w.LineAt(left, {Black(i == 0 ? "Click on the button" : "Click on the button ")});
+    w.LineAt(left, {Black("below to see how to get ")});
+    w.LineAt(left, {Black("the area for "), Blue("z "), Black("= "), Blue(zs[i])});
+    lookups_.push_back({kPictures[table], iconLeft, s.CurrentY() + 350, table + 1, zs[i]});
   }
+  s.FontName("ms sans serif");
+  s.FontSize(size);
   s.CurrentY(back);
 }
 
@@ -420,93 +481,152 @@ void PrintLookup(PageWriter& w, int table, const Region& asked, bool percentage)
 
 void GaussPages::inverseFirstPage(PageWriter& w, int hint) const {
   const GaussProblem& p = problem_;
+  forms::Form& f = w.surface();
+  const double x = f.TextWidth("x");
   const float share = p.GivenValue1 / 100;
-  const float z = -p.GivenValue2;
+  const float z = -p.GivenValue2;  // |z|
   const bool failure = failureForm(p);
-  w.Line({}, 5, "Graphical representation of the problem");
-  w.Down(900);
+  // The tail of the given share under the curve of T, its bound sought.
+  w.Down(1200);
   PageCurve onT;
   onT.region = inverseRegion(p, p.CorrectAnswer);
   onT.mean = p.MeanLife;
   onT.sd = p.StdDeviation;
   onT.label = text(share);
   onT.marks = true;
-  DrawPageCurve(w, 400, onT);
+  DrawShadedRozur(w, 400, onT);
+  w.Down(-700);
+  stepLabel(w, "Graphical representation of the problem");
+  w.Down(700);
   if (hint == 1) return;
-  w.Line({Black(failure ? "P( T < " : "P( T > "), Red("?"), Black(" )  =  "),
-          Given(forms::Format(share, "0.####"))},
-         6, "Symbolic representation of the problem");
-  w.Line({Black("=    ")}, 2, "Find the z-value for the Standard");
-  w.Line({}, 2, "Normal distribution");
-  w.Down(900);
+  w.Blank();
+  w.Down(100);
+  w.LineAt(6 * x + f.TextWidth("= "),
+           {Black(failure ? "P( T < " : "P( T > "), Red("?"), Black(" )"), Black(" = "),
+            Given(forms::Format(share, "0.####"))},
+           {Blue("Symbolic representation of the problem")});
+  w.Down(400);
+  w.Line({Black("=    ")}, 2, "Find the z-value for the Standard ");
+  stepLabel(w, "Normal distribution");
+  w.Down(400);
   PageCurve onZ;
   onZ.region = inverseRegion(p, p.GivenValue2);
   onZ.label = text(share);
   onZ.marks = true;
   onZ.boundIsZ = true;
-  DrawPageCurve(w, 700, onZ);
+  DrawShadedRozur(w, 5 * x, onZ);
   if (hint == 2) return;
-  // The symmetry step: the shaded part as the area the table lists.
-  const std::string zText = text(z);
+  // The symmetry step: the shaded part as the area the chosen table lists,
+  // its bound marked -z, labelled with the value the second page looks up.
   const int table = SolutionTable();
-  if (table == 1) {
-    if (failure)
-      w.Line({Black("= P( -" + zText + " < z < 0 )  =  P( 0 < z < " + zText + " )  =  "),
-              Given(forms::Format(0.5f - share, "0.####"))},
-             5, "Since the Normal curve is symmetrical");
-    else
-      w.Line({Black("= P( z > 0 ) + P( 0 < z < " + zText + " ):  " + "P( 0 < z < " + zText +
-                    " )  =  "),
-              Given(forms::Format(share - 0.5f, "0.####"))},
-             5, "Since the Normal curve is symmetrical");
-  } else if (table == 2) {
-    if (!failure)
-      w.Line({Black("= P( z < -" + zText + " )  =  "), Given(forms::Format(1 - share, "0.####"))},
-             5, "Since the Normal curve is symmetrical");
-  } else {
-    w.Line({Black("= P( z < " + zText + " )  =  "),
-            Given(forms::Format(failure ? 1 - share : share, "0.####"))},
-           5, "Since the Normal curve is symmetrical");
+  if (failure && table == 2) return;
+  const double noteLeft = shell::state().FontFactor == 1.6f ? 5200 : 4560;
+  w.Down(failure ? 800 : 700);
+  w.labelLeft = noteLeft;
+  w.Line({Black(failure ? "= " : "=    ")}, failure ? 5 : 2,
+         "Since the Normal curve is symmetrical");
+  w.labelLeft = kLabelLeft;
+  w.Down(failure ? 700 : 600);
+  PageCurve mirror;
+  mirror.marks = true;
+  mirror.boundIsMinusZ = true;
+  if (table == 1 && !failure) {
+    // The half below 0, plus the part between 0 and -z.
+    const bool wide = shell::state().FontFactor == 1.6f;
+    mirror.region = {Region::Lower, 0, 0};
+    mirror.label = "1";
+    const double foot = f.CurrentY();
+    DrawShadedRozur(w, 5 * x, mirror);
+    f.CurrentY(foot - 700);
+    f.CurrentX((wide ? 29 : 25) * x);
+    f.PrintPart("+");
+    f.CurrentY(foot);
+    mirror.region = {Region::Between, 0, z};
+    mirror.label = text(share - 0.5f);
+    DrawShadedRozur(w, wide ? 2650 : 27 * x, mirror);
+    w.Note("= P( z < 0 ) + P( 0 < z < " + text(z) + " ):  .5 + " + text(share - 0.5f));
+    return;
   }
+  if (table == 1) {
+    mirror.region = {Region::Between, 0, z};
+    mirror.label = text(0.5f - share);
+  } else if (table == 2) {
+    mirror.region = {Region::Lower, -z, 0};
+    mirror.label = text(1 - share);
+  } else {
+    mirror.region = {Region::Lower, z, 0};
+    mirror.label = text(failure ? 1 - share : share);
+  }
+  DrawShadedRozur(w, 5 * x, mirror);
+  w.Note("= " + RegionStatement(mirror.region, "z") + " = " + mirror.label);
 }
 
 void GaussPages::inverseLookupPage(PageWriter& w) const {
   const GaussProblem& p = problem_;
+  forms::Form& f = w.surface();
+  const double x = f.TextWidth("x");
   const float share = p.GivenValue1 / 100;
-  const float z = -p.GivenValue2;
+  const float z = -p.GivenValue2;  // |z|
   const bool failure = failureForm(p);
   const int table = SolutionTable();
   float value = 0;
   if (table == 1) value = failure ? 0.5f - share : share - 0.5f;
   if (table == 2) value = failure ? share : 1 - share;
   if (table == 0) value = failure ? 1 - share : share;
-  static const char* const kNames[] = {"Table 3", "Table 1", "Table 2"};
-  w.Blank();
-  w.Line({Black("= ")}, 2, std::string("Look inside the ") + kNames[table] + " table for ");
-  w.Line({}, 2, "the probability closest to " + forms::Format(value, "0.####"));
+  const bool wide = shell::state().FontFactor == 1.6f;
+  const double right = wide ? 5250 : 54 * x;
+  // This page's notes stand at column 54.
+  w.labelLeft = right;
+  // Where to look, with the chosen table's icon in the line.
+  w.Down(700);
+  f.CurrentX(2 * x);
+  f.PrintPart("= ");
+  f.CurrentX(right);
+  f.ForeColor(kBlue);
+  f.PrintPart("Look inside the ");
+  static const char* const kIcons[] = {"look1.bmp", "look2.bmp", "look3.bmp"};
+  const double iconSide = 495;
+  lookups_.clear();
+  lookups_.push_back({kIcons[table], f.CurrentX(),
+                      f.CurrentY() + f.TextHeight("X") / 2 - iconSide / 2, table + 1,
+                      forms::Format(z, "0.00")});
+  f.CurrentX(f.CurrentX() + iconSide);
+  f.PrintPart(" table for ");
+  f.ForeColor(kBlack);
+  f.Print();
+  // The next line clears the icon.
+  f.CurrentY(f.CurrentY() + (iconSide - f.TextHeight("X")) / 2);
+  w.Note("=     Look inside the [table icon] table for ");
+  w.LineAt(right, {Blue("the probability closest to " + forms::Format(value, "0.####"))});
   // The cell where it is found.
-  const int hundredths = static_cast<int>(std::lround(z * 100));
-  const int row = hundredths / 10 + 1, column = hundredths % 10 + 1;
-  const int kind = table == 1 ? 2 : table == 2 ? 3 : 1;
-  const int shownRow = kind == 3 ? 31 - (row - 1) : row;
-  w.Line({Black("Row "), Blue(NormalTableRowLabel(kind, shownRow)), Black(", column "),
-          Blue(NormalTableColumnLabel(column)), Black(":  "),
-          Red(NormalTableCell(kind, shownRow, column))},
-         5);
-  w.Blank();
-  const std::string zNegative = text(-z);
-  if (table != 2) {
-    w.Line({Blue("z "), Black("= "), Blue(zNegative)}, 15, "Find the associated z-value.  Use -z");
-    w.Line({}, 15, "since z < 0.");
-  }
-  w.Line(Join({Blue(zNegative), Black(" = ")}, fraction("T", false, p)), 15,
-         "Use the relationship z = (T - mu)/sigma");
-  w.Line({}, 15, "to find the " + sought(p) + ".");
-  w.Blank();
-  w.Line({Given("T"), Black(" = "), Blue(zNegative), Black(" \xB7 "), Red(four(p.StdDeviation)),
-          Black(" + "), Mtbf(text(p.MeanLife))},
+  w.Down(200);
+  f.CurrentX(5 * x);
+  const float hundredths = static_cast<float>(std::lround(z * 100) % 10) / 100;
+  const float row = static_cast<float>(std::floor(z * 10 + 1e-4) / 10) * (table == 2 ? -1 : 1);
+  DrawTableExcerpt(w, hundredths, row, std::round(value * 10000) / 10000);
+  // Below the excerpt (a little tighter than a full line under it, so that
+  // the answer clears the table buttons' sentence).
+  w.Down(2250);
+  const std::string minusZ = text(-z);
+  if (table != 2)
+    w.Line({Blue("z "), Black("= "), Blue("-" + text(z))}, 15,
+           {Blue("Find the associated z-value.  Use -z")});
+  if (table != 2) w.LineAt(right, {}, {Blue("since z < 0.")});
+  // z = (T - mu)/sigma, solved for T.
+  w.Down(50);
+  const double zLeft = 15 * x + f.TextWidth("z ") - f.TextWidth(minusZ);
+  w.LineAt(zLeft, {Blue(minusZ), Black(" = "), zFraction("T", p)},
+           {Blue("Use the relationship "), Blue("z "), Black("= "), letterFraction()});
+  w.LineAt(right, {}, {Blue("to find the " + sought(p) + ".")});
+  w.Down(50);
+  const std::string sd =
+      forms::Format(p.StdDeviation, fractional(p.StdDeviation) ? "0.###" : "#####");
+  w.Line({Given("T"), Black(" = "), Blue(minusZ), Black(" \xB7 "), Red(sd), Black(" + "),
+          Mtbf(text(p.MeanLife))},
          15);
-  w.Line({Black("= "), Red(four(p.CorrectAnswer) + " " + p.TimeUnit)}, 17);
+  w.Down(60);
+  w.LineAt(15 * x + f.TextWidth("? "),
+           {Black("= "), Red(four(p.CorrectAnswer) + " " + p.TimeUnit)});
 }
 
 }  // namespace gausslife

@@ -33,7 +33,12 @@ std::string RegionStatement(const Region& r, const char* variable) {
   return "P( -inf < " + v + " < inf)";
 }
 
-double DrawPageCurve(failuretime::PageWriter& w, double indent, const PageCurve& c) {
+namespace {
+
+// Draws the curve with its axis from `left` (design twips) on the cursor's
+// line; the cursor stays there. Returns the axis's right end in the
+// surface's units.
+double drawCurve(failuretime::PageWriter& w, double indent, const PageCurve& c) {
   forms::Form& f = w.surface();
   const shell::ShellState& s = shell::state();
   // The page keeps its own scale; the curve is drawn in twips.
@@ -65,18 +70,96 @@ double DrawPageCurve(failuretime::PageWriter& w, double indent, const PageCurve&
   const double rightTwips = (st.originX + st.axisWidth) * forms::twipsPerPixelX();
   const double leftTwips = indent * s.XFactor;
   f.Scale(left, top, left + width, top + height);
-  const double right = left + f.ScaleX(rightTwips, forms::vbTwips, forms::vbUser);
   f.CurrentY(startY);
+  f.CurrentX(left + f.ScaleX(leftTwips, forms::vbTwips, forms::vbUser));
+  return left + f.ScaleX(rightTwips, forms::vbTwips, forms::vbUser);
+}
+
+}  // namespace
+
+double DrawPageCurve(failuretime::PageWriter& w, double indent, const PageCurve& c) {
+  forms::Form& f = w.surface();
+  const double curveLeft = f.ScaleX(indent * shell::state().XFactor, forms::vbTwips, forms::vbUser);
+  const double right = drawCurve(w, indent, c);
   w.Down(350);
   if (c.caption) {
     const std::string statement = RegionStatement(c.region, c.captionInT ? "T" : "z");
-    const double middle =
-        left + f.ScaleX((leftTwips + rightTwips) / 2, forms::vbTwips, forms::vbUser);
+    const double middle = f.ScaleLeft() + (curveLeft + right - 2 * f.ScaleLeft()) / 2;
     const double x = f.TextWidth("x");
     const int column = static_cast<int>(std::lround((middle - f.TextWidth(statement) / 2) / x));
     w.Line({failuretime::Black(statement)}, column < 1 ? 1 : column);
   }
   return right;
+}
+
+double DrawShadedRozur(failuretime::PageWriter& w, double left, const PageCurve& c) {
+  forms::Form& f = w.surface();
+  const double indent =
+      f.ScaleX(left - f.ScaleLeft(), forms::vbUser, forms::vbTwips) / shell::state().XFactor;
+  const double right = drawCurve(w, indent, c);
+  if (!c.caption) return right;
+  // Centred by the width of a template statement of the form.
+  const std::string statement = RegionStatement(c.region, c.captionInT ? "T" : "z");
+  const double templateWidth =
+      f.TextWidth(c.region.form == Region::Between ? "P( b.02 < z < a.03 )" : "P( z < a.0 )");
+  w.Down(500);
+  w.LineAt(left + (right - left - templateWidth) / 2, {failuretime::Black(statement)});
+  return right;
+}
+
+void DrawTableExcerpt(failuretime::PageWriter& w, float column, float row, double value) {
+  forms::Form& f = w.surface();
+  const double x0 = f.CurrentX(), y0 = f.CurrentY();
+  const std::string face = f.FontName();
+  const float size = f.FontSize();
+  const forms::Color ink = f.ForeColor();
+  const auto box = [&f](double x, double y, double width, double height) {
+    f.Line(x, y, x + width, y + height, forms::vbBlack, forms::LineShape::Box);
+  };
+  box(x0, y0, 4300, 2200);
+  box(x0, y0, 300, 200);
+  box(x0 + 300, y0 + 200, 4000, 2000);
+  f.FontName("MS Serif");
+  f.FontSize(6 * shell::state().FontFactor);
+  const double h = f.TextHeight("0");
+  const auto centred = [&f](const std::string& t, double cx, double top) {
+    f.CurrentX(cx - f.TextWidth(t) / 2);
+    f.CurrentY(top);
+    f.PrintPart(t);
+  };
+  f.ForeColor(failuretime::kBlue);
+  centred("z", x0 + 150, y0 + (200 - h) / 2);
+  const ExcerptCell cell = LayOutExcerpt(x0, y0, column, row, h);
+  const double columnLeft = cell.left, rowTop = cell.top;
+  const std::string columnText = forms::Format(column, "0.00");
+  centred(columnText, columnLeft + 200, y0 + (200 - h) / 2);
+  const std::string rowText = forms::Format(row, "0.0");
+  centred(rowText, x0 + 200, rowTop + (200 - h) / 2);
+  box(x0, rowTop, 4300, 200);
+  box(columnLeft, y0, 400, 2200);
+  const int fillStyle = f.FillStyle();
+  const forms::Color fill = f.FillColor();
+  f.FillStyle(0);
+  f.FillColor(forms::RGB(192, 192, 192));
+  f.Line(columnLeft, rowTop, columnLeft + 400, rowTop + 200, forms::RGB(192, 192, 192),
+         forms::LineShape::BoxFill);
+  f.FillStyle(fillStyle);
+  f.FillColor(fill);
+  box(columnLeft, rowTop, 400, 200);
+  const std::string cellText = forms::ShortestText(static_cast<float>(value));
+  centred(cellText, columnLeft + 200, rowTop + (200 - h) / 2);
+  f.ForeColor(ink);
+  f.FontName(face);
+  f.FontSize(size);
+  f.CurrentX(x0);
+  f.CurrentY(y0);
+  w.Note("Table excerpt: row " + rowText + ", column " + columnText + ": " + cellText);
+}
+
+ExcerptCell LayOutExcerpt(double x, double y, float column, float row, double textHeight) {
+  const long k = std::lround(column * 100);
+  const double share = row > 0 ? row * 10 / 30 : (30 + row * 10) / 30;
+  return {x + 300 + 400.0 * static_cast<double>(k), y + 200 + (2000 - textHeight) * share};
 }
 
 }  // namespace gausslife

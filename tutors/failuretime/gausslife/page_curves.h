@@ -30,6 +30,28 @@ struct PageCurve {
 // cursor ends below the curve (and its caption).
 double DrawPageCurve(failuretime::PageWriter& w, double indent, const PageCurve& curve);
 
+// The same as the hint and solution pages draw it: the curve stands above
+// the cursor's line, its axis from `left` (the surface's units); the
+// cursor ends on the axis line at `left`, or, with the caption, after the
+// caption, which stands 500 lower, centred under the curve.
+double DrawShadedRozur(failuretime::PageWriter& w, double left, const PageCurve& curve);
+
+// The schematic excerpt of a normal table at the cursor: a frame 4300 by
+// 2200 (design twips) with the corner cell, the heading of `column` (the
+// hundredths of z) over its column, the heading of `row` (z to one decimal,
+// -3.0 to 3.0) at its height, the row and column outlined and their cell
+// filled grey with `value` in it. The cursor stays where it was.
+void DrawTableExcerpt(failuretime::PageWriter& w, float column, float row, double value);
+
+// Where the excerpt drawn from (x, y) picks out its cell: the left of the
+// column of `column` and the top of the row of `row`, whose heading is
+// `textHeight` high; rows run from 0.0 (or -3.0) at the top of the body to
+// 3.0 (or 0.0) at its foot.
+struct ExcerptCell {
+  double left, top;
+};
+ExcerptCell LayOutExcerpt(double x, double y, float column, float row, double textHeight);
+
 // The statement of a region on a scale ("P( T > 8 )", "P( 7 < T < 8 )").
 std::string RegionStatement(const Region& r, const char* variable);
 

@@ -53,12 +53,7 @@ class Labeller {
   }
 
   void write(const std::string& text, double left, double top, forms::Color colour) {
-    const forms::Color old = f_.ForeColor();
-    f_.ForeColor(colour);
-    f_.CurrentX(left);
-    f_.CurrentY(top);
-    f_.PrintPart(text);
-    f_.ForeColor(old);
+    shell::PrintCurveLabel(f_, text, left, top, colour);
   }
 
   // The two bounds' values; their spans are kept for the axis numbers.

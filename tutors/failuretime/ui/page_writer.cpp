@@ -6,6 +6,10 @@ PageWriter::PageWriter(forms::Form& surface, float yFactor)
     : surface_(surface), yFactor_(yFactor) {}
 
 void PageWriter::print(const Piece& piece) {
+  if (!piece.numerator.empty() || !piece.denominator.empty()) {
+    printFraction(piece);
+    return;
+  }
   surface_.ForeColor(piece.colour);
   if (piece.underline) surface_.FontUnderline(true);
   const std::string face = surface_.FontName();
@@ -38,6 +42,46 @@ std::string plain(const Piece& p) {
 
 }  // namespace
 
+double PageWriter::widthOf(const std::vector<Piece>& pieces) {
+  const std::string face = surface_.FontName();
+  double width = 0;
+  for (const Piece& p : pieces) {
+    if (p.symbol) surface_.FontName("Symbol");
+    width += surface_.TextWidth(p.text);
+    if (p.symbol) surface_.FontName(face);
+  }
+  return width;
+}
+
+FractionLayout LayOutFraction(double x, double y, double textHeight, double numeratorWidth,
+                              double denominatorWidth) {
+  const double rule = y + textHeight / 2;
+  return {x,
+          y - textHeight / 2,
+          rule,
+          x + numeratorWidth,
+          x + (numeratorWidth - denominatorWidth) / 2,
+          rule,
+          x + (numeratorWidth > denominatorWidth ? numeratorWidth : denominatorWidth)};
+}
+
+std::string PageWriter::printFraction(const Piece& fraction) {
+  const double y0 = surface_.CurrentY();
+  const FractionLayout at =
+      LayOutFraction(surface_.CurrentX(), y0, surface_.TextHeight("X"), widthOf(fraction.numerator),
+                     widthOf(fraction.denominator));
+  surface_.CurrentX(at.numeratorX);
+  surface_.CurrentY(at.numeratorY);
+  const std::string top = printPieces(fraction.numerator);
+  surface_.Line(at.numeratorX, at.ruleY, at.ruleEnd, at.ruleY, kBlack);
+  surface_.CurrentX(at.denominatorX);
+  surface_.CurrentY(at.denominatorY);
+  const std::string bottom = printPieces(fraction.denominator);
+  surface_.CurrentX(at.endX);
+  surface_.CurrentY(y0);
+  return "(" + top + ")/" + bottom;
+}
+
 std::string PageWriter::printPieces(const std::vector<Piece>& pieces) {
   std::string text;
   bool raised = false;
@@ -52,6 +96,10 @@ std::string PageWriter::printPieces(const std::vector<Piece>& pieces) {
       surface_.CurrentY(surface_.CurrentY() + lift);
     }
     raised = p.raised;
+    if (!p.numerator.empty() || !p.denominator.empty()) {
+      text += printFraction(p);
+      continue;
+    }
     print(p);
     text += plain(p);
   }
@@ -65,12 +113,19 @@ void PageWriter::Line(const std::vector<Piece>& pieces, int column, const std::s
 
 void PageWriter::Line(const std::vector<Piece>& pieces, int column,
                       const std::vector<Piece>& label) {
+  LineAt(column > 0 ? surface_.TextWidth("x") * column : 0, pieces, label);
+}
+
+void PageWriter::LineAt(double left, const std::vector<Piece>& pieces,
+                        const std::vector<Piece>& label) {
   const double x = surface_.TextWidth("x");
-  surface_.CurrentX(column > 0 ? x * column : 0);
+  surface_.CurrentX(left);
   std::string text = printPieces(pieces);
   if (!label.empty()) {
-    const double right = x * 50;
-    if (surface_.CurrentX() > right) {
+    const double right = labelLeft >= 0 ? labelLeft : x * 50;
+    // (Half a width of "x" of slack: a cursor put at the column reads back
+    // a little off it.)
+    if (surface_.CurrentX() > right + x / 2) {
       surface_.Print();
       text += "\n";
     }

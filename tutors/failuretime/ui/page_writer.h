@@ -27,6 +27,11 @@ struct Piece {
   bool underline = false;
   bool symbol =
       false;  // in the Symbol typeface (\xB3 the sign >=, \xA3 <=, s sigma, \xA5 infinity)
+  // A stacked fraction (the text above is not printed): the numerator raised
+  // by half the text height, a black rule as wide as it one text height
+  // lower, the denominator centred under it; what follows goes on from the
+  // base line. The transcript writes it "(numerator)/denominator".
+  std::vector<Piece> numerator, denominator;
 };
 
 // Pieces in the colours of the pages, an underlined one, an exponent in the
@@ -43,6 +48,25 @@ inline Piece Raised(const std::string& text, forms::Color colour = kBlack) {
   return {text, colour, true};
 }
 inline Piece SymbolSign(const char* text) { return {text, kBlack, false, false, true}; }
+inline Piece Fraction(std::vector<Piece> numerator, std::vector<Piece> denominator) {
+  Piece p;
+  p.numerator = std::move(numerator);
+  p.denominator = std::move(denominator);
+  return p;
+}
+
+// Where a stacked fraction's parts stand when it starts at (x, y), the top
+// of its line: the numerator half a text height higher, the rule under it
+// one text height lower and as wide as it, the denominator centred under
+// the numerator from the rule down; what follows goes on at endX.
+struct FractionLayout {
+  double numeratorX, numeratorY;
+  double ruleY, ruleEnd;
+  double denominatorX, denominatorY;
+  double endX;
+};
+FractionLayout LayOutFraction(double x, double y, double textHeight, double numeratorWidth,
+                              double denominatorWidth);
 
 class PageWriter {
  public:
@@ -53,6 +77,8 @@ class PageWriter {
   void Line(const std::vector<Piece>& pieces, int column = 5, const std::string& label = {});
   // The same with a step label of coloured pieces (a sign, an exponent).
   void Line(const std::vector<Piece>& pieces, int column, const std::vector<Piece>& label);
+  // The same from `left` on the surface.
+  void LineAt(double left, const std::vector<Piece>& pieces, const std::vector<Piece>& label = {});
   // A text word-wrapped to the surface's width, every line from `column`.
   void Wrapped(const std::string& text, int column = 5, forms::Color colour = kBlack);
   void Blank();
@@ -61,6 +87,9 @@ class PageWriter {
   void Note(const std::string& text) { lines_.push_back(text); }
   // Moves the cursor down by design units (times YFactor).
   void Down(double units);
+  // The left of the step labels on the surface; below 0 (the default) 50
+  // widths of "x".
+  double labelLeft = -1;
   // The calculator icon of a solution page: 250 units lower, in the
   // right-hand column, with the blue "Click for the Calculator." one width
   // of "x" right of it and 50 lower; the cursor ends below both.
@@ -75,6 +104,8 @@ class PageWriter {
  private:
   void print(const Piece& piece);
   std::string printPieces(const std::vector<Piece>& pieces);
+  std::string printFraction(const Piece& fraction);
+  double widthOf(const std::vector<Piece>& pieces);
   forms::Form& surface_;
   float yFactor_;
   std::vector<std::string> lines_;
