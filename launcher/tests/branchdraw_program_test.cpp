@@ -43,7 +43,7 @@ TEST(BranchdrawProgram, BuildsPracticeTreesAndCertifiesFromTheIndex) {
   const Records records = readRecords(suite.transcript);
   std::vector<std::string> modes;
   for (const QJsonObject& o : records.of("shown"))
-    if (o.value("program").toString() == "branchdraw")
+    if (o.value("program").toString() == "branchdraw" && o.value("mode").toString() != "welcome")
       modes.push_back(o.value("mode").toString().toStdString());
   ASSERT_GE(modes.size(), 3u) << describe(records);
   EXPECT_EQ(modes[0], "practice");

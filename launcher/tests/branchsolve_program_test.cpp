@@ -40,7 +40,7 @@ TEST(BranchsolveProgram, SolvesAPracticeTreeAndCertifiesFromTheIndex) {
   const Records records = readRecords(suite.transcript);
   std::vector<std::string> modes;
   for (const QJsonObject& o : records.of("shown"))
-    if (o.value("program").toString() == "branchsolve")
+    if (o.value("program").toString() == "branchsolve" && o.value("mode").toString() != "welcome")
       modes.push_back(o.value("mode").toString().toStdString());
   EXPECT_EQ(modes, (std::vector<std::string>{"practice", "certification"})) << describe(records);
   int judged = 0;

@@ -163,7 +163,9 @@ const std::vector<std::string> kLeave = {"# leave the session", "Cancel", "# exi
 std::vector<QJsonObject> ShownOf(const Records& records) {
   std::vector<QJsonObject> out;
   for (const QJsonObject& o : records.of("shown"))
-    if (o.value("program").toString().startsWith("invent")) out.push_back(o);
+    if (o.value("program").toString().startsWith("invent") &&
+        o.value("mode").toString() != "welcome")
+      out.push_back(o);
   return out;
 }
 

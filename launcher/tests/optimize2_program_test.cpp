@@ -90,7 +90,9 @@ std::vector<std::string> FormulationAnswers(bool wrongMixing) {
 std::vector<QJsonObject> Of(const Records& records, const char* kind) {
   std::vector<QJsonObject> out;
   for (const QJsonObject& o : records.of(kind))
-    if (o.value("program").toString().startsWith("optimize2")) out.push_back(o);
+    if (o.value("program").toString().startsWith("optimize2") &&
+        o.value("mode").toString() != "welcome")
+      out.push_back(o);
   return out;
 }
 

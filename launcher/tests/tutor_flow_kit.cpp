@@ -143,8 +143,10 @@ QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::str
   std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   runFromIndex(look, tutor, answers, mode + "; wait 300; quit");
-  const auto shown = readRecords(look.transcript).of("shown");
-  return shown.empty() ? QJsonObject() : shown.front();
+  // The first problem shown (a lesson's welcome box is shown before it).
+  for (const QJsonObject& o : readRecords(look.transcript).of("shown"))
+    if (o.value("mode").toString() != "welcome") return o;
+  return {};
 }
 
 QJsonObject problemShown(const TutorStart& tutor, bool shortMode,

@@ -7,6 +7,7 @@
 #include "lessons/shell/lesson_pictures.h"
 #include "lessons/shell/lesson_program.h"
 #include "lessons/shell/lesson_utils.h"
+#include "platform/base/transcript.h"
 #include "platform/win/win32.h"
 
 namespace lessons {
@@ -116,17 +117,38 @@ std::string picture(const std::string& name) {
   return lessonState().largeFonts == 1 ? name + "_LARGE" : name;
 }
 
-void drawPicture(HDC dc, const std::string& name) {
+// Copies a picture of pictiles at its natural size to the top left corner;
+// false when the picture is missing (nothing is drawn then).
+bool drawPicture(HDC dc, const std::string& name) {
   int width = 0;
   int height = 0;
   HBITMAP bitmap = LoadTileBitmap(picture(name).c_str(), &width, &height);
-  if (bitmap == nullptr) return;  // a missing picture draws nothing
+  if (bitmap == nullptr) return false;
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, bitmap);
   BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
   DeleteObject(bitmap);
+  return true;
+}
+
+// The welcome box's picture button, drawn as its draw request asks: the
+// normal picture for a whole draw, the normal or the selected one for a
+// change of selection, nothing for a change of focus. What is drawn goes to
+// the transcript as what the student sees of the button.
+void drawWelcomeButton(const DRAWITEMSTRUCT& item) {
+  const LessonProgram* program = currentLesson();
+  if (program == nullptr || item.itemAction == ODA_FOCUS) return;
+  const bool selected = item.itemAction == ODA_SELECT && (item.itemState & ODS_SELECTED) != 0;
+  const std::string name =
+      picture(selected ? program->params.welcomeButtonSelected : program->params.welcomeButton);
+  if (!drawPicture(item.hDC, name)) return;
+  platform::transcript::Shown shown;
+  shown.mode = "welcome";
+  shown.text = name;
+  shown.tables.push_back({"window", {{"welcome"}}});
+  platform::transcript::write(shown);
 }
 
 // The title lines of the title boxes, each in a slot of 50 characters,
@@ -183,6 +205,12 @@ INT_PTR WelcomeProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       if (id == 999) drawPicture(dc, "WEL_BMP");
       return 0;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item == nullptr || item->CtlID != 1) return 0;
+      drawWelcomeButton(*item);
+      return 1;
     }
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
@@ -329,6 +357,9 @@ void AddShellResources(HINSTANCE instance, const LessonParams& params) {
   std::string error;
   if (!AddResourceText(instance, kShellDialogs, &error))
     std::fprintf(stderr, "lesson shell: %s\n", error.c_str());
+  // The lesson's icon: its picture lies in the program folder under the
+  // icon's name.
+  if (!params.icon.empty()) AddIconResource(instance, params.icon.c_str(), params.icon + ".ico");
   MenuItemTemplate options{"&Options", 0, 0, {}};
   options.popup = {{"C&alculator", static_cast<UINT>(params.calculatorCommand), 0, {}},
                    {"", 0, MF_SEPARATOR, {}},

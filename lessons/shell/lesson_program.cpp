@@ -73,6 +73,7 @@ bool LessonProgram::RegisterLessonClasses(HINSTANCE instance) {
   wc.style = CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = TsbWndProc;
   wc.hInstance = instance;
+  wc.hIcon = LoadIcon(instance, params.icon.c_str());
   wc.hCursor = nullptr;
   wc.hbrBackground = CreateSolidBrush(RGB(0, 128, 128));
   wc.lpszMenuName = params.className.c_str();
@@ -305,6 +306,14 @@ int LessonProgram::Run(std::string_view commandLine) {
   AddResources(state.instance);
   // 7. The window classes.
   if (!RegisterLessonClasses(state.instance)) return 0;
+  // 8. Blue scroll bars while the lesson runs (in this program's windows:
+  // the desktop has no colours shared between programs).
+  if (params.blueScrollBars) {
+    state.savedScrollBarColour = GetSysColor(COLOR_SCROLLBAR);
+    const int index = COLOR_SCROLLBAR;
+    const COLORREF blue = RGB(0, 0, 255);
+    SetSysColors(1, &index, &blue);
+  }
   // 10. The black window behind the main window on big screens.
   if (state.bigScreen == 1)
     state.backgroundWindow = CreateWindowEx(WS_EX_TOOLWINDOW, "BkWnd", "", WS_POPUP | WS_DISABLED,
@@ -319,7 +328,8 @@ int LessonProgram::Run(std::string_view commandLine) {
                    WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN | WS_MAXIMIZE, x, y,
                    width, height, nullptr, nullptr, state.instance, nullptr);
   if (state.mainWindow == nullptr) return 0;
-  // 12. The menu stays grey while the welcome box runs.
+  // 12. No system menu and a grey menu while the welcome box runs.
+  for (int i = 0; i < 10; ++i) RemoveMenu(GetSystemMenu(state.mainWindow, FALSE), 0, MF_BYPOSITION);
   GreyMenu(0, params.lastMenuPosition, true);
   // 13. Showing the windows.
   if (state.bigScreen == 1) {
@@ -343,7 +353,13 @@ int LessonProgram::Run(std::string_view commandLine) {
   // 16-17. The lesson's own windows.
   state.currentDialog = nullptr;
   CreateLessonWindows();
-  // 18. The menu comes alive.
+  // 18. The menu comes alive: the standard system menu returns, with the
+  // About box's command after it, so that the command can be given.
+  GetSystemMenu(state.mainWindow, TRUE);
+  if (HMENU system = GetSystemMenu(state.mainWindow, FALSE); system != nullptr) {
+    AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(system, MF_STRING, kAboutSystemCommand, "&About...");
+  }
   BringWindowToTop(state.mainWindow);
   GreyMenu(0, params.lastMenuPosition, false);
   DrawMenuBar(state.mainWindow);
@@ -360,7 +376,11 @@ int LessonProgram::Run(std::string_view commandLine) {
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }
-  // 20. Clean-up.
+  // 20. Clean-up: the scroll-bar colour goes back.
+  if (params.blueScrollBars) {
+    const int index = COLOR_SCROLLBAR;
+    SetSysColors(1, &index, &state.savedScrollBarColour);
+  }
   state.pictilesLoaded = false;
   return static_cast<int>(msg.wParam);
 }

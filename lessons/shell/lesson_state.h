@@ -40,6 +40,9 @@ struct LessonParams {
   int lastMenuPosition = 4;            // the top-level menu items greyed while the welcome box runs
   bool greyQuitInSession = true;       // Quit (position 4) is greyed while a session runs
   bool busyCloseKeepsPicture = false;  // the quit question hides the picture only while idle
+  // Scroll bars are pure blue while the lesson runs (its saved colour comes
+  // back at the end); a lesson that leaves the colour alone clears it.
+  bool blueScrollBars = true;
   // When set, the window title given each time the picture is painted while
   // no session runs (a session's mode title is left alone).
   std::string paintTitle;
@@ -66,6 +69,7 @@ struct LessonState {
   int backgroundWidth = 0;
   int backgroundHeight = 0;
   bool pictilesLoaded = false;
+  win32::COLORREF savedScrollBarColour = 0;  // the scroll-bar colour before the lesson's blue
 
   char studentName[91] = {};
   char studentCode[51] = {};

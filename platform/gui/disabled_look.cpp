@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/gui/menu_bar.h"
+#include "platform/gui/palette.h"
 
 namespace platform::gui {
 
@@ -120,6 +121,15 @@ class ClassicStyle final : public QProxyStyle {
   }
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
+    // A scroll-bar colour the program has set fills the troughs plainly, as
+    // the classic look does; the scheme's own keeps the toolkit's look.
+    if (element == CE_ScrollBarAddPage || element == CE_ScrollBarSubPage) {
+      const QColor trough = systemColor(kScrollBarColor);
+      if (trough != defaultSystemColor(kScrollBarColor)) {
+        painter->fillRect(option->rect, trough);
+        return;
+      }
+    }
     const EnabledLook look(option, widget);
     QProxyStyle::drawControl(element, option, painter, widget);
   }

@@ -41,9 +41,27 @@ QColor qbColor(int n) {
   return QColor::fromRgb(kClassicPalette[std::size_t(n)]);
 }
 
-QColor systemColor(int index) {
+// The colours the program has set over the scheme (0 where it has not).
+std::array<QRgb, kSystemColors.size()>& setColors() {
+  static std::array<QRgb, kSystemColors.size()> colors{};
+  return colors;
+}
+
+QColor defaultSystemColor(int index) {
   if (index < 0 || index >= int(kSystemColors.size())) return {};
   return QColor::fromRgb(kSystemColors[std::size_t(index)]);
+}
+
+QColor systemColor(int index) {
+  if (index < 0 || index >= int(kSystemColors.size())) return {};
+  const QRgb set = setColors()[std::size_t(index)];
+  return QColor::fromRgb(set != 0 ? set : kSystemColors[std::size_t(index)]);
+}
+
+bool setSystemColor(int index, const QColor& color) {
+  if (index < 0 || index >= int(kSystemColors.size())) return false;
+  setColors()[std::size_t(index)] = color.isValid() ? (color.rgb() | 0xff000000u) : 0;
+  return true;
 }
 
 QColor colorFromValue(std::uint32_t value) {

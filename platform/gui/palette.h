@@ -22,8 +22,16 @@ bool isPaletteIndex(int n);
 // 8 window text, 15 button face, 18 button text, 24 tooltip background ...);
 // an invalid QColor for an unknown index.
 QColor systemColor(int index);
+// The colour of the classic scheme, whatever the program has set.
+QColor defaultSystemColor(int index);
+// Sets a system colour for this program (a Linux desktop has no system-wide
+// colours: what a program sets lasts for its own run and its own windows).
+// An invalid colour puts the scheme's back. False for an unknown index.
+bool setSystemColor(int index, const QColor& color);
 // The system colour index of disabled text (a disabled control's caption).
 inline constexpr int kGrayTextColor = 17;
+// The system colour index of scroll-bar troughs.
+inline constexpr int kScrollBarColor = 0;
 
 // 0x00BBGGRR -> colour; 0x800000nn -> systemColor(nn). Invalid for other values.
 QColor colorFromValue(std::uint32_t value);

@@ -242,6 +242,20 @@ struct ACCEL {
   WORD cmd = 0;
 };
 
+// What WM_DRAWITEM asks the parent of an owner-drawn control to draw.
+struct DRAWITEMSTRUCT {
+  UINT CtlType = 0;  // ODT_BUTTON, ...
+  UINT CtlID = 0;
+  UINT itemID = 0;
+  UINT itemAction = 0;  // ODA_DRAWENTIRE, ODA_SELECT, ODA_FOCUS
+  UINT itemState = 0;   // ODS_SELECTED, ODS_FOCUS, ODS_DISABLED
+  HWND hwndItem = nullptr;
+  HDC hDC = nullptr;
+  RECT rcItem;
+  ULONG_PTR itemData = 0;
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+
 struct MINMAXINFO {
   POINT ptReserved;
   POINT ptMaxSize;

@@ -7,6 +7,7 @@
 #include "platform/win/filedialogs.h"
 #include "platform/win/gdi.h"
 #include "platform/win/help.h"
+#include "platform/win/icons.h"
 #include "platform/win/memory.h"
 #include "platform/win/menus.h"
 #include "platform/win/messagebox.h"

@@ -93,6 +93,10 @@ int GetWindowTextLength(HWND hwnd);
 int GetSystemMetrics(int index);
 DWORD GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
+// Sets system colours (COLOR_... indices) for this program's own windows: a
+// Linux desktop has no system-wide colours, so other programs keep theirs
+// and the colours end with the program.
+BOOL SetSysColors(int count, const int* indices, const COLORREF* colors);
 BOOL GetCursorPos(POINT* point);
 BOOL SetCursorPos(int x, int y);
 DWORD GetTickCount();

@@ -166,6 +166,7 @@ INT_PTR About2(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 TreeFrame::TreeFrame(int lessonMode) : LessonMode(lessonMode) {
   g_frame = this;
   view.pageStep = lessonMode == 2 ? 1250 : 250;
+  params.blueScrollBars = false;  // the tree lessons leave the scroll-bar colour alone
 }
 
 void TreeFrame::CreateStripAndProblemBox(int stripLeft) {

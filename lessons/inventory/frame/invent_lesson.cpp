@@ -42,6 +42,7 @@ InventLesson::InventLesson() {
   params.className = "Invent";
   params.title = kTitle;
   params.icon = "HOUSEICON";
+  params.blueScrollBars = false;  // the scroll-bar colour is left alone
   params.acceleratorTables = {"Invent"};
   params.mcode = kMcode;
   params.practiceCommand = kPractice;
@@ -69,6 +70,7 @@ bool InventLesson::RegisterLessonClasses(HINSTANCE instance) {
   wc.style = CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = lessons::TsbWndProc;
   wc.hInstance = instance;
+  wc.hIcon = LoadIcon(instance, "HOUSEICON");
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszMenuName = "Invent";
   wc.lpszClassName = "Invent";

@@ -1,8 +1,10 @@
 // Draws the lesson programs' pictures into a folder: the welcome picture
 // "WEL_BMP.bmp", each lesson's welcome button in its normal and selected
 // look ("LP2BUT_BMP.bmp", "LP2SBUT_BMP.bmp", ...), each also at the size for
-// 120 dots an inch ("..._LARGE.bmp"), and the lessons' background picture
-// "rovozavc.bmp".
+// 120 dots an inch ("..._LARGE.bmp"), the lessons' background picture
+// "rovozavc.bmp", and the lessons' window icons, named for their icon
+// resources ("optimize1.ico", "linear.ico", "houseicon.ico", "build.ico",
+// "solve.ico").
 //   tilesgen OUTPUT_FOLDER
 #include <QColor>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
+#include <QPolygon>
 #include <cstdio>
 
 namespace {
@@ -86,9 +90,57 @@ QImage background() {
   return image;
 }
 
-bool save(const QImage& image, const QDir& folder, const QString& name) {
+// A lesson's icon, 32 by 32: a little picture of what the lesson teaches.
+enum class IconKind { Lines, House, Tree, SolvedTree };
+
+QImage icon(IconKind kind, const char* mark) {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0, 128, 128));
+  p.setPen(QPen(QColor(0, 0, 0), 1));
+  p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
+  p.setPen(QPen(QColor(255, 255, 160), 2));
+  switch (kind) {
+    case IconKind::Lines:  // two constraints and the corner of the feasible region
+      p.drawLine(4, 27, 28, 27);
+      p.drawLine(4, 27, 4, 4);
+      p.drawLine(4, 8, 26, 24);
+      p.drawLine(8, 4, 20, 27);
+      break;
+    case IconKind::House:  // the warehouse
+      p.drawPolyline(QPolygon({QPoint(4, 15), QPoint(16, 5), QPoint(28, 15)}));
+      p.drawRect(7, 15, 18, 12);
+      p.drawRect(13, 20, 6, 7);
+      break;
+    case IconKind::Tree:
+    case IconKind::SolvedTree:  // a decision node with its branches
+      p.drawRect(3, 13, 6, 6);
+      p.drawLine(9, 16, 26, 6);
+      p.drawLine(9, 16, 26, 16);
+      p.drawLine(9, 16, 26, 26);
+      if (kind == IconKind::SolvedTree) {
+        p.setPen(QPen(QColor(255, 80, 80), 3));
+        p.drawLine(9, 16, 26, 6);
+      }
+      break;
+  }
+  if (mark != nullptr) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(16, 2, 14, 14), Qt::AlignCenter, mark);
+  }
+  return image;
+}
+
+bool save(const QImage& image, const QDir& folder, const QString& name,
+          const char* format = "BMP") {
   const QString path = folder.filePath(name);
-  if (image.save(path, "BMP")) return true;
+  if (image.save(path, format)) return true;
   std::fprintf(stderr, "tilesgen: cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -113,5 +165,10 @@ int main(int argc, char** argv) {
       ok = save(button(lesson.title, true, scale), folder, prefix + "SBUT_BMP" + suffix) && ok;
     }
   }
+  ok = save(icon(IconKind::Lines, "I"), folder, "optimize1.ico", "ICO") && ok;
+  ok = save(icon(IconKind::Lines, "II"), folder, "linear.ico", "ICO") && ok;
+  ok = save(icon(IconKind::House, nullptr), folder, "houseicon.ico", "ICO") && ok;
+  ok = save(icon(IconKind::Tree, nullptr), folder, "build.ico", "ICO") && ok;
+  ok = save(icon(IconKind::SolvedTree, nullptr), folder, "solve.ico", "ICO") && ok;
   return ok ? 0 : 1;
 }

@@ -158,6 +158,9 @@ QWidget* makeButton(Window& w, QWidget* parent) {
       group->setFocusPolicy(Qt::NoFocus);
       return group;
     }
+    case BS_OWNERDRAW:
+      button = makeOwnerDrawButton(w, parent);
+      break;
     default: {
       auto* push = new QPushButton(text, parent);
       push->setAutoDefault(false);
@@ -415,8 +418,15 @@ LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return state;
     }
     case BM_SETSTATE:
-      if (auto* button = qobject_cast<QAbstractButton*>(w->frame.data()); button != nullptr)
+      if (auto* button = qobject_cast<QAbstractButton*>(w->frame.data()); button != nullptr) {
+        const bool changed = button->isDown() != (wParam != 0);
         button->setDown(wParam != 0);
+        if (changed && w->ownerDrawn) drawOwnerItem(hwnd, ODA_SELECT);
+      }
+      return 0;
+    case WM_PAINT:
+      if (!w->ownerDrawn) return DefWindowProc(hwnd, msg, wParam, lParam);
+      paintOwnerDrawn(hwnd);
       return 0;
     case BM_SETSTYLE: {
       const DWORD newType = static_cast<DWORD>(wParam) & BS_TYPEMASK;

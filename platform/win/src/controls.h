@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <vector>
 
 #include "platform/win/src/state.h"
+
+class QAbstractButton;
 
 namespace win32::detail {
 
@@ -25,6 +28,8 @@ struct ControlState {
   bool transparent = false;
   // A change the program made itself (no notification goes out).
   int quiet = 0;
+  // Owner-drawn buttons: what the parent drew last.
+  QImage ownerPicture;
 };
 
 struct QuietChange {
@@ -39,6 +44,12 @@ struct QuietChange {
 QWidget* makeEdit(Window& w, QWidget* parent);
 QWidget* makeListBox(Window& w, QWidget* parent);
 QWidget* makeComboBox(Window& w, QWidget* parent);
+
+// Owner-drawn push buttons: the widget, a draw request of the given action
+// (ODA_...) sent to the parent at once, and the whole draw of WM_PAINT.
+QAbstractButton* makeOwnerDrawButton(Window& w, QWidget* parent);
+void drawOwnerItem(HWND hwnd, UINT action);
+void paintOwnerDrawn(HWND hwnd);
 
 // Sends WM_COMMAND with a notification code to the control's parent.
 void notifyParent(Window& w, WORD code);

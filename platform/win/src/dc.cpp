@@ -133,7 +133,7 @@ void releaseDc(HDC dc) {
 void invalidate(Window& w, const QRect& rect, bool erase) {
   if (w.kind != Kind::Painted) {
     if (w.frame) w.frame->update();
-    return;
+    if (!w.ownerDrawn) return;
   }
   const QRect area = rect.intersected(clientRectOf(w));
   if (area.isEmpty() && !rect.isEmpty()) return;
@@ -156,7 +156,8 @@ void validate(Window& w, const QRect* rect) {
 }
 
 bool needsPaint(const Window& w) {
-  return w.kind == Kind::Painted && w.redraw && (!w.invalid.isEmpty() || w.internalPaint);
+  return (w.kind == Kind::Painted || w.ownerDrawn) && w.redraw &&
+         (!w.invalid.isEmpty() || w.internalPaint);
 }
 
 void paintNow(Window& w) {

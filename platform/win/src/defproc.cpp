@@ -6,6 +6,7 @@
 #include "platform/win/src/controls.h"
 #include "platform/win/src/gdi_objects.h"
 #include "platform/win/src/input.h"
+#include "platform/win/src/resources_impl.h"
 #include "platform/win/src/state.h"
 
 namespace win32::detail {
@@ -95,16 +96,31 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case SC_RESTORE:
           ShowWindow(hwnd, SW_RESTORE);
           break;
+        case SC_KEYMENU:
+          // Alt+Space: the system menu.
+          if (lParam == ' ') showSystemMenu(hwnd);
+          break;
         default:
           break;
       }
+      return 0;
+    case WM_SYSCHAR:
+      // Alt+Space asks the top-level window that holds the focus for its
+      // system menu.
+      if (wParam == ' ') {
+        const HWND top = topLevelOf(hwnd);
+        if (Window* t = find(top); t != nullptr && (t->style & WS_SYSMENU) != 0) {
+          send(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+          return 0;
+        }
+      }
+      // A system character types nothing into a control.
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
     case WM_CHAR:
-    case WM_SYSCHAR:
       if (w->kind != Kind::Painted) deliverDefaultInput(*w, msg, wParam, lParam);
       return 0;
     case WM_NCHITTEST:

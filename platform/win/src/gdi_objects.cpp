@@ -237,6 +237,19 @@ HBRUSH GetSysColorBrush(int index) {
   return b;
 }
 
+BOOL SetSysColors(int count, const int* indices, const COLORREF* colors) {
+  if (count < 0 || (count > 0 && (indices == nullptr || colors == nullptr))) return FALSE;
+  for (int k = 0; k < count; ++k) {
+    if (!platform::gui::setSystemColor(indices[k], colorOf(colors[k] & 0xFFFFFF))) return FALSE;
+    // The system's brush of a colour takes the new colour too.
+    auto& brushes = registry().sysBrushes;
+    if (auto it = brushes.find(indices[k]); it != brushes.end())
+      if (BrushObject* b = brushOf(it->second); b != nullptr) b->color = colors[k] & 0xFFFFFF;
+  }
+  announceSysColorChange();
+  return TRUE;
+}
+
 HPEN CreatePen(int style, int width, COLORREF color) {
   auto* p = new PenObject;
   p->style = style;

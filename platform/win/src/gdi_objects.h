@@ -98,6 +98,9 @@ void targetChanged(HDC dc, const QRect& area);
 // cover the whole picture, false (nothing done) otherwise.
 bool fillBlankTarget(HDC dc, const QRect& area, const QColor& color);
 HDC makeWindowDc(HWND hwnd, bool paint);
+// After SetSysColors: every top-level window hears WM_SYSCOLORCHANGE and
+// every window and scroll bar is painted again in the new colours.
+void announceSysColorChange();
 void releaseDc(HDC dc);
 
 }  // namespace win32::detail

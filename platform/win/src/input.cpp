@@ -94,7 +94,19 @@ bool isKeyMessage(UINT msg) { return msg >= WM_KEYDOWN && msg <= WM_SYSCHAR; }
 
 std::string charsOfInput(std::uint64_t serial) {
   const StoredKey* k = storedKey(serial);
-  if (k == nullptr || k->text.isEmpty()) return {};
+  if (k == nullptr) return {};
+  if (k->text.isEmpty()) {
+    // With Alt (and not Ctrl) a character key still gives its character,
+    // which comes as WM_SYSCHAR: Alt+Space for the system menu, Alt+letter
+    // for the menu bar, as the keyboard gives them.
+    const bool alt =
+        (k->modifiers & Qt::AltModifier) != 0 && (k->modifiers & Qt::ControlModifier) == 0;
+    if (!alt || k->key < 0x20 || k->key >= 0x7f) return {};
+    char c = static_cast<char>(k->key);
+    if (c >= 'A' && c <= 'Z' && (k->modifiers & Qt::ShiftModifier) == 0)
+      c = static_cast<char>(c - 'A' + 'a');
+    return std::string(1, c);
+  }
   if ((k->modifiers & Qt::ControlModifier) != 0 && k->text.size() == 1 &&
       k->text[0].unicode() >= 32) {
     // Ctrl with a letter gives the control character, as the keyboard does.

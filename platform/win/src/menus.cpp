@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <unordered_set>
 
 #include "platform/gui/answers.h"
@@ -177,9 +178,85 @@ QString plainMenuText(const std::string& text) {
   return t.trimmed();
 }
 
+// The copies of the system menu that windows have asked for to change
+// (GetSystemMenu); a window without one shows the standard menu.
+std::map<HWND, HMENU>& systemMenuCopies() {
+  static auto* copies = new std::map<HWND, HMENU>;  // kept for the whole run
+  return *copies;
+}
+
+HMENU standardSystemMenu() {
+  HMENU m = newMenu(true);
+  auto add = [m](UINT flags, UINT id, const char* text) {
+    HMENU__::Item i;
+    i.flags = flags;
+    i.id = id;
+    if (text != nullptr) i.text = text;
+    m->items.push_back(std::move(i));
+  };
+  add(MF_STRING, SC_RESTORE, "&Restore");
+  add(MF_STRING, SC_MOVE, "&Move");
+  add(MF_STRING, SC_SIZE, "&Size");
+  add(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+  add(MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+  add(MF_SEPARATOR, 0, nullptr);
+  add(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+  return m;
+}
+
+// The standard commands a window cannot carry out are grey, as its styles
+// and state say.
+void greySystemCommands(HMENU m, const Window& w) {
+  const bool iconic = w.frame && w.frame->isWindow() && w.frame->isMinimized();
+  const bool zoomed = w.frame && w.frame->isWindow() && w.frame->isMaximized();
+  for (auto& i : m->items) {
+    bool grey = false;
+    switch (i.id) {
+      case SC_RESTORE:
+        grey = !iconic && !zoomed;
+        break;
+      case SC_MOVE:
+        grey = zoomed;
+        break;
+      case SC_SIZE:
+        grey = (w.style & WS_THICKFRAME) == 0 || iconic || zoomed;
+        break;
+      case SC_MINIMIZE:
+        grey = (w.style & WS_MINIMIZEBOX) == 0 || iconic;
+        break;
+      case SC_MAXIMIZE:
+        grey = (w.style & WS_MAXIMIZEBOX) == 0 || zoomed;
+        break;
+      default:
+        continue;
+    }
+    if ((i.flags & MF_POPUP) != 0 || (i.flags & MF_SEPARATOR) != 0) continue;
+    i.flags = (i.flags & ~(MF_GRAYED | MF_DISABLED)) | (grey ? MF_GRAYED : 0);
+  }
+}
+
 }  // namespace
 
 bool liveMenu(HMENU menu) { return menu != nullptr && menus().count(menu) != 0; }
+
+void showSystemMenu(HWND hwnd) {
+  Window* w = find(hwnd);
+  if (w == nullptr || (w->style & WS_SYSMENU) == 0 || !w->frame) return;
+  auto& copies = systemMenuCopies();
+  auto it = copies.find(hwnd);
+  const bool own = it != copies.end() && liveMenu(it->second);
+  HMENU menu = own ? it->second : standardSystemMenu();
+  // A window that has emptied its system menu shows none.
+  if (!menu->items.empty()) {
+    greySystemCommands(menu, *w);
+    const QPoint at = w->frame->mapToGlobal(QPoint(0, 0));
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN, at.x(), at.y(), 0, hwnd, nullptr));
+    if (chosen != 0 && find(hwnd) != nullptr)
+      PostMessage(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(chosen), 0);
+  }
+  if (!own) freeMenu(menu);
+}
 
 void fillQtMenu(QMenu* menu, HMENU source, HWND owner, bool post) {
   addItems(menu, source, owner, post, {});
@@ -216,6 +293,14 @@ void attachMenuBar(Window& w) {
     w.menuBar = new QMenuBar(w.frame);
     w.menuBar->setNativeMenuBar(false);
     w.menuBar->setFocusPolicy(Qt::NoFocus);
+    // The window's title bar is the window manager's, with a menu of its
+    // own; the layer's system menu opens from a right click on the menu bar
+    // (and from Alt+Space, through DefWindowProc).
+    w.menuBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    const HWND h = w.handle();
+    QObject::connect(w.menuBar, &QWidget::customContextMenuRequested, w.menuBar, [h] {
+      if (find(h) != nullptr && !inputBlocked(h)) showSystemMenu(h);
+    });
   }
   rebuildMenuBar(w.handle());
 }
@@ -364,20 +449,19 @@ HMENU GetSubMenu(HMENU menu, int position) {
   return menu->items[static_cast<std::size_t>(position)].popup;
 }
 
-HMENU GetSystemMenu(HWND hwnd, BOOL) {
-  static std::map<HWND, HMENU> systemMenus;
+HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
   if (!IsWindow(hwnd)) return nullptr;
-  HMENU& m = systemMenus[hwnd];
-  if (!liveMenu(m)) {
-    m = CreatePopupMenu();
-    AppendMenu(m, MF_STRING, SC_RESTORE, "&Restore");
-    AppendMenu(m, MF_STRING, SC_MOVE, "&Move");
-    AppendMenu(m, MF_STRING, SC_SIZE, "&Size");
-    AppendMenu(m, MF_STRING, SC_MINIMIZE, "Mi&nimize");
-    AppendMenu(m, MF_STRING, SC_MAXIMIZE, "Ma&ximize");
-    AppendMenu(m, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(m, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+  auto& copies = systemMenuCopies();
+  if (revert != FALSE) {
+    // Back to the standard menu: the window's own copy goes.
+    if (auto it = copies.find(hwnd); it != copies.end()) {
+      freeMenu(it->second);
+      copies.erase(it);
+    }
+    return nullptr;
   }
+  HMENU& m = copies[hwnd];
+  if (!liveMenu(m)) m = standardSystemMenu();
   return m;
 }
 

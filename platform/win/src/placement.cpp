@@ -164,6 +164,8 @@ void noteClientSize(Window& w) {
       fresh -= QRegion(QRect(QPoint(0, 0), old));
       for (const QRect& r : fresh) invalidate(w, r, true);
     }
+  } else if (w.ownerDrawn) {
+    invalidateAll(w, true);
   }
   send(h, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(s.width()), static_cast<WORD>(s.height())));
 }
@@ -290,6 +292,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     if (Window* live = find(hwnd); live != nullptr) {
       layoutFrame(*live);
       noteClientSize(*live);
+      if (live->ownerDrawn) invalidateAll(*live, true);
     }
   }
   return was ? TRUE : FALSE;

@@ -68,5 +68,8 @@ void refreshMenusShowing(HMENU menu);
 void fillQtMenu(QMenu* menu, HMENU source, HWND owner, bool post);
 // Finds a menu command by its text (without "&" and trailing dots); 0 if none.
 UINT findMenuCommand(HMENU menu, const QString& text);
+// Shows a window's system menu (its own copy, else the standard one) at its
+// top left corner; a chosen command is posted to it as WM_SYSCOMMAND.
+void showSystemMenu(HWND hwnd);
 
 }  // namespace win32::detail

@@ -18,6 +18,7 @@
 
 class QScrollBar;
 class QMenuBar;
+class QIcon;
 
 namespace win32::detail {
 
@@ -102,6 +103,8 @@ struct Window {
 
   Kind kind = Kind::Painted;
   std::unique_ptr<ControlState> control;
+  // An owner-drawn button: painted through WM_PAINT like a painted window.
+  bool ownerDrawn = false;
   int capturedButtons = 0;
 };
 
@@ -195,6 +198,9 @@ bool runModalLoop(const std::function<bool()>& done, HWND dialog);
 
 // Enable state of top-level windows (the layer's own; Qt widgets stay enabled).
 bool inputBlocked(HWND hwnd);
+
+// The Qt icon of an icon (empty for none).
+QIcon qiconOf(HICON icon);
 
 // GDI objects used by windows.
 HFONT defaultGuiFont();

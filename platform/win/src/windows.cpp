@@ -1,6 +1,7 @@
 // Window classes, the window table, creation and destruction, window data
 // and relations.
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <algorithm>
@@ -422,6 +423,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR classNameIn, LPCSTR windowName, DWORD 
     if (!child) {
       frame->setWindowTitle(toQt(w.text));
       frame->setProperty("marlowickClass", QString::fromStdString(cls->name));
+      // The class icon is the window's own (else the application's shows).
+      if (cls->wc.hIcon != nullptr) frame->setWindowIcon(qiconOf(cls->wc.hIcon));
     }
     // Window scroll bars start with the range 0 to 100.
     if ((style & WS_HSCROLL) != 0) {
