@@ -18,9 +18,10 @@ void lecturePicture(PageWriter& w, int page, double left, double down) {
   forms::Form& s = w.surface();
   ExpGraph g = LectureGraph(page);
   g.left = left;
-  const double top = s.CurrentY() + down * shell::state().YFactor;
+  // The surface's units grow with the window: its offsets are taken as they are.
+  const double top = s.CurrentY() + down;
   for (const std::string& text : DrawExpGraph(s, g, top)) w.Note(text);
-  s.CurrentY(top + g.height + 100 * shell::state().YFactor);
+  s.CurrentY(top + g.height + 100);
 }
 
 bool unscaled() {

@@ -49,7 +49,7 @@ std::vector<Piece> ruleLabel(bool survival) {
 // A word of a table at a 1-based index; empty where the table has none.
 std::string wordAt(const WordTable& table, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < table.size() ? table[static_cast<std::size_t>(i)]
-                                                               : std::string();
+                                                              : std::string();
 }
 int digitOf(int value, int place) {
   for (int i = 1; i < place; ++i) value /= 10;
@@ -104,9 +104,9 @@ void statement(PageWriter& w, const ExpProblem& p) {
     case 7: {
       const std::string share =
           p.WordCodeB == 1 ? wordAt(words.FewWords, tensA) : wordAt(words.ManyWords, tensA);
-      const std::string outcome =
-          p.WordCodeB == 1 ? (p.QuestionType == 6 ? "fail within" : "fail before")
-                           : "survive beyond";
+      const std::string outcome = p.WordCodeB == 1
+                                      ? (p.QuestionType == 6 ? "fail within" : "fail before")
+                                      : "survive beyond";
       if (p.QuestionType == 6) {
         w.Line({Black(asked + "the " + (unitsA == 2 ? "Warranty Period" : "service period") +
                       " that should be selected such that " + share)});
@@ -114,8 +114,8 @@ void statement(PageWriter& w, const ExpProblem& p) {
                 Black("of the " + ProductPlural(p) + " would be expected to " + outcome +
                       " that period.")});
       } else {
-        w.Line({Black(asked + "the " + wordAt(words.LifeKindWords, unitsA) + " such that " +
-                      share + " "),
+        w.Line({Black(asked + "the " + wordAt(words.LifeKindWords, unitsA) + " such that " + share +
+                      " "),
                 Given(percentText(p) + "% "), Black("of the " + ProductPlural(p))});
         w.Line({Black("would be expected to " + outcome + " that period.")});
       }
@@ -130,9 +130,8 @@ void statement(PageWriter& w, const ExpProblem& p) {
       break;
     default: {
       const std::string opening =
-          probabilityForm(p)
-              ? "the probability that " + subject + " " + p.ProductName + " will "
-              : "the percentage of " + ProductPlural(p) + " that will ";
+          probabilityForm(p) ? "the probability that " + subject + " " + p.ProductName + " will "
+                             : "the percentage of " + ProductPlural(p) + " that will ";
       w.Line({Black(asked + opening + verbOf(p))});
       std::vector<Piece> second = conditionOf(p);
       second.push_back(Black(" " + p.TimeUnit + "."));
@@ -145,10 +144,10 @@ void statement(PageWriter& w, const ExpProblem& p) {
 
 // The restatement of types 1 to 4 as a probability, and a blank line.
 void restatement(PageWriter& w, const ExpProblem& p) {
-  const std::string who = probabilityForm(p)
-                              ? wordAt(Words().SubjectWords, digitOf(p.WordCodeA, 2)) + " " +
-                                    p.ProductName
-                              : ProductPlural(p);
+  const std::string who =
+      probabilityForm(p)
+          ? wordAt(Words().SubjectWords, digitOf(p.WordCodeA, 2)) + " " + p.ProductName
+          : ProductPlural(p);
   std::vector<Piece> line{Black("P(" + who + " will " + verbOf(p) + " ")};
   for (const Piece& piece : conditionOf(p)) line.push_back(piece);
   line.push_back(Black(" " + p.TimeUnit + ")"));
@@ -160,17 +159,35 @@ void mtbfGiven(PageWriter& w, const ExpProblem& p) {
   w.Line({Mtbf("MTBF"), Black(" = "), Mtbf(meanText(p.MeanLife))}, 15, "Given information.");
 }
 
-void notes(PageWriter& w) {
-  w.Blank();
+// The two notes of a solution. The second note's number stands under the
+// first's; its sentence follows it, or (the pages of types 3 and 8) stands
+// under the first note's sentence. Places are measured in the page's font,
+// so that they line up at every font size.
+void notes(PageWriter& w, const ExpProblem& p) {
+  forms::Form& s = w.surface();
+  const bool underSentence = p.QuestionType == 3 || p.QuestionType == 8;
+  const std::string one = p.QuestionType == 3 ? "1.   " : p.QuestionType == 8 ? "1. " : "1.  ";
+  const double left = 5 * s.TextWidth("x");
+  const double number = left + s.TextWidth("Note") + s.TextWidth(":  ");
+  const double sentence = number + s.TextWidth(one);
+  // Types 6 to 8 come with their own space above the notes; type 5's stand
+  // 100 above the blank line.
+  if (p.QuestionType <= 5) w.Blank();
+  if (p.QuestionType == 5) w.Down(-100);
   w.Line({Red("Note"),
-          Black(":  1.  Since the Exponential distribution is completely specified "
+          Black(":  " + one),
+          Black("Since the Exponential distribution is completely specified "
                 "if the MTBF is known, "),
           {"s", kRed, false, false, true},
           Black(" is not")});
-  w.Line({Black("necessary to solve the problem.")}, 13);
-  w.Line({Black("2.  Since the Exponential distribution is continuous, P(T < t) = P(T"),
-          SymbolSign("\xA3"), Black("t) and P(T > t) = P(T"), SymbolSign("\xB3"), Black("t).")},
-         11);
+  w.LineAt(sentence, {Black("necessary to solve the problem.")});
+  const std::vector<Piece> second{
+      Black("Since the Exponential distribution is continuous, P(T < t) = P(T"), SymbolSign("\xA3"),
+      Black("t) and P(T > t) = P(T"), SymbolSign("\xB3"), Black("t).")};
+  std::vector<Piece> line{Black("2.  ")};
+  line.insert(line.end(), second.begin(), second.end());
+  if (underSentence) line[1] = At(sentence, line[1]);
+  w.LineAt(number, line);
 }
 
 // The graph block: the part's graphs right under the MTBF line, their
@@ -232,13 +249,13 @@ void oneSided(PageWriter& w, const ExpProblem& p, int level) {
          "Symbolic representation.");
   w.Blank();
   const std::string lead = survival ? "= e" : "= 1 - e";
-  w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
-         ruleLabel(survival));
+  w.Line({Black(lead), Raised("-(T/MTBF)")}, 5, ruleLabel(survival));
   w.Blank();
   if (level == 2) return;
   w.Line({Black(lead), Raised("-("), Raised(tt, kGivenColour), Raised("/"),
           Raised(meanText(p.MeanLife), kMtbfColour), Raised(")")},
          5, "Substitution.");
+  w.Blank();
   w.Line({Black(lead), Raised("-" + ratioText(x))}, 5, "Divide values in exponent.");
   calculatorLine(w);
   const double result = survival ? e : 1 - e;
@@ -249,7 +266,7 @@ void oneSided(PageWriter& w, const ExpProblem& p, int level) {
     w.Line({Black("= " + areaText(result))});
     asPercentage(w, result);
   }
-  notes(w);
+  notes(w, p);
 }
 
 // Types 3 and 4: the area between T1 and T2, the difference of two survivals.
@@ -282,6 +299,7 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
           Raised(mean, kMtbfColour), Raised(")"), Black("   -   e"), Raised("-("),
           Raised(b, kGivenColour), Raised("/"), Raised(mean, kMtbfColour), Raised(")")},
          5, "Substitution.");
+  w.Blank();
   w.Line(
       {Black("= e"), Raised("-" + ratioText(x1)), Black("   -   e"), Raised("-" + ratioText(x2))},
       5, "Divide values in exponent.");
@@ -295,7 +313,7 @@ void interval(PageWriter& w, const ExpProblem& p, int level) {
     w.Line({Black("= " + areaText(difference))});
     asPercentage(w, difference);
   }
-  notes(w);
+  notes(w, p);
 }
 
 // Type 5: the period equals the mean life, so t / MTBF is 1.
@@ -304,8 +322,8 @@ void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
   const std::string t = timeText(p.MeanLife);
   // The period is the mean life: a second given line says so.
   w.Blank();
-  w.Line({Given(wordAt(Words().PeriodNameWords, digitOf(p.WordCodeB, 2))), Black(" = "),
-          Given("T"), Black(" = "), Mtbf("MTBF"), Black(" = "), Given(meanText(p.MeanLife))},
+  w.Line({Given(wordAt(Words().PeriodNameWords, digitOf(p.WordCodeB, 2))), Black(" = "), Given("T"),
+          Black(" = "), Mtbf("MTBF"), Black(" = "), Given(meanText(p.MeanLife))},
          15, "Given information");
   graphBlock(w, p);
   if (level == 1) return;
@@ -320,13 +338,13 @@ void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
          5, "Symbolic representation.");
   w.Blank();
   const std::string lead = survive ? "= e" : "= 1 - e";
-  w.Line({Black(lead), Raised("-(T/MTBF)")}, 5,
-         ruleLabel(survive));
+  w.Line({Black(lead), Raised("-(T/MTBF)")}, 5, ruleLabel(survive));
   w.Blank();
   if (level == 2) return;
   w.Line({Black(lead), Raised("-("), Raised(t, kGivenColour), Raised("/"),
           Raised(meanText(p.MeanLife), kMtbfColour), Raised(")")},
          5, "Substitution.");
+  w.Blank();
   w.Line({Black(lead), Raised("-1.0")}, 5, "Divide values in exponent.");
   calculatorLine(w);
   const double e = std::exp(-1.0);
@@ -336,7 +354,7 @@ void atTheMean(PageWriter& w, const ExpProblem& p, int level) {
     w.Blank();
   }
   w.Line({Black("= "), Red(areaText(survive ? e : 1 - e))});
-  notes(w);
+  notes(w, p);
 }
 
 // Types 6 to 8: the life or period ? for a percentage p.
@@ -358,9 +376,9 @@ void inverse(PageWriter& w, const ExpProblem& p, int level) {
   if (level == 2) return;
   const std::string mean = meanText(p.MeanLife);
   const std::string qq = forms::ShortestText(static_cast<float>(q));
-  const std::vector<Piece> power{Black("e"),          Raised("-("), Raised("?", kRed),
-                                 Raised("/"),         Raised(mean, kMtbfColour),
-                                 Raised(")")};
+  const std::vector<Piece> power{
+      Black("e"), Raised("-("), Raised("?", kRed), Raised("/"), Raised(mean, kMtbfColour),
+      Raised(")")};
   const auto with = [](std::vector<Piece> line, const std::vector<Piece>& more) {
     line.insert(line.end(), more.begin(), more.end());
     return line;
@@ -395,7 +413,7 @@ void inverse(PageWriter& w, const ExpProblem& p, int level) {
   w.Line({Red("?"), Black("  =  "),
           Red(forms::Format(result, survive ? "##0.##" : "###0.##") + " " + p.TimeUnit)});
   w.Down(p.QuestionType == 6 ? 50 : 200);
-  notes(w);
+  notes(w, p);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ std::string PageWriter::printPieces(const std::vector<Piece>& pieces) {
       surface_.CurrentY(surface_.CurrentY() + lift);
     }
     raised = p.raised;
+    if (p.at >= 0) surface_.CurrentX(p.at);
     if (!p.numerator.empty() || !p.denominator.empty()) {
       text += printFraction(p);
       continue;
@@ -179,13 +180,14 @@ void PageWriter::CalculatorIcon() {
     lines_.push_back("    " + kLabel);
     return;
   }
-  const auto [width, height] = placeCalculator(right, top);
+  const double width = placeCalculator(right, top).first;
   surface_.CurrentX(right + width + x);
   surface_.CurrentY(top + 50 * yFactor_);
   print({kLabel, kBlue});
   surface_.ForeColor(kBlack);
   surface_.Print();
-  if (surface_.CurrentY() < top + height) surface_.CurrentY(top + height);
+  // The lines go on under the label: the icon stands in the right-hand
+  // column, beside them.
   lines_.push_back("    [calculator icon] " + kLabel);
 }
 

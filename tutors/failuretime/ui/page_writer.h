@@ -32,6 +32,8 @@ struct Piece {
   // lower, the denominator centred under it; what follows goes on from the
   // base line. The transcript writes it "(numerator)/denominator".
   std::vector<Piece> numerator, denominator;
+  // Printed from this x of the surface when not below 0 (a tab stop).
+  double at = -1;
 };
 
 // Pieces in the colours of the pages, an underlined one, an exponent in the
@@ -48,6 +50,10 @@ inline Piece Raised(const std::string& text, forms::Color colour = kBlack) {
   return {text, colour, true};
 }
 inline Piece SymbolSign(const char* text) { return {text, kBlack, false, false, true}; }
+inline Piece At(double x, Piece piece) {
+  piece.at = x;
+  return piece;
+}
 inline Piece Fraction(std::vector<Piece> numerator, std::vector<Piece> denominator) {
   Piece p;
   p.numerator = std::move(numerator);
@@ -92,7 +98,7 @@ class PageWriter {
   double labelLeft = -1;
   // The calculator icon of a solution page: 250 units lower, in the
   // right-hand column, with the blue "Click for the Calculator." one width
-  // of "x" right of it and 50 lower; the cursor ends below both.
+  // of "x" right of it and 50 lower; the cursor ends under the label.
   void CalculatorIcon();
   // Places and shows the surface's calculator icon with its top left corner
   // at x, y and returns its width and height (none: the label stands alone).

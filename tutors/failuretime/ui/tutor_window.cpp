@@ -176,10 +176,6 @@ void TutorWindow::scaleSurface() {
   Command2.Move(right - 2600, top);
 }
 
-float TutorWindow::pageYFactor() const {
-  return place_.surfaceWidth > 0 ? shell::state().YFactor : 1.0f;
-}
-
 void TutorWindow::Open(bool fromWrongBox, bool certification, int hintLevel) {
   if (!IsLoaded()) Load();
   const shell::ShellState& s = shell::state();
@@ -320,7 +316,9 @@ void TutorWindow::ShowLecturePage(int page) {
   Cls();
   FontName("MS Sans Serif");
   FontSize(9.75f * shell::state().FontFactor);
-  PageWriter writer(*this, pageYFactor());
+  // The surface's units grow with the window (a fixed logical size, or
+  // design twips), so the pages' offsets are taken as they are.
+  PageWriter writer(*this);
   Caption(pages_.DrawLecture(writer, lecturePage_));
   lblcontinue.Visible(pages_.LectureContinues(lecturePage_));
   showTableButtons();
@@ -348,7 +346,7 @@ void TutorWindow::ShowHint(int level) {
   } else {
     cmdNextHint.Visible(level < levels);
   }
-  PageWriter writer(*this, pageYFactor());
+  PageWriter writer(*this);
   writer.Down(100);
   pages_.DrawPart(writer, level);
   FontBold(false);
@@ -373,7 +371,7 @@ void TutorWindow::ShowSolution(int page) {
     Command1.Enabled(page < pages);
     Command2.Enabled(page > 1);
   }
-  PageWriter writer(*this, pageYFactor());
+  PageWriter writer(*this);
   writer.placeCalculator = [this](double x, double y) {
     piccalc.Move(x, y);
     piccalc.Visible(true);

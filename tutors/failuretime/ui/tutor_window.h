@@ -97,9 +97,6 @@ class TutorWindow : public forms::Form {
   void tableButtonClicked(int index);
   // The page surface's logical scale (TutorWindowSettings).
   void scaleSurface();
-  // The factor by which the pages' design offsets are multiplied on the
-  // surface: 1 when its scale is in design twips.
-  float pageYFactor() const;
   const TutorPages& pages_;
   const TutorWindowSettings place_;
   int lecturePage_ = 1;
