@@ -37,7 +37,4 @@ struct FailurePartsRun {
 FailurePartsRun readFailureParts(const TutorStart& tutor, const std::string& program,
                                  const RightAnswer& rightAnswer);
 
-// The staged windows of a demonstration page's record, by window name.
-std::map<std::string, std::vector<std::string>> stagedWindows(const QJsonObject& shown);
-
 }  // namespace launcher::kit
