@@ -1,8 +1,17 @@
 #include "shell/ztable_grid.h"
 
 #include "shell/state.h"
+#include "shell/ztable.h"
 
 namespace shell {
+
+void FillTableHeadings(forms::Spread& grid, int rows, int columns) {
+  grid.MaxCols(columns);
+  grid.MaxRows(rows);
+  grid.SetText(0, 0, "z");
+  for (int c = 1; c <= columns; ++c) grid.SetText(c, 0, ZTable::ColumnHeader(c));
+  for (int r = 1; r <= rows; ++r) grid.SetText(0, r, ZTable::RowHeader(r));
+}
 
 void LockTableGrid(forms::Spread& grid) {
   grid.SetText(0, 0, "z");

@@ -8,6 +8,10 @@
 
 namespace shell {
 
+// `rows` x `columns` data cells and the headings: "z" in the corner,
+// "0.00".."0.09" over the columns, "0.0", "0.1", ... down the rows.
+void FillTableHeadings(forms::Spread& grid, int rows, int columns);
+
 // Corner "z"; every cell locked and centred; no resizing of rows or
 // columns; no block selection.
 void LockTableGrid(forms::Spread& grid);

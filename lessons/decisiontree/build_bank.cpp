@@ -794,18 +794,31 @@ void Discount(Problem& p) {
   DiscountText(p, v, kBuildTextLimit);
 }
 
+// A random row of an order table, the first of them should the draw fall
+// outside the table.
+template <std::size_t Rows, std::size_t Columns>
+void TakeRandomRow(LedgerServices& ledger, const int (&rows)[Rows][Columns],
+                   std::array<int, 6>& order) {
+  constexpr int last = static_cast<int>(Rows) - 1;
+  int k = ledger.GetRandInt(last, 0);
+  if (k < 0 || k > last) k = 0;
+  for (std::size_t i = 0; i < Columns; ++i) order[i] = rows[k][i];
+}
+
+using Composer = void (*)(Problem&);
+// The problem of each number; the short test mode has its own for 8 and 9.
+const Composer kComposers[15] = {Restaurant, Prototype,  Dye,       Factory,    Machine,
+                                 Machine,    Deli,       Prototype, Concert,    Discount,
+                                 Brochure,   Expedition, Exam,      BeachHouse, BeachHouse};
+
 }  // namespace
 
 void BuildBank::ChooseProblemOrder(bool certification) {
   ledger_.SeedRand();
   if (certification) {
-    int k = ledger_.GetRandInt(5, 0);
-    if (k < 0 || k > 5) k = 0;
-    for (int i = 0; i < 6; ++i) problemOrder[At(i)] = kCertificationRows[k][i];
+    TakeRandomRow(ledger_, kCertificationRows, problemOrder);
   } else {
-    int k = ledger_.GetRandInt(6, 0);
-    if (k < 0 || k > 6) k = 0;
-    for (int i = 0; i < 4; ++i) problemOrder[At(i)] = kPracticeRows[k][i];
+    TakeRandomRow(ledger_, kPracticeRows, problemOrder);
   }
 }
 
@@ -818,49 +831,14 @@ void BuildBank::ComposeProblem(int problemIndex, bool shortTest, Tree& model,
 
 void BuildBank::ComposeNumber(int number, bool shortTest, Tree& model, BranchNameTable& names,
                               std::string& text) {
+  if (number < 0 || number >= 15) return;
   Problem p{ledger_, model, names, text};
-  switch (number) {
-    case 0:
-      Restaurant(p);
-      break;
-    case 1:
-    case 7:
-      Prototype(p);
-      break;
-    case 2:
-      Dye(p);
-      break;
-    case 3:
-      Factory(p);
-      break;
-    case 4:
-    case 5:
-      Machine(p);
-      break;
-    case 6:
-      Deli(p);
-      break;
-    case 8:
-      shortTest ? Expedition(p) : Concert(p);
-      break;
-    case 9:
-      shortTest ? Exam(p) : Discount(p);
-      break;
-    case 10:
-      Brochure(p);
-      break;
-    case 11:
-      Expedition(p);
-      break;
-    case 12:
-      Exam(p);
-      break;
-    case 13:
-    case 14:
-      BeachHouse(p);
-      break;
-    default:
-      break;
+  if (shortTest && number == 8) {
+    Expedition(p);
+  } else if (shortTest && number == 9) {
+    Exam(p);
+  } else {
+    kComposers[At(number)](p);
   }
 }
 

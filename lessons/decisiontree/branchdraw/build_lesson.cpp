@@ -260,16 +260,6 @@ INT_PTR StripCmd(HWND, UINT msg, WPARAM wParam, LPARAM) {
   }
 }
 
-INT_PTR FinishedCmd(HWND box, UINT msg, WPARAM, LPARAM) {
-  if (msg == WM_INITDIALOG) return 1;
-  if (msg == WM_COMMAND) {
-    ShowWindow(box, SW_HIDE);
-    Post(kFinishedBoxClosed);
-    return 1;
-  }
-  return 0;
-}
-
 }  // namespace
 
 BuildLesson::BuildLesson() : TreeFrame(1) {
@@ -279,9 +269,6 @@ BuildLesson::BuildLesson() : TreeFrame(1) {
   params.icon = "build";
   params.acceleratorTables = {"branchdraw", "child", "arrow"};
   params.mcode = 142;
-  params.practiceCommand = kPracticeMode;
-  params.certificationCommand = kCertificationMode;
-  params.calculatorCommand = kCalculatorCommand;
   params.startMode = kIdleMode;
   params.strikesAllowed = 4;
   params.shortStrikesAllowed = 3;
@@ -296,11 +283,7 @@ BuildLesson::BuildLesson() : TreeFrame(1) {
 }
 
 void BuildLesson::AddResources(HINSTANCE instance) {
-  LessonProgram::AddResources(instance);
-  std::string error;
-  AddResourceText(instance, kBuildDialogs, &error);
-  for (const auto& [id, text] : LessonStrings(1))
-    AddStringResource(instance, static_cast<UINT>(id), text);
+  AddTreeResources(instance, kBuildDialogs);
   const BYTE v = FVIRTKEY;
   AddAcceleratorResource(instance, "branchdraw",
                          {{v, 'P', kPracticeMode},
@@ -330,15 +313,11 @@ bool BuildLesson::RegisterLessonClasses(HINSTANCE instance) {
 }
 
 void BuildLesson::CreateLessonWindows() {
-  pens.Create(false, state.fontFactor);
-  CreateStripAndProblemBox(-1);
-  SetWindowLongPtr(buttonStrip, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(StripCmd));
-  yesNoPanel = CreateDialog(state.instance, MAKEINTRESOURCE(2100), state.mainWindow, PanelCmd);
+  CreateFrameWindows(-1, StripCmd, PanelCmd);
   kindPanel = CreateDialog(state.instance, MAKEINTRESOURCE(1600), state.mainWindow, PanelCmd);
   numberPanel = CreateDialog(state.instance, MAKEINTRESOURCE(1790), state.mainWindow, PanelCmd);
   namingPanel = CreateDialog(state.instance, MAKEINTRESOURCE(1800), state.mainWindow, PanelCmd);
   probPanel = CreateDialog(state.instance, "EnterProb", state.mainWindow, PanelCmd);
-  HideScrollBars();
 }
 
 void BuildLesson::InitLessonState() {
@@ -349,12 +328,7 @@ void BuildLesson::InitLessonState() {
 }
 
 void BuildLesson::DestroyLessonWindows() {
-  for (HWND* w : {&kindPanel, &numberPanel, &namingPanel, &probPanel, &yesNoPanel, &finishedBox})
-    if (*w) {
-      DestroyWindow(*w);
-      *w = nullptr;
-    }
-  activePanel = nullptr;
+  DestroyWindows({&kindPanel, &numberPanel, &namingPanel, &probPanel});
   TreeFrame::DestroyLessonWindows();
 }
 
@@ -552,18 +526,10 @@ void BuildLesson::StartBuildSession(int command) {
                "clicking on the single red node.",
                "How to Use Decision Tree Building", MB_OK | MB_ICONINFORMATION);
   }
-  state.mode = command;
-  state.idle = 0;
   FirstNodeHint = true;
-  state.problemIndex = 0;
   PracticeProblemsDone = 0;
   NodesDone = 0;
-  state.strikes = 0;
-  state.quitRequested = 0;
-  GreyMenu(0, 1, true);
-  GreyMenu(4, 4, true);
-  DrawMenuBar(state.mainWindow);
-  if (cert) ShowProblemStatus();
+  BeginSession(command);
   TreeShown = true;
   if (arrowAccelerators) state.accelerators = arrowAccelerators;
   bank.ChooseProblemOrder(cert);
@@ -603,15 +569,7 @@ void BuildLesson::ProblemFinished() {
     if (state.idle == 0) Evaluate();
     return;
   }
-  if (finishedBox) DestroyWindow(finishedBox);
-  finishedBox =
-      CreateDialog(state.instance, PracticeProblemsDone > 1 ? "ScrollitBox2" : "ScrollitBox",
-                   state.mainWindow, FinishedCmd);
-  if (finishedBox) {
-    lessons::PositionDialog(state.mainWindow, finishedBox, true, 0, 0);
-    ShowWindow(finishedBox, SW_SHOW);
-    SetFocus(GetDlgItem(finishedBox, IDOK));
-  }
+  ShowFinishedBox(PracticeProblemsDone > 1 ? "ScrollitBox2" : "ScrollitBox");
 }
 
 void BuildLesson::Evaluate() {
@@ -640,27 +598,10 @@ void BuildLesson::Evaluate() {
 }
 
 void BuildLesson::CloseSession() {
-  HideAllPanels();
-  for (HWND w : {kindPanel, numberPanel, namingPanel, probPanel, yesNoPanel})
-    if (w) ShowWindow(w, SW_HIDE);
-  if (finishedBox) {
-    DestroyWindow(finishedBox);
-    finishedBox = nullptr;
-  }
-  activePanel = nullptr;
-  TreeShown = false;
   marksShown = false;
   Dragging = false;
-  HideScrollBars();
   state.accelerators = mainAccelerators;
-  state.mode = kIdleMode;
-  state.idle = 1;
-  SetStatus("");
-  GreyMenu(0, 4, false);
-  DrawMenuBar(state.mainWindow);
-  SetWindowText(state.mainWindow, params.title.c_str());
-  state.paintBackground = 1;
-  InvalidateRect(state.mainWindow, nullptr, TRUE);
+  CloseFrameSession({kindPanel, numberPanel, namingPanel, probPanel, yesNoPanel}, kIdleMode, 4);
 }
 
 void BuildLesson::CheckNode() {
@@ -701,10 +642,7 @@ void BuildLesson::CheckNode() {
     GoOn();
     return;
   }
-  if (Certifying()) {
-    ++state.strikes;
-    ShowProblemStatus();
-  }
+  AddStrike();
   Judge(question, typed, false, "Incorrect Answer", state.problemIndex + 1, s);
   if (!TryAgainOffered) {
     TryAgainOffered = true;
@@ -766,14 +704,9 @@ void BuildLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
       LessonProgram::DoMenuCommand(hwnd, command, argument);
     return;
   }
+  if (ProblemBoxCommand(command)) return;
   DecisionNode& n = build.tree[std::max(0, answering)];
   switch (command) {
-    case kProblemBoxOk:
-      HideProblemBox();
-      return;
-    case kProblemCommand:
-      ShowProblemBox();
-      return;
     case kCancelSession:
       if (problemBox) ShowWindow(problemBox, SW_HIDE);
       state.quitRequested = 1;
@@ -915,8 +848,7 @@ void BuildLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
     case kFinishedBoxClosed:
       // Also Ctrl+Enter: only while the practice box is up.
       if (!finishedBox) return;
-      DestroyWindow(finishedBox);
-      finishedBox = nullptr;
+      DestroyWindows({&finishedBox});
       ++state.problemIndex;
       NextProblem();
       return;
@@ -990,14 +922,9 @@ void BuildLesson::AddScriptVerbs(platform::gui::Script& script) {
   // chance | end, count N, name TEXT, prob P: the open panel answered and its
   // Ok pressed; no, yes: the confirmation panel's buttons.
   using platform::gui::ScriptStep;
-  script.add("problemok", [this](const ScriptStep&) {
-    if (problemBox && IsWindowVisible(problemBox)) SendMessage(problemBox, WM_COMMAND, IDOK, 0);
-  });
+  AddFrameScriptVerbs(script);
   script.add("right", [this](const ScriptStep&) { AnswerAsModel(false); });
   script.add("wrong", [this](const ScriptStep&) { AnswerAsModel(true); });
-  script.add("finished", [this](const ScriptStep&) {
-    if (finishedBox && IsWindowVisible(finishedBox)) SendMessage(finishedBox, WM_COMMAND, IDOK, 0);
-  });
   auto clickNode = [this](const std::string& letter, UINT message, WPARAM keys) {
     for (int i = 0; i < std::min(build.tree.UsedCount(), kClickableNodes); ++i) {
       const bool match = letter == "root" ? i == 0 : LetterText(build.tree[i].letter) == letter;

@@ -45,8 +45,6 @@ class BuildLesson : public TreeFrame {
   win32::HWND numberPanel = nullptr;
   win32::HWND namingPanel = nullptr;
   win32::HWND probPanel = nullptr;
-  win32::HWND yesNoPanel = nullptr;
-  win32::HWND finishedBox = nullptr;
 
   const Tree& ShownTree() const override { return build.tree; }
   const BranchNameTable& ShownNames() const override { return names; }

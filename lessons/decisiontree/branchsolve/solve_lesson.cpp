@@ -138,6 +138,24 @@ bool SolveFieldKey(HWND edit, WPARAM key) {
   return true;
 }
 
+// The buttons the answer panels share: Cancel (after its question), Problem
+// and Hint (the box `hint`); true when `id` is one of them.
+bool PanelButton(SolveLesson& s, HWND panel, int id, const char* hint) {
+  if (id == IDCANCEL) {
+    if (s.ConfirmEnd()) PostMessage(s.state.mainWindow, WM_COMMAND, kCancelSession, 0);
+    return true;
+  }
+  if (id == kProblemCommand) {
+    PostMessage(s.state.mainWindow, WM_COMMAND, kProblemCommand, 0);
+    return true;
+  }
+  if (id == kHintCommand) {
+    DialogBox(s.state.instance, hint, panel, About2);
+    return true;
+  }
+  return false;
+}
+
 // The payoff and expected-value panels.
 INT_PTR AnswerPanelCmd(HWND panel, UINT msg, WPARAM wParam, LPARAM) {
   if (!g_solve) return 0;
@@ -170,19 +188,7 @@ INT_PTR AnswerPanelCmd(HWND panel, UINT msg, WPARAM wParam, LPARAM) {
                     static_cast<LPARAM>(ReadWhole(t)));
         return 1;
       }
-      if (id == IDCANCEL) {
-        if (s.ConfirmEnd()) PostMessage(s.state.mainWindow, WM_COMMAND, kCancelSession, 0);
-        return 1;
-      }
-      if (id == kProblemCommand) {
-        PostMessage(s.state.mainWindow, WM_COMMAND, kProblemCommand, 0);
-        return 1;
-      }
-      if (id == kHintCommand) {
-        DialogBox(s.state.instance, "ExpectedTutor", panel, About2);
-        return 1;
-      }
-      return 0;
+      return PanelButton(s, panel, id, "ExpectedTutor") ? 1 : 0;
     }
     default:
       return 0;
@@ -214,19 +220,7 @@ INT_PTR DecisionCmd(HWND panel, UINT msg, WPARAM wParam, LPARAM) {
         PostMessage(s.state.mainWindow, WM_COMMAND, kCheckNode, s.chosenIndex);
         return 1;
       }
-      if (id == IDCANCEL) {
-        if (s.ConfirmEnd()) PostMessage(s.state.mainWindow, WM_COMMAND, kCancelSession, 0);
-        return 1;
-      }
-      if (id == kProblemCommand) {
-        PostMessage(s.state.mainWindow, WM_COMMAND, kProblemCommand, 0);
-        return 1;
-      }
-      if (id == kHintCommand) {
-        DialogBox(s.state.instance, "DecisionTutor", panel, About2);
-        return 1;
-      }
-      return 0;
+      return PanelButton(s, panel, id, "DecisionTutor") ? 1 : 0;
     }
     default:
       return 0;
@@ -254,16 +248,6 @@ INT_PTR StripCmd(HWND, UINT msg, WPARAM wParam, LPARAM) {
   }
 }
 
-INT_PTR FinishedCmd(HWND box, UINT msg, WPARAM wParam, LPARAM) {
-  if (msg == WM_INITDIALOG) return 1;
-  if (msg == WM_COMMAND && g_solve && LOWORD(wParam) == IDOK) {
-    ShowWindow(box, SW_HIDE);
-    PostMessage(g_solve->state.mainWindow, WM_COMMAND, kFinishedBoxClosed, 0);
-    return 1;
-  }
-  return 0;
-}
-
 std::string Fixed(double v) {
   char b[64];
   std::snprintf(b, sizeof b, "%.4f", v);
@@ -278,9 +262,6 @@ SolveLesson::SolveLesson() : TreeFrame(2) {
   params.title = "Decision Tree Solving";
   params.icon = "solve";
   params.mcode = 94;
-  params.practiceCommand = kPracticeMode;
-  params.certificationCommand = kCertificationMode;
-  params.calculatorCommand = kCalculatorCommand;
   params.startMode = kPracticeMode;
   params.strikesAllowed = 3;
   params.shortStrikesAllowed = 3;
@@ -295,24 +276,14 @@ SolveLesson::SolveLesson() : TreeFrame(2) {
       "Sorry! You have made too many errors to certify at this time. Please try again.";
 }
 
-void SolveLesson::AddResources(HINSTANCE instance) {
-  LessonProgram::AddResources(instance);
-  std::string error;
-  AddResourceText(instance, kSolveDialogs, &error);
-  for (const auto& [id, text] : LessonStrings(2))
-    AddStringResource(instance, static_cast<UINT>(id), text);
-}
+void SolveLesson::AddResources(HINSTANCE instance) { AddTreeResources(instance, kSolveDialogs); }
 
 void SolveLesson::CreateLessonWindows() {
-  pens.Create(true, state.fontFactor);
-  CreateStripAndProblemBox(GetSystemMetrics(SM_CXSCREEN) - 120);
   // The strip's own procedure starts the calculator.
-  SetWindowLongPtr(buttonStrip, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(StripCmd));
-  yesNoPanel = CreateDialog(state.instance, MAKEINTRESOURCE(2100), state.mainWindow, nullptr);
+  CreateFrameWindows(GetSystemMetrics(SM_CXSCREEN) - 120, StripCmd, nullptr);
   payoffPanel = CreateDialog(state.instance, "EnterPayoff", state.mainWindow, AnswerPanelCmd);
   expectedPanel = CreateDialog(state.instance, "Expected", state.mainWindow, AnswerPanelCmd);
   decisionPanel = CreateDialog(state.instance, "DecisionList", state.mainWindow, DecisionCmd);
-  HideScrollBars();
 }
 
 void SolveLesson::InitLessonState() {
@@ -322,12 +293,7 @@ void SolveLesson::InitLessonState() {
 }
 
 void SolveLesson::DestroyLessonWindows() {
-  for (HWND* w : {&payoffPanel, &expectedPanel, &decisionPanel, &yesNoPanel, &finishedBox})
-    if (*w) {
-      DestroyWindow(*w);
-      *w = nullptr;
-    }
-  activePanel = nullptr;
+  DestroyWindows({&payoffPanel, &expectedPanel, &decisionPanel});
   TreeFrame::DestroyLessonWindows();
 }
 
@@ -354,16 +320,8 @@ void SolveLesson::ShowProblemStatus() {
 void SolveLesson::StartSolveSession(int command) {
   const bool cert = command == kCertificationMode;
   SetWindowText(state.mainWindow, cert ? CertificationTitle().c_str() : PracticeTitle().c_str());
-  state.mode = command;
-  state.idle = 0;
-  state.problemIndex = 0;
   ProblemsSolved = 0;
-  state.quitRequested = 0;
-  state.strikes = 0;
-  GreyMenu(0, 1, true);
-  GreyMenu(4, 4, true);
-  DrawMenuBar(state.mainWindow);
-  if (cert) ShowProblemStatus();
+  BeginSession(command);
   bank.ChooseProblemOrder(cert, state.shortTest);
   NewProblem();
 }
@@ -474,10 +432,7 @@ void SolveLesson::CheckAnswer(int command) {
     tryAgain = AskTryAgain();
     solve.TryAgainOffered = true;
   }
-  if (Certifying()) {
-    ++state.strikes;
-    ShowProblemStatus();
-  }
+  AddStrike();
   Judge(Question(), typed, false,
         tryAgain ? "Incorrect Answer" : "Solution:", state.problemIndex + 1, step);
   if (tryAgain) {
@@ -523,19 +478,7 @@ void SolveLesson::Evaluate() {
 }
 
 void SolveLesson::CloseSession() {
-  HideAllPanels();
-  for (HWND w : {payoffPanel, expectedPanel, decisionPanel, finishedBox})
-    if (w) ShowWindow(w, SW_HIDE);
-  activePanel = nullptr;
-  TreeShown = false;
-  HideScrollBars();
-  state.idle = 1;
-  state.mode = kPracticeMode;
-  GreyMenu(0, 5, false);
-  SetWindowText(state.mainWindow, params.title.c_str());
-  SetStatus("");
-  state.paintBackground = 1;
-  InvalidateRect(state.mainWindow, nullptr, TRUE);
+  CloseFrameSession({payoffPanel, expectedPanel, decisionPanel}, kPracticeMode, 5);
 }
 
 void SolveLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
@@ -558,13 +501,8 @@ void SolveLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
     LessonProgram::DoMenuCommand(hwnd, command, argument);
     return;
   }
+  if (ProblemBoxCommand(command)) return;
   switch (command) {
-    case kProblemBoxOk:
-      HideProblemBox();
-      return;
-    case kProblemCommand:
-      ShowProblemBox();
-      return;
     case kCancelSession:
       state.quitRequested = 1;
       CloseSession();
@@ -584,13 +522,7 @@ void SolveLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
       }
       HideAllPanels();
       activePanel = nullptr;
-      if (!finishedBox)
-        finishedBox = CreateDialog(state.instance, "ScrollitBox", state.mainWindow, FinishedCmd);
-      if (finishedBox) {
-        lessons::PositionDialog(state.mainWindow, finishedBox, true, 0, 0);
-        ShowWindow(finishedBox, SW_SHOW);
-        SetFocus(GetDlgItem(finishedBox, IDOK));
-      }
+      ShowFinishedBox("ScrollitBox");
       return;
     case kFinishedBoxClosed:
       if (finishedBox) ShowWindow(finishedBox, SW_HIDE);
@@ -630,9 +562,7 @@ void SolveLesson::AddScriptVerbs(platform::gui::Script& script) {
   // finished: the Problem Finished box's OK; cancel: the active panel's
   // Cancel (its question takes the next answer); about: the system menu's
   // About (its box takes the next answer).
-  script.add("problemok", [this](const platform::gui::ScriptStep&) {
-    if (problemBox) SendMessage(problemBox, WM_COMMAND, IDOK, 0);
-  });
+  AddFrameScriptVerbs(script);
   auto answer = [this](const std::string& text) {
     HWND panel = activePanel;
     if (!panel) return;
@@ -649,9 +579,6 @@ void SolveLesson::AddScriptVerbs(platform::gui::Script& script) {
   script.add("right", [this, answer](const platform::gui::ScriptStep&) {
     if (state.idle == 0 && solve.Current() >= 0 && activePanel && IsWindowVisible(activePanel))
       answer(ModelAnswer());
-  });
-  script.add("finished", [this](const platform::gui::ScriptStep&) {
-    if (finishedBox && IsWindowVisible(finishedBox)) SendMessage(finishedBox, WM_COMMAND, IDOK, 0);
   });
   script.add("about", [this](const platform::gui::ScriptStep&) {
     PostMessage(state.mainWindow, WM_SYSCOMMAND, lessons::kAboutSystemCommand, 0);

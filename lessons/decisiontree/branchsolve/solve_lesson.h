@@ -25,8 +25,6 @@ class SolveLesson : public TreeFrame {
   win32::HWND payoffPanel = nullptr;
   win32::HWND expectedPanel = nullptr;
   win32::HWND decisionPanel = nullptr;
-  win32::HWND yesNoPanel = nullptr;
-  win32::HWND finishedBox = nullptr;
 
   const Tree& ShownTree() const override { return solve.student; }
   const BranchNameTable& ShownNames() const override { return solve.names; }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "lessons/decisiontree/problem_strings.h"
 #include "lessons/shell/lesson_commands.h"
 #include "lessons/shell/lesson_utils.h"
 #include "platform/base/transcript.h"
+#include "platform/gui/script.h"
 #include "platform/win/win32.h"
 
 namespace decisiontree {
@@ -59,6 +61,18 @@ INT_PTR TryAgainCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     default:
       return 0;
   }
+}
+
+// The box that ends a practice problem: any command (its OK, Escape) hides
+// it and goes on.
+INT_PTR FinishedCmd(HWND box, UINT msg, WPARAM, LPARAM) {
+  if (msg == WM_INITDIALOG) return 1;
+  if (msg == WM_COMMAND && g_frame) {
+    ShowWindow(box, SW_HIDE);
+    PostMessage(g_frame->state.mainWindow, WM_COMMAND, kFinishedBoxClosed, 0);
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -165,15 +179,27 @@ INT_PTR About2(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 
 TreeFrame::TreeFrame(int lessonMode) : LessonMode(lessonMode) {
   g_frame = this;
+  params.practiceCommand = kPracticeMode;
+  params.certificationCommand = kCertificationMode;
+  params.calculatorCommand = kCalculatorCommand;
   view.pageStep = lessonMode == 2 ? 1250 : 250;
   params.blueScrollBars = false;  // the tree lessons leave the scroll-bar colour alone
 }
 
-void TreeFrame::CreateStripAndProblemBox(int stripLeft) {
+void TreeFrame::AddTreeResources(HINSTANCE instance, const char* dialogs) {
+  LessonProgram::AddResources(instance);
   std::string error;
-  AddResourceText(state.instance, kSharedDialogs, &error);
-  buttonStrip = CreateDialog(state.instance, MAKEINTRESOURCE(1900), state.mainWindow, nullptr);
+  AddResourceText(instance, kSharedDialogs, &error);
+  AddResourceText(instance, dialogs, &error);
+  for (const auto& [id, text] : LessonStrings(LessonMode))
+    AddStringResource(instance, static_cast<UINT>(id), text);
+}
+
+void TreeFrame::CreateFrameWindows(int stripLeft, DLGPROC stripProc, DLGPROC yesNoProc) {
+  pens.Create(LessonMode == 2, state.fontFactor);
+  buttonStrip = CreateDialog(state.instance, MAKEINTRESOURCE(1900), state.mainWindow, stripProc);
   problemBox = CreateDialog(state.instance, MAKEINTRESOURCE(1570), state.mainWindow, ProbBoxCmd);
+  yesNoPanel = CreateDialog(state.instance, MAKEINTRESOURCE(2100), state.mainWindow, yesNoProc);
   RECT r{};
   if (buttonStrip) {
     GetWindowRect(buttonStrip, &r);
@@ -190,6 +216,76 @@ void TreeFrame::CreateStripAndProblemBox(int stripLeft) {
                  GetSystemMetrics(SM_CYSCREEN) - h - GetSystemMetrics(SM_CYHSCROLL) - 20, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER);
   }
+  HideScrollBars();
+}
+
+void TreeFrame::DestroyWindows(std::initializer_list<HWND*> windows) {
+  for (HWND* w : windows)
+    if (*w) {
+      DestroyWindow(*w);
+      *w = nullptr;
+    }
+}
+
+void TreeFrame::BeginSession(int command) {
+  state.mode = command;
+  state.idle = 0;
+  state.problemIndex = 0;
+  state.strikes = 0;
+  state.quitRequested = 0;
+  GreyMenu(0, 1, true);
+  GreyMenu(4, 4, true);
+  DrawMenuBar(state.mainWindow);
+  if (Certifying()) ShowProblemStatus();
+}
+
+void TreeFrame::CloseFrameSession(std::initializer_list<HWND> panels, int idleMode,
+                                  int lastMenuItem) {
+  HideAllPanels();
+  for (HWND w : panels)
+    if (w) ShowWindow(w, SW_HIDE);
+  DestroyWindows({&finishedBox});
+  activePanel = nullptr;
+  TreeShown = false;
+  HideScrollBars();
+  state.mode = idleMode;
+  state.idle = 1;
+  SetStatus("");
+  GreyMenu(0, lastMenuItem, false);
+  DrawMenuBar(state.mainWindow);
+  SetWindowText(state.mainWindow, params.title.c_str());
+  state.paintBackground = 1;
+  InvalidateRect(state.mainWindow, nullptr, TRUE);
+}
+
+void TreeFrame::ShowFinishedBox(const char* name) {
+  DestroyWindows({&finishedBox});
+  finishedBox = CreateDialog(state.instance, name, state.mainWindow, FinishedCmd);
+  if (!finishedBox) return;
+  lessons::PositionDialog(state.mainWindow, finishedBox, true, 0, 0);
+  ShowWindow(finishedBox, SW_SHOW);
+  SetFocus(GetDlgItem(finishedBox, IDOK));
+}
+
+bool TreeFrame::ProblemBoxCommand(int command) {
+  if (command == kProblemBoxOk) {
+    HideProblemBox();
+    return true;
+  }
+  if (command == kProblemCommand) {
+    ShowProblemBox();
+    return true;
+  }
+  return false;
+}
+
+void TreeFrame::AddFrameScriptVerbs(platform::gui::Script& script) {
+  script.add("problemok", [this](const platform::gui::ScriptStep&) {
+    if (problemBox && IsWindowVisible(problemBox)) SendMessage(problemBox, WM_COMMAND, IDOK, 0);
+  });
+  script.add("finished", [this](const platform::gui::ScriptStep&) {
+    if (finishedBox && IsWindowVisible(finishedBox)) SendMessage(finishedBox, WM_COMMAND, IDOK, 0);
+  });
 }
 
 void TreeFrame::ShowProblemText(const std::string& text, int problemNumber) {
@@ -365,11 +461,8 @@ LRESULT TreeFrame::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 }
 
 void TreeFrame::DestroyLessonWindows() {
-  for (HWND* w : {&buttonStrip, &problemBox})
-    if (*w) {
-      DestroyWindow(*w);
-      *w = nullptr;
-    }
+  DestroyWindows({&yesNoPanel, &finishedBox, &buttonStrip, &problemBox});
+  activePanel = nullptr;
   pens.Delete();
   LessonProgram::DestroyLessonWindows();
 }

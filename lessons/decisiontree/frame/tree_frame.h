@@ -4,6 +4,7 @@
 // button strip and the problem box, the drawing objects, the scroll
 // commands, the panels' placement helpers and the boxes of a check.
 
+#include <initializer_list>
 #include <string>
 
 #include "lessons/decisiontree/frame/shell_ledger.h"
@@ -54,6 +55,8 @@ class TreeFrame : public lessons::LessonProgram {
   bool TreeShown = false;
   win32::HWND buttonStrip = nullptr;
   win32::HWND problemBox = nullptr;
+  win32::HWND yesNoPanel = nullptr;
+  win32::HWND finishedBox = nullptr;  // the box that ends a problem
   win32::HWND activePanel = nullptr;
   bool explanationOpen = false;  // the explanation box is up
 
@@ -68,8 +71,33 @@ class TreeFrame : public lessons::LessonProgram {
   void DestroyLessonWindows() override;
   bool RouteMessage(win32::MSG& msg) override;
 
-  // The strip and the problem box, created over the main window.
-  void CreateStripAndProblemBox(int stripLeft);
+  // The shell's resources, the shared dialogs, the lesson's dialogs and its
+  // string table.
+  void AddTreeResources(win32::HINSTANCE instance, const char* dialogs);
+  // The drawing objects, the strip with the lesson's procedure (at
+  // `stripLeft`, or at the right of the screen for -1), the problem box and
+  // the yes/no panel, created over the main window; no scroll bars.
+  void CreateFrameWindows(int stripLeft, win32::DLGPROC stripProc, win32::DLGPROC yesNoProc);
+  // Destroys the windows that are there and forgets them.
+  static void DestroyWindows(std::initializer_list<win32::HWND*> windows);
+  // The start of a session after the lesson has set its title and its own
+  // counts: the mode, the problem, strike and quit counts, the menu greyed
+  // but for Options and Help, and the status in a certification.
+  void BeginSession(int command);
+  // The session closed: the strip, the problem box, `panels` and the
+  // finished box off the screen, no tree, the menu items 0 to
+  // `lastMenuItem` back, the lesson's title, `idleMode` and the picture.
+  void CloseFrameSession(std::initializer_list<win32::HWND> panels, int idleMode, int lastMenuItem);
+  // The modeless box `name` that ends a practice problem (made anew),
+  // centred; any command (its OK, Escape) hides it and sends
+  // kFinishedBoxClosed.
+  void ShowFinishedBox(const char* name);
+  // The problem box's Ok and the panels' Problem: true when `command` is one
+  // of them (and done).
+  bool ProblemBoxCommand(int command);
+  // The script verbs both lessons share: problemok, the problem box's Ok
+  // while it is shown; finished, the finished box's OK while it is shown.
+  void AddFrameScriptVerbs(platform::gui::Script& script);
   // Fills the problem box with the problem's text and writes the `shown` record.
   void ShowProblemText(const std::string& text, int problemNumber);
   // Hides the active panel (or the strip) and shows the problem box.

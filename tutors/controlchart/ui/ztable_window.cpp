@@ -4,24 +4,13 @@
 
 #include "platform/forms/app.h"
 #include "shell/normal_curve.h"
-#include "shell/scaling.h"
 #include "shell/state.h"
 #include "shell/ztable_grid.h"
+#include "shell/ztable_window.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {
-namespace {
-
-void fillHeadings(forms::Spread& grid) {
-  grid.MaxCols(ZTable::kColumns);
-  grid.MaxRows(ZTable::kRows);
-  grid.SetText(0, 0, "z");
-  for (int c = 1; c <= ZTable::kColumns; ++c) grid.SetText(c, 0, ZTable::ColumnHeader(c));
-  for (int r = 1; r <= ZTable::kRows; ++r) grid.SetText(0, r, ZTable::RowHeader(r));
-}
-
-}  // namespace
 
 ZTableWindow::ZTableWindow(ChartTutor& app) : forms::Form("frmTable"), app_(app) {
   onLoad = [this] { loaded(); };
@@ -35,13 +24,7 @@ ZTableWindow::ZTableWindow(ChartTutor& app) : forms::Form("frmTable"), app_(app)
       if (ScaleHeight() > 3500 * s.YFactor) Spread2.Height(ScaleHeight() - 3000 * s.YFactor);
     }
   };
-  // No control box: the window manager's close is the window's Close.
-  onQueryUnload = [this](int& cancel, int mode) {
-    if (mode == forms::vbFormControlMenu) {
-      cancel = 1;
-      Close();
-    }
-  };
+  shell::CloseThroughOwnClose(*this, [this] { Close(); });
   Spread2.onClickCell = [this](int col, int row) { ClickCell(col, row); };
   mnuhelp.onClick = [this] {
     if (!helpView_) HelpView();
@@ -52,18 +35,7 @@ ZTableWindow::ZTableWindow(ChartTutor& app) : forms::Form("frmTable"), app_(app)
 }
 
 void ZTableWindow::design() {
-  BackColor(forms::vbWhite);
-  ForeColor(forms::vbBlack);
-  AutoRedraw(true);
-  font(forms::Font{"MS Sans Serif", 8.25, true});
-  BorderStyle(forms::vbFixedDouble);
-  ControlBox(false);
-  MaxButton(false);
-  MinButton(false);
-  ShowInTaskbar(false);
-  Move(30000, 350, 9200, 6800);
-  Spread2.Move(230, 2425, 8330, 3550);
-  fillHeadings(Spread2);
+  shell::DesignTableWindow(*this, Spread2, ZTable::kRows, ZTable::kColumns);
   for (int r = 1; r <= ZTable::kRows; ++r)
     for (int c = 1; c <= ZTable::kColumns; ++c) Spread2.SetText(c, r, ZTable::CellText(r, c));
   Spread2.ColWidth(0, 6);
@@ -80,16 +52,8 @@ void ZTableWindow::design() {
 }
 
 void ZTableWindow::loaded() {
-  const shell::ShellState& s = shell::state();
-  Height(6800);
-  Width(9200);
-  if (s.FactorSnapped == 0) Top(350);
-  shell::LockTableGrid(Spread2);
-  std::int16_t flag = 0;
-  shell::ScaleForm(*this, flag);
-  if (s.FactorSnapped != 0 && s.mainWindow != nullptr) Top(s.mainWindow->Top() + 350 * s.YFactor);
-  if (s.FontFactor == 1.05f) FontBold(false);
-  Left(30000 * s.XFactor);
+  shell::LoadTableWindow(*this, Spread2);
+  if (shell::state().FontFactor == 1.05f) FontBold(false);
   Spread2.Visible(true);
 }
 
@@ -136,11 +100,7 @@ void ZTableWindow::Activate() {
   Spread2.ShowCell(1, 1, 1);
   Spread2.Top(2425 * s.YFactor);
   lastRow_ = lastCol_ = 0;
-  forms::Form* main = s.mainWindow;
-  if (s.FactorSnapped != 0 && main != nullptr)
-    Left(main->Left() + (main->Width() - Width()) / 2);
-  else
-    Left((forms::Screen().Width() - Width()) / 2);
+  shell::CentreTableWindow(*this);
 }
 
 void ZTableWindow::ClickCell(int col, int row) {
@@ -188,7 +148,6 @@ void ZTableWindow::HelpView() {
 }
 
 void ZTableWindow::Close() {
-  const shell::ShellState& s = shell::state();
   if (helpView_) {
     helpView_ = false;
     Caption("z-Table");
@@ -203,14 +162,7 @@ void ZTableWindow::Close() {
     Command1.Visible(false);
     return;
   }
-  Left(30000 * s.XFactor);
-  Height(6800 * s.YFactor);
-  Width(9200 * s.XFactor);
-  if (app_.Profile().Settings().zTable.closeBelowMainWindow && s.FactorSnapped != 0 &&
-      s.mainWindow != nullptr)
-    Top(s.mainWindow->Top() + 350 * s.YFactor);
-  else
-    Top(350 * s.YFactor);
+  shell::ParkTableWindow(*this, app_.Profile().Settings().zTable.closeBelowMainWindow);
   Spread2.Visible(false);
   mnuhelp.Visible(true);
   Hide();
@@ -227,7 +179,7 @@ void ZTableWindow::ToggleHelpPage() {
 
 FactorsWindow::FactorsWindow() : forms::Form("factors") {
   onLoad = [this] {
-    fillHeadings(C_limits);
+    shell::FillTableHeadings(C_limits, ZTable::kRows, ZTable::kColumns);
     // z from 0 by 0.01 in single precision while it stays at or below 3.09.
     for (Single z = 0; z <= 3.09f; z += 0.01f) {
       const int row = static_cast<int>(std::lround(z * 100)) / 10 + 1;

@@ -7,9 +7,9 @@
 #include "platform/forms/language/format.h"
 #include "shell/normal_area.h"
 #include "shell/normal_curve.h"
-#include "shell/scaling.h"
 #include "shell/state.h"
 #include "shell/ztable_grid.h"
+#include "shell/ztable_window.h"
 #include "tutors/threepoint/ztable/curve_style.h"
 
 namespace threepoint::ui {
@@ -23,13 +23,7 @@ constexpr const char* kFilledCaption = "Area under the normal curve, negative in
 ZTableWindow::ZTableWindow(forms::RandomSource& random) : forms::Form("frmTable"), random_(random) {
   onLoad = [this] { loaded(); };
   onResize = [this] { resized(); };
-  // No control box: the window manager's close is the window's Close.
-  onQueryUnload = [this](int& cancel, int mode) {
-    if (mode == forms::vbFormControlMenu) {
-      cancel = 1;
-      Close();
-    }
-  };
+  shell::CloseThroughOwnClose(*this, [this] { Close(); });
   Spread1.onClickCell = [this](int col, int row) { ClickCell(col, row); };
   Command2.onClick = [this] { TestYourself(); };
   Picture1.onClick = [this] { ClickQuizBox(); };
@@ -41,26 +35,9 @@ ZTableWindow::ZTableWindow(forms::RandomSource& random) : forms::Form("frmTable"
 
 void ZTableWindow::design() {
   Caption(kTableCaption);
-  BackColor(forms::vbWhite);
-  ForeColor(forms::vbBlack);
-  AutoRedraw(true);
-  font(forms::Font{"MS Sans Serif", 8.25, true});
-  BorderStyle(forms::vbFixedDouble);
-  ControlBox(false);
-  MinButton(false);
-  MaxButton(false);
-  ShowInTaskbar(false);
-  Move(30000, 350, 9200, 6800);
-  Spread1.Move(230, 2425, 8330, 3550);
-  Spread1.MaxCols(CumulativeTable::kColumns);
-  Spread1.MaxRows(CumulativeTable::kRows);
-  Spread1.SetText(0, 0, "z");
-  for (int c = 1; c <= CumulativeTable::kColumns; ++c)
-    Spread1.SetText(c, 0, CumulativeTable::ColumnHeader(c));
-  for (int r = 1; r <= CumulativeTable::kRows; ++r) {
-    Spread1.SetText(0, r, CumulativeTable::RowHeader(r));
+  shell::DesignTableWindow(*this, Spread1, CumulativeTable::kRows, CumulativeTable::kColumns);
+  for (int r = 1; r <= CumulativeTable::kRows; ++r)
     for (int c = 1; c <= CumulativeTable::kColumns; ++c) Spread1.SetText(c, r, table_.Cell(r, c));
-  }
   Picture1.Move(5580, 765, 3000, 735);
   Picture1.BackColor(forms::RGB(192, 192, 192));
   Picture1.font(forms::Font{"Arial", 9.75, true});
@@ -88,15 +65,8 @@ void ZTableWindow::design() {
 
 void ZTableWindow::loaded() {
   const shell::ShellState& s = shell::state();
-  Width(9200);
-  Height(6800);
-  if (s.FactorSnapped == 0) Top(350);
-  shell::LockTableGrid(Spread1);
-  std::int16_t flag = 0;
-  shell::ScaleForm(*this, flag);
-  if (s.FactorSnapped == -1 && s.mainWindow != nullptr) Top(s.mainWindow->Top() + 350 * s.YFactor);
+  shell::LoadTableWindow(*this, Spread1);
   if (s.FontFactor == 1.6f) Spread1.SetCellFont(-1, -1, forms::Font{"MS Sans Serif", 8.25, false});
-  Left(30000 * s.XFactor);
   mnuHelp.Visible(true);
   if (s.mainWindow != nullptr) setOwner(s.mainWindow);
 }
@@ -123,11 +93,7 @@ void ZTableWindow::activate() {
   Command2.Visible(true);
   Spread1.ShowCell(1, 1, 1);
   Spread1.Visible(true);
-  forms::Form* main = s.mainWindow;
-  if (s.FactorSnapped != 0 && main != nullptr)
-    Left(main->Left() + (main->Width() - Width()) / 2);
-  else
-    Left((forms::Screen().Width() - Width()) / 2);
+  shell::CentreTableWindow(*this);
   drawCurve(0, forms::Format(shell::NormalAreaBetween(-4, 0, CurveAreaRule()), "0.0000"));
   colourCell(highlightCol_, highlightRow_, false);
   highlightRow_ = highlightCol_ = 1;
@@ -316,17 +282,13 @@ void ZTableWindow::backFromHelp() {
 void ZTableWindow::Copy() { forms::Clipboard().SetText(ztable::CopyText(highlightText_)); }
 
 void ZTableWindow::Close() {
-  const shell::ShellState& s = shell::state();
   if (onHelpPage()) {
     mnuHelp.Visible(true);
     medit.Visible(true);
     backFromHelp();
     return;
   }
-  Left(30000 * s.XFactor);
-  Width(9200 * s.XFactor);
-  Height(6800 * s.YFactor);
-  Top(350 * s.YFactor);
+  shell::ParkTableWindow(*this, false);
   Spread1.Visible(false);
   Picture1.Visible(false);
   Label1.Visible(false);
