@@ -1,6 +1,9 @@
 #include "shell/tutorstart.h"
 
+#include "platform/forms/form.h"
+#include "shell/calculator.h"
 #include "shell/errorlog.h"
+#include "shell/forms/blackform.h"
 #include "shell/formsglue.h"
 #include "shell/instance.h"
 #include "shell/state.h"
@@ -24,5 +27,12 @@ StudentDetails StartTutor(const TutorStart& start, std::string_view commandLine)
 }
 
 StudentDetails StartTutor(const TutorStart& start) { return StartTutor(start, commandLineText()); }
+
+void UnloadTutorWindows(const forms::Form& main) {
+  for (forms::Form* f : forms::loadedForms())
+    if (f != &main) f->unloadWithMode(forms::vbAppWindows, true);
+  if (state().FactorSnapped != 0) frmblack().Unload();
+  calculator().HideCalculator();
+}
 
 }  // namespace shell

@@ -4,7 +4,8 @@
 // window, the program folder (and the log for programs that log from the
 // start), then the version texts under the start-up error section. The
 // tutor's own steps (TrimSystemMenu, showing the main window and the splash,
-// its pictures) follow.
+// its pictures) follow. The windows a tutor leaves at its end go the same
+// way in every program.
 
 #include <string>
 
@@ -26,5 +27,11 @@ struct TutorStart {
 // Returns the signed-in student.
 StudentDetails StartTutor(const TutorStart& start, std::string_view commandLine);
 StudentDetails StartTutor(const TutorStart& start);
+
+// The program ends once Quit is confirmed: every loaded window but `main`
+// unloads (as the program's windows closing, no window can refuse), the
+// black backdrop goes when the scale factors snapped, and the calculator is
+// hidden. The main window is left to close itself.
+void UnloadTutorWindows(const forms::Form& main);
 
 }  // namespace shell

@@ -119,37 +119,22 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     const RunResult r = runFromIndex(suite, kTutor, answers, script);
     ASSERT_TRUE(r.finished) << r.output;
     const Records records = readRecords(suite.transcript);
-    std::vector<std::string> verdicts;
-    for (const QJsonObject& j : records.of("judged")) {
-      verdicts.push_back(text(j, "verdict"));
-      EXPECT_EQ(text(j, "mode"), "practice");
-    }
-    EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "wrong", "correct"}))
+    EXPECT_EQ(verdictsIn(records, "practice"),
+              (std::vector<std::string>{"wrong", "correct", "wrong", "correct"}))
         << describe(records);
     ASSERT_FALSE(records.of("judged").empty());
     EXPECT_EQ(text(records.of("judged").front(), "message"), "Your answer is incorrect.");
     EXPECT_EQ(text(records.of("judged").front(), "question"), parts.at({1, 1}).question);
-    int correctBoxes = 0;
-    for (const QJsonObject& b : records.of("msgbox"))
-      if (text(b, "text") == "                 Correct Answer!") {
-        ++correctBoxes;
-        EXPECT_EQ(text(b, "title"), kTitle);
-      }
-    EXPECT_EQ(correctBoxes, 2);
+    EXPECT_EQ(boxesSaying(records, "                 Correct Answer!", kTitle), 2);
     // The Tutor window's pages, in order, each after its caption.
-    std::vector<std::string> captions;
-    std::map<std::string, std::string> pages;
-    for (const std::string& page : tutorTexts(records)) {
-      const std::string caption = page.substr(0, page.find(": "));
-      captions.push_back(caption);
-      pages[caption] = page;
-    }
-    EXPECT_EQ(captions, (std::vector<std::string>{"Lecture-Page 1 of 6", "Lecture-Page 2 of 6",
-                                                  "Lecture-Page 3 of 6", "Lecture-Page 2 of 6",
-                                                  "Solution", "Hint 1", "Hint 2"}))
+    const TutorPages pages = tutorPages(records);
+    EXPECT_EQ(pages.captions,
+              (std::vector<std::string>{"Lecture-Page 1 of 6", "Lecture-Page 2 of 6",
+                                        "Lecture-Page 3 of 6", "Lecture-Page 2 of 6", "Solution",
+                                        "Hint 1", "Hint 2"}))
         << describe(records);
     const auto holds = [&](const std::string& caption, const char* words) {
-      return pages[caption].find(words) != std::string::npos;
+      return pages.holds(caption, words);
     };
     EXPECT_TRUE(holds("Hint 1", "Graphical representation of the problem."));
     EXPECT_FALSE(holds("Hint 1", "Symbolic representation."));
@@ -204,91 +189,40 @@ TEST(ConstlifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   const Records records = readRecords(suite.transcript);
-  int correct = 0;
-  for (const QJsonObject& j : records.of("judged")) {
-    EXPECT_EQ(text(j, "mode"), "certification");
-    correct += text(j, "verdict") == "correct";
-  }
-  EXPECT_EQ(correct, 14) << describe(records);
-  ASSERT_FALSE(records.of("judged").empty());
-  EXPECT_EQ(text(records.of("judged").front(), "verdict"), "wrong");
+  std::vector<std::string> verdicts(15, "correct");
+  verdicts[0] = "wrong";
+  EXPECT_EQ(verdictsIn(records, "certification"), verdicts) << describe(records);
   const std::vector<std::string> shownPages = tutorTexts(records);
   ASSERT_EQ(shownPages.size(), 1u) << describe(records);
   EXPECT_EQ(shownPages[0].rfind("Solution: ", 0), 0u);
-  std::vector<std::string> calls;
-  for (const QJsonObject& c : records.of("certificate")) {
-    calls.push_back(text(c, "call"));
-    EXPECT_EQ(c.value("mcode").toInt(), 86);
-    EXPECT_EQ(c.value("pcode").toInt(), 29);
-  }
-  ASSERT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
-      << describe(records);
-  if (hasClassFolder()) {
-    EXPECT_EQ(text(records.of("certificate")[1], "result"), "registered") << describe(records);
-  }
+  EXPECT_EQ(registrationFaults(records, 86, 29), "") << describe(records);
 }
 
-// The demonstration from the Demonstration menu: the eight pages forward,
-// page 6 long enough for its buttons to light in turn, back from page 8 to
-// 7 and to 6, End Demo; then a practice session starts as usual.
+// The demonstration works the Exponential camera example (runDemonstration
+// has the pages' order and what every demonstration shows).
 TEST(ConstlifeProgram, TheDemonstrationStepsThroughItsEightPages) {
-  InstalledSuite suite;
-  installTutor(suite, "constlife", false);
-  std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# quit", "OK"});
-  std::string script = "demo; wait 300; ";
-  for (int i = 0; i < 5; ++i) script += "click Next Step; wait 150; ";
-  script += "wait 2300; click Next Step; wait 150; click Next Step; wait 150; ";
-  script += "click Next Step; wait 150; click Prior Step; wait 150; click Prior Step; wait 150; ";
-  script += "click End Demo; wait 300; practice; wait 200; end; wait 100; quit";
-  const RunResult r = runFromIndex(suite, kTutor, answers, script);
-  ASSERT_TRUE(r.finished) << r.output;
-  const Records records = readRecords(suite.transcript);
-  std::vector<int> steps;
-  std::vector<QJsonObject> pages;
-  for (const QJsonObject& s : records.of("shown"))
-    if (text(s, "mode") == "demonstration") {
-      steps.push_back(s.value("step").toInt());
-      pages.push_back(s);
-    }
-  ASSERT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 6, 5})) << describe(records);
-  const auto says = [&](int i, const char* words) {
-    return text(pages[static_cast<std::size_t>(i)], "text").find(words) != std::string::npos;
-  };
-  EXPECT_TRUE(says(0, "Demonstration Mode!"));
-  EXPECT_TRUE(says(1, ".1353"));
-  EXPECT_TRUE(says(3, ".7902"));
-  EXPECT_TRUE(says(4, ".5507"));
-  EXPECT_TRUE(says(7, "GOOD LUCK!"));
-  EXPECT_TRUE(says(7, "5 questions"));
-  EXPECT_TRUE(says(7, "3 strikes"));
+  const DemonstrationRun demo = runDemonstration(kTutor, "constlife");
+  ASSERT_TRUE(demo.run.finished) << demo.run.output;
+  EXPECT_EQ(demonstrationFrameFaults(demo), "") << describe(demo.records);
+  EXPECT_TRUE(demo.says(0, "Demonstration Mode!"));
+  EXPECT_TRUE(demo.says(1, ".1353"));
+  EXPECT_TRUE(demo.says(3, ".7902"));
+  EXPECT_TRUE(demo.says(4, ".5507"));
+  EXPECT_TRUE(demo.says(7, "GOOD LUCK!"));
+  EXPECT_TRUE(demo.says(7, "5 questions"));
+  EXPECT_TRUE(demo.says(7, "3 strikes"));
   // The Data and Answer windows show the example beside the pages.
-  auto page = [&](int i) { return stagedWindows(pages[static_cast<std::size_t>(i)]); };
-  EXPECT_EQ(page(0)["frmProblem"],
+  EXPECT_EQ(demo.staged(0)["frmProblem"],
             (std::vector<std::string>{"The time to failure of a camera has an Exponential "
                                       "distribution with a mean of 7.5 years and a standard "
                                       "deviation of 7.5 years."}));
-  EXPECT_EQ(page(1)["frmAnswer"],
+  EXPECT_EQ(demo.staged(1)["frmAnswer"],
             (std::vector<std::string>{"Probability", "Part 1",
                                       "Find the probability that any one of these cameras will "
                                       "survive more than 15 years.",
                                       ".1353", "red"}));
-  EXPECT_EQ(page(3)["frmAnswer"][0], "Product Life");
-  EXPECT_EQ(page(3)["frmAnswer"][3], ".7902");
-  EXPECT_EQ(page(4)["lit"], (std::vector<std::string>{"cmdHelp"}));
-  EXPECT_EQ(page(5)["lit"], (std::vector<std::string>{"cmdSubmit"}));
-  // Page 7 has the wrong-answer box and no board; page 8 the board and no box.
-  EXPECT_EQ(page(6).count("wrongbox"), 1u);
-  EXPECT_EQ(page(6).count("frmstrike"), 0u);
-  EXPECT_EQ(page(7).count("wrongbox"), 0u);
-  EXPECT_EQ(page(7)["frmstrike"], (std::vector<std::string>{"out of  5", "2", "1"}));
-  EXPECT_EQ(page(8).count("wrongbox"), 1u);
-  EXPECT_EQ(page(8).count("frmstrike"), 0u);
-  EXPECT_EQ(page(9).count("wrongbox"), 0u);
-  // After End Demo a practice session runs.
-  bool practised = false;
-  for (const QJsonObject& s : records.of("shown")) practised |= text(s, "mode") == "practice";
-  EXPECT_TRUE(practised) << describe(records);
+  EXPECT_EQ(demo.staged(3)["frmAnswer"][0], "Product Life");
+  EXPECT_EQ(demo.staged(3)["frmAnswer"][3], ".7902");
 }
 
 TEST(ConstlifeProgram, AStartOutsideTheIndexProgramIsRefused) {

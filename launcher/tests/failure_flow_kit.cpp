@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <regex>
+#include <sstream>
 
 namespace launcher::kit {
 
@@ -51,6 +53,112 @@ std::map<std::string, std::vector<std::string>> stagedWindows(const QJsonObject&
     if (!cells.empty()) out[cells.front()] = {cells.begin() + 1, cells.end()};
   }
   return out;
+}
+
+std::vector<std::string> verdictsIn(const Records& records, const std::string& mode) {
+  std::vector<std::string> out;
+  for (const QJsonObject& j : records.of("judged"))
+    out.push_back(text(j, "verdict") + (text(j, "mode") == mode ? "" : " in " + text(j, "mode")));
+  return out;
+}
+
+int boxesSaying(const Records& records, const std::string& words, const std::string& title) {
+  int n = 0;
+  for (const QJsonObject& b : records.of("msgbox"))
+    n += text(b, "text") == words && text(b, "title") == title;
+  return n;
+}
+
+TutorPages tutorPages(const Records& records) {
+  TutorPages out;
+  for (const std::string& page : tutorTexts(records)) {
+    const std::string caption = page.substr(0, page.find(": "));
+    out.captions.push_back(caption);
+    out.texts[caption] += page;
+  }
+  return out;
+}
+
+bool TutorPages::holds(const std::string& caption, const std::string& words) const {
+  const auto it = texts.find(caption);
+  return it != texts.end() && it->second.find(words) != std::string::npos;
+}
+
+std::string registrationFaults(const Records& records, int mcode, int pcode) {
+  std::ostringstream faults;
+  const CertificateCalls certificate = certificateCalls(records);
+  if (certificate.calls != std::vector<std::string>{"show_cert_code", "register_cert_code"}) {
+    faults << "the certificate calls were";
+    for (const std::string& c : certificate.calls) faults << " " << c;
+    faults << "\n";
+  }
+  const std::string codes = std::to_string(mcode) + " " + std::to_string(pcode);
+  for (const std::string& c : certificate.codes)
+    if (c != codes) faults << "a call had the codes " << c << "\n";
+  if (hasClassFolder() && (records.of("certificate").size() < 2 ||
+                           text(records.of("certificate")[1], "result") != "registered"))
+    faults << "the code was not registered\n";
+  return faults.str();
+}
+
+DemonstrationRun runDemonstration(const TutorStart& tutor, const std::string& program) {
+  InstalledSuite suite;
+  installTutor(suite, program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# quit", "OK"});
+  std::string script = "demo; wait 300; ";
+  for (int i = 0; i < 5; ++i) script += "click Next Step; wait 150; ";
+  script += "wait 2300; click Next Step; wait 150; click Next Step; wait 150; ";
+  script += "click Next Step; wait 150; click Prior Step; wait 150; click Prior Step; wait 150; ";
+  script += "click End Demo; wait 300; practice; wait 200; end; wait 100; quit";
+  DemonstrationRun out;
+  out.run = runFromIndex(suite, tutor, answers, script);
+  out.records = readRecords(suite.transcript);
+  for (const QJsonObject& s : out.records.of("shown"))
+    if (text(s, "mode") == "demonstration") {
+      out.steps.push_back(s.value("step").toInt());
+      out.pages.push_back(s);
+    }
+  return out;
+}
+
+bool DemonstrationRun::says(int i, const std::string& words) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= pages.size()) return false;
+  const std::regex spaces("\\s+");
+  const std::string all =
+      std::regex_replace(text(pages[static_cast<std::size_t>(i)], "text"), spaces, " ");
+  return all.find(std::regex_replace(words, spaces, " ")) != std::string::npos;
+}
+
+std::map<std::string, std::vector<std::string>> DemonstrationRun::staged(int i) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= pages.size()) return {};
+  return stagedWindows(pages[static_cast<std::size_t>(i)]);
+}
+
+std::string demonstrationFrameFaults(const DemonstrationRun& demo) {
+  std::ostringstream faults;
+  const auto fault = [&](bool bad, const std::string& what) {
+    if (bad) faults << what << "\n";
+  };
+  std::ostringstream steps;
+  for (int s : demo.steps) steps << s << " ";
+  fault(demo.steps != std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 6, 5},
+        "the steps went " + steps.str());
+  using Cells = std::vector<std::string>;
+  fault(demo.staged(4)["lit"] != Cells{"cmdHelp"}, "page 5 does not light Help alone");
+  fault(demo.staged(5)["lit"] != Cells{"cmdSubmit"}, "page 6 does not light Submit last");
+  fault(demo.staged(6).count("wrongbox") != 1, "page 7 has no wrong-answer box");
+  fault(demo.staged(6).count("frmstrike") != 0, "page 7 has the Score Board");
+  fault(demo.staged(7).count("wrongbox") != 0, "page 8 has the wrong-answer box");
+  fault(demo.staged(7)["frmstrike"] != Cells{"out of  5", "2", "1"},
+        "page 8 has not the Score Board of 5 questions, 2 strikes left and 1 taken");
+  fault(demo.staged(8).count("wrongbox") != 1, "back on page 7 the wrong-answer box is missing");
+  fault(demo.staged(8).count("frmstrike") != 0, "back on page 7 the Score Board stays");
+  fault(demo.staged(9).count("wrongbox") != 0, "back on page 6 the wrong-answer box stays");
+  bool practised = false;
+  for (const QJsonObject& s : demo.records.of("shown")) practised |= text(s, "mode") == "practice";
+  fault(!practised, "no practice session after End Demo");
+  return faults.str();
 }
 
 }  // namespace launcher::kit

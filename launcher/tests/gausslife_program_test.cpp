@@ -150,12 +150,8 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
         runFromIndex(suite, kTutor, answers, script, {"MARLOWICK_SCREEN=640x480@15"});
     ASSERT_TRUE(r.finished) << r.output;
     const Records records = readRecords(suite.transcript);
-    std::vector<std::string> verdicts;
-    for (const QJsonObject& j : records.of("judged")) {
-      verdicts.push_back(text(j, "verdict"));
-      EXPECT_EQ(text(j, "mode"), "practice");
-    }
-    EXPECT_EQ(verdicts, (std::vector<std::string>{"wrong", "correct", "correct"}))
+    EXPECT_EQ(verdictsIn(records, "practice"),
+              (std::vector<std::string>{"wrong", "correct", "correct"}))
         << describe(records);
     // After the solution of part 2 was shown, Submit reads "&Next Part": the
     // answer box and the Help button stay disabled.
@@ -168,22 +164,17 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     EXPECT_EQ(controls["cmdHelp"], "disabled");
     EXPECT_EQ(controls["cmdSubmit"], "enabled");
     // The Tutor window's pages, in order, each after its caption.
-    std::vector<std::string> captions;
-    std::map<std::string, std::string> pages;
+    const TutorPages pages = tutorPages(records);
     std::vector<std::string> solutions;
-    for (const std::string& page : tutorTexts(records)) {
-      const std::string caption = page.substr(0, page.find(": "));
-      captions.push_back(caption);
-      if (caption == "Solution") solutions.push_back(page);
-      pages[caption] += page;
-    }
+    for (const std::string& page : tutorTexts(records))
+      if (page.rfind("Solution: ", 0) == 0) solutions.push_back(page);
     const bool inverse = std::regex_search(parts.at({1, 1}).question, std::regex("[0-9]+%"));
     const std::string of = inverse ? " of 2" : " of 3";
-    EXPECT_EQ(captions, (std::vector<std::string>{"Hints--Level 1" + of, "Hints--Level 2" + of,
-                                                  "Introduction", "Using the Standard Normal Table",
-                                                  "Example (Part 2) Page 3 of 3",
-                                                  "Example (Part 3) Page 2 of 2", "Solution",
-                                                  "Solution", "Solution", "Solution", "Solution"}))
+    EXPECT_EQ(pages.captions, (std::vector<std::string>{
+                                  "Hints--Level 1" + of, "Hints--Level 2" + of, "Introduction",
+                                  "Using the Standard Normal Table", "Example (Part 2) Page 3 of 3",
+                                  "Example (Part 3) Page 2 of 2", "Solution", "Solution",
+                                  "Solution", "Solution", "Solution"}))
         << describe(records);
     // Every page shows in the Tutor window at its place: 9100 by 7000 twips
     // at top 150, 200 from the left.
@@ -195,7 +186,7 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
       EXPECT_EQ(place, (std::vector<std::string>{"place", "200", "150", "9100", "7000"}));
     }
     const auto holds = [&](const std::string& caption, const std::string& words) {
-      return pages[caption].find(words) != std::string::npos;
+      return pages.holds(caption, words);
     };
     EXPECT_TRUE(holds("Hints--Level 1" + of, "Graphical representation of the problem"));
     EXPECT_FALSE(holds("Hints--Level 1" + of, "Symbolic representation of the problem"));
@@ -219,13 +210,7 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     EXPECT_NE(solutions[4].find("the area for z = -0.50"), std::string::npos) << solutions[4];
     EXPECT_NE(solutions[4].find("the area for z = -1.50"), std::string::npos) << solutions[4];
     EXPECT_NE(solutions[1].find("the area for z = 0.50"), std::string::npos) << solutions[1];
-    int correctBoxes = 0;
-    for (const QJsonObject& b : records.of("msgbox"))
-      if (text(b, "text") == "            Correct Answer!") {
-        ++correctBoxes;
-        EXPECT_EQ(text(b, "title"), kTitle);
-      }
-    EXPECT_EQ(correctBoxes, 2) << describe(records);
+    EXPECT_EQ(boxesSaying(records, "            Correct Answer!", kTitle), 2) << describe(records);
     EXPECT_TRUE(records.of("certificate").empty());
     // Each table as it opened: its caption, and its cells by row label.
     std::vector<std::string> tableCaptions;
@@ -294,55 +279,17 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
   const RunResult r = runFromIndex(suite, kTutor, answers, script);
   ASSERT_TRUE(r.finished) << r.output;
   const Records records = readRecords(suite.transcript);
-  int correct = 0;
-  for (const QJsonObject& j : records.of("judged")) {
-    EXPECT_EQ(text(j, "mode"), "certification");
-    correct += text(j, "verdict") == "correct";
-  }
-  EXPECT_EQ(correct, 15) << describe(records);
-  std::vector<std::string> calls;
-  for (const QJsonObject& c : records.of("certificate")) {
-    calls.push_back(text(c, "call"));
-    EXPECT_EQ(c.value("mcode").toInt(), 22);
-    EXPECT_EQ(c.value("pcode").toInt(), 29);
-  }
-  ASSERT_EQ(calls, (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+  EXPECT_EQ(verdictsIn(records, "certification"), std::vector<std::string>(15, "correct"))
       << describe(records);
-  if (hasClassFolder()) {
-    EXPECT_EQ(text(records.of("certificate")[1], "result"), "registered") << describe(records);
-  }
+  EXPECT_EQ(registrationFaults(records, 22, 29), "") << describe(records);
 }
 
-// The demonstration: the eight pages forward, back from page 8 to 7 and to
-// 6, End Demo; then a practice session starts as usual.
+// The demonstration works the Normal camera example (runDemonstration has
+// the pages' order and what every demonstration shows).
 TEST(GausslifeProgram, TheDemonstrationWorksTheNormalCameraExample) {
-  InstalledSuite suite;
-  installTutor(suite, "gausslife", false);
-  std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# quit", "OK"});
-  std::string script = "demo; wait 300; ";
-  for (int i = 0; i < 7; ++i) script += "click Next Step; wait 150; ";
-  script += "click Next Step; wait 150; click Prior Step; wait 150; click Prior Step; wait 150; ";
-  script += "click End Demo; wait 300; practice; wait 200; end; wait 100; quit";
-  const RunResult r = runFromIndex(suite, kTutor, answers, script);
-  ASSERT_TRUE(r.finished) << r.output;
-  const Records records = readRecords(suite.transcript);
-  std::vector<int> steps;
-  std::vector<QJsonObject> pages;
-  for (const QJsonObject& s : records.of("shown"))
-    if (text(s, "mode") == "demonstration") {
-      steps.push_back(s.value("step").toInt());
-      pages.push_back(s);
-    }
-  ASSERT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 6, 5})) << describe(records);
-  const auto says = [&](int i, const char* words) {
-    // Wrapped lines read as one text.
-    std::string all = text(pages[static_cast<std::size_t>(i)], "text");
-    for (char& c : all)
-      if (c == '\n') c = ' ';
-    all = std::regex_replace(all, std::regex("  +"), " ");
-    return all.find(std::regex_replace(words, std::regex("  +"), " ")) != std::string::npos;
-  };
+  const DemonstrationRun demo = runDemonstration(kTutor, "gausslife");
+  ASSERT_TRUE(demo.run.finished) << demo.run.output;
+  EXPECT_EQ(demonstrationFrameFaults(demo), "") << describe(demo.records);
   // What each page says, by page (0 the first).
   const struct {
     int page;
@@ -364,37 +311,23 @@ TEST(GausslifeProgram, TheDemonstrationWorksTheNormalCameraExample) {
       {7, "5 questions"},
       {7, "3 strikes"},
   };
-  for (const auto& c : kSays) EXPECT_TRUE(says(c.page, c.words)) << c.page << ": " << c.words;
-  EXPECT_FALSE(says(0, "Exponential"));
+  for (const auto& c : kSays) EXPECT_TRUE(demo.says(c.page, c.words)) << c.page << ": " << c.words;
+  EXPECT_FALSE(demo.says(0, "Exponential"));
   // The Data and Answer windows show the example beside the pages.
-  auto page = [&](int i) { return stagedWindows(pages[static_cast<std::size_t>(i)]); };
-  EXPECT_EQ(page(0)["frmProblem"],
+  EXPECT_EQ(demo.staged(0)["frmProblem"],
             (std::vector<std::string>{"The time to failure of a camera has a Normal distribution "
                                       "with a mean of 7.5 years and a standard deviation of 0.75 "
                                       "years."}));
   const std::string question1 =
       "Find the probability that any one of these cameras will survive at least 8.25 years but "
       "at most 8.625 years.";
-  EXPECT_EQ(page(1)["frmAnswer"],
+  EXPECT_EQ(demo.staged(1)["frmAnswer"],
             (std::vector<std::string>{"Probability", "Part 1", question1, "0.0919", "red"}));
-  EXPECT_EQ(page(2)["frmAnswer"],
+  EXPECT_EQ(demo.staged(2)["frmAnswer"],
             (std::vector<std::string>{"Probability", "Part 1", question1, "0.0919", "black"}));
-  EXPECT_EQ(page(3)["frmAnswer"][0], "Product Life");
-  EXPECT_EQ(page(3)["frmAnswer"][3], "6.54");
-  EXPECT_EQ(page(4)["frmAnswer"][3], "0.0228");
-  EXPECT_EQ(page(4)["lit"], (std::vector<std::string>{"cmdHelp"}));
-  EXPECT_EQ(page(5)["lit"], (std::vector<std::string>{"cmdSubmit"}));
-  // Page 7 has the wrong-answer box and no board; page 8 the board and no box.
-  EXPECT_EQ(page(6).count("wrongbox"), 1u);
-  EXPECT_EQ(page(6).count("frmstrike"), 0u);
-  EXPECT_EQ(page(7).count("wrongbox"), 0u);
-  EXPECT_EQ(page(7)["frmstrike"], (std::vector<std::string>{"out of  5", "2", "1"}));
-  EXPECT_EQ(page(8).count("wrongbox"), 1u);
-  EXPECT_EQ(page(9).count("wrongbox"), 0u);
-  // After End Demo a practice session runs.
-  bool practised = false;
-  for (const QJsonObject& s : records.of("shown")) practised |= text(s, "mode") == "practice";
-  EXPECT_TRUE(practised) << describe(records);
+  EXPECT_EQ(demo.staged(3)["frmAnswer"][0], "Product Life");
+  EXPECT_EQ(demo.staged(3)["frmAnswer"][3], "6.54");
+  EXPECT_EQ(demo.staged(4)["frmAnswer"][3], "0.0228");
 }
 
 TEST(GausslifeProgram, AStartOutsideTheIndexProgramIsRefused) {

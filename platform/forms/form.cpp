@@ -42,6 +42,8 @@ Qt::CursorShape cursorShapeFor(int pointer);
 
 namespace {
 
+bool offscreenPlatform() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
 // The nesting level each running modal loop runs at.
 std::map<const void*, int>& loopLevels() {
   static std::map<const void*, int> levels;
@@ -578,7 +580,15 @@ void Form::showWindowNow() {
       // Fill the screen first: with no window manager (a bare X server, a kiosk
       // session) nobody else would carry out the request to maximize.
       if (QScreen* screen = frame()->screen()) frame()->setGeometry(screen->availableGeometry());
-      frame()->showMaximized();
+      // As on Windows, a maximized window's borders lie beyond the screen's
+      // edges and its inside is as wide as the screen, as on a bare X server.
+      // The offscreen platform keeps the borders of a maximized window inside
+      // the screen (and places it nowhere else): there the window fills the
+      // screen as a full-screen one, and the form still reads as maximized.
+      if (offscreenPlatform())
+        frame()->showFullScreen();
+      else
+        frame()->showMaximized();
       break;
     case vbMinimized:
       frame()->showMinimized();
@@ -718,9 +728,10 @@ void Form::windowMovedOrResized() {
     if (std::lround(width_ / tx) != fg.width()) width_ = fg.width() * tx;
     if (std::lround(height_ / ty) != fg.height()) height_ = fg.height() * ty;
     const Qt::WindowStates st = frame()->windowState();
-    windowState_ = (st & Qt::WindowMinimized)   ? vbMinimized
-                   : (st & Qt::WindowMaximized) ? vbMaximized
-                                                : vbNormal;
+    const bool filling = (st & Qt::WindowFullScreen) && offscreenPlatform();
+    windowState_ = (st & Qt::WindowMinimized)              ? vbMinimized
+                   : (st & Qt::WindowMaximized) || filling ? vbMaximized
+                                                           : vbNormal;
   }
   fireResizeIfChanged();
 }

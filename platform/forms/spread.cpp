@@ -678,7 +678,9 @@ double Spread::TwipsToColWidth(double twips) const {
 
 double Spread::ColWidthToTwips(double chars) const {
   QFontMetricsF fm(platform::gui::makeFont(font()));
-  return chars * fm.averageCharWidth() * twipsPerPixelX();
+  // A column is drawn a whole number of pixels wide: the twips are those of
+  // the pixels drawn, so that columns added up give the width they take.
+  return static_cast<double>(std::lround(chars * fm.averageCharWidth())) * twipsPerPixelX();
 }
 
 namespace {
@@ -707,7 +709,16 @@ double Spread::InnerHeight(bool lessScrollBar) const {
 double Spread::RowHeight(int row) const {
   touch();
   auto it = p_.grid.rowHeights.find(row);
-  return it == p_.grid.rowHeights.end() ? kDefaultRowHeight : it->second;
+  const double points = it == p_.grid.rowHeights.end() ? kDefaultRowHeight : it->second;
+  // A row is drawn no lower than the height of the grid's type (unless
+  // LowRows): the height read back is the one drawn, so that what is laid out
+  // from it (the grid's own size, texts beside its rows) meets the rows.
+  QWidget* w = widget();
+  if (!w || p_.lowRows || row < 1 || row > p_.grid.maxRows) return points;
+  const double pxPerPoint = 20.0 / twipsPerPixelY();
+  const int asked = static_cast<int>(std::lround(points * pxPerPoint));
+  const int least = viewOf(w)->verticalHeader()->minimumSectionSize();
+  return least > asked ? least / pxPerPoint : points;
 }
 void Spread::RowHeight(int row, double points) {
   touch();

@@ -62,6 +62,8 @@ class Spread : public Control {
   // vertical scroll bar (the width) or above a horizontal one (the height).
   double InnerWidth(bool lessScrollBar = false) const;
   double InnerHeight(bool lessScrollBar = false) const;
+  // A row's height as drawn: the height set, or the height of the grid's type
+  // when the row is drawn that high (see LowRows).
   double RowHeight(int row) const;
   void RowHeight(int row, double points);
   // Whether rows are drawn as low as RowHeight asks even below the height

@@ -6,6 +6,7 @@
 
 #include "platform/base/paths.h"
 #include "platform/forms/forms.h"
+#include "shell/forms/blackform.h"
 #include "shell/state.h"
 #include "shell/tests/support.h"
 
@@ -55,6 +56,26 @@ TEST_F(TutorStartTest, RefusedStartEndsBeforeAnyWindow) {
   EXPECT_EQ(shell::state().ProgramTitle, "");
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_EQ(shown()[0].title, "Marlowick");
+}
+
+// At the end every window but the main one goes, none of them able to
+// refuse, and the black backdrop with them on a snapped screen.
+TEST_F(TutorStartTest, AtTheEndEveryWindowButTheMainOneUnloads) {
+  class Stubborn : public forms::Form {
+   public:
+    Stubborn() : forms::Form("stubborn") {
+      onQueryUnload = [](int& cancel, int) { cancel = 1; };
+    }
+  } stubborn;
+  main_.Load();
+  stubborn.Load();
+  shell::frmblack().Load();
+  shell::state().FactorSnapped = -1;
+  shell::UnloadTutorWindows(main_);
+  shell::state().FactorSnapped = 0;
+  EXPECT_TRUE(main_.IsLoaded());
+  EXPECT_FALSE(stubborn.IsLoaded());
+  EXPECT_FALSE(shell::frmblack().IsLoaded());
 }
 
 }  // namespace

@@ -151,4 +151,18 @@ void ShowSessionWindows(const MainFrameParts& p, const std::string& caption, boo
   w.work.Show();
 }
 
+void FollowSessionMode(const MainFrameParts& parts, const char* title, bool trimMenu, Mode mode,
+                       Mode& laidOut, const std::function<void()>& closeSessionWindows,
+                       const std::function<void()>& layOut) {
+  if (!InSession(mode)) {
+    if (laidOut != Mode::Idle) closeSessionWindows();
+    ShowIdleFrame(parts, title, trimMenu);
+    return;
+  }
+  if (laidOut == mode) return;
+  closeSessionWindows();
+  laidOut = mode;
+  layOut();
+}
+
 }  // namespace network

@@ -8,6 +8,7 @@
 // own) and hands them here as parts; its own menu items and keys it adds
 // itself.
 
+#include <functional>
 #include <string>
 
 #include "platform/forms/buttons.h"
@@ -17,6 +18,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
 #include "shell/forms/scoreboard.h"
+#include "tutors/network/session_kinds.h"
 
 namespace network {
 
@@ -119,5 +121,14 @@ struct SessionPlaces {
 // Work Area at its place with "&End Certification" or "&End Practice".
 void ShowSessionWindows(const MainFrameParts& parts, const std::string& caption, bool certification,
                         const SessionWindows& windows, const SessionPlaces& places);
+
+// The windows follow the session's mode; `laidOut` is the mode they stand
+// for. Outside a practice or certification the idle frame (the session's
+// windows closed first if they stand); on a new practice or certification
+// the windows closed and laid out anew by `layOut` (ShowSessionWindows with
+// the program's places); nothing while the mode stays.
+void FollowSessionMode(const MainFrameParts& parts, const char* title, bool trimMenu, Mode mode,
+                       Mode& laidOut, const std::function<void()>& closeSessionWindows,
+                       const std::function<void()>& layOut);
 
 }  // namespace network

@@ -10,6 +10,9 @@ namespace network {
 
 enum class Mode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
 
+// A practice or certification is running.
+inline bool InSession(Mode mode) { return mode == Mode::Practice || mode == Mode::Certification; }
+
 // "idle", "demonstration", "practice" or "certification".
 std::string ModeName(Mode mode);
 

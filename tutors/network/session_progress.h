@@ -32,7 +32,7 @@ struct SessionProgress {
   std::string questionText;
   std::string problemText;
 
-  bool Running() const { return mode == Mode::Practice || mode == Mode::Certification; }
+  bool Running() const { return InSession(mode); }
   // A practice at `practiceLevel` before its first question.
   void BeginPractice(int practiceLevel);
   // A certification (at the upper level) before its first question: no right

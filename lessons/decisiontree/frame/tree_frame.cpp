@@ -63,11 +63,11 @@ INT_PTR TryAgainCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
   }
 }
 
-// The box that ends a practice problem: its OK, or Escape, hides it and
-// goes on.
-INT_PTR FinishedCmd(HWND box, UINT msg, WPARAM wParam, LPARAM) {
+// The box that ends a practice problem: any command (its OK, Escape) hides
+// it and goes on.
+INT_PTR FinishedCmd(HWND box, UINT msg, WPARAM, LPARAM) {
   if (msg == WM_INITDIALOG) return 1;
-  if (msg == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) && g_frame) {
+  if (msg == WM_COMMAND && g_frame) {
     ShowWindow(box, SW_HIDE);
     PostMessage(g_frame->state.mainWindow, WM_COMMAND, kFinishedBoxClosed, 0);
     return 1;

@@ -89,7 +89,8 @@ class TreeFrame : public lessons::LessonProgram {
   // `lastMenuItem` back, the lesson's title, `idleMode` and the picture.
   void CloseFrameSession(std::initializer_list<win32::HWND> panels, int idleMode, int lastMenuItem);
   // The modeless box `name` that ends a practice problem (made anew),
-  // centred; its OK (or Escape) hides it and sends kFinishedBoxClosed.
+  // centred; any command (its OK, Escape) hides it and sends
+  // kFinishedBoxClosed.
   void ShowFinishedBox(const char* name);
   // The problem box's Ok and the panels' Problem: true when `command` is one
   // of them (and done).

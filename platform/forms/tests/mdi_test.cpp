@@ -3,6 +3,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,25 @@ class ChildWindow : public Form {
     Move(designLeft, 25, 4250, 3000);
   }
 };
+
+// A maximized main window's inside is as wide and high as the screen (its
+// borders beyond the edges, as on Windows), also offscreen where the platform
+// would keep them inside: children laid out to the screen's width need no
+// scroll bar.
+TEST(Mdi, AMaximizedMainWindowFillsTheScreen) {
+  std::vector<std::string> log;
+  MainWindow main;
+  main.log = &log;
+  main.Load();
+  main.WindowState(vbMaximized);
+  main.Show();
+  DoEvents();
+  QScreen* screen = main.frame()->screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(main.frame()->geometry(), screen->availableGeometry());
+  EXPECT_EQ(main.WindowState(), vbMaximized);
+  main.Unload();
+}
 
 TEST(Mdi, ChildrenLiveInTheClientAreaLeftByAlignedBoxes) {
   ScreenAt screen(640, 480, 15);

@@ -155,6 +155,34 @@ TEST(SpreadRows, LowRowsAreDrawnAsLowAsAskedWhenTheGridAllowsThem) {
   f.Unload();
 }
 
+// A grid sized from its own column widths and row heights shows every cell
+// without scroll bars, whatever the pixels round to: the widths read back are
+// those drawn, and a row asked lower than its type is read back as drawn.
+TEST(SpreadRows, AGridSizedFromItsColumnsAndRowsShowsThemWithoutScrollBars) {
+  for (const double factor : {1.0, 1.05, 1.25, 1.28, 1.6}) {
+    SheetForm f;
+    f.Show();
+    Spread& g = f.grid;
+    g.FontSize(static_cast<float>(8.25 * factor));
+    g.MaxCols(4);
+    g.MaxRows(4);
+    g.ColWidth(1, 15 * factor);
+    for (int c = 2; c <= 4; ++c) g.ColWidth(c, 9 * factor);
+    for (int r = 1; r <= 4; ++r) g.RowHeight(r, 12.75 * factor);
+    double width = 0, height = 0;
+    for (int c = 1; c <= g.MaxCols(); ++c) width += g.ColWidthToTwips(g.ColWidth(c));
+    for (int r = 1; r <= g.MaxRows(); ++r) height += g.RowHeight(r) * 20;
+    g.Width(width + g.Width() - g.InnerWidth());
+    g.Height(height + g.Height() - g.InnerHeight());
+    DoEvents();
+    QTableView* view = viewOf(g);
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible()) << "factor " << factor;
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible()) << "factor " << factor;
+    EXPECT_EQ(view->rowHeight(0) * Screen().TwipsPerPixelY(), g.RowHeight(1) * 20);
+    f.Unload();
+  }
+}
+
 TEST(SpreadOverflow, ShortTextKeepsToItsCell) {
   SheetForm f;
   f.Show();

@@ -5,6 +5,7 @@
 
 #include "shell/state.h"
 #include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/ui/help_lines.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 
 namespace controlchart::cchart {
@@ -12,58 +13,40 @@ namespace {
 
 using ui::HelpWindow;
 
-// Lines at one tab column, each followed by an empty line when `spaced`.
-void Column(HelpWindow& w, int column, std::initializer_list<const char*> lines,
-            bool spaced = false) {
-  for (const char* line : lines) {
-    w.Tab(column);
-    w.Print(line);
-    if (spaced) w.Print();
-  }
-}
-
-// Lines at Tab 5 indented past `lead`.
-void Indented(HelpWindow& w, const char* lead, std::initializer_list<const char*> lines) {
-  const double indent = w.TextWidth(lead);
-  for (const char* line : lines) {
-    w.Tab(5);
-    w.CurrentX(w.CurrentX() + indent);
-    w.Print(line);
-  }
-}
-
 void ToolPage(HelpWindow& w) {
   const int c = shell::state().FontFactor == 1.6f ? 19 : 15;
-  Column(w, c, {"This tool calculates the average of the selected cells."});
+  ui::PrintHelpLines(w, c, {"This tool calculates the average of the selected cells."});
   w.Print();
-  Column(w, c, {"To select the cells that you would like to have included in the ", "average: "});
+  ui::PrintHelpLines(
+      w, c, {"To select the cells that you would like to have included in the ", "average: "});
   w.Print();
-  Column(w, c,
-         {"Click on the first cell you would like to include in the average with ",
-          "the mouse.  Then, holding down the left mouse button, drag the  ",
-          "mouse over the rest of the cells you would like to include in the ", "average."});
+  ui::PrintHelpLines(
+      w, c,
+      {"Click on the first cell you would like to include in the average with ",
+       "the mouse.  Then, holding down the left mouse button, drag the  ",
+       "mouse over the rest of the cells you would like to include in the ", "average."});
   w.Print();
-  Column(w, 5, {"An alternate method of selecting cells:"});
+  ui::PrintHelpLines(w, 5, {"An alternate method of selecting cells:"});
   w.Print();
-  Column(w, 5,
-         {"Click on the first cell you would like to include in the average with the ",
-          "mouse.  Then, holding down the shift key, use the arrow keys to highlight ",
-          "the rest of the cells you would like to include in the average."});
+  ui::PrintHelpLines(w, 5,
+                     {"Click on the first cell you would like to include in the average with the ",
+                      "mouse.  Then, holding down the shift key, use the arrow keys to highlight ",
+                      "the rest of the cells you would like to include in the average."});
 }
 
 void CopyDataPage(HelpWindow& w) {
-  Column(w, 5,
-         {"To copy the sample data into a spreadsheet package:",
-          "1.  Select the block you wish to copy as described for the Average Tool.",
-          "2.  Copy the selected block by pressing Ctrl + C on the keyboard.",
-          "3.  Use Alt + Tab or Ctrl + Esc to go to your spreadsheet package. "},
-         true);
+  ui::PrintHelpLines(w, 5,
+                     {"To copy the sample data into a spreadsheet package:",
+                      "1.  Select the block you wish to copy as described for the Average Tool.",
+                      "2.  Copy the selected block by pressing Ctrl + C on the keyboard.",
+                      "3.  Use Alt + Tab or Ctrl + Esc to go to your spreadsheet package. "},
+                     true);
   w.Tab(5);
   w.Print("4.  Paste the selected block into the spreadsheet package by selecting ");
   w.CurrentY(w.CurrentY() - w.TextHeight("X") / 2);
-  Indented(w, "4.  ", {"Edit and then Paste (or press Ctrl + V on the keyboard). "});
+  ui::PrintHelpIndented(w, "4.  ", {"Edit and then Paste (or press Ctrl + V on the keyboard). "});
   w.Print();
-  Column(w, 5, {"5.  Use Alt + Tab or Ctrl + Esc to go back to the module."});
+  ui::PrintHelpLines(w, 5, {"5.  Use Alt + Tab or Ctrl + Esc to go back to the module."});
 }
 
 void RoundingPage(HelpWindow& w) {
@@ -77,9 +60,10 @@ void RoundingPage(HelpWindow& w) {
   w.PrintPart("must be rounded correctly to at least ");
   PrintInColor(page, pagecolor::green, "three ");
   w.Print("decimal ");
-  Indented(w, "1.  ",
-           {"places.  If you use the average tool, the result will be rounded to three ",
-            "decimal places."});
+  ui::PrintHelpIndented(
+      w, "1.  ",
+      {"places.  If you use the average tool, the result will be rounded to three ",
+       "decimal places."});
   w.Print();
   w.Tab(5);
   w.PrintPart("2.  The ");
@@ -87,33 +71,20 @@ void RoundingPage(HelpWindow& w) {
   w.PrintPart("(UCL) and the ");
   PrintMagentaOnForm(page, "Lower Control Limit ");
   w.Print("(LCL) must be ");
-  w.Tab(5);
-  w.CurrentX(w.CurrentX() + w.TextWidth("1.  "));
+  ui::StartHelpIndented(w, "1.  ");
   w.PrintPart("rounded correctly to at least ");
   PrintMagentaOnForm(page, "three ");
   w.Print("decimal places.  Use the value of the ");
-  Indented(w, "1.  ",
-           {"Center Line rounded to at least three decimal places when calculating ",
-            "your answer.  Also, carry at least three decimal places in any ",
-            "intermediate calculations."});
+  ui::PrintHelpIndented(w, "1.  ",
+                        {"Center Line rounded to at least three decimal places when calculating ",
+                         "your answer.  Also, carry at least three decimal places in any ",
+                         "intermediate calculations."});
 }
 
 }  // namespace
 
 void CChartContent::DrawHelpPage(HelpWindow& window, int page) const {
-  switch (page) {
-    case 1:
-      ToolPage(window);
-      break;
-    case 2:
-      CopyDataPage(window);
-      break;
-    case 3:
-      RoundingPage(window);
-      break;
-    default:
-      break;
-  }
+  ui::DrawHelpPageOf(window, page, ToolPage, CopyDataPage, RoundingPage);
 }
 
 }  // namespace controlchart::cchart

@@ -7,6 +7,7 @@
 #include "tutors/controlchart/pages/page_printers.h"
 #include "tutors/controlchart/pages/page_surface.h"
 #include "tutors/controlchart/rchart/factor_window.h"
+#include "tutors/controlchart/ui/help_lines.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 
 namespace controlchart::rchart {
@@ -14,49 +15,38 @@ namespace {
 
 using ui::HelpWindow;
 
-void Lines(HelpWindow& w, int column, const std::vector<const char*>& lines) {
-  for (const char* line : lines) {
-    if (*line == '\0') {
-      w.Print();
-      continue;
-    }
-    w.Tab(column);
-    w.Print(std::string(line));
-  }
-}
-
 // Page 1: the Average tool; the first paragraphs stand clear of the
 // picture button at the left.
 void ToolPage(HelpWindow& w) {
   const float ff = shell::state().FontFactor;
   const int column = ff == 1.6f || ff == 1.05f ? 19 : 15;
-  Lines(w, column,
-        {"This tool calculates the average of the selected cells.", "",
-         "To select the cells that you would like to have included in the ", "average: ", "",
-         "Click on the first cell you would like to include in the average with ",
-         "the mouse.  Then, holding down the left mouse button, drag the  ",
-         "mouse over the rest of the cells you would like to include in the ", "average.", ""});
-  Lines(w, 5,
-        {"An alternate method of selecting cells:", "",
-         "Click on the first cell you would like to include in the average with the ",
-         "mouse.  Then, holding down the shift key, use the arrow keys to highlight ",
-         "the rest of the cells you would like to include in the average."});
+  ui::PrintHelpLines(
+      w, column,
+      {"This tool calculates the average of the selected cells.", "",
+       "To select the cells that you would like to have included in the ", "average: ", "",
+       "Click on the first cell you would like to include in the average with ",
+       "the mouse.  Then, holding down the left mouse button, drag the  ",
+       "mouse over the rest of the cells you would like to include in the ", "average.", ""});
+  ui::PrintHelpLines(w, 5,
+                     {"An alternate method of selecting cells:", "",
+                      "Click on the first cell you would like to include in the average with the ",
+                      "mouse.  Then, holding down the shift key, use the arrow keys to highlight ",
+                      "the rest of the cells you would like to include in the average."});
 }
 
 // Page 2: copying the sample data into a spreadsheet package.
 void CopyDataPage(HelpWindow& w) {
   w.Print();
-  Lines(w, 5,
-        {"To copy the sample data into a spreadsheet package:", "",
-         "1.  Select the block you wish to copy as described for the Average Tool.", "",
-         "2.  Copy the selected block by pressing Ctrl + C on the keyboard.", "",
-         "3.  Use Alt + Tab or Ctrl + Esc to go to your spreadsheet package. ", "",
-         "4.  Paste the selected block into the spreadsheet package by selecting "});
-  w.Tab(5);
-  w.CurrentX(w.CurrentX() + w.TextWidth("4.  "));
+  ui::PrintHelpLines(w, 5,
+                     {"To copy the sample data into a spreadsheet package:", "",
+                      "1.  Select the block you wish to copy as described for the Average Tool.",
+                      "", "2.  Copy the selected block by pressing Ctrl + C on the keyboard.", "",
+                      "3.  Use Alt + Tab or Ctrl + Esc to go to your spreadsheet package. ", "",
+                      "4.  Paste the selected block into the spreadsheet package by selecting "});
+  ui::StartHelpIndented(w, "4.  ");
   w.CurrentY(w.CurrentY() + w.TextHeight("X") / 2);
   w.Print(std::string("Edit and then Paste (or press Ctrl + V on the keyboard). "));
-  Lines(w, 5, {"", "5.  Use Alt + Tab or Ctrl + Esc to go back to the module."});
+  ui::PrintHelpLines(w, 5, {"", "5.  Use Alt + Tab or Ctrl + Esc to go back to the module."});
 }
 
 // Page 3: rounding the answers.
@@ -64,15 +54,6 @@ void RoundingPage(HelpWindow& w) {
   PageSurface page(w, PageFactors::FromShell());
   const QColor green = pagecolor::green;
   const QColor magenta = pagecolor::magenta;
-  const double indent = w.TextWidth("1.  ");
-  auto startIndented = [&] {
-    w.Tab(5);
-    w.CurrentX(w.CurrentX() + indent);
-  };
-  auto continuation = [&](const std::string& text) {
-    startIndented();
-    w.Print(text);
-  };
   w.Print();
   w.Tab(5);
   PrintBlueOnForm(page, "Rounding Answers:", true);
@@ -83,8 +64,10 @@ void RoundingPage(HelpWindow& w) {
   w.PrintPart("must be rounded correctly to at least ");
   PrintInColor(page, green, "three ");
   w.Print(std::string("decimal "));
-  continuation("places.  If you use the average tool, the result will be rounded to three ");
-  continuation("decimal places.");
+  ui::PrintHelpIndented(
+      w, "1.  ",
+      {"places.  If you use the average tool, the result will be rounded to three ",
+       "decimal places."});
   w.Print();
   w.Tab(5);
   w.PrintPart("2.  The ");
@@ -92,13 +75,15 @@ void RoundingPage(HelpWindow& w) {
   w.PrintPart("(UCL) and the ");
   PrintInColor(page, magenta, "Lower Control Limit ");
   w.Print(std::string("(LCL) must be "));
-  startIndented();
+  ui::StartHelpIndented(w, "1.  ");
   w.PrintPart("rounded correctly to at least ");
   PrintInColor(page, magenta, "three ");
   w.Print(std::string("decimal places.  Thus, you should "));
-  continuation("round all the elements used in the calculation of the UCL and LCL (e.g.,   ");
-  continuation("the Center Line and the average of the sample ranges) to at least three ");
-  continuation("decimal places when calculating your answers.");
+  ui::PrintHelpIndented(
+      w, "1.  ",
+      {"round all the elements used in the calculation of the UCL and LCL (e.g.,   ",
+       "the Center Line and the average of the sample ranges) to at least three ",
+       "decimal places when calculating your answers."});
 }
 
 }  // namespace
@@ -109,19 +94,7 @@ ui::TableWindow* RChartContent::OwnTable(ui::ChartTutor& tutor) const {
 }
 
 void RChartContent::DrawHelpPage(HelpWindow& window, int page) const {
-  switch (page) {
-    case 1:
-      ToolPage(window);
-      break;
-    case 2:
-      CopyDataPage(window);
-      break;
-    case 3:
-      RoundingPage(window);
-      break;
-    default:
-      break;
-  }
+  ui::DrawHelpPageOf(window, page, ToolPage, CopyDataPage, RoundingPage);
 }
 
 }  // namespace controlchart::rchart

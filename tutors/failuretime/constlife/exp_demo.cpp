@@ -34,7 +34,7 @@ constexpr char kKeysMark = '\x02';
 
 DemoLine KeyRow(int row) { return L({K(std::string{kKeysMark, static_cast<char>('0' + row)})}); }
 
-DemoPageText welcome(float ff) {
+DemoPageText welcome(const DemoFigures&, float ff) {
   const double title = ff == 1.6f ? 9 : 9.75;
   return {{Centred({R("Welcome to")}, title),
            Centred({R("Reliability:  Exponential Failure Times'")}, title),
@@ -54,7 +54,7 @@ DemoPageText welcome(float ff) {
            L({B("7.5 years and a standard deviation of")}), L({B("7.5 years")})}};
 }
 
-DemoPageText parts() {
+DemoPageText parts(const DemoFigures&, float) {
   const std::string lhs = "P(camera survives > 15 years)";
   const std::string under = lhs + " ";
   return {{L({K("The question for each Part is given in the \""), G("Probability"),
@@ -88,7 +88,7 @@ DemoPageText part1(float xFactor) {
        L({K("the following keystrokes:")}), KeyRow(1)}};
 }
 
-DemoPageText part2() {
+DemoPageText part2(const DemoFigures&, float) {
   return {{L({K("In "), B("Part 2"), K(", we are asked to:")}), Empty(), L({B(kQuestion2)}),
            Empty(), L({K("In this part, we are looking for a product ")}),
            L({K("life rather than a probability.")}), Empty(),
@@ -99,7 +99,7 @@ DemoPageText part2() {
            L({K("Thus, we entered "), R(".7902"), K(" in the \""), R("Answer"), K("\" box.")})}};
 }
 
-DemoPageText part3() {
+DemoPageText part3(const DemoFigures&, float) {
   const std::string lhs = "P(camera survives < 6 years)";
   const std::string under = lhs + " ";
   return {{L({K("In "), B("Part 3"), K(", we are asked to:")}), Empty(), L({B(kQuestion3)}),
@@ -115,7 +115,7 @@ DemoPageText part3() {
               K("elp button or type Alt+H.")})}};
 }
 
-DemoPageText submit() {
+DemoPageText submit(const DemoFigures&, float) {
   const std::string note = " Note:  ";
   return {
       {L({K("Once you have finished entering your answer, select "), U("S", kBlue),
@@ -131,7 +131,7 @@ DemoPageText submit() {
        L({K("press Tab until you reach the button ")}, note), L({K("and press Enter.")}, note)}};
 }
 
-DemoPageText errors() {
+DemoPageText errors(const DemoFigures&, float) {
   return {{L({K("If you should happen to make an error:")}), Empty(), L({U("Practice Mode")}),
            L({K("1. "), B("Try "), U("A", kBlue), B("gain"),
               K(" allows you to change any part or all of your answer and submit it again.")}),
@@ -149,6 +149,8 @@ DemoPageText errors() {
            L({R("Note:  Regardless of which option you choose, you must go on to the next part or "
                 "problem.")})}};
 }
+
+DemoPageText part1Page(const DemoFigures&, float) { return part1(1.0f); }
 
 DemoPageText sessions(const DemoFigures& f, float ff) {
   const std::string questions = std::to_string(f.questionsPerSession);
@@ -175,66 +177,15 @@ DemoPageText sessions(const DemoFigures& f, float ff) {
 }  // namespace
 
 shell::DemoPageText ExpDemo::Page(int page, const DemoFigures& figures, float fontFactor) const {
-  switch (page) {
-    case 1:
-      return welcome(fontFactor);
-    case 2:
-      return parts();
-    case 3:
-      return part1(1.0f);
-    case 4:
-      return part2();
-    case 5:
-      return part3();
-    case 6:
-      return submit();
-    case 7:
-      return errors();
-    case 8:
-      return sessions(figures, fontFactor);
-    default:
-      return {};
-  }
+  static constexpr DemoPageMaker kPages[kDemoPages] = {welcome, parts,  part1Page, part2,
+                                                       part3,   submit, errors,    sessions};
+  return MakeDemoPage(page, kPages, figures, fontFactor);
 }
 
 DemoStage ExpDemo::Stage(int page) const {
-  DemoStage s;
-  switch (page) {
-    case 1:
-      s.problem = kProblem;
-      s.caption = "Probability";
-      s.question = kQuestion1;
-      s.step = "Part 1";
-      s.answer = "";
-      break;
-    case 2:
-      s.answer = ".1353";
-      s.answerRed = true;
-      break;
-    case 3:
-      s.caption = "Probability";
-      s.question = kQuestion1;
-      s.step = "Part 1";
-      s.answer = "";
-      break;
-    case 4:
-      s.caption = "Product Life";
-      s.question = kQuestion2;
-      s.step = "Part 2";
-      s.answer = ".7902";
-      s.answerRed = true;
-      break;
-    case 5:
-      s.caption = "Probability";
-      s.question = kQuestion3;
-      s.step = "Part 3";
-      s.answer = ".5507";
-      s.answerRed = true;
-      break;
-    default:
-      break;
-  }
-  return s;
+  static const DemoExample example{
+      kProblem, {kQuestion1, kQuestion2, kQuestion3}, {".1353", ".7902", ".5507"}, ""};
+  return ExampleStage(example, page);
 }
 
 const std::vector<DemoKey>& DemoKeystrokes(int row) {

@@ -30,6 +30,10 @@ struct WordTables {
       MeasureWords;
 };
 
+// The tutor's tables from its lists of words, each list given from its
+// first word: every table gets its first word at index 1.
+WordTables MakeWordTables(WordTables lists);
+
 // The plural of the product word at `productIndex` of the product table:
 // batteries (9), watches and buses (15, 27), else the word and "s".
 std::string ProductPlural(int productIndex, const std::string& productName);

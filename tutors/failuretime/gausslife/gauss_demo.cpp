@@ -36,7 +36,7 @@ const char* const kQuestion3 =
 constexpr const char* kExample = "x3";
 constexpr const char* kData = "x5";
 
-DemoPageText welcome() {
+DemoPageText welcome(const DemoFigures&, float) {
   return {{Centred({R("Welcome to")}, 9.75, true),
            Centred({R("Reliability:  Normal Failure Times'")}, 9.75, true),
            Centred({R("Demonstration Mode!")}, 9.75, true), Empty(),
@@ -55,7 +55,7 @@ DemoPageText welcome() {
            L({B("7.5 years and a standard deviation of")}, kData), L({B("0.75 years")}, kData)}};
 }
 
-DemoPageText parts() {
+DemoPageText parts(const DemoFigures&, float) {
   return {{L({K("The question for each part is given in the \""), G("Probability"),
               K("\" box.  In "), B("Part 1"), K(", we are asked to:")}),
            Empty(), L({B("Find the probability that any one of these ")}, kExample),
@@ -67,7 +67,7 @@ DemoPageText parts() {
            L({K("Thus, we entered "), R(".0919"), K(" in the \"Answer\" box.")})}};
 }
 
-DemoPageText part1() {
+DemoPageText part1(const DemoFigures&, float) {
   const std::string click = "Click this button on the toolbar or";
   return {{L({K("For your convenience, three different Standard ")}),
            L({K("Normal tables and help on using each table are")}),
@@ -81,7 +81,7 @@ DemoPageText part1() {
               K("ptions\" pull-down menu.")})}};
 }
 
-DemoPageText part2() {
+DemoPageText part2(const DemoFigures&, float) {
   return {{L({K("In "), B("Part 2"), K(", we are asked to:")}), Empty(),
            L({B(kQuestion2)}, kExample), Empty(),
            L({K("In this problem, we are looking for a product ")}),
@@ -93,7 +93,7 @@ DemoPageText part2() {
            L({K("Thus, we entered "), R("6.54"), K(" in the \"Answer\" box.")})}};
 }
 
-DemoPageText part3() {
+DemoPageText part3(const DemoFigures&, float) {
   return {{L({K("In "), B("Part 3"), K(", we are asked to:")}), Empty(),
            L({B(kQuestion3)}, kExample), Empty(),
            L({K("This probability is equivalent to the probability")}),
@@ -105,7 +105,7 @@ DemoPageText part3() {
                 "button and press Enter.")})}};
 }
 
-DemoPageText submit() {
+DemoPageText submit(const DemoFigures&, float) {
   return {{L({K("Once you have finished entering your answer, select "), U("S", kBlue),
               B("ubmit Answer"), K(".")}),
            Empty(),
@@ -121,7 +121,7 @@ DemoPageText submit() {
            L({K("press Enter.")}, "@600")}};
 }
 
-DemoPageText errors() {
+DemoPageText errors(const DemoFigures&, float) {
   return {{L({K("If you should happen to make an error:")}), Empty(), L({U("Practice Mode")}),
            L({K("1. "), B("Try "), U("A", kBlue), B("gain"),
               K(" allows you to change any part or all of your answer and submit it again.")}),
@@ -180,66 +180,15 @@ DemoWindowSettings GaussDemo::WindowSettings() const {
 double GaussDemo::BodyPoints(float ff) const { return ff == 1.6f ? 12 : 8.25 * ff; }
 
 shell::DemoPageText GaussDemo::Page(int page, const DemoFigures& figures, float fontFactor) const {
-  switch (page) {
-    case 1:
-      return welcome();
-    case 2:
-      return parts();
-    case 3:
-      return part1();
-    case 4:
-      return part2();
-    case 5:
-      return part3();
-    case 6:
-      return submit();
-    case 7:
-      return errors();
-    case 8:
-      return sessions(figures, fontFactor);
-    default:
-      return {};
-  }
+  static constexpr DemoPageMaker kPages[kDemoPages] = {welcome, parts,  part1,  part2,
+                                                       part3,   submit, errors, sessions};
+  return MakeDemoPage(page, kPages, figures, fontFactor);
 }
 
 DemoStage GaussDemo::Stage(int page) const {
-  DemoStage s;
-  switch (page) {
-    case 1:
-      s.problem = kProblem;
-      s.caption = "Probability";
-      s.question = kQuestion1;
-      s.step = "Part 1";
-      s.answer = "";
-      break;
-    case 2:
-      s.answer = "0.0919";
-      s.answerRed = true;
-      break;
-    case 3:
-      s.caption = "Probability";
-      s.question = kQuestion1;
-      s.step = "Part 1";
-      s.answer = "0.0919";
-      break;
-    case 4:
-      s.caption = "Product Life";
-      s.question = kQuestion2;
-      s.step = "Part 2";
-      s.answer = "6.54";
-      s.answerRed = true;
-      break;
-    case 5:
-      s.caption = "Probability";
-      s.question = kQuestion3;
-      s.step = "Part 3";
-      s.answer = "0.0228";
-      s.answerRed = true;
-      break;
-    default:
-      break;
-  }
-  return s;
+  static const DemoExample example{
+      kProblem, {kQuestion1, kQuestion2, kQuestion3}, {"0.0919", "6.54", "0.0228"}, "0.0919"};
+  return ExampleStage(example, page);
 }
 
 void GaussDemo::Print(shell::PageSurface& p, int page, const DemoFigures& figures,

@@ -22,7 +22,7 @@ using failuretime::NumberText;
 using failuretime::Word;
 using failuretime::WordTable;
 using failuretime::WordTables;
-// The tables, filled once (FillWordTables).
+// The tables, filled once.
 const WordTables& Words();
 
 // The current problem and part.

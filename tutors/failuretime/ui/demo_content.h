@@ -31,11 +31,36 @@ struct DemoStage {
   bool answerRed = false;               // the box's text and its label red, else black
 };
 
+// The example problem the demonstration works through: the Data window
+// shows it from page 1, the Answer window each part's question beside the
+// pages that explain it.
+struct DemoExample {
+  std::string problem;
+  std::string questions[3];  // parts 1 to 3
+  std::string answers[3];    // each part's answer, shown in red
+  // What the answer box holds when page 3 goes back to part 1 (black).
+  std::string partOneAgain;
+};
+
+// The Data and Answer windows beside page `page` of a demonstration working
+// through `example`: page 1 shows the problem and part 1 with an empty box,
+// page 2 part 1's answer, page 3 part 1 again, pages 4 and 5 parts 2 and 3
+// with their answers; the other pages keep what the windows showed.
+DemoStage ExampleStage(const DemoExample& example, int page);
+
 // The session figures page 8 names.
 struct DemoFigures {
   int questionsPerSession = 5;
   int strikesAllowed = 2;
 };
+
+// Makes the text of a demonstration page for these figures at `fontFactor`.
+using DemoPageMaker = shell::DemoPageText (*)(const DemoFigures& figures, float fontFactor);
+
+// The text of page `page` (1 to kDemoPages), made by the page's maker;
+// nothing outside them.
+shell::DemoPageText MakeDemoPage(int page, const DemoPageMaker (&makers)[kDemoPages],
+                                 const DemoFigures& figures, float fontFactor);
 
 // Puts the demonstration window's picture `index` (0 the table icon, 1 the
 // calculator icon) with its top left corner at x, y of the page surface.

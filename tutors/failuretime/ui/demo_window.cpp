@@ -111,6 +111,31 @@ shell::DemoLine DemoMoveTo(double twips) {
   return l;
 }
 
+shell::DemoPageText MakeDemoPage(int page, const DemoPageMaker (&makers)[kDemoPages],
+                                 const DemoFigures& figures, float fontFactor) {
+  if (page < 1 || page > kDemoPages) return {};
+  return makers[page - 1](figures, fontFactor);
+}
+
+DemoStage ExampleStage(const DemoExample& example, int page) {
+  static const char* const kCaptions[3] = {"Probability", "Product Life", "Probability"};
+  DemoStage s;
+  if (page == 2) {
+    s.answer = example.answers[0];
+    s.answerRed = true;
+    return s;
+  }
+  if (page < 1 || page > 5) return s;
+  const int part = page <= 3 ? 0 : page - 3;
+  if (page == 1) s.problem = example.problem;
+  s.caption = kCaptions[part];
+  s.question = example.questions[part];
+  s.step = "Part " + std::to_string(part + 1);
+  s.answer = page == 1 ? "" : page == 3 ? example.partOneAgain : example.answers[part];
+  s.answerRed = page > 3;
+  return s;
+}
+
 double DemoContent::BodyPoints(float fontFactor) const {
   return (fontFactor == 1.6f ? 7.5 : 8.25) * fontFactor;
 }

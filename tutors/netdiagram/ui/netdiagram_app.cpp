@@ -33,8 +33,6 @@ namespace netdiagram::ui {
 
 namespace {
 
-bool running(Mode m) { return m == Mode::Practice || m == Mode::Certification; }
-
 // The critical path's letters with "z" where it passes the dummy.
 std::string criticalPathCode(const PrecedenceProblem& problem) {
   if (problem.criticalPath < 0 || problem.criticalPath >= problem.paths.count) return {};
@@ -135,7 +133,7 @@ void NetdTutor::StartCertification() {
 
 void NetdTutor::ShowStudentTable() {
   const NetdState& st = session_->State();
-  if (!running(st.mode)) return;
+  if (!network::InSession(st.mode)) return;
   StudentTableWindow& w = *spt_;
   if (!w.IsLoaded()) w.Load();
   const double left = 6420 + (shell::state().FactorSnapped != 0 ? main_->Left() : 0);
@@ -158,7 +156,7 @@ void NetdTutor::Calculator() {
 void NetdTutor::CalculatorHelp() { shell::calculator().ShowCalcHelp(); }
 
 void NetdTutor::PrintCertificate() {
-  if (!running(session_->State().mode)) main_->ProfPic.Visible(false);
+  if (!network::InSession(session_->State().mode)) main_->ProfPic.Visible(false);
   lockDemo(true);
   session_->PrintCertificate();
   lockDemo(false);
@@ -207,10 +205,7 @@ bool NetdTutor::ConfirmQuit() {
     return false;
   }
   ending_ = true;
-  for (forms::Form* f : forms::loadedForms())
-    if (f != main_.get()) f->unloadWithMode(forms::vbAppWindows, true);
-  if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
-  shell::calculator().HideCalculator();
+  shell::UnloadTutorWindows(*main_);
   return true;
 }
 
@@ -228,7 +223,7 @@ void NetdTutor::WorkAreaLoaded(double width, double height) {
 }
 
 void NetdTutor::Submit() {
-  if (!running(session_->State().mode)) return;
+  if (!network::InSession(session_->State().mode)) return;
   forms::Screen().MousePointer(11);
   session_->Submit(work_->Text1.Text());
   forms::Screen().MousePointer(0);
@@ -257,7 +252,7 @@ void NetdTutor::ToolHelp() {
 }
 
 void NetdTutor::OpenTutorButton() {
-  if (!running(session_->State().mode)) return;
+  if (!network::InSession(session_->State().mode)) return;
   tutor_->OpenFromTutorButton();
   main_->Enabled(true);
   session_->TutorClosed(false);
@@ -496,21 +491,17 @@ void NetdTutor::layoutWindows() {
   const NetdState& st = session_->State();
   MainWindow& m = *main_;
   const float xf = shell::state().XFactor;
-  if (!running(st.mode)) {
-    if (laidOut_ != Mode::Idle) CloseSessionWindows();
-    network::ShowIdleFrame(m.Parts(), kTitle, true);
-    return;
-  }
-  if (laidOut_ == st.mode) return;
-  CloseSessionWindows();
-  laidOut_ = st.mode;
-  network::ShowSessionWindows(
-      m.Parts(), modeCaption(static_cast<int>(st.mode)), st.mode == Mode::Certification,
-      {*problem_, *status_, *work_, work_->Command6},
-      {3780 * xf,
-       false,
-       NetdScoreBoardLayout(),
-       {3, st.numbers.questionsPerSession, st.numbers.strikesAllowed, kStepsPerQuestion}});
+  network::FollowSessionMode(
+      m.Parts(), kTitle, true, st.mode, laidOut_, [this] { CloseSessionWindows(); },
+      [&] {
+        network::ShowSessionWindows(
+            m.Parts(), modeCaption(static_cast<int>(st.mode)), st.mode == Mode::Certification,
+            {*problem_, *status_, *work_, work_->Command6},
+            {3780 * xf,
+             false,
+             NetdScoreBoardLayout(),
+             {3, st.numbers.questionsPerSession, st.numbers.strikesAllowed, kStepsPerQuestion}});
+      });
 }
 
 void NetdTutor::refreshMenus() {
@@ -525,9 +516,10 @@ void NetdTutor::refreshMenus() {
   m.mCertify.Enabled(idle);
   m.mQuit.Enabled(idle);
   m.mOptions.Enabled(!st.wrongBoxUp);
-  m.mSpt.Enabled(running(st.mode) && st.mode != Mode::Certification && st.currentStep == 1);
+  m.mSpt.Enabled(network::InSession(st.mode) && st.mode != Mode::Certification &&
+                 st.currentStep == 1);
   m.cert.Enabled(!st.certificateEarned);
-  if (running(st.mode)) {
+  if (network::InSession(st.mode)) {
     m.lblQ0.Caption(st.questionText);
     m.lblQ1.Caption("Q" + std::to_string(st.currentQuestion));
     m.lblQ2.Caption("Step " + std::to_string(st.currentStep));
@@ -536,7 +528,7 @@ void NetdTutor::refreshMenus() {
 
 void NetdTutor::refreshWorkArea() {
   const NetdState& st = session_->State();
-  if (!running(st.mode) || !work_->IsLoaded()) return;
+  if (!network::InSession(st.mode) || !work_->IsLoaded()) return;
   WorkArea& w = *work_;
   const bool certification = st.mode == Mode::Certification;
   const bool newQuestion = st.currentQuestion != shownQuestion_;

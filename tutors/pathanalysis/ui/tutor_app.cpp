@@ -33,8 +33,6 @@ namespace {
 
 DrawScale drawScale() { return ShellDrawScale(); }
 
-bool running(Mode m) { return m == Mode::Practice || m == Mode::Certification; }
-
 network::Network withCriticalNodes(network::Network net, std::string_view activities) {
   return WithCriticalNodes(std::move(net), activities);
 }
@@ -144,7 +142,7 @@ void PathTutor::Calculator() {
 void PathTutor::CalculatorHelp() { shell::calculator().ShowCalcHelp(); }
 
 void PathTutor::PreviousSteps() {
-  if (!running(session_->State().mode)) return;
+  if (!network::InSession(session_->State().mode)) return;
   previous_->Load();
   previous_->ShowRows(session_->PreviousAnswerRows());
   previous_->Show(forms::vbModal, main_.get());
@@ -192,17 +190,14 @@ bool PathTutor::ConfirmQuit() {
     return false;
   }
   ending_ = true;
-  for (forms::Form* f : forms::loadedForms())
-    if (f != main_.get()) f->unloadWithMode(forms::vbAppWindows, true);
-  if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
-  shell::calculator().HideCalculator();
+  shell::UnloadTutorWindows(*main_);
   return true;
 }
 
 // ---------------------------------------------------------------- the Work Area
 
 void PathTutor::Submit() {
-  if (!running(session_->State().mode)) return;
+  if (!network::InSession(session_->State().mode)) return;
   forms::Screen().MousePointer(11);
   session_->Submit(work_->UsrText.Text(), work_->step3UTxt0.Text(), work_->step3UTxt1.Text());
   forms::Screen().MousePointer(0);
@@ -339,24 +334,19 @@ void PathTutor::layoutWindows() {
   const PathState& st = session_->State();
   MainWindow& m = *main_;
   const float xf = shell::state().XFactor;
-  if (!running(st.mode)) {
-    if (laidOut_ != Mode::Idle) CloseSessionWindows();
-    network::ShowIdleFrame(m.Parts(), kTitle, false);
-    return;
-  }
-  if (laidOut_ != st.mode) {
-    CloseSessionWindows();
-    laidOut_ = st.mode;
-    const bool certification = st.mode == Mode::Certification;
-    network::ShowSessionWindows(
-        m.Parts(),
-        std::string(kTitle) + (certification ? "--Certification Mode" : "--Practice Mode"),
-        certification, {*problem_, *status_, *work_, work_->Command6},
-        {4150 * xf,
-         true,
-         PathScoreBoardLayout(),
-         {3, st.numbers.questionsPerSession, st.numbers.strikesAllowed}});
-  }
+  network::FollowSessionMode(
+      m.Parts(), kTitle, false, st.mode, laidOut_, [this] { CloseSessionWindows(); },
+      [&] {
+        const bool certification = st.mode == Mode::Certification;
+        network::ShowSessionWindows(
+            m.Parts(),
+            std::string(kTitle) + (certification ? "--Certification Mode" : "--Practice Mode"),
+            certification, {*problem_, *status_, *work_, work_->Command6},
+            {4150 * xf,
+             true,
+             PathScoreBoardLayout(),
+             {3, st.numbers.questionsPerSession, st.numbers.strikesAllowed}});
+      });
 }
 
 void PathTutor::refreshMenus() {
@@ -372,9 +362,9 @@ void PathTutor::refreshMenus() {
   m.mCertify.Enabled(idle);
   m.mQuit.Enabled(idle);
   m.mOptions.Enabled(true);
-  m.mnuprev.Enabled(running(st.mode) && st.previousStepsEnabled);
+  m.mnuprev.Enabled(network::InSession(st.mode) && st.previousStepsEnabled);
   m.mnucertseries.Enabled(!st.certificateEarned);
-  if (running(st.mode)) {
+  if (network::InSession(st.mode)) {
     m.lblQ0.Caption(st.questionText);
     m.lblQ1.Caption("Q" + std::to_string(st.currentQuestion));
     m.lblQ2.Caption("for Step " + std::to_string(session_->VisibleStep()));
@@ -383,7 +373,7 @@ void PathTutor::refreshMenus() {
 
 void PathTutor::refreshWorkArea() {
   const PathState& st = session_->State();
-  if (!running(st.mode) || !work_->IsLoaded()) return;
+  if (!network::InSession(st.mode) || !work_->IsLoaded()) return;
   WorkArea& w = *work_;
   const int step = session_->VisibleStep();
   const bool certification = st.mode == Mode::Certification;

@@ -353,10 +353,7 @@ bool ReliableTutor::ConfirmQuit() {
   }
   session_->HandOverOnQuit();
   ending_ = true;
-  for (forms::Form* f : forms::loadedForms())
-    if (f != main_.get()) f->unloadWithMode(forms::vbAppWindows, true);
-  if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
-  shell::calculator().HideCalculator();
+  shell::UnloadTutorWindows(*main_);
   return true;
 }
 

@@ -587,10 +587,7 @@ bool TsTutor::ConfirmQuit() {
   if (s_.certificationPassed && !s_.certificateRegistered) registerCertification();
   ending_ = true;
   closeSessionWindows();
-  for (forms::Form* f : forms::loadedForms())
-    if (f != main_.get()) f->unloadWithMode(forms::vbAppWindows, true);
-  if (shell::state().FactorSnapped != 0) shell::frmblack().Unload();
-  shell::calculator().HideCalculator();
+  shell::UnloadTutorWindows(*main_);
   return true;
 }
 

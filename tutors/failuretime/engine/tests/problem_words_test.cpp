@@ -17,6 +17,17 @@ TEST(ProblemWords, TablesCountFromOneAndAnIndexOutsideGivesNoWord) {
   EXPECT_EQ(Word(WordTable{}, 1), "");
 }
 
+TEST(ProblemWords, EveryTableOfTheListsCountsFromOne) {
+  const WordTables w =
+      MakeWordTables({.LifeTermWords = {"life", "useful life"}, .MeasureWords = {"rate"}});
+  ASSERT_EQ(w.LifeTermWords.size(), 3u);
+  EXPECT_EQ(Word(w.LifeTermWords, 1), "life");
+  EXPECT_EQ(Word(w.LifeTermWords, 2), "useful life");
+  EXPECT_EQ(Word(w.MeasureWords, 1), "rate");
+  EXPECT_EQ(w.ProductWords, WordTable{""});
+  EXPECT_EQ(w.FailureNounWords, WordTable{""});
+}
+
 TEST(ProblemWords, PluralsAndNumberTexts) {
   EXPECT_EQ(ProductPlural(9, "battery"), "batteries");
   EXPECT_EQ(ProductPlural(15, "watch"), "watches");
