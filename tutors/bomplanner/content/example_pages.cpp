@@ -35,11 +35,15 @@ void nodeBox(PageWriter& w, double x1, double y1, const char* label, double lx, 
   w.Text(label, ink::white);
 }
 
-// The text column of pages 7 and 8.
+// The text column of pages 7 and 8: so many widths of "x", and never over the
+// item table (at 650, 3575 wide and its edges) and the trees beside it, which
+// reach nearly as far: in a type whose "x" is narrow the column would start
+// under them.
 double textColumn(PageWriter& w) {
   const PageFactors& f = w.factors();
   const int widths = f.font == 1.0f ? 38 : f.at(1.05f) ? 48 : 42;
-  return widths * w.TextWidth("x");
+  constexpr double kBesideTheTable = 650 + 3575 + 60 + 60;
+  return std::max<double>(widths * w.TextWidth("x"), kBesideTheTable);
 }
 
 // Lines of one paragraph at column x, the given gap between them.

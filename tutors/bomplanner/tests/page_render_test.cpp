@@ -145,6 +145,33 @@ TEST(TutorPages, TheExampleRecordsShowTheirRowLabelsWhole) {
   shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
 }
 
+// The worked example's grids hold their columns and rows whole (no scroll
+// bar) at every font factor, also where a column was widened to show its
+// texts in the grid's type.
+TEST(TutorPages, TheExampleGridsHoldEveryCell) {
+  for (const Factors& f : kScreens) {
+    useFactors(f);
+    forms::TwisterRandom random(5);
+    BomTutor tutor(random);
+    TutorWindow& t = tutor.frmanswer();
+    t.Load();
+    for (int page = 6; page <= 13; ++page) {
+      tutor.ShowLecturePageItem(page);
+      for (forms::Spread* g : {&t.probgrid, &t.solgrid, &t.SS[0], &t.SS[1], &t.SS[2]}) {
+        if (!g->Visible()) continue;
+        double columns = 0, rows = 0;
+        for (int c = 1; c <= g->MaxCols(); ++c) columns += g->ColWidthToTwips(g->ColWidth(c));
+        for (int r = 1; r <= g->MaxRows(); ++r) rows += g->RowHeight(r) * 20;
+        EXPECT_LE(columns, g->InnerWidth() + 1)
+            << g->Name() << " on page " << page << " at " << f.font;
+        EXPECT_LE(rows, g->InnerHeight() + 1)
+            << g->Name() << " on page " << page << " at " << f.font;
+      }
+    }
+  }
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
 // Pixels of a picture that are not white.
 int inked(const forms::Picture& p) {
   if (p.isNull()) return 0;

@@ -70,8 +70,9 @@ class Grids : public content::ExampleGrids {
     g.ColWidth(4, std::max(g.ColWidth(4), g.MaxTextColWidth(4)));
     g.ReDraw(true);
     g.Move(x, y, 3575 + kEdgeTwips, kTableHeight);
+    widenToColumns(g);
     g.Visible(true);
-    return kTableHeight;
+    return g.Height();
   }
 
   double ShowBill(double x, double y, bool itemsOnly) override {
@@ -98,8 +99,9 @@ class Grids : public content::ExampleGrids {
     }
     g.ReDraw(true);
     g.Move(x, y, 3300 + kEdgeTwips, kTableHeight);
+    widenToColumns(g);
     g.Visible(true);
-    return kTableHeight;
+    return g.Height();
   }
 
   double ShowMasterSchedule(double x, double y) override {
@@ -119,8 +121,9 @@ class Grids : public content::ExampleGrids {
     rowsInHeight(g, (500 - kEdgeTwips) / 2, 1, 500);
     g.ReDraw(true);
     g.Move(x, y, 5600, 500);
+    widenToColumns(g);
     g.Visible(true);
-    return 500;
+    return g.Height();
   }
 
   double ShowRecord(int record, double x, double y) override {
@@ -165,11 +168,24 @@ class Grids : public content::ExampleGrids {
     g.ReDraw(true);
     const double height = designHeight(rowsPixels);
     g.Move(x, y, 8000, height);
+    widenToColumns(g);
     g.Visible(true);
-    return height;
+    return g.Height();
   }
 
  private:
+  // A grid whose columns were widened to show their texts whole is widened
+  // with them, and one whose frame takes more than the edges allowed for is
+  // made higher, so that it shows every cell without a scroll bar.
+  void widenToColumns(forms::Spread& g) const {
+    double columns = 0, rows = 0;
+    for (int c = 1; c <= g.MaxCols(); ++c) columns += g.ColWidthToTwips(g.ColWidth(c));
+    for (int r = 1; r <= g.MaxRows(); ++r) rows += g.RowHeight(r) * 20;
+    const double across = g.InnerWidth(), down = g.InnerHeight();
+    if (columns > across)
+      g.Width(g.Width() + t_.ScaleX(columns - across, forms::vbTwips, forms::vbUser));
+    if (rows > down) g.Height(g.Height() + t_.ScaleY(rows - down, forms::vbTwips, forms::vbUser));
+  }
   // Whole pixels of a design height on the Tutor window, whose drawing
   // scale is the design's (rounded down).
   int pixelsDown(double designTwips) const {

@@ -1,6 +1,7 @@
 // Lecture pages 1 to 8: the overview with its graph of an 80% learning
 // curve, the time of the kth unit (definition and example) and the total
 // time of n units (definition and three examples, the second on two pages).
+#include <algorithm>
 #include <string>
 
 #include "platform/forms/form.h"
@@ -51,7 +52,11 @@ void overviewGraph(LectureWriter& w, double y0) {
   for (int i = 1; i <= 5; ++i) f.Circle(x0, h - 5 * i, 0.3, kRed);
   w.Plain("(graph: an 80% learning curve)\n");
 
-  const double titleX = w.at(1.6) ? 2 : 5;
+  // The axis title keeps clear of the axis numbers: in a type wider than the
+  // place allows it moves left, at most to the window's edge.
+  const double numbersX = x0 - (w.at(1.6) ? 6 : 5);
+  const double titleX =
+      std::max(0.0, std::min(w.at(1.6) ? 2.0 : 5.0, numbersX - 1 - f.TextWidth("Repetition")));
   printAt(w, titleX, h - 20, "Time per", kNavy);
   f.Print();
   w.At(titleX).T("Repetition ", kNavy);
@@ -81,7 +86,7 @@ void overviewGraph(LectureWriter& w, double y0) {
   f.FontName("MS Serif");
   f.FontSize(static_cast<float>(8 * w.ff()));
   for (int i = 1; i <= 5; ++i)
-    printAt(w, x0 - (w.at(1.6) ? 6 : 5), h - 5 * i - 1.5, std::to_string(10 * i), forms::vbBlack);
+    printAt(w, numbersX, h - 5 * i - 1.5, std::to_string(10 * i), forms::vbBlack);
   w.Plain("\n");
   f.FontName(name);
   f.FontSize(size);
