@@ -2,6 +2,7 @@
 // tray commands that this system cannot carry out, and the 64-bit mode.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -64,6 +65,39 @@ TEST(MachineCommands, TheModeOfTheRunByItsThreeChoices) {
     EXPECT_TRUE(readFile(dir.filePath("sel.dat")).contains("ZORB64WOW\r\n" + QByteArray(mode)))
         << fields << " " << readFile(dir.filePath("sel.dat")).data();
   }
+}
+
+// The shell's program stands in for the setup program: its image followed by
+// the prepared file still runs as the shell.
+TEST(LightMode, RunsUnderThePreparedFilesNameAndPutsItBack) {
+  QTemporaryDir dir;
+  const QString shell = QFileInfo("/bin/sh").canonicalFilePath();
+  ASSERT_FALSE(shell.isEmpty());
+  setup::testkit::writeFile(dir.filePath("media/kel.lib"), "the archive library");
+  setup::testkit::writeFile(dir.filePath("light/prepared"), "the prepared script");
+  setup::testkit::writeFile(dir.filePath("own/prepared"), "another script");
+  setup::testkit::writeFile(dir.filePath("own/kel.lib"), "its own library");
+  auto run = [&](const QString& file) {
+    const QString source =
+        QStringLiteral("Run Light Mode Setup | %1 | CODE | -c \"exit 7\" | TRUE\n")
+            .arg(setup::windowsForm(file));
+    return setup::testkit::runPayload(setuppayload::compileSource(source, "test.kss"), {"/s"}, {},
+                                      {}, [&](setup::SetupState& s) {
+                                        s.exeFile = setup::windowsForm(shell);
+                                        s.exeFolder = setup::windowsForm(dir.filePath("media/"));
+                                      });
+  };
+  EXPECT_EQ(run(dir.filePath("light/prepared"))->var("CODE"), "7");
+  EXPECT_EQ(readFile(dir.filePath("light/prepared")), "the prepared script");
+  EXPECT_EQ(QDir(dir.filePath("light")).entryList(QDir::Files), QStringList{"prepared"});
+
+  // A folder with an archive library of its own keeps it.
+  EXPECT_EQ(run(dir.filePath("own/prepared"))->var("CODE"), "7");
+  EXPECT_EQ(readFile(dir.filePath("own/kel.lib")), "its own library");
+  EXPECT_EQ(readFile(dir.filePath("own/prepared")), "another script");
+
+  EXPECT_EQ(run(dir.filePath("light/missing"))->var("CODE"), "-1");
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("light/missing")));
 }
 
 }  // namespace machine_commands_test
