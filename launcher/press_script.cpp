@@ -11,6 +11,7 @@
 
 #include "launcher/captions.h"
 #include "launcher/launcher_form.h"
+#include "platform/gui/script.h"
 
 namespace launcher {
 
@@ -90,6 +91,10 @@ struct Runner : std::enable_shared_from_this<Runner> {
       case PressStep::Kind::Close:
         form->unloadWithMode(0);
         break;
+      case PressStep::Kind::Shot:
+        if (!platform::gui::saveWindowShot(form->window(), QString::fromStdString(step.file)))
+          std::fprintf(stderr, "launcher: MARLOWICK_PRESS: cannot save %s\n", step.file.c_str());
+        break;
       case PressStep::Kind::Wait:
       case PressStep::Kind::Idle:
         break;
@@ -123,6 +128,8 @@ std::vector<PressStep> parsePressScript(const std::string& script, std::string* 
       steps.push_back({PressStep::Kind::Close, 0});
     } else if (verb == "idle" && !hasValue) {
       steps.push_back({PressStep::Kind::Idle, 0});
+    } else if (verb == "shot" && text.size() > 5) {
+      steps.push_back({PressStep::Kind::Shot, 0, trimBlanks(text.substr(5))});
     } else if (error) {
       *error += (error->empty() ? "" : "; ") + std::string("unknown step \"") + text + "\"";
     }

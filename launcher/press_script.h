@@ -11,6 +11,7 @@
 //   close      close the window as the window's close box does
 //   wait MS    let MS milliseconds pass
 //   idle       wait until no started module runs any more
+//   shot FILE  a PNG picture of the index program's window
 // Each step runs 100 ms after the one before (a wait or idle step delays the
 // next). Message boxes the steps bring up are answered from MARLOWICK_ANSWERS.
 // With MARLOWICK_PRESS_TIMES=FILE each module click first appends a line
@@ -24,8 +25,9 @@ namespace launcher {
 class LauncherForm;
 
 struct PressStep {
-  enum class Kind { Module, Quit, Progress, Download, Close, Wait, Idle } kind;
-  int value = 0;  // the button of a module step, the milliseconds of a wait
+  enum class Kind { Module, Quit, Progress, Download, Close, Wait, Idle, Shot } kind;
+  int value = 0;     // the button of a module step, the milliseconds of a wait
+  std::string file;  // the picture of a shot step
   friend bool operator==(const PressStep&, const PressStep&) = default;
 };
 

@@ -108,6 +108,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   s.exeFile = windowsForm(program.absoluteFilePath());
   s.exeFolder = folderOfWindows(s.exeFile);
   s.setupName = program.completeBaseName();
+  s.identityRoots = IdentityRoots::current();
   const QString nativeTemp = QDir::tempPath() + u'/';
   QDir().mkpath(nativeTemp);
   s.tempRoot = windowsForm(nativeTemp);

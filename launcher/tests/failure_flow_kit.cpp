@@ -45,15 +45,6 @@ FailurePartsRun readFailureParts(const TutorStart& tutor, const std::string& pro
   return out;
 }
 
-std::map<std::string, std::vector<std::string>> stagedWindows(const QJsonObject& shown) {
-  std::map<std::string, std::vector<std::string>> out;
-  for (const QJsonValue& row : shown.value("tables").toObject().value("staged").toArray()) {
-    std::vector<std::string> cells;
-    for (const QJsonValue& c : row.toArray()) cells.push_back(c.toString().toStdString());
-    if (!cells.empty()) out[cells.front()] = {cells.begin() + 1, cells.end()};
-  }
-  return out;
-}
 
 std::vector<std::string> verdictsIn(const Records& records, const std::string& mode) {
   std::vector<std::string> out;

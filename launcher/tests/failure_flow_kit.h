@@ -39,9 +39,6 @@ struct FailurePartsRun {
 FailurePartsRun readFailureParts(const TutorStart& tutor, const std::string& program,
                                  const RightAnswer& rightAnswer);
 
-// The staged windows of a demonstration page's record, by window name.
-std::map<std::string, std::vector<std::string>> stagedWindows(const QJsonObject& shown);
-
 // The verdicts of the `judged` records, in order; one judged in another
 // mode than `mode` reads "<verdict> in <its mode>".
 std::vector<std::string> verdictsIn(const Records& records, const std::string& mode);

@@ -381,10 +381,7 @@ TEST(NetdiagramProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClas
 
 // The staging table of a demonstration screen's record, by window name.
 std::map<std::string, std::string> staging(const QJsonObject& shown) {
-  std::map<std::string, std::string> out;
-  for (const QJsonValue& row : shown.value("tables").toObject().value("staging").toArray())
-    out[row.toArray()[0].toString().toStdString()] = row.toArray()[1].toString().toStdString();
-  return out;
+  return stagedTexts(shown, "staging");
 }
 
 TEST(NetdiagramProgram, TheDemonstrationStagesItsSixScreensAndEnds) {

@@ -242,11 +242,8 @@ std::vector<DemoScreen> demoScreens(const Records& records) {
   std::vector<DemoScreen> out;
   for (const QJsonObject& o : records.of("shown")) {
     if (o.value("mode").toString() != "demonstration") continue;
-    DemoScreen d{o.value("step").toInt(), o.value("text").toString().toStdString(), {}};
-    for (const QJsonValue& row : o.value("tables").toObject().value("staged").toArray())
-      d.staged[row.toArray()[0].toString().toStdString()] =
-          row.toArray()[1].toString().toStdString();
-    out.push_back(std::move(d));
+    out.push_back(
+        {o.value("step").toInt(), o.value("text").toString().toStdString(), stagedTexts(o)});
   }
   return out;
 }

@@ -310,9 +310,9 @@ TEST(ReliableProgram, TheDemonstrationWalksItsTenStepsAndHandsBackTheMainWindow)
   EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8})) << describe(records);
   // What the answer box shows beside the worked examples, and the wrong-answer box of step 9.
   auto staged = [&byStep](int step, const char* window) {
-    for (const QJsonValue& row : byStep[step].value("tables").toObject().value("staged").toArray())
-      if (row.toArray()[0].toString() == window) return row.toArray()[1].toString().toStdString();
-    return std::string("(none)");
+    const std::map<std::string, std::string> texts = stagedTexts(byStep[step]);
+    const auto it = texts.find(window);
+    return it == texts.end() ? std::string("(none)") : it->second;
   };
   EXPECT_EQ(staged(1, "ReliabilityBox"), "");
   EXPECT_EQ(staged(2, "ReliabilityBox"), "0.403");

@@ -281,6 +281,12 @@ TEST(TaskstationsProgram, TheDemonstrationStepsThroughItsScreensAndGivesBackTheM
   for (const QJsonObject& o : records.of("shown"))
     if (o.value("mode").toString() == "practice") practice.push_back(o);
   EXPECT_EQ(practice.size(), 1u) << describe(records);
+  // No box comes between the screens (a picture the demonstration cannot
+  // read is passed over): the module's one box is its quit question.
+  for (const QJsonObject& o : records.of("msgbox")) {
+    if (o.value("program").toString() != "taskstations") continue;
+    EXPECT_EQ(o.value("text").toString().toStdString(), "You are about to quit Line Balancing.");
+  }
 }
 
 TEST(TaskstationsProgram, TheDrawingToolsHelpOpensOnRectangleAndGivesTheSessionBack) {

@@ -209,6 +209,31 @@ int pngWidth(const fs::path& picture) {
   return (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
 }
 
+std::vector<std::vector<std::string>> recordTable(const QJsonObject& shown, const char* name) {
+  std::vector<std::vector<std::string>> out;
+  for (const QJsonValue& row : shown.value("tables").toObject().value(name).toArray()) {
+    std::vector<std::string> cells;
+    for (const QJsonValue& c : row.toArray()) cells.push_back(c.toString().toStdString());
+    out.push_back(std::move(cells));
+  }
+  return out;
+}
+
+std::map<std::string, std::vector<std::string>> stagedWindows(const QJsonObject& shown,
+                                                              const char* table) {
+  std::map<std::string, std::vector<std::string>> out;
+  for (const std::vector<std::string>& row : recordTable(shown, table))
+    if (!row.empty()) out[row.front()] = {row.begin() + 1, row.end()};
+  return out;
+}
+
+std::map<std::string, std::string> stagedTexts(const QJsonObject& shown, const char* table) {
+  std::map<std::string, std::string> out;
+  for (const auto& [window, texts] : stagedWindows(shown, table))
+    out[window] = texts.empty() ? std::string() : texts.front();
+  return out;
+}
+
 std::vector<std::string> stepVerdicts(const Records& records) {
   std::vector<std::string> out;
   for (const QJsonObject& j : records.of("judged"))

@@ -94,6 +94,16 @@ std::string layoutDifferences(const std::map<std::string, Share>& scaled,
 // The first `shown` record of the Tutor window with this caption (empty if none).
 QJsonObject tutorView(const Records& records, const std::string& caption);
 
+// A table of a `shown` record (`tables.NAME`) as rows of texts.
+std::vector<std::vector<std::string>> recordTable(const QJsonObject& shown, const char* name);
+// The windows a demonstration page's record staged beside its text (its
+// table "staged", or `table`), by window name: the texts after the name.
+std::map<std::string, std::vector<std::string>> stagedWindows(const QJsonObject& shown,
+                                                              const char* table = "staged");
+// The same with the first text after each name ("" when there is none).
+std::map<std::string, std::string> stagedTexts(const QJsonObject& shown,
+                                               const char* table = "staged");
+
 // Each `judged` record as its step and verdict ("2 wrong"), in order.
 std::vector<std::string> stepVerdicts(const Records& records);
 // The `call` of each `certificate` record, in order; the module code and the

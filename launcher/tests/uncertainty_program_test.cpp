@@ -303,17 +303,6 @@ TEST(UncertaintyProgram, ThreeStrikesFailACertification) {
   EXPECT_EQ(views[0].rfind("Solution: ", 0), 0u) << views[0];
 }
 
-// A table of a demonstration page's record as rows of texts.
-std::vector<std::vector<std::string>> demoTable(const QJsonObject& shown, const char* name) {
-  std::vector<std::vector<std::string>> out;
-  for (const QJsonValue& row : shown.value("tables").toObject().value(name).toArray()) {
-    std::vector<std::string> cells;
-    for (const QJsonValue& c : row.toArray()) cells.push_back(c.toString().toStdString());
-    out.push_back(cells);
-  }
-  return out;
-}
-
 // The demonstration from its menu: the nine pages forward (page 6 long
 // enough for a tick of its caption), back from 9 to 8 and 7, End Demo; then
 // a practice problem starts as usual and the lecture is read.
@@ -358,19 +347,13 @@ TEST(UncertaintyProgram, TheDemonstrationStepsThroughItsNinePagesAndTheLectureIs
   // The problem and its three answers: the maximum column, the button of
   // the best alternative, the maximax value.
   using Rows = std::vector<std::vector<std::string>>;
-  EXPECT_EQ(demoTable(pages[0], "problem"), (Rows{{"Alternatives", "High", "Low"},
-                                                  {"Small Theater", "17*", "10"},
-                                                  {"Large Theater", "30", "20"}}));
-  EXPECT_EQ(demoTable(pages[1], "answer"), (Rows{{"Alternatives", "High", "Low", "Maximum"},
-                                                 {"Small Theater", "17", "10", "17"},
-                                                 {"Large Theater", "30", "20", "30"}}));
-  const auto staged = [&](int i) {
-    std::map<std::string, std::vector<std::string>> out;
-    for (const std::vector<std::string>& row :
-         demoTable(pages[static_cast<std::size_t>(i)], "staged"))
-      if (!row.empty()) out[row.front()] = {row.begin() + 1, row.end()};
-    return out;
-  };
+  EXPECT_EQ(recordTable(pages[0], "problem"), (Rows{{"Alternatives", "High", "Low"},
+                                                    {"Small Theater", "17*", "10"},
+                                                    {"Large Theater", "30", "20"}}));
+  EXPECT_EQ(recordTable(pages[1], "answer"), (Rows{{"Alternatives", "High", "Low", "Maximum"},
+                                                   {"Small Theater", "17", "10", "17"},
+                                                   {"Large Theater", "30", "20", "30"}}));
+  const auto staged = [&](int i) { return stagedWindows(pages[static_cast<std::size_t>(i)]); };
   EXPECT_EQ(staged(2)["cmdbut"], (std::vector<std::string>{"S&mall Theater", "&Large Theater"}));
   EXPECT_EQ(staged(3)["txtAns"], (std::vector<std::string>{"30"}));
   EXPECT_EQ(staged(4)["lit"], (std::vector<std::string>{"cmdSubmit"}));
@@ -405,10 +388,10 @@ TEST(UncertaintyProgram, TheDemonstrationStepsThroughItsNinePagesAndTheLectureIs
                                                "Minimax Regret--Page 5", "Minimax Regret--Page 6"}))
       << describe(records);
   EXPECT_EQ(revealed, (std::vector<std::string>{"$65", "$78", "$85"}));
-  const Rows grid = demoTable(byCaption["Uncertainty--Page 3"], "grid");
+  const Rows grid = recordTable(byCaption["Uncertainty--Page 3"], "grid");
   ASSERT_EQ(grid.size(), 4u);
   EXPECT_EQ(grid[3], (std::vector<std::string>{"Very Large Refinery", "$85", "$65", "$-20", "?"}));
-  const Rows ruled = demoTable(byCaption["Minimax Regret--Page 5"], "ruled");
+  const Rows ruled = recordTable(byCaption["Minimax Regret--Page 5"], "ruled");
   ASSERT_EQ(ruled.size(), 3u);
   EXPECT_EQ(ruled[1], (std::vector<std::string>{"$7", "$4", "$4", "$7"}));
 }

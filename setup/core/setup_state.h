@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "setup/actions/identity_cache.h"
 #include "setup/core/command_line.h"
 #include "setup/core/message_table.h"
 #include "setup/core/payload.h"
@@ -24,6 +25,8 @@ struct SetupState {
   QString archivePath;
   QString supportFolder;
   QString dataFolder;
+  // Where the identity cache and its records live; empty: not kept.
+  IdentityRoots identityRoots;
 
   CommandLine commandLine;
   SystemInfo system = SystemInfo::current();

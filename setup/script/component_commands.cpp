@@ -67,11 +67,17 @@ void Interpreter::cmdLoadFeatureSelections() {
 
 // The mode is kept for the feature selections; the one file system view here
 // is the same in every mode.
+// Three choices, each "TRUE" or not: 32-bit, Itanium, x64, a later one
+// winning; none keeps the mode. A mode's own name in field 1 chooses it too.
 void Interpreter::cmdSet64BitMode() {
   const QString mode = vars_.ExpandVariables(f(1));
   for (const char* known : {"Win32", "x64", "ia64"})
     if (mode.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
       platformMode_ = QLatin1String(known);
+  const char* const chosen[] = {"Win32", "ia64", "x64"};
+  for (int field = 1; field <= 3; ++field)
+    if (TextToBool(vars_.ExpandVariables(f(field))))
+      platformMode_ = QLatin1String(chosen[field - 1]);
 }
 
 }  // namespace setup::script

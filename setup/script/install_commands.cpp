@@ -132,6 +132,10 @@ void Interpreter::cmdApplyChanges() {
   } else {
     outcome.error = QStringLiteral("Advertised installations are not available on this system.");
   }
+  if (outcome.ok && install)
+    recordInstallation();
+  else if (outcome.ok && uninstall)
+    removeInstallationRecord();
   if (!outcome.ok) {
     state_.log.append(QStringLiteral("      Apply Changes failed: %1").arg(outcome.error));
     vars_.SetVariable(QStringLiteral("LASTERROR"), outcome.error, writer());

@@ -101,6 +101,12 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Set Component Visibility", &Interpreter::cmdSetComponentVisibility},
       {"Save Feature Selections", &Interpreter::cmdSaveFeatureSelections},
       {"Load Feature Selections", &Interpreter::cmdLoadFeatureSelections},
+      {"Check Process", &Interpreter::cmdCheckProcess},
+      {"Check Service", &Interpreter::cmdCheckService},
+      {"Check Computer", &Interpreter::cmdCheckComputer},
+      {"Is MSI Setup Installed", &Interpreter::cmdIsMsiSetupInstalled},
+      {"MessageBalloon", &Interpreter::cmdMessageBalloon},
+      {"System Tray", &Interpreter::cmdSystemTray},
       {"Terminate Install", &Interpreter::cmdTerminateInstall},
       {"Terminate with Exit Code", &Interpreter::cmdTerminateWithExitCode},
       // Restarting the machine is left to the person: these end the script.
@@ -165,6 +171,7 @@ ScriptEnd Interpreter::run() {
   }
   log.append(QStringLiteral("    </zorb>"));
   log.append(QStringLiteral("    <ExitScript>"));
+  saveCachedSelections();
   releaseScriptResources();
   log.append(QStringLiteral("    </ExitScript>"));
   return ScriptEnd::Finished;
@@ -186,6 +193,7 @@ void Interpreter::initialise() {
                                                     {"ZORB_LastActiveTick", tick}};
   for (const auto& [name, value] : thread) store.Add(QLatin1String(name), value);
   components_.reset(state_.payload.components);
+  readInstanceBeside();
 
   const QString home = windowsForm(QDir::homePath() + u'/');
   vars_.DefineVariable(QStringLiteral("TARGETDIR"), home + state_.payload.productTitle + u'\\',
@@ -195,12 +203,7 @@ void Interpreter::initialise() {
                        kPreInit);
 
   log.append(QStringLiteral("    <BootStrap>"));
-  const QString bootstrap = QStringLiteral("Bootstrap");
-  vars_.DefineVariable(QStringLiteral("MAINTENANCE"), QStringLiteral("FALSE"), bootstrap);
-  vars_.DefineVariable(QStringLiteral("PRODUCTCODE"), state_.payload.productCode, bootstrap);
-  for (const char* name : {"REVISIONCODE", "DATADIR", "NEEDSUPGRADE", "RECOMMENDEDUPGRADE",
-                           "NEWINSTANCE", "NATIVE_OLDLOG"})
-    vars_.DefineVariable(QLatin1String(name), {}, bootstrap);
+  bootstrap();
   log.append(QStringLiteral("    </BootStrap>"));
 
   labelIndex_.clear();
@@ -220,8 +223,6 @@ void Interpreter::initialise() {
   }
 
   log.append(QStringLiteral("    <zorb>"));
-  // A first run: the identity cache that a maintenance run reads is not kept yet.
-  components_.DefineComponent(QStringLiteral("ZORB-PREDEF-COMPONENT"), {}, true);
   defineRunTimeDefaults();
   if (!chooseStartLanguage()) {
     languageCancelled_ = true;

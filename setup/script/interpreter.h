@@ -8,10 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "setup/actions/installation.h"
 #include "setup/actions/seven_zip.h"
+#include "setup/actions/swid_tags.h"
 #include "setup/actions/web_download.h"
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
@@ -236,6 +238,40 @@ class Interpreter {
   bool acquireWebPackageBlock(const QString& blockName);
   bool downloadBlock();
 
+  // The identity cache (identity_commands.cpp).
+  bool identityCacheKept() const;
+  QString identityRecordPath(bool machine, const QString& kind, const QString& product) const;
+  QString identityRecordPath(bool machine, const QString& kind) const {
+    return identityRecordPath(machine, kind, state_.payload.productCode);
+  }
+  QString recordedCacheFolder(const QString& product) const;
+  QString recordedCacheFolder() const { return recordedCacheFolder(state_.payload.productCode); }
+  QString cacheRoot(bool perMachine) const;
+  bool cacheScopeFor() const;
+  QString cacheFolder(bool perMachine) const;
+  void readInstanceBeside();
+  void bootstrap();
+  void recordInstallation();
+  void removeInstallationRecord();
+  void saveCachedSelections();
+  struct SwidTags {
+    SwidProduct product;
+    QStringList folders;  // the installation folder, the registration folder
+    QString fileName;
+  };
+  std::optional<SwidTags> swidTags() const;
+  void writeSwidTags();
+  void deleteSwidTags();
+
+  // The machine and the tray (machine_commands.cpp).
+  void setResult(const QString& field, const QString& value);
+  void cmdCheckProcess();
+  void cmdCheckService();
+  void cmdCheckComputer();
+  void cmdIsMsiSetupInstalled();
+  void cmdMessageBalloon();
+  void cmdSystemTray();
+
   // Wizard pages (dialog_commands.cpp).
   void cmdDisplayDialog();
   void cmdHideDialog();
@@ -299,8 +335,11 @@ class Interpreter {
   } webBlock_;
   QStringList rejectedLocal_;  // upper-cased native paths of local archives refused
   QString rememberedDataFolder_;
-  int archiveMethod_ = 0;      // of the last "Compress 7Zip Archive"
-  int archiveUpdateMode_ = 0;  // of the last "Compress 7Zip Archive"
+  int archiveMethod_ = 0;       // of the last "Compress 7Zip Archive"
+  int archiveUpdateMode_ = 0;   // of the last "Compress 7Zip Archive"
+  bool runsFromCache_ = false;  // "instance.dat" lies beside the setup
+  bool cacheWritten_ = false;   // this run recorded an installation
+  bool cacheRemoved_ = false;   // this run removed the identity cache
 };
 
 // A whole number of a field; anything else throws the conversion error that
@@ -314,6 +353,9 @@ QString FolderLocation(int id, bool allUsers);
 // name of "Get OS or SP Level".
 QString SystemSetting(const SystemInfo& system, int n);
 QString ReleaseName(const SystemInfo& system);
+// Whether a process runs the program of that file name (letter case aside;
+// "X.exe" also finds the program X); a name with a folder finds none.
+bool IsProcessRunning(const QString& name);
 // A Windows command line split into its arguments: blanks separate them,
 // double quotes group, backslashes stand for themselves except before a quote.
 QStringList SplitCommandLine(const QString& text);

@@ -58,7 +58,8 @@ using AskUser = std::function<int(const QString&, const QString&, quint32)>;
 inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
                                              const QStringList& arguments = {},
                                              const AskUser& askUser = {},
-                                             const QString& dataFolder = {}) {
+                                             const QString& dataFolder = {},
+                                             const std::function<void(SetupState&)>& prepare = {}) {
   auto run = std::make_unique<ScriptRun>();
   run->state.dataFolder = dataFolder;
   run->state.payload = payload;
@@ -69,6 +70,7 @@ inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
   run->state.setupName = "setup";
   run->state.supportFolder = "C:\\Temp\\kel1\\";
   run->state.tempRoot = windowsForm(QDir::tempPath() + u'/');
+  if (prepare) prepare(run->state);
   const script::ScriptLines lines(run->state.payload);
   script::Interpreter interpreter(run->state, lines);
   ScriptRun* r = run.get();

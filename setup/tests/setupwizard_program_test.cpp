@@ -67,6 +67,9 @@ class SetupProgram : public ::testing::Test {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("MARLOWICK_ANSWERS", path("answers.txt"));
     env.insert("MARLOWICK_TRANSCRIPT", path("transcript.jsonl"));
+    // The identity cache of what a run installs stays in the test's folder.
+    env.insert("XDG_DATA_HOME", path("home/.local/share"));
+    env.insert("MARLOWICK_DRIVE_C", path("drive-c"));
     for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
     p.setProcessEnvironment(env);
     // Output goes to files, which a program that the setup starts and that
@@ -358,7 +361,8 @@ TEST_F(SetupProgram, RefusedScriptEndsWith314) {
 }
 
 // The suite's own setup as the build makes it: installs the programs into a
-// chosen folder, they start from there, and a removal takes them away again.
+// chosen folder, they start from there, and the setup kept for maintenance
+// takes them away again.
 TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   const QString home = path("home");
   const QString drive = path("drive-c");
@@ -433,10 +437,32 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
         << program.toStdString();
   }
 
-  r = start(SUITE_SETUP, {"/s", target, "MAINTENANCE=TRUE", "REMOVE=TRUE"}, environment);
+  // The installation is recorded for all users: its uninstall entry starts
+  // the copy of the setup kept in the identity cache, which finds the
+  // installed revision by itself and removes it.
+  const QString records = drive + "/ProgramData/marlowick-setup/";
+  const QString product = "{542C1F72-B007-4892-BB29-6A803CDA1F77}";
+  const QString cache = records + "{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/";
+  for (const char* file : {"setup", "setup.res", "kel.lib", "setup.dat", "instance.dat"})
+    EXPECT_TRUE(QFileInfo::exists(cache + file)) << file;
+  QFile entry(records + "Uninstall/" + product);
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+  QString uninstall;
+  for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n'))
+    if (line.startsWith("UninstallString=")) uninstall = line.mid(16);
+  entry.close();
+  EXPECT_EQ(uninstall,
+            "\"C:\\ProgramData\\marlowick-setup\\{EF473D53-AC23-4EEB-B632-"
+            "A5EB2B63E814}\\setup\" REMOVE=TRUE MODIFY=FALSE");
+  EXPECT_TRUE(QFileInfo::exists(records + "Ident.Cache/" + product));
+  r = start(cache + "setup", {"/s", "REMOVE=TRUE", "MODIFY=FALSE"}, environment);
   ASSERT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_TRUE(r.log.contains("Maintenance of the revision cached in")) << r.log.toStdString();
   EXPECT_FALSE(QFileInfo::exists(folder));
   for (const QString& shortcut : shortcuts) EXPECT_FALSE(QFileInfo::exists(shortcut));
+  EXPECT_FALSE(QFileInfo::exists(cache));
+  EXPECT_FALSE(QFileInfo::exists(records + "Ident.Cache/" + product));
+  EXPECT_FALSE(QFileInfo::exists(records + "Uninstall/" + product));
 
   // Nothing left to remove: the removal says so and fails.
   r = start(SUITE_SETUP, {"/s", target, "MAINTENANCE=TRUE", "REMOVE=TRUE"}, environment);

@@ -180,7 +180,11 @@ class Blocks : public WithApplication {
     ASSERT_EQ(interpreter_->run(), script::ScriptEnd::Finished);
   }
   QString block(const QString& name) const {
-    return dir_.filePath("cache/marlowick-setup/B3D2A8E4-71C6-4F0A-8E25-9C4D1B6F0A73/") + name;
+    // The setup's cache, one folder for its revision (REVISIONCODE).
+    return dir_.filePath(
+               "cache/marlowick-setup/B3D2A8E4-71C6-4F0A-8E25-9C4D1B6F0A73/"
+               "{B3D2A8E4-71C6-4F0A-8E25-9C4D1B6F0A73}/") +
+           name;
   }
 
   QTemporaryDir dir_;
@@ -199,13 +203,14 @@ TEST_F(Blocks, ADownloadMatchingItsDigestIsUnpackedAndKept) {
                  digest_.toUpper()));
   ASSERT_TRUE(interpreter_->EnsureWebPackageBlock("blockA\\"));
   EXPECT_EQ(readFile(block("blockA/lesson.txt")), "the lesson");
-  EXPECT_EQ(readFile(block("docs/notes.txt")), "notes");   // the media file placed
-  EXPECT_TRUE(QFileInfo(block("blockA/1.0.0")).isFile());  // the marker
-  EXPECT_FALSE(QFileInfo::exists(block("blockA.7zip")));   // the download has served
+  EXPECT_EQ(readFile(block("docs/notes.txt")), "notes");  // the media file placed
+  EXPECT_TRUE(
+      QFileInfo(block("blockA/{B3D2A8E4-71C6-4F0A-8E25-9C4D1B6F0A73}")).isFile());  // the marker
+  EXPECT_FALSE(QFileInfo::exists(block("blockA.7zip")));  // the download has served
   const int requests = server_.requests();
   ASSERT_TRUE(interpreter_->EnsureWebPackageBlock("blockA\\"));
   EXPECT_EQ(server_.requests(), requests);  // in place: not fetched again
-  QFile::remove(block("blockA/1.0.0"));
+  QFile::remove(block("blockA/{B3D2A8E4-71C6-4F0A-8E25-9C4D1B6F0A73}"));
   writeFile(block("blockA/stale.txt"), "old");
   ASSERT_TRUE(interpreter_->EnsureWebPackageBlock("blockA\\"));
   EXPECT_FALSE(QFileInfo::exists(block("blockA/stale.txt")));  // emptied and fetched again

@@ -41,6 +41,10 @@ QImage DrawToolPicture(ToolPicture which) {
       p.setPen(QPen(ink, 1, Qt::DotLine));
       p.drawRect(4, 6, 18, 14);
       break;
+    case ToolPicture::Rect:
+      p.setPen(QPen(ink, 2));
+      p.drawRect(6, 6, 14, 14);
+      break;
     case ToolPicture::Select: {
       QPainterPath arrow;
       arrow.moveTo(8, 4);

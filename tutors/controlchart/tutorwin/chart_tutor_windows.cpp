@@ -1,6 +1,7 @@
 #include "tutors/controlchart/tutorwin/chart_tutor_windows.h"
 
 #include "platform/forms/types.h"
+#include "shell/forms/main_window.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/resources.h"
@@ -210,6 +211,7 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
     sample.Load();
     sample.ShowProblem(demoProblem_);
     sample.Move(500 * f.XFactor, 25 * f.YFactor);
+    shell::KeepInWorkArea(sample);
     sample.Show();
     sample.Enabled(false);
     sample.ShowDemonstrationGrid(s.sampleShortLastHeading);
@@ -223,6 +225,7 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
   if (s.chartWindow == StagedWindow::Shown) {
     if (!l.IsLoaded()) l.Load();
     l.Move(25 * f.YFactor, 25 * f.YFactor);
+    shell::KeepInWorkArea(l);
     l.Show();
   }
   if (l.IsLoaded()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/types.h"
+#include "shell/forms/main_window.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
@@ -83,6 +84,8 @@ void DemoWindow::Start() {
   if (engine_.Mode() != SessionMode::Demonstration) return;
   Load();
   Left(5325 * shell::state().XFactor);
+  // At the right of the work area, by as much as its edge takes off the design.
+  shell::KeepInWorkArea(*this);
   Enabled(true);
   Show(forms::vbModeless, forms::mdiForm() ? nullptr : host_.MainWindow());
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/base/transcript.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/types.h"
 #include "shell/demo_page.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
@@ -118,9 +120,14 @@ void TsTutor::setUpDemoWorkArea(int screen) {
   w.Enabled(true);
   for (forms::CommandButton* b : {&w.Command1, &w.Command6, &w.Command3, &w.Command4, &w.Command5})
     b->Enabled(false);
+  // The plain picture of the program folder; when it cannot be read the
+  // cleared area keeps the picture it has, with no box in the student's way.
   auto blankArea = [&w] {
     w.Draw_Area.Cls();
-    shell::LoadResourceBitmap(w.Draw_Area, "blank.bmp");
+    try {
+      w.Draw_Area.picture(forms::LoadPicture(shell::state().ProgramFolder + "blank.bmp"));
+    } catch (const forms::RuntimeError&) {
+    }
     w.Draw_Area.Refresh();
   };
   auto close = [](forms::Form& f) {

@@ -1,9 +1,11 @@
 #include "tutors/taskstations/ui/windows.h"
 
+#include "platform/forms/picture.h"
 #include "platform/forms/types.h"
 #include "shell/forms/menu_items.h"
 #include "shell/page_window.h"
 #include "shell/state.h"
+#include "tutors/network/tool_pictures.h"
 
 namespace taskstations::ui {
 
@@ -141,10 +143,14 @@ void WorkArea::design() {
   Draw_Area.font({"MS Sans Serif", 8.25, true});
   const char* captions[] = {"Move", "Circle", "Line", "Rect", "Erase"};
   const double tops[] = {240, 720, 720, 1200, 1680};
+  using network::ToolPicture;
+  const ToolPicture pictures[] = {ToolPicture::Move, ToolPicture::Circle, ToolPicture::Line,
+                                  ToolPicture::Rect, ToolPicture::Erase};
   for (int i = 0; i < 5; ++i) {
     forms::SSRibbon& t = imgtool.add(i);
     t.Move(4590, tops[i], 480, 480);
     t.Caption(captions[i]);
+    t.PictureUp(forms::Picture(network::DrawToolPicture(pictures[i])));
     t.Tag(captions[i]);
     t.GroupNumber(1);
     t.GroupAllowAllUp(true);
@@ -283,10 +289,14 @@ void HelpWindow::design() {
   Picture1.font({"MS Sans Serif", 9.75, true});
   const char* captions[] = {"Rect", "Move", "Circle", "Line", "Erase", "Undo"};
   const double tops[] = {2175, 1335, 1785, 1800, 2610, 3045};
+  using network::ToolPicture;
+  const ToolPicture pictures[] = {ToolPicture::Rect, ToolPicture::Move,  ToolPicture::Circle,
+                                  ToolPicture::Line, ToolPicture::Erase, ToolPicture::Undo};
   for (int i = 0; i < 6; ++i) {
     forms::SSRibbon& t = tool1.add(i);
     t.Move(540, tops[i], 450, 450);
     t.Caption(captions[i]);
+    t.PictureUp(forms::Picture(network::DrawToolPicture(pictures[i])));
     t.GroupNumber(1);
   }
   tool1[2].Visible(false);

@@ -1,0 +1,368 @@
+// The identity cache in a run: the bootstrap at the start decides between a
+// first installation, maintenance of the installed revision and an upgrade,
+// and reloads the saved choices; "Apply Changes" records an installation and
+// removes the record of a removal; the end of the script saves the choices
+// the script asked to keep. See setup/actions/identity_cache.h for where the
+// cache and its records live.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "setup/actions/identity_cache.h"
+#include "setup/actions/swid_tags.h"
+#include "setup/core/native_paths.h"
+#include "setup/core/path_helpers.h"
+#include "setup/core/truth.h"
+#include "setup/script/feature_selections.h"
+#include "setup/script/interpreter.h"
+#include "setup/script/text_file.h"
+
+namespace setup::script {
+namespace {
+
+const QString kBootstrap = QStringLiteral("Bootstrap");
+
+QString lastComponent(const QString& folder) {
+  const QString plain = ExcludeBackslash(folder);
+  return plain.mid(plain.lastIndexOf(u'\\') + 1);
+}
+
+QString parentOf(const QString& folder) {
+  const QString plain = ExcludeBackslash(folder);
+  return plain.left(plain.lastIndexOf(u'\\') + 1);
+}
+
+bool copyOver(const QString& from, const QString& to) {
+  if (!QFileInfo(from).isFile()) return false;  // a missing cached file is skipped
+  if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return true;
+  QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+  QFile::remove(to);
+  return QFile::copy(from, to);
+}
+
+}  // namespace
+
+bool Interpreter::identityCacheKept() const {
+  return !state_.identityRoots.user.isEmpty() && IsSafeName(state_.payload.productCode) &&
+         IsSafeName(state_.payload.identityGuid);
+}
+
+QString Interpreter::identityRecordPath(bool machine, const QString& kind,
+                                        const QString& product) const {
+  const QString root = machine || state_.identityRoots.user.isEmpty() ? state_.identityRoots.machine
+                                                                      : state_.identityRoots.user;
+  return nativeFile(root + kind + u'\\' + product);
+}
+
+// The cache folder that the product's record names (machine first, then the
+// user's when the machine's is missing or its folder is gone); empty if none.
+QString Interpreter::recordedCacheFolder(const QString& product) const {
+  for (const bool machine : {true, false}) {
+    const RecordRead read =
+        ReadIdentityRecord(identityRecordPath(machine, QStringLiteral("Ident.Cache"), product));
+    if (read.kind != RecordRead::Read) continue;
+    const QString folder = IncludeBackslash(read.record.value(QStringLiteral("Default")));
+    if (folder.size() > 1 && QFileInfo(nativeFile(folder)).isDir()) return folder;
+  }
+  return {};
+}
+
+QString Interpreter::cacheRoot(bool perMachine) const {
+  QString override = vars_.IsVariableDefined(QStringLiteral("OVERRIDECACHE"))
+                         ? vars_.GetVariableValue(QStringLiteral("OVERRIDECACHE"))
+                         : QString();
+  const QStringList& pairs = state_.commandLine.variables;
+  for (qsizetype i = 0; override.isEmpty() && i + 1 < pairs.size(); i += 2)
+    if (pairs[i].compare(QLatin1String("OVERRIDECACHE"), Qt::CaseInsensitive) == 0)
+      override = pairs[i + 1];
+  if (!override.isEmpty()) return IncludeBackslash(override);
+  const QString recorded = recordedCacheFolder();
+  if (!recorded.isEmpty() &&
+      lastComponent(recorded).compare(state_.payload.identityGuid, Qt::CaseInsensitive) == 0)
+    return parentOf(recorded);
+  return perMachine ? state_.identityRoots.machine : state_.identityRoots.user;
+}
+
+bool Interpreter::cacheScopeFor() const {
+  const QString base = state_.setupName;
+  const QString userData =
+      cacheRoot(false) + state_.payload.identityGuid + u'\\' + base + QStringLiteral(".dat");
+  if (!QFileInfo::exists(nativeFile(userData))) return true;
+  return IsCompleteDataset(nativeFile(state_.exeFolder), base);
+}
+
+QString Interpreter::cacheFolder(bool perMachine) const {
+  return cacheRoot(perMachine) + state_.payload.identityGuid + u'\\';
+}
+
+void Interpreter::readInstanceBeside() {
+  runsFromCache_ = false;
+  if (const auto lines =
+          ReadInstanceFile(nativeFile(state_.exeFolder + QStringLiteral("instance.dat")))) {
+    state_.payload.productCode = (*lines)[0];
+    state_.payload.identityGuid = (*lines)[1];
+    state_.payload.productTitle = (*lines)[2];
+    runsFromCache_ = true;
+  }
+}
+
+void Interpreter::bootstrap() {
+  SetupLog& log = state_.log;
+  const bool admin = state_.system.administrator;
+  const QString package = state_.payload.identityGuid;
+  vars_.DefineVariable(QStringLiteral("MAINTENANCE"), QStringLiteral("FALSE"), kBootstrap);
+  vars_.DefineVariable(QStringLiteral("PRODUCTCODE"), state_.payload.productCode, kBootstrap);
+  vars_.DefineVariable(QStringLiteral("REVISIONCODE"), package, kBootstrap);
+  const bool kept = identityCacheKept();
+  const QString engineCache = kept ? cacheFolder(admin) : QString();
+  vars_.DefineVariable(QStringLiteral("ENGINECACHE"), engineCache, kBootstrap);
+  vars_.DefineVariable(QStringLiteral("UNINSTALLLINK"),
+                       kept ? engineCache + ExtractFileName(state_.exeFile) : QString(),
+                       kBootstrap);
+  vars_.DefineVariable(QStringLiteral("DATADIR"), state_.dataFolder, kBootstrap);
+  // No native engine here, so no native logs of an older revision.
+  vars_.DefineVariable(QStringLiteral("NATIVE_OLDLOG"), {}, kBootstrap);
+  vars_.DefineVariable(QStringLiteral("RECOMMENDEDUPGRADE"), QStringLiteral("FALSE"), kBootstrap);
+
+  // Installed: the product's record names a cache folder that is there.
+  QString recorded;
+  if (kept) {
+    for (const bool machine : {true, false}) {
+      const QString path = identityRecordPath(machine, QStringLiteral("Ident.Cache"));
+      const RecordRead read = ReadIdentityRecord(path);
+      if (read.kind != RecordRead::Damaged) continue;
+      const QString text = QStringLiteral(
+                               "The setup's record %1 is damaged (%2). It is left as it is, and %3 "
+                               "is taken as not installed.")
+                               .arg(path, read.error, state_.payload.productTitle);
+      log.append(QStringLiteral("      ") + text);
+      if (!state_.silent && showError) showError(text, state_.wizardTitle());
+    }
+    recorded = recordedCacheFolder();
+  }
+  const bool installed = !recorded.isEmpty();
+  const bool sameRevision =
+      installed && lastComponent(recorded).compare(package, Qt::CaseInsensitive) == 0;
+  const bool upgrade = installed && !sameRevision;
+  vars_.DefineVariable(QStringLiteral("NEEDSUPGRADE"), BoolToText(upgrade), kBootstrap);
+  vars_.DefineVariable(QStringLiteral("MAINTENANCE"), BoolToText(sameRevision), kBootstrap);
+  components_.installedSize = 0;
+
+  SelectionRun selections{components_, vars_, platformMode_};
+  const QString base = state_.setupName;
+  if (sameRevision) {
+    const QString folder = cacheRoot(cacheScopeFor()) + package + u'\\';
+    log.append(QStringLiteral("      Maintenance of the revision cached in %1").arg(folder));
+    LoadFeatureSelections(selections, nativeFile(folder + base + QStringLiteral(".dat")), false,
+                          false);
+    components_.installedSize = components_.GetSpaceRequired();
+  } else {
+    components_.ClearComponentLists();
+    components_.DefineComponent(QStringLiteral("ZORB-PREDEF-COMPONENT"), {}, true);
+    pending_ = {};
+    if (kept) {
+      const QString folder = nativeFile(cacheRoot(cacheScopeFor()) + package + u'\\');
+      if (!LoadFeatureSelections(selections, folder + u'/' + base + QStringLiteral(".dat"), false,
+                                 false)) {
+        const QString dataset = FindCachedDataset(folder);
+        if (!dataset.isEmpty()) LoadFeatureSelections(selections, dataset, false, false);
+      }
+    }
+  }
+  if (upgrade) {
+    log.append(QStringLiteral("      Another revision is installed, cached in %1").arg(recorded));
+    const QString old = nativeFile(recorded);
+    const QStringList files = CachedDataFiles(old);
+    QString data = files.size() == 1 ? files.first() : QString();
+    for (qsizetype i = 0; data.isEmpty() && i < files.size(); ++i)
+      if (IsCompleteDataset(old, QFileInfo(files[i]).completeBaseName())) data = files[i];
+    if (!data.isEmpty() && vars_.ExpandCompilerVariables(QStringLiteral("#LOADOLDDATA#"))
+                                   .compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
+      LoadFeatureSelections(selections, QDir(old).filePath(data), false, true);
+  }
+  vars_.DefineVariable(QStringLiteral("NEWINSTANCE"),
+                       BoolToText(!runsFromCache_ && (sameRevision || upgrade)),
+                       QStringLiteral("Initialization"));
+}
+
+// The tags are written only for a build with a registration identifier and
+// when both their folders are there or can be made.
+std::optional<Interpreter::SwidTags> Interpreter::swidTags() const {
+  SwidProduct product;
+  product.regid = vars_.ExpandCompilerVariables(QStringLiteral("#SWID#"));
+  if (product.regid.isEmpty() || product.regid == u"#SWID#") return std::nullopt;
+  const QStringList& constants = state_.payload.compilerConstants;
+  for (qsizetype i = 0; i + 1 < constants.size(); i += 2)
+    if (constants[i].compare(QLatin1String("SWID_ENTITLEMENT"), Qt::CaseInsensitive) == 0)
+      product.entitlementRequired = TextToBool(constants[i + 1]);
+  product.title = vars_.ExpandVariables(QStringLiteral("$TITLE$"));
+  product.version = vars_.ExpandVariables(QStringLiteral("$VERSION$"));
+  product.company = vars_.ExpandVariables(QStringLiteral("$COMPANY$"));
+  const QString name = SwidTagFileName(product);
+  if (name.isEmpty()) {
+    state_.log.append(QStringLiteral("      No software tag: \"%1\" and \"%2\" make no file name")
+                          .arg(product.regid, product.title));
+    return std::nullopt;
+  }
+  SwidTags tags{product,
+                {IncludeBackslash(vars_.NormalizePath(QStringLiteral("$TARGETDIR$"))),
+                 QStringLiteral("C:\\ProgramData\\") + product.regid + u'\\'},
+                name};
+  return tags;
+}
+
+void Interpreter::writeSwidTags() {
+  const auto tags = swidTags();
+  if (!tags) return;
+  for (const QString& folder : tags->folders)
+    if (!QDir().mkpath(nativeFile(folder))) return;
+  const QByteArray text = SwidTagText(tags->product);
+  for (const QString& folder : tags->folders) {
+    QSaveFile file(nativeFile(folder + tags->fileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+      state_.log.append(QStringLiteral("      The software tag %1 cannot be written")
+                            .arg(folder + tags->fileName));
+  }
+}
+
+void Interpreter::deleteSwidTags() {
+  const auto tags = swidTags();
+  if (!tags) return;
+  for (const QString& folder : tags->folders) QFile::remove(nativeFile(folder + tags->fileName));
+  for (qsizetype i = tags->folders.size() - 1; i >= 0; --i)
+    QDir().rmdir(nativeFile(tags->folders[i]));  // only when empty
+}
+
+void Interpreter::recordInstallation() {
+  if (!identityCacheKept()) return;
+  SetupLog& log = state_.log;
+  const bool allUsers = TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS")));
+  const QString package = state_.payload.identityGuid;
+  const QString folder = cacheRoot(allUsers) + package + u'\\';
+  const QString native = nativeFile(folder);
+  if (!QDir().mkpath(native)) {
+    log.append(QStringLiteral("      The identity cache folder %1 cannot be made.").arg(folder));
+    return;
+  }
+  const QString base = state_.setupName;
+  const QString rootDir = IncludeBackslash(vars_.GetVariableValue(QStringLiteral("ROOTDIR")));
+  const QString setupFile = ExtractFileName(state_.exeFile);
+  const QString setupCopy = native + u'/' + setupFile;
+  if (copyOver(nativeFile(state_.exeFile), setupCopy))
+    QFile::setPermissions(setupCopy, QFile::permissions(nativeFile(state_.exeFile)));
+  for (const QString& name : {base + QStringLiteral(".msi"), base + QStringLiteral(".res"),
+                              QStringLiteral("kel.lib"), QStringLiteral("setup.bmp")})
+    copyOver(nativeFile(rootDir + name), native + u'/' + name);
+
+  SelectionRun selections{components_, vars_, platformMode_};
+  SaveFeatureSelections(selections, native + u'/' + base + QStringLiteral(".dat"), false, true);
+  // This system keeps no pending pairs or pins between runs: both lists are empty.
+  TextLines::save(native + u'/' + base + QStringLiteral(".par"), {});
+  TextLines::save(native + u'/' + base + QStringLiteral(".lnk"), {});
+  const QString language = native + u'/' + base + QStringLiteral(".lan");
+  if (!currentLanguage_.isEmpty())
+    TextLines::save(language, {currentLanguage_});
+  else
+    QFile::remove(language);
+  cacheWritten_ = true;
+  cacheRemoved_ = false;
+
+  const QString title = vars_.GetVariableValue(QStringLiteral("TITLE"));
+  const auto [major, minor] = VersionParts(state_.payload.productVersion);
+  IdentityRecord identity;
+  identity.set(QStringLiteral("Default"), folder);
+  identity.set(QStringLiteral("VersionMajor"), QString::number(major));
+  identity.set(QStringLiteral("VersionMinor"), QString::number(minor));
+  IdentityRecord entry;
+  entry.set(QStringLiteral("DisplayName"), title);
+  entry.set(QStringLiteral("DisplayIcon"), folder + setupFile);
+  entry.set(QStringLiteral("UninstallString"),
+            u'"' + folder + setupFile + QStringLiteral("\" REMOVE=TRUE MODIFY=FALSE"));
+  entry.set(QStringLiteral("ModifyPath"), folder + setupFile);
+  entry.set(QStringLiteral("Publisher"), state_.payload.publisher);
+  entry.set(QStringLiteral("Contact"), state_.payload.contact);
+  entry.set(QStringLiteral("HelpLink"), state_.payload.helpLink);
+  entry.set(QStringLiteral("URLUpdateInfo"), state_.payload.updateLink);
+  entry.set(QStringLiteral("Comments"), state_.payload.comments);
+  entry.set(QStringLiteral("DisplayVersion"), state_.payload.productVersion);
+  entry.set(QStringLiteral("VersionMajor"), QString::number(major));
+  entry.set(QStringLiteral("VersionMinor"), QString::number(minor));
+  entry.set(QStringLiteral("InstallLocation"), vars_.NormalizePath(QStringLiteral("$TARGETDIR$")));
+  writeSwidTags();
+  const std::pair<const char*, const IdentityRecord*> records[] = {{"Uninstall", &entry},
+                                                                   {"Ident.Cache", &identity}};
+  for (const auto& [kind, record] : records) {
+    const QString path = identityRecordPath(allUsers, QLatin1String(kind));
+    if (!WriteIdentityRecord(path, *record))
+      log.append(QStringLiteral("      The record %1 cannot be written; a later start of the "
+                                "setup will not find this installation.")
+                     .arg(path));
+  }
+  TextLines::save(native + QStringLiteral("/instance.dat"),
+                  {state_.payload.productCode, package, title});
+  log.append(
+      QStringLiteral("      The installation is recorded; its setup is kept in %1").arg(folder));
+}
+
+void Interpreter::removeInstallationRecord() {
+  if (!identityCacheKept()) return;
+  SetupLog& log = state_.log;
+  const bool allUsers = TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS")));
+  const QString root = cacheRoot(allUsers);
+  const QString folder = root + state_.payload.identityGuid + u'\\';
+  const QString native = nativeFile(folder);
+  if (!TextToBool(vars_.GetVariableValue(QStringLiteral("SAVEDATA"))) &&
+      QFileInfo(native).isDir()) {
+    // Only a folder that is this product's cache is emptied: one that names
+    // the product in its instance file, or one in the setup's own places.
+    const auto instance = ReadInstanceFile(native + QStringLiteral("/instance.dat"));
+    const bool ours = (instance && (*instance)[0].compare(state_.payload.productCode,
+                                                          Qt::CaseInsensitive) == 0) ||
+                      StaysInside(nativeFile(state_.identityRoots.user), native) ||
+                      StaysInside(nativeFile(state_.identityRoots.machine), native);
+    if (!ours) {
+      log.append(QStringLiteral("      %1 is not this product's identity cache; it is left as it "
+                                "is.")
+                     .arg(folder));
+    } else {
+      QDir(native).removeRecursively();
+      if (QFileInfo::exists(native)) {
+        int n = 0;
+        while (QFileInfo::exists(nativeFile(root + u'~' + QString::number(n)))) ++n;
+        const QString moved = root + u'~' + QString::number(n);
+        if (QDir().rename(native, nativeFile(moved)))
+          log.append(QStringLiteral("      The identity cache could not be emptied; what is left "
+                                    "is moved to %1")
+                         .arg(moved));
+        else
+          log.append(
+              QStringLiteral("      The identity cache %1 could not be emptied.").arg(folder));
+      }
+      cacheRemoved_ = true;
+    }
+  }
+  deleteSwidTags();
+  for (const bool machine : {true, false})
+    for (const char* kind : {"Uninstall", "Ident.Cache"}) {
+      const QString path = identityRecordPath(machine, QLatin1String(kind));
+      const RecordRead read = ReadIdentityRecord(path);
+      if (read.kind == RecordRead::Read)
+        QFile::remove(path);
+      else if (read.kind == RecordRead::Damaged)
+        log.append(QStringLiteral("      The record %1 is damaged (%2); it is left as it is.")
+                       .arg(path, read.error));
+    }
+}
+
+void Interpreter::saveCachedSelections() {
+  if (cacheRemoved_ || !identityCacheKept() || vars_.remembered().isEmpty()) return;
+  const QString native =
+      nativeFile(cacheRoot(cacheScopeFor()) + state_.payload.identityGuid + u'\\');
+  if (!QDir().mkpath(native)) return;
+  SelectionRun selections{components_, vars_, platformMode_};
+  SaveFeatureSelections(selections, native + u'/' + state_.setupName + QStringLiteral(".dat"),
+                        false, cacheWritten_);
+}
+
+}  // namespace setup::script

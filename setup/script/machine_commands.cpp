@@ -1,0 +1,103 @@
+// Questions about the machine and its other programs: "Check Process",
+// "Check Service", "Check Computer" and "Is MSI Setup Installed"; and the two
+// commands that would talk to the user through the tray, "MessageBalloon" and
+// "System Tray".
+//
+// Processes are read from /proc through the layer. This system has no
+// Windows services, no WMI and no tray icon or desktop notification in the
+// layer: a service is never installed, no computer answers a WMI check, and
+// the tray commands write to the setup log what they did not show. An
+// installed product is one whose identity record names its cache folder.
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/base/processinfo.h"
+#include "setup/core/native_paths.h"
+#include "setup/core/path_helpers.h"
+#include "setup/core/truth.h"
+#include "setup/script/interpreter.h"
+
+namespace setup::script {
+namespace {
+
+QString resultName(const QString& field) {
+  const QString plain = StripVariableDelimiters(field);
+  return plain.isEmpty() ? field : plain;
+}
+
+}  // namespace
+
+bool IsProcessRunning(const QString& name) {
+  if (name.isEmpty() || name.contains(u'\\') || name.contains(u'/')) return false;
+  if (platform::process_info::findProcessByName(name.toStdString()) != 0) return true;
+  // A Windows program name "X.exe" is the program X here.
+  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) && name.size() > 4)
+    return platform::process_info::findProcessByName(name.chopped(4).toStdString()) != 0;
+  return false;
+}
+
+void Interpreter::setResult(const QString& field, const QString& value) {
+  const QString name = resultName(field);
+  if (name.isEmpty()) return;
+  vars_.EnsureDefined(name, writer());
+  vars_.SetVariable(name, value, writer());
+}
+
+void Interpreter::cmdCheckProcess() {
+  setResult(f(2), BoolToText(IsProcessRunning(vars_.ExpandVariables(f(1)))));
+}
+
+void Interpreter::cmdCheckService() {
+  const QString service = vars_.ExpandVariables(f(1));
+  const QString computer = vars_.ExpandVariables(f(2));
+  state_.log.append(
+      QStringLiteral("      Check Service: this system has no Windows services; %1 "
+                     "on %2 is not installed")
+          .arg(service, computer.isEmpty() ? QStringLiteral("this computer") : computer));
+  setResult(f(3), QStringLiteral("NOTINSTALLED"));
+}
+
+void Interpreter::cmdCheckComputer() {
+  const QString field = f(1);
+  const qsizetype bar = field.indexOf(u'|');
+  const QString computer = vars_.ExpandVariables(bar < 0 ? field : field.left(bar));
+  if (bar >= 0 && !field.mid(bar + 1).isEmpty()) StrToInt(field.mid(bar + 1));
+  state_.log.append(QStringLiteral("      Check Computer: this system has no WMI to reach %1 with")
+                        .arg(computer.isEmpty() ? QStringLiteral("this computer") : computer));
+  setResult(f(2), QStringLiteral("FALSE"));
+}
+
+void Interpreter::cmdIsMsiSetupInstalled() {
+  const QString code = vars_.NormalizePath(f(1));
+  bool installed = false;
+  if (identityCacheKept() && IsSafeName(code)) installed = !recordedCacheFolder(code).isEmpty();
+  const QString name = resultName(f(2));
+  if (name.isEmpty()) return;
+  vars_.EnsureDefined(name, writer());
+  vars_.SetVariable(name, BoolToText(installed), QStringLiteral("MsiQueryProductState"));
+}
+
+void Interpreter::cmdMessageBalloon() {
+  const QString title = vars_.ExpandVariables(tr(1, 1));
+  const QString text = vars_.ExpandVariables(tr(2, 2));
+  StrToInt(f(3));
+  const int seconds = std::clamp(StrToInt(f(4)), 10, 30);
+  if (state_.silent) return;
+  state_.log.append(QStringLiteral("      MessageBalloon: this system has no tray icon or desktop "
+                                   "notification; not shown for %1 s: %2 - %3")
+                        .arg(seconds)
+                        .arg(title, text));
+}
+
+void Interpreter::cmdSystemTray() {
+  static const char* const kActions[] = {"hide the page into the tray", "show the tray icon",
+                                         "restore the page", "remove the tray icon"};
+  for (int field = 1; field <= 4; ++field)
+    if (f(field) == u"TRUE")
+      state_.log.append(
+          QStringLiteral("      System Tray: this system has no tray; the page stays as it is "
+                         "(not done: %1)")
+              .arg(QLatin1String(kActions[field - 1])));
+}
+
+}  // namespace setup::script

@@ -1,0 +1,254 @@
+// The identity cache: its record files, and the runs that install a product,
+// find it installed again (maintenance, with the installed size as the
+// baseline of the space texts), take an upgrade for one, and remove it.
+#include "setup/actions/identity_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "setup/core/native_paths.h"
+#include "setup/tests/script_kit.h"
+
+namespace identity_cache_test {
+
+using setup::IdentityRecord;
+using setup::ReadIdentityRecord;
+using setup::RecordRead;
+using setup::windowsForm;
+using setup::testkit::readFile;
+using setup::testkit::writeFile;
+
+TEST(IdentityRecords, VersionPartsAndSafeNames) {
+  const struct {
+    const char* version;
+    int major, minor;
+  } versions[] = {{"3.2.2", 3, 2},
+                  {"10", 10, 0},
+                  {"", 0, 0},
+                  {"1.x.4", 1, 0},
+                  {"v2.5", 0, 5},
+                  {"2a.7b", 2, 7},
+                  {"99999999999.1", 999999999, 1}};
+  for (const auto& v : versions)
+    EXPECT_EQ(setup::VersionParts(v.version), std::make_pair(v.major, v.minor)) << v.version;
+
+  const std::pair<const char*, bool> names[] = {{"{EF473D53-AC23-4EEB-B632-A5EB2B63E814}", true},
+                                                {"", false},
+                                                {"..", false},
+                                                {".", false},
+                                                {"a/b", false},
+                                                {"a\\b", false},
+                                                {"C:x", false},
+                                                {"a\nb", false}};
+  for (const auto& [name, safe] : names) EXPECT_EQ(setup::IsSafeName(name), safe) << name;
+}
+
+TEST(IdentityRecords, DamagedRecordsAreRefusedAndKept) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Ident.Cache/{P}");
+  EXPECT_EQ(ReadIdentityRecord(path).kind, RecordRead::Missing);
+
+  IdentityRecord written;
+  written.set("Default", "C:\\Cache\\{R}\\");
+  written.set("Comments", "two\nlines");  // a value stays on one line
+  ASSERT_TRUE(setup::WriteIdentityRecord(path, written));
+  RecordRead read = ReadIdentityRecord(path);
+  ASSERT_EQ(read.kind, RecordRead::Read);
+  EXPECT_EQ(read.record.value("default"), "C:\\Cache\\{R}\\");
+  EXPECT_EQ(read.record.value("Comments"), "two lines");
+  EXPECT_EQ(QDir(dir.filePath("Ident.Cache")).entryList(QDir::Files), QStringList{"{P}"});
+
+  const std::pair<const char*, const char*> damaged[] = {
+      {"Default=C:\\x\\\n", "header"},
+      {"[Marlowick setup record]\nDefault C:\\x\\\n", "line 2"},
+      {"[Marlowick setup record]\n=C:\\x\\\n", "line 2"},
+      {"[Marlowick setup record]\nDefault=a\ndefault=b\n", "twice"},
+      {"\x01\x02\x03", "header"}};
+  for (const auto& [text, why] : damaged) {
+    writeFile(path, text);
+    read = ReadIdentityRecord(path);
+    EXPECT_EQ(read.kind, RecordRead::Damaged) << text;
+    EXPECT_TRUE(read.error.contains(why)) << read.error.toStdString();
+  }
+  // Writing over a damaged record keeps it beside the new one.
+  ASSERT_TRUE(setup::WriteIdentityRecord(path, written));
+  EXPECT_EQ(readFile(path + ".damaged"), "\x01\x02\x03");
+  EXPECT_EQ(ReadIdentityRecord(path).kind, RecordRead::Read);
+}
+
+// Runs of one product's setup in a private place: the setup program and its
+// files in media/, the identity cache's roots in user/ and machine/.
+class Maintenance : public ::testing::Test {
+ protected:
+  static constexpr const char* kProduct = "{542C1F72-B007-4892-BB29-6A803CDA1F77}";
+  static constexpr const char* kPackage = "{EF473D53-AC23-4EEB-B632-A5EB2B63E814}";
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = QDir(dir_.path()).canonicalPath();
+    writeFile(file("media/data/OFFLINE/11/G1/prog"), "#!/bin/sh\nexit 0\n");
+    for (const char* name : {"setup", "setup.res", "kel.lib", "setup.bmp"})
+      writeFile(file(QStringLiteral("media/") + name), name);
+  }
+  QString file(const QString& relative) const { return root_ + '/' + relative; }
+  QString win(const QString& relative) const { return windowsForm(file(relative)); }
+  QString cache(const QString& name = {}, const char* package = kPackage) const {
+    return file(QStringLiteral("machine/%1/").arg(package) + name);
+  }
+  QString record(const char* kind, const char* scope = "machine") const {
+    return file(QStringLiteral("%1/%2/%3").arg(scope, kind, kProduct));
+  }
+
+  // The script runs after a head that names the product, its revision and a
+  // component of 5000 bytes; "%SUITE%" in the body stands for the install folder.
+  std::unique_ptr<setup::testkit::ScriptRun> run(const QString& body,
+                                                 const QStringList& arguments = {"/s"},
+                                                 const char* package = kPackage,
+                                                 const QString& media = "media/") {
+    const QString source = QStringLiteral(
+                               "@title Corvel\n@code %1\n@identity %2\n@version 3.2.2\n"
+                               "@component Tutors=5000\n@files 11 G1 *\n")
+                               .arg(kProduct, package) +
+                           QString(body).replace("%SUITE%", win("Suite"));
+    const QString exeFolder = win(media);
+    errors_.clear();
+    auto r = setup::testkit::runPayload(
+        setuppayload::compileSource(source, "test.kss", [] { return QStringList{"prog"}; }),
+        arguments, {}, win("media/data/"), [&](setup::SetupState& s) {
+          s.exeFolder = exeFolder;
+          s.exeFile = exeFolder + "setup";
+          s.system.administrator = true;
+          s.identityRoots = {win("user/"), win("machine/")};
+        });
+    return r;
+  }
+  std::unique_ptr<setup::testkit::ScriptRun> install(const char* package = kPackage) {
+    return run(R"(Define Component | Tutors | TRUE | The module programs
+Set Variable | TARGETDIR | %SUITE%
+@header 11
+Install Files | | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)",
+               {"/s"}, package);
+  }
+
+  QTemporaryDir dir_;
+  QString root_;
+  QStringList errors_;
+};
+
+TEST_F(Maintenance, InstallMaintainAndRemove) {
+  const auto first = install();
+  EXPECT_EQ(first->var("SUCCESS"), "COMPLETE") << first->var("LASTERROR").toStdString();
+  EXPECT_EQ(first->var("MAINTENANCE"), "FALSE");
+  EXPECT_EQ(first->var("REVISIONCODE"), kPackage);
+  EXPECT_EQ(first->var("ENGINECACHE"), win("machine/") + kPackage + "\\");
+  // The setup and its support files are kept, with the choices and the codes.
+  for (const char* name : {"setup", "setup.res", "kel.lib", "setup.bmp"})
+    EXPECT_EQ(readFile(cache(name)), name);
+  EXPECT_TRUE(setup::IsCompleteDataset(cache(), "setup"));
+  EXPECT_EQ(setup::FindCachedDataset(cache()), cache("setup.dat"));
+  EXPECT_EQ(
+      readFile(cache("instance.dat")),
+      "\xEF\xBB\xBF" + QStringLiteral("%1\r\n%2\r\nCorvel\r\n").arg(kProduct, kPackage).toUtf8());
+  RecordRead key = ReadIdentityRecord(record("Ident.Cache"));
+  ASSERT_EQ(key.kind, RecordRead::Read);
+  EXPECT_EQ(key.record.value("Default"), win("machine/") + kPackage + "\\");
+  EXPECT_EQ(key.record.value("VersionMajor"), "3");
+  EXPECT_EQ(key.record.value("VersionMinor"), "2");
+  RecordRead entry = ReadIdentityRecord(record("Uninstall"));
+  ASSERT_EQ(entry.kind, RecordRead::Read);
+  EXPECT_EQ(entry.record.value("DisplayName"), "Corvel");
+  EXPECT_EQ(entry.record.value("UninstallString"),
+            "\"" + win("machine/") + kPackage + "\\setup\" REMOVE=TRUE MODIFY=FALSE");
+  EXPECT_EQ(entry.record.value("InstallLocation"), win("Suite"));
+  EXPECT_FALSE(QFileInfo::exists(file("user")));  // all users: the machine's place
+
+  // A later start finds the revision installed and reloads the choices: the
+  // install folder, and the component's size as the installed baseline.
+  const auto again = run(R"(Get Component Space | | BEFORE
+Set Component State | Tutors | FALSE
+Get Component Space | | AFTER
+)");
+  EXPECT_EQ(again->var("MAINTENANCE"), "TRUE");
+  EXPECT_EQ(again->var("NEEDSUPGRADE"), "FALSE");
+  EXPECT_EQ(again->var("NEWINSTANCE"), "TRUE");  // not started from the cache
+  EXPECT_EQ(again->var("TARGETDIR"), win("Suite"));
+  EXPECT_EQ(again->var("BEFORE"), "0");
+  EXPECT_EQ(again->var("AFTER"), "-5000");
+
+  // The cached copy removes it: the folder, the cache and both records go.
+  const auto removal =
+      run("Apply Changes | progress | SUCCESS | FALSE | TRUE\n", {"/s", "REMOVE=TRUE"}, kPackage,
+          QStringLiteral("machine/%1/").arg(kPackage));
+  EXPECT_EQ(removal->var("MAINTENANCE"), "TRUE");
+  EXPECT_EQ(removal->var("NEWINSTANCE"), "FALSE");
+  EXPECT_EQ(removal->var("SUCCESS"), "COMPLETE") << removal->var("LASTERROR").toStdString();
+  EXPECT_FALSE(QFileInfo::exists(file("Suite/prog")));
+  EXPECT_FALSE(QFileInfo::exists(cache()));
+  EXPECT_FALSE(QFileInfo::exists(record("Ident.Cache")));
+  EXPECT_FALSE(QFileInfo::exists(record("Uninstall")));
+  EXPECT_EQ(run("")->var("MAINTENANCE"), "FALSE");
+}
+
+TEST_F(Maintenance, SaveDataKeepsTheCacheButNotTheRecords) {
+  ASSERT_EQ(install()->var("SUCCESS"), "COMPLETE");
+  const auto removal =
+      run("Apply Changes | progress | SUCCESS | FALSE | TRUE\n", {"/s", "SAVEDATA=TRUE"});
+  EXPECT_EQ(removal->var("SUCCESS"), "COMPLETE");
+  EXPECT_TRUE(QFileInfo::exists(cache("setup.dat")));
+  EXPECT_FALSE(QFileInfo::exists(record("Ident.Cache")));
+  EXPECT_FALSE(QFileInfo::exists(record("Uninstall")));
+  // A new first installation takes the kept choices back.
+  const auto fresh = run("");
+  EXPECT_EQ(fresh->var("MAINTENANCE"), "FALSE");
+  EXPECT_EQ(fresh->var("TARGETDIR"), win("Suite"));
+}
+
+TEST_F(Maintenance, AnotherRevisionIsAnUpgrade) {
+  const char* older = "{11111111-2222-3333-4444-555555555555}";
+  ASSERT_EQ(install(older)->var("SUCCESS"), "COMPLETE");
+  const auto upgrade = run("");
+  EXPECT_EQ(upgrade->var("NEEDSUPGRADE"), "TRUE");
+  EXPECT_EQ(upgrade->var("MAINTENANCE"), "FALSE");
+  EXPECT_EQ(upgrade->var("RECOMMENDEDUPGRADE"), "FALSE");
+  // The record names the other revision's folder: the cache root is the default one.
+  EXPECT_EQ(upgrade->var("ENGINECACHE"), win("machine/") + kPackage + "\\");
+  EXPECT_NE(upgrade->var("TARGETDIR"), win("Suite"));
+  // With the old data loaded, the old install folder comes back.
+  EXPECT_EQ(run("@constant LOADOLDDATA=TRUE\n")->var("TARGETDIR"), win("Suite"));
+}
+
+TEST_F(Maintenance, OverrideCacheAndDamagedRecords) {
+  const auto moved = run(R"(Set Variable | TARGETDIR | %SUITE%
+@header 11
+Install Files | | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)",
+                         {"/s", "OVERRIDECACHE=" + win("elsewhere")});
+  ASSERT_EQ(moved->var("SUCCESS"), "COMPLETE");
+  EXPECT_TRUE(QFileInfo::exists(file("elsewhere/") + kPackage + "/setup"));
+  EXPECT_FALSE(QFileInfo::exists(cache()));
+  EXPECT_EQ(run("")->var("MAINTENANCE"), "TRUE");
+
+  // A record that does not read is refused with a message, and kept.
+  writeFile(record("Ident.Cache"), "Default=" + win("elsewhere").toUtf8() + "\n");
+  const auto refused = run("", {});
+  EXPECT_EQ(refused->var("MAINTENANCE"), "FALSE");
+  ASSERT_EQ(refused->errors.size(), 1);
+  EXPECT_TRUE(
+      refused->errors[0].contains("is damaged (it does not start with the record's header)"))
+      << refused->errors[0].toStdString();
+  EXPECT_EQ(readFile(record("Ident.Cache")), "Default=" + win("elsewhere").toUtf8() + "\n");
+  // A removal leaves it too.
+  const auto removal = run(
+      "Set Variable | TARGETDIR | %SUITE%\nApply Changes | progress | SUCCESS | FALSE | TRUE\n");
+  EXPECT_EQ(removal->var("SUCCESS"), "COMPLETE");
+  EXPECT_TRUE(QFileInfo::exists(record("Ident.Cache")));
+}
+
+}  // namespace identity_cache_test
