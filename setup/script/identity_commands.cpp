@@ -189,6 +189,7 @@ void Interpreter::bootstrap() {
 // The tags are written only for a build with a registration identifier and
 // when both their folders are there or can be made.
 std::optional<Interpreter::SwidTags> Interpreter::swidTags() const {
+  if (state_.identityRoots.commonData.isEmpty()) return std::nullopt;
   SwidProduct product;
   product.regid = vars_.ExpandCompilerVariables(QStringLiteral("#SWID#"));
   if (product.regid.isEmpty() || product.regid == u"#SWID#") return std::nullopt;
@@ -207,7 +208,7 @@ std::optional<Interpreter::SwidTags> Interpreter::swidTags() const {
   }
   SwidTags tags{product,
                 {IncludeBackslash(vars_.NormalizePath(QStringLiteral("$TARGETDIR$"))),
-                 QStringLiteral("C:\\ProgramData\\") + product.regid + u'\\'},
+                 IncludeBackslash(state_.identityRoots.commonData) + product.regid + u'\\'},
                 name};
   return tags;
 }

@@ -101,6 +101,7 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Set Component Visibility", &Interpreter::cmdSetComponentVisibility},
       {"Save Feature Selections", &Interpreter::cmdSaveFeatureSelections},
       {"Load Feature Selections", &Interpreter::cmdLoadFeatureSelections},
+      {"Run Light Mode Setup", &Interpreter::cmdRunLightModeSetup},
       {"Check Process", &Interpreter::cmdCheckProcess},
       {"Check Service", &Interpreter::cmdCheckService},
       {"Check Computer", &Interpreter::cmdCheckComputer},

@@ -193,6 +193,7 @@ class Interpreter {
 
   // Other programs (run_commands.cpp).
   void cmdRunProgram();
+  void cmdRunLightModeSetup();
 
   // Changes to the machine (install_commands.cpp).
   QString commandHeader() const;
