@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
 
 #include "setup/actions/identity_cache.h"
 #include "setup/actions/swid_tags.h"
@@ -233,6 +234,20 @@ void Interpreter::deleteSwidTags() {
   for (const QString& folder : tags->folders) QFile::remove(nativeFile(folder + tags->fileName));
   for (qsizetype i = tags->folders.size() - 1; i >= 0; --i)
     QDir().rmdir(nativeFile(tags->folders[i]));  // only when empty
+}
+
+// "Transform Instance": a run that found the product installed becomes a
+// new instance beside it, with codes of its own, and decides afresh.
+void Interpreter::cmdTransformInstance() {
+  if (!TextToBool(vars_.GetVariableValue(QStringLiteral("NEWINSTANCE")))) return;
+  if (QFileInfo::exists(nativeFile(state_.exeFolder + state_.setupName + QStringLiteral(".msp"))))
+    return;  // a patch changes the installed instance
+  auto code = [] { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); };
+  state_.payload.productCode = code();
+  state_.payload.identityGuid = code();
+  state_.log.append(QStringLiteral("      Transform Instance: a new instance %1 of revision %2")
+                        .arg(state_.payload.productCode, state_.payload.identityGuid));
+  bootstrap();
 }
 
 void Interpreter::recordInstallation() {

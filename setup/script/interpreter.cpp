@@ -102,6 +102,7 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Save Feature Selections", &Interpreter::cmdSaveFeatureSelections},
       {"Load Feature Selections", &Interpreter::cmdLoadFeatureSelections},
       {"Run Light Mode Setup", &Interpreter::cmdRunLightModeSetup},
+      {"Transform Instance", &Interpreter::cmdTransformInstance},
       {"Check Process", &Interpreter::cmdCheckProcess},
       {"Check Service", &Interpreter::cmdCheckService},
       {"Check Computer", &Interpreter::cmdCheckComputer},

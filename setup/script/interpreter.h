@@ -255,6 +255,7 @@ class Interpreter {
   void recordInstallation();
   void removeInstallationRecord();
   void saveCachedSelections();
+  void cmdTransformInstance();
   struct SwidTags {
     SwidProduct product;
     QStringList folders;  // the installation folder, the registration folder

@@ -302,6 +302,33 @@ Apply Changes | progress | SUCCESS | TRUE | FALSE
   EXPECT_FALSE(QFileInfo::exists(file("Suite")));
 }
 
+TEST_F(Maintenance, ATransformedInstanceInstallsBesideTheFirst) {
+  ASSERT_EQ(install()->var("SUCCESS"), "COMPLETE");
+  const auto second = run(R"(Set Variable | BEFORE | $MAINTENANCE$
+Transform Instance
+Set Variable | TARGETDIR | %SUITE%2
+@header 11
+Install Files | | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)");
+  EXPECT_EQ(second->var("BEFORE"), "TRUE");
+  EXPECT_EQ(second->var("MAINTENANCE"), "FALSE");
+  EXPECT_EQ(second->var("NEWINSTANCE"), "FALSE");
+  EXPECT_EQ(second->var("SUCCESS"), "COMPLETE");
+  const QString code = second->var("PRODUCTCODE");
+  EXPECT_NE(code, kProduct);
+  EXPECT_EQ(code, code.toUpper());
+  EXPECT_TRUE(QFileInfo::exists(record("Ident.Cache")));
+  EXPECT_TRUE(QFileInfo::exists(file("machine/Ident.Cache/") + code));
+  EXPECT_TRUE(QFileInfo::exists(file("machine/") + second->var("REVISIONCODE") + "/instance.dat"));
+  EXPECT_TRUE(QFileInfo::exists(file("Suite2/prog")));
+  // The cached copy of a run that is no new instance leaves its codes alone.
+  EXPECT_EQ(
+      run("Transform Instance\n", {"/s"}, kPackage, QStringLiteral("machine/%1/").arg(kPackage))
+          ->var("PRODUCTCODE"),
+      kProduct);
+}
+
 TEST_F(Maintenance, AnInstalledProductIsKnownByItsCode) {
   ASSERT_EQ(install()->var("SUCCESS"), "COMPLETE");
   const auto r = run(QStringLiteral(R"(Is MSI Setup Installed | %1 | MINE
