@@ -1,5 +1,8 @@
 #include "shell/tutorstart.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "platform/forms/form.h"
 #include "shell/calculator.h"
 #include "shell/errorlog.h"
@@ -27,6 +30,12 @@ StudentDetails StartTutor(const TutorStart& start, std::string_view commandLine)
 }
 
 StudentDetails StartTutor(const TutorStart& start) { return StartTutor(start, commandLineText()); }
+
+void EndProgramOnUnload(forms::Form& main, const bool& ending) {
+  main.onUnload = [&ending](int&) {
+    if (ending) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+  };
+}
 
 void UnloadTutorWindows(const forms::Form& main) {
   for (forms::Form* f : forms::loadedForms())

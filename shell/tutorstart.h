@@ -28,6 +28,11 @@ struct TutorStart {
 StudentDetails StartTutor(const TutorStart& start, std::string_view commandLine);
 StudentDetails StartTutor(const TutorStart& start);
 
+// The program ends (its event loop is left, once the unload is over) when
+// `main` unloads while `ending` is set, that is after Quit was confirmed.
+// `ending` is the program's own flag and must outlive the main window.
+void EndProgramOnUnload(forms::Form& main, const bool& ending);
+
 // The program ends once Quit is confirmed: every loaded window but `main`
 // unloads (as the program's windows closing, no window can refuse), the
 // black backdrop goes when the scale factors snapped, and the calculator is

@@ -196,6 +196,10 @@ TEST(GausslifeProgram, PracticeAnswersRightAndWrongAndACertificationIsRegistered
     EXPECT_TRUE(holds("Example (Part 3) Page 2 of 2", "2.72"));
     EXPECT_TRUE(
         holds("Example (Part 3) Page 2 of 2", "Table excerpt: row 1.2, column 0.08: 0.3997"));
+    // Table 1's button stands inside the page's text.
+    EXPECT_TRUE(holds("Example (Part 3) Page 2 of 2",
+                      "be found using the table by looking inside the table for the probability "
+                      "\n[Table 1 button]\n"));
     // The z-score's fraction is stacked; the transcript writes it on one line.
     EXPECT_TRUE(holds("Using the Standard Normal Table", "z = (T - \xC2\xB5)/sigma"));
     EXPECT_TRUE(holds("Solution", "You were asked to find"));

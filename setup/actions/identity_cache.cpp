@@ -26,7 +26,8 @@ IdentityRoots IdentityRoots::current() {
   IdentityRoots roots;
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (!data.isEmpty()) roots.user = windowsForm(data + QStringLiteral("/marlowick-setup/"));
-  roots.machine = QStringLiteral("C:\\ProgramData\\marlowick-setup\\");
+  roots.commonData = QStringLiteral("C:\\ProgramData\\");
+  roots.machine = roots.commonData + QStringLiteral("marlowick-setup\\");
   return roots;
 }
 

@@ -29,6 +29,8 @@ namespace setup {
 struct IdentityRoots {
   QString user;
   QString machine;
+  // The machine's application data, where software tags are registered.
+  QString commonData;
   // The roots of this user and this machine.
   static IdentityRoots current();
 };

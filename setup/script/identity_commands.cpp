@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
 
 #include "setup/actions/identity_cache.h"
 #include "setup/actions/swid_tags.h"
@@ -189,6 +190,7 @@ void Interpreter::bootstrap() {
 // The tags are written only for a build with a registration identifier and
 // when both their folders are there or can be made.
 std::optional<Interpreter::SwidTags> Interpreter::swidTags() const {
+  if (state_.identityRoots.commonData.isEmpty()) return std::nullopt;
   SwidProduct product;
   product.regid = vars_.ExpandCompilerVariables(QStringLiteral("#SWID#"));
   if (product.regid.isEmpty() || product.regid == u"#SWID#") return std::nullopt;
@@ -207,7 +209,7 @@ std::optional<Interpreter::SwidTags> Interpreter::swidTags() const {
   }
   SwidTags tags{product,
                 {IncludeBackslash(vars_.NormalizePath(QStringLiteral("$TARGETDIR$"))),
-                 QStringLiteral("C:\\ProgramData\\") + product.regid + u'\\'},
+                 IncludeBackslash(state_.identityRoots.commonData) + product.regid + u'\\'},
                 name};
   return tags;
 }
@@ -232,6 +234,20 @@ void Interpreter::deleteSwidTags() {
   for (const QString& folder : tags->folders) QFile::remove(nativeFile(folder + tags->fileName));
   for (qsizetype i = tags->folders.size() - 1; i >= 0; --i)
     QDir().rmdir(nativeFile(tags->folders[i]));  // only when empty
+}
+
+// "Transform Instance": a run that found the product installed becomes a
+// new instance beside it, with codes of its own, and decides afresh.
+void Interpreter::cmdTransformInstance() {
+  if (!TextToBool(vars_.GetVariableValue(QStringLiteral("NEWINSTANCE")))) return;
+  if (QFileInfo::exists(nativeFile(state_.exeFolder + state_.setupName + QStringLiteral(".msp"))))
+    return;  // a patch changes the installed instance
+  auto code = [] { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); };
+  state_.payload.productCode = code();
+  state_.payload.identityGuid = code();
+  state_.log.append(QStringLiteral("      Transform Instance: a new instance %1 of revision %2")
+                        .arg(state_.payload.productCode, state_.payload.identityGuid));
+  bootstrap();
 }
 
 void Interpreter::recordInstallation() {
@@ -353,6 +369,20 @@ void Interpreter::removeInstallationRecord() {
         log.append(QStringLiteral("      The record %1 is damaged (%2); it is left as it is.")
                        .arg(path, read.error));
     }
+}
+
+// A web package setup built not to keep its sources gives up its downloaded
+// blocks when the script ends; only the offline block stays. Errors are
+// passed over.
+void Interpreter::trimCachedSources() {
+  if (state_.payload.cacheMode != 2 ||
+      vars_.ExpandCompilerVariables(QStringLiteral("#CACHESOURCES#"))
+              .compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0)
+    return;
+  const QString data = nativeFile(webDataFolder());
+  for (const QString& block : QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (block.compare(QLatin1String("OFFLINE"), Qt::CaseInsensitive) != 0)
+      QDir(data + u'/' + block).removeRecursively();
 }
 
 void Interpreter::saveCachedSelections() {

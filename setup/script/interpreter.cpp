@@ -101,6 +101,8 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Set Component Visibility", &Interpreter::cmdSetComponentVisibility},
       {"Save Feature Selections", &Interpreter::cmdSaveFeatureSelections},
       {"Load Feature Selections", &Interpreter::cmdLoadFeatureSelections},
+      {"Run Light Mode Setup", &Interpreter::cmdRunLightModeSetup},
+      {"Transform Instance", &Interpreter::cmdTransformInstance},
       {"Check Process", &Interpreter::cmdCheckProcess},
       {"Check Service", &Interpreter::cmdCheckService},
       {"Check Computer", &Interpreter::cmdCheckComputer},
@@ -171,6 +173,7 @@ ScriptEnd Interpreter::run() {
   }
   log.append(QStringLiteral("    </zorb>"));
   log.append(QStringLiteral("    <ExitScript>"));
+  trimCachedSources();
   saveCachedSelections();
   releaseScriptResources();
   log.append(QStringLiteral("    </ExitScript>"));

@@ -193,6 +193,7 @@ class Interpreter {
 
   // Other programs (run_commands.cpp).
   void cmdRunProgram();
+  void cmdRunLightModeSetup();
 
   // Changes to the machine (install_commands.cpp).
   QString commandHeader() const;
@@ -254,6 +255,8 @@ class Interpreter {
   void recordInstallation();
   void removeInstallationRecord();
   void saveCachedSelections();
+  void trimCachedSources();
+  void cmdTransformInstance();
   struct SwidTags {
     SwidProduct product;
     QStringList folders;  // the installation folder, the registration folder

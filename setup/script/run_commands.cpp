@@ -2,10 +2,12 @@
 // script asks, waited for on a worker thread. The parameters text is split into arguments as a
 // Windows command line is; the program runs in its own folder. There are no
 // console windows here, so the hidden field changes nothing.
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
 #include "platform/base/process.h"
+#include "setup/actions/light_mode.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/truth.h"
 #include "setup/script/interpreter.h"
@@ -102,6 +104,43 @@ void Interpreter::cmdRunProgram() {
   if (result.isEmpty() || ended_) return;
   vars_.EnsureDefined(result, writer());
   vars_.SetVariable(result, QString::number(code), writer());
+}
+
+// "Run Light Mode Setup": the setup's own engine with a prepared script
+// content, run under the prepared file's name and waited for like "Run
+// Program"; the prepared file is put back afterwards. The archive library is
+// placed beside it only when that folder has none of its own, and only that
+// copy is taken away again.
+void Interpreter::cmdRunLightModeSetup() {
+  const QString file = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1))));
+  if (!MakeLightModeSetup(nativeFile(state_.exeFile), file)) {
+    state_.log.append(
+        QStringLiteral("      Run Light Mode Setup: the light-mode setup %1 cannot be made")
+            .arg(file));
+    setResult(f(2), QStringLiteral("-1"));
+    return;
+  }
+  const QString library = QFileInfo(file).absolutePath() + QStringLiteral("/kel.lib");
+  const bool libraryCopied =
+      !QFileInfo::exists(library) &&
+      QFile::copy(nativeFile(state_.exeFolder + QStringLiteral("kel.lib")), library);
+  struct Run {
+    QString program;
+    QStringList arguments;
+    bool wait = false;
+    int code = -1;
+  };
+  auto run = std::make_shared<Run>(Run{
+      file, SplitCommandLine(vars_.NormalizePath(vars_.ExpandVariables(f(3)))), TextToBool(f(4))});
+  const WorkerOutcome waited = runWorker(
+      [run](const StopRequest&) {
+        run->code = RunProgram(run->program, run->arguments, run->wait);
+      },
+      QStringLiteral("Cancel at Light-Mode Time"));
+  if (libraryCopied) QFile::remove(library);
+  RestorePreparedFile(file);
+  if (ended_) return;
+  setResult(f(2), QString::number(waited.cancelled ? -314 : run->code));
 }
 
 }  // namespace setup::script

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "setup/actions/swid_tags.h"
 #include "setup/core/native_paths.h"
 #include "setup/tests/script_kit.h"
 
@@ -122,7 +123,7 @@ class Maintenance : public ::testing::Test {
           s.exeFolder = exeFolder;
           s.exeFile = exeFolder + "setup";
           s.system.administrator = true;
-          s.identityRoots = {win("user/"), win("machine/")};
+          s.identityRoots = {win("user/"), win("machine/"), win("common/")};
         });
     return r;
   }
@@ -249,6 +250,95 @@ Apply Changes | progress | SUCCESS | TRUE | FALSE
       "Set Variable | TARGETDIR | %SUITE%\nApply Changes | progress | SUCCESS | FALSE | TRUE\n");
   EXPECT_EQ(removal->var("SUCCESS"), "COMPLETE");
   EXPECT_TRUE(QFileInfo::exists(record("Ident.Cache")));
+}
+
+TEST(SoftwareTags, VersionNumbersAndText) {
+  const std::pair<const char*, std::array<quint32, 4>> versions[] = {
+      {"2.5", {2, 5, 0, 0}},   {"3.2.2.7", {3, 2, 2, 7}}, {"", {0, 0, 0, 0}},
+      {"1.x.3", {1, 0, 3, 0}}, {"4.1.9b", {4, 1, 9, 0}},  {"1.2.3.4.5", {1, 2, 3, 4}}};
+  for (const auto& [text, numbers] : versions)
+    EXPECT_EQ(setup::SwidVersionNumbers(text), numbers) << text;
+
+  const setup::SwidProduct product{"Tom & <Jerry>", "2.5", "Pellridge", "regid.2001-01.example",
+                                   true};
+  const QStringList lines = QString::fromUtf8(setup::SwidTagText(product)).split("\r\n");
+  ASSERT_EQ(lines.size(), 31);  // 30 lines, each ended by CR LF
+  EXPECT_EQ(lines[0], R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
+  EXPECT_EQ(lines[2],
+            "  <swid:entitlement_required_indicator>true</swid:entitlement_required_indicator>");
+  EXPECT_EQ(lines[3], "  <swid:product_title>Tom &amp; &lt;Jerry&gt;</swid:product_title>");
+  EXPECT_EQ(lines[8], "      <swid:minor>5</swid:minor>");
+  EXPECT_EQ(lines[9], "      <swid:build>0</swid:build>");
+  EXPECT_EQ(lines[22], "    <swid:unique_id>Tom &amp; &lt;Jerry&gt;</swid:unique_id>");
+  EXPECT_EQ(lines[25], "  <swid:tag_creator>");
+  EXPECT_EQ(lines[29], "</swid:software_identification_tag>");
+  EXPECT_EQ(setup::SwidTagFileName(product), "regid.2001-01.example_Tom & <Jerry>.swidtag");
+  EXPECT_EQ(setup::SwidTagFileName({"a/b", "1", "", "r", false}), "");
+  EXPECT_EQ(setup::SwidTagFileName({"t", "1", "", "..", false}), "");
+}
+
+TEST_F(Maintenance, SoftwareTagsComeAndGoWithTheInstallation) {
+  const char* tag = "regid.2001-01.example_Corvel.swidtag";
+  ASSERT_EQ(install()->var("SUCCESS"), "COMPLETE");
+  EXPECT_FALSE(QFileInfo::exists(file("common")));  // a build without a regid: no tags
+  run("Apply Changes | progress | SUCCESS | FALSE | TRUE\n");
+
+  const QString withTag = QStringLiteral(R"(@constant SWID=regid.2001-01.example
+Set Variable | TARGETDIR | %SUITE%
+@header 11
+Install Files | | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)");
+  ASSERT_EQ(run(withTag)->var("SUCCESS"), "COMPLETE");
+  const QByteArray text = readFile(file("Suite/") + tag);
+  EXPECT_TRUE(text.contains("<swid:product_title>Corvel</swid:product_title>")) << text.data();
+  EXPECT_TRUE(text.contains("<swid:regid>regid.2001-01.example</swid:regid>"));
+  EXPECT_EQ(readFile(file("common/regid.2001-01.example/") + tag), text);
+  const auto removal =
+      run("@constant SWID=regid.2001-01.example\n"
+          "Apply Changes | progress | SUCCESS | FALSE | TRUE\n");
+  EXPECT_EQ(removal->var("SUCCESS"), "COMPLETE");
+  EXPECT_FALSE(QFileInfo::exists(file("common/regid.2001-01.example")));
+  EXPECT_FALSE(QFileInfo::exists(file("Suite")));
+}
+
+TEST_F(Maintenance, ATransformedInstanceInstallsBesideTheFirst) {
+  ASSERT_EQ(install()->var("SUCCESS"), "COMPLETE");
+  const auto second = run(R"(Set Variable | BEFORE | $MAINTENANCE$
+Transform Instance
+Set Variable | TARGETDIR | %SUITE%2
+@header 11
+Install Files | | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)");
+  EXPECT_EQ(second->var("BEFORE"), "TRUE");
+  EXPECT_EQ(second->var("MAINTENANCE"), "FALSE");
+  EXPECT_EQ(second->var("NEWINSTANCE"), "FALSE");
+  EXPECT_EQ(second->var("SUCCESS"), "COMPLETE");
+  const QString code = second->var("PRODUCTCODE");
+  EXPECT_NE(code, kProduct);
+  EXPECT_EQ(code, code.toUpper());
+  EXPECT_TRUE(QFileInfo::exists(record("Ident.Cache")));
+  EXPECT_TRUE(QFileInfo::exists(file("machine/Ident.Cache/") + code));
+  EXPECT_TRUE(QFileInfo::exists(file("machine/") + second->var("REVISIONCODE") + "/instance.dat"));
+  EXPECT_TRUE(QFileInfo::exists(file("Suite2/prog")));
+  // The cached copy of a run that is no new instance leaves its codes alone.
+  EXPECT_EQ(
+      run("Transform Instance\n", {"/s"}, kPackage, QStringLiteral("machine/%1/").arg(kPackage))
+          ->var("PRODUCTCODE"),
+      kProduct);
+}
+
+TEST_F(Maintenance, AnInstalledProductIsKnownByItsCode) {
+  ASSERT_EQ(install()->var("SUCCESS"), "COMPLETE");
+  const auto r = run(QStringLiteral(R"(Is MSI Setup Installed | %1 | MINE
+Is MSI Setup Installed | {00000000-0000-0000-0000-000000000000} | OTHER
+Is MSI Setup Installed | ..\Ident.Cache\%1 | TRICK
+)")
+                         .arg(kProduct));
+  EXPECT_EQ(r->var("MINE"), "TRUE");
+  EXPECT_EQ(r->var("OTHER"), "FALSE");
+  EXPECT_EQ(r->var("TRICK"), "FALSE");
 }
 
 }  // namespace identity_cache_test

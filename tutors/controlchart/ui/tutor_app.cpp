@@ -1,8 +1,5 @@
 #include "tutors/controlchart/ui/tutor_app.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
@@ -50,9 +47,7 @@ ChartTutor::ChartTutor(const ChartProfile& profile, const TutorContent& content,
     ownLibrary_.reset(ledger_);
     library_ = ledger_;
   }
-  main_->onUnload = [this](int&) {
-    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-  };
+  shell::EndProgramOnUnload(*main_, ending_);
 }
 
 ChartTutor::~ChartTutor() {

@@ -2,6 +2,10 @@
 // of the standard normal tables, and one worked example, a jet engine whose
 // life is normal with mean 4 and standard deviation 1 hundred thousand
 // miles, in three parts.
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 #include "tutors/failuretime/gausslife/gauss_pages.h"
 #include "tutors/failuretime/gausslife/page_curves.h"
 #include "tutors/failuretime/gausslife/page_pieces.h"
@@ -237,15 +241,32 @@ void part3Page1(PageWriter& w) {
   w.Line({Black("Continued...")}, 3);
 }
 
-void part3Page2(PageWriter& w) {
+// The table buttons' pictures are 32 pixels square (design twips).
+constexpr double kTableButtonSide = 480;
+
+// Returns the top left corner of the table button it leaves room for in
+// its second line.
+std::pair<double, double> part3Page2(PageWriter& w) {
   w.Line({Black("For the Standard Normal distribution, the "), Blue("z"),
           Black(" value for which P(Z < "), Blue("z"), Black(") = "), Given(".10 "), Black("can ")},
          3);
-  w.Line({Black("be found using Table 1 by looking inside the table for the probability ")}, 3);
+  // Table 1's button stands in the line, 50 after its words and 100 before
+  // the rest; the line is
+  // centred on the button, which clears the lines above and below.
+  forms::Form& f = w.surface();
+  const double words = 3 * f.TextWidth("x") + f.TextWidth("be found using the ");
+  const double buttonTop = f.CurrentY() + 20;
+  const double gap = std::max(0.0, (kTableButtonSide - f.TextHeight("X")) / 2);
+  f.CurrentY(buttonTop + gap);
+  w.Line({Black("be found using the "),
+          At(words + 50 + kTableButtonSide + 100,
+             Black("table by looking inside the table for the probability "))},
+         3);
+  w.Note("[Table 1 button]");
+  f.CurrentY(buttonTop + kTableButtonSide + 20);
   w.Line({Black("closest to "), Blue(".40"), Black(" and then finding the associated z value.")},
          3);
   // The table's cell beside the curve of the tail.
-  forms::Form& f = w.surface();
   w.Down(150);
   const double excerptTop = f.CurrentY();
   f.CurrentX(3 * f.TextWidth("x"));
@@ -272,6 +293,7 @@ void part3Page2(PageWriter& w) {
   w.Line({Black("Thus, the service life that will produce an average wear out percent of only ")},
          3);
   w.Line({Black("10% is "), Red("2.72"), Black(" hundred thousand miles.")}, 3);
+  return {words + 50, buttonTop};
 }
 
 }  // namespace
@@ -311,7 +333,7 @@ std::string GaussPages::DrawLecture(PageWriter& page, int number) const {
       part3Page1(page);
       return "Example (Part 3) Page 1 of 2";
     case 9:
-      part3Page2(page);
+      std::tie(lectureButtonLeft_, lectureButtonTop_) = part3Page2(page);
       return "Example (Part 3) Page 2 of 2";
     default:
       return "";

@@ -229,14 +229,16 @@ std::vector<failuretime::TutorPages::TableButton> GaussPages::PageTableButtons()
   static const char* const kChosen[] = {"pic1.bmp", "pic2.bmp", "pic3.bmp"};
   static const char* const kPlain[] = {"pic4.bmp", "pic5.bmp", "pic6.bmp"};
   if (drawn_ == Drawn::Other) return {};
+  // Lecture page 9 shows Table 1's button alone, inside its text.
+  if (drawn_ == Drawn::Lecture9) return {{kPlain[1], lectureButtonLeft_, false, lectureButtonTop_}};
   std::vector<TableButton> buttons;
   const int chosen = drawn_ == Drawn::LookupPage ? SolutionTable()
                      : drawn_ == Drawn::Lecture7 ? ExampleTable()
                                                  : -1;
   for (int i = 0; i < 3; ++i) {
     const int table = kTables[i];
-    buttons.push_back(
-        {table == chosen ? kChosen[table] : kPlain[table], kLefts[i], table == chosen});
+    buttons.push_back({table == chosen ? kChosen[table] : kPlain[table], kLefts[i], table == chosen,
+                       drawn_ == Drawn::Lecture2 ? 4870.0 : -1.0});
   }
   return buttons;
 }

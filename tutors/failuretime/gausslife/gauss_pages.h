@@ -68,6 +68,8 @@ class GaussPages final : public failuretime::TutorPages {
   mutable Drawn drawn_ = Drawn::Other;
   // The look-up page's table-reading icons, as it placed them.
   mutable std::vector<LookupIcon> lookups_;
+  // Where lecture page 9 placed its table button in its text.
+  mutable double lectureButtonLeft_ = 0, lectureButtonTop_ = 0;
 };
 
 // The look-up rows of a region, as the second solution page and the

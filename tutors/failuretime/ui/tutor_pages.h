@@ -64,6 +64,9 @@ class TutorPages {
     std::string picture;
     double left = 0;
     bool chosen = false;
+    // The top on the page (the surface's units); below 0 the row at the
+    // page's foot.
+    double top = -1;
   };
   virtual std::vector<TableButton> PageTableButtons() const { return {}; }
   // Button `index` was clicked: 0 when the page is to be drawn again (the

@@ -244,7 +244,7 @@ void TutorWindow::showTableButtons() {
       continue;
     }
     // The box takes its picture's size.
-    b.Move(buttons[i].left, 5700);
+    b.Move(buttons[i].left, buttons[i].top >= 0 ? buttons[i].top : 5700);
     shell::LoadPictureFile(b, buttons[i].picture);
     b.Enabled(!buttons[i].chosen);
     b.Visible(true);

@@ -1,8 +1,5 @@
 #include "tutors/netdiagram/ui/netdiagram_app.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
@@ -67,9 +64,7 @@ NetdTutor::NetdTutor(forms::RandomSource& random)
   tutor_ = std::make_unique<content::TutorWindow>(*this);
   spt1_ = std::make_unique<StudentTableWindow>("frmSpt1", true);
   demo_ = std::make_unique<DemoWindow>(*this);
-  main_->onUnload = [this](int&) {
-    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-  };
+  shell::EndProgramOnUnload(*main_, ending_);
 }
 
 NetdTutor::~NetdTutor() = default;

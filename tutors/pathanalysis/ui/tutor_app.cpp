@@ -1,8 +1,5 @@
 #include "tutors/pathanalysis/ui/tutor_app.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
@@ -48,9 +45,7 @@ PathTutor::PathTutor(forms::RandomSource& random)
   answer_ = std::make_unique<AnswerWindow>();
   previous_ = std::make_unique<PreviousAnswersWindow>();
   select_ = std::make_unique<SelectWindow>();
-  main_->onUnload = [this](int&) {
-    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-  };
+  shell::EndProgramOnUnload(*main_, ending_);
 }
 
 PathTutor::~PathTutor() = default;

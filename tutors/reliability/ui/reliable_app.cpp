@@ -1,8 +1,5 @@
 #include "tutors/reliability/ui/reliable_app.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
@@ -83,9 +80,7 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
   m.onQueryUnload = [this](int& cancel, int) {
     if (!ConfirmQuit()) cancel = 1;
   };
-  m.onUnload = [this](int&) {
-    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-  };
+  shell::EndProgramOnUnload(m, ending_);
 
   AnswerBox& a = *answer_;
   a.okbutn.onClick = [this] { SubmitAnswerBox(); };

@@ -1,7 +1,9 @@
 #include "tutors/reliability/ui/windows.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
 #include "shell/forms/menu_items.h"
 #include "shell/scaling.h"
@@ -283,12 +285,28 @@ void ProblemWindow::ShowTableProblem(const std::string& text,
 
 void ProblemWindow::applyTableSizes() {
   const shell::ShellState& s = shell::state();
-  // Row 1 holds the headings (two lines), the others one line each.
+  // Row 1 holds the headings (two lines), the others one line each, with room
+  // about them; all of them within the grid, which shows them without a
+  // scroll bar (at the large font factors a roomy row would leave the grid).
   Grid1.RowHeight(1, std::round(450 * s.YFactor) / 20.0);
   const double line = std::round(TextWidth("W") * s.XFactor * 9 / 8);
-  for (int r = 2; r <= Grid1.MaxRows(); ++r) Grid1.RowHeight(r, line / 20.0 * 2.2);
-  for (int c = 1; c <= 4; ++c)
+  const int rows = Grid1.MaxRows() - 1;
+  const double left = Grid1.InnerHeight() - Grid1.RowHeight(1) * 20;
+  // Whole pixels, as the rows are drawn.
+  const double pixel = forms::twipsPerPixelY();
+  const double each =
+      rows > 0 ? std::min(line * 2.2, std::floor(left / rows / pixel) * pixel) : line;
+  for (int r = 2; r <= Grid1.MaxRows(); ++r) Grid1.RowHeight(r, each / 20.0);
+  double across = 0;
+  for (int c = 1; c <= 4; ++c) {
     Grid1.ColWidth(c, Grid1.TwipsToColWidth(std::round(1000 * s.XFactor)));
+    across += Grid1.ColWidthToTwips(Grid1.ColWidth(c));
+  }
+  // The columns drawn in whole pixels may come to more than the grid holds:
+  // the last one gives the difference up.
+  if (across > Grid1.InnerWidth())
+    Grid1.ColWidth(4, Grid1.ColWidth(4) - Grid1.TwipsToColWidth(across - Grid1.InnerWidth()) -
+                          Grid1.TwipsToColWidth(forms::twipsPerPixelX()));
 }
 
 // ---------------------------------------------------------------- the answer box

@@ -1,8 +1,5 @@
 #include "tutors/taskstations/ui/tasks_app.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
@@ -99,9 +96,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
   m.onQueryUnload = [this](int& cancel, int) {
     if (!ConfirmQuit()) cancel = 1;
   };
-  m.onUnload = [this](int&) {
-    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-  };
+  shell::EndProgramOnUnload(m, ending_);
   m.demomenu.onClick = [this] { StartDemonstration(); };
   m.pracmenu.onClick = [this] { StartPractice(); };
   m.certmode.onClick = [this] { StartCertification(); };

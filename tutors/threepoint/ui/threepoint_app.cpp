@@ -1,7 +1,5 @@
 #include "tutors/threepoint/ui/threepoint_app.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
@@ -157,9 +155,7 @@ ThreePointTutor::ThreePointTutor(forms::RandomSource& random)
   flow_ = std::make_unique<QuestionFlow>(session, problem, drawing, selection, *flowHost_);
   tutor_ = std::make_unique<TutorLink>(*this);
   editor_ = std::make_unique<network::NetworkEditor>(drawing, network::EditorPolicy{});
-  main_->onUnload = [this](int&) {
-    if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-  };
+  shell::EndProgramOnUnload(*main_, ending_);
 }
 
 ThreePointTutor::~ThreePointTutor() {

@@ -19,6 +19,7 @@
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
+#include "tutors/controlchart/ui/tests/chart_tutor_fixture.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::rchart {
@@ -32,38 +33,16 @@ class NoLibrary final : public CertificateLibrary {
   std::int32_t CertificationSeries() override { return -1; }
 };
 
-class RChartWindows : public ::testing::Test {
+class RChartWindows : public ui::testing::ChartTutorTest<RChartProfile, RChartContent, NoLibrary> {
  protected:
-  void SetUp() override {
-    shell::resetState();
-    platform::gui::resetScript();
-    platform::gui::pushAnswer(QStringLiteral("# scripted"));
-    platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{640, 480, 15, 15});
-    shell::SetProgramFolder(platform::paths::windowsPath(platform::paths::suiteFolder()));
-    tutor_ = std::make_unique<ui::ChartTutor>(profile_, content_, random_, &library_);
-    StudentDetails student;
-    std::snprintf(student.name, sizeof student.name, "%s", "Ann Lee");
-    tutor_->StartWithStudent(student);
-    forms::DoEvents();
-  }
-  void TearDown() override {
-    tutor_.reset();
-    forms::DoEvents();
-    platform::gui::resetScript();
-    platform::gui::setScreenMetricsOverride(std::nullopt);
-  }
+  RChartWindows() : ChartTutorTest({5, platform::gui::ScreenMetrics{640, 480, 15, 15}}) {}
+
   FactorsWindow& factors() {
     auto* w = dynamic_cast<FactorsWindow*>(content_.OwnTable(*tutor_));
     EXPECT_NE(w, nullptr);
     w->Load();
     return *w;
   }
-
-  RChartProfile profile_;
-  RChartContent content_;
-  TwisterRandom random_{5};
-  NoLibrary library_;
-  std::unique_ptr<ui::ChartTutor> tutor_;
 };
 
 TEST_F(RChartWindows, TheTableButtonOpensTheFactorTable) {

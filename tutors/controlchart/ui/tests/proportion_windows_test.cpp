@@ -20,49 +20,23 @@
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
+#include "tutors/controlchart/ui/tests/proportion_tutor_fixture.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {
 namespace {
 
-class NoHelp final : public TutorContent {
- public:
-  void DrawHelpPage(HelpWindow&, int) const override {}
-};
-
-class ProportionWindows : public ::testing::Test {
+class ProportionWindows : public testing::ProportionTutorTest {
  protected:
-  void SetUp() override {
-    shell::resetState();
-    platform::gui::resetScript();
-    platform::gui::pushAnswer(QStringLiteral("# scripted"));
-    platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{800, 600, 15, 15});
-    shell::SetProgramFolder(platform::paths::windowsPath(platform::paths::suiteFolder()));
-    tutor_ = std::make_unique<ChartTutor>(profile_, content_, random_, &library_);
-    StudentDetails student;
-    std::snprintf(student.name, sizeof student.name, "%s", "Ann Lee");
-    std::snprintf(student.code, sizeof student.code, "%s", "A1234");
-    tutor_->StartWithStudent(student);
-    forms::DoEvents();
-  }
-  void TearDown() override {
-    tutor_.reset();
-    forms::DoEvents();
-    platform::gui::resetScript();
-    platform::gui::setScreenMetricsOverride(std::nullopt);
-  }
+  ProportionWindows()
+      : ChartTutorTest({23, platform::gui::ScreenMetrics{800, 600, 15, 15}, "A1234"}) {}
+
   // Answers the current step rightly and submits it from the answer window.
   void answerRight() {
     kit::GiveStepAnswer(tutor_->Engine(), true);
     tutor_->limits().submit.click();
     forms::DoEvents();
   }
-
-  kit::ProportionProfile profile_;
-  NoHelp content_;
-  TwisterRandom random_{23};
-  kit::RecordingLibrary library_;
-  std::unique_ptr<ChartTutor> tutor_;
 };
 
 TEST_F(ProportionWindows, NextSampleIsOneCountAndItsProportion) {

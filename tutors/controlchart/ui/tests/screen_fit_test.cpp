@@ -24,41 +24,15 @@
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
+#include "tutors/controlchart/ui/tests/proportion_tutor_fixture.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::ui {
 namespace {
 
-class NoHelp final : public TutorContent {
- public:
-  void DrawHelpPage(HelpWindow&, int) const override {}
-};
-
-class ScreenFit : public ::testing::Test {
+class ScreenFit : public testing::ProportionTutorTest {
  protected:
-  void SetUp() override {
-    shell::resetState();
-    platform::gui::resetScript();
-    platform::gui::pushAnswer(QStringLiteral("# scripted"));
-    shell::SetProgramFolder(platform::paths::windowsPath(platform::paths::suiteFolder()));
-    tutor_ = std::make_unique<ChartTutor>(profile_, content_, random_, &library_);
-    StudentDetails student;
-    std::snprintf(student.name, sizeof student.name, "%s", "Ann Lee");
-    std::snprintf(student.code, sizeof student.code, "%s", "A1234");
-    tutor_->StartWithStudent(student);
-    forms::DoEvents();
-  }
-  void TearDown() override {
-    tutor_.reset();
-    forms::DoEvents();
-    platform::gui::resetScript();
-  }
-
-  kit::ProportionProfile profile_;
-  NoHelp content_;
-  TwisterRandom random_{23};
-  kit::RecordingLibrary library_;
-  std::unique_ptr<ChartTutor> tutor_;
+  ScreenFit() : ChartTutorTest({23, std::nullopt, "A1234"}) {}
 };
 
 TEST_F(ScreenFit, SessionWindowsFitTheWorkArea) {
@@ -73,13 +47,13 @@ TEST_F(ScreenFit, SessionWindowsFitTheWorkArea) {
     const char* name;
     forms::Form& form;
   };
-  for (const Window& w : {Window{"problem", tutor_->Sample()}, Window{"answer", tutor_->limits()}}) {
+  for (const Window& w :
+       {Window{"problem", tutor_->Sample()}, Window{"answer", tutor_->limits()}}) {
     ASSERT_TRUE(w.form.frame()->isVisible()) << w.name;
     const QRect placed = w.form.frame()->geometry();
-    EXPECT_TRUE(room.contains(placed)) << w.name << " window at " << placed.x() << "," << placed.y()
-                                       << " " << placed.width() << "x" << placed.height()
-                                       << " in a work area of " << room.width() << "x"
-                                       << room.height();
+    EXPECT_TRUE(room.contains(placed))
+        << w.name << " window at " << placed.x() << "," << placed.y() << " " << placed.width()
+        << "x" << placed.height() << " in a work area of " << room.width() << "x" << room.height();
   }
   EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
@@ -93,9 +67,9 @@ TEST_F(ScreenFit, SessionWindowsFitTheWorkArea) {
     ASSERT_NE(button->widget(), nullptr);
     if (!button->widget()->isVisible()) continue;
     const QRect at = button->widget()->geometry();
-    EXPECT_TRUE(client.contains(at)) << "a button at " << at.x() << "," << at.y() << " "
-                                     << at.width() << "x" << at.height() << " in a window of "
-                                     << client.width() << "x" << client.height();
+    EXPECT_TRUE(client.contains(at))
+        << "a button at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height()
+        << " in a window of " << client.width() << "x" << client.height();
   }
 }
 
