@@ -371,6 +371,20 @@ void Interpreter::removeInstallationRecord() {
     }
 }
 
+// A web package setup built not to keep its sources gives up its downloaded
+// blocks when the script ends; only the offline block stays. Errors are
+// passed over.
+void Interpreter::trimCachedSources() {
+  if (state_.payload.cacheMode != 2 ||
+      vars_.ExpandCompilerVariables(QStringLiteral("#CACHESOURCES#"))
+              .compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0)
+    return;
+  const QString data = nativeFile(webDataFolder());
+  for (const QString& block : QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (block.compare(QLatin1String("OFFLINE"), Qt::CaseInsensitive) != 0)
+      QDir(data + u'/' + block).removeRecursively();
+}
+
 void Interpreter::saveCachedSelections() {
   if (cacheRemoved_ || !identityCacheKept() || vars_.remembered().isEmpty()) return;
   const QString native =

@@ -173,6 +173,7 @@ ScriptEnd Interpreter::run() {
   }
   log.append(QStringLiteral("    </zorb>"));
   log.append(QStringLiteral("    <ExitScript>"));
+  trimCachedSources();
   saveCachedSelections();
   releaseScriptResources();
   log.append(QStringLiteral("    </ExitScript>"));

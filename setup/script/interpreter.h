@@ -255,6 +255,7 @@ class Interpreter {
   void recordInstallation();
   void removeInstallationRecord();
   void saveCachedSelections();
+  void trimCachedSources();
   void cmdTransformInstance();
   struct SwidTags {
     SwidProduct product;

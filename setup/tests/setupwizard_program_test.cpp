@@ -525,9 +525,9 @@ TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
   for (int i = 0; i < 600 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(launcher)); ++i)
     QThread::msleep(100);
 
-  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\');
+  // Started again, the setup finds the suite installed and offers its removal.
   answer("field:REMOVE=1\nNext\nNext\nFinish\n");
-  r = start(SUITE_SETUP, {target, "MAINTENANCE=TRUE"}, environment);
+  r = start(SUITE_SETUP, {}, environment);
   EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
   EXPECT_EQ(pages(), QStringList({"maintenance Next", "startinstallation Next", "finish Finish"}));
   EXPECT_FALSE(QFileInfo::exists(folder));

@@ -270,4 +270,16 @@ TEST_F(Blocks, TheOfflineBlockIsCopiedFromTheSetupsDataFolder) {
   EXPECT_EQ(server_.requests(), 0);
 }
 
+// A setup built not to keep its sources drops its downloaded blocks when the
+// script ends, all but the offline block; by default they are kept.
+TEST_F(Blocks, DownloadedBlocksGoAtTheEndUnlessTheSourcesAreKept) {
+  for (const bool kept : {true, false}) {
+    writeFile(block("blockA/file.txt"), "block A");
+    writeFile(block("OFFLINE/11/G1/prog"), "program");
+    start(kept ? QStringLiteral("Comment") : QStringLiteral("@constant CACHESOURCES=FALSE"));
+    EXPECT_EQ(QFileInfo::exists(block("blockA")), kept);
+    EXPECT_EQ(readFile(block("OFFLINE/11/G1/prog")), "program");
+  }
+}
+
 }  // namespace web_commands_test
