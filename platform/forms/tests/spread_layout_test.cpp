@@ -330,4 +330,26 @@ TEST(SpreadEditing, MakingCellsActiveAsksQtForNoEditItCannotStart) {
   f.Unload();
 }
 
+// Scrolled to the last column or row (ShowCell of the last cell, the end of
+// a scroll bar), the grid shows whole columns and rows from its left and top
+// edges: none is cut at the edge where the scrolling began.
+TEST(SpreadScrolling, AtTheEndTheFirstColumnAndRowShownStandWhole) {
+  SheetForm f;
+  f.Show();
+  f.grid.MaxCols(9);
+  f.grid.MaxRows(30);
+  for (int c = 1; c <= 9; ++c) f.grid.ColWidth(c, 11 + (c % 3) * 3);
+  f.grid.ShowCell(9, 30);
+  QApplication::processEvents();
+  QTableView* view = viewOf(f.grid);
+  ASSERT_EQ(view->horizontalScrollBar()->value(), view->horizontalScrollBar()->maximum());
+  ASSERT_GT(view->horizontalScrollBar()->maximum(), 0);
+  const int firstCol = view->columnAt(0), firstRow = view->rowAt(0);
+  EXPECT_EQ(view->columnViewportPosition(firstCol), 0) << "column " << firstCol + 1;
+  EXPECT_EQ(view->rowViewportPosition(firstRow), 0) << "row " << firstRow + 1;
+  const int lastRight = view->columnViewportPosition(8) + view->columnWidth(8);
+  EXPECT_LE(lastRight, view->viewport()->width()) << "the last column shows whole too";
+  f.Unload();
+}
+
 }  // namespace spread_layout_test
