@@ -89,11 +89,12 @@ void pointer(PageWriter& w, double x1, double y1, double x2, double y2, const st
   smallLabel(w, label, x2 > x1 ? x2 + 30 : x2 - 30 - width, y2 - height / 2, colour);
 }
 
-// The curve's variable, right of its axis on the axis line.
-void besideCurve(PageWriter& w, double right, double gap, Piece letter) {
+// The curve's variable, right of its axis on the axis line (by default the
+// cursor's line).
+void besideCurve(PageWriter& w, double right, double gap, Piece letter, double axisY = -1) {
   forms::Form& f = w.surface();
   const double backX = f.CurrentX(), backY = f.CurrentY();
-  f.CurrentY(backY - f.TextHeight("T") / 2);
+  f.CurrentY((axisY >= 0 ? axisY : backY) - f.TextHeight("T") / 2);
   w.LineAt(right + gap, {std::move(letter)});
   f.CurrentX(backX);
   f.CurrentY(backY);
@@ -211,14 +212,14 @@ void normalTable(PageWriter& w) {
   tableButtonLabels(w);
 }
 
-void example(PageWriter& w, const char* part, std::vector<const char*> question) {
+void example(PageWriter& w, const char* part, const std::vector<std::vector<Piece>>& question) {
   w.Line({Black("The life of a jet engine can be modeled using a Normal distribution with a ")}, 3);
   w.Line({Mtbf("mean "), Black("of "), Mtbf("4 "), Black("hundred thousand miles and a "),
           Red("standard deviation "), Black("of "), Red("1 "), Black("hundred thousand miles.")},
          3);
   w.Blank();
-  w.Line({Blue(part), Black(":  "), Black(question[0])}, 3);
-  for (std::size_t i = 1; i < question.size(); ++i) w.Line({Black(question[i])}, 9);
+  w.Line(Join({Blue(part), Black(":  ")}, question[0]), 3);
+  for (std::size_t i = 1; i < question.size(); ++i) w.Line(question[i], 9);
   w.Blank();
   w.Line({Blue("Solution")}, 3);
   w.Line({Black("In the problem, we are given "), Mu(), Black(" = "), Mtbf("4"), Black(" and "),
@@ -228,9 +229,9 @@ void example(PageWriter& w, const char* part, std::vector<const char*> question)
 
 void part1Page1(PageWriter& w) {
   example(w, "Part 1",
-          {"The manufacturer has decided to offer a service warranty equal to the ",
-           "mean service life.  Find the probability that a given jet engine will fail",
-           "before the end of the warranty period. "});
+          {{Black("The manufacturer has decided to offer a service warranty equal to the ")},
+           {Black("mean service life.  Find the probability that a given jet engine will fail")},
+           {Black("before the end of the warranty period. ")}});
   w.Line({Black("The average service life is "), Mtbf("4"),
           Black(" hundred thousand miles.  The probability that an ")},
          3);
@@ -243,7 +244,8 @@ void part1Page1(PageWriter& w) {
   c.region = {Region::Lower, 4, 0};
   c.mean = 4;
   c.sd = 1;
-  DrawPageCurve(w, 2500, c);
+  const double axisY = w.surface().CurrentY();
+  besideCurve(w, DrawPageCurve(w, 2500, c), 100, Given("T"), axisY);
   w.Line({Black("The symbolic representation of the problem is")}, 3);
   w.Line({Black("P("), Given("T"), Black(" < "), Given("4"), Black(").")}, 25);
   fractionLine(w, Join({Black("The z-score is ")}, zScore()), 3);
@@ -264,7 +266,8 @@ void part1Page2(PageWriter& w) {
   PageCurve c;
   c.region = {Region::Lower, 0, 0};
   c.caption = true;
-  DrawPageCurve(w, 2500, c);
+  const double axisY = w.surface().CurrentY();
+  besideCurve(w, DrawPageCurve(w, 2500, c), 200, Black("z"), axisY);
   w.Line(
       {Black(
           "The total probability under the curve of a Normal distribution is one.  Since zero ")},
@@ -280,8 +283,8 @@ void part1Page2(PageWriter& w) {
 
 void part2Page1(PageWriter& w) {
   example(w, "Part 2",
-          {"Find the probability that a given jet engine will function for more than ",
-           "6 hundred thousand miles."});
+          {{Black("Find the probability that a given jet engine will function for more than ")},
+           {Given("6"), Black(" hundred thousand miles.")}});
   w.Line({Black("The probability that a jet engine will function for more than "), Given("6 "),
           Black("hundred thousand ")},
          3);
@@ -322,7 +325,7 @@ void part2Page2(PageWriter& w) {
                25);
   w.Line({Black("=  P(z > "), Blue("2"), Black(")")}, 30);
   w.Line({Black("Our problem can now be represented using the Standard Normal distribution.")}, 3);
-  w.Down(850);
+  w.Down(1100);
   forms::Form& f = w.surface();
   PageCurve c;
   c.region = {Region::Upper, 2, 0};
@@ -334,7 +337,8 @@ void part2Page2(PageWriter& w) {
 
 void part3Page1(PageWriter& w) {
   example(w, "Part 3",
-          {"Find the service life that will produce an average wear out percent ", "of 10%. "});
+          {{Black("Find the service life that will produce an average wear out percent ")},
+           {Black("of "), Given("10%"), Black(". ")}});
   w.Line({Black("In this problem, we are given a probability (''an average wear out percent of "),
           Given("10%"), Black("'')")},
          3);
@@ -348,7 +352,8 @@ void part3Page1(PageWriter& w) {
   c.region = {Region::Lower, -1.28f, 0};
   c.label = ".10";
   c.marks = true;
-  DrawPageCurve(w, 3000, c);
+  const double axisY = w.surface().CurrentY();
+  besideCurve(w, DrawPageCurve(w, 3000, c), 100, Given("T"), axisY);
   w.Line({Black("Continued...")}, 3);
 }
 
