@@ -664,6 +664,11 @@ void Form::applyGeometry() {
   } else {
     frame()->setMinimumSize(0, 0);
     frame()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Not shown yet, a maximized window already has the screen's size, as on
+    // Windows: what its Load handler draws into the boxes aligned to its
+    // edges spans the size the window shows at.
+    if (windowState_ == vbMaximized && frame()->isWindow() && !frame()->isVisible())
+      if (QScreen* screen = frame()->screen()) frame()->setGeometry(screen->availableGeometry());
   }
   applyingGeometry_ = false;
   layoutClient();

@@ -199,6 +199,22 @@ class SpreadView : public QTableView {
       return;
     }
     QTableView::scrollContentsBy(dx, dy);
+    // Scrolled to its end the table would put its last column (row) flush
+    // with the right (bottom) edge and cut the first one shown; the grid
+    // scrolls by whole columns and rows, so the first one stands whole at
+    // the edge and room is left after the last.
+    bool moved = false;
+    auto wholeAtEdge = [&moved](QHeaderView* header, const QScrollBar* bar) {
+      if (bar->maximum() <= 0 || bar->value() != bar->maximum()) return;
+      const int before = header->offset();
+      header->setOffsetToSectionPosition(bar->value());
+      moved = moved || header->offset() != before;
+    };
+    if (horizontalScrollMode() == ScrollPerItem && dx != 0)
+      wholeAtEdge(horizontalHeader(), horizontalScrollBar());
+    if (verticalScrollMode() == ScrollPerItem && dy != 0)
+      wholeAtEdge(verticalHeader(), verticalScrollBar());
+    if (moved) viewport()->update();
   }
   void updateGeometries() override {
     Spread* s = spread();

@@ -131,12 +131,41 @@ class ClassicStyle final : public QProxyStyle {
       }
     }
     const EnabledLook look(option, widget);
+    // The toolkit's own heading asks its own style for the place of the
+    // text; the heading is drawn here so that the text takes the place below.
+    if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        element == CE_Header && header != nullptr) {
+      painter->save();
+      painter->setClipRect(option->rect, Qt::IntersectClip);
+      QProxyStyle::drawControl(CE_HeaderSection, header, painter, widget);
+      QStyleOptionHeader label = *header;
+      label.rect = subElementRect(SE_HeaderLabel, header, widget);
+      if (label.rect.isValid()) proxy()->drawControl(CE_HeaderLabel, &label, painter, widget);
+      if (header->sortIndicator != QStyleOptionHeader::None) {
+        QStyleOptionHeader arrow = *header;
+        arrow.rect = QProxyStyle::subElementRect(SE_HeaderArrow, header, widget);
+        drawPrimitive(PE_IndicatorHeaderArrow, &arrow, painter, widget);
+      }
+      painter->restore();
+      return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
   }
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
     const EnabledLook look(option, widget);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+  // A heading's text keeps the toolkit's margins at its sides but only one
+  // pixel above and below, as the grids draw their headings: a heading
+  // broken into lines fills the height of its row without being cut.
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget) const override {
+    QRect r = QProxyStyle::subElementRect(element, option, widget);
+    if (element != SE_HeaderLabel || option == nullptr) return r;
+    r.setTop(option->rect.top() + 1);
+    r.setBottom(option->rect.bottom() - 1);
+    return r;
   }
   // A menu bar with a right-hand group sets the items after its separator at
   // its right end (the separator itself is not drawn).

@@ -161,7 +161,6 @@ void Interpreter::bootstrap() {
   } else {
     components_.ClearComponentLists();
     components_.DefineComponent(QStringLiteral("ZORB-PREDEF-COMPONENT"), {}, true);
-    pending_ = {};
     if (kept) {
       const QString folder = nativeFile(cacheRoot(cacheScopeFor()) + package + u'\\');
       if (!LoadFeatureSelections(selections, folder + u'/' + base + QStringLiteral(".dat"), false,

@@ -304,11 +304,12 @@ Apply Changes | progress | SUCCESS | TRUE | FALSE
 
 TEST_F(Maintenance, ATransformedInstanceInstallsBesideTheFirst) {
   ASSERT_EQ(install()->var("SUCCESS"), "COMPLETE");
+  // What the script chose before the transform stays chosen.
   const auto second = run(R"(Set Variable | BEFORE | $MAINTENANCE$
-Transform Instance
 Set Variable | TARGETDIR | %SUITE%2
 @header 11
 Install Files | | | $TARGETDIR$
+Transform Instance
 Apply Changes | progress | SUCCESS | TRUE | FALSE
 )");
   EXPECT_EQ(second->var("BEFORE"), "TRUE");

@@ -73,6 +73,32 @@ TEST(Mdi, AMaximizedMainWindowFillsTheScreen) {
   main.Unload();
 }
 
+// A window designed maximized has the screen's size already while it loads:
+// a picture its Load handler draws into a box aligned to its bottom reaches
+// across the whole screen, not only across the size the window had before
+// it was shown.
+TEST(Mdi, AWindowDesignedMaximizedHasItsSizeInItsLoadHandler) {
+  class Maximized : public MainWindow {
+   protected:
+    void design() override {
+      MainWindow::design();
+      WindowState(vbMaximized);
+    }
+  };
+  std::vector<std::string> log;
+  Maximized main;
+  main.log = &log;
+  int boxWidth = 0;
+  main.onLoad = [&] { boxWidth = main.Picture2.widget()->width(); };
+  main.Show();
+  DoEvents();
+  QScreen* screen = main.frame()->screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(boxWidth, screen->availableGeometry().width());
+  EXPECT_EQ(main.Picture2.widget()->width(), screen->availableGeometry().width());
+  main.Unload();
+}
+
 TEST(Mdi, ChildrenLiveInTheClientAreaLeftByAlignedBoxes) {
   ScreenAt screen(640, 480, 15);
   std::vector<std::string> log;

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTableView>
 #include <cmath>
+#include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/gui/disabled_look.h"
 
 namespace spread_layout_test {
 
@@ -327,6 +333,66 @@ TEST(SpreadEditing, MakingCellsActiveAsksQtForNoEditItCannotStart) {
   }
   qInstallMessageHandler(before);
   for (const std::string& w : qtWarnings()) ADD_FAILURE() << w;
+  f.Unload();
+}
+
+// Scrolled to the last column or row (ShowCell of the last cell, the end of
+// a scroll bar), the grid shows whole columns and rows from its left and top
+// edges: none is cut at the edge where the scrolling began.
+TEST(SpreadScrolling, AtTheEndTheFirstColumnAndRowShownStandWhole) {
+  SheetForm f;
+  f.Show();
+  f.grid.MaxCols(9);
+  f.grid.MaxRows(30);
+  for (int c = 1; c <= 9; ++c) f.grid.ColWidth(c, 11 + (c % 3) * 3);
+  f.grid.ShowCell(9, 30);
+  QApplication::processEvents();
+  QTableView* view = viewOf(f.grid);
+  ASSERT_EQ(view->horizontalScrollBar()->value(), view->horizontalScrollBar()->maximum());
+  ASSERT_GT(view->horizontalScrollBar()->maximum(), 0);
+  const int firstCol = view->columnAt(0), firstRow = view->rowAt(0);
+  EXPECT_EQ(view->columnViewportPosition(firstCol), 0) << "column " << firstCol + 1;
+  EXPECT_EQ(view->rowViewportPosition(firstRow), 0) << "row " << firstRow + 1;
+  const int lastRight = view->columnViewportPosition(8) + view->columnWidth(8);
+  EXPECT_LE(lastRight, view->viewport()->width()) << "the last column shows whole too";
+  f.Unload();
+}
+
+// A heading broken into three lines in a row 30 points high (the sample
+// grid's heading row at its smallest) is drawn in the row's height less a
+// pixel above and below, so that its first and last lines are not cut.
+TEST(SpreadHeadings, AHeadingOfThreeLinesIsDrawnInTheRowsHeight) {
+  // Notes where the headings' texts are drawn.
+  class LabelPlaces final : public QProxyStyle {
+   public:
+    explicit LabelPlaces(QStyle* base) : QProxyStyle(base) {}
+    mutable std::vector<QRect> labels;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+      if (element == CE_HeaderLabel) labels.push_back(option->rect);
+      QProxyStyle::drawControl(element, option, painter, widget);
+    }
+  };
+  SheetForm f;
+  f.Show();
+  f.grid.DisplayColHeaders(true);
+  f.grid.HeadingWordWrap(true);
+  f.grid.ColWidth(1, 9);
+  f.grid.RowHeight(0, 30);
+  f.grid.SetText(1, 0, "Sample Standard Deviation");
+  QApplication::processEvents();
+  QHeaderView* header = viewOf(f.grid)->horizontalHeader();
+  const QString text = header->model()->headerData(0, Qt::Horizontal).toString();
+  ASSERT_EQ(text.count(QLatin1Char('\n')), 2) << text.toStdString();
+  LabelPlaces places(platform::gui::makeClassicStyle(QStyleFactory::create("Windows")));
+  header->setStyle(&places);
+  header->grab();
+  header->setStyle(nullptr);
+  ASSERT_FALSE(places.labels.empty());
+  const QRect label = places.labels.front();
+  EXPECT_EQ(label.top(), 1);
+  EXPECT_EQ(label.bottom(), header->height() - 2);
+  EXPECT_GT(label.left(), header->sectionViewportPosition(0)) << "the sides keep their margins";
   f.Unload();
 }
 

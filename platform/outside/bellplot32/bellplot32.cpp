@@ -105,9 +105,23 @@ extern "C" __attribute__((visibility("default"))) std::int32_t DisplayNDRozur(
   const double lineHeight = canvas->textHeight("X");
   if (labelled(middleLabel)) {
     const double mid = (z1 + z2) / 2;
-    // Inside a wide enough region, else just above the curve at its middle.
-    const double y =
-        z2 - z1 > 0.6 ? y0 - density(mid) * height * 0.4 : y0 - density(mid) * height - lineHeight;
+    const std::string_view t(middleLabel);
+    const double w = canvas->textWidth(t), h = canvas->textHeight(t);
+    // The lowest and the highest the curve stands over the text's width
+    // centred at the region's middle.
+    double lowest = height, highest = 0;
+    const double halfSpan = w / 2 / axis * 2 * kAxisHalf;
+    for (int i = 0; i <= 16; ++i) {
+      const double z = std::clamp(mid - halfSpan + 2 * halfSpan * i / 16, -kAxisHalf, kAxisHalf);
+      lowest = std::min(lowest, density(z) * height);
+      highest = std::max(highest, density(z) * height);
+    }
+    // Inside a wide enough region where the text clears the curve and the
+    // axis; else above the curve at its middle, clear of it over the text's
+    // width (a thin tail holds no text).
+    double y = y0 - density(mid) * height * 0.4;
+    const bool inside = z2 - z1 > 0.6 && y - h / 2 >= y0 - lowest + 1 && y + h / 2 <= y0 - 1;
+    if (!inside) y = std::min(y0 - density(mid) * height - lineHeight, y0 - highest - h / 2 - 2);
     put(middleLabel, px(mid), y);
   }
   if (labelled(leftLabel)) put(leftLabel, px(std::max(-3.2, z1 - 0.9)), y0 - lineHeight);

@@ -46,7 +46,12 @@ GaussTableWindow::GaussTableWindow() : forms::Form("frmTable") {
   onActivate = [this] { activated(); };
   onResize = [this] {
     const shell::ShellState& s = shell::state();
-    if (ScaleWidth() > 1000) Spread1.Width(ScaleWidth() - 550 * s.XFactor);
+    if (ScaleWidth() > 1000) {
+      Spread1.Width(ScaleWidth() - 550 * s.XFactor);
+      // The columns share the grid's new width, so the last one is not cut
+      // off behind the scroll bar.
+      shell::ShareTableColumns(Spread1, kTableColumns);
+    }
     if (ScaleHeight() > 3500) Spread1.Height(ScaleHeight() - 3000 * s.YFactor);
   };
   onQueryUnload = [this](int& cancel, int mode) {

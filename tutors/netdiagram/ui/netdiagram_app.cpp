@@ -99,6 +99,9 @@ void NetdTutor::Start(std::string_view commandLine) {
     m->Enabled(true);
   main_->ProfPic.Visible(true);
   shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");
+  // The tool bar's calculator button shows the calculator, as the other
+  // network tutors' does.
+  shell::LoadPictureFile(main_->Command3D1, "calc.bmp");
   Refresh();
 }
 
