@@ -447,7 +447,9 @@ std::string GaussPages::DrawLecture(PageWriter& page, int number) const {
       return "Example (Part 2) Page 2 of 3";
     case 7:
       PrintLookup(page, ExampleTable(), {Region::Upper, 2, 0}, false);
-      page.Down(400);
+      // As on a solution's look-up page: one and a half lines above the
+      // table buttons.
+      page.surface().CurrentY(5700 - 1.5 * page.surface().TextHeight("Y"));
       page.Line({Black("If you wish to see the solution using another table, click on the top of "
                        "the table.")},
                 3);

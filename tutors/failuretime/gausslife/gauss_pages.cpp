@@ -441,24 +441,95 @@ void PrintLookup(PageWriter& w, int table, const Region& asked, bool percentage)
   w.Line({Black("Using "), Blue(kNames[table < 0 || table > 2 ? 1 : table]),
           Black(" of the Standard Normal distribution:")},
          3);
-  w.Blank();
-  w.Line(pieces(plan.asked), 4);
-  if (plan.mirrored)
-    w.Line(Join({Black("= ")}, pieces(plan.working)), 4, "Since the Normal curve is symmetrical");
-  std::vector<Piece> terms{Black("= ")}, areas{Black("= ")};
-  for (std::size_t i = 0; i < plan.terms.size(); ++i) {
-    if (i > 0) {
-      const std::string op = std::string(" ") + plan.operators[i - 1] + " ";
-      terms.push_back(Black(op));
-      areas.push_back(Black(op));
-    }
-    terms = Join(terms, pieces(plan.terms[i]));
-    areas.push_back(Black(forms::Format(RegionArea(plan.terms[i]), ".0000")));
+  forms::Form& f = w.surface();
+  const double x = f.TextWidth("x");
+  // The rows are drawn as small curves: one, two or three table regions
+  // each with its area in it, the terms and their areas centred under them.
+  const std::size_t count = plan.terms.size();
+  // Three pictures, or two after a symmetry row (whose look-up lines stand
+  // further left), are drawn smaller to leave the right-hand column free.
+  const bool narrow = count > 2 || plan.mirrored;
+  const float scale = narrow ? 0.2f : 0.25f;
+  const double gap = narrow ? 150 : 300;
+  const auto curve = [&](const Region& r, const char* label, bool caption, double left) {
+    PageCurve c;
+    c.region = r;
+    c.label = label;
+    c.caption = caption;
+    c.scale = scale;
+    return DrawShadedRozur(w, left, c);
+  };
+  const auto equals = [&](double at, double y) {
+    f.CurrentY(y - f.TextHeight("=") / 2);
+    w.LineAt(at, {Black("=")});
+  };
+  double top = f.CurrentY();
+  if (plan.mirrored) {
+    // The symmetry row: the asked region and its mirror image.
+    const double axis = top + 850;
+    f.CurrentY(axis);
+    const double right = curve(plan.asked, "?", true, 4 * x);
+    equals(right + 100, axis - 300);
+    f.CurrentY(axis - 300 - f.TextHeight("S") / 2);
+    w.LineAt(kLabelLeft, {}, {Blue("Since the Normal curve is symmetrical")});
+    f.CurrentY(axis);
+    curve(plan.working, "?", true, right + 100 + f.TextWidth("=  "));
+    top = f.CurrentY();
   }
-  w.Line(terms, 4, "The areas the table lists");
-  if (plan.terms.size() > 1) w.Line(areas, 4);
+  const double axis = top + 850;
+  f.CurrentY(axis);
+  double right = curve(plan.working, "?", true, (count > 2 ? 2 : 4) * x);
+  const double afterWorking = f.CurrentY();
+  const double equalsAt = right + (count > 2 ? 100 : 200);
+  equals(equalsAt, axis - 300);
+  std::vector<double> lefts, rights;
+  double left = equalsAt + f.TextWidth("=  ");
+  for (const Region& r : plan.terms) {
+    f.CurrentY(axis);
+    lefts.push_back(left);
+    rights.push_back(curve(r, "1", false, left));
+    left = rights.back() + gap;
+  }
+  // The terms and their areas, each centred under its picture, the
+  // operators centred in the gaps between them.
+  const auto centredRow = [&](double y, const std::vector<std::vector<Piece>>& texts) {
+    f.CurrentY(y);
+    std::vector<Piece> row{At(equalsAt, Black("= "))};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (i > 0) {
+        const std::string op = std::string(" ") + plan.operators[i - 1] + " ";
+        row.push_back(At((rights[i - 1] + lefts[i] - f.TextWidth(op)) / 2, Black(op)));
+      }
+      double width = 0;
+      for (const Piece& piece : texts[i])
+        width += f.TextWidth(piece.text) * (piece.symbol ? 1.2 : 1.0);
+      std::vector<Piece> text = texts[i];
+      text.front().at = (lefts[i] + rights[i] - width) / 2;
+      row.insert(row.end(), text.begin(), text.end());
+    }
+    w.LineAt(0, row);
+  };
+  std::vector<std::vector<Piece>> termTexts, areaTexts;
+  for (const Region& r : plan.terms) {
+    termTexts.push_back(pieces(r));
+    areaTexts.push_back({Black(forms::Format(RegionArea(r), ".0000"))});
+  }
+  // The terms on the line of the working region's caption.
+  centredRow(axis + 500, termTexts);
+  centredRow(std::max(f.CurrentY(), afterWorking) + 100, areaTexts);
+  // The question's region, small and red, and the result.
+  const double resultAxis = f.CurrentY() + 650;
+  f.CurrentY(resultAxis);
+  PageCurve q;
+  q.region = plan.asked;
+  q.label = "0";
+  q.small = true;
+  q.scale = scale * 0.75f;
+  const double qRight = DrawShadedRozur(w, (count > 2 ? 2 : 4) * x, q);
   const std::string result = forms::Format(plan.result, ".0###");
-  w.Line({Black("= "), percentage ? Black(result) : Red(result)}, 4);
+  f.CurrentY(resultAxis - 300);
+  w.LineAt(qRight + 200, {Black("= "), percentage ? Black(result) : Red(result)});
+  f.CurrentY(resultAxis + 300);
   // Where each area stands in the table: the row of z to one decimal and
   // the column of its second decimal.
   const int kind = table == 1 ? 2 : table == 2 ? 3 : 1;

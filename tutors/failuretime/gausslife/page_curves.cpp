@@ -60,7 +60,7 @@ double drawCurve(failuretime::PageWriter& w, double indent, const PageCurve& c) 
   }
   // The curve library sizes the curve to the screen itself, so it is given
   // the design scale; the labels go by the scale on this screen.
-  const float m = c.small ? 0.3f : 0.4f;
+  const float m = c.scale > 0 ? c.scale : c.small ? 0.3f : 0.4f;
   shell::DrawNormalRozur(
       f, indent * s.XFactor, yTwips, m, m,
       {forms::vbWhite, c.small ? failuretime::kRed : failuretime::kGivenColour, forms::vbWhite},

@@ -20,6 +20,7 @@ struct PageCurve {
   bool caption = false;        // the statement "P( z > a )" under the curve
   bool captionInT = false;     // ... with T for z
   bool small = false;          // drawn smaller, the region red
+  float scale = 0;             // the curve's size when above 0 (0.4 by default, 0.3 small)
   bool marks = false;          // the bounds marked under the axis instead of numbered
   bool boundIsZ = false;       // ... with "z" (blue)
   bool boundIsMinusZ = false;  // ... with "-z" (blue); neither: a red "?"
