@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -201,6 +202,20 @@ TEST(UncertaintyProgram, APracticeProblemIsWorkedFromTheShownTable) {
   const auto judged = records.of("judged");
   ASSERT_FALSE(judged.empty());
   EXPECT_EQ(judged.back().value("typed").toString().toStdString(), number(w.value));
+  // The grid's typed cells are number cells of two decimals: the first try's
+  // values read back so.
+  const QString firstTry = judged.front().value("typed").toString();
+  const QRegularExpression twoDecimals("^-?\\d+\\.\\d\\d$");
+  for (const QString& v : firstTry.split(' ', Qt::SkipEmptyParts))
+    EXPECT_TRUE(twoDecimals.match(v).hasMatch()) << firstTry.toStdString();
+  // Once the regret table is right, its typed cells show the table's "$" texts.
+  for (const QJsonObject& o : records.of("shown")) {
+    const QJsonArray grid = o.value("tables").toObject().value("answer").toArray();
+    if (grid.isEmpty() || grid[0].toArray().last().toString() != "Maximum") continue;
+    for (qsizetype row = 1; row < grid.size(); ++row)
+      for (int c = 1; c <= w.states; ++c)
+        EXPECT_TRUE(grid[row].toArray()[c].toString().startsWith("$")) << describe(records);
+  }
   // The tutor window's views: its cover, the first step's hint, the choice's hint.
   const std::vector<std::string> views = tutorViews(records);
   ASSERT_EQ(views.size(), 3u) << describe(records);

@@ -367,6 +367,8 @@ void DemoWindow::drawDemoProblem(int step) {
   if (step != 3) {
     sp.ClearAll();
     ag.ClearAll();
+    // The example's cells are plain texts, whatever a session left.
+    ag.SetNumberCells(-1, -1, std::nullopt);
     sp.MaxCols(3);
     sp.MaxRows(3);
     ag.MaxCols(4);

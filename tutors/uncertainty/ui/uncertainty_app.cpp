@@ -49,6 +49,18 @@ bool emptyCell(const forms::Spread& g, int col, int row) {
   return forms::Trim(g.GetText(col, row)).empty();
 }
 
+// The cells the student types a value into: numbers of two decimals, the
+// criterion values shown with "$" before them, the regrets without.
+forms::NumberCell typedCell(bool currency) {
+  forms::NumberCell cell;
+  cell.decimals = 2;
+  cell.min = -9999999;
+  cell.max = 9999999;
+  cell.separators = false;
+  cell.currency = currency ? "$" : "";
+  return cell;
+}
+
 // The grid as large as its columns and rows, so that it shows them whole
 // without scroll bars.
 void fitGrid(forms::Spread& g) {
@@ -455,6 +467,8 @@ void UncertaintyTutor::fillGrids() {
     g->ClearAll();
     g->Protect(false);
   }
+  // No cell of an earlier problem stays a number cell.
+  ag.SetNumberCells(-1, -1, std::nullopt);
   sp.MaxCols(t.StateCount + 1);
   sp.MaxRows(t.AlternativeCount + 1);
   ag.MaxCols(t.StateCount + (regret ? 1 : 2));
@@ -488,11 +502,18 @@ void UncertaintyTutor::fillGrids() {
   for (forms::Spread* g : {&sp, &ag})
     for (int r = 1; r <= g->MaxRows(); ++r)
       for (int c = 1; c <= g->MaxCols(); ++c) g->Lock(c, r, true);
+  // The cells to type: empty number cells, black.
+  auto typed = [&ag](int c, int r, bool currency) {
+    ag.SetText(c, r, "");
+    ag.SetNumberCells(c, r, typedCell(currency));
+    ag.SetCellColors(c, r, forms::Spread::kNoCellColor, forms::vbBlack);
+    ag.Lock(c, r, false);
+  };
   for (int r = 2; r <= t.AlternativeCount + 1; ++r) {
     if (regret) {
-      for (int c = 2; c <= t.StateCount + 1; ++c) ag.Lock(c, r, false);
+      for (int c = 2; c <= t.StateCount + 1; ++c) typed(c, r, false);
     } else {
-      ag.Lock(t.StateCount + 2, r, false);
+      typed(t.StateCount + 2, r, true);
     }
   }
   sp.Protect(true);
@@ -523,6 +544,8 @@ void UncertaintyTutor::showRegretsOnGrids(bool withMaximum) {
     for (int s = 1; s <= t.StateCount; ++s) {
       const std::string cell = payoff::MoneyCell(rt.regret(s, alt));
       sp.SetText(s + 1, alt + 1, alt == 1 && s == 1 ? cell + "*" : cell);
+      // The regret cells typed before now show the "$" texts of the table.
+      ag.SetNumberCells(s + 1, alt + 1, std::nullopt);
       ag.SetText(s + 1, alt + 1, cell);
       ag.Lock(s + 1, alt + 1, true);
     }
@@ -535,6 +558,7 @@ void UncertaintyTutor::showRegretsOnGrids(bool withMaximum) {
     ag.Lock(col, 1, true);
     for (int r = 2; r <= t.AlternativeCount + 1; ++r) {
       ag.SetText(col, r, "");
+      ag.SetNumberCells(col, r, typedCell(false));
       ag.SetCellColors(col, r, forms::Spread::kNoCellColor, forms::vbBlack);
       ag.Lock(col, r, false);
     }
