@@ -174,4 +174,23 @@ int CountEntered(const LpProblem& problem, const FormulationState& state) {
   return n;
 }
 
+LpRow MakeRow(std::initializer_list<double> coefs, int relation, double rhs) {
+  LpRow r;
+  std::size_t k = 0;
+  for (double c : coefs) r.coef[k++] = c;
+  r.relation = relation;
+  r.rhs = rhs;
+  return r;
+}
+
+void ClearKeepingParameters(LpProblem& problem) {
+  const auto count = problem.parameterCount;
+  const auto values = problem.parameterValue;
+  const auto texts = problem.parameterText;
+  problem = LpProblem{};
+  problem.parameterCount = count;
+  problem.parameterValue = values;
+  problem.parameterText = texts;
+}
+
 }  // namespace formulation

@@ -6,6 +6,8 @@
 // rows, constraint names and the meaning of a number.
 
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace formulation {
@@ -108,6 +110,27 @@ std::string TypedRow(const LpProblem& problem, int row, bool wrong = false);
 int CountEntered(const LpProblem& problem, const FormulationState& state);
 // The lower-case letter of a variable slot.
 inline char VariableLetter(int slot) { return static_cast<char>('p' + slot); }
+
+// What the two problem banks build their problems with.
+// A row: its coefficients from p on, its relation and right-hand side.
+LpRow MakeRow(std::initializer_list<double> coefs, int relation, double rhs);
+// Clears the problem from its objective on; the parameter table stays.
+void ClearKeepingParameters(LpProblem& problem);
+// Draws with make() until the value is none of the excluded ones, compared as
+// the decimals they stand for. After kMaxRedraws draws the last one stands, so
+// a draw that cannot differ never hangs the lesson.
+inline constexpr int kMaxRedraws = 10000;
+template <class Make>
+auto DrawExcept(Make make, std::initializer_list<double> excluded) {
+  auto value = make();
+  for (int draws = 1; draws < kMaxRedraws; ++draws) {
+    bool clash = false;
+    for (double x : excluded) clash = clash || std::fabs(static_cast<double>(value) - x) < 1e-9;
+    if (!clash) break;
+    value = make();
+  }
+  return value;
+}
 
 // Number texts through the enrolment library's formatting.
 std::string Dbl(double value, int decimals, bool trim);

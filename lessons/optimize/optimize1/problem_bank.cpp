@@ -25,40 +25,6 @@ const std::string kParagraph = kBreak + "     ";
 std::string money(double v) { return Dbl(v, 2, false); }
 std::string trim2(double v) { return Dbl(v, 2, true); }
 
-// Values drawn as multiples of 0.05 or 0.01 are compared as the decimals they stand for.
-bool same(double a, double b) { return std::fabs(a - b) < 1e-9; }
-
-template <class Make>
-auto drawExcept(Make make, std::initializer_list<double> excluded) {
-  while (true) {
-    auto value = make();
-    bool clash = false;
-    for (double x : excluded) clash = clash || same(static_cast<double>(value), x);
-    if (!clash) return value;
-  }
-}
-
-LpRow lpRow(std::initializer_list<double> coefs, int relation, double rhs) {
-  LpRow r;
-  std::size_t k = 0;
-  for (double c : coefs) r.coef[k++] = c;
-  r.relation = relation;
-  r.rhs = rhs;
-  return r;
-}
-
-// Clears the record from the objective through objectiveBySolution; the
-// parameter table stays.
-void clearModel(LpProblem& p) {
-  const auto count = p.parameterCount;
-  const auto values = p.parameterValue;
-  const auto texts = p.parameterText;
-  p = LpProblem{};
-  p.parameterCount = count;
-  p.parameterValue = values;
-  p.parameterText = texts;
-}
-
 void clearParameters(LpProblem& p) {
   p.parameterCount = 0;
   p.parameterValue = {};
@@ -169,26 +135,29 @@ bool ProblemBank::ComposeNumber(int number, LpProblem& problem) {
 // --- problem 0: nut bags ---
 
 void ProblemBank::MakeNutBagModel(LpProblem& p) {
-  clearModel(p);
+  formulation::ClearKeepingParameters(p);
   MixValues& v = nuts;
-  v.a1 = drawExcept([&] { return draw(15, 10) * 0.05; }, {0.5});
-  v.a2 = drawExcept([&] { return draw(19, static_cast<int>(v.a1 / 0.05 + 1e-9) + 1) * 0.05; },
-                    {0.5, v.a1, 1 - v.a1});
-  v.k1 = drawExcept([&] { return draw(90, 60) * 0.01; }, {v.a1, 1 - v.a1, v.a2, 1 - v.a2});
+  v.a1 = formulation::DrawExcept([&] { return draw(15, 10) * 0.05; }, {0.5});
+  v.a2 = formulation::DrawExcept(
+      [&] { return draw(19, static_cast<int>(v.a1 / 0.05 + 1e-9) + 1) * 0.05; },
+      {0.5, v.a1, 1 - v.a1});
+  v.k1 = formulation::DrawExcept([&] { return draw(90, 60) * 0.01; },
+                                 {v.a1, 1 - v.a1, v.a2, 1 - v.a2});
   v.k2 = draw(145, 110) * 0.01;
   v.s2 = draw(60, 40) * 0.05;
   v.s1 = draw(110, 75) * 0.05;
   v.S2 = draw(45, 20) * 5;
-  v.S1 = drawExcept([&] { return draw(60, 30) * 5; }, {double(v.S2)});
-  v.M2 = drawExcept([&] { return draw(25, 20) * 5; }, {double(v.S2), double(v.S1)});
-  v.M1 = drawExcept([&] { return draw(25, 20) * 5; }, {double(v.M2), double(v.S2), double(v.S1)});
+  v.S1 = formulation::DrawExcept([&] { return draw(60, 30) * 5; }, {double(v.S2)});
+  v.M2 = formulation::DrawExcept([&] { return draw(25, 20) * 5; }, {double(v.S2), double(v.S1)});
+  v.M1 = formulation::DrawExcept([&] { return draw(25, 20) * 5; },
+                                 {double(v.M2), double(v.S2), double(v.S1)});
   v.g2 = (v.s2 - v.a2 * v.k1) - (1 - v.a2) * v.k2;
   v.g1 = (v.s1 - v.a1 * v.k1) - (1 - v.a1) * v.k2;
-  p.objective = lpRow({v.g1, v.g2}, 0, 0);
-  addConstraint(p, lpRow({v.a1, v.a2}, kAtMost, v.S1), "peanut", 1);
-  addConstraint(p, lpRow({1 - v.a1, 1 - v.a2}, kAtMost, v.S2), "almond", 1);
-  addConstraint(p, lpRow({1}, kAtMost, v.M1), "premium bag", 2);
-  addConstraint(p, lpRow({0, 1}, kAtMost, v.M2), "regular bag", 2);
+  p.objective = formulation::MakeRow({v.g1, v.g2}, 0, 0);
+  addConstraint(p, formulation::MakeRow({v.a1, v.a2}, kAtMost, v.S1), "peanut", 1);
+  addConstraint(p, formulation::MakeRow({1 - v.a1, 1 - v.a2}, kAtMost, v.S2), "almond", 1);
+  addConstraint(p, formulation::MakeRow({1}, kAtMost, v.M1), "premium bag", 2);
+  addConstraint(p, formulation::MakeRow({0, 1}, kAtMost, v.M2), "regular bag", 2);
   p.variableCount = 2;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 1;
@@ -233,25 +202,27 @@ void ProblemBank::ComposeNutBagProblem(LpProblem& p) {
 // --- problem 4: headache pills ---
 
 void ProblemBank::MakePillModel(LpProblem& p) {
-  clearModel(p);
+  formulation::ClearKeepingParameters(p);
   MixValues& v = pills;
-  v.a1 = drawExcept([&] { return static_cast<double>(draw(8, 2)); }, {5.0});
-  v.a2 = drawExcept([&] { return static_cast<double>(draw(8, 2)); }, {v.a1, 5.0, 10 - v.a1});
+  v.a1 = formulation::DrawExcept([&] { return static_cast<double>(draw(8, 2)); }, {5.0});
+  v.a2 = formulation::DrawExcept([&] { return static_cast<double>(draw(8, 2)); },
+                                 {v.a1, 5.0, 10 - v.a1});
   v.k1 = draw(10, 1) * 0.1;
-  v.k2 = drawExcept([&] { return draw(10, 1) * 0.1; }, {v.k1});
+  v.k2 = formulation::DrawExcept([&] { return draw(10, 1) * 0.1; }, {v.k1});
   v.s2 = draw(20, 12);
-  v.s1 = drawExcept([&] { return static_cast<double>(draw(33, 23)); }, {v.s2});
+  v.s1 = formulation::DrawExcept([&] { return static_cast<double>(draw(33, 23)); }, {v.s2});
   v.S2 = draw(45, 20) * 400;
-  v.S1 = drawExcept([&] { return draw(60, 30) * 400; }, {double(v.S2)});
-  v.M2 = drawExcept([&] { return draw(25, 20) * 50; }, {double(v.S2), double(v.S1)});
-  v.M1 = drawExcept([&] { return draw(25, 20) * 50; }, {double(v.M2), double(v.S2), double(v.S1)});
+  v.S1 = formulation::DrawExcept([&] { return draw(60, 30) * 400; }, {double(v.S2)});
+  v.M2 = formulation::DrawExcept([&] { return draw(25, 20) * 50; }, {double(v.S2), double(v.S1)});
+  v.M1 = formulation::DrawExcept([&] { return draw(25, 20) * 50; },
+                                 {double(v.M2), double(v.S2), double(v.S1)});
   v.g2 = (v.s2 - v.a2 * v.k1) - (10 - v.a2) * v.k2;
   v.g1 = (v.s1 - v.a1 * v.k1) - (10 - v.a1) * v.k2;
-  p.objective = lpRow({v.g1, v.g2}, 0, 0);
-  addConstraint(p, lpRow({v.a1, v.a2}, kAtMost, v.S1), "aspirin", 1);
-  addConstraint(p, lpRow({10 - v.a1, 10 - v.a2}, kAtMost, v.S2), "bicarbonate", 1);
-  addConstraint(p, lpRow({1}, kAtMost, v.M1), "Size A pill", 2);
-  addConstraint(p, lpRow({0, 1}, kAtMost, v.M2), "Size B pill", 2);
+  p.objective = formulation::MakeRow({v.g1, v.g2}, 0, 0);
+  addConstraint(p, formulation::MakeRow({v.a1, v.a2}, kAtMost, v.S1), "aspirin", 1);
+  addConstraint(p, formulation::MakeRow({10 - v.a1, 10 - v.a2}, kAtMost, v.S2), "bicarbonate", 1);
+  addConstraint(p, formulation::MakeRow({1}, kAtMost, v.M1), "Size A pill", 2);
+  addConstraint(p, formulation::MakeRow({0, 1}, kAtMost, v.M2), "Size B pill", 2);
   p.variableCount = 2;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 1;
@@ -323,13 +294,16 @@ void ProblemBank::MakeDepartmentModel(LpProblem& p, bool tv) {
           {v.g2, name("amount of profit from each deluxe model unit")},
           {v.u1, name("minimum number of base model units that must be produced")},
           {v.u2, name("minimum number of deluxe model units that must be produced")}});
-  clearModel(p);
-  p.objective = lpRow({v.g1, v.g2}, 0, 0);
-  addConstraint(p, lpRow({1}, kAtLeast, v.u1), name("base model"), 2);
-  addConstraint(p, lpRow({0, 1}, kAtLeast, v.u2), name("deluxe model"), 2);
-  addConstraint(p, lpRow({double(v.h11), double(v.h12)}, kAtMost, v.H1), "Department 1", 1);
-  addConstraint(p, lpRow({double(v.h21), double(v.h22)}, kAtMost, v.H2), "Department 2", 1);
-  addConstraint(p, lpRow({double(v.h31), double(v.h32)}, kAtMost, v.H3), "Department 3", 1);
+  formulation::ClearKeepingParameters(p);
+  p.objective = formulation::MakeRow({v.g1, v.g2}, 0, 0);
+  addConstraint(p, formulation::MakeRow({1}, kAtLeast, v.u1), name("base model"), 2);
+  addConstraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.u2), name("deluxe model"), 2);
+  addConstraint(p, formulation::MakeRow({double(v.h11), double(v.h12)}, kAtMost, v.H1),
+                "Department 1", 1);
+  addConstraint(p, formulation::MakeRow({double(v.h21), double(v.h22)}, kAtMost, v.H2),
+                "Department 2", 1);
+  addConstraint(p, formulation::MakeRow({double(v.h31), double(v.h32)}, kAtMost, v.H3),
+                "Department 3", 1);
   p.variableCount = 2;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 0;
@@ -376,13 +350,13 @@ void ProblemBank::MakeTwoProductModel(LpProblem& p, bool pq) {
   v.c1 = draw(170, 120) * 10.0;
   v.c2 = draw(250, 220) * 10.0;
   v.m1 = draw(45, 20);
-  v.m2 = drawExcept([&] { return draw(45, 20); }, {double(v.m1)});
+  v.m2 = formulation::DrawExcept([&] { return draw(45, 20); }, {double(v.m1)});
   v.k1 = draw(8, 3) * 0.5;
-  v.k2 = drawExcept([&] { return draw(8, 3) * 0.5; }, {v.k1});
+  v.k2 = formulation::DrawExcept([&] { return draw(8, 3) * 0.5; }, {v.k1});
   v.K = draw(90, 20) + (v.m1 * v.k1 + v.m1 * v.k1);
-  v.d1 = drawExcept([&] { return draw(8, 3) * 0.5; }, {v.k1, v.k2});
-  v.d2 = drawExcept([&] { return draw(8, 3) * 0.5; }, {v.k1, v.k2, v.d1});
-  v.D = drawExcept([&] { return draw(90, 20) + (v.m1 * v.d1 + v.m1 * v.d1); }, {v.K});
+  v.d1 = formulation::DrawExcept([&] { return draw(8, 3) * 0.5; }, {v.k1, v.k2});
+  v.d2 = formulation::DrawExcept([&] { return draw(8, 3) * 0.5; }, {v.k1, v.k2, v.d1});
+  v.D = formulation::DrawExcept([&] { return draw(90, 20) + (v.m1 * v.d1 + v.m1 * v.d1); }, {v.K});
   clearParameters(p);
   if (pq)
     parameterTable(p, {{v.c1, "cost to produce one unit of Type P"},
@@ -406,12 +380,15 @@ void ProblemBank::MakeTwoProductModel(LpProblem& p, bool pq) {
                        {v.d1, "number of hours household glue is distilled"},
                        {v.d2, "number of hours container glue is distilled"},
                        {v.D, "total number of distilling hours available"}});
-  clearModel(p);
-  p.objective = lpRow({v.c1, v.c2}, 0, 0);
-  addConstraint(p, lpRow({1}, kAtLeast, v.m1), pq ? "Type P" : "household glue", 3);
-  addConstraint(p, lpRow({0, 1}, kAtLeast, v.m2), pq ? "Type Q" : "container glue", 3);
-  addConstraint(p, lpRow({v.k1, v.k2}, kAtMost, v.K), pq ? "grinding" : "cooking", 1);
-  addConstraint(p, lpRow({v.d1, v.d2}, kAtMost, v.D), pq ? "polishing" : "distilling", 1);
+  formulation::ClearKeepingParameters(p);
+  p.objective = formulation::MakeRow({v.c1, v.c2}, 0, 0);
+  addConstraint(p, formulation::MakeRow({1}, kAtLeast, v.m1), pq ? "Type P" : "household glue", 3);
+  addConstraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.m2), pq ? "Type Q" : "container glue",
+                3);
+  addConstraint(p, formulation::MakeRow({v.k1, v.k2}, kAtMost, v.K), pq ? "grinding" : "cooking",
+                1);
+  addConstraint(p, formulation::MakeRow({v.d1, v.d2}, kAtMost, v.D),
+                pq ? "polishing" : "distilling", 1);
   p.variableCount = 2;
   p.sense = formulation::kMinimize;
   p.objectiveBySolution = 0;

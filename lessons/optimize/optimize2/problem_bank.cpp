@@ -26,35 +26,6 @@ std::string whole(double v) { return Dbl(v, 0, false); }
 std::string trim2(double v) { return Dbl(v, 2, true); }
 std::string trim5(double v) { return Dbl(v, 5, true); }
 
-template <class Make>
-auto redrawUntilDiffers(Make make, std::initializer_list<double> excluded) {
-  while (true) {
-    auto value = make();
-    bool clash = false;
-    for (double x : excluded) clash = clash || static_cast<double>(value) == x;
-    if (!clash) return value;
-  }
-}
-
-LpRow row(std::initializer_list<double> coefs, int relation, double rhs) {
-  LpRow r;
-  std::size_t k = 0;
-  for (double c : coefs) r.coef[k++] = c;
-  r.relation = relation;
-  r.rhs = rhs;
-  return r;
-}
-
-void reset(LpProblem& p) {
-  const auto count = p.parameterCount;
-  const auto values = p.parameterValue;
-  const auto texts = p.parameterText;
-  p = LpProblem{};
-  p.parameterCount = count;
-  p.parameterValue = values;
-  p.parameterText = texts;
-}
-
 void parameters(LpProblem& p, std::initializer_list<std::pair<double, const char*>> table) {
   p.parameterCount = 0;
   for (const auto& [value, text] : table) {
@@ -122,8 +93,8 @@ bool ProblemBank::ComposeNumber(int number, LpProblem& problem) {
 void ProblemBank::MakePrintingModel(LpProblem& p) {
   PrintingValues& v = printing;
   v.m1 = draw(15, 11) * 5.0;
-  v.m2 = redrawUntilDiffers([&] { return draw(11, 7) * 5.0; }, {v.m1});
-  v.m3 = redrawUntilDiffers([&] { return draw(8, 4) * 5.0; }, {v.m1, v.m2});
+  v.m2 = formulation::DrawExcept([&] { return draw(11, 7) * 5.0; }, {v.m1});
+  v.m3 = formulation::DrawExcept([&] { return draw(8, 4) * 5.0; }, {v.m1, v.m2});
   v.h1 = draw(320, 240) * 5;
   v.h2 = draw(170, 130) * 5;
   v.h3 = draw(80, 40) * 5;
@@ -161,15 +132,19 @@ void ProblemBank::MakePrintingModel(LpProblem& p) {
        {v.b1, "minimum number of one-sided, one-color pages to print"},
        {v.b2, "minimum number of double-sided, one-color pages to print"},
        {v.b3, "minimum number of one-sided, four-color pages to print"}});
-  reset(p);
-  p.objective = row({v.c1, v.c2, v.c3}, 0, 0);
-  constraint(p, row({1}, kAtLeast, v.b1), "one-sided, one-color page minimum", 3);
-  constraint(p, row({0, 1}, kAtLeast, v.b2), "double-sided, one-color page minimum", 3);
-  constraint(p, row({0, 0, 1}, kAtLeast, v.b3), "one-sided, four-color page minimum", 3);
-  constraint(p, row({1}, kAtMost, v.o1), "one-sided, one-color page maximum", 3);
-  constraint(p, row({0, 1}, kAtMost, v.o2), "double-sided, one-color page maximum", 3);
-  constraint(p, row({0, 0, 1}, kAtMost, v.o3), "one-sided, four-color page maximum", 3);
-  constraint(p, row({v.t1, v.t2, v.t3}, kAtMost, v.w), "working hours", 1);
+  formulation::ClearKeepingParameters(p);
+  p.objective = formulation::MakeRow({v.c1, v.c2, v.c3}, 0, 0);
+  constraint(p, formulation::MakeRow({1}, kAtLeast, v.b1), "one-sided, one-color page minimum", 3);
+  constraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.b2),
+             "double-sided, one-color page minimum", 3);
+  constraint(p, formulation::MakeRow({0, 0, 1}, kAtLeast, v.b3),
+             "one-sided, four-color page minimum", 3);
+  constraint(p, formulation::MakeRow({1}, kAtMost, v.o1), "one-sided, one-color page maximum", 3);
+  constraint(p, formulation::MakeRow({0, 1}, kAtMost, v.o2), "double-sided, one-color page maximum",
+             3);
+  constraint(p, formulation::MakeRow({0, 0, 1}, kAtMost, v.o3),
+             "one-sided, four-color page maximum", 3);
+  constraint(p, formulation::MakeRow({v.t1, v.t2, v.t3}, kAtMost, v.w), "working hours", 1);
   p.variableCount = 3;
   p.sense = formulation::kMinimize;
   p.objectiveBySolution = 0;
@@ -210,7 +185,7 @@ void ProblemBank::MakeFurnitureModel(LpProblem& p) {
   v.sp[0] = draw(120, 90) * 5.0;
   v.sp[1] = draw(60, 35) * 5.0;
   v.sp[2] = draw(25, 12) * 5.0;
-  v.sp[3] = redrawUntilDiffers([&] { return draw(55, 30) * 5.0; }, {v.sp[1]});
+  v.sp[3] = formulation::DrawExcept([&] { return draw(55, 30) * 5.0; }, {v.sp[1]});
   for (std::size_t i = 0; i < 5; ++i) {
     while (true) {
       const int a = draw(650, 575) * 5;
@@ -224,24 +199,25 @@ void ProblemBank::MakeFurnitureModel(LpProblem& p) {
   }
   v.cut[0] = draw(26, 21) * 0.25;
   v.cut[1] = draw(20, 16) * 0.25;
-  v.cut[2] = redrawUntilDiffers([&] { return draw(20, 16) * 0.25; }, {v.cut[1]});
-  v.cut[3] = redrawUntilDiffers([&] { return draw(30, 25) * 0.25; }, {v.cut[0]});
+  v.cut[2] = formulation::DrawExcept([&] { return draw(20, 16) * 0.25; }, {v.cut[1]});
+  v.cut[3] = formulation::DrawExcept([&] { return draw(30, 25) * 0.25; }, {v.cut[0]});
   v.dr[0] = draw(8, 5) * 0.25;
   v.dr[1] = draw(3, 1) * 0.25;
-  v.dr[2] = redrawUntilDiffers([&] { return draw(5, 2) * 0.25; }, {v.dr[1], 1.0});
-  v.dr[3] = redrawUntilDiffers([&] { return draw(8, 5) * 0.25; }, {v.dr[0], v.dr[2]});
+  v.dr[2] = formulation::DrawExcept([&] { return draw(5, 2) * 0.25; }, {v.dr[1], 1.0});
+  v.dr[3] = formulation::DrawExcept([&] { return draw(8, 5) * 0.25; }, {v.dr[0], v.dr[2]});
   v.as[0] = draw(17, 13) * 0.25;
   v.as[1] = draw(12, 9) * 0.25;
-  v.as[2] = redrawUntilDiffers([&] { return draw(12, 9) * 0.25; }, {v.as[1]});
-  v.as[3] = redrawUntilDiffers([&] { return draw(17, 13) * 0.25; }, {v.as[0]});
-  v.up1 = redrawUntilDiffers([&] { return draw(32, 26) * 0.25; }, {v.cut[0], v.cut[3]});
-  v.up2 = redrawUntilDiffers([&] { return draw(36, 28) * 0.25; }, {v.up1, v.cut[3]});
-  v.fi3 = redrawUntilDiffers([&] { return draw(36, 28) * 0.25; }, {v.up1, v.up2, v.cut[3]});
+  v.as[2] = formulation::DrawExcept([&] { return draw(12, 9) * 0.25; }, {v.as[1]});
+  v.as[3] = formulation::DrawExcept([&] { return draw(17, 13) * 0.25; }, {v.as[0]});
+  v.up1 = formulation::DrawExcept([&] { return draw(32, 26) * 0.25; }, {v.cut[0], v.cut[3]});
+  v.up2 = formulation::DrawExcept([&] { return draw(36, 28) * 0.25; }, {v.up1, v.cut[3]});
+  v.fi3 = formulation::DrawExcept([&] { return draw(36, 28) * 0.25; }, {v.up1, v.up2, v.cut[3]});
   v.fi4 = draw(44, 37) * 0.25;
-  v.d[0] = redrawUntilDiffers([&] { return draw(15, 10); }, {v.fi4});
-  v.d[1] = redrawUntilDiffers([&] { return draw(15, 10); }, {static_cast<double>(v.d[0]), v.fi4});
+  v.d[0] = formulation::DrawExcept([&] { return draw(15, 10); }, {v.fi4});
+  v.d[1] =
+      formulation::DrawExcept([&] { return draw(15, 10); }, {static_cast<double>(v.d[0]), v.fi4});
   v.d[2] = draw(20, 16);
-  v.d[3] = redrawUntilDiffers([&] { return draw(20, 16); }, {static_cast<double>(v.d[2])});
+  v.d[3] = formulation::DrawExcept([&] { return draw(20, 16); }, {static_cast<double>(v.d[2])});
   auto dd = [](int x) { return static_cast<double>(x); };
   parameters(p, {{v.cut[0], "number of hours of cutting time required for an upholstered sofa"},
                  {v.cut[1], "number of hours of cutting time required for an upholstered chair"},
@@ -272,17 +248,20 @@ void ProblemBank::MakeFurnitureModel(LpProblem& p) {
                  {v.sp[1], "amount of revenue from an upholstered chair"},
                  {v.sp[2], "amount of revenue from a kitchen chair"},
                  {v.sp[3], "amount of revenue from a kitchen table"}});
-  reset(p);
-  p.objective = row({v.sp[0], v.sp[1], v.sp[2], v.sp[3]}, 0, 0);
-  constraint(p, row({v.cut[0], v.cut[1], v.cut[2], v.cut[3]}, kAtMost, v.A[0]), "cutting", 1);
-  constraint(p, row({v.dr[0], v.dr[1], v.dr[2], v.dr[3]}, kAtMost, v.A[1]), "drilling", 1);
-  constraint(p, row({v.as[0], v.as[1], v.as[2], v.as[3]}, kAtMost, v.A[2]), "assembling", 1);
-  constraint(p, row({v.up1, v.up2}, kAtMost, v.A[3]), "upholstering", 1);
-  constraint(p, row({0, 0, v.fi3, v.fi4}, kAtMost, v.A[4]), "finishing", 1);
-  constraint(p, row({1}, kAtLeast, v.d[0]), "upholstered sofa", 2);
-  constraint(p, row({0, 1}, kAtLeast, v.d[1]), "upholstered chair", 2);
-  constraint(p, row({0, 0, 1}, kAtLeast, v.d[2]), "kitchen chair", 2);
-  constraint(p, row({0, 0, 0, 1}, kAtLeast, v.d[3]), "kitchen table", 2);
+  formulation::ClearKeepingParameters(p);
+  p.objective = formulation::MakeRow({v.sp[0], v.sp[1], v.sp[2], v.sp[3]}, 0, 0);
+  constraint(p, formulation::MakeRow({v.cut[0], v.cut[1], v.cut[2], v.cut[3]}, kAtMost, v.A[0]),
+             "cutting", 1);
+  constraint(p, formulation::MakeRow({v.dr[0], v.dr[1], v.dr[2], v.dr[3]}, kAtMost, v.A[1]),
+             "drilling", 1);
+  constraint(p, formulation::MakeRow({v.as[0], v.as[1], v.as[2], v.as[3]}, kAtMost, v.A[2]),
+             "assembling", 1);
+  constraint(p, formulation::MakeRow({v.up1, v.up2}, kAtMost, v.A[3]), "upholstering", 1);
+  constraint(p, formulation::MakeRow({0, 0, v.fi3, v.fi4}, kAtMost, v.A[4]), "finishing", 1);
+  constraint(p, formulation::MakeRow({1}, kAtLeast, v.d[0]), "upholstered sofa", 2);
+  constraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.d[1]), "upholstered chair", 2);
+  constraint(p, formulation::MakeRow({0, 0, 1}, kAtLeast, v.d[2]), "kitchen chair", 2);
+  constraint(p, formulation::MakeRow({0, 0, 0, 1}, kAtLeast, v.d[3]), "kitchen table", 2);
   p.variableCount = 4;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 0;
@@ -329,21 +308,21 @@ void ProblemBank::MakeFigurineModel(LpProblem& p) {
   FigurineValues& v = figurine;
   auto dd = [](int x) { return static_cast<double>(x); };
   v.d1 = draw(18, 13);
-  v.d2 = redrawUntilDiffers([&] { return draw(18, 13); }, {dd(v.d1)});
+  v.d2 = formulation::DrawExcept([&] { return draw(18, 13); }, {dd(v.d1)});
   v.d3 = draw(12, 7);
   v.sp1 = draw(14, 10) * 25.0;
-  v.sp2 = redrawUntilDiffers([&] { return draw(14, 10) * 25.0; }, {v.sp1});
+  v.sp2 = formulation::DrawExcept([&] { return draw(14, 10) * 25.0; }, {v.sp1});
   v.sp3 = draw(23, 18) * 25.0;
   v.x1 = draw(5, 2);
-  v.x2 = redrawUntilDiffers([&] { return static_cast<double>(draw(5, 2)); }, {v.x1});
-  v.x3 = redrawUntilDiffers([&] { return static_cast<double>(draw(8, 6)); }, {dd(v.d3)});
-  v.y1 = redrawUntilDiffers([&] { return static_cast<double>(draw(9, 6)); }, {dd(v.d3), v.x3});
-  v.y2 =
-      redrawUntilDiffers([&] { return static_cast<double>(draw(9, 6)); }, {v.y1, dd(v.d3), v.x3});
-  v.y3 = redrawUntilDiffers([&] { return static_cast<double>(draw(14, 10)); },
-                            {dd(v.d1), dd(v.d2), dd(v.d3)});
+  v.x2 = formulation::DrawExcept([&] { return static_cast<double>(draw(5, 2)); }, {v.x1});
+  v.x3 = formulation::DrawExcept([&] { return static_cast<double>(draw(8, 6)); }, {dd(v.d3)});
+  v.y1 = formulation::DrawExcept([&] { return static_cast<double>(draw(9, 6)); }, {dd(v.d3), v.x3});
+  v.y2 = formulation::DrawExcept([&] { return static_cast<double>(draw(9, 6)); },
+                                 {v.y1, dd(v.d3), v.x3});
+  v.y3 = formulation::DrawExcept([&] { return static_cast<double>(draw(14, 10)); },
+                                 {dd(v.d1), dd(v.d2), dd(v.d3)});
   v.X = draw(49, 25) * 5;
-  v.Y = redrawUntilDiffers([&] { return draw(80, 55) * 5; }, {v.sp1, v.sp2});
+  v.Y = formulation::DrawExcept([&] { return draw(80, 55) * 5; }, {v.sp1, v.sp2});
   parameters(p, {{dd(v.d1), "minimum number of porcelain dogs the factory must produce"},
                  {dd(v.d2), "minimum number of porcelain pigs the factory must produce"},
                  {dd(v.d3), "minimum number of porcelain elephants the factory must produce"},
@@ -358,13 +337,13 @@ void ProblemBank::MakeFigurineModel(LpProblem& p) {
                  {v.y3, "number of molding hours required to make a porcelain elephant"},
                  {dd(v.X), "total number of mixing hours available"},
                  {dd(v.Y), "total number of molding hours available"}});
-  reset(p);
-  p.objective = row({v.sp1, v.sp2, v.sp3}, 0, 0);
-  constraint(p, row({1}, kAtLeast, v.d1), "porcelain dog", 3);
-  constraint(p, row({0, 1}, kAtLeast, v.d2), "porcelain pig", 3);
-  constraint(p, row({0, 0, 1}, kAtLeast, v.d3), "porcelain elephant", 3);
-  constraint(p, row({v.x1, v.x2, v.x3}, kAtMost, v.X), "mixing", 1);
-  constraint(p, row({v.y1, v.y2, v.y3}, kAtMost, v.Y), "molding", 1);
+  formulation::ClearKeepingParameters(p);
+  p.objective = formulation::MakeRow({v.sp1, v.sp2, v.sp3}, 0, 0);
+  constraint(p, formulation::MakeRow({1}, kAtLeast, v.d1), "porcelain dog", 3);
+  constraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.d2), "porcelain pig", 3);
+  constraint(p, formulation::MakeRow({0, 0, 1}, kAtLeast, v.d3), "porcelain elephant", 3);
+  constraint(p, formulation::MakeRow({v.x1, v.x2, v.x3}, kAtMost, v.X), "mixing", 1);
+  constraint(p, formulation::MakeRow({v.y1, v.y2, v.y3}, kAtMost, v.Y), "molding", 1);
   p.variableCount = 3;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 0;
@@ -399,26 +378,26 @@ void ProblemBank::MakeFeedMixModel(LpProblem& p) {
   v.P[0] = draw(38, 32) * 0.01;
   v.I[0] = draw(4, 1) * 0.01;
   v.K[0] = draw(8, 1) * 0.001;
-  v.C[0] = redrawUntilDiffers([&] { return draw(33, 27) * 0.01; }, {v.P[0]});
+  v.C[0] = formulation::DrawExcept([&] { return draw(33, 27) * 0.01; }, {v.P[0]});
   v.P[1] = draw(21, 14) * 0.01;
-  v.I[1] = redrawUntilDiffers([&] { return draw(4, 1) * 0.01; }, {v.I[0]});
-  v.K[1] = redrawUntilDiffers([&] { return draw(8, 1) * 0.001; }, {v.K[0]});
+  v.I[1] = formulation::DrawExcept([&] { return draw(4, 1) * 0.01; }, {v.I[0]});
+  v.K[1] = formulation::DrawExcept([&] { return draw(8, 1) * 0.001; }, {v.K[0]});
   v.C[1] = 0.22;
-  v.P[2] = redrawUntilDiffers([&] { return draw(24, 17) * 0.01; }, {v.P[1], v.C[1]});
-  v.I[2] = redrawUntilDiffers([&] { return draw(4, 1) * 0.01; }, {v.I[0], v.I[1]});
-  v.K[2] = redrawUntilDiffers([&] { return draw(8, 1) * 0.001; }, {v.K[0], v.K[1]});
-  v.C[2] = redrawUntilDiffers([&] { return draw(24, 17) * 0.01; }, {v.P[1], v.C[1], v.P[2]});
+  v.P[2] = formulation::DrawExcept([&] { return draw(24, 17) * 0.01; }, {v.P[1], v.C[1]});
+  v.I[2] = formulation::DrawExcept([&] { return draw(4, 1) * 0.01; }, {v.I[0], v.I[1]});
+  v.K[2] = formulation::DrawExcept([&] { return draw(8, 1) * 0.001; }, {v.K[0], v.K[1]});
+  v.C[2] = formulation::DrawExcept([&] { return draw(24, 17) * 0.01; }, {v.P[1], v.C[1], v.P[2]});
   v.RP = draw(18, 16) * 0.1;
-  v.RI = redrawUntilDiffers([&] { return draw(16, 9) * 0.01; }, {v.P[1]});
-  v.RK = redrawUntilDiffers([&] { return draw(37, 27) * 0.001; }, {v.I[0], v.I[1], v.I[2]});
+  v.RI = formulation::DrawExcept([&] { return draw(16, 9) * 0.01; }, {v.P[1]});
+  v.RK = formulation::DrawExcept([&] { return draw(37, 27) * 0.001; }, {v.I[0], v.I[1], v.I[2]});
   v.RC = draw(29, 20) * 0.1;
   v.B[0] = draw(2231, 2214) * 0.01;
   v.B[1] = draw(1180, 936) * 0.01;
   v.B[2] = draw(1296, 1281) * 0.01;
   v.W[0] = draw(27, 23);
-  v.W[1] = redrawUntilDiffers([&] { return draw(24, 20); }, {static_cast<double>(v.W[0])});
-  v.W[2] = redrawUntilDiffers([&] { return draw(21, 16); }, {static_cast<double>(v.W[1])});
-  v.F = redrawUntilDiffers([&] { return draw(39, 33) * 0.1; }, {v.B[2]});
+  v.W[1] = formulation::DrawExcept([&] { return draw(24, 20); }, {static_cast<double>(v.W[0])});
+  v.W[2] = formulation::DrawExcept([&] { return draw(21, 16); }, {static_cast<double>(v.W[1])});
+  v.F = formulation::DrawExcept([&] { return draw(39, 33) * 0.1; }, {v.B[2]});
   v.H = draw(1050, 950);
   for (std::size_t i = 0; i < 3; ++i) v.c[i] = lessons::Round(v.B[i] / v.W[i], 2);
   auto dd = [](int x) { return static_cast<double>(x); };
@@ -449,13 +428,13 @@ void ProblemBank::MakeFeedMixModel(LpProblem& p) {
                  {v.c[0], "cost of a pound of soybean"},
                  {v.c[1], "cost of a pound of corn"},
                  {v.c[2], "cost of a pound of wheat"}});
-  reset(p);
-  p.objective = row({v.c[0], v.c[1], v.c[2]}, 0, 0);
-  constraint(p, row({v.P[0], v.P[1], v.P[2]}, kAtLeast, v.RP), "protein", 4);
-  constraint(p, row({v.I[0], v.I[1], v.I[2]}, kAtLeast, v.RI), "iron", 4);
-  constraint(p, row({v.K[0], v.K[1], v.K[2]}, kAtLeast, v.RK), "potassium", 4);
-  constraint(p, row({v.C[0], v.C[1], v.C[2]}, kAtLeast, v.RC), "carbohydrate", 4);
-  constraint(p, row({1, 1, 1}, kAtLeast, v.F), "minimum feed", 1);
+  formulation::ClearKeepingParameters(p);
+  p.objective = formulation::MakeRow({v.c[0], v.c[1], v.c[2]}, 0, 0);
+  constraint(p, formulation::MakeRow({v.P[0], v.P[1], v.P[2]}, kAtLeast, v.RP), "protein", 4);
+  constraint(p, formulation::MakeRow({v.I[0], v.I[1], v.I[2]}, kAtLeast, v.RI), "iron", 4);
+  constraint(p, formulation::MakeRow({v.K[0], v.K[1], v.K[2]}, kAtLeast, v.RK), "potassium", 4);
+  constraint(p, formulation::MakeRow({v.C[0], v.C[1], v.C[2]}, kAtLeast, v.RC), "carbohydrate", 4);
+  constraint(p, formulation::MakeRow({1, 1, 1}, kAtLeast, v.F), "minimum feed", 1);
   p.variableCount = 3;
   p.sense = formulation::kMinimize;
   p.objectiveBySolution = 1;
@@ -491,12 +470,13 @@ void ProblemBank::MakeCropModel(LpProblem& p) {
   CropValues& v = crop;
   auto dd = [](int x) { return static_cast<double>(x); };
   v.LA = draw(38, 27);
-  v.LB = redrawUntilDiffers([&] { return draw(38, 27); }, {dd(v.LA)});
+  v.LB = formulation::DrawExcept([&] { return draw(38, 27); }, {dd(v.LA)});
   v.MW = draw(13, 7);
-  v.MC = redrawUntilDiffers([&] { return draw(13, 5); }, {dd(v.MW)});
-  v.XW = redrawUntilDiffers([&] { return draw(35, 27); }, {dd(v.LA), dd(v.LB)});
-  v.XC = redrawUntilDiffers([&] { return draw(35, 27); }, {dd(v.LA), dd(v.LB), dd(v.XW)});
-  v.XT = redrawUntilDiffers([&] { return draw(35, 27); }, {dd(v.LA), dd(v.LB), dd(v.XW), dd(v.XC)});
+  v.MC = formulation::DrawExcept([&] { return draw(13, 5); }, {dd(v.MW)});
+  v.XW = formulation::DrawExcept([&] { return draw(35, 27); }, {dd(v.LA), dd(v.LB)});
+  v.XC = formulation::DrawExcept([&] { return draw(35, 27); }, {dd(v.LA), dd(v.LB), dd(v.XW)});
+  v.XT = formulation::DrawExcept([&] { return draw(35, 27); },
+                                 {dd(v.LA), dd(v.LB), dd(v.XW), dd(v.XC)});
   for (std::size_t i = 0; i < 5; ++i) {
     while (true) {
       const int y = draw(26, 18);
@@ -534,11 +514,11 @@ void ProblemBank::MakeCropModel(LpProblem& p) {
   const int bA = static_cast<int>(std::trunc((v.G[0] + v.G[1]) / 2.0)) * v.LA;
   v.HA = draw(bA + 75, bA);
   const int bB = static_cast<int>(std::trunc((v.G[2] + v.G[3] + v.G[4]) / 3.0)) * v.LB;
-  v.HB = redrawUntilDiffers([&] { return draw(bB + 75, bB); }, {dd(v.HA)});
+  v.HB = formulation::DrawExcept([&] { return draw(bB + 75, bB); }, {dd(v.HA)});
   const int k = draw(60, 43);
   v.PW = k * 0.05;
   v.PC = draw(80, k + 5) * 0.05;
-  v.PT = redrawUntilDiffers([&] { return draw(90, 60) * 0.05; }, {v.PC, v.PW});
+  v.PT = formulation::DrawExcept([&] { return draw(90, 60) * 0.05; }, {v.PC, v.PW});
   v.e = {v.Y[0] * v.PW, v.Y[1] * v.PC, v.Y[2] * v.PW, v.Y[3] * v.PC, v.Y[4] * v.PT};
   parameters(p,
              {{dd(v.LA), "acres of red clay available in Field A"},
@@ -568,17 +548,18 @@ void ProblemBank::MakeCropModel(LpProblem& p) {
               {v.e[2], "amount of profit from wheat grown in sandy loam"},
               {v.e[3], "amount of profit from corn grown in sandy loam"},
               {v.e[4], "amount of profit from cotton grown in sandy loam"}});
-  reset(p);
-  p.objective = row({v.e[0], v.e[1], v.e[2], v.e[3], v.e[4]}, 0, 0);
-  constraint(p, row({1, 1}, kAtMost, v.LA), "red clay", 1);
-  constraint(p, row({0, 0, 1, 1, 1}, kAtMost, v.LB), "sandy loam", 1);
-  constraint(p, row({1, 0, 1}, kAtMost, v.XW), "wheat maximum", 3);
-  constraint(p, row({0, 1, 0, 1}, kAtMost, v.XC), "corn maximum", 3);
-  constraint(p, row({0, 0, 0, 0, 1}, kAtMost, v.XT), "cotton maximum", 3);
-  constraint(p, row({1, 0, 1}, kAtLeast, v.MW), "wheat minimum", 3);
-  constraint(p, row({0, 1, 0, 1}, kAtLeast, v.MC), "corn minimum", 3);
-  constraint(p, row({dd(v.G[0]), dd(v.G[1])}, kAtMost, v.HA), "red clay cultivation", 5);
-  constraint(p, row({0, 0, dd(v.G[2]), dd(v.G[3]), dd(v.G[4])}, kAtMost, v.HB),
+  formulation::ClearKeepingParameters(p);
+  p.objective = formulation::MakeRow({v.e[0], v.e[1], v.e[2], v.e[3], v.e[4]}, 0, 0);
+  constraint(p, formulation::MakeRow({1, 1}, kAtMost, v.LA), "red clay", 1);
+  constraint(p, formulation::MakeRow({0, 0, 1, 1, 1}, kAtMost, v.LB), "sandy loam", 1);
+  constraint(p, formulation::MakeRow({1, 0, 1}, kAtMost, v.XW), "wheat maximum", 3);
+  constraint(p, formulation::MakeRow({0, 1, 0, 1}, kAtMost, v.XC), "corn maximum", 3);
+  constraint(p, formulation::MakeRow({0, 0, 0, 0, 1}, kAtMost, v.XT), "cotton maximum", 3);
+  constraint(p, formulation::MakeRow({1, 0, 1}, kAtLeast, v.MW), "wheat minimum", 3);
+  constraint(p, formulation::MakeRow({0, 1, 0, 1}, kAtLeast, v.MC), "corn minimum", 3);
+  constraint(p, formulation::MakeRow({dd(v.G[0]), dd(v.G[1])}, kAtMost, v.HA),
+             "red clay cultivation", 5);
+  constraint(p, formulation::MakeRow({0, 0, dd(v.G[2]), dd(v.G[3]), dd(v.G[4])}, kAtMost, v.HB),
              "sandy loam cultivation", 5);
   p.variableCount = 5;
   p.sense = formulation::kMaximize;

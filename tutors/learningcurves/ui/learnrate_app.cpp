@@ -238,8 +238,7 @@ void LearnrateTutor::BeginSession() {
     counter_->QuestionsPerSession = s_.QuestionsPerSession;
     counter_->Load();
     counter_->qnum.Caption("1");
-    counter_->qnum.Left(180);
-    counter_->totalQs.Left(405);
+    counter_->Place(180, 405);
     counter_->Show();
     counter_->Left(6800 * xf());
   } else {
@@ -505,8 +504,7 @@ void LearnrateTutor::NextQuestion() {
     if (s_.SessionMode == 2) {
       counter_->qnum.Caption(counted(s_.QuestionNumber));
       if (s_.QuestionNumber == 10) {
-        counter_->qnum.Left(-30);
-        counter_->totalQs.Left(counter_->totalQs.Left() + 60);
+        counter_->Place(-30, 405 + 60);
       }
     } else {
       shell::frmstrike().currentQnum.Caption(counted(s_.QuestionNumber));
@@ -527,8 +525,7 @@ void LearnrateTutor::NextQuestion() {
     a.correctansbox.Visible(false);
     s_.QuestionNumber = 1;
     counter_->qnum.Caption("1");
-    counter_->qnum.Left(180);
-    counter_->totalQs.Left(405);
+    counter_->Place(180, 405);
     a.answerbox.Text("");
     s_.history.Reset();
     a.submit.Caption(shell::kSubmitAnswerCaption);

@@ -1,8 +1,11 @@
 #include "tutors/learningcurves/ui/windows.h"
 
+#include <algorithm>
+
 #include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
 #include "shell/forms/menu_items.h"
+#include "shell/label_fit.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/learningcurves/engine/lc_table.h"
@@ -215,6 +218,12 @@ void QuestionCounter::design() {
   totalQs.Caption(" of 10");
 }
 
+void QuestionCounter::Place(double numberLeft, double ofLeft) {
+  qnum.Left(numberLeft);
+  totalQs.Left(ofLeft);
+  shell::KeepClearOf(*this, qnum, totalQs);
+}
+
 // ---------------------------------------------------------------- tablefrm
 
 TableForm::TableForm(bool second)
@@ -228,8 +237,14 @@ TableForm::TableForm(bool second)
     const float ff = shell::state().FontFactor;
     if (IsFactor(ff, 1.28)) Table.FontSize(7.8f);
     if (IsFactor(ff, 1.25) || IsFactor(ff, 1.6)) Table.FontSize(8.25f);
+    // The faces here are wider than the design's: a column too narrow for
+    // its heading or its values grows to hold them.
+    if (!second_) FitColumns();
     if (!second_) Enabled(false);
-    if (second_) FillLcTable();
+    if (second_) {
+      FillLcTable();
+      FitColumns();
+    }
     if (shell::state().mainWindow != nullptr && second_) setOwner(shell::state().mainWindow);
     resized();
   };
@@ -270,6 +285,11 @@ void TableForm::FillLcTable() {
       Table.Lock(col, row, true);
     }
   forms::Screen().MousePointer(0);
+}
+
+void TableForm::FitColumns() {
+  for (int col = 1; col <= kTableColumns; ++col)
+    Table.ColWidth(col, std::max(Table.ColWidth(col), Table.MaxTextColWidth(col)));
 }
 
 void TableForm::resized() {

@@ -93,6 +93,9 @@ class QuestionCounter : public forms::Form {
   QuestionCounter();
   forms::Label qnum{*this, "qnum"};
   forms::Label totalQs{*this, "totalQs"};
+  // Places the number and its " of 10" at `numberLeft` and `ofLeft`, the
+  // second kept clear of the first's text.
+  void Place(double numberLeft, double ofLeft);
   int QuestionsPerSession = 10;
 
  protected:
@@ -109,6 +112,8 @@ class TableForm : public forms::Form {
 
   // Fills the grid with the LcTable's cells (the hourglass meanwhile).
   void FillLcTable();
+  // Widens every column that its widest text would not fit.
+  void FitColumns();
 
  protected:
   void design() override;

@@ -449,11 +449,11 @@ void ReliableTutor::ProblemMade() {
   }
   if (s.level == 1) {
     drawLevelA();
-    qnumber_->qnum.Caption(std::to_string(s.question));
+    qnumber_->ShowQuestion(s.question);
     answer_->Matter1.Caption(LevelAQuestion());
   } else if (s.level == 2) {
     drawLevelB();
-    qnumber_->qnum.Caption(std::to_string(s.question));
+    qnumber_->ShowQuestion(s.question);
     level_->lblStep.Caption("1");
     level_->Label1.Caption("of " + std::to_string(s.system.SubsystemCount + 1));
     answer_->Matter1.Caption(LevelBQuestion(false));

@@ -6,6 +6,7 @@
 #include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
 #include "shell/forms/menu_items.h"
+#include "shell/label_fit.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/reliability/engine/session.h"
@@ -150,7 +151,13 @@ QuestionWindow::QuestionWindow() : forms::Form("Qnumber") {
     Move(30000, 200, 1600, 1000);
     shell::ScaleForm(*this);
     totalQs.Caption("of 5");
+    shell::KeepClearOf(*this, qnum, totalQs);
   };
+}
+
+void QuestionWindow::ShowQuestion(int number) {
+  qnum.Caption(std::to_string(number));
+  shell::KeepClearOf(*this, qnum, totalQs);
 }
 
 void QuestionWindow::design() {

@@ -81,6 +81,8 @@ class QuestionWindow : public forms::Form {
   QuestionWindow();
   forms::Label qnum{*this, "qnum"};
   forms::Label totalQs{*this, "totalQs"};
+  // Shows question `number`, its "of" kept clear of it.
+  void ShowQuestion(int number);
 
  protected:
   void design() override;

@@ -162,5 +162,22 @@ TEST(LpProblemRows, AreWrittenAsTheLessonShowsThem) {
   EXPECT_EQ(ReverseRelation(kAtMost), kAtLeast);
 }
 
+TEST(LpProblemDraws, RedrawOnlyTheExcludedValuesAndNeverForEver) {
+  int calls = 0;
+  // 0.15 drawn as 3 x 0.05 is the excluded 0.15, so the next value stands.
+  EXPECT_DOUBLE_EQ(DrawExcept([&] { return ++calls == 1 ? 3 * 0.05 : 0.2; }, {0.15}), 0.2);
+  EXPECT_EQ(calls, 2);
+  calls = 0;
+  EXPECT_EQ(DrawExcept([&] { return ++calls, 7; }, {7.0}), 7);
+  EXPECT_EQ(calls, kMaxRedraws);
+  LpProblem p = Model();
+  p.parameterCount = 1;
+  p.parameterValue[0] = 4;
+  ClearKeepingParameters(p);
+  EXPECT_EQ(p.constraintCount, 0);
+  EXPECT_EQ(p.parameterCount, 1);
+  EXPECT_EQ(MakeRow({1, 2}, kAtMost, 5).coef[1], 2);
+}
+
 }  // namespace
 }  // namespace lp_check_test
