@@ -6,6 +6,7 @@
 // or finds z in the table and works out T = z sigma + mu (types 6 to 8).
 #include "tutors/failuretime/gausslife/gauss_pages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/language/format.h"
@@ -390,7 +391,7 @@ void GaussPages::areaLookupPage(PageWriter& w) const {
   w.Blank();
   const Region asked = askedRegion(p).onZ;
   const int table = SolutionTable();
-  PrintLookup(w, table, asked, !probabilityForm(p));
+  const double rowsRight = PrintLookup(w, table, asked, !probabilityForm(p));
   // Beside the rows, a table-reading icon for each z value looked up.
   lookups_.clear();
   const std::vector<std::string> zs = LookupZTexts(table, asked);
@@ -406,7 +407,12 @@ void GaussPages::areaLookupPage(PageWriter& w) const {
   double left = (mirrored ? 68 : 63) * x;
   if (ff == 1.6f) left = 7250;
   if (ff == 1.25f && mirrored) left = 70 * x;
-  const double iconLeft = (ff == 1.6f ? 89 : 73) * x;
+  double iconLeft = (ff == 1.6f ? 89 : 73) * x;
+  // A row of three pictures can reach past the column: the lines and their
+  // icons then stand clear of it, on the right.
+  const double shift = std::max(0.0, rowsRight + 200 - left);
+  left += shift;
+  iconLeft += shift;
   // The lines in a smaller type after a symmetry row (its curves stand
   // higher), and at the largest step in any case.
   const float size = s.FontSize();
@@ -430,7 +436,7 @@ void GaussPages::areaLookupPage(PageWriter& w) const {
   s.CurrentY(back);
 }
 
-void PrintLookup(PageWriter& w, int table, const Region& asked, bool percentage) {
+double PrintLookup(PageWriter& w, int table, const Region& asked, bool percentage) {
   const LookupPlan plan = PlanLookup(table, asked);
   const auto pieces = [](const Region& r) -> std::vector<Piece> {
     if (r.form == Region::Whole)
@@ -533,10 +539,14 @@ void PrintLookup(PageWriter& w, int table, const Region& asked, bool percentage)
   // Where each area stands in the table: the row of z to one decimal and
   // the column of its second decimal.
   const int kind = table == 1 ? 2 : table == 2 ? 3 : 1;
+  std::vector<std::string> told;
   for (const Region& r : plan.terms) {
     const float bound = r.form == Region::Between ? r.b : r.a;
     if (r.form == Region::Whole || bound == 0) continue;
     const std::string zText = forms::Format(bound, "0.00");
+    // One line a z value, however many terms read it.
+    if (std::find(told.begin(), told.end(), zText) != told.end()) continue;
+    told.push_back(zText);
     const TableLookup at = LookUpZ(zText, kind);
     w.Line({Black("The area for "), Blue("z = " + zText), Black(" stands in the row "),
             Blue(at.rowValue), Black(" and the column "), Blue(at.columnValue),
@@ -550,6 +560,7 @@ void PrintLookup(PageWriter& w, int table, const Region& asked, bool percentage)
             Red(forms::Format(plan.result * 100, "0.##") + "%")},
            0);
   }
+  return rights.empty() ? 0 : rights.back();
 }
 
 void GaussPages::inverseFirstPage(PageWriter& w, int hint) const {

@@ -73,7 +73,7 @@ class GaussPages final : public failuretime::TutorPages {
 };
 
 // The look-up rows of a region, as the second solution page and the
-// lecture's example print them.
-void PrintLookup(failuretime::PageWriter& w, int table, const Region& asked, bool percentage);
+// lecture's example print them; returns the right end of their pictures.
+double PrintLookup(failuretime::PageWriter& w, int table, const Region& asked, bool percentage);
 
 }  // namespace gausslife
