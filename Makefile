@@ -23,11 +23,17 @@ test:
 	$(MAKE) test-debug
 	$(MAKE) test-release
 
+# A test that fails is run once more before it counts as failed: under heavy
+# parallel load LeakSanitizer's exit check can itself crash ("Tracer caught
+# signal 11") after every test of a program has passed. A failure that comes
+# again still fails, and the first one stays in the output.
+CTEST_RETRY ?= --repeat until-pass:2
+
 test-debug: build
-	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) $(CTEST_RETRY)
 
 test-release: release
-	cd $(RELEASE) && ctest --output-on-failure -j $(TEST_JOBS) -L program
+	cd $(RELEASE) && ctest --output-on-failure -j $(TEST_JOBS) $(CTEST_RETRY) -L program
 
 deps:
 	scripts/install-deps
