@@ -24,11 +24,8 @@ double bell(double x) {
   return kSize - 6 - (kSize - 12) * std::exp(-0.5 * z * z);
 }
 
-QImage draw(double from, double to, bool pickedOut) {
-  QImage image(kSize, kSize, QImage::Format_RGB32);
-  image.fill(pickedOut ? QColor(255, 255, 192) : QColor(255, 255, 255));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
+// The bell curve over its base line, the area from `from` to `to` shaded.
+void drawShadedBell(QPainter& p, double from, double to, double penWidth) {
   const double base = kSize - 6;
   QPainterPath shaded;
   shaded.moveTo(from, base);
@@ -36,12 +33,20 @@ QImage draw(double from, double to, bool pickedOut) {
   shaded.lineTo(to, base);
   shaded.closeSubpath();
   p.fillPath(shaded, QColor(0, 128, 128));
-  p.setPen(QPen(QColor(0, 0, 0), 1));
+  p.setPen(QPen(QColor(0, 0, 0), penWidth));
   QPainterPath curve;
   curve.moveTo(1, bell(1));
   for (double x = 1; x <= kSize - 1; x += 0.5) curve.lineTo(x, bell(x));
   p.drawPath(curve);
   p.drawLine(QPointF(1, base), QPointF(kSize - 1, base));
+}
+
+QImage draw(double from, double to, bool pickedOut) {
+  QImage image(kSize, kSize, QImage::Format_RGB32);
+  image.fill(pickedOut ? QColor(255, 255, 192) : QColor(255, 255, 255));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  drawShadedBell(p, from, to, 1);
   if (pickedOut) {
     p.setPen(QPen(QColor(255, 0, 0), 2));
     p.drawRect(QRectF(1, 1, kSize - 2, kSize - 2));
@@ -64,19 +69,7 @@ QImage drawLookup(double from, double to) {
   p.setRenderHint(QPainter::Antialiasing);
   p.translate(0, 13);
   p.scale(22.0 / kSize, 20.0 / kSize);
-  const double base = kSize - 6;
-  QPainterPath shaded;
-  shaded.moveTo(from, base);
-  for (double x = from; x <= to; x += 0.5) shaded.lineTo(x, bell(x));
-  shaded.lineTo(to, base);
-  shaded.closeSubpath();
-  p.fillPath(shaded, QColor(0, 128, 128));
-  p.setPen(QPen(QColor(0, 0, 0), 1.5));
-  QPainterPath curve;
-  curve.moveTo(1, bell(1));
-  for (double x = 1; x <= kSize - 1; x += 0.5) curve.lineTo(x, bell(x));
-  p.drawPath(curve);
-  p.drawLine(QPointF(1, base), QPointF(kSize - 1, base));
+  drawShadedBell(p, from, to, 1.5);
   p.resetTransform();
   p.setPen(QPen(QColor(0, 0, 255), 1));
   p.drawLine(QPointF(22, 24), QPointF(27, 24));
