@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "setup/actions/desktop_entry.h"
+#include "setup/actions/file_sync.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
 #include "setup/core/setup_log.h"
@@ -91,6 +93,12 @@ bool makeFolder(const QString& root, const QString& folder, Record& record, QStr
   return true;
 }
 
+bool isDesktopFile(const QString& path) {
+  for (const char* suffix : {".desktop", ".menu", ".directory", ".png"})
+    if (path.endsWith(QLatin1String(suffix))) return true;
+  return false;
+}
+
 // Takes back the record's changes, last first; what cannot be removed is named.
 QStringList takeBack(const QString& root, const Record& record) {
   QStringList left;
@@ -102,8 +110,8 @@ QStringList takeBack(const QString& root, const Record& record) {
       continue;
     }
     if (kind == kShortcut) {
-      // Only the desktop entries this setup wrote.
-      if (!path.endsWith(QLatin1String(".desktop")) || hasDotDot(path)) continue;
+      // Only the desktop entries, menu files and icons this setup wrote.
+      if (!isDesktopFile(path) || hasDotDot(path)) continue;
       if (QFileInfo::exists(path) && !QFile::remove(path)) left << path;
       continue;
     }
@@ -152,6 +160,8 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
       break;
     }
   }
+  if (result == CopyResult::Copied && !out.flush()) result = CopyResult::Failed;
+  if (result == CopyResult::Copied) StartWriteback(out.handle());
   out.close();
   if (result == CopyResult::Copied && !out.setPermissions(in.permissions()))
     result = CopyResult::Failed;
@@ -179,31 +189,6 @@ bool StaysInside(const QString& nativeRoot, const QString& nativePath) {
   const QString path = resolved(nativePath);
   if (root.isEmpty() || path.isEmpty()) return false;
   return path == root || path.startsWith(root.endsWith(u'/') ? root : root + u'/');
-}
-
-QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarget,
-                     const QString& nativeFolder) {
-  // The Exec key quotes its program and escapes what a desktop entry reads specially.
-  auto quoted = [](QString text) {
-    QString out;
-    for (const QChar c : text) {
-      if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') out += u'\\';
-      out += c;
-    }
-    return u'"' + out.replace(u'%', QLatin1String("%%")) + u'"';
-  };
-  auto plain = [](QString text) { return text.replace(u'\n', u' ').replace(u'\r', u' '); };
-  QString exec = quoted(nativeTarget);
-  for (const QString& a : shortcut.arguments.split(u' ', Qt::SkipEmptyParts))
-    exec += u' ' + quoted(a);
-  QString text =
-      QStringLiteral("[Desktop Entry]\nType=Application\nName=") + plain(shortcut.name) + u'\n';
-  if (!shortcut.description.isEmpty())
-    text += QStringLiteral("Comment=") + plain(shortcut.description) + u'\n';
-  text += QStringLiteral("Exec=") + plain(exec) + u'\n';
-  if (!nativeFolder.isEmpty()) text += QStringLiteral("Path=") + plain(nativeFolder) + u'\n';
-  text += QStringLiteral("Terminal=false\n");
-  return text;
 }
 
 QString RecordName(const ScriptPayload& payload) {
@@ -236,6 +221,8 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   for (const PendingFileGroup& group : changes.fileGroups)
     total += static_cast<int>(FileGroup(payload.nativeFiles, group.header).size());
   int placed = 0;
+  QStringList syncFiles;
+  QStringList syncFolders;
   for (const PendingFileGroup& group : changes.fileGroups) {
     const QString folder = nativeFolderOf(group.targetFolder);
     for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
@@ -271,6 +258,8 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       if (copied == CopyResult::Failed)
         return fail(QStringLiteral("The file %1 cannot be written.").arg(target));
       record.add(kFile, QDir(root).relativeFilePath(target));
+      syncFiles << target;
+      syncFolders << targetFolder;
     }
   }
 
@@ -280,27 +269,46 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       return fail(QStringLiteral("The installation was stopped."));
     }
     if (progress) progress(s.name, placed++, total);
-    const QString folder = nativeFolderOf(s.folder);
-    const QString file = folder + u'/' + s.name + QStringLiteral(".desktop");
-    if (s.name.isEmpty() || s.name.contains(u'/') || hasDotDot(s.name))
+    if (s.name.trimmed().isEmpty() || s.name.contains(u'/') || hasDotDot(s.name))
       return fail(QStringLiteral("The shortcut name %1 cannot be used.").arg(s.name));
-    // The folders made for it go into the record too, outermost first.
-    QStringList made;
-    for (QString f = folder; !f.isEmpty() && !QFileInfo(f).exists();
-         f = QFileInfo(f).absolutePath())
-      made.prepend(f);
-    if (!QDir().mkpath(folder))
-      return fail(QStringLiteral("The shortcut folder %1 cannot be created.").arg(folder));
-    for (const QString& f : made) record.add(kShortcutFolder, f);
     const QString target = nativeProgram(s.target);
     const QString working = s.workingFolder.isEmpty() ? QString() : nativeFolderOf(s.workingFolder);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(DesktopEntry(s, target, working).toUtf8()) < 0 || !out.commit())
-      return fail(QStringLiteral("The shortcut %1 cannot be written.").arg(file));
-    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner);
-    record.add(kShortcut, file);
+    const DesktopEntryPlan plan = PlanDesktopEntry(
+        s, nativeFolderOf(s.folder), target, working,
+        ShortcutPicture(s.icon.isEmpty() ? QString() : nativeFile(s.icon), target));
+    for (const DesktopFile& file : plan.files) {
+      const QString folder = QFileInfo(file.path).absolutePath();
+      // The folders made for it go into the record too, outermost first.
+      QStringList made;
+      for (QString f = folder; !f.isEmpty() && !QFileInfo(f).exists();
+           f = QFileInfo(f).absolutePath())
+        made.prepend(f);
+      if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("The shortcut folder %1 cannot be created.").arg(folder));
+      for (const QString& f : made) record.add(kShortcutFolder, f);
+      if (!made.isEmpty()) syncFolders << QFileInfo(made.first()).absolutePath();
+      syncFolders << folder;
+      QFile out(file.path);
+      if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+          out.write(file.content) != file.content.size() || !out.flush())
+        return fail(QStringLiteral("The shortcut %1 cannot be written.").arg(file.path));
+      StartWriteback(out.handle());
+      out.close();
+      if (file.path == plan.entry)
+        QFile::setPermissions(file.path, QFile::permissions(file.path) | QFileDevice::ExeOwner);
+      record.add(kShortcut, file.path);
+      syncFiles << file.path;
+    }
   }
+
+  // What was placed reaches the disk before the record says it is installed.
+  QStringList programs;
+  for (const QString& file : syncFiles)
+    if (!isDesktopFile(file) && IsElfFile(file)) programs << file;
+  StripInstalledBinaries(programs, log);
+  QString unsynced;
+  if (!SyncToDisk(syncFiles, syncFolders, &unsynced))
+    return fail(QStringLiteral("%1 cannot be written to the disk.").arg(unsynced));
 
   // A repeated installation keeps what the earlier one made as well.
   Record all = before;

@@ -6,9 +6,11 @@
 // exactly what that record lists.
 //
 // This system has no installer service, no registry and no shell links: the
-// copies are made here, a shortcut is a desktop entry file ("NAME.desktop",
-// the launcher's stand-in for a link), and registry values are written to the
-// setup log as not written.
+// copies are made here, a shortcut is a desktop entry with its menu files and
+// icons (setup/actions/desktop_entry.h), and registry values are written to
+// the setup log as not written. The programs and libraries placed are
+// stripped, and everything written is synced to the disk before the record
+// that says it is installed.
 //
 // Every file that is placed or removed must lie inside the installation
 // folder: a name with ".." or a link that leads out of the folder is refused.
@@ -36,6 +38,7 @@ struct PendingShortcut {
   QString arguments;
   QString workingFolder;  // Windows form
   QString description;
+  QString icon;  // Windows form; empty: the program's own PROGRAM.png beside it
 };
 
 struct PendingChanges {
@@ -57,10 +60,6 @@ std::vector<std::pair<QString, QString>> FileGroup(const QStringList& nativeFile
 // Whether the native path lies inside the native folder root once every link
 // of its existing part is resolved (and it has no ".." segment).
 bool StaysInside(const QString& nativeRoot, const QString& nativePath);
-
-// The text of a desktop entry that starts the native program in its folder.
-QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarget,
-                     const QString& nativeFolder);
 
 // The name of the installation record in the installation folder.
 QString RecordName(const ScriptPayload& payload);

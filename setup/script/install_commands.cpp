@@ -45,6 +45,7 @@ void Interpreter::cmdCreateShortcut() {
   s.description = vars_.ExpandVariables(f(4));
   s.arguments = vars_.NormalizePath(f(5));
   s.workingFolder = vars_.NormalizePath(head(f(6)));
+  s.icon = vars_.NormalizePath(head(f(7)));
   pending_.shortcuts.push_back(s);
 }
 

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <ostream>
@@ -67,8 +68,14 @@ class SetupProgram : public ::testing::Test {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("MARLOWICK_ANSWERS", path("answers.txt"));
     env.insert("MARLOWICK_TRANSCRIPT", path("transcript.jsonl"));
-    // The identity cache of what a run installs stays in the test's folder.
+    // The identity cache of what a run installs, its menu entries, desktop
+    // shortcuts and icons stay in the test's folder.
+    env.insert("HOME", path("home"));
     env.insert("XDG_DATA_HOME", path("home/.local/share"));
+    env.insert("XDG_CONFIG_HOME", path("home/.config"));
+    env.insert("XDG_DATA_DIRS", path("usr/share"));
+    env.insert("XDG_CONFIG_DIRS", path("etc/xdg"));
+    env.insert("XDG_DESKTOP_DIR", path("home/Desktop"));
     env.insert("MARLOWICK_DRIVE_C", path("drive-c"));
     for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
     p.setProcessEnvironment(env);
@@ -108,6 +115,18 @@ class SetupProgram : public ::testing::Test {
   // The log path in the engine's Windows form: the path service roots "\tmp\..." natively.
   QString logArgument() const {
     return QDir::toNativeSeparators(path("setup.log")).replace('/', '\\');
+  }
+
+  // What desktop-file-validate says of a file; empty when it passes.
+  static QString validate(const QString& file) {
+    const QString tool = QStandardPaths::findExecutable("desktop-file-validate");
+    if (tool.isEmpty()) return "desktop-file-validate is not installed (desktop-file-utils)";
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(tool, {file});
+    if (!p.waitForFinished(30000)) return "desktop-file-validate did not end";
+    const QString said = QString::fromUtf8(p.readAll()).trimmed();
+    return p.exitCode() == 0 && !said.contains("error") ? QString() : said;
   }
 
   QStringList leftInTemp() const { return QDir(path("tmp")).entryList({"kel*"}, QDir::AllEntries); }
@@ -202,7 +221,9 @@ End
   }
   const SetupRun r = start(program, {"TARGETDIR=C:\\Suite"});
   EXPECT_EQ(r.exitCode, 7);
-  EXPECT_EQ(r.boxes, QStringList{"Marlowick Suite Setup|Install the suite in C:\\Suite?"});
+  // The folder reads in its native form.
+  EXPECT_EQ(r.boxes, QStringList{"Marlowick Suite Setup|Install the suite in " + path("drive-c") +
+                                 "/Suite?"});
   QFile notes(path("notes.txt"));
   ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
   EXPECT_EQ(notes.readAll(),
@@ -387,18 +408,37 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   for (const char* file : {"setupwizard", "kel.lib", "setup"})
     EXPECT_FALSE(installed.exists(file)) << file;  // the setup's own files stay behind
 
-  // One shortcut on the desktop, one in the start menu: desktop entries.
-  QStringList shortcuts;
-  for (const QString& root : {home, drive}) {
-    QDirIterator it(root, {"*.desktop"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) shortcuts << it.next();
-  }
-  ASSERT_EQ(shortcuts.size(), 2) << shortcuts.join(' ').toStdString();
+  // One shortcut on the desktop, one in the applications menu for all users
+  // in a submenu of the maker's: desktop entries with the index program's icon
+  // that the desktop's checker passes.
+  const QString menuEntry =
+      path("usr/share/applications/pellridge-zidovive-systems-corvel.desktop");
+  const QString desktopEntry = path("home/Desktop/Corvel.desktop");
+  const QStringList shortcuts = {menuEntry, desktopEntry};
   for (const QString& shortcut : shortcuts) {
     QFile f(shortcut);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("Exec=\"" + installed.filePath("launcher").toUtf8() + "\""))
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << shortcut.toStdString();
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.contains("Exec=\"" + installed.filePath("launcher").toUtf8() + "\""))
         << shortcut.toStdString();
+    EXPECT_TRUE(text.contains("\nIcon=")) << shortcut.toStdString();
+    EXPECT_EQ(validate(shortcut), "") << shortcut.toStdString();
+  }
+  EXPECT_TRUE(
+      QFileInfo::exists(path("etc/xdg/menus/applications-merged/pellridge-zidovive-systems.menu")));
+  EXPECT_EQ(validate(path("usr/share/desktop-directories/pellridge-zidovive-systems.directory")),
+            "");
+  for (const char* icon :
+       {"usr/share/icons/hicolor/48x48/apps/pellridge-zidovive-systems-corvel.png",
+        "home/.local/share/icons/hicolor/256x256/apps/corvel.png"})
+    EXPECT_FALSE(QImage(path(icon)).isNull()) << icon;
+
+  // The programs and libraries are installed stripped, as built less what
+  // only a debugger reads.
+  for (const char* file : {"launcher", "libclassledger.so"}) {
+    const qint64 asBuilt =
+        QFileInfo(QFileInfo(SETUPWIZARD_PROGRAM).absoluteDir().filePath(file)).size();
+    EXPECT_LT(installed.entryInfoList({file}).value(0).size(), asBuilt) << file;
   }
 
   // The index program and every module program start from the folder: the
@@ -463,6 +503,10 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   EXPECT_FALSE(QFileInfo::exists(cache));
   EXPECT_FALSE(QFileInfo::exists(records + "Ident.Cache/" + product));
   EXPECT_FALSE(QFileInfo::exists(records + "Uninstall/" + product));
+  // Nothing of it is left: no menu files, icons, records' folders.
+  for (const char* place : {"usr", "etc", "home/Desktop", "home/.local/share/icons",
+                            "drive-c/ProgramData/marlowick-setup"})
+    EXPECT_FALSE(QFileInfo::exists(path(place))) << place;
 
   // Nothing left to remove: the removal says so and fails.
   r = start(SUITE_SETUP, {"/s", target, "MAINTENANCE=TRUE", "REMOVE=TRUE"}, environment);
@@ -529,7 +573,8 @@ TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
   answer("field:REMOVE=1\nNext\nNext\nFinish\n");
   r = start(SUITE_SETUP, {}, environment);
   EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
-  EXPECT_EQ(pages(), QStringList({"maintenance Next", "startinstallation Next", "finish Finish"}));
+  EXPECT_EQ(pages(),
+            QStringList({"maintenance Next", "startremoval Next", "finishremoval Finish"}));
   EXPECT_FALSE(QFileInfo::exists(folder));
 }
 

@@ -49,7 +49,7 @@ class WizardPageTest : public ::testing::Test {
 
 TEST_F(WizardPageTest, RulesFollowTheControlsAsTheUserChangesThem) {
   Page p;
-  p.variables["TARGETDIR"] = "C:\\Suite\\";
+  p.variables["TARGETDIR"] = "\\opt\\Suite\\";
   auto page = p.make(
       "caption Licence\ntext Read this first.\ncheck AGREE I agree\nedit TARGETDIR Folder:\n"
       "buttons back next cancel\n",
@@ -59,7 +59,8 @@ TEST_F(WizardPageTest, RulesFollowTheControlsAsTheUserChangesThem) {
        "IF (TARGETDIR.Text = )  THEN  Label2.Caption := No folder;"});
   // After the page's activation the rules hold already.
   EXPECT_EQ(page->GetPropertyAsString("next", "enabled"), "False");
-  EXPECT_EQ(page->GetPropertyAsString("Label2", "Caption"), "C:\\Suite\\");
+  // The folder reads in its native form.
+  EXPECT_EQ(page->GetPropertyAsString("Label2", "Caption"), "/opt/Suite");
   EXPECT_EQ(page->GetPropertyAsString("AGREE", "Checked"), "False");
   EXPECT_EQ(page->GetPropertyAsString("AGREE", "Hint"), "AGREE");
   EXPECT_EQ(page->GetPropertyAsString("Nobody", "Caption"), "");

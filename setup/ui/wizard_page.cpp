@@ -1,9 +1,11 @@
 #include "setup/ui/wizard_page.h"
 
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/base/text.h"
 #include "platform/forms/app.h"
+#include "platform/gui/answers.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/page_rules.h"
 #include "setup/core/truth.h"
@@ -141,7 +143,7 @@ WizardPage::~WizardPage() = default;
 void WizardPage::design() {
   suppress_ = true;
   BorderStyle(3);  // a fixed dialog frame
-  Caption(pageBytes(services_.expand(page_.caption)));
+  Caption(pageBytes(shown(page_.caption)));
   int y = kMargin;
   const int inner = kWidth - 2 * kMargin;
   auto place = [&](forms::Control* c, int height, int indent = 0) {
@@ -153,7 +155,7 @@ void WizardPage::design() {
     auto* l = static_cast<forms::Label*>(c);
     place(l, height);
     l->WordWrap(true);
-    l->Caption(pageBytes(services_.expand(caption)));
+    l->Caption(pageBytes(shown(caption)));
   };
   for (const Row& r : rows_) {
     const PageRow& row = *r.row;
@@ -165,13 +167,13 @@ void WizardPage::design() {
       case PageRow::Kind::Edit:
         label(r.controls[0], row.text, kRow);
         place(r.controls[1], kRow - 2);
-        static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(value));
+        static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(shownPath(value)));
         y += 10;
         break;
       case PageRow::Kind::Check: {
         auto* box = static_cast<forms::CheckBox*>(r.controls[0]);
         place(box, kRow);
-        box->Caption(pageBytes(services_.expand(row.text)));
+        box->Caption(pageBytes(shown(row.text)));
         box->Value(value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? 1 : 0);
         break;
       }
@@ -295,6 +297,8 @@ void WizardPage::listItemClicked(std::size_t item) {
   ReflectRules();
 }
 
+QString WizardPage::shown(const QString& text) const { return ExpandShown(text, services_.expand); }
+
 forms::Control* WizardPage::find(const QString& name) const {
   const std::string bytes = pageBytes(name);
   for (const auto& c : owned_)
@@ -392,10 +396,9 @@ void WizardPage::ReflectComponentInfo() {
 }
 
 void WizardPage::refresh() {
-  if (progressText_)
-    progressText_->Caption(pageBytes(services_.expand(QStringLiteral("$PROGRESSTEXT$"))));
+  if (progressText_) progressText_->Caption(pageBytes(shown(QStringLiteral("$PROGRESSTEXT$"))));
   for (const auto& [label, tag] : statics_)
-    if (tag == 1) label->Caption(pageBytes(services_.expand(QStringLiteral("$PROGRESSTEXT$"))));
+    if (tag == 1) label->Caption(pageBytes(shown(QStringLiteral("$PROGRESSTEXT$"))));
   if (progressBar_) {
     // The work's own progress while it runs (the thread progress variables),
     // else the script's percent.
@@ -457,11 +460,53 @@ void WizardPage::finish(int code) {
   Unload();
 }
 
+// The control a person starts on: the first that takes an answer, else the
+// button that goes on (so Enter goes on, not back).
+forms::Control* WizardPage::firstFocus() const {
+  for (const Row& r : rows_)
+    for (forms::Control* c : r.controls)
+      if (c->kind() != forms::ControlKind::Label && c->Enabled() && c->Visible()) return c;
+  for (forms::CommandButton* b : buttons_)
+    if (b->Default() && b->Enabled()) return b;
+  return buttons_.empty() ? nullptr : buttons_.front();
+}
+
+// Once the page is on screen: the focus goes to its first control, and the
+// transcript notes what the page shows and where the focus is.
+void WizardPage::takeFocus() {
+  if (!IsLoaded()) return;
+  if (forms::Control* c = firstFocus()) c->SetFocus();
+  platform::gui::TranscriptRecord record;
+  record.kind = QStringLiteral("page");
+  record.title = pageText(Caption());
+  record.text = pageText(Name());
+  QStringList texts;
+  for (const Row& r : rows_)
+    for (forms::Control* c : r.controls)
+      if (!c->Caption().empty()) texts << pageText(c->Caption());
+  record.fields.push_back({QStringLiteral("texts"), texts.join(u'\n')});
+  const forms::Control* focus = ActiveControl();
+  record.fields.push_back({QStringLiteral("focus"), focus ? pageText(focus->Name()) : QString()});
+  QStringList buttons;
+  for (forms::CommandButton* b : buttons_)
+    buttons << pageText(b->Name()) + (b->Enabled() ? QString() : QStringLiteral(" (off)"));
+  record.buttons = buttons.join(u' ');
+  platform::gui::appendTranscript(record);
+}
+
+void WizardPage::scheduleFocus() {
+  // Before the answer of a scripted run, which the page's show schedules next.
+  QTimer::singleShot(0, [alive = std::weak_ptr<bool>(alive_), this] {
+    if (alive.lock()) takeFocus();
+  });
+}
+
 PageOutcome WizardPage::runModal() {
   outcome_ = PageOutcome{};
   modal_ = true;
   do {
     staying_ = false;
+    scheduleFocus();
     Show(forms::vbModal);
   } while (staying_);
   return outcome_;
@@ -469,6 +514,7 @@ PageOutcome WizardPage::runModal() {
 
 void WizardPage::showModeless() {
   modal_ = false;
+  scheduleFocus();
   Show();
   Refresh();
 }

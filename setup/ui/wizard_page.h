@@ -89,12 +89,17 @@ class WizardPage : public forms::Form {
   void finish(int code);
   void roleClick(forms::CommandButton* button, int code);
   forms::Control* find(const QString& name) const;
+  // A text as the page shows it: variables expanded, paths in native form.
+  QString shown(const QString& text) const;
   template <class C>
   C* make(std::vector<forms::Control*>& into, const std::string& name);
   void treeNodeClicked(int node);
   void listItemClicked(std::size_t item);
   void showFeatureMarks();
   void activate();
+  forms::Control* firstFocus() const;
+  void takeFocus();
+  void scheduleFocus();
 
   PageFile page_;
   PageServices services_;
@@ -117,6 +122,7 @@ class WizardPage : public forms::Form {
   bool staying_ = false;   // the page goes on: a Cancel not confirmed, a disabled button
   bool suppress_ = false;  // values written by the page itself write no variable back
   int rulesDepth_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the queued focus
 };
 
 }  // namespace setup::ui
