@@ -50,7 +50,7 @@ QByteArray pngOf(const QImage& picture, int size) {
       picture.width() == size && picture.height() == size
           ? picture
           : picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  scaled.save(&buffer, "PNG");
+  scaled.save(&buffer, "PNG", 80);  // light compression: small pictures, written fast
   return bytes;
 }
 
@@ -118,7 +118,7 @@ QByteArray DesktopEntryText(const PendingShortcut& shortcut, const QString& nati
 
 DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString& nativeFolder,
                                   const QString& nativeTarget, const QString& nativeWorkingFolder,
-                                  const QImage& picture) {
+                                  const std::vector<QByteArray>& icons) {
   DesktopEntryPlan plan;
   const QString folder = folderOf(nativeFolder);
   const auto menu = platform::paths::menuPlaceOf(folder.toStdString());
@@ -158,16 +158,23 @@ DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString
     iconFolder =
         QString::fromStdString(platform::paths::userDataHome()) + QStringLiteral("icons/hicolor/");
   }
-  const bool withIcon = !picture.isNull() && !id.isEmpty();
+  const bool withIcon = icons.size() == std::size(kIconSizes) && !id.isEmpty();
   plan.files.push_back({plan.entry, DesktopEntryText(shortcut, nativeTarget, nativeWorkingFolder,
                                                      categories, withIcon ? id : QString())});
   for (DesktopFile& f : menuFiles) plan.files.push_back(std::move(f));
   if (withIcon)
-    for (const int size : kIconSizes)
-      plan.files.push_back(
-          {iconFolder + QStringLiteral("%1x%1/apps/").arg(size) + id + QStringLiteral(".png"),
-           pngOf(picture, size)});
+    for (std::size_t i = 0; i < icons.size(); ++i)
+      plan.files.push_back({iconFolder + QStringLiteral("%1x%1/apps/").arg(kIconSizes[i]) + id +
+                                QStringLiteral(".png"),
+                            icons[i]});
   return plan;
+}
+
+std::vector<QByteArray> IconFiles(const QImage& picture) {
+  std::vector<QByteArray> files;
+  if (picture.isNull()) return files;
+  for (const int size : kIconSizes) files.push_back(pngOf(picture, size));
+  return files;
 }
 
 QImage ShortcutPicture(const QString& nativeIconFile, const QString& nativeTarget) {

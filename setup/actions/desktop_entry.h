@@ -52,11 +52,15 @@ QByteArray DesktopEntryText(const PendingShortcut& shortcut, const QString& nati
                             const QString& nativeWorkingFolder, const QString& categories,
                             const QString& iconName);
 
-// The files of one shortcut (nativeFolder: the shortcut's folder; picture:
-// the icon, null when there is none).
+// The picture as PNG files at the icon sizes, in their order; empty for a
+// null picture.
+std::vector<QByteArray> IconFiles(const QImage& picture);
+
+// The files of one shortcut (nativeFolder: the shortcut's folder; icons: the
+// picture at the icon sizes, empty when there is none).
 DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString& nativeFolder,
                                   const QString& nativeTarget, const QString& nativeWorkingFolder,
-                                  const QImage& picture);
+                                  const std::vector<QByteArray>& icons);
 
 // The picture of a shortcut: its icon file when it names one that reads as
 // a picture, else PROGRAM.png beside the program; null when neither does.

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
-
-#include "setup/core/setup_log.h"
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace setup {
 namespace {
@@ -33,52 +33,38 @@ void StartWriteback(int fd) {
 }
 
 bool SyncToDisk(const QStringList& nativeFiles, const QStringList& nativeFolders, QString* failed) {
-  QSet<QString> done;
-  for (const bool folders : {false, true})
-    for (const QString& path : folders ? nativeFolders : nativeFiles) {
-      if (done.contains(path)) continue;
-      done.insert(path);
-      if (!syncPath(path, folders)) {
-        if (failed) *failed = path;
-        return false;
+  // Each path once; the files' data before the folders that name them.
+  for (const bool folders : {false, true}) {
+    QStringList paths;
+    QSet<QString> seen;
+    for (const QString& path : folders ? nativeFolders : nativeFiles)
+      if (!seen.contains(path)) {
+        seen.insert(path);
+        paths << path;
       }
+    // Several at a time, so that the file system commits them together.
+    std::atomic<qsizetype> next{0};
+    std::atomic<qsizetype> firstFailed{paths.size()};
+    auto work = [&] {
+      for (qsizetype i = next++; i < paths.size(); i = next++)
+        if (!syncPath(paths[i], folders)) {
+          qsizetype expected = firstFailed.load();
+          while (i < expected && !firstFailed.compare_exchange_weak(expected, i)) {
+          }
+        }
+    };
+    const auto helpers =
+        static_cast<qsizetype>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8) - 1);
+    std::vector<std::thread> threads;
+    for (qsizetype t = 0; t < std::min(helpers, paths.size() - 1); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    if (firstFailed.load() < paths.size()) {
+      if (failed) *failed = paths[firstFailed.load()];
+      return false;
     }
+  }
   return true;
-}
-
-bool IsElfFile(const QString& nativeFile) {
-  QFile f(nativeFile);
-  return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray(
-                                                         "\x7f"
-                                                         "ELF",
-                                                         4);
-}
-
-void StripInstalledBinaries(const QStringList& nativeFiles, SetupLog& log) {
-  if (nativeFiles.isEmpty()) return;
-  const QString strip = QStandardPaths::findExecutable(QStringLiteral("strip"));
-  if (strip.isEmpty()) {
-    log.append(QStringLiteral("      No strip program on this system: %1 programs and libraries "
-                              "are installed as built")
-                   .arg(nativeFiles.size()));
-    return;
-  }
-  // One run for all of them; a file it cannot read it names and leaves alone.
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(strip,
-          QStringList{QStringLiteral("--strip-unneeded"), QStringLiteral("--preserve-dates")} +
-              nativeFiles);
-  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-    p.kill();
-    p.waitForFinished(5000);
-    log.append(QStringLiteral("      Stripping the installed programs did not finish"));
-    return;
-  }
-  const QString said = QString::fromLocal8Bit(p.readAll()).trimmed();
-  log.append(QStringLiteral("      Stripped %1 programs and libraries%2")
-                 .arg(nativeFiles.size())
-                 .arg(p.exitCode() == 0 ? QString() : QStringLiteral(" (strip: %1)").arg(said)));
 }
 
 }  // namespace setup

@@ -1,11 +1,18 @@
 #include "setup/actions/installation.h"
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <algorithm>
+#include <optional>
 
 #include "setup/actions/desktop_entry.h"
+#include "setup/actions/elf_strip.h"
 #include "setup/actions/file_sync.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
@@ -136,36 +143,78 @@ QStringList takeBack(const QString& root, const Record& record) {
 
 // Copies a file piece by piece so that a stop request is seen within one
 // piece; the copy has the source's permissions. A stopped or failed copy
-// leaves no part of the file behind.
-enum class CopyResult { Copied, Failed, Stopped };
+// leaves no part of the file behind. A program or library is written
+// stripped of what only a debugger reads. The kernel copies the pieces
+// where it can, as cp does.
+enum class CopyResult { Copied, Stripped, NotStripped, Failed, Stopped };
 CopyResult copyInPieces(const QString& from, const QString& to, const InstallStop& stop) {
   QFile in(from);
   QFile out(to);
-  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  // Unbuffered: the kernel's copies and these writes share the file's position.
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+      !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     return CopyResult::Failed;
-  constexpr qint64 kPiece = 1 << 20;
+  constexpr qint64 kPiece = 8 << 20;
   CopyResult result = CopyResult::Copied;
-  while (!in.atEnd()) {
+  const qint64 total = in.size();
+  std::optional<StrippedElf> stripping;
+  uchar* mapped = nullptr;
+  if (LooksLikeElf(in.peek(4))) {
+    result = CopyResult::NotStripped;
+    mapped = in.map(0, total);
+    if (mapped)
+      stripping = PlanElfStrip(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                       static_cast<qsizetype>(total)));
+    if (stripping) result = CopyResult::Stripped;
+  }
+  // What goes to the copy: the source from `from` up to `until`, then `after`.
+  qint64 at = 0;
+  qint64 until = total;
+  if (stripping) {
+    if (out.write(stripping->header) != stripping->header.size()) result = CopyResult::Failed;
+    at = stripping->header.size();
+    until = stripping->keep;
+  }
+  in.seek(at);
+  out.flush();
+  bool kernelCopies = true;
+  while (result != CopyResult::Failed && at < until) {
     if (stop && stop()) {
       result = CopyResult::Stopped;
       break;
     }
-    const QByteArray piece = in.read(kPiece);
-    if (piece.isEmpty() && in.error() != QFileDevice::NoError) {
+    const qint64 piece = std::min(kPiece, until - at);
+    qint64 done = -1;
+    if (kernelCopies) {
+      loff_t inAt = at;
+      done = ::copy_file_range(in.handle(), &inAt, out.handle(), nullptr,
+                               static_cast<std::size_t>(piece), 0);
+      if (done <= 0) kernelCopies = false;  // not on these file systems: by hand
+    }
+    if (!kernelCopies) {
+      const QByteArray bytes =
+          mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped) + at,
+                                           static_cast<qsizetype>(piece))
+                 : (in.seek(at) ? in.read(piece) : QByteArray());
+      done = bytes.isEmpty() ? -1 : out.write(bytes);
+      if (done != bytes.size()) done = -1;
+    }
+    if (done <= 0) {
       result = CopyResult::Failed;
       break;
     }
-    if (out.write(piece) != piece.size()) {
-      result = CopyResult::Failed;
-      break;
-    }
+    at += done;
   }
-  if (result == CopyResult::Copied && !out.flush()) result = CopyResult::Failed;
-  if (result == CopyResult::Copied) StartWriteback(out.handle());
-  out.close();
-  if (result == CopyResult::Copied && !out.setPermissions(in.permissions()))
+  if (stripping && result == CopyResult::Stripped &&
+      out.write(stripping->tail) != stripping->tail.size())
     result = CopyResult::Failed;
-  if (result != CopyResult::Copied) QFile::remove(to);
+  if (mapped) in.unmap(mapped);
+  auto going = [&result] { return result != CopyResult::Failed && result != CopyResult::Stopped; };
+  if (going() && !out.flush()) result = CopyResult::Failed;
+  if (going()) StartWriteback(out.handle());
+  out.close();
+  if (going() && !out.setPermissions(in.permissions())) result = CopyResult::Failed;
+  if (!going()) QFile::remove(to);
   return result;
 }
 
@@ -221,8 +270,12 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   for (const PendingFileGroup& group : changes.fileGroups)
     total += static_cast<int>(FileGroup(payload.nativeFiles, group.header).size());
   int placed = 0;
+  QElapsedTimer clock;
+  clock.start();
   QStringList syncFiles;
   QStringList syncFolders;
+  int stripped = 0;
+  int unstripped = 0;
   for (const PendingFileGroup& group : changes.fileGroups) {
     const QString folder = nativeFolderOf(group.targetFolder);
     for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
@@ -251,6 +304,8 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       if (existing.exists() && !QFile::remove(target))
         return fail(QStringLiteral("The file %1 cannot be replaced.").arg(target));
       const CopyResult copied = copyInPieces(source, target, stop);
+      if (copied == CopyResult::Stripped) ++stripped;
+      if (copied == CopyResult::NotStripped) ++unstripped;
       if (copied == CopyResult::Stopped) {
         outcome.stopped = true;
         return fail(QStringLiteral("The installation was stopped."));
@@ -263,6 +318,8 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
     }
   }
 
+  const qint64 groupsMs = clock.elapsed();
+  QHash<QString, std::vector<QByteArray>> icons;
   for (const PendingShortcut& s : changes.shortcuts) {
     if (stop && stop()) {
       outcome.stopped = true;
@@ -273,9 +330,12 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       return fail(QStringLiteral("The shortcut name %1 cannot be used.").arg(s.name));
     const QString target = nativeProgram(s.target);
     const QString working = s.workingFolder.isEmpty() ? QString() : nativeFolderOf(s.workingFolder);
-    const DesktopEntryPlan plan = PlanDesktopEntry(
-        s, nativeFolderOf(s.folder), target, working,
-        ShortcutPicture(s.icon.isEmpty() ? QString() : nativeFile(s.icon), target));
+    // Shortcuts with the same picture share its icon files.
+    const QString icon = s.icon.isEmpty() ? QString() : nativeFile(s.icon);
+    const QString iconKey = icon + u'\n' + target;
+    if (!icons.contains(iconKey)) icons.insert(iconKey, IconFiles(ShortcutPicture(icon, target)));
+    const DesktopEntryPlan plan =
+        PlanDesktopEntry(s, nativeFolderOf(s.folder), target, working, icons.value(iconKey));
     for (const DesktopFile& file : plan.files) {
       const QString folder = QFileInfo(file.path).absolutePath();
       // The folders made for it go into the record too, outermost first.
@@ -301,14 +361,26 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
     }
   }
 
+  const qint64 placedMs = clock.elapsed();
+  if (stripped + unstripped > 0)
+    log.append(
+        QStringLiteral("      %1 programs and libraries installed stripped%2")
+            .arg(stripped)
+            .arg(
+                unstripped == 0
+                    ? QString()
+                    : QStringLiteral(", %1 as built (not of a form that strips)").arg(unstripped)));
   // What was placed reaches the disk before the record says it is installed.
-  QStringList programs;
-  for (const QString& file : syncFiles)
-    if (!isDesktopFile(file) && IsElfFile(file)) programs << file;
-  StripInstalledBinaries(programs, log);
   QString unsynced;
   if (!SyncToDisk(syncFiles, syncFolders, &unsynced))
     return fail(QStringLiteral("%1 cannot be written to the disk.").arg(unsynced));
+  log.append(
+      QStringLiteral(
+          "      %1 files placed in %2 ms (the shortcuts from %4 ms), on the disk %3 ms later")
+          .arg(syncFiles.size())
+          .arg(placedMs)
+          .arg(clock.elapsed() - placedMs)
+          .arg(groupsMs));
 
   // A repeated installation keeps what the earlier one made as well.
   Record all = before;

@@ -9,8 +9,8 @@
 // copies are made here, a shortcut is a desktop entry with its menu files and
 // icons (setup/actions/desktop_entry.h), and registry values are written to
 // the setup log as not written. The programs and libraries placed are
-// stripped, and everything written is synced to the disk before the record
-// that says it is installed.
+// stripped as they are copied (setup/actions/elf_strip.h), and everything
+// written is synced to the disk before the record that says it is installed.
 //
 // Every file that is placed or removed must lie inside the installation
 // folder: a name with ".." or a link that leads out of the folder is refused.

@@ -73,7 +73,7 @@ TEST_F(DesktopEntry, AMenuFolderBecomesASubmenuWithTheEntryAndItsIcon) {
   const QString target = root_ + "/opt/Pellridge/ZEPH/launcher";
   const setup::DesktopEntryPlan plan =
       setup::PlanDesktopEntry(s, root_ + "/usr/share/applications/Pellridge Zidovive Systems",
-                              target, root_ + "/opt/Pellridge/ZEPH", picture());
+                              target, root_ + "/opt/Pellridge/ZEPH", setup::IconFiles(picture()));
   const QString id = "pellridge-zidovive-systems-corvel";
   EXPECT_EQ(plan.entry, root_ + "/usr/share/applications/" + id + ".desktop");
   QStringList paths;
@@ -109,8 +109,8 @@ TEST_F(DesktopEntry, PlacesOutsideAMenuAndNamesThatNeedCare) {
   s.name = "Corvel 3.2 \"Lab\"";
   s.arguments = "/demo";
   // On the desktop: the entry under its own name, the icon in the user's theme.
-  setup::DesktopEntryPlan plan =
-      setup::PlanDesktopEntry(s, root_ + "/Desktop", root_ + "/opt/launcher", "", picture());
+  setup::DesktopEntryPlan plan = setup::PlanDesktopEntry(
+      s, root_ + "/Desktop", root_ + "/opt/launcher", "", setup::IconFiles(picture()));
   EXPECT_EQ(plan.entry, root_ + "/Desktop/Corvel 3.2 \"Lab\".desktop");
   ASSERT_EQ(plan.files.size(), 1 + std::size(setup::kIconSizes));
   EXPECT_EQ(plan.files[1].path, root_ + "/home/share/icons/hicolor/16x16/apps/corvel-3.2-lab.png");
@@ -120,7 +120,7 @@ TEST_F(DesktopEntry, PlacesOutsideAMenuAndNamesThatNeedCare) {
   // A nested menu folder in the user's menu, no picture: no icon, two folder texts.
   s.name = "Calc";
   plan = setup::PlanDesktopEntry(s, root_ + "/home/share/applications/Maker/Tools",
-                                 root_ + "/opt/calc", "", QImage());
+                                 root_ + "/opt/calc", "", {});
   EXPECT_EQ(plan.entry, root_ + "/home/share/applications/maker-tools-calc.desktop");
   QStringList paths;
   for (const auto& f : plan.files) paths << f.path;
