@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -576,6 +578,120 @@ TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
   EXPECT_EQ(pages(),
             QStringList({"maintenance Next", "startremoval Next", "finishremoval Finish"}));
   EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// Every page of an installation and of its removal as a person meets them,
+// on a large and a small screen: what each says, where the focus is (so that
+// Enter goes on), that it lies on the screen, the desktop entries it leaves,
+// and that the removal leaves nothing.
+TEST_F(SetupProgram, EveryPageOfInstallAndRemovalAtTwoScreenSizes) {
+  struct PageSeen {
+    QString page, title, texts, focus;
+    QRect place;
+  };
+  auto pagesSeen = [this] {
+    std::vector<PageSeen> seen;
+    QFile transcript(path("transcript.jsonl"));
+    if (!transcript.open(QIODevice::ReadOnly)) return seen;
+    for (const QByteArray& line : transcript.readAll().split('\n')) {
+      const QJsonObject o = QJsonDocument::fromJson(line).object();
+      if (o.value("kind") != "page") continue;
+      PageSeen p{o.value("text").toString(), o.value("title").toString(), {}, {}, {}};
+      const QJsonObject fields = o.value("fields").toObject();
+      p.texts = fields.value("texts").toString();
+      p.focus = fields.value("focus").toString();
+      const QStringList place = fields.value("place").toString().split(QRegularExpression("[, x]"));
+      if (place.size() == 4)
+        p.place = QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt());
+      seen.push_back(p);
+    }
+    return seen;
+  };
+  auto answer = [this](const QByteArray& lines) {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write(lines);
+  };
+  // The folder offered: for all users where the user may write there, else the user's own.
+  const QString offered = QFileInfo("/opt").isWritable()
+                              ? QStringLiteral("/opt/Pellridge Zidovive Systems/ZEPH")
+                              : path("home/.local/share/Pellridge Zidovive Systems/ZEPH");
+  const QString folder = path("Corvel Suite");
+  for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+    const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    const QStringList environment = {"MARLOWICK_SCREEN=" + size + "@15"};
+    answer("Next\nfield:TARGETDIR=" + folder.toUtf8() + "\nNext\nNext\nfield:RUNAPP=0\nFinish\n");
+    SetupRun r = start(SUITE_SETUP, {}, environment);
+    ASSERT_EQ(r.exitCode, 0) << size.toStdString() << r.log.toStdString();
+    const struct {
+      const char* page;
+      QString title;
+      QString text;  // one of the texts it shows
+      const char* focus;
+    } install[] = {
+        {"welcome", "Corvel Setup",
+         "Welcome to the Corvel Setup Wizard. It installs Corvel 3.2.2 of Pellridge Zidovive "
+         "Systems on this computer.",
+         "Next"},
+        {"destination", "Corvel Setup - Destination Folder", offered, "TARGETDIR"},
+        {"startinstallation", "Corvel Setup - Ready to Install",
+         "Setup is ready to install Corvel into " + folder + ".", "Next"},
+        {"progress", "Corvel Setup", "Installing Corvel", nullptr},
+        {"finish", "Corvel Setup - Finished", "Setup has installed Corvel in " + folder + ".",
+         "RUNAPP"},
+    };
+    auto check = [&](const std::vector<PageSeen>& seen, const auto& expected, const char* flow) {
+      ASSERT_EQ(seen.size(), std::size(expected)) << flow << " " << size.toStdString();
+      for (std::size_t i = 0; i < seen.size(); ++i) {
+        const std::string where =
+            std::string(flow) + " " + size.toStdString() + " " + expected[i].page;
+        EXPECT_EQ(seen[i].page, expected[i].page) << where;
+        EXPECT_EQ(seen[i].title, expected[i].title) << where;
+        EXPECT_TRUE(seen[i].texts.split('\n').contains(expected[i].text))
+            << where << ": " << seen[i].texts.toStdString();
+        EXPECT_FALSE(seen[i].texts.contains('\\')) << where << ": " << seen[i].texts.toStdString();
+        if (expected[i].focus) {
+          EXPECT_EQ(seen[i].focus, expected[i].focus) << where;
+        }
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(seen[i].place))
+            << where << " lies at " << seen[i].place.x() << "," << seen[i].place.y() << " "
+            << seen[i].place.width() << "x" << seen[i].place.height();
+      }
+    };
+    check(pagesSeen(), install, "install");
+    const QString menuEntry =
+        path("usr/share/applications/pellridge-zidovive-systems-corvel.desktop");
+    const QString desktopEntry = path("home/Desktop/Corvel.desktop");
+    for (const QString& entry : {menuEntry, desktopEntry})
+      EXPECT_EQ(validate(entry), "") << entry.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + "/launcher").isExecutable());
+
+    answer("field:REMOVE=1\nNext\nNext\nFinish\n");
+    r = start(SUITE_SETUP, {}, environment);
+    ASSERT_EQ(r.exitCode, 0) << size.toStdString() << r.log.toStdString();
+    const struct {
+      const char* page;
+      QString title;
+      QString text;
+      const char* focus;
+    } removal[] = {
+        {"maintenance", "Corvel Setup - Maintenance", "Corvel is installed in " + folder + ".",
+         "REMOVE"},
+        {"startremoval", "Corvel Setup - Ready to Remove",
+         "Setup is ready to remove Corvel from " + folder +
+             ", with its shortcuts and menu entries.",
+         "Next"},
+        {"progress", "Corvel Setup", "Removing Corvel", nullptr},
+        {"finishremoval", "Corvel Setup - Removed", "Setup has removed Corvel from this computer.",
+         "Finish"},
+    };
+    check(pagesSeen(), removal, "removal");
+    EXPECT_FALSE(QFileInfo::exists(folder)) << size.toStdString();
+    for (const char* place :
+         {"usr", "etc", "home/Desktop", "home/.local/share/icons",
+          "drive-c/ProgramData/marlowick-setup", "home/.local/share/marlowick-setup"})
+      EXPECT_FALSE(QFileInfo::exists(path(place))) << size.toStdString() << " " << place;
+  }
 }
 
 TEST_F(SetupProgram, CancelOnAnyPageInstallsNothing) {

@@ -1,6 +1,7 @@
 #include "setup/ui/wizard_page.h"
 
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/base/text.h"
@@ -485,12 +486,23 @@ void WizardPage::takeFocus() {
     for (forms::Control* c : r.controls)
       if (!c->Caption().empty()) texts << pageText(c->Caption());
   record.fields.push_back({QStringLiteral("texts"), texts.join(u'\n')});
-  const forms::Control* focus = ActiveControl();
-  record.fields.push_back({QStringLiteral("focus"), focus ? pageText(focus->Name()) : QString()});
+  // The window's focus control, which has the keys whenever the page is active.
+  QString focus;
+  const QWidget* focused = window() ? window()->focusWidget() : nullptr;
+  for (const auto& c : owned_)
+    if (focused && c->widget() && (c->widget() == focused || c->widget()->isAncestorOf(focused)))
+      focus = pageText(c->Name());
+  record.fields.push_back({QStringLiteral("focus"), focus});
   QStringList buttons;
   for (forms::CommandButton* b : buttons_)
     buttons << pageText(b->Name()) + (b->Enabled() ? QString() : QStringLiteral(" (off)"));
   record.buttons = buttons.join(u' ');
+  // Where the page lies on the screen, in pixels with its frame.
+  record.fields.push_back({QStringLiteral("place"), QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(qRound(Left() / pageTx()))
+                                                        .arg(qRound(Top() / pageTy()))
+                                                        .arg(qRound(Width() / pageTx()))
+                                                        .arg(qRound(Height() / pageTy()))});
   platform::gui::appendTranscript(record);
 }
 
