@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/base/shell_folders.h"
 #include "setup/actions/desktop_entry.h"
 #include "setup/actions/elf_strip.h"
 #include "setup/actions/file_sync.h"
+#include "setup/core/drive_space.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
 #include "setup/core/setup_log.h"
@@ -240,6 +242,40 @@ bool StaysInside(const QString& nativeRoot, const QString& nativePath) {
   return path == root || path.startsWith(root.endsWith(u'/') ? root : root + u'/');
 }
 
+QString InstallFolderProblem(const QString& nativeFolder, const QString& nativeDataFolder,
+                             qint64 bytesNeeded) {
+  // The nearest part of the folder that is there already.
+  QString existing = QDir::cleanPath(nativeFolder);
+  while (!QFileInfo::exists(existing) && existing.size() > 1)
+    existing = QFileInfo(existing).absolutePath();
+  const QFileInfo there(existing);
+  if (!there.isDir())
+    return QStringLiteral("%1 is a file, not a folder. Choose another folder to install into.")
+        .arg(existing);
+  if (!platform::paths::mayWriteFolder(nativeFolder.toStdString()))
+    return QStringLiteral(
+               "You may not write into %1. Choose a folder of your own, or run the "
+               "setup as a user who may write there.")
+        .arg(existing);
+  const QString data = resolved(nativeDataFolder);
+  const QString folder = resolved(nativeFolder);
+  if (!data.isEmpty() && !folder.isEmpty() &&
+      (folder == data || folder.startsWith(data.endsWith(u'/') ? data : data + u'/')))
+    return QStringLiteral(
+               "%1 lies inside the setup's own files (%2). Choose a folder outside "
+               "them.")
+        .arg(QDir::cleanPath(nativeFolder), data);
+  const DriveSpace space = GetDriveSpace(nativeFolder);
+  if (space.ok && space.available < bytesNeeded)
+    return QStringLiteral(
+               "The disk of %1 has %2 MB free, and the installation needs %3 MB. Free "
+               "some room there, or choose a folder on another disk.")
+        .arg(QDir::cleanPath(nativeFolder))
+        .arg(space.available >> 20)
+        .arg((bytesNeeded + (1 << 20) - 1) >> 20);
+  return {};
+}
+
 QString RecordName(const ScriptPayload& payload) {
   return payload.identityGuid + QStringLiteral(".installed");
 }
@@ -261,6 +297,14 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   };
   if (root.isEmpty() || root == u"/")
     return fail(QStringLiteral("No installation folder was chosen."));
+  // A folder that cannot take the installation is refused before anything is made.
+  qint64 needed = 0;
+  for (const PendingFileGroup& group : changes.fileGroups)
+    for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header))
+      needed += QFileInfo(nativeFile(IncludeBackslash(dataFolder) + relative)).size();
+  if (const QString problem = InstallFolderProblem(root, nativeFolderOf(dataFolder), needed);
+      !problem.isEmpty())
+    return fail(problem);
   QString error;
   if (!makeFolder(root, root, record, error)) return fail(error);
   if (!StaysInside(root, root))

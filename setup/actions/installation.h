@@ -61,6 +61,13 @@ std::vector<std::pair<QString, QString>> FileGroup(const QStringList& nativeFile
 // of its existing part is resolved (and it has no ".." segment).
 bool StaysInside(const QString& nativeRoot, const QString& nativePath);
 
+// Why a native folder cannot take an installation of bytesNeeded bytes from
+// the native data folder: a file in its place, a folder the user may not
+// write, a folder inside the setup's own files, or too little room on its
+// disk. Empty when it can.
+QString InstallFolderProblem(const QString& nativeFolder, const QString& nativeDataFolder,
+                             qint64 bytesNeeded);
+
 // The name of the installation record in the installation folder.
 QString RecordName(const ScriptPayload& payload);
 

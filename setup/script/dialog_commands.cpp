@@ -31,12 +31,23 @@ void Interpreter::cmdDisplayDialog() {
   const QString file = nativeFile(state_.supportFolder + pageName + QStringLiteral(".dfm"));
   if (!state_.silent && showPage && !pageName.isEmpty() && QFileInfo(file).isFile()) {
     if (std::optional<PageFile> page = ReadPageFile(file)) {
-      for (const QString& fault : page->faults)
-        state_.log.append(QStringLiteral("      Page %1, %2").arg(pageName, fault));
+      // A page or rules file that does not read ends the setup, naming the file and line.
+      if (!page->faults.isEmpty())
+        throw std::runtime_error(QStringLiteral("The page file %1.dfm cannot be read: %2.")
+                                     .arg(pageName, page->faults.first())
+                                     .toStdString());
       const std::optional<QStringList> rules = ReadRulesFile(file + QStringLiteral(".kelf"));
       if (!rules)
         throw std::runtime_error(
             QStringLiteral("Cannot open file \"%1.dfm.kelf\".").arg(pageName).toStdString());
+      for (qsizetype n = 0; n < rules->size(); ++n)
+        if (const QString fault = RuleFault((*rules)[n]); !fault.isEmpty())
+          throw std::runtime_error(
+              QStringLiteral("The rules file %1.dfm.kelf cannot be read: line %2: %3.")
+                  .arg(pageName)
+                  .arg(n + 1)
+                  .arg(fault)
+                  .toStdString());
       page->rules = *rules;
       // Each page shown starts without a cancel.
       vars_.SetVariable(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("FALSE"),

@@ -694,6 +694,78 @@ TEST_F(SetupProgram, EveryPageOfInstallAndRemovalAtTwoScreenSizes) {
   }
 }
 
+// A folder that cannot take the suite is refused with a box that says why,
+// before anything is installed.
+TEST_F(SetupProgram, AFolderThatCannotTakeTheSuiteGetsAClearBoxAndNothingIsInstalled) {
+  {
+    QFile file(path("afile"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("in the way");
+  }
+  const QString data = QFileInfo(SUITE_SETUP).absolutePath() + "/data";
+  const struct {
+    const char* what;
+    QString folder;
+    QString said;
+  } rows[] = {
+      {"a file", path("afile"), path("afile") + " is a file, not a folder."},
+      {"below a file", path("afile/Corvel"), path("afile") + " is a file, not a folder."},
+      {"inside the setup's files", data + "/Corvel",
+       data + "/Corvel lies inside the setup's own files"},
+  };
+  for (const auto& row : rows) {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // The folder typed on the destination page, as a person would.
+    answers.write("Next\nfield:TARGETDIR=" + row.folder.toUtf8() + "\nNext\nNext\nOK\n");
+    answers.close();
+    const SetupRun r = start(SUITE_SETUP, {});
+    EXPECT_EQ(r.exitCode, 1) << row.what;
+    ASSERT_EQ(r.boxes.size(), 1) << row.what;
+    EXPECT_TRUE(r.boxes[0].startsWith("Corvel Setup|Corvel Setup could not complete."))
+        << r.boxes[0].toStdString();
+    EXPECT_TRUE(r.boxes[0].contains(row.said)) << r.boxes[0].toStdString();
+    for (const char* place : {"usr", "etc", "home/Desktop", "drive-c/ProgramData"})
+      EXPECT_FALSE(QFileInfo::exists(path(place))) << row.what << " " << place;
+    EXPECT_FALSE(QFileInfo::exists(data + "/Corvel")) << row.what;
+    EXPECT_FALSE(QFileInfo(path("afile")).isDir()) << row.what;
+  }
+}
+
+// A page file or rules file that does not read ends the setup with a box
+// that names the file and the line.
+TEST_F(SetupProgram, APageOrRulesFileThatDoesNotReadIsNamedWithItsLine) {
+  auto write = [this](const QString& name, const QByteArray& text) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  write("good.dfm", "caption Fine\nbuttons next\n");
+  write("badpage.dfm", "caption Broken\ntext fine\nslider VOLUME\nbuttons next\n");
+  write("badrules.dfm.kelf", "\nIF (Next.Enabled = True) THEN Label1.Caption := x;\n");
+  write("empty.kelf", "");
+  const struct {
+    const char* page;
+    QString said;
+  } rows[] = {
+      {"badpage", "The page file badpage.dfm cannot be read: line 3: slider VOLUME."},
+      {"badrules", "The rules file badrules.dfm.kelf cannot be read: line 2: no \")  THEN  \""},
+  };
+  for (const auto& row : rows) {
+    const QString page = row.page;
+    const QString program = build(
+        "Display Dialog | " + page + " | WIZARD | TRUE\nTerminate with Exit Code | 3\n",
+        "marlowick-setup",
+        {"--support", page + ".dfm=" + path(page == "badpage" ? "badpage.dfm" : "good.dfm"),
+         "--support",
+         page + ".dfm.kelf=" + path(page == "badrules" ? "badrules.dfm.kelf" : "empty.kelf")});
+    const SetupRun r = start(program, {});
+    EXPECT_EQ(r.exitCode, 11) << row.page;
+    ASSERT_EQ(r.boxes.size(), 1) << row.page;
+    EXPECT_TRUE(r.boxes[0].contains(row.said)) << r.boxes[0].toStdString();
+  }
+}
+
 TEST_F(SetupProgram, CancelOnAnyPageInstallsNothing) {
   const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_DRIVE_C=" + path("drive-c"),
                                    "XDG_RUNTIME_DIR=" + path("tmp")};
