@@ -19,6 +19,7 @@
 #include "setup/core/native_paths.h"
 #include "setup/core/payload.h"
 #include "setup/core/setup_state.h"
+#include "setup/core/thread_progress.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
 #include "setup/ui/host_form.h"
@@ -255,12 +256,17 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       if (modeless) modeless->refresh();
     };
     // Cancel on a page asks first; a yes is the cancel that waiting loops see.
-    const auto confirmCancel = [&s] {
+    const auto confirmCancel = [&s, &interpreter] {
       constexpr std::uint32_t kYesNoQuestionNoDefault = 0x4 | 0x20 | 0x100;
+      // The progress waits while the question is open.
+      SetProgressPaused(s.variables, true, false, false);
+      if (interpreter.refreshPage) interpreter.refreshPage();
       const bool yes =
           platform::gui::MessageBoxFlags(nullptr, boxText(s.messages.text(40)), s.wizardTitle(),
                                          kYesNoQuestionNoDefault) == 6;
       if (yes) s.variables.SetItem(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("TRUE"));
+      SetProgressPaused(s.variables, false, false, false);
+      if (interpreter.refreshPage) interpreter.refreshPage();
       return yes;
     };
     interpreter.showPage = [&](const QString& name, const PageFile& pageFile, bool modal,

@@ -1,6 +1,7 @@
 // "MessageBox": a standard box with the script's caption, text, icon and
 // buttons; the button pressed goes into the result variable.
 #include "setup/core/native_paths.h"
+#include "setup/core/thread_progress.h"
 #include "setup/script/interpreter.h"
 
 namespace setup::script {
@@ -18,7 +19,12 @@ void Interpreter::cmdMessageBox() {
   if (icon >= 0 && icon < 4) flags |= kIcons[icon];
   if (buttons >= 0 && buttons < 6) flags |= kButtons[buttons];
   if (state_.silent) return;
+  // The progress waits while the box is open; an error box with only OK marks it failed.
+  SetProgressPaused(state_.variables, true, flags == 16, false);
+  if (refreshPage) refreshPage();
   const int pressed = askUser ? askUser(text, caption, flags) : 1;
+  SetProgressPaused(state_.variables, false, false, false);
+  if (refreshPage) refreshPage();
   const QString resultName = f(5);
   if (resultName.isEmpty()) return;
   static const char* const kNames[] = {"", "OK", "CANCEL", "ABORT", "RETRY", "IGNORE", "YES", "NO"};

@@ -178,4 +178,63 @@ TEST_F(WizardPageTest, TheHostFormsFeatureMenuActsOnTheNodeItPoppedUpFor) {
   EXPECT_TRUE(p.components.IsComponentSelected("Programs\\Samples"));
 }
 
+TEST_F(WizardPageTest, TheProgressBarFollowsTheWorkAndTheProgressMode) {
+  struct Case {
+    QMap<QString, QString> values;
+    const char* value;
+    const char* max;
+    const char* marquee;
+    const char* state;
+    const char* item;
+  };
+  const Case cases[] = {
+      // The script's percent while no work reports.
+      {{{"PROGRESS", "40"}}, "40", "100", "False", "Normal", "40 %"},
+      // The work's own position, item and bounds.
+      {{{"PROGRESS", "40"},
+        {"ZORB_thProgressText", "libcorvel.so"},
+        {"ZORB_thProgress", "30"},
+        {"ZORB_thMin", "10"},
+        {"ZORB_thMax", "50"}},
+       "30",
+       "50",
+       "False",
+       "Normal",
+       "libcorvel.so   50 %"},
+      // Sizes past 2 GB still fit the bar.
+      {{{"ZORB_thProgressText", "disk.img"},
+        {"ZORB_thProgress", "6442450944"},
+        {"ZORB_thMin", "0"},
+        {"ZORB_thMax", "8589934592"}},
+       "6291456",
+       "8388608",
+       "False",
+       "Normal",
+       "disk.img   75 %"},
+      {{{"PROGRESS", "10"}, {"PROGRESSMODE", "MARQUEE"}, {"ZORB_thProgressText", "setup.dat"}},
+       "0",
+       "100",
+       "True",
+       "Normal",
+       "setup.dat"},
+      {{{"PROGRESS", "70"}, {"PROGRESSMODE", "PAUSE"}}, "70", "100", "False", "Paused", "70 %"},
+      {{{"PROGRESS", "70"}, {"PROGRESSMODE", "ERROR"}}, "70", "100", "False", "Error", "70 %"},
+  };
+  for (const Case& c : cases) {
+    Page p;
+    p.variables = c.values;
+    p.variables["PROGRESSTEXT"] = "Installing Corvel";
+    auto page = p.make("caption Progress\nprogress\n", {});
+    page->refresh();
+    const QString what = c.values.keys().join(",");
+    EXPECT_EQ(page->GetPropertyAsString("ProgressBar1", "Value"), c.value) << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("ProgressBar1", "Max"), c.max) << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("ProgressBar1", "Marquee"), c.marquee)
+        << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("ProgressBar1", "State"), c.state) << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("Label2", "Caption"), c.item) << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("Label1", "Caption"), "Installing Corvel");
+  }
+}
+
 }  // namespace wizard_page_test

@@ -9,6 +9,7 @@
 #include "platform/gui/answers.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/page_rules.h"
+#include "setup/core/thread_progress.h"
 #include "setup/core/truth.h"
 #include "setup/ui/host_form.h"
 
@@ -79,7 +80,8 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
       }
       case PageRow::Kind::Progress:
         progressText_ = make<forms::Label>(r.controls, labelName());
-        progressBar_ = make<forms::Label>(r.controls, labelName());
+        progressItem_ = make<forms::Label>(r.controls, labelName());
+        progressBar_ = make<forms::ProgressBar>(r.controls, "ProgressBar1");
         break;
       case PageRow::Kind::Static:
         statics_.emplace_back(make<forms::Label>(r.controls, pageBytes(row.variable)), row.tag);
@@ -180,6 +182,9 @@ void WizardPage::design() {
       }
       case PageRow::Kind::Progress:
         label(r.controls[0], QStringLiteral("$PROGRESSTEXT$"), kRow);
+        place(r.controls[2], kRow - 6);
+        r.controls[2]->Tag("1");
+        y += 6;
         label(r.controls[1], {}, kRow);
         break;
       case PageRow::Kind::Static:
@@ -323,6 +328,16 @@ QString WizardPage::GetPropertyAsString(const QString& control, const QString& p
   if (const auto* box = dynamic_cast<const forms::CheckBox*>(c)) {
     if (p == u"checked") return trueFalse(box->Value() == 1);
   }
+  if (const auto* bar = dynamic_cast<const forms::ProgressBar*>(c)) {
+    if (p == u"min") return QString::number(bar->Min());
+    if (p == u"max") return QString::number(bar->Max());
+    if (p == u"value") return QString::number(bar->Value());
+    if (p == u"marquee") return trueFalse(bar->Marquee());
+    if (p == u"state")
+      return bar->BarState() == forms::ProgressBar::Paused  ? QStringLiteral("Paused")
+             : bar->BarState() == forms::ProgressBar::Error ? QStringLiteral("Error")
+                                                            : QStringLiteral("Normal");
+  }
   if (p == u"hint")
     for (const auto& [variable, bound] : bound_)
       if (bound == c) return variable;
@@ -402,17 +417,40 @@ void WizardPage::refresh() {
     if (tag == 1) label->Caption(pageBytes(shown(QStringLiteral("$PROGRESSTEXT$"))));
   if (progressBar_) {
     // The work's own progress while it runs (the thread progress variables),
-    // else the script's percent.
-    bool ok = false;
-    int percent = std::clamp(services_.expand(QStringLiteral("$PROGRESS$")).toInt(&ok), 0, 100);
-    if (!ok) percent = 0;
-    const QString item = services_.expand(QStringLiteral("$ZORB_thProgressText$"));
-    const qint64 position = services_.expand(QStringLiteral("$ZORB_thProgress$")).toLongLong();
-    const qint64 max = services_.expand(QStringLiteral("$ZORB_thMax$")).toLongLong();
-    const qint64 min = services_.expand(QStringLiteral("$ZORB_thMin$")).toLongLong();
-    if (!item.isEmpty() && max > min)
-      percent = static_cast<int>(std::clamp<qint64>((position - min) * 100 / (max - min), 0, 100));
-    progressBar_->Caption(pageBytes((item.isEmpty() ? QString() : item + QStringLiteral("   ")) +
+    // else the script's percent; the bar in the script's progress mode.
+    auto value = [this](const QString& name) {
+      const QString reference = '$' + name + '$';
+      const QString v = services_.expand(reference);
+      return v == reference ? QString() : v;
+    };
+    const QString item = value(QStringLiteral("ZORB_thProgressText"));
+    bool a = false, b = false, c = false;
+    qint64 position = value(QStringLiteral("ZORB_thProgress")).toLongLong(&a);
+    qint64 max = value(QStringLiteral("ZORB_thMax")).toLongLong(&b);
+    qint64 min = value(QStringLiteral("ZORB_thMin")).toLongLong(&c);
+    if (!a || !b || !c || max <= min) {
+      bool ok = false;
+      position = value(QStringLiteral("PROGRESS")).toInt(&ok);
+      if (!ok) position = 0;
+      min = 0;
+      max = 100;
+    }
+    const QString mode = value(QStringLiteral("PROGRESSMODE"));
+    const ProgressBarShown bar = ShowProgressBar(mode, position, max, min);
+    progressBar_->Marquee(bar.marquee);
+    progressBar_->BarState(bar.state);
+    if (!bar.marquee) {
+      progressBar_->Min(bar.min);
+      progressBar_->Max(bar.max);
+      progressBar_->Value(bar.position);
+    }
+    const int percent = bar.max > bar.min
+                            ? static_cast<int>((static_cast<qint64>(bar.position) - bar.min) * 100 /
+                                               (bar.max - bar.min))
+                            : 0;
+    progressItem_->Caption(
+        pageBytes(bar.marquee ? item
+                              : (item.isEmpty() ? QString() : item + QStringLiteral("   ")) +
                                     QStringLiteral("%1 %").arg(percent)));
   }
   ReflectRules();
@@ -466,7 +504,7 @@ void WizardPage::finish(int code) {
 forms::Control* WizardPage::firstFocus() const {
   for (const Row& r : rows_)
     for (forms::Control* c : r.controls)
-      if (c->kind() != forms::ControlKind::Label && c->Enabled() && c->Visible()) return c;
+      if (c->TabStop() && c->Enabled() && c->Visible()) return c;
   for (forms::CommandButton* b : buttons_)
     if (b->Default() && b->Enabled()) return b;
   return buttons_.empty() ? nullptr : buttons_.front();
@@ -526,9 +564,10 @@ PageOutcome WizardPage::runModal() {
 
 void WizardPage::showModeless() {
   modal_ = false;
-  scheduleFocus();
   Show();
   Refresh();
+  // At once: no answer waits for this page, and the work may close it soon.
+  takeFocus();
 }
 
 }  // namespace setup::ui

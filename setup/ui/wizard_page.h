@@ -24,6 +24,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/progressbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 #include "setup/core/page_file.h"
@@ -109,7 +110,8 @@ class WizardPage : public forms::Form {
   std::vector<std::pair<QString, forms::Control*>> bound_;
   std::vector<std::pair<forms::Label*, int>> statics_;  // control, tag
   forms::Label* progressText_ = nullptr;
-  forms::Label* progressBar_ = nullptr;
+  forms::Label* progressItem_ = nullptr;
+  forms::ProgressBar* progressBar_ = nullptr;
   forms::Timer* timer_ = nullptr;
   QString treeVariable_;
   script::FeatureTree tree_;
