@@ -284,6 +284,11 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       services.components = &interpreter.components();
       services.units = {s.messages.text(6), s.messages.text(7), s.messages.text(8)};
       services.host = &host;
+      services.supportFolder = nativeFile(s.supportFolder);
+      services.language = interpreter.variables().GetExpandedVariable(QStringLiteral("LANGUAGE"));
+      services.pauseProgress = [&s](bool paused) {
+        SetProgressPaused(s.variables, paused, false, false);
+      };
       auto page = std::make_unique<ui::WizardPage>(name, pageFile, services);
       if (!modal) {
         page->showModeless();
@@ -293,6 +298,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       const ui::PageOutcome outcome = page->runModal();
       shown.code = outcome.code;
       shown.values = outcome.values;
+      shown.returnText = outcome.returnText;
       return shown;
     };
     const script::ScriptEnd end = interpreter.run();

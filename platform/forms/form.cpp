@@ -502,6 +502,16 @@ bool fillField(Control& c, const std::string& value) {
     case ControlKind::ComboBox:
       static_cast<ComboBox&>(c).Text(value);
       return true;
+    case ControlKind::ListBox: {
+      // The item of that text is chosen.
+      auto& list = static_cast<ListBox&>(c);
+      for (int i = 0; i < list.ListCount(); ++i)
+        if (platform::text::equalsIgnoreCase(list.List(i), value)) {
+          list.ListIndex(i);
+          return true;
+        }
+      return false;
+    }
     case ControlKind::CheckBox:
     case ControlKind::SSCheck:
       static_cast<CheckBox&>(c).Value(std::atoi(value.c_str()));

@@ -25,7 +25,9 @@ void Interpreter::cmdDisplayDialog() {
   constexpr int kCancel = 2;
   constexpr int kNext = 6;
   constexpr int kBack = 7;
+  constexpr int kCustom = 12;
   int result = modal ? kNext : 0;
+  QString returnText;
   const QString label = QStringLiteral("Display Dialog Action");
   const QString pageName = vars_.ExpandVariables(f(1));
   const QString file = nativeFile(state_.supportFolder + pageName + QStringLiteral(".dfm"));
@@ -57,6 +59,7 @@ void Interpreter::cmdDisplayDialog() {
       });
       if (modal) {
         result = shown.code;
+        returnText = shown.returnText;
         for (const auto& [variable, value] : shown.values) {
           vars_.EnsureDefined(variable, label);
           vars_.SetVariable(variable, value, label);
@@ -73,6 +76,7 @@ void Interpreter::cmdDisplayDialog() {
                       result == kNext     ? QStringLiteral("NEXT")
                       : result == kBack   ? QStringLiteral("BACK")
                       : result == kCancel ? QStringLiteral("CANCEL")
+                      : result == kCustom ? returnText.toUpper()
                                           : QStringLiteral("NOTMODAL"),
                       label);
   }

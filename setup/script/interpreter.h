@@ -56,6 +56,7 @@ class Interpreter {
   struct PageShown {
     int code = 0;
     std::vector<std::pair<QString, QString>> values;
+    QString returnText;  // the name of the button that ended the page with its own result
   };
   using Expand = std::function<QString(const QString&)>;
   std::function<PageShown(const QString&, const PageFile&, bool, const Expand&)> showPage;

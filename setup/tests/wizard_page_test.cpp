@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/gui/answers.h"
 #include "setup/core/native_paths.h"
@@ -235,6 +237,148 @@ TEST_F(WizardPageTest, TheProgressBarFollowsTheWorkAndTheProgressMode) {
     EXPECT_EQ(page->GetPropertyAsString("Label2", "Caption"), c.item) << what.toStdString();
     EXPECT_EQ(page->GetPropertyAsString("Label1", "Caption"), "Installing Corvel");
   }
+}
+
+TEST_F(WizardPageTest, ReadmeAndLicenceMemosShowTheSupportFilesOrSayWhatToAdd) {
+  QTemporaryDir support;
+  auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile f(support.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write("readme.txt", "Plain readme\r\nsecond line\r\n");
+  write("readme.German.txt",
+        "\xEF\xBB\xBF"
+        "Deutsches Liesmich");
+  write("license.txt", "The licence");
+  struct Case {
+    const char* language;
+    int tag;
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"", 1, "Plain readme\r\nsecond line\r\n"},
+      {"German", 1, "Deutsches Liesmich"},
+      {"German", 2, "The licence"},
+      {"", 0, "Just $WHAT$ text"},
+  };
+  for (const Case& c : cases) {
+    Page p;
+    p.variables["WHAT"] = "this";
+    auto services = p.services();
+    services.supportFolder = support.path();
+    services.language = c.language;
+    setup::PageFile file = setup::ParsePageFile(
+        QStringLiteral("memo Readme %1 Just $WHAT$ text\nbuttons next\n").arg(c.tag));
+    WizardPage page("page", file, services);
+    const QString expected = c.tag == 0 ? QStringLiteral("Just this text") : QString(c.shows);
+    EXPECT_EQ(page.GetPropertyAsString("Readme", "Text"), expected) << c.language << c.tag;
+  }
+  // Without the files the memo says which file to add.
+  QDir(support.path()).removeRecursively();
+  Page p;
+  auto services = p.services();
+  services.supportFolder = support.path();
+  services.language = "French";
+  WizardPage page("page", setup::ParsePageFile("memo Licence 2\n"), services);
+  EXPECT_EQ(page.GetPropertyAsString("Licence", "Text"),
+            "Add a license.French.txt or license.txt file to your project as a support "
+            "file/creative to display it here.");
+}
+
+TEST_F(WizardPageTest, RadioListAndComboWriteTheirVariables) {
+  Page p;
+  p.variables["TYPICAL"] = "TRUE";
+  p.variables["EDITION"] = "Home\r\n";
+  auto page = p.make(
+      "radio TYPICAL Typical\nradio CUSTOM Custom\nlist EDITION Home|Office|Studio\n"
+      "combo SHELF Top|Middle|Bottom\nbuttons next\n",
+      {});
+  // The page starts from the variables' values.
+  EXPECT_EQ(page->GetPropertyAsString("TYPICAL", "Checked"), "True");
+  EXPECT_EQ(page->GetPropertyAsString("CUSTOM", "Checked"), "False");
+  EXPECT_EQ(page->GetPropertyAsString("EDITION", "ItemIndex"), "0");
+  EXPECT_EQ(page->GetPropertyAsString("SHELF", "Text"), "Top");
+  platform::gui::pushAnswers(
+      {"field:CUSTOM=1", "field:EDITION=Studio", "field:SHELF=Middle", "Next"});
+  const setup::ui::PageOutcome outcome = page->runModal();
+  ASSERT_EQ(outcome.code, setup::ui::kPageNext);
+  // The radio button switched off writes its variable too.
+  EXPECT_EQ(p.variables["TYPICAL"], "FALSE");
+  EXPECT_EQ(p.variables["CUSTOM"], "TRUE");
+  EXPECT_TRUE(p.written.contains("TYPICAL=FALSE by RadioButton1Click"));
+  EXPECT_EQ(p.variables["EDITION"], "Studio\r\n");
+  EXPECT_EQ(p.variables["SHELF"], "Middle");
+  const std::vector<std::pair<QString, QString>> values = {
+      {"TYPICAL", "FALSE"}, {"CUSTOM", "TRUE"}, {"EDITION", "Studio\r\n"}, {"SHELF", "Middle"}};
+  EXPECT_EQ(outcome.values, values);
+}
+
+TEST_F(WizardPageTest, ButtonsTakeTheRoleTheirTagGives) {
+  struct Case {
+    int tag;
+    int code;
+    const char* returnText;
+  };
+  const Case cases[] = {
+      {1, setup::ui::kPageNext, ""},
+      {2, setup::ui::kPageBack, ""},
+      {3, setup::ui::kPageCancel, ""},
+      {5, setup::ui::kPageCustom, "Repair"},
+  };
+  for (const Case& c : cases) {
+    Page p;
+    auto page = p.make(QStringLiteral("button Repair %1 &Repair\nbuttons next\n").arg(c.tag), {});
+    platform::gui::pushAnswers({"Repair"});
+    const setup::ui::PageOutcome outcome = page->runModal();
+    EXPECT_EQ(outcome.code, c.code) << c.tag;
+    EXPECT_EQ(outcome.returnText, c.returnText) << c.tag;
+    platform::gui::resetScript();
+  }
+}
+
+TEST_F(WizardPageTest, BrowseKeepsTheProductsOwnSubFoldersBelowThePickedFolder) {
+  QTemporaryDir root;
+  ASSERT_TRUE(QDir(root.path()).mkpath("Programs"));
+  const QString picked = root.filePath("Elsewhere");
+  struct Case {
+    QString target;  // what TARGETDIR holds when the page shows
+    QString pick;
+    QString shows;
+  };
+  const Case cases[] = {
+      // Only Programs exists: its parts below stay below the folder picked.
+      {root.filePath("Programs/Maker/Corvel"), picked, picked + "/Maker/Corvel"},
+      // A pick that the target already starts with changes nothing.
+      {root.filePath("Programs/Maker/Corvel"), root.filePath("programs"),
+       root.filePath("Programs/Maker/Corvel")},
+      // A target that exists as a whole has no parts of its own.
+      {root.filePath("Programs"), picked, picked},
+  };
+  for (const Case& c : cases) {
+    Page p;
+    p.variables["TARGETDIR"] = setup::windowsForm(c.target);
+    auto page =
+        p.make("folder TARGETDIR Install into:\nbutton Other 6 Other...\nbuttons next\n", {});
+    EXPECT_EQ(page->GetPropertyAsString("TARGETDIR", "Text"), c.target);
+    EXPECT_EQ(page->GetPropertyAsString("Browse", "Tag"), "4");
+    platform::gui::pushAnswers(
+        {"Browse", "text:" + c.pick, "OK", "Other", "text:" + root.path(), "OK", "Next"});
+    const setup::ui::PageOutcome outcome = page->runModal();
+    EXPECT_EQ(outcome.code, setup::ui::kPageNext);
+    EXPECT_EQ(page->GetPropertyAsString("TARGETDIR", "Text"), c.shows) << c.pick.toStdString();
+    EXPECT_EQ(p.variables["TARGETDIR"], setup::windowsForm(c.shows)) << c.pick.toStdString();
+    // Browse into a variable: the button's own, with a closing backslash.
+    EXPECT_EQ(p.variables["OTHER"], setup::windowsForm(root.path()) + "\\");
+    platform::gui::resetScript();
+  }
+  // A picker left with Cancel changes nothing.
+  Page p;
+  p.variables["TARGETDIR"] = setup::windowsForm(root.filePath("Programs/Corvel"));
+  auto page = p.make("folder TARGETDIR Install into:\nbuttons next\n", {});
+  platform::gui::pushAnswers({"Browse", "Cancel", "Next"});
+  page->runModal();
+  EXPECT_EQ(page->GetPropertyAsString("TARGETDIR", "Text"), root.filePath("Programs/Corvel"));
 }
 
 }  // namespace wizard_page_test

@@ -1,11 +1,16 @@
 #include "setup/ui/wizard_page.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/base/text.h"
 #include "platform/forms/app.h"
+#include "platform/forms/picture.h"
 #include "platform/gui/answers.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/page_rules.h"
@@ -76,6 +81,69 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
                              QStringLiteral("CheckBox1Click"));
           ReflectRules();
         };
+        break;
+      }
+      case PageRow::Kind::Memo: {
+        make<forms::TextBox>(r.controls, pageBytes(row.variable));
+        break;
+      }
+      case PageRow::Kind::Folder: {
+        make<forms::Label>(r.controls, labelName());
+        auto* box = make<forms::TextBox>(r.controls, pageBytes(row.variable));
+        folderBoxes_.push_back(box);
+        bound_.emplace_back(row.variable, box);
+        box->onChange = [this, box, variable = row.variable] {
+          if (suppress_) return;
+          QString value = pageText(box->Text()).trimmed();
+          if (value.startsWith(u'/')) value = windowsForm(value);
+          if (services_.define) services_.define(variable, value, QStringLiteral("Edit1Change"));
+          ReflectComponentInfo();
+          ReflectRules();
+        };
+        auto* browse = make<forms::CommandButton>(r.controls, "Browse");
+        browse->onClick = [this, browse] { tagClick(browse, 4); };
+        break;
+      }
+      case PageRow::Kind::Radio: {
+        auto* option = make<forms::OptionButton>(r.controls, pageBytes(row.variable));
+        radios_.emplace_back(row.variable, option);
+        bound_.emplace_back(row.variable, option);
+        option->onClick = [this] { radioClicked(); };
+        break;
+      }
+      case PageRow::Kind::List: {
+        auto* list = make<forms::ListBox>(r.controls, pageBytes(row.variable));
+        bound_.emplace_back(row.variable, list);
+        list->onClick = [this, list, variable = row.variable] {
+          if (suppress_) return;
+          if (services_.define)
+            services_.define(variable, pageText(list->Text()) + QStringLiteral("\r\n"),
+                             QStringLiteral("ListBox1Click"));
+          ReflectRules();
+        };
+        break;
+      }
+      case PageRow::Kind::Combo: {
+        auto* combo = make<forms::ComboBox>(r.controls, pageBytes(row.variable));
+        bound_.emplace_back(row.variable, combo);
+        auto write = [this, combo, variable = row.variable](const QString& writer) {
+          if (suppress_) return;
+          if (services_.define) services_.define(variable, pageText(combo->Text()), writer);
+          ReflectRules();
+        };
+        combo->onClick = [write] { write(QStringLiteral("ComboBox1Click")); };
+        combo->onChange = [write] { write(QStringLiteral("ComboBox1Change")); };
+        break;
+      }
+      case PageRow::Kind::Image: {
+        auto* image = make<forms::Image>(r.controls, pageBytes(row.variable));
+        if (row.tag >= 1 && row.tag <= 6)
+          image->onClick = [this, image, tag = row.tag] { tagClick(image, tag); };
+        break;
+      }
+      case PageRow::Kind::Button: {
+        auto* button = make<forms::CommandButton>(r.controls, pageBytes(row.variable));
+        button->onClick = [this, button, tag = row.tag] { tagClick(button, tag); };
         break;
       }
       case PageRow::Kind::Progress:
@@ -160,6 +228,19 @@ void WizardPage::design() {
     l->WordWrap(true);
     l->Caption(pageBytes(shown(caption)));
   };
+  // The target folder as the page shows, and its part that does not exist yet.
+  {
+    const QString target = services_.expand(QStringLiteral("$TARGETDIR$"));
+    folderBase_ = target == u"$TARGETDIR$" || target.isEmpty() ? QString() : shownPath(target);
+    folderTail_.clear();
+    if (!folderBase_.isEmpty()) {
+      QString existing = QDir::cleanPath(folderBase_);
+      while (!existing.isEmpty() && existing != u"/" && !QFileInfo(existing).isDir())
+        existing = QFileInfo(existing).path();
+      folderTail_ = QDir(existing).relativeFilePath(QDir::cleanPath(folderBase_));
+      if (folderTail_ == u".") folderTail_.clear();
+    }
+  }
   for (const Row& r : rows_) {
     const PageRow& row = *r.row;
     const QString value = services_.expand(u'$' + row.variable + u'$');
@@ -180,6 +261,86 @@ void WizardPage::design() {
         box->Value(value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? 1 : 0);
         break;
       }
+      case PageRow::Kind::Memo: {
+        auto* memo = static_cast<forms::TextBox*>(r.controls[0]);
+        memo->MultiLine(true);
+        memo->ScrollBars(2);  // vertical
+        memo->Locked(true);
+        memo->Tag(std::to_string(row.tag));
+        place(memo, 6 * kRow);
+        memo->Text(pageBytes(memoText(row.tag, row.text).replace(u'\n', QStringLiteral("\r\n"))));
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::Folder: {
+        r.controls[1]->Tag("2");
+        r.controls[2]->Tag("4");
+        label(r.controls[0], row.text, kRow);
+        r.controls[1]->Move(kMargin * pageTx(), y * pageTy(), (inner - 88) * pageTx(),
+                            (kRow - 2) * pageTy());
+        static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(shownPath(value)));
+        r.controls[2]->Move((kWidth - kMargin - 80) * pageTx(), (y - 1) * pageTy(), 80 * pageTx(),
+                            kRow * pageTy());
+        r.controls[2]->Caption("B&rowse...");
+        y += kRow + 10;
+        break;
+      }
+      case PageRow::Kind::Radio: {
+        auto* option = static_cast<forms::OptionButton*>(r.controls[0]);
+        place(option, kRow);
+        option->Caption(pageBytes(shown(row.text)));
+        if (value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) option->Value(true);
+        break;
+      }
+      case PageRow::Kind::List: {
+        auto* list = static_cast<forms::ListBox*>(r.controls[0]);
+        for (const QString& item : row.text.split(u'|', Qt::SkipEmptyParts))
+          list->AddItem(pageBytes(item.trimmed()));
+        place(list, 4 * kRow);
+        const QString chosen = value.section(QStringLiteral("\r\n"), 0, 0).trimmed();
+        for (int i = 0; i < list->ListCount(); ++i)
+          if (pageText(list->List(i)).compare(chosen, Qt::CaseInsensitive) == 0) list->ListIndex(i);
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::Combo: {
+        auto* combo = static_cast<forms::ComboBox*>(r.controls[0]);
+        for (const QString& item : row.text.split(u'|', Qt::SkipEmptyParts))
+          combo->AddItem(pageBytes(item.trimmed()));
+        place(combo, kRow - 2);
+        if (value != u'$' + row.variable + u'$')
+          combo->Text(pageBytes(value));
+        else if (combo->ListCount() > 0)
+          combo->ListIndex(0);
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::Image: {
+        auto* image = static_cast<forms::Image*>(r.controls[0]);
+        image->Tag(std::to_string(row.tag));
+        const QString file = QDir(services_.supportFolder).filePath(row.text);
+        forms::Picture picture;
+        try {
+          if (!row.text.isEmpty() && QFileInfo::exists(file))
+            picture = forms::LoadPicture(pageBytes(windowsForm(file)));
+        } catch (const std::exception&) {
+          // A picture that does not read leaves the place empty.
+        }
+        image->picture(picture);
+        const int height = picture.isNull() ? kRow : std::min(picture.heightPixels(), 8 * kRow);
+        image->Move(kMargin * pageTx(), y * pageTy(),
+                    std::min(picture.isNull() ? inner : picture.widthPixels(), inner) * pageTx(),
+                    height * pageTy());
+        image->Stretch(!picture.isNull() && picture.heightPixels() > height);
+        y += height + 8;
+        break;
+      }
+      case PageRow::Kind::Button:
+        r.controls[0]->Tag(std::to_string(row.tag));
+        r.controls[0]->Move(kMargin * pageTx(), y * pageTy(), 120 * pageTx(), kRow * pageTy());
+        r.controls[0]->Caption(pageBytes(shown(row.text)));
+        y += kRow + 8;
+        break;
       case PageRow::Kind::Progress:
         label(r.controls[0], QStringLiteral("$PROGRESSTEXT$"), kRow);
         place(r.controls[2], kRow - 6);
@@ -328,6 +489,17 @@ QString WizardPage::GetPropertyAsString(const QString& control, const QString& p
   if (const auto* box = dynamic_cast<const forms::CheckBox*>(c)) {
     if (p == u"checked") return trueFalse(box->Value() == 1);
   }
+  if (const auto* option = dynamic_cast<const forms::OptionButton*>(c)) {
+    if (p == u"checked") return trueFalse(option->Value());
+  }
+  if (const auto* list = dynamic_cast<const forms::ListBox*>(c)) {
+    if (p == u"itemindex") return QString::number(list->ListIndex());
+    if (p == u"text") return pageText(list->Text());
+  }
+  if (const auto* combo = dynamic_cast<const forms::ComboBox*>(c)) {
+    if (p == u"itemindex") return QString::number(combo->ListIndex());
+    if (p == u"text") return pageText(combo->Text());
+  }
   if (const auto* bar = dynamic_cast<const forms::ProgressBar*>(c)) {
     if (p == u"min") return QString::number(bar->Min());
     if (p == u"max") return QString::number(bar->Max());
@@ -457,7 +629,129 @@ void WizardPage::refresh() {
   if (isShownOnScreen()) Refresh();
 }
 
-void WizardPage::roleClick(forms::CommandButton* button, int code) {
+void WizardPage::tagClick(forms::Control* control, int tag) {
+  if (suppress_) return;
+  switch (tag) {
+    case 1:
+      roleClick(control, kPageNext);
+      return;
+    case 2:
+      roleClick(control, kPageBack);
+      return;
+    case 3:
+      roleClick(control, kPageCancel);
+      return;
+    case 5:
+      outcome_.returnText = pageText(control->Name());
+      finish(kPageCustom);
+      return;
+    case 4:
+    case 6: {
+      if (services_.pauseProgress) services_.pauseProgress(true);
+      const std::optional<QString> folder = browseFolder();
+      if (services_.pauseProgress) services_.pauseProgress(false);
+      if (folder && !folder->isEmpty()) {
+        if (tag == 4)
+          SetAllDirectoryEditText(*folder);
+        else
+          SetCustomDirectoryEditText(*folder, pageText(control->Name()));
+      }
+      ReflectRules();
+      // A scripted run answers the page again.
+      if (modal_ && platform::gui::answersScripted()) {
+        staying_ = true;
+        Hide();
+      }
+      return;
+    }
+    default:
+      ReflectRules();
+  }
+}
+
+std::optional<QString> WizardPage::browseFolder() {
+  if (platform::gui::answersScripted()) {
+    platform::gui::TranscriptRecord record;
+    record.kind = QStringLiteral("folder");
+    record.title = QStringLiteral("Browse for Folder");
+    const auto answer = platform::gui::takeAnswer();
+    std::optional<QString> folder;
+    if (answer) {
+      record.source = answer->origin;
+      record.answer = answer->button;
+      if (answer->button.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) != 0)
+        folder = answer->text ? *answer->text : answer->field(QStringLiteral("folder"));
+    } else {
+      record.source = QStringLiteral("none");
+    }
+    if (folder) record.fields.push_back({QStringLiteral("folder"), *folder});
+    platform::gui::appendTranscript(record);
+    return folder;
+  }
+  const QString start = folderBase_.isEmpty() ? QDir::homePath() : folderBase_;
+  QString existing = start;
+  while (!existing.isEmpty() && existing != u"/" && !QFileInfo(existing).isDir())
+    existing = QFileInfo(existing).path();
+  const QString folder = QFileDialog::getExistingDirectory(window(), {}, existing);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+void WizardPage::SetAllDirectoryEditText(const QString& folder) {
+  QString text = folderBase_.isEmpty() ? folder : folderBase_;
+  if (folder.isEmpty()) {
+    text.clear();
+  } else if (!text.toLower().startsWith(QDir::cleanPath(folder).toLower())) {
+    text = QDir::cleanPath(folder) + u'/' + folderTail_;
+    if (text.endsWith(u'/') && text.size() > 1) text.chop(1);
+  }
+  for (forms::TextBox* box : folderBoxes_) box->Text(pageBytes(text));
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::SetCustomDirectoryEditText(const QString& folder, const QString& variable) {
+  if (services_.define) {
+    QString value = windowsForm(folder);
+    if (!value.endsWith(u'\\')) value += u'\\';
+    services_.define(variable.toUpper(), value, QStringLiteral("SetCustomDirectoryEditText"));
+  }
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::radioClicked() {
+  if (suppress_) return;
+  // The button switched off is written too.
+  if (services_.define)
+    for (const auto& [variable, option] : radios_)
+      services_.define(variable, BoolToText(option->Value()), QStringLiteral("RadioButton1Click"));
+  ReflectRules();
+}
+
+QString WizardPage::memoText(int tag, const QString& text) const {
+  if (tag != 1 && tag != 2) return shown(text);
+  const QString stem = tag == 1 ? QStringLiteral("readme") : QStringLiteral("license");
+  const QDir folder(services_.supportFolder);
+  QStringList names;
+  if (!services_.language.isEmpty())
+    names << stem + u'.' + services_.language + QStringLiteral(".txt");
+  names << stem + QStringLiteral(".txt");
+  for (const QString& name : names) {
+    QFile file(folder.filePath(name));
+    if (!services_.supportFolder.isEmpty() && file.open(QIODevice::ReadOnly)) {
+      QString content = QString::fromUtf8(file.readAll());
+      if (content.startsWith(QChar(0xFEFF))) content.remove(0, 1);
+      return content.remove(u'\r');
+    }
+  }
+  return QStringLiteral(
+             "Add a %1.%2.txt or %1.txt file to your project as a support "
+             "file/creative to display it here.")
+      .arg(stem, services_.language);
+}
+
+void WizardPage::roleClick(forms::Control* button, int code) {
   if (suppress_) return;
   if (!button->Enabled()) {
     // Only an answer can press a button the page has disabled: nothing
@@ -493,6 +787,13 @@ void WizardPage::finish(int code) {
       if (value.startsWith(u'/')) value = windowsForm(value);
     } else if (auto* check = dynamic_cast<forms::CheckBox*>(control)) {
       value = check->Value() == 1 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    } else if (auto* option = dynamic_cast<forms::OptionButton*>(control)) {
+      value = BoolToText(option->Value());
+    } else if (auto* list = dynamic_cast<forms::ListBox*>(control)) {
+      for (int i = 0; i < list->ListCount(); ++i)
+        if (list->Selected(i)) value += pageText(list->List(i)) + QStringLiteral("\r\n");
+    } else if (auto* combo = dynamic_cast<forms::ComboBox*>(control)) {
+      value = pageText(combo->Text());
     }
     outcome_.values.emplace_back(variable, value);
   }

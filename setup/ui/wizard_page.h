@@ -18,12 +18,15 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/picturebox.h"
 #include "platform/forms/progressbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
@@ -38,9 +41,11 @@ class HostForm;
 inline constexpr int kPageCancel = 2;
 inline constexpr int kPageNext = 6;
 inline constexpr int kPageBack = 7;
+inline constexpr int kPageCustom = 12;  // a button of its own ended the page
 
 struct PageOutcome {
   int code = kPageCancel;
+  QString returnText;  // with kPageCustom: the name of the button that ended the page
   std::vector<std::pair<QString, QString>> values;  // variable, value of each control
 };
 
@@ -56,6 +61,12 @@ struct PageServices {
   script::ComponentModel* components = nullptr;
   script::SizeUnits units;
   HostForm* host = nullptr;  // the feature menu; may be null
+  // The support folder (native path) with the readme, licence and pictures
+  // that pages show, and the language of the setup ("" for none).
+  QString supportFolder;
+  QString language;
+  // Pauses the progress while a picker is open (true) and resumes it (false).
+  std::function<void(bool)> pauseProgress;
 };
 
 class WizardPage : public forms::Form {
@@ -77,6 +88,11 @@ class WizardPage : public forms::Form {
   void ReflectRules();
   // The description, size and disk-space texts of the static texts.
   void ReflectComponentInfo();
+  // Every folder box gets the folder picked, with the product's own
+  // sub-folders of the target folder kept below it (native paths).
+  void SetAllDirectoryEditText(const QString& folder);
+  // A folder picked into a variable of its own.
+  void SetCustomDirectoryEditText(const QString& folder, const QString& variable);
   // The feature menu's choice on a node of the feature tree.
   void applyFeatureAction(int node, script::FeatureAction action);
   const QString& currentComponent() const { return currentComponent_; }
@@ -88,7 +104,14 @@ class WizardPage : public forms::Form {
   };
   void design() override;
   void finish(int code);
-  void roleClick(forms::CommandButton* button, int code);
+  void roleClick(forms::Control* button, int code);
+  // A button, label or picture in the role its Tag gives it.
+  void tagClick(forms::Control* control, int tag);
+  void radioClicked();
+  // The folder picked for a Browse button; nullopt when none was.
+  std::optional<QString> browseFolder();
+  // The readme or licence text of a memo.
+  QString memoText(int tag, const QString& text) const;
   forms::Control* find(const QString& name) const;
   // A text as the page shows it: variables expanded, paths in native form.
   QString shown(const QString& text) const;
@@ -119,6 +142,10 @@ class WizardPage : public forms::Form {
   std::vector<script::FeatureItem> items_;
   std::vector<forms::CheckBox*> itemBoxes_;
   QString currentComponent_;
+  std::vector<std::pair<QString, forms::OptionButton*>> radios_;
+  std::vector<forms::TextBox*> folderBoxes_;
+  QString folderBase_;  // the target folder when the page showed (native)
+  QString folderTail_;  // its part below the nearest folder that exists
   PageOutcome outcome_;
   bool modal_ = false;
   bool staying_ = false;   // the page goes on: a Cancel not confirmed, a disabled button
