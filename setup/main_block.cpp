@@ -247,6 +247,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     };
     // The page on screen that does not wait (a progress page) until the next
     // page or "Hide Dialog" takes it away.
+    CaptionTable captions;  // the pages' texts, for the whole run
     std::unique_ptr<ui::WizardPage> modeless;
     interpreter.hidePage = [&modeless] {
       if (modeless) modeless->Unload();
@@ -286,6 +287,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       services.host = &host;
       services.supportFolder = nativeFile(s.supportFolder);
       services.language = interpreter.variables().GetExpandedVariable(QStringLiteral("LANGUAGE"));
+      if (services.language != captions.language())
+        captions.setLanguage(services.language,
+                             ReadCaptionTranslations(services.supportFolder, services.language));
+      services.captions = &captions;
       services.pauseProgress = [&s](bool paused) {
         SetProgressPaused(s.variables, paused, false, false);
       };

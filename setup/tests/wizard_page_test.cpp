@@ -381,4 +381,28 @@ TEST_F(WizardPageTest, BrowseKeepsTheProductsOwnSubFoldersBelowThePickedFolder) 
   EXPECT_EQ(page->GetPropertyAsString("TARGETDIR", "Text"), root.filePath("Programs/Corvel"));
 }
 
+TEST_F(WizardPageTest, PageTextsFollowTheirVariablesAndTheChosenLanguage) {
+  setup::CaptionTable captions;
+  captions.setLanguage("German", {{"page.dfm", "Next", "&Weiter >"},
+                                  {"page.dfm", "page.dfm", "$TITLE$ Installation"}});
+  Page p;
+  p.variables["TITLE"] = "Corvel";
+  p.variables["DONE"] = "3";
+  auto services = p.services();
+  services.captions = &captions;
+  setup::PageFile file =
+      setup::ParsePageFile("caption $TITLE$ Setup\ntext $DONE$ of 9 files\nbuttons back next\n");
+  WizardPage page("page", file, services);
+  EXPECT_EQ(page.GetPropertyAsString("Label1", "Caption"), "3 of 9 files");
+  EXPECT_EQ(page.GetPropertyAsString("Next", "Caption"), "&Weiter >");
+  EXPECT_EQ(page.GetPropertyAsString("Back", "Caption"), "< &Back");
+  EXPECT_EQ(page.Caption(), "Corvel Installation");
+  // While the page is on screen its texts follow the variables they show.
+  p.variables["DONE"] = "7";
+  page.refresh();
+  EXPECT_EQ(page.GetPropertyAsString("Label1", "Caption"), "7 of 9 files");
+  // The table keeps the design text with its references.
+  EXPECT_EQ(captions.LookupCaption("page.dfm", "Label1"), "$DONE$ of 9 files");
+}
+
 }  // namespace wizard_page_test

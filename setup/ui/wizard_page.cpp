@@ -214,7 +214,8 @@ WizardPage::~WizardPage() = default;
 void WizardPage::design() {
   suppress_ = true;
   BorderStyle(3);  // a fixed dialog frame
-  Caption(pageBytes(shown(page_.caption)));
+  localized_.clear();
+  Caption(pageBytes(localize(pageKey(), page_.caption)));
   int y = kMargin;
   const int inner = kWidth - 2 * kMargin;
   auto place = [&](forms::Control* c, int height, int indent = 0) {
@@ -222,11 +223,19 @@ void WizardPage::design() {
             height * pageTy());
     y += height;
   };
-  auto label = [&](forms::Control* c, const QString& caption, int height) {
+  // A control's design text, filed and shown as the page's texts are.
+  auto text = [&](forms::Control* c, const QString& design) {
+    localized_.push_back(c);
+    c->Caption(pageBytes(localize(pageText(c->Name()), design)));
+  };
+  auto label = [&](forms::Control* c, const QString& caption, int height, bool own = true) {
     auto* l = static_cast<forms::Label*>(c);
     place(l, height);
     l->WordWrap(true);
-    l->Caption(pageBytes(shown(caption)));
+    if (own)
+      text(l, caption);
+    else
+      l->Caption(pageBytes(shown(caption)));
   };
   // The target folder as the page shows, and its part that does not exist yet.
   {
@@ -257,7 +266,7 @@ void WizardPage::design() {
       case PageRow::Kind::Check: {
         auto* box = static_cast<forms::CheckBox*>(r.controls[0]);
         place(box, kRow);
-        box->Caption(pageBytes(shown(row.text)));
+        text(box, row.text);
         box->Value(value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? 1 : 0);
         break;
       }
@@ -281,14 +290,14 @@ void WizardPage::design() {
         static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(shownPath(value)));
         r.controls[2]->Move((kWidth - kMargin - 80) * pageTx(), (y - 1) * pageTy(), 80 * pageTx(),
                             kRow * pageTy());
-        r.controls[2]->Caption("B&rowse...");
+        text(r.controls[2], QStringLiteral("B&rowse..."));
         y += kRow + 10;
         break;
       }
       case PageRow::Kind::Radio: {
         auto* option = static_cast<forms::OptionButton*>(r.controls[0]);
         place(option, kRow);
-        option->Caption(pageBytes(shown(row.text)));
+        text(option, row.text);
         if (value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) option->Value(true);
         break;
       }
@@ -338,18 +347,19 @@ void WizardPage::design() {
       case PageRow::Kind::Button:
         r.controls[0]->Tag(std::to_string(row.tag));
         r.controls[0]->Move(kMargin * pageTx(), y * pageTy(), 120 * pageTx(), kRow * pageTy());
-        r.controls[0]->Caption(pageBytes(shown(row.text)));
+        text(r.controls[0], row.text);
         y += kRow + 8;
         break;
       case PageRow::Kind::Progress:
-        label(r.controls[0], QStringLiteral("$PROGRESSTEXT$"), kRow);
+        label(r.controls[0], QStringLiteral("$PROGRESSTEXT$"), kRow, false);
         place(r.controls[2], kRow - 6);
         r.controls[2]->Tag("1");
         y += 6;
-        label(r.controls[1], {}, kRow);
+        label(r.controls[1], {}, kRow, false);
         break;
       case PageRow::Kind::Static:
-        label(r.controls[0], row.tag == 1 ? QStringLiteral("$PROGRESSTEXT$") : row.text, kRow);
+        label(r.controls[0], row.tag == 1 ? QStringLiteral("$PROGRESSTEXT$") : row.text, kRow,
+              row.tag == 0);
         r.controls[0]->Tag(std::to_string(row.tag));
         break;
       case PageRow::Kind::FeatureTree:
@@ -376,10 +386,10 @@ void WizardPage::design() {
     forms::CommandButton* button = buttons_[i];
     button->Move((x + 8) * pageTx(), y * pageTy(), 80 * pageTx(), kRow * pageTy());
     x += 88;
-    button->Caption(b == u"back"     ? "< &Back"
-                    : b == u"cancel" ? "Cancel"
-                    : b == u"finish" ? "&Finish"
-                                     : "&Next >");
+    text(button, b == u"back"     ? QStringLiteral("< &Back")
+                 : b == u"cancel" ? QStringLiteral("Cancel")
+                 : b == u"finish" ? QStringLiteral("&Finish")
+                                  : QStringLiteral("&Next >"));
     if (b == u"next" || b == u"finish") button->Default(true);
     if (b == u"cancel") button->Cancel(true);
   }
@@ -465,6 +475,14 @@ void WizardPage::listItemClicked(std::size_t item) {
 }
 
 QString WizardPage::shown(const QString& text) const { return ExpandShown(text, services_.expand); }
+
+QString WizardPage::pageKey() const { return pageText(Name()) + QStringLiteral(".dfm"); }
+
+QString WizardPage::localize(const QString& name, const QString& design) {
+  if (!services_.captions) return shown(design);
+  return services_.captions->LocalizeText(pageKey(), name, design,
+                                          [this](const QString& t) { return shown(t); });
+}
 
 forms::Control* WizardPage::find(const QString& name) const {
   const std::string bytes = pageBytes(name);
@@ -585,6 +603,13 @@ void WizardPage::ReflectComponentInfo() {
 
 void WizardPage::refresh() {
   if (progressText_) progressText_->Caption(pageBytes(shown(QStringLiteral("$PROGRESSTEXT$"))));
+  // Texts that show variables follow them while the page is on screen.
+  if (services_.captions)
+    for (forms::Control* c : localized_) {
+      const std::string now = pageBytes(services_.captions->LocalizeCaption(
+          pageKey(), pageText(c->Name()), [this](const QString& t) { return shown(t); }));
+      if (c->Caption() != now) c->Caption(now);
+    }
   for (const auto& [label, tag] : statics_)
     if (tag == 1) label->Caption(pageBytes(shown(QStringLiteral("$PROGRESSTEXT$"))));
   if (progressBar_) {

@@ -30,6 +30,7 @@
 #include "platform/forms/progressbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "setup/core/caption_table.h"
 #include "setup/core/page_file.h"
 #include "setup/script/feature_tree.h"
 
@@ -65,6 +66,8 @@ struct PageServices {
   // that pages show, and the language of the setup ("" for none).
   QString supportFolder;
   QString language;
+  // The texts of the pages, filed once a control; null: shown as designed.
+  CaptionTable* captions = nullptr;
   // Pauses the progress while a picker is open (true) and resumes it (false).
   std::function<void(bool)> pauseProgress;
 };
@@ -115,6 +118,10 @@ class WizardPage : public forms::Form {
   forms::Control* find(const QString& name) const;
   // A text as the page shows it: variables expanded, paths in native form.
   QString shown(const QString& text) const;
+  // The page's key in the table of texts (its file's name) and a control's
+  // text as the page shows it: filed once, brought back, expanded.
+  QString pageKey() const;
+  QString localize(const QString& name, const QString& design);
   template <class C>
   C* make(std::vector<forms::Control*>& into, const std::string& name);
   void treeNodeClicked(int node);
@@ -144,8 +151,9 @@ class WizardPage : public forms::Form {
   QString currentComponent_;
   std::vector<std::pair<QString, forms::OptionButton*>> radios_;
   std::vector<forms::TextBox*> folderBoxes_;
-  QString folderBase_;  // the target folder when the page showed (native)
-  QString folderTail_;  // its part below the nearest folder that exists
+  std::vector<forms::Control*> localized_;  // the controls that show texts of the table
+  QString folderBase_;                      // the target folder when the page showed (native)
+  QString folderTail_;                      // its part below the nearest folder that exists
   PageOutcome outcome_;
   bool modal_ = false;
   bool staying_ = false;   // the page goes on: a Cancel not confirmed, a disabled button
