@@ -156,7 +156,8 @@ TEST(TaskstationsProgram, APracticeProblemIsWorkedThroughItsSevenSteps) {
   EXPECT_EQ(texts[2].rfind("Hint 2: Hint 2 - Cycle Time", 0), 0u) << texts[2];
   // The lecture's cycle-time topic and its next page.
   EXPECT_EQ(texts[3].rfind("Cycle Time: Cycle Time", 0), 0u) << texts[3];
-  EXPECT_NE(texts[3].find("OT / D"), std::string::npos) << texts[3];
+  // The formula's fraction: OT on its line, D on the line under it.
+  EXPECT_NE(texts[3].find("Cycle Time   =    OT\nD\n"), std::string::npos) << texts[3];
   EXPECT_EQ(texts[4].rfind("Cycle Time  --  Example 1: ", 0), 0u) << texts[4];
   EXPECT_EQ(texts[5], "Tutor: ");
   EXPECT_EQ(texts[6].rfind("Solution: Minimum number of workstations", 0), 0u) << texts[6];
