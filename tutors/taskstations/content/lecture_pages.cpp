@@ -83,9 +83,11 @@ struct Circle {
   char letter;
   double column, row;
 };
-void diagram(shell::PageSurface& page, const std::vector<Circle>& circles,
-             const std::vector<std::pair<char, char>>& arrows,
-             const std::vector<std::vector<char>>& stations = {}) {
+// Returns the x of each station box's centre.
+std::vector<double> diagram(shell::PageSurface& page, const std::vector<Circle>& circles,
+                            const std::vector<std::pair<char, char>>& arrows,
+                            const std::vector<std::vector<char>>& stations = {}) {
+  std::vector<double> centres;
   const double x0 = page.Width() / 5.0, y0 = page.Y() + 25 * page.YF();
   const double dx = 60 * page.XF(), dy = 50 * page.YF(), r = 10 * page.XF();
   auto at = [&](char letter) {
@@ -107,6 +109,7 @@ void diagram(shell::PageSurface& page, const std::vector<Circle>& circles,
     page.SolidFill(QColor(192, 255, 255));
     page.Box(left, top, right, low, shell::PaletteColor(kLightRed));
     page.NoFill();
+    centres.push_back((left + right) / 2);
   }
   for (const auto& [from, to] : arrows) {
     const auto [x1, y1] = at(from);
@@ -118,11 +121,25 @@ void diagram(shell::PageSurface& page, const std::vector<Circle>& circles,
     page.SolidFill(shell::PaletteColor(kLightMagenta));
     page.Circle(x, y, r, shell::PaletteColor(kBlack));
     page.NoFill();
-    page.MoveTo(x - 4 * page.XF(), y - 25 * page.YF());
     Ink(page, kBlack);
-    page.PrintLine(std::string(1, c.letter));
+    DrawNodeLabel(page, x, y, c.letter);
   }
   page.MoveTo(0, bottom + 30 * page.YF());
+  return centres;
+}
+
+// A line of texts centred under the station boxes, `lead` ending left of
+// the first box.
+void underStations(shell::PageSurface& page, const std::vector<double>& centres,
+                   const std::vector<std::string>& texts, const std::string& lead = "") {
+  const double y = page.Y();
+  if (!lead.empty() && !centres.empty()) {
+    page.MoveTo(std::max(0.0, centres[0] - 25 * page.XF() - page.TW(lead)), y);
+    page.Print(lead);
+  }
+  for (std::size_t i = 0; i < centres.size() && i < texts.size(); ++i)
+    page.MoveTo(centres[i] - page.TW(texts[i]) / 2, y), page.Print(texts[i]);
+  page.EndLine();
 }
 
 const std::vector<Circle> kBicycle = {
@@ -425,8 +442,8 @@ void grouping(shell::PageSurface& page, int n) {
                   "3. The next task comes from C and D, which both fit.",
                   "4. D, which must precede E, fits the second workstation.",
                   "5. E is placed in the third workstation."});
-      diagram(page, kBicycle, kBicycleArrows, {{'A', 'B'}, {'C', 'D'}, {'E'}});
-      Col(page, 12, "Stn 1    Stn 2      Stn 3");
+      underStations(page, diagram(page, kBicycle, kBicycleArrows, {{'A', 'B'}, {'C', 'D'}, {'E'}}),
+                    {"Stn 1", "Stn 2", "Stn 3"});
       break;
   }
 }
@@ -440,9 +457,10 @@ void idleTime(shell::PageSurface& page, int n) {
     Col(page, 10, "Idle time for a station =  Actual cycle time  - Station time");
     Ink(page, kBlack);
     Heading(page, "Example 1");
-    diagram(page, kBicycle, kBicycleArrows, {{'A', 'B'}, {'C', 'D'}, {'E'}});
-    Col(page, 12, "Stn 1    Stn 2    Stn 3");
-    Col(page, 8, "Station Time:  2          3          3  ");
+    const std::vector<double> centres =
+        diagram(page, kBicycle, kBicycleArrows, {{'A', 'B'}, {'C', 'D'}, {'E'}});
+    underStations(page, centres, {"Stn 1", "Stn 2", "Stn 3"});
+    underStations(page, centres, {"2", "3", "3"}, "Station Time:");
     text(page, {"Task times: A 1, B 1, C 2, D 1, E 3 minutes.",
                 "Find the idle time of each workstation with a cycle time of 3 minutes."});
     return;
