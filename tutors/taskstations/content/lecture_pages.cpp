@@ -88,7 +88,7 @@ std::vector<double> diagram(shell::PageSurface& page, const std::vector<Circle>&
                             const std::vector<std::pair<char, char>>& arrows,
                             const std::vector<std::vector<char>>& stations = {}) {
   std::vector<double> centres;
-  const double x0 = page.Width() / 5.0, y0 = page.Y() + 25 * page.YF();
+  const double x0 = page.Width() / 5.0, y0 = page.Y() + 28 * page.YF();
   const double dx = 60 * page.XF(), dy = 50 * page.YF(), r = 10 * page.XF();
   auto at = [&](char letter) {
     for (const Circle& c : circles)
