@@ -86,6 +86,14 @@ const std::vector<Program>& programTable() {
       {"learnrate", {QStringLiteral("DADOR")}, true},
       {"uncertainty", {QStringLiteral("DADOR")}, true},
       {"perfectinfo", {QStringLiteral("DADOR")}, true},
+      {"gausslife", {QStringLiteral("DADOR")}, true},
+      // The lessons: their first window is the welcome box over the lesson's
+      // main window.
+      {"optimize1", {QStringLiteral("DADOR")}, true},
+      {"optimize2", {QStringLiteral("DADOR")}, true},
+      {"invent", {QStringLiteral("DADOR")}, true},
+      {"branchdraw", {QStringLiteral("DADOR")}, true},
+      {"branchsolve", {QStringLiteral("DADOR")}, true},
       // The setup program on its own, without a setup script appended: its
       // first window is the box that says so.
       {"setupwizard", {}, false},
@@ -438,7 +446,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
   std::printf(
-      "Goals: first window within 1.3x of plain Qt, peak memory within 1.5x.\n"
+      "Goals: first window within 1.2x of plain Qt showing the same texts, peak memory within 1.5x.\n"
       "(wall time includes loading the libraries; processor time is the program's own and\n"
       " hardly depends on other load on the machine)\n");
   std::error_code ignored;
