@@ -1,5 +1,7 @@
 #include "bench/common/suite_runs.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace bench {
@@ -20,6 +24,21 @@ double peakMegabytes(qint64 pid) {
   for (std::string line; std::getline(in, line);)
     if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
   return 0;
+}
+
+// The kernel's time for a live process, in ms, and its minor page faults
+// (fields 14 and 10 of /proc/PID/stat, after the command's parenthesis).
+void kernelShare(qint64 pid, Sample& s) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return;
+  std::istringstream fields(stat.substr(close + 2));
+  std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
+  if (f.size() < 13) return;
+  const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  s.minorFaults = std::atof(f[7].c_str());
+  s.systemMs = std::atof(f[12].c_str()) * tick;
 }
 
 void copyFolder(const fs::path& from, const fs::path& to) {
@@ -51,6 +70,7 @@ std::optional<Sample> startAndWait(const Run& run, QProcess& process) {
       Sample s;
       s.wallMs = double(clock.nsecsElapsed()) / 1e6;
       s.peakMb = peakMegabytes(process.processId());
+      kernelShare(process.processId(), s);
       const QList<QByteArray> words = out.mid(at, end - at).split(' ');
       s.cpuMs = words.value(1).toDouble() / 1000;
       s.size = QString::fromLatin1(words.value(2));

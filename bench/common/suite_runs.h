@@ -20,10 +20,12 @@ namespace bench {
 namespace fs = std::filesystem;
 
 struct Sample {
-  double wallMs = 0;  // start to the "shown" line
-  double cpuMs = 0;   // the program's processor time by then
-  double peakMb = 0;  // its peak resident memory by then
-  QString size;       // WIDTHxHEIGHT of the first window
+  double wallMs = 0;       // start to the "shown" line
+  double cpuMs = 0;        // the program's processor time by then
+  double peakMb = 0;       // its peak resident memory by then
+  double systemMs = 0;     // of cpuMs, the time spent in the kernel for it
+  double minorFaults = 0;  // pages it touched for the first time by then
+  QString size;            // WIDTHxHEIGHT of the first window
 };
 
 struct Run {

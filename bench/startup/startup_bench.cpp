@@ -135,11 +135,13 @@ std::optional<double> instructionsToFirstWindow(const Run& run, const QString& c
 }
 
 struct Series {
-  std::vector<double> wall, cpu, peak;
+  std::vector<double> wall, cpu, peak, system, faults;
   void add(const Sample& s) {
     wall.push_back(s.wallMs);
     cpu.push_back(s.cpuMs);
     peak.push_back(s.peakMb);
+    system.push_back(s.systemMs);
+    faults.push_back(s.minorFaults);
   }
 };
 
@@ -302,6 +304,11 @@ int main(int argc, char** argv) {
                 median(ourTexts.cpu), median(ourTexts.peak),
                 median(ratios(ours.wall, ourTexts.wall)), median(ratios(ours.cpu, ourTexts.cpu)),
                 median(ratios(ours.peak, ourTexts.peak)));
+    // Where processor time goes that instruction counts do not show: the
+    // kernel's share (mapping libraries and files, first touches of pages).
+    std::printf("%-18s kernel ms %.1f (plain + our texts %.1f), minor page faults %.0f (%.0f)\n",
+                "  ours, kernel", median(ours.system), median(ourTexts.system), median(ours.faults),
+                median(ourTexts.faults));
     std::fflush(stdout);
   }
   std::printf(
