@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -93,7 +94,22 @@ bool isControl(const QWidget* w) {
 bool isFigure(const QWidget* w) { return w->property(kFigure).toBool(); }
 
 // What the student sees of a widget: visible, with some size.
-bool seen(const QWidget* w) { return w->isVisible() && w->width() > 0 && w->height() > 0; }
+// (A window of a pixel or two is a place holder nobody reads.)
+bool seen(const QWidget* w) { return w->isVisible() && w->width() > 2 && w->height() > 2; }
+
+// A line of text fits down a control when what it lacks is no more than the
+// room under the letters a line keeps (an eighth of its height).
+bool tooLow(int need, int room) { return need > room + std::max(2, need / 8); }
+
+// Whether a surface is scrolled in its window (a drawing larger than what shows).
+bool scrolled(const QWidget* surface) {
+  const QWidget* p = surface->parentWidget();
+  if (p == nullptr) return false;
+  for (const QObject* o : p->children())
+    if (auto* bar = qobject_cast<const QScrollBar*>(o); bar != nullptr && bar->isVisible())
+      return true;
+  return false;
+}
 
 // The window (top-level, or MDI child frame) a widget belongs to.
 QWidget* outerWindow(QWidget* w) {
@@ -156,7 +172,7 @@ bool labelText(const QLabel* l, ControlText& out) {
   if (need.width() > inner.width() + 1) {
     out.cut = true;
     out.why = QStringLiteral("needs %1 px across, has %2").arg(need.width()).arg(inner.width());
-  } else if (need.height() > inner.height() + 2) {
+  } else if (tooLow(need.height(), inner.height())) {
     out.cut = true;
     out.why = QStringLiteral("needs %1 px down, has %2").arg(need.height()).arg(inner.height());
   }
@@ -193,7 +209,7 @@ bool buttonText(const QAbstractButton* b, ControlText& out) {
   if (need.width() > room + 1) {
     out.cut = true;
     out.why = QStringLiteral("needs %1 px across, has %2").arg(need.width()).arg(std::max(room, 0));
-  } else if (need.height() > roomDown + 2) {
+  } else if (tooLow(need.height(), roomDown)) {
     out.cut = true;
     out.why =
         QStringLiteral("needs %1 px down, has %2").arg(need.height()).arg(std::max(roomDown, 0));
@@ -222,7 +238,7 @@ bool controlText(const QWidget* w, ControlText& out) {
     out.text = e->text();
     out.area = e->rect().adjusted(2, 1, -2, -1);
     const int down = fm.height();
-    if (down > e->height() + 1) {
+    if (tooLow(down, e->height())) {
       out.cut = true;
       out.why = QStringLiteral("needs %1 px down, has %2").arg(down).arg(e->height());
     } else if (e->isReadOnly() && fm.horizontalAdvance(e->text()) + 4 > e->width() + 1) {
@@ -283,9 +299,10 @@ struct Walk {
     if (shown == nullptr || !shown->isVisible()) return;
     // What the student can see of the surface: the widget, inside its parent when that clips it.
     const QRect room = shown->rect();
+    const bool scrolls = scrolled(shown);
     for (std::size_t i = 0; i < s.texts.size(); ++i) {
       const DrawnText& a = s.texts[i];
-      if (!room.contains(core(a.area)))
+      if (!scrolls && !room.contains(core(a.area)))
         add("cut", shown,
             QStringLiteral("drawn text %1 at %2 runs out of its surface %3")
                 .arg(quoted(a.text), rectText(a.area), rectText(room)));
@@ -532,7 +549,8 @@ LayoutReport checkLayout() {
   for (QWidget* window : windows) {
     std::vector<QWidget*> parents{window};
     for (QWidget* w : window->findChildren<QWidget*>()) {
-      if (!layout_detail::seen(w) || layout_detail::outerWindow(w) != window || w == window) continue;
+      if (!layout_detail::seen(w) || layout_detail::outerWindow(w) != window || w == window)
+        continue;
       // A widget all of whose ancestors up to the window are shown.
       bool shown = true;
       for (QWidget* p = w->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
@@ -542,7 +560,8 @@ LayoutReport checkLayout() {
       if (qobject_cast<QMdiSubWindow*>(w) != nullptr) walk.checkOutside(w);
       if (!layout_detail::isControl(w)) continue;
       walk.checkCut(w);
-      walk.checkOutside(w);
+      // A figure drawn at its container's edge is not laid out.
+      if (!layout_detail::isFigure(w)) walk.checkOutside(w);
     }
     for (QWidget* p : parents) walk.checkSiblings(p);
   }

@@ -89,6 +89,14 @@ struct RunOutcome {
 RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) {
   kit::InstalledSuite suite;
   kit::install(suite, {}, true);
+  // Every data file of the program folder (grid files, help texts), not only pictures.
+  for (const auto& entry : fs::directory_iterator(kit::buildSuiteFolder())) {
+    const fs::path there = suite.programFolder / entry.path().filename();
+    const auto perms = entry.status().permissions();
+    const bool program = (perms & fs::perms::owner_exec) != fs::perms::none;
+    if (entry.is_regular_file() && !program && !fs::exists(there))
+      fs::create_symlink(entry.path(), there);
+  }
   fs::path program =
       walk.program == "launcher" ? suite.launcher() : suite.programFolder / walk.program;
   if (walk.program != "launcher") fs::copy_file(kit::buildSuiteFolder() / walk.program, program);
@@ -96,6 +104,12 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   QStringList args;
   for (const std::string& a : walk.args) args << QString::fromStdString(a);
   QStringList extra;
+  if (walk.program == "launcher") {
+    // The index program's steps run once a new student has signed in.
+    answers = kit::newStudentSignIn();
+    answers.pop_back();  // no module, no splash
+    answers.insert(answers.end(), walk.answers.begin(), walk.answers.end());
+  }
   if (walk.module >= 0) {
     // Started by the index program for a new student, which it quits when the module has ended.
     answers = kit::newStudentSignIn();
@@ -123,7 +137,11 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     fs::create_directories(folder);
     extra << "MARLOWICK_LAYOUT_SHOTS=" + QString::fromStdString(folder.string());
   }
-  const kit::RunResult r = kit::run(suite, program, args, extra, 240000);
+  const kit::RunResult r = kit::run(suite, program, args, extra, 120000);
+  // What the run showed and judged, kept beside its report for a person to read.
+  std::error_code ignored;
+  fs::copy_file(suite.transcript, fs::path(report).replace_extension(".transcript"),
+                fs::copy_options::overwrite_existing, ignored);
   RunOutcome outcome;
   outcome.ran = r.finished && r.exitCode == 0;
   outcome.output = r.output;
