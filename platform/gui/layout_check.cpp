@@ -354,17 +354,21 @@ struct Walk {
                 .arg(quoted(t->text), QString::fromStdString(widgetPath(kids[other])),
                      rectText(kids[other]->geometry())));
       }
-    // The parent's drawing under its controls.
+    // The parent's drawing under its controls: a surface beside them, or the
+    // parent's own (a form's controls stand on the surface it prints on).
+    std::vector<DrawnText> under;
     for (QWidget* s : surfacesHere)
-      for (const DrawnText& t : drawnTextsWithin(s)) {
-        const QRect at = t.area.translated(s->pos());
-        for (QWidget* k : kids)
-          if (overlapping(at, k->geometry()) && !k->geometry().contains(s->geometry())) {
-            add("overlap", k,
-                QStringLiteral("covers drawn text %1 at %2").arg(quoted(t.text), rectText(at)));
-            break;
-          }
-      }
+      for (const DrawnText& t : drawnTextsWithin(s))
+        under.push_back({t.area.translated(s->pos()), t.text});
+    for (const auto& [key, s] : surfaces())
+      if (s.shownBy.data() == parent) under.insert(under.end(), s.texts.begin(), s.texts.end());
+    for (const DrawnText& t : under)
+      for (QWidget* k : kids)
+        if (overlapping(t.area, k->geometry())) {
+          add("overlap", k,
+              QStringLiteral("covers drawn text %1 at %2").arg(quoted(t.text), rectText(t.area)));
+          break;
+        }
   }
 
   void checkScreen(const QWidget* top) {

@@ -4,7 +4,7 @@
 // the student's data, or a form left at its design size.
 //
 //   layoutwalk PROGRAM --walks DIR --out DIR [--screens 800x600@15,...]
-//              [--shots DIR]
+//              [--shots DIR] [--platform xcb]
 //
 // The walk is DIR/PROGRAM.walk (walk.h). Findings meant by the design are
 // listed in DIR/intended.txt, those still being mended in DIR/known.txt;
@@ -38,6 +38,7 @@ struct Options {
   std::string program;
   fs::path walks, out, shots;
   std::vector<std::string> screens = kScreens;
+  std::string platform;  // the Qt platform of the runs (offscreen unless given)
 };
 
 std::vector<std::string> commaList(const std::string& s) {
@@ -66,6 +67,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.shots = value();
     else if (a == "--screens")
       o.screens = commaList(value());
+    else if (a == "--platform")
+      o.platform = value();
     else if (o.program.empty())
       o.program = a;
     else
@@ -132,6 +135,8 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   // The index program takes its steps from its own variable.
   extra << (walk.program == "launcher" ? "MARLOWICK_PRESS=" : "MARLOWICK_SCRIPT=") +
                QString::fromStdString(scriptOf(walk));
+  // On a real display (to look at a walk there): "--platform xcb" with DISPLAY set.
+  if (!o.platform.empty()) extra << "QT_QPA_PLATFORM=" + QString::fromStdString(o.platform);
   if (!o.shots.empty()) {
     const fs::path folder = o.shots / walk.program / fileSafe(screen);
     fs::create_directories(folder);

@@ -139,6 +139,24 @@ TEST_F(LayoutCheckTest, DrawnTextsOnASurface) {
   EXPECT_TRUE(found("overlap").empty());
 }
 
+// A control standing on the surface its form prints on hides the texts under it.
+TEST_F(LayoutCheckTest, ControlsOverTheirFormsDrawing) {
+  auto* surface = new CanvasWidget(window_.get());
+  surface->setGeometry(0, 0, 400, 300);
+  Canvas& canvas = surface->canvas();
+  canvas.resize(400, 300);
+  canvas.moveTo(10, 200);
+  canvas.print("Note:  To select a button, use the mouse, then press Enter.");
+  canvas.moveTo(10, 20);
+  canvas.print("Welcome");
+  auto* button = new QPushButton("Next Step", surface);
+  markWindow(button, WindowKind::Control);
+  button->setGeometry(100, 195, 100, 30);
+  const std::vector<std::string> overlap = found("overlap");
+  ASSERT_EQ(overlap.size(), 1u) << testing::PrintToString(overlap);
+  EXPECT_NE(overlap[0].find("Note:"), std::string::npos);
+}
+
 // A box that must not cover the student's data is reported over another
 // window's text, and not when it stands beside it.
 TEST_F(LayoutCheckTest, ABoxOverTheData) {
