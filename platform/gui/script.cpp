@@ -18,7 +18,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/gui/layout_check.h"
 #include "platform/gui/pending_answers.h"
+#include "platform/gui/step_times.h"
 
 namespace platform::gui {
 namespace {
@@ -120,7 +122,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
     int pause = kStepPause;
     if (step.verb == "wait") pause = std::max(0, std::atoi(step.word(0).c_str()));
     QTimer::singleShot(pause, [self, k] { self->run(k + 1); });
-    script->perform(step);
+    timeStep(step, [this, &step] { script->perform(step); });
   }
 };
 
@@ -285,6 +287,7 @@ Script::Script() {
   verbs_["click"] = [](const ScriptStep& s) { clickButton(QString::fromStdString(s.rest)); };
   verbs_["key"] = [](const ScriptStep& s) { pressKeys(QString::fromStdString(s.rest)); };
   verbs_["type"] = [](const ScriptStep& s) { typeText(QString::fromStdString(s.rest)); };
+  verbs_["layout"] = [](const ScriptStep& s) { writeLayoutReport(s.rest.empty() ? "?" : s.rest); };
 }
 
 void Script::add(const std::string& verb, Verb action) { verbs_[verb] = std::move(action); }
