@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "setup/core/thread_progress.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
+#include "setup/ui/desktop_tray.h"
 #include "setup/ui/host_form.h"
 #include "setup/ui/retry_dialogs.h"
 #include "setup/ui/startup_windows.h"
@@ -256,6 +258,20 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     interpreter.refreshPage = [&modeless] {
       if (modeless) modeless->refresh();
     };
+    // The system tray where the desktop has one: the page on screen goes
+    // into it and comes back; a balloon's end resumes the progress.
+    ui::WizardPage* onScreen = nullptr;
+    std::unique_ptr<TrayHost> tray = ui::MakeDesktopTray([&onScreen, &modeless]() -> QWidget* {
+      ui::WizardPage* page = onScreen ? onScreen : modeless.get();
+      return page ? page->window() : nullptr;
+    });
+    s.tray = tray.get();
+    interpreter.balloonEnds = [&s, &interpreter](int ms) {
+      QTimer::singleShot(ms, [&s, &interpreter] {
+        SetProgressPaused(s.variables, false, false, false);
+        if (interpreter.refreshPage) interpreter.refreshPage();
+      });
+    };
     // Cancel on a page asks first; a yes is the cancel that waiting loops see.
     const auto confirmCancel = [&s, &interpreter] {
       constexpr std::uint32_t kYesNoQuestionNoDefault = 0x4 | 0x20 | 0x100;
@@ -300,7 +316,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
         modeless = std::move(page);
         return shown;
       }
+      onScreen = page.get();
       const ui::PageOutcome outcome = page->runModal();
+      onScreen = nullptr;
       shown.code = outcome.code;
       shown.values = outcome.values;
       shown.returnText = outcome.returnText;
@@ -308,6 +326,9 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     };
     const script::ScriptEnd end = interpreter.run();
     interpreter.hidePage();
+    // The tray icon goes when the script ends.
+    if (tray) tray->hideIcon();
+    s.tray = nullptr;
     if (end == script::ScriptEnd::StructureError) s.exitCode = 314;
     log.append(QStringLiteral("  </RunScript>"));
     log.append(QStringLiteral("  <Free>"));

@@ -67,6 +67,9 @@ class Interpreter {
   std::function<std::optional<QString>(const QStringList&, int)> chooseLanguage;
   // Brings the page on screen up to date with the progress variables.
   std::function<void()> refreshPage;
+  // A balloon is up for that many milliseconds: resumes the progress after it
+  // (none given: the progress goes on at once).
+  std::function<void(int)> balloonEnds;
   // Waiting for a worker thread: handles one application message, waiting for
   // one if none is queued; wakeEvents, callable from any thread, posts one.
   // Without them the wait polls the worker and pumpEvents.
