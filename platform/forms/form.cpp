@@ -30,6 +30,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
+#include "platform/forms/treeview.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/application.h"
 #include "platform/gui/disabled_look.h"
@@ -582,6 +583,20 @@ void Form::answerFromScript() {
       Control* target = nullptr;
       for (Control* c : Controls())
         if (platform::text::equalsIgnoreCase(c->Name(), platform::text::toCp1252(name))) target = c;
+      if (!target) {
+        // A tree view's node by its path takes the mark, as a click would give it.
+        bool node = false;
+        for (Control* c : Controls())
+          if (c->kind() == ControlKind::TreeView) {
+            auto& tree = static_cast<TreeView&>(*c);
+            if (const int n = tree.FindPath(platform::text::toCp1252(name)); n >= 0) {
+              tree.UserCheck(n, std::atoi(platform::text::toCp1252(value).c_str()));
+              node = true;
+              break;
+            }
+          }
+        if (node) continue;
+      }
       if (!target || !fillField(*target, platform::text::toCp1252(value)))
         record.note += "no field " + name + "; ";
     }

@@ -114,6 +114,18 @@ TEST_F(WizardPageTest, TheFeatureTreeChangesTheSelectionAndTheSpaceTexts) {
   EXPECT_TRUE(page->GetPropertyAsString("Available", "Caption").endsWith(" MB") ||
               page->GetPropertyAsString("Available", "Caption").endsWith(" KB"));
   EXPECT_EQ(page->GetPropertyAsString("Programs\\Samples", "Checked"), "False");
+  // The tree view: a feature with parts left out is partly checked, each
+  // node notes its size and shows whether it is installed.
+  auto* tree = dynamic_cast<forms::TreeView*>(page->control("FEATURE"));
+  ASSERT_NE(tree, nullptr);
+  const int programs = tree->FindPath("Programs");
+  const int samples = tree->FindPath("Programs\\Samples");
+  EXPECT_EQ(tree->NodeCheck(programs), forms::TreeView::Partly);
+  EXPECT_EQ(tree->NodeCheck(samples), forms::TreeView::Unchecked);
+  EXPECT_EQ(tree->NodeNote(programs), "2,048 KB");
+  EXPECT_EQ(tree->NodeNote(samples), "1,000 bytes");
+  EXPECT_FALSE(tree->NodeIcon(samples) == tree->NodeIcon(programs));
+  EXPECT_EQ(tree->SelectedNode(), programs);
 
   // The grey mark installs the whole feature; a locked one keeps its mark.
   platform::gui::pushAnswers({"field:Programs\\Samples=2", "field:Fixed=0", "Next"});
@@ -168,10 +180,12 @@ TEST_F(WizardPageTest, TheHostFormsFeatureMenuActsOnTheNodeItPoppedUpFor) {
       setup::ParsePageFile("features FEATURE\nstatic Required 4\nbuttons next\n");
   WizardPage page("page", file, services);
   // The right mouse button on a node pops the menu up for it; a locked one has none.
-  page.control("Locked")->onMouseUp(2, 0, 0, 0);
+  auto* tree = dynamic_cast<forms::TreeView*>(page.control("FEATURE"));
+  ASSERT_NE(tree, nullptr);
+  tree->onNodeMenu(tree->FindPath("Locked"));
   host.menuItem("InstallComponentwithSubComponents1")->click();
   EXPECT_FALSE(p.components.IsComponentSelected("Locked"));
-  page.control("Programs")->onMouseUp(2, 0, 0, 0);
+  tree->onNodeMenu(tree->FindPath("Programs"));
   host.menuItem("InstallComponentwithSubComponents1")->click();
   EXPECT_TRUE(p.components.IsComponentSelected("Programs\\Samples"));
   EXPECT_EQ(page.GetPropertyAsString("Programs\\Samples", "Checked"), "True");

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -27,6 +29,37 @@ std::string pageBytes(const QString& text) { return platform::text::toCp1252(tex
 QString pageText(const std::string& bytes) { return platform::text::fromCp1252(bytes); }
 QString trueFalse(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 bool isTrue(const QString& v) { return v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
+
+// A feature's icon: a disk that is installed, or a red cross over it.
+forms::Picture featureIcon(bool installed) {
+  static const forms::Picture icons[2] = {[] {
+                                            QImage image(16, 16, QImage::Format_ARGB32);
+                                            image.fill(Qt::transparent);
+                                            QPainter painter(&image);
+                                            painter.setRenderHint(QPainter::Antialiasing);
+                                            painter.setBrush(QColor(0x9a, 0x9a, 0x9a));
+                                            painter.setPen(QColor(0x55, 0x55, 0x55));
+                                            painter.drawRoundedRect(QRectF(1.5, 4.5, 13, 8), 2, 2);
+                                            painter.setPen(QPen(QColor(0xcc, 0x00, 0x00), 2.2));
+                                            painter.drawLine(QPointF(4, 3), QPointF(12, 13));
+                                            painter.drawLine(QPointF(12, 3), QPointF(4, 13));
+                                            return forms::Picture(image);
+                                          }(),
+                                          [] {
+                                            QImage image(16, 16, QImage::Format_ARGB32);
+                                            image.fill(Qt::transparent);
+                                            QPainter painter(&image);
+                                            painter.setRenderHint(QPainter::Antialiasing);
+                                            painter.setBrush(QColor(0xc8, 0xd0, 0xd8));
+                                            painter.setPen(QColor(0x50, 0x58, 0x60));
+                                            painter.drawRoundedRect(QRectF(1.5, 4.5, 13, 8), 2, 2);
+                                            painter.setPen(Qt::NoPen);
+                                            painter.setBrush(QColor(0x20, 0xa0, 0x30));
+                                            painter.drawEllipse(QRectF(10, 9, 3, 3));
+                                            return forms::Picture(image);
+                                          }()};
+  return icons[installed ? 1 : 0];
+}
 
 constexpr int kWidth = 480;
 constexpr int kMargin = 16;
@@ -155,27 +188,24 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
         statics_.emplace_back(make<forms::Label>(r.controls, pageBytes(row.variable)), row.tag);
         break;
       case PageRow::Kind::FeatureTree: {
-        if (!services_.components || !nodeBoxes_.empty()) break;  // one tree a page
+        if (!services_.components || featureTree_) break;  // one tree a page
         treeVariable_ = row.variable;
         tree_ = script::FillFeatureTree(*services_.components);
-        nodeBoxes_.assign(tree_.nodes.size(), nullptr);
-        for (int node : tree_.inOrder()) {
-          auto* box = make<forms::CheckBox>(r.controls, pageBytes(tree_.path(node)));
-          nodeBoxes_[static_cast<std::size_t>(node)] = box;
-          box->onClick = [this, node] { treeNodeClicked(node); };
-          box->onMouseUp = [this, node](int button, int, float, float) {
-            if (button != 2 || suppress_ || !services_.host) return;
-            const script::FeatureNode& n = tree_.nodes[static_cast<std::size_t>(node)];
-            if (n.data == 0 || services_.components->IsComponentOrParentLocked(
-                                   services_.components->names().value(n.data - 1)))
-              return;
-            currentComponent_ = tree_.path(node);
-            services_.host->popupFeatureMenu(
-                [this, node](script::FeatureAction action) { applyFeatureAction(node, action); });
-            ReflectComponentInfo();
-            ReflectRules();
-          };
-        }
+        featureTree_ = make<forms::TreeView>(r.controls, pageBytes(row.variable));
+        featureTree_->onNodeCheck = [this](int node) { treeNodeClicked(node); };
+        featureTree_->onNodeClick = [this](int node) { treeNodeSelected(node); };
+        featureTree_->onNodeMenu = [this](int node) {
+          if (suppress_ || !services_.host) return;
+          const script::FeatureNode& n = tree_.nodes[static_cast<std::size_t>(node)];
+          if (n.data == 0 || services_.components->IsComponentOrParentLocked(
+                                 services_.components->names().value(n.data - 1)))
+            return;
+          currentComponent_ = tree_.path(node);
+          services_.host->popupFeatureMenu(
+              [this, node](script::FeatureAction action) { applyFeatureAction(node, action); });
+          ReflectComponentInfo();
+          ReflectRules();
+        };
         break;
       }
       case PageRow::Kind::FeatureList: {
@@ -362,14 +392,18 @@ void WizardPage::design() {
               row.tag == 0);
         r.controls[0]->Tag(std::to_string(row.tag));
         break;
-      case PageRow::Kind::FeatureTree:
-        for (std::size_t i = 0; i < r.controls.size(); ++i) {
-          const int node = tree_.inOrder()[i];
-          place(r.controls[i], kRow, kIndent * tree_.depth(node));
-          r.controls[i]->Caption(pageBytes(tree_.nodes[static_cast<std::size_t>(node)].text));
-          r.controls[i]->Tag("1");
-        }
+      case PageRow::Kind::FeatureTree: {
+        if (r.controls.empty()) break;
+        auto* view = static_cast<forms::TreeView*>(r.controls[0]);
+        view->Tag("1");
+        // The feature tree's nodes are added parents first: the view's
+        // numbers are the tree's.
+        for (const script::FeatureNode& n : tree_.nodes) view->AddNode(n.parent, pageBytes(n.text));
+        if (!tree_.nodes.empty()) view->SelectedNode(tree_.inOrder().front());
+        place(view, std::clamp(static_cast<int>(tree_.nodes.size()), 3, 8) * (kRow - 4) + 8);
+        y += 8;
         break;
+      }
       case PageRow::Kind::FeatureList:
         for (std::size_t i = 0; i < r.controls.size(); ++i) {
           place(r.controls[i], kRow);
@@ -428,8 +462,30 @@ void WizardPage::activate() {
 void WizardPage::showFeatureMarks() {
   const bool was = suppress_;
   suppress_ = true;
-  for (std::size_t n = 0; n < nodeBoxes_.size(); ++n)
-    if (nodeBoxes_[n]) nodeBoxes_[n]->Value(tree_.nodes[n].image);
+  if (featureTree_ && featureTree_->NodeCount() == static_cast<int>(tree_.nodes.size())) {
+    // A feature installed whole is checked, one with parts left out partly
+    // checked; its icon says whether it is installed, its note how big it is.
+    std::function<bool(int)> whole = [&](int node) {
+      const script::FeatureNode& n = tree_.nodes[static_cast<std::size_t>(node)];
+      if (n.image != 1) return false;
+      for (int child : n.children)
+        if (!whole(child)) return false;
+      return true;
+    };
+    for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
+      const int node = static_cast<int>(i);
+      const script::FeatureNode& n = tree_.nodes[i];
+      featureTree_->NodeCheck(node, n.image != 1  ? forms::TreeView::Unchecked
+                                    : whole(node) ? forms::TreeView::Checked
+                                                  : forms::TreeView::Partly);
+      featureTree_->NodeIcon(node, featureIcon(n.image == 1));
+      QString note;
+      if (n.data > 0 && services_.components)
+        note = script::FormatByteSize(services_.components->GetComponentSize(tree_.path(node)),
+                                      services_.units);
+      featureTree_->NodeNote(node, pageBytes(note));
+    }
+  }
   for (std::size_t i = 0; i < itemBoxes_.size(); ++i) itemBoxes_[i]->Value(items_[i].checked);
   suppress_ = was;
 }
@@ -445,13 +501,23 @@ void WizardPage::treeNodeClicked(int node) {
   const bool locked = n.data == 0 || services_.components->IsComponentOrParentLocked(
                                          services_.components->names().value(n.data - 1));
   if (!locked) {
-    const int mark = nodeBoxes_[static_cast<std::size_t>(node)]->Value();
+    const int mark = featureTree_->NodeCheck(node);
     script::ApplyFeatureAction(*services_.components, tree_, node,
                                mark == 2   ? script::FeatureAction::InstallEntire
                                : mark == 1 ? script::FeatureAction::InstallOnly
                                            : script::FeatureAction::UnavailableEntire);
   }
   showFeatureMarks();
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::treeNodeSelected(int node) {
+  if (suppress_ || node < 0) return;
+  currentComponent_ = tree_.path(node);
+  if (services_.define && !treeVariable_.isEmpty())
+    services_.define(treeVariable_, tree_.nodes[static_cast<std::size_t>(node)].text,
+                     QStringLiteral("TreeView1Change"));
   ReflectComponentInfo();
   ReflectRules();
 }
@@ -493,6 +559,12 @@ forms::Control* WizardPage::find(const QString& name) const {
 
 QString WizardPage::GetPropertyAsString(const QString& control, const QString& property) const {
   const forms::Control* c = find(control);
+  if (!c && featureTree_) {
+    // A node of the feature tree by its path: its mark.
+    const int node = featureTree_->FindPath(pageBytes(control));
+    if (node >= 0 && property.compare(QLatin1String("Checked"), Qt::CaseInsensitive) == 0)
+      return trueFalse(featureTree_->NodeCheck(node) != forms::TreeView::Unchecked);
+  }
   if (!c) return {};
   const QString p = property.toLower();
   if (p == u"name") return pageText(c->Name());

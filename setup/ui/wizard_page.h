@@ -30,6 +30,7 @@
 #include "platform/forms/progressbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "platform/forms/treeview.h"
 #include "setup/core/caption_table.h"
 #include "setup/core/page_file.h"
 #include "setup/script/feature_tree.h"
@@ -125,6 +126,7 @@ class WizardPage : public forms::Form {
   template <class C>
   C* make(std::vector<forms::Control*>& into, const std::string& name);
   void treeNodeClicked(int node);
+  void treeNodeSelected(int node);
   void listItemClicked(std::size_t item);
   void showFeatureMarks();
   void activate();
@@ -145,7 +147,7 @@ class WizardPage : public forms::Form {
   forms::Timer* timer_ = nullptr;
   QString treeVariable_;
   script::FeatureTree tree_;
-  std::vector<forms::CheckBox*> nodeBoxes_;
+  forms::TreeView* featureTree_ = nullptr;
   std::vector<script::FeatureItem> items_;
   std::vector<forms::CheckBox*> itemBoxes_;
   QString currentComponent_;
