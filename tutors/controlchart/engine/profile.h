@@ -72,6 +72,11 @@ struct NextSampleDisplay {
   // question; a chart whose question states the sample leaves the student to
   // work the statistic out.
   bool rowsShown = true;
+  // The caption of the out-of-control option button.
+  std::string outOfControlCaption = "Out of Control";
+  // Whether the observations stand in the cells of a one-row grid rather
+  // than in a row of labels.
+  bool observationsInGrid = false;
 };
 
 // The short test mode: with the short-test token on the command line a tutor
@@ -173,6 +178,9 @@ struct ProfileSettings {
   TableButtonSettings tableButton;
   SampleGridLayout sampleGrid = SampleGridLayout::Observations;
   ShellFormSettings shellForms;
+  // Whether the centre line gets its label ("Center Line") on a chart when
+  // its answer is shown; the limits always get theirs.
+  bool centreLineLabelled = true;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;
   // The scenario's word for the chart ("x-chart"): the Problem Description

@@ -16,6 +16,8 @@ struct ZInformationTexts {
   std::string findLead = " - table can also be used to find a ";
   // The second line of page 0's note.
   std::string valueInsideLine = "because the value inside the table we are using represent the ";
+  // Page 2's note: "Note:  " + fourPercentNoteLead + "z = 2.05.".
+  std::string fourPercentNoteLead = "Since 0.48 is closest to 0.4798, use ";
   // The z of an alpha level of 0.01 that page 1's note names.
   std::string actualOnePercentZ = "2.576";
   // Pages 4 and 5: "To find the probability that z" + beyondTitleLead + "3 or less than -3:".

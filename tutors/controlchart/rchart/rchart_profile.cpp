@@ -81,6 +81,10 @@ RChartProfile::RChartProfile() {
   tool.resultPattern = "0.000";
   tool.noteIndented = true;
   settings_.nextSample = NextSampleDisplay{"Observations", "##0.00", 9, "Sample Range", "##0.00"};
+  settings_.nextSample.outOfControlCaption = "Out of Control ?";
+  settings_.nextSample.observationsInGrid = true;
+  // Only the limit lines are labelled on the chart.
+  settings_.centreLineLabelled = false;
   AnswerCheckSettings& check = settings_.answerCheck;
   check.correct = kCorrect;
   check.correctExact = kCorrect;

@@ -100,7 +100,8 @@ ui::ChartSurface SurfaceOf(ui::ChartTutor& tutor, forms::Form& surface, const Ch
                           axes.lines,
                           axes.labels,
                           problem,
-                          tutor.Profile().Axis(problem)};
+                          tutor.Profile().Axis(problem),
+                          tutor.Profile().Settings().centreLineLabelled};
 }
 
 }  // namespace
@@ -276,12 +277,7 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
       const bool on = *s.observationsVisible;
       l.Label2.Visible(on);
       l.Label3.Visible(on);
-      for (int i = 1; i <= l.ObservationLabels(); ++i) {
-        forms::Label& label = l.Label1[ui::AnswerWindow::ObservationLabel(i)];
-        const bool shown = on && i <= static_cast<int>(s.observations.size());
-        label.Visible(shown);
-        if (shown) label.Caption(s.observations[static_cast<std::size_t>(i - 1)]);
-      }
+      l.ShowObservations(on ? s.observations : std::vector<std::string>{});
       l.Label1[7].Visible(on);
       if (on) l.Label1[7].Caption(s.sampleMean);
     }

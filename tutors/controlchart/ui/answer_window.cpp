@@ -131,7 +131,8 @@ void AnswerWindow::design() {
       l.Alignment(forms::vbCenter);
     }
   }
-  const char* options[3] = {"In Control", "Out of Control", "Out of Control?"};
+  if (next.observationsInGrid) designGrid();
+  const std::string options[3] = {"In Control", next.outOfControlCaption, "Out of Control?"};
   for (int i = 0; i < 3; ++i) {
     forms::SSOption& o = option3d1.add(i);
     o.setContainer(&Frame3D1);
@@ -150,6 +151,70 @@ void AnswerWindow::design() {
   Endpract.Move(2770, 5130, 1500, 330);
   cmdHelp.Caption("&Help");
   cmdHelp.Move(4360, 5130, 800, 330);
+}
+
+void AnswerWindow::designGrid() {
+  grid_ = std::make_unique<forms::Spread>(*this, "Grid1");
+  grid_->setContainer(&Frame3D1);
+  grid_->Visible(false);
+  // In the row of the observations' labels, to the frame's right border.
+  grid_->Move(1320, 650, 3600, 300);
+  grid_->DisplayRowHeaders(false);
+  grid_->DisplayColHeaders(false);
+  grid_->MaxRows(1);
+  grid_->MaxCols(1);
+  grid_->Protect(true);
+  grid_->Lock(-1, -1, true);
+  grid_->UserResizeCols(false);
+  grid_->UserResizeRows(false);
+}
+
+void AnswerWindow::layOutGrid(int columns) {
+  const shell::ShellState& s = shell::state();
+  forms::Spread& grid = *grid_;
+  const double available = 3600 * s.XFactor;
+  // The observations' type, smaller until the widest value fits its share
+  // of the row (at most 900 twips a column).
+  const forms::Font kept = font();
+  forms::Font cell{"MS Sans Serif", Label2.FontSize(), false};
+  const double share = std::min(900.0 * s.XFactor, available / std::max(1, columns));
+  double needed = 0;
+  for (;;) {
+    font(cell);
+    needed = TextWidth("000.00") + 90 * s.XFactor;
+    if (needed <= share || cell.size <= 6) break;
+    cell.size -= 0.5f;
+  }
+  const double textHeight = TextHeight("X");
+  font(kept);
+  grid.MaxCols(columns);
+  grid.SetCellFont(-1, -1, cell);
+  grid.SetCellAlign(-1, -1, forms::vbCenter);
+  for (int c = 1; c <= columns; ++c) grid.ColWidth(c, grid.TwipsToColWidth(share));
+  grid.RowHeight(1, (textHeight + 60 * s.YFactor) / 20);
+  grid.Width(std::min(available, share * columns + 60 * s.XFactor));
+  grid.Height(textHeight + 120 * s.YFactor);
+}
+
+void AnswerWindow::ShowObservations(const std::vector<std::string>& texts) {
+  const int shown = static_cast<int>(texts.size());
+  if (grid_) {
+    for (int i = 1; i <= observationLabels_; ++i) Label1[ObservationLabel(i)].Visible(false);
+    if (shown > 0) {
+      grid_->ReDraw(false);
+      layOutGrid(shown);
+      for (int c = 1; c <= shown; ++c) grid_->SetText(c, 1, texts[static_cast<std::size_t>(c - 1)]);
+      grid_->ShowCell(1, 1, 1);
+      grid_->ReDraw(true);
+    }
+    grid_->Visible(shown > 0);
+    return;
+  }
+  for (int i = 1; i <= observationLabels_; ++i) {
+    forms::Label& label = Label1[ObservationLabel(i)];
+    label.Visible(i <= shown);
+    if (i <= shown) label.Caption(texts[static_cast<std::size_t>(i - 1)]);
+  }
 }
 
 void AnswerWindow::loaded() {
@@ -173,13 +238,21 @@ void AnswerWindow::loaded() {
 
 ChartSurface AnswerWindow::Chart() {
   const Problem& p = app_.Engine().CurrentProblem();
-  return ChartSurface{*this, Line1, Line2, line8, CenterLine, p, app_.Profile().Axis(p)};
+  return ChartSurface{*this,
+                      Line1,
+                      Line2,
+                      line8,
+                      CenterLine,
+                      p,
+                      app_.Profile().Axis(p),
+                      app_.Profile().Settings().centreLineLabelled};
 }
 
 void AnswerWindow::hideStepFourControls() {
   for (int i = 0; i < 3; ++i) option3d1[i].Visible(false);
   for (int i = 1; i <= std::max(7, ObservationLabel(observationLabels_)); ++i)
     Label1[i].Visible(false);
+  if (grid_) grid_->Visible(false);
   Label2.Visible(false);
   Label3.Visible(false);
   Label4.Visible(false);
@@ -297,13 +370,12 @@ void AnswerWindow::PlaceAnswerRow(double shapeTop, double boxTop, double labelTo
 void AnswerWindow::showExtraSample() {
   const ExtraSamples& extra = app_.Engine().Extra();
   const NextSampleDisplay& next = app_.Profile().Settings().nextSample;
-  const std::vector<Single>& obs = extra.observations[static_cast<std::size_t>(extra.index)];
-  for (int i = 1; i <= observationLabels_; ++i) {
-    forms::Label& label = Label1[ObservationLabel(i)];
-    const bool shown = i <= static_cast<int>(obs.size());
-    label.Visible(shown);
-    if (shown) label.Caption(Format(obs[static_cast<std::size_t>(i - 1)], next.observationPattern));
-  }
+  std::vector<std::string> texts;
+  for (Single x : extra.observations[static_cast<std::size_t>(extra.index)])
+    texts.push_back(Format(x, next.observationPattern));
+  if (static_cast<int>(texts.size()) > observationLabels_ && !grid_)
+    texts.resize(static_cast<std::size_t>(observationLabels_));
+  ShowObservations(texts);
   Label1[7].Caption(
       Format(extra.statistics[static_cast<std::size_t>(extra.index)], next.statisticPattern));
   Label1[7].Visible(true);

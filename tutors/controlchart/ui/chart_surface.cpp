@@ -153,7 +153,7 @@ void ShowLimitAnswer(ChartSurface& chart, int step) {
   PlaceLimitLine(chart, value, step);
   chart.lines[step - 1].BorderColor(kAnsweredColour);
   chart.labels[step - 1].ForeColor(kAnsweredColour);
-  if (step == 1) chart.labels[0].Visible(true);
+  if (step == 1 && chart.centreLineLabelled) chart.labels[0].Visible(true);
 }
 
 }  // namespace controlchart::ui

@@ -28,6 +28,8 @@ struct ChartSurface {
   forms::ControlArray<forms::Label>& labels;  // CenterLine (0..2): "Center Line", "U C L", "L C L"
   const Problem& problem;
   ValueAxis axis;
+  // Whether the centre line's label shows with its answer.
+  bool centreLineLabelled = true;
 
   double xOf(double period) const;
   double yOf(double value) const;

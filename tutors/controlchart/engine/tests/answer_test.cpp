@@ -28,6 +28,8 @@ TEST(FilterKey, KeysAtAnswerSteps) {
       {5, "", 0, 0, ' ', KeyAction::Drop, InputMessage::Letters},
       {5, "", 0, 0, '%', KeyAction::Drop, InputMessage::Letters},
       {1, "1", 1, 0, kCtrlV, KeyAction::Paste, InputMessage::None},
+      {1, "78.012", 6, 0, kEnter, KeyAction::Pass, InputMessage::None},  // on to Submit
+      {5, "", 0, 0, kEnter, KeyAction::Pass, InputMessage::None},
       {4, "", 0, 0, 'a', KeyAction::Pass, InputMessage::None},  // no box at step 4
   };
   for (const Case& c : cases) {

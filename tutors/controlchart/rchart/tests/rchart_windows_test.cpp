@@ -1,6 +1,7 @@
 // The R-chart's windows on the template: the factor table window (its
 // highlight, Copy and help page), the Problem Description grid with its one
-// range column and the answer window with up to nine observations.
+// range column and the answer window with up to nine observations in a
+// one-row grid.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -110,12 +111,35 @@ TEST_F(RChartWindows, TheGridHasOneRangeColumnAndStepFourShowsEveryObservation) 
   ui::AnswerWindow& a = tutor_->limits();
   const auto& obs = tutor_->Engine().Extra().observations[1];
   ASSERT_EQ(obs.size(), static_cast<std::size_t>(p.sampleSize));
+  // The observations stand in the one row of the grid, every one in view.
+  forms::Spread* grid = a.Grid1();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->Visible());
+  EXPECT_EQ(grid->MaxRows(), 1);
+  ASSERT_EQ(grid->MaxCols(), p.sampleSize);
+  double columns = 0;
   for (int i = 1; i <= p.sampleSize; ++i) {
-    const forms::Label& label = a.Label1[ui::AnswerWindow::ObservationLabel(i)];
-    EXPECT_TRUE(label.Visible()) << i;
-    EXPECT_EQ(label.Caption(), Format(obs[static_cast<std::size_t>(i - 1)], "##0.00"));
+    EXPECT_EQ(grid->GetText(i, 1), Format(obs[static_cast<std::size_t>(i - 1)], "##0.00")) << i;
+    EXPECT_FALSE(a.Label1[ui::AnswerWindow::ObservationLabel(i)].Visible()) << i;
+    columns += grid->ColWidthToTwips(grid->ColWidth(i));
   }
+  EXPECT_LE(columns, grid->Width());
+  EXPECT_LE(grid->Left() + grid->Width(), a.Frame3D1.Width());
   EXPECT_EQ(a.Label1[7].Caption(), Format(tutor_->Engine().Extra().statistics[1], "##0.00"));
+  EXPECT_EQ(a.option3d1[0].Caption(), "In Control");
+  EXPECT_EQ(a.option3d1[1].Caption(), "Out of Control ?");
+}
+
+// A displayed Center Line gets no label on the chart; the limits get theirs.
+TEST_F(RChartWindows, OnlyTheLimitLinesAreLabelledWhenTheirAnswersShow) {
+  tutor_->StartPractice();
+  forms::DoEvents();
+  ui::AnswerWindow& a = tutor_->limits();
+  for (int step = 1; step <= 3; ++step) a.ShowAnswer(step);
+  for (int line = 0; line < 3; ++line) EXPECT_TRUE(a.line8[line].Visible()) << line;
+  EXPECT_FALSE(a.CenterLine[0].Visible());
+  EXPECT_TRUE(a.CenterLine[1].Visible());
+  EXPECT_TRUE(a.CenterLine[2].Visible());
 }
 
 }  // namespace
