@@ -177,6 +177,9 @@ struct ProfileSettings {
   ZTableSettings zTable;
   TableButtonSettings tableButton;
   SampleGridLayout sampleGrid = SampleGridLayout::Observations;
+  // Whether the Problem Description grid opens scrolled so that its last
+  // column (the sample statistic) is in view.
+  bool sampleGridOpensAtLastColumn = false;
   ShellFormSettings shellForms;
   // Whether the centre line gets its label ("Center Line") on a chart when
   // its answer is shown; the limits always get theirs.

@@ -1,6 +1,7 @@
 #include "tutors/controlchart/ui/answer_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
@@ -173,27 +174,33 @@ void AnswerWindow::layOutGrid(int columns) {
   const shell::ShellState& s = shell::state();
   forms::Spread& grid = *grid_;
   const double available = 3600 * s.XFactor;
-  // The observations' type, smaller until the widest value fits its share
-  // of the row (at most 900 twips a column).
+  grid.MaxCols(columns);
+  grid.Width(available);
+  grid.Height(600 * s.YFactor);
+  // The room inside the grid's frame, shared by the observations (at most
+  // 900 twips a column); the type smaller until the widest value fits.
+  const double frameWidth = available - grid.InnerWidth();
+  const double frameHeight = grid.Height() - grid.InnerHeight();
+  const double share =
+      std::floor(std::min(900.0 * s.XFactor, grid.InnerWidth() / std::max(1, columns)));
   const forms::Font kept = font();
   forms::Font cell{"MS Sans Serif", Label2.FontSize(), false};
-  const double share = std::min(900.0 * s.XFactor, available / std::max(1, columns));
-  double needed = 0;
   for (;;) {
     font(cell);
-    needed = TextWidth("000.00") + 90 * s.XFactor;
-    if (needed <= share || cell.size <= 6) break;
+    if (TextWidth("000.00") + 90 * s.XFactor <= share || cell.size <= 6) break;
     cell.size -= 0.5f;
   }
-  const double textHeight = TextHeight("X");
+  const double rowHeight = TextHeight("X") + 60 * s.YFactor;
   font(kept);
-  grid.MaxCols(columns);
+  grid.font(cell);
   grid.SetCellFont(-1, -1, cell);
   grid.SetCellAlign(-1, -1, forms::vbCenter);
   for (int c = 1; c <= columns; ++c) grid.ColWidth(c, grid.TwipsToColWidth(share));
-  grid.RowHeight(1, (textHeight + 60 * s.YFactor) / 20);
-  grid.Width(std::min(available, share * columns + 60 * s.XFactor));
-  grid.Height(textHeight + 120 * s.YFactor);
+  grid.RowHeight(1, rowHeight / 20);
+  double used = 0;
+  for (int c = 1; c <= columns; ++c) used += grid.ColWidthToTwips(grid.ColWidth(c));
+  grid.Width(std::min(available, used + frameWidth));
+  grid.Height(grid.RowHeight(1) * 20 + frameHeight);
 }
 
 void AnswerWindow::ShowObservations(const std::vector<std::string>& texts) {
@@ -514,7 +521,9 @@ void AnswerWindow::trialLine(int step) {
   const Single value = ReadAnswer(step, solution.Text(), app_.Profile().Settings().workingDecimals);
   forms::Line& line = line8[step - 1];
   forms::Label& label = CenterLine[step - 1];
-  const std::optional<double> h = TrialLineSteps(step, value, p.targetValue, axis);
+  const std::optional<double> h = Trim(solution.Text()).empty()
+                                      ? std::nullopt
+                                      : TrialLineSteps(step, value, p.targetValue, axis);
   if (!h) {
     line.Visible(false);
     label.Visible(false);
@@ -526,8 +535,8 @@ void AnswerWindow::trialLine(int step) {
   line.Y1(y);
   line.Y2(y);
   line.Visible(true);
-  label.Left(Line2.X1() + 50);
-  label.Top(step == 3 ? y + 30 : y - 200);
+  ChartSurface chart = Chart();
+  PlaceLineLabel(chart, step, Line2.X1(), y);
   if (step >= 2) label.Visible(true);
 }
 

@@ -130,6 +130,26 @@ TEST_F(RChartWindows, TheGridHasOneRangeColumnAndStepFourShowsEveryObservation) 
   EXPECT_EQ(a.option3d1[1].Caption(), "Out of Control ?");
 }
 
+// A Lower Control Limit of 0 typed at step 3 is drawn at the chart's foot,
+// its label just above the line (not left at its place in the design).
+TEST_F(RChartWindows, ALowerLimitOfZeroIsDrawnAtTheFoot) {
+  tutor_->StartPractice();
+  forms::DoEvents();
+  const Problem& p = tutor_->Engine().CurrentProblem();
+  for (const Single v : {p.centerLine, p.limits.upper}) {
+    tutor_->Engine().SetAnswerText(Format(v, "0.000"));
+    tutor_->Submit();
+  }
+  ASSERT_EQ(tutor_->Engine().CurrentStep(), 3);
+  ui::AnswerWindow& a = tutor_->limits();
+  a.TypeKeys("0");
+  EXPECT_TRUE(a.line8[2].Visible());
+  EXPECT_NEAR(a.line8[2].Y1(), a.Line1.Y2(), 15.0);  // within a pixel
+  EXPECT_TRUE(a.CenterLine[2].Visible());
+  EXPECT_LT(a.CenterLine[2].Top(), a.line8[2].Y1());
+  EXPECT_GT(a.CenterLine[2].Top() + a.CenterLine[2].Height(), a.line8[2].Y1() - 400);
+}
+
 // A displayed Center Line gets no label on the chart; the limits get theirs.
 TEST_F(RChartWindows, OnlyTheLimitLinesAreLabelledWhenTheirAnswersShow) {
   tutor_->StartPractice();
