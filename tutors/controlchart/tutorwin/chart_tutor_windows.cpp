@@ -154,7 +154,8 @@ void ChartTutorWindows::DrawDemoChart(const DemoStaging& s) {
                          l.line8,
                          l.CenterLine,
                          demoProblem_,
-                         tutor_.Profile().Axis(demoProblem_)};
+                         tutor_.Profile().Axis(demoProblem_),
+                         tutor_.Profile().Settings().centreLineLabelled};
   ui::DrawChartGrid(chart);
   if (s.limitLines) {
     const double values[] = {s.limitLines->center, s.limitLines->upper, s.limitLines->lower};
@@ -162,7 +163,7 @@ void ChartTutorWindows::DrawDemoChart(const DemoStaging& s) {
       ui::PlaceLimitLine(chart, values[i], i + 1);
       l.line8[i].BorderColor(s.limitLines->red ? kRed : ui::kHiddenLineColour);
       l.CenterLine[i].ForeColor(s.limitLines->red ? kRed : forms::vbBlack);
-      l.CenterLine[i].Visible(true);
+      l.CenterLine[i].Visible(i > 0 || chart.centreLineLabelled);
     }
   }
 }

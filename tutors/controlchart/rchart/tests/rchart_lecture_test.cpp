@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,10 @@ TEST(RChartLecture, EveryPageFitsItsWindowAtEveryFontFactor) {
       for (const TextExtent& e : host.outside)
         ADD_FAILURE() << "outside the surface " << host.surfaceSize.width() << "x"
                       << host.surfaceSize.height() << ": " << Describe(e);
+      if (const char* dir = std::getenv("CCLECTURE_PNG_DIR"))
+        host.Grab().save(QString::fromStdString(
+            std::string(dir) + "/rchart-page" + std::to_string(page) + "-f" +
+            std::to_string(static_cast<int>(screen.fontFactor * 100 + 0.5)) + ".png"));
     }
   }
 }
