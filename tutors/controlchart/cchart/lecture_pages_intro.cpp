@@ -209,6 +209,8 @@ void DrawExamplePage(LecturePageContext& c) {
   ControlPlace place;
   place.left = 100 * page.XF();
   place.top = page.Y() + page.TW("x") / 2;
+  // Its two columns (the period and its count) in 8-point type, whole.
+  place.grid = GridLook{8, 2, 16};
   c.host.ShowControl(PageControl::ExampleGrid, -1, place);
 }
 
