@@ -39,6 +39,7 @@ struct GridLook {
   double fontPoints = 8.25;  // before FontFactor
   int columns = 2;
   double columnChars = 16;  // the width of each column, in characters of its type
+  double headingChars = 3;  // the width of the row headings' column
 };
 struct ControlPlace {
   std::optional<double> left, top, width, height;

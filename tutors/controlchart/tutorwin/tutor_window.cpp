@@ -630,14 +630,18 @@ void TutorWindow::lookExampleGrid(const GridLook& look, bool heightSet) {
     for (int col = 1; col <= look.columns; ++col)
       if (!grid.GetText(col, row).empty()) rows = row;
   if (rows > 0) grid.MaxRows(rows);
+  grid.ColWidth(0, look.headingChars);
   for (int col = 1; col <= look.columns; ++col) grid.ColWidth(col, look.columnChars);
-  // Rows a little higher than their type, so that the sixteen fit the page.
+  // Rows a little higher than their type, so that the sixteen fit the page;
+  // each a whole number of pixels high, so that the rows drawn add up to the
+  // height reckoned for them below.
+  const double tppX = forms::Screen().TwipsPerPixelX(), tppY = forms::Screen().TwipsPerPixelY();
+  const double rowPoints = std::round(type.size * 1.4 * 20 / tppY) * tppY / 20;
   grid.LowRows(true);
-  for (int row = 0; row <= grid.MaxRows(); ++row) grid.RowHeight(row, type.size * 1.4);
+  for (int row = 0; row <= grid.MaxRows(); ++row) grid.RowHeight(row, rowPoints);
   // As wide as its columns, inside the window; as high as its rows, or as
   // the room above the window's foot when they do not all fit (the grid's
   // place is in the window's pixels, its inner room and columns in twips).
-  const double tppX = forms::Screen().TwipsPerPixelX(), tppY = forms::Screen().TwipsPerPixelY();
   grid.Width(2000);
   double width = grid.Width() * tppX - grid.InnerWidth();
   for (int col = 0; col <= look.columns; ++col) width += grid.ColWidthToTwips(grid.ColWidth(col));
@@ -651,6 +655,8 @@ void TutorWindow::lookExampleGrid(const GridLook& look, bool heightSet) {
     grid.Height(std::min(std::ceil(height / tppY) + 2, foot));
   }
   grid.ReDraw(true);
+  // The page under the grid's former, larger frame drawn again.
+  Refresh();
 }
 
 }  // namespace controlchart::tutorwin
