@@ -1,7 +1,8 @@
 // The R-chart's windows on the template: the factor table window (its
 // highlight, Copy and help page), the Problem Description grid with its one
 // range column and the answer window with up to nine observations in a
-// one-row grid.
+// one-row grid, and the chart labels of the limit lines alone, in practice
+// and in the demonstration.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,11 +13,16 @@
 #include "platform/forms/app.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/screen.h"
+#include "shell/forms/wrongbox.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "tutors/controlchart/rchart/demo_script.h"
 #include "tutors/controlchart/rchart/factor_window.h"
 #include "tutors/controlchart/rchart/rchart_content.h"
 #include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/rchart/tutor_pages.h"
+#include "tutors/controlchart/tutorwin/chart_tutor_windows.h"
+#include "tutors/controlchart/tutorwin/demo_window.h"
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
@@ -160,6 +166,35 @@ TEST_F(RChartWindows, OnlyTheLimitLinesAreLabelledWhenTheirAnswersShow) {
   EXPECT_FALSE(a.CenterLine[0].Visible());
   EXPECT_TRUE(a.CenterLine[1].Visible());
   EXPECT_TRUE(a.CenterLine[2].Visible());
+}
+
+// So in the demonstration: where its screens show the three lines, the
+// limits are labelled and the Center Line is not.
+TEST_F(RChartWindows, TheDemonstrationLabelsOnlyTheLimitLines) {
+  shell::wrongbox().onProgramLoad = nullptr;
+  shell::wrongbox().faceGivesFocus = nullptr;
+  RChartTutorPages pages;
+  RChartDemoScript demo(profile_);
+  auto windows =
+      std::make_unique<tutorwin::ChartTutorWindows>(*tutor_, pages, demo, demo.DemoProblem());
+  tutor_->StartDemonstration();
+  tutorwin::DemoWindow& d = windows->Demo();
+  ASSERT_TRUE(d.IsLoaded());
+  ui::AnswerWindow& a = tutor_->limits();
+  int screensWithLines = 0;
+  for (int step = 1; step <= 7; ++step) {
+    SCOPED_TRACE("screen " + std::to_string(step));
+    forms::DoEvents();
+    if (a.IsLoaded() && a.line8[1].Visible()) {
+      ++screensWithLines;
+      EXPECT_FALSE(a.CenterLine[0].Visible());
+      EXPECT_TRUE(a.CenterLine[1].Visible());
+      EXPECT_TRUE(a.CenterLine[2].Visible());
+    }
+    if (step < 7) d.NextStep();
+  }
+  EXPECT_GT(screensWithLines, 0);
+  windows.reset();
 }
 
 }  // namespace
