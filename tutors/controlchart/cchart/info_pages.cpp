@@ -16,7 +16,9 @@ const ZInformationTexts& CChartInformationTexts() {
       .fourPercentNoteLead = "Since 0.4798 is closest to 0.48, use ",
       .beyondTitleLead = " - is greater than ",
       .beyondColumn = "0.00",
-      .twoSigmaPage = true};
+      .twoSigmaPage = true,
+      // Page 0's note begins "Note:  " in one piece, the others "Note" and ":  ".
+      .blackNoteColon = {false, true, true, true}};
   return texts;
 }
 

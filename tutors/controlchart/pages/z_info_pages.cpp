@@ -254,7 +254,12 @@ void TailInformationPage(PageSurface& page, int selector, const ZInformationText
                                              : longest[selector];
   const double noteX = std::max(0.0, std::min(wanted, page.Width() - page.TW(widest) - 8));
   page.X(noteX);
-  PrintRedOnForm(page, "Note:  ");
+  if (texts.blackNoteColon[static_cast<std::size_t>(selector)]) {
+    PrintRedOnForm(page, "Note");
+    page.Print(":  ");
+  } else {
+    PrintRedOnForm(page, "Note:  ");
+  }
   const double after = page.X();
   switch (selector) {
     case 0:

@@ -5,6 +5,7 @@
 // tutor that has it, page 5 beyond plus or minus 2. The frame and drawing
 // are the template's; a tutor sets the few words its pages say differently.
 
+#include <array>
 #include <string>
 
 #include "tutors/controlchart/pages/page_surface.h"
@@ -26,6 +27,9 @@ struct ZInformationTexts {
   std::string beyondColumn = "0.0";
   // Whether the tutor has page 5.
   bool twoSigmaPage = false;
+  // Per note of pages 0 to 3: "Note" alone in red and ":  " in black; else
+  // "Note:  " red whole.
+  std::array<bool, 4> blackNoteColon{};
 };
 
 // Draws information page `selector` (0..5) on the cleared surface; any other

@@ -18,6 +18,7 @@
 #include "tutors/controlchart/engine/tests/kit/session_fixture.h"
 #include "tutors/controlchart/pages/lecture_dispatch.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/pages/tests/kit/note_colour.h"
 #include "tutors/controlchart/pages/tests/kit/text_overlaps.h"
 
 namespace controlchart::cchart {
@@ -166,6 +167,22 @@ TEST(CChartPages, InformationPagesSayTheCChartsWords) {
     for (const TextExtent& e : page.TextExtents()) printed += e.text + "|";
     EXPECT_NE(printed.find(c.said), std::string::npos) << c.page << ": " << printed;
     EXPECT_EQ(printed.find(c.notSaid), std::string::npos) << c.page << ": " << printed;
+  }
+}
+
+// Page 0's note begins with "Note:  " in red; the notes of pages 1 to 3 with
+// "Note" in red and the colon in black.
+TEST(CChartPages, InformationNotesColourTheirLead) {
+  CChartProfile profile;
+  CChartTutorPages pages(profile);
+  const bool colonRed[] = {true, false, false, false};
+  for (int selector = 0; selector < 4; ++selector) {
+    SCOPED_TRACE("page " + std::to_string(selector));
+    platform::gui::Canvas canvas(605, 392);
+    PageSurface page(canvas, PageFactors::ForFontFactor(1.0f));
+    page.BodyFont();
+    pages.DrawInformationPage(page, selector);
+    EXPECT_EQ(testkit::NoteColonIsRed(page, canvas), colonRed[selector]);
   }
 }
 
