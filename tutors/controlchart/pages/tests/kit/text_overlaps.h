@@ -34,9 +34,8 @@ inline QRectF InkBox(const TextExtent& e) {
                          -perChar * static_cast<double>(trail), 0);
 }
 
-inline std::vector<TextOverlap> OverlappingTexts(const PageSurface& page) {
+inline std::vector<TextOverlap> OverlappingTexts(const std::vector<TextExtent>& texts) {
   std::vector<TextOverlap> found;
-  const std::vector<TextExtent>& texts = page.TextExtents();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (!PrintsSomething(texts[i])) continue;
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -47,6 +46,10 @@ inline std::vector<TextOverlap> OverlappingTexts(const PageSurface& page) {
     }
   }
   return found;
+}
+
+inline std::vector<TextOverlap> OverlappingTexts(const PageSurface& page) {
+  return OverlappingTexts(page.TextExtents());
 }
 
 inline std::string Describe(const TextOverlap& o) {
