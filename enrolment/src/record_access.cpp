@@ -69,6 +69,7 @@ RecordAccess::RecordAccess(const char* path, platform::ShareAccess access, std::
                            std::int32_t* status)
     : path_(path), native_(platform::paths::nativePath(path)), size_(record_size) {
   begin_write_steps();
+  begin_record_operation(path_);
   std::int32_t result = open(access);
   if (result == kRecFound && journal_present(native_)) result = recover(access);
   if (result == kRecFound) result = check_length();

@@ -23,6 +23,8 @@ namespace {
 // Whether changes are synced to the device, the test probe, and the number
 // of the next write step of the change under way.
 struct WriteSettings {
+  std::string path;          // the record file of the operation under way
+  std::string not_writable;  // its folder, when the journal could not be made there
   bool sync = true;
   bool device = true;  // syncs reach the device (a test may leave them to the kernel)
   RecordWriteProbe probe = nullptr;
@@ -218,6 +220,24 @@ RecordWriteProbe set_record_write_probe(RecordWriteProbe probe) {
 }
 
 void begin_write_steps() { settings().step = 0; }
+
+void begin_record_operation(const std::string& path) {
+  settings().path = path;
+  settings().not_writable.clear();
+}
+
+void note_folder_not_writable() {
+  const std::string& path = settings().path;
+  const auto slash = path.rfind('\\');
+  settings().not_writable =
+      slash == std::string::npos ? std::string(".\\") : path.substr(0, slash + 1);
+}
+
+std::string record_folder_not_writable() { return settings().not_writable; }
+
+std::string folder_not_writable_text(std::string_view folder) {
+  return "The class folder " + std::string(folder) + " cannot be written; ask your instructor.";
+}
 
 void write_step(RecordStep kind) {
   WriteSettings& s = settings();

@@ -103,5 +103,10 @@ bool device_sync(int fd);
 // each write step that follows (see set_record_write_probe).
 void begin_write_steps();
 void write_step(RecordStep kind);
+// The record file of the operation under way (the suite's form), set as the
+// operation opens it; a journal that cannot be created for want of the right
+// to write its folder notes the folder (record_folder_not_writable).
+void begin_record_operation(const std::string& path);
+void note_folder_not_writable();
 
 }  // namespace ledger

@@ -65,8 +65,10 @@ int create_journal(const std::string& path, int record_fd) {
   write_step(RecordStep::JournalCreate);
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
+    const int error = errno;
+    if (error == EACCES || error == EPERM || error == EROFS) note_folder_not_writable();
     if (debug_on())
-      dbug("(record journal) cannot create |%s|: %s\n", path.c_str(), std::strerror(errno));
+      dbug("(record journal) cannot create |%s|: %s\n", path.c_str(), std::strerror(error));
     return -1;
   }
   // Whoever may write the record file may apply its journal.

@@ -30,6 +30,7 @@
 #include "enrolment/src/record_journal_io.h"
 #include "enrolment/src/scrambler.h"
 #include "enrolment/src/trace.h"
+#include "enrolment/tests/unwritable_folder.h"
 #include "platform/base/clock.h"
 #include "platform/base/paths.h"
 #include "platform/base/tests/other_user.h"
@@ -485,6 +486,50 @@ TEST_F(RecordSafety, AJournalThatDoesNotFitTheFileIsRefusedAndStays) {
     fs::remove(journal_path(native(book)));
   }
   SetDebug(0, nullptr);
+}
+
+// A class folder that cannot be written while its gradebook can: no change
+// is made (its journal cannot be made beside the file), every change says
+// which folder it is, and a look-up still works. Root ignores permission bits,
+// so there the writer is another user who may write the gradebook.
+TEST_F(RecordSafety, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
+  const std::string book = "C:\\CLASS\\gradeboo.517";
+  const Bytes before = file_bytes({"B200", "C300", "D400"}, kGradebookRecordSize);
+  spit(native(book), before);
+  auto changes = [book] {
+    bool all = true;
+    auto added = plain_record("A100", kGradebookRecordSize);
+    auto changed = plain_record("C300", kGradebookRecordSize);
+    const std::int32_t results[] = {
+        insert_rec(added.data(), book.c_str(), nullptr, nullptr, kGradebook),
+        update_rec(changed.data(), book.c_str(), kGradebook, [](unsigned char*) { return true; }),
+        del_rec("B200", book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook)};
+    for (const std::int32_t result : results) all = all && result == kRecIoError;
+    all = all && record_folder_not_writable() == "C:\\CLASS\\";
+    auto r = plain_record("D400", kGradebookRecordSize);
+    all = all &&
+          get_rec(r.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecFound;
+    return all && record_folder_not_writable().empty();
+  };
+  if (::geteuid() == 0) {
+    if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+      GTEST_SKIP() << why;
+    fs::permissions(root_.path().toStdString(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(native("C:\\CLASS\\"), fs::perms::owner_all | fs::perms::group_read |
+                                               fs::perms::group_exec | fs::perms::others_read |
+                                               fs::perms::others_exec);
+    fs::permissions(native(book), fs::perms::owner_read | fs::perms::owner_write |
+                                      fs::perms::group_read | fs::perms::group_write |
+                                      fs::perms::others_read | fs::perms::others_write);
+    EXPECT_TRUE(test_support::asOtherUser(changes));
+  } else {
+    test_support::UnwritableFolder folder(native("C:\\CLASS\\"));
+    ASSERT_TRUE(folder.made()) << folder.why();
+    EXPECT_TRUE(changes());
+  }
+  EXPECT_EQ(slurp(native(book)), before);
+  EXPECT_FALSE(journal_present(native(book)));
 }
 
 // ---- A writer killed at any moment ----
