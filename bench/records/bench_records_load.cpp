@@ -16,8 +16,14 @@
 //   by": 0 throughout when the file is granted in the order of asking);
 // - that the gradebook holds every record once, in order.
 //
-//   bench_records_load [scratch folder] [--load WxN]... [--no-sync]
-// (default: a fresh folder under /tmp, which lies on the machine's disk)
+//   bench_records_load [scratch folder] [--load WxN]... [--no-sync] [--move-block MIB]
+//                      [--busy-disk]
+// (default: a fresh folder under /tmp, which lies on the machine's disk;
+// --move-block sets the size of the blocks in which a tail moves;
+// --busy-disk keeps a process writing and syncing 8 MiB at a time beside
+// the gradebook meanwhile, as on a disk that other programs use hard)
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +64,7 @@ struct Insertion {
   std::int64_t granted = 0;  // the first write step; 0 when none was made
   std::int64_t done = 0;
   std::int32_t result = 0;
+  std::int32_t syncs = 0;  // of the journal and of the file
 };
 
 std::int64_t now_ns() {
@@ -65,10 +72,13 @@ std::int64_t now_ns() {
       .count();
 }
 
-// The first write step of the insertion under way marks when the file was had.
+// The first write step of the insertion under way marks when the file was had;
+// the steps that put a file on the device are counted.
 std::int64_t g_granted = 0;
-void note_step(int step, ledger::RecordStep) {
+std::int32_t g_syncs = 0;
+void note_step(int step, ledger::RecordStep kind) {
   if (step == 0) g_granted = now_ns();
+  if (kind == ledger::RecordStep::JournalSync || kind == ledger::RecordStep::FileSync) ++g_syncs;
 }
 
 Bytes gradebook_record(const std::string& code) {
@@ -111,17 +121,34 @@ bool build_gradebook(const std::string& native) {
     const Bytes r = gradebook_record(code + std::to_string(i));
     Insertion one;
     g_granted = 0;
+    g_syncs = 0;
     one.asked = now_ns();
     one.result = ledger::insert_rec(r.data(), file.c_str(), nullptr, nullptr,
                                     static_cast<std::int32_t>(kSize));
     one.done = now_ns();
     one.granted = g_granted;
+    one.syncs = g_syncs;
     seen.push_back(one);
   }
   std::ofstream file_out(out, std::ios::binary | std::ios::trunc);
   file_out.write(reinterpret_cast<const char*>(seen.data()),
                  static_cast<std::streamsize>(seen.size() * sizeof(Insertion)));
   ::_exit(file_out ? 0 : 3);
+}
+
+// Keeps the disk busy as other programs do: writes 8 MiB and syncs it, over
+// and over, until killed.
+pid_t start_busy_disk(const fs::path& folder) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  const std::string path = (folder / "busy").string();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  std::vector<char> block(std::size_t(8) << 20, 'b');
+  for (std::uint64_t round = 0; fd >= 0; ++round) {
+    block[0] = static_cast<char>(round);
+    if (::pwrite(fd, block.data(), block.size(), 0) < 0 || ::fdatasync(fd) != 0) break;
+  }
+  ::_exit(0);
 }
 
 double ms(std::int64_t ns) { return static_cast<double>(ns) / 1e6; }
@@ -153,9 +180,9 @@ bool gradebook_codes(const std::string& native, std::vector<std::string>* codes)
   return true;
 }
 
-int run(const Load& load, const fs::path& scratch) {
-  const fs::path folder = scratch / ("load-" + std::to_string(load.writers) + "x" +
-                                     std::to_string(load.insertions));
+int run(const Load& load, const fs::path& scratch, bool busy) {
+  const fs::path folder =
+      scratch / ("load-" + std::to_string(load.writers) + "x" + std::to_string(load.insertions));
   fs::create_directories(folder);
   const std::string native = (folder / "gradeboo.517").string();
   const std::string file = platform::paths::windowsPath(native);
@@ -163,6 +190,7 @@ int run(const Load& load, const fs::path& scratch) {
     std::fprintf(stderr, "could not write %s\n", native.c_str());
     return 1;
   }
+  const pid_t busy_disk = busy ? start_busy_disk(folder) : -1;
   int go[2];
   if (::pipe(go) != 0) return 1;
   std::vector<pid_t> children;
@@ -186,6 +214,10 @@ int run(const Load& load, const fs::path& scratch) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) status_all = 1;
   }
   const std::int64_t elapsed = now_ns() - start;
+  if (busy_disk > 0) {
+    ::kill(busy_disk, SIGKILL);
+    ::waitpid(busy_disk, nullptr, 0);
+  }
 
   std::vector<Insertion> all;
   for (int w = 0; w < load.writers; ++w) {
@@ -195,9 +227,13 @@ int run(const Load& load, const fs::path& scratch) {
   }
   int refused = 0, failed = 0;
   std::vector<std::int64_t> waits, calls;
+  std::int64_t syncs = 0;
   for (const Insertion& one : all) {
-    if (one.result == ledger::kRecBusy) ++refused;
-    else if (one.result != ledger::kRecFound) ++failed;
+    syncs += one.syncs;
+    if (one.result == ledger::kRecBusy)
+      ++refused;
+    else if (one.result != ledger::kRecFound)
+      ++failed;
     if (one.granted != 0) waits.push_back(one.granted - one.asked);
     calls.push_back(one.done - one.asked);
   }
@@ -216,20 +252,23 @@ int run(const Load& load, const fs::path& scratch) {
   }
   std::vector<std::string> codes;
   const bool whole = gradebook_codes(native, &codes);
-  const bool ordered = whole && std::adjacent_find(codes.begin(), codes.end(),
-                                                   [](const auto& a, const auto& b) {
-                                                     return a >= b;
-                                                   }) == codes.end();
+  const bool ordered =
+      whole && std::adjacent_find(codes.begin(), codes.end(), [](const auto& a, const auto& b) {
+                 return a >= b;
+               }) == codes.end();
   const std::size_t expected = static_cast<std::size_t>(kStartRecords) +
                                static_cast<std::size_t>(load.writers * load.insertions) -
                                static_cast<std::size_t>(refused + failed);
 
-  std::printf("\n%d writers x %d insertions into a gradebook of %d records (%zu bytes each)\n",
-              load.writers, load.insertions, kStartRecords, kSize);
+  std::printf("\n%d writers x %d insertions into a gradebook of %d records (%zu bytes each)%s\n",
+              load.writers, load.insertions, kStartRecords, kSize,
+              busy ? ", the disk kept busy" : "");
   std::printf("  done in %.1f s: %.0f insertions a second\n", ms(elapsed) / 1000,
               static_cast<double>(all.size()) / (ms(elapsed) / 1000));
   std::printf("  refused (-999 after the 10-second wait): %d   other failures: %d\n", refused,
               failed);
+  std::printf("  device syncs (journal and file) per insertion: %.2f\n",
+              all.empty() ? 0.0 : static_cast<double>(syncs) / static_cast<double>(all.size()));
   std::printf("  %-28s %9s %9s %9s %9s\n", "milliseconds", "median", "90th", "99th", "longest");
   std::printf("  %-28s %9.1f %9.1f %9.1f %9.1f\n", "wait for the file", ms(percentile(waits, .5)),
               ms(percentile(waits, .9)), ms(percentile(waits, .99)), ms(percentile(waits, 1)));
@@ -252,18 +291,28 @@ int run(const Load& load, const fs::path& scratch) {
 int main(int argc, char** argv) {
   std::vector<Load> loads;
   fs::path scratch;
+  bool busy = false;
   for (int i = 1; i < argc; ++i) {
     Load load;
-    if (std::strcmp(argv[i], "--no-sync") == 0) {
+    if (std::strcmp(argv[i], "--busy-disk") == 0) {
+      busy = true;
+    } else if (std::strcmp(argv[i], "--no-sync") == 0) {
       ledger::set_record_sync(false);
       std::printf("Changes are not synced to the device.\n");
+    } else if (std::strcmp(argv[i], "--move-block") == 0 && i + 1 < argc &&
+               std::atol(argv[i + 1]) > 0) {
+      ledger::set_record_move_block(std::int64_t(std::atol(argv[++i])) << 20);
+      std::printf("Tails move in blocks of %s MiB.\n", argv[i]);
     } else if (std::strcmp(argv[i], "--load") == 0 && i + 1 < argc &&
                std::sscanf(argv[i + 1], "%dx%d", &load.writers, &load.insertions) == 2 &&
                load.writers > 0 && load.insertions > 0) {
       loads.push_back(load);
       ++i;
     } else if (argv[i][0] == '-') {
-      std::fprintf(stderr, "usage: %s [scratch folder] [--load WxN]... [--no-sync]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [scratch folder] [--load WxN]... [--no-sync] [--move-block MIB] "
+                   "[--busy-disk]\n",
+                   argv[0]);
       return 2;
     } else {
       scratch = argv[i];
@@ -275,7 +324,7 @@ int main(int argc, char** argv) {
     scratch = fs::temp_directory_path() / ("bench_records_load." + std::to_string(::getpid()));
   fs::create_directories(scratch);
   int status = 0;
-  for (const Load& load : loads) status |= run(load, scratch);
+  for (const Load& load : loads) status |= run(load, scratch, busy);
   if (own_scratch) fs::remove_all(scratch);
   return status;
 }

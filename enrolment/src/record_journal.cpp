@@ -213,7 +213,10 @@ bool set_record_sync(bool on) { return std::exchange(settings().sync, on); }
 
 bool set_record_device_sync(bool on) { return std::exchange(settings().device, on); }
 
-bool device_sync(int fd) { return !settings().device || ::fsync(fd) == 0; }
+// The data and what is needed to read it back (the length), not the times.
+bool device_sync(int fd) { return !settings().device || ::fdatasync(fd) == 0; }
+
+bool device_sync_folder(int fd) { return !settings().device || ::fsync(fd) == 0; }
 
 RecordWriteProbe set_record_write_probe(RecordWriteProbe probe) {
   return std::exchange(settings().probe, probe);
@@ -285,7 +288,7 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
     write_step(RecordStep::JournalSync);
     ok = device_sync(fd);
     write_step(RecordStep::FolderSync);
-    ok = ok && journal_io::sync_folder(path_);
+    ok = ok && journal_io::sync_folder(path_, fd);
   }
   ::close(fd);
   if (!ok) {

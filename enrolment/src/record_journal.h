@@ -96,9 +96,11 @@ void discard_journal(const std::string& native_path);
 // Settings of the record files' writes, shared by the journal and the record
 // operations.
 bool record_sync_on();
-// Puts the changes of an open file or folder on the device (fsync); true
-// at once while a test leaves syncs to the kernel (set_record_device_sync).
+// Puts the changes of an open file on the device (its data and length,
+// fdatasync), or of a folder (fsync); true at once while a test leaves syncs
+// to the kernel (set_record_device_sync).
 bool device_sync(int fd);
+bool device_sync_folder(int fd);
 // Marks the start of a change (the write steps are counted from here) and
 // each write step that follows (see set_record_write_probe).
 void begin_write_steps();

@@ -296,7 +296,7 @@ class MoveRun {
     if (!device_sync(journal_)) return false;
     if (!folder_synced_) {
       write_step(RecordStep::FolderSync);
-      if (!journal_io::sync_folder(path_)) return false;
+      if (!journal_io::sync_folder(path_, journal_)) return false;
       folder_synced_ = true;
     }
     journal_dirty_ = false;
