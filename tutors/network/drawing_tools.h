@@ -60,9 +60,14 @@ struct WorkAreaDrawing {
 void DesignToolBox(const ToolBoxParts& parts, double firstTop, int undoSlot);
 
 // A click on a tool's ribbon chooses it when the ribbon went down, and no
-// tool when the chosen tool's ribbon came up.
+// tool when the chosen tool's ribbon came up. The pointer over a tool or the
+// undo button puts its name into the title ("Move" ... "Select", "Undo").
 void WireToolBox(const ToolBoxParts& parts, std::function<Tool()> current,
                  std::function<void(Tool)> choose);
+
+// The tools follow the pointer while no button is held (call once the Work
+// Area is loaded), so that moving over one names it.
+void FollowPointerOverTools(const ToolBoxParts& parts);
 
 // The ribbons show `tool` as the one down (the others up).
 void ShowChosenTool(const ToolBoxParts& parts, Tool tool);

@@ -1,5 +1,6 @@
 #include "tutors/threepoint/ui/work_window.h"
 
+#include <QWidget>
 #include <cmath>
 
 #include "platform/forms/app.h"
@@ -40,6 +41,10 @@ WorkWindow::WorkWindow(ThreePointTutor& app)
   };
   network::WireToolBox(
       ToolBox(), [this] { return tool_; }, [this](Tool tool) { ChooseTool(tool); });
+  // Off the tools, in step 1, the title reads "Tools" again.
+  onMouseMove = [this](int, int, float, float) {
+    if (app_.session.currentStep == 1) Label4.Caption("Tools");
+  };
   undoTool.onClick = [this] { undo(); };
   Command3.onClick = [this] {
     if (!dragging_) app_.OpenProblemModal();
@@ -203,6 +208,8 @@ void WorkWindow::loaded() {
   Panel3D1.Visible(!certification);
   Panel3D2.Visible(certification);
   tool_ = Tool::None;
+  network::FollowPointerOverTools(ToolBox());
+  if (QWidget* inside = clientWidget()) inside->setMouseTracking(true);
   lastGoodAnswer_.clear();
   answerResets_ = -1;
   laidOutStep_ = -1;
