@@ -626,6 +626,36 @@ TEST(ThreepointProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClas
 // The wrong-answer box takes the same share of the screen's width at
 // 640 x 480 with 15 twips a pixel as at 1024 x 768 with 12: it is scaled
 // for the screen like every other window, not left at its design size.
+// A practice question opens with the Work Area free: the problem window is
+// filled and unloaded (the student opens it with "Problem"). While the
+// wrong-answer box of a drawing is up its two buttons are the only choice:
+// the Work Area's Clear is disabled and a click on it clears nothing, so
+// after Try Again the same drawing is judged again.
+TEST(ThreepointProgram, TheWorkAreaIsFreeAtAQuestionAndLockedUnderTheWrongAnswerBox) {
+  InstalledSuite suite;
+  installThreepoint(suite);
+  const threepoint::GeneratedProblem problem = seededProblem(false);
+  const fs::path opening = suite.root / "problem-at-start.png";
+  std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+  answers.insert(answers.end(), {"# the splash", "OK"});
+  const Drawn drawing = drawNetwork(withoutLastActivity(problem.network()));
+  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
+  answers.insert(answers.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
+  writeAnswers(suite.answers, answers);
+  const RunResult result =
+      runFromIndex(suite, "practice; wait 100; shotwindow frmProblem " + opening.string() + "; " +
+                              drawing.script +
+                              "submit; wait 100; clearwork; tryagain; submit; wait 100; end; quit");
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_FALSE(fs::exists(opening)) << "the problem window stands over the Work Area";
+  std::vector<std::string> typed;
+  for (const QJsonObject& o : readRecords(suite.transcript).of("judged"))
+    if (o.value("step").toInt() == 1) typed.push_back(o.value("typed").toString().toStdString());
+  ASSERT_EQ(typed.size(), 2u) << describe(readRecords(suite.transcript));
+  EXPECT_FALSE(typed[0].empty());
+  EXPECT_EQ(typed[1], typed[0]);
+}
+
 TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
   std::map<std::string, double> share;
   const threepoint::GeneratedProblem problem = seededProblem(false);

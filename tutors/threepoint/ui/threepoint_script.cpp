@@ -66,8 +66,10 @@ void StartScript(ThreePointTutor& app) {
   script.add("undo", [a](const ScriptStep&) {
     if (a->frmWork().IsLoaded()) a->frmWork().undoTool.click();
   });
+  // As a student presses it: not while it is disabled.
   script.add("clearwork", [a](const ScriptStep&) {
-    if (a->frmWork().IsLoaded()) a->frmWork().Command2.click();
+    WorkWindow& w = a->frmWork();
+    if (w.IsLoaded() && w.Command2.Enabled()) w.Command2.click();
   });
   script.add("pick", [a, number](const ScriptStep& s) {
     WorkWindow& w = a->frmWork();

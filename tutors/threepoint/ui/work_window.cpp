@@ -326,7 +326,8 @@ void WorkWindow::refreshButtons() {
   undoTool.Enabled(undoable);
   undoTool.picture(forms::Picture(network::DrawToolPicture(
       undoable ? network::ToolPicture::Undo : network::ToolPicture::UndoDisabled)));
-  Command2.Enabled(app_.session.currentStep == 1 &&
+  // While the wrong-answer box is up its two buttons are the only choice.
+  Command2.Enabled(app_.session.currentStep == 1 && !app_.session.wrongBoxUp &&
                    (app_.drawing.nodeCount > 0 || app_.drawing.activityCount > 0));
 }
 
@@ -473,6 +474,8 @@ void WorkWindow::ShowStep() {
                    (app_.drawing.nodeCount > 0 || app_.drawing.activityCount > 0));
   app_.frmMDI().lblQ0.Caption(v.instruction);
   Redraw();
+  // While the wrong-answer box is up its two buttons are the only choice.
+  if (s.wrongBoxUp) LockButtons(true);
   showing_ = false;
 }
 
