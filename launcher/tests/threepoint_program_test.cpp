@@ -656,6 +656,47 @@ TEST(ThreepointProgram, TheWorkAreaIsFreeAtAQuestionAndLockedUnderTheWrongAnswer
   EXPECT_EQ(typed[1], typed[0]);
 }
 
+// Clear in step 2: it rests when the step begins, leaving a grid cell that
+// holds text lets it act, and it empties the expected-time and variance
+// columns (the two values just answered for activity a with them), the other
+// columns kept, row 1 of the first emptied column made the active cell.
+TEST(ThreepointProgram, ClearEmptiesTheAnswerColumnsOfStepTwo) {
+  InstalledSuite suite;
+  installThreepoint(suite);
+  const threepoint::GeneratedProblem problem = seededProblem(false);
+  const network::Network& net = problem.network();
+  const Worked w = work(threepoint::ProblemTable(problem, 2, true), threepoint::ArcsTable(problem),
+                        problem.specifiedTime);
+  std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+  answers.insert(answers.end(), {"# the splash", "OK"});
+  const Drawn drawing = drawNetwork(net);
+  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
+  answers.insert(answers.end(), {"# correct drawing", "OK", "# E a", "OK", "# V a", "OK",
+                                 "# threepoint: quit", "OK", "# launcher: quit", "OK"});
+  writeAnswers(suite.answers, answers);
+  const RunResult result = runFromIndex(
+      suite, "practice; wait 100; " + drawing.script + "submit; wait 100; clearwork; answer " +
+                 w.step2[0] + "; answer " + w.step2[1] + "; cell 1 2; clearwork; end; quit");
+  ASSERT_TRUE(result.finished) << result.output;
+  const Records all = readRecords(suite.transcript);
+  std::vector<QJsonObject> cleared;
+  for (const QJsonObject& o : all.of("shown"))
+    if (recordTable(o, "window") == std::vector<std::vector<std::string>>{{"cleared", "Clear"}})
+      cleared.push_back(o);
+  // The first Clear, before any cell was left, did nothing.
+  ASSERT_EQ(cleared.size(), 1u) << describe(all);
+  EXPECT_EQ(cleared[0].value("step").toInt(), 2);
+  const auto grid = recordTable(cleared[0], "grid");
+  ASSERT_GT(grid.size(), 2u);
+  for (std::size_t row = 1; row < grid.size(); ++row) {
+    ASSERT_GE(grid[row].size(), 5u);
+    EXPECT_FALSE(grid[row][0].empty()) << row;
+    EXPECT_EQ(grid[row][3], "") << row;
+    EXPECT_EQ(grid[row][4], "") << row;
+  }
+  EXPECT_EQ(recordTable(cleared[0], "active"), (std::vector<std::vector<std::string>>{{"4", "1"}}));
+}
+
 TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
   std::map<std::string, double> share;
   const threepoint::GeneratedProblem problem = seededProblem(false);

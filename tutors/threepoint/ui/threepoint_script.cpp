@@ -1,5 +1,6 @@
 #include "tutors/threepoint/ui/threepoint_script.h"
 
+#include <QTableView>
 #include <cstdlib>
 
 #include "platform/gui/script.h"
@@ -65,6 +66,15 @@ void StartScript(ThreePointTutor& app) {
   script.add("move", [drag](const ScriptStep& s) { drag(Tool::Move, s); });
   script.add("undo", [a](const ScriptStep&) {
     if (a->frmWork().IsLoaded()) a->frmWork().undoTool.click();
+  });
+  // A click on a cell of the work area's grid (columns and rows from 1).
+  script.add("cell", [a](const ScriptStep& s) {
+    WorkWindow& w = a->frmWork();
+    auto* view = w.IsLoaded() ? qobject_cast<QTableView*>(w.Spread1.widget()) : nullptr;
+    if (view == nullptr || !w.Spread1.Visible()) return;
+    const QModelIndex cell =
+        view->model()->index(std::atoi(s.word(1).c_str()) - 1, std::atoi(s.word(0).c_str()) - 1);
+    if (cell.isValid()) emit view->clicked(cell);
   });
   // As a student presses it: not while it is disabled.
   script.add("clearwork", [a](const ScriptStep&) {

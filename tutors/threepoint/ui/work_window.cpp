@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
@@ -78,6 +79,15 @@ WorkWindow::WorkWindow(ThreePointTutor& app)
   };
   Spread1.onClick = toAnswerBox;
   Spread1.onDblClick = toAnswerBox;
+  // Leaving a cell makes it the current one; one that holds text lets Clear
+  // empty the step's answers.
+  Spread1.onLeaveCell = [this](int col, int row, int, int) {
+    Spread1.Col(col);
+    Spread1.Row(row);
+    if (!Spread1.GetText(col, row).empty() && !app_.session.wrongBoxUp &&
+        app_.session.mode != SessionMode::Demonstration)
+      Command2.Enabled(true);
+  };
 }
 
 void WorkWindow::design() {
@@ -314,11 +324,42 @@ void WorkWindow::undo() {
 }
 
 void WorkWindow::clearAnswer() {
-  if (app_.session.currentStep != 1) return;
+  if (app_.session.currentStep != 1) {
+    // The typed steps: the step's answer columns emptied, the grid taking
+    // the focus on the first of them; Clear rests until a cell with text is
+    // left again, and Submit Answer takes the focus.
+    AnswerGrid& grid = app_.flow().View().grid;
+    if (!ClearAnswerColumns(grid, app_.session.currentStep)) return;
+    ShowGrid();
+    if (Spread1.Visible() && Spread1.Enabled()) Spread1.SetFocus();
+    Spread1.MakeActive(grid.activeCol, grid.activeRow);
+    Command2.Enabled(false);
+    if (Command4.Enabled()) Command4.SetFocus();
+    recordClearedGrid();
+    return;
+  }
   app_.editor().Clear();
   app_.RebuildStudentPrecedence();
   Redraw();
   refreshButtons();
+}
+
+void WorkWindow::recordClearedGrid() const {
+  if (!platform::transcript::enabled()) return;
+  platform::transcript::Shown r;
+  r.mode = app_.session.mode == SessionMode::Certification ? "certification" : "practice";
+  r.problem = app_.session.questionNumber;
+  r.step = app_.session.currentStep;
+  r.tables.push_back({"window", {{"cleared", "Clear"}}});
+  platform::transcript::Table grid{"grid", {}};
+  for (int row = 0; row <= Spread1.MaxRows(); ++row) {
+    std::vector<std::string> cells;
+    for (int col = 1; col <= Spread1.MaxCols(); ++col) cells.push_back(Spread1.GetText(col, row));
+    grid.rows.push_back(cells);
+  }
+  r.tables.push_back(grid);
+  r.tables.push_back({"active", {{std::to_string(Spread1.Col()), std::to_string(Spread1.Row())}}});
+  platform::transcript::write(r);
 }
 
 void WorkWindow::refreshButtons() {
