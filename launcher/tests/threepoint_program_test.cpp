@@ -717,6 +717,44 @@ TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
   EXPECT_NEAR(share["640x480@15"], share["1024x768@12"], 0.02);
 }
 
+// The demonstration's eleven pages at the larger screen classes: each page
+// prints inside its panel, its highest text under the top line of the
+// panel's frame and its longest line ending inside the frame's right edge
+// (the page is printed into the window at its scaled size, not into a
+// design-sized one that cuts the line).
+TEST(ThreepointProgram, TheDemonstrationPagesPrintInsideTheirPanelAtEachScreenClass) {
+  for (const std::string screen : {"640x480@15", "800x600@15", "1024x768@15"}) {
+    InstalledSuite suite;
+    installThreepoint(suite);
+    std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+    answers.insert(answers.end(),
+                   {"# the splash", "OK", "# threepoint: quit", "OK", "# launcher: quit", "OK"});
+    writeAnswers(suite.answers, answers);
+    std::string script = "menu Demonstration; wait 300";
+    for (int page = 1; page <= 10; ++page) script += "; click Next Step; wait 200";
+    const RunResult result = runFromIndex(suite, script + "; click End Demo; quit", screen);
+    ASSERT_TRUE(result.finished) << result.output;
+    const Records all = readRecords(suite.transcript);
+    std::map<int, std::vector<std::vector<std::string>>> panels;
+    for (const QJsonObject& o : all.of("shown")) {
+      const auto window = recordTable(o, "window");
+      if (o.value("mode").toString() == "demonstration" && !window.empty() &&
+          window[0] == std::vector<std::string>{"arranged",
+                                                "page " + std::to_string(o.value("step").toInt())})
+        panels[o.value("step").toInt()] = recordTable(o, "panel");
+    }
+    ASSERT_EQ(panels.size(), 11u) << screen << describe(all);
+    for (const auto& [page, panel] : panels) {
+      ASSERT_EQ(panel.size(), 1u) << screen << " page " << page;
+      ASSERT_EQ(panel[0].size(), 4u) << screen << " page " << page;
+      const int top = std::stoi(panel[0][0]), textTop = std::stoi(panel[0][1]);
+      const int right = std::stoi(panel[0][2]), textRight = std::stoi(panel[0][3]);
+      EXPECT_GE(textTop, top) << screen << " page " << page;
+      EXPECT_LE(textRight, right) << screen << " page " << page;
+    }
+  }
+}
+
 TEST(ThreepointProgram, AStartWithoutTheLaunchTokenIsRefused) {
   InstalledSuite suite;
   installThreepoint(suite);

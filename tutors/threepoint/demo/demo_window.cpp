@@ -1,5 +1,8 @@
 #include "tutors/threepoint/demo/demo_window.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "platform/base/transcript.h"
@@ -150,6 +153,10 @@ void DemoWindow::loaded() {
   shell::ScaleForm(*this, flag);
   // "dummy" stands under Prior Step, only there to hold the focus.
   cmddemo[kPrior].ZOrder(0);
+  // On the screen at the left edge before the first page prints: a window
+  // still parked off the screen has not taken its scaled inside yet, and the
+  // page would print into a design-sized one.
+  Left(15);
   Show();
   StartAtFirstPage();
   LoadDemoNetwork(app_.drawing);
@@ -163,11 +170,23 @@ void DemoWindow::PrintDemoPage(int page) {
   const double top = Shape1.Top() / forms::twipsPerPixelY();
   surface.FilledBox(left, top, left + Shape1.Width() / forms::twipsPerPixelX(),
                     top + Shape1.Height() / forms::twipsPerPixelY(), shell::pagecolor::white);
-  surface.MoveTo(0, 0);
+  // The text starts inside the panel, under its frame's top line.
+  surface.MoveTo(0, top + Shape1.BorderWidth());
   const DemoSessionFigures figures{app_.session.questionsPerSession, app_.session.strikesAllowed};
   shell::PrintDemoPage(surface, DemoPage(page, figures, shell::state().FontFactor),
                        8.25 * surface.FF());
   Refresh();
+  // The panel's inner top and right edge on the printed surface, the top of
+  // the highest text and the right end of the longest, pixels.
+  double textTop = surface.Height(), textRight = 0;
+  for (const shell::TextExtent& e : surface.TextExtents()) {
+    textTop = std::min(textTop, e.rect.top());
+    textRight = std::max(textRight, e.rect.right());
+  }
+  const double panelRight =
+      std::min<double>(left + Shape1.Width() / forms::twipsPerPixelX(), surface.Width()) -
+      Shape1.BorderWidth();
+  panel_ = {top + Shape1.BorderWidth(), textTop, panelRight, textRight};
   recordArrangement(page);
   if (page == 1) SetFocus();
 }
@@ -178,6 +197,9 @@ void DemoWindow::recordArrangement(int page) const {
   r.mode = "demonstration";
   r.step = page;
   r.tables.push_back({"window", {{"arranged", "page " + std::to_string(page)}}});
+  platform::transcript::Table panel{"panel", {{}}};
+  for (double v : panel_) panel.rows[0].push_back(std::to_string(std::lround(v)));
+  r.tables.push_back(panel);
   ui::WorkWindow& work = app_.frmWork();
   if (work.IsLoaded() && work.Spread1.Visible()) {
     const forms::Spread& g = work.Spread1;
