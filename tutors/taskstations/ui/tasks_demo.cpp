@@ -26,7 +26,7 @@ void TsTutor::StartDemonstration() {
   setCaption("--Demonstration Mode");
   s_.inDemonstration = true;
   s_.inPractice = s_.inCertification = false;
-  m.cmdStepAns.Enabled(false);
+  setDataPicture(false);
   m.mnuSolData.Enabled(false);
   m.ProfPic.Visible(false);
   for (forms::Menu* menu : {&m.demomenu, &m.pracmenu, &m.certmode, &m.quitmenu})
@@ -203,7 +203,7 @@ void TsTutor::setUpDemoWorkArea(int screen) {
         setup.owner = main_.get();
         setup.wait = false;
         setup.onLoad = [](shell::WrongBox& b) {
-          b.Move(4500 * shell::state().XFactor, 2010 * shell::state().YFactor);
+          b.Move(4500, 2010);
           b.BackColor(forms::RGB(0, 255, 255));
           b.Command2.Caption("E&xplain Error");
           b.tryagain.Caption("Try &Again");
