@@ -721,7 +721,8 @@ TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
 // prints inside its panel, its highest text under the top line of the
 // panel's frame and its longest line ending inside the frame's right edge
 // (the page is printed into the window at its scaled size, not into a
-// design-sized one that cuts the line).
+// design-sized one that cuts the line). Page 9's wrong-answer box stands at
+// its own place, scaled.
 TEST(ThreepointProgram, TheDemonstrationPagesPrintInsideTheirPanelAtEachScreenClass) {
   for (const std::string screen : {"640x480@15", "800x600@15", "1024x768@15"}) {
     InstalledSuite suite;
@@ -735,13 +736,15 @@ TEST(ThreepointProgram, TheDemonstrationPagesPrintInsideTheirPanelAtEachScreenCl
     const RunResult result = runFromIndex(suite, script + "; click End Demo; quit", screen);
     ASSERT_TRUE(result.finished) << result.output;
     const Records all = readRecords(suite.transcript);
-    std::map<int, std::vector<std::vector<std::string>>> panels;
+    std::map<int, std::vector<std::vector<std::string>>> panels, boxes;
     for (const QJsonObject& o : all.of("shown")) {
+      const int page = o.value("step").toInt();
       const auto window = recordTable(o, "window");
       if (o.value("mode").toString() == "demonstration" && !window.empty() &&
-          window[0] == std::vector<std::string>{"arranged",
-                                                "page " + std::to_string(o.value("step").toInt())})
-        panels[o.value("step").toInt()] = recordTable(o, "panel");
+          window[0] == std::vector<std::string>{"arranged", "page " + std::to_string(page)}) {
+        panels[page] = recordTable(o, "panel");
+        boxes[page] = recordTable(o, "wrongbox");
+      }
     }
     ASSERT_EQ(panels.size(), 11u) << screen << describe(all);
     for (const auto& [page, panel] : panels) {
@@ -751,6 +754,14 @@ TEST(ThreepointProgram, TheDemonstrationPagesPrintInsideTheirPanelAtEachScreenCl
       const int right = std::stoi(panel[0][2]), textRight = std::stoi(panel[0][3]);
       EXPECT_GE(textTop, top) << screen << " page " << page;
       EXPECT_LE(textRight, right) << screen << " page " << page;
+    }
+    // Page 9 shows the wrong-answer box at its own place, scaled for the screen.
+    const double x = screen.rfind("640", 0) == 0 ? 1.0 : screen.rfind("800", 0) == 0 ? 1.25 : 1.6;
+    ASSERT_EQ(boxes[9].size(), 1u) << screen;
+    EXPECT_NEAR(std::stod(boxes[9][0][0]), 2600 * x, 2) << screen;
+    EXPECT_NEAR(std::stod(boxes[9][0][1]), 600 * x, 2) << screen;
+    for (const auto& [page, box] : boxes) {
+      EXPECT_EQ(box.empty(), page != 9) << screen << " page " << page;
     }
   }
 }

@@ -212,6 +212,11 @@ void DemoWindow::recordArrangement(int page) const {
     r.tables.push_back(grid);
     r.tables.push_back({"active", {{std::to_string(g.Col()), std::to_string(g.Row())}}});
   }
+  const shell::WrongBox& box = shell::wrongbox();
+  if (box.IsLoaded())
+    r.tables.push_back(
+        {"wrongbox",
+         {{std::to_string(std::lround(box.Left())), std::to_string(std::lround(box.Top()))}}});
   const shell::ScoreBoard& board = shell::frmstrike();
   if (board.IsLoaded())
     r.tables.push_back({"scoreboard",
@@ -409,6 +414,10 @@ void DemoWindow::arrange(int page) {
       // The wrong-answer box as a student meets it, its first button changing
       // its caption every four seconds; nothing on it can be pressed.
       shell::WrongBox& box = shell::wrongbox();
+      // Its own place in design twips (the box scales it for the screen), and
+      // none of the steps a question's box takes when it loads.
+      box.onProgramLoad = [](shell::WrongBox& b) { b.Move(2600, 600); };
+      box.onProgramScaled = nullptr;
       box.Load();
       box.Show();
       Timer1.Enabled(true);
