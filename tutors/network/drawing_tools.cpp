@@ -129,4 +129,17 @@ void ToolDrag::Drag(forms::PictureBox& area, forms::Shape& square, Tool tool, do
   lastY_ = y;
 }
 
+void WireActivityNameBoxes(forms::TextBox& name, forms::CheckBox& dummy) {
+  dummy.onClick = [&name, &dummy] {
+    const bool ticked = dummy.Value() == forms::vbChecked;
+    if (ticked) name.Text("");
+    name.Enabled(!ticked);
+    if (!ticked) name.SetFocus();
+  };
+}
+
+bool ActivityNameGiven(const forms::TextBox& name, const forms::CheckBox& dummy) {
+  return !name.Text().empty() || dummy.Value() == forms::vbChecked;
+}
+
 }  // namespace network

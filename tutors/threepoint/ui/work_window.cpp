@@ -383,9 +383,15 @@ void WorkWindow::Redraw() {
   Draw_Area.FontSize(9.75f * s.FontFactor);
   if (!v.areaPrompt.empty() && !app_.session.answerShown) {
     Draw_Area.ForeColor(forms::QBColor(1));
-    Draw_Area.CurrentX((step == 5 ? 4 : 20) * s.XFactor);
+    // A prompt wider than the drawing area goes on over more lines.
+    const double left = (step == 5 ? 4 : 20) * s.XFactor;
     Draw_Area.CurrentY(4 * s.YFactor);
-    Draw_Area.Print(v.areaPrompt);
+    for (const std::string& line :
+         WrapToWidth(v.areaPrompt, Draw_Area.ScaleWidth() - left - 2 * s.XFactor,
+                     [this](const std::string& t) { return Draw_Area.TextWidth(t); })) {
+      Draw_Area.CurrentX(left);
+      Draw_Area.Print(line);
+    }
   }
   Draw_Area.ForeColor(forms::QBColor(12));
   const FlowState& f = app_.flow().State();
