@@ -231,6 +231,33 @@ class SpreadView : public QTableView {
     s->applyFrozen();
   }
 
+  // With frozen rows or columns those scrolled away are hidden: the arrow
+  // keys still go to the next row or column, which then scrolls into view.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    Spread* s = spread();
+    const QModelIndex at = currentIndex();
+    if (!s || !s->frozen() || !at.isValid())
+      return QTableView::moveCursor(action, modifiers);
+    int row = at.row(), col = at.column();
+    switch (action) {
+      case MoveUp:
+        row = std::max(0, row - 1);
+        break;
+      case MoveDown:
+        row = std::min(model()->rowCount() - 1, row + 1);
+        break;
+      case MoveLeft:
+        col = std::max(0, col - 1);
+        break;
+      case MoveRight:
+        col = std::min(model()->columnCount() - 1, col + 1);
+        break;
+      default:
+        return QTableView::moveCursor(action, modifiers);
+    }
+    return model()->index(row, col);
+  }
+
  public:
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
     Spread* s = spread();
@@ -1304,6 +1331,11 @@ void Spread::applyFrozen() {
     view->setRowHidden(r - 1, r > p_.rowsFrozen && r <= p_.rowsFrozen + p_.scrolledRows);
   p_.leftCol = p_.colsFrozen + p_.scrolledCols + 1;
   p_.topRow = p_.rowsFrozen + p_.scrolledRows + 1;
+  // The grid scrolls by hiding: the headings never move. (The table's own
+  // geometry pass sets their offsets from the bars, which here count the
+  // rows and columns hidden, and would push the frozen ones out of view.)
+  view->horizontalHeader()->setOffset(0);
+  view->verticalHeader()->setOffset(0);
   frozenBusy_ = false;
 }
 
