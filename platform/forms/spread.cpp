@@ -236,8 +236,7 @@ class SpreadView : public QTableView {
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
     Spread* s = spread();
     const QModelIndex at = currentIndex();
-    if (!s || !s->frozen() || !at.isValid())
-      return QTableView::moveCursor(action, modifiers);
+    if (!s || !s->frozen() || !at.isValid()) return QTableView::moveCursor(action, modifiers);
     int row = at.row(), col = at.column();
     switch (action) {
       case MoveUp:
@@ -282,6 +281,21 @@ class NumberCellValidator : public QValidator {
   NumberCell cell_;
 };
 
+// The editor of an edit cell takes only the characters of its rules, in
+// their case, up to their length (typed or pasted alike).
+class EditCellValidator : public QValidator {
+ public:
+  EditCellValidator(EditCell cell, QObject* parent) : QValidator(parent), cell_(cell) {}
+  State validate(QString& input, int&) const override {
+    if (!editCellTyped(cell_, detail::typed(input))) return Invalid;
+    if (cell_.upper) input = input.toUpper();
+    return Acceptable;
+  }
+
+ private:
+  EditCell cell_;
+};
+
 // Cell editors report their keys as the grid's own.
 class SpreadDelegate : public QStyledItemDelegate {
  public:
@@ -297,6 +311,11 @@ class SpreadDelegate : public QStyledItemDelegate {
           number && view->editor) {
         view->editor->setValidator(new NumberCellValidator(*number, view->editor));
         view->editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      } else if (const std::optional<EditCell> edit =
+                     view->spread()->CellEdit(index.column() + 1, index.row() + 1);
+                 edit && view->editor) {
+        view->editor->setValidator(new EditCellValidator(*edit, view->editor));
+        if (edit->maxLength > 0) view->editor->setMaxLength(edit->maxLength);
       }
       view->spread()->editorCreated(editor);
     }
@@ -987,6 +1006,16 @@ void Spread::SetNumberCells(int col, int row, const std::optional<NumberCell>& n
   }
   refreshRange(col, row);
 }
+void Spread::SetEditCells(int col, int row, const std::optional<EditCell>& edit) {
+  touch();
+  setLook(p_.edits, col, row, edit);
+}
+std::optional<EditCell> Spread::CellEdit(int col, int row) const {
+  touch();
+  const std::optional<EditCell>* e = findLook(p_.edits, col, row);
+  return e ? *e : std::nullopt;
+}
+
 std::optional<NumberCell> Spread::CellNumber(int col, int row) const {
   touch();
   const std::optional<NumberCell>* n = findLook(p_.numbers, col, row);
@@ -1407,8 +1436,7 @@ void Spread::MakeActive(int col, int row) {
   view->scrollTo(index);
   // Only a cell that is not being edited yet is given an editor: asked for a
   // second one, Qt refuses and complains on the error output.
-  if (p_.editPermanent && isCellEditable(p_.col, p_.row) && view->isVisible() &&
-      !isEditing(*view))
+  if (p_.editPermanent && isCellEditable(p_.col, p_.row) && view->isVisible() && !isEditing(*view))
     view->edit(index);
 }
 
