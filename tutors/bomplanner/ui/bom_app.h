@@ -91,6 +91,8 @@ class BomTutor {
   void ShowSolution();
   void CloseTutor();
   TutorWindow& frmanswer() { return *tutor_; }
+  // The plan's answer window (a key in its grid sets it back to its size).
+  GridWindow& PlanAnswerWindow() { return *planans_; }
   // Its activation, the hint items and buttons, the lecture and example
   // pages with Prev Page and Next Page, and the right-click menus.
   void ActivateTutor();
