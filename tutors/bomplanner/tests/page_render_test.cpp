@@ -17,6 +17,7 @@
 #include "tutors/bomplanner/core/tree.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 #include "tutors/bomplanner/ui/form_page_writer.h"
+#include "tutors/bomplanner/ui/tree_painter.h"
 #include "tutors/bomplanner/ui/tutor_window.h"
 
 namespace bomplanner::ui {
@@ -217,6 +218,61 @@ TEST(TutorPages, AKeyInThePlanAnswerGridSetsItsWindowBack) {
     EXPECT_NEAR(w.Width(), 8875 * f.x, 2) << f.font;
     EXPECT_NEAR(w.Height(), 5150 * f.y, 2) << f.font;
     w.Unload();
+  }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
+// The blue level labels beside the drawn low-level-coded tree sit on the
+// tree's rows at every screen class: each label's middle lies within the
+// boxes of its level as they are drawn in the tree picture.
+TEST(TutorPages, TheLevelLabelsSitOnTheTreesRows) {
+  for (const Factors& f : kScreens) {
+    useFactors(f);
+    TutorWindow t;
+    t.Load();
+    t.ScaleWidth(t.Width() / f.x);
+    t.ScaleHeight(t.Height() / f.y);
+    forms::TwisterRandom random(701);
+    const PlanningProblem problem = GeneratePlanningProblem(random, 1);
+    ProductTree tree;
+    tree.ResetAll();
+    tree.CountComponents(problem);
+    tree.BuildCorrect(problem);
+    tree.LastNode = tree.CorrectLastNode;
+    tree.ApplyLowLevelCoding(problem.ProductName);
+    t.Picture2.Move(0, t.Picture2.Top(), t.Picture2.Width(), 3000);
+    t.Picture2.Visible(true);
+    DrawTree(t.Picture2, tree.ReferenceTree, tree.CorrectLastNode, kFillReview, 1);
+    FormPageWriter w(t, content::PageFactors{f.font, f.x, f.y});
+    w.Y(0);
+    w.BodyType();
+    w.EndLine();
+    content::WriteLevelLabels(w, problem.ItemTable, 56 * w.TextWidth("a"),
+                              [&](int level) { return TreeRowMiddle(t, t.Picture2, level); });
+    // The rows of the picture that hold box fill, grouped into the levels' bands.
+    const QImage image = t.Picture2.Image().image().convertToFormat(QImage::Format_RGB32);
+    const QRgb fill = qRgb(255, 0, 255);  // the review trees' box colour
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < image.height(); ++y) {
+      bool filled = false;
+      for (int x = 0; x < image.width() && !filled; ++x) filled = image.pixel(x, y) == fill;
+      if (!filled) continue;
+      if (bands.empty() || bands.back().second != y - 1)
+        bands.push_back({y, y});
+      else
+        bands.back().second = y;
+    }
+    const std::vector<QRectF> labels = w.TextRects();
+    ASSERT_EQ(labels.size(), 5u) << f.font;
+    ASSERT_EQ(bands.size(), 5u) << f.font;
+    const double top = t.Picture2.topTwips() / f.twips;  // the picture's top in pixels
+    for (std::size_t level = 0; level < labels.size(); ++level) {
+      const double middle = labels[level].center().y() - top;
+      EXPECT_GE(middle, bands[level].first) << "level " << level << " at " << f.font;
+      EXPECT_LE(middle, bands[level].second) << "level " << level << " at " << f.font;
+    }
+    t.Unload();
   }
   platform::gui::setScreenMetricsOverride(std::nullopt);
   shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;

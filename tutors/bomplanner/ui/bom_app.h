@@ -181,6 +181,9 @@ class BomTutor {
   void drawCodedTree();
   std::vector<platform::transcript::Table> solutionTrees(int step) const;
   void drawLowLevelTree(content::PageWriter& w);
+  // The middle of the drawn tree's row of boxes of a level, in the Tutor
+  // window's drawing units (the level labels are centred on it).
+  double levelRowMiddle(int level) const;
   void fillBomSolution(forms::Spread& grid, bool checkColumns);
   void colorBomErrors();
   void colorPlanErrors();
