@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTableView>
 #include <memory>
 #include <string>
 
@@ -108,6 +109,13 @@ TEST_F(RChartWindows, TheGridHasOneRangeColumnAndStepFourShowsEveryObservation) 
   EXPECT_EQ(sample.data.MaxCols(), p.sampleSize + 1);
   EXPECT_EQ(sample.data.GetText(p.sampleSize + 1, 0), "Sample Range");
   EXPECT_EQ(sample.data.GetText(p.sampleSize + 1, 1), p.grid.rows[0].back());
+  // It opens with the Sample Range column wholly in view.
+  auto* view = qobject_cast<QTableView*>(sample.data.widget());
+  ASSERT_NE(view, nullptr);
+  const int rangeColumn = p.sampleSize;  // the view's columns count from the first data column
+  EXPECT_GE(view->columnViewportPosition(rangeColumn), 0);
+  EXPECT_LE(view->columnViewportPosition(rangeColumn) + view->columnWidth(rangeColumn),
+            view->viewport()->width());
   // On to step 4.
   for (const Single v : {p.centerLine, p.limits.upper, p.limits.lower}) {
     tutor_->Engine().SetAnswerText(Format(v, "0.000"));
