@@ -240,6 +240,14 @@ struct EnvironmentFile {
       why = QStringLiteral("%1 is a link and is not written through.").arg(file);
       return false;
     }
+    if (lines.empty()) {
+      // Nothing of the setup's is left: the file goes too.
+      if (QFile::exists(file) && !QFile::remove(file)) {
+        why = QStringLiteral("%1 cannot be removed.").arg(file);
+        return false;
+      }
+      return true;
+    }
     QByteArray text = "# Variables set by a setup; its removal takes them back.\n";
     for (const auto& [n, v] : lines) text += (n + u'=' + v).toUtf8() + '\n';
     QSaveFile out(file);
@@ -453,8 +461,9 @@ bool Runner::installFiles(const QStringList& r) {
   for (const auto& [relative, subfolder] : FileGroup(h_.nativeFiles, header)) {
     const QString name = ExtractFileName(relative);
     const QString folder =
-        subfolder.isEmpty() ? root
-                            : root + u'/' + QDir::fromNativeSeparators(ExcludeBackslash(subfolder));
+        subfolder.isEmpty()
+            ? root
+            : root + u'/' + QString(ExcludeBackslash(subfolder)).replace(u'\\', u'/');
     QString target = folder + u'/' + name;
     const QString windowsTarget = windowsForm(target);
     if (!progress(0, windowsTarget)) return false;
@@ -472,7 +481,7 @@ bool Runner::installFiles(const QStringList& r) {
     // A file that another program shares is left in place at removal, as is
     // one never to be removed: neither is recorded.
     const bool recordIt = !neverUninstall && !shared;
-    const QString source = h_.dataFolder + u'/' + QDir::fromNativeSeparators(relative);
+    const QString source = nativeFile(windowsForm(h_.dataFolder + u'/') + relative);
     if (!QFileInfo(source).isFile()) {
       retryAfter(QStringLiteral("The setup file is missing.\r\r") + relative);
       if (cancelled_ || stopOnFailure) return false;
@@ -591,9 +600,23 @@ bool Runner::editIni(const QStringList& r) {
         static_cast<std::uint32_t>(buffer.size()), native);
     return QString::fromLocal8Bit(buffer.data(), n);
   };
+  // Whether this edit makes the file or the section, so that taking it back
+  // leaves neither behind.
+  const bool fileMade = !QFileInfo::exists(QString::fromStdString(native));
+  bool sectionMade = fileMade;
+  if (!fileMade) {
+    std::string names(266240, '\0');
+    const auto n = platform::ini::getPrivateProfileString(
+        nullptr, nullptr, "", names.data(), static_cast<std::uint32_t>(names.size()), native);
+    sectionMade = true;
+    for (const QString& name :
+         QString::fromLocal8Bit(names.data(), n).split(QChar(u'\0'), Qt::SkipEmptyParts))
+      if (name.compare(section, Qt::CaseInsensitive) == 0) sectionMade = false;
+  }
   recorded_ = false;
   if (mode != 2 && mode != 4 &&
-      !record(QStringLiteral("Edit INI File"), {file, section, key, mode == 3 ? value : QString()}))
+      !record(QStringLiteral("Edit INI File"), {file, section, key, mode == 3 ? value : QString(),
+                                                BoolToText(sectionMade), BoolToText(fileMade)}))
     return false;
   QString newValue = value;
   bool remove = mode == 2;
@@ -660,6 +683,10 @@ bool Runner::setEnvironment(const QStringList& r) {
   EnvironmentFile env = EnvironmentFile::read(file);
   const std::optional<QString> existing = env.get(name);
   if (mode == u"1" && existing) return true;
+  const QString folder = QFileInfo(file).absolutePath();
+  if (!QFileInfo(folder).isDir() &&
+      !nested(QStringLiteral("Create Folder"), {windowsForm(folder + u'/')}))
+    return false;
   QString newValue = value;
   if (join != u"2" && existing) newValue = join == u"0" ? value + *existing : *existing + value;
   recorded_ = false;
@@ -1003,6 +1030,23 @@ bool Runner::undo(const NativeElement& e, bool stopOnCancel, bool& stop) {
       else if (cancelled_)
         stop = true;
       step_progress(subject);
+      // A section or file the edit made goes again once nothing is left in it.
+      std::string keys(266240, '\0');
+      const auto left = platform::ini::getPrivateProfileString(
+          section.toLocal8Bit().constData(), nullptr, "", keys.data(),
+          static_cast<std::uint32_t>(keys.size()), native);
+      const bool noKeys = QString::fromLocal8Bit(keys.data(), left)
+                              .split(QChar(u'\0'), Qt::SkipEmptyParts)
+                              .isEmpty();
+      if (TextToBool(field(d, 4)) && noKeys)
+        platform::ini::writePrivateProfileString(section.toLocal8Bit().constData(), nullptr,
+                                                 nullptr, native);
+      QFile made(QString::fromStdString(native));
+      if (TextToBool(field(d, 5)) && made.open(QIODevice::ReadOnly) &&
+          made.readAll().trimmed().isEmpty()) {
+        made.close();
+        QFile::remove(QString::fromStdString(native));
+      }
     }
   } else if (e.action == u"Unshare File" || e.action == u"Unshare Self Registering File") {
     const QString path = field(d, 0);

@@ -78,8 +78,12 @@ bool Interpreter::isNativeRollbackWanted() const {
 
 QString Interpreter::instanceFolder() const {
   const bool allUsers = TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS")));
-  return nativeFile(cacheRoot(allUsers) + vars_.GetVariableValue(QStringLiteral("REVISIONCODE")) +
-                    u'\\');
+  QString root = cacheRoot(allUsers);
+  // Without a cache root the log stays in the temporary folder, never in the
+  // current one.
+  if (root.isEmpty())
+    root = IncludeBackslash(state_.tempRoot) + QStringLiteral("marlowick-setup\\");
+  return nativeFile(root + vars_.GetVariableValue(QStringLiteral("REVISIONCODE")) + u'\\');
 }
 
 QString Interpreter::nativeLogPrefix() const {

@@ -1,0 +1,278 @@
+// The setup's own installer run from scripts: what it places, edits and
+// writes is logged first and taken back exactly, newest first, by a rollback
+// or a removal; the user's own files survive both; and the file, folder,
+// registry and process commands keep to what they were given.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "setup/actions/native_log.h"
+#include "setup/tests/script_kit.h"
+
+namespace native_engine_test {
+
+using setup::windowsForm;
+using setup::testkit::readFile;
+using setup::testkit::writeFile;
+
+// Every file and folder below a folder with its bytes: what a byte-compare sees.
+QStringList tree(const QString& folder) {
+  QStringList out;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info(path);
+    out << QDir(folder).relativeFilePath(path) + " = " +
+               (info.isSymLink() ? "link " + info.symLinkTarget()
+                : info.isDir()   ? QString("folder")
+                                 : QString::fromUtf8(readFile(path)));
+  }
+  out.sort();
+  return out;
+}
+
+class Native : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    root_ = QDir(dir_.path()).canonicalPath();
+    qputenv("XDG_CONFIG_HOME", (root_ + "/config").toUtf8());
+    qputenv("MARLOWICK_SETUP_ETC", (root_ + "/etc").toUtf8());
+    writeFile(media("prog"), "#!/bin/sh\nexit 0\n");
+    writeFile(media("pic.bmp"), "BM picture");
+    writeFile(media("launcher"), "the suite's launcher");
+  }
+  void TearDown() override {
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("MARLOWICK_SETUP_ETC");
+  }
+  QString media(const QString& name) const { return root_ + "/data/OFFLINE/11/G1/" + name; }
+  QString win(const QString& relative) const { return windowsForm(root_ + '/' + relative); }
+
+  std::unique_ptr<setup::testkit::ScriptRun> run(const QString& body,
+                                                 const QStringList& arguments = {"/s"},
+                                                 const setup::testkit::AskUser& ask = {}) {
+    const QString source = QString(R"(@files 11 G1 *
+Set Variable | TARGETDIR | %1
+Set Variable | NATIVE_ENGINE | TRUE
+)")
+                               .arg(win("Suite")) +
+                           body;
+    const QStringList files = {"prog", "pic.bmp", "launcher"};
+    return setup::testkit::runPayload(
+        setuppayload::compileSource(source, "test.kss", [files] { return files; }), arguments, ask,
+        win("data/"), [this](setup::SetupState& s) {
+          s.identityRoots = {win("roots/user/"), win("roots/machine/"), win("roots/common/")};
+        });
+  }
+  // The folders a removal must leave as they were.
+  QStringList machine() const {
+    QStringList all;
+    for (const char* part : {"Suite", "menu", "config"})
+      for (const QString& line : tree(root_ + '/' + part)) all << QString(part) + '/' + line;
+    return all;
+  }
+
+  QTemporaryDir dir_;
+  QString root_;
+};
+
+const char kInstall[] = R"(@header 11
+Install Files | | | $TARGETDIR$
+Create Folder | $TARGETDIR$\made\deeper
+Copy/Move Local Files | $TARGETDIR$ | *.bmp | $TARGETDIR$\copies | | TRUE | |FALSE
+Edit INI File | $TARGETDIR$ | suite.ini | 0 | Paths | Data | C:\DATA
+Edit INI File | $TARGETDIR$ | user.ini | 3 | List | Items | b
+Set Environment | MARLOWICK_SUITE_TEST | $TARGETDIR$ | 0 | 2 | TRUE | FALSE
+Write Registry | 0 | 1 | Software\Maker\Suite | Folder | $TARGETDIR$ | TRUE |
+Create Shortcut | $TARGETDIR$\prog | Corvel | %1 | The suite | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)";
+
+const char kRemove[] = R"(Apply Changes | progress | SUCCESS | FALSE | TRUE
+)";
+
+// A folder that held a user's own files: the install replaces one of them
+// (keeping it), edits another; the removal takes back exactly what the
+// install did, and the folders are byte for byte as before.
+TEST_F(Native, RemovalLeavesEveryFolderAsItWasBefore) {
+  writeFile(root_ + "/Suite/launcher", "the user's own launcher");
+  writeFile(root_ + "/Suite/Tutor2.SS", "the user's own sheet");
+  writeFile(root_ + "/Suite/user.ini", "[List]\nItems=a, c\n");
+  QDir().mkpath(root_ + "/menu");
+  QDir().mkpath(root_ + "/config");
+  const auto before = machine();
+
+  const auto installed =
+      run("Set Variable | NATIVE_OVERWRITE | ALWAYS\n"
+          "Set Variable | NATIVE_OVERWRITE_OLDER | TRUE\n" +
+          QString(kInstall).arg(win("menu/Pellridge")));
+  ASSERT_EQ(installed->var("SUCCESS"), "COMPLETE") << installed->var("LASTERROR").toStdString();
+  EXPECT_EQ(readFile(root_ + "/Suite/launcher"), "the suite's launcher");
+  EXPECT_EQ(readFile(root_ + "/Suite/copies/pic.bmp"), "BM picture");
+  EXPECT_TRUE(QFileInfo(root_ + "/Suite/made/deeper").isDir());
+  EXPECT_TRUE(readFile(root_ + "/Suite/user.ini").contains("Items=b, a, c"));
+  EXPECT_TRUE(readFile(root_ + "/Suite/suite.ini").contains("Data=C:\\DATA"));
+  EXPECT_EQ(readFile(root_ + "/config/environment.d/60-marlowick-setup.conf").split('\n').value(1),
+            "MARLOWICK_SUITE_TEST=" + win("Suite").toUtf8());
+  EXPECT_TRUE(QFileInfo(root_ + "/menu/Pellridge/Corvel.desktop").isFile());
+  const auto read = run("Read Registry | FOLDER | 1 | Software\\Maker\\Suite | Folder\n");
+  EXPECT_EQ(read->var("FOLDER"), win("Suite"));
+
+  const auto removed = run(kRemove);
+  ASSERT_EQ(removed->var("SUCCESS"), "COMPLETE") << removed->var("LASTERROR").toStdString();
+  EXPECT_EQ(machine(), before);
+  const auto gone = run("Check Registry | FOLDER | 1 | Software\\Maker\\Suite | Folder\n");
+  EXPECT_EQ(gone->var("FOLDER"), "NO$KEY");
+}
+
+// A failing step with the error answer "ABORT" ends the run, and everything
+// it had done is taken back.
+TEST_F(Native, AFailureHalfWayIsRolledBack) {
+  writeFile(root_ + "/Suite/launcher", "the user's own launcher");
+  QDir().mkpath(root_ + "/Suite/broken.ini");  // a folder where the INI file would go
+  QDir().mkpath(root_ + "/menu");
+  QDir().mkpath(root_ + "/config");
+  const auto before = machine();
+  const auto r = run(R"(Set Variable | NATIVE_ERROR | ABORT
+@header 11
+Install Files | | | $TARGETDIR$
+Create Folder | $TARGETDIR$\made
+Write Registry | 0 | 1 | Software\Maker\Suite | Folder | $TARGETDIR$ | TRUE |
+Edit INI File | $TARGETDIR$ | broken.ini | 0 | Paths | Data | x
+Set Variable | AFTER | ran
+)");
+  EXPECT_EQ(r->var("AFTER"), "");
+  EXPECT_EQ(machine(), before);
+  EXPECT_EQ(run("Check Registry | V | 1 | Software\\Maker\\Suite | Folder\n")->var("V"), "NO$KEY");
+}
+
+// A file the user changed after the install is kept at removal and named.
+TEST_F(Native, AFileChangedSinceTheInstallIsKept) {
+  ASSERT_EQ(run(QString(kInstall).arg(win("menu")))->var("SUCCESS"), "COMPLETE");
+  writeFile(root_ + "/Suite/pic.bmp", "the student's drawing");
+  const auto removed = run(kRemove);
+  EXPECT_EQ(removed->var("SUCCESS"), "COMPLETE");
+  EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "the student's drawing");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite/prog"));
+}
+
+// The overwrite question in a wizard run: No keeps the user's file and the
+// install goes on.
+TEST_F(Native, TheUserIsAskedBeforeTheirFileIsReplaced) {
+  writeFile(root_ + "/Suite/launcher", "the user's own launcher");
+  QFile old(root_ + "/Suite/launcher");
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(
+      old.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+  old.close();
+  QStringList asked;
+  const auto r = run("@header 11\nInstall Files | | | $TARGETDIR$\n", {},
+                     [&](const QString& text, const QString&, quint32) {
+                       asked << text;
+                       return 7;  // No
+                     });
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].contains("launcher"));
+  EXPECT_EQ(readFile(root_ + "/Suite/launcher"), "the user's own launcher");
+  EXPECT_EQ(readFile(root_ + "/Suite/prog"), "#!/bin/sh\nexit 0\n");
+}
+
+// With DELAYUNTIL_APPLYCHANGES nothing changes until "Apply Changes".
+TEST_F(Native, DelayedCommandsWaitForApplyChanges) {
+  const auto r = run(R"(Set Variable | DELAYUNTIL_APPLYCHANGES | TRUE
+Create Folder | $TARGETDIR$\later
+Does File/Folder Exist | BEFORE | $TARGETDIR$\later
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+Does File/Folder Exist | AFTER | $TARGETDIR$\later
+)");
+  EXPECT_EQ(r->var("BEFORE"), "FALSE");
+  EXPECT_EQ(r->var("AFTER"), "TRUE");
+  EXPECT_EQ(r->var("SUCCESS"), "COMPLETE");
+}
+
+// A damaged log is refused with a message, kept aside, and nothing is done.
+TEST_F(Native, ADamagedLogIsRefusedAndKept) {
+  ASSERT_EQ(run(QString(kInstall).arg(win("menu")))->var("SUCCESS"), "COMPLETE");
+  QString prefix;
+  QDirIterator it(root_ + "/roots", {"*.native.weight.log"}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  ASSERT_TRUE(it.hasNext());
+  prefix = it.next().chopped(QString(".native.weight.log").size());
+  writeFile(prefix + ".native.weight.log", "1024\r\nnot a number\r\n");
+  const auto before = machine();
+  const auto r = run(kRemove, {});
+  EXPECT_EQ(r->var("SUCCESS"), "ERROR");
+  ASSERT_FALSE(r->errors.isEmpty());
+  EXPECT_TRUE(r->errors[0].contains("damaged")) << r->errors[0].toStdString();
+  EXPECT_EQ(machine(), before);
+  EXPECT_TRUE(QFileInfo::exists(prefix + ".native.weight.log.damaged"));
+  EXPECT_FALSE(QFileInfo::exists(prefix + ".native.weight.log"));
+}
+
+TEST(NativeLog, CommaTextsRoundTrip) {
+  const QStringList cases[] = {{"plain"},
+                               {"a b", "c,d", "say \"hi\"", ""},
+                               {"-2147483647|", "Software\\Maker", "Folder", "K1", "K2"},
+                               {}};
+  for (const QStringList& items : cases)
+    EXPECT_EQ(setup::ParseCommaText(setup::CommaText(items)), items)
+        << setup::CommaText(items).toStdString();
+}
+
+// A record that a kill cut short is dropped and the files are cut back to the
+// whole elements, so the next record lines up; anything else is damage.
+TEST(NativeLog, AKilledRecordIsDroppedAndDamageIsRefused) {
+  QTemporaryDir dir;
+  const QString prefix = dir.filePath("p");
+  setup::NativeLog log(prefix);
+  ASSERT_TRUE(log.record("Create File", {"C:\\a", "digest"}, "Win32"));
+  ASSERT_TRUE(log.record("Create Folder", {"C:\\b\\c", "C:\\b"}, "x64"));
+  // A third record cut after its first two lines, the second one half written.
+  QFile e(prefix + ".native.elements.log");
+  ASSERT_TRUE(e.open(QIODevice::Append));
+  e.write("Delete File\r\n");
+  e.close();
+  QFile d(prefix + ".native.data.log");
+  ASSERT_TRUE(d.open(QIODevice::Append));
+  d.write("C:\\hal");
+  d.close();
+  auto read = log.read();
+  ASSERT_EQ(read.kind, setup::NativeLog::Read::Whole);
+  ASSERT_EQ(read.elements.size(), 2u);
+  EXPECT_EQ(read.elements[1].action, "Delete Folder");
+  EXPECT_EQ(read.elements[1].weight, 2048);
+  EXPECT_EQ(read.elements[1].bitness, "x64");
+  ASSERT_TRUE(log.record("Edit INI File", {"C:\\s.ini", "S", "K", ""}, "Win32"));
+  read = log.read();
+  ASSERT_EQ(read.elements.size(), 3u);
+  EXPECT_EQ(read.elements[2].data, (QStringList{"C:\\s.ini", "S", "K", ""}));
+
+  const std::pair<const char*, QByteArray> damage[] = {
+      {".native.weight.log", "1024\r\n2048\r\nten\r\n"},
+      {".native.bitness.log", "Win32\r\nx64\r\nWin128\r\n"},
+      {".native.elements.log", "Delete File\r\n"},  // shorter than the files after it
+  };
+  for (const auto& [suffix, bytes] : damage) {
+    setup::NativeLog fresh(dir.filePath(QString("d") + suffix));
+    ASSERT_TRUE(fresh.record("Create File", {"C:\\a"}, "Win32"));
+    ASSERT_TRUE(fresh.record("Create File", {"C:\\b"}, "Win32"));
+    ASSERT_TRUE(fresh.record("Create File", {"C:\\c"}, "Win32"));
+    writeFile(fresh.prefix() + suffix, bytes);
+    // Nothing is added to a damaged log; it is moved aside whole.
+    EXPECT_FALSE(fresh.record("Create File", {"C:\\d"}, "Win32")) << suffix;
+    EXPECT_TRUE(QFileInfo::exists(fresh.prefix() + suffix + ".damaged")) << suffix;
+    EXPECT_FALSE(fresh.present()) << suffix;
+    EXPECT_EQ(fresh.read().kind, setup::NativeLog::Read::Missing) << suffix;
+  }
+}
+
+}  // namespace native_engine_test
