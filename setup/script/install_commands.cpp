@@ -5,10 +5,13 @@
 // native engine (native_commands.cpp), as registry values always do. This
 // system registers no libraries: that command writes to the setup log what it
 // would have done, and changes nothing.
+#include <QCoreApplication>
+#include <QThread>
 #include <memory>
 #include <stdexcept>
 
 #include "setup/actions/installation.h"
+#include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
 #include "setup/core/thread_progress.h"
 #include "setup/core/truth.h"
@@ -85,8 +88,30 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
   TVariableManager& store = state_.variables;
   SetupLog& log = state_.log;
   SetThreadProgress(store, {}, 0, 100, 0);
+  // The user is asked on the main thread; a silent run keeps a copy instead.
+  ReplaceOwnFile replaceOwn;
+  if (!state_.silent && askUser) {
+    auto ask = askUser;
+    const QString caption = state_.wizardTitle();
+    replaceOwn = [ask, caption](const QString& nativeTarget) {
+      int answer = 0;
+      auto question = [&] {
+        answer = ask(windowsForm(nativeTarget) +
+                         QStringLiteral("\r\rThis file was not installed by this setup. Would you "
+                                        "like to replace it? It is kept and put back when the "
+                                        "suite is removed."),
+                     caption, 4u | 0x20u);
+      };
+      QCoreApplication* app = QCoreApplication::instance();
+      if (!app || QThread::currentThread() == app->thread())
+        question();
+      else
+        QMetaObject::invokeMethod(app, question, Qt::BlockingQueuedConnection);
+      return answer == 6;
+    };
+  }
   const WorkerOutcome waited = runWorker(
-      [job, &store, &log](const StopRequest& stop) {
+      [job, &store, &log, replaceOwn](const StopRequest& stop) {
         job->outcome = ApplyInstall(
             job->changes, job->payload, job->dataFolder, job->folder, log,
             [&store](const QString& file, int placed, int total) {
@@ -95,7 +120,8 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
             [&store, &stop] {
               SetThreadProgress(store, QStringLiteral("$ZORB$"), -1, 0, 0);  // the heartbeat
               return stop.load();
-            });
+            },
+            replaceOwn);
       },
       QStringLiteral("Cancel at Native Engine Time"));
   if (refreshPage && !ended_) refreshPage();
