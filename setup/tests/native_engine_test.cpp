@@ -2,6 +2,8 @@
 // writes is logged first and taken back exactly, newest first, by a rollback
 // or a removal; the user's own files survive both; and the file, folder,
 // registry and process commands keep to what they were given.
+#include "setup/actions/native_engine.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "setup/actions/native_log.h"
 #include "setup/tests/script_kit.h"
@@ -273,6 +276,94 @@ TEST(NativeLog, AKilledRecordIsDroppedAndDamageIsRefused) {
     EXPECT_FALSE(fresh.present()) << suffix;
     EXPECT_EQ(fresh.read().kind, setup::NativeLog::Read::Missing) << suffix;
   }
+}
+
+}  // namespace native_engine_test
+
+namespace native_engine_test {
+
+// The root, the home folder and the system's folders (and every folder above
+// one of them) are never emptied.
+TEST(DeleteFilesRecursive, RefusesTheRootTheHomeAndTheSystemFolders) {
+  for (const QString& folder :
+       {QString("/"), QDir::homePath(), QString("/usr"), QString("/etc"), QString("/usr/share"),
+        QString("/var/lib"), QString("/home"), QString("/usr/../etc")})
+    EXPECT_FALSE(setup::MayDeleteRecursively(folder)) << folder.toStdString();
+  QTemporaryDir dir;
+  EXPECT_TRUE(setup::MayDeleteRecursively(dir.filePath("suite")));
+}
+
+// It deletes what matches below the folder, read-only files too, and the
+// folders it empties; a link is removed as itself, never followed.
+TEST_F(Native, DeleteFilesRecursiveStaysInItsFolder) {
+  writeFile(root_ + "/outside/keep.dat", "not the setup's");
+  writeFile(root_ + "/old/a.tmp", "1");
+  writeFile(root_ + "/old/sub/b.tmp", "2");
+  writeFile(root_ + "/old/sub/keep.txt", "3");
+  QFile::setPermissions(root_ + "/old/a.tmp", QFileDevice::ReadOwner);
+  ASSERT_TRUE(QFile::link(root_ + "/outside", root_ + "/old/sub/out"));
+  QDir().mkpath(root_ + "/old/empty");
+  ASSERT_TRUE(QFile::link(root_ + "/old", root_ + "/linked"));
+  const auto refused = run(QString("Delete Files Recursive | %1\\*.*\n").arg(win("linked")));
+  EXPECT_TRUE(refused->var("LASTERROR").contains("is not emptied"));
+  EXPECT_EQ(readFile(root_ + "/old/a.tmp"), "1");
+
+  run(QString("Delete Files Recursive | %1\\*.tmp\n").arg(win("old")));
+  EXPECT_EQ(tree(root_ + "/old"), (QStringList{"sub = folder", "sub/keep.txt = 3",
+                                               "sub/out = link " + root_ + "/outside"}));
+  EXPECT_EQ(readFile(root_ + "/outside/keep.dat"), "not the setup's");
+  run(QString("Delete Files Recursive | %1\\*.*\n").arg(win("old")));
+  EXPECT_TRUE(QDir(root_ + "/old").isEmpty());
+  EXPECT_EQ(readFile(root_ + "/outside/keep.dat"), "not the setup's");
+}
+
+// "Delete Files" takes the matching files of one folder, read-only ones too;
+// a link that matches goes, what it leads to stays.
+TEST_F(Native, DeleteFilesTakesTheMatchingFilesOfOneFolder) {
+  writeFile(root_ + "/outside/x.tmp", "not the setup's");
+  writeFile(root_ + "/work/a.tmp", "1");
+  writeFile(root_ + "/work/B.TMP", "2");
+  writeFile(root_ + "/work/keep.txt", "3");
+  writeFile(root_ + "/work/sub/c.tmp", "4");
+  QFile::setPermissions(root_ + "/work/a.tmp", QFileDevice::ReadOwner);
+  ASSERT_TRUE(QFile::link(root_ + "/outside/x.tmp", root_ + "/work/link.tmp"));
+  run(QString("Delete Files | %1 | *.tmp | TRUE |\n").arg(win("work")));
+  EXPECT_EQ(tree(root_ + "/work"), (QStringList{"keep.txt = 3", "sub = folder", "sub/c.tmp = 4"}));
+  EXPECT_EQ(readFile(root_ + "/outside/x.tmp"), "not the setup's");
+}
+
+// Only the setup user's own processes of that program are ended: asked
+// first, killed when they stay.
+TEST_F(Native, TerminateProcessEndsOnlyTheUsersOwnProcesses) {
+  const QString name = QString("mw-sleeper-%1").arg(::getpid());
+  const QString program = "/tmp/" + name;
+  QFile::remove(program);
+  ASSERT_TRUE(QFile::copy("/bin/sleep", program));
+  QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOther |
+                                     QFileDevice::ReadOther | QFileDevice::ExeOwner);
+  QProcess own1, own2;
+  own1.start(program, {"30"});
+  own2.start(program, {"30"});
+  ASSERT_TRUE(own1.waitForStarted() && own2.waitForStarted());
+  auto r = run(QString("Terminate Process | %1.exe | ENDED\n").arg(name));
+  EXPECT_EQ(r->var("ENDED"), "TRUE");
+  EXPECT_TRUE(own1.waitForFinished(5000));
+  EXPECT_TRUE(own2.waitForFinished(5000));
+  if (::geteuid() == 0 && QFileInfo::exists("/usr/bin/setpriv")) {
+    QProcess other;
+    other.start("/usr/bin/setpriv",
+                {"--reuid=65534", "--regid=65534", "--clear-groups", program, "30"});
+    ASSERT_TRUE(other.waitForStarted());
+    QThread::msleep(200);
+    // Root's own processes are the only ones root ends here too.
+    r = run(QString("Terminate Process | %1 | ENDED\n").arg(name));
+    EXPECT_EQ(r->var("ENDED"), "FALSE");
+    EXPECT_EQ(other.state(), QProcess::Running);
+    other.kill();
+    other.waitForFinished(5000);
+  }
+  EXPECT_EQ(run("Terminate Process | no-such-program-here | ENDED\n")->var("ENDED"), "TRUE");
+  QFile::remove(program);
 }
 
 }  // namespace native_engine_test
