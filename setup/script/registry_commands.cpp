@@ -152,7 +152,7 @@ void Interpreter::writeRestartEntry(bool everyLogin) {
   entry.description = QStringLiteral("Goes on with the setup after the restart");
   entry.arguments = arguments.join(u' ');
   const QString file =
-      autostart + QStringLiteral("/marlowick-setup-") + code + QStringLiteral(".desktop");
+      autostart + QStringLiteral("/autostart/marlowick-setup-") + code + QStringLiteral(".desktop");
   QFile out(file);
   if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
     out.write(DesktopEntry(entry, nativeProgram(program), {}).toUtf8());

@@ -367,3 +367,81 @@ TEST_F(Native, TerminateProcessEndsOnlyTheUsersOwnProcesses) {
 }
 
 }  // namespace native_engine_test
+
+namespace native_engine_test {
+
+// The registry commands on the store: typed values read back, the markers
+// of what is missing, listings, and deletes that act at once.
+TEST_F(Native, RegistryCommandsReadWhatWasWritten) {
+  const auto r = run(R"(Write Registry | 0 | 1 | Software\Maker\Suite | Folder | C:\Suite | TRUE |
+Write Registry | 0 | 1 | Software\Maker\Suite | Count | 42 | | TRUE
+Write Registry | 0 | 1 | Software\Maker\Suite | Bytes | 00AB10 | | BINARY
+Write Registry | 0 | 1 | Software\Maker\Suite | List | a | | APPEND
+Write Registry | 0 | 1 | Software\Maker\Suite | List | b | | APPEND
+Write Registry | 0 | 1 | Software\Maker\Suite\Sub | | x | TRUE |
+Check Registry | FOLDER | 1 | Software\Maker\Suite | Folder
+Check Registry | COUNT | 1 | Software\Maker\Suite | Count
+Check Registry | BYTES | 1 | Software\Maker\Suite | Bytes
+Check Registry | LIST | 1 | Software\Maker\Suite | List
+Check Registry | NOVALUE | 1 | Software\Maker\Suite | Missing
+Check Registry | NOKEY | 1 | Software\Maker\Nothing | Folder
+Read Registry | READNOKEY | 1 | Software\Maker\Nothing | Folder
+Check Registry | REMOTE\|far-away | 1 | Software\Maker\Suite | Folder
+Find All Registry | VALUES | 1 | Software\Maker\Suite | FALSE
+Find All Registry | KEYS | 1 | Software\Maker\Suite | TRUE
+Find All Registry | DEFAULT | 1 | Software\Maker\Suite\Sub | FALSE
+Delete Registry | 1 | Software\Maker\Suite | Count | FALSE
+Check Registry | DELETED | 1 | Software\Maker\Suite | Count
+Delete Registry | 1 | Software\Maker | | TRUE
+Check Registry | GONE | 1 | Software\Maker\Suite | Folder
+)");
+  const std::pair<const char*, const char*> expected[] = {
+      {"FOLDER", "C:\\Suite"},
+      {"COUNT", "42"},
+      {"BYTES", "00AB10"},
+      {"LIST", "a$NEWLINE$b"},
+      {"NOVALUE", "NO$VALUE"},
+      {"NOKEY", "NO$KEY"},
+      {"READNOKEY", ""},
+      {"REMOTE", "C:\\Suite"},
+      {"VALUES", "Folder$NEWLINE$Count$NEWLINE$Bytes$NEWLINE$List"},
+      {"KEYS", "Sub"},
+      {"DEFAULT", "(Default)"},
+      {"DELETED", "NO$VALUE"},
+      {"GONE", "NO$KEY"}};
+  for (const auto& [name, value] : expected) EXPECT_EQ(r->var(name), value) << name;
+}
+
+// The restart commands never restart the machine: the person is told, and
+// the resume commands leave a restart entry that the next start removes.
+TEST_F(Native, RebootAndResumeLeavesAnEntryTheNextStartRemoves) {
+  QStringList told;
+  const auto r = run("Reboot and Login\nSet Variable | AFTER | ran\n", {},
+                     [&](const QString& text, const QString&, quint32) {
+                       told << text;
+                       return 1;
+                     });
+  EXPECT_EQ(r->var("AFTER"), "");
+  EXPECT_EQ(r->var("REBOOTCOMPUTER"), "TRUE");
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].startsWith("Please restart the computer"));
+  const QString code = r->var("PRODUCTCODE").mid(1, 8);
+  const QString entry = root_ + "/config/autostart/marlowick-setup-" + code + ".desktop";
+  EXPECT_TRUE(readFile(entry).contains("Exec=")) << entry.toStdString();
+  const auto later =
+      run(R"(Check Registry | RUN | 2 | SOFTWARE\Microsoft\Windows\CurrentVersion\Run | )" + code +
+          "\n");
+  EXPECT_EQ(later->var("RUN"), "NO$VALUE");
+  EXPECT_FALSE(QFileInfo::exists(entry));
+}
+
+// A program is started as the setup's own user only.
+TEST_F(Native, RunProgramAsStartsOnlyAsTheSetupsUser) {
+  const auto r = run(R"(Run Program As | /bin/true | | | 0 | somebody-else | secret | | CODE | TRUE
+Run Program As | /bin/true | | | 0 | $USERNAME$ | | | MINE | TRUE
+)");
+  EXPECT_EQ(r->var("CODE"), "-1");
+  EXPECT_EQ(r->var("MINE"), "0");
+}
+
+}  // namespace native_engine_test
