@@ -7,6 +7,7 @@
 
 #include "platform/base/library.h"
 #include "platform/base/text.h"
+#include "platform/gui/picture_file.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
@@ -31,7 +32,7 @@ VaultBitmap loadVaultBitmap(std::string_view name) {
   char path[4096] = {};
   const std::string key(name);
   if (find(key.c_str(), path, sizeof path) <= 0) return result;
-  QImage image(QString::fromUtf8(path));
+  QImage image = platform::gui::readPictureFile(QString::fromUtf8(path));
   if (!image.isNull()) result.bitmap = image;
   return result;
 }

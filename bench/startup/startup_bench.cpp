@@ -54,9 +54,11 @@
 #include <utility>
 #include <vector>
 
+#include "bench/common/suite_runs.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using namespace bench;
 
 // The programs measured, started as a student starts them: the index program
 // on its own (its first window is the menu with the sign-in dialog over it,
@@ -86,72 +88,19 @@ const std::vector<Program>& programTable() {
       {"learnrate", {QStringLiteral("DADOR")}, true},
       {"uncertainty", {QStringLiteral("DADOR")}, true},
       {"perfectinfo", {QStringLiteral("DADOR")}, true},
+      {"gausslife", {QStringLiteral("DADOR")}, true},
+      // The lessons: their first window is the welcome box over the lesson's
+      // main window.
+      {"optimize1", {QStringLiteral("DADOR")}, true},
+      {"optimize2", {QStringLiteral("DADOR")}, true},
+      {"invent", {QStringLiteral("DADOR")}, true},
+      {"branchdraw", {QStringLiteral("DADOR")}, true},
+      {"branchsolve", {QStringLiteral("DADOR")}, true},
       // The setup program on its own, without a setup script appended: its
       // first window is the box that says so.
       {"setupwizard", {}, false},
   };
   return table;
-}
-
-struct Sample {
-  double wallMs = 0;  // start to the "shown" line
-  double cpuMs = 0;   // the program's processor time by then
-  double peakMb = 0;  // its peak resident memory by then
-  QString size;       // WIDTHxHEIGHT of the first window
-};
-
-// Peak resident set of a live process, in MB (VmHWM of /proc/PID/status).
-double peakMegabytes(qint64 pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  return 0;
-}
-
-struct Run {
-  QString program;
-  QStringList arguments;
-  QString workingDirectory;
-  QProcessEnvironment environment;
-  std::function<void()> before;  // run before each start
-};
-
-// How long a start may take before it counts as showing no window.
-int startWaitMs = 30000;
-
-// Starts the program and waits for its "shown" line; the process is left running.
-std::optional<Sample> startAndWait(const Run& run, QProcess& process) {
-  if (run.before) run.before();
-  process.setProcessEnvironment(run.environment);
-  if (!run.workingDirectory.isEmpty()) process.setWorkingDirectory(run.workingDirectory);
-  process.setProcessChannelMode(QProcess::SeparateChannels);
-  process.setStandardErrorFile(QProcess::nullDevice());
-  QElapsedTimer clock;
-  clock.start();
-  process.start(run.program, run.arguments);
-  if (!process.waitForStarted(10000)) return std::nullopt;
-  QByteArray out;
-  for (;;) {
-    const qsizetype at = out.indexOf("shown ");
-    const qsizetype end = at < 0 ? -1 : out.indexOf('\n', at);
-    if (end >= 0) {
-      Sample s;
-      s.wallMs = double(clock.nsecsElapsed()) / 1e6;
-      s.peakMb = peakMegabytes(process.processId());
-      const QList<QByteArray> words = out.mid(at, end - at).split(' ');
-      s.cpuMs = words.value(1).toDouble() / 1000;
-      s.size = QString::fromLatin1(words.value(2));
-      return s;
-    }
-    if (!process.waitForReadyRead(startWaitMs)) return std::nullopt;
-    out += process.readAllStandardOutput();
-  }
-}
-
-void end(QProcess& process) {
-  if (process.state() == QProcess::NotRunning) return;
-  process.kill();
-  process.waitForFinished(10000);
 }
 
 // One measured start: the program is ended as soon as its window is up.
@@ -185,19 +134,14 @@ std::optional<double> instructionsToFirstWindow(const Run& run, const QString& c
   return std::nullopt;
 }
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 struct Series {
-  std::vector<double> wall, cpu, peak;
+  std::vector<double> wall, cpu, peak, system, faults;
   void add(const Sample& s) {
     wall.push_back(s.wallMs);
     cpu.push_back(s.cpuMs);
     peak.push_back(s.peakMb);
+    system.push_back(s.systemMs);
+    faults.push_back(s.minorFaults);
   }
 };
 
@@ -206,15 +150,6 @@ std::vector<double> ratios(const std::vector<double>& a, const std::vector<doubl
   for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
     if (b[i] > 0) r.push_back(a[i] / b[i]);
   return r;
-}
-
-void copyFolder(const fs::path& from, const fs::path& to) {
-  std::error_code ignored;
-  fs::remove_all(to, ignored);
-  if (fs::is_directory(from))
-    fs::copy(from, to, fs::copy_options::recursive, ignored);
-  else
-    fs::create_directories(to);
 }
 
 }  // namespace
@@ -250,74 +185,13 @@ int main(int argc, char** argv) {
   }
   const QString benchDir = QCoreApplication::applicationDirPath();
   const QString plain = QDir(benchDir).filePath(QStringLiteral("bench_plain_form"));
-  const fs::path classroom = fs::path(BENCH_SUITE).parent_path() / "classroom";
-
-  QTemporaryDir scratch(QDir::temp().filePath(QStringLiteral("marlowick-bench-startup-XXXXXX")));
-  if (!scratch.isValid()) {
-    std::fprintf(stderr, "cannot make a scratch folder\n");
-    return 1;
-  }
-  scratch.setAutoRemove(false);  // removed below, read-only files of the programs included
-  const fs::path root = scratch.path().toStdString();
-  const fs::path classFolder = root / "class";
-  const fs::path answers = root / "answers.txt";
-  fs::create_directories(root / "runtime");
-  fs::create_directories(root / "runtime-modules");
-
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) &&
-      !env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("WAYLAND_DISPLAY")))
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  if (!screen.isEmpty()) {
-    // The offscreen platform's screen of the size asked for, at 96 dots an inch.
-    const QStringList size = screen.split(QLatin1Char('x'));
-    const int width = size.value(0).toInt(), height = size.value(1).toInt();
-    if (size.size() != 2 || width <= 0 || height <= 0 ||
-        !env.value(QStringLiteral("QT_QPA_PLATFORM")).startsWith(QLatin1String("offscreen"))) {
-      std::fprintf(stderr, "--screen WIDTHxHEIGHT needs the offscreen platform\n");
-      std::error_code ignored;
-      fs::remove_all(root, ignored);
-      return 2;
-    }
-    const fs::path config = root / "screen.json";
-    std::ofstream(config) << "{\"screens\": [{\"name\": \"bench\", \"x\": 0, \"y\": 0, "
-                          << "\"width\": " << width << ", \"height\": " << height
-                          << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-               QStringLiteral("offscreen:configfile=") + QString::fromStdString(config.string()));
-  }
-  env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-  env.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
-             QString::fromStdString((root / "runtime").string()));
-  env.insert(QStringLiteral("MARLOWICK_STUDENT_SEGMENT"),
-             QStringLiteral("bench-startup-%1").arg(QCoreApplication::applicationPid()));
-  env.insert(QStringLiteral("MARLOWICK_SUITE"), suite);
-  env.insert(QStringLiteral("MARLOWICK_FIRST_WINDOW"), QStringLiteral("/dev/stdout"));
-  for (const char* hook : {"MARLOWICK_ANSWERS", "MARLOWICK_TRANSCRIPT", "MARLOWICK_SCRIPT",
-                           "MARLOWICK_CHART_SCRIPT", "MARLOWICK_PRESS"})
-    env.remove(QString::fromLatin1(hook));
-  // The modules and the index program that signed their student in find only each other.
-  QProcessEnvironment moduleEnv = env;
-  moduleEnv.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
-                   QString::fromStdString((root / "runtime-modules").string()));
-  moduleEnv.insert(
-      QStringLiteral("MARLOWICK_STUDENT_SEGMENT"),
-      QStringLiteral("bench-startup-modules-%1").arg(QCoreApplication::applicationPid()));
-  QProcessEnvironment signingIn = moduleEnv;
-  signingIn.insert(QStringLiteral("MARLOWICK_ANSWERS"), QString::fromStdString(answers.string()));
-
-  // Every start begins in the same class folder, as the build made it.
-  const auto freshClassFolder = [&] { copyFolder(classroom, classFolder); };
-  // The index program signs a new student of the demonstration class in:
-  // identity, professor, section, the choice confirmed, the enrolment notice.
-  const auto freshSignIn = [&] {
-    freshClassFolder();
-    std::ofstream(answers)
-        << "field:3001=Bench\nfield:3002=Student\nfield:3003=B-1\nOK\nOK\nOK\nYes\nOK\n";
-    std::error_code ignored;
-    fs::remove(answers.string() + ".pos", ignored);
-  };
-  const QString classPath = QString::fromStdString(classFolder.string());
+  const SuiteRuns suiteRuns("startup", suite, screen);
+  if (!suiteRuns.ready()) return 2;
+  const fs::path root = suiteRuns.root();
+  const QProcessEnvironment& env = suiteRuns.environment();
+  const QProcessEnvironment& moduleEnv = suiteRuns.moduleEnvironment();
+  const QString classPath = suiteRuns.classPath();
+  const auto freshClassFolder = [&] { suiteRuns.freshClassFolder(); };
 
   if (instructions) {
     std::printf("Instructions (millions) from start to first shown window, under callgrind\n");
@@ -344,12 +218,7 @@ int main(int argc, char** argv) {
     }
     // A module runs beside the index program that signed its student in.
     QProcess index;
-    if (program.module && !startAndWait({QDir(suite).filePath(QStringLiteral("launcher")),
-                                         {},
-                                         classPath,
-                                         signingIn,
-                                         freshSignIn},
-                                        index)) {
+    if (program.module && !suiteRuns.signIn(index)) {
       std::printf("%-18s the index program did not sign the student in\n", program.name);
       end(index);
       allShown = false;
@@ -435,13 +304,17 @@ int main(int argc, char** argv) {
                 median(ourTexts.cpu), median(ourTexts.peak),
                 median(ratios(ours.wall, ourTexts.wall)), median(ratios(ours.cpu, ourTexts.cpu)),
                 median(ratios(ours.peak, ourTexts.peak)));
+    // Where processor time goes that instruction counts do not show: the
+    // kernel's share (mapping libraries and files, first touches of pages).
+    std::printf("%-18s kernel ms %.1f (plain + our texts %.1f), minor page faults %.0f (%.0f)\n",
+                "  ours, kernel", median(ours.system), median(ourTexts.system), median(ours.faults),
+                median(ourTexts.faults));
     std::fflush(stdout);
   }
   std::printf(
-      "Goals: first window within 1.3x of plain Qt, peak memory within 1.5x.\n"
+      "Goals: first window within 1.2x of plain Qt showing the same texts, peak memory within "
+      "1.5x.\n"
       "(wall time includes loading the libraries; processor time is the program's own and\n"
       " hardly depends on other load on the machine)\n");
-  std::error_code ignored;
-  fs::remove_all(root, ignored);
   return allShown ? 0 : 1;
 }

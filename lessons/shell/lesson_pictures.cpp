@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/base/library.h"
+#include "platform/gui/picture_file.h"
 #include "platform/win/gdi.h"
 
 namespace lessons {
@@ -19,7 +20,7 @@ win32::HBITMAP loadFrom(const platform::Library* library, const char* function, 
   if (find == nullptr) return nullptr;
   char path[1024] = {};
   if (find(name, path, sizeof path) <= 0) return nullptr;
-  const QImage image(QString::fromLocal8Bit(path));
+  const QImage image = platform::gui::readPictureFile(QString::fromLocal8Bit(path));
   if (image.isNull()) return nullptr;
   if (width != nullptr) *width = image.width();
   if (height != nullptr) *height = image.height();

@@ -9,6 +9,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/forms/types.h"
+#include "platform/gui/picture_file.h"
 
 namespace forms {
 
@@ -55,6 +56,9 @@ Picture LoadPicture(const std::string& windowsPath) {
   const std::string native = platform::paths::nativePath(windowsPath);
   const QString file = QString::fromStdString(native);
   if (!QFileInfo(file).isFile()) throw RuntimeError(53, "File not found");
+  // The suite's own bitmaps take the quick way; every other file Qt's readers.
+  if (QImage plain = platform::gui::readPlainBitmapFile(file); !plain.isNull())
+    return Picture(plain.convertToFormat(QImage::Format_ARGB32));
   // The file's contents decide its format, whatever its name says.
   const QByteArray format = formatFromContent(file);
   QImageReader reader(file, format);

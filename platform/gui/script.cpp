@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "platform/gui/pending_answers.h"
+#include "platform/gui/step_times.h"
 
 namespace platform::gui {
 namespace {
@@ -120,7 +121,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
     int pause = kStepPause;
     if (step.verb == "wait") pause = std::max(0, std::atoi(step.word(0).c_str()));
     QTimer::singleShot(pause, [self, k] { self->run(k + 1); });
-    script->perform(step);
+    timeStep(step, [this, &step] { script->perform(step); });
   }
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -201,6 +203,59 @@ TEST_F(ScriptWindow, StepsRunInOrderWithTheProgramsVerbs) {
   EXPECT_EQ(done, (std::vector<std::string>{"one", "typed 12", "two"}));
   EXPECT_EQ(submitted_, 1);
   EXPECT_TRUE(edit_->text().isEmpty()) << "the program's own type took the place of the shared one";
+}
+
+}  // namespace script_test
+
+namespace script_test {
+
+// With the step-times hook set, each step but `wait` writes its time to the
+// painted response: a step that shows a window is timed past that window's
+// first paint.
+TEST(ScriptStepTimes, EachStepTimedToItsPaint) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("steps.txt"));
+  ::setenv("MARLOWICK_STEP_TIMES", file.toLocal8Bit().constData(), 1);
+  QWidget window;
+  window.resize(200, 100);
+  struct Painted : QObject {
+    QElapsedTimer since;
+    double firstPaintMs = -1;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && firstPaintMs < 0)
+        firstPaintMs = static_cast<double>(since.nsecsElapsed()) / 1e6;
+      return false;
+    }
+  } painted;
+  window.installEventFilter(&painted);
+  Script script;
+  script.add("show", [&](const ScriptStep&) {
+    painted.since.start();
+    window.show();
+  });
+  script.add("nothing", [](const ScriptStep&) {});
+  script.start(parseScript("show; wait 100; nothing"));
+  QEventLoop loop;
+  QTimer::singleShot(600, &loop, &QEventLoop::quit);
+  loop.exec();
+  // The last step's line is written when the next begins or the program ends.
+  script.start(parseScript("nothing"));
+  QTimer::singleShot(200, &loop, &QEventLoop::quit);
+  loop.exec();
+  ::unsetenv("MARLOWICK_STEP_TIMES");
+
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'),
+                                                                   Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
+  const QStringList show = lines[0].split(QLatin1Char('\t'));
+  ASSERT_EQ(show.size(), 3);
+  EXPECT_EQ(show[2], QStringLiteral("show"));
+  ASSERT_GE(painted.firstPaintMs, 0);
+  EXPECT_GE(show[0].toDouble(), painted.firstPaintMs);
+  EXPECT_EQ(lines[1].section(QLatin1Char('\t'), 2), QStringLiteral("nothing"));
+  for (const QString& line : lines) EXPECT_FALSE(line.endsWith(QLatin1String("wait 100")));
 }
 
 }  // namespace script_test

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/base/paths.h"
+#include "platform/gui/picture_file.h"
 #include "platform/win/src/gdi_objects.h"
 #include "platform/win/src/resources_impl.h"
 
@@ -56,7 +57,7 @@ QImage pictureOf(const std::string& file) {
   const bool rooted = !file.empty() && (file[0] == '\\' || file.find(':') != std::string::npos);
   const std::string path =
       platform::paths::nativePath(rooted ? file : platform::paths::programFolderWindows() + file);
-  return QImage(QString::fromStdString(path));
+  return platform::gui::readPictureFile(QString::fromStdString(path));
 }
 
 }  // namespace

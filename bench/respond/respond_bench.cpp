@@ -1,0 +1,254 @@
+// How quickly each tutor answers what a student does: the Practice and
+// Certification menus, Submit, the demonstration's Next Step and the Tutor
+// window's page changes, each timed from the step to the moment the program
+// has painted what the step changed (the window script's step times,
+// MARLOWICK_STEP_TIMES, docs/testing.md):
+//   respond_bench [RUNS] [--suite FOLDER] [--screen WxH] [--verbose] [PROGRAM ...]
+// Each tutor runs RUNS times (default 10) with the same seeded script, beside
+// the index program that signed its student in; a run repeats its page and
+// demonstration steps, so most kinds of step have more samples than runs.
+// Prints, per tutor and kind of step, the number of samples and the median
+// and worst wall time and processor time, against the goals (median within
+// 50 ms, worst within 100 ms). --verbose also prints what the programs said
+// on standard error (a step the script could not do is reported there).
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/common/suite_runs.h"
+
+namespace {
+
+using namespace bench;
+
+// The script a tutor runs: repeated parts written once.
+std::string times(int n, const std::string& steps) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += steps;
+  return out;
+}
+
+// The steps of a script.
+std::vector<std::string> split(const std::string& script) {
+  std::vector<std::string> steps;
+  for (std::size_t at = 0; at < script.size();) {
+    std::size_t end = script.find(';', at);
+    if (end == std::string::npos) end = script.size();
+    std::string step = script.substr(at, end - at);
+    step.erase(0, step.find_first_not_of(' '));
+    if (!step.empty()) steps.push_back(step);
+    at = end + 1;
+  }
+  return steps;
+}
+
+struct Tutor {
+  const char* name;
+  std::string script;
+};
+
+// Practice, a wrong answer and its box, the end of practice, the Tutor
+// window's pages and the demonstration, as each tutor's own verbs reach them
+// (docs/testing.md); certification starts last, so its first problem is timed
+// too. Every script ends by quitting.
+const std::vector<Tutor>& tutorTable() {
+  const std::string demo = "menu Demonstration; wait 300; " +
+                           times(8, "click Next Step; wait 80; ") + "click End Demo; wait 200; ";
+  const std::string demoVerbs =
+      "demo; wait 300; " + times(8, "demonext; wait 80; ") + "demoend; wait 200; ";
+  const std::string pages = times(10, "nextpage; wait 60; ") + times(10, "prevpage; wait 60; ");
+  const std::string chart =
+      "practice; wait 300; " + times(5, "clear; type 0; submit; wait 150; tryagain; wait 100; ") +
+      "end; wait 300; " + demo + "certification; wait 300; end; wait 300; quit";
+  const std::string failure =
+      "practice; wait 300; " + times(5, "clear; type 0; submit; wait 150; tryagain; wait 100; ") +
+      "tutor; wait 200; lecture 1; wait 100; " + pages + "closetutor; wait 100; end; wait 300; " +
+      demo + "certification; wait 300; end; wait 300; quit";
+  static const std::vector<Tutor> table = {
+      {"sigmachart", chart},
+      {"defectshare", chart},
+      {"defectcount", chart},
+      {"range", chart},
+      {"constlife", failure},
+      {"gausslife", failure},
+      {"learnrate", "practice; wait 300; " +
+                        times(5, "clear; type 0; submit; wait 150; tryagain; wait 100; ") +
+                        "tutor; wait 200; lecture 1; wait 100; " + pages +
+                        "closetutor; wait 100; end; wait 300; " + demo +
+                        "certification; wait 300; end; wait 300; quit"},
+      {"threepoint", "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
+                         "tutor; wait 200; lecture 1; wait 100; " + pages +
+                         "closetutor; wait 100; end; wait 300; " + demo +
+                         "certification; wait 300; end; wait 300; quit"},
+      {"pathanalysis",
+       "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
+           "tutor; wait 200; lecture 1; wait 100; " + pages +
+           "closetutor; wait 100; end; wait 300; demo; wait 300; " +
+           times(8, "click Next Step; wait 80; ") +
+           "click End Demo; wait 200; certification; wait 300; end; wait 300; quit"},
+      {"netdiagram", "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
+                         "tutor; wait 200; lecture 1; wait 100; " + pages +
+                         "closetutor; wait 100; end; wait 300; demo; wait 300; " +
+                         times(8, "click Next Step; wait 80; ") +
+                         "click End Demo; wait 200; certification; wait 300; end; wait 300; quit"},
+      {"bomplanner", "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
+                         "end; wait 300; demo; wait 300; " +
+                         times(8, "click Next Step; wait 80; ") +
+                         "click End Demo; wait 200; certification; wait 300; end; wait 300; quit"},
+      {"taskstations", "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
+                           "tutor; wait 200; lecture 1; wait 100; " + pages +
+                           "closetutor; wait 100; end; wait 300; " + demoVerbs +
+                           "certification; wait 300; end; wait 300; quit"},
+      {"reliable", "level A; wait 300; " +
+                       times(5, "answer 0; submit; wait 150; tryagain; wait 100; ") +
+                       "tutor; wait 200; lecture 1; wait 100; " + pages +
+                       "closetutor; wait 100; end; wait 300; " + demoVerbs +
+                       "certification; wait 300; end; wait 300; quit"},
+      {"perfectinfo", "practice; wait 300; " +
+                          times(5, "answer 0; submit; wait 150; tryagain; wait 100; ") +
+                          "tutor; wait 200; lecture 1; wait 100; " + pages +
+                          "closetutor; wait 100; end; wait 300; " + demoVerbs +
+                          "certification; wait 300; end; wait 300; quit"},
+      {"uncertainty", "practice; wait 300; " +
+                          times(5, "cell 2 2 0; submit; wait 150; tryagain; wait 100; ") +
+                          "tutor; wait 200; lecture 1; wait 100; " + pages +
+                          "closetutor; wait 100; end; wait 300; demo; wait 300; " +
+                          times(8, "click Next Step; wait 80; ") +
+                          "click End Demo; wait 200; certification; wait 300; end; wait 300; quit"},
+  };
+  return table;
+}
+
+// The kind of response a step asks for.
+std::string kindOf(const std::string& step) {
+  const std::string verb = step.substr(0, step.find(' '));
+  if (verb == "practice" || verb == "certification" || verb == "level") return "new problem";
+  if (verb == "menu" || verb == "demo" || verb == "end" || verb == "tutor" || verb == "closetutor")
+    return "menu";
+  if (verb == "submit") return "submit";
+  if (verb == "tryagain") return "wrong box";
+  if (step == "click Next Step" || step == "click Prior Step" || verb == "demonext" ||
+      verb == "demoprior")
+    return "next step";
+  if (verb == "nextpage" || verb == "prevpage" || verb == "lecture") return "page";
+  return "";  // typing and the rest: not a response the student waits for
+}
+
+struct Times {
+  std::vector<double> wall, cpu;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  int runs = 10;
+  bool verbose = false;
+  QStringList wanted;
+  QString suite = QString::fromUtf8(BENCH_SUITE);
+  QString screen = QStringLiteral("1024x768");
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg == QLatin1String("--suite") && i + 1 < argc) {
+      suite = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
+    } else if (arg == QLatin1String("--screen") && i + 1 < argc) {
+      screen = QString::fromLocal8Bit(argv[++i]);
+    } else if (arg == QLatin1String("--verbose")) {
+      verbose = true;
+    } else if (bool number = false; arg.toInt(&number), number) {
+      runs = std::max(1, arg.toInt());
+    } else {
+      wanted << arg;
+    }
+  }
+  const SuiteRuns suiteRuns("respond", suite, screen);
+  if (!suiteRuns.ready()) return 2;
+  const QString stepTimes = QString::fromStdString((suiteRuns.root() / "steps.txt").string());
+  // No answers: every box the steps bring up takes its default button at once.
+  const QString answers = QString::fromStdString((suiteRuns.root() / "no-answers.txt").string());
+
+  std::printf("Step to painted response, %d runs a tutor (screen %s, %s build)\n", runs,
+              qPrintable(screen), BENCH_BUILD);
+  std::printf("%-14s %-12s %5s %9s %9s %9s %9s  %s\n", "program", "step", "n", "median", "worst",
+              "cpu med", "cpu worst", "goal: median <= 50 ms, worst <= 100 ms");
+  bool allMet = true;
+  for (const Tutor& tutor : tutorTable()) {
+    const QString name = QString::fromLatin1(tutor.name);
+    if (!wanted.isEmpty() && !wanted.contains(name)) continue;
+    if (!QFile::exists(suiteRuns.program(name))) {
+      if (!wanted.isEmpty()) std::printf("%-14s not built\n", tutor.name);
+      continue;
+    }
+    QProcess index;
+    if (!suiteRuns.signIn(index)) {
+      std::printf("%-14s the index program did not sign the student in\n", tutor.name);
+      end(index);
+      allMet = false;
+      continue;
+    }
+    QProcessEnvironment env = suiteRuns.moduleEnvironment();
+    env.insert(QStringLiteral("MARLOWICK_SCRIPT"), QString::fromStdString(tutor.script));
+    env.insert(QStringLiteral("MARLOWICK_STEP_TIMES"), stepTimes);
+    env.insert(QStringLiteral("MARLOWICK_SEED"), QStringLiteral("7"));
+    env.remove(QStringLiteral("MARLOWICK_FIRST_WINDOW"));
+    QFile::remove(stepTimes);
+    env.insert(QStringLiteral("MARLOWICK_ANSWERS"), answers);
+    int unfinished = 0;
+    // A run that does not end by itself (its quit refused) ends once its
+    // script has had all its time.
+    int scriptMs = 15000;
+    for (const std::string& step : split(tutor.script))
+      scriptMs += 60 + (step.rfind("wait ", 0) == 0 ? std::atoi(step.c_str() + 5) : 0);
+    for (int run = 0; run < runs; ++run) {
+      QFile(answers).open(QIODevice::WriteOnly | QIODevice::Truncate);
+      QFile::remove(answers + QStringLiteral(".pos"));
+      QProcess module;
+      module.setProcessEnvironment(env);
+      module.setWorkingDirectory(suiteRuns.classPath());
+      module.setProcessChannelMode(QProcess::MergedChannels);
+      module.start(suiteRuns.program(name), {QStringLiteral("DADOR")});
+      if (!module.waitForFinished(scriptMs)) {
+        ++unfinished;
+        end(module);
+      }
+      if (verbose && run == 0)
+        std::printf("%s said:\n%s\n", tutor.name, module.readAll().constData());
+    }
+    end(index);
+    std::map<std::string, Times> byKind;
+    std::ifstream in(stepTimes.toStdString());
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t tab1 = line.find('\t');
+      const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+      if (tab2 == std::string::npos) continue;
+      const std::string kind = kindOf(line.substr(tab2 + 1));
+      if (kind.empty()) continue;
+      byKind[kind].wall.push_back(std::atof(line.c_str()));
+      byKind[kind].cpu.push_back(std::atof(line.c_str() + tab1 + 1));
+    }
+    if (byKind.empty()) {
+      std::printf("%-14s no step was timed\n", tutor.name);
+      allMet = false;
+    }
+    for (const auto& [kind, t] : byKind) {
+      const double med = median(t.wall), most = worst(t.wall);
+      const bool met = med <= 50 && most <= 100;
+      allMet = allMet && met;
+      std::printf("%-14s %-12s %5zu %9.1f %9.1f %9.1f %9.1f  %s\n", tutor.name, kind.c_str(),
+                  t.wall.size(), med, most, median(t.cpu), worst(t.cpu), met ? "met" : "NOT MET");
+    }
+    if (unfinished > 0)
+      std::printf("%-14s %d runs did not end by themselves\n", tutor.name, unfinished);
+    std::fflush(stdout);
+  }
+  return allMet ? 0 : 1;
+}
