@@ -445,3 +445,63 @@ Run Program As | /bin/true | | | 0 | $USERNAME$ | | | MINE | TRUE
 }
 
 }  // namespace native_engine_test
+
+namespace native_engine_test {
+
+// The fields of "Install Files" that the native engine honours: read-only,
+// only when missing, never uninstall, shared (counted), stop on failure.
+TEST_F(Native, InstallFilesHonoursItsFields) {
+  writeFile(root_ + "/Suite/pic.bmp", "already there");
+  auto line = [](const char* fields) {
+    return QString(
+               "@header 11\nInstall Files | | | $TARGETDIR$%1\nApply Changes | p | OK | TRUE | "
+               "FALSE\n")
+        .arg(fields);
+  };
+  // Read-only; only where the file is missing.
+  ASSERT_EQ(run(line(" | TRUE | | | | | | | | TRUE"))->var("OK"), "COMPLETE");
+  EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "already there");
+  EXPECT_FALSE(QFileInfo(root_ + "/Suite/prog").permissions() & QFileDevice::WriteOwner);
+  ASSERT_EQ(run(kRemove)->var("SUCCESS"), "COMPLETE");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite/prog"));
+  EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "already there");
+
+  // Never uninstalled.
+  ASSERT_EQ(run(line(" | | | | | | | | TRUE | TRUE"))->var("OK"), "COMPLETE");
+  ASSERT_EQ(run(kRemove)->var("SUCCESS"), "COMPLETE");
+  EXPECT_TRUE(QFileInfo::exists(root_ + "/Suite/prog"));
+  QFile::remove(root_ + "/Suite/prog");
+  QFile::remove(root_ + "/Suite/launcher");
+
+  // Shared: counted in the machine's hive; the removal lowers the count and
+  // leaves the file while others still count it.
+  const QString key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDlls";
+  const QString counted =
+      "Write Registry | 10 | 2 | " + key + " | " + win("Suite/prog") + " | 3 | | TRUE\n";
+  ASSERT_EQ(run(counted + line(" | | | | | | | TRUE"))->var("OK"), "COMPLETE");
+  auto count = [&] {
+    return run("Check Registry | N | 2 | " + key + " | " + win("Suite/prog") + "\n")->var("N");
+  };
+  EXPECT_EQ(count(), "4");
+  ASSERT_EQ(run(kRemove)->var("SUCCESS"), "COMPLETE");
+  EXPECT_EQ(count(), "3");
+  EXPECT_TRUE(QFileInfo::exists(root_ + "/Suite/prog"));
+}
+
+// Stop on failure: a file that cannot be placed ends the line, whose later
+// files are not placed; without it the line goes on past the failure.
+TEST_F(Native, InstallFilesStopsOnAFailureWhenAsked) {
+  QDir().mkpath(root_ + "/Suite/prog");  // a folder where a file would go
+  const auto r =
+      run("Set Variable | NATIVE_ERROR | IGNORE\n@header 11\n"
+          "Install Files | | | $TARGETDIR$ | | | | TRUE\nSet Variable | AFTER | ran\n");
+  EXPECT_EQ(r->var("AFTER"), "ran");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite/pic.bmp"));
+  const auto goesOn =
+      run("Set Variable | NATIVE_ERROR | IGNORE\n@header 11\n"
+          "Install Files | | | $TARGETDIR$\nSet Variable | AFTER | ran\n");
+  EXPECT_EQ(goesOn->var("AFTER"), "ran");
+  EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "BM picture");
+}
+
+}  // namespace native_engine_test
