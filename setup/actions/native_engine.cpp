@@ -193,6 +193,7 @@ class Runner {
   bool editIni(const QStringList& r);
   bool setEnvironment(const QStringList& r);
   bool writeRegistry(const QStringList& r, bool nested);
+  bool writeOwnFile(const QString& path, const QByteArray& bytes, bool executable);
   bool createShortcut(const QStringList& r);
   bool createFileType(const QStringList& r);
   bool nested(const QString& kind, const QStringList& r);
@@ -788,6 +789,61 @@ bool Runner::writeRegistry(const QStringList& r, bool nested) {
   return !cancelled_;
 }
 
+// Writes a small file the setup makes itself (a desktop entry, a MIME
+// package): its folder made, a file of the user's in its place kept to be put
+// back, the new one logged with its digest and written whole.
+bool Runner::writeOwnFile(const QString& path, const QByteArray& bytes, bool executable) {
+  const QString windowsPath = windowsForm(path);
+  const QString folder = QFileInfo(path).absolutePath();
+  if (isLink(path) || QFileInfo(path).isDir()) {
+    retryAfter(QStringLiteral("A link or folder stands where the file would go.\r\r") +
+               windowsPath);
+    return !cancelled_;
+  }
+  if (!QFileInfo(folder).isDir() &&
+      !nested(QStringLiteral("Create Folder"), {windowsForm(folder + u'/')}))
+    return false;
+  if (QFileInfo::exists(path)) {
+    const QString keep = newMoveFile(h_.instanceFolder);
+    QString why, digest;
+    if (keep.isEmpty() || !record(QStringLiteral("Replace File"), {windowsPath, keep}) ||
+        !copyWhole(path, keep, digest, why, {})) {
+      if (!keep.isEmpty()) {
+        takeBack();
+        QFile::remove(keep);
+      }
+      retryAfter(QStringLiteral("The file in the way cannot be kept aside, so it is not "
+                                "replaced.\r\r") +
+                 windowsPath);
+      return !cancelled_;
+    }
+  }
+  recorded_ = false;
+  if (!record(
+          QStringLiteral("Create File"),
+          {windowsPath, QString::fromLatin1(
+                            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}))
+    return false;
+  const bool ok = step(
+      [&](QString& why) {
+        QSaveFile out(path);
+        if (out.open(QIODevice::WriteOnly) && out.write(bytes) >= 0 && out.commit()) {
+          if (executable)
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+          return true;
+        }
+        why = QStringLiteral("The file cannot be written.");
+        return false;
+      },
+      windowsPath);
+  if (ok) {
+    log(QStringLiteral("        < %1 >").arg(windowsPath));
+    return true;
+  }
+  takeBack();
+  return !cancelled_;
+}
+
 bool Runner::createShortcut(const QStringList& r) {
   PendingShortcut s;
   s.name = field(r, 0);
@@ -796,49 +852,18 @@ bool Runner::createShortcut(const QStringList& r) {
   s.target = field(r, 3);
   s.arguments = field(r, 4);
   s.workingFolder = field(r, 5);
-  const QString folder = nativeFolder(s.folder);
-  const QString link = folder + u'/' + s.name + QStringLiteral(".desktop");
+  const QString link = nativeFolder(s.folder) + u'/' + s.name + QStringLiteral(".desktop");
   if (s.name.isEmpty() || s.name.contains(u'/') || s.name.contains(u'\\') ||
       s.name.contains(QLatin1String(".."))) {
     retryAfter(QStringLiteral("The shortcut name cannot be used.\r\r") + s.name);
     return !cancelled_;
   }
-  if (!QFileInfo(folder).isDir() &&
-      !nested(QStringLiteral("Create Folder"), {IncludeBackslash(s.folder)}))
-    return false;
   if (!progress(10240, windowsForm(link))) return false;
-  if (isLink(link)) {
-    retryAfter(QStringLiteral("A link stands where the shortcut would go.\r\r") +
-               windowsForm(link));
-    return !cancelled_;
-  }
   const QByteArray text =
       DesktopEntry(s, nativeProgram(s.target),
                    s.workingFolder.isEmpty() ? QString() : nativeFolder(s.workingFolder))
           .toUtf8();
-  recorded_ = false;
-  if (!record(QStringLiteral("Create File"),
-              {windowsForm(link),
-               QString::fromLatin1(
-                   QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex())}))
-    return false;
-  const bool ok = step(
-      [&](QString& why) {
-        QSaveFile out(link);
-        if (out.open(QIODevice::WriteOnly) && out.write(text) >= 0 && out.commit()) {
-          QFile::setPermissions(link, QFile::permissions(link) | QFileDevice::ExeOwner);
-          return true;
-        }
-        why = QStringLiteral("The shortcut cannot be written.");
-        return false;
-      },
-      windowsForm(link));
-  if (ok) {
-    log(QStringLiteral("        < %1 >").arg(windowsForm(link)));
-    return true;
-  }
-  takeBack();
-  return !cancelled_;
+  return writeOwnFile(link, text, true);
 }
 
 bool Runner::createFileType(const QStringList& r) {
@@ -865,6 +890,38 @@ bool Runner::createFileType(const QStringList& r) {
     if (verb.isEmpty() || verb[0].isEmpty()) continue;
     if (!put(name + QStringLiteral("\\Shell\\") + verb[0] + QStringLiteral("\\Command"),
              u'"' + application + QStringLiteral("\" ") + field(verb, 1)))
+      return false;
+  }
+  // The desktop's own association: a MIME type of the extensions and a
+  // desktop entry that opens them with the application.
+  const QString data = h_.dataHome ? h_.dataHome() : QString();
+  QString id = name.toLower();
+  for (QChar& c : id)
+    if (!c.isLetterOrNumber() && c != u'-' && c != u'.') c = u'-';
+  if (!data.isEmpty() && !id.isEmpty() && !application.isEmpty()) {
+    const QString type = QStringLiteral("application/x-marlowick-") + id;
+    QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mime-info "
+        "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n  <mime-type type=\"" +
+        type.toUtf8() + "\">\n    <comment>" + description.toHtmlEscaped().toUtf8() +
+        "</comment>\n";
+    for (QString ext : ParseCommaText(field(r, 5))) {
+      if (ext.startsWith(u'.')) ext.remove(0, 1);
+      if (!ext.isEmpty()) xml += "    <glob pattern=\"*." + ext.toHtmlEscaped().toUtf8() + "\"/>\n";
+    }
+    xml += "  </mime-type>\n</mime-info>\n";
+    PendingShortcut opener;
+    opener.name = description.isEmpty() ? name : description;
+    opener.arguments = QStringLiteral("%f");
+    QByteArray entry = DesktopEntry(opener, nativeProgram(application), {}).toUtf8();
+    entry.replace("\"%%f\"", "%f");
+    entry += "MimeType=" + type.toUtf8() + ";\nNoDisplay=true\n";
+    if (!writeOwnFile(
+            data + QStringLiteral("/mime/packages/marlowick-") + id + QStringLiteral(".xml"), xml,
+            false) ||
+        !writeOwnFile(
+            data + QStringLiteral("/applications/marlowick-") + id + QStringLiteral(".desktop"),
+            entry, false))
       return false;
   }
   log(QStringLiteral("        < %1: %2/%3 >").arg(name, description, application));

@@ -42,6 +42,8 @@ struct NativeHost {
   // The native file of a registry root (0 classes, 1 user, 2 machine, 3 users,
   // 4 current configuration); empty: no such hive here.
   std::function<QString(int)> hiveFile;
+  // The user's data folder, where a file type's MIME package and desktop entry go.
+  std::function<QString()> dataHome;
   // The environment.d file of the user's (false) or the machine's (true) variables.
   std::function<QString(bool)> environmentFile;
   // Script variables (the store locks itself).

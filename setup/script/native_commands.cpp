@@ -253,6 +253,9 @@ NativeHost Interpreter::nativeHost(NativeLog* log) {
   host.nativeFiles = state_.payload.nativeFiles;
   host.hiveFile = [this](int root) { return hiveFile(root); };
   host.environmentFile = [this](bool system) { return environmentFile(system); };
+  host.dataHome = [] {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  };
   TVariableManager& store = state_.variables;
   host.variable = [&store](const QString& name) { return store.GetItem(name); };
   host.setVariable = [&store](const QString& name, const QString& value, const QString&) {

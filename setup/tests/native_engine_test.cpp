@@ -49,6 +49,7 @@ class Native : public ::testing::Test {
     root_ = QDir(dir_.path()).canonicalPath();
     qputenv("XDG_CONFIG_HOME", (root_ + "/config").toUtf8());
     qputenv("MARLOWICK_SETUP_ETC", (root_ + "/etc").toUtf8());
+    qputenv("XDG_DATA_HOME", (root_ + "/share").toUtf8());
     writeFile(media("prog"), "#!/bin/sh\nexit 0\n");
     writeFile(media("pic.bmp"), "BM picture");
     writeFile(media("launcher"), "the suite's launcher");
@@ -56,6 +57,7 @@ class Native : public ::testing::Test {
   void TearDown() override {
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("MARLOWICK_SETUP_ETC");
+    qunsetenv("XDG_DATA_HOME");
   }
   QString media(const QString& name) const { return root_ + "/data/OFFLINE/11/G1/" + name; }
   QString win(const QString& relative) const { return windowsForm(root_ + '/' + relative); }
@@ -79,7 +81,7 @@ Set Variable | NATIVE_ENGINE | TRUE
   // The folders a removal must leave as they were.
   QStringList machine() const {
     QStringList all;
-    for (const char* part : {"Suite", "menu", "config"})
+    for (const char* part : {"Suite", "menu", "config", "share/mime", "share/applications"})
       for (const QString& line : tree(root_ + '/' + part)) all << QString(part) + '/' + line;
     return all;
   }
@@ -502,6 +504,39 @@ TEST_F(Native, InstallFilesStopsOnAFailureWhenAsked) {
           "Install Files | | | $TARGETDIR$\nSet Variable | AFTER | ran\n");
   EXPECT_EQ(goesOn->var("AFTER"), "ran");
   EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "BM picture");
+}
+
+}  // namespace native_engine_test
+
+namespace native_engine_test {
+
+// A file type is the desktop's MIME type of its extensions with a desktop
+// entry that opens them, and its keys in the classes hive; the removal takes
+// all of them back.
+TEST_F(Native, AFileTypeIsAssociatedOnTheDesktopAndTakenBack) {
+  QDir().mkpath(root_ + "/share");
+  const auto before = machine();
+  const auto r =
+      run(R"(Create File Type | Corvel.Sheet | $TARGETDIR$\prog | Corvel sheet | | | ss,.sht | open
+Apply Changes | p | OK | TRUE | FALSE
+Read Registry | EXT | 0 | .sht |
+Read Registry | OPEN | 0 | Corvel.Sheet\Shell\open\Command |
+)");
+  ASSERT_EQ(r->var("OK"), "COMPLETE");
+  EXPECT_EQ(r->var("EXT"), "Corvel.Sheet");
+  EXPECT_EQ(r->var("OPEN"), "\"" + win("Suite/prog") + "\" ");
+  const QByteArray xml = readFile(root_ + "/share/mime/packages/marlowick-corvel.sheet.xml");
+  EXPECT_TRUE(xml.contains("<mime-type type=\"application/x-marlowick-corvel.sheet\">"))
+      << xml.constData();
+  EXPECT_TRUE(xml.contains("<glob pattern=\"*.ss\"/>"));
+  EXPECT_TRUE(xml.contains("<glob pattern=\"*.sht\"/>"));
+  const QByteArray entry = readFile(root_ + "/share/applications/marlowick-corvel.sheet.desktop");
+  EXPECT_TRUE(entry.contains("Exec=\"" + (root_ + "/Suite/prog").toUtf8() + "\" %f\n"))
+      << entry.constData();
+  EXPECT_TRUE(entry.contains("MimeType=application/x-marlowick-corvel.sheet;\n"));
+  ASSERT_EQ(run(kRemove)->var("SUCCESS"), "COMPLETE");
+  EXPECT_EQ(machine(), before);
+  EXPECT_EQ(run("Check Registry | EXT | 0 | .sht |\n")->var("EXT"), "NO$KEY");
 }
 
 }  // namespace native_engine_test
