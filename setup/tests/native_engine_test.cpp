@@ -540,3 +540,35 @@ Read Registry | OPEN | 0 | Corvel.Sheet\Shell\open\Command |
 }
 
 }  // namespace native_engine_test
+
+namespace native_engine_test {
+
+// "Set Environment": set, only when missing, joined in front or behind,
+// replaced, removed; what was recorded is taken back, what was there stays.
+TEST_F(Native, SetEnvironmentJoinsAndTakesBackOnlyItsOwnPart) {
+  const QString file = root_ + "/config/environment.d/60-marlowick-setup.conf";
+  auto lines = [&] {
+    QStringList out;
+    for (const QByteArray& l : readFile(file).split('\n'))
+      if (!l.isEmpty() && !l.startsWith('#')) out << QString::fromUtf8(l);
+    return out;
+  };
+  ASSERT_TRUE(run("Set Environment | MW_A | one | 0 | 2 | FALSE | FALSE\n"
+                  "Set Environment | MW_B | kept | 0 | 2 | FALSE | FALSE\n")
+                  ->var("LASTERROR")
+                  .isEmpty());
+  const auto r = run(R"(Set Environment | MW_A | :two | 0 | 1 | TRUE | FALSE
+Set Environment | MW_A | zero: | 0 | 0 | TRUE | FALSE
+Set Environment | MW_B | other | 1 | 2 | TRUE | FALSE
+Set Environment | MW_C | new | 0 | 2 | TRUE | FALSE
+Set Environment | 1BAD | x | 0 | 2 | TRUE | FALSE
+Apply Changes | p | OK | TRUE | FALSE
+)");
+  EXPECT_EQ(lines(), (QStringList{"MW_B=kept", "MW_A=zero:one:two", "MW_C=new"}));
+  ASSERT_EQ(run(kRemove)->var("SUCCESS"), "COMPLETE");
+  EXPECT_EQ(lines(), (QStringList{"MW_B=kept", "MW_A=one"}));
+  run("Set Environment | MW_A | | 2 | 2 | FALSE | FALSE\n");
+  EXPECT_EQ(lines(), QStringList{"MW_B=kept"});
+}
+
+}  // namespace native_engine_test
