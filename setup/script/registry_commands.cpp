@@ -166,8 +166,17 @@ void Interpreter::removeRestartEntries() {
     const QString file = hiveFile(root);
     if (file.isEmpty() || !QFile::exists(file)) continue;
     Hive hive(file);
-    hive.deleteValue(kRunOnce, code);
-    hive.deleteValue(kRun, code);
+    for (const QString& key : {kRunOnce, kRun}) {
+      QString error;
+      if (hive.read(key, code, &error)) {
+        hive.deleteValue(key, code, &error);
+      }
+      if (!error.isEmpty()) {
+        state_.log.append(QStringLiteral("      ") + error);
+        if (!state_.silent && showError) showError(error, state_.wizardTitle());
+        break;
+      }
+    }
   }
   const QString autostart = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (!autostart.isEmpty())

@@ -572,3 +572,25 @@ Apply Changes | p | OK | TRUE | FALSE
 }
 
 }  // namespace native_engine_test
+
+namespace native_engine_test {
+
+// A damaged registry store is refused with a message and kept aside.
+TEST_F(Native, ADamagedRegistryStoreIsRefusedAndKept) {
+  ASSERT_EQ(run("Write Registry | 0 | 1 | Software\\Maker | V | 1 | TRUE |\n"
+                "Check Registry | V | 1 | Software\\Maker | V\n")
+                ->var("V"),
+            "1");
+  const QString hive = root_ + "/roots/user/registry/HKEY_CURRENT_USER.reg";
+  ASSERT_TRUE(QFileInfo::exists(hive));
+  writeFile(hive, "marlowick registry 1\nK\tSoftware\n");  // cut short: no closing count
+  // The first look at the store, at the start of the run, finds it damaged and
+  // tells; the store then starts empty.
+  const auto r = run("Check Registry | V | 1 | Software\\Maker | V\n", {});
+  EXPECT_EQ(r->var("V"), "NO$KEY");
+  ASSERT_EQ(r->errors.size(), 1);
+  EXPECT_TRUE(r->errors[0].contains("damaged")) << r->errors[0].toStdString();
+  EXPECT_EQ(readFile(hive + ".damaged"), "marlowick registry 1\nK\tSoftware\n");
+}
+
+}  // namespace native_engine_test
