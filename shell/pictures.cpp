@@ -125,6 +125,16 @@ void LoadPictureFile(forms::Control& control, const std::string& fileName) {
   s.LoadingResource = 0;
 }
 
+bool LoadPictureFileOrKeep(forms::Control& control, const std::string& fileName) {
+  attachToForms();
+  try {
+    setPicture(control, forms::LoadPicture(state().ProgramFolder + fileName));
+    return true;
+  } catch (const forms::RuntimeError&) {
+    return false;
+  }
+}
+
 void LoadSpreadFile(forms::Spread& grid, const std::string& fileName) {
   attachToForms();
   ShellState& s = state();

@@ -57,6 +57,9 @@ void DrawBitmapScaled(forms::PictureBox& box, int usePixelFactors, const QImage&
 // Sets a control's picture (picture box, image, 3D command or ribbon, command
 // button) from ProgramFolder + fileName.
 void LoadPictureFile(forms::Control& control, const std::string& fileName);
+// The same without a message: a file that cannot be loaded leaves the
+// control's picture as it was (false then).
+bool LoadPictureFileOrKeep(forms::Control& control, const std::string& fileName);
 // Loads ProgramFolder + fileName into a spreadsheet grid; a failure ends the program.
 void LoadSpreadFile(forms::Spread& grid, const std::string& fileName);
 

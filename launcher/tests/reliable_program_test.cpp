@@ -461,13 +461,13 @@ TEST(ReliableProgram, ALevelCProblemIsDrawnThenAnsweredStepByStep) {
   EXPECT_EQ(pages, 0) << describe(records);
 }
 
-// The five problems of a certification are those of the seeded generator.
-TEST(ReliableProgram, ACertificationPassesEarlyAndIsRegisteredOnce) {
+// The seeded generator's first problems of a level-C or certification session.
+std::vector<std::vector<Sub>> SeededProblems(int count) {
   forms::TwisterRandom random(909090);
   reliable::ReliabilitySystem sys;
   reliable::GeneratorCounters counters;
   std::vector<std::vector<Sub>> problems;
-  for (int q = 1; q <= 5; ++q) {
+  for (int q = 1; q <= count; ++q) {
     reliable::GenerateRedundantSystem(sys, counters, q, 5, random);
     reliable::DrawTableProblem(counters, q, 5, random);
     std::vector<Sub> subs;
@@ -477,6 +477,12 @@ TEST(ReliableProgram, ACertificationPassesEarlyAndIsRegisteredOnce) {
     }
     problems.push_back(subs);
   }
+  return problems;
+}
+
+// The five problems of a certification are those of the seeded generator.
+TEST(ReliableProgram, ACertificationPassesEarlyAndIsRegisteredOnce) {
+  const std::vector<std::vector<Sub>> problems = SeededProblems(5);
   InstalledSuite suite;
   installTutor(suite, kTutor.program, false);
   std::vector<std::string> answers = newStudentSignIn();
@@ -517,6 +523,59 @@ TEST(ReliableProgram, ACertificationPassesEarlyAndIsRegisteredOnce) {
   if (hasClassFolder()) {
     EXPECT_EQ(records.of("certificate")[1].value("result").toString(), "registered")
         << describe(records);
+  }
+}
+
+// A wrong system answer whose correct answer is then shown (Display Answer
+// in certification; Try Again, the tutor's Solution and Close in practice),
+// and Next Problem: the next problem's drawing tools are there again and its
+// drawing is judged.
+TEST(ReliableProgram, AfterAShownSystemAnswerTheNextProblemCanBeDrawn) {
+  const std::vector<std::vector<Sub>> problems = SeededProblems(2);
+  struct Case {
+    const char* menu;
+    const char* mode;
+    const char* shown;             // what shows the correct system answer
+    std::vector<std::string> end;  // the answers that End takes
+  };
+  const Case cases[] = {
+      {"certification", "certification", "tryagain; wait 100; ", {"# end the session", "Yes"}},
+      {"level C",
+       "practice",
+       "tryagain; wait 100; tutor; wait 100; solution; wait 100; closetutor; wait 100; ",
+       {}},
+  };
+  for (const Case& c : cases) {
+    InstalledSuite suite;
+    installTutor(suite, kTutor.program, false);
+    std::vector<std::string> answers = newStudentSignIn();
+    std::string first = LevelCScript(problems[0], answers);
+    // The system answer of problem 1 made wrong: no "Correct Answer!" box.
+    const std::size_t last = first.rfind("workanswer ");
+    first = first.substr(0, last) + "workanswer 0.1; submit; wait 100; " + c.shown +
+            "submit; wait 200; ";
+    answers.pop_back();
+    answers.pop_back();
+    std::vector<std::string> secondAnswers;
+    std::string second = LevelCScript(problems[1], secondAnswers);
+    second = second.substr(0, second.find("workanswer "));
+    answers.insert(answers.end(), secondAnswers.begin(), secondAnswers.begin() + 2);
+    answers.insert(answers.end(), c.end.begin(), c.end.end());
+    answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+    const std::string script =
+        std::string(c.menu) + "; wait 200; " + first + second + "end; wait 100; quit";
+    const RunResult r = runFromIndex(suite, kTutor, answers, script);
+    ASSERT_TRUE(r.finished) << c.menu << r.output;
+    const Records records = readRecords(suite.transcript);
+    std::vector<QJsonObject> secondProblem;
+    for (const QJsonObject& j : records.of("judged")) {
+      EXPECT_EQ(j.value("mode").toString(), c.mode);
+      if (j.value("problem").toInt() == 2) secondProblem.push_back(j);
+    }
+    ASSERT_FALSE(secondProblem.empty()) << c.menu << describe(records) << script;
+    EXPECT_EQ(secondProblem[0].value("step").toInt(), 1) << c.menu;
+    EXPECT_EQ(secondProblem[0].value("verdict").toString(), "correct")
+        << c.menu << describe(records) << script;
   }
 }
 

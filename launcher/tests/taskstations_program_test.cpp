@@ -15,6 +15,7 @@
 
 #include "launcher/tests/suite_kit.h"
 #include "launcher/tests/tutor_flow_kit.h"
+#include "tutors/taskstations/engine/grouping.h"
 
 namespace taskstations_program_test {
 
@@ -155,7 +156,8 @@ TEST(TaskstationsProgram, APracticeProblemIsWorkedThroughItsSevenSteps) {
   EXPECT_EQ(texts[2].rfind("Hint 2: Hint 2 - Cycle Time", 0), 0u) << texts[2];
   // The lecture's cycle-time topic and its next page.
   EXPECT_EQ(texts[3].rfind("Cycle Time: Cycle Time", 0), 0u) << texts[3];
-  EXPECT_NE(texts[3].find("OT / D"), std::string::npos) << texts[3];
+  // The formula's fraction: OT on its line, D on the line under it.
+  EXPECT_NE(texts[3].find("Cycle Time   =    OT\nD\n"), std::string::npos) << texts[3];
   EXPECT_EQ(texts[4].rfind("Cycle Time  --  Example 1: ", 0), 0u) << texts[4];
   EXPECT_EQ(texts[5], "Tutor: ");
   EXPECT_EQ(texts[6].rfind("Solution: Minimum number of workstations", 0), 0u) << texts[6];
@@ -217,6 +219,73 @@ TEST(TaskstationsProgram, AShortCertificationPassesAndIsRegisteredOnce) {
   for (const QJsonObject& box : records.of("msgbox"))
     if (box.value("title").toString() == "Congratulations") ++prompts;
   EXPECT_EQ(prompts, 1) << describe(records);
+}
+
+// Certification: a wrong cycle time, a wrong number of stations and one
+// station of every task, each answer displayed; every judged record carries
+// the strikes after its answer. The displayed grouping is the tutor's own,
+// and steps 5 to 7 are judged against it.
+TEST(TaskstationsProgram, DisplayedAnswersCountTheirStrikesAndTheGroupingCarriesOn) {
+  const QJsonObject problem = firstProblem(kTutor, false, "certification");
+  ASSERT_FALSE(problem.isEmpty());
+  const Worked w = work(problem);
+  taskstations::BalancingProblem p;
+  std::string every;
+  const QJsonArray rows = problem.value("tables").toObject().value("tasks").toArray();
+  for (int r = 1; r < rows.size(); ++r) {
+    const QJsonArray row = rows[r].toArray();
+    taskstations::BalancingTask t;
+    t.name = row[0].toString().toStdString()[0];
+    t.time = row[1].toString().trimmed().toInt();
+    t.predecessors = row[2].toString().toStdString();
+    p.tasks.push_back(t);
+    every += t.name;
+  }
+  const std::vector<taskstations::StationRect> stations =
+      taskstations::ReferenceGrouping(p, w.cycle);
+  int idleTotal = 0;
+  std::string idle;
+  for (const taskstations::StationRect& s : stations) {
+    idle += " " + std::to_string(static_cast<int>(w.cycle) - s.time);
+    idleTotal += static_cast<int>(w.cycle) - s.time;
+  }
+  const double percent =
+      std::floor(idleTotal * 1000.0 / (w.cycle * static_cast<double>(stations.size())) + 0.5) / 10;
+
+  InstalledSuite suite;
+  installTutor(suite, "taskstations", false);
+  std::vector<std::string> answers = newStudentSignIn();
+  std::string script = "certification; wait 200; ";
+  for (const std::string& l : w.links) script += "link " + l + "; ";
+  script += "submit; wait 50; answer " + cycleText(w.cycle + 1) + "; submit; wait 50; submit; " +
+            "wait 50; answer " + std::to_string(w.minStations + 1) + "; submit; wait 50; submit; " +
+            "wait 50; station " + every + "; submit; wait 50; submit; wait 50; idle" + idle +
+            "; submit; wait 50; answer " + QString::number(percent, 'f', 1).toStdString() +
+            "; submit; wait 50; answer " + QString::number(100 - percent, 'f', 1).toStdString() +
+            "; submit; wait 100; end; wait 100; quit";
+  answers.insert(answers.end(), {"# the diagram", "OK", "# three wrong answers, each displayed",
+                                 "Display Answer", "Display Answer", "Display Answer",
+                                 "# steps 5 to 7", "OK", "OK", "OK", "# end the certification",
+                                 "Yes", "# quit the module", "OK", "# quit the index", "OK"});
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  const auto judged = records.of("judged");
+  struct Expect {
+    int step;
+    const char* verdict;
+    int strikes;
+  };
+  const Expect expected[] = {{1, "correct", 0}, {2, "wrong", 1},   {3, "wrong", 2},
+                             {4, "wrong", 3},   {5, "correct", 3}, {6, "correct", 3},
+                             {7, "correct", 3}};
+  ASSERT_EQ(judged.size(), std::size(expected)) << describe(records) << script;
+  for (std::size_t i = 0; i < judged.size(); ++i) {
+    EXPECT_EQ(judged[i].value("step").toInt(), expected[i].step) << i;
+    EXPECT_EQ(judged[i].value("verdict").toString().toStdString(), expected[i].verdict)
+        << i << describe(records) << script;
+    EXPECT_EQ(judged[i].value("strikes").toInt(), expected[i].strikes) << i;
+  }
 }
 
 TEST(TaskstationsProgram, TheDemonstrationStepsThroughItsScreensAndGivesBackTheMenus) {

@@ -137,6 +137,7 @@ void ReliableTutor::Start(std::string_view commandLine) {
   c.Show(forms::vbModal);
   enableControls();
   shell::LoadResourceBitmap(main_->Picture1, "rovozav.bmp");
+  shell::LoadPictureFileOrKeep(main_->calculator, "calc.bmp");
 }
 
 // ---------------------------------------------------------------- locking

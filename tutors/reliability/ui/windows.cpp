@@ -64,7 +64,6 @@ void MainWindow::design() {
   pict_toolbar.BorderStyle(1);
   calculator.setContainer(&pict_toolbar);
   calculator.Move(0, 32, 600, 585);
-  calculator.Caption("Calc");
   calcHelpButn.setContainer(&pict_toolbar);
   calcHelpButn.Move(570, 32, 615, 585);
   calcHelpButn.Caption("Help");

@@ -55,6 +55,10 @@ void ReliableTutor::updateCounters() {
 
 void ReliableTutor::showLevelCProblem() {
   const SessionState& s = session_->State();
+  WorkArea& w = *work_;
+  // The step's caption first: the tools are enabled only while Submit awaits
+  // a drawing, and the last problem may have ended on "&Next Problem".
+  w.cmdSubmit.Caption("&Submit Answer");
   prepareWorkArea();
   std::string text;
   if (s.tableProblem) {
@@ -66,9 +70,7 @@ void ReliableTutor::showLevelCProblem() {
   }
   problem_->Enabled(true);
   updateCounters();
-  WorkArea& w = *work_;
   w.lblQuestion.Caption(LevelCQuestion(1, s.system.SubsystemCount));
-  w.cmdSubmit.Caption("&Submit Answer");
   w.txtAns.Text("");
   if (locks_ == 0 && w.cmdSubmit.Enabled()) w.cmdSubmit.SetFocus();
   recordShown(0, text);

@@ -7,6 +7,7 @@
 #include "shell/page_colors.h"
 #include "shell/page_printers.h"
 #include "tutors/network/tutor_page_kit.h"
+#include "tutors/taskstations/content/figures.h"
 #include "tutors/taskstations/content/page_kit.h"
 
 namespace taskstations::content {
@@ -46,10 +47,33 @@ void text(shell::PageSurface& page, std::initializer_list<const char*> lines, in
   for (const char* l : lines) Col(page, column, l);
 }
 
-void formula(shell::PageSurface& page, int column, const std::string& f, int colour = kLightBlue) {
+// A formula of plain texts and fractions (a piece with a denominator) in
+// bold 12-point type from a column; the line of the denominators follows as
+// a blank line.
+struct Piece {
+  std::string text, over;
+};
+void fractionFormula(shell::PageSurface& page, int column, const std::vector<Piece>& pieces,
+                     int colour = kLightBlue) {
   page.Font("MS Sans Serif", 12 * page.FF(), true);
   Ink(page, colour);
-  Col(page, column, f);
+  ColPart(page, column, "");
+  // A formula too wide for the window at that size takes the body size.
+  double width = page.X();
+  for (const Piece& piece : pieces)
+    width += std::max(page.TW(piece.text), piece.over.empty() ? 0.0 : page.TW(piece.over));
+  if (width > page.Width() - 4) page.FontSize(9.75 * page.FF());
+  for (const Piece& piece : pieces) {
+    if (piece.over.empty()) {
+      page.Print(piece.text);
+      continue;
+    }
+    page.Italic(true);
+    DrawFraction(page, piece.text, piece.over, colour);
+    page.Italic(false);
+  }
+  page.EndLine();
+  Blank(page);
   Body(page);
 }
 
@@ -59,10 +83,12 @@ struct Circle {
   char letter;
   double column, row;
 };
-void diagram(shell::PageSurface& page, const std::vector<Circle>& circles,
-             const std::vector<std::pair<char, char>>& arrows,
-             const std::vector<std::vector<char>>& stations = {}) {
-  const double x0 = page.Width() / 5.0, y0 = page.Y() + 25 * page.YF();
+// Returns the x of each station box's centre.
+std::vector<double> diagram(shell::PageSurface& page, const std::vector<Circle>& circles,
+                            const std::vector<std::pair<char, char>>& arrows,
+                            const std::vector<std::vector<char>>& stations = {}) {
+  std::vector<double> centres;
+  const double x0 = page.Width() / 5.0, y0 = page.Y() + 28 * page.YF();
   const double dx = 60 * page.XF(), dy = 50 * page.YF(), r = 10 * page.XF();
   auto at = [&](char letter) {
     for (const Circle& c : circles)
@@ -83,22 +109,37 @@ void diagram(shell::PageSurface& page, const std::vector<Circle>& circles,
     page.SolidFill(QColor(192, 255, 255));
     page.Box(left, top, right, low, shell::PaletteColor(kLightRed));
     page.NoFill();
+    centres.push_back((left + right) / 2);
   }
   for (const auto& [from, to] : arrows) {
     const auto [x1, y1] = at(from);
     const auto [x2, y2] = at(to);
-    page.Line(x1, y1, x2, y2, shell::PaletteColor(kLightMagenta));
+    DrawTaskArrow(page, x1, y1, x2, y2);
   }
   for (const Circle& c : circles) {
     const auto [x, y] = at(c.letter);
     page.SolidFill(shell::PaletteColor(kLightMagenta));
     page.Circle(x, y, r, shell::PaletteColor(kBlack));
     page.NoFill();
-    page.MoveTo(x - 4 * page.XF(), y - 25 * page.YF());
     Ink(page, kBlack);
-    page.PrintLine(std::string(1, c.letter));
+    DrawNodeLabel(page, x, y, c.letter);
   }
   page.MoveTo(0, bottom + 30 * page.YF());
+  return centres;
+}
+
+// A line of texts centred under the station boxes, `lead` ending left of
+// the first box.
+void underStations(shell::PageSurface& page, const std::vector<double>& centres,
+                   const std::vector<std::string>& texts, const std::string& lead = "") {
+  const double y = page.Y();
+  if (!lead.empty() && !centres.empty()) {
+    page.MoveTo(std::max(0.0, centres[0] - 25 * page.XF() - page.TW(lead)), y);
+    page.Print(lead);
+  }
+  for (std::size_t i = 0; i < centres.size() && i < texts.size(); ++i)
+    page.MoveTo(centres[i] - page.TW(texts[i]) / 2, y), page.Print(texts[i]);
+  page.EndLine();
 }
 
 const std::vector<Circle> kBicycle = {
@@ -228,6 +269,26 @@ void bicycleWithTable(shell::PageSurface& page) {
   }
 }
 
+// The heading "Minimum number of workstations" and ", N" with the
+// subscript "min", in blue, bold 12-point type.
+void minStationsHeading(shell::PageSurface& page) {
+  Blank(page);
+  page.Font("MS Sans Serif", HeadingSize(page), true);
+  Ink(page, kBlue);
+  page.Underline(true);
+  ColPart(page, page.At(1.6f) || page.At(1.28f) ? 2 : 4, "Minimum number of workstations");
+  page.Underline(false);
+  page.Print(", N");
+  const double top = page.Y();
+  page.FontSize(8.25 * page.FF());
+  page.Y(top + 10 * page.YF());
+  page.Print("min");
+  page.Y(top);
+  page.FontSize(HeadingSize(page));
+  page.EndLine();
+  Body(page);
+}
+
 void cycleTime(shell::PageSurface& page, int n) {
   switch (n) {
     case 0:
@@ -236,7 +297,7 @@ void cycleTime(shell::PageSurface& page, int n) {
                   "tasks.  It depends on the desired output and on the time the line",
                   "operates per day.", "In general, cycle time is calculated as follows:"});
       Blank(page);
-      formula(page, 15, "Cycle Time   =    OT / D");
+      fractionFormula(page, 15, {{"Cycle Time   =    "}, {"OT", "D"}});
       text(page, {"where"});
       text(page,
            {"OT = the amount of time the assembly line will operate per day,",
@@ -257,8 +318,10 @@ void cycleTime(shell::PageSurface& page, int n) {
       break;
     default:
       Heading(page, "Solution 1");
-      text(page, {"a) CT = OT / D, with OT = 480 minutes and D = 120 units:"});
-      formula(page, 10, "Cycle time  =  480 minutes / 120 units  =  4 minutes", kBlue);
+      text(page, {"a) CT = OT over D, with OT = 480 minutes and D = 120 units:"});
+      Blank(page);
+      fractionFormula(
+          page, 10, {{"Cycle time  =  "}, {"480 minutes", "120 units"}, {"  =  4 minutes"}}, kBlue);
       text(page, {"b) The cycle time for the maximum level of output is the longest",
                   "    task: 3 minutes, for Task E."});
       text(page, {"c) The minimum possible cycle time is that of Task E, 3 minutes."});
@@ -269,16 +332,18 @@ void cycleTime(shell::PageSurface& page, int n) {
 void minStations(shell::PageSurface& page, int n) {
   switch (n) {
     case 0:
-      Heading(page, "Minimum number of workstations, N min");
+      minStationsHeading(page);
       text(page, {"The minimum number of workstations for a demand is the total work",
                   "time of a day's demand divided by the time the line operates per day."});
       Blank(page);
-      formula(page, 15, "N min  =  (D x sum of t) / OT", kBlue);
+      PrintMinStationsFormula(page);
       text(page, {"where"});
+      text(page, {"D    = the desired output rate,"}, 10);
+      page.Tab(10);
+      PrintSumOf(page, "t   = sum of task times, the time required to produce");
+      page.EndLine();
       text(page,
-           {"D    = the desired output rate,",
-            "sum of t   = sum of task times, the time required to produce",
-            "                  an entire unit,",
+           {"          an entire unit,",
             "OT = the amount of time the assembly line will operate per day."},
            10);
       Blank(page);
@@ -288,7 +353,7 @@ void minStations(shell::PageSurface& page, int n) {
       text(page, {"The maximum output is reached with one task per workstation, at the",
                   "minimum cycle time:"});
       Blank(page);
-      formula(page, 20, "Maximum Output  =  OT / CT");
+      fractionFormula(page, 20, {{"Maximum Output  =  "}, {"OT", "CT"}});
       text(page, {"where"});
       text(page,
            {"OT = the amount of time the assembly line will operate per day,",
@@ -304,22 +369,35 @@ void minStations(shell::PageSurface& page, int n) {
       break;
     case 3:
       Heading(page, "Solution 1");
-      text(page, {"a) N min = (D x sum of t) / OT, with D = 150 units per day,",
-                  "    sum of t = (2 + 1 + 1 + 2 + 3) = 9 minutes per unit and",
-                  "    OT = 480 minutes per day:"});
+      text(page, {"a) The formula, with D = 150 units per day,"});
+      ColPart(page, 5, "    ");
+      PrintSumOf(page, "t = (2 + 1 + 1 + 2 + 3) = 9 minutes per unit and");
+      page.EndLine();
+      text(page, {"    OT = 480 minutes per day:"});
       Blank(page);
-      formula(page, 10, "N min = (150 units per day x 9 minutes per unit)", kBlue);
-      formula(page, 10, "             / 480 minutes per day", kBlue);
-      formula(page, 10, "         = 2.81 stations = 3 stations", kBlue);
+      fractionFormula(
+          page, 10,
+          {{"N min  =  "}, {"150 units per day x 9 minutes per unit", "480 minutes per day"}},
+          kBlue);
+      fractionFormula(page, 10, {{"          =  2.81 stations  =  3 stations"}}, kBlue);
       text(page, {"(rounded up to the next integer)."}, 10);
       break;
     default:
-      text(page, {"b) First the maximum output: OT / CT, with OT = 480 minutes and",
+      text(page, {"b) First the maximum output, with OT = 480 minutes and",
                   "    CT = 3 minutes per unit (the longest task):"});
-      formula(page, 10, "Maximum output = 480 / 3 = 160 units per day", kBlue);
+      Blank(page);
+      fractionFormula(page, 10,
+                      {{"Maximum output  =  "},
+                       {"OT", "CT"},
+                       {"  =  "},
+                       {"480", "3"},
+                       {"  =  160 units per day"}},
+                      kBlue);
       text(page, {"    Then N min with D = 160 units per day:"});
-      formula(page, 10, "N min = (160 units per day x 9) / 480 minutes", kBlue);
-      formula(page, 10, "         = 3 stations", kBlue);
+      Blank(page);
+      fractionFormula(page, 10, {{"N min  =  "}, {"160 units per day x 9", "480 minutes per day"}},
+                      kBlue);
+      fractionFormula(page, 10, {{"          =  3 stations"}}, kBlue);
       break;
   }
 }
@@ -364,8 +442,8 @@ void grouping(shell::PageSurface& page, int n) {
                   "3. The next task comes from C and D, which both fit.",
                   "4. D, which must precede E, fits the second workstation.",
                   "5. E is placed in the third workstation."});
-      diagram(page, kBicycle, kBicycleArrows, {{'A', 'B'}, {'C', 'D'}, {'E'}});
-      Col(page, 12, "Stn 1    Stn 2      Stn 3");
+      underStations(page, diagram(page, kBicycle, kBicycleArrows, {{'A', 'B'}, {'C', 'D'}, {'E'}}),
+                    {"Stn 1", "Stn 2", "Stn 3"});
       break;
   }
 }
@@ -379,9 +457,10 @@ void idleTime(shell::PageSurface& page, int n) {
     Col(page, 10, "Idle time for a station =  Actual cycle time  - Station time");
     Ink(page, kBlack);
     Heading(page, "Example 1");
-    diagram(page, kBicycle, kBicycleArrows, {{'A', 'B'}, {'C', 'D'}, {'E'}});
-    Col(page, 12, "Stn 1    Stn 2    Stn 3");
-    Col(page, 8, "Station Time:  2          3          3  ");
+    const std::vector<double> centres =
+        diagram(page, kBicycle, kBicycleArrows, {{'A', 'B'}, {'C', 'D'}, {'E'}});
+    underStations(page, centres, {"Stn 1", "Stn 2", "Stn 3"});
+    underStations(page, centres, {"2", "3", "3"}, "Station Time:");
     text(page, {"Task times: A 1, B 1, C 2, D 1, E 3 minutes.",
                 "Find the idle time of each workstation with a cycle time of 3 minutes."});
     return;
@@ -396,8 +475,10 @@ void idlePercent(shell::PageSurface& page, int n) {
     text(page,
          {"The percentage of idle time is the total idle time per cycle of all",
           "the stations over the total operating time of all the workstations", "per cycle:"});
-    formula(page, 5, "% of idle time = (Total idle time per cycle x 100)");
-    formula(page, 5, "                      / (Number of workstations x Cycle time)");
+    Blank(page);
+    fractionFormula(page, 5,
+                    {{"Percentage of idle time = "},
+                     {"Total idle time per cycle x 100", "Number of workstations x Cycle time"}});
     Heading(page, "Example 1");
     text(page, {"The bicycle's five tasks in three workstations, cycle time 3 minutes:"});
     stationTable(page);
@@ -407,7 +488,17 @@ void idlePercent(shell::PageSurface& page, int n) {
   Heading(page, "Solution 1");
   text(page, {"Total idle time 1 minute, cycle time 3 minutes, 3 workstations:"});
   Blank(page);
-  ColPart(page, 5, "Percentage of idle time  = (1 minute x 100) / (3 x 3 minutes) = ");
+  ColPart(page, 5, "Percentage of idle time  =  ");
+  page.Italic(true);
+  DrawFraction(page, "Total idle time per cycle x 100", "Number of workstations x Cycle time",
+               kLightBlue);
+  page.Italic(false);
+  Blank(page, 3);
+  ColPart(page, 5, "                                       =  ");
+  page.Italic(true);
+  DrawFraction(page, "1 minute x 100", "3 x 3 minutes", kLightBlue);
+  page.Italic(false);
+  page.Print("  =  ");
   Ink(page, kLightRed);
   page.PrintLine("11.11");
   Ink(page, kBlack);

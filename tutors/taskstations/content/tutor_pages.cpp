@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "platform/forms/language/format.h"
+#include "platform/gui/screen.h"
 #include "shell/page_printers.h"
 #include "tutors/network/tutor_page_kit.h"
+#include "tutors/taskstations/content/figures.h"
 #include "tutors/taskstations/content/page_kit.h"
 #include "tutors/taskstations/engine/step_rules.h"
 
@@ -27,38 +29,84 @@ std::string letter(char c) { return std::string(1, c); }
 
 // ---------------------------------------------------------------- hints
 
+// The print position of a diagram: two blank lines, then a fifth of the
+// window's width across on the current line.
+void diagramStart(shell::PageSurface& page) {
+  Blank(page, 2);
+  page.X(page.Width() / 5.0);
+}
+
 void precedenceHint(shell::PageSurface& page, const TutorInputs& in, int n) {
   const std::vector<std::pair<char, char>> links = ExpectedLinks(*in.problem);
-  auto from = [&](std::size_t k) { return k < links.size() ? letter(links[k].first) : ""; };
-  auto to = [&](std::size_t k) { return k < links.size() ? letter(links[k].second) : ""; };
+  auto fromOf = [&](std::size_t k) { return k < links.size() ? links[k].first : ' '; };
+  auto toOf = [&](std::size_t k) { return k < links.size() ? links[k].second : ' '; };
+  auto from = [&](std::size_t k) { return letter(fromOf(k)); };
+  auto to = [&](std::size_t k) { return letter(toOf(k)); };
   if (n == 1) {
     Heading(page, "Hint 1 - Precedence Diagram");
     Blank(page);
     line(page, 5, "Begin with tasks with no predecessors.  In the problem which you were  ");
     line(page, 5, "given, Task A has no predecessors.  Thus, we begin by drawing this task.");
+    Blank(page, 3);
+    page.X(page.Width() / 5.0);
+    DrawTaskNode(page, 'A', false);
+    Blank(page, 2);
     Blank(page);
     line(page, 5, "From the table in the problem, the second row entry shows that Task " + to(0));
-    line(page, 5, "is preceded by Task A.  Thus, we draw an arrow from A to " + to(0) + ".");
+    line(page, 5, "is preceded by Task A.  Thus, we draw ");
+    diagramStart(page);
+    DrawTaskNode(page, fromOf(0), true);
+    DrawTaskNode(page, toOf(0), false);
+    Blank(page, 2);
     return;
   }
   Heading(page, "Hint 2 - Precedence Diagram");
   Blank(page);
   line(page, 5, "From the third row of the table in the problem, we see that Task " + to(1));
-  line(page, 5,
-       "is preceded by Task " + from(1) + ".  Thus, we draw an arrow from " + from(1) + " to " +
-           to(1) + ".");
-  Blank(page);
+  line(page, 5, "is preceded by Task " + from(1) + ".  Thus, we draw ");
+  // The first three circles: A, its first successor and the third task,
+  // diagonally below A when A precedes it, else right of the second.
+  struct Centre {
+    char letter;
+    double x, y;
+  };
+  auto firstThree = [&] {
+    std::vector<Centre> c;
+    c.push_back({fromOf(0), page.X(), page.Y()});
+    DrawTaskNode(page, fromOf(0), true);
+    c.push_back({toOf(0), page.X(), page.Y()});
+    if (fromOf(1) != 'B') {
+      DrawTaskNode(page, toOf(0), false);
+      DrawDiagonalArrow(page, c[0].x, c[0].y, 45 * page.XF());
+    } else {
+      DrawTaskNode(page, toOf(0), true);
+    }
+    c.push_back({toOf(1), page.X(), page.Y()});
+    DrawTaskNode(page, toOf(1), false);
+    return c;
+  };
+  diagramStart(page);
+  firstThree();
+  Blank(page, 2);
   const std::string fourth =
       in.problem->taskCount() >= 4 ? in.problem->tasks[3].predecessors : std::string();
   line(page, 5, "From the fourth row of the table in the problem, we see that Task " + to(2));
   if (fourth.size() < 2)
-    line(page, 5,
-         "is preceded by Task " + from(2) + ".  Thus, we draw an arrow from " + from(2) + " to " +
-             to(2) + ".");
+    line(page, 5, "is preceded by Task " + from(2) + ".  Thus, we draw ");
   else
-    line(page, 5,
-         "is preceded by Tasks " + from(2) + " and " + from(3) +
-             ".  Thus, we draw an arrow from each of them to " + to(2) + ".");
+    line(page, 5, "is preceded by Tasks " + from(2) + " and " + from(3) + ".  Thus, we draw ");
+  diagramStart(page);
+  const std::vector<Centre> c = firstThree();
+  const double x4 = c[1].x + 80 * page.XF(), y4 = c[1].y + 65 * page.YF();
+  std::vector<char> sources{fromOf(2)};
+  if (fourth.size() >= 2) sources.push_back(fromOf(3));
+  for (char s : sources)
+    for (const Centre& k : c)
+      if (k.letter == s && (s == 'A' || s == 'B' || s == 'C'))
+        DrawTaskArrow(page, k.x, k.y, x4, y4);
+  page.MoveTo(x4, y4);
+  DrawTaskNode(page, toOf(2), false);
+  Blank(page, 2);
 }
 
 void cycleTimeHint(shell::PageSurface& page, const TutorInputs& in, int n) {
@@ -76,7 +124,9 @@ void cycleTimeHint(shell::PageSurface& page, const TutorInputs& in, int n) {
       Blank(page);
       page.Font("MS Sans Serif", 12 * page.FF(), true);
       Ink(page, kLightBlue);
-      Col(page, 15, "Cycle Time   =    OT / D");
+      ColPart(page, 15, "Cycle Time   =    ");
+      DrawFraction(page, "OT", "D", kLightBlue);
+      page.EndLine();
       Body(page);
       Blank(page);
       line(page, 5, "where");
@@ -124,14 +174,13 @@ void minStationsHint(shell::PageSurface& page, const TutorInputs& in, int n) {
   if (n == 1) {
     Heading(page, "Hint 1 - Minimum number of workstations");
     Blank(page);
-    page.Font("MS Sans Serif", 12 * page.FF(), true);
-    Ink(page, kBlue);
-    Col(page, 15, "N min  =  (D x sum of t) / OT");
+    PrintMinStationsFormula(page);
     Body(page);
     line(page, 5, "where");
     line(page, 10, "D    = the desired output rate,");
-    line(page, 10,
-         "sum of t   = sum of task times (the time required to produce an entire unit), and");
+    page.Tab(10);
+    PrintSumOf(page, "t   = sum of task times (the time required to produce an entire unit), and");
+    page.EndLine();
     line(page, 10, "OT = the amount of time the assembly line will operate per day.");
     Blank(page);
     return;
@@ -144,9 +193,13 @@ void minStationsHint(shell::PageSurface& page, const TutorInputs& in, int n) {
     Blank(page);
     page.Font("MS Sans Serif", 12 * page.FF(), true);
     Ink(page, kLightBlue);
-    Col(page, 5,
-        "Maximum level of output  = OT / CT  =  " + NumberText(p.operatingMinutes) + " / " +
-            NumberText(in.cycleTime != 0 ? in.cycleTime : CycleTimeOf(p)));
+    ColPart(page, 5, "Maximum level of output  = ");
+    DrawFraction(page, "OT", "CT", kLightBlue);
+    page.Print("  =  ");
+    DrawFraction(page, NumberText(p.operatingMinutes),
+                 NumberText(in.cycleTime != 0 ? in.cycleTime : CycleTimeOf(p)), kLightBlue);
+    page.EndLine();
+    Blank(page);
     Body(page);
     Blank(page);
     line(page, 5, "Now, use this as the demand in the formula for minimum number of");
@@ -256,9 +309,11 @@ void idlePercentHint(shell::PageSurface& page, const TutorInputs& in, int n) {
     Blank(page);
     page.Font("MS Sans Serif", 12 * page.FF());
     Ink(page, kLightBlue);
-    Col(page, 5,
-        "Idle time efficiency = (Total idle time per cycle x 100) / (Actual number of "
-        "workstations x Cycle time)");
+    ColPart(page, 5, "Idle time efficiency = ");
+    page.FontSize(9.75 * page.FF());
+    DrawFraction(page, "Total idle time per cycle x 100",
+                 "Actual number of workstations x Cycle time", kLightBlue);
+    page.EndLine();
     Body(page);
     return;
   }
@@ -556,6 +611,26 @@ void solutionHeading(shell::PageSurface& page, const std::string& text, int colo
   Body(page, true);
 }
 
+// One line of a worked formula: "=  " at x and a fraction in italic light
+// blue, then three blank lines; the next line's "=  " stands under it.
+void fractionLine(shell::PageSurface& page, double x, const std::string& numerator,
+                  const std::string& denominator) {
+  page.X(x);
+  page.Print("=  ");
+  page.Italic(true);
+  DrawFraction(page, numerator, denominator, kLightBlue);
+  page.Italic(false);
+  Blank(page, 3);
+}
+
+// A design length in twips in this screen's pixels, stretched by the factor.
+double twipsAcross(const shell::PageSurface& page, double twips) {
+  return twips / platform::gui::screenMetrics().twipsPerPixelX * page.XF();
+}
+double twipsDown(const shell::PageSurface& page, double twips) {
+  return twips / platform::gui::screenMetrics().twipsPerPixelY * page.YF();
+}
+
 void result(shell::PageSurface& page, int column, const std::string& before,
             const std::string& value, const std::string& after = "") {
   ColPart(page, column, before);
@@ -648,15 +723,15 @@ void PrintSolution(shell::PageSurface& page, const TutorInputs& in) {
     case 2:
       if (p.managementGoal == 1) {
         Blank(page, 3);
-        Col(page, 5, "Cycle Time   =  Operating Time Per Day (in Min) / Demand Per Day (in Units)");
-        Blank(page);
-        Col(page, 5, "                    =  OT / D");
-        Blank(page);
-        Col(page, 5,
-            "                    =  " + NumberText(p.operatingMinutes) + " / " +
-                NumberText(p.demandPerDay));
-        Blank(page);
-        result(page, 5, "                    =  ", NumberText(cycle), " min");
+        ColPart(page, 5, "Cycle Time   ");
+        const double x = page.X();
+        fractionLine(page, x, "Operating Time Per Day (in Min)", "Demand Per Day (in Units)");
+        fractionLine(page, x, "OT", "D");
+        fractionLine(page, x, NumberText(p.operatingMinutes), NumberText(p.demandPerDay));
+        page.X(x);
+        page.Print("=  ");
+        part(page, NumberText(cycle) + " min", kLightRed);
+        page.EndLine();
       } else {
         solutionHeading(page, "Cycle Time", kLightBlue);
         Blank(page);
@@ -680,23 +755,35 @@ void PrintSolution(shell::PageSurface& page, const TutorInputs& in) {
       const int min = MinStationsOf(p.totalTaskTime, cycle);
       solutionHeading(page, "Minimum number of workstations", kLightBlue);
       Blank(page, 2);
-      Col(page, 8,
-          " N min  =  Demand Per Day x Sum of task times (in min) / Operating Time Per Day (in "
-          "min)");
+      ColPart(page, 8, " ");
+      const double x = page.X();
+      fractionLine(page, x, "Demand Per Day x Sum of task times (in min)",
+                   "Operating Time Per Day (in min)");
+      // The formula in symbols: the summation sign with "t" set as a subscript.
+      page.X(x);
+      page.Print("=  ");
+      page.Italic(true);
+      const bool narrow = page.At(1.05f);
+      page.Print(" ");
+      PrintSumFraction(page, twipsAcross(page, 850), twipsDown(page, 250),
+                       twipsDown(page, narrow ? 5 : 20), kBlue);
+      page.Italic(false);
       Blank(page);
-      Col(page, 8, "            =  (D x sum of t) / OT");
-      Blank(page);
-      Col(page, 8,
-          "            =  (" + NumberText(p.demandPerDay) + " x " + NumberText(p.totalTaskTime) +
-              ") / " + NumberText(p.operatingMinutes));
-      Blank(page);
+      fractionLine(page, x, NumberText(p.demandPerDay) + " x " + NumberText(p.totalTaskTime),
+                   NumberText(p.operatingMinutes));
       const std::string quotient = forms::Format(p.totalTaskTime / cycle, "##.##");
+      page.X(x);
+      page.Print("=  ");
       if (!quotient.empty() && quotient.back() == '.') {
-        result(page, 8, "            =  ", quotient);
+        part(page, quotient, kLightRed);
+        page.EndLine();
       } else {
-        Col(page, 8, "            =  " + quotient);
+        page.PrintLine(quotient);
         Blank(page);
-        result(page, 8, "            =  ", std::to_string(min), " (rounded to next integer value)");
+        page.X(x);
+        page.Print("=  ");
+        part(page, std::to_string(min), kLightRed);
+        page.PrintLine(" (rounded to next integer value)");
       }
       break;
     }
@@ -738,15 +825,16 @@ void PrintSolution(shell::PageSurface& page, const TutorInputs& in) {
       Blank(page);
       Col(page, 7, "Percentage of idle time");
       Blank(page, 2);
-      Col(page, 8,
-          "=  (Total Idle Time Per Cycle x 100) / (Actual Number Of Workstations x Actual Cycle "
-          "Time)");
-      Blank(page);
-      Col(page, 8,
-          "=  (" + std::to_string(total) + " x 100) / (" + std::to_string(count) + " x " +
-              NumberText(cycle) + ")");
-      Blank(page);
-      result(page, 8, "=  ", NumberText(percent) + "%");
+      ColPart(page, 8, "");
+      const double x = page.X();
+      fractionLine(page, x, "Total Idle Time Per Cycle x 100",
+                   "Actual Number Of Workstations x Actual Cycle Time");
+      fractionLine(page, x, std::to_string(total) + " x 100",
+                   std::to_string(count) + " x " + NumberText(cycle));
+      page.X(x);
+      page.Print("=  ");
+      part(page, NumberText(percent) + "%", kLightRed);
+      page.EndLine();
       break;
     }
     case 7:

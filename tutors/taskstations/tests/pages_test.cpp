@@ -4,6 +4,9 @@
 // class with no text outside the window.
 #include <gtest/gtest.h>
 
+#include <QPointF>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,25 @@ struct Window {
     return out;
   }
 };
+
+// Whether `numerator` is printed centred over `denominator`, as a fraction.
+bool Over(const shell::PageSurface& page, const std::string& numerator,
+          const std::string& denominator) {
+  for (const shell::TextExtent& n : page.TextExtents())
+    for (const shell::TextExtent& d : page.TextExtents())
+      if (n.text == numerator && d.text == denominator &&
+          std::abs(n.rect.center().x() - d.rect.center().x()) < 2 &&
+          n.rect.bottom() <= d.rect.top() + 2 && d.rect.top() - n.rect.bottom() < 8)
+        return true;
+  return false;
+}
+
+// Whether some text the page printed shows `what` (UTF-8, as seen).
+bool Shows(const shell::PageSurface& page, const std::string& what) {
+  for (const shell::TextExtent& e : page.TextExtents())
+    if (e.shown.find(what) != std::string::npos) return true;
+  return false;
+}
 
 BalancingProblem Problem(std::vector<int> times, double minutes, double demand, int goal) {
   BalancingProblem p;
@@ -108,7 +130,7 @@ TEST(TutorPages, SolutionsWorkTheProblemsNumbers) {
       {3, {3, 3, 3}, 160, {"3."}, {"rounded"}},
       // 9 at cycle 4: 2.25, then 3 rounded up.
       {3, {4, 3, 2}, 120, {"2.25", "3 (rounded to next integer value)"}, {}},
-      {2, {4, 3, 2}, 120, {"480 / 120", "4 min"}, {}},
+      {2, {4, 3, 2}, 120, {"4 min"}, {}},
   };
   for (const Case& c : cases) {
     const BalancingProblem p = Problem(c.times, 480, c.demand, 1);
@@ -121,6 +143,14 @@ TEST(TutorPages, SolutionsWorkTheProblemsNumbers) {
       EXPECT_NE(w.Text().find(s), std::string::npos) << s << "\n" << w.Text();
     for (const std::string& s : c.absent)
       EXPECT_EQ(w.Text().find(s), std::string::npos) << s << "\n" << w.Text();
+    // The worked formulas are built-up fractions.
+    if (c.step == 2) {
+      EXPECT_TRUE(Over(w.page, "OT", "D")) << w.Text();
+      EXPECT_TRUE(Over(w.page, "480", "120")) << w.Text();
+    } else {
+      EXPECT_TRUE(Shows(w.page, "\u03a3")) << w.Text();  // the summation sign
+      EXPECT_TRUE(Over(w.page, NumberText(c.demand) + " x 9", "480")) << w.Text();
+    }
   }
   // Idle times 1, 0, 0 at cycle 3 in three stations: 11.1%, efficiency 83.3%.
   const BalancingProblem p = Problem({1, 1, 2, 1, 3}, 480, 160, 1);
@@ -132,7 +162,7 @@ TEST(TutorPages, SolutionsWorkTheProblemsNumbers) {
   in.step = 6;
   Window six;
   PrintSolution(six.page, in);
-  EXPECT_NE(six.Text().find("(1 x 100) / (3 x 3)"), std::string::npos) << six.Text();
+  EXPECT_TRUE(Over(six.page, "1 x 100", "3 x 3")) << six.Text();
   EXPECT_NE(six.Text().find("11.1%"), std::string::npos) << six.Text();
   in.step = 7;
   in.idlePercent = 16.7;
@@ -140,6 +170,40 @@ TEST(TutorPages, SolutionsWorkTheProblemsNumbers) {
   PrintSolution(seven.page, in);
   EXPECT_NE(seven.Text().find(" =  100 - 16.7"), std::string::npos) << seven.Text();
   EXPECT_NE(seven.Text().find("83.3%"), std::string::npos) << seven.Text();
+}
+
+// Hint 2 of the diagram step draws the first tasks as circles with their
+// letters above: the third circle diagonally below A when A precedes it,
+// right of B when B does; the fourth 80 right of and 65 below B.
+TEST(TutorPages, TheDiagramHintDrawsTheFirstTasks) {
+  struct Case {
+    const char* third;  // predecessor of C
+    double cx, cy;      // C's place from A's, in screen factors
+  };
+  for (float f : {1.0f, 1.6f})
+    for (const Case& c : {Case{"A", 45, 45}, Case{"B", 80, 0}}) {
+      BalancingProblem p = Problem({2, 2, 2, 2, 2}, 480, 120, 1);
+      p.tasks[2].predecessors = c.third;
+      Window w(f);
+      TutorInputs in;
+      in.problem = &p;
+      in.step = 1;
+      PrintHint(w.page, in, 2);
+      // The last label of each letter: the second diagram.
+      std::map<std::string, QPointF> at;
+      for (const shell::TextExtent& e : w.page.TextExtents())
+        if (e.text.size() == 1) at[e.text] = e.rect.topLeft();
+      ASSERT_EQ(at.size(), 4u) << w.Text();
+      const double xf = w.factors.x, yf = w.factors.y;
+      const QPointF a = at["A"], b = at["B"];
+      EXPECT_NEAR(b.x() - a.x(), 40 * xf, 1.5) << c.third << " at " << f;
+      EXPECT_NEAR(b.y(), a.y(), 1.5);
+      EXPECT_NEAR(at["C"].x() - a.x(), c.cx * xf, 1.5) << c.third << " at " << f;
+      EXPECT_NEAR(at["C"].y() - a.y(), c.cy * xf, 1.5) << c.third << " at " << f;
+      EXPECT_NEAR(at["D"].x() - b.x(), 80 * xf, 1.5);
+      EXPECT_NEAR(at["D"].y() - b.y(), 65 * yf, 1.5);
+      EXPECT_EQ(w.Outside(), "") << c.third << " at " << f;
+    }
 }
 
 TEST(TutorPages, TheGroupingHintPacksTheFirstStation) {

@@ -86,10 +86,13 @@ TsTutor::TsTutor(forms::RandomSource& random)
     shell::PlaceMainWindow(*main_);
     s_.certificationPassed = false;
     s_.certificateEarned = false;
-    main_->cmdStepAns.Enabled(false);
     main_->mnuSolData.Enabled(false);
     main_->mnuAxes.Enabled(false);
     shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");
+    shell::LoadPictureFileOrKeep(main_->Command3D1, "calc.bmp");
+    setDataPicture(false);
+    DrawHintBulb(main_->Picture1, true);
+    DrawHintBulb(main_->Picture2, false);
     ShowToolbarHint(17);
   };
   shell::FollowBackdrop(m);
@@ -261,10 +264,19 @@ void TsTutor::restoreIdleMenus() {
   m.mnuAxes.Enabled(false);
   m.mnuSolData.Enabled(false);
   m.mnuPreChart.Enabled(false);
-  m.cmdStepAns.Enabled(false);
+  setDataPicture(false);
   m.Picture1.Visible(false);
   m.Picture2.Visible(true);
   m.ProfPic.Visible(true);
+}
+
+// The DATA button: usable with the data chart in colour during a session,
+// else disabled with the chart greyed. A picture that cannot be loaded
+// leaves the button's picture as it was.
+void TsTutor::setDataPicture(bool on) {
+  MainWindow& m = *main_;
+  m.cmdStepAns.Enabled(on);
+  shell::LoadPictureFileOrKeep(m.cmdStepAns, on ? "data.bmp" : "data1.bmp");
 }
 
 // ---------------------------------------------------------------- menus
@@ -314,7 +326,7 @@ void TsTutor::layoutModeWindows(bool certification) {
   m.mnuAxes.Enabled(true);
   m.mnuDrawTool.Visible(true);
   m.mnuDrawTool.Enabled(true);
-  m.cmdStepAns.Enabled(true);
+  setDataPicture(true);
   m.mnuSolData.Enabled(true);
   m.Picture2.Visible(false);
   m.Picture1.Visible(true);

@@ -201,6 +201,7 @@ class TsTutor {
   void dropKeyAnchor();
   TaskDiagram solutionDiagram() const;
   std::vector<StationRect> referenceGrouping() const;
+  void setDataPicture(bool on);
   void drawStationChart(forms::PictureBox& box, const std::vector<StationRect>& stations);
 
   // The demonstration.

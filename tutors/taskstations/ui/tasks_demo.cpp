@@ -26,7 +26,7 @@ void TsTutor::StartDemonstration() {
   setCaption("--Demonstration Mode");
   s_.inDemonstration = true;
   s_.inPractice = s_.inCertification = false;
-  m.cmdStepAns.Enabled(false);
+  setDataPicture(false);
   m.mnuSolData.Enabled(false);
   m.ProfPic.Visible(false);
   for (forms::Menu* menu : {&m.demomenu, &m.pracmenu, &m.certmode, &m.quitmenu})

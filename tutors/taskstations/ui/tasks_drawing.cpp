@@ -10,6 +10,7 @@
 #include "platform/forms/language/format.h"
 #include "shell/state.h"
 #include "tutors/network/geometry.h"
+#include "tutors/taskstations/engine/grouping.h"
 #include "tutors/taskstations/engine/step_rules.h"
 #include "tutors/taskstations/ui/tasks_app.h"
 #include "tutors/taskstations/ui/windows.h"
@@ -239,22 +240,8 @@ TaskDiagram TsTutor::solutionDiagram() const {
 }
 
 std::vector<StationRect> TsTutor::referenceGrouping() const {
-  // The tasks packed in letter order, each station up to the cycle time: the
-  // letter order is an order of work, so the grouping keeps every chain's
-  // order, and it needs no fewer stations than the minimum.
-  std::vector<StationRect> out;
   const double cycle = s_.cycleTime != 0 ? s_.cycleTime : CycleTimeOf(s_.problem);
-  StationRect current;
-  for (const BalancingTask& t : s_.problem.tasks) {
-    if (!current.tasks.empty() && current.time + t.time > cycle) {
-      out.push_back(current);
-      current = StationRect{};
-    }
-    current.tasks.push_back(t.name);
-    current.time += t.time;
-  }
-  if (!current.tasks.empty()) out.push_back(current);
-  return out;
+  return ReferenceGrouping(s_.problem, cycle);
 }
 
 void TsTutor::ShowPrecedenceChart() {

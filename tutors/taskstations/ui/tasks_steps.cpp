@@ -313,8 +313,13 @@ void TsTutor::afterStepCorrect() {
 }
 
 void TsTutor::answerWrong(const std::string& typed) {
+  // In certification every wrong answer opens the wrong-answer box, which
+  // shows the strike it costs; the record carries the count after it.
+  if (s_.inCertification) {
+    ++s_.strikeCount;
+    s_.stepAttempts = 0;
+  }
   judged(typed, "wrong", "Your answer is incorrect.");
-  if (s_.inCertification) s_.stepAttempts = 0;
   const int r = offerStepAnswer();
   if (r == 1) {
     showWrongBox();
@@ -354,7 +359,6 @@ void TsTutor::showWrongBox() {
     b.Command2.Caption("E&xplain Error");
     if (certification) {
       b.tryagain.Caption("Display &Answer");
-      ++s_.strikeCount;
       showCounters();
     } else {
       b.tryagain.Caption("Try &Again");

@@ -1,8 +1,12 @@
 #include "tutors/taskstations/ui/windows.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/forms/picture.h"
 #include "platform/forms/types.h"
 #include "shell/forms/menu_items.h"
+#include "shell/page_surface.h"
 #include "shell/page_window.h"
 #include "shell/state.h"
 #include "tutors/network/tool_pictures.h"
@@ -27,6 +31,33 @@ void designChild(forms::Form& f, const char* caption, double width, double heigh
 
 }  // namespace
 
+void DrawHintBulb(forms::PictureBox& box, bool lit) {
+  shell::PageSurface page(box, shell::PageFactors::FromShell());
+  page.Cls();
+  const double w = page.Width(), h = page.Height();
+  const double r = std::min(w, h * 0.8) * 0.3;
+  const double cx = w / 2, cy = h * 0.12 + r;
+  const QColor outline = lit ? shell::pagecolor::black : QColor(128, 128, 128);
+  if (lit) {
+    // Rays round the glass.
+    for (int k = 0; k < 5; ++k) {
+      const double a = 3.14159265358979 * (0.9 + 0.3 * k);
+      page.Line(cx + std::cos(a) * r * 1.2, cy + std::sin(a) * r * 1.2, cx + std::cos(a) * r * 1.55,
+                cy + std::sin(a) * r * 1.55, QColor(255, 0, 0));
+    }
+  }
+  page.SolidFill(lit ? QColor(255, 255, 0) : QColor(224, 224, 224));
+  page.Circle(cx, cy, r, outline);
+  // The neck and the screw base.
+  const double neck = r * 0.5, top = cy + r * 0.75, bottom = top + r * 0.9;
+  page.SolidFill(QColor(160, 160, 160));
+  page.Box(cx - neck, top, cx + neck, bottom, outline);
+  page.Line(cx - neck, top + (bottom - top) / 3, cx + neck, top + (bottom - top) / 3, outline);
+  page.Line(cx - neck, top + 2 * (bottom - top) / 3, cx + neck, top + 2 * (bottom - top) / 3,
+            outline);
+  page.NoFill();
+}
+
 MainWindow::MainWindow() : forms::MDIForm("MDIForm1") {}
 
 void MainWindow::design() {
@@ -41,12 +72,12 @@ void MainWindow::design() {
   Panel3D1.Height(690);
   Command3D1.setContainer(&Panel3D1);
   Command3D1.Move(0, 45, 600, 600);
-  Command3D1.Caption("Calc");
   Command3D1.Tag("Calculator");
   for (forms::PictureBox* p : {&Picture1, &Picture2}) {
     p->setContainer(&Panel3D1);
     p->Move(1170, 45, 480, 570);
-    p->BackColor(forms::QBColor(14));
+    p->BackColor(forms::QBColor(7));
+    p->AutoRedraw(true);
   }
   Picture1.Visible(false);
   HintBox.setContainer(&Panel3D1);
@@ -57,7 +88,6 @@ void MainWindow::design() {
   HintBox.font({"MS Sans Serif", 8.25, false});
   cmdStepAns.setContainer(&Panel3D1);
   cmdStepAns.Move(6435, 45, 600, 600);
-  cmdStepAns.Caption("DATA");
   cmdStepAns.Tag("DATA");
   ProfPic.Align(2);
   ProfPic.BackColor(forms::vbWhite);

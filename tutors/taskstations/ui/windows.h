@@ -20,6 +20,10 @@
 
 namespace taskstations::ui {
 
+// The face of the tool bar's hint button: a light bulb, lit while a session
+// runs (the button can be clicked) and grey while none runs.
+void DrawHintBulb(forms::PictureBox& box, bool lit);
+
 class MainWindow : public forms::MDIForm {
  public:
   MainWindow();
