@@ -4,8 +4,10 @@
 // registry and process commands keep to what they were given.
 #include "setup/actions/native_engine.h"
 
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
 
 #include "setup/actions/native_log.h"
 #include "setup/tests/script_kit.h"
@@ -317,6 +320,24 @@ TEST_F(Native, DeleteFilesRecursiveStaysInItsFolder) {
   run(QString("Delete Files Recursive | %1\\*.*\n").arg(win("old")));
   EXPECT_TRUE(QDir(root_ + "/old").isEmpty());
   EXPECT_EQ(readFile(root_ + "/outside/keep.dat"), "not the setup's");
+}
+
+// A folder below that is another file system's mount is left whole. Making
+// the mount needs the right to mount; without it the test says so and skips.
+TEST_F(Native, DeleteFilesRecursiveDoesNotCrossAMount) {
+  writeFile(root_ + "/old/a.tmp", "1");
+  QDir().mkpath(root_ + "/old/mounted");
+  const QByteArray point = QFile::encodeName(root_ + "/old/mounted");
+  if (::mount("none", point.constData(), "tmpfs", 0, "size=1m") != 0)
+    GTEST_SKIP() << "no right to mount a tmpfs here: " << std::strerror(errno);
+  struct Unmount {
+    QByteArray point;
+    ~Unmount() { ::umount2(point.constData(), MNT_DETACH); }
+  } unmount{point};
+  writeFile(root_ + "/old/mounted/other.tmp", "on another file system");
+  run(QString("Delete Files Recursive | %1\\*.*\n").arg(win("old")));
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/old/a.tmp"));
+  EXPECT_EQ(readFile(root_ + "/old/mounted/other.tmp"), "on another file system");
 }
 
 // "Delete Files" takes the matching files of one folder, read-only ones too;
