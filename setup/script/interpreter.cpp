@@ -233,6 +233,7 @@ void Interpreter::initialise() {
   bootstrap();
   log.append(QStringLiteral("    </BootStrap>"));
   removeRestartEntries();
+  writeStartMark();
 
   labelIndex_.clear();
   for (int i = 0; i < lines_.count(); ++i)

@@ -237,6 +237,7 @@ class Interpreter {
   void cmdFindAllRegistry();
   void cmdDeleteRegistry();
   void removeRestartEntries();
+  void writeStartMark();
   void writeRestartEntry(bool everyLogin);
 
   // Processes and restarts (process_commands.cpp).

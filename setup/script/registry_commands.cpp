@@ -6,6 +6,7 @@
 // Also the restart entries of "Reboot and Resume" and "Reboot and Login".
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/base/registry_store.h"
@@ -157,6 +158,25 @@ void Interpreter::writeRestartEntry(bool everyLogin) {
   if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
     out.write(DesktopEntry(entry, nativeProgram(program), {}).toUtf8());
   state_.log.append(QStringLiteral("      The setup starts again at the next login: %1").arg(file));
+}
+
+// The mark a setup program leaves for itself at each start: the empty
+// "IsHostApp" value of its program's key under the classes root, which a
+// script may read. It is written once; a store that cannot be written (the
+// machine's, for a user who is not an administrator) is passed over.
+void Interpreter::writeStartMark() {
+  const QString program = nativeFile(state_.exeFile).section(u'/', -1);
+  const QString file = hiveFile(0);
+  if (program.isEmpty() || file.isEmpty()) return;
+  Hive hive(file);
+  const QString key = QStringLiteral("Applications\\") + program;
+  QString error;
+  if (hive.read(key, QStringLiteral("IsHostApp"), &error) || !error.isEmpty()) return;
+  QString folder = QFileInfo(file).absolutePath();
+  while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
+    folder = QFileInfo(folder).absolutePath();
+  if (!QFileInfo(folder).isWritable()) return;
+  hive.write(key, QStringLiteral("IsHostApp"), platform::registry::Value::string(QString()));
 }
 
 void Interpreter::removeRestartEntries() {

@@ -417,6 +417,7 @@ Delete Registry | 1 | Software\Maker\Suite | Count | FALSE
 Check Registry | DELETED | 1 | Software\Maker\Suite | Count
 Delete Registry | 1 | Software\Maker | | TRUE
 Check Registry | GONE | 1 | Software\Maker\Suite | Folder
+Check Registry | MARK | 0 | Applications\setup.exe | IsHostApp
 )");
   const std::pair<const char*, const char*> expected[] = {
       {"FOLDER", "C:\\Suite"},
@@ -431,7 +432,8 @@ Check Registry | GONE | 1 | Software\Maker\Suite | Folder
       {"KEYS", "Sub"},
       {"DEFAULT", "(Default)"},
       {"DELETED", "NO$VALUE"},
-      {"GONE", "NO$KEY"}};
+      {"GONE", "NO$KEY"},
+      {"MARK", ""}};  // the program's own start mark
   for (const auto& [name, value] : expected) EXPECT_EQ(r->var(name), value) << name;
 }
 
