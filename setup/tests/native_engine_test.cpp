@@ -163,6 +163,26 @@ Set Variable | AFTER | ran
   EXPECT_EQ(run("Check Registry | V | 1 | Software\\Maker\\Suite | Folder\n")->var("V"), "NO$KEY");
 }
 
+// A cancel during a native run with ABORTONERROR ends the script, and what
+// the run had done is taken back.
+TEST_F(Native, ACancelledRunIsRolledBack) {
+  writeFile(root_ + "/Suite/launcher", "the user's own launcher");
+  QDir().mkpath(root_ + "/menu");
+  QDir().mkpath(root_ + "/config");
+  const auto before = machine();
+  const auto r = run(R"(Set Variable | ABORTONERROR | TRUE
+@header 11
+Install Files | | | $TARGETDIR$
+Create Folder | $TARGETDIR$\made
+Set Variable | ZORB_IsCancelled | TRUE
+Create Folder | $TARGETDIR$\later
+Set Variable | AFTER | ran
+)",
+                     {}, [](const QString&, const QString&, quint32) { return 6; });
+  EXPECT_EQ(r->var("AFTER"), "");
+  EXPECT_EQ(machine(), before);
+}
+
 // A file the user changed after the install is kept at removal and named.
 TEST_F(Native, AFileChangedSinceTheInstallIsKept) {
   ASSERT_EQ(run(QString(kInstall).arg(win("menu")))->var("SUCCESS"), "COMPLETE");
