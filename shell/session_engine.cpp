@@ -37,8 +37,10 @@ void SessionEngine::startSet(SessionMode mode) {
   strikes_ = 0;
   correct_ = 0;
   earlyPassAsked_ = false;
-  pass_.passed = false;
-  pass_.registered = false;
+  if (!settings_.passLastsForRun) {
+    pass_.passed = false;
+    pass_.registered = false;
+  }
   newStep();
 }
 
@@ -51,10 +53,7 @@ void SessionEngine::StartDemonstration() {
   step_ = 0;
 }
 
-void SessionEngine::End() {
-  mode_ = SessionMode::Idle;
-  pass_.passed = false;
-}
+void SessionEngine::End() { mode_ = SessionMode::Idle; }
 
 // ---------------------------------------------------------------- questions and steps
 
@@ -78,6 +77,11 @@ Advance SessionEngine::NextQuestion() {
 Advance SessionEngine::ContinuePracticing() {
   question_ = 0;
   return NextQuestion();
+}
+
+void SessionEngine::SetStep(int step) {
+  step_ = step;
+  newStep();
 }
 
 void SessionEngine::NextStep() {
@@ -115,7 +119,7 @@ Response SessionEngine::ImproperFormat() {
 }
 
 bool SessionEngine::EarlyPassDue() const {
-  if (!certification() || pass_.passed || earlyPassAsked_ || tooManyStrikes()) return false;
+  if (!certification() || earlyPassAsked_ || tooManyStrikes()) return false;
   switch (settings_.earlyPass) {
     case EarlyPass::Never:
       return false;
@@ -134,6 +138,7 @@ bool SessionEngine::EarlyPassDue() const {
 bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
   earlyPassAsked_ = true;
   pass_.passed = true;
+  if (finishProblems) pass_.registered = false;
   return !finishProblems;
 }
 

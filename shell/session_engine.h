@@ -60,6 +60,9 @@ struct SessionSettings {
   // The caption after the last shown answer of a certification whose pass is
   // still to be handed over: "&Certificate" (else "&Next Problem").
   bool certificateCaption = true;
+  // The pass and its registration last for the run: a new set neither
+  // forgets a pass nor hands a registered one over again.
+  bool passLastsForRun = false;
   std::string nextStepCaption = kNextStepCaption;
   std::string nextProblemCaption = kNextProblemCaption;
   // The texts of the cycle, with the line ends the tutor's boxes use.
@@ -137,8 +140,8 @@ class SessionEngine {
   void NextStep();
   // The steps of the current question, when the row leaves them to the tutor.
   void SetSteps(int steps) { steps_ = steps; }
-  // A step the tutor sets itself (a question whose steps it numbers apart).
-  void SetStep(int step) { step_ = step; }
+  // A step the tutor sets itself (its tries start afresh).
+  void SetStep(int step);
 
   // ---- answers ----
   Response Right();
@@ -147,7 +150,8 @@ class SessionEngine {
   // After a right answer: the early pass is due (asked once a set).
   bool EarlyPassDue() const;
   // The early pass was asked: the pass is earned either way; true when the
-  // student stops now (the pass is then handed over and the session ends).
+  // student stops now (the pass is then handed over and the session ends),
+  // else it is left to hand over when the set ends.
   bool EarlyPassAnswered(bool finishProblems);
   // The caption of Submit once the answer of the step is shown.
   std::string CaptionAfterShownAnswer() const;

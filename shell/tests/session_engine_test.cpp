@@ -120,6 +120,7 @@ std::vector<Row> Rows() {
     SessionSettings s = Base("taskstations", 5, 3, 7);
     s.practiceQuestions = 5;
     s.earlyPassOnLastAnswer = true;
+    s.passLastsForRun = true;
     s.certificateCaption = false;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to finish the "
@@ -334,20 +335,28 @@ TEST(SessionEngine, StrikesCountedToTheSetsEndFailItThere) {
   EXPECT_EQ(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
 }
 
-TEST(SessionEngine, ANewSetForgetsTheLastOnesPassButNotTheRunsHandOver) {
-  SessionEngine e(Base("t", 1, 0, 1));
-  e.StartCertification();
-  e.NextQuestion();
-  e.Right();
-  ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
-  e.HandOver({});
-  e.End();
-  e.StartCertification();
-  EXPECT_FALSE(e.pass().passed);
-  EXPECT_FALSE(e.pass().registered);
-  EXPECT_TRUE(e.pass().passedThisRun);
-  EXPECT_EQ(e.strikes(), 0);
-  EXPECT_EQ(e.question(), 0);
+TEST(SessionEngine, ANewSetForgetsTheLastOnesPassUnlessItLastsForTheRun) {
+  for (const bool lasts : {false, true}) {
+    SessionSettings s = Base("t", 1, 0, 1);
+    s.passLastsForRun = lasts;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    e.Right();
+    ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
+    e.HandOver({});
+    e.End();
+    e.StartCertification();
+    EXPECT_EQ(e.pass().passed, lasts);
+    EXPECT_EQ(e.pass().registered, lasts);
+    EXPECT_TRUE(e.pass().passedThisRun);
+    EXPECT_EQ(e.strikes(), 0);
+    EXPECT_EQ(e.question(), 0);
+    // The second set's end: a registered pass is not handed over again.
+    e.NextQuestion();
+    e.Right();
+    EXPECT_EQ(e.NextQuestion(), lasts ? Advance::Completed : Advance::HandOverPass);
+  }
 }
 
 TEST(SessionEngine, RecordsNameTheModeAndPlace) {
