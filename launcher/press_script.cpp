@@ -11,6 +11,7 @@
 
 #include "launcher/captions.h"
 #include "launcher/launcher_form.h"
+#include "platform/gui/layout_check.h"
 #include "platform/gui/script.h"
 
 namespace launcher {
@@ -95,6 +96,9 @@ struct Runner : std::enable_shared_from_this<Runner> {
         if (!platform::gui::saveWindowShot(form->window(), QString::fromStdString(step.file)))
           std::fprintf(stderr, "launcher: MARLOWICK_PRESS: cannot save %s\n", step.file.c_str());
         break;
+      case PressStep::Kind::Layout:
+        platform::gui::writeLayoutReport(step.file);
+        break;
       case PressStep::Kind::Wait:
       case PressStep::Kind::Idle:
         break;
@@ -130,6 +134,8 @@ std::vector<PressStep> parsePressScript(const std::string& script, std::string* 
       steps.push_back({PressStep::Kind::Idle, 0});
     } else if (verb == "shot" && text.size() > 5) {
       steps.push_back({PressStep::Kind::Shot, 0, trimBlanks(text.substr(5))});
+    } else if (verb == "layout" && text.size() > 7) {
+      steps.push_back({PressStep::Kind::Layout, 0, trimBlanks(text.substr(7))});
     } else if (error) {
       *error += (error->empty() ? "" : "; ") + std::string("unknown step \"") + text + "\"";
     }

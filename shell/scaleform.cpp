@@ -7,6 +7,7 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
+#include "platform/gui/message_box.h"
 #include "shell/formsglue.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
@@ -138,11 +139,26 @@ void RedrawPictureScaled(forms::PictureBox& box, const forms::Picture& picture, 
   box.AutoRedraw(persistent);
 }
 
+platform::gui::FontSpec& messageBoxDesignFont() {
+  static platform::gui::FontSpec font;
+  return font;
+}
+
+void SetMessageBoxDesignFont(const platform::gui::FontSpec& font) {
+  messageBoxDesignFont() = font;
+  platform::gui::FontSpec shown = font;
+  shown.size = font.size * state().FontFactor;
+  platform::gui::setMessageBoxFont(shown);
+}
+
 void ScaleForm(forms::Form& form, std::int16_t& flag) {
   flag = 0;
   attachToForms();
   ShellState& s = state();
-  if (!ComputeScaleFactors(s, platform::gui::screenMetrics())) return;
+  const bool scaled = ComputeScaleFactors(s, platform::gui::screenMetrics());
+  // The message boxes read as the program's other texts do on this screen.
+  SetMessageBoxDesignFont(messageBoxDesignFont());
+  if (!scaled) return;
   const float x = s.XFactor;
   const float y = s.YFactor;
   attempt([&] { form.Move(form.Left() * x, form.Top() * y, form.Width() * x, form.Height() * y); });

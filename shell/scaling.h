@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
 
 namespace forms {
@@ -42,6 +43,11 @@ void SnapScaleFactors();
 // Scales a form that is loading (call from its Load handler). Sets flag to 0 first.
 void ScaleForm(forms::Form& form, std::int16_t& flag);
 void ScaleForm(forms::Form& form);
+
+// The font a program's design gives its message boxes (by default the
+// forms' own, MS Sans Serif 8.25); every ScaleForm shows the boxes in it
+// times FontFactor, the size of the program's other texts.
+void SetMessageBoxDesignFont(const platform::gui::FontSpec& font);
 
 // Redraws a picture into a picture box's surface at (w x X, h x X) pixels,
 // rounded to the nearest whole number, and invalidates (w x X, h x Y).

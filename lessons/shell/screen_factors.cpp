@@ -1,5 +1,6 @@
 #include "lessons/shell/screen_factors.h"
 
+#include "platform/gui/message_box.h"
 #include "platform/win/win32.h"
 
 namespace lessons {
@@ -55,6 +56,10 @@ void GetScreenMetrics(win32::HWND window, float* xFactor, float* yFactor, float*
   *fontFactor = f.fontFactor;
   *largeFonts = f.largeFonts;
   *bigScreen = f.bigScreen;
+  // The lesson's message boxes grow with its window, as its other texts do.
+  platform::gui::FontSpec boxFont;
+  boxFont.size *= f.uniformFactor;
+  platform::gui::setMessageBoxFont(boxFont);
 }
 
 }  // namespace lessons

@@ -436,6 +436,12 @@ void Control::materialize(QWidget* parent) {
   if (w) {
     // Greyed only when its own Enabled is off (not with its form or container).
     platform::gui::markWindow(w, platform::gui::WindowKind::Control);
+    // The layout check names the control, and passes over figures drawn on its container.
+    w->setProperty(
+        "marlowickControlName",
+        QString::fromStdString(index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"));
+    if (kind_ == ControlKind::Line || kind_ == ControlKind::Shape)
+      w->setProperty("marlowickFigure", true);
     watch(w);
   } else {
     bridge_ = new detail::ControlBridge(this, parent);

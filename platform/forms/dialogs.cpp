@@ -67,6 +67,8 @@ std::string InputBox(const std::string& prompt, const std::string& title,
   }
 
   QInputDialog dialog(ownerWindow());
+  // The input box reads as the program's message boxes do.
+  if (const auto font = gui::messageBoxFont()) dialog.setFont(gui::makeFont(*font));
   dialog.setWindowTitle(qtitle);
   dialog.setLabelText(qprompt);
   dialog.setTextValue(platform::text::fromCp1252(defaultText));

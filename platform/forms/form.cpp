@@ -34,7 +34,9 @@
 #include "platform/gui/application.h"
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/layout_check.h"
 #include "platform/gui/pending_answers.h"
+#include "platform/gui/screen.h"
 
 namespace forms {
 
@@ -96,6 +98,39 @@ bool isCancelButton(Control* c) {
 }  // namespace
 
 std::vector<Form*> loadedForms() { return loadedList(); }
+
+namespace {
+
+// The layout check's look at the forms: one shown at its design size on a
+// screen whose factors are not 1 was not scaled.
+void designSizeProbe(std::vector<platform::gui::LayoutFinding>& findings) {
+  const platform::gui::ScreenMetrics m = platform::gui::screenMetrics();
+  if (m.widthTwips() == 9600 && m.heightTwips() == 7200) return;
+  for (Form* f : loadedForms()) {
+    QWidget* frame = f->frame();
+    if (frame == nullptr || !frame->isVisible() || f->isParked() || f->WindowState() != vbNormal)
+      continue;
+    if (std::fabs(f->Width() - f->designWidth()) < 1 &&
+        std::fabs(f->Height() - f->designHeight()) < 1)
+      findings.push_back({"design", f->Name(),
+                          "stands at its design size " + std::to_string(std::lround(f->Width())) +
+                              " x " + std::to_string(std::lround(f->Height())) + " twips"});
+  }
+}
+
+}  // namespace
+
+void watchDesignSizes() {
+  static bool watching = false;
+  if (watching || !platform::gui::layoutRecording()) return;
+  watching = true;
+  platform::gui::addLayoutProbe(designSizeProbe);
+}
+
+void Form::mustNotCover(bool v) {
+  mustNotCover_ = v;
+  if (window_ != nullptr) platform::gui::markMustNotCover(frame(), v);
+}
 Form* topModalForm() { return modalStack().empty() ? nullptr : modalStack().back(); }
 
 void unloadAllForms() {
@@ -263,6 +298,9 @@ void Form::Load() {
     }
     orderDirty_ = true;
     design();
+    designWidth_ = width_;
+    designHeight_ = height_;
+    watchDesignSizes();
     // MDI children are shown as they load; a child loaded parked stays hidden.
     if (mdiChild_ && mdiForm() && mdiForm() != static_cast<Form*>(this)) visible_ = true;
     createWindow();
@@ -339,6 +377,7 @@ void Form::createWindow() {
   applyBackColor();
   if (mousePointer_ != vbDefault) window_->setCursor(QCursor(cursorShapeFor(mousePointer_)));
   applyGeometry();
+  platform::gui::markMustNotCover(frame(), mustNotCover_);
   surfaceAttach(w->client());
   for (Control* c : Controls()) materializeControl(c);
   rebuildMenuBar();
@@ -519,6 +558,7 @@ bool fillField(Control& c, const std::string& value) {
 
 void Form::answerFromScript() {
   namespace gui = platform::gui;
+  gui::layoutBeforeAnswer(name_);
   gui::TranscriptRecord record;
   record.kind = "form";
   record.title = platform::text::fromCp1252(caption_);

@@ -144,6 +144,15 @@ class Form : public Container, public Surface {
   bool scriptAnswerable() const { return scriptAnswerable_; }
   void scriptAnswerable(bool v) { scriptAnswerable_ = v; }
 
+  // A box that stands beside what the student reads (the wrong-answer box,
+  // the score board): the layout check reports it when it lies over a text of
+  // another window. Kept across loads.
+  bool mustNotCover() const { return mustNotCover_; }
+  void mustNotCover(bool v);
+  // The size design() gave the form, in twips (the layout check compares).
+  double designWidth() const { return designWidth_; }
+  double designHeight() const { return designHeight_; }
+
   // The owner window (the form stays in front of it); nullptr clears it.
   void setOwner(Form* owner);
   Form* owner() const { return owner_; }
@@ -291,6 +300,8 @@ class Form : public Container, public Surface {
   bool mdiChild_ = false;
   bool scriptAnswerable_ = false;
   bool keepControlLook_ = false;
+  bool mustNotCover_ = false;
+  double designWidth_ = 0, designHeight_ = 0;
 
   Form* owner_ = nullptr;
   QWidget* window_ = nullptr;
@@ -327,6 +338,8 @@ MDIForm* mdiForm();
 
 // The loaded forms of this program, in load order.
 std::vector<Form*> loadedForms();
+// Adds the forms' design-size look to the layout check (once, when it records).
+void watchDesignSizes();
 // The form that is shown modally on top, if any.
 Form* topModalForm();
 // Unloads every loaded form (vbAppWindows), ignoring cancels, as the program ends.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/gui/layout_check.h"
 #include "platform/gui/screen.h"
 
 namespace platform::gui {
@@ -107,7 +108,10 @@ QImage& Canvas::pixels() const {
   return image_;
 }
 
+Canvas::~Canvas() { forgetSurface(this); }
+
 void Canvas::paint(QPainter& painter, const QRect& area) const {
+  if (layoutRecording()) noteSurfaceShownBy(this, dynamic_cast<QWidget*>(painter.device()));
   if (!blank_) {
     painter.drawImage(area, image_, area);
     return;
@@ -274,6 +278,10 @@ void Canvas::drawTextRun(const QString& text) {
     p.setPen(foreColor_);
     p.drawText(QPoint(area.x(), area.y() + fm.ascent()), text);
   }
+  if (layoutRecording()) {
+    if (!fontTransparent_) eraseDrawnTexts(this, area);
+    noteDrawnText(this, area, text, drawMode_ == DrawMode::XorPen || drawMode_ == DrawMode::Invert);
+  }
   currentX_ += width;
   markChanged(area.adjusted(-2, -2, 2, 2));
 }
@@ -406,6 +414,7 @@ void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional
     QPainter p(&pixels());
     beginPainter(p);
     p.fillRect(corners, c);
+    eraseDrawnTexts(this, corners);
     if (drawWidth_ > 1 && drawStyle_ != DrawStyle::Invisible &&
         drawStyle_ != DrawStyle::InsideSolid) {
       applyPen(p, c);
@@ -493,6 +502,7 @@ void Canvas::cls() {
   }
   currentX_ = 0;
   currentY_ = 0;
+  clearDrawnTexts(this);
   markChanged();
 }
 
@@ -531,6 +541,9 @@ void Canvas::stretchImage(const QRect& target, const QImage& source, const QRect
         p.drawImage(dest, src);
         break;
     }
+    if (op == RasterOp::SourceCopy || op == RasterOp::Blackness || op == RasterOp::Whiteness ||
+        op == RasterOp::NotSourceCopy)
+      eraseDrawnTexts(this, dest);
   }
   markChanged(dest);
 }

@@ -72,6 +72,10 @@ enum class RasterOp {
 class Canvas {
  public:
   explicit Canvas(int width = 1, int height = 1, QColor backColor = Qt::white);
+  Canvas(const Canvas&) = default;
+  Canvas& operator=(const Canvas&) = default;
+  // The layout check forgets the texts drawn on it.
+  ~Canvas();
 
   int width() const { return size_.width(); }
   int height() const { return size_.height(); }

@@ -4,11 +4,14 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "platform/gui/layout_check.h"
+
 namespace platform::gui {
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   canvas_.setChangeListener([this](const QRect& area) { update(area); });
+  noteSurfaceShownBy(&canvas_, this);
 }
 
 void CanvasWidget::setAutoRedraw(bool on) {

@@ -9,6 +9,7 @@
 
 #include "platform/base/text.h"
 #include "platform/gui/answers.h"
+#include "platform/gui/layout_check.h"
 
 namespace platform::gui {
 namespace {
@@ -77,13 +78,21 @@ std::optional<Button> escapeOf(Buttons set) {
   return std::nullopt;
 }
 
-Button showReal(QWidget* owner, const QString& text, const QString& title, Buttons set, Icon icon,
-                Button defaultButton, bool systemModal) {
+std::optional<FontSpec>& boxFont() {
+  static std::optional<FontSpec> font;
+  return font;
+}
+
+// The box as a person sees it; its buttons and what each answers.
+std::vector<std::pair<QPushButton*, Button>> buildBox(QMessageBox& box, const QString& text,
+                                                      Buttons set, Icon icon,
+                                                      Button defaultButton) {
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QMessageBox box(qtIcon(icon), title, shown, QMessageBox::NoButton,
-                  owner != nullptr ? owner->window() : nullptr);
+  box.setIcon(qtIcon(icon));
+  box.setText(shown);
   box.setTextFormat(Qt::PlainText);
+  if (boxFont()) box.setFont(makeFont(*boxFont()));
   std::vector<std::pair<QPushButton*, Button>> map;
   for (Button b : buttonsOf(set)) {
     // Action role keeps the buttons in the order of the set.
@@ -91,6 +100,29 @@ Button showReal(QWidget* owner, const QString& text, const QString& title, Butto
     map.emplace_back(push, b);
     if (b == defaultButton) box.setDefaultButton(push);
   }
+  return map;
+}
+
+// A box answered from the script is not shown; the layout check still looks
+// at it as it would stand.
+void layoutOfAnsweredBox(QWidget* owner, const QString& text, const QString& title, Buttons set,
+                         Icon icon, Button defaultButton) {
+  if (!layoutReportWanted() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+    return;
+  QMessageBox box(owner != nullptr ? owner->window() : nullptr);
+  box.setWindowTitle(title);
+  buildBox(box, text, set, icon, defaultButton);
+  box.show();
+  layoutBeforeAnswer("msgbox " + title.toStdString());
+  box.hide();
+}
+
+Button showReal(QWidget* owner, const QString& text, const QString& title, Buttons set, Icon icon,
+                Button defaultButton, bool systemModal) {
+  QMessageBox box(owner != nullptr ? owner->window() : nullptr);
+  box.setWindowTitle(title);
+  const std::vector<std::pair<QPushButton*, Button>> map =
+      buildBox(box, text, set, icon, defaultButton);
   const std::optional<Button> escape = escapeOf(set);
   for (auto& [push, b] : map)
     if (escape && b == *escape) box.setEscapeButton(push);
@@ -109,6 +141,10 @@ Button showReal(QWidget* owner, const QString& text, const QString& title, Butto
 }
 
 }  // namespace
+
+void setMessageBoxFont(std::optional<FontSpec> font) { boxFont() = std::move(font); }
+
+std::optional<FontSpec> messageBoxFont() { return boxFont(); }
 
 QString buttonName(Button button) {
   switch (button) {
@@ -154,6 +190,7 @@ Button MessageBox(QWidget* owner, const QString& text, const QString& title, But
   record.buttons = buttonsName(buttons);
 
   if (answersScripted() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    layoutOfAnsweredBox(owner, text, title, buttons, icon, fallback);
     Button result = fallback;
     if (std::optional<Answer> answer = takeAnswer()) {
       bool matched = false;

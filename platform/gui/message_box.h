@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "platform/gui/fonts.h"
 
 class QWidget;
 
@@ -43,6 +46,13 @@ Button MessageBox(QWidget* owner, std::string_view text, std::string_view title,
 // The style flags of the old interfaces (buttons | icon | 0x100/0x200 default
 // button 2/3 | 0x1000 system modal) -> one call; the result is the button number.
 int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title, std::uint32_t flags);
+
+// The font of the program's message boxes: the program sets it to the size
+// of its other texts on the screen in force (its design font times its font
+// factor), or to the font its design gives its boxes. Without one a box
+// takes the application's font.
+void setMessageBoxFont(std::optional<FontSpec> font);
+std::optional<FontSpec> messageBoxFont();
 
 // Names: "OK", "Yes" ...; the set as "YesNoCancel" ...
 QString buttonName(Button button);

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/gui/layout_check.h"
 #include "platform/gui/pending_answers.h"
 #include "platform/gui/step_times.h"
 
@@ -286,6 +287,7 @@ Script::Script() {
   verbs_["click"] = [](const ScriptStep& s) { clickButton(QString::fromStdString(s.rest)); };
   verbs_["key"] = [](const ScriptStep& s) { pressKeys(QString::fromStdString(s.rest)); };
   verbs_["type"] = [](const ScriptStep& s) { typeText(QString::fromStdString(s.rest)); };
+  verbs_["layout"] = [](const ScriptStep& s) { writeLayoutReport(s.rest.empty() ? "?" : s.rest); };
 }
 
 void Script::add(const std::string& verb, Verb action) { verbs_[verb] = std::move(action); }

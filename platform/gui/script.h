@@ -19,6 +19,8 @@
 //                         Qt writes them ("Return", "Escape", "Tab", "Ctrl+P"),
 //                         several separated by blanks
 //   type TEXT             types TEXT key by key on the window with the focus
+//   layout STATE          the layout check of the windows shown now, written to
+//                         MARLOWICK_LAYOUT under the name STATE (layout_check.h)
 //
 // Each step runs 60 ms after the one before. A step that opens a modal
 // window returns when it closes; the next step is set going first, so that

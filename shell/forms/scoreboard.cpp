@@ -19,6 +19,8 @@ void place(forms::Label& label, const std::string& caption, double left, double 
 }  // namespace
 
 ScoreBoard::ScoreBoard() : forms::Form("frmstrike") {
+  // It stands beside the problem, not over what the student reads.
+  mustNotCover(true);
   onLoad = [this] { loaded(); };
   onClick = [this] { ZOrder(0); };
 }

@@ -21,6 +21,7 @@ void ShowWrongBox(const WrongBoxSetup& setup) {
   // Shared with the handlers, which outlive this call when the box is modeless.
   auto press = std::make_shared<Press>();
   box.onProgramLoad = setup.onLoad;
+  box.onProgramScaled = setup.onScaled;
   const bool wait = setup.wait;
   auto handler = [&box, press, wait, setup](int which, forms::CommandButton& button) {
     return [&box, press, wait, setup, which, &button] {

@@ -19,8 +19,11 @@ class WrongBox;
 
 struct WrongBoxSetup {
   forms::Form* owner = nullptr;
-  // The program's load step, after the common one.
+  // The program's load step: the place and size in design twips and the
+  // captions; the box is scaled after it.
   std::function<void(WrongBox&)> onLoad;
+  // The program's step after the scaling (fonts of a screen class).
+  std::function<void(WrongBox&)> onScaled;
   // The left button ("Try &Again" / "Display &Answer"); gets the button's caption.
   std::function<void(const std::string& caption)> tryAgain;
   // The right button ("E&xplain Error" and its variants); gets the button's caption.

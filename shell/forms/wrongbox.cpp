@@ -1,18 +1,31 @@
 #include "shell/forms/wrongbox.h"
 
+#include <QTimer>
 #include <exception>
 
+#include "platform/gui/window_title.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
 
 namespace shell {
 
 WrongBox::WrongBox() : forms::Form("wrongbox") {
+  // It stands beside what the student was asked about, not over it.
+  mustNotCover(true);
   onLoad = [this] {
     FaceStep = 1;
+    // The program places, sizes and captions the box in design twips; the
+    // scaling then moves and sizes it with its controls and fonts for the screen.
+    if (onProgramLoad) onProgramLoad(*this);
     std::int16_t flag = 1;
     ScaleForm(*this, flag);
-    if (onProgramLoad) onProgramLoad(*this);
+    if (onProgramScaled) onProgramScaled(*this);
+    stripShift_ = 0;
+    fitTitleStrip();
+    // A window manager tells whether it draws the title once the box is on the screen.
+    QTimer::singleShot(200, window(), [this] {
+      if (IsLoaded()) fitTitleStrip();
+    });
   };
   Timer1.onTimer = [this] { faceTick(); };
   auto toTryAgain = [this] {
@@ -50,6 +63,30 @@ void WrongBox::design() {
 
   Timer1.Interval(500);
   Timer1.Enabled(true);
+
+  TitleStrip.Caption("Your answer is incorrect.");
+  TitleStrip.BackColor(forms::vbActiveTitleBar);
+  TitleStrip.ForeColor(forms::vbTitleBarText);
+  TitleStrip.FontBold(true);
+  TitleStrip.Visible(false);
+}
+
+void WrongBox::fitTitleStrip() {
+  const bool wanted = !platform::gui::titleDrawnFor(frame());
+  if (wanted) {
+    TitleStrip.Caption(Caption());
+    // One line of the caption's font with a little room, across the whole box.
+    const double line = TextHeight("X");
+    TitleStrip.Move(0, 0, ScaleWidth(), line * 1.3);
+  }
+  const double shift = wanted ? TitleStrip.Height() : 0;
+  if (shift != stripShift_) {
+    for (forms::Control* c : Controls())
+      if (c != &TitleStrip && c->kind() != forms::ControlKind::Timer)
+        c->Top(c->Top() + shift - stripShift_);
+    stripShift_ = shift;
+  }
+  TitleStrip.Visible(wanted);
 }
 
 void WrongBox::faceTick() {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/screen.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
@@ -147,6 +148,36 @@ TEST_F(ScaleFormTest, PictureIsRedrawnInProportion) {
   EXPECT_EQ(canvas->image().pixelColor(124, 74), QColor(Qt::red));
   EXPECT_EQ(canvas->image().pixelColor(125, 40), QColor(Qt::white));
   EXPECT_EQ(canvas->image().pixelColor(40, 75), QColor(Qt::white));
+}
+
+// Message boxes read at the size of the program's other texts on each
+// screen: the forms' design font, or the one a program gives its boxes,
+// times FontFactor.
+TEST_F(ScaleFormTest, MessageBoxesTakeTheTextSizeOfTheScreen) {
+  struct Case {
+    ScreenMetrics screen;
+    double points;
+  };
+  const Case cases[] = {{{640, 480, 15, 15}, 8.25},
+                        {{800, 600, 12, 12}, 8.25 * 1.05},
+                        {{1024, 768, 15, 15}, 8.25 * 1.6},
+                        {{1366, 768, 15, 15}, 8.25 * 1.6}};
+  for (const Case& c : cases) {
+    form_.Unload();
+    load(c.screen);
+    const auto font = platform::gui::messageBoxFont();
+    ASSERT_TRUE(font.has_value());
+    EXPECT_NEAR(font->size, c.points, 0.01) << c.screen.widthPixels;
+  }
+  platform::gui::FontSpec own;
+  own.name = "Arial";
+  own.size = 10;
+  shell::SetMessageBoxDesignFont(own);
+  form_.Unload();
+  load({800, 600, 15, 15});
+  EXPECT_EQ(platform::gui::messageBoxFont()->name, "Arial");
+  EXPECT_NEAR(platform::gui::messageBoxFont()->size, 12.5, 0.01);
+  shell::SetMessageBoxDesignFont(platform::gui::FontSpec{});
 }
 
 }  // namespace

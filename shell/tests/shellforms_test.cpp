@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 #include <cstdlib>
@@ -314,6 +315,53 @@ TEST_F(ShellFormsTest, ShowWrongBoxWaitsForOneButton) {
     EXPECT_TRUE(loadedStep);
     EXPECT_FALSE(box.IsLoaded());
     EXPECT_EQ(got, press == Press::Explain ? "right:E&xplain Error" : "left:Display &Answer");
+  }
+}
+
+// A program places and sizes the box in design twips; the box then stands
+// scaled at every screen class, its texts fit their controls, and where no
+// title bar is drawn (offscreen) its caption shows inside it.
+TEST_F(ShellFormsTest, WrongBoxIsPlacedAndSizedForTheScreen) {
+  struct Case {
+    ScreenMetrics screen;
+    double x, y;
+  };
+  const Case cases[] = {{{640, 480, 15, 15}, 1, 1},
+                        {{800, 600, 15, 15}, 1.25, 1.25},
+                        {{1024, 768, 15, 15}, 1.6, 1.6},
+                        {{1024, 768, 12, 12}, 1.28, 1.28}};
+  for (const Case& c : cases) {
+    platform::gui::setScreenMetricsOverride(c.screen);
+    shell::WrongBoxSetup setup;
+    setup.wait = false;
+    setup.onLoad = [](shell::WrongBox& b) {
+      b.Move(2340, 1500, 4575, 1965);
+      b.Command2.Caption("Display &Solution");
+    };
+    shell::ShowWrongBox(setup);
+    shell::WrongBox& box = shell::wrongbox();
+    const std::string at = std::to_string(c.screen.widthPixels);
+    EXPECT_NEAR(box.Left(), 2340 * c.x, 16) << at;
+    EXPECT_NEAR(box.Top(), 1500 * c.y, 16) << at;
+    EXPECT_NEAR(box.Width(), 4575 * c.x, 16) << at;
+    EXPECT_NEAR(box.Height(), 1965 * c.y, 16) << at;
+    forms::DoEvents();
+    ASSERT_TRUE(box.TitleStrip.Visible()) << at;
+    EXPECT_EQ(box.TitleStrip.Caption(), "Your answer is incorrect.");
+    // The caption strip stands above the face and the label, inside the box.
+    EXPECT_LE(box.TitleStrip.Top() + box.TitleStrip.Height(), box.Picture1.Top() + 1) << at;
+    for (forms::Control* control :
+         {static_cast<forms::Control*>(&box.Label1), static_cast<forms::Control*>(&box.Command2),
+          static_cast<forms::Control*>(&box.tryagain)}) {
+      const QWidget* w = control->widget();
+      ASSERT_NE(w, nullptr);
+      const QFontMetrics fm(w->font());
+      QString text = QString::fromStdString(control->Caption()).remove(QLatin1Char('&'));
+      EXPECT_LE(fm.horizontalAdvance(text), w->width()) << at << " " << control->Name();
+      EXPECT_LE(w->geometry().bottom(), w->parentWidget()->height())
+          << at << " " << control->Name();
+    }
+    box.Unload();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "platform/gui/fonts.h"
+#include "platform/gui/layout_check.h"
 #include "platform/win/src/gdi_objects.h"
 #include "platform/win/src/state.h"
 
@@ -67,6 +68,26 @@ class DcPainter {
   QPainter painter_;
   QPoint offset_;
 };
+
+// The layout check's record of texts drawn on a window's picture (device pixels).
+const void* layoutSurface(HDC dc) {
+  if (!platform::gui::layoutRecording() || !liveDc(dc) || dc->target != HDC__::Target::Window)
+    return nullptr;
+  Window* w = find(dc->hwnd);
+  return w != nullptr && w->canvas ? w->canvas.get() : nullptr;
+}
+
+void noteLayoutText(HDC dc, const QRect& area, const QString& text) {
+  if (const void* surface = layoutSurface(dc))
+    platform::gui::noteDrawnText(
+        surface, area.translated(dc->state.viewportOrg - dc->state.windowOrg), text);
+}
+
+void eraseLayoutTexts(HDC dc, const QRect& area) {
+  if (const void* surface = layoutSurface(dc))
+    platform::gui::eraseDrawnTexts(surface,
+                                   area.translated(dc->state.viewportOrg - dc->state.windowOrg));
+}
 
 PenObject* currentPen(HDC dc) {
   if (PenObject* p = penOf(dc->state.pen); p != nullptr) return p;
@@ -469,6 +490,7 @@ BOOL Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStar
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   if (!liveDc(dc) || rect == nullptr) return 0;
   const QRect area(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+  eraseLayoutTexts(dc, area);
   // Erasing a window nothing has been drawn on makes no image for it.
   if (const QBrush b = qbrushOf(dc, brush);
       b.style() == Qt::SolidPattern && fillBlankTarget(dc, area, b.color()))
@@ -581,10 +603,13 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
     p.rotate(-esc / 10.0);
     p.translate(-at);
   }
-  if (dc->state.bkMode == OPAQUE)
+  if (dc->state.bkMode == OPAQUE) {
     p.fillRect(QRect(left, top, width, fm.height()), colorOf(dc->state.bkColor));
+    eraseLayoutTexts(dc, QRect(left, top, width, fm.height()));
+  }
   p.setPen(colorOf(dc->state.textColor));
   p.drawText(QPoint(left, top + fm.ascent()), s);
+  if (esc == 0) noteLayoutText(dc, QRect(left, top, width, fm.height()), s);
   return TRUE;
 }
 
@@ -670,6 +695,13 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
   }
   p.setPen(colorOf(dc->state.textColor));
   p.drawText(r, flags, s);
+  if (platform::gui::layoutRecording()) {
+    QString shown = s;
+    if ((format & DT_NOPREFIX) == 0) shown = stripMnemonic(shown);
+    QRect drawn = p.boundingRect(r, flags, s);
+    // A clipped text shows only inside its rectangle; what is cut is what the check wants to see.
+    noteLayoutText(dc, drawn, shown);
+  }
   return height;
 }
 

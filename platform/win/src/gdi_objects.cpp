@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/gui/fonts.h"
+#include "platform/gui/layout_check.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/screen.h"
 
@@ -207,6 +208,7 @@ void fillWithBrush(platform::gui::Canvas& canvas, const QRect& rect, HBRUSH brus
   QPainter p(&canvas.image());
   p.fillRect(rect, c);
   p.end();
+  platform::gui::eraseDrawnTexts(&canvas, rect);
   canvas.markChanged(rect);
 }
 

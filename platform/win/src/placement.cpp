@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "platform/gui/application.h"
+#include "platform/gui/layout_check.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/screen.h"
 #include "platform/win/src/controls.h"
@@ -98,6 +99,7 @@ void ensureCanvas(Window& w) {
     w.canvas = std::make_unique<platform::gui::Canvas>(std::max(1, s.width()),
                                                        std::max(1, s.height()), Qt::white);
     QPointer<QWidget> client = w.client;
+    platform::gui::noteSurfaceShownBy(w.canvas.get(), w.client);
     w.canvas->setChangeListener([client](const QRect& area) {
       if (client) client->update(area);
     });

@@ -451,13 +451,15 @@ void FailureTutor::OpenWrongBox() {
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
   setup.onLoad = [this, certification, &st](shell::WrongBox& box) {
-    box.Move(2000 * st.XFactor, 1450, 4575, 1965);
+    box.Move(2000, 1450, 4575, 1965);
     if (main_->Picture1.Visible()) main_->Picture1.Enabled(false);
     box.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
     const bool allSeen = tutor_ && definition_.Pages()->HintsFollowSeen() && tutor_->AllHintsSeen();
     box.Command2.Caption(certification || allSeen ? "Display &Solution" : "Display &Hint");
     // Without a Tutor window practice offers only Try Again.
     if (!certification && !tutor_) box.Command2.Visible(false);
+  };
+  setup.onScaled = [&st](shell::WrongBox& box) {
     if (st.FontFactor == 1.6f)
       for (forms::Control* c : box.Controls()) c->FontSize(12.5f);
   };

@@ -638,7 +638,7 @@ void LearnrateTutor::OpenWrongBox() {
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
   setup.onLoad = [this, certification](shell::WrongBox& b) {
-    b.Move(2340 * xf(), 1400 * yf(), 4575 * xf(), 1965 * yf());
+    b.Move(2340, 1400, 4575, 1965);
     b.tryagain.Caption(certification ? " Display &Answer" : "Try &Again");
     b.Command2.Caption(certification || s_.HintShown3 ? "Display &Solution" : "Display &Hint");
     b.Command2.Enabled(true);

@@ -186,7 +186,7 @@ void LearnrateTutor::showDemoStep() {
         setup.owner = main_.get();
         setup.wait = false;
         setup.onLoad = [](shell::WrongBox& b) {
-          b.Move(500 * demoX(), 1400 * demoY(), 4575 * demoX(), 1965 * demoY());
+          b.Move(500, 1400, 4575, 1965);
           b.tryagain.Caption(kTryAgain);
           b.Command2.Caption(kDisplayHint);
         };

@@ -345,7 +345,6 @@ void NetdTutor::OpenWrongBox() {
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
   setup.onLoad = [this, captions](shell::WrongBox& b) {
-    // Only placed: ScaleForm has already sized the box for the screen.
     b.Move(2340, 2010);
     b.tryagain.Caption(captions.tryAgain);
     b.Command2.Caption(captions.viewAnswer);

@@ -56,6 +56,8 @@ void TutorForm::design() {
   cmdnext.Visible(false);
   lblsp1.Move(2385, 1260, 2535, 420);
   lblsp1.Caption("Profits under different levels of market demand");
+  // Two lines high: the caption wraps within its width.
+  lblsp1.WordWrap(true);
   lblsp.Move(2430, 1395, 2535, 285);
   lblsp.AutoSize(true);
   lbldol.Move(540, 3555, 2985, 285);

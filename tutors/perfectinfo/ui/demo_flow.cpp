@@ -109,7 +109,7 @@ void PerfectInfoTutor::demoWrongBox(bool certification) {
     b.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
     b.Command2.Caption(certification ? "Display &Solution" : "Display &Hint");
     b.Command2.Visible(true);
-    b.Move(850 * xf(), 1450, 4575, 1965);
+    b.Move(850, 1450, 4575, 1965);
     b.FaceStep = 0;
     b.Timer1.Enabled(!certification);
   };

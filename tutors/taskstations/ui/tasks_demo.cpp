@@ -204,7 +204,7 @@ void TsTutor::setUpDemoWorkArea(int screen) {
         setup.owner = main_.get();
         setup.wait = false;
         setup.onLoad = [](shell::WrongBox& b) {
-          b.Move(4500 * shell::state().XFactor, 2010 * shell::state().YFactor);
+          b.Move(4500, 2010);
           b.BackColor(forms::RGB(0, 255, 255));
           b.Command2.Caption("E&xplain Error");
           b.tryagain.Caption("Try &Again");

@@ -346,8 +346,7 @@ void TsTutor::showWrongBox() {
   setup.owner = main_.get();
   const bool certification = session_.certification();
   setup.onLoad = [this, certification](shell::WrongBox& b) {
-    // Placed after the box's own scaling, which sized it.
-    b.Move(2340 * shell::state().XFactor, 2010 * shell::state().YFactor);
+    b.Move(2340, 2010);
     b.BackColor(forms::RGB(0, 255, 255));
     b.Command2.Caption("E&xplain Error");
     if (certification) {

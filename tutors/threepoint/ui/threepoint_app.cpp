@@ -72,7 +72,6 @@ class FlowWindows final : public FlowHost {
     // are locked, so that its two buttons are the student's only choice.
     setup.wait = false;
     setup.onLoad = [this, certification](shell::WrongBox& box) {
-      // Only placed: ScaleForm has already sized the box for the screen.
       box.Move(2340, 2010);
       box.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
       box.Command2.Caption("E&xplain Error");

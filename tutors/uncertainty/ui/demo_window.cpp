@@ -1,5 +1,7 @@
 #include "tutors/uncertainty/ui/demo_window.h"
 
+#include <algorithm>
+
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "shell/forms/wrongbox.h"
@@ -331,7 +333,19 @@ void DemoWindow::showPage(int step) {
   if (step == 6 || step == 8) SetFocus();
 }
 
+// The demonstration's problem window is narrower than the practice one: the
+// table's caption keeps its left place unless its text would then run past
+// the window's edge, where it moves left just enough to be read whole.
+void DemoWindow::fitTableCaption() {
+  ProblemWindow& pw = app_.Problem();
+  const double left = 2070 * demoX();
+  pw.Lbl.AutoSize(true);
+  const double room = pw.ScaleWidth() - pw.Lbl.Width() - 60 * demoX();
+  pw.Lbl.Left(std::max(0.0, std::min(left, room)));
+}
+
 void DemoWindow::drawDemoProblem(int step) {
+  fitTableCaption();
   ProblemWindow& pw = app_.Problem();
   AnswerWindow& a = app_.Answer();
   forms::Spread& sp = pw.sprob;
@@ -445,7 +459,7 @@ void DemoWindow::setUpDemoAnswer(int step) {
         a.cmdbut[i].Enabled(false);
         a.cmdbut[i].Visible(false);
       }
-      pw.Lbl.Left(2070 * demoX());
+      fitTableCaption();
       pw.Lbl.Visible(true);
       a.txtAns.Enabled(false);
       a.txtAns.Visible(false);

@@ -47,6 +47,7 @@ class DemoWindow : public shell::DemoFrame {
   void loaded();
   void showPage(int step);
   void drawDemoProblem(int step);
+  void fitTableCaption();
   void setUpDemoAnswer(int step);
   void tick();
   void record(platform::transcript::Shown& r) const;

@@ -876,7 +876,7 @@ void UncertaintyTutor::openWrongBox() {
   setup.onLoad = [this, certification](shell::WrongBox& b) {
     b.Caption(kIncorrect);
     b.scriptAnswerable(true);
-    b.Move(2340 * xf(), 1450, 4575, 1965);
+    b.Move(2340, 1450, 4575, 1965);
     b.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
     b.Command2.Caption(!certification && p_.HintShown == 0 ? "Display &Hint" : "Display &Solution");
     b.Command2.Visible(true);

@@ -1,0 +1,607 @@
+#include "platform/gui/layout_check.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/gui/screen.h"
+
+namespace platform::gui {
+namespace layout_detail {
+
+constexpr char kWindowKind[] = "marlowickWindowKind";  // disabled_look.cpp marks windows
+constexpr int kControlKind = 1;                        // WindowKind::Control
+constexpr char kWin32Handle[] = "win32hwnd";           // the Win32 subset's windows
+constexpr char kMustNotCover[] = "marlowickMustNotCover";
+constexpr char kFigure[] = "marlowickFigure";
+constexpr char kControlName[] = "marlowickControlName";
+
+int recordingState = -1;  // -1 not decided yet
+
+// The name of the last state the script reported (boxes are reported under it).
+std::string& lastState() {
+  static std::string state = "start";
+  return state;
+}
+
+struct SurfaceTexts {
+  std::vector<DrawnText> texts;
+  QPointer<QWidget> shownBy;
+};
+
+std::map<const void*, SurfaceTexts>& surfaces() {
+  static std::map<const void*, SurfaceTexts> all;
+  return all;
+}
+
+std::vector<std::function<void(std::vector<LayoutFinding>&)>>& probes() {
+  static std::vector<std::function<void(std::vector<LayoutFinding>&)>> all;
+  return all;
+}
+
+std::string text8(const QString& s) { return s.toUtf8().toStdString(); }
+
+QString withoutMnemonic(const QString& text) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&')) {
+      if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) out += text[++i];
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+QString quoted(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1Char('\n'), QLatin1String(" / "));
+  t.replace(QLatin1Char('\r'), QString());
+  t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+  if (t.size() > 60) t = t.left(57) + QStringLiteral("...");
+  return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString rectText(const QRect& r) {
+  return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool isControl(const QWidget* w) {
+  if (w->isWindow()) return false;
+  const QVariant kind = w->property(kWindowKind);
+  if (kind.isValid()) return kind.toInt() == kControlKind;
+  return w->property(kWin32Handle).isValid() &&
+         qobject_cast<const QMdiSubWindow*>(w->parentWidget()) == nullptr;
+}
+
+bool isFigure(const QWidget* w) { return w->property(kFigure).toBool(); }
+
+// What the student sees of a widget: visible, with some size.
+// (A window of a pixel or two is a place holder nobody reads.)
+bool seen(const QWidget* w) { return w->isVisible() && w->width() > 2 && w->height() > 2; }
+
+// A line of text fits down a control when what it lacks is no more than the
+// room under the letters a line keeps (an eighth of its height).
+bool tooLow(int need, int room) { return need > room + std::max(2, need / 8); }
+
+// Whether a surface is scrolled in its window (a drawing larger than what shows).
+bool scrolled(const QWidget* surface) {
+  const QWidget* p = surface->parentWidget();
+  if (p == nullptr) return false;
+  for (const QObject* o : p->children())
+    if (auto* bar = qobject_cast<const QScrollBar*>(o); bar != nullptr && bar->isVisible())
+      return true;
+  return false;
+}
+
+// The window (top-level, or MDI child frame) a widget belongs to.
+QWidget* outerWindow(QWidget* w) {
+  for (QWidget* p = w; p != nullptr; p = p->parentWidget())
+    if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p) != nullptr) return p;
+  return w;
+}
+
+// The drawn texts of every surface shown by the widget itself or by a part of
+// it that is not a control of its own, in the widget's coordinates.
+std::vector<DrawnText> drawnTextsWithin(const QWidget* widget) {
+  std::vector<DrawnText> out;
+  for (const auto& [key, s] : surfaces()) {
+    QWidget* shown = s.shownBy.data();
+    if (shown == nullptr || !shown->isVisible() || s.texts.empty()) continue;
+    bool inside = false;
+    for (const QWidget* p = shown; p != nullptr; p = p->parentWidget()) {
+      if (p == widget) {
+        inside = true;
+        break;
+      }
+      if (p->isWindow() || (p != shown && isControl(p))) break;
+    }
+    if (!inside) continue;
+    const QPoint offset = shown->mapTo(widget, QPoint(0, 0));
+    for (const DrawnText& t : s.texts) out.push_back({t.area.translated(offset), t.text});
+  }
+  return out;
+}
+
+// The text a control shows and the rectangle it takes inside the control;
+// false when it shows none (or a picture).
+struct ControlText {
+  QString text;
+  QRect area;  // where the text stands, in the control's coordinates
+  bool cut = false;
+  QString why;
+};
+
+int mnemonicFlag(const QString& text) {
+  return text.contains(QLatin1Char('&')) ? Qt::TextShowMnemonic : 0;
+}
+
+bool labelText(const QLabel* l, ControlText& out) {
+  if (l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+    return false;
+  const QFontMetrics fm(l->font());
+  const QRect inner =
+      l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+  const int flags = static_cast<int>(l->alignment()) | Qt::TextExpandTabs |
+                    (l->wordWrap() ? Qt::TextWordWrap : 0) | (l->hasSelectedText() ? 0 : 0) |
+                    mnemonicFlag(l->text());
+  const QRect need =
+      fm.boundingRect(QRect(0, 0, l->wordWrap() ? inner.width() : 100000, 100000),
+                      flags & ~(Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask), l->text());
+  out.text = withoutMnemonic(l->text());
+  out.area = QStyle::alignedRect(l->layoutDirection(), l->alignment(), need.size(), inner)
+                 .intersected(inner);
+  if (need.width() > inner.width() + 1) {
+    out.cut = true;
+    out.why = QStringLiteral("needs %1 px across, has %2").arg(need.width()).arg(inner.width());
+  } else if (tooLow(need.height(), inner.height())) {
+    out.cut = true;
+    out.why = QStringLiteral("needs %1 px down, has %2").arg(need.height()).arg(inner.height());
+  }
+  return true;
+}
+
+bool buttonText(const QAbstractButton* b, ControlText& out) {
+  if (b->text().isEmpty()) return false;
+  const QFontMetrics fm(b->font());
+  const QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, b->text());
+  int room = b->width();
+  int roomDown = b->height();
+  if (qobject_cast<const QCheckBox*>(b) != nullptr ||
+      qobject_cast<const QRadioButton*>(b) != nullptr) {
+    const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+    const QStyle* st = b->style();
+    room -= st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                            nullptr, b) +
+            st->pixelMetric(
+                radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                nullptr, b);
+    out.area =
+        QRect(b->width() - room, (b->height() - need.height()) / 2, need.width(), need.height());
+  } else {
+    // A push button's frame and the room the focus frame takes.
+    if (!b->icon().isNull()) return false;
+    room -= 4;
+    roomDown -= 2;
+    out.area = QRect((b->width() - need.width()) / 2, (b->height() - need.height()) / 2,
+                     need.width(), need.height());
+  }
+  out.text = withoutMnemonic(b->text());
+  out.area = out.area.intersected(b->rect());
+  if (need.width() > room + 1) {
+    out.cut = true;
+    out.why = QStringLiteral("needs %1 px across, has %2").arg(need.width()).arg(std::max(room, 0));
+  } else if (tooLow(need.height(), roomDown)) {
+    out.cut = true;
+    out.why =
+        QStringLiteral("needs %1 px down, has %2").arg(need.height()).arg(std::max(roomDown, 0));
+  }
+  return true;
+}
+
+bool controlText(const QWidget* w, ControlText& out) {
+  if (const auto* l = qobject_cast<const QLabel*>(w)) return labelText(l, out);
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return buttonText(b, out);
+  if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+    if (g->title().isEmpty()) return false;
+    const QFontMetrics fm(g->font());
+    const int need = fm.horizontalAdvance(withoutMnemonic(g->title()));
+    out.text = withoutMnemonic(g->title());
+    out.area = QRect(8, 0, need, fm.height()).intersected(g->rect());
+    if (need + 12 > g->width() + 1) {
+      out.cut = true;
+      out.why = QStringLiteral("title needs %1 px across, has %2").arg(need + 12).arg(g->width());
+    }
+    return true;
+  }
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+    if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return false;
+    const QFontMetrics fm(e->font());
+    out.text = e->text();
+    out.area = e->rect().adjusted(2, 1, -2, -1);
+    const int down = fm.height();
+    if (tooLow(down, e->height())) {
+      out.cut = true;
+      out.why = QStringLiteral("needs %1 px down, has %2").arg(down).arg(e->height());
+    } else if (e->isReadOnly() && fm.horizontalAdvance(e->text()) + 4 > e->width() + 1) {
+      out.cut = true;
+      out.why = QStringLiteral("needs %1 px across, has %2")
+                    .arg(fm.horizontalAdvance(e->text()) + 4)
+                    .arg(e->width());
+    }
+    return true;
+  }
+  return false;
+}
+
+// Every text a participant shows, in its own coordinates.
+std::vector<DrawnText> textsOf(const QWidget* w) {
+  std::vector<DrawnText> out = drawnTextsWithin(w);
+  ControlText t;
+  if (controlText(w, t) && !t.area.isEmpty()) out.push_back({t.area, t.text});
+  return out;
+}
+
+// The same rectangle less a pixel of slack at each side: texts that only touch do not overlap.
+QRect core(const QRect& r) { return r.adjusted(1, 1, -1, -1); }
+
+bool overlapping(const QRect& a, const QRect& b) {
+  const QRect i = core(a).intersected(core(b));
+  return i.width() > 0 && i.height() > 0;
+}
+
+struct Walk {
+  LayoutReport report;
+  void add(const char* kind, const QWidget* where, const QString& what) {
+    report.findings.push_back({kind, widgetPath(where), text8(what)});
+  }
+
+  void checkCut(const QWidget* w) {
+    ControlText t;
+    if (controlText(w, t) && t.cut) add("cut", w, quoted(t.text) + QLatin1Char(' ') + t.why);
+  }
+
+  void checkOutside(const QWidget* w) {
+    const QWidget* p = w->parentWidget();
+    if (p == nullptr) return;
+    const QRect g = w->geometry();
+    const QRect room = p->rect();
+    // Content larger than its parent is scrolled in it, not laid out.
+    const bool across =
+        g.width() <= room.width() && (g.left() < room.left() - 1 || g.right() > room.right() + 1);
+    const bool down =
+        g.height() <= room.height() && (g.top() < room.top() - 1 || g.bottom() > room.bottom() + 1);
+    if (across || down)
+      add("outside", w,
+          QStringLiteral("%1 lies partly outside its parent %2").arg(rectText(g), rectText(room)));
+  }
+
+  void checkDrawnTexts(const void*, const SurfaceTexts& s) {
+    const QWidget* shown = s.shownBy.data();
+    if (shown == nullptr || !shown->isVisible()) return;
+    // What the student can see of the surface: the widget, inside its parent when that clips it.
+    const QRect room = shown->rect();
+    const bool scrolls = scrolled(shown);
+    for (std::size_t i = 0; i < s.texts.size(); ++i) {
+      const DrawnText& a = s.texts[i];
+      if (!scrolls && !room.contains(core(a.area)))
+        add("cut", shown,
+            QStringLiteral("drawn text %1 at %2 runs out of its surface %3")
+                .arg(quoted(a.text), rectText(a.area), rectText(room)));
+      for (std::size_t j = i + 1; j < s.texts.size(); ++j) {
+        const DrawnText& b = s.texts[j];
+        if (overlapping(a.area, b.area))
+          add("overlap", shown,
+              QStringLiteral("drawn texts %1 at %2 and %3 at %4")
+                  .arg(quoted(a.text), rectText(a.area), quoted(b.text), rectText(b.area)));
+      }
+    }
+  }
+
+  // Sibling controls of one parent, and the parent's own drawing under them.
+  void checkSiblings(QWidget* parent) {
+    std::vector<QWidget*> kids;
+    std::vector<QWidget*> surfacesHere;
+    for (QObject* o : parent->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w == nullptr || !seen(w) || w->isWindow()) continue;
+      if (isControl(w)) {
+        if (!isFigure(w)) kids.push_back(w);
+      } else if (!drawnTextsWithin(w).empty()) {
+        surfacesHere.push_back(w);
+      }
+    }
+    std::vector<std::vector<DrawnText>> texts;
+    for (QWidget* w : kids) texts.push_back(textsOf(w));
+    for (std::size_t i = 0; i < kids.size(); ++i)
+      for (std::size_t j = i + 1; j < kids.size(); ++j) {
+        const QRect both = kids[i]->geometry().intersected(kids[j]->geometry());
+        if (both.width() <= 1 || both.height() <= 1) continue;
+        auto hit = [&](std::size_t k) -> const DrawnText* {
+          const QPoint at = kids[k]->pos();
+          for (const DrawnText& t : texts[k])
+            if (overlapping(t.area.translated(at), both)) return &t;
+          return nullptr;
+        };
+        const DrawnText* t = hit(i);
+        std::size_t holder = i, other = j;
+        if (t == nullptr) {
+          t = hit(j);
+          holder = j;
+          other = i;
+        }
+        if (t == nullptr) continue;
+        add("overlap", kids[holder],
+            QStringLiteral("text %1 is overlapped by sibling %2 %3")
+                .arg(quoted(t->text), QString::fromStdString(widgetPath(kids[other])),
+                     rectText(kids[other]->geometry())));
+      }
+    // The parent's drawing under its controls: a surface beside them, or the
+    // parent's own (a form's controls stand on the surface it prints on).
+    std::vector<DrawnText> under;
+    for (QWidget* s : surfacesHere)
+      for (const DrawnText& t : drawnTextsWithin(s))
+        under.push_back({t.area.translated(s->pos()), t.text});
+    for (const auto& [key, s] : surfaces())
+      if (s.shownBy.data() == parent) under.insert(under.end(), s.texts.begin(), s.texts.end());
+    for (const DrawnText& t : under)
+      for (QWidget* k : kids)
+        if (overlapping(t.area, k->geometry())) {
+          add("overlap", k,
+              QStringLiteral("covers drawn text %1 at %2").arg(quoted(t.text), rectText(t.area)));
+          break;
+        }
+  }
+
+  void checkScreen(const QWidget* top) {
+    const QScreen* screen = top->screen();
+    if (screen == nullptr) return;
+    const QRect room = screen->geometry();
+    const QRect g = top->frameGeometry();
+    if (g.width() <= room.width() && g.height() <= room.height() &&
+        !room.adjusted(-1, -1, 1, 1).contains(g))
+      add("outside", top,
+          QStringLiteral("window %1 lies partly outside the screen %2")
+              .arg(rectText(g), rectText(room)));
+  }
+
+  // The texts of a window in global coordinates.
+  static std::vector<DrawnText> windowTexts(QWidget* window) {
+    std::vector<DrawnText> out;
+    std::vector<QWidget*> all{window};
+    for (QWidget* w : window->findChildren<QWidget*>()) all.push_back(w);
+    for (QWidget* w : all) {
+      if (!w->isVisible() || (w != window && outerWindow(w) != window)) continue;
+      ControlText t;
+      if (isControl(w) && controlText(w, t) && !t.area.isEmpty())
+        out.push_back({QRect(w->mapToGlobal(t.area.topLeft()), t.area.size()), t.text});
+    }
+    for (const auto& [key, s] : surfaces()) {
+      QWidget* shown = s.shownBy.data();
+      if (shown == nullptr || !shown->isVisible() || outerWindow(shown) != window) continue;
+      for (const DrawnText& t : s.texts)
+        out.push_back({QRect(shown->mapToGlobal(t.area.topLeft()), t.area.size()), t.text});
+    }
+    return out;
+  }
+
+  void checkCovering(const std::vector<QWidget*>& windows) {
+    for (QWidget* box : windows) {
+      if (!box->property(kMustNotCover).toBool()) continue;
+      const QRect over(box->mapToGlobal(QPoint(0, 0)), box->size());
+      for (QWidget* other : windows) {
+        if (other == box || other->property(kMustNotCover).toBool()) continue;
+        if (other->isAncestorOf(box) && outerWindow(box) == other) continue;
+        // Windows shown over the box (a message box it brought up) are not under it.
+        if (other->isWindow() && other->windowModality() != Qt::NonModal) continue;
+        for (const DrawnText& t : windowTexts(other))
+          if (overlapping(t.area, over) && !box->isAncestorOf(other)) {
+            add("covers", box,
+                QStringLiteral("lies over %1 of %2")
+                    .arg(quoted(t.text), QString::fromStdString(widgetPath(other))));
+            break;
+          }
+      }
+    }
+  }
+};
+
+// With MARLOWICK_LAYOUT_SHOTS=DIR, each state checked is also pictured:
+// every window shown, into DIR/NN-STATE[-K].png.
+void pictureWindows(const std::string& state) {
+  const char* folder = std::getenv("MARLOWICK_LAYOUT_SHOTS");
+  if (folder == nullptr || *folder == '\0') return;
+  static int number = 0;
+  ++number;
+  QString name;
+  for (const QChar c : QString::fromStdString(state))
+    name += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
+  int k = 0;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!seen(top)) continue;
+    const QString file = QStringLiteral("%1/%2-%3%4.png")
+                             .arg(QString::fromLocal8Bit(folder))
+                             .arg(number, 2, 10, QLatin1Char('0'))
+                             .arg(name)
+                             .arg(k == 0 ? QString() : QStringLiteral("-%1").arg(k));
+    top->grab().save(file);
+    ++k;
+  }
+}
+
+}  // namespace layout_detail
+
+bool layoutRecording() {
+  if (layout_detail::recordingState < 0) {
+    const char* file = std::getenv("MARLOWICK_LAYOUT");
+    layout_detail::recordingState = file != nullptr && *file != '\0' ? 1 : 0;
+  }
+  return layout_detail::recordingState == 1;
+}
+
+void setLayoutRecording(bool on) {
+  layout_detail::recordingState = on ? 1 : 0;
+  if (!on) layout_detail::surfaces().clear();
+}
+
+void noteDrawnText(const void* surface, const QRect& area, const QString& text, bool toggles) {
+  if (!layoutRecording() || area.isEmpty() || text.trimmed().isEmpty()) return;
+  std::vector<DrawnText>& texts = layout_detail::surfaces()[surface].texts;
+  // The same text drawn again at its place is one text (or, inverted, none).
+  for (auto it = texts.begin(); it != texts.end(); ++it)
+    if (it->area == area && it->text == text) {
+      if (toggles) texts.erase(it);
+      return;
+    }
+  texts.push_back({area, text});
+}
+
+void eraseDrawnTexts(const void* surface, const QRect& area) {
+  if (!layoutRecording()) return;
+  const auto it = layout_detail::surfaces().find(surface);
+  if (it == layout_detail::surfaces().end()) return;
+  auto& texts = it->second.texts;
+  texts.erase(std::remove_if(
+                  texts.begin(), texts.end(),
+                  [&](const DrawnText& t) { return area.contains(layout_detail::core(t.area)); }),
+              texts.end());
+}
+
+void clearDrawnTexts(const void* surface) {
+  if (!layoutRecording()) return;
+  const auto it = layout_detail::surfaces().find(surface);
+  if (it != layout_detail::surfaces().end()) it->second.texts.clear();
+}
+
+void forgetSurface(const void* surface) {
+  if (layout_detail::recordingState == 1) layout_detail::surfaces().erase(surface);
+}
+
+void noteSurfaceShownBy(const void* surface, QWidget* widget) {
+  if (!layoutRecording() || widget == nullptr) return;
+  layout_detail::surfaces()[surface].shownBy = widget;
+}
+
+std::vector<DrawnText> drawnTextsOn(const QWidget* widget) {
+  std::vector<DrawnText> out;
+  for (const auto& [key, s] : layout_detail::surfaces())
+    if (s.shownBy.data() == widget) out.insert(out.end(), s.texts.begin(), s.texts.end());
+  return out;
+}
+
+void markMustNotCover(QWidget* frame, bool on) {
+  if (frame != nullptr) frame->setProperty(layout_detail::kMustNotCover, on);
+}
+
+void addLayoutProbe(std::function<void(std::vector<LayoutFinding>&)> probe) {
+  layout_detail::probes().push_back(std::move(probe));
+}
+
+std::string widgetPath(const QWidget* widget) {
+  if (widget == nullptr) return "?";
+  auto nameOf = [](const QWidget* w) -> QString {
+    if (const QVariant n = w->property(layout_detail::kControlName); n.isValid())
+      return n.toString();
+    if (!w->objectName().isEmpty()) return w->objectName();
+    if (!w->windowTitle().isEmpty()) return QLatin1Char('"') + w->windowTitle() + QLatin1Char('"');
+    return QString::fromLatin1(w->metaObject()->className());
+  };
+  QString path = nameOf(widget);
+  for (const QWidget* p = widget->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    if (layout_detail::isControl(p)) path = nameOf(p) + QLatin1Char('/') + path;
+    if (p->isWindow() || qobject_cast<const QMdiSubWindow*>(p) != nullptr) {
+      const QWidget* named = p;
+      // An MDI child is named by the form inside its frame.
+      if (auto* sub = qobject_cast<const QMdiSubWindow*>(p); sub != nullptr && sub->widget())
+        named = sub->widget();
+      path = nameOf(named) + QLatin1Char('/') + path;
+      break;
+    }
+  }
+  return layout_detail::text8(path);
+}
+
+LayoutReport checkLayout() {
+  layout_detail::Walk walk;
+  std::vector<QWidget*> windows;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!layout_detail::seen(top)) continue;
+    windows.push_back(top);
+    walk.checkScreen(top);
+    for (QMdiSubWindow* sub : top->findChildren<QMdiSubWindow*>())
+      if (layout_detail::seen(sub)) windows.push_back(sub);
+  }
+  walk.report.windows = static_cast<int>(windows.size());
+  for (QWidget* window : windows) {
+    std::vector<QWidget*> parents{window};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!layout_detail::seen(w) || layout_detail::outerWindow(w) != window || w == window)
+        continue;
+      // A widget all of whose ancestors up to the window are shown.
+      bool shown = true;
+      for (QWidget* p = w->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
+        if (!p->isVisible()) shown = false;
+      if (!shown) continue;
+      parents.push_back(w);
+      if (qobject_cast<QMdiSubWindow*>(w) != nullptr) walk.checkOutside(w);
+      if (!layout_detail::isControl(w)) continue;
+      walk.checkCut(w);
+      // A figure drawn at its container's edge is not laid out.
+      if (!layout_detail::isFigure(w)) walk.checkOutside(w);
+    }
+    for (QWidget* p : parents) walk.checkSiblings(p);
+  }
+  for (const auto& [key, s] : layout_detail::surfaces()) walk.checkDrawnTexts(key, s);
+  walk.checkCovering(windows);
+  for (const auto& probe : layout_detail::probes()) probe(walk.report.findings);
+  return walk.report;
+}
+
+bool layoutReportWanted() {
+  const char* file = std::getenv("MARLOWICK_LAYOUT");
+  return file != nullptr && *file != '\0';
+}
+
+void layoutBeforeAnswer(const std::string& box) {
+  if (!layoutReportWanted()) return;
+  const std::string state = layout_detail::lastState();
+  writeLayoutReport(state + " / " + box);
+  layout_detail::lastState() = state;
+}
+
+void writeLayoutReport(const std::string& state) {
+  const char* file = std::getenv("MARLOWICK_LAYOUT");
+  if (file == nullptr || *file == '\0') return;
+  layout_detail::lastState() = state;
+  const LayoutReport report = checkLayout();
+  std::FILE* out = std::fopen(file, "a");
+  if (out == nullptr) return;
+  // Several programs of one run (the index program and a module it starts) share the file.
+  const std::string program = QCoreApplication::applicationName().toStdString();
+  std::fprintf(out, "checked\t%s\t%s\t%d\n", program.c_str(), state.c_str(), report.windows);
+  layout_detail::pictureWindows(state);
+  for (const LayoutFinding& f : report.findings)
+    std::fprintf(out, "%s\t%s\t%s\t%s\t%s\n", program.c_str(), state.c_str(), f.kind.c_str(),
+                 f.window.c_str(), f.what.c_str());
+  std::fclose(out);
+}
+
+}  // namespace platform::gui

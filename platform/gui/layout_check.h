@@ -1,0 +1,85 @@
+#pragma once
+// The layout check of the windows a program shows: with MARLOWICK_LAYOUT=FILE
+// (or recording switched on in process) the layer notes where every text is
+// drawn on a drawing surface, and `checkLayout` walks the visible windows and
+// reports what a student could not read:
+//
+//   cut       a control's text does not fit its control (measured with the
+//             control's own font), or a drawn text runs out of its surface
+//   overlap   two sibling controls overlap where one of them shows text, or
+//             two texts drawn on one surface overlap
+//   outside   a child window lies partly outside its parent, or a window
+//             partly outside the screen
+//   covers    a window that must not cover the student's data (a box marked
+//             with markMustNotCover) lies over a text of another window
+//   design    a form stands at its design size on a screen whose factors are not 1
+//             (reported by the forms runtime's probe)
+//
+// The window script's verb `layout STATE` appends the findings of the moment
+// to the file, one line each: program, STATE, kind, window, what
+// (tab-separated), after a line "checked PROGRAM STATE N" with the number of
+// windows looked at.
+
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace platform::gui {
+
+// Whether drawn texts are being recorded (MARLOWICK_LAYOUT set, or switched on).
+bool layoutRecording();
+void setLayoutRecording(bool on);
+
+// Drawn texts of a surface (a Canvas, by its address), in the surface's pixels.
+// A text drawn by inverting (drawn twice at one place it is gone) toggles.
+void noteDrawnText(const void* surface, const QRect& area, const QString& text,
+                   bool toggles = false);
+// Drawing that paints over an area (a filled box, a copied picture, a clear)
+// removes the texts it wholly covers.
+void eraseDrawnTexts(const void* surface, const QRect& area);
+void clearDrawnTexts(const void* surface);
+void forgetSurface(const void* surface);
+// The widget that shows a surface (told as it paints it).
+void noteSurfaceShownBy(const void* surface, QWidget* widget);
+
+struct DrawnText {
+  QRect area;
+  QString text;
+};
+std::vector<DrawnText> drawnTextsOn(const QWidget* widget);
+
+// A window whose frame must not lie over a text of another window (the
+// wrong-answer box and the score board stand beside what the student reads).
+void markMustNotCover(QWidget* frame, bool on = true);
+
+struct LayoutFinding {
+  std::string kind;    // cut, overlap, outside, covers, design
+  std::string window;  // the window's name or title, and the control's path
+  std::string what;
+};
+
+// A further check of a layer above (the forms runtime adds the design-size check).
+void addLayoutProbe(std::function<void(std::vector<LayoutFinding>&)> probe);
+
+struct LayoutReport {
+  int windows = 0;  // windows looked at
+  std::vector<LayoutFinding> findings;
+};
+LayoutReport checkLayout();
+
+// Appends the check's report for STATE to MARLOWICK_LAYOUT (nothing when it is unset).
+void writeLayoutReport(const std::string& state);
+// Whether MARLOWICK_LAYOUT asks for reports.
+bool layoutReportWanted();
+// A box or dialog about to take its answer from the script: the report of
+// the moment under the last state's name and the box's ("practice 1 / wrongbox").
+void layoutBeforeAnswer(const std::string& box);
+
+// A widget's name as the report gives it: objectName, else its title, else its class.
+std::string widgetPath(const QWidget* widget);
+
+}  // namespace platform::gui

@@ -1,0 +1,180 @@
+#include "platform/gui/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "gui_test_support.h"
+#include "platform/gui/canvas_widget.h"
+#include "platform/gui/disabled_look.h"
+
+using namespace platform::gui;
+
+namespace layout_check_test {
+
+class LayoutCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setLayoutRecording(true);
+    window_ = std::make_unique<QWidget>();
+    window_->setObjectName("frmTest");
+    window_->resize(400, 300);
+  }
+  void TearDown() override {
+    window_.reset();
+    setLayoutRecording(false);
+  }
+  template <class W>
+  W* control(const char* name, const QRect& at) {
+    auto* w = new W(window_.get());
+    markWindow(w, WindowKind::Control);
+    w->setProperty("marlowickControlName", QString::fromLatin1(name));
+    w->setGeometry(at);
+    return w;
+  }
+  // The findings of one kind, as "window: what" lines.
+  std::vector<std::string> found(const std::string& kind) {
+    window_->show();
+    std::vector<std::string> out;
+    for (const LayoutFinding& f : checkLayout().findings)
+      if (f.kind == kind) out.push_back(f.window + ": " + f.what);
+    return out;
+  }
+  std::unique_ptr<QWidget> window_;
+};
+
+// A control's text is measured with the control's own font: a label or a
+// button that is too small for what it says is cut; one that fits is not.
+TEST_F(LayoutCheckTest, TextsCutByTheirControls) {
+  struct Case {
+    const char* name;
+    bool button;
+    QRect at;
+    int points;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"Wide", false, QRect(0, 0, 380, 30), 10, false},
+      {"Narrow", false, QRect(0, 40, 60, 30), 10, true},
+      {"Short", false, QRect(0, 80, 380, 6), 10, true},
+      {"BigFont", false, QRect(0, 120, 200, 30), 30, true},
+      {"Button", true, QRect(0, 160, 60, 30), 10, true},
+      {"ButtonWide", true, QRect(0, 200, 380, 30), 10, false},
+  };
+  for (const Case& c : cases) {
+    QWidget* w = c.button ? static_cast<QWidget*>(control<QPushButton>(c.name, c.at))
+                          : static_cast<QWidget*>(control<QLabel>(c.name, c.at));
+    QFont font = w->font();
+    font.setPointSize(c.points);
+    w->setFont(font);
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText("Please choose one of the following:");
+    if (auto* b = qobject_cast<QPushButton*>(w)) b->setText("Display &Solution");
+  }
+  const std::vector<std::string> cut = found("cut");
+  for (const Case& c : cases) {
+    bool seen = false;
+    for (const std::string& line : cut)
+      seen = seen || line.rfind(std::string("frmTest/") + c.name + ":", 0) == 0;
+    EXPECT_EQ(seen, c.cut) << c.name;
+  }
+}
+
+// Siblings over one another's text overlap; siblings that only touch, or a
+// plain control over a blank part of another, do not.
+TEST_F(LayoutCheckTest, SiblingsOverATextOverlap) {
+  control<QLabel>("Title", QRect(10, 10, 200, 20))->setText("Project length");
+  control<QLabel>("Value", QRect(100, 12, 100, 20))->setText("21 days");
+  control<QLabel>("Below", QRect(10, 30, 200, 20))->setText("touches the title");
+  control<QWidget>("Blank", QRect(10, 100, 300, 100));
+  control<QWidget>("Over", QRect(200, 150, 50, 50));
+  const std::vector<std::string> overlap = found("overlap");
+  ASSERT_EQ(overlap.size(), 1u) << testing::PrintToString(overlap);
+  EXPECT_NE(overlap[0].find("Title"), std::string::npos);
+  EXPECT_NE(overlap[0].find("Value"), std::string::npos);
+}
+
+TEST_F(LayoutCheckTest, ChildrenOutsideTheirParent) {
+  control<QLabel>("Inside", QRect(10, 10, 100, 20));
+  control<QLabel>("Across", QRect(350, 10, 100, 20));
+  control<QLabel>("Below", QRect(10, 290, 100, 20));
+  const std::vector<std::string> outside = found("outside");
+  ASSERT_EQ(outside.size(), 2u) << testing::PrintToString(outside);
+  EXPECT_EQ(outside[0].rfind("frmTest/Across", 0), 0u);
+  EXPECT_EQ(outside[1].rfind("frmTest/Below", 0), 0u);
+}
+
+// Texts printed on one surface over each other overlap; a text printed
+// again at its place, or printed over a box that erased the one before,
+// does not; a text that runs past the surface's edge is cut.
+TEST_F(LayoutCheckTest, DrawnTextsOnASurface) {
+  auto* surface = new CanvasWidget(window_.get());
+  surface->setGeometry(0, 0, 300, 200);
+  Canvas& canvas = surface->canvas();
+  canvas.resize(300, 200);
+  canvas.moveTo(10, 10);
+  canvas.print("c-bar = 4.2");
+  canvas.moveTo(10, 10);
+  canvas.print("c-bar = 4.2");  // the same again: one text
+  canvas.moveTo(40, 12);
+  canvas.print("z = 1.96");  // over the first
+  canvas.moveTo(10, 100);
+  canvas.print("old value");
+  canvas.filledBox(0, 95, 299, 130, Qt::white);
+  canvas.moveTo(10, 100);
+  canvas.print("new value");  // over a cleared place
+  canvas.moveTo(270, 160);
+  canvas.print("cut at the edge");
+  const std::vector<std::string> overlap = found("overlap");
+  ASSERT_EQ(overlap.size(), 1u) << testing::PrintToString(overlap);
+  EXPECT_NE(overlap[0].find("c-bar = 4.2"), std::string::npos);
+  EXPECT_NE(overlap[0].find("z = 1.96"), std::string::npos);
+  const std::vector<std::string> cut = found("cut");
+  ASSERT_EQ(cut.size(), 1u) << testing::PrintToString(cut);
+  EXPECT_NE(cut[0].find("cut at the edge"), std::string::npos);
+  canvas.cls();
+  EXPECT_TRUE(found("overlap").empty());
+}
+
+// A control standing on the surface its form prints on hides the texts under it.
+TEST_F(LayoutCheckTest, ControlsOverTheirFormsDrawing) {
+  auto* surface = new CanvasWidget(window_.get());
+  surface->setGeometry(0, 0, 400, 300);
+  Canvas& canvas = surface->canvas();
+  canvas.resize(400, 300);
+  canvas.moveTo(10, 200);
+  canvas.print("Note:  To select a button, use the mouse, then press Enter.");
+  canvas.moveTo(10, 20);
+  canvas.print("Welcome");
+  auto* button = new QPushButton("Next Step", surface);
+  markWindow(button, WindowKind::Control);
+  button->setGeometry(100, 195, 100, 30);
+  const std::vector<std::string> overlap = found("overlap");
+  ASSERT_EQ(overlap.size(), 1u) << testing::PrintToString(overlap);
+  EXPECT_NE(overlap[0].find("Note:"), std::string::npos);
+}
+
+// A box that must not cover the student's data is reported over another
+// window's text, and not when it stands beside it.
+TEST_F(LayoutCheckTest, ABoxOverTheData) {
+  window_->move(0, 0);
+  control<QLabel>("Table", QRect(10, 10, 200, 20))->setText("Activity  Precedes  Time");
+  QWidget box;
+  box.setObjectName("wrongbox");
+  box.setGeometry(50, 5, 100, 60);
+  markMustNotCover(&box);
+  box.show();
+  std::vector<std::string> covers = found("covers");
+  const QPoint table = window_->mapToGlobal(QPoint(10, 10));
+  box.move(table + QPoint(40, 0));
+  covers = found("covers");
+  ASSERT_EQ(covers.size(), 1u) << testing::PrintToString(covers);
+  EXPECT_NE(covers[0].find("Activity"), std::string::npos);
+  box.move(table + QPoint(0, 100));
+  EXPECT_TRUE(found("covers").empty());
+}
+
+}  // namespace layout_check_test

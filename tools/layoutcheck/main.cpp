@@ -1,0 +1,243 @@
+// layoutwalk: runs a program's layout walk once per screen class and fails
+// when a window it opens shows a text cut by its control, texts or controls
+// over one another, a window outside its parent or the screen, a box over
+// the student's data, or a form left at its design size.
+//
+//   layoutwalk PROGRAM --walks DIR --out DIR [--screens 800x600@15,...]
+//              [--shots DIR] [--platform xcb]
+//
+// The walk is DIR/PROGRAM.walk (walk.h). Findings meant by the design are
+// listed in DIR/intended.txt, those still being mended in DIR/known.txt;
+// every finding of a run is written to OUT/PROGRAM.txt, marked. With
+// --shots, each state the walk checks is also pictured into DIR/PROGRAM/
+// (for people to look through; nothing compares them).
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "launcher/tests/suite_kit.h"
+#include "launcher/tests/tutor_flow_kit.h"
+#include "tools/layoutcheck/walk.h"
+
+namespace {
+
+using namespace layoutcheck;
+namespace kit = launcher::kit;
+
+// The five standard screen classes and one that must be snapped.
+const std::vector<std::string> kScreens = {"640x480@15", "800x600@15",  "1024x768@15",
+                                           "800x600@12", "1024x768@12", "1366x768@15"};
+
+struct Options {
+  std::string program;
+  fs::path walks, out, shots;
+  std::vector<std::string> screens = kScreens;
+  std::string platform;  // the Qt platform of the runs (offscreen unless given)
+};
+
+std::vector<std::string> commaList(const std::string& s) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at <= s.size()) {
+    const auto comma = s.find(',', at);
+    const std::string part =
+        s.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    if (!part.empty()) out.push_back(part);
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return out;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (a == "--walks")
+      o.walks = value();
+    else if (a == "--out")
+      o.out = value();
+    else if (a == "--shots")
+      o.shots = value();
+    else if (a == "--screens")
+      o.screens = commaList(value());
+    else if (a == "--platform")
+      o.platform = value();
+    else if (o.program.empty())
+      o.program = a;
+    else
+      return false;
+  }
+  return !o.program.empty() && !o.walks.empty() && !o.out.empty();
+}
+
+std::string fileSafe(const std::string& s) {
+  std::string out;
+  for (char c : s) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-') ? c : '_';
+  return out;
+}
+
+struct RunOutcome {
+  bool ran = false;
+  std::string output;
+  Report report;
+};
+
+RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) {
+  kit::InstalledSuite suite;
+  kit::install(suite, {}, true);
+  // Every data file of the program folder (grid files, help texts), not only pictures.
+  for (const auto& entry : fs::directory_iterator(kit::buildSuiteFolder())) {
+    const fs::path there = suite.programFolder / entry.path().filename();
+    const auto perms = entry.status().permissions();
+    const bool program = (perms & fs::perms::owner_exec) != fs::perms::none;
+    if (entry.is_regular_file() && !program && !fs::exists(there))
+      fs::create_symlink(entry.path(), there);
+  }
+  fs::path program =
+      walk.program == "launcher" ? suite.launcher() : suite.programFolder / walk.program;
+  if (walk.program != "launcher") fs::copy_file(kit::buildSuiteFolder() / walk.program, program);
+  std::vector<std::string> answers = walk.answers;
+  QStringList args;
+  for (const std::string& a : walk.args) args << QString::fromStdString(a);
+  QStringList extra;
+  if (walk.program == "launcher") {
+    // The index program's steps run once a new student has signed in.
+    answers = kit::newStudentSignIn();
+    answers.pop_back();  // no module, no splash
+    answers.insert(answers.end(), walk.answers.begin(), walk.answers.end());
+  }
+  if (walk.module >= 0) {
+    // Started by the index program for a new student, which it quits when the module has ended.
+    answers = kit::newStudentSignIn();
+    answers.insert(answers.end(), walk.answers.begin(), walk.answers.end());
+    answers.insert(answers.end(), {"# quit the index", "OK"});
+    extra << QString("MARLOWICK_PRESS=module %1; idle; quit").arg(walk.module);
+    program = suite.launcher();
+    args.clear();
+  }
+  kit::writeAnswers(suite.answers, answers);
+  const fs::path report = o.out / (walk.program + "-" + fileSafe(screen) + ".tsv");
+  fs::remove(report);
+  extra << QStringList{
+      "MARLOWICK_SCREEN=" + QString::fromStdString(screen),
+      "MARLOWICK_SEED=" + QString::fromStdString(walk.seed),
+      "MARLOWICK_LAYOUT=" + QString::fromStdString(report.string()),
+      "MARLOWICK_DRIVE_A=" + QString::fromStdString((suite.root / "a").string()),
+      "MARLOWICK_DRIVE_C=" + QString::fromStdString((suite.root / "c").string()),
+  };
+  // The index program takes its steps from its own variable.
+  extra << (walk.program == "launcher" ? "MARLOWICK_PRESS=" : "MARLOWICK_SCRIPT=") +
+               QString::fromStdString(scriptOf(walk));
+  // On a real display (to look at a walk there): "--platform xcb" with DISPLAY set.
+  if (!o.platform.empty()) extra << "QT_QPA_PLATFORM=" + QString::fromStdString(o.platform);
+  if (!o.shots.empty()) {
+    const fs::path folder = o.shots / walk.program / fileSafe(screen);
+    fs::create_directories(folder);
+    extra << "MARLOWICK_LAYOUT_SHOTS=" + QString::fromStdString(folder.string());
+  }
+  const kit::RunResult r = kit::run(suite, program, args, extra, 120000);
+  // What the run showed and judged, kept beside its report for a person to read.
+  std::error_code ignored;
+  fs::copy_file(suite.transcript, fs::path(report).replace_extension(".transcript"),
+                fs::copy_options::overwrite_existing, ignored);
+  RunOutcome outcome;
+  outcome.ran = r.finished && r.exitCode == 0;
+  outcome.output = r.output;
+  outcome.report = readReport(report, walk.program, screen);
+  return outcome;
+}
+
+const Pattern* firstMatch(const std::vector<Pattern>& list, const Finding& f) {
+  for (const Pattern& p : list)
+    if (matches(p, f)) return &p;
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) {
+    std::fprintf(stderr,
+                 "usage: layoutwalk PROGRAM --walks DIR --out DIR [--screens A,B] [--shots DIR]\n");
+    return 2;
+  }
+  fs::create_directories(o.out);
+  Walk walk;
+  try {
+    walk = readWalk(o.walks / (o.program + ".walk"), o.program);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+  std::string listError;
+  const std::vector<Pattern> intended = readPatterns(o.walks / "intended.txt", listError);
+  const std::vector<Pattern> known = readPatterns(o.walks / "known.txt", listError);
+  if (!listError.empty()) {
+    std::fprintf(stderr, "%s", listError.c_str());
+    return 2;
+  }
+
+  std::ofstream all(o.out / (o.program + ".txt"));
+  int faults = 0;
+  std::set<int> knownUsed;
+  for (const std::string& screen : o.screens) {
+    const RunOutcome run = runAt(walk, screen, o);
+    std::set<std::string> reached;
+    int windows = 0;
+    for (const auto& [state, count] : run.report.checked) {
+      reached.insert(state);
+      windows += count;
+    }
+    int meant = 0, mending = 0, unexpected = 0;
+    for (const Finding& f : run.report.findings) {
+      const Pattern* why = firstMatch(intended, f);
+      const char* mark = "FAULT";
+      if (why != nullptr) {
+        mark = "intended";
+        ++meant;
+      } else if ((why = firstMatch(known, f)) != nullptr) {
+        mark = "known";
+        knownUsed.insert(why->line);
+        ++mending;
+      } else {
+        ++unexpected;
+        std::printf("FAULT %s\n", f.line().c_str());
+      }
+      all << mark << " | " << f.line() << (why ? " | " + why->reason : std::string()) << "\n";
+    }
+    for (const std::string& state : walk.states)
+      if (!reached.count(state)) {
+        ++unexpected;
+        std::printf("FAULT %s | %s | %s | the walk never reached this state\n", o.program.c_str(),
+                    screen.c_str(), state.c_str());
+        all << "FAULT | " << o.program << " | " << screen << " | " << state << " | not reached\n";
+      }
+    if (!run.ran) {
+      ++unexpected;
+      std::printf("FAULT %s | %s | the run did not end normally:\n%s\n", o.program.c_str(),
+                  screen.c_str(), run.output.c_str());
+    }
+    faults += unexpected;
+    std::printf(
+        "%s at %s: %zu states checked, %d windows looked at; %zu findings (%d intended, "
+        "%d being mended, %d faults)\n",
+        o.program.c_str(), screen.c_str(), run.report.checked.size(), windows,
+        run.report.findings.size(), meant, mending, unexpected);
+  }
+  for (const Pattern& p : known)
+    if ((p.fields[0] == o.program || p.fields[0] == "*") && !knownUsed.count(p.line))
+      std::printf("note: known.txt line %d matches nothing any more: %s | %s | %s\n", p.line,
+                  p.fields[0].c_str(), p.fields[2].c_str(), p.fields[4].c_str());
+  std::printf("all findings: %s\n", (o.out / (o.program + ".txt")).c_str());
+  // Pictures are for people: a run that takes them fails nothing.
+  if (!o.shots.empty()) return 0;
+  return faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,125 @@
+#include "tools/layoutcheck/walk.h"
+
+#include <fnmatch.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace layoutcheck {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::string part;
+  std::istringstream in(s);
+  while (std::getline(in, part, sep)) out.push_back(part);
+  if (!s.empty() && s.back() == sep) out.emplace_back();
+  return out;
+}
+
+}  // namespace
+
+Walk readWalk(const fs::path& file, const std::string& program) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("no walk " + file.string());
+  Walk walk;
+  walk.program = program;
+  int number = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    const std::string line = trimmed(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const auto blank = line.find_first_of(" \t");
+    const std::string verb = line.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? "" : trimmed(line.substr(blank));
+    if (verb == "module") {
+      walk.module = std::atoi(rest.c_str());
+    } else if (verb == "args") {
+      std::istringstream words(rest);
+      for (std::string w; words >> w;) walk.args.push_back(w);
+    } else if (verb == "seed") {
+      walk.seed = rest;
+    } else if (verb == "step") {
+      walk.steps.push_back(rest);
+      if (rest.rfind("layout ", 0) == 0) walk.states.push_back(trimmed(rest.substr(7)));
+    } else if (verb == "answer") {
+      walk.answers.push_back(rest);
+    } else {
+      throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": unknown item \"" +
+                               verb + "\"");
+    }
+  }
+  return walk;
+}
+
+std::string scriptOf(const Walk& walk) {
+  std::string script;
+  for (const std::string& step : walk.steps) {
+    if (!script.empty()) script += "; ";
+    script += step;
+  }
+  return script;
+}
+
+std::string Finding::line() const {
+  return program + " | " + screen + " | " + state + " | " + kind + " | " + window + " | " + what;
+}
+
+Report readReport(const fs::path& file, const std::string& program, const std::string& screen) {
+  Report report;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string> f = split(line, '\t');
+    // Only the walked program's lines (the index program that starts a module writes too).
+    if (f.size() == 4 && f[0] == "checked") {
+      if (f[1] == program) report.checked.emplace_back(f[2], std::atoi(f[3].c_str()));
+      continue;
+    }
+    if (f.size() < 5 || f[0] != program) continue;
+    Finding finding{program, screen, f[1], f[2], f[3], f[4]};
+    for (std::size_t i = 5; i < f.size(); ++i) finding.what += " " + f[i];
+    report.findings.push_back(std::move(finding));
+  }
+  return report;
+}
+
+std::vector<Pattern> readPatterns(const fs::path& file, std::string& error) {
+  std::vector<Pattern> out;
+  std::ifstream in(file);
+  int number = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    const std::string line = trimmed(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = split(line, '|');
+    Pattern p;
+    p.line = number;
+    if (f.size() != 7 || trimmed(f[6]).empty()) {
+      error += file.string() + ":" + std::to_string(number) +
+               ": a pattern has six fields and a reason, separated by |\n";
+      continue;
+    }
+    for (int i = 0; i < 6; ++i) p.fields[i] = trimmed(f[static_cast<std::size_t>(i)]);
+    p.reason = trimmed(f[6]);
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+bool matches(const Pattern& p, const Finding& f) {
+  const std::string* values[6] = {&f.program, &f.screen, &f.state, &f.kind, &f.window, &f.what};
+  for (int i = 0; i < 6; ++i)
+    if (::fnmatch(p.fields[i].c_str(), values[i]->c_str(), 0) != 0) return false;
+  return true;
+}
+
+}  // namespace layoutcheck

@@ -1,0 +1,59 @@
+#pragma once
+// The layout walk of a program: the window script that opens its windows,
+// pages and boxes one after another (with a `layout STATE` step wherever the
+// check is to look), the answers its boxes take, and the lists of findings
+// that are meant or still being mended.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace layoutcheck {
+
+namespace fs = std::filesystem;
+
+// A walk file: one item a line, `#` starts a comment line.
+//   module N        the index program's module button that starts the program
+//                   (signed in as a new student); without it the program
+//                   starts alone with `args`
+//   args WORDS      the program's command line (blank-separated)
+//   seed N          MARLOWICK_SEED
+//   step STEP       a step of the window script (steps run in file order)
+//   answer LINE     a line of the answers file (answers are taken in file order)
+struct Walk {
+  std::string program;
+  int module = -1;
+  std::vector<std::string> args;
+  std::string seed = "7";
+  std::vector<std::string> steps;
+  std::vector<std::string> answers;
+  std::vector<std::string> states;  // the names of its `layout` steps, in order
+};
+Walk readWalk(const fs::path& file, const std::string& program);
+// The script as MARLOWICK_SCRIPT takes it.
+std::string scriptOf(const Walk& walk);
+
+// One finding of a run: the program, the screen class, and the check's line.
+struct Finding {
+  std::string program, screen, state, kind, window, what;
+  std::string line() const;
+};
+// The findings of a report file (and the states it checked, with their window counts).
+struct Report {
+  std::vector<Finding> findings;
+  std::vector<std::pair<std::string, int>> checked;
+};
+Report readReport(const fs::path& file, const std::string& program, const std::string& screen);
+
+// A list of findings: one pattern a line,
+//   PROGRAM | SCREEN | STATE | KIND | WINDOW | WHAT | REASON
+// each of the first six a pattern with `*` and `?` as in file names; the
+// reason says why the finding is meant (or who mends it).
+struct Pattern {
+  std::string fields[6];
+  std::string reason;
+  int line = 0;
+};
+std::vector<Pattern> readPatterns(const fs::path& file, std::string& error);
+bool matches(const Pattern& p, const Finding& f);
+
+}  // namespace layoutcheck
