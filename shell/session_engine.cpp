@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/base/transcript.h"
+
 namespace shell {
 
 std::string SessionModeName(SessionMode mode) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/transcript.h"
+
 namespace {
 
 using shell::Advance;

@@ -24,6 +24,28 @@ const char* LevelLetter(int level) { return level == 1 ? "A" : level == 2 ? "B" 
 
 }  // namespace
 
+shell::SessionSettings SessionRules() {
+  shell::SessionSettings s;
+  s.tutor = "reliable";
+  s.questionsPerSession = 5;
+  s.strikesAllowed = 4;
+  s.stepsPerQuestion = 0;
+  s.wrongBoxesBeforeOffer = 3;
+  s.formatTriesBeforeOffer = 3;
+  s.formatIsStrike = true;
+  s.strikeOut = shell::StrikeOut::OnMoveOn;
+  s.earlyPass = shell::EarlyPass::WhenSecured;
+  s.certificateCaption = true;
+  s.tooManyErrorsText =
+      "Sorry! You have made too many errors to certify at this time.  Please try again.";
+  s.continuePracticingText = kPracticeDoneSameLevel;
+  s.earlyPassText =
+      "You have correctly answered enough questions  to certify!  Would you like to finish the "
+      "problems?";
+  s.setCompletedText = "You have successfully completed\rthis Certification Session.";
+  return s;
+}
+
 std::string ModeName(Mode m) {
   switch (m) {
     case Mode::Practice:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/forms/language/random.h"
+#include "shell/session_engine.h"
 #include "tutors/reliability/engine/system.h"
 
 namespace reliable {
@@ -30,6 +31,10 @@ inline constexpr int kChoiceTryAgain = 0, kChoiceExplain = 1, kChoiceSolutionVie
 
 // The mode as the transcript names it.
 std::string ModeName(Mode m);
+
+// The tutor's row of the teaching cycle: five problems, four strikes, the
+// steps by level (a system's subsystems at level C).
+shell::SessionSettings SessionRules();
 
 struct SessionState {
   Mode mode = Mode::Idle;
