@@ -120,7 +120,7 @@ Response SessionEngine::ImproperFormat() {
   return Response::FormatOffer;
 }
 
-bool SessionEngine::EarlyPassDue() const {
+bool SessionEngine::EarlyPassDue(int left) const {
   if (!certification() || earlyPassAsked_ || tooManyStrikes()) return false;
   switch (settings_.earlyPass) {
     case EarlyPass::Never:
@@ -131,7 +131,6 @@ bool SessionEngine::EarlyPassDue() const {
     case EarlyPass::WhenSecured:
       break;
   }
-  const int left = answersLeft();
   if (left == 0 && !settings_.earlyPassOnLastAnswer) return false;
   if (settings_.earlyPassNeedsStrikeLeft && strikes_ == settings_.strikesAllowed) return false;
   return left <= settings_.strikesAllowed - strikes_ + settings_.earlyPassSlack;

@@ -153,8 +153,10 @@ class SessionEngine {
   Response Right();
   Response Wrong();
   Response ImproperFormat();
-  // After a right answer: the early pass is due (asked once a set).
-  bool EarlyPassDue() const;
+  // After a right answer: the early pass is due (asked once a set); with the
+  // answers left given by a tutor whose later questions' steps vary.
+  bool EarlyPassDue() const { return EarlyPassDue(answersLeft()); }
+  bool EarlyPassDue(int answersLeft) const;
   // The early pass was asked: the pass is earned either way; true when the
   // student stops now (the pass is then handed over and the session ends),
   // else it is left to hand over when the set ends.
