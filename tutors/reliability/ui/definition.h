@@ -2,22 +2,16 @@
 // The reliability and redundancy tutor as the shell runs it: its row of the teaching cycle, the
 // tutor and its window script.
 
-#include <string_view>
-
 #include "shell/tutor_definition.h"
+#include "tutors/reliability/ui/reliable_app.h"
+#include "tutors/reliability/ui/reliable_script.h"
 
 namespace reliable::ui {
 
-class ReliableTutor;
-
-class Definition final : public shell::TutorDefinition {
+class Definition final
+    : public shell::ProgramDefinition<ReliableTutor, &ReliableTutor::Start, &StartReliableScript> {
  public:
-  shell::SessionSettings Settings() const override;
-  void Start(std::string_view commandLine, forms::RandomSource& random) override;
-  void StartScript() override;
-
- private:
-  ReliableTutor* tutor_ = nullptr;
+  Definition() : ProgramDefinition(SessionRules()) {}
 };
 
 }  // namespace reliable::ui

@@ -2,22 +2,16 @@
 // The line-balancing tutor as the shell runs it: its row of the teaching cycle, the tutor
 // and its window script.
 
-#include <string_view>
-
 #include "shell/tutor_definition.h"
+#include "tutors/taskstations/ui/tasks_app.h"
+#include "tutors/taskstations/ui/tasks_script.h"
 
 namespace taskstations::ui {
 
-class TsTutor;
-
-class Definition final : public shell::TutorDefinition {
+class Definition final
+    : public shell::ProgramDefinition<TsTutor, &TsTutor::Start, &StartTasksScript> {
  public:
-  shell::SessionSettings Settings() const override;
-  void Start(std::string_view commandLine, forms::RandomSource& random) override;
-  void StartScript() override;
-
- private:
-  TsTutor* tutor_ = nullptr;
+  Definition() : ProgramDefinition(SessionRules(false)) {}
 };
 
 }  // namespace taskstations::ui

@@ -2,22 +2,16 @@
 // The decision-making under uncertainty tutor as the shell runs it: its row of the teaching cycle,
 // the tutor and its window script.
 
-#include <string_view>
-
 #include "shell/tutor_definition.h"
+#include "tutors/uncertainty/ui/uncertainty_app.h"
+#include "tutors/uncertainty/ui/uncertainty_script.h"
 
 namespace uncertainty::ui {
 
-class UncertaintyTutor;
-
-class Definition final : public shell::TutorDefinition {
+class Definition final : public shell::ProgramDefinition<UncertaintyTutor, &UncertaintyTutor::Start,
+                                                         &StartUncertaintyScript> {
  public:
-  shell::SessionSettings Settings() const override;
-  void Start(std::string_view commandLine, forms::RandomSource& random) override;
-  void StartScript() override;
-
- private:
-  UncertaintyTutor* tutor_ = nullptr;
+  Definition() : ProgramDefinition(SessionRules()) {}
 };
 
 }  // namespace uncertainty::ui
