@@ -297,6 +297,11 @@ QString InstallFolderProblem(const QString& nativeFolder, const QString& nativeD
   return {};
 }
 
+QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarget,
+                     const QString& nativeFolder) {
+  return QString::fromUtf8(DesktopEntryText(shortcut, nativeTarget, nativeFolder, {}, {}));
+}
+
 QString RecordName(const ScriptPayload& payload) {
   return payload.identityGuid + QStringLiteral(".installed");
 }

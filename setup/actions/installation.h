@@ -70,6 +70,11 @@ bool StaysInside(const QString& nativeRoot, const QString& nativePath);
 QString InstallFolderProblem(const QString& nativeFolder, const QString& nativeDataFolder,
                              qint64 bytesNeeded);
 
+// The text of a desktop entry that starts the native program in its folder
+// (no menu category, no icon).
+QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarget,
+                     const QString& nativeFolder);
+
 // The name of the installation record in the installation folder.
 QString RecordName(const ScriptPayload& payload);
 

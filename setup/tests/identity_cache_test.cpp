@@ -193,9 +193,9 @@ Get Component Space | | AFTER
   EXPECT_FALSE(QFileInfo::exists(cache()));
   EXPECT_FALSE(QFileInfo::exists(record("Ident.Cache")));
   EXPECT_FALSE(QFileInfo::exists(record("Uninstall")));
-  // Nor is anything of the records' folders left.
-  EXPECT_FALSE(QFileInfo::exists(file("machine")))
-      << QDir(file("machine")).entryList().join(' ').toStdString();
+  // Nor is anything of the records' folders left but the registry store.
+  EXPECT_EQ(QDir(file("machine")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"registry"});
   EXPECT_EQ(run("")->var("MAINTENANCE"), "FALSE");
 }
 

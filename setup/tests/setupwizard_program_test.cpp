@@ -698,10 +698,14 @@ TEST_F(SetupProgram, EveryPageOfInstallAndRemovalAtTwoScreenSizes) {
     };
     check(pagesSeen(), removal, "removal");
     EXPECT_FALSE(QFileInfo::exists(folder)) << size.toStdString();
-    for (const char* place :
-         {"usr", "etc", "home/Desktop", "home/.local/share/icons",
-          "drive-c/ProgramData/marlowick-setup", "home/.local/share/marlowick-setup"})
+    for (const char* place : {"usr", "etc", "home/Desktop", "home/.local/share/icons",
+                              "home/.local/share/marlowick-setup"})
       EXPECT_FALSE(QFileInfo::exists(path(place))) << size.toStdString() << " " << place;
+    // Of the records' folder only the registry store stays, with the setup's start mark.
+    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"registry"})
+        << size.toStdString();
   }
 }
 
@@ -736,8 +740,27 @@ TEST_F(SetupProgram, AFolderThatCannotTakeTheSuiteGetsAClearBoxAndNothingIsInsta
     EXPECT_TRUE(r.boxes[0].startsWith("Corvel Setup|Corvel Setup could not complete."))
         << r.boxes[0].toStdString();
     EXPECT_TRUE(r.boxes[0].contains(row.said)) << r.boxes[0].toStdString();
-    for (const char* place : {"usr", "etc", "home/Desktop", "drive-c/ProgramData"})
-      EXPECT_FALSE(QFileInfo::exists(path(place))) << row.what << " " << place;
+    // Only the setup's start mark is in the registry store.
+    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"registry"})
+        << row.what;
+    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup/registry"))
+                  .entryList({"*.reg"}, QDir::Files),
+              QStringList{"HKEY_CLASSES_ROOT.reg"})
+        << row.what;
+    EXPECT_EQ(QDir(path("drive-c/ProgramData")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"marlowick-setup"})
+        << row.what;
+    for (const char* place : {"usr", "etc", "home/Desktop"}) {
+      QStringList left;
+      for (QDirIterator it(path(place), QDir::AllEntries | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+           it.hasNext();)
+        left << it.next();
+      EXPECT_FALSE(QFileInfo::exists(path(place)))
+          << row.what << " " << place << ": " << left.join(' ').toStdString();
+    }
     EXPECT_FALSE(QFileInfo::exists(data + "/Corvel")) << row.what;
     EXPECT_FALSE(QFileInfo(path("afile")).isDir()) << row.what;
   }
