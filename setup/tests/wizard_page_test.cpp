@@ -419,4 +419,26 @@ TEST_F(WizardPageTest, PageTextsFollowTheirVariablesAndTheChosenLanguage) {
   EXPECT_EQ(captions.LookupCaption("page.dfm", "Label1"), "$DONE$ of 9 files");
 }
 
+TEST_F(WizardPageTest, AFeatureShowsWhetherItIsInstalledWholeInPartOrNot) {
+  Page p;
+  p.components.DefineComponent("Tutors", "The module programs", true);
+  p.components.DefineComponent("Tutors\\Reliability", "Reliability tutors", true);
+  p.components.DefineComponent("Tutors\\Networks", "Network tutors", false);
+  p.components.DefineComponent("Help", "Help files", false);
+  p.components.DefineComponent("Samples", "", true);
+  p.components.DefineComponent("Samples\\Small", "", true);
+  auto page = p.make("features FEATURE\nbuttons next\n", {});
+  auto* tree = dynamic_cast<forms::TreeView*>(page->control("FEATURE"));
+  ASSERT_NE(tree, nullptr);
+  const std::pair<const char*, int> marks[] = {
+      {"Tutors", forms::TreeView::Partly},
+      {"Tutors\\Reliability", forms::TreeView::Checked},
+      {"Tutors\\Networks", forms::TreeView::Unchecked},
+      {"Help", forms::TreeView::Unchecked},
+      {"Samples", forms::TreeView::Checked},
+  };
+  for (const auto& [path, mark] : marks)
+    EXPECT_EQ(tree->NodeCheck(tree->FindPath(path)), mark) << path;
+}
+
 }  // namespace wizard_page_test

@@ -43,6 +43,8 @@ class TreeForm : public Form {
     Tree.AddNode(programs, "Samples");
     Tree.AddNode(docs, "Manual");
     Tree.NodeNote(Tree.FindPath("Programs\\Samples"), "2,048 KB");
+    // Marks given before the window is made show when it is.
+    Tree.NodeCheck(docs, TreeView::Partly);
   }
 };
 
@@ -65,6 +67,10 @@ TEST(TreeView, NodesKeepTheTreesOrderAndShowMarksIconsAndNotes) {
   EXPECT_EQ(t.FindPath("documents\\MANUAL"), 3);
   EXPECT_EQ(t.FindPath("Manual"), -1);
 
+  auto* shown = qobject_cast<QTreeWidget*>(t.widget());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(itemOf(shown, "Documents")->checkState(0), Qt::PartiallyChecked);
+  t.NodeCheck(1, TreeView::Unchecked);
   t.NodeCheck(0, TreeView::Partly);
   t.NodeCheck(2, TreeView::Checked);
   QImage red(16, 16, QImage::Format_ARGB32);
