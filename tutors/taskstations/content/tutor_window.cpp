@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/app.h"
 #include "shell/state.h"
 #include "tutors/taskstations/content/lecture_pages.h"
 
@@ -12,7 +13,7 @@ namespace {
 network::TutorFrameSettings frameSettings() {
   network::TutorFrameSettings s;
   s.window = {885, 1575, 7530, 5100};
-  s.drawArea = {1530, 900, 4470, 1900};
+  s.drawArea = {1530, 540, 4470, 2400};
   s.picture = {3000, 1500, 1440, 1440};
   s.prevPage = {4860, 4680, 1140, 330};
   s.nextPage = {6120, 4680, 1140, 330};
@@ -59,7 +60,7 @@ void TutorWindow::design() {
   frame_.Design([this] {
     network::DesignHiddenButton(cmdprevHint, "&Prev Hint", {4860, 4680, 1140, 330});
     network::DesignHiddenButton(cmdNextHint, "&Next Hint", {6120, 4680, 1140, 330});
-    Draw_Group.Move(1560, 2900, 4470, 1700);
+    Draw_Group.Move(1560, 2160, 4470, 2400);
     Draw_Group.Visible(false);
     Draw_Group.ScaleMode(forms::vbPixels);
     Draw_Group.AutoRedraw(true);
@@ -207,6 +208,8 @@ void TutorWindow::ShowSolution() {
     if (hooks_.drawDiagram) hooks_.drawDiagram(Draw_Area);
   }
   if (in.step == 4) {
+    // Under the diagram: 2700 twips down at design (the window's scale is pixels).
+    Draw_Group.Top(2700 * shell::state().YFactor / forms::twipsPerPixelY());
     Draw_Group.Visible(true);
     if (hooks_.drawGrouping) hooks_.drawGrouping(Draw_Group);
   }

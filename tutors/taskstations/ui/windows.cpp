@@ -256,7 +256,44 @@ void IdleTableWindow::design() {
   grid1.DisplayRowHeaders(false);
 }
 
-StepDetailsWindow::StepDetailsWindow() : forms::Form("frmStepAns") {}
+StepDetailsWindow::StepDetailsWindow() : forms::Form("frmStepAns") {
+  onResize = [this] { ShowRowsThatFit(); };
+}
+
+void StepDetailsWindow::ShowRowsThatFit() {
+  const double room = ScaleHeight();
+  for (int i = 0; i < 6; ++i) {
+    const bool fits = Label1[i].Top() + Label1[i].Height() <= room;
+    Label1[i].Visible(fits);
+    Label2[i].Visible(fits);
+  }
+}
+
+double StepDetailsHeight(int step, float fontFactor) {
+  // Rows shown: one at steps 1 and 2, then one more a step. The larger
+  // fonts' title bar keeps its size, so those screens take a little less.
+  const bool large = fontFactor == 1.6f;
+  const bool wider = large || fontFactor == 1.25f;
+  switch (step) {
+    case 1:
+    case 2:
+      return large ? 900 : 1000;
+    case 3:
+      return large ? 1350 : 1450;
+    case 4:
+      return large ? 1800 : 1900;
+    case 5:
+      return wider ? 2300 : 2450;
+    case 6:
+      return wider ? 2750 : 2900;
+    case 7:
+      return 3400;
+    default:
+      return 3045;
+  }
+}
+
+double DemoStepDetailsHeight(float fontFactor) { return fontFactor == 1.6f ? 1750 : 1900; }
 
 void StepDetailsWindow::design() {
   designChild(*this, "Details of Previous Steps", 4095, 3045);

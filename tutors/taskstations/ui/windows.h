@@ -126,9 +126,19 @@ class StepDetailsWindow : public forms::Form {
   forms::ControlArray<forms::Label> Label1{*this, "Label1"};
   forms::ControlArray<forms::Label> Label2{*this, "Label2"};
 
+  // The window's height decides how many rows show: a row shows when it
+  // stands wholly inside the window, the rows below are hidden (also on
+  // every resize).
+  void ShowRowsThatFit();
+
  protected:
   void design() override;
 };
+
+// The height of Details of Previous Steps (twips at design) at a step, at
+// the screen's font factor; and in the demonstration.
+double StepDetailsHeight(int step, float fontFactor);
+double DemoStepDetailsHeight(float fontFactor);
 
 class AnswerWindow : public forms::Form {
  public:
