@@ -626,6 +626,77 @@ TEST(ThreepointProgram, TheTutorWindowKeepsItsButtonsAtItsBottomAtEachScreenClas
 // The wrong-answer box takes the same share of the screen's width at
 // 640 x 480 with 15 twips a pixel as at 1024 x 768 with 12: it is scaled
 // for the screen like every other window, not left at its design size.
+// A practice question opens with the Work Area free: the problem window is
+// filled and unloaded (the student opens it with "Problem"). While the
+// wrong-answer box of a drawing is up its two buttons are the only choice:
+// the Work Area's Clear is disabled and a click on it clears nothing, so
+// after Try Again the same drawing is judged again.
+TEST(ThreepointProgram, TheWorkAreaIsFreeAtAQuestionAndLockedUnderTheWrongAnswerBox) {
+  InstalledSuite suite;
+  installThreepoint(suite);
+  const threepoint::GeneratedProblem problem = seededProblem(false);
+  const fs::path opening = suite.root / "problem-at-start.png";
+  std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+  answers.insert(answers.end(), {"# the splash", "OK"});
+  const Drawn drawing = drawNetwork(withoutLastActivity(problem.network()));
+  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
+  answers.insert(answers.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
+  writeAnswers(suite.answers, answers);
+  const RunResult result =
+      runFromIndex(suite, "practice; wait 100; shotwindow frmProblem " + opening.string() + "; " +
+                              drawing.script +
+                              "submit; wait 100; clearwork; tryagain; submit; wait 100; end; quit");
+  ASSERT_TRUE(result.finished) << result.output;
+  EXPECT_FALSE(fs::exists(opening)) << "the problem window stands over the Work Area";
+  std::vector<std::string> typed;
+  for (const QJsonObject& o : readRecords(suite.transcript).of("judged"))
+    if (o.value("step").toInt() == 1) typed.push_back(o.value("typed").toString().toStdString());
+  ASSERT_EQ(typed.size(), 2u) << describe(readRecords(suite.transcript));
+  EXPECT_FALSE(typed[0].empty());
+  EXPECT_EQ(typed[1], typed[0]);
+}
+
+// Clear in step 2: it rests when the step begins, leaving a grid cell that
+// holds text lets it act, and it empties the expected-time and variance
+// columns (the two values just answered for activity a with them), the other
+// columns kept, row 1 of the first emptied column made the active cell.
+TEST(ThreepointProgram, ClearEmptiesTheAnswerColumnsOfStepTwo) {
+  InstalledSuite suite;
+  installThreepoint(suite);
+  const threepoint::GeneratedProblem problem = seededProblem(false);
+  const network::Network& net = problem.network();
+  const Worked w = work(threepoint::ProblemTable(problem, 2, true), threepoint::ArcsTable(problem),
+                        problem.specifiedTime);
+  std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+  answers.insert(answers.end(), {"# the splash", "OK"});
+  const Drawn drawing = drawNetwork(net);
+  answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
+  answers.insert(answers.end(), {"# correct drawing", "OK", "# E a", "OK", "# V a", "OK",
+                                 "# threepoint: quit", "OK", "# launcher: quit", "OK"});
+  writeAnswers(suite.answers, answers);
+  const RunResult result = runFromIndex(
+      suite, "practice; wait 100; " + drawing.script + "submit; wait 100; clearwork; answer " +
+                 w.step2[0] + "; answer " + w.step2[1] + "; cell 1 2; clearwork; end; quit");
+  ASSERT_TRUE(result.finished) << result.output;
+  const Records all = readRecords(suite.transcript);
+  std::vector<QJsonObject> cleared;
+  for (const QJsonObject& o : all.of("shown"))
+    if (recordTable(o, "window") == std::vector<std::vector<std::string>>{{"cleared", "Clear"}})
+      cleared.push_back(o);
+  // The first Clear, before any cell was left, did nothing.
+  ASSERT_EQ(cleared.size(), 1u) << describe(all);
+  EXPECT_EQ(cleared[0].value("step").toInt(), 2);
+  const auto grid = recordTable(cleared[0], "grid");
+  ASSERT_GT(grid.size(), 2u);
+  for (std::size_t row = 1; row < grid.size(); ++row) {
+    ASSERT_GE(grid[row].size(), 5u);
+    EXPECT_FALSE(grid[row][0].empty()) << row;
+    EXPECT_EQ(grid[row][3], "") << row;
+    EXPECT_EQ(grid[row][4], "") << row;
+  }
+  EXPECT_EQ(recordTable(cleared[0], "active"), (std::vector<std::vector<std::string>>{{"4", "1"}}));
+}
+
 TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
   std::map<std::string, double> share;
   const threepoint::GeneratedProblem problem = seededProblem(false);
@@ -644,6 +715,55 @@ TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
     share[screen] = double(pngWidth(shot)) / width;
   }
   EXPECT_NEAR(share["640x480@15"], share["1024x768@12"], 0.02);
+}
+
+// The demonstration's eleven pages at the larger screen classes: each page
+// prints inside its panel, its highest text under the top line of the
+// panel's frame and its longest line ending inside the frame's right edge
+// (the page is printed into the window at its scaled size, not into a
+// design-sized one that cuts the line). Page 9's wrong-answer box stands at
+// its own place, scaled.
+TEST(ThreepointProgram, TheDemonstrationPagesPrintInsideTheirPanelAtEachScreenClass) {
+  for (const std::string screen : {"640x480@15", "800x600@15", "1024x768@15"}) {
+    InstalledSuite suite;
+    installThreepoint(suite);
+    std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+    answers.insert(answers.end(),
+                   {"# the splash", "OK", "# threepoint: quit", "OK", "# launcher: quit", "OK"});
+    writeAnswers(suite.answers, answers);
+    std::string script = "menu Demonstration; wait 300";
+    for (int page = 1; page <= 10; ++page) script += "; click Next Step; wait 200";
+    const RunResult result = runFromIndex(suite, script + "; click End Demo; quit", screen);
+    ASSERT_TRUE(result.finished) << result.output;
+    const Records all = readRecords(suite.transcript);
+    std::map<int, std::vector<std::vector<std::string>>> panels, boxes;
+    for (const QJsonObject& o : all.of("shown")) {
+      const int page = o.value("step").toInt();
+      const auto window = recordTable(o, "window");
+      if (o.value("mode").toString() == "demonstration" && !window.empty() &&
+          window[0] == std::vector<std::string>{"arranged", "page " + std::to_string(page)}) {
+        panels[page] = recordTable(o, "panel");
+        boxes[page] = recordTable(o, "wrongbox");
+      }
+    }
+    ASSERT_EQ(panels.size(), 11u) << screen << describe(all);
+    for (const auto& [page, panel] : panels) {
+      ASSERT_EQ(panel.size(), 1u) << screen << " page " << page;
+      ASSERT_EQ(panel[0].size(), 4u) << screen << " page " << page;
+      const int top = std::stoi(panel[0][0]), textTop = std::stoi(panel[0][1]);
+      const int right = std::stoi(panel[0][2]), textRight = std::stoi(panel[0][3]);
+      EXPECT_GE(textTop, top) << screen << " page " << page;
+      EXPECT_LE(textRight, right) << screen << " page " << page;
+    }
+    // Page 9 shows the wrong-answer box at its own place, scaled for the screen.
+    const double x = screen.rfind("640", 0) == 0 ? 1.0 : screen.rfind("800", 0) == 0 ? 1.25 : 1.6;
+    ASSERT_EQ(boxes[9].size(), 1u) << screen;
+    EXPECT_NEAR(std::stod(boxes[9][0][0]), 2600 * x, 2) << screen;
+    EXPECT_NEAR(std::stod(boxes[9][0][1]), 600 * x, 2) << screen;
+    for (const auto& [page, box] : boxes) {
+      EXPECT_EQ(box.empty(), page != 9) << screen << " page " << page;
+    }
+  }
 }
 
 TEST(ThreepointProgram, AStartWithoutTheLaunchTokenIsRefused) {

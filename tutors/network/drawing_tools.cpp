@@ -1,5 +1,6 @@
 #include "tutors/network/drawing_tools.h"
 
+#include <QWidget>
 #include <cmath>
 
 #include "platform/forms/picture.h"
@@ -51,9 +52,13 @@ void DesignToolBox(const ToolBoxParts& p, double firstTop, int undoSlot) {
 
 void WireToolBox(const ToolBoxParts& p, std::function<Tool()> current,
                  std::function<void(Tool)> choose) {
+  forms::Label* title = &p.title;
+  // Over a tool, the tool box's title names it (and keeps the last name).
+  p.undo.onMouseMove = [title](int, int, float, float) { title->Caption("Undo"); };
   for (int i = 0; i < 5; ++i) {
     forms::SSRibbon* ribbon = p.tools[static_cast<std::size_t>(i)];
     const Tool tool = static_cast<Tool>(i);
+    ribbon->onMouseMove = [title, i](int, int, float, float) { title->Caption(kToolNames[i]); };
     ribbon->onClick = [ribbon, tool, current, choose] {
       if (ribbon->Value())
         choose(tool);
@@ -61,6 +66,16 @@ void WireToolBox(const ToolBoxParts& p, std::function<Tool()> current,
         choose(Tool::None);
     };
   }
+}
+
+void FollowPointerOverTools(const ToolBoxParts& p) {
+  auto track = [](QWidget* w) {
+    if (w == nullptr) return;
+    w->setMouseTracking(true);
+    for (QWidget* child : w->findChildren<QWidget*>()) child->setMouseTracking(true);
+  };
+  for (forms::SSRibbon* tool : p.tools) track(tool->widget());
+  track(p.undo.widget());
 }
 
 void ShowChosenTool(const ToolBoxParts& p, Tool tool) {
@@ -112,6 +127,19 @@ void ToolDrag::Drag(forms::PictureBox& area, forms::Shape& square, Tool tool, do
   }
   lastX_ = x;
   lastY_ = y;
+}
+
+void WireActivityNameBoxes(forms::TextBox& name, forms::CheckBox& dummy) {
+  dummy.onClick = [&name, &dummy] {
+    const bool ticked = dummy.Value() == forms::vbChecked;
+    if (ticked) name.Text("");
+    name.Enabled(!ticked);
+    if (!ticked) name.SetFocus();
+  };
+}
+
+bool ActivityNameGiven(const forms::TextBox& name, const forms::CheckBox& dummy) {
+  return !name.Text().empty() || dummy.Value() == forms::vbChecked;
 }
 
 }  // namespace network

@@ -9,10 +9,12 @@
 #include <array>
 #include <functional>
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
 #include "tutors/network/editor.h"
 #include "tutors/network/move_feedback.h"
@@ -60,9 +62,22 @@ struct WorkAreaDrawing {
 void DesignToolBox(const ToolBoxParts& parts, double firstTop, int undoSlot);
 
 // A click on a tool's ribbon chooses it when the ribbon went down, and no
-// tool when the chosen tool's ribbon came up.
+// tool when the chosen tool's ribbon came up. The pointer over a tool or the
+// undo button puts its name into the title ("Move" ... "Select", "Undo").
 void WireToolBox(const ToolBoxParts& parts, std::function<Tool()> current,
                  std::function<void(Tool)> choose);
+
+// The tools follow the pointer while no button is held (call once the Work
+// Area is loaded), so that moving over one names it.
+void FollowPointerOverTools(const ToolBoxParts& parts);
+
+// The activity-name dialog a new line opens: ticking "Dummy" empties the
+// name box and disables it, unticking enables it again and gives it the focus.
+void WireActivityNameBoxes(forms::TextBox& name, forms::CheckBox& dummy);
+
+// Whether the dialog's OK may close it: a name entered or "Dummy" ticked (OK
+// with neither does nothing).
+bool ActivityNameGiven(const forms::TextBox& name, const forms::CheckBox& dummy);
 
 // The ribbons show `tool` as the one down (the others up).
 void ShowChosenTool(const ToolBoxParts& parts, Tool tool);

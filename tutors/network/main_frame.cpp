@@ -1,5 +1,9 @@
 #include "tutors/network/main_frame.h"
 
+#include <QPoint>
+#include <QWidget>
+
+#include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
 #include "shell/instance.h"
 #include "shell/state.h"
@@ -132,6 +136,14 @@ void ShowIdleFrame(const MainFrameParts& p, const char* title, bool trimMenu) {
   p.title.Visible(true);
 }
 
+double TopUnderProblem(const forms::Form& problem, const forms::Form& side) {
+  const QWidget* frame = problem.frame();
+  if (side.MDIChild() || frame == nullptr) return problem.Height();
+  // The problem window's lower edge on the screen, with the main window's
+  // menu and tool bar above it.
+  return frame->mapToGlobal(QPoint(0, frame->height())).y() * forms::twipsPerPixelY();
+}
+
 void ShowSessionWindows(const MainFrameParts& p, const std::string& caption, bool certification,
                         const SessionWindows& w, const SessionPlaces& places) {
   p.window.Caption(caption);
@@ -143,7 +155,7 @@ void ShowSessionWindows(const MainFrameParts& p, const std::string& caption, boo
   w.problem.Show();
   forms::Form& side = certification ? shell::LoadScoreBoard(places.board, places.counts) : w.status;
   if (!certification) side.Load();
-  side.Move(0, places.sideUnderProblem ? w.problem.Height() : side.Top());
+  side.Move(0, places.sideUnderProblem ? TopUnderProblem(w.problem, side) : side.Top());
   side.Show();
   w.work.Load();
   w.work.Move(places.workLeft, 0);
@@ -163,6 +175,11 @@ void FollowSessionMode(const MainFrameParts& parts, const char* title, bool trim
   closeSessionWindows();
   laidOut = mode;
   layOut();
+}
+
+ScreenFactors ShellScreenFactors() {
+  const shell::ShellState& s = shell::state();
+  return {s.XFactor, s.YFactor, s.FontFactor};
 }
 
 }  // namespace network

@@ -115,6 +115,11 @@ struct SessionPlaces {
   const shell::ScoreBoardLayout& board;
   shell::ScoreBoardCounts counts;  // the score board's load
 };
+// The top that sets `side` just under the problem window as the student
+// sees them: the problem window's height for an MDI child, which counts from
+// the client area as the problem window does; for an owned window (the score
+// board), which counts from the screen, the problem window's lower edge there.
+double TopUnderProblem(const forms::Form& problem, const forms::Form& side);
 // The main window takes the mode's caption, the question labels and no title
 // picture; the problem window stands at the top left with the score board
 // (certification) or the status window (practice) at the left edge, and the
@@ -130,5 +135,8 @@ void ShowSessionWindows(const MainFrameParts& parts, const std::string& caption,
 void FollowSessionMode(const MainFrameParts& parts, const char* title, bool trimMenu, Mode mode,
                        Mode& laidOut, const std::function<void()>& closeSessionWindows,
                        const std::function<void()>& layOut);
+
+// The shell's scale factors as the last scaled form left them.
+ScreenFactors ShellScreenFactors();
 
 }  // namespace network

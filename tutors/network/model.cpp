@@ -153,6 +153,15 @@ void LoadNetwork(const Network& source, Network& target) {
   CopyShape(source, target, source.nodeCount, source.activityCount, true);
 }
 
+std::vector<std::vector<std::string>> NodePlaceRows(const Network& network) {
+  std::vector<std::vector<std::string>> rows{{"Node", "X", "Y"}};
+  for (int i = 0; i < network.nodeCount; ++i) {
+    const NetNode& n = network.nodes[static_cast<std::size_t>(i)];
+    rows.push_back({std::to_string(n.number), std::to_string(n.x), std::to_string(n.y)});
+  }
+  return rows;
+}
+
 void AddUsedActivity(std::string& used, std::string_view name) {
   const std::string letter = IsDummyName(name) ? std::string(1, kDummyLetter) : ToLower(name);
   if (letter.empty() || ToLower(used).find(letter) != std::string::npos) return;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace network {
 
@@ -105,6 +106,9 @@ void CopyShape(const Network& source, Network& target, int nodeCount, int activi
 // CopyShape of the whole source, counts set: the problem's network loaded
 // over a drawing.
 void LoadNetwork(const Network& source, Network& target);
+// The node places for a transcript table: a heading row ("Node", "X", "Y")
+// and one row a node, its number and its place in pixels of the drawing.
+std::vector<std::vector<std::string>> NodePlaceRows(const Network& network);
 
 // The text of the activities a student has picked: lower-case letters, each
 // at most once, the dummy as "z".

@@ -1,7 +1,8 @@
 #pragma once
 // What the network tutors' sessions share without windows: the mode a
 // session is in, its name in the transcript, and the enrolment library's
-// certificate calls made with the program's own codes.
+// certificate calls made with the program's own codes, and the screen's
+// factors a session reads when it lays out a problem.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,14 @@ inline bool InSession(Mode mode) { return mode == Mode::Practice || mode == Mode
 
 // "idle", "demonstration", "practice" or "certification".
 std::string ModeName(Mode mode);
+
+// The scale factors of the screen (XFactor, YFactor, FontFactor). A session
+// asks its host for them each time it builds a problem, since the node places
+// of a drawing are pixels of the screen and the factors are known only once
+// the program's first window has been scaled.
+struct ScreenFactors {
+  float x = 1, y = 1, font = 1;
+};
 
 // The enrolment library's certificate calls with the program's codes.
 class CertificateCalls {

@@ -202,8 +202,9 @@ void NetdSession::NextProblem() {
   request.shortMode = s_.numbers.shortMode;
   request.level = request.certification || request.shortMode ? 1 : s_.level;
   request.question = s_.currentQuestion;
-  request.xFactor = xFactor_;
-  request.yFactor = yFactor_;
+  const network::ScreenFactors factors = host_.Factors();
+  request.xFactor = factors.x;
+  request.yFactor = factors.y;
   s_.problem = GenerateProblem(s_.generator, request, random_);
   s_.problemText = problemStory(s_.problem.story);
   network::ClearNetwork(s_.drawing);
@@ -219,6 +220,8 @@ void NetdSession::ShownProblem() {
   shown.step = 0;
   shown.text = s_.problemText;
   shown.tables.push_back({"precedence", PrecedenceRows(s_.problem)});
+  // Where the answer window and the solutions draw the problem's nodes.
+  shown.tables.push_back({"nodes", network::NodePlaceRows(s_.problem.net)});
   platform::transcript::write(shown);
 }
 

@@ -37,6 +37,8 @@ class SessionHost {
   virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
   // The state changed: the windows show it again.
   virtual void Refresh() {}
+  // The screen's factors as they are now (read at every new problem).
+  virtual network::ScreenFactors Factors() const { return {}; }
   // The wrong-answer box opens (a certification's strike is counted).
   virtual void OpenWrongBox() {}
   // The Tutor window opens on a page and returns when it is closed.
@@ -88,7 +90,6 @@ class NetdSession {
   NetdState& State() { return s_; }
   const NetdState& State() const { return s_; }
   bool Running() const { return s_.Running(); }
-  void SetScreenFactors(float x, float y) { xFactor_ = x, yFactor_ = y; }
   int AnswersToCertify() const { return answersToCertify(s_.numbers); }
 
   // The mode menus: Level 1 (0) or Level 2 (1); the Practice menu of the
@@ -157,7 +158,6 @@ class NetdSession {
   CertificateCalls& certificates_;
   forms::RandomSource& random_;
   NetdState s_;
-  float xFactor_ = 1, yFactor_ = 1;
 };
 
 // The step-2 judgement of a selection on the student's drawing: 0 right, or

@@ -1,6 +1,7 @@
 #include "tutors/netdiagram/ui/dialogs.h"
 
 #include "shell/scaling.h"
+#include "tutors/network/drawing_tools.h"
 #include "tutors/network/model.h"
 
 namespace netdiagram::ui {
@@ -22,15 +23,9 @@ InputDialog::InputDialog() : forms::Form("frmInpt") {
   Text1.onKeyPress = [](int& key) {
     if (!InputKeyTaken(key)) key = 0;
   };
-  Check1.onClick = [this] {
-    const bool dummy = Check1.Value() == forms::vbChecked;
-    if (dummy) Text1.Text("");
-    Text1.Enabled(!dummy);
-    if (!dummy) Text1.SetFocus();
-  };
+  network::WireActivityNameBoxes(Text1, Check1);
   Command1.onClick = [this](int index) {
-    // OK with nothing entered and no tick does nothing.
-    if (index == 0 && Text1.Text().empty() && Check1.Value() != forms::vbChecked) return;
+    if (index == 0 && !network::ActivityNameGiven(Text1, Check1)) return;
     accepted_ = index == 0;
     Hide();
   };

@@ -82,8 +82,6 @@ void NetdTutor::Start(std::string_view commandLine) {
   session_ =
       std::make_unique<NetdSession>(*this, certificates_, random_, sessionNumbersFor(commandLine));
   session_->series = student_.series;
-  const shell::ShellState& s = shell::state();
-  session_->SetScreenFactors(s.XFactor, s.YFactor);
   main_->Show();
   ledger_.SetMainWindow(win32::WindowFromWidget(main_->window()));
   // The short test mode starts its practice from the Practice menu itself.

@@ -115,6 +115,7 @@ class NetdTutor final : public SessionHost,
   // SessionHost.
   int Ask(const std::string& text, int flags, const std::string& title) override;
   void Refresh() override;
+  network::ScreenFactors Factors() const override { return network::ShellScreenFactors(); }
   void OpenWrongBox() override;
   void OpenTutor(TutorPage page) override;
   void CloseSessionWindows() override;

@@ -34,12 +34,6 @@ WorkArea::WorkArea(NetdTutor& app)
   const network::ToolBoxParts box = ToolBox();
   network::WireToolBox(
       box, [this] { return tool_; }, [this](Tool tool) { ChooseTool(tool); });
-  // Over a tool, the tool box's title names it (and keeps the last name).
-  for (int i = 0; i < 5; ++i)
-    box.tools[static_cast<std::size_t>(i)]->onMouseMove = [this, i](int, int, float, float) {
-      Label4.Caption(network::kToolNames[i]);
-    };
-  undoTool.onMouseMove = [this](int, int, float, float) { Label4.Caption("Undo"); };
   undoTool.onClick = [this] {
     if (!held_) app_.Undo();
   };
@@ -161,6 +155,7 @@ void WorkArea::loaded() {
     Command1.Width(110 * px);
   }
   tool_ = Tool::None;
+  network::FollowPointerOverTools(ToolBox());
   app_.WorkAreaLoaded(Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight());
 }
 

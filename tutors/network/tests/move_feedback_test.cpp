@@ -2,10 +2,13 @@
 // node's dotted XOR lines follow the pointer and leave nothing behind, the
 // square follows it and the end of the drag hides it; the rubber line and box
 // of a drag leave only the last one; the raised and sunken border around a
-// control.
+// control; the tool box naming the tool under the pointer.
 #include "tutors/network/move_feedback.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
@@ -150,6 +153,52 @@ TEST(RaisedBorder, WhiteAboveAndLeftGreyBelowAndRightOrTheOtherWayRound) {
     EXPECT_EQ(form.ScaleMode(), 1);
     form.Unload();
   }
+}
+
+// A Work Area with the tool box, as the tutors declare it.
+class ToolArea : public forms::Form, public WorkAreaDrawing {
+ public:
+  ToolArea() : forms::Form("frmWork"), WorkAreaDrawing(static_cast<forms::Form&>(*this)) {
+    WireToolBox(
+        ToolBox(), [] { return Tool::None; }, [](Tool) {});
+    onLoad = [this] { FollowPointerOverTools(ToolBox()); };
+  }
+
+ protected:
+  void design() override {
+    Move(0, 0, 3000, 4000);
+    ToolPic.Move(0, 0, 465, 2940);
+    DesignToolBox(ToolBox(), 180, 4);
+  }
+};
+
+// The pointer moving over a tool, no button held, names it in the title:
+// the tools follow the pointer, and each move over one shows its name, the
+// undo button's "Undo"; the last name stays.
+TEST(ToolBox, ThePointerOverAToolNamesIt) {
+  ToolArea area;
+  area.Load();
+  area.Show();
+  forms::DoEvents();
+  const ToolBoxParts box = area.ToolBox();
+  struct Hover {
+    forms::Control* control;
+    const char* name;
+  };
+  const Hover hovers[] = {{box.tools[2], "Line"},   {box.tools[0], "Move"},
+                          {&box.undo, "Undo"},      {box.tools[4], "Select"},
+                          {box.tools[1], "Circle"}, {box.tools[3], "Erase"}};
+  for (const Hover& h : hovers) {
+    QWidget* w = h.control->widget();
+    ASSERT_NE(w, nullptr) << h.name;
+    EXPECT_TRUE(w->hasMouseTracking()) << h.name;
+    const QPointF at(5, 5);
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    EXPECT_EQ(box.title.Caption(), h.name);
+  }
+  area.Unload();
 }
 
 }  // namespace

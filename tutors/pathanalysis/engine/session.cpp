@@ -109,8 +109,9 @@ void PathSession::NextProblem() {
   request.level = request.certification ? 1 : s_.level;
   request.question = s_.currentQuestion;
   request.questionsPerSession = s_.numbers.questionsPerSession;
-  request.xFactor = xFactor_;
-  request.yFactor = yFactor_;
+  const network::ScreenFactors factors = host_.Factors();
+  request.xFactor = factors.x;
+  request.yFactor = factors.y;
   GeneratedNetwork generated = GenerateProblem(s_.generator, request, random_);
   s_.net = generated.net;
   s_.paths = generated.paths;
@@ -145,6 +146,7 @@ void PathSession::ShownProblem() {
                        network::IsDummyName(a.name) ? "" : std::to_string(network::DurationOf(a))});
   }
   shown.tables.push_back({"drawing", drawing});
+  shown.tables.push_back({"nodes", network::NodePlaceRows(s_.net)});
   platform::transcript::write(shown);
 }
 
@@ -196,7 +198,7 @@ void PathSession::AskTimesQuestion() {
     AdvanceStep();
     return;
   }
-  s_.questionText = timesLead(s_.timesPhase, xFactor_);
+  s_.questionText = timesLead(s_.timesPhase, host_.Factors().x);
   s_.badge = std::to_string(3 + s_.timesPhase);
   if (s_.askedActivity >= 0 && s_.askedActivity < count)
     s_.stepQuestion = timesQuestion(s_.timesPhase, s_.net.activities[s_.askedActivity].name);

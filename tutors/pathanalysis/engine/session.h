@@ -35,6 +35,8 @@ class SessionHost {
   virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
   // The state changed: the windows show it again.
   virtual void Refresh() {}
+  // The screen's factors as they are now (read at every new problem).
+  virtual network::ScreenFactors Factors() const { return {}; }
   // The wrong-answer box opens (the session has counted the strike).
   virtual void OpenWrongBox() {}
   // The session's windows go (the session is over).
@@ -110,7 +112,6 @@ class PathSession {
   // The visible step 1..5 (0 before the first).
   int VisibleStep() const;
   bool Running() const { return s_.Running(); }
-  void SetScreenFactors(float x, float y) { xFactor_ = x, yFactor_ = y; }
 
   // The mode menus.
   void StartPractice(int level);
@@ -177,7 +178,6 @@ class PathSession {
   CertificateCalls& certificates_;
   forms::RandomSource& random_;
   PathState s_;
-  float xFactor_ = 1, yFactor_ = 1;
 };
 
 }  // namespace pathanalysis

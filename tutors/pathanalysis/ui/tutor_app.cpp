@@ -65,8 +65,6 @@ void PathTutor::Start(std::string_view commandLine) {
   tutor_->onOpening = [this] {
     if (work_->IsLoaded()) work_->Timer1.Enabled(false);
   };
-  const shell::ShellState& s = shell::state();
-  session_->SetScreenFactors(s.XFactor, s.YFactor);
   main_->Show();
   ledger_.SetMainWindow(win32::WindowFromWidget(main_->window()));
   shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");

@@ -88,6 +88,7 @@ class PathTutor final : public SessionHost, public network::MainWindowHost {
   // SessionHost.
   int Ask(const std::string& text, int flags, const std::string& title) override;
   void Refresh() override;
+  network::ScreenFactors Factors() const override { return network::ShellScreenFactors(); }
   void OpenWrongBox() override;
   void CloseSessionWindows() override;
   std::string ChooseActivity(const std::string& first, const std::string& second) override;

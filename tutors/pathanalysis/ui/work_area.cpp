@@ -139,7 +139,8 @@ void WorkArea::design() {
     c->setContainer(&step3Pnl);
   badgeLabel(step3Badge, "3", 90, 90);
   plainLabel(st3Qlbl, "", 405, 90, 4700, 240);
-  plainLabel(st3lbl0, "ES:", 150, 480, 650, 300);
+  // From the panel's left edge to its box, so that "SLACK:" fits as well as "ES:".
+  plainLabel(st3lbl0, "ES:", 0, 480, 800, 300);
   st3lbl0.Alignment(forms::vbRightJustify);
   plainLabel(st3lbl1, "EF:", 2610, 480, 650, 300);
   st3lbl1.Alignment(forms::vbRightJustify);

@@ -1,5 +1,8 @@
 #include "tutors/threepoint/demo/demo_window.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "platform/base/transcript.h"
@@ -150,6 +153,10 @@ void DemoWindow::loaded() {
   shell::ScaleForm(*this, flag);
   // "dummy" stands under Prior Step, only there to hold the focus.
   cmddemo[kPrior].ZOrder(0);
+  // On the screen at the left edge before the first page prints: a window
+  // still parked off the screen has not taken its scaled inside yet, and the
+  // page would print into a design-sized one.
+  Left(15);
   Show();
   StartAtFirstPage();
   LoadDemoNetwork(app_.drawing);
@@ -163,11 +170,23 @@ void DemoWindow::PrintDemoPage(int page) {
   const double top = Shape1.Top() / forms::twipsPerPixelY();
   surface.FilledBox(left, top, left + Shape1.Width() / forms::twipsPerPixelX(),
                     top + Shape1.Height() / forms::twipsPerPixelY(), shell::pagecolor::white);
-  surface.MoveTo(0, 0);
+  // The text starts inside the panel, under its frame's top line.
+  surface.MoveTo(0, top + Shape1.BorderWidth());
   const DemoSessionFigures figures{app_.session.questionsPerSession, app_.session.strikesAllowed};
   shell::PrintDemoPage(surface, DemoPage(page, figures, shell::state().FontFactor),
                        8.25 * surface.FF());
   Refresh();
+  // The panel's inner top and right edge on the printed surface, the top of
+  // the highest text and the right end of the longest, pixels.
+  double textTop = surface.Height(), textRight = 0;
+  for (const shell::TextExtent& e : surface.TextExtents()) {
+    textTop = std::min(textTop, e.rect.top());
+    textRight = std::max(textRight, e.rect.right());
+  }
+  const double panelRight =
+      std::min<double>(left + Shape1.Width() / forms::twipsPerPixelX(), surface.Width()) -
+      Shape1.BorderWidth();
+  panel_ = {top + Shape1.BorderWidth(), textTop, panelRight, textRight};
   recordArrangement(page);
   if (page == 1) SetFocus();
 }
@@ -178,6 +197,9 @@ void DemoWindow::recordArrangement(int page) const {
   r.mode = "demonstration";
   r.step = page;
   r.tables.push_back({"window", {{"arranged", "page " + std::to_string(page)}}});
+  platform::transcript::Table panel{"panel", {{}}};
+  for (double v : panel_) panel.rows[0].push_back(std::to_string(std::lround(v)));
+  r.tables.push_back(panel);
   ui::WorkWindow& work = app_.frmWork();
   if (work.IsLoaded() && work.Spread1.Visible()) {
     const forms::Spread& g = work.Spread1;
@@ -190,6 +212,11 @@ void DemoWindow::recordArrangement(int page) const {
     r.tables.push_back(grid);
     r.tables.push_back({"active", {{std::to_string(g.Col()), std::to_string(g.Row())}}});
   }
+  const shell::WrongBox& box = shell::wrongbox();
+  if (box.IsLoaded())
+    r.tables.push_back(
+        {"wrongbox",
+         {{std::to_string(std::lround(box.Left())), std::to_string(std::lround(box.Top()))}}});
   const shell::ScoreBoard& board = shell::frmstrike();
   if (board.IsLoaded())
     r.tables.push_back({"scoreboard",
@@ -387,6 +414,10 @@ void DemoWindow::arrange(int page) {
       // The wrong-answer box as a student meets it, its first button changing
       // its caption every four seconds; nothing on it can be pressed.
       shell::WrongBox& box = shell::wrongbox();
+      // Its own place in design twips (the box scales it for the screen), and
+      // none of the steps a question's box takes when it loads.
+      box.onProgramLoad = [](shell::WrongBox& b) { b.Move(2600, 600); };
+      box.onProgramScaled = nullptr;
       box.Load();
       box.Show();
       Timer1.Enabled(true);

@@ -4,6 +4,7 @@
 // the arrangement of the session windows that each page explains. The
 // demonstration runs from the Demonstration menu to "End Demo".
 
+#include <array>
 #include <memory>
 
 #include "platform/forms/buttons.h"
@@ -35,11 +36,16 @@ class DemoWindow : public shell::DemoFrame {
   void loaded();
   void arrange(int page);
   // The arrangement a page left for the transcript: the answer grid's cells
-  // and active cell when it shows, the score board's figures when loaded.
+  // and active cell when it shows, the score board's figures when loaded,
+  // the panel's inner top and right edge beside the page text's top and
+  // right end.
   void recordArrangement(int page) const;
   void tick(int timer);
   void end();
   ui::ThreePointTutor& app_;
+  // The panel's inner top, the top of the page's highest text, the panel's
+  // inner right edge and the right end of the page's longest text, pixels.
+  std::array<double, 4> panel_{};
 };
 
 // The demonstration of one program run: its two windows and the hooks the

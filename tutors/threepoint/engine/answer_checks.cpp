@@ -12,9 +12,22 @@ float Rounded(double v, std::string_view pattern) { return forms::FormatToSingle
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool Allowed(char c) { return IsDigit(c) || c == '.' || c == '-'; }
 
-// The tolerance a difference of two singles is compared with (a double, so
-// that a difference of exactly one hundredth is still accepted).
+// The answers are compared in double precision: a typed value and the
+// correct one that differ by exactly the tolerance (0.23 against a Z of
+// 0.22) are then right, as they would not be with the difference taken in
+// single precision.
+double ReadDouble(std::string_view text) { return forms::Val(text); }
+double RoundedDouble(double v, std::string_view pattern) {
+  return forms::Val(forms::Format(v, pattern));
+}
+// A value of at most `places` decimals in whole units of its last place.
+long long Units(double v, int places) { return std::llround(v * std::pow(10.0, places)); }
+
+// The tolerance of the standard deviation and the Z value.
 constexpr double kHundredth = 0.0100000000001;
+// What a typed value may stand above a path's three-decimal value in step 4,
+// with room for the last bit of the two readings.
+constexpr double kPathAbove = 0.005 + 1e-9;
 
 }  // namespace
 
@@ -95,31 +108,32 @@ std::string ChangeRefusal(std::string_view text) {
 float ReadAnswer(std::string_view text) { return static_cast<float>(forms::Val(text)); }
 
 bool ActivityValueRight(std::string_view text, double correct) {
-  const float v = Rounded(ReadAnswer(text), "#0.000");
-  const float c = Rounded(correct, "0.000");
-  return !(std::fabs(v - c) > 0.01f);
+  // Both are of three decimals: compared in thousandths, 0.01 apart is right.
+  const long long v = Units(RoundedDouble(ReadDouble(text), "#0.000"), 3);
+  const long long c = Units(RoundedDouble(correct, "0.000"), 3);
+  return std::llabs(v - c) <= 10;
 }
 
 bool PathValueRight(std::string_view text, double correct) {
-  const float v = ReadAnswer(text);
-  const float c = Rounded(correct, "0.000");
-  const float d = v - c;
-  return !(d < 0 || d > 0.005f);
+  const double d = ReadDouble(text) - RoundedDouble(correct, "0.000");
+  return !(d < -1e-9 || d > kPathAbove);
 }
 
 bool DeviationRight(std::string_view text, double correct) {
-  const float d = Rounded(ReadAnswer(text), "#0.000") - Rounded(correct, "0.000");
-  return !(static_cast<double>(std::fabs(d)) > kHundredth);
+  const double d = RoundedDouble(ReadDouble(text), "#0.000") - RoundedDouble(correct, "0.000");
+  return !(std::fabs(d) > kHundredth);
 }
 
 bool ZValueRight(std::string_view text, double correct) {
-  const float d = ReadAnswer(text) - Rounded(correct, "0.00");
-  return !(static_cast<double>(std::fabs(d)) > kHundredth);
+  const double d = ReadDouble(text) - RoundedDouble(correct, "0.00");
+  return !(std::fabs(d) > kHundredth);
 }
 
 bool ProbabilityRight(std::string_view text, double correct) {
-  const float d = Rounded(ReadAnswer(text), "#0.0000") - Rounded(correct, "0.0000");
-  return std::fabs(d) <= 0.0012f;
+  // Both are of four decimals: compared in ten-thousandths, 0.0012 apart is right.
+  const long long v = Units(RoundedDouble(ReadDouble(text), "#0.0000"), 4);
+  const long long c = Units(RoundedDouble(correct, "0.0000"), 4);
+  return std::llabs(v - c) <= 12;
 }
 
 bool CompletionBand(float v, float c) {

@@ -203,6 +203,20 @@ void WriteGridSolution(AnswerGrid& g, const GeneratedProblem& problem, int step,
   }
 }
 
+bool ClearAnswerColumns(AnswerGrid& grid, int step) {
+  std::vector<int> columns;
+  if (step == 2) columns = {4, 5};
+  if (step == 4) columns = {5, 7};
+  if (step == 6) columns = {8, 9, 10};
+  if (columns.empty()) return false;
+  for (int col : columns)
+    if (col <= grid.cols)
+      for (int row = 1; row <= grid.rows; ++row) grid.at(col, row).text.clear();
+  grid.activeCol = columns.front();
+  grid.activeRow = 1;
+  return true;
+}
+
 ItemValue CorrectItemValue(const GeneratedProblem& problem, const AnswerGrid& grid, int step,
                            int part, int item) {
   ItemValue v;

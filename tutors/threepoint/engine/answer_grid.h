@@ -49,6 +49,13 @@ AnswerGrid PathGrid(const GeneratedProblem& problem, int step, int layout);
 // The whole solution of step 2, 4 or 6 written in red.
 void WriteGridSolution(AnswerGrid& grid, const GeneratedProblem& problem, int step, int layout);
 
+// "Clear" of steps 2, 4 and 6: the columns of the values asked (step 2
+// expected time and variance, 4 and 5; step 4 path time and variance, 5 and
+// 7; step 6 standard deviation, Z and probability, 8 to 10) emptied from row
+// 1 to the last, and row 1 of the first of them made the active cell. False,
+// the grid unchanged, in the other steps.
+bool ClearAnswerColumns(AnswerGrid& grid, int step);
+
 // The first row of path `path` (0-based) in the path grid.
 int PathBlockRow(const GeneratedProblem& problem, int path);
 // A path's letters joined by "-" (the question panel's label).

@@ -76,6 +76,11 @@ struct WorkView {
   bool zTableShown = false;
 };
 
+// `text` broken at blanks into lines that each measure at most `width` by
+// `measure` (a single word wider than that stands on a line of its own).
+std::vector<std::string> WrapToWidth(const std::string& text, double width,
+                                     const std::function<double(const std::string&)>& measure);
+
 class FlowHost {
  public:
   virtual ~FlowHost() = default;

@@ -342,8 +342,15 @@ void ThreePointTutor::StartQuestion() {
   shownNetworkQuestion_ = -1;
   if (session.mode == SessionMode::Certification && work_->IsLoaded()) work_->ShowStep();
   flow_->BeginQuestion();
-  OpenProblem();
+  // The problem window is filled for the question and unloaded again, so
+  // that the Work Area stands free; the student opens it with "Problem".
+  ProblemWindow& w = *problemWindow_;
+  if (w.IsLoaded())
+    w.Fill();
+  else
+    w.Load();
   recordShown(0);
+  w.Unload();
 }
 
 void ThreePointTutor::OpenProblem() {

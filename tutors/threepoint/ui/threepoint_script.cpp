@@ -1,5 +1,6 @@
 #include "tutors/threepoint/ui/threepoint_script.h"
 
+#include <QTableView>
 #include <cstdlib>
 
 #include "platform/gui/script.h"
@@ -66,8 +67,19 @@ void StartScript(ThreePointTutor& app) {
   script.add("undo", [a](const ScriptStep&) {
     if (a->frmWork().IsLoaded()) a->frmWork().undoTool.click();
   });
+  // A click on a cell of the work area's grid (columns and rows from 1).
+  script.add("cell", [a](const ScriptStep& s) {
+    WorkWindow& w = a->frmWork();
+    auto* view = w.IsLoaded() ? qobject_cast<QTableView*>(w.Spread1.widget()) : nullptr;
+    if (view == nullptr || !w.Spread1.Visible()) return;
+    const QModelIndex cell =
+        view->model()->index(std::atoi(s.word(1).c_str()) - 1, std::atoi(s.word(0).c_str()) - 1);
+    if (cell.isValid()) emit view->clicked(cell);
+  });
+  // As a student presses it: not while it is disabled.
   script.add("clearwork", [a](const ScriptStep&) {
-    if (a->frmWork().IsLoaded()) a->frmWork().Command2.click();
+    WorkWindow& w = a->frmWork();
+    if (w.IsLoaded() && w.Command2.Enabled()) w.Command2.click();
   });
   script.add("pick", [a, number](const ScriptStep& s) {
     WorkWindow& w = a->frmWork();

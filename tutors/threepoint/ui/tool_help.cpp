@@ -3,6 +3,7 @@
 #include "platform/forms/picture.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/network/raised_border.h"
 #include "tutors/network/tool_pictures.h"
 
 namespace threepoint::ui {
@@ -48,6 +49,8 @@ ToolHelp::ToolHelp() : forms::Form("frmHelp") {
     hlpLbl.FontSize(size);
     hlpHdg.FontSize(size);
     Press(1);
+    // The heading sits in a sunken frame.
+    network::DrawRaisedBorder(*this, hlpHdg, true);
   };
   for (int i = 0; i < 6; ++i)
     button(i).onClick = [this, i] {
@@ -63,6 +66,7 @@ void ToolHelp::design() {
   MinButton(false);
   MaxButton(false);
   ShowInTaskbar(false);
+  AutoRedraw(true);
   Move(540, 1950, 8010, 4470);
   hlpHdg.Move(48, 276, 7800, 420);
   hlpHdg.Caption("You can use these tools only with a mouse.  Click on a tool to learn about it.");

@@ -1,7 +1,9 @@
 #include "tutors/threepoint/ui/work_window.h"
 
+#include <QWidget>
 #include <cmath>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
@@ -40,6 +42,10 @@ WorkWindow::WorkWindow(ThreePointTutor& app)
   };
   network::WireToolBox(
       ToolBox(), [this] { return tool_; }, [this](Tool tool) { ChooseTool(tool); });
+  // Off the tools, in step 1, the title reads "Tools" again.
+  onMouseMove = [this](int, int, float, float) {
+    if (app_.session.currentStep == 1) Label4.Caption("Tools");
+  };
   undoTool.onClick = [this] { undo(); };
   Command3.onClick = [this] {
     if (!dragging_) app_.OpenProblemModal();
@@ -73,6 +79,15 @@ WorkWindow::WorkWindow(ThreePointTutor& app)
   };
   Spread1.onClick = toAnswerBox;
   Spread1.onDblClick = toAnswerBox;
+  // Leaving a cell makes it the current one; one that holds text lets Clear
+  // empty the step's answers.
+  Spread1.onLeaveCell = [this](int col, int row, int, int) {
+    Spread1.Col(col);
+    Spread1.Row(row);
+    if (!Spread1.GetText(col, row).empty() && !app_.session.wrongBoxUp &&
+        app_.session.mode != SessionMode::Demonstration)
+      Command2.Enabled(true);
+  };
 }
 
 void WorkWindow::design() {
@@ -203,6 +218,8 @@ void WorkWindow::loaded() {
   Panel3D1.Visible(!certification);
   Panel3D2.Visible(certification);
   tool_ = Tool::None;
+  network::FollowPointerOverTools(ToolBox());
+  if (QWidget* inside = clientWidget()) inside->setMouseTracking(true);
   lastGoodAnswer_.clear();
   answerResets_ = -1;
   laidOutStep_ = -1;
@@ -307,11 +324,42 @@ void WorkWindow::undo() {
 }
 
 void WorkWindow::clearAnswer() {
-  if (app_.session.currentStep != 1) return;
+  if (app_.session.currentStep != 1) {
+    // The typed steps: the step's answer columns emptied, the grid taking
+    // the focus on the first of them; Clear rests until a cell with text is
+    // left again, and Submit Answer takes the focus.
+    AnswerGrid& grid = app_.flow().View().grid;
+    if (!ClearAnswerColumns(grid, app_.session.currentStep)) return;
+    ShowGrid();
+    if (Spread1.Visible() && Spread1.Enabled()) Spread1.SetFocus();
+    Spread1.MakeActive(grid.activeCol, grid.activeRow);
+    Command2.Enabled(false);
+    if (Command4.Enabled()) Command4.SetFocus();
+    recordClearedGrid();
+    return;
+  }
   app_.editor().Clear();
   app_.RebuildStudentPrecedence();
   Redraw();
   refreshButtons();
+}
+
+void WorkWindow::recordClearedGrid() const {
+  if (!platform::transcript::enabled()) return;
+  platform::transcript::Shown r;
+  r.mode = app_.session.mode == SessionMode::Certification ? "certification" : "practice";
+  r.problem = app_.session.questionNumber;
+  r.step = app_.session.currentStep;
+  r.tables.push_back({"window", {{"cleared", "Clear"}}});
+  platform::transcript::Table grid{"grid", {}};
+  for (int row = 0; row <= Spread1.MaxRows(); ++row) {
+    std::vector<std::string> cells;
+    for (int col = 1; col <= Spread1.MaxCols(); ++col) cells.push_back(Spread1.GetText(col, row));
+    grid.rows.push_back(cells);
+  }
+  r.tables.push_back(grid);
+  r.tables.push_back({"active", {{std::to_string(Spread1.Col()), std::to_string(Spread1.Row())}}});
+  platform::transcript::write(r);
 }
 
 void WorkWindow::refreshButtons() {
@@ -319,7 +367,8 @@ void WorkWindow::refreshButtons() {
   undoTool.Enabled(undoable);
   undoTool.picture(forms::Picture(network::DrawToolPicture(
       undoable ? network::ToolPicture::Undo : network::ToolPicture::UndoDisabled)));
-  Command2.Enabled(app_.session.currentStep == 1 &&
+  // While the wrong-answer box is up its two buttons are the only choice.
+  Command2.Enabled(app_.session.currentStep == 1 && !app_.session.wrongBoxUp &&
                    (app_.drawing.nodeCount > 0 || app_.drawing.activityCount > 0));
 }
 
@@ -334,9 +383,15 @@ void WorkWindow::Redraw() {
   Draw_Area.FontSize(9.75f * s.FontFactor);
   if (!v.areaPrompt.empty() && !app_.session.answerShown) {
     Draw_Area.ForeColor(forms::QBColor(1));
-    Draw_Area.CurrentX((step == 5 ? 4 : 20) * s.XFactor);
+    // A prompt wider than the drawing area goes on over more lines.
+    const double left = (step == 5 ? 4 : 20) * s.XFactor;
     Draw_Area.CurrentY(4 * s.YFactor);
-    Draw_Area.Print(v.areaPrompt);
+    for (const std::string& line :
+         WrapToWidth(v.areaPrompt, Draw_Area.ScaleWidth() - left - 2 * s.XFactor,
+                     [this](const std::string& t) { return Draw_Area.TextWidth(t); })) {
+      Draw_Area.CurrentX(left);
+      Draw_Area.Print(line);
+    }
   }
   Draw_Area.ForeColor(forms::QBColor(12));
   const FlowState& f = app_.flow().State();
@@ -466,6 +521,8 @@ void WorkWindow::ShowStep() {
                    (app_.drawing.nodeCount > 0 || app_.drawing.activityCount > 0));
   app_.frmMDI().lblQ0.Caption(v.instruction);
   Redraw();
+  // While the wrong-answer box is up its two buttons are the only choice.
+  if (s.wrongBoxUp) LockButtons(true);
   showing_ = false;
 }
 

@@ -86,6 +86,8 @@ class WorkWindow : public forms::Form, public network::WorkAreaDrawing {
   void releaseErase(double x, double y);
   void undo();
   void clearAnswer();
+  // A `shown` record of the grid as Clear left it.
+  void recordClearedGrid() const;
   void refreshButtons();
   void layOut();
   void answerKey(int& key);

@@ -22,8 +22,10 @@ TEST(ThreePointAnswers, WellFormedAndBareForms) {
   }
 }
 
-// Every typed step's tolerance, in single precision, from the tutor's own
-// examples and the edges of each rule.
+// Every typed step's tolerance, from the tutor's own examples and the edges
+// of each rule. An answer exactly the tolerance away is right: the
+// comparisons are made in double precision (or in whole units of the last
+// decimal), where single precision refused some of them.
 TEST(ThreePointAnswers, ToleranceTable) {
   enum Rule { Activity, Path, Deviation, Z, Probability, Completion };
   struct Case {
@@ -53,6 +55,23 @@ TEST(ThreePointAnswers, ToleranceTable) {
       {Z, 1.25, "1.26", true},
       {Z, 1.25, "1.27", false},
       {Z, -0.4, "-0.41", true},
+      // Exactly one hundredth from Z rounded to two places.
+      {Z, 0.2213, "0.23", true},
+      {Z, 0.2213, "0.21", true},
+      {Z, 0.2213, "0.24", false},
+      {Z, -0.9712, "-0.96", true},
+      {Z, -0.9712, "-0.98", true},
+      {Z, -0.9712, "-0.95", false},
+      {Activity, 4.5, "4.51", true},
+      {Activity, 4.5, "4.49", true},
+      {Activity, 4.5, "4.511", false},
+      {Path, 12.3333333, "12.338", true},
+      {Path, 12.3333333, "12.3381", false},
+      {Deviation, 1.234, "1.244", true},
+      {Deviation, 1.234, "1.2445", false},
+      {Probability, 0.5, "0.5012", true},
+      {Probability, 0.5, "0.4988", true},
+      {Probability, 0.5, "0.5013", false},
       {Probability, 0.5, "0.4990", true},
       {Probability, 0.5, "0.4987", false},
       {Probability, 0.5, "0.5011", true},

@@ -399,3 +399,33 @@ TEST(ThreePointFlow, AViewedSolutionSettlesTheStep) {
 
 }  // namespace
 }  // namespace threepoint
+
+namespace threepoint {
+namespace {
+
+// Each character measures 10: lines break at blanks before they pass the width.
+TEST(ThreePointPrompt, WrapToWidthBreaksAtBlanksBeforeTheWidth) {
+  const auto measure = [](const std::string& t) { return 10.0 * static_cast<double>(t.size()); };
+  struct Case {
+    std::string text;
+    double width;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"Click on the nodes to identify the critical path.",
+       1000,
+       {"Click on the nodes to identify the critical path."}},
+      {"Click on the nodes to identify the critical path.",
+       300,
+       {"Click on the nodes to identify", "the critical path."}},
+      {"Click on the nodes to identify the critical path.",
+       180,
+       {"Click on the nodes", "to identify the", "critical path."}},
+      {"unbreakable word", 50, {"unbreakable", "word"}},
+      {"", 100, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WrapToWidth(c.text, c.width, measure), c.lines) << c.text;
+}
+
+}  // namespace
+}  // namespace threepoint
