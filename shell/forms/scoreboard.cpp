@@ -138,6 +138,7 @@ void ScoreBoard::loadedLayout(const ScoreBoardLayout& l) {
   Label1[0].Caption(l.questionsPrefix + std::to_string(QuestionsPerSession));
   std::int16_t flag = 0;
   ScaleForm(*this, flag);
+  if (SessionMode == 1) placeFromMainWindow(*this);
   if (l.sizeAt128 != 0 && state().FontFactor == 1.28f)
     for (int i = 0; i < 10; ++i) boardLabels(i)->FontSize(l.sizeAt128);
   if (state().mainWindow != nullptr && state().mainWindow != this) setOwner(state().mainWindow);

@@ -283,9 +283,12 @@ void minStationsHeading(shell::PageSurface& page) {
   page.FontSize(8.25 * page.FF());
   page.Y(top + 10 * page.YF());
   page.Print("min");
+  // The next line starts below the subscript, which reaches under the heading's line.
+  const double belowSubscript = page.Y() + page.TH("min");
   page.Y(top);
   page.FontSize(HeadingSize(page));
   page.EndLine();
+  page.Y(std::max(page.Y(), belowSubscript));
   Body(page);
 }
 

@@ -204,11 +204,16 @@ void TutorWindow::ShowSolution() {
   solutionShown_ = true;
   PrintSolution(page, in);
   if (in.step == 1 || in.step == 4) {
+    // The window's scale is pixels; the places are twips at design. At step 4
+    // the diagram's box ends where the station chart's begins.
+    const shell::ShellState& st = shell::state();
+    const double down = st.YFactor / forms::twipsPerPixelY();
+    Draw_Area.Height((in.step == 4 ? 2700 - 540 : 2400) * down);
     Draw_Area.Visible(true);
     if (hooks_.drawDiagram) hooks_.drawDiagram(Draw_Area);
   }
   if (in.step == 4) {
-    // Under the diagram: 2700 twips down at design (the window's scale is pixels).
+    // Under the diagram: 2700 twips down at design.
     Draw_Group.Top(2700 * shell::state().YFactor / forms::twipsPerPixelY());
     Draw_Group.Visible(true);
     if (hooks_.drawGrouping) hooks_.drawGrouping(Draw_Group);

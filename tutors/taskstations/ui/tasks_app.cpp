@@ -355,12 +355,12 @@ void TsTutor::layoutModeWindows(bool certification) {
 
 shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
   shell::ScoreBoard& board = shell::frmstrike();
+  board.layout = &ScoreBoardDesign();
   board.SessionMode = sessionMode;
   board.QuestionsPerSession = s_.questionsPerSession;
   board.StrikesAllowed = s_.strikesAllowed;
   board.StepsPerQuestion = kStepsPerProblem;
   board.Load();
-  board.Label1[1].Caption("out of 7");
   return board;
 }
 

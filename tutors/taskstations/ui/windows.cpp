@@ -293,6 +293,38 @@ double StepDetailsHeight(int step, float fontFactor) {
   }
 }
 
+const shell::ScoreBoardLayout& ScoreBoardDesign() {
+  static const shell::ScoreBoardLayout layout = [] {
+    shell::ScoreBoardLayout l;
+    l.designWidth = l.width = 4095;
+    l.designHeight = l.height = 1240;
+    l.formFont = kSansBold;
+    // Captions take their text's size; the numbers are centred over their underlines.
+    l.labels[0] = {"Question", 90, 30, 0, 0, kSansBold};
+    l.labels[1] = {"1", 1000, 30, 260, 255, kSansBold, forms::vbBlue, true};
+    l.labels[2] = {"out of 5", 1290, 30, 0, 0, kSansBold};
+    l.labels[3] = {"Step", 2190, 30, 0, 0, kSansBold};
+    l.labels[4] = {"1", 2700, 30, 270, 255, kSansBold, forms::vbBlue, true};
+    l.labels[5] = {"out of 7", 3000, 30, 0, 0, kSansBold};
+    l.labels[6] = {"Strikes allowed:", 90, 420, 0, 0, kSansBold};
+    l.labels[7] = {"3", 1700, 420, 315, 255, kSansBold, forms::vbBlack, true};
+    l.labels[8] = {"Strikes:", 2190, 420, 0, 0, kSansBold};
+    l.labels[9] = {"0", 2880, 420, 270, 255, kSansBold, forms::vbRed, true};
+    l.underlines = {{0, {1000, 285, 1260, 285}},
+                    {1, {2700, 285, 2970, 285}},
+                    {3, {1700, 675, 2015, 675}},
+                    {4, {2880, 675, 3150, 675}}};
+    l.line2 = {0, 315, 4095, 315};
+    l.line3 = {2100, 0, 2100, 1240};
+    l.demoLeft = 4700;
+    l.demoTop = 2010;
+    l.otherTop = 4600;
+    l.questionsPrefix = "out of ";
+    return l;
+  }();
+  return layout;
+}
+
 double DemoStepDetailsHeight(float fontFactor) { return fontFactor == 1.6f ? 1750 : 1900; }
 
 void StepDetailsWindow::design() {

@@ -17,6 +17,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
 #include "shell/demo_frame.h"
+#include "shell/forms/scoreboard.h"
 
 namespace taskstations::ui {
 
@@ -134,6 +135,10 @@ class StepDetailsWindow : public forms::Form {
  protected:
   void design() override;
 };
+
+// The score board's design: 4095 x 1240 twips, the question and the step
+// ("out of 7") side by side over the strikes allowed and the strikes.
+const shell::ScoreBoardLayout& ScoreBoardDesign();
 
 // The height of Details of Previous Steps (twips at design) at a step, at
 // the screen's font factor; and in the demonstration.
