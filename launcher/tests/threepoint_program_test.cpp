@@ -499,7 +499,7 @@ std::vector<TutorView> tutorViews(const std::vector<QJsonObject>& all) {
         o.value("kind").toString() != "shown")
       continue;
     const QJsonArray window = o.value("tables").toObject().value("window").toArray();
-    if (window.isEmpty()) continue;
+    if (window.isEmpty() || window.at(0).toArray().at(0).toString() != "hint") continue;
     out.push_back({window.at(0).toArray().at(1).toString().toStdString(),
                    o.value("text").toString().toStdString(), o.value("step").toInt(),
                    o.value("mode").toString().toStdString()});
