@@ -123,6 +123,13 @@ const char* register_in_slot(win32::HWND owner, std::int32_t pcode, std::int32_t
                  });
   if (result != kRecFound) {
     if (debug_on()) dbug("(register_cert_code) gradebook record: %d\n", result);
+    // A class folder that cannot be written is said in words the student can
+    // pass on; the gradebook is as it was.
+    if (const std::string folder = record_folder_not_writable(); !folder.empty()) {
+      ledger_message(owner, folder_not_writable_text(folder).c_str(), nullptr,
+                     win32::MB_OK | win32::MB_ICONEXCLAMATION);
+      return "class folder not writable";
+    }
     ledger_message(owner, kGradebookMessage, nullptr, win32::MB_OK);
     return "record not read";
   }

@@ -69,6 +69,7 @@ RecordAccess::RecordAccess(const char* path, platform::ShareAccess access, std::
                            std::int32_t* status)
     : path_(path), native_(platform::paths::nativePath(path)), size_(record_size) {
   begin_write_steps();
+  begin_record_operation(path_);
   std::int32_t result = open(access);
   if (result == kRecFound && journal_present(native_)) result = recover(access);
   if (result == kRecFound) result = check_length();
@@ -84,17 +85,28 @@ std::int32_t RecordAccess::open(platform::ShareAccess access) {
 
 // A journal seen while the file is held means that its writer died: only a
 // writer may apply it, so a reader lets go, applies it as a writer and opens
-// again.
+// again. A journal that is not applied refuses the operation.
 std::int32_t RecordAccess::recover(platform::ShareAccess access) {
+  auto applied = [](Recovery recovered) {
+    return recovered == Recovery::Failed || recovered == Recovery::Refused ? kRecIoError
+                                                                           : kRecFound;
+  };
   if (access == platform::ShareAccess::Write)
-    return recover_journal(native_, file_) == Recovery::Failed ? kRecIoError : kRecFound;
+    return applied(recover_journal(native_, file_, size_));
   file_.close();
   auto writer = open_shared(native_, platform::ShareAccess::Write);
   const std::int32_t opened = open_result(writer, path_);
-  if (opened != kRecFound) return opened;
-  const Recovery recovered = recover_journal(native_, writer.file);
+  if (opened != kRecFound) {
+    if (debug_on())
+      dbug(
+          "(record journal) |%s| has a journal that this user cannot apply: the file cannot "
+          "be opened for writing\n",
+          path_.c_str());
+    return opened;
+  }
+  const std::int32_t recovered = applied(recover_journal(native_, writer.file, size_));
   writer.file.close();
-  if (recovered == Recovery::Failed) return kRecIoError;
+  if (recovered != kRecFound) return recovered;
   return open(access);
 }
 

@@ -18,7 +18,8 @@ namespace ledger {
 template <class Change>
 std::int32_t journaled(RecordAccess& f, std::span<const JournalRange> ranges, Change change) {
   RecordJournal journal;
-  if (!journal.begin(f.native_path(), f.file(), f.length(), ranges)) return kRecIoError;
+  if (!journal.begin(f.native_path(), f.file(), f.length(), f.record_size(), ranges))
+    return kRecIoError;
   const std::int32_t result = change();
   if (result != kRecFound) {
     journal.roll_back(f.file());

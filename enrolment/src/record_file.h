@@ -118,6 +118,16 @@ std::int32_t update_rec(void* record, const char* path, std::int32_t size,
 // kRecBusy or kRecIoError.
 std::int32_t create_record_file(const char* path, bool with_count = true);
 
+// Why the last record operation of this process could not change its file,
+// when the reason is one a student can pass on to the instructor: the folder
+// of the file could not be written (the change's journal could not be made
+// beside the file, so nothing was changed). Then the folder (in the suite's
+// form, ending in a backslash), else empty. Every record operation clears it.
+std::string record_folder_not_writable();
+// The message for such a folder: "The class folder ... cannot be written;
+// ask your instructor."
+std::string folder_not_writable_text(std::string_view folder);
+
 // Field access on an unscrambled record: the text of a field (up to its NUL,
 // at most the field's width) and a bounded store (cut to width - 1 bytes,
 // the rest of the field zero).

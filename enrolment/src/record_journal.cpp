@@ -23,6 +23,8 @@ namespace {
 // Whether changes are synced to the device, the test probe, and the number
 // of the next write step of the change under way.
 struct WriteSettings {
+  std::string path;          // the record file of the operation under way
+  std::string not_writable;  // its folder, when the journal could not be made there
   bool sync = true;
   bool device = true;  // syncs reach the device (a test may leave them to the kernel)
   RecordWriteProbe probe = nullptr;
@@ -53,6 +55,7 @@ constexpr std::size_t kRangeHeadSize = 16;      // offset, length
 constexpr std::size_t kTrailerSize = 16;        // checksum, end mark
 constexpr std::size_t kCopyBlock = std::size_t(4) << 20;
 using journal_io::kLongestFile;
+constexpr std::size_t kCountBytes = 4;  // the record count before the records
 
 // Buffered appending to the journal while it is written.
 class JournalWriter {
@@ -122,34 +125,37 @@ struct ParsedJournal {
   std::vector<SavedRange> ranges;
 };
 
-// Reads and checks a whole journal; false when it is not complete.
-bool parse_journal(int fd, std::int64_t size, ParsedJournal* out) {
-  if (size < static_cast<std::int64_t>(kHeaderSize + kTrailerSize)) return false;
+// Reads and checks a whole journal: Incomplete when its trailer or checksum
+// is not whole (its writer died while writing it), Unsound when it is whole
+// but describes ranges that do not fit its own length.
+JournalCheck parse_journal(int fd, std::int64_t size, ParsedJournal* out) {
+  constexpr JournalCheck kIncomplete = JournalCheck::Incomplete;
+  if (size < static_cast<std::int64_t>(kHeaderSize + kTrailerSize)) return kIncomplete;
   unsigned char header[kHeaderSize], trailer[kTrailerSize];
   if (!read_all(fd, 0, header, kHeaderSize) ||
       !read_all(fd, size - static_cast<std::int64_t>(kTrailerSize), trailer, kTrailerSize))
-    return false;
+    return kIncomplete;
   if (std::memcmp(header, kJournalMagic, 8) != 0 || std::memcmp(trailer + 8, kJournalEnd, 8) != 0)
-    return false;
+    return kIncomplete;
   Checksum checksum;
   Bytes block(std::min(static_cast<std::size_t>(size), kCopyBlock));
   const std::int64_t body = size - static_cast<std::int64_t>(kTrailerSize);
   for (std::int64_t at = 0; at < body;) {
     const auto take = static_cast<std::size_t>(std::min<std::int64_t>(body - at, kCopyBlock));
-    if (!read_all(fd, at, block.data(), take)) return false;
+    if (!read_all(fd, at, block.data(), take)) return kIncomplete;
     checksum.add(block.data(), take);
     at += static_cast<std::int64_t>(take);
   }
-  if (checksum.value() != get_u64(trailer)) return false;
+  if (checksum.value() != get_u64(trailer)) return kIncomplete;
   out->length = static_cast<std::int64_t>(get_u64(header + 8));
   const std::uint64_t count = get_u64(header + 16);
-  if (out->length < 0 || out->length > kLongestFile) return false;
+  if (out->length < 0 || out->length > kLongestFile) return JournalCheck::Unsound;
   std::int64_t at = kHeaderSize;
   for (std::uint64_t i = 0; i < count; ++i) {
     unsigned char head[kRangeHeadSize];
     if (at + static_cast<std::int64_t>(kRangeHeadSize) > body ||
         !read_all(fd, at, head, sizeof head))
-      return false;
+      return JournalCheck::Unsound;
     SavedRange saved;
     saved.range.offset = static_cast<std::int64_t>(get_u64(head));
     saved.range.length = static_cast<std::int64_t>(get_u64(head + 8));
@@ -157,11 +163,20 @@ bool parse_journal(int fd, std::int64_t size, ParsedJournal* out) {
     if (saved.range.offset < 0 || saved.range.length < 0 ||
         saved.range.length > out->length - saved.range.offset ||
         saved.range.length > body - saved.at)
-      return false;
+      return JournalCheck::Unsound;
     out->ranges.push_back(saved);
     at = saved.at + saved.range.length;
   }
-  return at == body;
+  return at == body ? JournalCheck::Whole : JournalCheck::Unsound;
+}
+
+// Whether a whole rollback journal fits the file it lies beside, now `size`
+// bytes long: its length is the file's, give or take the one record (and the
+// count) that the interrupted change added or removed, so that applying it
+// never grows or cuts the file by more than that change.
+bool rollback_fits(const ParsedJournal& journal, std::int64_t size, std::size_t record_size) {
+  const auto change = static_cast<std::int64_t>(record_size + kCountBytes);
+  return journal.length >= size - change && journal.length <= size + change;
 }
 
 // Writes a parsed journal's bytes back into the file and cuts it to its old length.
@@ -198,13 +213,34 @@ bool set_record_sync(bool on) { return std::exchange(settings().sync, on); }
 
 bool set_record_device_sync(bool on) { return std::exchange(settings().device, on); }
 
-bool device_sync(int fd) { return !settings().device || ::fsync(fd) == 0; }
+// The data and what is needed to read it back (the length), not the times.
+bool device_sync(int fd) { return !settings().device || ::fdatasync(fd) == 0; }
+
+bool device_sync_folder(int fd) { return !settings().device || ::fsync(fd) == 0; }
 
 RecordWriteProbe set_record_write_probe(RecordWriteProbe probe) {
   return std::exchange(settings().probe, probe);
 }
 
 void begin_write_steps() { settings().step = 0; }
+
+void begin_record_operation(const std::string& path) {
+  settings().path = path;
+  settings().not_writable.clear();
+}
+
+void note_folder_not_writable() {
+  const std::string& path = settings().path;
+  const auto slash = path.rfind('\\');
+  settings().not_writable =
+      slash == std::string::npos ? std::string(".\\") : path.substr(0, slash + 1);
+}
+
+std::string record_folder_not_writable() { return settings().not_writable; }
+
+std::string folder_not_writable_text(std::string_view folder) {
+  return "The class folder " + std::string(folder) + " cannot be written; ask your instructor.";
+}
 
 void write_step(RecordStep kind) {
   WriteSettings& s = settings();
@@ -220,8 +256,10 @@ bool journal_present(const std::string& native_path) {
 }
 
 bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& file,
-                          std::int64_t length, std::span<const JournalRange> ranges) {
+                          std::int64_t length, std::size_t record_size,
+                          std::span<const JournalRange> ranges) {
   native_ = native_path;
+  record_size_ = record_size;
   path_ = journal_path(native_path);
   const int fd = journal_io::create_journal(path_, file.fd());
   if (fd < 0) return false;
@@ -250,7 +288,7 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
     write_step(RecordStep::JournalSync);
     ok = device_sync(fd);
     write_step(RecordStep::FolderSync);
-    ok = ok && journal_io::sync_folder(path_);
+    ok = ok && journal_io::sync_folder(path_, fd);
   }
   ::close(fd);
   if (!ok) {
@@ -277,45 +315,104 @@ bool RecordJournal::commit(platform::SharedFile& file) {
 
 bool RecordJournal::roll_back(platform::SharedFile& file) {
   if (!open_) return false;
-  const bool ok = recover_journal(native_, file) == Recovery::RolledBack;
+  const bool ok = recover_journal(native_, file, record_size_) == Recovery::RolledBack;
   open_ = !ok;
   return ok;
 }
 
-Recovery recover_journal(const std::string& native_path, platform::SharedFile& file) {
+namespace {
+
+const char* recovery_text(Recovery result) {
+  switch (result) {
+    case Recovery::RolledBack:
+      return "an interrupted change was rolled back";
+    case Recovery::RolledForward:
+      return "an interrupted change was completed";
+    case Recovery::Discarded:
+      return "an incomplete journal was removed";
+    case Recovery::Refused:
+      return "not applied, left in place";
+    case Recovery::None:
+    case Recovery::Failed:
+      break;
+  }
+  return "the journal could not be applied";
+}
+
+// Whose journal may be applied: one that the record file's owner wrote, or one
+// of this user's own, who holds the file for writing. Anybody else's (another
+// user with the right to create files in the class folder) could say anything
+// about another student's record.
+bool trusted_owner(const struct stat& journal, const struct stat& record) {
+  return journal.st_uid == record.st_uid || journal.st_uid == ::geteuid();
+}
+
+std::string owner_text(uid_t uid) { return "user " + std::to_string(uid); }
+
+}  // namespace
+
+Recovery recover_journal(const std::string& native_path, platform::SharedFile& file,
+                         std::size_t record_size) {
   const std::string path = journal_path(native_path);
-  // A move journal is written to while it is completed; a rollback journal
-  // of another user that this one may only read is still applied.
-  constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-  int fd = ::open(path.c_str(), O_RDWR | kFlags);
-  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | kFlags);
-  if (fd < 0) {
-    if (errno == ENOENT) return Recovery::None;
-    if (errno == ELOOP && remove_journal(path)) return Recovery::Discarded;  // a planted link
-    return Recovery::Failed;
-  }
-  struct stat info {};
+  std::string why;
   Recovery result = Recovery::Failed;
-  unsigned char magic[8] = {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    if (info.st_size >= 8 && read_all(fd, 0, magic, sizeof magic) && is_move_journal(magic)) {
-      result = finish_move(path, fd, info.st_size, file);
+  struct stat named {
+  }, record{};
+  if (::lstat(path.c_str(), &named) != 0) {
+    if (errno == ENOENT) return Recovery::None;
+    why = std::strerror(errno);
+  } else if (::fstat(file.fd(), &record) != 0) {
+    why = std::strerror(errno);
+  } else if (!trusted_owner(named, record)) {
+    result = Recovery::Refused;
+    why = "it belongs to " + owner_text(named.st_uid) + ", not to the file's owner (" +
+          owner_text(record.st_uid) + ") nor to this user (" + owner_text(::geteuid()) + ")";
+  } else if (S_ISLNK(named.st_mode)) {
+    // A link in the journal's place is never followed: it only goes.
+    result = remove_journal(path) ? Recovery::Discarded : Recovery::Failed;
+  } else {
+    // A move journal is written to while it is completed; a rollback journal
+    // that this user may only read is still applied.
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(path.c_str(), O_RDWR | kFlags);
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | kFlags);
+    struct stat info {};
+    if (fd < 0) {
+      why = std::strerror(errno);
+    } else if (::fstat(fd, &info) != 0 || info.st_ino != named.st_ino ||
+               info.st_dev != named.st_dev || !S_ISREG(info.st_mode)) {
+      why = "it is not the regular file that was checked";
     } else {
-      ParsedJournal journal;
-      if (!parse_journal(fd, info.st_size, &journal))
-        result = Recovery::Discarded;
-      else if (apply_journal(fd, journal, file))
-        result = Recovery::RolledBack;
+      const std::int64_t size = file.size();
+      unsigned char magic[8] = {};
+      if (info.st_size >= 8 && read_all(fd, 0, magic, sizeof magic) && is_move_journal(magic)) {
+        result = finish_move(path, fd, info.st_size, file, record_size);
+        if (result == Recovery::Refused)
+          why = "the change it records does not fit the file (" + std::to_string(size) +
+                " bytes, records of " + std::to_string(record_size) + ")";
+      } else {
+        ParsedJournal journal;
+        const JournalCheck check = parse_journal(fd, info.st_size, &journal);
+        if (check == JournalCheck::Incomplete) {
+          result = Recovery::Discarded;
+        } else if (check == JournalCheck::Unsound || !rollback_fits(journal, size, record_size)) {
+          result = Recovery::Refused;
+          why = "the length it records (" + std::to_string(journal.length) +
+                " bytes) or its ranges do not fit the file (" + std::to_string(size) + " bytes)";
+        } else if (apply_journal(fd, journal, file)) {
+          result = Recovery::RolledBack;
+        }
+      }
+      if ((result == Recovery::Discarded || result == Recovery::RolledBack ||
+           result == Recovery::RolledForward) &&
+          !remove_journal(path))
+        result = Recovery::Failed;
     }
-    if (result != Recovery::Failed && !remove_journal(path)) result = Recovery::Failed;
+    if (fd >= 0) ::close(fd);
   }
-  ::close(fd);
   if (debug_on())
-    dbug("(record journal) |%s|: %s\n", path.c_str(),
-         result == Recovery::RolledBack      ? "an interrupted change was rolled back"
-         : result == Recovery::RolledForward ? "an interrupted change was completed"
-         : result == Recovery::Discarded     ? "an incomplete journal was removed"
-                                             : "the journal could not be applied");
+    dbug("(record journal) |%s|: %s%s%s\n", path.c_str(), recovery_text(result),
+         why.empty() ? "" : ": ", why.c_str());
   return result;
 }
 

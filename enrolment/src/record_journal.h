@@ -48,7 +48,7 @@ class RecordJournal {
   // new journal beside `native_path`. False when the journal cannot be made;
   // the record file is then untouched.
   bool begin(const std::string& native_path, platform::SharedFile& file, std::int64_t length,
-             std::span<const JournalRange> ranges);
+             std::size_t record_size, std::span<const JournalRange> ranges);
   // The change is complete: syncs the file and removes the journal.
   bool commit(platform::SharedFile& file);
   // The change failed half-way: writes the saved bytes back and removes the
@@ -58,6 +58,7 @@ class RecordJournal {
  private:
   std::string native_;
   std::string path_;
+  std::size_t record_size_ = 0;
   bool open_ = false;
 };
 
@@ -71,11 +72,23 @@ enum class Recovery {
   Discarded,      // an incomplete journal was removed; the file had not been changed
   RolledBack,     // the file was put back as it was before the interrupted change
   RolledForward,  // the interrupted change was completed
+  Refused,        // the journal is not trusted and stays; the file is untouched
   Failed,         // the journal could not be applied or removed
 };
 // Applies a journal found beside the file, which the caller holds for
-// writing (so no writer that made the journal is still alive).
-Recovery recover_journal(const std::string& native_path, platform::SharedFile& file);
+// writing (so no writer that made the journal is still alive), a file of
+// records of `record_size` bytes. Only a journal that the file's owner wrote,
+// or one of this user's own, is read at all; one that is whole must record a
+// change that fits the file (its lengths and offsets within the file and the
+// one record the change adds or removes), else it is Refused. The reason for
+// anything but a clean recovery goes to the trace.
+Recovery recover_journal(const std::string& native_path, platform::SharedFile& file,
+                         std::size_t record_size);
+
+// How a journal's contents check out: Incomplete (its writer died while
+// writing it, before the file changed), Unsound (whole, but what it says
+// cannot be so), Whole.
+enum class JournalCheck { Incomplete, Unsound, Whole };
 
 // Removes a journal beside a file that is being emptied anyway.
 void discard_journal(const std::string& native_path);
@@ -83,12 +96,19 @@ void discard_journal(const std::string& native_path);
 // Settings of the record files' writes, shared by the journal and the record
 // operations.
 bool record_sync_on();
-// Puts the changes of an open file or folder on the device (fsync); true
-// at once while a test leaves syncs to the kernel (set_record_device_sync).
+// Puts the changes of an open file on the device (its data and length,
+// fdatasync), or of a folder (fsync); true at once while a test leaves syncs
+// to the kernel (set_record_device_sync).
 bool device_sync(int fd);
+bool device_sync_folder(int fd);
 // Marks the start of a change (the write steps are counted from here) and
 // each write step that follows (see set_record_write_probe).
 void begin_write_steps();
 void write_step(RecordStep kind);
+// The record file of the operation under way (the suite's form), set as the
+// operation opens it; a journal that cannot be created for want of the right
+// to write its folder notes the folder (record_folder_not_writable).
+void begin_record_operation(const std::string& path);
+void note_folder_not_writable();
 
 }  // namespace ledger

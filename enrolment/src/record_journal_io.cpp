@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <bit>
@@ -65,8 +66,10 @@ int create_journal(const std::string& path, int record_fd) {
   write_step(RecordStep::JournalCreate);
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
+    const int error = errno;
+    if (error == EACCES || error == EPERM || error == EROFS) note_folder_not_writable();
     if (debug_on())
-      dbug("(record journal) cannot create |%s|: %s\n", path.c_str(), std::strerror(errno));
+      dbug("(record journal) cannot create |%s|: %s\n", path.c_str(), std::strerror(error));
     return -1;
   }
   // Whoever may write the record file may apply its journal.
@@ -75,10 +78,23 @@ int create_journal(const std::string& path, int record_fd) {
   return fd;
 }
 
-bool sync_folder(const std::string& path) {
+bool entry_durable_with_file(int fd) {
+  // ext2/3/4, XFS and Btrfs put a new file's directory entry on the device
+  // with the file's own sync (the entry and the file are in the transaction
+  // that the sync commits, or, without a journal, the folder is synced for
+  // a new file); tmpfs keeps nothing over a power cut anyway.
+  constexpr long kExt = 0xEF53, kXfs = 0x58465342, kBtrfs = 0x9123683E, kTmpfs = 0x01021994;
+  struct statfs info {};
+  if (::fstatfs(fd, &info) != 0) return false;
+  const long type = static_cast<long>(info.f_type);
+  return type == kExt || type == kXfs || type == kBtrfs || type == kTmpfs;
+}
+
+bool sync_folder(const std::string& path, int journal_fd) {
+  if (entry_durable_with_file(journal_fd)) return true;
   const int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool ok = device_sync(fd);
+  const bool ok = device_sync_folder(fd);
   ::close(fd);
   return ok;
 }

@@ -26,8 +26,13 @@ bool read_all(int fd, std::int64_t offset, unsigned char* p, std::size_t n);
 // opens an existing one), with the permissions of the record file open on
 // `record_fd`; -1 on failure, with a trace line.
 int create_journal(const std::string& path, int record_fd);
-// Makes a new directory entry durable.
-bool sync_folder(const std::string& path);
+// Makes the directory entry of a new journal (open on `journal_fd`, whose
+// contents were just synced) durable: the folder is synced, unless the file
+// system puts a new file's entry on the device with the file's own sync.
+bool sync_folder(const std::string& path, int journal_fd);
+// Whether the file system of `fd` puts a new file's directory entry on the
+// device with the file's own sync.
+bool entry_durable_with_file(int fd);
 // Removes a journal (a write step); true when it is gone.
 bool remove_journal(const std::string& path);
 

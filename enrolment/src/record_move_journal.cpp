@@ -92,6 +92,17 @@ struct MovePlan {
     }
     return true;
   }
+  // What the move does fits a file of records of `record_size` bytes that is
+  // `size` bytes long now: the tail moves by one record, the length grows or
+  // shrinks by that record (and the count, into an empty file), and the file
+  // lies between its lengths before and after, as the change left it.
+  bool fits(std::int64_t size, std::size_t record_size) const {
+    const auto record = static_cast<std::int64_t>(record_size);
+    const std::int64_t grown = final_length - length;
+    const bool one_record = grown == shift || (length == 0 && grown == shift + 4);
+    return (shift == record || shift == -record) && one_record &&
+           size >= std::min(length, final_length) && size <= std::max(length, final_length);
+  }
 };
 
 Bytes describe(const MovePlan& plan) {
@@ -126,27 +137,28 @@ Bytes describe(const MovePlan& plan) {
   return head;
 }
 
-// Reads and checks a move journal's description; false when it is not
-// complete or describes no sound move.
-bool read_plan(int fd, std::int64_t size, MovePlan* plan) {
+// Reads and checks a move journal's description: Incomplete when it is not
+// whole, Unsound when it is but describes no sound move.
+JournalCheck read_plan(int fd, std::int64_t size, MovePlan* plan) {
+  constexpr JournalCheck kIncomplete = JournalCheck::Incomplete;
   unsigned char fixed[kFixedHead];
   if (size < static_cast<std::int64_t>(kFixedHead + kHeadTrailer) ||
       !read_all(fd, 0, fixed, kFixedHead) || !is_move_journal(fixed))
-    return false;
+    return kIncomplete;
   auto word = [&](int i) { return static_cast<std::int64_t>(get_u64(fixed + 8 + 8 * i)); };
   const std::int64_t count = word(6), patch_bytes = word(7);
   if (count < 0 || count > static_cast<std::int64_t>(kMostPatches) || patch_bytes < 0 ||
       patch_bytes > kMostPatchBytes)
-    return false;
+    return kIncomplete;
   const auto head_size = static_cast<std::int64_t>(kFixedHead + kHeadTrailer) +
                          count * static_cast<std::int64_t>(kPatchHead) + patch_bytes;
-  if (size < head_size) return false;
+  if (size < head_size) return kIncomplete;
   Bytes head(static_cast<std::size_t>(head_size));
-  if (!read_all(fd, 0, head.data(), head.size())) return false;
+  if (!read_all(fd, 0, head.data(), head.size())) return kIncomplete;
   const std::size_t body = head.size() - kHeadTrailer;
-  if (std::memcmp(head.data() + body + 8, kMoveEnd, 8) != 0) return false;
+  if (std::memcmp(head.data() + body + 8, kMoveEnd, 8) != 0) return kIncomplete;
   plan->head_sum = block_checksum(head.data(), body, 0);
-  if (plan->head_sum != get_u64(head.data() + body)) return false;
+  if (plan->head_sum != get_u64(head.data() + body)) return kIncomplete;
   plan->length = word(0);
   plan->from = word(1);
   plan->end = word(2);
@@ -160,11 +172,11 @@ bool read_plan(int fd, std::int64_t size, MovePlan* plan) {
   for (std::int64_t i = 0; i < count; ++i, at += kPatchHead) {
     const auto offset = static_cast<std::int64_t>(get_u64(at));
     const auto length = static_cast<std::int64_t>(get_u64(at + 8));
-    if (length < 0 || length > patch_bytes - used) return false;
+    if (length < 0 || length > patch_bytes - used) return JournalCheck::Unsound;
     plan->patches.emplace_back(offset, Bytes(bytes + used, bytes + used + length));
     used += length;
   }
-  return used == patch_bytes && plan->sound();
+  return used == patch_bytes && plan->sound() ? JournalCheck::Whole : JournalCheck::Unsound;
 }
 
 // Carries a move through from a given block on: saves each block in its
@@ -284,7 +296,7 @@ class MoveRun {
     if (!device_sync(journal_)) return false;
     if (!folder_synced_) {
       write_step(RecordStep::FolderSync);
-      if (!journal_io::sync_folder(path_)) return false;
+      if (!journal_io::sync_folder(path_, journal_)) return false;
       folder_synced_ = true;
     }
     journal_dirty_ = false;
@@ -384,9 +396,12 @@ std::int32_t move_with_journal(const std::string& native_path, platform::SharedF
 }
 
 Recovery finish_move(const std::string& path, int journal_fd, std::int64_t size,
-                     platform::SharedFile& file) {
+                     platform::SharedFile& file, std::size_t record_size) {
   MovePlan plan;
-  if (!read_plan(journal_fd, size, &plan)) return Recovery::Discarded;
+  const JournalCheck check = read_plan(journal_fd, size, &plan);
+  if (check == JournalCheck::Incomplete) return Recovery::Discarded;
+  if (check == JournalCheck::Unsound || !plan.fits(file.size(), record_size))
+    return Recovery::Refused;
   MoveRun run(path, file, plan);
   run.set_journal(journal_fd);
   if (!run.allocate()) return Recovery::Failed;

@@ -59,11 +59,13 @@ std::int32_t move_with_journal(const std::string& native_path, platform::SharedF
 bool is_move_journal(const unsigned char* magic);
 
 // Completes the change of the move journal at `path`, open for reading and
-// writing on `journal_fd` (`size` bytes long), on the file held for writing:
-// RolledForward, Discarded when the journal is not complete, Failed. The
-// caller removes the journal.
+// writing on `journal_fd` (`size` bytes long), on the file of records of
+// `record_size` bytes held for writing: RolledForward, Discarded when the
+// journal is not complete, Refused (the file untouched) when the move it
+// describes is not the move of one record within the file as it is, Failed.
+// The caller removes the journal.
 Recovery finish_move(const std::string& path, int journal_fd, std::int64_t size,
-                     platform::SharedFile& file);
+                     platform::SharedFile& file, std::size_t record_size);
 
 // The size of the blocks the tail moves in (the setting, or the default for
 // the sync setting).

@@ -53,7 +53,11 @@ void show_access_error(win32::HWND owner, std::int32_t result, const char* what)
   std::string text;
   const char* caption = kAccessError;
   win32::UINT icon = 0;
-  if (result == kRecMissing) {
+  if (const std::string folder = record_folder_not_writable();
+      result == kRecIoError && !folder.empty()) {
+    text = folder_not_writable_text(folder);
+    icon = win32::MB_ICONEXCLAMATION;
+  } else if (result == kRecMissing) {
     text = std::string("Error finding ") + what + "!";
   } else if (result == kRecBusy) {
     text = std::string("Error opening ") + what + "!";

@@ -29,8 +29,11 @@
 #include "enrolment/src/record_journal.h"
 #include "enrolment/src/record_journal_io.h"
 #include "enrolment/src/scrambler.h"
+#include "enrolment/src/trace.h"
+#include "enrolment/tests/unwritable_folder.h"
 #include "platform/base/clock.h"
 #include "platform/base/paths.h"
+#include "platform/base/tests/other_user.h"
 
 namespace record_safety_test {
 
@@ -277,6 +280,256 @@ TEST_F(RecordSafety, AnIncompleteOrPlantedJournalIsRemovedWithoutTouchingTheFile
     EXPECT_FALSE(fs::exists(fs::symlink_status(journal, ignored)));
   }
   EXPECT_EQ(slurp(victim), Bytes(10, 'v'));
+}
+
+// ---- Whose journal is applied ----
+
+bool run_killed_at(int step, const std::function<void()>& op);
+
+// A whole rollback journal of the current kind: the file's length before the
+// change and the ranges to write back.
+Bytes rollback_journal(std::int64_t length,
+                       const std::vector<std::pair<std::int64_t, Bytes>>& ranges) {
+  Bytes journal(24);
+  std::memcpy(journal.data(), "MWKJRNL1", 8);
+  journal_io::put_u64(journal.data() + 8, static_cast<std::uint64_t>(length));
+  journal_io::put_u64(journal.data() + 16, ranges.size());
+  for (const auto& [offset, bytes] : ranges) {
+    Bytes head(16);
+    journal_io::put_u64(head.data(), static_cast<std::uint64_t>(offset));
+    journal_io::put_u64(head.data() + 8, bytes.size());
+    journal.insert(journal.end(), head.begin(), head.end());
+    journal.insert(journal.end(), bytes.begin(), bytes.end());
+  }
+  journal_io::Checksum checksum;
+  checksum.add(journal.data(), journal.size());
+  Bytes trailer(16);
+  journal_io::put_u64(trailer.data(), checksum.value());
+  std::memcpy(trailer.data() + 8, "MWKJEND1", 8);
+  journal.insert(journal.end(), trailer.begin(), trailer.end());
+  return journal;
+}
+
+Bytes scrambled(const Bytes& plain) {
+  Bytes out(plain.size());
+  encr_data(kRecordKeyPhrase, plain.data(), out.data(), out.size());
+  return out;
+}
+
+std::string file_text(const std::string& native) {
+  const Bytes bytes = slurp(native);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// A class folder that other users of the machine may write into (as a shared
+// class folder is), with a gradebook of this user's, and the library's trace
+// on, so that what the library refuses can be read.
+class ForeignJournal : public RecordSafety {
+ protected:
+  void SetUp() override {
+    RecordSafety::SetUp();
+    if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+      GTEST_SKIP() << why;
+    fs::permissions(root_.path().toStdString(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(native("C:\\CLASS\\"), fs::perms::all);
+    before_ = file_bytes({"B200", "C300", "D400"}, kGradebookRecordSize);
+    spit(native(book_), before_);
+    fs::permissions(native(book_), fs::perms::owner_read | fs::perms::owner_write |
+                                       fs::perms::group_read | fs::perms::others_read);
+    SetDebug(1, "C:\\CLASS\\trace.txt");
+  }
+  void TearDown() override {
+    SetDebug(0, nullptr);
+    RecordSafety::TearDown();
+  }
+  // Another user writes a journal beside the gradebook.
+  bool plant(const Bytes& journal) {
+    const std::string at = journal_path(native(book_));
+    return test_support::asOtherUser([&] {
+      spit(at, journal);
+      return fs::exists(at);
+    });
+  }
+  std::string trace() const { return file_text(native("C:\\CLASS\\trace.txt")); }
+
+  const std::string book_ = "C:\\CLASS\\gradeboo.517";
+  Bytes before_;
+};
+
+TEST_F(ForeignJournal, AJournalThatAnotherUserPlantedIsNeverApplied) {
+  const std::int64_t second = record_offset(1, kGradebookRecordSize);
+  const std::int64_t terabyte = std::int64_t(1) << 40;
+  struct Case {
+    const char* what;
+    Bytes journal;
+  };
+  const Case cases[] = {
+      {"a whole journal that changes another student's record",
+       rollback_journal(static_cast<std::int64_t>(before_.size()),
+                        {{second, scrambled(plain_record("C300", kGradebookRecordSize,
+                                                         "Changed, By Another"))}})},
+      {"a whole journal that grows the gradebook to a terabyte",
+       rollback_journal(terabyte - 4096, {{terabyte - 8192, Bytes(16, 'x')}})},
+      {"an incomplete journal", Bytes(1000, 0x5a)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(plant(c.journal));
+    auto r = plain_record("C300", kGradebookRecordSize);
+    EXPECT_EQ(get_rec(r.data(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook),
+              kRecIoError);
+    auto added = plain_record("A100", kGradebookRecordSize);
+    EXPECT_EQ(save_rec(added.data(), book_.c_str(), nullptr, nullptr, kGradebook), kRecIoError);
+    ASSERT_EQ(fs::file_size(native(book_)), before_.size());
+    EXPECT_EQ(slurp(native(book_)), before_);
+    EXPECT_TRUE(journal_present(native(book_))) << "left in place";
+    EXPECT_NE(trace().find("belongs to user 65534"), std::string::npos) << trace();
+    fs::remove(journal_path(native(book_)));
+  }
+  auto r = plain_record("C300", kGradebookRecordSize);
+  EXPECT_EQ(get_rec(r.data(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook), kRecFound);
+}
+
+// The student that plants a journal may not write the gradebook: the journal is
+// the student's own, but only a writer of the file may apply one.
+TEST_F(ForeignJournal, AnOpenerThatMayNotWriteTheFileAppliesNoJournal) {
+  const Bytes journal = rollback_journal(
+      static_cast<std::int64_t>(before_.size()),
+      {{record_offset(1, kGradebookRecordSize),
+        scrambled(plain_record("C300", kGradebookRecordSize, "Changed, By Myself"))}});
+  const std::string path = book_;
+  const std::string at = journal_path(native(book_));
+  EXPECT_TRUE(test_support::asOtherUser([&] {
+    spit(at, journal);
+    auto r = plain_record("C300", kGradebookRecordSize);
+    return get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecIoError;
+  }));
+  EXPECT_EQ(slurp(native(book_)), before_);
+  EXPECT_TRUE(journal_present(native(book_)));
+}
+
+// A change of the gradebook's owner was interrupted; another user who may
+// write the gradebook (it is open to every writer of the class) completes the
+// recovery: the owner's journal is trusted.
+TEST_F(ForeignJournal, TheOwnersJournalIsAppliedByAnotherWriter) {
+  Bytes changed = before_;
+  const std::int64_t second = record_offset(1, kGradebookRecordSize);
+  const Bytes half = scrambled(plain_record("C300", kGradebookRecordSize, "Half, Written"));
+  std::copy(half.begin(), half.end(), changed.begin() + second);
+  spit(native(book_), changed);
+  fs::permissions(native(book_), fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::group_read | fs::perms::group_write |
+                                     fs::perms::others_read | fs::perms::others_write);
+  spit(journal_path(native(book_)),
+       rollback_journal(
+           static_cast<std::int64_t>(before_.size()),
+           {{second, Bytes(before_.begin() + second, before_.begin() + second + kGradebook)}}));
+  const std::string path = book_;
+  EXPECT_TRUE(test_support::asOtherUser([&] {
+    auto r = plain_record("C300", kGradebookRecordSize);
+    return get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecFound &&
+           record_name(r.data()) == "Name of C300";
+  }));
+  EXPECT_EQ(slurp(native(book_)), before_);
+  EXPECT_FALSE(journal_present(native(book_)));
+}
+
+// A journal of this user's that does not fit the file beside it (it records
+// another length, or a move of another file) is refused and stays: applying
+// it could grow, cut or scramble the file.
+TEST_F(RecordSafety, AJournalThatDoesNotFitTheFileIsRefusedAndStays) {
+  const std::string book = "C:\\CLASS\\gradeboo.517";
+  const std::string other = "C:\\CLASS\\gradeboo.999";
+  const Bytes before = file_bytes({"B200", "C300", "D400"}, kGradebookRecordSize);
+  std::vector<std::string> many;
+  for (int i = 0; i < 20; ++i) many.push_back(code_for(i));
+  const std::int64_t terabyte = std::int64_t(1) << 40;
+  SetDebug(1, "C:\\CLASS\\trace.txt");
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a rollback journal of a terabyte",
+       [&] {
+         spit(journal_path(native(book)),
+              rollback_journal(terabyte - 4096, {{terabyte - 8192, Bytes(16, 'x')}}));
+       }},
+      {"a rollback journal of a file one record shorter and a half",
+       [&] {
+         spit(journal_path(native(book)),
+              rollback_journal(static_cast<std::int64_t>(before.size()) - 3 * kGradebook / 2,
+                               {{4, Bytes(16, 'x')}}));
+       }},
+      {"the move journal of an insertion into another, longer file",
+       [&] {
+         spit(native(other), file_bytes(many, kGradebookRecordSize));
+         auto r = plain_record("S00005", kGradebookRecordSize);
+         // Killed with its journal whole, before the file changed.
+         ASSERT_TRUE(run_killed_at(
+             3, [&] { save_rec(r.data(), other.c_str(), nullptr, nullptr, kGradebook); }));
+         fs::rename(journal_path(native(other)), journal_path(native(book)));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    spit(native(book), before);
+    c.plant();
+    auto r = plain_record("C300", kGradebookRecordSize);
+    EXPECT_EQ(get_rec(r.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook),
+              kRecIoError);
+    ASSERT_EQ(fs::file_size(native(book)), before.size());
+    EXPECT_EQ(slurp(native(book)), before);
+    EXPECT_TRUE(journal_present(native(book))) << "left in place";
+    EXPECT_NE(file_text(native("C:\\CLASS\\trace.txt")).find("not fit"), std::string::npos);
+    fs::remove(journal_path(native(book)));
+  }
+  SetDebug(0, nullptr);
+}
+
+// A class folder that cannot be written while its gradebook can: no change
+// is made (its journal cannot be made beside the file), every change says
+// which folder it is, and a look-up still works. Root ignores permission bits,
+// so there the writer is another user who may write the gradebook.
+TEST_F(RecordSafety, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
+  const std::string book = "C:\\CLASS\\gradeboo.517";
+  const Bytes before = file_bytes({"B200", "C300", "D400"}, kGradebookRecordSize);
+  spit(native(book), before);
+  auto changes = [book] {
+    bool all = true;
+    auto added = plain_record("A100", kGradebookRecordSize);
+    auto changed = plain_record("C300", kGradebookRecordSize);
+    const std::int32_t results[] = {
+        insert_rec(added.data(), book.c_str(), nullptr, nullptr, kGradebook),
+        update_rec(changed.data(), book.c_str(), kGradebook, [](unsigned char*) { return true; }),
+        del_rec("B200", book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook)};
+    for (const std::int32_t result : results) all = all && result == kRecIoError;
+    all = all && record_folder_not_writable() == "C:\\CLASS\\";
+    auto r = plain_record("D400", kGradebookRecordSize);
+    all = all &&
+          get_rec(r.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecFound;
+    return all && record_folder_not_writable().empty();
+  };
+  if (::geteuid() == 0) {
+    if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+      GTEST_SKIP() << why;
+    fs::permissions(root_.path().toStdString(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(native("C:\\CLASS\\"), fs::perms::owner_all | fs::perms::group_read |
+                                               fs::perms::group_exec | fs::perms::others_read |
+                                               fs::perms::others_exec);
+    fs::permissions(native(book), fs::perms::owner_read | fs::perms::owner_write |
+                                      fs::perms::group_read | fs::perms::group_write |
+                                      fs::perms::others_read | fs::perms::others_write);
+    EXPECT_TRUE(test_support::asOtherUser(changes));
+  } else {
+    test_support::UnwritableFolder folder(native("C:\\CLASS\\"));
+    ASSERT_TRUE(folder.made()) << folder.why();
+    EXPECT_TRUE(changes());
+  }
+  EXPECT_EQ(slurp(native(book)), before);
+  EXPECT_FALSE(journal_present(native(book)));
 }
 
 // ---- A writer killed at any moment ----

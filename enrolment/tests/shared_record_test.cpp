@@ -12,6 +12,7 @@
 
 #include "platform/base/library.h"
 #include "platform/base/process.h"
+#include "platform/base/runtime_folder.h"
 
 namespace shared_record_test {
 
@@ -250,7 +251,7 @@ TEST_F(SharedRecordTest, EmptyPathBecomesTheCurrentDirectory) {
 // takes the segment and its lock file away when the program was the last.
 TEST_F(SharedRecordTest, ProgramsEndCleanlyAndTheLastTakesTheSegmentAway) {
   detach_student_data();  // this process holds nothing of the children's record
-  const std::string object = "/dev/shm/marlowick-" + std::to_string(::getuid()) + "-" + segment_;
+  const std::string object = platform::runtimeFolder() + "/segment-" + segment_;
   for (const char* action : {"exit-core", "exit-loaded", "exit-unloaded"}) {
     SCOPED_TRACE(action);
     EXPECT_EQ(child(action), 0);

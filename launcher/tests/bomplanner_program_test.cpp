@@ -52,6 +52,45 @@ std::vector<Record> records(const std::filesystem::path& file) {
   return out;
 }
 
+// The requirement cells of step 4 take digits only, at most five, and the
+// component cells capital letters only, as the student types them into the
+// grid (the wrong answer's box is answered Try Again).
+TEST(BomplannerProgram, TheRequirementCellsTakeDigitsOnlyAtMostFive) {
+  forms::TwisterRandom random(kSeed);
+  const bomplanner::PlanningProblem problem = bomplanner::GeneratePlanningProblem(random);
+  InstalledSuite suite;
+  install(suite, {}, true);
+  std::filesystem::copy_file(buildSuiteFolder() / "bomplanner", suite.programFolder / "bomplanner");
+  std::vector<std::string> answers = {"field:3001=Ann", "field:3002=Lee", "field:3003=S-1001",
+                                      "OK"};
+  if (std::filesystem::is_directory(buildSuiteFolder().parent_path() / "classroom"))
+    answers.insert(answers.end(), {"OK", "OK", "Yes", "OK"});
+  answers.insert(answers.end(), {"# splash", "OK", "# three correct-answer boxes", "OK", "OK", "OK",
+                                 "# quitting", "OK", "OK"});
+  writeAnswers(suite.answers, answers);
+  const std::string script =
+      "wait 300; practice; wait 300; " + bomplanner::scripted::treeSteps(problem) +
+      bomplanner::scripted::levelSteps(problem) + bomplanner::scripted::bomSteps(problem) +
+      "wait 300; cell 5 5; type ab5x1234567; cell 6 6; type -7.5; cell 3 11; type h2x; "
+      "cell 7 5; wait 100; submit; wait 300; tryagain; wait 200; quit";
+  const RunResult result =
+      run(suite, suite.launcher(), {},
+          {"MARLOWICK_PRESS=module " + QString::number(kModuleButton) + "; idle; quit",
+           "MARLOWICK_SEED=" + QString::number(kSeed),
+           "MARLOWICK_SCRIPT=" + QString::fromStdString(script)},
+          240000);
+  ASSERT_TRUE(result.finished) << result.output;
+  std::string typed;
+  for (const Record& r : records(suite.transcript))
+    if (r.str("kind") == "judged" && r.num("step") == 4) typed = r.str("typed");
+  const auto has = [&](const std::string& cell) {
+    return ("\n" + typed + "\n").find("\n" + cell + "\n") != std::string::npos;
+  };
+  EXPECT_TRUE(has("5,5=51234")) << typed;
+  EXPECT_TRUE(has("6,6=75")) << typed;
+  EXPECT_TRUE(has("3,11=HX")) << typed;
+}
+
 TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   forms::TwisterRandom random(kSeed);
   const bomplanner::PlanningProblem problem = bomplanner::GeneratePlanningProblem(random);

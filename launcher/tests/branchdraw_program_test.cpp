@@ -179,6 +179,43 @@ TEST(BranchdrawProgram, FifthStrikeEndsTheCertification) {
   EXPECT_TRUE(records.of("certificate").empty()) << describe(records);
 }
 
+// The last open leaf of the end column takes the student's click: in the
+// brochure problem (seed 5003) the ends C to G are answered, the tree is
+// scrolled so that H stands where G stood, and H is closed by a left click
+// and its panels, or by a right click. The rectangles kept from before the
+// scroll must not hide it.
+TEST(BranchdrawProgram, TheLastLeafOfTheEndColumnTakesClicks) {
+  struct Case {
+    const char* what;
+    const char* steps;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {"left click", "node H; wait 100; kind end; wait 100; no", "1024x768@15"},
+      {"right click", "endnode H", "800x600@15"},
+  };
+  for (const Case& c : cases) {
+    InstalledSuite suite;
+    installTutor(suite, kLesson.program, false);
+    const TutorStart lesson{0, "branchdraw", "MARLOWICK_SEED=5003"};
+    const std::string script = "practice; wait 300; problemok; " + Repeat("right; ", 8) +
+                               "wait 300; vscroll +200; wait 200; " + c.steps + "; wait 300; quit";
+    const RunResult r = runFromIndex(suite, lesson, newStudentSignIn(), script,
+                                     {QString("MARLOWICK_SCREEN=") + c.screen});
+    ASSERT_TRUE(r.finished) << c.what << r.output;
+    const Records records = readRecords(suite.transcript);
+    std::vector<std::string> judged;
+    for (const QJsonObject& o : records.of("judged"))
+      if (o.value("program").toString() == "branchdraw")
+        judged.push_back(o.value("question").toString().toStdString() + ": " +
+                         o.value("typed").toString().section('\n', 0, 0).toStdString() + " " +
+                         o.value("verdict").toString().toStdString());
+    ASSERT_EQ(judged.size(), 9u) << c.what << "\n" << describe(records);
+    EXPECT_EQ(judged[7], "The node G: end of path correct") << c.what;
+    EXPECT_EQ(judged[8], "The node H: end of path correct") << c.what << "\n" << r.output;
+  }
+}
+
 }  // namespace
 
 }  // namespace branchdraw_program_test

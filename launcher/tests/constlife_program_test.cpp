@@ -225,6 +225,11 @@ TEST(ConstlifeProgram, TheDemonstrationStepsThroughItsEightPages) {
   EXPECT_EQ(demo.staged(3)["frmAnswer"][3], ".7902");
 }
 
+// Every session's end shows the main window's background picture again.
+TEST(ConstlifeProgram, EverySessionsEndBringsTheBackgroundPictureBack) {
+  EXPECT_EQ(backdropFaults(kTutor, "constlife"), "");
+}
+
 TEST(ConstlifeProgram, AStartOutsideTheIndexProgramIsRefused) {
   for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
     ASSERT_TRUE(start.result.finished) << start.result.output;

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -44,7 +46,6 @@ FailurePartsRun readFailureParts(const TutorStart& tutor, const std::string& pro
   }
   return out;
 }
-
 
 std::vector<std::string> verdictsIn(const Records& records, const std::string& mode) {
   std::vector<std::string> out;
@@ -150,6 +151,39 @@ std::string demonstrationFrameFaults(const DemonstrationRun& demo) {
   for (const QJsonObject& s : demo.records.of("shown")) practised |= text(s, "mode") == "practice";
   fault(!practised, "no practice session after End Demo");
   return faults.str();
+}
+
+std::string backdropFaults(const TutorStart& tutor, const std::string& program) {
+  InstalledSuite suite;
+  installTutor(suite, program, false);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# end certification?", "Yes", "# too many errors", "OK"});
+  const auto shot = [&](const std::string& name) {
+    return "shot " + (suite.root / (name + ".png")).string() + "; ";
+  };
+  const std::string wrong = "type 0.0001; submit; wait 150; tryagain; wait 150; submit; wait 150; ";
+  const std::string script = "wait 300; " + shot("idle") + "demo; wait 300; click End Demo; " +
+                             "wait 300; " + shot("demonstration") + "practice; wait 300; end; " +
+                             "wait 300; " + shot("practice") + "certification; wait 300; end; " +
+                             "wait 300; " + shot("certification") + "certification; wait 300; " +
+                             wrong + wrong + wrong + "wait 300; " + shot("failed") + "quit";
+  const RunResult r = runFromIndex(suite, tutor, answers, script, {"MARLOWICK_SCREEN=1024x768@15"});
+  if (!r.finished) return "the run did not finish\n" + r.output;
+  // The same drawing gives the same picture file.
+  const auto bytes = [&](const std::string& name) {
+    std::ifstream in(suite.root / (name + ".png"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  std::string faults;
+  const std::string idle = bytes("idle");
+  if (idle.empty()) return "no picture of the idle window";
+  for (const char* end : {"demonstration", "practice", "certification", "failed"})
+    if (bytes(end) != idle) faults += std::string("after the ") + end + " the window differs\n";
+  int sorry = 0;
+  for (const QJsonObject& o : readRecords(suite.transcript).of("msgbox"))
+    sorry += text(o, "text").rfind("Sorry! You have made too many errors", 0) == 0;
+  if (sorry != 1) faults += "the certification did not fail at its third strike\n";
+  return faults;
 }
 
 }  // namespace launcher::kit

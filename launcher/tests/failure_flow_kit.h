@@ -88,4 +88,12 @@ DemonstrationRun runDemonstration(const TutorStart& tutor, const std::string& pr
 // 6, and a practice session after End Demo.
 std::string demonstrationFrameFaults(const DemonstrationRun& demo);
 
+// What is wrong with the main window of `program` started as `tutor` on a
+// 1024x768 screen once a session has ended, one line each, "" when nothing:
+// after End Demo, End
+// Practice, a confirmed End Certification and a certification failed at its
+// third strike the window looks as before the first session (its
+// background picture shown again).
+std::string backdropFaults(const TutorStart& tutor, const std::string& program);
+
 }  // namespace launcher::kit

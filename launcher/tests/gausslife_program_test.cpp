@@ -334,6 +334,11 @@ TEST(GausslifeProgram, TheDemonstrationWorksTheNormalCameraExample) {
   EXPECT_EQ(demo.staged(4)["frmAnswer"][3], "0.0228");
 }
 
+// Every session's end shows the main window's background picture again.
+TEST(GausslifeProgram, EverySessionsEndBringsTheBackgroundPictureBack) {
+  EXPECT_EQ(backdropFaults(kTutor, "gausslife"), "");
+}
+
 TEST(GausslifeProgram, AStartOutsideTheIndexProgramIsRefused) {
   for (const OutsideStart& start : startOutsideTheIndex(kTutor)) {
     ASSERT_TRUE(start.result.finished) << start.result.output;

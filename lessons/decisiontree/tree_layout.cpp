@@ -152,6 +152,18 @@ PixelRect NodeClickRect(const TreeView& view, const DecisionNode& node, int size
   return {view.DeviceX(l), view.DeviceY(t), view.DeviceX(r), view.DeviceY(b)};
 }
 
+void RefreshNodeRects(const Tree& tree, const TreeView& view, int size, bool solving,
+                      NodeRectTable& rects) {
+  const int used = tree.UsedCount();
+  for (int i = 0; i < kClickableNodes; ++i) {
+    PixelRect& r = rects[At(i)];
+    r = PixelRect{};
+    if (i >= used) continue;
+    const DecisionNode& n = tree[i];
+    if ((i == 0 || n.parent >= 0) && NodeInView(view, n)) r = NodeClickRect(view, n, size, solving);
+  }
+}
+
 bool NodeInView(const TreeView& view, const DecisionNode& node) {
   return node.x >= view.ViewX && node.x <= view.ViewX + 2225 && node.y >= view.ViewY - 400 &&
          node.y <= view.ViewY + 1650;

@@ -4,6 +4,7 @@
 // onto the client area, the scroll ranges and scroll actions, and the click
 // rectangles of the nodes in device pixels.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -75,5 +76,25 @@ PixelRect NodeClickRect(const TreeView& view, const DecisionNode& node, int size
 
 // Whether a node lies in the part of the tree that is drawn.
 bool NodeInView(const TreeView& view, const DecisionNode& node);
+
+// The click rectangles of nodes 0 to 63 as the tree is drawn now: a node in
+// view gets its own (an end of path the rectangle of the letter it had, at
+// its place in the end column, so that the marks of its check stand by it);
+// a node out of view and an unused slot get none, so that no rectangle of an
+// earlier drawing is left over a node drawn there now.
+void RefreshNodeRects(const Tree& tree, const TreeView& view, int size, bool solving,
+                      NodeRectTable& rects);
+
+// The first node, from index `first` on, whose rectangle, widened by 10
+// pixels on every side, holds the point and that `wanted` accepts; -1 when
+// there is none. Rectangles of other nodes lying over it do not hide it.
+template <class Wanted>
+int NodeAtPoint(const NodeRectTable& rects, const Tree& tree, int x, int y, int first,
+                Wanted wanted) {
+  const int used = std::min(tree.UsedCount(), kClickableNodes);
+  for (int i = std::max(first, 0); i < used; ++i)
+    if (rects[At(i)].Holds(x, y, 10) && wanted(i)) return i;
+  return -1;
+}
 
 }  // namespace decisiontree

@@ -142,9 +142,8 @@ void PaintTree(HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable
       Text(dc, v.DeviceX(n.x - 6), v.DeviceY(n.y) - tm.tmHeight / 2, LetterText(n.letter));
       SetTextColor(dc, RGB(0, 0, 0));
     }
-    if (i < kClickableNodes && n.kind != kEndOfPath)
-      rects[At(i)] = NodeClickRect(v, n, size, in.solving);
   }
+  RefreshNodeRects(tree, v, size, in.solving, rects);
 
   // Names, probabilities, end lines and values.
   const int unitsPerChar =

@@ -86,9 +86,12 @@ void FormatCatDbl(char* text, double value, int decimals, int trim) {
   if (value == 0.0) std::strcat(text, "0");
   if (value > -1e-10 && value < 1e-10) value = 0.0;
   const bool negative = value < 0;
-  char digits[64] = {};
-  std::snprintf(digits, sizeof digits, "%.*f", decimals < 0 ? 0 : decimals,
-                negative ? -value : value);
+  const int places = decimals < 0 ? 0 : decimals;
+  const double magnitude = negative ? -value : value;
+  std::string number(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", places, magnitude)),
+                     '\0');
+  std::snprintf(number.data(), number.size() + 1, "%.*f", places, magnitude);
+  const char* digits = number.c_str();
   // The integer digits the width is counted from: the value's, before rounding.
   int n = 0;
   for (double m = negative ? -value : value; m >= 1.0; m /= 10.0) ++n;
@@ -115,6 +118,17 @@ void FormatCatDbl(char* text, double value, int decimals, int trim) {
       *point = '\0';
     }
   }
+}
+
+std::string DblText(double value, int decimals, int trim) {
+  // Integer digits, sign, point, decimals and the terminator, with room to spare.
+  std::size_t size = static_cast<std::size_t>(decimals > 0 ? decimals : 0) + 8;
+  if (std::isfinite(value))
+    for (double m = std::fabs(value); m >= 1.0; m /= 10.0) ++size;
+  std::string buffer(size, '\0');
+  CatDbl(buffer.data(), std::isfinite(value) ? value : 0.0, decimals, trim);
+  buffer.resize(std::strlen(buffer.c_str()));
+  return buffer;
 }
 
 void ItoAdd(int value, char* text, int width) {

@@ -64,6 +64,9 @@ void CatDbl(char* text, double value, int decimals, int trim);
 // What catdbl appends (used when the library is absent): no leading zero
 // below 1, "0" for zero; with trim the zeros after the point are cut.
 void FormatCatDbl(char* text, double value, int decimals, int trim);
+// What CatDbl appends to an empty text, written into a buffer sized for the
+// value, however many digits it has.
+std::string DblText(double value, int decimals, int trim);
 // Appends value justified in |width| columns (right for a positive width).
 void ItoAdd(int value, char* text, int width);
 

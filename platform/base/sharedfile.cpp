@@ -7,8 +7,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
+#include <vector>
 
 #include "platform/base/clock.h"
 
@@ -16,14 +18,26 @@ namespace platform {
 
 namespace {
 
-struct flock wholeFileLock(ShareAccess access) {
+// The share modes lock the bytes that a file can hold. The bytes far beyond,
+// which no file reaches, hold the writers' queue (see waitInTurn below).
+constexpr off_t kQueueBase = off_t(1) << 62;
+constexpr off_t kQueueGate = kQueueBase;
+constexpr int kQueueSlots = 1024;
+
+off_t slotByte(int slot) { return kQueueBase + 1 + slot; }
+
+struct flock rangeLock(short type, off_t start, off_t length) {
   struct flock lock {};
-  lock.l_type = access == ShareAccess::Write ? F_WRLCK : F_RDLCK;
+  lock.l_type = type;
   lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 0;  // to the end, however the file grows
+  lock.l_start = start;
+  lock.l_len = length;
   lock.l_pid = 0;  // required for open-file-description locks
   return lock;
+}
+
+struct flock wholeFileLock(ShareAccess access) {
+  return rangeLock(access == ShareAccess::Write ? F_WRLCK : F_RDLCK, 0, kQueueBase);
 }
 
 bool isBusyError(int error) { return error == EAGAIN || error == EACCES; }
@@ -63,9 +77,9 @@ timespec toTimespec(std::chrono::nanoseconds d) {
 
 enum class Waited { Locked, TimedOut, Failed, Unavailable };
 
-// Waits in the lock queue for at most `limit`. Unavailable: this thread cannot be woken at the
-// deadline (the caller polls instead).
-Waited waitForLock(int fd, ShareAccess access, std::chrono::milliseconds limit, int* error) {
+// Waits in the kernel's lock queue for a lock for at most `limit`. Unavailable: this thread
+// cannot be woken at the deadline (the caller polls instead).
+Waited waitForLock(int fd, struct flock lock, std::chrono::nanoseconds limit, int* error) {
   if (!wakeSignalReady()) return Waited::Unavailable;
   sigevent event{};
   event.sigev_notify = SIGEV_THREAD_ID;
@@ -76,14 +90,12 @@ Waited waitForLock(int fd, ShareAccess access, std::chrono::milliseconds limit, 
   const auto deadline = std::chrono::steady_clock::now() + limit;
   // Fires at the deadline, then every 20 ms in case a signal came just before the wait began.
   itimerspec when{};
-  when.it_value =
-      toTimespec(limit.count() > 0 ? std::chrono::nanoseconds(limit) : std::chrono::nanoseconds(1));
+  when.it_value = toTimespec(limit.count() > 0 ? limit : std::chrono::nanoseconds(1));
   when.it_interval = toTimespec(std::chrono::milliseconds(20));
   Waited result = Waited::Failed;
   if (::timer_settime(timer, 0, &when, nullptr) != 0) {
     result = Waited::Unavailable;
   } else {
-    struct flock lock = wholeFileLock(access);
     for (;;) {
       if (::fcntl(fd, F_OFD_SETLKW, &lock) == 0) {
         result = Waited::Locked;
@@ -103,6 +115,79 @@ Waited waitForLock(int fd, ShareAccess access, std::chrono::milliseconds limit, 
   }
   ::timer_delete(timer);
   return result;
+}
+
+// The slots in [from, to) that other opens of the file hold, added to `taken`.
+// One query finds one holder's lock, so the search costs about two queries a
+// waiting writer, not one a slot.
+bool takenSlots(int fd, int from, int to, std::vector<int>* taken) {
+  if (from >= to) return true;
+  struct flock probe = rangeLock(F_WRLCK, slotByte(from), to - from);
+  if (::fcntl(fd, F_OFD_GETLK, &probe) != 0) return false;
+  if (probe.l_type == F_UNLCK) return true;
+  const off_t start = std::max<off_t>(probe.l_start, slotByte(from));
+  const off_t end =
+      probe.l_len == 0 ? slotByte(to) : std::min<off_t>(probe.l_start + probe.l_len, slotByte(to));
+  const auto first = static_cast<int>(start - slotByte(0));
+  const auto last = static_cast<int>(end - slotByte(0));  // one past
+  if (first >= last) return false;
+  for (int slot = first; slot < last; ++slot) taken->push_back(slot);
+  return takenSlots(fd, from, first, taken) && takenSlots(fd, last, to, taken);
+}
+
+// The slot of the writer that asked last: the taken slot after which the
+// longest run of free slots follows round the ring (the writers take slots in
+// turn, so the run of taken ones ends there), or -1 when none is taken.
+int lastInLine(std::vector<int> taken) {
+  if (taken.empty()) return -1;
+  std::sort(taken.begin(), taken.end());
+  int last = taken.back();
+  int longest = -1;
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    const int next = taken[(i + 1) % taken.size()];
+    const int gap = (next - taken[i] - 1 + kQueueSlots) % kQueueSlots;
+    if (taken.size() == 1 || gap > longest) {
+      longest = taken.size() == 1 ? kQueueSlots - 1 : gap;
+      last = taken[i];
+    }
+  }
+  return last;
+}
+
+// Takes the file alone in the order in which writers asked for it. A writer
+// that only waited in the kernel's queue for the file could be passed any
+// number of times: whoever asks while the file is free has it at once, and the
+// writer that has just let go asks again before a woken waiter runs. So each
+// writer first takes a ticket, a slot of a ring of byte locks beyond the file's
+// bytes, the next after the last writer's (under a gate lock held for the
+// moment of the choice), then waits until the writer before it lets go of its
+// slot, and only then waits for the file itself. A writer holds its slot until
+// it closes the file, which releases the file and the slot at once, so the next
+// in line goes on; a writer that dies or gives up lets go of its slot too. The
+// locks hold between machines as the share modes do.
+Waited waitInTurn(int fd, std::chrono::milliseconds limit, int* error) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  auto left = [&] {
+    return std::max(std::chrono::nanoseconds(0),
+                    std::chrono::nanoseconds(deadline - std::chrono::steady_clock::now()));
+  };
+  Waited waited = waitForLock(fd, rangeLock(F_WRLCK, kQueueGate, 1), left(), error);
+  if (waited != Waited::Locked) return waited;
+  std::vector<int> taken;
+  const int before = takenSlots(fd, 0, kQueueSlots, &taken) ? lastInLine(taken) : -1;
+  const int mine = (before + 1) % kQueueSlots;
+  struct flock slot = rangeLock(F_WRLCK, slotByte(mine), 1);
+  const bool queued = ::fcntl(fd, F_OFD_SETLK, &slot) == 0;
+  struct flock gate = rangeLock(F_UNLCK, kQueueGate, 1);
+  ::fcntl(fd, F_OFD_SETLK, &gate);
+  if (queued && before >= 0) {
+    // The writer before lets go of its slot when it closes the file.
+    waited = waitForLock(fd, rangeLock(F_RDLCK, slotByte(before), 1), left(), error);
+    if (waited != Waited::Locked) return waited;
+    struct flock done = rangeLock(F_UNLCK, slotByte(before), 1);
+    ::fcntl(fd, F_OFD_SETLK, &done);
+  }
+  return waitForLock(fd, wholeFileLock(ShareAccess::Write), left(), error);
 }
 
 bool isMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -229,7 +314,10 @@ bool waitInQueue(const std::string& nativePath, const OpenOptions& options,
   int& err = result->error;
   const int fd = SharedFileOpener::openUnlocked(nativePath, options, &result->status, err);
   if (fd < 0) return true;
-  switch (waitForLock(fd, options.access, limit, &err)) {
+  const Waited waited = options.access == ShareAccess::Write
+                            ? waitInTurn(fd, limit, &err)
+                            : waitForLock(fd, wholeFileLock(options.access), limit, &err);
+  switch (waited) {
     case Waited::Locked:
       result->file = SharedFileOpener::locked(fd, options, &result->status, err);
       return true;
@@ -305,6 +393,13 @@ SharedOpenResult openSharedWithRetry(const std::string& nativePath, const OpenOp
   Clock& timer = policy.clock ? *policy.clock : clock();
   const Clock::Instant first = timer.monotonic();
   SharedOpenResult result;
+  const bool realClock = dynamic_cast<SystemClock*>(&timer) != nullptr;
+  // A writer takes its turn in the line at once: a first attempt could take
+  // the file from writers that are waiting for it.
+  if (realClock && options.access == ShareAccess::Write) {
+    ++result.attempts;
+    if (waitInQueue(nativePath, options, policy.limit, &result)) return result;
+  }
   for (;;) {
     ++result.attempts;
     result.file = SharedFile::open(nativePath, options, &result.status, &result.error);
@@ -312,7 +407,7 @@ SharedOpenResult openSharedWithRetry(const std::string& nativePath, const OpenOp
     const auto waited =
         std::chrono::duration_cast<std::chrono::milliseconds>(timer.monotonic() - first);
     if (waited >= policy.limit) return result;
-    if (dynamic_cast<SystemClock*>(&timer) != nullptr) {
+    if (realClock) {
       // On the real clock the rest of the time is spent in the lock queue.
       ++result.attempts;
       if (waitInQueue(nativePath, options, policy.limit - waited, &result)) return result;

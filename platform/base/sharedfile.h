@@ -113,8 +113,10 @@ struct SharedOpenResult {
 // until it succeeds or the policy's limit has passed since the first attempt. A missing file and
 // any other failure (a folder, a pipe, no permission, a symbolic link in place of the file, which
 // is never followed) are reported at once. On the real clock the wait is spent in the lock's
-// queue, so a waiting opener keeps its turn against others that come back at once; with another
-// clock (tests) the opener polls with the policy's pause.
+// queue, and writers have the file in the order they asked for it (a ticket of byte locks beyond
+// the file's bytes, held until the file is closed), so a writer that lets go and asks again at
+// once goes behind those waiting; with another clock (tests) the opener polls with the policy's
+// pause.
 SharedOpenResult openSharedWithRetry(const std::string& nativePath, const OpenOptions& options,
                                      const RetryPolicy& policy = {});
 

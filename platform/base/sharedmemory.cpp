@@ -13,6 +13,8 @@
 #include "platform/base/error_text.h"
 #include "platform/base/lock_file.h"
 #include "platform/base/processinfo.h"
+#include "platform/base/runtime_folder.h"
+#include "platform/base/sharedfile.h"
 
 namespace platform {
 
@@ -47,11 +49,17 @@ bool validName(const std::string& name) {
   return name.front() != '.';
 }
 
-std::string lockFolder() {
+// Removes an entry that another user owns from this user's private folder, where
+// it can only have come before the folder was made private: such a file is
+// never used, and this user makes its own in its place.
+void removeForeign(const std::string& path) {
   struct stat info {};
-  if (::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK) == 0)
-    return "/dev/shm/";
-  return "/tmp/";
+  if (::lstat(path.c_str(), &info) == 0 && info.st_uid != ::geteuid()) {
+    if (S_ISDIR(info.st_mode))
+      ::rmdir(path.c_str());
+    else
+      ::unlink(path.c_str());
+  }
 }
 
 std::size_t alignUp(std::size_t value, std::size_t alignment) {
@@ -105,12 +113,18 @@ std::unique_ptr<SharedSegment> SharedSegment::attach(const std::string& name,
     return nullptr;
   }
 
+  std::string passed;
+  const std::string folder = runtimeFolder(&passed);
+  if (folder.empty()) {
+    setError(error, "no private runtime folder can be used: " + passed);
+    return nullptr;
+  }
   std::unique_ptr<SharedSegment> segment(new SharedSegment);
-  const std::string base = "marlowick-" + std::to_string(::getuid()) + "-" + name;
-  segment->objectName_ = "/" + base;
-  segment->lockPath_ = lockFolder() + base + ".lock";
+  segment->objectName_ = folder + "/segment-" + name;
+  segment->lockPath_ = segment->objectName_ + ".lock";
   segment->size_ = initial.size();
   segment->mappingSize_ = kDataOffset + alignUp(initial.size() ? initial.size() : 1, 4096);
+  removeForeign(segment->lockPath_);
 
   std::string lockError;
   LockFile lock = LockFile::acquire(segment->lockPath_, kLockLimit, &lockError);
@@ -119,19 +133,21 @@ std::unique_ptr<SharedSegment> SharedSegment::attach(const std::string& name,
     return nullptr;
   }
 
-  int fd =
-      ::shm_open(segment->objectName_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  removeForeign(segment->objectName_);
+  int openError = 0;
+  int fd = openRegularFile(segment->objectName_, O_RDWR | O_CREAT, &openError, 0600);
   if (fd < 0) {
-    setError(error,
-             "cannot open shared segment " + segment->objectName_ + ": " + std::strerror(errno));
+    setError(error, "cannot open shared segment " + segment->objectName_ + ": " +
+                        std::strerror(openError));
     return nullptr;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || info.st_uid != ::getuid()) {
+  if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid()) {
     ::close(fd);
     setError(error, "shared segment " + segment->objectName_ + " belongs to another user");
     return nullptr;
   }
+  if ((info.st_mode & 077) != 0) ::fchmod(fd, 0600);
   const auto wanted = static_cast<off_t>(segment->mappingSize_);
   if (info.st_size != 0 && info.st_size != wanted) {
     // A segment of another size: take it over only when nobody live holds it.
@@ -219,7 +235,7 @@ SharedSegment::~SharedSegment() {
   // The last process takes the segment and its lock file away; a process
   // waiting on the lock meanwhile takes a fresh lock and a fresh segment.
   if (last && lock.held()) {
-    ::shm_unlink(objectName_.c_str());
+    ::unlink(objectName_.c_str());
     lock.removeAndRelease();
   }
 }

@@ -1,13 +1,16 @@
 #pragma once
-// A named shared-memory segment per user. The first process to attach creates it
+// A named shared-memory segment per user: a file mapped into memory, kept with its
+// lock file in the user's private runtime folder (runtime_folder.h), where no other
+// user can plant or take either. The first process to attach creates it
 // with the given initial contents; when the last attached process detaches, the
 // segment goes away, so the next attach starts again from the initial contents. The
 // segment keeps the list of attached processes (pid and start time), pruned of dead
 // ones under a lock file at every attach and detach, so a crashed process does not
 // keep the segment alive. Attaching twice in one process counts that process once.
-// The last process to detach also removes the lock file. A lock file that cannot be
-// used (a link, a folder or another user's file planted under its name) makes the
-// attach fail with the reason, so the caller can say why.
+// The last process to detach also removes the lock file. Another user's file found
+// in the folder is removed and never used; a lock file that this user's own
+// processes cannot use (a link or a folder under its name) makes the attach fail
+// with the reason, so the caller can say why.
 
 #include <cstddef>
 #include <memory>
@@ -35,7 +38,8 @@ class SharedSegment {
   // Number of live processes attached now (pruned of dead ones).
   int attachedProcesses() const;
 
-  // The segment's native object name (for diagnostics).
+  // The segment's native path (for diagnostics); its lock file is this path
+  // followed by ".lock".
   const std::string& objectName() const { return objectName_; }
 
  private:

@@ -701,6 +701,13 @@ void Form::applyGeometry() {
     // A parked window keeps its last place on the screen; it is only hidden.
     if (!isParked()) frame()->move(px, py);
     frame()->resize(cw, ch);
+    // A hidden MDI frame does not lay out the form inside it: the form takes
+    // the frame's inner size now, so that what it prints before it is first
+    // shown (centred lines, right edges) is placed for the size it will show at.
+    if (mdiFrame_ != nullptr && !mdiFrame_->isVisible()) {
+      const QSize inner = mdiFrame_->contentsRect().size();
+      if (inner.width() > 0 && inner.height() > 0) window_->resize(inner);
+    }
   } else {
     frame()->setMinimumSize(0, 0);
     frame()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -231,6 +231,32 @@ class SpreadView : public QTableView {
     s->applyFrozen();
   }
 
+  // With frozen rows or columns those scrolled away are hidden: the arrow
+  // keys still go to the next row or column, which then scrolls into view.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    Spread* s = spread();
+    const QModelIndex at = currentIndex();
+    if (!s || !s->frozen() || !at.isValid()) return QTableView::moveCursor(action, modifiers);
+    int row = at.row(), col = at.column();
+    switch (action) {
+      case MoveUp:
+        row = std::max(0, row - 1);
+        break;
+      case MoveDown:
+        row = std::min(model()->rowCount() - 1, row + 1);
+        break;
+      case MoveLeft:
+        col = std::max(0, col - 1);
+        break;
+      case MoveRight:
+        col = std::min(model()->columnCount() - 1, col + 1);
+        break;
+      default:
+        return QTableView::moveCursor(action, modifiers);
+    }
+    return model()->index(row, col);
+  }
+
  public:
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
     Spread* s = spread();
@@ -255,6 +281,21 @@ class NumberCellValidator : public QValidator {
   NumberCell cell_;
 };
 
+// The editor of an edit cell takes only the characters of its rules, in
+// their case, up to their length (typed or pasted alike).
+class EditCellValidator : public QValidator {
+ public:
+  EditCellValidator(EditCell cell, QObject* parent) : QValidator(parent), cell_(cell) {}
+  State validate(QString& input, int&) const override {
+    if (!editCellTyped(cell_, detail::typed(input))) return Invalid;
+    if (cell_.upper) input = input.toUpper();
+    return Acceptable;
+  }
+
+ private:
+  EditCell cell_;
+};
+
 // Cell editors report their keys as the grid's own.
 class SpreadDelegate : public QStyledItemDelegate {
  public:
@@ -270,6 +311,11 @@ class SpreadDelegate : public QStyledItemDelegate {
           number && view->editor) {
         view->editor->setValidator(new NumberCellValidator(*number, view->editor));
         view->editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      } else if (const std::optional<EditCell> edit =
+                     view->spread()->CellEdit(index.column() + 1, index.row() + 1);
+                 edit && view->editor) {
+        view->editor->setValidator(new EditCellValidator(*edit, view->editor));
+        if (edit->maxLength > 0) view->editor->setMaxLength(edit->maxLength);
       }
       view->spread()->editorCreated(editor);
     }
@@ -960,6 +1006,16 @@ void Spread::SetNumberCells(int col, int row, const std::optional<NumberCell>& n
   }
   refreshRange(col, row);
 }
+void Spread::SetEditCells(int col, int row, const std::optional<EditCell>& edit) {
+  touch();
+  setLook(p_.edits, col, row, edit);
+}
+std::optional<EditCell> Spread::CellEdit(int col, int row) const {
+  touch();
+  const std::optional<EditCell>* e = findLook(p_.edits, col, row);
+  return e ? *e : std::nullopt;
+}
+
 std::optional<NumberCell> Spread::CellNumber(int col, int row) const {
   touch();
   const std::optional<NumberCell>* n = findLook(p_.numbers, col, row);
@@ -1304,6 +1360,11 @@ void Spread::applyFrozen() {
     view->setRowHidden(r - 1, r > p_.rowsFrozen && r <= p_.rowsFrozen + p_.scrolledRows);
   p_.leftCol = p_.colsFrozen + p_.scrolledCols + 1;
   p_.topRow = p_.rowsFrozen + p_.scrolledRows + 1;
+  // The grid scrolls by hiding: the headings never move. (The table's own
+  // geometry pass sets their offsets from the bars, which here count the
+  // rows and columns hidden, and would push the frozen ones out of view.)
+  view->horizontalHeader()->setOffset(0);
+  view->verticalHeader()->setOffset(0);
   frozenBusy_ = false;
 }
 
@@ -1375,8 +1436,7 @@ void Spread::MakeActive(int col, int row) {
   view->scrollTo(index);
   // Only a cell that is not being edited yet is given an editor: asked for a
   // second one, Qt refuses and complains on the error output.
-  if (p_.editPermanent && isCellEditable(p_.col, p_.row) && view->isVisible() &&
-      !isEditing(*view))
+  if (p_.editPermanent && isCellEditable(p_.col, p_.row) && view->isVisible() && !isEditing(*view))
     view->edit(index);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/edit_cell.h"
 #include "platform/forms/gridfile.h"
 #include "platform/forms/number_cell.h"
 #include "platform/forms/picture.h"
@@ -136,6 +137,13 @@ class Spread : public Control {
   // them text cells again.
   void SetNumberCells(int col, int row, const std::optional<NumberCell>& number);
   std::optional<NumberCell> CellNumber(int col, int row) const;
+
+  // Edit cells (a column or row of -1 as for the looks): typing in one takes
+  // only the characters of its rules, in their case, up to their length (see
+  // edit_cell.h); a text the program gives is kept as given. std::nullopt
+  // lets the cells take anything again.
+  void SetEditCells(int col, int row, const std::optional<EditCell>& edit);
+  std::optional<EditCell> CellEdit(int col, int row) const;
 
   // Locked cells can not be edited while the sheet is protected.
   void Lock(int col, int row, bool locked);
@@ -266,6 +274,7 @@ class Spread : public Control {
     std::map<std::pair<int, int>, Picture> pictures;  // by cell only
     std::map<std::pair<int, int>, bool> locks;
     std::map<std::pair<int, int>, std::optional<NumberCell>> numbers;
+    std::map<std::pair<int, int>, std::optional<EditCell>> edits;
     bool protect = false;
     bool resizeCols = true, resizeRows = true;
     bool headingWrap = false;

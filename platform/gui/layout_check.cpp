@@ -425,7 +425,7 @@ struct Walk {
 };
 
 // With MARLOWICK_LAYOUT_SHOTS=DIR, each state checked is also pictured:
-// every window shown, into DIR/NN-STATE[-K].png.
+// every window shown, into DIR/PROGRAM-NN-STATE[-K].png.
 void pictureWindows(const std::string& state) {
   const char* folder = std::getenv("MARLOWICK_LAYOUT_SHOTS");
   if (folder == nullptr || *folder == '\0') return;
@@ -437,8 +437,10 @@ void pictureWindows(const std::string& state) {
   int k = 0;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!seen(top)) continue;
-    const QString file = QStringLiteral("%1/%2-%3%4.png")
+    // Several programs of one run (the index program and its module) share the folder.
+    const QString file = QStringLiteral("%1/%2-%3-%4%5.png")
                              .arg(QString::fromLocal8Bit(folder))
+                             .arg(QCoreApplication::applicationName())
                              .arg(number, 2, 10, QLatin1Char('0'))
                              .arg(name)
                              .arg(k == 0 ? QString() : QStringLiteral("-%1").arg(k));

@@ -72,7 +72,13 @@ std::vector<QWidget*> windowsInOrder() {
 QWidget* keyTarget() {
   if (QWidget* w = QApplication::focusWidget()) return w;
   if (QWidget* w = QApplication::activeModalWidget()) return w;
-  return QApplication::activeWindow();
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  // No window is active (offscreen nothing activates a window by itself):
+  // the keys go where a window a person would look at first has its focus.
+  for (QWidget* window : windowsInOrder())
+    if (QWidget* w = window->focusWidget()) return w;
+  warn("no window to take the keys");
+  return nullptr;
 }
 
 void sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -19,6 +19,7 @@
 #include "enrolment/src/record_file_layout.h"
 #include "enrolment/tests/filecovers_scratch.h"
 #include "enrolment/tests/flows/signin_fixture.h"
+#include "enrolment/tests/unwritable_folder.h"
 #include "platform/base/paths.h"
 #include "platform/base/sharedfile.h"
 #include "platform/gui/printing.h"
@@ -171,6 +172,30 @@ TEST_F(Certificates, GradebookThatCannotBeWrittenShowsItsMessage) {
   EXPECT_TRUE(was_shown("Cannot access gradebook record!")) << transcript_text();
   EXPECT_FALSE(was_shown("Your certificate is now registered for "));
   EXPECT_EQ(slurp(marker()), "untouched\r\n");
+  EXPECT_EQ(slot(0), 0u);
+}
+
+// The instructor's folder cannot be written while the gradebook in it can:
+// the change's journal cannot be made, so nothing is changed, and the box
+// says what is wrong in words the student can pass on.
+TEST_F(Certificates, ClassFolderThatCannotBeWrittenIsSaidPlainly) {
+  write_class();
+  const std::string book = platform::paths::nativePath(gradebook_of("Pat Demo"));
+  const std::string before = slurp(book);
+  test_support::UnwritableFolder folder(fs::path(book).parent_path().string());
+  if (!folder.made()) GTEST_SKIP() << folder.why();
+  answers({"OK"});
+  register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
+  folder.restore();
+  const std::string windows_folder =
+      gradebook_of("Pat Demo").substr(0, gradebook_of("Pat Demo").rfind('\\') + 1);
+  EXPECT_TRUE(
+      was_shown("The class folder " + windows_folder + " cannot be written; ask your instructor."))
+      << transcript_text();
+  EXPECT_FALSE(was_shown("Cannot access gradebook record!"));
+  EXPECT_EQ(certificate_results(),
+            std::vector<std::string>{"register_cert_code class folder not writable"});
+  EXPECT_EQ(slurp(book), before);
   EXPECT_EQ(slot(0), 0u);
 }
 

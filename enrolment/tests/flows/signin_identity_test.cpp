@@ -3,6 +3,9 @@
 // signed-in name is the name the records hold, and a student with a user ID
 // and password gives the password. The certification code is made from the
 // signed-in name, so a code saved once still reprints.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstring>
 
@@ -18,6 +21,7 @@
 #include "enrolment/src/signin.h"
 #include "enrolment/tests/flows/signin_fixture.h"
 #include "platform/base/paths.h"
+#include "platform/base/tests/other_user.h"
 
 namespace signin_identity_test {
 
@@ -213,28 +217,56 @@ TEST_P(IdentityPassword, WrongPasswordNeverSignsIn) {
 INSTANTIATE_TEST_SUITE_P(UserIdSwitch, IdentityPassword, ::testing::Bool(),
                          [](const auto& row) { return row.param ? "On" : "Off"; });
 
-// A lock file planted where the shared record's lock belongs cannot be used:
-// the sign-in says so instead of signing the student into a record that no
-// module would see.
-TEST_F(Identity, PlantedLockOfTheSharedRecordIsReported) {
+// Another user of the machine takes the name of the shared record's folder
+// (in /dev/shm, say) with a segment and a lock file inside before the student
+// signs in: the record is made elsewhere, private to the student, the student
+// signs in, and a second program of the student's finds who is signed in.
+TEST_F(Identity, ASharedRecordPlantedByAnotherUserDoesNotStopTheSignIn) {
+  if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+    GTEST_SKIP() << why;
   enrol_mira();
   const std::string kept = std::getenv("MARLOWICK_STUDENT_SEGMENT");
   const std::string segment = kept + "-planted";
-  const fs::path lock =
-      "/dev/shm/marlowick-" + std::to_string(::getuid()) + "-" + segment + ".lock";
-  if (!fs::is_directory(lock.parent_path())) GTEST_SKIP() << "no /dev/shm";
-  fs::create_directory(lock);
+  const fs::path common = fs::temp_directory_path() / ("everybody-" + segment);
+  fs::create_directory(common);
+  fs::permissions(common, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path planted = common / "runtime";
+  ASSERT_TRUE(test_support::asOtherUser([&] {
+    std::error_code ignored;
+    fs::create_directory(planted, ignored);
+    fs::permissions(planted, fs::perms::all, ignored);
+    std::ofstream(planted / ("segment-" + segment)) << std::string(8192, '\0');
+    std::ofstream(planted / ("segment-" + segment + ".lock")) << "";
+    return fs::exists(planted / ("segment-" + segment + ".lock"));
+  })) << "the other user could not plant the folder";
+  const char* runtime = std::getenv("MARLOWICK_RUNTIME_DIR");
+  const std::string kept_runtime = runtime != nullptr ? runtime : "";
   detach_student_data();
+  ::setenv("MARLOWICK_RUNTIME_DIR", planted.c_str(), 1);
   ::setenv("MARLOWICK_STUDENT_SEGMENT", segment.c_str(), 1);
-  EXPECT_NE(student_data_problem().find(lock.string()), std::string::npos);
-  answers({"OK"});
-  EXPECT_EQ(sign_in(), -1);
-  EXPECT_TRUE(was_shown("The shared student record cannot be used")) << transcript_text();
-  EXPECT_EQ(shown().size(), 1u) << "only the message, no sign-in dialog";
+  EXPECT_EQ(student_data_problem(), "");
+  answers(typed("Mira", "Okafor", "S20417"));
+  EXPECT_EQ(sign_in(), 2) << transcript_text();
+  EXPECT_FALSE(was_shown("The shared student record cannot be used")) << transcript_text();
+  // A second process attaches afresh, as a module started from the index
+  // program does, and reads the student.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    detach_student_data();
+    attach_student_data();
+    const Details d = details();
+    ::_exit(d.result == 1 && d.name == "Mira Okafor" && student_data_processes() == 2 ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second process sees nobody";
   detach_student_data();
   ::setenv("MARLOWICK_STUDENT_SEGMENT", kept.c_str(), 1);
-  fs::remove(lock);
-  EXPECT_EQ(student_data_problem(), "");
+  if (runtime != nullptr)
+    ::setenv("MARLOWICK_RUNTIME_DIR", kept_runtime.c_str(), 1);
+  else
+    ::unsetenv("MARLOWICK_RUNTIME_DIR");
+  fs::remove_all(common);
 }
 
 TEST(IdentityNames, EnrolledNameComparison) {

@@ -375,22 +375,22 @@ LRESULT BuildLesson::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   }
 }
 
-int BuildLesson::NodeAt(int x, int y) const {
-  const int used = std::min(build.tree.UsedCount(), kClickableNodes);
-  for (int i = 0; i < used; ++i)
-    if (NodeRects[At(i)].Holds(x, y, 10)) return i;
-  return -1;
+int BuildLesson::OpenLeafAt(int x, int y, int first) const {
+  return NodeAtPoint(NodeRects, build.tree, x, y, first,
+                     [this](int i) { return IsOpenLeaf(build.tree, i); });
 }
 
 void BuildLesson::LeftDown(int x, int y, bool control) {
   if (!TreeShown || ClicksBlocked || !InSession()) return;
   if (activePanel && IsWindowVisible(activePanel)) return;
   if (ProblemBoxShown()) return;
-  const int node = NodeAt(x, y);
-  if (node < 0) return;
-  const DecisionNode& n = build.tree[node];
   if (control) {
-    if (n.ChildCount() == 0 || n.kind == kEndOfPath) return;
+    // A copy starts on a node that has branches and does not end a path.
+    const int node = NodeAtPoint(NodeRects, build.tree, x, y, 0, [this](int i) {
+      const DecisionNode& n = build.tree[i];
+      return n.ChildCount() > 0 && n.kind != kEndOfPath;
+    });
+    if (node < 0) return;
     SetCapture(state.mainWindow);
     SetCursor(LoadCursor(nullptr, IDC_CROSS));
     Dragging = true;
@@ -399,7 +399,8 @@ void BuildLesson::LeftDown(int x, int y, bool control) {
     if (buttonStrip) ShowWindow(buttonStrip, SW_HIDE);
     return;
   }
-  if (!IsOpenLeaf(build.tree, node)) return;
+  const int node = OpenLeafAt(x, y, 0);
+  if (node < 0) return;
   build.SelectedNode = node;
   DoMenuCommand(state.mainWindow, kStartNode, 0);
 }
@@ -409,8 +410,8 @@ void BuildLesson::LeftUp(int x, int y) {
   ReleaseCapture();
   SetCursor(LoadCursor(nullptr, IDC_ARROW));
   const int source = copySource;
-  const int target = NodeAt(x, y);
-  if (source < 0 || target < 0 || !IsOpenLeaf(build.tree, target)) {
+  const int target = OpenLeafAt(x, y, 0);
+  if (source < 0 || target < 0) {
     Dragging = false;
     copySource = -1;
     ShowStrip();
@@ -444,8 +445,8 @@ void BuildLesson::RightDown(int x, int y) {
   if (!TreeShown || ClicksBlocked || !InSession()) return;
   if (activePanel && IsWindowVisible(activePanel)) return;
   if (ProblemBoxShown()) return;
-  const int node = NodeAt(x, y);
-  if (node < 1 || !IsOpenLeaf(build.tree, node)) return;  // the root cannot end a path
+  const int node = OpenLeafAt(x, y, 1);  // the root cannot end a path
+  if (node < 0) return;
   build.tree[node].kind = kEndOfPath;
   build.SelectedNode = node;
   answering = node;

@@ -75,7 +75,9 @@ class BuildLesson : public TreeFrame {
   void LeftDown(int x, int y, bool control);
   void LeftUp(int x, int y);
   void RightDown(int x, int y);
-  int NodeAt(int x, int y) const;
+  // The first open leaf, from node `first` on, whose widened click
+  // rectangle holds the point; -1 when none.
+  int OpenLeafAt(int x, int y, int first) const;
   // The right answer of an open leaf (or with `wrong` a wrong one), given
   // through the panels' commands.
   void AnswerAsModel(bool wrong);

@@ -1,6 +1,7 @@
 #include "lessons/decisiontree/frame/tree_frame.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "lessons/decisiontree/problem_strings.h"
 #include "lessons/shell/lesson_commands.h"
@@ -286,6 +287,18 @@ void TreeFrame::AddFrameScriptVerbs(platform::gui::Script& script) {
   script.add("finished", [this](const platform::gui::ScriptStep&) {
     if (finishedBox && IsWindowVisible(finishedBox)) SendMessage(finishedBox, WM_COMMAND, IDOK, 0);
   });
+  // vscroll N, hscroll N: a scroll bar's thumb dragged to N, or by N when it
+  // is written with a sign ("+200").
+  for (const bool vertical : {true, false})
+    script.add(
+        vertical ? "vscroll" : "hscroll", [this, vertical](const platform::gui::ScriptStep& s) {
+          const std::string w = s.word(0);
+          const int n = std::atoi(w.c_str());
+          const int from = vertical ? view.ViewY : view.ViewX;
+          const int to = !w.empty() && (w[0] == '+' || w[0] == '-') ? from + n : n;
+          SendMessage(state.mainWindow, vertical ? WM_VSCROLL : WM_HSCROLL,
+                      MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(static_cast<SHORT>(to))), 0);
+        });
 }
 
 void TreeFrame::ShowProblemText(const std::string& text, int problemNumber) {

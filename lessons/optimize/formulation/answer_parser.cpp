@@ -138,6 +138,8 @@ std::string splitRelation(std::string_view text, ParsedAnswer& parsed, const Tut
   if (!invalid && !rhsText.empty() && ParseNumber(rhsText, false, &value) && plain) {
     parsed.answer.rhs = value;
     parsed.rhsValid = 1;
+    // Kept as typed for the answer line, should the check refuse the value.
+    parsed.answerTerm[kRhsSlot].text = rhsText.substr(0, rhsText.find_last_not_of(' ') + 1);
   } else {
     AnswerTerm& slot = parsed.answerTerm[kRhsSlot];
     slot.text = rhsText.substr(0, 20);

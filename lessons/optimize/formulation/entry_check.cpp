@@ -203,7 +203,10 @@ std::string explainRelationOrRhs(const LpProblem& problem, ParsedAnswer& parsed,
       return "";
     } else if (rhs == kNoRhs) {
       out = "You have not entered the RHS value.";
-    } else if (rhs == 0 || rhs > 9e15) {
+    } else if (rhs == 0 || std::fabs(rhs) > 9e15) {
+      // Beyond 9e15 a real no longer holds every whole number, so the value
+      // could not be written as typed: a negative one is refused as a
+      // positive one is.
       out = "The RHS value is incorrect.";
       parsed.rhsValid = 0;
     } else {

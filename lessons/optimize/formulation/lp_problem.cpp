@@ -97,9 +97,7 @@ std::string ValueMeaning(const LpProblem& problem, double value) {
 }
 
 std::string Dbl(double value, int decimals, bool trim) {
-  char buffer[64] = {};
-  lessons::CatDbl(buffer, value, decimals, trim ? 1 : 0);
-  return buffer;
+  return lessons::DblText(value, decimals, trim ? 1 : 0);
 }
 
 std::string Int(long value) {

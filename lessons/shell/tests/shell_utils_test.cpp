@@ -3,6 +3,7 @@
 // version line of the welcome box.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,32 @@ TEST(LessonNumbers, WriteRealsAndJustifiedIntegersAsTheLibraryDoes) {
   lessons::ItoAdd(7, text, -4);
   lessons::ItoAdd(12, text, 0);
   EXPECT_STREQ(text, "Score:    77   12");
+}
+
+// Without the enrolment library the lesson writes numbers itself: one of
+// any number of digits comes out whole (as printf writes it, with the rules
+// of catdbl), never cut at a buffer's end; DblText gives a text sized for it.
+TEST(LessonNumbers, WriteNumbersOfManyDigitsWhole) {
+  struct Case {
+    double value;
+    int places, trim;
+  };
+  const Case cases[] = {{-1e74, 5, 1},           {1e40, 0, 0},  {-1.111e39, 5, 0},
+                        {123456789012.25, 2, 1}, {9e300, 2, 1}, {-4.5e20, 3, 0}};
+  for (const Case& c : cases) {
+    std::string want(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", c.places, c.value)),
+                     '\0');
+    std::snprintf(want.data(), want.size() + 1, "%.*f", c.places, c.value);
+    if (c.trim) want.erase(want.find_last_not_of('0') + 1);
+    if (want.back() == '.') want.pop_back();
+    std::string text(want.size() + 64, '\0');
+    lessons::FormatCatDbl(text.data(), c.value, c.places, c.trim);
+    EXPECT_STREQ(text.c_str(), want.c_str());
+    // Through the library when it is bound, by the lesson's own rules when not.
+    std::string library(want.size() + 64, '\0');
+    lessons::CatDbl(library.data(), c.value, c.places, c.trim);
+    EXPECT_EQ(lessons::DblText(c.value, c.places, c.trim), library.c_str()) << want;
+  }
 }
 
 TEST(LessonLaunchGate, TakesOnlyTheExactTokens) {

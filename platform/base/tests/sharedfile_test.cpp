@@ -10,7 +10,9 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/base/clock.h"
 
@@ -291,6 +293,65 @@ TEST_F(SharedFileTest, TwoProcessesWriterGivesUpAtTheLimit) {
   SharedFile second = SharedFile::open(path_, kRead, &status);
   EXPECT_EQ(status, OpenStatus::Ok);
   reader.release();
+}
+
+// How many lock requests on the file wait in the kernel's queue now (the
+// lines of /proc/locks marked "->" for the file's inode).
+int waitingRequests(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return -1;
+  std::ifstream locks("/proc/locks");
+  const std::string inode = ":" + std::to_string(info.st_ino) + " ";
+  int waiting = 0;
+  for (std::string line; std::getline(locks, line);)
+    if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) ++waiting;
+  return waiting;
+}
+
+// Appends a mark to the file while holding it alone.
+bool appendMark(SharedFile& file, char mark) {
+  const std::int64_t size = file.size();
+  return size >= 0 && file.writeAt(size, &mark, 1) == 1;
+}
+
+// Writers that ask for a busy file one after another have it in that order,
+// and a writer that lets go and asks again at once goes after them: it does
+// not take the file from a woken waiter that has not run yet.
+TEST_F(SharedFileTest, WritersHaveTheFileInTheOrderTheyAskedForIt) {
+  if (!std::ifstream("/proc/locks")) GTEST_SKIP() << "no /proc/locks to see the waiters";
+  std::ofstream(path_, std::ios::trunc) << "";
+  auto holder = platform::openSharedWithRetry(path_, kWrite, {10000ms, 100ms, nullptr});
+  ASSERT_EQ(holder.status, OpenStatus::Ok);
+  std::vector<pid_t> writers;
+  for (char mark : {'1', '2', '3'}) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      holder.file.close();  // the parent's open, shared with the child by the fork
+      auto opened = platform::openSharedWithRetry(path_, kWrite, {20000ms, 100ms, nullptr});
+      ::_exit(opened.status == OpenStatus::Ok && appendMark(opened.file, mark) ? 0 : 1);
+    }
+    writers.push_back(child);
+    // The writer waits in the queue before the next one asks.
+    const int expected = static_cast<int>(writers.size());
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (waitingRequests(path_) < expected && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(waitingRequests(path_), expected);
+  }
+  ASSERT_TRUE(appendMark(holder.file, 'H'));
+  holder.file.close();
+  auto again = platform::openSharedWithRetry(path_, kWrite, {20000ms, 100ms, nullptr});
+  ASSERT_EQ(again.status, OpenStatus::Ok);
+  ASSERT_TRUE(appendMark(again.file, 'H'));
+  again.file.close();
+  for (const pid_t child : writers) {
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::string order;
+  std::ifstream(path_) >> order;
+  EXPECT_EQ(order, "H123H");
 }
 
 }  // namespace sharedfile_test

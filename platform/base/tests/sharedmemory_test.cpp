@@ -1,6 +1,7 @@
 #include "platform/base/sharedmemory.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/base/tests/other_user.h"
 
 namespace sharedmemory_test {
 
@@ -214,52 +217,63 @@ TEST_F(SharedSegmentTest, BadNamesAndSizeClashesFail) {
   EXPECT_FALSE(error.empty());
 }
 
-// The lock file beside the segment (the layer keeps both in /dev/shm).
-std::filesystem::path lockPathOf(const std::string& objectName) {
-  return "/dev/shm" + objectName + ".lock";
-}
-
 TEST_F(SharedSegmentTest, LastDetachRemovesSegmentAndLockFile) {
   auto segment = attach();
   ASSERT_TRUE(segment);
   const std::string object = segment->objectName();
-  if (!std::filesystem::exists(lockPathOf(object))) GTEST_SKIP() << "locks kept outside /dev/shm";
+  EXPECT_TRUE(std::filesystem::exists(object + ".lock"));
   auto second = attach();
   segment.reset();  // still attached through the second
-  EXPECT_TRUE(std::filesystem::exists(lockPathOf(object)));
+  EXPECT_TRUE(std::filesystem::exists(object + ".lock"));
   second.reset();
-  EXPECT_FALSE(std::filesystem::exists(lockPathOf(object)));
-  EXPECT_FALSE(std::filesystem::exists("/dev/shm" + object));
+  EXPECT_FALSE(std::filesystem::exists(object + ".lock"));
+  EXPECT_FALSE(std::filesystem::exists(object));
 }
 
-TEST_F(SharedSegmentTest, PlantedLockFileIsReportedNotUsed) {
-  std::string object;
+// The segment and its lock are private to the user: only its owner may read or
+// write them, and they lie in a folder only the owner may enter.
+TEST_F(SharedSegmentTest, SegmentAndLockAreOwnerOnly) {
+  auto segment = attach();
+  ASSERT_TRUE(segment);
+  const std::filesystem::path object = segment->objectName();
+  for (const std::filesystem::path& p :
+       {object, std::filesystem::path(object.string() + ".lock"), object.parent_path()}) {
+    SCOPED_TRACE(p.string());
+    struct stat info {};
+    ASSERT_EQ(::lstat(p.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode & 077, 0u);
+  }
+}
+
+TEST_F(SharedSegmentTest, PlantedLockFileIsHandledAsItsOwnerMeans) {
+  std::string lock;
   {
     auto probe = attach();
     ASSERT_TRUE(probe);
-    object = probe->objectName();
+    lock = probe->objectName() + ".lock";
   }
-  const std::filesystem::path lock = lockPathOf(object);
-  if (!std::filesystem::is_directory(lock.parent_path())) GTEST_SKIP() << "no /dev/shm";
   struct Planted {
     const char* what;
     void (*plant)(const std::filesystem::path&);
-    const char* reason;
+    const char* reason;  // null: not used, replaced, and the attach succeeds
   };
   const Planted cases[] = {
-      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
-       "folder"},
-      {"a link",
+      {"a folder of this user",
+       [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "folder"},
+      {"a link of this user",
        [](const std::filesystem::path& p) {
          std::filesystem::create_symlink("/tmp/marlowick-nowhere", p);
        },
        "symbolic link"},
+      // Only there from before the folder was made private: never used.
       {"another user's file",
        [](const std::filesystem::path& p) {
          std::ofstream(p) << "";
-         if (::chown(p.c_str(), 65534, 65534) != 0) std::filesystem::remove(p);
+         if (::chown(p.c_str(), test_support::kOtherUser, test_support::kOtherGroup) != 0)
+           std::filesystem::remove(p);
        },
-       "another user"},
+       nullptr},
   };
   for (const Planted& c : cases) {
     SCOPED_TRACE(c.what);
@@ -268,12 +282,72 @@ TEST_F(SharedSegmentTest, PlantedLockFileIsReportedNotUsed) {
       continue;  // not root: another user's file cannot be made here
     }
     std::string error;
-    EXPECT_EQ(SharedSegment::attach(name_, bytesOf(initial_), &error), nullptr);
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-    EXPECT_NE(error.find(lock.string()), std::string::npos) << error;
-    std::filesystem::remove(lock);
+    auto segment = SharedSegment::attach(name_, bytesOf(initial_), &error);
+    if (c.reason != nullptr) {
+      EXPECT_EQ(segment, nullptr);
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+      EXPECT_NE(error.find(lock), std::string::npos) << error;
+      std::filesystem::remove(lock);
+    } else {
+      ASSERT_NE(segment, nullptr) << error;
+      struct stat info {};
+      ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, ::geteuid());
+    }
   }
   EXPECT_TRUE(attach());
+}
+
+// Another user takes the runtime folder's name (in a folder everybody may
+// write, as /dev/shm is) before this user's first program starts, with a
+// segment and a lock of the right names inside: this user's programs pass the
+// folder over, make their own elsewhere, and still share one segment.
+TEST_F(SharedSegmentTest, AFolderPlantedByAnotherUserIsPassedOver) {
+  if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+    GTEST_SKIP() << why;
+  const std::filesystem::path common =
+      std::filesystem::temp_directory_path() / ("shared-by-all-" + name_);
+  std::filesystem::create_directory(common);
+  std::filesystem::permissions(common,
+                               std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+  const std::filesystem::path planted = common / "runtime";
+  const std::string objectName = "segment-" + name_;
+  ASSERT_TRUE(test_support::asOtherUser([&] {
+    std::error_code ignored;
+    std::filesystem::create_directory(planted, ignored);
+    std::filesystem::permissions(planted, std::filesystem::perms::all, ignored);
+    std::ofstream(planted / objectName) << std::string(8192, 'x');
+    std::ofstream(planted / (objectName + ".lock")) << "";
+    // Also the names a segment of this user would have directly in /dev/shm.
+    const std::string flat = "/dev/shm/marlowick-0-" + name_;
+    if (std::filesystem::is_directory("/dev/shm")) {
+      std::ofstream(flat) << std::string(8192, 'x');
+      std::ofstream(flat + ".lock") << "";
+    }
+    return std::filesystem::exists(planted / objectName);
+  })) << "the other user could not plant the folder";
+  const char* kept = std::getenv("MARLOWICK_RUNTIME_DIR");
+  const std::string keptValue = kept != nullptr ? kept : "";
+  ::setenv("MARLOWICK_RUNTIME_DIR", planted.c_str(), 1);
+  {
+    auto segment = attach();
+    ASSERT_TRUE(segment);
+    EXPECT_NE(std::filesystem::path(segment->objectName()).parent_path(), planted);
+    EXPECT_EQ(std::memcmp(segment->data(), &initial_, sizeof(Record)), 0);
+    std::strcpy(recordOf(*segment)->name, "Signed in");
+    Child child(name_, initial_,
+                [](Record& record) { return std::strcmp(record.name, "Signed in") == 0; });
+    EXPECT_TRUE(child.succeeded()) << "a second process of this user sees the same record";
+    EXPECT_EQ(child.finish(), 0);
+  }
+  if (kept != nullptr)
+    ::setenv("MARLOWICK_RUNTIME_DIR", keptValue.c_str(), 1);
+  else
+    ::unsetenv("MARLOWICK_RUNTIME_DIR");
+  std::filesystem::remove_all(common);
+  std::error_code ignored;
+  std::filesystem::remove("/dev/shm/marlowick-0-" + name_, ignored);
+  std::filesystem::remove("/dev/shm/marlowick-0-" + name_ + ".lock", ignored);
 }
 
 }  // namespace sharedmemory_test

@@ -251,6 +251,59 @@ TEST(SpreadFrozen, FrozenRowsAndColumnsStayWhileTheRestScrolls) {
   f.Unload();
 }
 
+// Moving down and up with the arrow keys in permanent edit mode (the keys
+// reach the cell's editor) scrolls only the rows after the frozen ones: the
+// frozen rows and columns stay at the top and left, the active cell in view.
+TEST(SpreadFrozen, FrozenRowsStayWhileTheArrowKeysMoveThroughTheRest) {
+  SheetForm f;
+  f.Show();
+  f.grid.MaxCols(14);
+  f.grid.MaxRows(31);
+  f.grid.ColsFrozen(4);
+  f.grid.RowsFrozen(3);
+  f.grid.Protect(true);
+  f.grid.Lock(-1, -1, false);
+  f.grid.Lock(-1, 1, true);
+  f.grid.EditModePermanent(true);
+  f.grid.MakeActive(5, 4);
+  DoEvents();
+  QTableView* view = viewOf(f.grid);
+  auto press = [&](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &up);
+    DoEvents();
+  };
+  auto expectFrozenInPlace = [&](const std::string& what) {
+    for (int r = 1; r <= 3; ++r) {
+      EXPECT_FALSE(view->isRowHidden(r - 1)) << what << ": row " << r;
+      EXPECT_EQ(view->rowViewportPosition(r - 1), view->rowViewportPosition(0) + (r - 1) *
+                                                      view->rowHeight(0))
+          << what << ": row " << r;
+    }
+    EXPECT_EQ(view->rowViewportPosition(0), 0) << what;
+    EXPECT_EQ(view->columnViewportPosition(0), 0) << what;
+    const int row = f.grid.Row() - 1;
+    EXPECT_FALSE(view->isRowHidden(row)) << what;
+    EXPECT_LE(view->rowViewportPosition(row) + view->rowHeight(row), view->viewport()->height())
+        << what << ": the active row " << f.grid.Row() << " in view";
+  };
+  for (int i = 0; i < 27; ++i) {
+    press(Qt::Key_Down);
+    expectFrozenInPlace("down " + std::to_string(i + 1));
+  }
+  EXPECT_EQ(f.grid.Row(), 31);
+  for (int i = 0; i < 27; ++i) {
+    press(Qt::Key_Up);
+    expectFrozenInPlace("up " + std::to_string(i + 1));
+  }
+  EXPECT_EQ(f.grid.Row(), 4);
+  f.Unload();
+}
+
 TEST(SpreadEditing, PermanentEditModeEditsTheActiveCellAndReportsItsKeysAndCaret) {
   SheetForm f;
   f.Show();

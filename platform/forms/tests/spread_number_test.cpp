@@ -128,4 +128,56 @@ TEST(SpreadNumberCells, FormatTheirTextsAndRefuseLettersWhenTyped) {
   f.Unload();
 }
 
+// Edit cells: what their editors take of typed text, by the rules' table,
+// and typing into one of the grid's cells.
+TEST(SpreadEditCells, TakeTheirCharactersInTheirCaseUpToTheirLength) {
+  using Chars = EditCell::Chars;
+  const EditCell digits5{Chars::Digits, false, 5};
+  const EditCell name7{Chars::Letters, true, 7};
+  struct Case {
+    EditCell cell;
+    std::string typed;
+    std::optional<std::string> kept;
+  };
+  const Case cases[] = {
+      {digits5, "12345", "12345"},       {digits5, "123456", std::nullopt},
+      {digits5, "5x", std::nullopt},     {digits5, "-5", std::nullopt},
+      {digits5, "1.5", std::nullopt},    {digits5, "", ""},
+      {name7, "chair", "CHAIR"},         {name7, "a5", std::nullopt},
+      {name7, "ABCDEFGH", std::nullopt}, {EditCell{}, "any text 1.5", "any text 1.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(editCellTyped(c.cell, c.typed), c.kept) << c.typed;
+
+  NumberForm f;
+  f.Show();
+  f.grid.SetEditCells(-1, 3, digits5);
+  f.grid.SetEditCells(2, 3, name7);
+  EXPECT_EQ(f.grid.CellEdit(1, 3), digits5);
+  EXPECT_EQ(f.grid.CellEdit(2, 3), name7);
+  EXPECT_EQ(f.grid.CellEdit(1, 2), std::nullopt);
+  f.grid.EditModePermanent(true);
+  struct Typing {
+    int col;
+    std::string keys, text;
+  };
+  for (const Typing& t : {Typing{1, "ab5x1234567", "51234"}, Typing{2, "ch4air", "CHAIR"}}) {
+    f.grid.MakeActive(t.col, 3);
+    DoEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    for (const char ch : t.keys) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar::fromLatin1(ch)));
+      QApplication::sendEvent(editor, &press);
+    }
+    EXPECT_EQ(editor->text().toStdString(), t.text) << t.keys;
+    f.grid.MakeActive(t.col, 2);
+    DoEvents();
+    EXPECT_EQ(f.grid.GetText(t.col, 3), t.text) << t.keys;
+  }
+  // A text the program gives is kept as given.
+  f.grid.SetText(1, 3, "n/a");
+  EXPECT_EQ(f.grid.GetText(1, 3), "n/a");
+  f.Unload();
+}
+
 }  // namespace spread_number_test

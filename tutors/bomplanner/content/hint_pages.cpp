@@ -169,11 +169,11 @@ TreeHintView WriteTreeHint(PageWriter& w, const PlanningProblem& p, int page,
 
 // ---------------------------------------------------------------- step 2
 
-void WriteLevelLabels(PageWriter& w, int itemTable, double x) {
+void WriteLevelLabels(PageWriter& w, int itemTable, double x, const LevelRowMiddle& rowMiddle) {
   const int levels = itemTable > 3 ? 4 : 5;
   for (int level = 0; level < levels; ++level) {
     w.X(x);
-    w.Y(300 + 600 * level);
+    w.Y(rowMiddle ? rowMiddle(level) - w.TextHeight() / 2 : 300 + 600 * level);
     w.TextLine("Level - " + N(level), ink::blue);
   }
   if (levels == 4) {
@@ -206,12 +206,13 @@ void WriteLevelMoves(PageWriter& w, const std::vector<MoveSentence>& sentences) 
 }
 
 void WriteLevelCodingHint(PageWriter& w, const PlanningProblem& p, int page,
-                          const std::vector<MoveSentence>& sentences) {
+                          const std::vector<MoveSentence>& sentences,
+                          const LevelRowMiddle& rowMiddle) {
   const PageFactors& f = w.factors();
   w.Y(0);
   w.BodyType();
   w.EndLine();
-  WriteLevelLabels(w, p.ItemTable, std::round(54 * w.TextWidth("x")));
+  WriteLevelLabels(w, p.ItemTable, std::round(54 * w.TextWidth("x")), rowMiddle);
   if (page != 1 && page != 2) return;
   const double top = f.at(1.6f) ? 4200 : 3200;
   w.BodyType();

@@ -6,6 +6,7 @@
 // must show beside them (pictures, grids, labels) comes back as a view.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,17 @@ TreeHintView WriteTreeHint(PageWriter& w, const PlanningProblem& p, int page,
 // ---- step 2 (and the bill hints' and solutions' shared pieces)
 
 // "Level - 0" ... beside the coded tree, in blue at x; "Level - 4" only when
-// the item table's trees have five levels (tables 1 to 3).
-void WriteLevelLabels(PageWriter& w, int itemTable, double x);
+// the item table's trees have five levels (tables 1 to 3). Given the middle
+// of the tree's row of boxes of a level (in the page's units), each label is
+// centred on its row; without it the labels take the rows' design places.
+using LevelRowMiddle = std::function<double(int level)>;
+void WriteLevelLabels(PageWriter& w, int itemTable, double x, const LevelRowMiddle& rowMiddle = {});
 // The numbered sentences that tell the low-level coding's moves.
 void WriteLevelMoves(PageWriter& w, const std::vector<MoveSentence>& sentences);
 // The page body after the coded tree (labels included).
 void WriteLevelCodingHint(PageWriter& w, const PlanningProblem& p, int page,
-                          const std::vector<MoveSentence>& sentences);
+                          const std::vector<MoveSentence>& sentences,
+                          const LevelRowMiddle& rowMiddle = {});
 
 // ---- step 3
 

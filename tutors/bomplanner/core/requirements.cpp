@@ -25,6 +25,11 @@ void chainFrom(const PlanningProblem& p, int start, std::string name,
   }
 }
 
+std::string capitals(std::string t) {
+  for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return t;
+}
+
 }  // namespace
 
 const char* const kRecordLabels[6] = {"Gross Requirements",      "Scheduled Receipts",
@@ -145,7 +150,8 @@ PlanCheck CheckRequirementsPlan(const RequirementsPlan& key, const GridCells& st
     }
   for (int k = 0; k < tableCount; ++k) {
     const int row = 7 * k + 4;
-    if (forms::Trim(typed(3, row)) != forms::Trim(key.Cell(3, row))) {
+    // The component cells write what is typed in capitals.
+    if (capitals(forms::Trim(typed(3, row))) != capitals(forms::Trim(key.Cell(3, row)))) {
       ++check.errors;
       check.wrongNames.push_back(k);
     }

@@ -48,6 +48,10 @@ bool FitRecordLabels(double ff, const std::string& tutorCaption, bool workAtPlan
   return !(tutorCaption == kBomSolution && !workAtPlanStep);
 }
 
+double RecordLabelColumnWidth(double width, double longestLabel, double nextColumn, bool workArea) {
+  return std::max(width, workArea ? longestLabel - nextColumn : longestLabel);
+}
+
 double CorrectBoxHeadingSize(double ff) { return IsFontFactor(ff, 1.25) ? 24 : 18 * ff; }
 
 double TutorTreeLeft(double ff, double pictureWidth) {

@@ -33,6 +33,11 @@ bool FitPlanLabelColumns(double fontFactor, const std::string& tutorCaption,
                          const std::string& workCaption);
 // Whether a requirements table's label column 2 is fitted to its longest text.
 bool FitRecordLabels(double fontFactor, const std::string& tutorCaption, bool workAtPlanStep);
+// The width of a fitted record label column (characters): wide enough for its
+// longest label. In the work area a label runs on over the empty cell of
+// column 3 beside it, so the column needs only what goes beyond that cell;
+// the weeks then keep their room in the enlarged work area.
+double RecordLabelColumnWidth(double width, double longestLabel, double nextColumn, bool workArea);
 // The font size of the correct-answer box's heading.
 double CorrectBoxHeadingSize(double fontFactor);
 // The left edge of the tree drawn in the Tutor window (9100 wide).

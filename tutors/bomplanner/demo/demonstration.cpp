@@ -178,6 +178,11 @@ void Demonstration::showLink(const Link& link) {
     forms::Label& label = o.Label1[link.index];
     label.Caption(link.caption);
     label.Move((p.x2 - 30) * s.XFactor * tx, top);
+    // A caption that would run past the picture's right edge ends at it.
+    const double right = o.Picture1.widthTwips() - 60 * s.XFactor;
+    if (label.leftTwips() + label.widthTwips() > right)
+      label.setGeometryTwips(std::max(0.0, right - label.widthTwips()), label.topTwips(),
+                             label.widthTwips(), label.heightTwips());
     label.Visible(true);
   } else {
     forms::CommandButton& button = o.Command1[link.index];

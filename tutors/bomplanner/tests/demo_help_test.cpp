@@ -185,6 +185,31 @@ TEST_F(Windows, NoNarrationTextLeavesTheWindowAtAnyScreenClass) {
   }
 }
 
+// The captions the pointer lines lead to (labels and buttons over the small
+// picture of the windows) lie whole inside that picture on every screen.
+TEST_F(Windows, EveryPointerCaptionLiesInsideThePicture) {
+  for (const platform::gui::ScreenMetrics& m : kScreens) {
+    useScreen(m);
+    demo().Start();
+    demo::OverlayWindow& o = demo().overlay();
+    for (int s = 0; s <= 8; ++s) {
+      SCOPED_TRACE(describe(m) + " screen " + std::to_string(s));
+      const double width = o.Picture1.widthTwips(), height = o.Picture1.heightTwips();
+      for (int i = 0; i < 3; ++i) {
+        for (forms::Control* c : {static_cast<forms::Control*>(&o.Label1[i]),
+                                  static_cast<forms::Control*>(i < 2 ? &o.Command1[i] : nullptr)}) {
+          if (c == nullptr || !c->Visible()) continue;
+          EXPECT_GE(c->leftTwips(), 0) << c->Caption();
+          EXPECT_LE(c->leftTwips() + c->widthTwips(), width + 1) << c->Caption();
+          EXPECT_LE(c->topTwips() + c->heightTwips(), height + 1) << c->Caption();
+        }
+      }
+      if (s < 8) demo().demo().cmddemo[demo::DemoWindow::kNext].click();
+    }
+    demo().End();
+  }
+}
+
 TEST_F(Windows, EachHelpPageShowsItsFiguresAndKeepsItsTextsClearOfThem) {
   const char* captions[] = {"Tree Construction", "Product Tree", "Bill of Materials",
                             "Master Schedule & BOMPLANNER"};

@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include "platform/gui/screen.h"
+#include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/bomplanner/content/example_pages.h"
 #include "tutors/bomplanner/content/hint_pages.h"
@@ -15,19 +17,23 @@
 #include "tutors/bomplanner/core/tree.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 #include "tutors/bomplanner/ui/form_page_writer.h"
+#include "tutors/bomplanner/ui/tree_painter.h"
 #include "tutors/bomplanner/ui/tutor_window.h"
 
 namespace bomplanner::ui {
 namespace {
 
+// The screen classes of the five font factors (the Tutor window scales
+// itself to the screen as it loads).
 struct Factors {
   float font, x, y;
+  int width, height, twips;
 };
-const Factors kScreens[] = {{1.0f, 1.0f, 1.0f},
-                            {1.05f, 1.0f, 1.0f},
-                            {1.25f, 1.25f, 1.25f},
-                            {1.28f, 1.28f, 1.28f},
-                            {1.6f, 1.6f, 1.6f}};
+const Factors kScreens[] = {{1.0f, 1.0f, 1.0f, 640, 480, 15},
+                            {1.05f, 1.0f, 1.0f, 800, 600, 12},
+                            {1.25f, 1.25f, 1.25f, 800, 600, 15},
+                            {1.28f, 1.28f, 1.28f, 1024, 768, 12},
+                            {1.6f, 1.6f, 1.6f, 1024, 768, 15}};
 
 // The grids of the worked example: they take their design heights.
 struct Grids : content::ExampleGrids {
@@ -44,10 +50,13 @@ std::string outside(const FormPageWriter& w) {
 }
 
 void useFactors(const Factors& f) {
+  platform::gui::setScreenMetricsOverride(
+      platform::gui::ScreenMetrics{f.width, f.height, f.twips, f.twips});
   shell::ShellState& s = shell::state();
-  s.FontFactor = f.font;
-  s.XFactor = f.x;
-  s.YFactor = f.y;
+  shell::ComputeScaleFactors(s, platform::gui::screenMetrics());
+  ASSERT_EQ(s.FontFactor, f.font);
+  ASSERT_EQ(s.XFactor, f.x);
+  ASSERT_EQ(s.YFactor, f.y);
 }
 
 TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
@@ -76,7 +85,7 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
       w.BodyType();
       content::WriteLecturePage(w, 2);
       t.PlaceComputerExample();
-      const double px = f.x / 15, py = f.y / 15;  // design twips to pixels
+      const double px = f.x / f.twips, py = f.y / f.twips;  // design twips to pixels
       for (int i = 0; i < 6; ++i) {
         const forms::Image& im = t.Image2[i];
         const QRectF figure(im.Left() * px, im.Top() * py, im.Width() * px, im.Height() * py);
@@ -118,6 +127,7 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
     }
     t.Unload();
   }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
   shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
 }
 
@@ -142,6 +152,7 @@ TEST(TutorPages, TheExampleRecordsShowTheirRowLabelsWhole) {
     }
     EXPECT_EQ(shown, 3) << f.font;
   }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
   shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
 }
 
@@ -169,6 +180,101 @@ TEST(TutorPages, TheExampleGridsHoldEveryCell) {
       }
     }
   }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
+// The Tutor window scales itself, every control with it, as it loads: its
+// size and its pictures and grids are their design sizes times the screen's
+// factors.
+TEST(TutorPages, TheTutorWindowScalesAsItLoads) {
+  for (const Factors& f : kScreens) {
+    useFactors(f);
+    TutorWindow t;
+    t.Load();
+    EXPECT_NEAR(t.Width(), 9100 * f.x, 2) << f.font;
+    EXPECT_NEAR(t.Height(), 6800 * f.y, 2) << f.font;
+    EXPECT_NEAR(t.Picture1.Width(), 2400 * f.x, 2) << f.font;
+    EXPECT_NEAR(t.Picture1.Height(), 2400 * f.y, 2) << f.font;
+    t.Unload();
+  }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
+// A key in the plan's answer grid sets its window back to 8875 by 5150
+// design twips, however the student had sized it.
+TEST(TutorPages, AKeyInThePlanAnswerGridSetsItsWindowBack) {
+  for (const Factors& f : {kScreens[0], kScreens[4]}) {
+    useFactors(f);
+    forms::TwisterRandom random(5);
+    BomTutor tutor(random);
+    GridWindow& w = tutor.PlanAnswerWindow();
+    w.Load();
+    w.Move(100, 100, 3000, 2000);
+    ASSERT_TRUE(w.bill.onKeyPress) << f.font;
+    int key = 'A';
+    w.bill.onKeyPress(key);
+    EXPECT_NEAR(w.Width(), 8875 * f.x, 2) << f.font;
+    EXPECT_NEAR(w.Height(), 5150 * f.y, 2) << f.font;
+    w.Unload();
+  }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
+// The blue level labels beside the drawn low-level-coded tree sit on the
+// tree's rows at every screen class: each label's middle lies within the
+// boxes of its level as they are drawn in the tree picture.
+TEST(TutorPages, TheLevelLabelsSitOnTheTreesRows) {
+  for (const Factors& f : kScreens) {
+    useFactors(f);
+    TutorWindow t;
+    t.Load();
+    t.ScaleWidth(t.Width() / f.x);
+    t.ScaleHeight(t.Height() / f.y);
+    forms::TwisterRandom random(701);
+    const PlanningProblem problem = GeneratePlanningProblem(random, 1);
+    ProductTree tree;
+    tree.ResetAll();
+    tree.CountComponents(problem);
+    tree.BuildCorrect(problem);
+    tree.LastNode = tree.CorrectLastNode;
+    tree.ApplyLowLevelCoding(problem.ProductName);
+    t.Picture2.Move(0, t.Picture2.Top(), t.Picture2.Width(), 3000);
+    t.Picture2.Visible(true);
+    DrawTree(t.Picture2, tree.ReferenceTree, tree.CorrectLastNode, kFillReview, 1);
+    FormPageWriter w(t, content::PageFactors{f.font, f.x, f.y});
+    w.Y(0);
+    w.BodyType();
+    w.EndLine();
+    content::WriteLevelLabels(w, problem.ItemTable, 56 * w.TextWidth("a"),
+                              [&](int level) { return TreeRowMiddle(t, t.Picture2, level); });
+    // The rows of the picture that hold box fill, grouped into the levels' bands.
+    const QImage image = t.Picture2.Image().image().convertToFormat(QImage::Format_RGB32);
+    const QRgb fill = qRgb(255, 0, 255);  // the review trees' box colour
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < image.height(); ++y) {
+      bool filled = false;
+      for (int x = 0; x < image.width() && !filled; ++x) filled = image.pixel(x, y) == fill;
+      if (!filled) continue;
+      if (bands.empty() || bands.back().second != y - 1)
+        bands.push_back({y, y});
+      else
+        bands.back().second = y;
+    }
+    const std::vector<QRectF> labels = w.TextRects();
+    ASSERT_EQ(labels.size(), 5u) << f.font;
+    ASSERT_EQ(bands.size(), 5u) << f.font;
+    const double top = t.Picture2.topTwips() / f.twips;  // the picture's top in pixels
+    for (std::size_t level = 0; level < labels.size(); ++level) {
+      const double middle = labels[level].center().y() - top;
+      EXPECT_GE(middle, bands[level].first) << "level " << level << " at " << f.font;
+      EXPECT_LE(middle, bands[level].second) << "level " << level << " at " << f.font;
+    }
+    t.Unload();
+  }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
   shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
 }
 

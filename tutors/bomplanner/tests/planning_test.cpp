@@ -169,6 +169,8 @@ TEST(Requirements, CellScoring) {
       {"a missing number", {{{11, 22}, ""}}, 1},
       {"a 0 where the key is empty", {{{6, 22}, "0"}}, 0},
       {"a wrong record name", {{{3, 11}, "B"}}, 1},
+      // The component cells write capitals: the product's name in them too.
+      {"the product's name in capitals", {{{3, 4}, "CHAIR"}}, 0},
   };
   for (const Case& c : cases) {
     GridCells typed = studentCopy(key);

@@ -171,6 +171,27 @@ TEST(ScrollStripLayout, StripsForWhatDoesNotFit) {
   EXPECT_DOUBLE_EQ(ScrolledTop(100, 5000, 3975), -1025);
 }
 
+// A record label column fitted to "Planned-order receipts" (18.7 characters
+// at font factor 1.6): in the work area its labels may run over the empty
+// column 3 (10.4) beside them, so it keeps its 12 characters there and the
+// ten weeks fit the enlarged work area; the other views widen it.
+TEST(FontFactorRules, RecordLabelsRunOverTheEmptyColumnBesideThemInTheWorkArea) {
+  struct Case {
+    const char* what;
+    double width, longest, next;
+    bool work;
+    double want;
+  };
+  const Case cases[] = {
+      {"work area: over column 3", 12, 18.7, 10.4, true, 12},
+      {"work area: beyond column 3", 12, 25, 10.4, true, 25 - 10.4},
+      {"solution view", 12, 18.7, 10.4, false, 18.7},
+      {"a label that fits", 12, 9, 10.4, false, 12},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(RecordLabelColumnWidth(c.width, c.longest, c.next, c.work), c.want) << c.what;
+}
+
 TEST(FontFactorRules, LabelColumnsAndSizesBySnappedFactor) {
   const std::string bomSolution = "Solution--Bill of Materials";
   const std::string plan = "Master Schedule & BOMPLANNER";

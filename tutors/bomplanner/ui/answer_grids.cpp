@@ -23,6 +23,11 @@ const forms::Font kWeekFont{"MS Sans Serif", 8.25, true};
 constexpr int kAllEdges =
     Spread::kBorderLeft | Spread::kBorderRight | Spread::kBorderTop | Spread::kBorderBottom;
 
+// What the answer cells take as typed: names in capitals, letters only, at
+// most 7; quantities digits only, at most 5 in the plan and 7 in the bill.
+const forms::EditCell kNameCell{forms::EditCell::Chars::Letters, true, 7};
+const forms::EditCell kQuantityCell{forms::EditCell::Chars::Digits, false, 5};
+
 bool titleRow(int row) { return row >= 4 && (row - 4) % 7 == 0; }
 
 void outlineRed(Spread& g, int row, int col, int row2, int col2) {
@@ -51,6 +56,7 @@ void BomTutor::resetGrid(Spread& g, int cols, int rows) {
   g.SetCellColors(-1, -1, Spread::kNoCellColor, Spread::kNoCellColor);
   g.SetCellAlign(-1, -1, -1);
   g.Lock(-1, -1, false);
+  g.SetEditCells(-1, -1, std::nullopt);
   g.ColsFrozen(0);
   g.RowsFrozen(0);
   g.AllowCellOverflow(false);
@@ -83,6 +89,7 @@ void BomTutor::layoutPlanGrid(Spread& g, const RequirementsPlan* filled, PlanVie
       const bool record = r >= 5 && !titleRow(r);
       const bool editable = work && ((c >= 5 && (r == 3 || record)) || (c == 3 && titleRow(r)));
       g.Lock(c, r, !editable);
+      if (editable) g.SetEditCells(c, r, c == 3 ? kNameCell : kQuantityCell);
       forms::Color back = Spread::kNoCellColor;
       if (work) {
         if (!editable) back = kLockedCell;
@@ -130,7 +137,7 @@ void BomTutor::layoutPlanGrid(Spread& g, const RequirementsPlan* filled, PlanVie
     g.ColWidth(3, std::max(g.ColWidth(3), g.MaxTextColWidth(3)));
   }
   if (FitRecordLabels(ff, tutorCaption, workCaption == StepCaption(4)))
-    g.ColWidth(2, std::max(g.ColWidth(2), g.MaxTextColWidth(2)));
+    g.ColWidth(2, RecordLabelColumnWidth(g.ColWidth(2), g.MaxTextColWidth(2), g.ColWidth(3), work));
   const double week = work ? 6 : problem_.WeekCount == 10 ? 4.15 : 4.55;
   for (int c = 5; c <= last; ++c) g.ColWidth(c, week);
   g.EditModePermanent(work);

@@ -125,7 +125,9 @@ void BomTutor::SetCell(int col, int row, const std::string& text) {
   forms::Spread& g = user_->bill;
   if ((step != 3 && step != 4) || stepSettled_ || !g.Visible()) return;
   if (col < 1 || row < 1 || col > g.MaxCols() || row > g.MaxRows()) return;
-  // As the student does: the cell becomes the active one, then takes the text.
+  // As the student does: a click in the grid makes the cell the active one,
+  // then it takes the text.
+  if (g.Enabled()) g.SetFocus();
   g.MakeActive(col, row);
   if (step == 3) {
     g.SetText(col, row, cellText(col == 1, 7, text));

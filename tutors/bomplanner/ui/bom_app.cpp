@@ -37,6 +37,12 @@ BomTutor::BomTutor(forms::RandomSource& random)
   shell::RegisterCheckMarkFace();
   bindTutorWindow();
   bindDemonstration();
+  // A key in the plan's answer window sets the window back to its size.
+  planans_->bill.onKeyPress = [this](int&) {
+    const shell::ShellState& sh = shell::state();
+    planans_->Width(8875 * sh.XFactor);
+    planans_->Height(5150 * sh.YFactor);
+  };
 
   MainWindow& m = *main_;
   m.mnupract.onClick = [this] { StartPractice(); };

@@ -91,6 +91,8 @@ class BomTutor {
   void ShowSolution();
   void CloseTutor();
   TutorWindow& frmanswer() { return *tutor_; }
+  // The plan's answer window (a key in its grid sets it back to its size).
+  GridWindow& PlanAnswerWindow() { return *planans_; }
   // Its activation, the hint items and buttons, the lecture and example
   // pages with Prev Page and Next Page, and the right-click menus.
   void ActivateTutor();
@@ -179,6 +181,9 @@ class BomTutor {
   void drawCodedTree();
   std::vector<platform::transcript::Table> solutionTrees(int step) const;
   void drawLowLevelTree(content::PageWriter& w);
+  // The middle of the drawn tree's row of boxes of a level, in the Tutor
+  // window's drawing units (the level labels are centred on it).
+  double levelRowMiddle(int level) const;
   void fillBomSolution(forms::Spread& grid, bool checkColumns);
   void colorBomErrors();
   void colorPlanErrors();

@@ -30,7 +30,7 @@ void BomTutor::ShowBillAnswer() {
   // The grid as high as the item table's rows; the window around it.
   const double gridHeight = (problem_.RowCount() == 10 ? 4900 : 4300) * sh.YFactor;
   w.bill.Move(0, 0, 5250 * sh.XFactor, gridHeight);
-  w.Move(100, 1150, 5350 * sh.XFactor, gridHeight + 696 * sh.YFactor);
+  w.Move(100 * sh.XFactor, 1150 * sh.YFactor, 5350 * sh.XFactor, gridHeight + 696 * sh.YFactor);
   placeOverMain(w, 100, 1150);
   DisableSessionControls();
   w.Show(forms::vbModal, main_.get());
@@ -63,7 +63,7 @@ void BomTutor::placeOverMain(forms::Form& w, double left, double top) {
 // screen), its grid filling it.
 void BomTutor::showPlanWindow(GridWindow& w) {
   const shell::ShellState& sh = shell::state();
-  w.Move(100, 1150, 8975 * sh.XFactor, 5850 * sh.YFactor);
+  w.Move(100 * sh.XFactor, 1150 * sh.YFactor, 8975 * sh.XFactor, 5850 * sh.YFactor);
   placeOverMain(w, 100, 1150);
   w.bill.Move(0, 0, 8500 * sh.XFactor, 5150 * sh.YFactor);
   // At font factor 1.28 the plan's grid takes 9-point type (the labels that

@@ -75,7 +75,8 @@ void BomTutor::ShowSolution() {
       content::WriteLevelMoves(w, LevelMoveSentences(tree_.ReferenceTree, tree_.moves));
       w.Y(0);
       w.EndLine();
-      content::WriteLevelLabels(w, problem_.ItemTable, 56 * w.TextWidth("a"));
+      content::WriteLevelLabels(w, problem_.ItemTable, 56 * w.TextWidth("a"),
+                                [this](int level) { return levelRowMiddle(level); });
       break;
     }
     case 3:

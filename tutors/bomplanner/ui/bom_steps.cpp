@@ -253,6 +253,10 @@ void BomTutor::SetUpBomStep() {
       g.SetCellColors(c, r, forms::Spread::kNoCellColor, forms::Spread::kNoCellColor);
       g.SetCellAlign(c, r, forms::vbCenter);
       g.Lock(c, r, false);
+      g.SetEditCells(
+          c, r,
+          forms::EditCell{c == 1 ? forms::EditCell::Chars::Letters : forms::EditCell::Chars::Digits,
+                          c == 1, 7});
     }
   g.SetText(1, 1, upper(problem_.ProductName));
   g.Move(0, 0, 5400 * sh.XFactor, answerGridHeight());

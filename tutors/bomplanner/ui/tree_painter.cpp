@@ -66,4 +66,12 @@ void DrawTree(forms::PictureBox& pic, const TreeTable& t, int last, int fill, do
   }
 }
 
+// The picture draws in its own units from its own top; the window in its
+// design units, so the row is found in pixels and turned into the window's units.
+double TreeRowMiddle(const forms::Form& window, const forms::PictureBox& picture, int level) {
+  const double rowMiddle = kRootY + kLevelStep * level + kNodeHeight / 2.0;
+  const double px = window.toPixelsY(picture.Top()) + picture.toPixelsY(rowMiddle);
+  return window.fromPixelsY(px);
+}
+
 }  // namespace bomplanner::ui

@@ -4,6 +4,7 @@
 // window's trees, 13 the review window's), white names ("?" for an unnamed
 // node), black outlines, bars and lines, at a scale of the tree's twips.
 
+#include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
 #include "tutors/bomplanner/core/tree.h"
 
@@ -15,5 +16,9 @@ inline constexpr int kFillReview = 13;
 
 void DrawTree(forms::PictureBox& picture, const TreeTable& table, int last, int fill, double scale,
               int selected = -1);
+
+// The middle of the row of boxes of a tree level drawn (at scale 1) into a
+// picture box that sits on the window, in the window's drawing units.
+double TreeRowMiddle(const forms::Form& window, const forms::PictureBox& picture, int level);
 
 }  // namespace bomplanner::ui

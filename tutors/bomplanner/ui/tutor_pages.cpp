@@ -314,7 +314,12 @@ void BomTutor::showLevelCodingHint(content::PageWriter& w, int page) {
   t.Picture2.Move(0, t.Picture2.Top(), t.Picture2.Width(), 3000);
   drawCodedTree();
   content::WriteLevelCodingHint(w, problem_, page,
-                                LevelMoveSentences(tree_.ReferenceTree, tree_.moves));
+                                LevelMoveSentences(tree_.ReferenceTree, tree_.moves),
+                                [this](int level) { return levelRowMiddle(level); });
+}
+
+double BomTutor::levelRowMiddle(int level) const {
+  return TreeRowMiddle(*tutor_, tutor_->Picture2, level);
 }
 
 void BomTutor::drawLowLevelTree(content::PageWriter& w) {
@@ -322,7 +327,8 @@ void BomTutor::drawLowLevelTree(content::PageWriter& w) {
   w.Y(0);
   w.BodyType();
   w.EndLine();
-  content::WriteLevelLabels(w, problem_.ItemTable, 56 * w.TextWidth("a"));
+  content::WriteLevelLabels(w, problem_.ItemTable, 56 * w.TextWidth("a"),
+                            [this](int level) { return levelRowMiddle(level); });
 }
 
 void BomTutor::showBomHint(content::PageWriter& w, int page) {

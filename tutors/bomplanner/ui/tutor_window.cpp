@@ -3,14 +3,20 @@
 #include <initializer_list>
 
 #include "shell/resources.h"
+#include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/bomplanner/ui/computer_pictures.h"
 
 namespace bomplanner::ui {
 
 // The opening view of the window is the tutor picture, loaded once with the window.
+// The window is laid out in design twips and scaled once as it loads, every
+// control with it.
 TutorWindow::TutorWindow() : forms::Form("frmanswer") {
-  onLoad = [this] { shell::LoadResourceBitmap(Picture1, "zephtutm.bmp"); };
+  onLoad = [this] {
+    shell::ScaleForm(*this);
+    shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
+  };
 }
 
 // The page and hint buttons at their design places, in the window's
@@ -72,7 +78,7 @@ void TutorWindow::design() {
   FillColor(forms::RGB(255, 0, 255));
   // At font factor 1.05 the window's type is not bold.
   font(forms::Font{"MS Sans Serif", 8.25, s.FontFactor != 1.05f});
-  Move(250, 250, 9100 * s.XFactor, 6800 * s.YFactor);
+  Move(250, 250, 9100, 6800);
 
   Picture1.Move(0, 0, 2400, 2400);
   Picture1.BorderStyle(0);

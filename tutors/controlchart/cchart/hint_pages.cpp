@@ -81,13 +81,11 @@ void LimitHint(tutorwin::TutorPageTarget& t, const SessionEngine& e, int step, i
   Blank(s, 2);
   Rich(s, 4, "where");
   s.Tab(10);
-  PrintCBarDefinition(s, 8.25);
-  s.EndLine();
-  s.Tab(10);
-  RichPart(s, "{g}{z}{k}  = Value ");
-  s.Print(p.limitKind == LimitKind::Sigma ? "is given in the problem. "
-                                          : "from the z -table (standard normal table).");
-  s.EndLine();
+  // Pages 2 and 3 also work c-bar out from the problem's counts.
+  const LegendValues values{Format(Counts(p).total, "##0"), std::to_string(p.sampleCount),
+                            ShortestText(p.centerLine)};
+  PrintFormulaLegend(s, s.X(), 8.25, page >= 2 ? &values : nullptr,
+                     p.limitKind == LimitKind::Sigma);
   if (page == 2) {
     s.MoveTo(0, s.Y() + s.LineHeight());
     PrintSampleTable(s, p, 50);

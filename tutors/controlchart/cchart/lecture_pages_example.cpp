@@ -85,19 +85,13 @@ void DrawLimitsExamplePage(LecturePageContext& c) {
   DrawLimitFormula(page, "LCL", false);
   page.EndLine();
   RightColumn(page, right, {"where"});
-  page.X(right * page.XF());
   page.SmallFont();
-  PrintCBarDefinition(page, page.At(1.05f) ? 9.75 : 8.25);
-  page.EndLine();
-  page.X(right * page.XF());
-  RichPart(page, "{m}{c}{k} = ");
-  PrintStackedFraction(page, "192", "16");
-  RichPart(page, "    = {m} 12");
-  page.EndLine();
-  page.X(right * page.XF());
-  RichPart(page, "{g}{z}{k}  = Value from the {z} -table (standard normal table).");
-  page.EndLine();
-  Blank(page);
+  const LegendValues example{"192", "16", "12"};
+  PrintFormulaLegend(page, right * page.XF(), page.At(1.05f) ? 9.75 : 8.25, &example, false);
+  if (page.At(1.0f) || page.At(1.05f))
+    page.Y(page.Y() + 5);
+  else
+    Blank(page);
   RightColumn(
       page, right,
       {"The control limits must be set such that {g}90% ",

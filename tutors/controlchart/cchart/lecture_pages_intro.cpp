@@ -1,6 +1,7 @@
 // Lecture pages 1 to 7: control charts, the types of charts, constructing a
 // c-chart, the example and its Center Line.
 
+#include <algorithm>
 #include <string>
 
 #include "platform/forms/gridfile.h"
@@ -208,6 +209,8 @@ void DrawExamplePage(LecturePageContext& c) {
   ControlPlace place;
   place.left = 100 * page.XF();
   place.top = page.Y() + page.TW("x") / 2;
+  // Its two columns (the period and its count) in 8-point type, whole.
+  place.grid = GridLook{8, 2, 16};
   c.host.ShowControl(PageControl::ExampleGrid, -1, place);
 }
 
@@ -238,6 +241,7 @@ void DrawCenterLineExamplePage(LecturePageContext& c) {
   PageSurface& page = c.page;
   Blank(page);
   Rich(page, 3, "The {b}Center Line{k} is calculated as follows: ");
+  const double headingRight = page.TextExtents().back().rect.right();
   Blank(page);
   page.SmallFont();
   Rich(page, 5, "Sample      # of Defects");
@@ -263,8 +267,9 @@ void DrawCenterLineExamplePage(LecturePageContext& c) {
   PrintStackedFraction(page, std::to_string(sum), "16");
   page.Print(" = " + Format(sum / 16.0, "0.###"));
   page.EndLine();
-  // Beside the table: the step-1 question and the chart.
-  const double x = 250 * page.XF();
+  // Beside the table: the step-1 question (clear of the heading, where the
+  // type is large for the width) and the chart.
+  const double x = std::max(250 * page.XF(), headingRight + page.TW("  "));
   page.MoveTo(x, page.TH());
   PrintRedOnForm(page, "Step 1", true);
   page.X(x);

@@ -137,7 +137,6 @@ void DrawLimitsFormulasPage(LecturePageContext& c) {
   Rich(page, 4, "where");
   page.Tab(16);
   PrintCBarDefinition(page, 9.75);
-  page.EndLine();
   page.Y(page.Y() + 1.5 * page.TH());
   page.Tab(16);
   RichPart(page, "{g}{z}");
@@ -190,21 +189,28 @@ void DrawZExamplePage(LecturePageContext& c) {
   };
   const Example examples[] = {
       {".01", ".495", 99, 2.575}, {".04", ".48", 96, 2.05}, {".10", ".45", 90, 1.645}};
-  const double top = page.Y();
+  // One example a row: its alpha and z at the left, its sketch beside
+  // them and its information button at the right.
+  double buttonLeft = 500 * page.XF(), firstTop = 40;
+  if (page.At(1.05f)) buttonLeft = 470, firstTop = 30;
+  if (page.At(1.25f)) buttonLeft = 555;
+  if (page.At(1.28f)) buttonLeft = 420 * page.XF();
+  if (page.At(1.6f)) buttonLeft = 365 * page.XF(), firstTop = 55;
   for (int i = 0; i < 3; ++i) {
     const Example& e = examples[i];
-    const double x = (15 + 178 * i) * page.XF();
+    const double top = (firstTop + 100 * i) * page.YF();
+    const double x = 15 * page.XF();
     page.MoveTo(x, top);
     RichPart(page, std::string("{a} = ") + e.alpha + ":  half area " + e.half);
     page.MoveTo(x, top + page.LineHeight());
     RichPart(page, "{z} = " + Format(e.z, "0.0##"));
-    DrawTailAreaSketch(page, (15 + 178 * i) * page.XF(), top + 110 * page.YF(), e.central, e.z);
+    DrawTailAreaSketch(page, 200 * page.XF(), top + 60 * page.YF(), e.central, e.z);
     ControlPlace place;
-    place.left = x + 40 * page.XF();
-    place.top = top + 150 * page.YF();
+    place.left = buttonLeft;
+    place.top = top;
     c.host.ShowControl(PageControl::InfoButton, i, place);
   }
-  page.MoveTo(0, top + 200 * page.YF());
+  page.MoveTo(0, (firstTop + 300) * page.YF());
   RichLines(page, 4,
             {"{r}Note{k}:  The {z}-value is the number of standard deviations that the control "
              "limits are",

@@ -1,5 +1,6 @@
 #include "tutors/controlchart/cchart/page_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -137,14 +138,73 @@ void DrawLimitFormula(PageSurface& page, std::string_view name, bool showName) {
   PrintCBar(page, pagecolor::magenta);
 }
 
+namespace {
+
+// Prints a fraction at the print position and returns the bottom of its
+// denominator.
+double PrintFractionReachingDown(PageSurface& page, std::string_view numerator,
+                                 std::string_view denominator) {
+  PrintStackedFraction(page, numerator, denominator);
+  return page.TextExtents().empty() ? page.Y() + page.LineHeight()
+                                    : page.TextExtents().back().rect.bottom();
+}
+
+// Ends the line, and below a fraction's denominator that reaches further.
+void EndLineBelow(PageSurface& page, double bottom) {
+  page.EndLine();
+  page.Y(std::max(page.Y(), bottom));
+}
+
+}  // namespace
+
 void PrintCBarDefinition(PageSurface& page, double points) {
-  const FontKeeper keep(page);
-  PrintCBar(page, pagecolor::magenta);
-  page.Print(" = ");
+  double bottom = 0;
+  {
+    const FontKeeper keep(page);
+    PrintCBar(page, pagecolor::magenta);
+    page.Print(" = ");
+    page.FontSize(points * page.FF());
+    const std::string numerator = "Total no. of defects for all of the units sampled";
+    if (page.Width() <= page.X() + page.TW(numerator))
+      page.X(page.Width() - page.TW(numerator) - 4);
+    bottom = PrintFractionReachingDown(page, numerator, "Total number of units sampled");
+  }
+  EndLineBelow(page, bottom);
+}
+
+void PrintFormulaLegend(PageSurface& page, double x, double points, const LegendValues* values,
+                        bool zGiven) {
+  const FontKeeper keep(page, false);
   page.FontSize(points * page.FF());
-  const std::string numerator = "Total no. of defects for all of the units sampled";
-  if (page.Width() <= page.X() + page.TW(numerator)) page.X(page.Width() - page.TW(numerator) - 4);
-  PrintStackedFraction(page, numerator, "Total number of units sampled");
+  // A fraction's numerator rises above its line: room for it, here and
+  // before the next one.
+  page.Y(page.Y() + 0.5 * page.TH("a"));
+  page.X(x);
+  PrintCBarDefinition(page, points);
+  page.Y(page.Y() + 0.5 * page.TH("a"));
+  if (values) {
+    page.X(x);
+    PrintCBar(page, pagecolor::magenta);
+    page.Print(" = ");
+    const double bottom = PrintFractionReachingDown(page, values->total, values->samples);
+    page.Print(page.At(1.25f) ? "      = " : "    = ");
+    PrintInColor(page, pagecolor::magenta, " " + values->centre);
+    EndLineBelow(page, bottom);
+    page.Y(page.Y() + 0.25 * page.TH("a"));
+  }
+  page.X(x);
+  page.Color(pagecolor::green);
+  PrintMathSymbol(page, "z");
+  page.Color(pagecolor::black);
+  page.X(std::max(page.X() + page.TW(" "), x + 10 * page.XF()));
+  if (zGiven) {
+    page.Print("= Value is given in the problem. ");
+  } else {
+    page.Print("= Value from the ");
+    PrintMathSymbol(page, "z");
+    page.Print(" -table (standard normal table).");
+  }
+  page.EndLine();
 }
 
 void PrintLimitSubstitution(PageSurface& page, int sign, double z, std::string_view centre) {

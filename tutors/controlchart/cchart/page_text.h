@@ -9,6 +9,7 @@
 // {B} beta, {x} x-bar, {R} R-bar, {=} approximately equal; {,} the raised
 // comma. A colour lasts until {k} or the end of the line.
 
+#include <string>
 #include <string_view>
 
 #include "tutors/controlchart/pages/page_surface.h"
@@ -29,8 +30,18 @@ void PrintCBar(PageSurface& page, const QColor& color);
 // "UCL =  " (with the name) and c-bar + z root c-bar, or the minus for "LCL".
 void DrawLimitFormula(PageSurface& page, std::string_view name, bool showName);
 // c-bar = "Total no. of defects for all of the units sampled" over "Total
-// number of units sampled", the fraction in `points` x FontFactor type.
+// number of units sampled", the fraction in `points` x FontFactor type; the
+// line then ends below the fraction's denominator.
 void PrintCBarDefinition(PageSurface& page, double points);
+// The legend under a limit formula, each line from x: the c-bar definition;
+// with `values`, c-bar = total / samples = c-bar's value; then what z is
+// (given in the problem for sigma limits, else from the z table). Each line
+// stands below the fraction of the one before; the line ends after z's.
+struct LegendValues {
+  std::string total, samples, centre;
+};
+void PrintFormulaLegend(PageSurface& page, double x, double points, const LegendValues* values,
+                        bool zGiven);
 // centre + z root centre ("+" for sign 2, "-" for 3) with the numbers coloured.
 void PrintLimitSubstitution(PageSurface& page, int sign, double z, std::string_view centre);
 // A normal curve with both tails beyond -z and z shaded, the tail areas, the

@@ -30,7 +30,6 @@ void CenterLineSolution(PageSurface& s, const Problem& p) {
   Rich(s, 6, "number of defects per unit produced by the process.");
   s.MoveTo(kRight * s.XF(), 80 * s.YF());
   PrintCBarDefinition(s, 8.25);
-  s.EndLine();
   Blank(s, 2);
   s.X(kRight * s.XF());
   RichPart(s, "{b}Center Line{k} = {c} = ");

@@ -13,7 +13,7 @@ KeyVerdict FilterKey(int step, std::string_view text, int selStart, int selLengt
     v.action = KeyAction::Paste;
     return v;
   }
-  if (std::isdigit(static_cast<unsigned char>(key)) || key == kBackspace) return v;
+  if (std::isdigit(static_cast<unsigned char>(key)) || key == kBackspace || key == kEnter) return v;
   if (key == '.') {
     // A second point is refused unless the first lies inside the selection
     // that the key replaces.

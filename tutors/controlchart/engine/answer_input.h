@@ -17,6 +17,7 @@ inline constexpr const char* kLettersText =
     "Sorry!  Letters or symbols (except for decimal) cannot be entered into the answer box.";
 
 inline constexpr char kBackspace = 8;
+inline constexpr char kEnter = 13;
 inline constexpr char kCtrlV = 22;
 
 enum class KeyAction {
@@ -34,7 +35,8 @@ struct KeyVerdict {
 
 // The key-press filter at steps 1, 2, 3 and 5 (step 4 has no answer box):
 // digits, "." and Backspace pass, except a second "." when the text already
-// holds one outside the selection; Ctrl+V pastes; all else is refused.
+// holds one outside the selection; Ctrl+V pastes; Enter passes on to the
+// window's default button (Submit); all else is refused.
 KeyVerdict FilterKey(int step, std::string_view text, int selStart, int selLength, char key);
 
 // The text after a paste: the clipboard trimmed, in place of the selection.

@@ -20,7 +20,7 @@ double LimitLineY(double y1, double y2, const ValueAxis& axis, double value) {
 
 std::optional<double> TrialLineSteps(int step, Single answer, Single targetValue,
                                      const ValueAxis& axis) {
-  if (answer == 0 || step < 1 || step > 3) return std::nullopt;
+  if ((answer == 0 && !axis.zeroPlaced) || step < 1 || step > 3) return std::nullopt;
   double typed = Val(Format(answer, step == 1 ? "##.00##" : "##.00#"));
   double target = Val(Format(targetValue, "#0.0##"));
   // The axis bottom's distance below the target (0.08 on the mean chart),

@@ -24,6 +24,12 @@ struct ValueAxis {
   // The pattern the limit line's offset in steps is written with before it is
   // placed (the p-chart writes a hundred times the value with two decimals).
   std::string lineStepPattern = "##.000";
+  // Whether a typed 0 places the trial line (a chart whose lower limit may
+  // be 0); otherwise 0 stands for no answer yet.
+  bool zeroPlaced = false;
+  // Whether the lower limit's label stands above its line, as the other
+  // labels do (a chart whose lower limit may lie on the axis), not below.
+  bool lowerLabelAbove = false;
 };
 
 // An axis from 0 that does not depend on the problem: `steps` steps of

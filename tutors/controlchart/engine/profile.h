@@ -72,6 +72,11 @@ struct NextSampleDisplay {
   // question; a chart whose question states the sample leaves the student to
   // work the statistic out.
   bool rowsShown = true;
+  // The caption of the out-of-control option button.
+  std::string outOfControlCaption = "Out of Control";
+  // Whether the observations stand in the cells of a one-row grid rather
+  // than in a row of labels.
+  bool observationsInGrid = false;
 };
 
 // The short test mode: with the short-test token on the command line a tutor
@@ -172,7 +177,13 @@ struct ProfileSettings {
   ZTableSettings zTable;
   TableButtonSettings tableButton;
   SampleGridLayout sampleGrid = SampleGridLayout::Observations;
+  // Whether the Problem Description grid opens scrolled so that its last
+  // column (the sample statistic) is in view.
+  bool sampleGridOpensAtLastColumn = false;
   ShellFormSettings shellForms;
+  // Whether the centre line gets its label ("Center Line") on a chart when
+  // its answer is shown; the limits always get theirs.
+  bool centreLineLabelled = true;
   AnswerCheckSettings answerCheck;
   ShortTestSettings shortTest;
   // The scenario's word for the chart ("x-chart"): the Problem Description

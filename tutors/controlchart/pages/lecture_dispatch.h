@@ -32,8 +32,18 @@ enum class PageControl {
 };
 
 // A place in the window's pixels; an unset value keeps the designed one.
+// For the example grid, a page may also set its type and its columns: the
+// grid then shows just those columns, as wide as they are, and as many rows
+// as fit above `height` (or the window's foot).
+struct GridLook {
+  double fontPoints = 8.25;  // before FontFactor
+  int columns = 2;
+  double columnChars = 16;  // the width of each column, in characters of its type
+  double headingChars = 3;  // the width of the row headings' column
+};
 struct ControlPlace {
   std::optional<double> left, top, width, height;
+  std::optional<GridLook> grid;
 };
 
 class TutorPageHost {

@@ -244,16 +244,22 @@ void TailInformationPage(PageSurface& page, int selector, const ZInformationText
   BlankLines(page, page.At(1.6f) ? 3 : 1);
   page.SmallFont();
   const char* longest[] = {
-      "", "Note:  1.  z = 2.57 or z = 2.58 or the average of the two z = 2.575 (most usual).",
-      "Note:  Since 0.48 is closest to 0.4798, use z = 2.05.",
+      "", "Note:  1.  z = 2.57 or z = 2.58 or the average of the two z = 2.575 (most usual).", "",
       "Note:  z = 1.64 or z = 1.65 or the average of the two z = 1.645 (most usual)."};
   // Beside the table excerpt below it, never over it.
   const double wanted =
       std::max(selector == 0 ? 31 * xw : 5 * page.CharWidth(), TwX(page, 480 + 2200) + xw);
-  const std::string widest = selector == 0 ? "Note:  " + texts.valueInsideLine : longest[selector];
+  const std::string widest = selector == 0   ? "Note:  " + texts.valueInsideLine
+                             : selector == 2 ? "Note:  " + texts.fourPercentNoteLead + "z = 2.05."
+                                             : longest[selector];
   const double noteX = std::max(0.0, std::min(wanted, page.Width() - page.TW(widest) - 8));
   page.X(noteX);
-  PrintRedOnForm(page, "Note:  ");
+  if (texts.blackNoteColon[static_cast<std::size_t>(selector)]) {
+    PrintRedOnForm(page, "Note");
+    page.Print(":  ");
+  } else {
+    PrintRedOnForm(page, "Note:  ");
+  }
   const double after = page.X();
   switch (selector) {
     case 0:
@@ -291,7 +297,7 @@ void TailInformationPage(PageSurface& page, int selector, const ZInformationText
       break;
     }
     case 2:
-      page.Print("Since 0.48 is closest to 0.4798, use ");
+      page.Print(texts.fourPercentNoteLead);
       Z(page);
       page.Print(" = ");
       PrintRedOnForm(page, "2.05");

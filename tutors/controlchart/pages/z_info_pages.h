@@ -5,6 +5,7 @@
 // tutor that has it, page 5 beyond plus or minus 2. The frame and drawing
 // are the template's; a tutor sets the few words its pages say differently.
 
+#include <array>
 #include <string>
 
 #include "tutors/controlchart/pages/page_surface.h"
@@ -16,6 +17,8 @@ struct ZInformationTexts {
   std::string findLead = " - table can also be used to find a ";
   // The second line of page 0's note.
   std::string valueInsideLine = "because the value inside the table we are using represent the ";
+  // Page 2's note: "Note:  " + fourPercentNoteLead + "z = 2.05.".
+  std::string fourPercentNoteLead = "Since 0.48 is closest to 0.4798, use ";
   // The z of an alpha level of 0.01 that page 1's note names.
   std::string actualOnePercentZ = "2.576";
   // Pages 4 and 5: "To find the probability that z" + beyondTitleLead + "3 or less than -3:".
@@ -24,6 +27,9 @@ struct ZInformationTexts {
   std::string beyondColumn = "0.0";
   // Whether the tutor has page 5.
   bool twoSigmaPage = false;
+  // Per note of pages 0 to 3: "Note" alone in red and ":  " in black; else
+  // "Note:  " red whole.
+  std::array<bool, 4> blackNoteColon{};
 };
 
 // Draws information page `selector` (0..5) on the cleared surface; any other

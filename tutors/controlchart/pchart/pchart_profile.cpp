@@ -9,6 +9,10 @@
 namespace controlchart::pchart {
 namespace {
 
+// Half a thousandth, with room for the error of the decimal texts' doubles
+// (far below the 0.00001 that a seven-character answer can tell apart).
+constexpr double kHalfThousandthBand = 0.0005 + 1e-9;
+
 Single Two(double v) { return FormatToSingle(v, "0.00"); }
 Single Three(double v) { return FormatToSingle(v, "0.000"); }
 
@@ -81,6 +85,7 @@ PChartProfile::PChartProfile() {
   // The step-4 question states the next sample's size and defectives; working
   // out its proportion is the student's part, so no rows show it.
   settings_.nextSample = NextSampleDisplay{"Defectives", "##0", 1, "Proportion", "0.00", false};
+  settings_.nextSample.outOfControlCaption = "Out of Control?";
   // The About box has no owner; the splash keeps its licence notice's top.
   settings_.shellForms = ShellFormSettings{.aboutBoxOwned = false, .splashTextTopScaled = false};
   settings_.shortTest = ShortTestSettings{true, 1, 1, 6};
@@ -207,12 +212,13 @@ CheckResult PChartProfile::CheckStep(int step, std::string_view text, Single ans
                                      const ExtraSamples& extra) const {
   if (step == 1) {
     // Right within half a thousandth of the Center Line at three decimals,
-    // the typed value taken as a single; the template's check still finds
-    // the two-place roundings.
-    const double typed = static_cast<Single>(Val(text));
+    // the typed value and the difference taken in double precision (a
+    // single's error would refuse an answer on the band's upper edge); the
+    // template's check still finds the two-place roundings.
+    const double typed = Val(text);
     const double centre = Val(Format(problem.centerLine, "#0.###"));
     CheckResult r = ChartProfile::CheckStep(step, text, answer, selectedOption, problem, extra);
-    if (centre - 0.0005 <= typed && typed <= centre + 0.0005) {
+    if (std::abs(typed - centre) <= kHalfThousandthBand) {
       r.verdict = Verdict::Right;
       r.message = settings_.answerCheck.correct;
     } else if (r.verdict == Verdict::Right) {

@@ -1,6 +1,7 @@
 // Lecture pages 8 to 18: the control limits (definition, picture, formulas,
 // the worked example, plotting, usage), examining new samples, the Type I
 // error, decision making and the applications of range charts.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -473,12 +474,17 @@ void Page13(LecturePageContext& ctx) {
   p.Print(" a new employee");
   Comma(p);
   p.PrintLine(" etc.).");
-  const double top = p.At(1.25f) ? 120 : p.At(1.05f) ? 205 : p.At(1.6f) ? 100 : 155;
+  // The chart below the paragraph, however far the paragraph's larger type
+  // reaches down.
+  const double top = std::max(p.At(1.25f)   ? 120.0
+                              : p.At(1.05f) ? 205
+                              : p.At(1.6f)  ? 100
+                                            : 155,
+                              (p.Y() + p.TH() / 2) / p.YF());
   const RangeChartBox chart = DrawRangeChart(p, ctx.example, 150, top, 7, ctx.state.LecturePage);
   DrawExampleLimits(p, chart, 419 * px, false);
   LimitLabels(p, chart, (p.At(1.25f) || p.At(1.6f) ? 420 : 160) * px);
   p.MoveTo(0, chart.bottom + p.TH());
-  p.EndLine();
   PrintAt(p, 4, "In step 4 of this module");
   Comma(p);
   p.PrintLine(" you will be given the results of the sampling at the next  ");

@@ -81,6 +81,11 @@ RChartProfile::RChartProfile() {
   tool.resultPattern = "0.000";
   tool.noteIndented = true;
   settings_.nextSample = NextSampleDisplay{"Observations", "##0.00", 9, "Sample Range", "##0.00"};
+  settings_.nextSample.outOfControlCaption = "Out of Control ?";
+  settings_.nextSample.observationsInGrid = true;
+  settings_.sampleGridOpensAtLastColumn = true;
+  // Only the limit lines are labelled on the chart.
+  settings_.centreLineLabelled = false;
   AnswerCheckSettings& check = settings_.answerCheck;
   check.correct = kCorrect;
   check.correctExact = kCorrect;
@@ -203,7 +208,12 @@ Single RChartProfile::TypeOneErrorProbability(const Problem& problem) const {
 
 ValueAxis RChartProfile::Axis(const Problem& problem) const {
   (void)problem;
-  return FixedAxis(0.01f, 18, 2, "##0.00");
+  ValueAxis axis = FixedAxis(0.01f, 18, 2, "##0.00");
+  // The Lower Control Limit is 0 for small samples: drawn on the axis, its
+  // label above it.
+  axis.zeroPlaced = true;
+  axis.lowerLabelAbove = true;
+  return axis;
 }
 
 std::string RChartProfile::StepQuestion(int step, const Problem& problem) const {

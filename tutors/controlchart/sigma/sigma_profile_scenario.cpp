@@ -130,8 +130,9 @@ Scenario MakeScenario(RandomSource& random, LimitKind kind) {
             s.itemsSampled == "industrial belts" ? kDimensions[1] : kDimensions[Draw(random, 4)];
         const float r1 = random.Rnd();
         const float r2 = random.Rnd();
-        s.targetValue = static_cast<Single>(static_cast<int>(r2 * 3) + 1) /
-                        static_cast<Single>(static_cast<int>(r1 * 3) + 1);
+        // A whole part of 0 to 2 and a fraction of 1, 1/2 or 1/3.
+        s.targetValue = static_cast<Single>(static_cast<int>(r2 * 3)) +
+                        1.0f / static_cast<Single>(static_cast<int>(r1 * 3) + 1);
         s.machine = Format(s.targetValue, "0.00") + (d.inches ? " inch " : " centimeter ") +
                     "cutting machine";
         s.measurement = DimensionMeasurement(d);

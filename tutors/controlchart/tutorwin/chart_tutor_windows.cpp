@@ -100,7 +100,8 @@ ui::ChartSurface SurfaceOf(ui::ChartTutor& tutor, forms::Form& surface, const Ch
                           axes.lines,
                           axes.labels,
                           problem,
-                          tutor.Profile().Axis(problem)};
+                          tutor.Profile().Axis(problem),
+                          tutor.Profile().Settings().centreLineLabelled};
 }
 
 }  // namespace
@@ -153,7 +154,8 @@ void ChartTutorWindows::DrawDemoChart(const DemoStaging& s) {
                          l.line8,
                          l.CenterLine,
                          demoProblem_,
-                         tutor_.Profile().Axis(demoProblem_)};
+                         tutor_.Profile().Axis(demoProblem_),
+                         tutor_.Profile().Settings().centreLineLabelled};
   ui::DrawChartGrid(chart);
   if (s.limitLines) {
     const double values[] = {s.limitLines->center, s.limitLines->upper, s.limitLines->lower};
@@ -161,7 +163,7 @@ void ChartTutorWindows::DrawDemoChart(const DemoStaging& s) {
       ui::PlaceLimitLine(chart, values[i], i + 1);
       l.line8[i].BorderColor(s.limitLines->red ? kRed : ui::kHiddenLineColour);
       l.CenterLine[i].ForeColor(s.limitLines->red ? kRed : forms::vbBlack);
-      l.CenterLine[i].Visible(true);
+      l.CenterLine[i].Visible(i > 0 || chart.centreLineLabelled);
     }
   }
 }
@@ -276,12 +278,7 @@ void ChartTutorWindows::Apply(const DemoStaging& s) {
       const bool on = *s.observationsVisible;
       l.Label2.Visible(on);
       l.Label3.Visible(on);
-      for (int i = 1; i <= l.ObservationLabels(); ++i) {
-        forms::Label& label = l.Label1[ui::AnswerWindow::ObservationLabel(i)];
-        const bool shown = on && i <= static_cast<int>(s.observations.size());
-        label.Visible(shown);
-        if (shown) label.Caption(s.observations[static_cast<std::size_t>(i - 1)]);
-      }
+      l.ShowObservations(on ? s.observations : std::vector<std::string>{});
       l.Label1[7].Visible(on);
       if (on) l.Label1[7].Caption(s.sampleMean);
     }

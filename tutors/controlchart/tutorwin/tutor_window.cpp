@@ -1,8 +1,10 @@
 #include "tutors/controlchart/tutorwin/tutor_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/text.h"
+#include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
@@ -610,7 +612,51 @@ void TutorWindow::ShowControl(PageControl which, int index, const ControlPlace& 
   if (place.top) c->Top(*place.top);
   if (place.width) c->Width(*place.width);
   if (place.height) c->Height(*place.height);
+  if (place.grid && c == &Tutordata) lookExampleGrid(*place.grid, place.height.has_value());
   c->Visible(true);
+}
+
+void TutorWindow::lookExampleGrid(const GridLook& look, bool heightSet) {
+  const shell::ShellState& s = shell::state();
+  forms::Spread& grid = Tutordata;
+  grid.ReDraw(false);
+  const forms::Font type{"MS Sans Serif", look.fontPoints * s.FontFactor, false};
+  grid.font(type);
+  grid.SetCellFont(-1, -1, type);
+  grid.MaxCols(look.columns);
+  // Its rows of data, no empty ones below them.
+  int rows = 0;
+  for (int row = 1; row <= grid.MaxRows(); ++row)
+    for (int col = 1; col <= look.columns; ++col)
+      if (!grid.GetText(col, row).empty()) rows = row;
+  if (rows > 0) grid.MaxRows(rows);
+  grid.ColWidth(0, look.headingChars);
+  for (int col = 1; col <= look.columns; ++col) grid.ColWidth(col, look.columnChars);
+  // Rows a little higher than their type, so that the sixteen fit the page;
+  // each a whole number of pixels high, so that the rows drawn add up to the
+  // height reckoned for them below.
+  const double tppX = forms::Screen().TwipsPerPixelX(), tppY = forms::Screen().TwipsPerPixelY();
+  const double rowPoints = std::round(type.size * 1.4 * 20 / tppY) * tppY / 20;
+  grid.LowRows(true);
+  for (int row = 0; row <= grid.MaxRows(); ++row) grid.RowHeight(row, rowPoints);
+  // As wide as its columns, inside the window; as high as its rows, or as
+  // the room above the window's foot when they do not all fit (the grid's
+  // place is in the window's pixels, its inner room and columns in twips).
+  grid.Width(2000);
+  double width = grid.Width() * tppX - grid.InnerWidth();
+  for (int col = 0; col <= look.columns; ++col) width += grid.ColWidthToTwips(grid.ColWidth(col));
+  const double room = std::max(0.0, ScaleWidth() - grid.Left() - 4);
+  grid.Width(std::min(std::ceil(width / tppX) + 2, room));
+  if (!heightSet) {
+    grid.Height(2000);
+    double height = grid.Height() * tppY - grid.InnerHeight();
+    for (int row = 0; row <= grid.MaxRows(); ++row) height += grid.RowHeight(row) * 20;
+    const double foot = std::max(0.0, ScaleHeight() - grid.Top() - 4);
+    grid.Height(std::min(std::ceil(height / tppY) + 2, foot));
+  }
+  grid.ReDraw(true);
+  // The page under the grid's former, larger frame drawn again.
+  Refresh();
 }
 
 }  // namespace controlchart::tutorwin

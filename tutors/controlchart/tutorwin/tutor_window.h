@@ -163,6 +163,8 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   void design() override;
 
  private:
+  // The example grid in the type and columns a page asks for.
+  void lookExampleGrid(const GridLook& look, bool heightSet);
   void Loaded();
   void Unloaded();
   void DrawHint();

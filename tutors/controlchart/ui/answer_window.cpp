@@ -1,6 +1,7 @@
 #include "tutors/controlchart/ui/answer_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
@@ -131,7 +132,8 @@ void AnswerWindow::design() {
       l.Alignment(forms::vbCenter);
     }
   }
-  const char* options[3] = {"In Control", "Out of Control", "Out of Control?"};
+  if (next.observationsInGrid) designGrid();
+  const std::string options[3] = {"In Control", next.outOfControlCaption, "Out of Control?"};
   for (int i = 0; i < 3; ++i) {
     forms::SSOption& o = option3d1.add(i);
     o.setContainer(&Frame3D1);
@@ -150,6 +152,76 @@ void AnswerWindow::design() {
   Endpract.Move(2770, 5130, 1500, 330);
   cmdHelp.Caption("&Help");
   cmdHelp.Move(4360, 5130, 800, 330);
+}
+
+void AnswerWindow::designGrid() {
+  grid_ = std::make_unique<forms::Spread>(*this, "Grid1");
+  grid_->setContainer(&Frame3D1);
+  grid_->Visible(false);
+  // In the row of the observations' labels, to the frame's right border.
+  grid_->Move(1320, 650, 3600, 300);
+  grid_->DisplayRowHeaders(false);
+  grid_->DisplayColHeaders(false);
+  grid_->MaxRows(1);
+  grid_->MaxCols(1);
+  grid_->Protect(true);
+  grid_->Lock(-1, -1, true);
+  grid_->UserResizeCols(false);
+  grid_->UserResizeRows(false);
+}
+
+void AnswerWindow::layOutGrid(int columns) {
+  const shell::ShellState& s = shell::state();
+  forms::Spread& grid = *grid_;
+  const double available = 3600 * s.XFactor;
+  grid.MaxCols(columns);
+  grid.Width(available);
+  grid.Height(600 * s.YFactor);
+  // The room inside the grid's frame, shared by the observations (at most
+  // 900 twips a column); the type smaller until the widest value fits.
+  const double frameWidth = available - grid.InnerWidth();
+  const double frameHeight = grid.Height() - grid.InnerHeight();
+  const double share =
+      std::floor(std::min(900.0 * s.XFactor, grid.InnerWidth() / std::max(1, columns)));
+  const forms::Font kept = font();
+  forms::Font cell{"MS Sans Serif", Label2.FontSize(), false};
+  for (;;) {
+    font(cell);
+    if (TextWidth("000.00") + 90 * s.XFactor <= share || cell.size <= 6) break;
+    cell.size -= 0.5f;
+  }
+  const double rowHeight = TextHeight("X") + 60 * s.YFactor;
+  font(kept);
+  grid.font(cell);
+  grid.SetCellFont(-1, -1, cell);
+  grid.SetCellAlign(-1, -1, forms::vbCenter);
+  for (int c = 1; c <= columns; ++c) grid.ColWidth(c, grid.TwipsToColWidth(share));
+  grid.RowHeight(1, rowHeight / 20);
+  double used = 0;
+  for (int c = 1; c <= columns; ++c) used += grid.ColWidthToTwips(grid.ColWidth(c));
+  grid.Width(std::min(available, used + frameWidth));
+  grid.Height(grid.RowHeight(1) * 20 + frameHeight);
+}
+
+void AnswerWindow::ShowObservations(const std::vector<std::string>& texts) {
+  const int shown = static_cast<int>(texts.size());
+  if (grid_) {
+    for (int i = 1; i <= observationLabels_; ++i) Label1[ObservationLabel(i)].Visible(false);
+    if (shown > 0) {
+      grid_->ReDraw(false);
+      layOutGrid(shown);
+      for (int c = 1; c <= shown; ++c) grid_->SetText(c, 1, texts[static_cast<std::size_t>(c - 1)]);
+      grid_->ShowCell(1, 1, 1);
+      grid_->ReDraw(true);
+    }
+    grid_->Visible(shown > 0);
+    return;
+  }
+  for (int i = 1; i <= observationLabels_; ++i) {
+    forms::Label& label = Label1[ObservationLabel(i)];
+    label.Visible(i <= shown);
+    if (i <= shown) label.Caption(texts[static_cast<std::size_t>(i - 1)]);
+  }
 }
 
 void AnswerWindow::loaded() {
@@ -173,13 +245,21 @@ void AnswerWindow::loaded() {
 
 ChartSurface AnswerWindow::Chart() {
   const Problem& p = app_.Engine().CurrentProblem();
-  return ChartSurface{*this, Line1, Line2, line8, CenterLine, p, app_.Profile().Axis(p)};
+  return ChartSurface{*this,
+                      Line1,
+                      Line2,
+                      line8,
+                      CenterLine,
+                      p,
+                      app_.Profile().Axis(p),
+                      app_.Profile().Settings().centreLineLabelled};
 }
 
 void AnswerWindow::hideStepFourControls() {
   for (int i = 0; i < 3; ++i) option3d1[i].Visible(false);
   for (int i = 1; i <= std::max(7, ObservationLabel(observationLabels_)); ++i)
     Label1[i].Visible(false);
+  if (grid_) grid_->Visible(false);
   Label2.Visible(false);
   Label3.Visible(false);
   Label4.Visible(false);
@@ -297,13 +377,12 @@ void AnswerWindow::PlaceAnswerRow(double shapeTop, double boxTop, double labelTo
 void AnswerWindow::showExtraSample() {
   const ExtraSamples& extra = app_.Engine().Extra();
   const NextSampleDisplay& next = app_.Profile().Settings().nextSample;
-  const std::vector<Single>& obs = extra.observations[static_cast<std::size_t>(extra.index)];
-  for (int i = 1; i <= observationLabels_; ++i) {
-    forms::Label& label = Label1[ObservationLabel(i)];
-    const bool shown = i <= static_cast<int>(obs.size());
-    label.Visible(shown);
-    if (shown) label.Caption(Format(obs[static_cast<std::size_t>(i - 1)], next.observationPattern));
-  }
+  std::vector<std::string> texts;
+  for (Single x : extra.observations[static_cast<std::size_t>(extra.index)])
+    texts.push_back(Format(x, next.observationPattern));
+  if (static_cast<int>(texts.size()) > observationLabels_ && !grid_)
+    texts.resize(static_cast<std::size_t>(observationLabels_));
+  ShowObservations(texts);
   Label1[7].Caption(
       Format(extra.statistics[static_cast<std::size_t>(extra.index)], next.statisticPattern));
   Label1[7].Visible(true);
@@ -442,7 +521,9 @@ void AnswerWindow::trialLine(int step) {
   const Single value = ReadAnswer(step, solution.Text(), app_.Profile().Settings().workingDecimals);
   forms::Line& line = line8[step - 1];
   forms::Label& label = CenterLine[step - 1];
-  const std::optional<double> h = TrialLineSteps(step, value, p.targetValue, axis);
+  const std::optional<double> h = Trim(solution.Text()).empty()
+                                      ? std::nullopt
+                                      : TrialLineSteps(step, value, p.targetValue, axis);
   if (!h) {
     line.Visible(false);
     label.Visible(false);
@@ -454,8 +535,8 @@ void AnswerWindow::trialLine(int step) {
   line.Y1(y);
   line.Y2(y);
   line.Visible(true);
-  label.Left(Line2.X1() + 50);
-  label.Top(step == 3 ? y + 30 : y - 200);
+  ChartSurface chart = Chart();
+  PlaceLineLabel(chart, step, Line2.X1(), y);
   if (step >= 2) label.Visible(true);
 }
 

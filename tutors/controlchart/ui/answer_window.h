@@ -6,13 +6,16 @@
 // student types and hands the accepted text to the session engine; it draws
 // what the engine reports (steps, accepted and displayed answers).
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
 #include "tutors/controlchart/ui/chart_surface.h"
@@ -46,6 +49,12 @@ class AnswerWindow : public forms::Form {
   // and how many observations the window shows.
   static int ObservationLabel(int i) { return i <= 6 ? i : i + 1; }
   int ObservationLabels() const { return observationLabels_; }
+  // The grid whose one row holds a next sample's observations, for a tutor
+  // that shows them so (nullptr for one that shows them in labels).
+  forms::Spread* Grid1() { return grid_.get(); }
+  // Shows a next sample's observations, written, in the labels or the grid;
+  // an empty list hides them.
+  void ShowObservations(const std::vector<std::string>& texts);
   forms::ControlArray<forms::SSOption> option3d1{*this, "option3d1"};
   forms::CommandButton submit{*this, "submit"};
   forms::CommandButton cmdTutor{*this, "cmdTutor"};
@@ -78,6 +87,9 @@ class AnswerWindow : public forms::Form {
 
  private:
   int observationLabels_ = 6;
+  std::unique_ptr<forms::Spread> grid_;
+  void designGrid();
+  void layOutGrid(int columns);
   void loaded();
   void keyPressed(int& key);
   void textChanged();

@@ -110,7 +110,6 @@ void JoinSamplePoints(ChartSurface& chart) {
 
 void PlaceLimitLine(ChartSurface& chart, double value, int line) {
   if (line < 1 || line > 3) return;
-  const float fontFactor = shell::state().FontFactor;
   forms::Line& l = chart.lines[line - 1];
   forms::Label& label = chart.labels[line - 1];
   const double y = LimitLineY(chart.axisV.Y1(), chart.axisV.Y2(), chart.axis, value);
@@ -120,18 +119,25 @@ void PlaceLimitLine(ChartSurface& chart, double value, int line) {
   l.Y1(y);
   l.Y2(y);
   l.Visible(true);
-  label.Left(x1 + 50);
-  if (line == 3) {
-    label.Top(y + 30);
-  } else {
-    double above = 200;
-    if (fontFactor == 1.05f) above = 225;
-    if (fontFactor == 1.25f) above = 250;
-    if (fontFactor == 1.28f) above = 275;
-    if (fontFactor == 1.6f) above = 350;
-    label.Top(y - above);
-  }
+  PlaceLineLabel(chart, line, x1, y);
   if (line != 1) label.Visible(true);
+}
+
+void PlaceLineLabel(ChartSurface& chart, int line, double x1, double y) {
+  const float fontFactor = shell::state().FontFactor;
+  forms::Label& label = chart.labels[line - 1];
+  label.Left(x1 + 50);
+  if (line == 3 && !chart.axis.lowerLabelAbove) {
+    label.Top(y + 30);
+    return;
+  }
+  // Clear of the line in the label's type, larger on the larger screens.
+  double above = 200;
+  if (fontFactor == 1.05f) above = 225;
+  if (fontFactor == 1.25f) above = 250;
+  if (fontFactor == 1.28f) above = 275;
+  if (fontFactor == 1.6f) above = 350;
+  label.Top(y - above);
 }
 
 void ShowLimitAnswer(ChartSurface& chart, int step) {
@@ -153,7 +159,7 @@ void ShowLimitAnswer(ChartSurface& chart, int step) {
   PlaceLimitLine(chart, value, step);
   chart.lines[step - 1].BorderColor(kAnsweredColour);
   chart.labels[step - 1].ForeColor(kAnsweredColour);
-  if (step == 1) chart.labels[0].Visible(true);
+  if (step == 1 && chart.centreLineLabelled) chart.labels[0].Visible(true);
 }
 
 }  // namespace controlchart::ui

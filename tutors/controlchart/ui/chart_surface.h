@@ -28,6 +28,8 @@ struct ChartSurface {
   forms::ControlArray<forms::Label>& labels;  // CenterLine (0..2): "Center Line", "U C L", "L C L"
   const Problem& problem;
   ValueAxis axis;
+  // Whether the centre line's label shows with its answer.
+  bool centreLineLabelled = true;
 
   double xOf(double period) const;
   double yOf(double value) const;
@@ -47,6 +49,10 @@ void DrawChartSegment(ChartSurface& chart, double period1, double value1, double
                       double value2);
 // Places line 1 (centre), 2 (upper) or 3 (lower) and its label at a value.
 void PlaceLimitLine(ChartSurface& chart, double value, int line);
+// Places the label of line 1..3 whose left end is at (x1, y): above the
+// line, clear of it in the label's type (the lower limit's below it unless
+// the axis puts it above).
+void PlaceLineLabel(ChartSurface& chart, int line, double x1, double y);
 // The part of a step's answer every surface shows: for steps 1 to 3 the line
 // placed at the answer and turned red with its label.
 void ShowLimitAnswer(ChartSurface& chart, int step);

@@ -149,6 +149,7 @@ void SampleWindow::ShowProblem(const Problem& problem) {
 
   Label2.Caption(problem.scenarioText);
   LayOutScenarioText();
+  if (app_.Profile().Settings().sampleGridOpensAtLastColumn) data.ShowCell(data.MaxCols(), 1);
 }
 
 bool SampleWindow::countColumns() const {

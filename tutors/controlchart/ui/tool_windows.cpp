@@ -144,7 +144,14 @@ void DataWindow::design() {
 
 ChartSurface DataWindow::Chart() {
   const Problem& p = app_.Engine().CurrentProblem();
-  return ChartSurface{*this, Line1, Line2, line8, CenterLine, p, app_.Profile().Axis(p)};
+  return ChartSurface{*this,
+                      Line1,
+                      Line2,
+                      line8,
+                      CenterLine,
+                      p,
+                      app_.Profile().Axis(p),
+                      app_.Profile().Settings().centreLineLabelled};
 }
 
 void DataWindow::loaded() {

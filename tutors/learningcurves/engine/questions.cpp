@@ -134,7 +134,7 @@ void makeFirstUnitFromUnit(LearningQuestion& q, forms::RandomSource& r) {
                    .black(" days with ")
                    .articlePercent(q.learningPercent)
                    .black(" learning", 0, true)
-                   .black("rozur.", 3, true)
+                   .black("curve.", 3, true)
                    .take();
   q.question =
       std::string("Estimate the time (in days) required to produce the first unit.") + kRoundNote;

@@ -97,6 +97,7 @@ TEST(LearnratePages, EveryLecturePageFitsTheTutorWindowAtEveryScreen) {
       const PrintedPage p = PrintLecturePage(t, page);
       EXPECT_EQ(t.Caption(), LecturePageCaption(page)) << what;
       expectInside(t, p, buttonTop, what);
+      EXPECT_EQ(p.text.find("rozur"), std::string::npos) << what << ": " << p.text;
       keep(t, "lecture-" + std::to_string(page) + "-" + std::to_string(s.width) + "x" +
                   std::to_string(s.height) + "@" + std::to_string(s.twips));
     }
@@ -133,6 +134,7 @@ TEST(LearnratePages, EveryHintAndSolutionFitsTheTutorWindowAtEveryScreen) {
         PageReach reach;
         PrintedPage page{PrintHints(t, q, 3, &reach), reach.right, reach.bottom};
         expectInside(t, page, buttonTop, what + ", hints");
+        EXPECT_EQ(page.text.find("rozur"), std::string::npos) << what << ": " << page.text;
         // The wrong-answer box's road prints the same texts and values; at
         // FontFactor 1.6 only, its boxes and bars lie as at the other factors.
         const QImage menu = grab(t);

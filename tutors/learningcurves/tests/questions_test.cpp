@@ -230,5 +230,19 @@ TEST(Questions, UnitSuffixesArticlesAndSentences) {
                 "percent is " + std::to_string(first.learningPercent) + "%.");
 }
 
+// Every word problem that names the learning curve calls it so; the
+// first-unit-from-unit type breaks the line between its two words.
+TEST(Questions, EveryTypeNamesTheLearningCurve) {
+  forms::TwisterRandom random(31);
+  for (int round = 0; round < 20; ++round)
+    for (int type = 1; type <= 8; ++type) {
+      const std::string text = PlainDataText(MakeQuestion(type, random));
+      EXPECT_EQ(text.find("rozur"), std::string::npos) << "type " << type << ": " << text;
+      if (type == 3) {
+        EXPECT_NE(text.find(" learning\ncurve."), std::string::npos) << text;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace learnrate

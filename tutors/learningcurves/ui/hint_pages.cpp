@@ -94,7 +94,7 @@ void firstFromUnit(TutorWriter& w, const LearningQuestion& q, int level) {
   } else {
     w.Start(2, 0, 5);
     w.T("The unit time required for the ").Ord(k).T(" is ").Unit(k).T(" when the learning");
-    w.End(0.5).T("rozur percent is " + w.L() + "%.").End();
+    w.End(0.5).T("curve percent is " + w.L() + "%.").End();
     w.Box(2, 3, 140, 3);
   }
 }

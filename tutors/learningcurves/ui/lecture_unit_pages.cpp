@@ -233,7 +233,7 @@ void nUnitsExample2(LectureWriter& w) {
   w.T("20", kBlue).T("th").End(0.3);
   w.T("engine.  Replacing an engine is known to have a ").T("90%", kGreen).T(" learning");
   w.End(0.3);
-  w.T("rozur and the time required for a new mechanic to replace their").End(0.3);
+  w.T("curve and the time required for a new mechanic to replace their").End(0.3);
   w.T("first engine is estimated to be ").T("15", kDarkRed).T(" hours.").End();
   w.Blank();
   w.U("Solution").End(1);

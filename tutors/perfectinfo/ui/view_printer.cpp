@@ -176,13 +176,15 @@ void PrintView(forms::Form& t, const TutorView& view, float body) {
       y += line.gap * sh.YFactor;
     }
     rowTop = y;
+    // The line is measured in the size it is printed in, so that a centred
+    // or right-aligned line of a larger size stands where it is meant to.
+    const float size = t.FontSize();
+    if (line.size > 0) t.FontSize(line.size * sh.FontFactor);
     double x = margin + line.indent * sh.XFactor;
     if (line.at >= 0) x = line.at * sh.XFactor - piecesWidth(t, line.pieces);
     if (line.centred) x = (t.ScaleWidth() - piecesWidth(t, line.pieces)) / 2;
     t.CurrentX(x);
     t.CurrentY(y);
-    const float size = t.FontSize();
-    if (line.size > 0) t.FontSize(line.size * sh.FontFactor);
     const double lastWidth = line.pieces.empty() ? 0 : t.TextWidth(line.pieces.back().text);
     y += printPieces(t, line.pieces);
     t.FontSize(size);

@@ -263,8 +263,8 @@ void ReliableTutor::demoStep(int step) {
       shell::ScoreBoard& board = shell::frmstrike();
       const SessionState& s = session_->State();
       board.SessionMode = 1;
-      board.QuestionsPerSession = s.questionsPerSession;
-      board.StrikesAllowed = s.strikesAllowed;
+      board.QuestionsPerSession = s.questionsPerSession();
+      board.StrikesAllowed = s.strikesAllowed();
       board.StepsPerQuestion = 5;
       board.Load();
       board.Show();
@@ -275,7 +275,7 @@ void ReliableTutor::demoStep(int step) {
       return;
   }
   const SessionState& s = session_->State();
-  d.PrintNarration(DemoNarration(step, st.FontFactor, s.questionsPerSession, s.strikesAllowed));
+  d.PrintNarration(DemoNarration(step, st.FontFactor, s.questionsPerSession(), s.strikesAllowed()));
   if (step == 2) answerText("0.403");
   if (step == 3) answerText("0.962");
   if (step == 4) a.answerbox1.Text("0.842");

@@ -1,6 +1,8 @@
 // The tutor window's lecture: the Lecture menu's five chapters, the page
 // buttons, each page's text with its ruled table or its example grid, and
 // the grid's reveal button.
+#include <algorithm>
+
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/state.h"
@@ -177,7 +179,7 @@ void UncertaintyTutor::RevealNextResult() {
   g.Protect(true);
   platform::transcript::Shown s;
   s.mode = modeName();
-  s.problem = session_.QuestionNumber;
+  s.problem = cycle_.question();
   s.text = values[static_cast<std::size_t>(revealStep_ - 1)];
   s.tables.push_back({"window", {{"reveal", std::to_string(revealStep_)}}});
   platform::transcript::write(s);
@@ -222,9 +224,12 @@ void UncertaintyTutor::drawRuledTable(const RuledTable& table, double x0, double
     const double y = y0 + (a + 2) * rowH;
     const forms::Color ink = table.chosen == a + 1 ? forms::RGB(255, 0, 0) : forms::vbBlack;
     if (a == 2 && t.TextWidth(kNames[a]) > slot - 150 * sh.XFactor) {
-      // Too long for its slot: over two lines.
+      // Too long for its slot: over two lines, a whole line apart where the
+      // row has the room (else closer, so that both stay inside the row).
+      const double line = t.TextHeight("X");
+      const double apart = std::max(line * 0.8, std::min(line, rowH - inset / 3 - line));
       at(x0 + 100 * sh.XFactor, y + inset / 3, "Very Large", ink);
-      at(x0 + 100 * sh.XFactor, y + inset / 3 + t.TextHeight("X") * 0.8, " Refinery", ink);
+      at(x0 + 100 * sh.XFactor, y + inset / 3 + apart, " Refinery", ink);
     } else {
       at(x0 + 100 * sh.XFactor, y + inset, kNames[a], ink);
     }

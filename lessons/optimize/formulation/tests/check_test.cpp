@@ -146,6 +146,37 @@ TEST(LpEntryCheck, TheFirstLessonWordsAnObjectivesRelationItsOwnWay) {
   }
 }
 
+// A right-hand side of many digits is never explained with a cut number:
+// beyond 9e15 either way it is refused as incorrect and the answer line
+// shows it as typed; below that it is written whole.
+TEST(LpEntryCheck, ExplainsRightHandSidesOfManyDigits) {
+  const std::string many = "1234567890123456789012345678901234567890";
+  struct Case {
+    std::string rhs;
+    std::string paragraph;  // how the paragraph begins
+    std::string lineEnd;    // how the annotated line ends
+  };
+  const Case cases[] = {
+      {many, "The RHS value is incorrect.  The working hours", many},
+      {"-" + many, "The RHS value is incorrect.  The working hours", "-" + many},
+      {"-9000000000000001", "The RHS value is incorrect.", "-9000000000000001"},
+      {"-9000000000000000", "The value -9000000000000000 is not a parameter", "-9000000000000000"},
+      {"-123456789012.5", "The value -123456789012.5 is not a parameter", "-123456789012.5"},
+      {"0", "The RHS value is incorrect.", "0"},
+  };
+  for (const Case& c : cases) {
+    LpProblem p = Model();
+    ParsedAnswer parsed;
+    ParseAnswer("2p + q" + AtMost + c.rhs, parsed, TutorRules{});
+    const Explanation e = BuildExplanation(p, parsed, 0, TutorRules{});
+    ASSERT_EQ(e.paragraphs.size(), 1u) << c.rhs;
+    EXPECT_EQ(e.paragraphs[0].rfind(c.paragraph, 0), 0u) << e.paragraphs[0];
+    const AnnotatedAnswer a = AnnotateAnswer(parsed, e, true);
+    ASSERT_GE(a.line.size(), c.lineEnd.size()) << a.line;
+    EXPECT_EQ(a.line.substr(a.line.size() - c.lineEnd.size()), c.lineEnd) << a.line;
+  }
+}
+
 TEST(LpProblemRows, AreWrittenAsTheLessonShowsThem) {
   LpProblem p = Model();
   std::string row;

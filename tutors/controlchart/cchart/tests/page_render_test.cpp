@@ -1,7 +1,8 @@
 // Every page of the c-chart drawn offscreen at every standard font factor:
 // the nineteen lecture pages, the six information pages, and the hint,
 // solution and Explain Error pages of every step of a problem. No text may
-// fall outside the tutor window's surface or across a column divider. With
+// fall outside the tutor window's surface, across a column divider or over
+// another text. With
 // CCHART_PNG_DIR set, each page is also written there as a picture.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "tutors/controlchart/engine/tests/kit/session_fixture.h"
 #include "tutors/controlchart/pages/lecture_dispatch.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/pages/tests/kit/note_colour.h"
+#include "tutors/controlchart/pages/tests/kit/text_overlaps.h"
 
 namespace controlchart::cchart {
 namespace {
@@ -92,6 +95,8 @@ void Check(const PageSurface& page, platform::gui::Canvas& canvas, const std::st
     ADD_FAILURE() << "outside " << page.Width() << "x" << page.Height() << ": " << Describe(e);
   for (const TextExtent& e : page.TextAcrossDividers())
     ADD_FAILURE() << "across the divider: " << Describe(e);
+  for (const testkit::TextOverlap& o : testkit::OverlappingTexts(page))
+    ADD_FAILURE() << "printed over: " << testkit::Describe(o);
   if (const char* dir = std::getenv("CCHART_PNG_DIR"))
     canvas.image().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
 }
@@ -131,6 +136,53 @@ TEST(CChartPages, LectureAndInformationPagesFitAtEveryFontFactor) {
       pages.DrawInformationPage(page, n);
       Check(page, canvas, "inform" + std::to_string(n) + "-f" + FactorName(ff));
     }
+  }
+}
+
+// The information pages carry the c-chart's own words where they differ
+// from the other charts' pages.
+TEST(CChartPages, InformationPagesSayTheCChartsWords) {
+  CChartProfile profile;
+  CChartTutorPages pages(profile);
+  struct Case {
+    int page;
+    const char* said;
+    const char* notSaid;
+  };
+  const Case cases[] = {
+      {0, " - table can also be used to find the ", " - table can also be used to find a "},
+      {0, "because the value inside the table we are using represents the ",
+       "we are using represent the "},
+      {2, "Since 0.4798 is closest to 0.48, use ", "Since 0.48 is closest to 0.4798"},
+      {4, " - is greater than 3 or less than -3:", " - value is greater than"},
+      {5, " - is greater than 2 or less than -2:", " - value is greater than"},
+  };
+  const PageFactors factors = PageFactors::ForFontFactor(1.0f);
+  for (const Case& c : cases) {
+    platform::gui::Canvas canvas(605, 392);
+    PageSurface page(canvas, factors);
+    page.BodyFont();
+    pages.DrawInformationPage(page, c.page);
+    std::string printed;
+    for (const TextExtent& e : page.TextExtents()) printed += e.text + "|";
+    EXPECT_NE(printed.find(c.said), std::string::npos) << c.page << ": " << printed;
+    EXPECT_EQ(printed.find(c.notSaid), std::string::npos) << c.page << ": " << printed;
+  }
+}
+
+// Page 0's note begins with "Note:  " in red; the notes of pages 1 to 3 with
+// "Note" in red and the colon in black.
+TEST(CChartPages, InformationNotesColourTheirLead) {
+  CChartProfile profile;
+  CChartTutorPages pages(profile);
+  const bool colonRed[] = {true, false, false, false};
+  for (int selector = 0; selector < 4; ++selector) {
+    SCOPED_TRACE("page " + std::to_string(selector));
+    platform::gui::Canvas canvas(605, 392);
+    PageSurface page(canvas, PageFactors::ForFontFactor(1.0f));
+    page.BodyFont();
+    pages.DrawInformationPage(page, selector);
+    EXPECT_EQ(testkit::NoteColonIsRed(page, canvas), colonRed[selector]);
   }
 }
 

@@ -28,6 +28,8 @@ TEST(FilterKey, KeysAtAnswerSteps) {
       {5, "", 0, 0, ' ', KeyAction::Drop, InputMessage::Letters},
       {5, "", 0, 0, '%', KeyAction::Drop, InputMessage::Letters},
       {1, "1", 1, 0, kCtrlV, KeyAction::Paste, InputMessage::None},
+      {1, "78.012", 6, 0, kEnter, KeyAction::Pass, InputMessage::None},  // on to Submit
+      {5, "", 0, 0, kEnter, KeyAction::Pass, InputMessage::None},
       {4, "", 0, 0, 'a', KeyAction::Pass, InputMessage::None},  // no box at step 4
   };
   for (const Case& c : cases) {
@@ -194,6 +196,11 @@ TEST(ChartAxis, PeriodsValuesAndTrialLine) {
   EXPECT_FALSE(TrialLineSteps(2, 12.2f, 12.0f, axis).has_value());
   EXPECT_FALSE(TrialLineSteps(3, 11.9f, 12.0f, axis).has_value());
   EXPECT_NEAR(*TrialLineSteps(3, 11.92f, 12.0f, axis), 0.0, 1e-9);
+  // On a chart from 0 whose lower limit may be 0, a typed 0 is a line.
+  ValueAxis fromZero = FixedAxis(0.01f, 18, 2, "##0.00");
+  EXPECT_FALSE(TrialLineSteps(3, 0.0f, 0.33f, fromZero).has_value());
+  fromZero.zeroPlaced = true;
+  EXPECT_NEAR(*TrialLineSteps(3, 0.0f, 0.33f, fromZero), 0.0, 1e-9);
 }
 
 }  // namespace

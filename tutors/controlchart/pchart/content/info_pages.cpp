@@ -15,6 +15,7 @@ const ZInformationTexts& PChartInformationTexts() {
     t.beyondTitleLead = " - value is greater than ";
     t.beyondColumn = "0.00";
     t.twoSigmaPage = true;
+    t.blackNoteColon = {true, true, true, true};  // "Note" red, the rest black
     return t;
   }();
   return texts;

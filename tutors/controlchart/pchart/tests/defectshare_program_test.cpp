@@ -205,7 +205,8 @@ TEST(Defectshare, SevenAnswersWorkedOutFromWhatIsShown) {
     EXPECT_EQ(judged[i].value("verdict").toString(), "correct") << json(judged);
     EXPECT_EQ(judged[i].value("step").toInt(), steps[i]) << json(judged);
   }
-  EXPECT_EQ(judged[3].value("typed").toString(), options[0] == 0 ? "In Control" : "Out of Control");
+  EXPECT_EQ(judged[3].value("typed").toString(),
+            options[0] == 0 ? "In Control" : "Out of Control?");
   EXPECT_EQ(shownAt(2, 0).size(), 1u) << "the second problem is shown";
   // Every box of the tutor is titled "p-Chart"; practice makes no certificate call.
   for (const QJsonObject& o : program.Records("msgbox")) {

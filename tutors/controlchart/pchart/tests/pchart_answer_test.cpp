@@ -44,6 +44,22 @@ TEST(PChartAnswer, CenterLineWithinHalfAThousandth) {
   for (const Case& c : cases) EXPECT_EQ(Check(profile, p, 1, c.text), c.verdict) << c.text;
 }
 
+// Both edges of the half-thousandth band hold for every Center Line: the
+// typed value is compared in double precision, not as a single whose error
+// pushes an upper edge such as 0.0465 out of the band.
+TEST(PChartAnswer, CenterLineBandEdgesHoldForEveryCentre) {
+  PChartProfile profile;
+  Problem p = Made(profile, 200, LimitKind::Percentage, 95, 10);
+  for (int thousandths = 10; thousandths <= 300; ++thousandths) {
+    const double c = thousandths / 1000.0;
+    p.centerLine = static_cast<Single>(c);
+    EXPECT_EQ(Check(profile, p, 1, Format(c + 0.0005, "0.0000")), Verdict::Right) << c;
+    EXPECT_EQ(Check(profile, p, 1, Format(c - 0.0005, "0.0000")), Verdict::Right) << c;
+    EXPECT_EQ(Check(profile, p, 1, Format(c + 0.0006, "0.0000")), Verdict::Wrong) << c;
+    EXPECT_EQ(Check(profile, p, 1, Format(c - 0.0006, "0.0000")), Verdict::Wrong) << c;
+  }
+}
+
 // The limits' band runs from the limit at the inner table z less 0.001 to
 // the one at the outer z plus 0.001; a right answer other than the limit
 // itself gets the "please use" text naming the limit.

@@ -27,6 +27,7 @@ TEST(PChartProfile, Settings) {
   EXPECT_TRUE(s.shortTest.honoured);
   // The step-4 question states the sample; no rows work its proportion out.
   EXPECT_FALSE(s.nextSample.rowsShown);
+  EXPECT_EQ(s.nextSample.outOfControlCaption, "Out of Control?");
   EXPECT_TRUE(s.tool.noteIndented);
   EXPECT_FALSE(s.shellForms.aboutBoxOwned);
   EXPECT_FALSE(s.shellForms.splashTextTopScaled);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/forms/gridfile.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/tests/kit/lecture_host.h"
+#include "tutors/controlchart/pages/tests/kit/text_overlaps.h"
 #include "tutors/controlchart/rchart/demo_script.h"
 #include "tutors/controlchart/rchart/lecture_pages.h"
 #include "tutors/controlchart/rchart/rchart_profile.h"
@@ -110,6 +112,14 @@ TEST(RChartLecture, EveryPageFitsItsWindowAtEveryFontFactor) {
       for (const TextExtent& e : host.outside)
         ADD_FAILURE() << "outside the surface " << host.surfaceSize.width() << "x"
                       << host.surfaceSize.height() << ": " << Describe(e);
+      // Page 13's chart stands below its paragraph, not over it.
+      if (page == 13)
+        for (const testkit::TextOverlap& o : testkit::OverlappingTexts(host.texts))
+          ADD_FAILURE() << "printed over: " << testkit::Describe(o);
+      if (const char* dir = std::getenv("CCLECTURE_PNG_DIR"))
+        host.Grab().save(QString::fromStdString(
+            std::string(dir) + "/rchart-page" + std::to_string(page) + "-f" +
+            std::to_string(static_cast<int>(screen.fontFactor * 100 + 0.5)) + ".png"));
     }
   }
 }

@@ -1,9 +1,12 @@
 // The R-chart's windows on the template: the factor table window (its
 // highlight, Copy and help page), the Problem Description grid with its one
-// range column and the answer window with up to nine observations.
+// range column and the answer window with up to nine observations in a
+// one-row grid, and the chart labels of the limit lines alone, in practice
+// and in the demonstration.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTableView>
 #include <memory>
 #include <string>
 
@@ -11,11 +14,16 @@
 #include "platform/forms/app.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/screen.h"
+#include "shell/forms/wrongbox.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "tutors/controlchart/rchart/demo_script.h"
 #include "tutors/controlchart/rchart/factor_window.h"
 #include "tutors/controlchart/rchart/rchart_content.h"
 #include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/rchart/tutor_pages.h"
+#include "tutors/controlchart/tutorwin/chart_tutor_windows.h"
+#include "tutors/controlchart/tutorwin/demo_window.h"
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
@@ -101,6 +109,13 @@ TEST_F(RChartWindows, TheGridHasOneRangeColumnAndStepFourShowsEveryObservation) 
   EXPECT_EQ(sample.data.MaxCols(), p.sampleSize + 1);
   EXPECT_EQ(sample.data.GetText(p.sampleSize + 1, 0), "Sample Range");
   EXPECT_EQ(sample.data.GetText(p.sampleSize + 1, 1), p.grid.rows[0].back());
+  // It opens with the Sample Range column wholly in view.
+  auto* view = qobject_cast<QTableView*>(sample.data.widget());
+  ASSERT_NE(view, nullptr);
+  const int rangeColumn = p.sampleSize;  // the view's columns count from the first data column
+  EXPECT_GE(view->columnViewportPosition(rangeColumn), 0);
+  EXPECT_LE(view->columnViewportPosition(rangeColumn) + view->columnWidth(rangeColumn),
+            view->viewport()->width());
   // On to step 4.
   for (const Single v : {p.centerLine, p.limits.upper, p.limits.lower}) {
     tutor_->Engine().SetAnswerText(Format(v, "0.000"));
@@ -110,12 +125,84 @@ TEST_F(RChartWindows, TheGridHasOneRangeColumnAndStepFourShowsEveryObservation) 
   ui::AnswerWindow& a = tutor_->limits();
   const auto& obs = tutor_->Engine().Extra().observations[1];
   ASSERT_EQ(obs.size(), static_cast<std::size_t>(p.sampleSize));
+  // The observations stand in the one row of the grid, every one in view.
+  forms::Spread* grid = a.Grid1();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->Visible());
+  EXPECT_EQ(grid->MaxRows(), 1);
+  ASSERT_EQ(grid->MaxCols(), p.sampleSize);
+  double columns = 0;
   for (int i = 1; i <= p.sampleSize; ++i) {
-    const forms::Label& label = a.Label1[ui::AnswerWindow::ObservationLabel(i)];
-    EXPECT_TRUE(label.Visible()) << i;
-    EXPECT_EQ(label.Caption(), Format(obs[static_cast<std::size_t>(i - 1)], "##0.00"));
+    EXPECT_EQ(grid->GetText(i, 1), Format(obs[static_cast<std::size_t>(i - 1)], "##0.00")) << i;
+    EXPECT_FALSE(a.Label1[ui::AnswerWindow::ObservationLabel(i)].Visible()) << i;
+    columns += grid->ColWidthToTwips(grid->ColWidth(i));
   }
+  EXPECT_LE(columns, grid->Width());
+  EXPECT_LE(grid->Left() + grid->Width(), a.Frame3D1.Width());
   EXPECT_EQ(a.Label1[7].Caption(), Format(tutor_->Engine().Extra().statistics[1], "##0.00"));
+  EXPECT_EQ(a.option3d1[0].Caption(), "In Control");
+  EXPECT_EQ(a.option3d1[1].Caption(), "Out of Control ?");
+}
+
+// A Lower Control Limit of 0 typed at step 3 is drawn at the chart's foot,
+// its label just above the line (not left at its place in the design).
+TEST_F(RChartWindows, ALowerLimitOfZeroIsDrawnAtTheFoot) {
+  tutor_->StartPractice();
+  forms::DoEvents();
+  const Problem& p = tutor_->Engine().CurrentProblem();
+  for (const Single v : {p.centerLine, p.limits.upper}) {
+    tutor_->Engine().SetAnswerText(Format(v, "0.000"));
+    tutor_->Submit();
+  }
+  ASSERT_EQ(tutor_->Engine().CurrentStep(), 3);
+  ui::AnswerWindow& a = tutor_->limits();
+  a.TypeKeys("0");
+  EXPECT_TRUE(a.line8[2].Visible());
+  EXPECT_NEAR(a.line8[2].Y1(), a.Line1.Y2(), 15.0);  // within a pixel
+  EXPECT_TRUE(a.CenterLine[2].Visible());
+  EXPECT_LT(a.CenterLine[2].Top(), a.line8[2].Y1());
+  EXPECT_GT(a.CenterLine[2].Top() + a.CenterLine[2].Height(), a.line8[2].Y1() - 400);
+}
+
+// A displayed Center Line gets no label on the chart; the limits get theirs.
+TEST_F(RChartWindows, OnlyTheLimitLinesAreLabelledWhenTheirAnswersShow) {
+  tutor_->StartPractice();
+  forms::DoEvents();
+  ui::AnswerWindow& a = tutor_->limits();
+  for (int step = 1; step <= 3; ++step) a.ShowAnswer(step);
+  for (int line = 0; line < 3; ++line) EXPECT_TRUE(a.line8[line].Visible()) << line;
+  EXPECT_FALSE(a.CenterLine[0].Visible());
+  EXPECT_TRUE(a.CenterLine[1].Visible());
+  EXPECT_TRUE(a.CenterLine[2].Visible());
+}
+
+// So in the demonstration: where its screens show the three lines, the
+// limits are labelled and the Center Line is not.
+TEST_F(RChartWindows, TheDemonstrationLabelsOnlyTheLimitLines) {
+  shell::wrongbox().onProgramLoad = nullptr;
+  shell::wrongbox().faceGivesFocus = nullptr;
+  RChartTutorPages pages;
+  RChartDemoScript demo(profile_);
+  auto windows =
+      std::make_unique<tutorwin::ChartTutorWindows>(*tutor_, pages, demo, demo.DemoProblem());
+  tutor_->StartDemonstration();
+  tutorwin::DemoWindow& d = windows->Demo();
+  ASSERT_TRUE(d.IsLoaded());
+  ui::AnswerWindow& a = tutor_->limits();
+  int screensWithLines = 0;
+  for (int step = 1; step <= 7; ++step) {
+    SCOPED_TRACE("screen " + std::to_string(step));
+    forms::DoEvents();
+    if (a.IsLoaded() && a.line8[1].Visible()) {
+      ++screensWithLines;
+      EXPECT_FALSE(a.CenterLine[0].Visible());
+      EXPECT_TRUE(a.CenterLine[1].Visible());
+      EXPECT_TRUE(a.CenterLine[2].Visible());
+    }
+    if (step < 7) d.NextStep();
+  }
+  EXPECT_GT(screensWithLines, 0);
+  windows.reset();
 }
 
 }  // namespace

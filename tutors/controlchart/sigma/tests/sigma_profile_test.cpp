@@ -159,6 +159,26 @@ TEST(SigmaProfile, ScenarioDrawsStayInTheirLists) {
   EXPECT_EQ(clauses.size(), 4u);
 }
 
+// A cutting machine's setting is a whole 0, 1 or 2 plus 1, 1/2 or 1/3 (the
+// 2 1/4 .. 2 3/4 machines are written with their fraction characters): every
+// one of the nine values is drawn, and no other.
+TEST(SigmaProfile, CuttingMachineSettingsAreTheNineWholesAndFractions) {
+  const std::set<std::string> nine = {"1.00", "0.50", "0.33", "2.00", "1.50",
+                                      "1.33", "3.00", "2.50", "2.33"};
+  std::set<std::string> drawn;
+  for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
+    TwisterRandom random(seed);
+    const Scenario s = MakeScenario(random, static_cast<LimitKind>(seed % 3));
+    const std::size_t at = s.machine.find(" cutting machine");
+    if (at == std::string::npos || (s.machine[0] == '2' && s.machine[1] != '.')) continue;
+    const std::string setting = s.machine.substr(0, s.machine.find(' '));
+    EXPECT_EQ(nine.count(setting), 1u) << s.machine << " (seed " << seed << ")";
+    EXPECT_EQ(setting, Format(s.targetValue, "0.00")) << s.machine;
+    drawn.insert(setting);
+  }
+  EXPECT_EQ(drawn, nine);
+}
+
 TEST(SigmaProfile, TypeOneErrorByLimitKind) {
   SigmaProfile profile;
   Problem p;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QString>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "platform/forms/app.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/screen.h"
+#include "platform/gui/script.h"
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "tutors/controlchart/engine/language.h"
@@ -61,6 +63,30 @@ TEST_F(ProportionWindows, NextSampleIsOneCountAndItsProportion) {
   for (int i = 2; i <= 6; ++i) EXPECT_FALSE(w.Label1[i].Visible()) << i;
   EXPECT_TRUE(w.Label1[7].Visible());
   EXPECT_EQ(w.Label1[7].Caption(), Format(extra.statistics[index], "0.000"));
+}
+
+// Enter in the answer box is the default button's: the typed answer is
+// submitted, not refused as a letter.
+TEST_F(ProportionWindows, EnterInTheAnswerBoxSubmits) {
+  tutor_->StartPractice();
+  forms::DoEvents();
+  SessionEngine& engine = tutor_->Engine();
+  AnswerWindow& w = tutor_->limits();
+  ASSERT_EQ(engine.CurrentStep(), 1);
+  QApplication::setActiveWindow(w.window()->window());
+  w.solution.SetFocus();
+  forms::DoEvents();
+  platform::gui::typeText(
+      QString::fromStdString(Format(engine.CurrentProblem().centerLine, "0.000")));
+  platform::gui::pressKeys(QStringLiteral("Return"));
+  forms::DoEvents();
+  EXPECT_EQ(engine.CurrentStep(), 2) << "the right Center Line, submitted by Enter";
+  // A wrong answer submitted by Enter opens the wrong-answer box.
+  w.solution.SetFocus();
+  platform::gui::typeText(QStringLiteral("0.5"));
+  platform::gui::pressKeys(QStringLiteral("Return"));
+  forms::DoEvents();
+  EXPECT_TRUE(engine.WrongBoxUp());
 }
 
 TEST_F(ProportionWindows, ProblemDescriptionShowsTheScenarioWords) {

@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "platform/forms/app.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/screen.h"
 #include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/pages/tests/kit/note_colour.h"
 #include "tutors/controlchart/pchart/content/lecture_content.h"
 #include "tutors/controlchart/pchart/content/tutor_pages.h"
 #include "tutors/controlchart/pchart/pchart_profile.h"
@@ -328,6 +330,20 @@ TEST(PChartInformationPages, OnePercentPageNamesTheTwoSidedZ) {
   EXPECT_NE(four.find("0.00"), std::string::npos);
   EXPECT_NE(four.find(" - value is greater than 3 or less than -3:"), std::string::npos);
   inform.Unload();
+}
+
+// Each note of pages 0 to 3 begins with "Note" in red; the colon and the
+// rest are black.
+TEST(PChartInformationPages, NotesColourOnlyTheWordNote) {
+  pchart::PChartTutorPages pages;
+  for (int selector = 0; selector < 4; ++selector) {
+    SCOPED_TRACE("page " + std::to_string(selector));
+    platform::gui::Canvas canvas(605, 392);
+    PageSurface page(canvas, PageFactors::ForFontFactor(1.0f));
+    page.BodyFont();
+    pages.DrawInformationPage(page, selector);
+    EXPECT_EQ(testkit::NoteColonIsRed(page, canvas), false);
+  }
 }
 
 }  // namespace
