@@ -56,10 +56,20 @@ void GetScreenMetrics(win32::HWND window, float* xFactor, float* yFactor, float*
   *fontFactor = f.fontFactor;
   *largeFonts = f.largeFonts;
   *bigScreen = f.bigScreen;
-  // The lesson's message boxes grow with its window, as its other texts do.
-  platform::gui::FontSpec boxFont;
-  boxFont.size *= f.uniformFactor;
-  platform::gui::setMessageBoxFont(boxFont);
+  platform::gui::setMessageBoxFont(MessageBoxFontFor(f, twips));
+}
+
+platform::gui::FontSpec MessageBoxFontFor(const ScreenFactors& factors, int twipsPerPixel) {
+  // The lesson's own texts (its window font, tree labels, answer fields) are
+  // sized in pixels times the font factor, which already allows for a screen
+  // of 120 dots an inch. The box's font is sized in points, which the screen's
+  // dots an inch enlarge by themselves: take that back out, so the box's text
+  // has the lesson's text size in pixels. A screen of no known class leaves
+  // the font factor 0: the box keeps its design size then.
+  platform::gui::FontSpec font;
+  if (factors.fontFactor > 0.0f && twipsPerPixel > 0)
+    font.size *= factors.fontFactor * twipsPerPixel / 15.0;
+  return font;
 }
 
 }  // namespace lessons
