@@ -56,19 +56,26 @@ void GetScreenMetrics(win32::HWND window, float* xFactor, float* yFactor, float*
   *fontFactor = f.fontFactor;
   *largeFonts = f.largeFonts;
   *bigScreen = f.bigScreen;
+  // The lesson's message boxes and dialogs show their texts at the size of
+  // its other texts.
   platform::gui::setMessageBoxFont(MessageBoxFontFor(f, twips));
+  win32::SetDialogFontScale(PointSizeFactor(f, twips));
+}
+
+double PointSizeFactor(const ScreenFactors& factors, int twipsPerPixel) {
+  // The lesson's own texts (its window font, tree labels, answer fields) are
+  // sized in pixels times the font factor, which already allows for a screen
+  // of 120 dots an inch. A font sized in points is enlarged by the screen's
+  // dots an inch by itself: that is taken back out, so a text in points has
+  // the lesson's text size in pixels. A screen of no known class leaves the
+  // font factor 0: such texts keep their design size then.
+  if (factors.fontFactor <= 0.0f || twipsPerPixel <= 0) return 1.0;
+  return factors.fontFactor * twipsPerPixel / 15.0;
 }
 
 platform::gui::FontSpec MessageBoxFontFor(const ScreenFactors& factors, int twipsPerPixel) {
-  // The lesson's own texts (its window font, tree labels, answer fields) are
-  // sized in pixels times the font factor, which already allows for a screen
-  // of 120 dots an inch. The box's font is sized in points, which the screen's
-  // dots an inch enlarge by themselves: take that back out, so the box's text
-  // has the lesson's text size in pixels. A screen of no known class leaves
-  // the font factor 0: the box keeps its design size then.
   platform::gui::FontSpec font;
-  if (factors.fontFactor > 0.0f && twipsPerPixel > 0)
-    font.size *= factors.fontFactor * twipsPerPixel / 15.0;
+  font.size *= PointSizeFactor(factors, twipsPerPixel);
   return font;
 }
 

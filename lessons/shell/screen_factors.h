@@ -24,13 +24,18 @@ ScreenFactors ComputeScreenFactors(int width, int height, int twipsPerPixel,
                                    const ScreenFactors& previous);
 
 // The factors of the screen the program runs on, into the given outputs; the
-// program's message boxes then take MessageBoxFontFor those factors.
+// program's message boxes then take MessageBoxFontFor those factors, and its
+// dialogs' fonts grow by PointSizeFactor.
 void GetScreenMetrics(win32::HWND window, float* xFactor, float* yFactor, float* uniformFactor,
                       float* fontFactor, int* largeFonts, int* bigScreen);
 
-// The font of a lesson's message boxes on a screen of those factors and
-// twips a pixel: the dialog face, as many pixels high as the lesson's own
-// texts, which grow by the font factor.
+// What a font sized in points is multiplied by on a screen of those factors
+// and twips a pixel, to be as many pixels high as the lesson's own texts,
+// which grow by the font factor.
+double PointSizeFactor(const ScreenFactors& factors, int twipsPerPixel);
+
+// The font of a lesson's message boxes: the dialog face at its design size
+// times PointSizeFactor.
 platform::gui::FontSpec MessageBoxFontFor(const ScreenFactors& factors, int twipsPerPixel);
 
 }  // namespace lessons

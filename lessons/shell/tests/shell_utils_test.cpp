@@ -64,7 +64,33 @@ TEST(LessonScreenFactors, AnUnknownClassKeepsThePreviousFontFactor) {
   EXPECT_EQ(ComputeScreenFactors(720, 480, 15, previous).largeFonts, 1);
 }
 
-// A lesson's message boxes show their text at the size of the lesson's own
+// The pixel height of the text of a dialog made from a template with the
+// lesson dialogs' font, FONT 8 "MS Sans Serif".
+int DialogTextPixels() {
+  win32::DialogTemplate t;
+  t.cx = 170;
+  t.cy = 46;
+  t.style = win32::WS_POPUP | win32::WS_CAPTION;
+  t.items.push_back(
+      {"Static", "Are you ready to solve another problem?", -1, 10, 8, 150, 10, win32::SS_LEFT, 0});
+  const win32::HWND dialog = win32::CreateDialogIndirectParam(
+      nullptr, &t, nullptr,
+      [](win32::HWND, win32::UINT, win32::WPARAM, win32::LPARAM) { return win32::INT_PTR(0); }, 0);
+  if (dialog == nullptr) return 0;
+  const win32::HWND label = win32::GetWindow(dialog, win32::GW_CHILD);
+  const auto font =
+      reinterpret_cast<win32::HFONT>(win32::SendMessage(label, win32::WM_GETFONT, 0, 0));
+  win32::HDC dc = win32::GetDC(label);
+  const win32::HGDIOBJ before = win32::SelectObject(dc, font);
+  win32::TEXTMETRIC tm{};
+  win32::GetTextMetrics(dc, &tm);
+  win32::SelectObject(dc, before);
+  win32::ReleaseDC(label, dc);
+  win32::DestroyWindow(dialog);
+  return tm.tmHeight - tm.tmInternalLeading;
+}
+
+// A lesson's message boxes and dialogs show their text at the size of the lesson's own
 // texts on every screen class: as many pixels high as the lesson font, which
 // grows by the font factor (not by the window's factor, which made the boxes'
 // text larger than the lesson's at 800x600 and 1024x768, nor by the font
@@ -104,6 +130,7 @@ TEST(LessonScreenFactors, MessageBoxesTakeTheLessonsTextSize) {
       s.lessonFont = nullptr;
       const int lessonText = tm.tmHeight - tm.tmInternalLeading;
       EXPECT_NEAR(platform::gui::makeFont(*box).pixelSize(), lessonText, 1);
+      EXPECT_NEAR(DialogTextPixels(), lessonText, 1);
     }
   }
   platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{720, 480, 15, 15});
@@ -111,6 +138,7 @@ TEST(LessonScreenFactors, MessageBoxesTakeTheLessonsTextSize) {
   int large = 0, big = 0;
   lessons::GetScreenMetrics(nullptr, &x, &y, &uniform, &font, &large, &big);
   EXPECT_EQ(platform::gui::messageBoxFont(), platform::gui::FontSpec{});
+  EXPECT_EQ(win32::DialogFontScale(), 1.0);
   platform::gui::setScreenMetricsOverride(std::nullopt);
   platform::gui::setMessageBoxFont(std::nullopt);
 }
