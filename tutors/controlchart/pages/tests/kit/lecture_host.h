@@ -99,9 +99,10 @@ void ExpectPageTable(TutorHost& host, const PageContent& lecture,
 
 // Draws every page of the lecture at every standard font factor and checks
 // that no text falls outside the window's surface, under a page button or
-// across the divider of a two-column page. With CCLECTURE_PNG_DIR set, each
-// page is written there as "<prefix>pageNN-fFFF.png".
+// across the divider of a two-column page, and, when asked, that no text
+// stands over another. With CCLECTURE_PNG_DIR set, each page is written there
+// as "<prefix>pageNN-fFFF.png".
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
-                         const std::string& pngPrefix);
+                         const std::string& pngPrefix, bool noTextOverTexts = false);
 
 }  // namespace controlchart::testing
