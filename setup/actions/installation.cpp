@@ -16,6 +16,14 @@ const QString kFile = QStringLiteral("file");
 const QString kFolder = QStringLiteral("folder");
 const QString kShortcut = QStringLiteral("shortcut");
 const QString kShortcutFolder = QStringLiteral("shortcut folder");
+// A file of the user's that an installed file replaced, kept to be put back.
+const QString kKept = QStringLiteral("kept");
+
+// Where the user's own files that the installation replaced are kept.
+QString keptFolder(const QString& root, const QString& recordFile) {
+  return root + QStringLiteral("/.") + QFileInfo(recordFile).completeBaseName() +
+         QStringLiteral(".kept");
+}
 
 bool hasDotDot(const QString& path) {
   const QStringList parts = QDir::fromNativeSeparators(path).split(u'/');
@@ -92,7 +100,7 @@ bool makeFolder(const QString& root, const QString& folder, Record& record, QStr
 }
 
 // Takes back the record's changes, last first; what cannot be removed is named.
-QStringList takeBack(const QString& root, const Record& record) {
+QStringList takeBack(const QString& root, const Record& record, const QString& kept = {}) {
   QStringList left;
   for (qsizetype i = record.kinds.size() - 1; i >= 0; --i) {
     const QString& kind = record.kinds[i];
@@ -114,6 +122,19 @@ QStringList takeBack(const QString& root, const Record& record) {
     const QString native = root + u'/' + path;
     if (!StaysInside(root, native)) {
       left << path;
+      continue;
+    }
+    if (kind == kKept) {
+      // The user's file goes back where it was, once the installed one is gone.
+      const QString copy = kept + u'/' + path;
+      if (kept.isEmpty() || !QFileInfo(copy).isFile() || QFileInfo(copy).isSymLink()) continue;
+      if (QFileInfo::exists(native) || !QFile::rename(copy, native)) {
+        left << path;
+        continue;
+      }
+      for (QString f = QFileInfo(copy).absolutePath(); f.startsWith(kept) && QDir().rmdir(f);
+           f = QFileInfo(f).absolutePath()) {
+      }
       continue;
     }
     if (kind == kFile) {
@@ -212,14 +233,16 @@ QString RecordName(const ScriptPayload& payload) {
 
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
                            const QString& dataFolder, const QString& installFolder, SetupLog& log,
-                           const InstallProgress& progress, const InstallStop& stop) {
+                           const InstallProgress& progress, const InstallStop& stop,
+                           const ReplaceOwnFile& replaceOwn) {
   ChangeOutcome outcome;
   const QString root = nativeFolderOf(installFolder);
   const QString recordFile = root + u'/' + RecordName(payload);
   Record before = Record::read(recordFile);
   Record record;
+  const QString kept = keptFolder(root, recordFile);
   auto fail = [&](const QString& error) {
-    const QStringList left = takeBack(root, record);
+    const QStringList left = takeBack(root, record, kept);
     for (const QString& path : left)
       log.append(QStringLiteral("      Not taken back: %1").arg(path));
     outcome.error = error;
@@ -261,7 +284,24 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       const QFileInfo existing(target);
       if (existing.isSymLink() || existing.isDir())
         return fail(QStringLiteral("%1 is in the way of the file %2.").arg(target, name));
-      if (existing.exists() && !QFile::remove(target))
+      const QString relativeTarget = QDir(root).relativeFilePath(target);
+      if (existing.exists() && !before.paths.contains(relativeTarget) &&
+          !record.paths.contains(relativeTarget)) {
+        // A file this setup did not install is the user's: replaced only when
+        // the user agrees, and kept to be put back at removal.
+        if (replaceOwn && !replaceOwn(target)) {
+          log.append(QStringLiteral("      Kept the user's own %1").arg(target));
+          continue;
+        }
+        const QString copy = kept + u'/' + relativeTarget;
+        if (QFileInfo::exists(copy) || !QDir().mkpath(QFileInfo(copy).absolutePath()) ||
+            !QFile::rename(target, copy))
+          return fail(QStringLiteral("The file %1 cannot be kept aside, so it is not replaced.")
+                          .arg(target));
+        record.add(kKept, relativeTarget);
+        log.append(QStringLiteral("      The user's own %1 is kept until the removal").arg(target));
+      }
+      if (QFileInfo::exists(target) && !QFile::remove(target))
         return fail(QStringLiteral("The file %1 cannot be replaced.").arg(target));
       const CopyResult copied = copyInPieces(source, target, stop);
       if (copied == CopyResult::Stopped) {
@@ -304,8 +344,12 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
 
   // A repeated installation keeps what the earlier one made as well.
   Record all = before;
-  for (qsizetype i = 0; i < record.kinds.size(); ++i)
-    if (!all.paths.contains(record.paths[i])) all.add(record.kinds[i], record.paths[i]);
+  for (qsizetype i = 0; i < record.kinds.size(); ++i) {
+    bool known = false;
+    for (qsizetype j = 0; j < all.kinds.size() && !known; ++j)
+      known = all.kinds[j] == record.kinds[i] && all.paths[j] == record.paths[i];
+    if (!known) all.add(record.kinds[i], record.paths[i]);
+  }
   QSaveFile out(recordFile);
   if (!out.open(QIODevice::WriteOnly) || out.write(all.text()) < 0 || !out.commit())
     return fail(QStringLiteral("The installation record %1 cannot be written.").arg(recordFile));
@@ -324,13 +368,14 @@ ChangeOutcome ApplyUninstall(const ScriptPayload& payload, const QString& instal
         QStringLiteral("%1 holds no installation of %2.").arg(installFolder, payload.productTitle);
     return outcome;
   }
-  const QStringList left = takeBack(root, Record::read(recordFile));
+  const QStringList left = takeBack(root, Record::read(recordFile), keptFolder(root, recordFile));
   for (const QString& path : left) log.append(QStringLiteral("      Not removed: %1").arg(path));
   if (!left.isEmpty()) {
     outcome.error = QStringLiteral("Some files could not be removed: %1").arg(left.join(u", "));
     return outcome;
   }
   QFile::remove(recordFile);
+  QDir().rmdir(keptFolder(root, recordFile));
   QDir().rmdir(root);  // only when it is empty: the user's own files stay
   outcome.ok = true;
   return outcome;

@@ -12,6 +12,8 @@
 //
 // Every file that is placed or removed must lie inside the installation
 // folder: a name with ".." or a link that leads out of the folder is refused.
+// A file of the user's in the way is replaced only as the user agrees, and is
+// kept aside in the folder until the removal puts it back.
 
 #include <QString>
 #include <QStringList>
@@ -73,6 +75,11 @@ using InstallProgress = std::function<void(const QString&, int, int)>;
 // that the work goes on): true stops the installation.
 using InstallStop = std::function<bool()>;
 
+// Asked before a file that this setup did not install is replaced (its
+// native path): true replaces it, keeping it aside so that the removal puts
+// it back; false leaves it. Unset: replaced and kept.
+using ReplaceOwnFile = std::function<bool(const QString&)>;
+
 // Copies the pending file groups and writes the shortcuts, recording each
 // change in the installation record of the installation folder (Windows
 // form). A failure or a stop takes back what this run placed. Safe to run on
@@ -80,7 +87,8 @@ using InstallStop = std::function<bool()>;
 // locks itself) and its callbacks.
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
                            const QString& dataFolder, const QString& installFolder, SetupLog& log,
-                           const InstallProgress& progress = {}, const InstallStop& stop = {});
+                           const InstallProgress& progress = {}, const InstallStop& stop = {},
+                           const ReplaceOwnFile& replaceOwn = {});
 
 // Removes what the installation record of the folder lists, then the record
 // and the folders that became empty.

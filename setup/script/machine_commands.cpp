@@ -3,12 +3,14 @@
 // commands that would talk to the user through the tray, "MessageBalloon" and
 // "System Tray".
 //
-// Processes are read from /proc through the layer. This system has no
-// Windows services, no WMI and no tray icon or desktop notification in the
-// layer: a service is never installed, no computer answers a WMI check, and
+// Processes are read from /proc through the layer; a service's state comes
+// from the system's service manager. This system has no WMI and no tray icon
+// or desktop notification in the layer: no computer answers a WMI check, and
 // the tray commands write to the setup log what they did not show. An
 // installed product is one whose identity record names its cache folder.
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "platform/base/processinfo.h"
@@ -47,14 +49,46 @@ void Interpreter::cmdCheckProcess() {
   setResult(f(2), BoolToText(IsProcessRunning(vars_.ExpandVariables(f(1)))));
 }
 
+// The state of a service, from the system's service manager when one runs;
+// NOTINSTALLED when there is none, the service is unknown, or another
+// computer is asked.
 void Interpreter::cmdCheckService() {
   const QString service = vars_.ExpandVariables(f(1));
   const QString computer = vars_.ExpandVariables(f(2));
-  state_.log.append(
-      QStringLiteral("      Check Service: this system has no Windows services; %1 "
-                     "on %2 is not installed")
-          .arg(service, computer.isEmpty() ? QStringLiteral("this computer") : computer));
-  setResult(f(3), QStringLiteral("NOTINSTALLED"));
+  QString state = QStringLiteral("NOTINSTALLED");
+  static const QRegularExpression unit(QStringLiteral("^[A-Za-z0-9:_.@-]+$"));
+  if (!computer.isEmpty() && computer != u"." &&
+      computer.compare(state_.system.computerName, Qt::CaseInsensitive) != 0) {
+    state_.log.append(QStringLiteral("      Check Service: services of other computers are not "
+                                     "asked; %1 on %2 counts as not installed")
+                          .arg(service, computer));
+  } else if (!unit.match(service).hasMatch() ||
+             !QFileInfo(QStringLiteral("/run/systemd/system")).isDir()) {
+    state_.log.append(
+        QStringLiteral("      Check Service: no service manager answers for %1").arg(service));
+  } else {
+    QProcess query;
+    query.start(QStringLiteral("systemctl"),
+                {QStringLiteral("show"), QStringLiteral("--property=LoadState,ActiveState"),
+                 QStringLiteral("--"), service});
+    if (query.waitForFinished(5000) && query.exitCode() == 0) {
+      const QString out = QString::fromUtf8(query.readAllStandardOutput());
+      if (!out.contains(QLatin1String("LoadState=not-found"))) {
+        static const std::pair<const char*, const char*> kStates[] = {
+            {"ActiveState=active", "RUNNING"},      {"ActiveState=reloading", "RUNNING"},
+            {"ActiveState=activating", "STARTING"}, {"ActiveState=deactivating", "STOPPING"},
+            {"ActiveState=inactive", "STOPPED"},    {"ActiveState=failed", "STOPPED"}};
+        for (const auto& [line, text] : kStates)
+          if (out.contains(QLatin1String(line) + u'\n') || out.endsWith(QLatin1String(line)))
+            state = QLatin1String(text);
+      }
+    } else {
+      query.kill();
+      query.waitForFinished(1000);
+    }
+    state_.log.append(QStringLiteral("      Check Service: %1 is %2").arg(service, state));
+  }
+  setResult(f(3), state);
 }
 
 void Interpreter::cmdCheckComputer() {

@@ -373,10 +373,14 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   SetupRun r = start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"}, environment);
   ASSERT_EQ(r.exitCode, 0) << r.log.toStdString();
   EXPECT_TRUE(r.boxes.isEmpty());
-  EXPECT_TRUE(
-      r.log.contains("Write Registry: this system has no registry; not written: "
-                     "HKEY_LOCAL_MACHINE\\Software\\Brendax\\ZEPH (default) = 1"))
-      << r.log.toStdString();
+  // The registry value is in the machine's hive of the registry store.
+  const QString hive = drive + "/ProgramData/marlowick-setup/registry/HKEY_LOCAL_MACHINE.reg";
+  {
+    QFile f(hive);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // The key's "\\" is written escaped as "\\\\".
+    EXPECT_TRUE(f.readAll().contains("\\\\ZEPH\nV\t\tSTRING\t1\n")) << r.log.toStdString();
+  }
   const QDir installed(folder);
   for (const char* file : {"launcher", "sigmachart", "Tutor2.SS", "fontres.fon", "ztable.bmp"})
     EXPECT_TRUE(installed.exists(file)) << file;
@@ -463,6 +467,11 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   EXPECT_FALSE(QFileInfo::exists(cache));
   EXPECT_FALSE(QFileInfo::exists(records + "Ident.Cache/" + product));
   EXPECT_FALSE(QFileInfo::exists(records + "Uninstall/" + product));
+  {
+    QFile f(hive);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("ZEPH"));
+  }
 
   // Nothing left to remove: the removal says so and fails.
   r = start(SUITE_SETUP, {"/s", target, "MAINTENANCE=TRUE", "REMOVE=TRUE"}, environment);

@@ -1,5 +1,6 @@
 #include "tutors/failuretime/constlife/exp_graphs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/form.h"
@@ -136,6 +137,63 @@ ExpGraph LectureGraph(int page) {
   return g;
 }
 
+namespace {
+
+// The axes' ends: the curve runs from `left` at `peak` towards `right` on `base`.
+struct Axes {
+  double left, right, base, peak;
+};
+Axes axesOf(const ExpGraph& g, double top) {
+  return {g.left + 60, g.left + g.width - 160, top + g.height - 260, top + 80};
+}
+
+}  // namespace
+
+double ExpCurveY(const ExpGraph& g, double top, double x) {
+  const Axes a = axesOf(g, top);
+  const double u = std::clamp((x - a.left) / (a.right - a.left), 0.0, 1.0);
+  return a.base - (a.base - a.peak) * std::exp(-4 * u);
+}
+
+std::vector<StatementLine> LayoutStatement(const ExpGraph& g, double top,
+                                           const std::function<double(const std::string&)>& width,
+                                           double lineHeight) {
+  const Axes a = axesOf(g, top);
+  const double boxLeft = g.left + g.statementLeft, boxRight = boxLeft + g.statementWidth;
+  // Where the curve has fallen 40 units below the bottom of a line at y.
+  const auto clearOfCurve = [&](double y) {
+    const double below = y + lineHeight + 40;
+    if (below <= a.peak) return boxLeft;
+    if (below >= a.base) return boxRight;
+    const double u = -std::log((a.base - below) / (a.base - a.peak)) / 4;
+    return std::max(boxLeft, a.left + u * (a.right - a.left));
+  };
+  std::vector<StatementLine> lines;
+  double y = top + g.statementTop;
+  std::string line;
+  const auto flush = [&] {
+    lines.push_back({line, clearOfCurve(y), y});
+    y += lineHeight;
+    line.clear();
+  };
+  std::size_t at = 0;
+  while (at < g.statement.size()) {
+    std::size_t end = g.statement.find(' ', at);
+    if (end == std::string::npos) end = g.statement.size();
+    const std::string word = g.statement.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && clearOfCurve(y) + width(longer) > boxRight) {
+      flush();
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty()) flush();
+  return lines;
+}
+
 std::vector<std::string> DrawExpGraph(forms::Form& s, const ExpGraph& g, double top) {
   const double saveX = s.CurrentX(), saveY = s.CurrentY();
   const forms::Color saveInk = s.ForeColor();
@@ -147,8 +205,8 @@ std::vector<std::string> DrawExpGraph(forms::Form& s, const ExpGraph& g, double 
 
   // The axes: the base line a little above the picture's foot, leaving room
   // for the labels under the cuts; the time axis ends in an arrow marked T.
-  const double left = g.left + 60, right = g.left + g.width - 160;
-  const double base = top + g.height - 260, peak = top + 80;
+  const Axes axes = axesOf(g, top);
+  const double left = axes.left, right = axes.right, base = axes.base, peak = axes.peak;
   const auto x = [&](double u) { return left + u * (right - left); };
   const auto curve = [&](double u) { return base - (base - peak) * std::exp(-4 * u); };
   const auto shaded = [&](double u) {
@@ -217,28 +275,9 @@ std::vector<std::string> DrawExpGraph(forms::Form& s, const ExpGraph& g, double 
     // The statement box: black words wrapped within its width.
     s.FontSize((g.width == kSmallGraphWidth ? 6.5f : 7.5f) * ff);
     s.FontBold(false);
-    double y = top + g.statementTop;
-    std::string line;
-    const auto flush = [&] {
-      write(line, g.left + g.statementLeft, y, kBlack);
-      y += s.TextHeight(line);
-      line.clear();
-    };
-    std::size_t at = 0;
-    while (at < g.statement.size()) {
-      std::size_t end = g.statement.find(' ', at);
-      if (end == std::string::npos) end = g.statement.size();
-      const std::string word = g.statement.substr(at, end - at);
-      const std::string longer = line.empty() ? word : line + " " + word;
-      if (!line.empty() && s.TextWidth(longer) > g.statementWidth) {
-        flush();
-        line = word;
-      } else {
-        line = longer;
-      }
-      at = end + 1;
-    }
-    if (!line.empty()) flush();
+    const auto width = [&](const std::string& t) { return s.TextWidth(t); };
+    for (const StatementLine& line : LayoutStatement(g, top, width, s.TextHeight("Ag")))
+      write(line.text, line.x, line.y, kBlack);
     texts.push_back(g.statement);
   }
   s.FontName(saveFace);

@@ -6,6 +6,7 @@
 // page's graphs show (pure, tested alone) and how they are drawn on the
 // window's surface.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,22 @@ std::vector<ExpGraph> PartGraphs(const ExpProblem& problem);
 // The picture of lecture page 1, 3, 4 or 5 (the jet-engine example); a
 // page without one gives a graph without cuts.
 ExpGraph LectureGraph(int page);
+
+// The height of the graph's curve over the surface's x, the graph's top at
+// `top` (the curve falls from the vertical axis towards the time axis).
+double ExpCurveY(const ExpGraph& graph, double top, double x);
+
+// The statement's lines and where each starts: wrapped within the box's
+// width, a line starting where the curve has fallen below it, so that no
+// line stands over the curve. `width` measures a text, `lineHeight` is one
+// line's height (both in surface units).
+struct StatementLine {
+  std::string text;
+  double x = 0, y = 0;
+};
+std::vector<StatementLine> LayoutStatement(const ExpGraph& graph, double top,
+                                           const std::function<double(const std::string&)>& width,
+                                           double lineHeight);
 
 // Draws the graph with its top at `top` on the window's surface; leaves the
 // print position, colour and font as they were. Returns the texts it wrote

@@ -99,4 +99,38 @@ TEST(Graphs, TheMeanLifeAndThePercentageTypes) {
   }
 }
 
+// The statement box stands beside the curve, never over it: every line
+// starts where the curve has fallen below the line, keeps within the box's
+// right edge, and the lines hold the statement's words in order. Measured
+// with type of several widths (the font factors), in one-sided and interval
+// graphs, with long product names.
+TEST(Graphs, NoStatementLineStandsOverTheCurve) {
+  ExpProblem longName = camera(3, 0, 11);
+  longName.ProductName = "memory chip";
+  const ExpProblem problems[] = {camera(1, 1, 11), camera(2, 1, 10), camera(3, 0, 11),
+                                 camera(3, 0, 10), camera(5, 2, 20), longName};
+  for (const ExpProblem& p : problems) {
+    for (const ExpGraph& g : PartGraphs(p)) {
+      for (double charWidth : {45.0, 60.0, 75.0}) {
+        const double lineHeight = charWidth * 2.4, top = 300;
+        const auto width = [&](const std::string& t) { return charWidth * t.size(); };
+        const std::vector<StatementLine> lines = LayoutStatement(g, top, width, lineHeight);
+        SCOPED_TRACE(g.statement + " in type " + std::to_string(charWidth));
+        ASSERT_FALSE(lines.empty());
+        std::string words;
+        for (const StatementLine& line : lines) {
+          words += (words.empty() ? "" : " ") + line.text;
+          EXPECT_GE(ExpCurveY(g, top, line.x), line.y + lineHeight) << line.text;
+          EXPECT_GE(line.x, g.left + g.statementLeft) << line.text;
+          if (line.text.find(' ') != std::string::npos) {
+            EXPECT_LE(line.x + width(line.text), g.left + g.statementLeft + g.statementWidth)
+                << line.text;
+          }
+        }
+        EXPECT_EQ(words, g.statement);
+      }
+    }
+  }
+}
+
 }  // namespace graphs_test
