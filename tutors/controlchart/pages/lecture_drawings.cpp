@@ -1,5 +1,6 @@
 #include "tutors/controlchart/pages/lecture_drawings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/gridfile.h"
@@ -153,15 +154,17 @@ void DrawExampleLimitLines(PageSurface& page, const ExampleChartBox& chart, doub
 
 namespace {
 
-// The box of the note on the upper tail ("More than 3 sigma " over "above the
-// mean."): left of the axis, its lower right corner at (x - 50, y + 20).
-QRectF UpperSigmaBox(PageSurface& page, double x, double y) {
+// Where the note on the upper tail ("More than 3 sigma " over "above the
+// mean.") prints: its box left of the axis with the lower right corner at
+// (x - 50, y + 20), and its second line as far as that line's type reaches.
+QRectF UpperSigmaNote(PageSurface& page, double x, double y) {
   const gui::FontSpec font = page.CurrentFont();
   page.Font("MS Sans Serif", 8.25 * page.FF());
   const double w = page.TW("More than 3 sigma ");
   const double h = page.TH("X");
+  const double foot = std::max(y + 20, y + 20 - h + page.LineHeight());
   page.canvas().setFont(font);
-  return QRectF(x - 50 - w, y + 20 - 2 * h, w, 2 * h);
+  return QRectF(x - 50 - w, y + 20 - 2 * h, w, foot - (y + 20 - 2 * h));
 }
 
 // The notes around the curve on its side: the tails more than three sigma
@@ -230,7 +233,7 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCu
       const double labelY = yAt(i + 1) - 8 - page.TH(label) * 0.75;
       double labelEnd = x - 200 + page.TW(label);
       if (labels.annotated && i == 100 &&
-          UpperSigmaBox(page, x0, y0)
+          UpperSigmaNote(page, x0, y0)
               .intersects(QRectF(x - 200, labelY, page.TW(label), page.TH(label))))
         labelEnd = x - 202;
       PrintEndingAt(page, label, labelEnd, labelY);

@@ -297,7 +297,11 @@ void Page5(LecturePageContext& ctx) {
   }
   ctx.host.ShowControl(PageControl::ExampleGrid, -1, place);
   if (p.At(1.6f) || p.At(1.28f)) return;
-  p.MoveTo(0, *place.top + 229 * p.YF() + p.TH() / 2);
+  // Half a text height under the grid as it stands (its design height is
+  // more pixels on a screen of 12 twips a pixel).
+  const double gridBottom =
+      std::max(*place.top + 229 * p.YF(), ctx.host.ControlBottom(PageControl::ExampleGrid, -1));
+  p.MoveTo(0, gridBottom + p.TH() / 2);
   p.Tab(4);
   PrintRedOnForm(p, "Note");
   p.Print(":  To see all of the data");

@@ -115,6 +115,12 @@ void TutorHost::ShowControl(PageControl control, int index, const ControlPlace& 
   shown.emplace_back(control, index);
 }
 
+double TutorHost::ControlBottom(PageControl control, int) {
+  if (control != PageControl::ExampleGrid || !form.Tutordata.widget()) return -1;
+  const QRect r = form.Tutordata.widget()->geometry();
+  return r.y() + r.height();
+}
+
 std::vector<QRectF> TutorHost::PageButtonRects() const {
   std::vector<QRectF> rects;
   for (const forms::CommandButton* b : {&form.PrevPage, &form.NextPage}) {
@@ -181,6 +187,10 @@ void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& exam
       if (noTextOverTexts)
         for (const testkit::TextOverlap& o : testkit::OverlappingTexts(host.texts))
           ADD_FAILURE() << "printed over: " << testkit::Describe(o);
+      if (QWidget* grid = host.form.Tutordata.widget(); grid && grid->isVisible())
+        for (const TextExtent& e : host.texts)
+          if (QRectF(grid->geometry()).intersects(e.rect))
+            ADD_FAILURE() << "under the example grid: " << Describe(e);
       for (const QRectF& button : host.PageButtonRects())
         for (const TextExtent& e : host.texts)
           if (button.intersects(e.rect)) ADD_FAILURE() << "under a page button: " << Describe(e);

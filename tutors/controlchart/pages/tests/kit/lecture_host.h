@@ -56,6 +56,7 @@ class TutorHost : public TutorPageHost {
   void DisableMenuItem(const MenuItemRef& item) override { disabled.push_back(item); }
   void SetTitle(const std::string& title) override { form.Caption(title); }
   void ShowControl(PageControl control, int index, const ControlPlace& place) override;
+  double ControlBottom(PageControl control, int index) override;
   void PageDrawn(const PageSurface& page) override {
     texts = page.TextExtents();
     outside = page.TextOutside();
