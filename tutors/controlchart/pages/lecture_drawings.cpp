@@ -162,7 +162,8 @@ QRectF UpperSigmaNote(PageSurface& page, double x, double y) {
   page.Font("MS Sans Serif", 8.25 * page.FF());
   const double w = page.TW("More than 3 sigma ");
   const double h = page.TH("X");
-  const double foot = std::max(y + 20, y + 20 - h + page.LineHeight());
+  // A few pixels below the line's type, which the screen may draw taller.
+  const double foot = std::max(y + 20, y + 20 - h + page.LineHeight()) + 4;
   page.canvas().setFont(font);
   return QRectF(x - 50 - w, y + 20 - 2 * h, w, foot - (y + 20 - 2 * h));
 }
@@ -229,13 +230,15 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCu
       page.Font("MS Sans Serif", 9.75 * page.FF());
       const char* label = i == 100 ? "UCL" : "LCL";
       // The label stands on the line's left end; where the upper tail's
-      // note would stand over it (large type), it ends there instead.
+      // note would stand over it (large type), it ends there, or left of
+      // the note where that reaches further out.
       const double labelY = yAt(i + 1) - 8 - page.TH(label) * 0.75;
       double labelEnd = x - 200 + page.TW(label);
-      if (labels.annotated && i == 100 &&
-          UpperSigmaNote(page, x0, y0)
-              .intersects(QRectF(x - 200, labelY, page.TW(label), page.TH(label))))
-        labelEnd = x - 202;
+      if (labels.annotated && i == 100) {
+        const QRectF note = UpperSigmaNote(page, x0, y0);
+        if (note.intersects(QRectF(x - 200, labelY, page.TW(label), page.TH(label))))
+          labelEnd = std::min(x - 202, note.left() - 2);
+      }
       PrintEndingAt(page, label, labelEnd, labelY);
       page.canvas().setFont(font);
     }
