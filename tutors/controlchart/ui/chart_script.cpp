@@ -57,6 +57,10 @@ void startChartScript(ChartTutor& app, const std::function<void(platform::gui::S
   verb("select", [a](const ScriptStep& s) {
     a->Sample().data.SetSelection(number(s, 0), number(s, 1), number(s, 2), number(s, 3));
   });
+  // The Demonstration menu, as the other tutors' `demo` (a grayed menu does nothing).
+  verb("demo", [a](const ScriptStep&) {
+    if (a->parentqty().mnudemo.Enabled()) a->parentqty().mnudemo.click();
+  });
   verb("mean", [a](const ScriptStep&) { a->parentqty().Command3D2.click(); });
   verb("closemean", [a](const ScriptStep&) { a->Average().mnuclose.click(); });
   if (more) more(script);
