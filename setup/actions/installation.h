@@ -6,12 +6,16 @@
 // exactly what that record lists.
 //
 // This system has no installer service, no registry and no shell links: the
-// copies are made here, a shortcut is a desktop entry file ("NAME.desktop",
-// the launcher's stand-in for a link), and registry values are written to the
-// setup log as not written.
+// copies are made here, a shortcut is a desktop entry with its menu files and
+// icons (setup/actions/desktop_entry.h), and registry values are written to
+// the setup log as not written. The programs and libraries placed are
+// stripped as they are copied (setup/actions/elf_strip.h), and everything
+// written is synced to the disk before the record that says it is installed.
 //
 // Every file that is placed or removed must lie inside the installation
 // folder: a name with ".." or a link that leads out of the folder is refused.
+// A file of the user's in the way is replaced only as the user agrees, and is
+// kept aside in the folder until the removal puts it back.
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +40,7 @@ struct PendingShortcut {
   QString arguments;
   QString workingFolder;  // Windows form
   QString description;
+  QString icon;  // Windows form; empty: the program's own PROGRAM.png beside it
 };
 
 struct PendingChanges {
@@ -58,7 +63,15 @@ std::vector<std::pair<QString, QString>> FileGroup(const QStringList& nativeFile
 // of its existing part is resolved (and it has no ".." segment).
 bool StaysInside(const QString& nativeRoot, const QString& nativePath);
 
-// The text of a desktop entry that starts the native program in its folder.
+// Why a native folder cannot take an installation of bytesNeeded bytes from
+// the native data folder: a file in its place, a folder the user may not
+// write, a folder inside the setup's own files, or too little room on its
+// disk. Empty when it can.
+QString InstallFolderProblem(const QString& nativeFolder, const QString& nativeDataFolder,
+                             qint64 bytesNeeded);
+
+// The text of a desktop entry that starts the native program in its folder
+// (no menu category, no icon).
 QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarget,
                      const QString& nativeFolder);
 
@@ -73,6 +86,11 @@ using InstallProgress = std::function<void(const QString&, int, int)>;
 // that the work goes on): true stops the installation.
 using InstallStop = std::function<bool()>;
 
+// Asked before a file that this setup did not install is replaced (its
+// native path): true replaces it, keeping it aside so that the removal puts
+// it back; false leaves it. Unset: replaced and kept.
+using ReplaceOwnFile = std::function<bool(const QString&)>;
+
 // Copies the pending file groups and writes the shortcuts, recording each
 // change in the installation record of the installation folder (Windows
 // form). A failure or a stop takes back what this run placed. Safe to run on
@@ -80,7 +98,8 @@ using InstallStop = std::function<bool()>;
 // locks itself) and its callbacks.
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
                            const QString& dataFolder, const QString& installFolder, SetupLog& log,
-                           const InstallProgress& progress = {}, const InstallStop& stop = {});
+                           const InstallProgress& progress = {}, const InstallStop& stop = {},
+                           const ReplaceOwnFile& replaceOwn = {});
 
 // Removes what the installation record of the folder lists, then the record
 // and the folders that became empty.

@@ -167,9 +167,14 @@ bool readAll(const QString& path, const QString& password, std::vector<Held>& he
   return walk(
       path, password, nullptr,
       [&held](archive* a, archive_entry* e) {
+        // A link cannot be held as data: writing it anew would make it an
+        // empty file, so the archive is refused whole.
+        const auto type = archive_entry_filetype(e);
+        if ((type != AE_IFREG && type != AE_IFDIR) || archive_entry_hardlink(e))
+          return fail(kel::kLinkEntry) != 0;
         Held h;
         h.name = entryName(e);
-        h.folder = archive_entry_filetype(e) == AE_IFDIR;
+        h.folder = type == AE_IFDIR;
         h.modified = archive_entry_mtime(e);
         if (!h.folder && !readData(a, &h.data, {})) return false;
         held.push_back(std::move(h));
@@ -379,61 +384,94 @@ std::int32_t ExtractArchive(const char16_t* archivePath, std::int32_t, const cha
   // First every chosen entry is checked, so a refused archive writes nothing.
   std::int64_t total = 0;
   const bool checked =
-      walk(path, text(password), passwordCallback, [&](archive*, archive_entry* e) {
+      walk(path, text(password), passwordCallback, [&](archive* a, archive_entry* e) {
         const QString name = entryName(e);
         if (!chosen(name)) return true;
         if (!safeName(name)) return fail(kel::kUnsafeName) != 0;
         const auto type = archive_entry_filetype(e);
         if (type != AE_IFREG && type != AE_IFDIR) return fail(kel::kLinkEntry) != 0;
         if (archive_entry_hardlink(e)) return fail(kel::kLinkEntry) != 0;
-        total += archive_entry_size(e);
+        // The data must be there as the entry says: an entry whose size lies is
+        // refused before anything is written.
+        qint64 read = 0;
+        if (!readData(a, nullptr, [&read](qint64 n) {
+              read += n;
+              return true;
+            }))
+          return false;
+        if (archive_entry_size_is_set(e) && read != archive_entry_size(e))
+          return fail(kel::kDamaged) != 0;
+        total += read;
         return true;
       });
   if (!checked) return 0;
-  if (!QDir().mkpath(folder)) return fail(kel::kCannotWrite);
+  // What this extraction makes, taken away again when it fails half-way.
+  QStringList made;
+  auto makeFolders = [&made](const QString& f) {
+    QStringList missing;
+    for (QString p = QDir::cleanPath(f); !p.isEmpty() && !QFileInfo::exists(p);
+         p = QFileInfo(p).absolutePath()) {
+      missing.prepend(p);
+      if (QFileInfo(p).absolutePath() == p) break;
+    }
+    if (!QDir().mkpath(f)) return false;
+    made << missing;
+    return true;
+  };
+  if (!makeFolders(folder)) return fail(kel::kCannotWrite);
   const QString root = QFileInfo(folder).canonicalFilePath();
   std::int64_t done = 0;
-  return walk(path, text(password), passwordCallback,
-              [&](archive* a, archive_entry* e) {
-                const QString name = entryName(e);
-                if (!chosen(name)) return true;
-                const bool isFolder = archive_entry_filetype(e) == AE_IFDIR;
-                if (isFolder && withoutPaths) return true;
-                const QString dest =
-                    root + u'/' + (withoutPaths ? QFileInfo(name).fileName() : name);
-                if (!insideFolder(root, dest)) return fail(kel::kUnsafeName) != 0;
-                if (isFolder) return QDir().mkpath(dest) || fail(kel::kCannotWrite) != 0;
-                if (!QDir().mkpath(QFileInfo(dest).path()) || !insideFolder(root, dest))
-                  return fail(kel::kCannotWrite) != 0;
-                if (QFileInfo(dest).isSymLink()) return fail(kel::kUnsafeName) != 0;
-                if (QFileInfo::exists(dest)) {
-                  const bool replace = overwrite && overwrite(0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == 4;
-                  if (!replace) return archive_read_data_skip(a) == ARCHIVE_OK;
-                  QFile::remove(dest);
-                }
-                QFile out(dest);
-                if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                  return fail(kel::kCannotWrite) != 0;
-                const std::u16string shown = name.toStdU16String();
-                char buffer[64 * 1024];
-                for (;;) {
-                  const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
-                  if (n == 0) break;
-                  if (n < 0) return fail(kel::kDamaged) != 0;
-                  if (out.write(buffer, n) != n) return fail(kel::kCannotWrite) != 0;
-                  done += n;
-                  if (progress && !progress(shown.c_str(), done, total))
-                    return fail(kel::kStopped) != 0;
-                }
-                out.close();
-                out.setFileTime(QDateTime::fromSecsSinceEpoch(archive_entry_mtime(e)),
-                                QFileDevice::FileModificationTime);
-                if (progress && !progress(shown.c_str(), done, total))
-                  return fail(kel::kStopped) != 0;
-                return true;
-              })
-             ? 1
-             : 0;
+  const bool extracted =
+      walk(path, text(password), passwordCallback, [&](archive* a, archive_entry* e) {
+        const QString name = entryName(e);
+        if (!chosen(name)) return true;
+        const bool isFolder = archive_entry_filetype(e) == AE_IFDIR;
+        if (isFolder && withoutPaths) return true;
+        const QString dest = root + u'/' + (withoutPaths ? QFileInfo(name).fileName() : name);
+        if (!insideFolder(root, dest)) return fail(kel::kUnsafeName) != 0;
+        if (isFolder) return makeFolders(dest) || fail(kel::kCannotWrite) != 0;
+        if (!makeFolders(QFileInfo(dest).path()) || !insideFolder(root, dest))
+          return fail(kel::kCannotWrite) != 0;
+        if (QFileInfo(dest).isSymLink()) return fail(kel::kUnsafeName) != 0;
+        if (QFileInfo::exists(dest)) {
+          const bool replace = overwrite && overwrite(0, 0, 0, 0, 0, 0, 0, 0, 0, 0) == 4;
+          if (!replace) return archive_read_data_skip(a) == ARCHIVE_OK;
+          QFile::remove(dest);
+        }
+        // Written whole beside its place, then put there.
+        const QString part = QFileInfo(dest).path() + QStringLiteral("/.") +
+                             QFileInfo(dest).fileName() + QStringLiteral(".kel-part");
+        QFile::remove(part);
+        made << part;
+        QFile out(part);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+          return fail(kel::kCannotWrite) != 0;
+        const std::u16string shown = name.toStdU16String();
+        char buffer[64 * 1024];
+        for (;;) {
+          const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
+          if (n == 0) break;
+          if (n < 0) return fail(kel::kDamaged) != 0;
+          if (out.write(buffer, n) != n) return fail(kel::kCannotWrite) != 0;
+          done += n;
+          if (progress && !progress(shown.c_str(), done, total)) return fail(kel::kStopped) != 0;
+        }
+        out.setFileTime(QDateTime::fromSecsSinceEpoch(archive_entry_mtime(e)),
+                        QFileDevice::FileModificationTime);
+        out.close();
+        if (QFileInfo::exists(dest) && !QFile::remove(dest)) return fail(kel::kCannotWrite) != 0;
+        if (!QFile::rename(part, dest)) return fail(kel::kCannotWrite) != 0;
+        made.removeOne(part);
+        made << dest;
+        if (progress && !progress(shown.c_str(), done, total)) return fail(kel::kStopped) != 0;
+        return true;
+      });
+  if (!extracted) {
+    // Nothing of a failed extraction stays: what it made goes, newest first.
+    for (qsizetype i = made.size() - 1; i >= 0; --i)
+      if (!QFile::remove(made[i])) QDir().rmdir(made[i]);
+  }
+  return extracted ? 1 : 0;
 }
 
 std::int32_t DeleteFromArchive(const char16_t* archivePath, std::int32_t,

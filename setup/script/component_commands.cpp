@@ -63,6 +63,10 @@ void Interpreter::cmdLoadFeatureSelections() {
   const QString path = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1))));
   if (QFileInfo(path).isFile())
     LoadFeatureSelections({components_, vars_, platformMode_}, path, true, false);
+  else
+    state_.log.append(QStringLiteral("      Load Feature Selections: %1 does not exist; nothing "
+                                     "is loaded")
+                          .arg(vars_.NormalizePath(vars_.ExpandVariables(f(1)))));
 }
 
 // The mode is kept for the feature selections; the one file system view here

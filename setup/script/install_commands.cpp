@@ -1,13 +1,17 @@
 // The commands that change the machine: "Install Files", "Create Shortcut",
-// "Write Registry", "Register Library" and "Apply Changes". The file and
-// shortcut commands collect pending changes, which "Apply Changes" carries out
-// (setup/actions/installation.h). This system has neither a registry nor
-// library registration: those two commands write to the setup log what they
-// would have done, and change nothing.
+// "Write Registry", "Register Library" and "Apply Changes". Without the native
+// engine the file and shortcut commands collect pending changes, which "Apply
+// Changes" carries out (setup/actions/installation.h); with it they go to the
+// native engine (native_commands.cpp), as registry values always do. This
+// system registers no libraries: that command writes to the setup log what it
+// would have done, and changes nothing.
+#include <QCoreApplication>
+#include <QThread>
 #include <memory>
 #include <stdexcept>
 
 #include "setup/actions/installation.h"
+#include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
 #include "setup/core/thread_progress.h"
 #include "setup/core/truth.h"
@@ -17,9 +21,6 @@ namespace setup::script {
 namespace {
 
 QString head(const QString& field) { return field.section(u'|', 0, 0); }
-
-const char* const kRoots[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
-                              "HKEY_USERS"};
 
 }  // namespace
 
@@ -32,12 +33,20 @@ QString Interpreter::commandHeader() const {
 }
 
 void Interpreter::cmdInstallFiles() {
+  if (isNativeEngine()) {
+    handOver(QStringLiteral("Install Files"));
+    return;
+  }
   const QString header = commandHeader();
   const QString target = IncludeBackslash(vars_.NormalizePath(f(3)));
   pending_.fileGroups.push_back({header, target});
 }
 
 void Interpreter::cmdCreateShortcut() {
+  if (isNativeEngine()) {
+    handOver(QStringLiteral("Create Shortcut"));
+    return;
+  }
   PendingShortcut s;
   s.target = vars_.NormalizePath(head(f(1)));
   s.name = vars_.ExpandVariables(f(2));
@@ -45,24 +54,13 @@ void Interpreter::cmdCreateShortcut() {
   s.description = vars_.ExpandVariables(f(4));
   s.arguments = vars_.NormalizePath(f(5));
   s.workingFolder = vars_.NormalizePath(head(f(6)));
+  s.icon = vars_.NormalizePath(head(f(7)));
   pending_.shortcuts.push_back(s);
+  state_.log.append(QStringLiteral("      Create Shortcut: %1 in %2 waits for Apply Changes")
+                        .arg(s.name, s.folder));
 }
 
-void Interpreter::cmdWriteRegistry() {
-  const QString rootField = head(f(2)).trimmed();
-  bool ok = false;
-  int root = rootField.toInt(&ok);
-  if (ok && root == 4)
-    root = TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS"))) ? 2 : 1;
-  const QString rootName = ok && root >= 0 && root <= 3
-                               ? QLatin1String(kRoots[root])
-                               : QStringLiteral("(root %1)").arg(rootField);
-  const QString value = f(4).isEmpty() ? QStringLiteral("(default)") : vars_.NormalizePath(f(4));
-  state_.log.append(
-      QStringLiteral("      Write Registry: this system has no registry; not written: "
-                     "%1\\%2 %3 = %4")
-          .arg(rootName, vars_.NormalizePath(f(3)), value, vars_.NormalizePath(f(5))));
-}
+void Interpreter::cmdWriteRegistry() { handOver(QStringLiteral("Write Registry")); }
 
 void Interpreter::cmdRegisterLibrary() {
   const QString file = vars_.NormalizePath(f(1));
@@ -91,8 +89,30 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
   TVariableManager& store = state_.variables;
   SetupLog& log = state_.log;
   SetThreadProgress(store, {}, 0, 100, 0);
+  // The user is asked on the main thread; a silent run keeps a copy instead.
+  ReplaceOwnFile replaceOwn;
+  if (!state_.silent && askUser) {
+    auto ask = askUser;
+    const QString caption = state_.wizardTitle();
+    replaceOwn = [ask, caption](const QString& nativeTarget) {
+      int answer = 0;
+      auto question = [&] {
+        answer = ask(windowsForm(nativeTarget) +
+                         QStringLiteral("\r\rThis file was not installed by this setup. Would you "
+                                        "like to replace it? It is kept and put back when the "
+                                        "suite is removed."),
+                     caption, 4u | 0x20u);
+      };
+      QCoreApplication* app = QCoreApplication::instance();
+      if (!app || QThread::currentThread() == app->thread())
+        question();
+      else
+        QMetaObject::invokeMethod(app, question, Qt::BlockingQueuedConnection);
+      return answer == 6;
+    };
+  }
   const WorkerOutcome waited = runWorker(
-      [job, &store, &log](const StopRequest& stop) {
+      [job, &store, &log, replaceOwn](const StopRequest& stop) {
         job->outcome = ApplyInstall(
             job->changes, job->payload, job->dataFolder, job->folder, log,
             [&store](const QString& file, int placed, int total) {
@@ -101,7 +121,8 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
             [&store, &stop] {
               SetThreadProgress(store, QStringLiteral("$ZORB$"), -1, 0, 0);  // the heartbeat
               return stop.load();
-            });
+            },
+            replaceOwn);
       },
       QStringLiteral("Cancel at Native Engine Time"));
   if (refreshPage && !ended_) refreshPage();
@@ -117,34 +138,57 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
 
 void Interpreter::cmdApplyChanges() {
   const bool install = TextToBool(f(3));
-  const bool uninstall = !install && TextToBool(f(4));
+  const bool uninstall = TextToBool(f(4));
   const QString folder = IncludeBackslash(vars_.NormalizePath(QStringLiteral("$TARGETDIR$")));
   ChangeOutcome outcome;
-  if (install) {
+  int code = -1;
+  if (isNativeEngine()) {
+    // The native engine made the changes as the lines ran (or runs the queue now).
+    state_.log.append(
+        QStringLiteral("      Apply Changes: native engine, %1")
+            .arg(uninstall ? QStringLiteral("removing") : QStringLiteral("installing")));
+    code = applyNativeChanges(install, uninstall, outcome.error);
+    if (ended_) return;
+  } else if (install) {
     // A web package setup takes the files from its offline block in the cache.
     if (state_.payload.cacheMode == 2) EnsureWebPackageBlock(QStringLiteral("OFFLINE\\"));
     state_.log.append(QStringLiteral("      Apply Changes: installing into %1").arg(folder));
     outcome = installOnWorker(folder);
     if (ended_) return;  // cancelled, and the script ends with it
+    code = outcome.ok ? 1 : outcome.stopped ? 0 : -1;
+    // The other changes of the script follow the files.
+    if (outcome.ok && !nativeQueue_.empty()) code = applyNativeChanges(true, false, outcome.error);
   } else if (uninstall) {
     state_.log.append(QStringLiteral("      Apply Changes: removing from %1").arg(folder));
     outcome = ApplyUninstall(state_.payload, folder, state_.log);
+    const bool logged = NativeLog(nativeLogPrefix()).present();
+    QString nativeError;
+    const int nativeCode = logged ? applyNativeChanges(false, true, nativeError) : 1;
+    code = outcome.ok ? nativeCode : -1;
+    if (outcome.error.isEmpty()) outcome.error = nativeError;
   } else {
     outcome.error = QStringLiteral("Advertised installations are not available on this system.");
   }
-  if (outcome.ok && install)
+  if (code >= 1 && install)
     recordInstallation();
-  else if (outcome.ok && uninstall)
+  else if (code >= 1 && uninstall)
     removeInstallationRecord();
-  if (!outcome.ok) {
+  if (code < 1) {
+    if (outcome.error.isEmpty()) outcome.error = state_.messages.text(19);
     state_.log.append(QStringLiteral("      Apply Changes failed: %1").arg(outcome.error));
     vars_.SetVariable(QStringLiteral("LASTERROR"), outcome.error, writer());
   }
+  if (code == 2)
+    vars_.SetVariable(QStringLiteral("REBOOTCOMPUTER"), QStringLiteral("TRUE"), writer());
   const QString result =
       StripVariableDelimiters(f(2)).isEmpty() ? f(2) : StripVariableDelimiters(f(2));
   if (result.isEmpty()) return;
   vars_.EnsureDefined(result, writer());
-  vars_.SetVariable(result, outcome.ok ? QStringLiteral("COMPLETE") : QStringLiteral("ERROR"),
+  vars_.SetVariable(result,
+                    code == 2   ? QStringLiteral("REBOOT")
+                    : code == 1 ? QStringLiteral("COMPLETE")
+                    : code == 0 ? QStringLiteral("CANCEL")
+                                : QStringLiteral("ERROR"),
                     writer());
 }
 

@@ -112,10 +112,27 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Terminate Install", &Interpreter::cmdTerminateInstall},
       {"Terminate with Exit Code", &Interpreter::cmdTerminateWithExitCode},
       // Restarting the machine is left to the person: these end the script.
-      {"Reboot Computer", &Interpreter::cmdTerminateInstall},
-      {"Reboot and Resume", &Interpreter::cmdTerminateInstall},
+      {"Reboot Computer", &Interpreter::cmdReboot},
+      {"Reboot and Resume", &Interpreter::cmdReboot},
+      {"Reboot and Login", &Interpreter::cmdReboot},
+      {"Create Folder", &Interpreter::cmdNativeCommand},
+      {"Copy/Move Local Files", &Interpreter::cmdNativeCommand},
+      {"Delete Files", &Interpreter::cmdNativeCommand},
+      {"Edit INI File", &Interpreter::cmdNativeCommand},
+      {"Set Environment", &Interpreter::cmdNativeCommand},
+      {"Create File Type", &Interpreter::cmdNativeCommand},
+      {"Advertised Shortcut", &Interpreter::cmdNativeCommand},
+      {"Delete Files Recursive", &Interpreter::cmdDeleteFilesRecursive},
+      {"Delete Registry", &Interpreter::cmdDeleteRegistry},
+      {"Read Registry", &Interpreter::cmdReadRegistry},
+      {"Check Registry", &Interpreter::cmdReadRegistry},
+      {"Find All Registry", &Interpreter::cmdFindAllRegistry},
+      {"Terminate Process", &Interpreter::cmdTerminateProcess},
+      {"Terminate Program", &Interpreter::cmdTerminateProgram},
+      {"Run Program As", &Interpreter::cmdRunProgramAs},
   };
   for (const auto& [name, handler] : table) handlers_.insert(QLatin1String(name), handler);
+  for (const QString& name : RefusedCommands()) handlers_.insert(name, &Interpreter::cmdRefused);
 }
 
 ScriptEnd Interpreter::run() {
@@ -169,8 +186,15 @@ ScriptEnd Interpreter::run() {
     }
   } catch (const std::exception& e) {
     runtimeError(QString::fromUtf8(e.what()));
+    // A run that stopped half-way takes its native changes back.
+    try {
+      rollbackNativeIfWanted();
+    } catch (const std::exception&) {
+    }
     return ScriptEnd::RuntimeError;
   }
+  // The changes of a native run that ended normally are kept.
+  finishNativeRun();
   log.append(QStringLiteral("    </zorb>"));
   log.append(QStringLiteral("    <ExitScript>"));
   trimCachedSources();
@@ -208,6 +232,8 @@ void Interpreter::initialise() {
   log.append(QStringLiteral("    <BootStrap>"));
   bootstrap();
   log.append(QStringLiteral("    </BootStrap>"));
+  removeRestartEntries();
+  writeStartMark();
 
   labelIndex_.clear();
   for (int i = 0; i < lines_.count(); ++i)

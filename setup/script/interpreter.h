@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "setup/actions/installation.h"
+#include "setup/actions/native_engine.h"
+#include "setup/actions/native_log.h"
 #include "setup/actions/seven_zip.h"
 #include "setup/actions/swid_tags.h"
 #include "setup/actions/web_download.h"
@@ -56,6 +58,7 @@ class Interpreter {
   struct PageShown {
     int code = 0;
     std::vector<std::pair<QString, QString>> values;
+    QString returnText;  // the name of the button that ended the page with its own result
   };
   using Expand = std::function<QString(const QString&)>;
   std::function<PageShown(const QString&, const PageFile&, bool, const Expand&)> showPage;
@@ -66,6 +69,9 @@ class Interpreter {
   std::function<std::optional<QString>(const QStringList&, int)> chooseLanguage;
   // Brings the page on screen up to date with the progress variables.
   std::function<void()> refreshPage;
+  // A balloon is up for that many milliseconds: resumes the progress after it
+  // (none given: the progress goes on at once).
+  std::function<void(int)> balloonEnds;
   // Waiting for a worker thread: handles one application message, waiting for
   // one if none is queued; wakeEvents, callable from any thread, posts one.
   // Without them the wait polls the worker and pumpEvents.
@@ -205,6 +211,48 @@ class Interpreter {
   ChangeOutcome installOnWorker(const QString& folder);
   bool cancelled() const;
 
+  // The native engine and the commands it carries out (native_commands.cpp).
+  struct NativeQueued {
+    QString name;
+    int line = 0;
+    QStringList record;
+    QString platform;
+  };
+  bool isNativeEngine() const;
+  bool isNativeRollbackWanted() const;
+  QString instanceFolder() const;
+  QString nativeLogPrefix() const;
+  QString hiveFile(int root) const;
+  QString environmentFile(bool system) const;
+  QStringList nativeRecord(const QString& command) const;
+  bool prepareNativeLog(QString& error);
+  void rewriteNativeLog(NativeLog& log, const std::vector<NativeElement>& elements);
+  void finishNativeRun();
+  NativeHost nativeHost(NativeLog* log);
+  bool runNativeEngine(const QString& phase, const QString& action, const QStringList& record);
+  void rollbackNativeIfWanted();
+  void handOver(const QString& command);
+  int applyNativeChanges(bool install, bool uninstall, QString& error);
+  void cmdNativeCommand();
+  void cmdDeleteFilesRecursive();
+
+  // The registry store (registry_commands.cpp).
+  void cmdReadRegistry();
+  void cmdFindAllRegistry();
+  void cmdDeleteRegistry();
+  void removeRestartEntries();
+  void writeStartMark();
+  void writeRestartEntry(bool everyLogin);
+
+  // Processes and restarts (process_commands.cpp).
+  void cmdTerminateProcess();
+  void cmdTerminateProgram();
+  void cmdRunProgramAs();
+  void cmdReboot();
+
+  // What this system does not do (refused_commands.cpp).
+  void cmdRefused();
+
   // Settings files (settings_commands.cpp).
   void cmdGetIniFileSettings();
   void cmdGetXmlFileSettings();
@@ -338,12 +386,28 @@ class Interpreter {
   } webBlock_;
   QStringList rejectedLocal_;  // upper-cased native paths of local archives refused
   QString rememberedDataFolder_;
-  int archiveMethod_ = 0;       // of the last "Compress 7Zip Archive"
-  int archiveUpdateMode_ = 0;   // of the last "Compress 7Zip Archive"
-  bool runsFromCache_ = false;  // "instance.dat" lies beside the setup
-  bool cacheWritten_ = false;   // this run recorded an installation
-  bool cacheRemoved_ = false;   // this run removed the identity cache
+  int archiveMethod_ = 0;                  // of the last "Compress 7Zip Archive"
+  int archiveUpdateMode_ = 0;              // of the last "Compress 7Zip Archive"
+  bool runsFromCache_ = false;             // "instance.dat" lies beside the setup
+  bool cacheWritten_ = false;              // this run recorded an installation
+  bool cacheRemoved_ = false;              // this run removed the identity cache
+  std::vector<NativeQueued> nativeQueue_;  // never emptied: each delayed run replays it all
+  qint64 nativeQueuedWeight_ = 0;
+  bool nativeLogReady_ = false;   // this run's changes are marked as under way
+  int nativeRunStart_ = -1;       // the log's length before this run's first change
+  bool nativeCommitted_ = false;  // "Apply Changes" finished the installation
+  int nativeResult_ = 1;
+  QString nativeError_;
+  bool nativeRestart_ = false;
+  QStringList nativeKept_;  // files a removal kept because the user changed them
+
+ public:
+  // Whether a command name has a handler (every name of the dispatch table has).
+  bool handles(const QString& command) const { return handlers_.contains(command); }
 };
+
+// The commands this system refuses, each with its log line and result.
+QStringList RefusedCommands();
 
 // A whole number of a field; anything else throws the conversion error that
 // ends the script as a run-time error.

@@ -1,19 +1,23 @@
 // Questions about the machine and its other programs: "Check Process",
 // "Check Service", "Check Computer" and "Is MSI Setup Installed"; and the two
-// commands that would talk to the user through the tray, "MessageBalloon" and
+// commands that talk to the user through the tray, "MessageBalloon" and
 // "System Tray".
 //
-// Processes are read from /proc through the layer. This system has no
-// Windows services, no WMI and no tray icon or desktop notification in the
-// layer: a service is never installed, no computer answers a WMI check, and
-// the tray commands write to the setup log what they did not show. An
-// installed product is one whose identity record names its cache folder.
+// Processes are read from /proc through the layer; a service's state comes
+// from the system's service manager. This system has no WMI: no computer
+// answers a WMI check. The tray commands use the desktop's system tray where
+// it has one; where it has none they write to the setup log what they did not
+// show. An installed product is one whose identity record names its cache
+// folder.
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "platform/base/processinfo.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
+#include "setup/core/thread_progress.h"
 #include "setup/core/truth.h"
 #include "setup/script/interpreter.h"
 
@@ -47,14 +51,46 @@ void Interpreter::cmdCheckProcess() {
   setResult(f(2), BoolToText(IsProcessRunning(vars_.ExpandVariables(f(1)))));
 }
 
+// The state of a service, from the system's service manager when one runs;
+// NOTINSTALLED when there is none, the service is unknown, or another
+// computer is asked.
 void Interpreter::cmdCheckService() {
   const QString service = vars_.ExpandVariables(f(1));
   const QString computer = vars_.ExpandVariables(f(2));
-  state_.log.append(
-      QStringLiteral("      Check Service: this system has no Windows services; %1 "
-                     "on %2 is not installed")
-          .arg(service, computer.isEmpty() ? QStringLiteral("this computer") : computer));
-  setResult(f(3), QStringLiteral("NOTINSTALLED"));
+  QString state = QStringLiteral("NOTINSTALLED");
+  static const QRegularExpression unit(QStringLiteral("^[A-Za-z0-9:_.@-]+$"));
+  if (!computer.isEmpty() && computer != u"." &&
+      computer.compare(state_.system.computerName, Qt::CaseInsensitive) != 0) {
+    state_.log.append(QStringLiteral("      Check Service: services of other computers are not "
+                                     "asked; %1 on %2 counts as not installed")
+                          .arg(service, computer));
+  } else if (!unit.match(service).hasMatch() ||
+             !QFileInfo(QStringLiteral("/run/systemd/system")).isDir()) {
+    state_.log.append(
+        QStringLiteral("      Check Service: no service manager answers for %1").arg(service));
+  } else {
+    QProcess query;
+    query.start(QStringLiteral("systemctl"),
+                {QStringLiteral("show"), QStringLiteral("--property=LoadState,ActiveState"),
+                 QStringLiteral("--"), service});
+    if (query.waitForFinished(5000) && query.exitCode() == 0) {
+      const QString out = QString::fromUtf8(query.readAllStandardOutput());
+      if (!out.contains(QLatin1String("LoadState=not-found"))) {
+        static const std::pair<const char*, const char*> kStates[] = {
+            {"ActiveState=active", "RUNNING"},      {"ActiveState=reloading", "RUNNING"},
+            {"ActiveState=activating", "STARTING"}, {"ActiveState=deactivating", "STOPPING"},
+            {"ActiveState=inactive", "STOPPED"},    {"ActiveState=failed", "STOPPED"}};
+        for (const auto& [line, text] : kStates)
+          if (out.contains(QLatin1String(line) + u'\n') || out.endsWith(QLatin1String(line)))
+            state = QLatin1String(text);
+      }
+    } else {
+      query.kill();
+      query.waitForFinished(1000);
+    }
+    state_.log.append(QStringLiteral("      Check Service: %1 is %2").arg(service, state));
+  }
+  setResult(f(3), state);
 }
 
 void Interpreter::cmdCheckComputer() {
@@ -80,24 +116,62 @@ void Interpreter::cmdIsMsiSetupInstalled() {
 void Interpreter::cmdMessageBalloon() {
   const QString title = vars_.ExpandVariables(tr(1, 1));
   const QString text = vars_.ExpandVariables(tr(2, 2));
-  StrToInt(f(3));
+  const int icon = StrToInt(f(3));
   const int seconds = std::clamp(StrToInt(f(4)), 10, 30);
   if (state_.silent) return;
-  state_.log.append(QStringLiteral("      MessageBalloon: this system has no tray icon or desktop "
-                                   "notification; not shown for %1 s: %2 - %3")
-                        .arg(seconds)
-                        .arg(title, text));
+  if (!state_.tray) {
+    state_.log.append(QStringLiteral("      MessageBalloon: the desktop has no system tray; not "
+                                     "shown for %1 s: %2 - %3")
+                          .arg(seconds)
+                          .arg(title, text));
+    return;
+  }
+  state_.tray->showIcon(vars_.GetExpandedVariable(QStringLiteral("TITLE")));
+  // The progress waits while the balloon is up.
+  SetProgressPaused(state_.variables, true, false, false);
+  if (refreshPage) refreshPage();
+  state_.tray->showBalloon(title, text,
+                           icon == 1   ? TrayHost::Balloon::Warning
+                           : icon == 2 ? TrayHost::Balloon::Error
+                                       : TrayHost::Balloon::Information,
+                           seconds * 1000);
+  if (balloonEnds)
+    balloonEnds(seconds * 1000);
+  else
+    SetProgressPaused(state_.variables, false, false, false);
 }
 
 void Interpreter::cmdSystemTray() {
   static const char* const kActions[] = {"hide the page into the tray", "show the tray icon",
                                          "restore the page", "remove the tray icon"};
-  for (int field = 1; field <= 4; ++field)
-    if (f(field) == u"TRUE")
-      state_.log.append(
-          QStringLiteral("      System Tray: this system has no tray; the page stays as it is "
-                         "(not done: %1)")
-              .arg(QLatin1String(kActions[field - 1])));
+  const QString hint = vars_.GetExpandedVariable(QStringLiteral("TITLE"));
+  for (int field = 1; field <= 4; ++field) {
+    if (f(field) != u"TRUE") continue;
+    if (!state_.tray) {
+      if (!state_.silent)
+        state_.log.append(QStringLiteral("      System Tray: the desktop has no system tray; the "
+                                         "page stays as it is (not done: %1)")
+                              .arg(QLatin1String(kActions[field - 1])));
+      continue;
+    }
+    switch (field) {
+      case 1:
+        if (!state_.silent) state_.tray->showIcon(hint);
+        // Hidden only where the icon brings it back.
+        if (state_.tray->iconShown()) state_.tray->hidePage();
+        break;
+      case 2:
+        if (!state_.silent) state_.tray->showIcon(hint);
+        break;
+      case 3:
+        state_.tray->restorePage();
+        break;
+      case 4:
+        state_.tray->hideIcon();
+        state_.tray->restorePage();
+        break;
+    }
+  }
 }
 
 }  // namespace setup::script

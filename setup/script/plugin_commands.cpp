@@ -3,8 +3,10 @@
 // thread, with every script variable; the variables the plug-in gives back
 // replace the script's. Libraries are loaded only from the setup's own
 // folders (the support folder, or the data folder of a web package block),
-// by their full path, and never from a folder that others may write to.
+// by their full path, and only when the library and its folders belong to
+// the setup's user or root, are no links and cannot be changed by others.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 #include <QHash>
@@ -32,14 +34,26 @@ QString libraryIn(const QString& windowsFolder, const QString& name) {
       platform::text::toCp1252(IncludeBackslash(windowsFolder) + ExtractFileName(name))));
 }
 
-// Neither the file nor its folder may be writable by others than its owner.
-bool trustworthy(const QString& nativeLibrary) {
-  for (const QString& path : {nativeLibrary, QFileInfo(nativeLibrary).absolutePath()}) {
+// The library and every folder from it up to the setup's own folder it was
+// found in must belong to the setup's user (or root), be no link, and be
+// writable by nobody else; a library outside that folder is refused.
+bool trustworthy(const QString& nativeLibrary, const QString& nativeBase) {
+  QString base = QFileInfo(nativeBase).absoluteFilePath();
+  while (base.size() > 1 && base.endsWith(u'/')) base.chop(1);
+  QString path = QFileInfo(nativeLibrary).absoluteFilePath();
+  if (base.isEmpty() || !path.startsWith(base + u'/')) return false;
+  const uid_t me = ::geteuid();
+  for (bool first = true;; first = false) {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return false;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return false;
+    if (S_ISLNK(info.st_mode)) return false;
+    if (first ? !S_ISREG(info.st_mode) : !S_ISDIR(info.st_mode)) return false;
+    if (info.st_uid != me && info.st_uid != 0) return false;
     if (info.st_mode & (S_IWGRP | S_IWOTH)) return false;
+    if (path == base) return true;
+    path = QFileInfo(path).absolutePath();
+    if (path.size() < base.size()) return false;
   }
-  return true;
 }
 
 bool hasSourceMarker(const QString& windowsFolder, const QString& productCode) {
@@ -83,8 +97,10 @@ void Interpreter::runPluginLine() {
                              ? state_.payload.lineSources[current_]
                              : QString();
   QString library;
+  QString base;  // the setup's own folder the library must lie in
   if (source.isEmpty()) {
     library = libraryIn(state_.supportFolder, field2);
+    base = nativeFile(state_.supportFolder);
   } else {
     const QString relative = source + field2;
     if (state_.payload.cacheMode == 2 &&
@@ -99,6 +115,7 @@ void Interpreter::runPluginLine() {
     if (IsContainedRelativePath(relative)) {
       const QString data = state_.dataFolder;
       library = libraryIn(data + ExtractFilePath(relative), relative);
+      base = nativeFile(data);
       if (library.isEmpty() && askSourceFolder && !state_.silent) {
         // The sources are elsewhere: the user shows the folder that holds them.
         const QString productCode = state_.payload.productCode;
@@ -113,6 +130,7 @@ void Interpreter::runPluginLine() {
           if (found.isEmpty()) continue;
           state_.dataFolder = found;
           library = libraryIn(found + ExtractFilePath(relative), relative);
+          base = nativeFile(found);
           break;
         }
       }
@@ -120,10 +138,12 @@ void Interpreter::runPluginLine() {
         throw std::runtime_error(state_.messages.text(18).toStdString());
     }
   }
-  if (library.isEmpty() || !trustworthy(library)) {
+  if (library.isEmpty() || !trustworthy(library, base)) {
     if (!library.isEmpty())
-      state_.log.append(
-          QStringLiteral("      Plug-in: %1 may be changed by others; not loaded").arg(library));
+      state_.log.append(QStringLiteral("      Plug-in: %1 is not loaded: it or a folder above it "
+                                       "is a link, belongs to another user or may be changed by "
+                                       "others")
+                            .arg(library));
     if (!state_.silent && showError)
       showError(
           QStringLiteral("Unable to load plug-in library. Please rebuild your project and make "

@@ -34,8 +34,8 @@ void Interpreter::cmdFindAllFiles() {
         };
         progress.file = [&store](const QString& path) { SetThreadProgress(store, path, -1, 0, 0); };
         progress.stop = &stop;
-        search->found = ListFilesRecursive(search->searchPath, search->recurse,
-                                           search->listFolders, progress);
+        search->found =
+            ListFilesRecursive(search->searchPath, search->recurse, search->listFolders, progress);
       },
       QStringLiteral("Cancel at Find-Files Time"));
   vars_.EnsureDefined(result, writer());

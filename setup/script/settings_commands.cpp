@@ -64,7 +64,12 @@ void Interpreter::cmdEvaluateXPathQuery() {
 void Interpreter::cmdEditXmlFile() {
   const std::optional<int> format = number(f(3));
   const std::optional<int> operation = number(f(7));
-  if (!format || !operation) return;
+  if (!format || !operation) {
+    state_.log.append(QStringLiteral("      Edit XML File: the format and the operation must be "
+                                     "whole numbers; %1 is not changed")
+                          .arg(vars_.ExpandVariables(f(1))));
+    return;
+  }
   XmlEdit edit;
   edit.nativeFile = nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1))));
   edit.encoding = f(2);
@@ -81,7 +86,9 @@ void Interpreter::cmdEditXmlFile() {
   edit.allMatches = TextToBool(f(8));
   edit.preserveWhitespace = TextToBool(f(9));
   edit.backup = TextToBool(f(10));
-  EditXmlFile(edit);
+  if (!EditXmlFile(edit))
+    state_.log.append(QStringLiteral("      Edit XML File: %1 was not changed")
+                          .arg(windowsForm(edit.nativeFile)));
 }
 
 }  // namespace setup::script

@@ -49,6 +49,45 @@ void writeTar(const QString& path, std::initializer_list<Entry> entries) {
   archive_write_free(a);
 }
 
+// A zip archive of stored entries whose headers declare the given sizes
+// (which may lie about the data).
+QByteArray storedZip(const std::vector<std::tuple<QByteArray, QByteArray, quint32>>& entries) {
+  auto crc32 = [](const QByteArray& data) {
+    quint32 c = 0xFFFFFFFFu;
+    for (const char ch : data) {
+      c ^= static_cast<quint8>(ch);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+  };
+  auto le = [](QByteArray& out, quint32 v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  QByteArray body, central;
+  for (const auto& [name, data, declared] : entries) {
+    const quint32 offset = static_cast<quint32>(body.size());
+    const quint32 crc = crc32(data);
+    body += "PK\x03\x04";
+    le(body, 10, 2), le(body, 0, 2), le(body, 0, 2), le(body, 0, 2), le(body, 0, 2);
+    le(body, crc, 4), le(body, declared, 4), le(body, declared, 4);
+    le(body, static_cast<quint32>(name.size()), 2), le(body, 0, 2);
+    body += name + data;
+    central += "PK\x01\x02";
+    le(central, 20, 2), le(central, 10, 2), le(central, 0, 2), le(central, 0, 2);
+    le(central, 0, 2), le(central, 0, 2), le(central, crc, 4), le(central, declared, 4);
+    le(central, declared, 4), le(central, static_cast<quint32>(name.size()), 2);
+    le(central, 0, 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 4);
+    le(central, offset, 4);
+    central += name;
+  }
+  QByteArray out = body + central + "PK\x05\x06";
+  le(out, 0, 2), le(out, 0, 2), le(out, static_cast<quint32>(entries.size()), 2);
+  le(out, static_cast<quint32>(entries.size()), 2),
+      le(out, static_cast<quint32>(central.size()), 4);
+  le(out, static_cast<quint32>(body.size()), 4), le(out, 0, 2);
+  return out;
+}
+
 class Archives : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -131,6 +170,57 @@ TEST_F(Archives, RefusesEntriesThatLeaveTheTargetFolder) {
   QString error;
   EXPECT_FALSE(setup::SevenZipExtract(path("through.tar"), "", path("t/in"), true, true, error));
   EXPECT_FALSE(QFileInfo::exists(path("elsewhere/x.txt")));
+}
+
+// An entry whose size lies is refused before anything is written, and a
+// failed extraction leaves nothing of itself behind.
+TEST_F(Archives, AnEntryWhoseSizeLiesLeavesNothingBehind) {
+  const quint32 sizes[] = {50, 2};
+  for (const quint32 declared : sizes) {
+    writeFile(path("lie.zip"), storedZip({{"ok.txt", "fine", 4}, {"big.txt", "short", declared}}));
+    QString error;
+    EXPECT_FALSE(setup::SevenZipExtract(path("lie.zip"), "", path("z/new"), true, true, error))
+        << declared;
+    EXPECT_FALSE(QFileInfo::exists(path("z"))) << declared;
+  }
+  writeFile(path("true.zip"), storedZip({{"ok.txt", "fine", 4}, {"big.txt", "short", 5}}));
+  QString error;
+  ASSERT_TRUE(setup::SevenZipExtract(path("true.zip"), "", path("z/new"), true, true, error))
+      << error.toStdString();
+  EXPECT_EQ(QDir(path("z/new")).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"big.txt", "ok.txt"}));
+}
+
+// An archive holding a link is never written anew: its link would become an
+// empty file.
+TEST_F(Archives, AnArchiveWithLinksIsNotRewritten) {
+  archive* a = archive_write_new();
+  archive_write_set_format_pax_restricted(a);
+  ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path("linked.tar")).constData()),
+            ARCHIVE_OK);
+  archive_entry* e = archive_entry_new();
+  archive_entry_set_pathname(e, "a.txt");
+  archive_entry_set_filetype(e, AE_IFREG);
+  archive_entry_set_perm(e, 0644);
+  archive_entry_set_size(e, 5);
+  archive_write_header(a, e);
+  archive_write_data(a, "hello", 5);
+  archive_entry_clear(e);
+  archive_entry_set_pathname(e, "b.txt");
+  archive_entry_set_filetype(e, AE_IFREG);
+  archive_entry_set_perm(e, 0644);
+  archive_entry_set_hardlink(e, "a.txt");
+  archive_write_header(a, e);
+  archive_entry_free(e);
+  archive_write_close(a);
+  archive_write_free(a);
+  const QByteArray before = readFile(path("linked.tar"));
+  QString error;
+  EXPECT_FALSE(setup::SevenZipDelete(path("linked.tar"), "", error, {"a.txt"}));
+  EXPECT_EQ(error, setup::FormatArchiveError(kel::kLinkEntry));
+  EXPECT_EQ(readFile(path("linked.tar")), before);
+  EXPECT_FALSE(setup::SevenZipExtract(path("linked.tar"), "", path("h"), true, true, error));
+  EXPECT_FALSE(QFileInfo::exists(path("h")));
 }
 
 TEST_F(Archives, ScriptCommandsReportSuccessOrTheError) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "setup/actions/desktop_entry.h"
 #include "setup/actions/installation.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/setup_log.h"
@@ -82,6 +83,53 @@ Apply Changes | progress | SUCCESS | FALSE | TRUE
   EXPECT_EQ(again->var("SUCCESS"), "ERROR");
   EXPECT_TRUE(again->var("LASTERROR").contains("holds no installation"))
       << again->var("LASTERROR").toStdString();
+}
+
+// A folder that already holds a file of the user's under an installed name:
+// a silent install replaces it and keeps it, the removal puts it back; in the
+// wizard the user is asked and "No" leaves it.
+TEST_F(Install, TheUsersOwnFilesAreNeverLost) {
+  const QString install = QStringLiteral(R"(@files 11 G1 *
+Set Variable | TARGETDIR | %1
+@header 11
+Install Files | | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)")
+                              .arg(win("Suite"));
+  const QString removal = QStringLiteral(R"(Set Variable | TARGETDIR | %1
+Apply Changes | progress | SUCCESS | FALSE | TRUE
+)")
+                              .arg(win("Suite"));
+  writeFile(root_ + "/Suite/pic.bmp", "the student's own picture");
+  writeFile(root_ + "/Suite/notes.txt", "the student's notes");
+  ASSERT_EQ(run(install)->var("SUCCESS"), "COMPLETE");
+  EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "BM picture");
+  ASSERT_EQ(run(install)->var("SUCCESS"), "COMPLETE");  // a second install asks nothing again
+  ASSERT_EQ(run(removal)->var("SUCCESS"), "COMPLETE");
+  EXPECT_EQ(
+      QDir(root_ + "/Suite").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+      (QStringList{"notes.txt", "pic.bmp"}));
+  EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "the student's own picture");
+
+  QStringList asked;
+  const auto wizard = setup::testkit::runPayload(
+      setuppayload::compileSource(install, "test.kss",
+                                  [] {
+                                    return QStringList{"prog", "pic.bmp"};
+                                  }),
+      {},
+      [&](const QString& text, const QString&, quint32) {
+        asked << text;
+        return 7;  // No
+      },
+      win("data/"));
+  EXPECT_EQ(wizard->var("SUCCESS"), "COMPLETE");
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].contains("pic.bmp"));
+  EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "the student's own picture");
+  ASSERT_EQ(run(removal)->var("SUCCESS"), "COMPLETE");
+  EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "the student's own picture");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite/prog"));
 }
 
 TEST_F(Install, RefusesToPlaceAFileOutsideTheInstallationFolder) {
@@ -218,7 +266,7 @@ TEST(InstallPieces, DesktopEntriesQuoteTheirProgram) {
   setup::PendingShortcut s;
   s.name = "Corvel\nSuite";
   s.arguments = "/x 50%";
-  EXPECT_EQ(setup::DesktopEntry(s, "/opt/a \"b\"/$c`d`\\launcher", ""),
+  EXPECT_EQ(setup::DesktopEntryText(s, "/opt/a \"b\"/$c`d`\\launcher", "", "", ""),
             "[Desktop Entry]\nType=Application\nName=Corvel Suite\n"
             "Exec=\"/opt/a \\\"b\\\"/\\$c\\`d\\`\\\\launcher\" \"/x\" \"50%%\"\nTerminal=false\n");
 }

@@ -3,6 +3,8 @@
 // libraries skipped, an empty answer, a cancel, and a plug-in that comes in
 // a web package block.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -75,15 +77,55 @@ Set Variable | AFTER | reached)";
   run(source, true);
   EXPECT_TRUE(errors_.isEmpty());
   EXPECT_EQ(var("AFTER"), "reached");
+}
 
-  // A library that others may change is not loaded.
-  QFile::setPermissions(
-      dir_.filePath("support/libwidestep.so"),
-      QFile::permissions(dir_.filePath("support/libwidestep.so")) | QFileDevice::WriteOther);
-  run(R"(Set Variable | COUNTER | 1
-Count Step | count | WideStep.dll)",
-      true);
-  EXPECT_EQ(var("COUNTER"), "1");
+// A library is loaded only when it and its folders belong to the setup's user
+// (or root), are no links, and nobody else may change them.
+TEST_F(Plugins, ALibraryOthersCouldChangeIsNotLoaded) {
+  const QString library = dir_.filePath("support/libwidestep.so");
+  const QString elsewhere = dir_.filePath("elsewhere.so");
+  ASSERT_TRUE(QFile::copy(library, elsewhere));
+  const QString source = R"(Set Variable | COUNTER | 1
+Count Step | count | WideStep.dll)";
+  run(source, true);
+  ASSERT_EQ(var("COUNTER"), "2");
+  const uid_t nobody = 65534;
+  const struct {
+    const char* what;
+    std::function<void()> spoil, mend;
+  } rows[] = {
+      {"written by others",
+       [&] {
+         QFile::setPermissions(library, QFile::permissions(library) | QFileDevice::WriteOther);
+       },
+       [&] {
+         QFile::setPermissions(library, QFile::permissions(library) & ~QFileDevice::WriteOther);
+       }},
+      {"another user's library", [&] { ASSERT_EQ(::chown(library.toUtf8(), nobody, nobody), 0); },
+       [&] { ASSERT_EQ(::chown(library.toUtf8(), ::geteuid(), ::getegid()), 0); }},
+      {"another user's folder",
+       [&] { ASSERT_EQ(::chown(dir_.filePath("support").toUtf8(), nobody, nobody), 0); },
+       [&] { ASSERT_EQ(::chown(dir_.filePath("support").toUtf8(), ::geteuid(), ::getegid()), 0); }},
+      {"a link to a library",
+       [&] {
+         QFile::rename(library, library + ".kept");
+         ASSERT_TRUE(QFile::link(elsewhere, library));
+       },
+       [&] {
+         QFile::remove(library);
+         QFile::rename(library + ".kept", library);
+       }},
+  };
+  for (const auto& row : rows) {
+    if (::geteuid() != 0 && std::string(row.what).find("another user") != std::string::npos)
+      continue;  // only root can give a file away
+    row.spoil();
+    run(source, true);
+    EXPECT_EQ(var("COUNTER"), "1") << row.what;
+    row.mend();
+    run(source, true);
+    EXPECT_EQ(var("COUNTER"), "2") << row.what;
+  }
 }
 
 TEST_F(Plugins, AnEmptyAnswerChangesNothingOrFailsTheSetup) {

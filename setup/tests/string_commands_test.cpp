@@ -207,3 +207,32 @@ TEST(MessageCommand, AsksAndStoresTheButton) {
 }
 
 }  // namespace string_commands_test
+
+// A path made of an environment reference, or relative to the setup folder,
+// becomes the whole path of what it names; one that names nothing is empty.
+TEST(ConvertPath, EnvironmentReferencesAndRelativePathsBecomeWholePaths) {
+  QTemporaryDir dir;
+  setup::testkit::writeFile(dir.filePath("sub/lines.txt"), "x");
+  setup::testkit::writeFile(dir.filePath("subx"), "x");
+  const QString folder = setup::windowsForm(dir.path() + '/');
+  qputenv("MW_CONVERT_NATIVE", (dir.path() + "/sub").toUtf8());
+  qputenv("MW_CONVERT_WINDOWS", (folder + "sub").toUtf8());
+  const std::pair<const char*, QString> cases[] = {
+      {"%MW_CONVERT_NATIVE%/lines.txt", folder + "sub\\lines.txt"},
+      {"%MW_CONVERT_WINDOWS%\\lines.txt", folder + "sub\\lines.txt"},
+      {"%MW_CONVERT_NATIVE%x", folder + "subx"},
+      {"%MW_CONVERT_NATIVE%y", ""},
+      {"sub\\lines.txt", folder + "sub\\lines.txt"},
+      {".\\sub\\..\\sub\\lines.txt", folder + "sub\\lines.txt"},
+      {"sub\\", folder + "sub\\"},
+      {"nothing.txt", ""},
+  };
+  for (const auto& [given, expected] : cases) {
+    const auto run = setup::testkit::runScript(
+        QString("Set Variable | SETUPPATH | %1\nSet Variable | P | %2\nConvert Path | P | FALSE\n")
+            .arg(folder, given));
+    EXPECT_EQ(run->var("P"), expected) << given;
+  }
+  qunsetenv("MW_CONVERT_NATIVE");
+  qunsetenv("MW_CONVERT_WINDOWS");
+}

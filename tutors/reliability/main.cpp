@@ -5,22 +5,6 @@
 //
 // MARLOWICK_SEED=N seeds the problems; MARLOWICK_SCRIPT drives the windows
 // (tutors/reliability/ui/reliable_script.h).
-#include <QApplication>
+#include "tutors/reliability/ui/definition.h"
 
-#include "platform/forms/form.h"
-#include "platform/forms/language/random.h"
-#include "platform/gui/application.h"
-#include "shell/startup.h"
-#include "tutors/reliability/ui/reliable_app.h"
-#include "tutors/reliability/ui/reliable_script.h"
-
-int main(int argc, char** argv) {
-  auto app = platform::gui::startApplication(argc, argv);
-  // The tutor lives until the process ends, as its windows do.
-  static auto* tutor = new reliable::ui::ReliableTutor(forms::ProcessRandom());
-  tutor->Start(shell::commandLineText());
-  reliable::ui::StartReliableScript(*tutor);
-  const int result = app->exec();
-  forms::unloadAllForms();
-  return result;
-}
+int main(int argc, char** argv) { return shell::RunTutor(argc, argv, reliable::ui::Definition()); }

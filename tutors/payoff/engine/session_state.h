@@ -1,7 +1,9 @@
 #pragma once
-// The session state that the decision tutors' frames share: the mode, the
-// counters that limit a session and the certification's flags (a flag holds
-// 0 or -1, a 0/1 value 0 or 1, as each program's procedures test them).
+// The session state that the decision tutors' frames share beside the
+// teaching cycle (the shell's session engine counts the questions, steps,
+// strikes and the pass): the mode, the run's certificate flag and the
+// bracket's flags (a flag holds 0 or -1, a 0/1 value 0 or 1, as each
+// program's procedures test them).
 
 #include <cstdint>
 
@@ -16,18 +18,11 @@ enum SessionModes : std::int16_t {
 
 struct SessionState {
   std::int16_t SessionMode = kIdle;
-  std::int16_t QuestionsPerSession = 5;
-  std::int16_t StrikesAllowed = 2;
-  std::int16_t StrikeCount = 0;
-  std::int16_t QuestionNumber = 0;
-  std::int16_t CurrentStep = 0;
-  std::int16_t CertificateEarned = 0;        // flag: a pass in this run; never cleared
-  std::int16_t CertificationPassed = 0;      // flag: this certification session passed
-  std::int16_t CertificationRegistered = 0;  // 0/1: its code shown and registered
-  std::int16_t WrongBoxOpen = 0;             // 0/1
-  std::int16_t SolutionShown = 0;            // 0/1
-  std::int16_t PrintingInProgress = 0;       // 0/1
-  std::int16_t PrintKeepsWindows = 0;        // 0/1
+  std::int16_t CertificateEarned = 0;   // flag: a pass in this run; never cleared
+  std::int16_t WrongBoxOpen = 0;        // 0/1
+  std::int16_t SolutionShown = 0;       // 0/1
+  std::int16_t PrintingInProgress = 0;  // 0/1
+  std::int16_t PrintKeepsWindows = 0;   // 0/1
 
   bool idle() const { return SessionMode == kIdle; }
   bool practice() const { return SessionMode == kPractice; }

@@ -36,7 +36,9 @@ class OwnerWindow : public forms::Form {
 }  // namespace
 
 PayoffFrame::PayoffFrame(PayoffProgram program)
-    : program_(std::move(program)), ledger_(shell::state().variant.enrolmentLibrary) {
+    : cycle_(program.rules),
+      program_(std::move(program)),
+      ledger_(shell::state().variant.enrolmentLibrary) {
   parent_ = std::make_unique<ParentWindow>(program_.designCaption, program_.extraOption);
   dummy1_ = std::make_unique<OwnerWindow>();
   wireMenus();
@@ -154,6 +156,7 @@ void PayoffFrame::EndSession() {
   CloseSessionWindows();
   ParentWindow& m = *parent_;
   session_.SessionMode = kIdle;
+  cycle_.End();
   session_.WrongBoxOpen = 0;
   m.EnableTopMenus(true);
   m.mnuDemo.Enabled(HasDemonstration());
@@ -178,12 +181,12 @@ void PayoffFrame::RegisterCertification() {
   m.mnucertseries.Enabled(false);
   m.Enabled(false);
   if (session_.idle()) m.Picture2.Visible(false);
-  if (session_.CertificationRegistered != 1) {
-    ledger_.ShowCertCode(student_, kProductCode, program_.moduleCode, 1);
-    ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode);
-    session_.CertificationRegistered = 1;
-    session_.CertificationPassed = -1;
-  }
+  const shell::CertificateCalls calls{
+      [this](int firstTime) {
+        ledger_.ShowCertCode(student_, kProductCode, program_.moduleCode, firstTime);
+      },
+      [this] { ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode); }};
+  if (cycle_.HandOver(calls)) cycle_.pass().passed = true;
   EnableControls();
   m.Enabled(true);
   if (session_.idle()) {
@@ -207,13 +210,12 @@ void PayoffFrame::PrintCertificate() {
     ledger_.PrintCertFromModule(student_, kProductCode, program_.moduleCode);
   } else {
     m.mnucertseries.Enabled(false);
-    const bool pending = session_.certification() && session_.CertificationPassed != 0 &&
-                         session_.CertificationRegistered != 1;
+    const bool pending = session_.certification() && cycle_.passPending();
     withLedgerOwner(*dummy1_, [&] {
       ledger_.ShowCertCode(student_, kProductCode, program_.moduleCode, pending ? 1 : 0);
       if (pending) ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode);
     });
-    if (pending) session_.CertificationRegistered = 1;
+    if (pending) cycle_.pass().registered = true;
   }
   m.Enabled(true);
   EnableControls();
@@ -267,8 +269,7 @@ bool PayoffFrame::ConfirmQuit() {
     EnableControls();
     return false;
   }
-  if (session_.certification() && session_.CertificateEarned != 0 &&
-      session_.CertificationPassed != 0 && session_.CertificationRegistered != 1)
+  if (session_.certification() && session_.CertificateEarned != 0 && cycle_.passPending())
     RegisterCertification();
   ending_ = true;
   CloseSessionWindows();

@@ -15,6 +15,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/textbox.h"
 #include "shell/ledger_calls.h"
+#include "shell/session_engine.h"
 #include "shell/startup.h"
 #include "tutors/payoff/engine/session_state.h"
 #include "tutors/payoff/ui/parent_window.h"
@@ -32,6 +33,7 @@ struct PayoffProgram {
   MenuItemDesign extraOption;  // an Options item of the program's own
   // The splash title's size at font factor 1.28.
   double splashTitleSizeAt128 = 18;
+  shell::SessionSettings rules;  // the program's row of the teaching cycle
 };
 
 // The session windows that every program of the family brackets, focuses
@@ -64,6 +66,8 @@ class PayoffFrame {
 
   ParentWindow& parent() { return *parent_; }
   SessionState& session() { return session_; }
+  shell::SessionEngine& cycle() { return cycle_; }
+  const shell::SessionEngine& cycle() const { return cycle_; }
   const PayoffProgram& program() const { return program_; }
   const SessionWindows& sessionWindows() const { return windows_; }
   shell::StudentDetails& student() { return student_; }
@@ -135,14 +139,15 @@ class PayoffFrame {
   bool AskToFinishProblems();
   // "Are you sure you want to exit Certification Mode?"
   bool ConfirmEndCertification();
-  // One more strike, shown on the score board.
-  void AddStrike();
+  // The strikes counted so far, on the score board.
+  void ShowStrikes();
   // Too many strikes: says so, closes the session's windows and gives the
   // idle main window and its backdrop back.
   void FailCertification();
 
   std::unique_ptr<ParentWindow> parent_;
   SessionState session_;
+  shell::SessionEngine cycle_;
   SessionWindows windows_;
 
  private:

@@ -72,15 +72,13 @@ void PayoffFrame::ParkAndUnload(std::initializer_list<forms::Form*> windows) {
 }
 
 bool PayoffFrame::AskToContinuePracticing() {
-  return Message("You have completed the practice session.\nWould you like to continue practicing?",
-                 forms::vbYesNo | forms::vbQuestion, "Next Session") == forms::vbYes;
+  return Message(cycle_.settings().continuePracticingText, forms::vbYesNo | forms::vbQuestion,
+                 "Next Session") == forms::vbYes;
 }
 
 bool PayoffFrame::AskToFinishProblems() {
-  return Message(
-             "You have correctly answered enough questions to certify!  Would you like to finish "
-             "the problems?",
-             forms::vbQuestion | forms::vbYesNo, "Congratulations") == forms::vbYes;
+  return Message(cycle_.settings().earlyPassText, forms::vbQuestion | forms::vbYesNo,
+                 "Congratulations") == forms::vbYes;
 }
 
 bool PayoffFrame::ConfirmEndCertification() {
@@ -88,19 +86,18 @@ bool PayoffFrame::ConfirmEndCertification() {
                  forms::vbQuestion | forms::vbYesNo, "End Certification") == forms::vbYes;
 }
 
-void PayoffFrame::AddStrike() {
-  ++session_.StrikeCount;
+void PayoffFrame::ShowStrikes() {
   if (windows_.score != nullptr && windows_.score->IsLoaded())
-    windows_.score->Nostrikes.Caption(std::to_string(session_.StrikeCount));
+    windows_.score->Nostrikes.Caption(std::to_string(cycle_.strikes()));
 }
 
 void PayoffFrame::FailCertification() {
-  Message("Sorry!  You have made too many errors to certify at this time.  Please try again.",
-          forms::vbInformation);
+  Message(cycle_.settings().tooManyErrorsText, forms::vbInformation);
   CloseSessionWindows();
   ParentWindow& m = *parent_;
   m.Enabled(true);
   session_.SessionMode = kIdle;
+  cycle_.End();
   m.EnableTopMenus(true);
   m.mnuDemo.Enabled(HasDemonstration());
   SetModeCaption();

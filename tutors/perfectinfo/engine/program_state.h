@@ -16,10 +16,7 @@ struct ProgramState {
   ProblemMemory memory;
   InfoProblem problem;
   InfoSolution solution;
-  std::int16_t StepsBegun = 0;
   std::int16_t WrongKind = 0;  // 1 improper format, 3 wrong value
-  std::int16_t WrongTries = 0;
-  std::int16_t FormatTries = 0;
   std::string NextWhat = "next step";
   std::int16_t Hint1Shown = 0;        // flag
   std::int16_t Hint2Shown = 0;        // flag

@@ -98,8 +98,4 @@ std::string ShownEmv(double emv) {
   return forms::Format(emv, "###.#0");
 }
 
-bool PassSecured(int questionsPerSession, int stepsBegun, int strikesAllowed, int strikeCount) {
-  return questionsPerSession * 3 - stepsBegun < strikesAllowed - strikeCount + 1;
-}
-
 }  // namespace perfectinfo

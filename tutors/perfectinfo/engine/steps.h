@@ -49,8 +49,4 @@ std::string ShownValue(double value);
 // ("44.70", ".50", "0" for 0).
 std::string ShownEmv(double emv);
 
-// After a right answer in certification: the steps still to come can no
-// longer cost the pass.
-bool PassSecured(int questionsPerSession, int stepsBegun, int strikesAllowed, int strikeCount);
-
 }  // namespace perfectinfo

@@ -73,19 +73,6 @@ TEST(ShownAnswers, UseTheTutorsNumberForms) {
   EXPECT_EQ(ShownEmv(0), "0");
 }
 
-TEST(PassSecured, ComesWhenTheStepsLeftCannotCostThePass) {
-  struct Case {
-    int questions, stepsBegun, allowed, strikes;
-    bool secured;
-  };
-  // Short sessions: 2 problems, 1 strike; normal: 5 problems, 2 strikes.
-  for (const Case& c : {Case{2, 4, 1, 0, false}, Case{2, 5, 1, 0, true}, Case{2, 6, 1, 1, true},
-                        Case{5, 12, 2, 0, false}, Case{5, 13, 2, 0, true}, Case{5, 14, 2, 1, true},
-                        Case{5, 14, 2, 2, false}, Case{5, 15, 2, 2, true}})
-    EXPECT_EQ(PassSecured(c.questions, c.stepsBegun, c.allowed, c.strikes), c.secured)
-        << c.questions << " " << c.stepsBegun << " " << c.strikes;
-}
-
 TEST(StepTexts, NameEachStep) {
   EXPECT_EQ(StepCaption(1), "Expected Value Under Certainty");
   EXPECT_EQ(StepCaption(2), "EMV");

@@ -66,11 +66,11 @@ void fitColumns(forms::Spread& g, double right) {
 
 void PerfectInfoTutor::showCounters() {
   if (session_.practice()) {
-    question_->ShowCount(session_.QuestionNumber, session_.QuestionsPerSession);
-    frmstep_->ShowCount(session_.CurrentStep, 3);
+    question_->ShowCount(cycle_.question(), cycle_.settings().questionsPerSession);
+    frmstep_->ShowCount(cycle_.step(), 3);
   } else if (session_.certification() && score_->IsLoaded()) {
-    score_->currentQnum.Caption(" " + std::to_string(session_.QuestionNumber) + " ");
-    score_->lblstep.Caption(" " + std::to_string(session_.CurrentStep) + " ");
+    score_->currentQnum.Caption(" " + std::to_string(cycle_.question()) + " ");
+    score_->lblstep.Caption(" " + std::to_string(cycle_.step()) + " ");
   }
 }
 
@@ -83,11 +83,7 @@ void PerfectInfoTutor::nextProblem() {
   resetPreviousValues();
   parent().mnuExtra.Enabled(false);
   a.lblanswer.ForeColor(kRed);
-  session_.CurrentStep = 1;
-  ++g_.StepsBegun;
-  g_.FormatTries = 0;
-  g_.WrongTries = 0;
-  if (session_.QuestionNumber >= session_.QuestionsPerSession) {
+  if (cycle_.lastQuestion()) {
     if (session_.certification()) {
       EndSession();
       registerPass();
@@ -95,12 +91,12 @@ void PerfectInfoTutor::nextProblem() {
       resetPreviousValues();
       return;
     }
-    session_.QuestionNumber = 1;
+    cycle_.ContinuePracticing();
   } else {
-    ++session_.QuestionNumber;
+    cycle_.NextQuestion();
   }
   showCounters();
-  const int scenario = DrawScenario(g_.memory, random_, session_.QuestionNumber);
+  const int scenario = DrawScenario(g_.memory, random_, cycle_.question());
   g_.problem = GenerateProblem(scenario, g_.memory, random_);
   g_.solution = Solve(g_.problem);
   a.Cls();
@@ -133,14 +129,11 @@ void PerfectInfoTutor::nextStep() {
   g_.Hint2Shown = 0;
   a.Label2.Visible(false);
   a.lblAns.Visible(false);
-  ++g_.StepsBegun;
-  g_.FormatTries = 0;
-  g_.WrongTries = 0;
-  session_.CurrentStep = static_cast<std::int16_t>(std::min(3, session_.CurrentStep + 1));
+  cycle_.NextStep();
   a.Cls();
   a.cmdSubmit.Caption(kSubmitCaption);
   showCounters();
-  if (session_.CurrentStep == 2) {
+  if (cycle_.step() == 2) {
     resetPreviousValues();
     parent().mnuExtra.Enabled(false);
     a.Caption(StepCaption(2));
@@ -174,7 +167,7 @@ void PerfectInfoTutor::nextStep() {
 
 // Step 1: the problem on its window and the question; step 2: the EMV grid.
 void PerfectInfoTutor::setUpStepWindow() {
-  if (session_.CurrentStep == 1) {
+  if (cycle_.step() == 1) {
     drawProblem();
     printQuestion();
   }
@@ -184,7 +177,7 @@ void PerfectInfoTutor::printQuestion() {
   AnswerWindow& a = *answer_;
   a.Cls();
   a.FontSize(ff() == 1.6f ? 12.0f : 8.25f * ff());
-  const int step = session_.CurrentStep;
+  const int step = cycle_.step();
   const std::vector<std::string> lines = StepQuestion(step);
   double y = (step == 2 ? 50 : 100) * yf();
   // The step's term in its colour.
@@ -320,7 +313,7 @@ void PerfectInfoTutor::fillAnswerGrid() {
 
 std::string PerfectInfoTutor::typedAnswer() const {
   const AnswerWindow& a = *answer_;
-  if (session_.CurrentStep != 2) return a.txtAns.Text();
+  if (cycle_.step() != 2) return a.txtAns.Text();
   std::string out;
   const int col = g_.problem.StateCount() + 2;
   for (int r = 2; r <= a.ss1.MaxRows(); ++r)
@@ -330,7 +323,7 @@ std::string PerfectInfoTutor::typedAnswer() const {
 
 bool PerfectInfoTutor::checkStepAnswer() {
   const AnswerWindow& a = *answer_;
-  switch (session_.CurrentStep) {
+  switch (cycle_.step()) {
     case 1:
       return CheckValue(g_.solution.CertaintyValue, AnswerValue(a.txtAns.Text()));
     case 2: {
@@ -350,7 +343,7 @@ bool PerfectInfoTutor::checkStepAnswer() {
 }
 
 bool PerfectInfoTutor::lastStepOfLastProblem() const {
-  return session_.QuestionNumber * session_.CurrentStep == session_.QuestionsPerSession * 3;
+  return cycle_.lastQuestion() && cycle_.lastStep();
 }
 
 // The question after the last practice problem; false when the session ended.
@@ -359,22 +352,21 @@ bool PerfectInfoTutor::continuePracticing() {
     endToIdle();
     return false;
   }
-  session_.QuestionNumber = 0;
+  cycle_.StartPractice();
   return true;
 }
 
 void PerfectInfoTutor::Submit() {
   AnswerWindow& a = *answer_;
   if (!session_.running() || !a.IsLoaded()) return;
-  g_.NextWhat = NextWhat(session_.CurrentStep);
+  g_.NextWhat = NextWhat(cycle_.step());
   const std::string caption = a.cmdSubmit.Caption();
-  const int step = session_.CurrentStep;
+  const int step = cycle_.step();
   if (caption == kNextStep || caption == kNextProblem || caption == kCertificate) {
-    if (session_.certification() && session_.StrikeCount > session_.StrikesAllowed) {
+    if (session_.certification() && cycle_.tooManyStrikes()) {
       failCertification();
       return;
     }
-    g_.WrongTries = 0;
     if (caption == kCertificate) {
       parent().Enabled(false);
       registerPass();
@@ -384,10 +376,10 @@ void PerfectInfoTutor::Submit() {
       return;
     }
     if (caption == kNextProblem && session_.practice() &&
-        session_.QuestionNumber == session_.QuestionsPerSession) {
+        cycle_.question() == cycle_.settings().questionsPerSession) {
       if (!continuePracticing()) return;
-    } else if (session_.certification() && session_.StrikeCount <= session_.StrikesAllowed &&
-               !pending() && lastStepOfLastProblem()) {
+    } else if (session_.certification() && !cycle_.tooManyStrikes() && !pending() &&
+               lastStepOfLastProblem()) {
       Message("You have successfully completed \nthis Certification Session.", forms::vbInformation,
               "Congratulations");
       endToIdle();
@@ -453,11 +445,11 @@ void PerfectInfoTutor::Submit() {
       parent().Enabled(true);
       if (step == 3) {
         if (data_->IsLoaded()) data_->Left(30000 * xf());
-        if (session_.practice() && session_.QuestionNumber == session_.QuestionsPerSession &&
+        if (session_.practice() && cycle_.question() == cycle_.settings().questionsPerSession &&
             !continuePracticing())
           return;
-        if (session_.certification() && lastStepOfLastProblem() &&
-            session_.StrikeCount <= session_.StrikesAllowed && !pending()) {
+        if (session_.certification() && lastStepOfLastProblem() && !cycle_.tooManyStrikes() &&
+            !pending()) {
           Message("You have successfully completed\nthis Certification Session.",
                   forms::vbInformation, "Congratulations");
           endToIdle();
@@ -474,39 +466,38 @@ void PerfectInfoTutor::Submit() {
 
 void PerfectInfoTutor::GridEnter() {
   AnswerWindow& a = *answer_;
-  if (!session_.running() || session_.CurrentStep != 2 || !a.ss1.Visible()) return;
+  if (!session_.running() || cycle_.step() != 2 || !a.ss1.Visible()) return;
   if (a.RememberedRow == a.ss1.MaxRows() && a.ss1.Col() == a.RememberedCol) Submit();
 }
 
 void PerfectInfoTutor::judgeAnswer(bool right) {
   if (!session_.running()) return;
   if (right) {
+    cycle_.Right();
     recordJudged("correct", kCorrect);
     Message(kCorrect, forms::vbExclamation);
-    if (session_.certification() && session_.CertificationPassed == 0 &&
-        PassSecured(session_.QuestionsPerSession, g_.StepsBegun, session_.StrikesAllowed,
-                    session_.StrikeCount)) {
+    // The pass found at the last answer is handed over at once.
+    const bool atEnd = lastStepOfLastProblem() && !cycle_.tooManyStrikes();
+    if (session_.certification() && !cycle_.pass().passed && (atEnd || cycle_.EarlyPassDue())) {
       parent().mnuPrint.Enabled(true);
       session_.CertificateEarned = -1;
-      if (lastStepOfLastProblem()) {
-        session_.CertificationPassed = -1;
-        session_.CertificationRegistered = 0;
+      if (atEnd) {
+        cycle_.pass().passed = true;
+        cycle_.pass().registered = false;
         registerPass();
         endToIdle();
         return;
       }
-      const bool finish = AskToFinishProblems();
-      session_.CertificationPassed = -1;
-      session_.CertificationRegistered = 0;
-      if (!finish) {
+      if (cycle_.EarlyPassAnswered(AskToFinishProblems())) {
         registerPass();
         endToIdle();
       }
     }
     return;
   }
+  const shell::Response response = g_.WrongKind == 3 ? cycle_.Wrong() : cycle_.ImproperFormat();
   if (session_.certification()) {
-    AddStrike();
+    ShowStrikes();
     if (g_.WrongKind == 3) {
       recordJudged("wrong", kIncorrect);
       openWrongBox();
@@ -521,14 +512,13 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
     return;
   }
   if (g_.WrongKind == 3) {
-    if (++g_.WrongTries <= 3) {
+    if (response == shell::Response::WrongBox) {
       recordJudged("wrong", kIncorrect);
       openWrongBox();
       return;
     }
-    g_.WrongTries = 0;
     const std::string lead =
-        g_.Hint1Shown != 0 && (session_.CurrentStep == 3 || g_.Hint2Shown != 0)
+        g_.Hint1Shown != 0 && (cycle_.step() == 3 || g_.Hint2Shown != 0)
             ? "At any time selecting  \"Display Solution\" followed by \"Close\" allows you to "
               "move on to the "
             : "At any time selecting  \"Display Hint\" followed by \"Solution\" and then "
@@ -541,7 +531,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
     if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
     return;
   }
-  if (++g_.FormatTries <= 3) {
+  if (response == shell::Response::FormatBack) {
     const std::string text =
         "The answer you have submitted is not written in the proper format.  Please correct "
         "your answer and submit it again.";
@@ -549,7 +539,6 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
     Message(text, forms::vbExclamation, "Improper Format");
     return;
   }
-  g_.FormatTries = 0;
   const std::string text =
       "You have entered this answer in an improper format several times.  Do you wish to have "
       "the answer displayed and move on to the " +
@@ -571,7 +560,7 @@ void PerfectInfoTutor::openWrongBox() {
     if (parent().Picture1.Visible()) parent().Picture1.Enabled(false);
     b.tryagain.Caption(certification ? "Display &Answer" : "Try &Again");
     const bool hintsSeen =
-        session_.CurrentStep == 3 ? g_.Hint1Shown != 0 : g_.Hint1Shown != 0 && g_.Hint2Shown != 0;
+        cycle_.step() == 3 ? g_.Hint1Shown != 0 : g_.Hint1Shown != 0 && g_.Hint2Shown != 0;
     b.Command2.Caption(!certification && !hintsSeen ? "Display &Hint" : "Display &Solution");
     b.Command2.Visible(true);
     b.Left(2340);
@@ -582,7 +571,7 @@ void PerfectInfoTutor::openWrongBox() {
     EnableControls();
     AnswerWindow& a = *answer_;
     if (!session_.certification() && a.IsLoaded() && a.Enabled()) {
-      if (session_.CurrentStep == 2 && a.ss1.Enabled() && a.ss1.Visible())
+      if (cycle_.step() == 2 && a.ss1.Enabled() && a.ss1.Visible())
         a.ss1.SetFocus();
       else if (a.txtAns.Enabled() && a.txtAns.Visible())
         a.txtAns.SetFocus();
@@ -599,7 +588,7 @@ void PerfectInfoTutor::openWrongBox() {
 void PerfectInfoTutor::showCorrectAnswer() {
   AnswerWindow& a = *answer_;
   if (!a.IsLoaded() || !session_.running()) return;
-  const int step = session_.CurrentStep;
+  const int step = cycle_.step();
   if (step == 2) {
     forms::Spread& g = a.ss1;
     g.Enabled(false);
@@ -634,8 +623,7 @@ void PerfectInfoTutor::showCorrectAnswer() {
   }
   if (step < 3)
     a.cmdSubmit.Caption(kNextStep);
-  else if (session_.certification() && session_.StrikeCount <= session_.StrikesAllowed &&
-           pending() && lastStepOfLastProblem())
+  else if (session_.certification() && cycle_.CaptionAfterShownAnswer() == kCertificate)
     a.cmdSubmit.Caption(kCertificate);
   else
     a.cmdSubmit.Caption(kNextProblem);
@@ -675,7 +663,7 @@ void PerfectInfoTutor::answerKeyPress(int& key) {
   const bool enter = key == 13 && v.message.empty();
   if (v.swallow) key = 0;
   boxMessage(v.message);
-  if (enter && session_.CurrentStep != 2) Submit();
+  if (enter && cycle_.step() != 2) Submit();
 }
 
 // Ctrl+V: the clipboard's trimmed text replaces the selection when it holds
@@ -769,7 +757,7 @@ void PerfectInfoTutor::SetAnswerCell(int col, int row, const std::string& text) 
 void PerfectInfoTutor::recordProblem() {
   platform::transcript::Shown s;
   s.mode = modeName();
-  s.problem = session_.QuestionNumber;
+  s.problem = cycle_.question();
   s.step = 0;
   for (const std::string& line : g_.problem.text) s.text += (s.text.empty() ? "" : "\n") + line;
   s.tables.push_back({"problem", ProblemRows(g_.problem)});
@@ -780,12 +768,12 @@ void PerfectInfoTutor::recordProblem() {
 void PerfectInfoTutor::recordStep() {
   platform::transcript::Shown s;
   s.mode = modeName();
-  s.problem = session_.QuestionNumber;
-  s.step = session_.CurrentStep;
-  for (const std::string& line : StepQuestion(session_.CurrentStep))
+  s.problem = cycle_.question();
+  s.step = cycle_.step();
+  for (const std::string& line : StepQuestion(cycle_.step()))
     s.text += (s.text.empty() ? "" : "\n") + line;
   s.tables.push_back({"window", {{"Answer", answer_->Caption()}}});
-  if (session_.CurrentStep == 2) s.tables.push_back({"answer", GridRows(answer_->ss1)});
+  if (cycle_.step() == 2) s.tables.push_back({"answer", GridRows(answer_->ss1)});
   if (score_->IsLoaded()) s.tables.push_back({"scoreboard", score_->rows()});
   platform::transcript::write(s);
 }
@@ -793,14 +781,14 @@ void PerfectInfoTutor::recordStep() {
 void PerfectInfoTutor::recordJudged(const std::string& verdict, const std::string& message) {
   platform::transcript::Judged j;
   j.mode = modeName();
-  j.problem = session_.QuestionNumber;
-  j.step = session_.CurrentStep;
-  for (const std::string& line : StepQuestion(session_.CurrentStep))
+  j.problem = cycle_.question();
+  j.step = cycle_.step();
+  for (const std::string& line : StepQuestion(cycle_.step()))
     j.question += (j.question.empty() ? "" : "\n") + line;
   j.typed = typedAnswer();
   j.verdict = verdict;
   j.message = message;
-  j.strikes = session_.StrikeCount;
+  j.strikes = cycle_.strikes();
   platform::transcript::write(j);
 }
 
@@ -819,8 +807,8 @@ void PerfectInfoTutor::recordData() {
     l->Visible(true);
   platform::transcript::Shown r;
   r.mode = modeName();
-  r.problem = session_.QuestionNumber;
-  r.step = session_.CurrentStep;
+  r.problem = cycle_.question();
+  r.step = cycle_.step();
   r.text = "Previous Values";
   r.tables.push_back({"frmdata",
                       {{forms::Trim(d.Label1.Caption()), d.Label3.Caption()},

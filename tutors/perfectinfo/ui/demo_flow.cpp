@@ -78,7 +78,7 @@ void PerfectInfoTutor::demoProblem() {
 // The answer window as a step of the demonstration shows it.
 void PerfectInfoTutor::demoAnswerWindow(int step) {
   AnswerWindow& a = *answer_;
-  session_.CurrentStep = static_cast<std::int16_t>(step);
+  cycle_.SetStep(step);
   a.Caption(StepCaption(step));
   if (step == 2) {
     a.lblanswer.Visible(false);
@@ -153,7 +153,7 @@ void PerfectInfoTutor::showDemoPage() {
       settingText_ = false;
       a.txtAns.Visible(true);
       a.ss1.Visible(false);
-      session_.CurrentStep = 1;
+      cycle_.SetStep(1);
       a.Caption(StepCaption(1));
       printQuestion();
       break;

@@ -19,8 +19,12 @@ using payoff::kPractice;
 using payoff::ui::ParentWindow;
 
 PerfectInfoTutor::PerfectInfoTutor(forms::RandomSource& random)
-    : payoff::ui::PayoffFrame(
-          {kProgramTitle, kProgramTitle, kModuleCode, {"mnudata", "&Data", "Ctrl+D"}, 16}),
+    : payoff::ui::PayoffFrame({kProgramTitle,
+                               kProgramTitle,
+                               kModuleCode,
+                               {"mnudata", "&Data", "Ctrl+D"},
+                               16,
+                               SessionRules(false)}),
       random_(random) {
   problem_ = std::make_unique<ProblemWindow>();
   answer_ = std::make_unique<AnswerWindow>();
@@ -117,8 +121,7 @@ void PerfectInfoTutor::DemonstrationMenu() {
 }
 
 void PerfectInfoTutor::PracticeMenu() {
-  session_.QuestionsPerSession = 5;
-  session_.StrikesAllowed = 2;
+  cycle_.settings() = SessionRules(false);
   session_.SessionMode = kPractice;
   if (score_->IsLoaded()) score_->Unload();
   question_->Load();
@@ -130,9 +133,7 @@ void PerfectInfoTutor::PracticeMenu() {
 }
 
 void PerfectInfoTutor::CertificationMenu() {
-  const bool shortMode = g_.ShortSessionMode != 0;
-  session_.QuestionsPerSession = shortMode ? 2 : 5;
-  session_.StrikesAllowed = shortMode ? 1 : 2;
+  cycle_.settings() = SessionRules(g_.ShortSessionMode != 0);
   startCertification();
 }
 
@@ -142,7 +143,7 @@ void PerfectInfoTutor::startPractice() {
   for (forms::Menu* menu : {&m.mnuExtra, &m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
     menu->Enabled(false);
   answer_->ss1.Visible(false);
-  session_.QuestionNumber = 0;
+  cycle_.StartPractice();
   SetModeCaption();
   if (data_->IsLoaded()) data_->Left(30000 * xf());
   layoutModeWindows();
@@ -154,11 +155,7 @@ void PerfectInfoTutor::startCertification() {
   resetPreviousValues();
   m.EnableTopMenus(false);
   m.mnuExtra.Enabled(false);
-  session_.QuestionNumber = 0;
-  session_.CertificationRegistered = 0;
-  session_.CertificationPassed = 0;
-  g_.StepsBegun = 0;
-  session_.StrikeCount = 0;
+  cycle_.StartCertification();
   answer_->ss1.Visible(false);
   m.mnuOptions.Enabled(true);
   session_.SessionMode = kCertification;
@@ -204,9 +201,9 @@ void PerfectInfoTutor::layoutModeWindows() {
     case kCertification: {
       score_->Show(forms::vbModeless, owner);
       payoff::ui::ScoreBoardWindow& b = *score_;
-      b.MaxStrikes.Caption(std::to_string(session_.StrikesAllowed));
+      b.MaxStrikes.Caption(std::to_string(cycle_.settings().strikesAllowed));
       b.Nostrikes.Caption("0");
-      b.No_questions.Caption(std::to_string(session_.QuestionsPerSession));
+      b.No_questions.Caption(std::to_string(cycle_.settings().questionsPerSession));
       b.lblstep.Caption(" 1 ");
       pw.Show(forms::vbModeless, owner);
       a.Show(forms::vbModeless, owner);
@@ -299,9 +296,9 @@ void PerfectInfoTutor::EnableSessionWindows() {
   }
   EnableSessionParts();
   if (awaiting) {
-    if (session_.CurrentStep != 2 && a.txtAns.Enabled() && a.txtAns.Visible())
+    if (cycle_.step() != 2 && a.txtAns.Enabled() && a.txtAns.Visible())
       a.txtAns.SetFocus();
-    else if (session_.CurrentStep == 2 && a.ss1.Visible() && a.ss1.Enabled())
+    else if (cycle_.step() == 2 && a.ss1.Visible() && a.ss1.Enabled())
       a.ss1.SetFocus();
   } else if (a.cmdSubmit.Enabled() && a.cmdSubmit.Visible()) {
     a.cmdSubmit.SetFocus();
@@ -347,22 +344,20 @@ void PerfectInfoTutor::failCertification() {
   resetPreviousValues();
 }
 
-bool PerfectInfoTutor::pending() const {
-  return session_.CertificationPassed != 0 && session_.CertificationRegistered != 1;
-}
+bool PerfectInfoTutor::pending() const { return cycle_.passPending(); }
 
 // Shows and registers the pass of this session once (the family's call).
 void PerfectInfoTutor::registerPass() {
   resetPreviousValues();
   parent().mnuExtra.Enabled(false);
-  if (session_.CertificationPassed != 0) RegisterCertification();
+  if (cycle_.pass().passed) RegisterCertification();
   parent().mnuPrint.Enabled(true);
 }
 
 // ---------------------------------------------------------------- the Previous Values window
 
 void PerfectInfoTutor::ShowPreviousValues() {
-  if (!session_.running() || session_.CurrentStep != 3) return;
+  if (!session_.running() || cycle_.step() != 3) return;
   resetPreviousValues();
   parent().mnuExtra.Enabled(false);
   DataWindow& d = *data_;

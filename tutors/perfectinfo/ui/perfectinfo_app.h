@@ -18,6 +18,7 @@
 #include "tutors/payoff/ui/payoff_frame.h"
 #include "tutors/payoff/ui/session_windows.h"
 #include "tutors/perfectinfo/engine/program_state.h"
+#include "tutors/perfectinfo/engine/session.h"
 #include "tutors/perfectinfo/engine/tutor_views.h"
 #include "tutors/perfectinfo/ui/tutor_window.h"
 #include "tutors/perfectinfo/ui/windows.h"

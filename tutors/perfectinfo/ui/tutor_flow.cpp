@@ -66,7 +66,7 @@ void PerfectInfoTutor::tutorActivated() {
   g_.LecturePage = 1;
   g_.SolutionShown = 0;
   g_.TutorActive = -1;
-  const int step = session_.CurrentStep;
+  const int step = cycle_.step();
   t.mnuhint.Visible(step != 3);
   t.dhint.Visible(step == 3);
   resetTutorPage();
@@ -97,7 +97,7 @@ void PerfectInfoTutor::tutorActivated() {
     placeTutor();
     platform::transcript::Shown s;
     s.mode = modeName();
-    s.problem = session_.QuestionNumber;
+    s.problem = cycle_.question();
     s.step = step;
     s.tables.push_back({"window", {{"tutor", "Tutor"}}});
     platform::transcript::write(s);
@@ -159,7 +159,7 @@ void PerfectInfoTutor::showLecturePage() {
 
 void PerfectInfoTutor::TutorHint(int number) {
   TutorWindow& t = *tutor_;
-  if (!t.IsLoaded() || !session_.running() || session_.CurrentStep == 3) return;
+  if (!t.IsLoaded() || !session_.running() || cycle_.step() == 3) return;
   if (!t.mnuhint.Enabled() || !t.mnuhint.Visible()) return;
   if (!(number == 1 ? t.hint1 : t.hint2).Enabled()) return;
   resetTutorPage();
@@ -169,7 +169,7 @@ void PerfectInfoTutor::TutorHint(int number) {
 
 void PerfectInfoTutor::TutorSingleHint() {
   TutorWindow& t = *tutor_;
-  if (!t.IsLoaded() || !session_.running() || session_.CurrentStep != 3) return;
+  if (!t.IsLoaded() || !session_.running() || cycle_.step() != 3) return;
   if (!t.dhint.Enabled() || !t.dhint.Visible()) return;
   resetTutorPage();
   t.dhint.Enabled(false);
@@ -191,7 +191,7 @@ void PerfectInfoTutor::TutorHintButton() {
 
 void PerfectInfoTutor::showHint() {
   TutorWindow& t = *tutor_;
-  const int step = session_.CurrentStep;
+  const int step = cycle_.step();
   for (forms::Control* c :
        std::initializer_list<forms::Control*>{&t.Command1, &t.Command2, &t.Command3, &t.Picture2})
     c->Visible(false);
@@ -220,7 +220,7 @@ void PerfectInfoTutor::TutorSolution() {
   if (!t.IsLoaded() || !session_.running() || !t.mnuAnswer.Enabled()) return;
   g_.SolutionShown = 1;
   resetTutorPage();
-  if (!session_.certification() && session_.CurrentStep == 3) t.dhint.Enabled(true);
+  if (!session_.certification() && cycle_.step() == 3) t.dhint.Enabled(true);
   t.mnuAnswer.Enabled(false);
   if (session_.certification()) {
     t.mnuhint.Enabled(false);
@@ -236,7 +236,7 @@ void PerfectInfoTutor::showSolution() {
   for (forms::Control* c : std::initializer_list<forms::Control*>{
            &t.ss2, &t.Label1, &t.Command1, &t.Command2, &t.Picture2, &t.Command3})
     c->Visible(false);
-  drawView(SolutionView(g_.problem, g_.solution, session_.CurrentStep));
+  drawView(SolutionView(g_.problem, g_.solution, cycle_.step()));
   forms::Screen().MousePointer(0);
 }
 
@@ -248,8 +248,8 @@ void PerfectInfoTutor::drawView(const TutorView& view) {
   if (view.grid) fillTutorGrid(*view.grid);
   platform::transcript::Shown s;
   s.mode = modeName();
-  s.problem = session_.QuestionNumber;
-  s.step = session_.CurrentStep;
+  s.problem = cycle_.question();
+  s.step = cycle_.step();
   s.text = ViewText(view);
   s.tables.push_back({"window", {{"tutor", view.caption}}});
   if (view.grid) s.tables.push_back({"grid", view.grid->rows});

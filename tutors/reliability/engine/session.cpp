@@ -24,6 +24,28 @@ const char* LevelLetter(int level) { return level == 1 ? "A" : level == 2 ? "B" 
 
 }  // namespace
 
+shell::SessionSettings SessionRules() {
+  shell::SessionSettings s;
+  s.tutor = "reliable";
+  s.questionsPerSession = 5;
+  s.strikesAllowed = 4;
+  s.stepsPerQuestion = 0;
+  s.wrongBoxesBeforeOffer = 3;
+  s.formatTriesBeforeOffer = 3;
+  s.formatIsStrike = true;
+  s.strikeOut = shell::StrikeOut::OnMoveOn;
+  s.earlyPass = shell::EarlyPass::WhenSecured;
+  s.certificateCaption = true;
+  s.tooManyErrorsText =
+      "Sorry! You have made too many errors to certify at this time.  Please try again.";
+  s.continuePracticingText = kPracticeDoneSameLevel;
+  s.earlyPassText =
+      "You have correctly answered enough questions  to certify!  Would you like to finish the "
+      "problems?";
+  s.setCompletedText = "You have successfully completed\rthis Certification Session.";
+  return s;
+}
+
 std::string ModeName(Mode m) {
   switch (m) {
     case Mode::Practice:
@@ -67,7 +89,7 @@ std::string LevelCQuestion(int step, int subsystems) {
 std::string Session::StepQuestion() const {
   if (s_.level == 1) return LevelAQuestion();
   if (s_.level == 2) return LevelBQuestion(s_.systemStep());
-  return LevelCQuestion(s_.step, s_.system.SubsystemCount);
+  return LevelCQuestion(s_.step(), s_.system.SubsystemCount);
 }
 
 int Session::ask(const std::string& text, int flags, const std::string& title) {
@@ -80,13 +102,13 @@ int Session::ask(const std::string& text, int flags, const std::string& title) {
 void Session::judged(const std::string& typed, const char* verdict, const std::string& message) {
   platform::transcript::Judged j;
   j.mode = ModeName(s_.mode);
-  j.problem = s_.question;
-  j.step = s_.step;
+  j.problem = s_.question();
+  j.step = s_.step();
   j.question = StepQuestion();
   j.typed = typed;
   j.verdict = verdict;
   j.message = message;
-  j.strikes = s_.strikes;
+  j.strikes = s_.strikes();
   platform::transcript::write(j);
 }
 
@@ -107,9 +129,9 @@ void Session::StartPractice(int level) {
   }
   s_.level = level;
   s_.mode = Mode::Practice;
-  s_.question = 0;
-  s_.strikes = 0;
+  s_.cycle.StartPractice();
   s_.counters = {};
+  s_.cycle.NextQuestion();
   generate();
 }
 
@@ -117,28 +139,26 @@ void Session::StartCertification() {
   if (s_.mode != Mode::Idle) return;
   s_.mode = Mode::Certification;
   s_.level = 3;
-  s_.question = 0;
-  s_.certificationPassed = false;
-  s_.certificationRegistered = false;
+  s_.cycle.StartCertification();
   s_.counters = {};
-  s_.strikes = 0;
+  s_.cycle.NextQuestion();
   generate();
 }
 
+// The problem of the question the cycle has just counted.
 void Session::generate() {
-  s_.tries = 1;
-  s_.step = 1;
-  s_.formatErrors = 0;
-  ++s_.question;
   s_.submitCaption = "&Submit Answer";
   s_.tableProblem = false;
   if (s_.level == 1) {
     GenerateSeriesSystem(s_.system, random_);
   } else {
-    GenerateRedundantSystem(s_.system, s_.counters, s_.question, s_.questionsPerSession, random_);
+    GenerateRedundantSystem(s_.system, s_.counters, s_.question(), s_.questionsPerSession(),
+                            random_);
     if (s_.level == 3)
-      s_.tableProblem = DrawTableProblem(s_.counters, s_.question, s_.questionsPerSession, random_);
+      s_.tableProblem =
+          DrawTableProblem(s_.counters, s_.question(), s_.questionsPerSession(), random_);
   }
+  s_.cycle.SetSteps(s_.steps());
   host_.ProblemMade();
 }
 
@@ -157,18 +177,18 @@ void Session::Submit(const std::string& typed) {
     EndSession();
     return;
   }
-  if (s_.certifying() && s_.strikes > s_.strikesAllowed) {
+  if (s_.certifying() && s_.cycle.tooManyStrikes()) {
     tooManyErrors();
     return;
   }
   if (caption == "&Next Step") {
     s_.submitCaption = "&Submit Answer";
-    s_.tries = 1;
     nextStep();
     return;
   }
   // "&Next Problem"
-  if (s_.question < s_.questionsPerSession) {
+  if (!s_.cycle.lastQuestion()) {
+    s_.cycle.NextQuestion();
     generate();
   } else if (s_.certifying()) {
     certificationCompleted("You have successfully completed\rthis Certification Session.",
@@ -179,7 +199,7 @@ void Session::Submit(const std::string& typed) {
 }
 
 void Session::submitAnswer(const std::string& typed) {
-  const bool drawing = s_.level == 3 && s_.step == 1;
+  const bool drawing = s_.level == 3 && s_.step() == 1;
   if (drawing) {
     if (host_.DrawingEmpty()) {
       const std::string text = "Please draw the system in the Work area provided!";
@@ -201,8 +221,8 @@ void Session::submitAnswer(const std::string& typed) {
     return;
   }
   if (typed == ".") {
+    const shell::Response response = s_.cycle.ImproperFormat();
     if (s_.certifying()) {
-      ++s_.strikes;
       host_.StrikesChanged();
       const std::string text =
           "Your answer is not in the proper format.  Click on \"OK\" to have the answer "
@@ -212,8 +232,7 @@ void Session::submitAnswer(const std::string& typed) {
       ShowCorrectAnswer();
       return;
     }
-    ++s_.formatErrors;
-    if (s_.formatErrors < 4) {
+    if (response == shell::Response::FormatBack) {
       const std::string text =
           s_.level == 3 ? "Your answer is not in the proper format.  Please correct your answer "
                           "and submit it again!"
@@ -223,13 +242,12 @@ void Session::submitAnswer(const std::string& typed) {
       ask(text, kExclamation, "Improper Format");
       return;
     }
-    s_.formatErrors = 0;
     judged(typed, "refused", kTooManyFormats);
     if (ask(kTooManyFormats, kYesNo | kQuestion, kTitle) == kYes) ShowCorrectAnswer();
     return;
   }
   s_.studentAnswer = typed;
-  if (AnswerIsCorrect(typed, CorrectValue(s_.system, s_.level, s_.step)))
+  if (AnswerIsCorrect(typed, CorrectValue(s_.system, s_.level, s_.step())))
     correct(typed);
   else
     wrong(typed);
@@ -238,54 +256,50 @@ void Session::submitAnswer(const std::string& typed) {
 void Session::correct(const std::string& typed) {
   judged(typed, "correct", kCorrectText);
   ask(kCorrectText, kExclamation, kTitle);
-  s_.tries = 1;
+  s_.cycle.Right();
   const bool lastStep = s_.systemStep();
-  if (lastStep && s_.question >= s_.questionsPerSession) {
+  if (lastStep && s_.cycle.lastQuestion()) {
     if (s_.certifying())
       certificationCompleted("You have successfully completed certification.", kTitle);
     else
       practiceCompleted(kPracticeDoneSameLevel);
     return;
   }
-  if (s_.certifying() && !s_.certificationPassed) {
+  if (s_.certifying()) {
+    // The steps still to come: the problems' sizes are drawn from counts
+    // fixed for the set.
     const GeneratorCounters& c = s_.counters;
     const int toCome = 28 + s_.system.SubsystemCount - 4 * c.TwoSubsystemProblems -
-                       5 * c.ThreeSubsystemProblems - 6 * c.FourSubsystemProblems - s_.step;
-    if (s_.strikesAllowed - s_.strikes >= toCome) {
-      s_.certificationPassed = true;
-      s_.certificationRegistered = false;
+                       5 * c.ThreeSubsystemProblems - 6 * c.FourSubsystemProblems - s_.step();
+    if (s_.cycle.EarlyPassDue(toCome)) {
       s_.firstShowing = 1;
       s_.certificateEarned = true;
       const int reply =
-          ask("You have correctly answered enough questions  to certify!  Would you like to finish "
-              "the problems?",
-              kYesNo | kQuestion, "Congratulations");
-      if (reply != kYes) {
+          ask(s_.cycle.settings().earlyPassText, kYesNo | kQuestion, "Congratulations");
+      if (s_.cycle.EarlyPassAnswered(reply == kYes)) {
         RegisterCertification();
         EndSession();
         return;
       }
     }
   }
-  if (lastStep)
+  if (lastStep) {
+    s_.cycle.NextQuestion();
     generate();
-  else
+  } else
     nextStep();
 }
 
 void Session::wrong(const std::string& typed) {
-  if (s_.certifying()) {
-    ++s_.strikes;
-    host_.StrikesChanged();
-  }
+  const shell::Response response = s_.cycle.Wrong();
+  if (s_.certifying()) host_.StrikesChanged();
   judged(typed, "wrong", kWrongBoxCaption);
-  if (s_.tries < 4 || s_.certifying()) {
+  if (response == shell::Response::WrongBox) {
     host_.Lock(true);
     int choice = host_.WrongBox();
     if (choice == kChoiceExplain) choice = host_.ExplainError();
     host_.Lock(false);
     if (s_.certifying() || choice == kChoiceSolutionViewed) ShowCorrectAnswer();
-    if (!s_.certifying()) ++s_.tries;
     return;
   }
   const bool levelA = s_.level == 1;
@@ -298,7 +312,6 @@ void Session::wrong(const std::string& typed) {
       ".\r\rYou answered this problem incorrectly several times.  Do you wish to have the "
       "answer displayed and " +
       next + "?";
-  s_.tries = 1;
   if (ask(text, kYesNo | kQuestion, kTitle) == kYes) ShowCorrectAnswer();
 }
 
@@ -306,11 +319,11 @@ void Session::ShowCorrectAnswer() {
   if (!s_.running()) return;
   if (s_.level == 1) {
     s_.submitCaption = "&Next Problem";
-  } else if (s_.level == 2 || s_.step > 1) {
+  } else if (s_.level == 2 || s_.step() > 1) {
     if (!s_.systemStep())
       s_.submitCaption = "&Next Step";
-    else if (s_.certifying() && s_.question >= s_.questionsPerSession &&
-             !s_.certificationRegistered && s_.strikes <= s_.strikesAllowed)
+    else if (s_.certifying() && s_.cycle.lastQuestion() && !s_.cycle.pass().registered &&
+             !s_.cycle.tooManyStrikes())
       s_.submitCaption = "&Certificate";
     else
       s_.submitCaption = "&Next Problem";
@@ -321,10 +334,8 @@ void Session::ShowCorrectAnswer() {
 }
 
 void Session::nextStep() {
-  const int finished = s_.step;
-  s_.formatErrors = 0;
-  s_.tries = 1;
-  ++s_.step;
+  const int finished = s_.step();
+  s_.cycle.NextStep();
   host_.StepAdvanced(finished);
 }
 
@@ -332,8 +343,8 @@ void Session::nextStep() {
 
 void Session::practiceCompleted(const char* question) {
   if (ask(question, kYesNo | kQuestion, "Next Session") == kYes) {
-    s_.question = 0;
     s_.counters = {};
+    s_.cycle.ContinuePracticing();
     generate();
   } else {
     EndSession();
@@ -341,20 +352,19 @@ void Session::practiceCompleted(const char* question) {
 }
 
 void Session::certificationCompleted(const char* doneText, const char* doneTitle) {
-  if (s_.certificationPassed && s_.certificationRegistered) {
+  if (s_.cycle.pass().passed && s_.cycle.pass().registered) {
     ask(doneText, 0, doneTitle);
   } else {
     s_.firstShowing = 1;
     s_.certificateEarned = true;
-    s_.certificationPassed = true;
+    s_.cycle.pass().passed = true;
     RegisterCertification();
   }
   EndSession();
 }
 
 void Session::tooManyErrors() {
-  ask("Sorry! You have made too many errors to certify at this time.  Please try again.", 0,
-      kTitle);
+  ask(s_.cycle.settings().tooManyErrorsText, 0, kTitle);
   EndSession();
 }
 
@@ -363,13 +373,14 @@ void Session::EndWorkArea() {
     if (ask("Are you sure you want to exit\rCertification Mode?", kYesNo | kQuestion,
             "End Certification") != kYes)
       return;
-    if (s_.certificationPassed && !s_.certificationRegistered) RegisterCertification();
+    if (s_.cycle.passPending()) RegisterCertification();
   }
   EndSession();
 }
 
 void Session::EndSession() {
   s_.mode = Mode::Idle;
+  s_.cycle.End();
   s_.level = 0;
   host_.SessionEnded(false);
 }
@@ -381,11 +392,11 @@ void Session::RegisterCertification() {
   host_.RegisterCertCode();
   host_.Lock(false);
   s_.firstShowing = 0;
-  s_.certificationRegistered = true;
+  s_.cycle.pass().registered = true;
 }
 
 void Session::HandOverOnQuit() {
-  if (s_.certifying() && s_.certificationPassed && s_.firstShowing != 0) RegisterCertification();
+  if (s_.certifying() && s_.cycle.pass().passed && s_.firstShowing != 0) RegisterCertification();
 }
 
 }  // namespace reliable

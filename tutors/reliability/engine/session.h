@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/forms/language/random.h"
+#include "shell/session_engine.h"
 #include "tutors/reliability/engine/system.h"
 
 namespace reliable {
@@ -31,18 +32,16 @@ inline constexpr int kChoiceTryAgain = 0, kChoiceExplain = 1, kChoiceSolutionVie
 // The mode as the transcript names it.
 std::string ModeName(Mode m);
 
+// The tutor's row of the teaching cycle: five problems, four strikes, the
+// steps by level (a system's subsystems at level C).
+shell::SessionSettings SessionRules();
+
 struct SessionState {
   Mode mode = Mode::Idle;
   int level = 0;  // 0 none, 1 A, 2 B, 3 C
-  int step = 1;
-  int question = 0;
-  int questionsPerSession = 5;
-  int strikesAllowed = 4;
-  int strikes = 0;
-  int tries = 1;
-  int formatErrors = 0;
-  bool certificationPassed = false;
-  bool certificationRegistered = false;
+  // The teaching cycle: the problem and step, tries, improper formats,
+  // strikes and the pass of the set.
+  shell::SessionEngine cycle{SessionRules()};
   bool certificateEarned = false;  // a pass was made in this run
   int firstShowing = 1;
   std::int32_t series = 0;
@@ -55,8 +54,13 @@ struct SessionState {
 
   bool running() const { return mode == Mode::Practice || mode == Mode::Certification; }
   bool certifying() const { return mode == Mode::Certification; }
+  int step() const { return cycle.step(); }
+  int question() const { return cycle.question(); }
+  int strikes() const { return cycle.strikes(); }
+  int questionsPerSession() const { return cycle.settings().questionsPerSession; }
+  int strikesAllowed() const { return cycle.settings().strikesAllowed; }
   int steps() const { return StepsOfProblem(system, level); }
-  bool systemStep() const { return step == steps(); }
+  bool systemStep() const { return step() == steps(); }
 };
 
 class SessionHost {

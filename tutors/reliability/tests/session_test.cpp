@@ -46,7 +46,7 @@ struct FakeHost final : SessionHost {
 };
 
 std::string RightAnswer(const SessionState& s) {
-  return forms::Format(CorrectValue(s.system, s.level, s.step).value, "0.000");
+  return forms::Format(CorrectValue(s.system, s.level, s.step()).value, "0.000");
 }
 
 bool Asked(const FakeHost& h, const std::string& start) {
@@ -67,9 +67,9 @@ TEST(ReliableSession, WrongAnswersBringTheBoxThriceThenTheOffer) {
   EXPECT_EQ(host.wrongBoxes, 3);
   EXPECT_TRUE(Asked(host, "At any time selecting \"Explain Error\""));
   EXPECT_EQ(session.State().submitCaption, "&Next Problem");
-  EXPECT_EQ(session.State().tries, 1);
+  EXPECT_EQ(session.State().cycle.wrongTries(), 0);
   session.Submit("");
-  EXPECT_EQ(session.State().question, 2);
+  EXPECT_EQ(session.State().question(), 2);
   EXPECT_EQ(session.State().submitCaption, "&Submit Answer");
   EXPECT_EQ(host.locks, 0);
 }
@@ -80,12 +80,12 @@ TEST(ReliableSession, APointAloneIsAnImproperFormatNotATry) {
   Session session(host, random);
   session.StartPractice(2);
   for (int i = 0; i < 3; ++i) session.Submit(".");
-  EXPECT_EQ(session.State().tries, 1);
+  EXPECT_EQ(session.State().cycle.wrongTries(), 0);
   EXPECT_EQ(host.wrongBoxes, 0);
   host.replies = {kYes};
   session.Submit(".");
   EXPECT_TRUE(Asked(host, "You have entered the solution in improper format several times."));
-  EXPECT_EQ(session.State().formatErrors, 0);
+  EXPECT_EQ(session.State().cycle.formatTries(), 0);
   EXPECT_EQ(session.State().submitCaption, "&Next Step");
 }
 
@@ -115,9 +115,9 @@ TEST(ReliableSession, CertificationPassesEarlyAndRegistersOnce) {
   int steps = 0;
   // Yes: finish the problems after the pass point.
   host.replies.assign(40, kYes);
-  while (session.State().mode == Mode::Certification && !session.State().certificationPassed) {
+  while (session.State().mode == Mode::Certification && !session.State().cycle.pass().passed) {
     const SessionState& s = session.State();
-    session.Submit(s.step == 1 ? std::string() : RightAnswer(s));
+    session.Submit(s.step() == 1 ? std::string() : RightAnswer(s));
     ++steps;
   }
   // With no strike the pass comes when 4 steps are left of the 26.
@@ -126,7 +126,7 @@ TEST(ReliableSession, CertificationPassesEarlyAndRegistersOnce) {
   EXPECT_EQ(host.registered, 0);
   while (session.State().mode == Mode::Certification) {
     const SessionState& s = session.State();
-    session.Submit(s.step == 1 ? std::string() : RightAnswer(s));
+    session.Submit(s.step() == 1 ? std::string() : RightAnswer(s));
   }
   EXPECT_EQ(host.shownCodes, 1);
   EXPECT_EQ(host.registered, 1);
@@ -142,15 +142,15 @@ TEST(ReliableSession, FiveStrikesEndACertificationAtTheNextStep) {
   host.drawingCorrect = false;
   for (int strike = 1; strike <= 4; ++strike) {
     session.Submit("");  // a wrong drawing: a strike and the drawing shown
-    EXPECT_EQ(session.State().strikes, strike);
+    EXPECT_EQ(session.State().strikes(), strike);
     EXPECT_EQ(session.State().submitCaption, "&Next Step");
     session.Submit("");  // Next Step
     // The subsystem steps answered right take the session to the next drawing.
-    while (session.State().step != 1) session.Submit(RightAnswer(session.State()));
+    while (session.State().step() != 1) session.Submit(RightAnswer(session.State()));
     ASSERT_EQ(session.State().mode, Mode::Certification);
   }
   session.Submit("");
-  EXPECT_EQ(session.State().strikes, 5);
+  EXPECT_EQ(session.State().strikes(), 5);
   session.Submit("");
   EXPECT_EQ(session.State().mode, Mode::Idle);
   EXPECT_TRUE(Asked(host, "Sorry! You have made too many errors to certify at this time."));
@@ -164,7 +164,7 @@ TEST(ReliableSession, AnEmptyDrawingIsRefusedWithoutAStrike) {
   session.StartCertification();
   host.drawingEmpty = true;
   session.Submit("");
-  EXPECT_EQ(session.State().strikes, 0);
+  EXPECT_EQ(session.State().strikes(), 0);
   EXPECT_TRUE(Asked(host, "Please draw the system in the Work area provided!"));
 }
 

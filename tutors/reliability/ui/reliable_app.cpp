@@ -159,7 +159,7 @@ void ReliableTutor::disableControls() {
   if (s.mode == Mode::Demonstration) disableDemoControls();
   if (s.running() && s.level == 3 && work_->IsLoaded()) {
     WorkArea& w = *work_;
-    if (s.step == 1) {
+    if (s.step() == 1) {
       for (int i = 0; i < 8; ++i) w.DrawTool[i].Enabled(false);
       w.cmdClear.Enabled(false);
     } else {
@@ -199,16 +199,16 @@ void ReliableTutor::enableControls() {
     if (!work_->IsLoaded()) return;
     WorkArea& w = *work_;
     const bool submitting = w.cmdSubmit.Caption() == "&Submit Answer";
-    if (s.step == 1 && submitting) {
+    if (s.step() == 1 && submitting) {
       m.mnuTools.Enabled(true);
       w.cmdHelp.Enabled(true);
       refreshTools();
     }
     w.cmdSubmit.Enabled(true);
     w.cmdTutor.Enabled(s.mode == Mode::Practice);
-    if (submitting && s.step != 1) w.txtAns.Enabled(true);
+    if (submitting && s.step() != 1) w.txtAns.Enabled(true);
     w.cmdExit.Enabled(true);
-    if (!submitting || s.step == 1) {
+    if (!submitting || s.step() == 1) {
       if (w.cmdSubmit.Enabled()) w.cmdSubmit.SetFocus();
     } else if (w.txtAns.Enabled() && w.txtAns.Visible()) {
       w.txtAns.SetFocus();
@@ -297,7 +297,7 @@ void ReliableTutor::PrintCertificate() {
   const bool idle = s.mode == Mode::Idle;
   Lock(true);
   showBackdrop(false);
-  s.certificationRegistered = true;
+  s.cycle.pass().registered = true;
   if (s.certificateEarned) {
     ShowCertCode(s.firstShowing);
     RegisterCertCode();
@@ -383,14 +383,14 @@ void ReliableTutor::layoutModeWindows() {
     if (s.certifying()) {
       shell::ScoreBoard& board = shell::frmstrike();
       board.SessionMode = 0;
-      board.QuestionsPerSession = s.questionsPerSession;
-      board.StrikesAllowed = s.strikesAllowed;
+      board.QuestionsPerSession = s.questionsPerSession();
+      board.StrikesAllowed = s.strikesAllowed();
       board.StepsPerQuestion = 5;
       board.Load();
       side = &board;
     } else {
       status_->Load();
-      status_->prob_lbl.Caption("1 of " + std::to_string(s.questionsPerSession));
+      status_->prob_lbl.Caption("1 of " + std::to_string(s.questionsPerSession()));
     }
     side->Left(100 * xf);
     side->Show();
@@ -450,11 +450,11 @@ void ReliableTutor::ProblemMade() {
   }
   if (s.level == 1) {
     drawLevelA();
-    qnumber_->ShowQuestion(s.question);
+    qnumber_->ShowQuestion(s.question());
     answer_->Matter1.Caption(LevelAQuestion());
   } else if (s.level == 2) {
     drawLevelB();
-    qnumber_->ShowQuestion(s.question);
+    qnumber_->ShowQuestion(s.question());
     level_->lblStep.Caption("1");
     level_->Label1.Caption("of " + std::to_string(s.system.SubsystemCount + 1));
     answer_->Matter1.Caption(LevelBQuestion(false));
@@ -483,7 +483,7 @@ void ReliableTutor::recordShown(int step, const std::string& text) {
   const SessionState& s = session_->State();
   platform::transcript::Shown shown;
   shown.mode = ModeName(s.mode);
-  shown.problem = s.question;
+  shown.problem = s.question();
   shown.step = step;
   shown.text = text;
   const ReliabilitySystem& sys = s.system;
@@ -562,16 +562,16 @@ void ReliableTutor::markLevelBStep(int finished) {
               FormattedNumberText(
                   sys.Subsystems[static_cast<std::size_t>(finished)].SubsystemReliability, ".###"),
               done + 750, 1775, forms::vbWhite);
-  const double next = 850.0 * s.step;
+  const double next = 850.0 * s.step();
   FilledBox(w, next + 500, 1700, next + 1000, 2000, kRed, forms::vbBlack);
   CentredText(w, "?", next + 750, 1775, forms::vbWhite);
   if (s.systemStep()) {
     answer_->Matter1.Caption(LevelBQuestion(true));
-    CentredText(w, "=", 1600 + 850 * (s.step - 1.5), 1750, forms::vbBlack);
+    CentredText(w, "=", 1600 + 850 * (s.step() - 1.5), 1750, forms::vbBlack);
   } else {
-    w.Line(850.0 * s.step + 150, 1850, 850.0 * s.step + 500, 1850, forms::vbBlack);
+    w.Line(850.0 * s.step() + 150, 1850, 850.0 * s.step() + 500, 1850, forms::vbBlack);
   }
-  level_->lblStep.Caption(std::to_string(s.step));
+  level_->lblStep.Caption(std::to_string(s.step()));
 }
 
 void ReliableTutor::StepAdvanced(int finishedStep) {
@@ -583,7 +583,7 @@ void ReliableTutor::StepAdvanced(int finishedStep) {
   if (s.level == 2) {
     markLevelBStep(finishedStep);
     resetAnswerBox();
-    recordShown(s.step, answer_->Matter1.Caption());
+    recordShown(s.step(), answer_->Matter1.Caption());
   }
 }
 
@@ -596,15 +596,17 @@ void ReliableTutor::CorrectAnswerShown() {
   AnswerBox& a = *answer_;
   a.lblanswerbox1.ForeColor(forms::vbBlack);
   a.okbutn.Caption(s.submitCaption);
-  const StepValue v = CorrectValue(s.system, s.level, s.step);
+  const StepValue v = CorrectValue(s.system, s.level, s.step());
   if (s.level == 2) {
     SystemsWindow& w = *systems_;
-    const double x = 850.0 * s.step;
+    const double x = 850.0 * s.step();
     FilledBox(w, x + 500, 1700, x + 1000, 2000, kRed, forms::vbBlack);
     CentredText(w, forms::Format(v.value, ".0##"), x + 750, 1775, forms::vbWhite);
   }
   a.correctans1.Caption(forms::Format(v.value, "0.0##"));
-  a.lblcorrectans1.Left(470 * shell::state().XFactor);
+  // The answer box has a user scale of its design size, so a design place
+  // is given as it stands (the scale carries the screen's factors).
+  a.lblcorrectans1.Left(470);
   a.lblcorrectans1.Visible(true);
   a.correctans1.Visible(true);
   a.answerbox1.Enabled(false);
@@ -637,7 +639,7 @@ void ReliableTutor::openTutor() {
   const SessionState& s = session_->State();
   if (!s.running() || s.certifying()) return;
   const ReliabilitySystem system = s.system;
-  const int level = s.level, step = s.step;
+  const int level = s.level, step = s.step();
   tutor_->mode = ModeName(s.mode);
   tutor_->context = {level, step, false};
   tutor_->hints = [=](int k) { return HintPage(system, level, step, k); };
@@ -735,7 +737,7 @@ int ReliableTutor::ExplainError() {
   const bool practice = s.mode == Mode::Practice;
   const std::string typed = s.studentAnswer;
   const ReliabilitySystem system = s.system;
-  const int level = s.level, step = s.step, fault = drawingError_;
+  const int level = s.level, step = s.step(), fault = drawingError_;
   const Drawing drawing = editor_.objects;
   tutor_->mode = ModeName(s.mode);
   tutor_->context = {level, step, s.certifying()};

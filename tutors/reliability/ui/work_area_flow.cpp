@@ -43,12 +43,12 @@ void ReliableTutor::updateCounters() {
   if (s.certifying()) {
     shell::ScoreBoard& board = shell::frmstrike();
     if (!board.IsLoaded()) return;
-    shell::ShowScore(board, s.question, s.step, s.strikes, s.strikesAllowed);
+    shell::ShowScore(board, s.question(), s.step(), s.strikes(), s.strikesAllowed());
     board.Label1[1].Caption("out of " + std::to_string(s.system.SubsystemCount + 2));
   } else if (status_->IsLoaded()) {
-    status_->prob_lbl.Caption(std::to_string(s.question) + " of " +
-                              std::to_string(s.questionsPerSession));
-    status_->step_lbl.Caption(std::to_string(s.step) + " of " +
+    status_->prob_lbl.Caption(std::to_string(s.question()) + " of " +
+                              std::to_string(s.questionsPerSession()));
+    status_->step_lbl.Caption(std::to_string(s.step()) + " of " +
                               std::to_string(s.system.SubsystemCount + 2));
   }
 }
@@ -85,7 +85,7 @@ void ReliableTutor::refreshTools() {
   WorkArea& w = *work_;
   MainWindow& m = *main_;
   if (!w.IsLoaded()) return;
-  const bool drawing = s.running() && s.level == 3 && s.step == 1 &&
+  const bool drawing = s.running() && s.level == 3 && s.step() == 1 &&
                        w.cmdSubmit.Caption() == "&Submit Answer" && locks_ == 0;
   const ToolStates t = editor_.States();
   for (int i = 0; i < 8; ++i) {
@@ -158,14 +158,14 @@ void ReliableTutor::advanceWorkAreaStep(int k) {
   w.LastValidText.clear();
   updateCounters();
   if (locks_ == 0) w.txtAns.SetFocus();
-  recordShown(s.step, w.lblQuestion.Caption());
+  recordShown(s.step(), w.lblQuestion.Caption());
 }
 
 void ReliableTutor::showLevelCAnswer() {
   const SessionState& s = session_->State();
   WorkArea& w = *work_;
   w.cmdSubmit.Caption(s.submitCaption);
-  if (s.step == 1) {
+  if (s.step() == 1) {
     const float xf = shell::state().XFactor;
     correct_->Load();
     correct_->Left(100 * xf);
@@ -181,10 +181,10 @@ void ReliableTutor::showLevelCAnswer() {
     refreshTools();
     return;
   }
-  const StepValue v = CorrectValue(s.system, 3, s.step);
+  const StepValue v = CorrectValue(s.system, 3, s.step());
   const std::string shown =
       v.system ? forms::Format(v.value, ".0##") : forms::Format(v.value, ".0##");
-  w.ShowStepAnswer(s.step, shown);
+  w.ShowStepAnswer(s.step(), shown);
   w.Label3.Caption(forms::Format(v.value, "0.0##"));
   w.Label1.ForeColor(forms::vbBlack);
   w.Label2.Left(318 * shell::state().XFactor);
@@ -213,7 +213,7 @@ void ReliableTutor::ToolMenu(int tool) {
 
 void ReliableTutor::ChooseTool(int tool) {
   WorkArea& w = *work_;
-  if (!w.IsLoaded() || session_->State().step != 1) return;
+  if (!w.IsLoaded() || session_->State().step() != 1) return;
   if (!w.DrawTool[tool].Enabled()) return;
   MainWindow& m = *main_;
   editor_.ChooseTool(tool);
@@ -241,7 +241,7 @@ void ReliableTutor::ToggleAxes() {
 }
 
 void ReliableTutor::ClearDrawing() {
-  if (pointerBusy_ || session_->State().step != 1) return;
+  if (pointerBusy_ || session_->State().step() != 1) return;
   editor_.Clear();
   refreshTools();
   refreshDrawing();
@@ -249,27 +249,27 @@ void ReliableTutor::ClearDrawing() {
 
 void ReliableTutor::DrawingPress(int button, double x, double y) {
   pointerBusy_ = true;
-  if (session_->State().step != 1) return;
+  if (session_->State().step() != 1) return;
   editor_.Press(button == 2 ? 2 : 1, x, y);
   refreshDrawing();
 }
 
 void ReliableTutor::DrawingMove(int button, double x, double y) {
-  if (session_->State().step != 1 || (button & 1) == 0 || !editor_.dragging) return;
+  if (session_->State().step() != 1 || (button & 1) == 0 || !editor_.dragging) return;
   editor_.Drag(x, y);
   refreshDrawing();
 }
 
 void ReliableTutor::DrawingRelease(int button, double x, double y) {
   pointerBusy_ = false;
-  if (session_->State().step != 1) return;
+  if (session_->State().step() != 1) return;
   editor_.Release(button, x, y);
   refreshTools();
   refreshDrawing();
 }
 
 void ReliableTutor::DrawingKey(int key) {
-  if (session_->State().step != 1 || pointerBusy_) return;
+  if (session_->State().step() != 1 || pointerBusy_) return;
   editor_.Key(key);
   refreshTools();
   refreshDrawing();

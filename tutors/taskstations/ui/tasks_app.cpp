@@ -60,7 +60,9 @@ void scaled(forms::Form& form) {
 }  // namespace
 
 TsTutor::TsTutor(forms::RandomSource& random)
-    : random_(random), ledger_(shell::state().variant.enrolmentLibrary) {
+    : random_(random),
+      session_(SessionRules(false)),
+      ledger_(shell::state().variant.enrolmentLibrary) {
   main_ = std::make_unique<MainWindow>();
   problem_ = std::make_unique<ProblemWindow>();
   status_ = std::make_unique<StatusWindow>();
@@ -71,7 +73,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
   help_ = std::make_unique<HelpWindow>();
   content::TutorHooks hooks;
   hooks.inputs = [this] { return tutorInputs(); };
-  hooks.sessionMode = [this] { return s_.inCertification ? 3 : s_.inPractice ? 2 : 0; };
+  hooks.sessionMode = [this] { return session_.certification() ? 3 : session_.practice() ? 2 : 0; };
   hooks.owner = [this] { return static_cast<forms::Form*>(main_.get()); };
   hooks.drawDiagram = [this](forms::PictureBox& box) {
     drawDiagram(box, solutionDiagram(), 13, 13, false);
@@ -84,7 +86,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
   MainWindow& m = *main_;
   m.onLoad = [this] {
     shell::PlaceMainWindow(*main_);
-    s_.certificationPassed = false;
+    session_.pass() = {};
     s_.certificateEarned = false;
     main_->mnuSolData.Enabled(false);
     main_->mnuAxes.Enabled(false);
@@ -126,7 +128,6 @@ TsTutor::TsTutor(forms::RandomSource& random)
     ProblemWindow& p = *problem_;
     p.Move(30000, 70, 4095, 4455);
     scaled(p);
-    s_.problemNumber = 1;
     s_.gridRows = kLoadedGridRows;
   };
   status_->onLoad = [this] {
@@ -165,7 +166,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
     if (button == forms::vbLeftButton) Release(x, y);
   };
   w.imgtool.onClick = [this](int i) {
-    if (s_.currentStep != 1 && s_.currentStep != 4) return;
+    if (session_.step() != 1 && session_.step() != 4) return;
     if (work_->imgtool[i].Value()) SelectDrawTool(static_cast<Tool>(i));
   };
   w.cmdUndo.onClick = [this] { Undo(); };
@@ -233,8 +234,7 @@ void TsTutor::Start(std::string_view commandLine) {
   student_ = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
   if (shell::holdsShortTestToken(commandLine)) {
     s_.shortMode = true;
-    s_.strikesAllowed = 2;
-    s_.questionsPerSession = 2;
+    session_ = shell::SessionEngine(SessionRules(true));
   }
   MainWindow& m = *main_;
   m.Show();
@@ -286,12 +286,12 @@ void TsTutor::ShowToolbarHint(int n) {
     main_->HintBox.Caption("");
     return;
   }
-  if (s_.inCertification && n >= 6 && n <= 8) return;
+  if (session_.certification() && n >= 6 && n <= 8) return;
   main_->HintBox.Caption(kHints[n]);
 }
 
 void TsTutor::HintButton() {
-  if (!s_.running()) return;
+  if (!session_.running()) return;
   int n = 0;
   for (int draws = 0; draws < kHintDraws; ++draws) {
     n = Nearest(random_.Rnd() * 16.0);
@@ -303,18 +303,14 @@ void TsTutor::HintButton() {
 
 void TsTutor::StartPractice() {
   setCaption("--Practice Mode");
-  s_.inPractice = true;
-  s_.inCertification = s_.inDemonstration = false;
+  session_.StartPractice();
   ShowToolbarHint(1);
   layoutModeWindows(false);
 }
 
 void TsTutor::StartCertification() {
   setCaption("--Certification Mode");
-  s_.correctAnswers = 0;
-  s_.inCertification = true;
-  s_.inPractice = s_.inDemonstration = false;
-  s_.strikeCount = 0;
+  session_.StartCertification();
   layoutModeWindows(true);
 }
 
@@ -350,17 +346,18 @@ void TsTutor::layoutModeWindows(bool certification) {
   work_->Command5.Enabled(!certification);
   work_->Move(4300 * sh.XFactor, work_->Top());
   work_->Show();
+  session_.NextQuestion();
   newProblem();
 }
 
 shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
   shell::ScoreBoard& board = shell::frmstrike();
+  board.layout = &ScoreBoardDesign();
   board.SessionMode = sessionMode;
-  board.QuestionsPerSession = s_.questionsPerSession;
-  board.StrikesAllowed = s_.strikesAllowed;
+  board.QuestionsPerSession = session_.settings().questionsPerSession;
+  board.StrikesAllowed = session_.settings().strikesAllowed;
   board.StepsPerQuestion = kStepsPerProblem;
   board.Load();
-  board.Label1[1].Caption("out of 7");
   return board;
 }
 
@@ -406,75 +403,69 @@ void TsTutor::resetWorkAreaForProblem() {
 }
 
 void TsTutor::nextProblem() {
-  const bool certification = s_.inCertification;
-  if (certification && s_.problemNumber >= s_.questionsPerSession) {
-    closeSessionWindows();
-    if (s_.certificateRegistered) {
-      message(std::string("You have successfully completed") + "\r" + "this Certification session",
-              forms::vbOKOnly, "Congratulations");
-    } else {
-      registerCertification();
-    }
-    closeCertification();
-    return;
-  }
-  if (!certification && s_.problemNumber >= kPracticeProblems) {
-    if (!s_.inPractice) return;
-    const int answer = message(std::string("You have completed the practice session.") + "\n" +
-                                   "Would you like to continue practicing?",
-                               forms::vbYesNo + forms::vbQuestion, kTitle);
-    if (answer == forms::vbYes) {
-      s_.problemNumber = 1;
+  if (!session_.running()) return;
+  switch (session_.NextQuestion()) {
+    case shell::Advance::NextQuestion:
       newProblem();
       return;
-    }
-    s_.inPractice = false;
-    closeSessionWindows();
-    restoreIdleMenus();
-    return;
+    case shell::Advance::AskToContinue:
+      if (message(session_.settings().continuePracticingText, forms::vbYesNo + forms::vbQuestion,
+                  kTitle) == forms::vbYes) {
+        session_.ContinuePracticing();
+        newProblem();
+        return;
+      }
+      session_.End();
+      closeSessionWindows();
+      restoreIdleMenus();
+      return;
+    case shell::Advance::Completed:
+      closeSessionWindows();
+      message(session_.settings().setCompletedText, forms::vbOKOnly, "Congratulations");
+      closeCertification();
+      return;
+    case shell::Advance::HandOverPass:
+      closeSessionWindows();
+      registerCertification();
+      closeCertification();
+      return;
+    default:
+      tooManyStrikes();
+      return;
   }
-  ++s_.problemNumber;
-  newProblem();
 }
 
 void TsTutor::checkCertificationPass() {
-  ++s_.correctAnswers;
   s_.certificationClosed = false;
-  if (s_.correctAnswers != s_.passCount()) return;
-  const int answer = message(
-      "You have correctly answered enough questions to certify.  Would you like to finish the "
-      "problems?",
-      forms::vbYesNo + forms::vbQuestion, "Congratulations");
+  if (!session_.EarlyPassDue()) return;
+  const int answer = message(session_.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion,
+                             "Congratulations");
   main_->mnuprint.Enabled(true);
   s_.certificateEarned = true;
-  s_.certificationPassed = true;
-  if (answer != forms::vbNo) {
-    s_.certificateRegistered = false;
-    return;
-  }
+  if (!session_.EarlyPassAnswered(answer != forms::vbNo)) return;
   registerCertification();
   s_.certificationClosed = true;
   endSession();
 }
 
 void TsTutor::registerCertification() {
-  if (s_.certificateRegistered) return;
-  ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 1);
-  ledger_.RegisterCertCode(student_, kProductCode, kModuleCode);
-  s_.certificateRegistered = true;
-  main_->cert.Enabled(false);
+  const shell::CertificateCalls calls{
+      [this](int firstTime) {
+        ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+      },
+      [this] { ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
+  if (session_.HandOver(calls)) main_->cert.Enabled(false);
 }
 
 void TsTutor::tooManyStrikes() {
-  message("Sorry!  You have made too many errors to certify at this time.  Please try again.",
-          forms::vbExclamation, kTitle);
-  s_.inCertification = false;
+  message(session_.settings().tooManyErrorsText, forms::vbExclamation, kTitle);
+  session_.End();
   endSession();
 }
 
 void TsTutor::EndButton() {
-  if (s_.dragInProgress || !s_.running()) return;
-  if (s_.inCertification) {
+  if (s_.dragInProgress || !session_.running()) return;
+  if (session_.certification()) {
     const int answer =
         message(std::string("Are you sure you want to exit") + "\n" + "Certification Mode?",
                 forms::vbYesNo + forms::vbQuestion, "End Certification");
@@ -482,7 +473,7 @@ void TsTutor::EndButton() {
       focusStepInput();
       return;
     }
-    if (s_.certificationPassed && !s_.certificateRegistered) registerCertification();
+    if (session_.passPending()) registerCertification();
   }
   endSession();
 }
@@ -501,15 +492,14 @@ void TsTutor::closeSessionWindows() {
 }
 
 void TsTutor::endSession() {
-  s_.inCertification = false;
-  s_.inPractice = false;
+  session_.End();
   closeSessionWindows();
   restoreIdleMenus();
   ShowToolbarHint(10);
 }
 
 void TsTutor::closeCertification() {
-  s_.inCertification = false;
+  session_.End();
   restoreIdleMenus();
 }
 
@@ -519,13 +509,13 @@ void TsTutor::PrintCertificate() {
   main_->ProfPic.Visible(false);
   if (!s_.certificateEarned) {
     ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
-  } else if (s_.certificateRegistered) {
+  } else if (session_.pass().registered) {
     ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 0);
     main_->cert.Enabled(false);
   } else {
     registerCertification();
   }
-  if (backdrop && !s_.running()) main_->ProfPic.Visible(true);
+  if (backdrop && !session_.running()) main_->ProfPic.Visible(true);
 }
 
 void TsTutor::ChooseSeries() {
@@ -555,11 +545,11 @@ void TsTutor::Calculator() {
 }
 
 void TsTutor::ShowStepDetails() {
-  if (s_.dragInProgress || !s_.running()) return;
+  if (s_.dragInProgress || !session_.running()) return;
   StepDetailsWindow& d = *details_;
   if (!d.IsLoaded()) d.Load();
   const shell::ShellState& sh = shell::state();
-  const int step = s_.currentStep;
+  const int step = session_.step();
   d.Label2[0].Caption(SignText(static_cast<long long>(s_.problem.totalTaskTime)));
   auto number = [](double v) {
     return std::nearbyint(v) == v ? SignText(static_cast<long long>(v))
@@ -573,9 +563,9 @@ void TsTutor::ShowStepDetails() {
       s_.cycleTime * static_cast<double>(s_.drawing.stations.size()) - s_.problem.totalTaskTime));
   d.Label2[3].Caption(step >= 6 ? SignText(idle) : "");
   d.Label2[4].Caption(step >= 7 ? number(s_.idlePercent) : "");
-  const double heights[] = {1000, 1000, 1450, 1900, 2450, 2900, 3400};
   d.Move(50 * sh.XFactor, 70 * sh.YFactor, 4095 * sh.XFactor,
-         heights[std::clamp(step, 1, 7) - 1] * sh.YFactor);
+         StepDetailsHeight(step, sh.FontFactor) * sh.YFactor);
+  d.ShowRowsThatFit();
   d.Show();
   s_.stepDetailsOpen = true;
 }
@@ -591,7 +581,7 @@ bool TsTutor::ConfirmQuit() {
     if (backdrop) main_->ProfPic.Visible(true);
     return false;
   }
-  if (s_.certificationPassed && !s_.certificateRegistered) registerCertification();
+  if (session_.passPending()) registerCertification();
   ending_ = true;
   closeSessionWindows();
   shell::UnloadTutorWindows(*main_);
@@ -604,7 +594,7 @@ content::TutorInputs TsTutor::tutorInputs() const {
   content::TutorInputs in;
   in.problem = &s_.problem;
   in.drawing = &s_.drawing;
-  in.step = s_.currentStep;
+  in.step = session_.step();
   in.errorCode = s_.stepErrorCode;
   in.typed = s_.lastTyped;
   in.cycleTime = s_.cycleTime != 0 ? s_.cycleTime : CycleTimeOf(s_.problem);
@@ -621,7 +611,7 @@ content::TutorInputs TsTutor::tutorInputs() const {
 }
 
 void TsTutor::OpenTutor() {
-  if (s_.dragInProgress || !s_.inPractice || !work_->IsLoaded()) return;
+  if (s_.dragInProgress || !session_.practice() || !work_->IsLoaded()) return;
   tutor_->OpenFromTutorButton();
   tutorClosed();
 }
@@ -633,10 +623,10 @@ void TsTutor::ExplainError() {
 
 void TsTutor::tutorClosed() {
   main_->Enabled(true);
-  if (!s_.running() || !work_->IsLoaded()) return;
+  if (!session_.running() || !work_->IsLoaded()) return;
   // In certification the student goes on with the answer shown; in practice
   // a solution viewed shows the answer too, else the step goes on.
-  if ((s_.inCertification || tutor_->SolutionShown()) && !s_.answerDisplayed) {
+  if ((session_.certification() || tutor_->SolutionShown()) && !s_.answerDisplayed) {
     displayStepAnswer();
     return;
   }
@@ -646,11 +636,7 @@ void TsTutor::tutorClosed() {
 // ---------------------------------------------------------------- transcript
 
 void TsTutor::shownProblem() {
-  platform::transcript::Shown shown;
-  shown.mode = s_.inCertification ? "certification" : "practice";
-  shown.problem = s_.problemNumber;
-  shown.step = 0;
-  shown.text = s_.problem.text;
+  platform::transcript::Shown shown = session_.Shown(s_.problem.text, 0);
   platform::transcript::Table table{"tasks", TaskTable(s_.problem)};
   shown.tables.push_back(table);
   // Where the program placed each task's circle on the drawing area.
@@ -664,17 +650,8 @@ void TsTutor::shownProblem() {
 
 void TsTutor::judged(const std::string& typed, const std::string& verdict,
                      const std::string& text) {
-  platform::transcript::Judged j;
-  j.mode = s_.inCertification ? "certification" : "practice";
-  j.problem = s_.problemNumber;
-  j.step = s_.currentStep;
-  j.question = work_->IsLoaded() ? work_->QuestionLbl.Caption() : "";
-  j.typed = typed;
-  j.verdict = verdict;
-  j.message = text;
-  j.strikes = s_.strikeCount;
-  j.correctCount = s_.correctAnswers;
-  platform::transcript::write(j);
+  platform::transcript::write(
+      session_.Judged(work_->IsLoaded() ? work_->QuestionLbl.Caption() : "", typed, verdict, text));
 }
 
 }  // namespace taskstations::ui

@@ -16,6 +16,7 @@
 #include "shell/startup.h"
 #include "tutors/taskstations/engine/diagram.h"
 #include "tutors/taskstations/engine/problem.h"
+#include "tutors/taskstations/engine/session.h"
 
 namespace forms {
 class Control;
@@ -46,28 +47,16 @@ class HelpWindow;
 inline constexpr const char* kTitle = "Line Balancing";
 inline constexpr int kProductCode = 29;
 inline constexpr int kModuleCode = 14;
-inline constexpr int kStepsPerProblem = 7;
-inline constexpr int kPracticeProblems = 5;
 
 enum class Tool { None = -1, Move = 0, Circle = 1, Line = 2, Rect = 3, Erase = 4 };
 
 // The program-wide state of one run.
 struct TsState {
-  bool inDemonstration = false, inPractice = false, inCertification = false;
   bool shortMode = false;
-  int questionsPerSession = 5;
-  int strikesAllowed = 3;
-  int strikeCount = 0;
-  int problemNumber = 1;
-  int currentStep = 1;
-  int correctAnswers = 0;
-  bool certificationPassed = false;
-  bool certificateRegistered = false;
   bool certificateEarned = false;
   bool certificationClosed = false;
   bool dragInProgress = false;
   bool stepDetailsOpen = false;
-  int stepAttempts = 1;
   int stepErrorCode = 0;
   bool answerDisplayed = false;  // the answer button reads Next Step / Next Problem
   // What the last judged answer was and what its check found, for the
@@ -91,10 +80,6 @@ struct TsState {
   TaskDiagram drawing;
   bool grouping = false;
   Tool tool = Tool::None;
-
-  bool running() const { return inPractice || inCertification; }
-  // Correct steps that pass a certification.
-  int passCount() const { return questionsPerSession * kStepsPerProblem - strikesAllowed; }
 };
 
 class TsTutor {
@@ -105,6 +90,7 @@ class TsTutor {
   void Start(std::string_view commandLine);
 
   TsState& State() { return s_; }
+  const shell::SessionEngine& Session() const { return session_; }
   MainWindow& Main() { return *main_; }
   WorkArea& Work() { return *work_; }
   ProblemWindow& Problem() { return *problem_; }
@@ -179,7 +165,7 @@ class TsTutor {
   void judgeNumber(const std::string& typed);
   void answerCorrect(const std::string& typed);
   void answerWrong(const std::string& typed);
-  int offerStepAnswer();
+  void offerStepAnswer();
   void showWrongBox();
   void displayStepAnswer();
   void advanceStep();
@@ -225,6 +211,8 @@ class TsTutor {
 
   forms::RandomSource& random_;
   TsState s_;
+  // The teaching cycle: the mode, the problem and step, tries, strikes and the pass.
+  shell::SessionEngine session_;
   ProblemGenerator generator_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<ProblemWindow> problem_;

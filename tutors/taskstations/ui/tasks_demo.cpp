@@ -21,11 +21,12 @@
 namespace taskstations::ui {
 
 void TsTutor::StartDemonstration() {
-  if (s_.running() || s_.inDemonstration) return;
+  if (session_.mode() != shell::SessionMode::Idle) return;
   MainWindow& m = *main_;
   setCaption("--Demonstration Mode");
-  s_.inDemonstration = true;
-  s_.inPractice = s_.inCertification = false;
+  // The demonstration works its one problem.
+  session_.StartDemonstration();
+  session_.NextQuestion();
   setDataPicture(false);
   m.mnuSolData.Enabled(false);
   m.ProfPic.Visible(false);
@@ -105,10 +106,10 @@ void TsTutor::showDemoStep(int screen) {
   setUpDemoWorkArea(screen);
   d.ClearPage();
   shell::PageSurface& page = d.Narration();
-  shell::PrintDemoPage(
-      page,
-      content::DemoNarration(screen, s_.questionsPerSession, s_.strikesAllowed, sh.FontFactor),
-      (sh.FontFactor == 1.6f ? 7.5 : 8.25) * page.FF());
+  shell::PrintDemoPage(page,
+                       content::DemoNarration(screen, session_.settings().questionsPerSession,
+                                              session_.settings().strikesAllowed, sh.FontFactor),
+                       (sh.FontFactor == 1.6f ? 7.5 : 8.25) * page.FF());
   d.Refresh();
   if (screen >= 1 && d.Enabled()) d.SetFocus();
 }
@@ -134,7 +135,7 @@ void TsTutor::setUpDemoWorkArea(int screen) {
     if (f.IsLoaded()) f.Unload();
   };
   auto question = [this, &m](int step) {
-    s_.currentStep = step;
+    session_.SetStep(step);
     showStepQuestion(step);
     m.mnuAxes.Enabled(false);
   };
@@ -234,7 +235,8 @@ void TsTutor::showDemoDetails() {
   for (int i = 0; i < 6; ++i) d.Label2[i].Caption(values[i]);
   const shell::ShellState& sh = shell::state();
   d.Move(4800 * sh.XFactor, 1200 * sh.YFactor, 4095 * sh.XFactor,
-         (sh.FontFactor == 1.6f ? 1750 : 1900) * sh.YFactor);
+         DemoStepDetailsHeight(sh.FontFactor) * sh.YFactor);
+  d.ShowRowsThatFit();
   d.Show();
   d.Enabled(false);
 }
@@ -272,7 +274,7 @@ void TsTutor::demoTick() {
 }
 
 void TsTutor::endDemo() {
-  s_.inDemonstration = false;
+  session_.End();
   demo_->Timer1.Enabled(false);
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
   if (shell::frmstrike().IsLoaded()) shell::frmstrike().Unload();
@@ -280,7 +282,7 @@ void TsTutor::endDemo() {
            demo_.get(), work_.get(), status_.get(), problem_.get(), idle_.get(), details_.get()})
     if (f->IsLoaded()) f->Unload();
   s_.drawing.Reset();
-  s_.currentStep = 1;
+  session_.SetStep(1);
   restoreIdleMenus();
 }
 

@@ -108,7 +108,7 @@ void TsTutor::redraw() {
   forms::PictureBox& box = work_->Draw_Area;
   const bool reference = std::any_of(s_.drawing.stations.begin(), s_.drawing.stations.end(),
                                      [](const StationRect& s) { return !hasRectangle(s); });
-  if (s_.currentStep >= 5 && reference)
+  if (session_.step() >= 5 && reference)
     drawStationChart(box, s_.drawing.stations);
   else
     drawDiagram(box, s_.drawing, kMagenta, kMagenta, true);
@@ -116,7 +116,7 @@ void TsTutor::redraw() {
 }
 
 void TsTutor::drawAxes(forms::PictureBox& box) {
-  if (!main_->mnuAxes.Checked() || (s_.currentStep != 1 && s_.currentStep != 4)) return;
+  if (!main_->mnuAxes.Checked() || (session_.step() != 1 && session_.step() != 4)) return;
   if (axesX_ < 0) {
     axesX_ = std::nearbyint(box.ScaleWidth() / 2);
     axesY_ = std::nearbyint(box.ScaleHeight() / 2);
@@ -145,7 +145,7 @@ void TsTutor::dropKeyAnchor() {
 void TsTutor::DrawingKey(int key) {
   if (!work_->IsLoaded() || !main_->mnuAxes.Checked() || s_.answerDisplayed) return;
   if (s_.dragInProgress && !keyAnchor_) return;
-  if (s_.currentStep != 1 && s_.currentStep != 4) return;
+  if (session_.step() != 1 && session_.step() != 4) return;
   forms::PictureBox& box = work_->Draw_Area;
   if (axesX_ < 0) drawAxes(box);
   if (key == 27) {
@@ -245,7 +245,7 @@ std::vector<StationRect> TsTutor::referenceGrouping() const {
 }
 
 void TsTutor::ShowPrecedenceChart() {
-  if (s_.dragInProgress || !s_.running()) return;
+  if (s_.dragInProgress || !session_.running()) return;
   AnswerWindow& a = *answer_;
   if (!a.IsLoaded()) a.Load();
   a.Caption("Precedence Chart");
@@ -261,7 +261,7 @@ void TsTutor::refreshTools() {
   if (!work_->IsLoaded()) return;
   WorkArea& w = *work_;
   MainWindow& m = *main_;
-  const int step = s_.currentStep;
+  const int step = session_.step();
   const bool drawing = step == 1 && !s_.answerDisplayed;
   const bool grouping = step == 4 && !s_.answerDisplayed;
   const bool move = drawing || grouping;
@@ -293,12 +293,12 @@ void TsTutor::refreshTools() {
 void TsTutor::SelectDrawTool(Tool tool) {
   dropKeyAnchor();
   if (s_.dragInProgress || !work_->IsLoaded()) return;
-  const int step = s_.currentStep;
+  const int step = session_.step();
   if (s_.answerDisplayed || (step != 1 && step != 4)) return;
   const bool allowed = tool == Tool::Move || tool == Tool::Erase ||
                        (tool == Tool::Line && step == 1) || (tool == Tool::Rect && step == 4);
-  if (s_.inPractice && tool == Tool::Line) ShowToolbarHint(3);
-  if (s_.inPractice && tool == Tool::Rect && step != 4) ShowToolbarHint(4);
+  if (session_.practice() && tool == Tool::Line) ShowToolbarHint(3);
+  if (session_.practice() && tool == Tool::Rect && step != 4) ShowToolbarHint(4);
   if (!allowed) return;
   s_.tool = tool;
   pickedNode_ = -1;
@@ -308,7 +308,7 @@ void TsTutor::SelectDrawTool(Tool tool) {
 }
 
 void TsTutor::Press(double x, double y) {
-  if (!s_.running() || s_.tool == Tool::None) return;
+  if (!session_.running() || s_.tool == Tool::None) return;
   s_.dragInProgress = true;
   pressX_ = x;
   pressY_ = y;
@@ -428,7 +428,7 @@ void TsTutor::Release(double x, double y) {
 
 void TsTutor::Undo() {
   if (s_.dragInProgress || !s_.drawing.CanUndo() || s_.answerDisplayed) return;
-  if (s_.currentStep != 1 && s_.currentStep != 4) return;
+  if (session_.step() != 1 && session_.step() != 4) return;
   s_.drawing.Undo();
   redraw();
   refreshTools();
@@ -436,7 +436,7 @@ void TsTutor::Undo() {
 
 void TsTutor::Clear() {
   if (s_.dragInProgress || s_.answerDisplayed) return;
-  if (s_.currentStep != 1 && s_.currentStep != 4) return;
+  if (session_.step() != 1 && session_.step() != 4) return;
   s_.drawing.Clear(s_.grouping);
   redraw();
   refreshTools();

@@ -104,9 +104,9 @@ void TsTutor::ShowHelpTool(int tool) {
   w.Line1.Y2(b.Top() + b.Height() / 2);
   w.hlpLbl.Caption(kToolTexts[tool]);
   platform::transcript::Shown shown;
-  shown.mode = s_.inCertification ? "certification" : "practice";
-  shown.problem = s_.problemNumber;
-  shown.step = s_.currentStep;
+  shown.mode = session_.certification() ? "certification" : "practice";
+  shown.problem = session_.question();
+  shown.step = session_.step();
   shown.text = kToolTexts[tool];
   shown.tables.push_back({"window", {{"frmHelp", w.Caption()}}});
   platform::transcript::write(shown);

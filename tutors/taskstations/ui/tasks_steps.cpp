@@ -61,18 +61,17 @@ void TsTutor::showStepQuestion(int step) {
 }
 
 void TsTutor::showCounters() {
-  if (s_.inCertification && shell::frmstrike().IsLoaded()) {
-    shell::ShowScore(shell::frmstrike(), s_.problemNumber, s_.currentStep, s_.strikeCount,
-                     s_.strikesAllowed);
+  if (session_.certification() && shell::frmstrike().IsLoaded()) {
+    shell::ShowScore(shell::frmstrike(), session_.question(), session_.step(), session_.strikes(),
+                     session_.settings().strikesAllowed);
   } else if (status_->IsLoaded()) {
-    status_->prob_lbl.Caption(SignText(s_.problemNumber) + " of 5");
-    status_->step_lbl.Caption(std::to_string(s_.currentStep) + " of 7");
+    status_->prob_lbl.Caption(SignText(session_.question()) + " of 5");
+    status_->step_lbl.Caption(std::to_string(session_.step()) + " of 7");
   }
 }
 
 void TsTutor::beginStep(int step) {
-  s_.currentStep = step;
-  s_.stepAttempts = 1;
+  session_.SetStep(step);
   s_.answerDisplayed = false;
   s_.grouping = step == 4;
   s_.tool = Tool::None;
@@ -107,15 +106,15 @@ void TsTutor::beginStep(int step) {
 }
 
 void TsTutor::focusStepInput() {
-  if (!s_.running() || !work_->IsLoaded() || !work_->Visible() || !work_->Enabled()) return;
+  if (!session_.running() || !work_->IsLoaded() || !work_->Visible() || !work_->Enabled()) return;
   WorkArea& w = *work_;
   if (s_.answerDisplayed) {
     if (w.Command4.Enabled()) w.Command4.SetFocus();
     return;
   }
-  if (numericStep(s_.currentStep) && w.submitText.Visible() && w.submitText.Enabled()) {
+  if (numericStep(session_.step()) && w.submitText.Visible() && w.submitText.Enabled()) {
     w.submitText.SetFocus();
-  } else if (s_.currentStep == 5 && idle_->IsLoaded() && idle_->Enabled()) {
+  } else if (session_.step() == 5 && idle_->IsLoaded() && idle_->Enabled()) {
     idle_->grid1.SetFocus();
   } else if (w.Draw_Area.Enabled()) {
     w.Draw_Area.SetFocus();
@@ -125,9 +124,9 @@ void TsTutor::focusStepInput() {
 // ---------------------------------------------------------------- submitting
 
 void TsTutor::Submit() {
-  if (s_.dragInProgress || !s_.running() || !work_->IsLoaded()) return;
+  if (s_.dragInProgress || !session_.running() || !work_->IsLoaded()) return;
   if (s_.answerDisplayed) {
-    if (s_.inCertification && s_.strikeCount > s_.strikesAllowed) {
+    if (session_.certification() && session_.strikes() > session_.settings().strikesAllowed) {
       tooManyStrikes();
       return;
     }
@@ -135,7 +134,7 @@ void TsTutor::Submit() {
     return;
   }
   WorkArea& w = *work_;
-  switch (s_.currentStep) {
+  switch (session_.step()) {
     case 1: {
       if (s_.drawing.nodes.empty() || s_.drawing.links.empty()) {
         message(
@@ -209,7 +208,7 @@ void TsTutor::Submit() {
 }
 
 void TsTutor::AnswerKey(int& key) {
-  const int step = s_.currentStep;
+  const int step = session_.step();
   WorkArea& w = *work_;
   if (key == 13) {
     key = 0;
@@ -254,7 +253,7 @@ void TsTutor::judgeNumber(const std::string& text) {
   const double a = forms::Val(typed);
   s_.lastTyped = typed;
   Verdict v;
-  switch (s_.currentStep) {
+  switch (session_.step()) {
     case 2:
       s_.cycleTime = CycleTimeOf(s_.problem);
       v = CheckCycleTime(a, s_.problem);
@@ -290,16 +289,18 @@ void TsTutor::answerCorrect(const std::string& typed) {
   } else {
     message("Correct Answer!", forms::vbExclamation);
   }
-  if (s_.inCertification) {
+  // The right answer counts once its record and box are out.
+  session_.Right();
+  if (session_.certification()) {
     checkCertificationPass();
-    if (s_.certificationClosed || !s_.running()) return;
+    if (s_.certificationClosed || !session_.running()) return;
   }
   if (details_->IsLoaded()) details_->Unload();
   afterStepCorrect();
 }
 
 void TsTutor::afterStepCorrect() {
-  const int step = s_.currentStep;
+  const int step = session_.step();
   if (step == 5) {
     s_.stationIdle = idleEntries();
     idle_->Enabled(false);
@@ -315,25 +316,19 @@ void TsTutor::afterStepCorrect() {
 void TsTutor::answerWrong(const std::string& typed) {
   // In certification every wrong answer opens the wrong-answer box, which
   // shows the strike it costs; the record carries the count after it.
-  if (s_.inCertification) {
-    ++s_.strikeCount;
-    s_.stepAttempts = 0;
-  }
+  const shell::Response r = session_.Wrong();
   judged(typed, "wrong", "Your answer is incorrect.");
-  const int r = offerStepAnswer();
-  if (r == 1) {
+  if (r == shell::Response::WrongBox)
     showWrongBox();
-    ++s_.stepAttempts;
-  } else {
-    s_.stepAttempts = 1;
-  }
-  if (s_.running() && work_->IsLoaded()) showStepQuestion(s_.currentStep);
+  else
+    offerStepAnswer();
+  if (session_.running() && work_->IsLoaded()) showStepQuestion(session_.step());
 }
 
-int TsTutor::offerStepAnswer() {
-  if (s_.stepAttempts <= 3) return 1;
-  const std::string ending = s_.currentStep == 1 ? "answer displayed and move on to the next step."
-                                                 : "answer displayed and move on to the next step?";
+void TsTutor::offerStepAnswer() {
+  const std::string ending = session_.step() == 1
+                                 ? "answer displayed and move on to the next step."
+                                 : "answer displayed and move on to the next step?";
   const std::string prompt = std::string("At any time, selecting \"Explain Error\" followed\n") +
                              "by \"Solution\" and then \"Close\" allows you to \n" +
                              "move on to the next step.\n\n" +
@@ -341,17 +336,15 @@ int TsTutor::offerStepAnswer() {
                              "several times.  Do you wish to have the \n" + ending;
   if (message(prompt, forms::vbYesNo + forms::vbQuestion) == forms::vbYes) {
     displayStepAnswer();
-    return -1;
+    return;
   }
-  s_.stepAttempts = 0;
   focusStepInput();
-  return 0;
 }
 
 void TsTutor::showWrongBox() {
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
-  const bool certification = s_.inCertification;
+  const bool certification = session_.certification();
   setup.onLoad = [this, certification](shell::WrongBox& b) {
     b.Move(2340, 2010);
     b.BackColor(forms::RGB(0, 255, 255));
@@ -362,17 +355,17 @@ void TsTutor::showWrongBox() {
     } else {
       b.tryagain.Caption("Try &Again");
     }
-    if (s_.currentStep == 5 && idle_->IsLoaded()) idle_->Enabled(false);
+    if (session_.step() == 5 && idle_->IsLoaded()) idle_->Enabled(false);
   };
   setup.tryAgain = [this, certification](const std::string&) {
-    if (s_.currentStep == 5 && idle_->IsLoaded()) idle_->Enabled(true);
+    if (session_.step() == 5 && idle_->IsLoaded()) idle_->Enabled(true);
     if (certification)
       displayStepAnswer();
     else
       focusStepInput();
   };
   setup.explain = [this](const std::string&) {
-    if (s_.currentStep == 5 && idle_->IsLoaded()) idle_->Enabled(true);
+    if (session_.step() == 5 && idle_->IsLoaded()) idle_->Enabled(true);
     ExplainError();
   };
   shell::ShowWrongBox(setup);
@@ -382,7 +375,7 @@ void TsTutor::showWrongBox() {
 
 void TsTutor::displayStepAnswer() {
   WorkArea& w = *work_;
-  const int step = s_.currentStep;
+  const int step = session_.step();
   main_->mnuDrawTool.Enabled(false);
   s_.answerDisplayed = true;
   s_.tool = Tool::None;
@@ -458,7 +451,7 @@ void TsTutor::advanceStep() {
   if (details_->IsLoaded()) details_->Unload();
   w.a_text.Visible(false);
   w.lblAns[1].Visible(false);
-  const int step = s_.currentStep;
+  const int step = session_.step();
   switch (step) {
     case 1:
       s_.drawing = solutionDiagram();
@@ -544,7 +537,7 @@ bool TsTutor::idleTableHasEntry() const {
 }
 
 void TsTutor::IdleTableEnter() {
-  if (s_.currentStep != 5 || s_.answerDisplayed || !idleTableHasEntry()) return;
+  if (session_.step() != 5 || s_.answerDisplayed || !idleTableHasEntry()) return;
   const std::vector<int> entries = idleEntries();
   // Values beyond the table's 0..99 are not idle times anyone can type.
   for (int e : entries)

@@ -75,8 +75,4 @@ bool CheckCriterionValue(const DecisionProblem& p, double given) {
   return WithinTolerance(expected, given, kTolerance) && expected * given >= 0;
 }
 
-bool PassSecured(int currentStep, int strikesAllowed, int strikeCount) {
-  return 3 - currentStep < strikesAllowed - strikeCount + 1;
-}
-
 }  // namespace uncertainty

@@ -1,8 +1,7 @@
 #pragma once
 // The steps of a decision-making problem without windows: the state of the
 // current problem and step, the prompts, the checks of an answer against the
-// solution within the tutor's tolerance, and the rule that a certification's
-// pass can no longer be lost.
+// solution within the tutor's tolerance.
 
 #include <cstdint>
 #include <string>
@@ -23,12 +22,7 @@ struct ProblemState {
   std::int16_t HintShown = 0;           // -1 once a hint of the step was shown
   std::int16_t TutorMode = 0;
   std::int16_t WrongKind = 0;  // 1 improper format, 3 wrong value or choice
-  std::int16_t WrongTries = 0;
-  std::int16_t FormatTries = 0;
   std::string NextWhat = "next step";
-  std::int16_t PassAnnounced = 0;  // flag
-  std::int16_t AnswersJudged = 0;
-  std::int16_t StepsCredited = 0;
 };
 
 // The step the student sees (1 to 3, or 1 to 4 for minimax regret).
@@ -46,9 +40,5 @@ bool CheckRegretTable(const DecisionProblem& p, const std::vector<std::vector<do
 bool CheckMaxRegrets(const DecisionProblem& p, const std::vector<double>& given);
 // The last step: within the tolerance and of the same sign (or either 0).
 bool CheckCriterionValue(const DecisionProblem& p, double given);
-
-// After a right answer at `currentStep` of the last certification problem:
-// the steps left can no longer cost the pass.
-bool PassSecured(int currentStep, int strikesAllowed, int strikeCount);
 
 }  // namespace uncertainty

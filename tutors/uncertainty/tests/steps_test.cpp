@@ -34,16 +34,6 @@ TEST(ColumnCheck, WantsEveryAlternativeRight) {
   EXPECT_FALSE(CheckCriterionColumn(p, {43.33}));
 }
 
-TEST(EarlyPass, ComesSoonerWithFewerStrikes) {
-  struct Case {
-    int step, strikes;
-    bool secured;
-  };
-  for (const Case& c : {Case{1, 0, true}, Case{2, 0, true}, Case{1, 1, false}, Case{2, 1, true},
-                        Case{1, 2, false}, Case{2, 2, false}})
-    EXPECT_EQ(PassSecured(c.step, 2, c.strikes), c.secured) << c.step << " " << c.strikes;
-}
-
 TEST(Steps, NumberTheRegretProblemsFourSteps) {
   ProblemState p;
   p.problem.CriterionKind = kMinimaxRegret;

@@ -303,10 +303,10 @@ void DemoWindow::showPage(int step) {
       app_.session().WrongBoxOpen = 0;
       for (forms::CommandButton* b : buttons) b->Enabled(false);
       board.Show(forms::vbModeless, &app_.parent());
-      board.MaxStrikes.Caption(std::to_string(app_.session().StrikesAllowed));
+      board.MaxStrikes.Caption(std::to_string(app_.cycle().settings().strikesAllowed));
       board.Nostrikes.Caption("1");
       board.Label4.Caption("3");
-      board.No_questions.Caption(std::to_string(app_.session().QuestionsPerSession));
+      board.No_questions.Caption(std::to_string(app_.cycle().settings().questionsPerSession));
       board.BackColor(forms::vbWhite);
       board.Move(1100 * demoX(), 1200 * demoY());
       board.Enabled(false);
@@ -326,8 +326,8 @@ void DemoWindow::showPage(int step) {
   p.FontSize(body);
   p.MoveTo(0, 0);
   shell::PrintDemoPage(p,
-                       DemoNarration(step, app_.session().QuestionsPerSession,
-                                     app_.session().StrikesAllowed, demoF()),
+                       DemoNarration(step, app_.cycle().settings().questionsPerSession,
+                                     app_.cycle().settings().strikesAllowed, demoF()),
                        body);
   Refresh();
   if (step == 6 || step == 8) SetFocus();

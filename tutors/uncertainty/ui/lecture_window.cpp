@@ -179,7 +179,7 @@ void UncertaintyTutor::RevealNextResult() {
   g.Protect(true);
   platform::transcript::Shown s;
   s.mode = modeName();
-  s.problem = session_.QuestionNumber;
+  s.problem = cycle_.question();
   s.text = values[static_cast<std::size_t>(revealStep_ - 1)];
   s.tables.push_back({"window", {{"reveal", std::to_string(revealStep_)}}});
   platform::transcript::write(s);

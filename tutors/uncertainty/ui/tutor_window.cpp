@@ -52,7 +52,7 @@ void UncertaintyTutor::OpenTutorButton() {
 void UncertaintyTutor::openTutor(int mode) {
   const shell::ShellState& s = shell::state();
   p_.TutorMode = static_cast<std::int16_t>(mode);
-  if (mode == 1 && session_.CurrentStep == 1) HintAlternative = 0;
+  if (mode == 1 && cycle_.step() == 1) HintAlternative = 0;
   DisableControls();
   parent().Enabled(false);
   payoff::ui::TutorForm& t = *tutor_;
@@ -97,8 +97,8 @@ void UncertaintyTutor::tutorActivated() {
     t.Picture2.Visible(true);
     platform::transcript::Shown s;
     s.mode = modeName();
-    s.problem = session_.QuestionNumber;
-    s.step = ShownStep(p_, session_.CurrentStep);
+    s.problem = cycle_.question();
+    s.step = ShownStep(p_, cycle_.step());
     s.tables.push_back({"window", {{"tutor", "Tutor"}}});
     platform::transcript::write(s);
   }
@@ -157,8 +157,8 @@ void UncertaintyTutor::drawTutorPage(
   }
   platform::transcript::Shown s;
   s.mode = modeName();
-  s.problem = session_.QuestionNumber;
-  s.step = ShownStep(p_, session_.CurrentStep);
+  s.problem = cycle_.question();
+  s.step = ShownStep(p_, cycle_.step());
   s.text = PageText(page);
   s.tables.push_back({"window", {{"tutor", page.caption}}});
   if (page.showsGrid) {
@@ -217,12 +217,12 @@ void UncertaintyTutor::TutorHint() {
   t.cmdprev.Visible(false);
   t.cmdnext.Visible(false);
   resetTutorPage();
-  if (session_.CurrentStep == 1 && HintAlternative == 0) {
+  if (cycle_.step() == 1 && HintAlternative == 0) {
     const forms::Spread& g = answer_->aspread;
     HintAlternative = static_cast<std::int16_t>(std::max(1, g.Row() - 1));
   }
-  if (session_.CurrentStep == 1 && p_.problem.CriterionKind == kMinimaxRegret) p_.TutorMode = 1;
-  drawTutorPage(HintPage(p_, session_.CurrentStep, HintAlternative));
+  if (cycle_.step() == 1 && p_.problem.CriterionKind == kMinimaxRegret) p_.TutorMode = 1;
+  drawTutorPage(HintPage(p_, cycle_.step(), HintAlternative));
   p_.HintShown = -1;
   t.mnuHint.Enabled(false);
   forms::Screen().MousePointer(0);
@@ -238,7 +238,7 @@ void UncertaintyTutor::TutorSolution() {
   t.cmdnext.Visible(false);
   resetTutorPage();
   session_.SolutionShown = 1;
-  drawTutorPage(SolutionPage(p_, session_.CurrentStep));
+  drawTutorPage(SolutionPage(p_, cycle_.step()));
   t.mnuAnswer.Enabled(false);
   if (session_.certification()) {
     t.mnuHint.Enabled(false);

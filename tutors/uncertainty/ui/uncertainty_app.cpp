@@ -74,7 +74,8 @@ void fitGrid(forms::Spread& g) {
 }  // namespace
 
 UncertaintyTutor::UncertaintyTutor(forms::RandomSource& random)
-    : payoff::ui::PayoffFrame({kProgramTitle, "Decision Making", kModuleCode, {}}),
+    : payoff::ui::PayoffFrame(
+          {kProgramTitle, "Decision Making", kModuleCode, {}, 18, SessionRules()}),
       random_(random) {
   problem_ = std::make_unique<ProblemWindow>();
   answer_ = std::make_unique<AnswerWindow>();
@@ -87,8 +88,6 @@ UncertaintyTutor::UncertaintyTutor(forms::RandomSource& random)
   AnswerWindow& a = *answer_;
   SetSessionWindows({problem_.get(), answer_.get(), demo_.get(), question_.get(), stepfrm_.get(),
                      score_.get(), &a.cmdSubmit, &a.cmdTutor, &a.cmdExit, &a.cmdHelp, &a.txtAns});
-  session_.QuestionsPerSession = 5;
-  session_.StrikesAllowed = 2;
   wire();
 }
 
@@ -137,7 +136,7 @@ void UncertaintyTutor::PracticeMenu() {
   session_.SessionMode = kPractice;
   if (score_->IsLoaded()) score_->Unload();
   question_->Load();
-  session_.CurrentStep = 0;
+  cycle_.StartPractice();
   EnableControls();
   SetModeCaption();
   answer_->cmdExit.Caption("&End Practice");
@@ -152,8 +151,7 @@ void UncertaintyTutor::StartPractice() {
     menu->Enabled(false);
   question_->Cls();
   stepfrm_->Cls();
-  session_.QuestionNumber = 0;
-  session_.CurrentStep = 0;
+  cycle_.StartPractice();
   SetModeCaption();
   layoutModeWindows();
   EnableControls();
@@ -163,15 +161,7 @@ void UncertaintyTutor::StartPractice() {
 void UncertaintyTutor::StartCertification() {
   ParentWindow& m = parent();
   m.EnableTopMenus(false);
-  session_.QuestionNumber = 0;
-  session_.CurrentStep = 0;
-  session_.QuestionsPerSession = 5;
-  session_.CertificationRegistered = 0;
-  session_.CertificationPassed = 0;
-  session_.StrikeCount = 0;
-  p_.PassAnnounced = 0;
-  p_.AnswersJudged = 0;
-  p_.StepsCredited = 0;
+  cycle_.StartCertification();
   m.mnuOptions.Enabled(true);
   session_.SessionMode = kCertification;
   layoutModeWindows();
@@ -240,13 +230,13 @@ void UncertaintyTutor::endToIdle() {
 // The end of the last certification problem: a pass not yet registered is
 // shown and registered now.
 void UncertaintyTutor::finishCertification() {
-  if (session_.StrikeCount > session_.StrikesAllowed && p_.PassAnnounced == 0) {
+  const shell::Advance end = cycle_.FinishCertification();
+  if (end == shell::Advance::Failed) {
     FailCertification();
     return;
   }
-  if (session_.CertificationRegistered == 1 && session_.CurrentStep == 3) {
-    Message("You have successfully completed this Certification Session.", forms::vbInformation,
-            "Congratulations");
+  if (end == shell::Advance::Completed && cycle_.step() == 3) {
+    Message(cycle_.settings().setCompletedText, forms::vbInformation, "Congratulations");
     endToIdle();
     return;
   }
@@ -265,7 +255,7 @@ void UncertaintyTutor::DisableSessionWindows() {
   }
   if (BracketWrongBox(false) || !DisableAnswerWindow()) return;
   AnswerWindow& a = *answer_;
-  switch (session_.CurrentStep) {
+  switch (cycle_.step()) {
     case 1:
       a.aspread.Enabled(false);
       if (a.pan1.Visible()) a.pan1.Enabled(false);
@@ -292,7 +282,7 @@ void UncertaintyTutor::EnableSessionWindows() {
   AnswerWindow& a = *answer_;
   if (!a.IsLoaded() || !session_.running()) return;
   const bool awaiting = a.cmdSubmit.Caption() == kSubmitCaption;
-  const bool submitOn = !(session_.CurrentStep == 2 && session_.SolutionShown != 1);
+  const bool submitOn = !(cycle_.step() == 2 && session_.SolutionShown != 1);
   a.cmdSubmit.Enabled(submitOn);
   a.cmdExit.Enabled(true);
   if (awaiting) a.txtAns.Enabled(true);
@@ -303,7 +293,7 @@ void UncertaintyTutor::EnableSessionWindows() {
     return;
   }
   const bool open = session_.SolutionShown != 1;
-  switch (session_.CurrentStep) {
+  switch (cycle_.step()) {
     case 1:
       a.aspread.Enabled(open);
       if (a.pan1.Visible()) a.pan1.Enabled(true);
@@ -325,18 +315,18 @@ void UncertaintyTutor::EnableSessionWindows() {
 // ---------------------------------------------------------------- problems and steps
 
 void UncertaintyTutor::showCounters() {
-  const int shown = ShownStep(p_, session_.CurrentStep);
+  const int shown = ShownStep(p_, cycle_.step());
   if (session_.practice()) {
-    question_->ShowCount(session_.QuestionNumber, session_.QuestionsPerSession);
+    question_->ShowCount(cycle_.question(), cycle_.settings().questionsPerSession);
     stepfrm_->ShowCount(shown, p_.StepsInProblem);
   } else if (score_->IsLoaded()) {
     payoff::ui::ScoreBoardWindow& b = *score_;
-    b.currentQnum.Caption(" " + std::to_string(session_.QuestionNumber) + " ");
-    b.No_questions.Caption(std::to_string(session_.QuestionsPerSession));
+    b.currentQnum.Caption(" " + std::to_string(cycle_.question()) + " ");
+    b.No_questions.Caption(std::to_string(cycle_.settings().questionsPerSession));
     b.lblstep.Caption(" " + std::to_string(shown) + " ");
     b.Label4.Caption(std::to_string(p_.StepsInProblem));
-    b.MaxStrikes.Caption(std::to_string(session_.StrikesAllowed));
-    b.Nostrikes.Caption(std::to_string(session_.StrikeCount));
+    b.MaxStrikes.Caption(std::to_string(cycle_.settings().strikesAllowed));
+    b.Nostrikes.Caption(std::to_string(cycle_.strikes()));
   }
 }
 
@@ -345,9 +335,7 @@ void UncertaintyTutor::nextProblem() {
   p_.HintShown = 0;
   session_.SolutionShown = 0;
   p_.RegretsOnProblem = 0;
-  p_.FormatTries = 0;
-  p_.WrongTries = 0;
-  if (session_.QuestionNumber >= session_.QuestionsPerSession) {
+  if (cycle_.lastQuestion()) {
     if (session_.certification()) {
       finishCertification();
       return;
@@ -356,13 +344,12 @@ void UncertaintyTutor::nextProblem() {
       endToIdle();
       return;
     }
-    session_.QuestionNumber = 1;
+    cycle_.ContinuePracticing();
   } else {
-    ++session_.QuestionNumber;
+    cycle_.NextQuestion();
   }
-  session_.CurrentStep = 1;
-  const int criterion = p_.draw.Draw(random_, session_.QuestionNumber, session_.certification(),
-                                     session_.QuestionsPerSession);
+  const int criterion = p_.draw.Draw(random_, cycle_.question(), session_.certification(),
+                                     cycle_.settings().questionsPerSession);
   p_.RegretTablePending = 0;
   p_.StepsInProblem = criterion == kMinimaxRegret ? 4 : 3;
   p_.problem = SetUpProblem(criterion, random_);
@@ -419,9 +406,8 @@ void UncertaintyTutor::printPrompt() {
   a.Cls();
   a.ForeColor(forms::vbBlack);
   double y = 50 * yf();
-  for (const std::string& line :
-       StepPrompt(p_.problem.CriterionKind, ShownStep(p_, session_.CurrentStep), p_.StepsInProblem,
-                  p_.problem.solution.ChosenName)) {
+  for (const std::string& line : StepPrompt(p_.problem.CriterionKind, ShownStep(p_, cycle_.step()),
+                                            p_.StepsInProblem, p_.problem.solution.ChosenName)) {
     a.CurrentX(100 * xf());
     a.CurrentY(y);
     a.Print(line);
@@ -431,9 +417,8 @@ void UncertaintyTutor::printPrompt() {
 
 std::string UncertaintyTutor::question() const {
   std::string out;
-  for (const std::string& line :
-       StepPrompt(p_.problem.CriterionKind, ShownStep(p_, session_.CurrentStep), p_.StepsInProblem,
-                  p_.problem.solution.ChosenName))
+  for (const std::string& line : StepPrompt(p_.problem.CriterionKind, ShownStep(p_, cycle_.step()),
+                                            p_.StepsInProblem, p_.problem.solution.ChosenName))
     out += (out.empty() ? "" : "\n") + line;
   return out;
 }
@@ -664,20 +649,20 @@ void UncertaintyTutor::nextStep() {
   p_.HintShown = 0;
   session_.SolutionShown = 0;
   p_.TutorMode = 0;
-  p_.WrongTries = 0;
-  p_.FormatTries = 0;
   if (p_.problem.CriterionKind == kMinimaxRegret && p_.RegretTablePending == 1) {
+    // The regret table's part: the step's tries start afresh.
+    cycle_.SetStep(cycle_.step());
     p_.RegretTablePending = 0;
     answer_->aspread.Visible(false);
     setUpMaxRegretPart();
   } else {
-    ++session_.CurrentStep;
-    if (session_.CurrentStep == 2) setUpChoiceStep();
-    if (session_.CurrentStep == 3) setUpValueStep();
+    cycle_.NextStep();
+    if (cycle_.step() == 2) setUpChoiceStep();
+    if (cycle_.step() == 3) setUpValueStep();
     p_.RegretsOnProblem = 0;
   }
   showCounters();
-  recordStep(ShownStep(p_, session_.CurrentStep));
+  recordStep(ShownStep(p_, cycle_.step()));
   forms::Screen().MousePointer(0);
 }
 
@@ -686,7 +671,7 @@ void UncertaintyTutor::nextStep() {
 std::string UncertaintyTutor::typedAnswer() const {
   const AnswerWindow& a = *answer_;
   const payoff::PayoffTable& t = p_.problem.table;
-  if (session_.CurrentStep == 3) return a.txtAns.Text();
+  if (cycle_.step() == 3) return a.txtAns.Text();
   std::string out;
   const auto add = [&out](const std::string& s) {
     out += (out.empty() ? "" : " ") + forms::Trim(s);
@@ -703,7 +688,7 @@ std::string UncertaintyTutor::typedAnswer() const {
 bool UncertaintyTutor::checkStepAnswer() {
   const forms::Spread& g = answer_->aspread;
   const payoff::PayoffTable& t = p_.problem.table;
-  if (session_.CurrentStep == 3)
+  if (cycle_.step() == 3)
     return CheckCriterionValue(p_.problem, forms::Val(answer_->txtAns.Text()));
   if (p_.RegretTablePending == 1) {
     std::vector<std::vector<double>> cells;
@@ -727,23 +712,21 @@ void UncertaintyTutor::Submit() {
     return;
   }
   if (!session_.running()) return;
-  p_.NextWhat = session_.CurrentStep < 3 ? "next step" : "next problem";
+  p_.NextWhat = cycle_.step() < 3 ? "next step" : "next problem";
   const std::string caption = a.cmdSubmit.Caption();
   if (caption == kNextStep || caption == kNextProblem) {
-    if (session_.certification() && session_.StrikeCount > session_.StrikesAllowed &&
-        p_.PassAnnounced == 0) {
+    if (session_.certification() && cycle_.tooManyStrikes()) {
       FailCertification();
       return;
     }
-    p_.WrongTries = 0;
-    const bool last = session_.QuestionNumber == session_.QuestionsPerSession;
+    const bool last = cycle_.lastQuestion();
     if (caption == kNextProblem && last && session_.practice()) {
       if (!AskToContinuePracticing()) {
         endToIdle();
         return;
       }
-      session_.QuestionNumber = 0;
-    } else if (session_.certification() && last && session_.CurrentStep == 3) {
+      cycle_.StartPractice();
+    } else if (session_.certification() && last && cycle_.step() == 3) {
       finishCertification();
       return;
     }
@@ -756,7 +739,7 @@ void UncertaintyTutor::Submit() {
     return;
   }
   const payoff::PayoffTable& t = p_.problem.table;
-  const int step = session_.CurrentStep;
+  const int step = cycle_.step();
   const auto refuse = [&](const std::string& text) {
     recordJudged(typedAnswer(), "refused", text);
     Message(text, forms::vbExclamation);
@@ -799,7 +782,7 @@ void UncertaintyTutor::Submit() {
 }
 
 void UncertaintyTutor::ChooseAlternative(int index) {
-  if (!session_.running() || session_.CurrentStep != 2) return;
+  if (!session_.running() || cycle_.step() != 2) return;
   AnswerWindow& a = *answer_;
   if (index < 0 || index > 2 || !a.cmdbut[index].Visible() || !a.cmdbut[index].Enabled()) return;
   p_.NextWhat = "next step";
@@ -817,20 +800,12 @@ void UncertaintyTutor::ChooseAlternative(int index) {
 void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
   if (session_.idle()) return;
   if (right) {
-    if (session_.certification()) {
-      ++p_.AnswersJudged;
-      ++p_.StepsCredited;
-    }
+    cycle_.Right();
     recordJudged(typed, "correct", kCorrect);
     Message(kCorrect, forms::vbExclamation);
-    if (session_.certification() && session_.QuestionNumber == session_.QuestionsPerSession &&
-        p_.PassAnnounced == 0 && session_.CurrentStep != 3 &&
-        PassSecured(session_.CurrentStep, session_.StrikesAllowed, session_.StrikeCount)) {
+    if (cycle_.EarlyPassDue()) {
       session_.CertificateEarned = -1;
-      const bool finish = AskToFinishProblems();
-      session_.CertificationPassed = -1;
-      p_.PassAnnounced = -1;
-      if (!finish) {
+      if (cycle_.EarlyPassAnswered(AskToFinishProblems())) {
         RegisterCertification();
         EndSession();
         ShowBackdrop(true);
@@ -839,9 +814,9 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
     }
     return;
   }
+  const shell::Response response = p_.WrongKind == 1 ? cycle_.ImproperFormat() : cycle_.Wrong();
   if (session_.certification()) {
-    ++p_.AnswersJudged;
-    AddStrike();
+    ShowStrikes();
     if (p_.WrongKind == 1) {
       const std::string text =
           "The answer you have submitted is not in the proper format.\nClick on ''OK'' to have "
@@ -856,7 +831,7 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
     return;
   }
   if (p_.WrongKind == 1) {
-    if (++p_.FormatTries <= 3) {
+    if (response == shell::Response::FormatBack) {
       const std::string text =
           "The answer which you have submitted is not written in the proper format.  Please "
           "correct your answer and submit it again.";
@@ -864,7 +839,6 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
       Message(text, forms::vbExclamation, "Improper Format");
       return;
     }
-    p_.FormatTries = 0;
     const std::string text =
         "You have entered this answer in an improper format several times.  Do you wish to have "
         "the answer displayed and move on to the " +
@@ -873,12 +847,11 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
     if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
     return;
   }
-  if (++p_.WrongTries <= 3) {
+  if (response == shell::Response::WrongBox) {
     recordJudged(typed, "wrong", kIncorrect);
     openWrongBox();
     return;
   }
-  p_.WrongTries = 0;
   const std::string lead =
       p_.HintShown == -1
           ? "At any time selecting  \"Display Solution\" followed by \"Close\" allows you to move "
@@ -928,7 +901,7 @@ void UncertaintyTutor::showCorrectAnswer() {
   session_.SolutionShown = 1;
   const DecisionProblem& dp = p_.problem;
   const payoff::PayoffTable& t = dp.table;
-  const int step = session_.CurrentStep;
+  const int step = cycle_.step();
   if (step == 1) {
     a.aspread.Protect(true);
     for (int r = 1; r <= a.aspread.MaxRows(); ++r)
@@ -975,9 +948,9 @@ void UncertaintyTutor::showCorrectAnswer() {
 void UncertaintyTutor::EndButton() {
   if (session_.certification()) {
     if (!ConfirmEndCertification()) return;
-    if (p_.PassAnnounced == -1 && session_.CertificationPassed != 0) RegisterCertification();
+    if (cycle_.earlyPassAsked() && cycle_.pass().passed) RegisterCertification();
   }
-  session_.CurrentStep = 1;
+  cycle_.SetStep(1);
   endToIdle();
 }
 
@@ -1028,7 +1001,7 @@ void UncertaintyTutor::OpenRegretWindow() {
     g.Visible(true);
     platform::transcript::Shown s;
     s.mode = modeName();
-    s.problem = session_.QuestionNumber;
+    s.problem = cycle_.question();
     s.step = 1;
     s.text = "Regrets";
     s.tables.push_back({"ansf4", GridRows(g)});
@@ -1099,7 +1072,7 @@ void UncertaintyTutor::SetAnswerCell(int col, int row, const std::string& text) 
 void UncertaintyTutor::recordProblem() {
   platform::transcript::Shown s;
   s.mode = modeName();
-  s.problem = session_.QuestionNumber;
+  s.problem = cycle_.question();
   s.step = 0;
   for (const TextLine& line : p_.problem.text) {
     if (!s.text.empty()) s.text += "\n";
@@ -1115,7 +1088,7 @@ void UncertaintyTutor::recordStep(int shownStep) {
   if (!session_.running()) return;
   platform::transcript::Shown s;
   s.mode = modeName();
-  s.problem = session_.QuestionNumber;
+  s.problem = cycle_.question();
   s.step = shownStep;
   s.text = question();
   s.tables.push_back({"problem", GridRows(problem_->sprob)});
@@ -1133,14 +1106,14 @@ void UncertaintyTutor::recordJudged(const std::string& typed, const std::string&
                                     const std::string& message) {
   platform::transcript::Judged j;
   j.mode = modeName();
-  j.problem = session_.QuestionNumber;
-  j.step = ShownStep(p_, session_.CurrentStep);
+  j.problem = cycle_.question();
+  j.step = ShownStep(p_, cycle_.step());
   j.question = question();
   j.typed = typed;
   j.verdict = verdict;
   j.message = message;
-  j.strikes = session_.StrikeCount;
-  j.correctCount = p_.StepsCredited;
+  j.strikes = cycle_.strikes();
+  j.correctCount = cycle_.correctCount();
   platform::transcript::write(j);
 }
 

@@ -20,6 +20,7 @@
 #include "tutors/payoff/ui/session_windows.h"
 #include "tutors/payoff/ui/tutor_form.h"
 #include "tutors/uncertainty/engine/lecture_pages.h"
+#include "tutors/uncertainty/engine/session.h"
 #include "tutors/uncertainty/engine/steps.h"
 #include "tutors/uncertainty/engine/tutor_pages.h"
 #include "tutors/uncertainty/ui/demo_window.h"

@@ -1,0 +1,70 @@
+#pragma once
+// The layer's stand-in for the Windows registry: one file per hive, holding keys
+// and their typed values. Key paths and value names match without regard to letter
+// case and keep the case they were first written in. Every change takes the hive's
+// lock (a lock file beside it), reads the file afresh, and writes the whole hive to
+// a new file that then replaces the old one, so a reader sees either the old or the
+// new hive, never a part, and two processes never lose each other's changes.
+//
+// A hive file that is not a whole hive (wrong header, a line that is no record, a
+// missing or wrong closing count) is refused: it is renamed NAME.damaged, kept for
+// inspection, and the call fails with a text saying so; nothing is written over it.
+// The file format is described in docs/formats.md.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace platform::registry {
+
+enum class ValueType { String, ExpandString, Integer, Binary, MultiString };
+
+struct Value {
+  ValueType type = ValueType::String;
+  QString text;       // String, ExpandString
+  qint32 number = 0;  // Integer
+  QByteArray bytes;   // Binary
+  QStringList items;  // MultiString
+  static Value string(const QString& t) { return {ValueType::String, t, 0, {}, {}}; }
+  static Value integer(qint32 n) { return {ValueType::Integer, {}, n, {}, {}}; }
+};
+
+// The name of a value type in the file ("STRING", "EXPANDSTRING", "INTEGER",
+// "BINARY", "MULTISTRING").
+QString TypeName(ValueType type);
+
+class Hive {
+ public:
+  // The hive kept in this native file (it need not exist yet).
+  explicit Hive(QString nativeFile);
+  const QString& file() const { return file_; }
+
+  // Reading. A missing file is an empty hive. A damaged one fails with the reason in
+  // error (and is moved aside as NAME.damaged).
+  bool keyExists(const QString& key, QString* error = nullptr) const;
+  std::optional<Value> read(const QString& key, const QString& name,
+                            QString* error = nullptr) const;
+  // The names of the key's direct subkeys or of its values, in the order written;
+  // nullopt when the key does not exist.
+  std::optional<QStringList> subkeys(const QString& key, QString* error = nullptr) const;
+  std::optional<QStringList> valueNames(const QString& key, QString* error = nullptr) const;
+
+  // Changes. write creates the key and the keys above it; the deletes count a missing
+  // value or key as done. Each answers false with the reason when the hive cannot be
+  // read or written.
+  bool write(const QString& key, const QString& name, const Value& value, QString* error = nullptr);
+  bool createKey(const QString& key, QString* error = nullptr);
+  bool deleteValue(const QString& key, const QString& name, QString* error = nullptr);
+  // With its subkeys.
+  bool deleteKey(const QString& key, QString* error = nullptr);
+
+ private:
+  QString file_;
+};
+
+// A key path in its kept form: "/" as "\", no leading, trailing or doubled "\".
+QString NormalKey(const QString& key);
+
+}  // namespace platform::registry

@@ -1,0 +1,200 @@
+#include "shell/session_engine.h"
+
+#include <utility>
+
+#include "platform/base/transcript.h"
+
+namespace shell {
+
+std::string SessionModeName(SessionMode mode) {
+  switch (mode) {
+    case SessionMode::Practice:
+      return "practice";
+    case SessionMode::Certification:
+      return "certification";
+    case SessionMode::Demonstration:
+      return "demonstration";
+    case SessionMode::Idle:
+      break;
+  }
+  return "idle";
+}
+
+int SessionEngine::questionsInSet() const {
+  if (practice() && settings_.practiceQuestions > 0) return settings_.practiceQuestions;
+  return settings_.questionsPerSession;
+}
+
+int SessionEngine::answersLeft() const {
+  const int perQuestion = settings_.stepsPerQuestion > 0 ? settings_.stepsPerQuestion : steps_;
+  return (questionsInSet() - question_) * perQuestion + (steps_ - step_);
+}
+
+// ---------------------------------------------------------------- modes
+
+void SessionEngine::startSet(SessionMode mode) {
+  mode_ = mode;
+  question_ = 0;
+  step_ = 0;
+  strikes_ = 0;
+  correct_ = 0;
+  earlyPassAsked_ = false;
+  if (!settings_.passLastsForRun) {
+    pass_.passed = false;
+    pass_.registered = false;
+  }
+  newStep();
+}
+
+void SessionEngine::StartPractice() { startSet(SessionMode::Practice); }
+void SessionEngine::StartCertification() { startSet(SessionMode::Certification); }
+
+void SessionEngine::StartDemonstration() {
+  mode_ = SessionMode::Demonstration;
+  question_ = 0;
+  step_ = 0;
+}
+
+void SessionEngine::End() { mode_ = SessionMode::Idle; }
+
+// ---------------------------------------------------------------- questions and steps
+
+void SessionEngine::newStep() {
+  wrongTries_ = 0;
+  formatTries_ = 0;
+}
+
+Advance SessionEngine::NextQuestion() {
+  if (lastQuestion()) {
+    if (certification()) return FinishCertification();
+    return Advance::AskToContinue;
+  }
+  ++question_;
+  step_ = 1;
+  if (settings_.stepsPerQuestion > 0) steps_ = settings_.stepsPerQuestion;
+  newStep();
+  return Advance::NextQuestion;
+}
+
+Advance SessionEngine::ContinuePracticing() {
+  question_ = 0;
+  return NextQuestion();
+}
+
+void SessionEngine::SetStep(int step) {
+  step_ = step;
+  newStep();
+}
+
+void SessionEngine::NextStep() {
+  if (step_ < steps_) ++step_;
+  newStep();
+}
+
+// ---------------------------------------------------------------- answers
+
+Response SessionEngine::Right() {
+  if (certification()) ++correct_;
+  return Response::Correct;
+}
+
+Response SessionEngine::Wrong() {
+  if (certification()) {
+    ++strikes_;
+    if (settings_.strikeOut == StrikeOut::AtStrike && tooManyStrikes()) return Response::StruckOut;
+    return Response::WrongBox;
+  }
+  if (++wrongTries_ <= settings_.wrongBoxesBeforeOffer) return Response::WrongBox;
+  wrongTries_ = 0;
+  return Response::OfferAnswer;
+}
+
+Response SessionEngine::ImproperFormat() {
+  if (certification() && settings_.formatIsStrike) {
+    ++strikes_;
+    if (settings_.strikeOut == StrikeOut::AtStrike && tooManyStrikes()) return Response::StruckOut;
+    return Response::FormatShowAnswer;
+  }
+  if (++formatTries_ <= settings_.formatTriesBeforeOffer) return Response::FormatBack;
+  formatTries_ = 0;
+  return Response::FormatOffer;
+}
+
+bool SessionEngine::EarlyPassDue(int left) const {
+  if (!certification() || earlyPassAsked_ || tooManyStrikes()) return false;
+  switch (settings_.earlyPass) {
+    case EarlyPass::Never:
+      return false;
+    case EarlyPass::LastQuestion:
+      if (!lastQuestion()) return false;
+      break;
+    case EarlyPass::WhenSecured:
+      break;
+  }
+  if (left == 0 && !settings_.earlyPassOnLastAnswer) return false;
+  if (settings_.earlyPassNeedsStrikeLeft && strikes_ == settings_.strikesAllowed) return false;
+  return left <= settings_.strikesAllowed - strikes_ + settings_.earlyPassSlack;
+}
+
+bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
+  earlyPassAsked_ = true;
+  pass_.passed = true;
+  if (finishProblems) pass_.registered = false;
+  return !finishProblems;
+}
+
+std::string SessionEngine::CaptionAfterShownAnswer() const {
+  if (!lastStep()) return settings_.nextStepCaption;
+  if (certification() && lastQuestion() && settings_.certificateCaption && passPending() &&
+      !tooManyStrikes())
+    return kCertificateCaption;
+  return settings_.nextProblemCaption;
+}
+
+Advance SessionEngine::MoveOn(const std::string& caption) {
+  if (certification() && tooManyStrikes() && settings_.strikeOut != StrikeOut::AtSetEnd)
+    return Advance::Failed;
+  if (caption == kCertificateCaption) return Advance::HandOverPass;
+  if (caption == settings_.nextStepCaption && !lastStep()) {
+    NextStep();
+    return Advance::NextStep;
+  }
+  return NextQuestion();
+}
+
+Advance SessionEngine::FinishCertification() {
+  if (tooManyStrikes() && !pass_.passed) return Advance::Failed;
+  if (pass_.registered) return Advance::Completed;
+  pass_.passed = true;
+  return Advance::HandOverPass;
+}
+
+// ---------------------------------------------------------------- the records
+
+platform::transcript::Judged SessionEngine::Judged(const std::string& question,
+                                                   const std::string& typed,
+                                                   const std::string& verdict,
+                                                   const std::string& message) const {
+  platform::transcript::Judged j;
+  j.mode = SessionModeName(mode_);
+  j.problem = question_;
+  j.step = step_;
+  j.question = question;
+  j.typed = typed;
+  j.verdict = verdict;
+  j.message = message;
+  j.strikes = strikes_;
+  j.correctCount = correct_;
+  return j;
+}
+
+platform::transcript::Shown SessionEngine::Shown(const std::string& text, int step) const {
+  platform::transcript::Shown s;
+  s.mode = SessionModeName(mode_);
+  s.problem = question_;
+  s.step = step;
+  s.text = text;
+  return s;
+}
+
+}  // namespace shell

@@ -1,0 +1,197 @@
+#pragma once
+// The teaching cycle every tutor shares, without windows: the practice set's
+// questions and the offer to go on practising, the steps of a question, the
+// wrong tries and improper formats of a step and the offer to show the
+// answer, certification with its strikes, the early pass and the end of the
+// set, the Submit button's caption cycle, the hand-over of a pass to the
+// certificate calls, and the `shown`/`judged` records. What differs between
+// the tutors is one SessionSettings row; the tutor's windows ask the engine
+// what follows and show it.
+
+#include <string>
+
+#include "shell/session_skeleton.h"
+
+// The records are the transcript's (platform/base/transcript.h), which the
+// caller that writes them includes.
+namespace platform::transcript {
+struct Judged;
+struct Shown;
+}  // namespace platform::transcript
+
+namespace shell {
+
+enum class SessionMode { Idle, Demonstration, Practice, Certification };
+
+// The mode as the transcript names it.
+std::string SessionModeName(SessionMode mode);
+
+// When too many strikes end a certification.
+enum class StrikeOut {
+  OnMoveOn,  // when the student moves on from the answer shown after the strike
+  AtStrike,  // at once, with the strike that is one too many
+  AtSetEnd,  // only when the set is over (the strikes are counted and shown)
+};
+
+// When a certification offers to stop early with the pass.
+enum class EarlyPass {
+  Never,         // the pass comes with the end of the set only
+  WhenSecured,   // after a right answer once the answers left cannot cost the pass
+  LastQuestion,  // as WhenSecured, asked on the set's last question only
+};
+
+struct SessionSettings {
+  std::string tutor;            // the program, for the table's reader
+  int questionsPerSession = 5;  // a certification's questions
+  int practiceQuestions = 0;    // a practice set's (0: as many)
+  int strikesAllowed = 2;
+  // The steps of a question (0: the tutor says per question, see SetSteps).
+  int stepsPerQuestion = 3;
+  // Practice: the wrong tries of a step that bring the wrong-answer box before
+  // the offer to show the answer; the improper formats sent back before it.
+  int wrongBoxesBeforeOffer = 3;
+  int formatTriesBeforeOffer = 3;
+  // Certification: an improper format costs a strike (and shows the answer);
+  // else it is sent back as in practice.
+  bool formatIsStrike = true;
+  StrikeOut strikeOut = StrikeOut::OnMoveOn;
+  EarlyPass earlyPass = EarlyPass::WhenSecured;
+  // The early pass is asked on the set's last answer too (else that answer
+  // ends the set, which hands the pass over).
+  bool earlyPassOnLastAnswer = false;
+  // The answers left may outnumber the strikes left by this many.
+  int earlyPassSlack = 0;
+  // No early pass while the strikes are used up.
+  bool earlyPassNeedsStrikeLeft = false;
+  // The caption after the last shown answer of a certification whose pass is
+  // still to be handed over: "&Certificate" (else "&Next Problem").
+  bool certificateCaption = true;
+  // The pass and its registration last for the run: a new set neither
+  // forgets a pass nor hands a registered one over again.
+  bool passLastsForRun = false;
+  std::string nextStepCaption = kNextStepCaption;
+  std::string nextProblemCaption = kNextProblemCaption;
+  // The texts of the cycle, with the line ends the tutor's boxes use.
+  std::string tooManyErrorsText = kTooManyErrorsText;
+  std::string continuePracticingText =
+      "You have completed the practice session.\nWould you like to continue practicing?";
+  std::string earlyPassText =
+      "You have correctly answered enough questions to certify!  Would you like to finish the "
+      "problems?";
+  std::string setCompletedText = "You have successfully completed this Certification Session.";
+};
+
+// What follows a judged answer.
+enum class Response {
+  Correct,           // the confirmation, then the next step or question
+  WrongBox,          // the wrong-answer box (in certification with its strike)
+  OfferAnswer,       // practice: the offer to show the answer and move on
+  FormatBack,        // practice: the improper format is sent back
+  FormatOffer,       // practice: the offer to show the answer after improper formats
+  FormatShowAnswer,  // certification: the strike's box, then the answer shown
+  StruckOut,         // certification: too many strikes, the session ends failed
+};
+
+// What follows the question loop or a press of Submit once the answer is shown.
+enum class Advance {
+  NextStep,       // the question's next step
+  NextQuestion,   // a new question (the engine counted it)
+  AskToContinue,  // practice: the set is over, go on practising?
+  Failed,         // certification: too many strikes
+  HandOverPass,   // certification: the pass is handed over and the session ends
+  Completed,      // certification: the pass was handed over already; the set is done
+};
+
+class SessionEngine {
+ public:
+  explicit SessionEngine(SessionSettings settings) : settings_(std::move(settings)) {}
+
+  const SessionSettings& settings() const { return settings_; }
+  SessionSettings& settings() { return settings_; }
+
+  // ---- state ----
+  SessionMode mode() const { return mode_; }
+  bool practice() const { return mode_ == SessionMode::Practice; }
+  bool certification() const { return mode_ == SessionMode::Certification; }
+  bool running() const { return practice() || certification(); }
+  int question() const { return question_; }
+  int step() const { return step_; }
+  int steps() const { return steps_; }
+  int strikes() const { return strikes_; }
+  int correctCount() const { return correct_; }
+  int wrongTries() const { return wrongTries_; }
+  int formatTries() const { return formatTries_; }
+  bool earlyPassAsked() const { return earlyPassAsked_; }
+  CertificatePass& pass() { return pass_; }
+  const CertificatePass& pass() const { return pass_; }
+  bool passPending() const { return pass_.passed && !pass_.registered; }
+  bool lastStep() const { return step_ >= steps_; }
+  int questionsInSet() const;
+  bool lastQuestion() const { return question_ >= questionsInSet(); }
+  bool tooManyStrikes() const { return strikes_ > settings_.strikesAllowed; }
+  // The answers of the set left after the current one.
+  int answersLeft() const;
+
+  // ---- modes ----
+  void StartPractice();
+  void StartCertification();
+  void StartDemonstration();
+  void End();
+
+  // ---- questions and steps ----
+  // The next question of the set, or what ends it.
+  Advance NextQuestion();
+  // Practice goes on after the set: the next question is the first again.
+  Advance ContinuePracticing();
+  void NextStep();
+  // The steps of the current question, when the row leaves them to the tutor.
+  void SetSteps(int steps) { steps_ = steps; }
+  // A step the tutor sets itself (its tries start afresh).
+  void SetStep(int step);
+
+  // ---- answers ----
+  Response Right();
+  Response Wrong();
+  Response ImproperFormat();
+  // After a right answer: the early pass is due (asked once a set); with the
+  // answers left given by a tutor whose later questions' steps vary.
+  bool EarlyPassDue() const { return EarlyPassDue(answersLeft()); }
+  bool EarlyPassDue(int answersLeft) const;
+  // The early pass was asked: the pass is earned either way; true when the
+  // student stops now (the pass is then handed over and the session ends),
+  // else it is left to hand over when the set ends.
+  bool EarlyPassAnswered(bool finishProblems);
+  // The caption of Submit once the answer of the step is shown.
+  std::string CaptionAfterShownAnswer() const;
+  // Submit pressed with `caption` (a caption of the cycle).
+  Advance MoveOn(const std::string& caption);
+  // The end of the set in certification.
+  Advance FinishCertification();
+
+  // ---- the certificate ----
+  bool HandOver(const CertificateCalls& calls) { return HandOverPass(pass_, calls); }
+  void HandOverOnQuit(const CertificateCalls& calls) { shell::HandOverOnQuit(pass_, calls); }
+
+  // ---- the records ----
+  platform::transcript::Judged Judged(const std::string& question, const std::string& typed,
+                                      const std::string& verdict, const std::string& message) const;
+  platform::transcript::Shown Shown(const std::string& text, int step) const;
+
+ private:
+  void startSet(SessionMode mode);
+  void newStep();
+
+  SessionSettings settings_;
+  SessionMode mode_ = SessionMode::Idle;
+  int question_ = 0;
+  int step_ = 0;
+  int steps_ = 3;
+  int strikes_ = 0;
+  int correct_ = 0;
+  int wrongTries_ = 0;
+  int formatTries_ = 0;
+  bool earlyPassAsked_ = false;
+  CertificatePass pass_;
+};
+
+}  // namespace shell

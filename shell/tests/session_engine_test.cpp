@@ -1,0 +1,378 @@
+// The teaching cycle, once per tutor of the suite: each row is the settings a
+// tutor runs with and what a student of that tutor meets today (read from
+// its own session code), and every row goes through the same walks of the
+// engine.
+#include "shell/session_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/base/transcript.h"
+
+namespace {
+
+using shell::Advance;
+using shell::EarlyPass;
+using shell::Response;
+using shell::SessionEngine;
+using shell::SessionSettings;
+using shell::StrikeOut;
+
+struct Where {
+  int question = 0;
+  int step = 0;
+};
+
+struct Row {
+  SessionSettings settings;
+  int steps = 0;  // the steps of each question in the walks (tutors whose steps vary)
+  // What the tutor does today.
+  int practiceSet = 0;         // questions before "continue practicing?"
+  int boxesBeforeOffer = 0;    // practice: wrong-answer boxes of a step before the offer
+  int formatsBeforeOffer = 0;  // practice: improper formats sent back before the offer (0: none)
+  Where earlyPassAt;           // a clean certification is offered the early pass here
+  std::string lastCaption;     // after the last answer shown, the pass still to hand over
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.settings.tutor; }
+
+SessionSettings Base(const char* tutor, int questions, int strikes, int steps) {
+  SessionSettings s;
+  s.tutor = tutor;
+  s.questionsPerSession = questions;
+  s.strikesAllowed = strikes;
+  s.stepsPerQuestion = steps;
+  return s;
+}
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows;
+  const auto add = [&rows](SessionSettings s, int steps, int practiceSet, int boxes, int formats,
+                           Where early, std::string lastCaption) {
+    rows.push_back(
+        {std::move(s), steps, practiceSet, boxes, formats, early, std::move(lastCaption)});
+  };
+  // The control-chart template: five steps, three strikes, the threshold
+  // offered before step 5 of a question.
+  for (const char* tutor : {"sigmachart", "defectshare", "defectcount", "range"}) {
+    SessionSettings s = Base(tutor, 5, 3, 5);
+    s.earlyPassText =
+        "You have answered enough problems correctly to certify.  Would you like to finish the "
+        "problems?";
+    add(s, 5, 5, 3, 3, {5, 2}, "&Certificate");
+  }
+  // The failure-time template: three parts of five problems.
+  for (const char* tutor : {"constlife", "gausslife"}) {
+    SessionSettings s = Base(tutor, 5, 2, 3);
+    s.nextStepCaption = "&Next Part";
+    s.setCompletedText = "You have successfully completed\nthis Certification Session.";
+    add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
+  }
+  {
+    SessionSettings s = Base("bomplanner", 4, 3, 4);
+    s.formatIsStrike = false;
+    add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
+  }
+  {
+    // Three questions; the pass is offered on the last question only, counted
+    // down over the eight answers of its steps 5 to 7 (the walks give each
+    // question eight), and one strike too many ends the session at once.
+    SessionSettings s = Base("threepoint", 3, 6, 0);
+    s.earlyPass = EarlyPass::LastQuestion;
+    s.strikeOut = StrikeOut::AtStrike;
+    s.earlyPassText =
+        "You have correctly answered enough questions to certify.  Would you like to complete "
+        "answering problems?";
+    add(s, 8, 3, 3, 3, {3, 2}, "&Certificate");
+  }
+  {
+    SessionSettings s = Base("netdiagram", 5, 3, 3);
+    s.formatIsStrike = false;
+    s.earlyPassNeedsStrikeLeft = true;
+    add(s, 3, 5, 3, 0, {4, 3}, "&Certificate");
+  }
+  {
+    // The offer on the last question, counted over the activities of its
+    // times (the walks give each question eight answers), one answer more
+    // than the strikes left.
+    SessionSettings s = Base("pathanalysis", 2, 6, 0);
+    s.earlyPass = EarlyPass::LastQuestion;
+    s.formatIsStrike = false;
+    s.earlyPassSlack = 1;
+    s.earlyPassNeedsStrikeLeft = true;
+    add(s, 8, 2, 3, 0, {2, 1}, "&Certificate");
+  }
+  {
+    SessionSettings s = Base("uncertainty", 5, 2, 3);
+    s.earlyPass = EarlyPass::LastQuestion;
+    s.certificateCaption = false;
+    add(s, 3, 5, 3, 3, {5, 1}, "&Next Problem");
+  }
+  {
+    SessionSettings s = Base("perfectinfo", 5, 2, 3);
+    s.setCompletedText = "You have successfully completed \nthis Certification Session.";
+    add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
+  }
+  {
+    // Practice sets of five whatever the certification's count; the pass is
+    // asked on the last answer too.
+    SessionSettings s = Base("taskstations", 5, 3, 7);
+    s.practiceQuestions = 5;
+    s.earlyPassOnLastAnswer = true;
+    s.passLastsForRun = true;
+    s.certificateCaption = false;
+    s.earlyPassText =
+        "You have correctly answered enough questions to certify.  Would you like to finish the "
+        "problems?";
+    s.setCompletedText = "You have successfully completed\rthis Certification session";
+    add(s, 7, 5, 3, 0, {5, 4}, "&Next Problem");
+  }
+  {
+    // Levels of two to five steps; the walks use four.
+    SessionSettings s = Base("reliable", 5, 4, 0);
+    s.earlyPassText =
+        "You have correctly answered enough questions  to certify!  Would you like to finish the "
+        "problems?";
+    s.setCompletedText = "You have successfully completed\rthis Certification Session.";
+    add(s, 4, 5, 3, 3, {4, 4}, "&Certificate");
+  }
+  {
+    SessionSettings s = Base("learnrate", 10, 2, 1);
+    s.earlyPassText =
+        "You have correctly answered enough questions to certify.  Would you like to finish the "
+        "problems?";
+    add(s, 1, 10, 3, 3, {8, 1}, "&Certificate");
+  }
+  return rows;
+}
+
+class SessionTable : public ::testing::TestWithParam<Row> {
+ protected:
+  // Starts the next question with the row's steps.
+  static Advance Next(SessionEngine& e, const Row& r) {
+    const Advance a = e.NextQuestion();
+    if (a == Advance::NextQuestion) e.SetSteps(r.steps);
+    return a;
+  }
+};
+
+TEST_P(SessionTable, PracticeSetEndsWithTheOfferToGoOn) {
+  const Row& r = GetParam();
+  SessionEngine e(r.settings);
+  e.StartPractice();
+  int asked = 0;
+  while (Next(e, r) == Advance::NextQuestion) {
+    ++asked;
+    EXPECT_EQ(e.question(), asked);
+    EXPECT_EQ(e.step(), 1);
+    ASSERT_LE(asked, 50);
+  }
+  EXPECT_EQ(asked, r.practiceSet);
+  EXPECT_EQ(e.ContinuePracticing(), Advance::NextQuestion);
+  EXPECT_EQ(e.question(), 1);
+}
+
+TEST_P(SessionTable, PracticeWrongTriesAndFormatsBringTheOffer) {
+  const Row& r = GetParam();
+  SessionEngine e(r.settings);
+  e.StartPractice();
+  Next(e, r);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < r.boxesBeforeOffer; ++i) EXPECT_EQ(e.Wrong(), Response::WrongBox) << i;
+    EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
+  }
+  EXPECT_EQ(e.strikes(), 0);
+  if (r.formatsBeforeOffer > 0) {
+    for (int i = 0; i < r.formatsBeforeOffer; ++i)
+      EXPECT_EQ(e.ImproperFormat(), Response::FormatBack) << i;
+    EXPECT_EQ(e.ImproperFormat(), Response::FormatOffer);
+    EXPECT_EQ(e.ImproperFormat(), Response::FormatBack);
+  }
+  // A new step counts afresh.
+  e.Wrong();
+  e.NextStep();
+  EXPECT_EQ(e.wrongTries(), 0);
+}
+
+// A certification answered right throughout: where the early pass is
+// offered, then the set finished and the pass handed over once.
+TEST_P(SessionTable, CleanCertificationOffersTheEarlyPassAndHandsItOverOnce) {
+  const Row& r = GetParam();
+  SessionEngine e(r.settings);
+  e.StartCertification();
+  Where offered;
+  int answers = 0;
+  Advance a = Next(e, r);
+  while (a == Advance::NextQuestion) {
+    for (;;) {
+      ASSERT_EQ(e.Right(), Response::Correct);
+      ++answers;
+      if (e.EarlyPassDue()) {
+        EXPECT_EQ(offered.question, 0) << "offered twice";
+        offered = {e.question(), e.step()};
+        EXPECT_FALSE(e.EarlyPassAnswered(true));
+        EXPECT_TRUE(e.passPending());
+      }
+      if (e.lastStep()) break;
+      e.NextStep();
+    }
+    a = Next(e, r);
+    ASSERT_LE(answers, 200);
+  }
+  EXPECT_EQ(offered.question, r.earlyPassAt.question);
+  EXPECT_EQ(offered.step, r.earlyPassAt.step);
+  EXPECT_EQ(e.correctCount(), answers);
+  ASSERT_EQ(a, Advance::HandOverPass);
+  std::vector<std::string> calls;
+  const shell::CertificateCalls library{
+      [&calls](int first) { calls.push_back("show " + std::to_string(first)); },
+      [&calls] { calls.push_back("register"); }};
+  EXPECT_TRUE(e.HandOver(library));
+  EXPECT_FALSE(e.HandOver(library));
+  e.HandOverOnQuit(library);
+  EXPECT_EQ(calls, (std::vector<std::string>{"show 1", "register"}));
+  EXPECT_EQ(e.FinishCertification(), Advance::Completed);
+}
+
+// Stopping at the early pass hands it over; a pass pending at the last
+// shown answer names the certificate on Submit where the tutor does.
+TEST_P(SessionTable, PassPendingAtTheLastShownAnswer) {
+  const Row& r = GetParam();
+  SessionEngine stop(r.settings);
+  stop.StartCertification();
+  Next(stop, r);
+  while (!stop.EarlyPassDue()) {
+    stop.Right();
+    if (stop.EarlyPassDue()) break;
+    if (stop.lastStep()) {
+      ASSERT_EQ(Next(stop, r), Advance::NextQuestion);
+    } else {
+      stop.NextStep();
+    }
+  }
+  EXPECT_TRUE(stop.EarlyPassAnswered(false));
+  EXPECT_TRUE(stop.passPending());
+
+  SessionEngine e(r.settings);
+  e.StartCertification();
+  Next(e, r);
+  e.EarlyPassAnswered(true);  // the pass was earned earlier in the set
+  while (!(e.lastQuestion() && e.lastStep())) {
+    if (e.lastStep())
+      Next(e, r);
+    else
+      e.NextStep();
+    if (!e.lastStep()) {
+      EXPECT_EQ(e.CaptionAfterShownAnswer(), r.settings.nextStepCaption);
+    }
+  }
+  EXPECT_EQ(e.CaptionAfterShownAnswer(), r.lastCaption);
+  if (r.lastCaption == shell::kCertificateCaption) {
+    EXPECT_EQ(e.MoveOn(r.lastCaption), Advance::HandOverPass);
+  }
+}
+
+TEST_P(SessionTable, OneStrikeTooManyEndsTheCertification) {
+  const Row& r = GetParam();
+  SessionEngine e(r.settings);
+  e.StartCertification();
+  Next(e, r);
+  for (int k = 1; k <= r.settings.strikesAllowed; ++k) {
+    EXPECT_EQ(e.Wrong(), Response::WrongBox) << "strike " << k;
+    EXPECT_EQ(e.strikes(), k);
+    EXPECT_EQ(e.CaptionAfterShownAnswer(),
+              e.lastStep() ? r.settings.nextProblemCaption : r.settings.nextStepCaption);
+    ASSERT_NE(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
+    if (e.step() == 1 && e.question() > 1) e.SetSteps(r.steps);
+  }
+  const Response last = e.Wrong();
+  if (r.settings.strikeOut == StrikeOut::AtStrike) {
+    EXPECT_EQ(last, Response::StruckOut);
+  } else {
+    EXPECT_EQ(last, Response::WrongBox);
+    EXPECT_EQ(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
+  }
+  EXPECT_FALSE(e.EarlyPassDue());
+  const auto judged = e.Judged("q", "7", "wrong", "Your answer is incorrect.");
+  EXPECT_EQ(judged.mode, "certification");
+  EXPECT_EQ(judged.strikes, r.settings.strikesAllowed + 1);
+  EXPECT_EQ(judged.problem, e.question());
+  EXPECT_EQ(judged.step, e.step());
+  EXPECT_EQ(judged.correctCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTutor, SessionTable, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& row) {
+                           return row.param.settings.tutor;
+                         });
+
+// Cases the rows do not reach.
+TEST(SessionEngine, ImproperFormatInCertificationCostsAStrikeUnlessSentBack) {
+  SessionSettings s = Base("t", 5, 1, 3);
+  SessionEngine e(s);
+  e.StartCertification();
+  e.NextQuestion();
+  EXPECT_EQ(e.ImproperFormat(), Response::FormatShowAnswer);
+  EXPECT_EQ(e.strikes(), 1);
+  s.formatIsStrike = false;
+  SessionEngine back(s);
+  back.StartCertification();
+  back.NextQuestion();
+  EXPECT_EQ(back.ImproperFormat(), Response::FormatBack);
+  EXPECT_EQ(back.strikes(), 0);
+}
+
+TEST(SessionEngine, StrikesCountedToTheSetsEndFailItThere) {
+  SessionSettings s = Base("t", 1, 0, 2);
+  s.strikeOut = StrikeOut::AtSetEnd;
+  SessionEngine e(s);
+  e.StartCertification();
+  e.NextQuestion();
+  e.Wrong();
+  EXPECT_EQ(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::NextStep);
+  e.Right();
+  EXPECT_EQ(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
+}
+
+TEST(SessionEngine, ANewSetForgetsTheLastOnesPassUnlessItLastsForTheRun) {
+  for (const bool lasts : {false, true}) {
+    SessionSettings s = Base("t", 1, 0, 1);
+    s.passLastsForRun = lasts;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    e.Right();
+    ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
+    e.HandOver({});
+    e.End();
+    e.StartCertification();
+    EXPECT_EQ(e.pass().passed, lasts);
+    EXPECT_EQ(e.pass().registered, lasts);
+    EXPECT_TRUE(e.pass().passedThisRun);
+    EXPECT_EQ(e.strikes(), 0);
+    EXPECT_EQ(e.question(), 0);
+    // The second set's end: a registered pass is not handed over again.
+    e.NextQuestion();
+    e.Right();
+    EXPECT_EQ(e.NextQuestion(), lasts ? Advance::Completed : Advance::HandOverPass);
+  }
+}
+
+TEST(SessionEngine, RecordsNameTheModeAndPlace) {
+  SessionEngine e(Base("t", 5, 2, 3));
+  e.StartPractice();
+  e.NextQuestion();
+  e.NextStep();
+  const auto shown = e.Shown("Step two", e.step());
+  EXPECT_EQ(shown.mode, "practice");
+  EXPECT_EQ(shown.problem, 1);
+  EXPECT_EQ(shown.step, 2);
+  EXPECT_EQ(shown.text, "Step two");
+  e.End();
+  EXPECT_EQ(shell::SessionModeName(e.mode()), "idle");
+}
+
+}  // namespace
