@@ -146,12 +146,17 @@ void drawTable(forms::Form& t, const ViewTable& table, double top) {
 
 }  // namespace
 
+double FitGridBeside(const forms::Spread& g) {
+  // Each column may round up by a pixel on the screen.
+  return (2 * g.MaxCols() + 6) * forms::twipsPerPixelX();
+}
+
 void FitGrid(forms::Spread& g) {
   double width = 0, height = 0;
   for (int c = 1; c <= g.MaxCols(); ++c) width += g.ColWidthToTwips(g.ColWidth(c));
   for (int r = 1; r <= g.MaxRows(); ++r) height += g.RowHeight(r) * 20;
-  // Each row and column may round up by a pixel on the screen.
-  g.Width(width + (2 * g.MaxCols() + 6) * forms::twipsPerPixelX());
+  g.Width(width + FitGridBeside(g));
+  // Each row may round up by a pixel on the screen.
   g.Height(height + (2 * g.MaxRows() + 6) * forms::twipsPerPixelY());
 }
 
