@@ -28,6 +28,19 @@ namespace {
 constexpr int kStepPause = 60;
 constexpr int kAnswerWait = 5;
 
+// The pause between two steps: MARLOWICK_SCRIPT_PAUSE milliseconds when set
+// (a long walk through many windows runs with a shorter one), else 60.
+int stepPause() {
+  static const int pause = [] {
+    const char* v = std::getenv("MARLOWICK_SCRIPT_PAUSE");
+    if (v == nullptr || *v == '\0') return kStepPause;
+    char* end = nullptr;
+    const long ms = std::strtol(v, &end, 10);
+    return end != v && *end == '\0' && ms >= 0 && ms <= 10000 ? static_cast<int>(ms) : kStepPause;
+  }();
+  return pause;
+}
+
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
@@ -125,7 +138,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
       return;
     }
     const ScriptStep step = steps[k];
-    int pause = kStepPause;
+    int pause = stepPause();
     if (step.verb == "wait") pause = std::max(0, std::atoi(step.word(0).c_str()));
     QTimer::singleShot(pause, [self, k] { self->run(k + 1); });
     timeStep(step, [this, &step] { script->perform(step); });
@@ -312,7 +325,7 @@ void Script::start(std::vector<ScriptStep> steps) const {
   auto runner = std::make_shared<Runner>();
   runner->script = this;
   runner->steps = std::move(steps);
-  QTimer::singleShot(kStepPause, [runner] { runner->run(0); });
+  QTimer::singleShot(stepPause(), [runner] { runner->run(0); });
 }
 
 bool Script::startFromEnvironment(std::initializer_list<const char*> aliases) const {

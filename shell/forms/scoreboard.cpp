@@ -16,6 +16,14 @@ void place(forms::Label& label, const std::string& caption, double left, double 
   label.BackStyle(0);
 }
 
+// On a snapped screen the main window stands centred, not at the screen's
+// corner: a board that is no child of it is placed from the main window's corner.
+void placeFromMainWindow(forms::Form& board) {
+  const forms::Form* main = state().mainWindow;
+  if (state().FactorSnapped == 0 || main == nullptr || main == &board || board.MDIChild()) return;
+  board.Move(board.Left() + main->Left(), board.Top() + main->Top());
+}
+
 }  // namespace
 
 ScoreBoard::ScoreBoard() : forms::Form("frmstrike") {
@@ -51,7 +59,8 @@ void ScoreBoard::design() {
   place(LabelAllowed, "Strikes allowed:", 90, 375, 1620);
   place(MaxStrikes, "3", 1755, 375, 315);
   MaxStrikes.Alignment(forms::vbCenter);
-  place(LabelStrikes, "Strikes:", 2340, 375, 540);
+  // From just right of the divider up to the count, so that the caption fits.
+  place(LabelStrikes, "Strikes:", 2290, 375, 590);
   place(NoStrikes, "0", 2880, 375, 270);
   NoStrikes.ForeColor(forms::vbRed);
   NoStrikes.Alignment(forms::vbCenter);
@@ -129,6 +138,7 @@ void ScoreBoard::loadedLayout(const ScoreBoardLayout& l) {
   Label1[0].Caption(l.questionsPrefix + std::to_string(QuestionsPerSession));
   std::int16_t flag = 0;
   ScaleForm(*this, flag);
+  if (SessionMode == 1) placeFromMainWindow(*this);
   if (l.sizeAt128 != 0 && state().FontFactor == 1.28f)
     for (int i = 0; i < 10; ++i) boardLabels(i)->FontSize(l.sizeAt128);
   if (state().mainWindow != nullptr && state().mainWindow != this) setOwner(state().mainWindow);
@@ -155,6 +165,7 @@ void ScoreBoard::loaded() {
   MaxStrikes.Caption(std::to_string(StrikesAllowed));
   std::int16_t flag = 1;
   ScaleForm(*this, flag);
+  if (SessionMode == 1) placeFromMainWindow(*this);
   const float x = state().XFactor;
   for (int i = 0; i < 6; ++i) {
     Line1[i].X1(kScoreUnderlines[i].x1 * x);

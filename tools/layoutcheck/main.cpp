@@ -132,6 +132,7 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
       "MARLOWICK_DRIVE_A=" + QString::fromStdString((suite.root / "a").string()),
       "MARLOWICK_DRIVE_C=" + QString::fromStdString((suite.root / "c").string()),
   };
+  if (!walk.pause.empty()) extra << "MARLOWICK_SCRIPT_PAUSE=" + QString::fromStdString(walk.pause);
   // The index program takes its steps from its own variable.
   extra << (walk.program == "launcher" ? "MARLOWICK_PRESS=" : "MARLOWICK_SCRIPT=") +
                QString::fromStdString(scriptOf(walk));

@@ -48,6 +48,8 @@ Walk readWalk(const fs::path& file, const std::string& program) {
       for (std::string w; words >> w;) walk.args.push_back(w);
     } else if (verb == "seed") {
       walk.seed = rest;
+    } else if (verb == "pause") {
+      walk.pause = rest;
     } else if (verb == "step") {
       walk.steps.push_back(rest);
       if (rest.rfind("layout ", 0) == 0) walk.states.push_back(trimmed(rest.substr(7)));

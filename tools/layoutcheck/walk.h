@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 //                   starts alone with `args`
 //   args WORDS      the program's command line (blank-separated)
 //   seed N          MARLOWICK_SEED
+//   pause MS        MARLOWICK_SCRIPT_PAUSE, the pause between two steps (a
+//                   long walk takes a short one)
 //   step STEP       a step of the window script (steps run in file order)
 //   answer LINE     a line of the answers file (answers are taken in file order)
 struct Walk {
@@ -24,6 +26,7 @@ struct Walk {
   int module = -1;
   std::vector<std::string> args;
   std::string seed = "7";
+  std::string pause;  // empty: the script's own
   std::vector<std::string> steps;
   std::vector<std::string> answers;
   std::vector<std::string> states;  // the names of its `layout` steps, in order

@@ -295,17 +295,17 @@ TEST_F(SharedFileTest, TwoProcessesWriterGivesUpAtTheLimit) {
   reader.release();
 }
 
-// How many lock requests on the file wait in the kernel's queue now (the
-// lines of /proc/locks marked "->" for the file's inode).
-int waitingRequests(const std::string& path) {
+// How many locks on the file the kernel has granted now (the lines of
+// /proc/locks for the file's inode not marked "->" as waiting).
+int grantedLocks(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return -1;
   std::ifstream locks("/proc/locks");
   const std::string inode = ":" + std::to_string(info.st_ino) + " ";
-  int waiting = 0;
+  int granted = 0;
   for (std::string line; std::getline(locks, line);)
-    if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) ++waiting;
-  return waiting;
+    if (line.find("->") == std::string::npos && line.find(inode) != std::string::npos) ++granted;
+  return granted;
 }
 
 // Appends a mark to the file while holding it alone.
@@ -331,12 +331,17 @@ TEST_F(SharedFileTest, WritersHaveTheFileInTheOrderTheyAskedForIt) {
       ::_exit(opened.status == OpenStatus::Ok && appendMark(opened.file, mark) ? 0 : 1);
     }
     writers.push_back(child);
-    // The writer waits in the queue before the next one asks.
-    const int expected = static_cast<int>(writers.size());
+    // The writer has its place in the line before the next one asks: the
+    // holder has the file and its own place, each writer so far its place (a
+    // writer choosing its place holds the line's gate for that moment, which
+    // keeps the next one behind it all the same).
+    const int expected = 2 + static_cast<int>(writers.size());
     const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (waitingRequests(path_) < expected && std::chrono::steady_clock::now() < deadline)
+    bool queued = false;
+    while (!(queued = grantedLocks(path_) >= expected) &&
+           std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(1ms);
-    ASSERT_EQ(waitingRequests(path_), expected);
+    ASSERT_TRUE(queued) << grantedLocks(path_) << " locks granted, " << expected << " expected";
   }
   ASSERT_TRUE(appendMark(holder.file, 'H'));
   holder.file.close();

@@ -299,14 +299,24 @@ void ReliableTutor::demoPracticeImitation() {
   p.Cls();
   p.BackColor(forms::vbWhite);
   const float kept = p.FontSize();
-  p.Width(ff == 1.6f ? 2250 : 1500);
   if (ff == 1.6f) p.FontSize(12);
-  // Three items high, inside the tool bar's strip.
-  p.Height(std::min(3 * (p.TextHeight("X") + 10) + 30, m.pict_toolbar.Height() - 64));
+  // Wide enough for its longest item (2250 twips at the largest fonts), three
+  // items high inside the tool bar's strip: from the strip's top when it is
+  // short for them, with less room between them when it is shorter still.
+  const double border = p.Height() - p.ScaleHeight();
+  const double items = p.TextWidth("XXLevel C     F3X") + border;
+  p.Width(ff == 1.6f ? std::max(2250.0, items) : std::max(1500.0, items));
+  const double line = p.TextHeight("X");
+  const double strip = m.pict_toolbar.ScaleHeight();
+  p.Top(std::clamp(strip - (3 * (line + 10) + 30 + border), 0.0, 32.0));
+  const double room = strip - p.Top() - border - 3 * line;
+  const double gap = std::clamp(room / 3, 0.0, 10.0);
+  p.Height(
+      std::min(3 * (line + gap) + std::clamp(room - 3 * gap, 0.0, 30.0) + border, strip - p.Top()));
   p.CurrentY(0);
   const char* letters[] = {"A", "B", "C"};
   for (int i = 0; i < 3; ++i) {
-    p.CurrentY(p.CurrentY() + 10);
+    p.CurrentY(p.CurrentY() + gap);
     p.Tab(3);
     p.ForeColor(forms::vbBlack);
     p.PrintPart("Level ");

@@ -604,7 +604,9 @@ void ReliableTutor::CorrectAnswerShown() {
     CentredText(w, forms::Format(v.value, ".0##"), x + 750, 1775, forms::vbWhite);
   }
   a.correctans1.Caption(forms::Format(v.value, "0.0##"));
-  a.lblcorrectans1.Left(470 * shell::state().XFactor);
+  // The answer box has a user scale of its design size, so a design place
+  // is given as it stands (the scale carries the screen's factors).
+  a.lblcorrectans1.Left(470);
   a.lblcorrectans1.Visible(true);
   a.correctans1.Visible(true);
   a.answerbox1.Enabled(false);

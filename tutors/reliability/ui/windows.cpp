@@ -132,6 +132,8 @@ void SystemsWindow::design() {
   AutoRedraw(true);
   font(kSans);
   DesignLabel(lblmat1, " Consider the following system:", 0, 45, 3000, 255, kSans, forms::vbBlack);
+  // One line high, clear of the subsystem numbers printed from y 250.
+  lblmat1.AutoSize(true);
   DesignLabel(lblback, "Backups", 100, 540, 1100, 255, kSans, forms::RGB(0, 0, 255));
   DesignLabel(lblswitch, "Switches", 100, 900, 1100, 255, kSans, forms::RGB(192, 0, 192));
   DesignLabel(lblcomponents, "Components", 100, 1260, 1100, 255, kSans, forms::RGB(0, 128, 128));
@@ -336,6 +338,8 @@ void AnswerBox::design() {
   answerbox1.MaxLength(8);
   DesignLabel(lblcorrectans1, "Correct Answer:", 330, 1785, 1800, 255, kSans,
               forms::RGB(255, 0, 0));
+  // As wide as its text, so that it ends before the value beside it.
+  lblcorrectans1.AutoSize(true);
   lblcorrectans1.Visible(false);
   DesignLabel(correctans1, "", 2235, 1785, 1095, 375, kSans, forms::RGB(255, 0, 0));
   correctans1.Visible(false);

@@ -43,8 +43,10 @@ void DrawObject(forms::PictureBox& p, double x, double y, bool component, int nu
   FilledBox(p, x - 200, y - 200, x + 200, y + 200, component ? kTeal : kBlue, kRed);
   LabelFont(p);
   CentredText(p, component ? "C" : "B", x, y - 150, forms::vbWhite);
+  // The reliability goes on the line below the letter's (a line of the letter's font).
+  const double below = y - 150 + p.TextHeight("C");
   BoxFont(p);
-  if (!value.empty()) CentredText(p, value, x, y - 150 + p.TextHeight("C") * 1.6, forms::vbWhite);
+  if (!value.empty()) CentredText(p, value, x, below, forms::vbWhite);
   CentredText(p, std::to_string(number), x, y + 200, forms::vbBlack);
   LabelFont(p);
 }

@@ -260,13 +260,19 @@ void precedence(shell::PageSurface& page, int n) {
 }
 
 void bicycleWithTable(shell::PageSurface& page) {
+  // The diagram at the left and the table at the right, side by side: the
+  // table starts at the diagram's top, and the page goes on below the lower.
+  const double top = page.Y();
   diagram(page, kBicycle, kBicycleArrows);
+  const double belowDiagram = page.Y();
+  page.Y(top);
   ColPart(page, 40, "Task");
   Col(page, 50, "Time (min)");
   for (const auto& r : kBicycleRows) {
     ColPart(page, 41, r[0]);
     Col(page, 53, r[1]);
   }
+  page.Y(std::max(page.Y(), belowDiagram));
 }
 
 // The heading "Minimum number of workstations" and ", N" with the
@@ -283,9 +289,12 @@ void minStationsHeading(shell::PageSurface& page) {
   page.FontSize(8.25 * page.FF());
   page.Y(top + 10 * page.YF());
   page.Print("min");
+  // The next line starts below the subscript, which reaches under the heading's line.
+  const double belowSubscript = page.Y() + page.TH("min");
   page.Y(top);
   page.FontSize(HeadingSize(page));
   page.EndLine();
+  page.Y(std::max(page.Y(), belowSubscript));
   Body(page);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/app.h"
 #include "shell/state.h"
 #include "tutors/taskstations/content/lecture_pages.h"
 
@@ -12,7 +13,7 @@ namespace {
 network::TutorFrameSettings frameSettings() {
   network::TutorFrameSettings s;
   s.window = {885, 1575, 7530, 5100};
-  s.drawArea = {1530, 900, 4470, 1900};
+  s.drawArea = {1530, 540, 4470, 2400};
   s.picture = {3000, 1500, 1440, 1440};
   s.prevPage = {4860, 4680, 1140, 330};
   s.nextPage = {6120, 4680, 1140, 330};
@@ -59,7 +60,7 @@ void TutorWindow::design() {
   frame_.Design([this] {
     network::DesignHiddenButton(cmdprevHint, "&Prev Hint", {4860, 4680, 1140, 330});
     network::DesignHiddenButton(cmdNextHint, "&Next Hint", {6120, 4680, 1140, 330});
-    Draw_Group.Move(1560, 2900, 4470, 1700);
+    Draw_Group.Move(1560, 2160, 4470, 2400);
     Draw_Group.Visible(false);
     Draw_Group.ScaleMode(forms::vbPixels);
     Draw_Group.AutoRedraw(true);
@@ -203,10 +204,17 @@ void TutorWindow::ShowSolution() {
   solutionShown_ = true;
   PrintSolution(page, in);
   if (in.step == 1 || in.step == 4) {
+    // The window's scale is pixels; the places are twips at design. At step 4
+    // the diagram's box ends where the station chart's begins.
+    const shell::ShellState& st = shell::state();
+    const double down = st.YFactor / forms::twipsPerPixelY();
+    Draw_Area.Height((in.step == 4 ? 2700 - 540 : 2400) * down);
     Draw_Area.Visible(true);
     if (hooks_.drawDiagram) hooks_.drawDiagram(Draw_Area);
   }
   if (in.step == 4) {
+    // Under the diagram: 2700 twips down at design.
+    Draw_Group.Top(2700 * shell::state().YFactor / forms::twipsPerPixelY());
     Draw_Group.Visible(true);
     if (hooks_.drawGrouping) hooks_.drawGrouping(Draw_Group);
   }

@@ -352,12 +352,12 @@ void TsTutor::layoutModeWindows(bool certification) {
 
 shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
   shell::ScoreBoard& board = shell::frmstrike();
+  board.layout = &ScoreBoardDesign();
   board.SessionMode = sessionMode;
   board.QuestionsPerSession = session_.settings().questionsPerSession;
   board.StrikesAllowed = session_.settings().strikesAllowed;
   board.StepsPerQuestion = kStepsPerProblem;
   board.Load();
-  board.Label1[1].Caption("out of 7");
   return board;
 }
 
@@ -563,9 +563,9 @@ void TsTutor::ShowStepDetails() {
       s_.cycleTime * static_cast<double>(s_.drawing.stations.size()) - s_.problem.totalTaskTime));
   d.Label2[3].Caption(step >= 6 ? SignText(idle) : "");
   d.Label2[4].Caption(step >= 7 ? number(s_.idlePercent) : "");
-  const double heights[] = {1000, 1000, 1450, 1900, 2450, 2900, 3400};
   d.Move(50 * sh.XFactor, 70 * sh.YFactor, 4095 * sh.XFactor,
-         heights[std::clamp(step, 1, 7) - 1] * sh.YFactor);
+         StepDetailsHeight(step, sh.FontFactor) * sh.YFactor);
+  d.ShowRowsThatFit();
   d.Show();
   s_.stepDetailsOpen = true;
 }

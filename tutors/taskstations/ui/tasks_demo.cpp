@@ -235,7 +235,8 @@ void TsTutor::showDemoDetails() {
   for (int i = 0; i < 6; ++i) d.Label2[i].Caption(values[i]);
   const shell::ShellState& sh = shell::state();
   d.Move(4800 * sh.XFactor, 1200 * sh.YFactor, 4095 * sh.XFactor,
-         (sh.FontFactor == 1.6f ? 1750 : 1900) * sh.YFactor);
+         DemoStepDetailsHeight(sh.FontFactor) * sh.YFactor);
+  d.ShowRowsThatFit();
   d.Show();
   d.Enabled(false);
 }

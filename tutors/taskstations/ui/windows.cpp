@@ -256,7 +256,76 @@ void IdleTableWindow::design() {
   grid1.DisplayRowHeaders(false);
 }
 
-StepDetailsWindow::StepDetailsWindow() : forms::Form("frmStepAns") {}
+StepDetailsWindow::StepDetailsWindow() : forms::Form("frmStepAns") {
+  onResize = [this] { ShowRowsThatFit(); };
+}
+
+void StepDetailsWindow::ShowRowsThatFit() {
+  const double room = ScaleHeight();
+  for (int i = 0; i < 6; ++i) {
+    const bool fits = Label1[i].Top() + Label1[i].Height() <= room;
+    Label1[i].Visible(fits);
+    Label2[i].Visible(fits);
+  }
+}
+
+double StepDetailsHeight(int step, float fontFactor) {
+  // Rows shown: one at steps 1 and 2, then one more a step. The larger
+  // fonts' title bar keeps its size, so those screens take a little less.
+  const bool large = fontFactor == 1.6f;
+  const bool wider = large || fontFactor == 1.25f;
+  switch (step) {
+    case 1:
+    case 2:
+      return large ? 900 : 1000;
+    case 3:
+      return large ? 1350 : 1450;
+    case 4:
+      return large ? 1800 : 1900;
+    case 5:
+      return wider ? 2300 : 2450;
+    case 6:
+      return wider ? 2750 : 2900;
+    case 7:
+      return 3400;
+    default:
+      return 3045;
+  }
+}
+
+const shell::ScoreBoardLayout& ScoreBoardDesign() {
+  static const shell::ScoreBoardLayout layout = [] {
+    shell::ScoreBoardLayout l;
+    l.designWidth = l.width = 4095;
+    l.designHeight = l.height = 1240;
+    l.formFont = kSansBold;
+    // Captions take their text's size; the numbers are centred over their underlines.
+    l.labels[0] = {"Question", 90, 30, 0, 0, kSansBold};
+    l.labels[1] = {"1", 1000, 30, 260, 255, kSansBold, forms::vbBlue, true};
+    l.labels[2] = {"out of 5", 1290, 30, 0, 0, kSansBold};
+    l.labels[3] = {"Step", 2190, 30, 0, 0, kSansBold};
+    l.labels[4] = {"1", 2700, 30, 270, 255, kSansBold, forms::vbBlue, true};
+    l.labels[5] = {"out of 7", 3000, 30, 0, 0, kSansBold};
+    l.labels[6] = {"Strikes allowed:", 90, 420, 0, 0, kSansBold};
+    l.labels[7] = {"3", 1700, 420, 315, 255, kSansBold, forms::vbBlack, true};
+    l.labels[8] = {"Strikes:", 2190, 420, 0, 0, kSansBold};
+    l.labels[9] = {"0", 2880, 420, 270, 255, kSansBold, forms::vbRed, true};
+    l.underlines = {{0, {1000, 285, 1260, 285}},
+                    {1, {2700, 285, 2970, 285}},
+                    {3, {1700, 675, 2015, 675}},
+                    {4, {2880, 675, 3150, 675}}};
+    l.line2 = {0, 315, 4095, 315};
+    l.line3 = {2100, 0, 2100, 1240};
+    l.demoLeft = 4700;
+    l.demoTop = 2010;
+    l.otherTop = 4600;
+    l.questionsPrefix = "out of ";
+    return l;
+  }();
+  return layout;
+}
+
+double DemoStepDetailsHeight(float fontFactor) { return fontFactor == 1.6f ? 1750 : 1900; }
 
 void StepDetailsWindow::design() {
   designChild(*this, "Details of Previous Steps", 4095, 3045);

@@ -17,6 +17,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
 #include "shell/demo_frame.h"
+#include "shell/forms/scoreboard.h"
 
 namespace taskstations::ui {
 
@@ -126,9 +127,23 @@ class StepDetailsWindow : public forms::Form {
   forms::ControlArray<forms::Label> Label1{*this, "Label1"};
   forms::ControlArray<forms::Label> Label2{*this, "Label2"};
 
+  // The window's height decides how many rows show: a row shows when it
+  // stands wholly inside the window, the rows below are hidden (also on
+  // every resize).
+  void ShowRowsThatFit();
+
  protected:
   void design() override;
 };
+
+// The score board's design: 4095 x 1240 twips, the question and the step
+// ("out of 7") side by side over the strikes allowed and the strikes.
+const shell::ScoreBoardLayout& ScoreBoardDesign();
+
+// The height of Details of Previous Steps (twips at design) at a step, at
+// the screen's font factor; and in the demonstration.
+double StepDetailsHeight(int step, float fontFactor);
+double DemoStepDetailsHeight(float fontFactor);
 
 class AnswerWindow : public forms::Form {
  public:
