@@ -68,8 +68,9 @@ set(part_orders
 #   other          TO's folder is another tutor than FROM's own
 #   not-own        TO is none of FROM's families
 #   part-up        the same tutor or program, TO's part above FROM's
-# The last two rows are about a folder's CMakeLists.txt (FROM "folder"): the
-# sources its targets compile and the targets it adds sources to.
+#   elsewhere      (a folder's CMakeLists.txt) a source outside the folder or
+#                  in a subfolder with a CMakeLists.txt of its own, or sources
+#                  added to a target that another folder makes
 set(rules
   # from                                          to                                                  when          reason
   "base                                           gui layer                                           always        platform/base includes only itself"
