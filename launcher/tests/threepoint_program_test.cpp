@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -218,12 +219,15 @@ Drawn drawNetwork(const network::Network& net) {
 // Steps 2 to 7 answered right: the script and the boxes' answers (each
 // "Correct Answer!" and each announcement answered OK; the early offer, when
 // `offerAfterStep6Item` is given, gets `offerReply` after that many step-6 answers).
+// The network's node places are scaled by `factor` for the screen (the
+// clicks of steps 3 and 5 go to the places shown).
 Drawn answerSteps(const network::Network& net, const Worked& w, int offerAfterStep6Item = 0,
-                  const std::string& offerReply = "") {
+                  const std::string& offerReply = "", double factor = 1) {
   Drawn d;
   auto pick = [&](int number) {
     const auto& node = net.nodes[static_cast<std::size_t>(net.findNodeIndex(number))];
-    return "pick " + std::to_string(node.x) + " " + std::to_string(node.y) + "; ";
+    return "pick " + std::to_string(std::lround(node.x * factor)) + " " +
+           std::to_string(std::lround(node.y * factor)) + "; ";
   };
   auto ok = [&](int n) {
     for (int i = 0; i < n; ++i) d.answers.push_back("OK");
@@ -333,7 +337,10 @@ TEST(ThreepointProgram, AQuestionFromTheIndexProgramWorkedThroughAllSevenSteps) 
   std::vector<const QJsonObject*> shown, judged;
   for (const QJsonObject& o : all) {
     if (o.value("program").toString() != "threepoint") continue;
-    if (o.value("kind").toString() == "shown") shown.push_back(&o);
+    // (The records of the grid cells asked are looked at by a test of their own.)
+    const bool asked =
+        !recordTable(o, "window").empty() && recordTable(o, "window")[0][0] == "asked";
+    if (o.value("kind").toString() == "shown" && !asked) shown.push_back(&o);
     if (o.value("kind").toString() == "judged") judged.push_back(&o);
   }
   // The first question at step 0 and at step 2, then the second question.
@@ -387,6 +394,49 @@ TEST(ThreepointProgram, AQuestionFromTheIndexProgramWorkedThroughAllSevenSteps) 
 // The short test mode: one question, two strikes. Every answer is right, so
 // the offer to certify at once comes during step 6; it is answered No, and
 // the pass is shown and registered once.
+// Each value of steps 2, 4 and 6 is asked with its grid cell in view, at
+// the design screen and at 1024 x 768, where the path grid is wider than the
+// Work Area: the grid scrolls to the standard deviation, Z and probability.
+TEST(ThreepointProgram, TheGridShowsTheCellOfEachValueAskedAtEachScreenClass) {
+  const threepoint::GeneratedProblem problem = seededProblem(false);
+  const network::Network& net = problem.network();
+  const Worked w = work(threepoint::ProblemTable(problem, 2, true), threepoint::ArcsTable(problem),
+                        problem.specifiedTime);
+  for (const auto& [screen, factor] :
+       {std::pair{std::string("640x480@15"), 1.0}, std::pair{std::string("1024x768@15"), 1.6}}) {
+    InstalledSuite suite;
+    installThreepoint(suite);
+    std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+    answers.insert(answers.end(), {"# the splash", "OK"});
+    const Drawn drawing = drawNetwork(net);
+    answers.insert(answers.end(), drawing.answers.begin(), drawing.answers.end());
+    answers.insert(answers.end(), {"# correct drawing", "OK"});
+    const Drawn steps = answerSteps(net, w, 0, "", factor);
+    answers.insert(answers.end(), steps.answers.begin(), steps.answers.end());
+    answers.insert(answers.end(), {"# threepoint: quit", "OK", "# launcher: quit", "OK"});
+    writeAnswers(suite.answers, answers);
+    const RunResult result =
+        runFromIndex(suite,
+                     "practice; wait 100; " + drawing.script + "submit; wait 100; " + steps.script +
+                         "wait 100; end; quit",
+                     screen);
+    ASSERT_TRUE(result.finished) << result.output;
+    const Records all = readRecords(suite.transcript);
+    std::map<int, std::set<int>> columns;  // by step
+    for (const QJsonObject& o : all.of("shown")) {
+      const auto window = recordTable(o, "window");
+      if (window.empty() || window[0].size() != 4 || window[0][0] != "asked") continue;
+      const int step = o.value("step").toInt();
+      columns[step].insert(std::stoi(window[0][1]));
+      EXPECT_EQ(window[0][3], "in view")
+          << screen << " step " << step << " column " << window[0][1] << " row " << window[0][2];
+    }
+    EXPECT_EQ(columns[2], (std::set<int>{4, 5})) << screen << describe(all);
+    EXPECT_EQ(columns[4], (std::set<int>{5, 7})) << screen;
+    EXPECT_EQ(columns[6], (std::set<int>{8, 9, 10})) << screen;
+  }
+}
+
 TEST(ThreepointProgram, AShortCertificationIsRegisteredInTheGradebook) {
   InstalledSuite suite;
   installThreepoint(suite, true);
@@ -449,7 +499,7 @@ std::vector<TutorView> tutorViews(const std::vector<QJsonObject>& all) {
         o.value("kind").toString() != "shown")
       continue;
     const QJsonArray window = o.value("tables").toObject().value("window").toArray();
-    if (window.isEmpty()) continue;
+    if (window.isEmpty() || window.at(0).toArray().at(0).toString() != "hint") continue;
     out.push_back({window.at(0).toArray().at(1).toString().toStdString(),
                    o.value("text").toString().toStdString(), o.value("step").toInt(),
                    o.value("mode").toString().toStdString()});

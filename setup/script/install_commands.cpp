@@ -54,6 +54,7 @@ void Interpreter::cmdCreateShortcut() {
   s.description = vars_.ExpandVariables(f(4));
   s.arguments = vars_.NormalizePath(f(5));
   s.workingFolder = vars_.NormalizePath(head(f(6)));
+  s.icon = vars_.NormalizePath(head(f(7)));
   pending_.shortcuts.push_back(s);
   state_.log.append(QStringLiteral("      Create Shortcut: %1 in %2 waits for Apply Changes")
                         .arg(s.name, s.folder));

@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <array>
 
+#include "platform/base/shell_folders.h"
 #include "setup/core/drive_space.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
@@ -27,6 +28,12 @@ QString userFolder(QStandardPaths::StandardLocation location, const char* below 
 }
 
 QString machineFolder(const char* path) { return QLatin1String(path); }
+
+// A shell folder where the desktop looks for it (the path service's freedesktop mapping).
+QString desktopFolder(platform::paths::ShellFolder folder, bool allUsers, const char* below = "") {
+  return windowsForm(QString::fromStdString(platform::paths::shellFolder(folder, allUsers)) +
+                     QLatin1String(below));
+}
 
 QString name(const QString& field) {
   const QString plain = StripVariableDelimiters(field);
@@ -51,6 +58,7 @@ Version versionText(const QString& text) {
 
 QString FolderLocation(int id, bool allUsers) {
   using SP = QStandardPaths;
+  using platform::paths::ShellFolder;
   switch (id) {
     case 0:
       return userFolder(SP::GenericCacheLocation);
@@ -79,31 +87,27 @@ QString FolderLocation(int id, bool allUsers) {
     case 10:
       return {};
     case 11:
-      return allUsers ? machineFolder("C:\\ProgramData\\Administrative Tools\\")
-                      : userFolder(SP::ApplicationsLocation, "Administrative Tools");
+      return desktopFolder(ShellFolder::ProgramsMenu, allUsers, "Administrative Tools/");
     case 12:
-      return allUsers ? machineFolder("C:\\ProgramData\\Start Menu\\")
-                      : userFolder(SP::ApplicationsLocation);
+      return desktopFolder(ShellFolder::StartMenu, allUsers);
     case 13:
-      return allUsers ? machineFolder("C:\\ProgramData\\Start Menu\\Startup\\")
-                      : userFolder(SP::GenericConfigLocation, "autostart");
+      return desktopFolder(ShellFolder::Startup, allUsers);
     case 14:
-      return allUsers ? machineFolder("C:\\ProgramData\\Start Menu\\Programs\\")
-                      : userFolder(SP::ApplicationsLocation);
+      return desktopFolder(ShellFolder::ProgramsMenu, allUsers);
     case 15:
       return allUsers ? machineFolder("C:\\ProgramData\\") : userFolder(SP::GenericDataLocation);
     case 16:
       return userFolder(SP::GenericCacheLocation, "cd-burning");
     case 17:
-      return allUsers ? machineFolder("C:\\Users\\Public\\Desktop\\")
-                      : userFolder(SP::DesktopLocation);
+      return desktopFolder(ShellFolder::Desktop, allUsers);
     case 18:
       return userFolder(SP::FontsLocation);
     case 19:
       return allUsers ? machineFolder("C:\\Users\\") : userFolder(SP::HomeLocation);
     case 20:
-      return allUsers ? machineFolder("C:\\Program Files\\Common Files\\")
-                      : machineFolder("C:\\Program Files\\");
+      // Program files for all users when the user may write there, else the user's own.
+      return allUsers ? desktopFolder(ShellFolder::CommonFiles, true)
+                      : desktopFolder(ShellFolder::ProgramFiles, true);
     case 21:
       return userFolder(SP::GenericDataLocation, "recent");
     case 22:

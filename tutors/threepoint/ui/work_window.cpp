@@ -1,6 +1,8 @@
 #include "tutors/threepoint/ui/work_window.h"
 
+#include <QAbstractItemView>
 #include <QWidget>
+#include <array>
 #include <cmath>
 
 #include "platform/base/transcript.h"
@@ -344,6 +346,30 @@ void WorkWindow::clearAnswer() {
   refreshButtons();
 }
 
+void WorkWindow::recordAskedCell(int col, int row) {
+  if (!platform::transcript::enabled()) return;
+  const std::array<int, 4> key{app_.session.questionNumber, app_.session.currentStep, col, row};
+  if (key == lastAsked_) return;
+  lastAsked_ = key;
+  // Wholly in view: the cell's rectangle inside the grid's visible part.
+  bool inView = false;
+  QWidget* w = Spread1.widget();
+  auto* view = qobject_cast<QAbstractItemView*>(w);
+  if (view == nullptr && w != nullptr) view = w->findChild<QAbstractItemView*>();
+  if (view != nullptr && view->model() != nullptr) {
+    const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
+    inView = !cell.isEmpty() && view->viewport()->rect().contains(cell);
+  }
+  platform::transcript::Shown r;
+  r.mode = app_.session.mode == SessionMode::Certification ? "certification" : "practice";
+  r.problem = app_.session.questionNumber;
+  r.step = app_.session.currentStep;
+  r.tables.push_back(
+      {"window",
+       {{"asked", std::to_string(col), std::to_string(row), inView ? "in view" : "out of view"}}});
+  platform::transcript::write(r);
+}
+
 void WorkWindow::recordClearedGrid() const {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown r;
@@ -491,6 +517,15 @@ void WorkWindow::ShowStep() {
   if (selecting && tool_ != Tool::Select && !s.answerShown) ChooseTool(Tool::Select);
   if (!drawing && !selecting && tool_ != Tool::None) ChooseTool(Tool::None);
   ShowGrid();
+  // The cell of the value asked is scrolled into view.
+  if ((s.currentStep == 2 || s.currentStep == 4 || s.currentStep == 6) && v.panelVisible) {
+    const ItemValue asked =
+        CorrectItemValue(app_.problem, v.grid, s.currentStep, f.stepPart, f.stepItem);
+    if (asked.col >= 1 && asked.row >= 1) {
+      Spread1.ShowCell(asked.col, asked.row);
+      recordAskedCell(asked.col, asked.row);
+    }
+  }
   pnlquestion.Visible(v.panelVisible);
   pnlquestion.Caption(v.panelCaption);
   pnllbl.Caption(v.itemLabel);

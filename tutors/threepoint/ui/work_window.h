@@ -5,6 +5,8 @@
 // End. Pressing, dragging and releasing on the drawing area draws XOR rubber
 // bands and hands the action to the network editor.
 
+#include <array>
+
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/drawn.h"
@@ -88,6 +90,9 @@ class WorkWindow : public forms::Form, public network::WorkAreaDrawing {
   void clearAnswer();
   // A `shown` record of the grid as Clear left it.
   void recordClearedGrid() const;
+  // A record of the grid cell of the value asked and whether it stands in
+  // view, once for each cell asked.
+  void recordAskedCell(int col, int row);
   void refreshButtons();
   void layOut();
   void answerKey(int& key);
@@ -97,6 +102,7 @@ class WorkWindow : public forms::Form, public network::WorkAreaDrawing {
   std::string lastGoodAnswer_;
   int answerResets_ = -1;
   int laidOutStep_ = -1;
+  std::array<int, 4> lastAsked_{};  // question, step, column, row last recorded
   bool showing_ = false;
   Tool tool_ = Tool::None;
   bool dragging_ = false;

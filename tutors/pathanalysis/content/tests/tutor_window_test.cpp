@@ -19,6 +19,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
+#include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/network/tests/window_shares.h"
@@ -134,6 +135,20 @@ TEST(TutorWindow, EveryPageFitsTheWindowAtEveryScreenClass) {
         r.w.ansmenu.click();
         r.check(name + "_solution" + at);
       }
+  }
+}
+
+// The tutor picture along the window's bottom edge shows whole at every
+// screen class: its box is as high as the picture drawn for the screen.
+TEST(TutorWindow, TheTutorPictureShowsWholeAtEveryScreenClass) {
+  for (const ScreenClass& screen : kScreens) {
+    ScreenOverride over(screen.metrics);
+    Rig r(demoProblem(1, 0, "a"));
+    const shell::VaultBitmap v = shell::loadVaultBitmap("zephtutm.bmp");
+    ASSERT_TRUE(v.bitmap.has_value());
+    const shell::BitmapFactors f = shell::bitmapFactors(shell::state(), screen.metrics);
+    const int drawn = shell::drawnBitmapSize(v.bitmap->width(), v.bitmap->height(), f.px).height;
+    EXPECT_GE(r.w.Picture1.Height() / forms::twipsPerPixelY(), drawn - 0.5) << screen.name;
   }
 }
 
