@@ -1,8 +1,13 @@
 #include "platform/forms/treeview.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "platform/base/text.h"
 #include "platform/forms/detail/text.h"
@@ -19,6 +24,46 @@ Qt::CheckState qtCheck(int check) {
 }
 
 constexpr int kIndexRole = Qt::UserRole + 1;
+
+// Draws a partly checked mark as a box holding a filled square, so that it
+// reads apart from a checked one in every style: some styles draw the partial
+// state as a check mark on a grey box, which under a selection or on a grey
+// window looks just like a checked one.
+class PartialMarkDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!partly(index)) return;
+    QStyleOptionViewItem opt(option);
+    QStyledItemDelegate::initStyleOption(&opt, index);
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
+    const int side = std::max(2, box.width() / 2 - 1);
+    QRect square(0, 0, side, side);
+    square.moveCenter(box.center());
+    painter->fillRect(
+        square, opt.palette.color(
+                    (opt.state & QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled,
+                    QPalette::Text));
+  }
+
+ protected:
+  // The box itself is drawn empty; paint fills it.
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (partly(index)) option->checkState = Qt::Unchecked;
+  }
+
+ private:
+  static bool partly(const QModelIndex& index) {
+    const QVariant mark = index.data(Qt::CheckStateRole);
+    return mark.isValid() && mark.toInt() == Qt::PartiallyChecked;
+  }
+};
 
 }  // namespace
 
@@ -47,6 +92,7 @@ QWidget* TreeView::createWidget(QWidget* parent) {
   tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  tree->setItemDelegate(new PartialMarkDelegate(tree));
   return tree;
 }
 

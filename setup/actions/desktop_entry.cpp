@@ -170,6 +170,21 @@ DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString
   return plan;
 }
 
+DesktopEntryPlan PlanShortcut(const PendingShortcut& shortcut, const QString& nativeFolder,
+                              const QString& nativeTarget, const QString& nativeWorkingFolder,
+                              const QString& nativeIconFile,
+                              QHash<QString, std::vector<QByteArray>>* pictures) {
+  const QString key = nativeIconFile + u'\n' + nativeTarget;
+  std::vector<QByteArray> icons;
+  if (pictures && pictures->contains(key)) {
+    icons = pictures->value(key);
+  } else {
+    icons = IconFiles(ShortcutPicture(nativeIconFile, nativeTarget));
+    if (pictures) pictures->insert(key, icons);
+  }
+  return PlanDesktopEntry(shortcut, nativeFolder, nativeTarget, nativeWorkingFolder, icons);
+}
+
 std::vector<QByteArray> IconFiles(const QImage& picture) {
   std::vector<QByteArray> files;
   if (picture.isNull()) return files;

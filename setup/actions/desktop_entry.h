@@ -21,6 +21,7 @@
 //     data folder for an entry outside a menu).
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -61,6 +62,16 @@ std::vector<QByteArray> IconFiles(const QImage& picture);
 DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString& nativeFolder,
                                   const QString& nativeTarget, const QString& nativeWorkingFolder,
                                   const std::vector<QByteArray>& icons);
+
+// The files of a shortcut with its own picture: that of its icon file, or of
+// its program (ShortcutPicture), at the icon sizes. Both the suite's installer
+// and the native engine place a shortcut from this. Shortcuts that share a
+// picture share its icon files; pictures keeps them from one to the next
+// (it may be null).
+DesktopEntryPlan PlanShortcut(const PendingShortcut& shortcut, const QString& nativeFolder,
+                              const QString& nativeTarget, const QString& nativeWorkingFolder,
+                              const QString& nativeIconFile,
+                              QHash<QString, std::vector<QByteArray>>* pictures = nullptr);
 
 // The picture of a shortcut: its icon file when it names one that reads as
 // a picture, else PROGRAM.png beside the program; null when neither does.

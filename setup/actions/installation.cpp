@@ -419,12 +419,9 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       return fail(QStringLiteral("The shortcut name %1 cannot be used.").arg(s.name));
     const QString target = nativeProgram(s.target);
     const QString working = s.workingFolder.isEmpty() ? QString() : nativeFolderOf(s.workingFolder);
-    // Shortcuts with the same picture share its icon files.
-    const QString icon = s.icon.isEmpty() ? QString() : nativeFile(s.icon);
-    const QString iconKey = icon + u'\n' + target;
-    if (!icons.contains(iconKey)) icons.insert(iconKey, IconFiles(ShortcutPicture(icon, target)));
     const DesktopEntryPlan plan =
-        PlanDesktopEntry(s, nativeFolderOf(s.folder), target, working, icons.value(iconKey));
+        PlanShortcut(s, nativeFolderOf(s.folder), target, working,
+                     s.icon.isEmpty() ? QString() : nativeFile(s.icon), &icons);
     for (const DesktopFile& file : plan.files) {
       const QString folder = QFileInfo(file.path).absolutePath();
       // The folders made for it go into the record too, outermost first.

@@ -323,6 +323,7 @@ void Interpreter::recordInstallation() {
 }
 
 void Interpreter::removeInstallationRecord() {
+  removeStartMark();
   if (!identityCacheKept()) return;
   SetupLog& log = state_.log;
   const bool allUsers = TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS")));

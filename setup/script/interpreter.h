@@ -242,6 +242,7 @@ class Interpreter {
   void cmdDeleteRegistry();
   void removeRestartEntries();
   void writeStartMark();
+  void removeStartMark();
   void writeRestartEntry(bool everyLogin);
 
   // Processes and restarts (process_commands.cpp).

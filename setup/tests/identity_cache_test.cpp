@@ -193,9 +193,10 @@ Get Component Space | | AFTER
   EXPECT_FALSE(QFileInfo::exists(cache()));
   EXPECT_FALSE(QFileInfo::exists(record("Ident.Cache")));
   EXPECT_FALSE(QFileInfo::exists(record("Uninstall")));
-  // Nor is anything of the records' folders left but the registry store.
+  // Nor is anything of the records' folders left, the registry store with
+  // the setup's start mark included.
   EXPECT_EQ(QDir(file("machine")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-            QStringList{"registry"});
+            QStringList{});
   EXPECT_EQ(run("")->var("MAINTENANCE"), "FALSE");
 }
 

@@ -509,17 +509,15 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   EXPECT_FALSE(QFileInfo::exists(cache));
   EXPECT_FALSE(QFileInfo::exists(records + "Ident.Cache/" + product));
   EXPECT_FALSE(QFileInfo::exists(records + "Uninstall/" + product));
-  {
-    QFile f(hive);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(f.readAll().contains("ZEPH"));
-  }
-  // Nothing else of it is left: no menu files, icons or records' folders;
-  // only the registry store, the machine's own, stays.
+  // The registry value went with the removal, and with it the hive, which
+  // held nothing else.
+  EXPECT_FALSE(QFileInfo::exists(hive));
+  // Nothing else of it is left: no menu files, icons, registry store or
+  // records' folders.
   for (const char* place : {"usr", "etc", "home/Desktop", "home/.local/share/icons"})
     EXPECT_FALSE(QFileInfo::exists(path(place))) << place;
-  EXPECT_EQ(QDir(records).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-            QStringList{"registry"});
+  EXPECT_FALSE(QFileInfo::exists(records))
+      << QDir(records).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
 
   // Nothing left to remove: the removal says so and fails.
   r = start(SUITE_SETUP, {"/s", target, "MAINTENANCE=TRUE", "REMOVE=TRUE"}, environment);
@@ -701,11 +699,13 @@ TEST_F(SetupProgram, EveryPageOfInstallAndRemovalAtTwoScreenSizes) {
     for (const char* place : {"usr", "etc", "home/Desktop", "home/.local/share/icons",
                               "home/.local/share/marlowick-setup"})
       EXPECT_FALSE(QFileInfo::exists(path(place))) << size.toStdString() << " " << place;
-    // Of the records' folder only the registry store stays, with the setup's start mark.
-    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup"))
-                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"registry"})
-        << size.toStdString();
+    // Nor the records' folder, with the registry store that held the setup's start mark.
+    EXPECT_FALSE(QFileInfo::exists(path("drive-c/ProgramData/marlowick-setup")))
+        << size.toStdString() << " "
+        << QDir(path("drive-c/ProgramData/marlowick-setup"))
+               .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+               .join(' ')
+               .toStdString();
   }
 }
 

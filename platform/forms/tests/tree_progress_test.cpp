@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,52 @@ TEST(TreeView, AnAnswerSetsANodesMarkByItsPath) {
   f.Show(vbModal);
   platform::gui::resetScript();
   EXPECT_EQ(f.log, (std::vector<std::string>{"check Programs\\Samples 1", "check Documents 2"}));
+}
+
+// The three marks are drawn apart: a partly checked node shows no check mark
+// but a filled box, and an unchecked one an empty box. The same one-node tree
+// is drawn in each state, so only the mark can make the pictures differ.
+TEST(TreeView, APartlyCheckedMarkIsDrawnApartFromACheckedOne) {
+  class OneNode : public Form {
+   public:
+    OneNode() : Form("frmOneNode") {}
+    TreeView Tree{*this, "Tree"};
+
+   protected:
+    void design() override {
+      Tree.Move(100, 100, 3000, 1000);
+      Tree.AddNode(-1, "Node");
+    }
+  } f;
+  f.Load();
+  auto* tree = qobject_cast<QTreeWidget*>(f.Tree.widget());
+  ASSERT_NE(tree, nullptr);
+  tree->setCurrentItem(nullptr);
+  tree->clearSelection();
+  // The dark pixels of the tree's picture in each state.
+  const auto dark = [&](int check) {
+    f.Tree.NodeCheck(0, check);
+    const QImage shot = tree->viewport()->grab().toImage();
+    std::vector<bool> mask;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) mask.push_back(qGray(shot.pixel(x, y)) < 96);
+    return mask;
+  };
+  const auto unchecked = dark(TreeView::Unchecked);
+  const auto checked = dark(TreeView::Checked);
+  const auto partly = dark(TreeView::Partly);
+  const auto count = [](const std::vector<bool>& m) {
+    return std::count(m.begin(), m.end(), true);
+  };
+  EXPECT_NE(partly, checked);
+  EXPECT_GT(count(checked), count(unchecked));
+  EXPECT_GT(count(partly), count(unchecked));
+  // Everything dark in the empty box (its frame, the text) is dark in the others too.
+  for (std::size_t i = 0; i < unchecked.size(); ++i)
+    if (unchecked[i]) {
+      ASSERT_TRUE(checked[i] && partly[i]) << i;
+    }
+  f.Unload();
 }
 
 TEST(ProgressBar, ValuesStayWithinTheBoundsAndTheMarqueeMoves) {
