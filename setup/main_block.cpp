@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -19,8 +20,10 @@
 #include "setup/core/native_paths.h"
 #include "setup/core/payload.h"
 #include "setup/core/setup_state.h"
+#include "setup/core/thread_progress.h"
 #include "setup/script/interpreter.h"
 #include "setup/script/script_lines.h"
+#include "setup/ui/desktop_tray.h"
 #include "setup/ui/host_form.h"
 #include "setup/ui/retry_dialogs.h"
 #include "setup/ui/startup_windows.h"
@@ -246,6 +249,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     };
     // The page on screen that does not wait (a progress page) until the next
     // page or "Hide Dialog" takes it away.
+    CaptionTable captions;  // the pages' texts, for the whole run
     std::unique_ptr<ui::WizardPage> modeless;
     interpreter.hidePage = [&modeless] {
       if (modeless) modeless->Unload();
@@ -254,13 +258,32 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     interpreter.refreshPage = [&modeless] {
       if (modeless) modeless->refresh();
     };
+    // The system tray where the desktop has one: the page on screen goes
+    // into it and comes back; a balloon's end resumes the progress.
+    ui::WizardPage* onScreen = nullptr;
+    std::unique_ptr<TrayHost> tray = ui::MakeDesktopTray([&onScreen, &modeless]() -> QWidget* {
+      ui::WizardPage* page = onScreen ? onScreen : modeless.get();
+      return page ? page->window() : nullptr;
+    });
+    s.tray = tray.get();
+    interpreter.balloonEnds = [&s, &interpreter](int ms) {
+      QTimer::singleShot(ms, [&s, &interpreter] {
+        SetProgressPaused(s.variables, false, false, false);
+        if (interpreter.refreshPage) interpreter.refreshPage();
+      });
+    };
     // Cancel on a page asks first; a yes is the cancel that waiting loops see.
-    const auto confirmCancel = [&s] {
+    const auto confirmCancel = [&s, &interpreter] {
       constexpr std::uint32_t kYesNoQuestionNoDefault = 0x4 | 0x20 | 0x100;
+      // The progress waits while the question is open.
+      SetProgressPaused(s.variables, true, false, false);
+      if (interpreter.refreshPage) interpreter.refreshPage();
       const bool yes =
           platform::gui::MessageBoxFlags(nullptr, boxText(s.messages.text(40)), s.wizardTitle(),
                                          kYesNoQuestionNoDefault) == 6;
       if (yes) s.variables.SetItem(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("TRUE"));
+      SetProgressPaused(s.variables, false, false, false);
+      if (interpreter.refreshPage) interpreter.refreshPage();
       return yes;
     };
     interpreter.showPage = [&](const QString& name, const PageFile& pageFile, bool modal,
@@ -278,19 +301,34 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       services.components = &interpreter.components();
       services.units = {s.messages.text(6), s.messages.text(7), s.messages.text(8)};
       services.host = &host;
+      services.supportFolder = nativeFile(s.supportFolder);
+      services.language = interpreter.variables().GetExpandedVariable(QStringLiteral("LANGUAGE"));
+      if (services.language != captions.language())
+        captions.setLanguage(services.language,
+                             ReadCaptionTranslations(services.supportFolder, services.language));
+      services.captions = &captions;
+      services.pauseProgress = [&s](bool paused) {
+        SetProgressPaused(s.variables, paused, false, false);
+      };
       auto page = std::make_unique<ui::WizardPage>(name, pageFile, services);
       if (!modal) {
         page->showModeless();
         modeless = std::move(page);
         return shown;
       }
+      onScreen = page.get();
       const ui::PageOutcome outcome = page->runModal();
+      onScreen = nullptr;
       shown.code = outcome.code;
       shown.values = outcome.values;
+      shown.returnText = outcome.returnText;
       return shown;
     };
     const script::ScriptEnd end = interpreter.run();
     interpreter.hidePage();
+    // The tray icon goes when the script ends.
+    if (tray) tray->hideIcon();
+    s.tray = nullptr;
     if (end == script::ScriptEnd::StructureError) s.exitCode = 314;
     log.append(QStringLiteral("  </RunScript>"));
     log.append(QStringLiteral("  <Free>"));

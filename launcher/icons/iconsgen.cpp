@@ -1,6 +1,7 @@
 // Draws the icons of the index program's 23 module buttons into a folder, as
 // "indexicon00.png" .. "indexicon22.png" (32 x 32 pixels each): a small tile
-// with a drawing of the module's subject.
+// with a drawing of the module's subject; and the index program's own picture
+// "launcher.png" (256 x 256).
 //   launcher_icons OUTPUT_FOLDER
 #include <QColor>
 #include <QDir>
@@ -406,6 +407,21 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "launcher_icons: cannot write %s\n", qPrintable(file));
       ++failures;
     }
+  }
+  // The index program's own picture, which its desktop entry shows: the
+  // control-chart tile drawn large, from which the setup makes the icon sizes.
+  QImage picture(256, 256, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(8, 8);
+    controlChart(painter, kNavy, true);
+  }
+  const QString file = folder + QStringLiteral("/launcher.png");
+  if (!writePlainPng(picture, file)) {
+    std::fprintf(stderr, "launcher_icons: cannot write %s\n", qPrintable(file));
+    ++failures;
   }
   return failures == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <functional>
@@ -374,6 +375,48 @@ bool Hive::deleteKey(const QString& key, QString* error) {
         return m.keys.size() != before;
       },
       error);
+}
+
+bool Hive::deleteKeyIfEmpty(const QString& key, QString* error) {
+  return change(
+      file_,
+      [&](Model& m) {
+        bool changed = false;
+        for (QString path = NormalKey(key); !path.isEmpty();
+             path = path.left(std::max<qsizetype>(path.lastIndexOf(u'\\'), 0))) {
+          const Key* k = m.find(path);
+          if (!k) continue;
+          const bool holdsSomething =
+              !k->values.empty() || std::ranges::any_of(m.keys, [&](const Key& other) {
+                return other.path.startsWith(path + u'\\', Qt::CaseInsensitive);
+              });
+          if (holdsSomething) break;
+          std::erase_if(m.keys, [&](const Key& other) {
+            return other.path.compare(path, Qt::CaseInsensitive) == 0;
+          });
+          changed = true;
+        }
+        return changed;
+      },
+      error);
+}
+
+bool Hive::removeFileIfEmpty(QString* error) {
+  if (!QFileInfo::exists(file_)) return true;
+  std::string why;
+  LockFile lock = LockFile::acquire((file_ + QStringLiteral(".lock")).toStdString(),
+                                    std::chrono::seconds(10), &why);
+  if (!lock.held()) {
+    if (error)
+      *error = QStringLiteral("The registry store %1 is locked: %2")
+                   .arg(file_, QString::fromStdString(why));
+    return false;
+  }
+  Model m;
+  if (!load(file_, m, error) || !m.keys.empty()) return false;
+  if (!QFile::remove(file_)) return false;
+  lock.removeAndRelease();
+  return true;
 }
 
 }  // namespace platform::registry

@@ -59,6 +59,13 @@ class Hive {
   bool deleteValue(const QString& key, const QString& name, QString* error = nullptr);
   // With its subkeys.
   bool deleteKey(const QString& key, QString* error = nullptr);
+  // Deletes the key when it holds no value and no subkey, then each key above it
+  // that is left holding nothing; a key that holds something stays.
+  bool deleteKeyIfEmpty(const QString& key, QString* error = nullptr);
+  // Removes the hive's file (and its lock file) when the hive holds no key, so a
+  // store whose last entry is gone leaves nothing behind. True when the file is
+  // gone or was never there.
+  bool removeFileIfEmpty(QString* error = nullptr);
 
  private:
   QString file_;

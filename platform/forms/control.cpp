@@ -64,6 +64,10 @@ const char* kindName(ControlKind kind) {
       return "SSCheck";
     case ControlKind::Spread:
       return "vaSpread";
+    case ControlKind::ProgressBar:
+      return "ProgressBar";
+    case ControlKind::TreeView:
+      return "TreeView";
   }
   return "Control";
 }

@@ -45,6 +45,8 @@ enum class ControlKind {
   SSOption,   // Threed.SSOption
   SSCheck,    // Threed.SSCheck
   Spread,     // FPSpread.vaSpread
+  ProgressBar,
+  TreeView,
 };
 
 // The type name of a kind as programs test it ("Label", "CommandButton",

@@ -30,6 +30,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
+#include "platform/forms/treeview.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/application.h"
 #include "platform/gui/disabled_look.h"
@@ -427,6 +428,10 @@ void Form::destroyWindow() {
     frame()->hide();
     window_->deleteLater();
   }
+  // An MDI child's subwindow goes with it: the next load makes a new one (or,
+  // loaded as a window of its own, none), and no empty frame stays in the area.
+  if (mdiFrame_) mdiFrame_->deleteLater();
+  mdiFrame_ = nullptr;
   window_ = nullptr;
   client_ = nullptr;
   mdiArea_ = nullptr;
@@ -541,6 +546,16 @@ bool fillField(Control& c, const std::string& value) {
     case ControlKind::ComboBox:
       static_cast<ComboBox&>(c).Text(value);
       return true;
+    case ControlKind::ListBox: {
+      // The item of that text is chosen.
+      auto& list = static_cast<ListBox&>(c);
+      for (int i = 0; i < list.ListCount(); ++i)
+        if (platform::text::equalsIgnoreCase(list.List(i), value)) {
+          list.ListIndex(i);
+          return true;
+        }
+      return false;
+    }
     case ControlKind::CheckBox:
     case ControlKind::SSCheck:
       static_cast<CheckBox&>(c).Value(std::atoi(value.c_str()));
@@ -572,6 +587,20 @@ void Form::answerFromScript() {
       Control* target = nullptr;
       for (Control* c : Controls())
         if (platform::text::equalsIgnoreCase(c->Name(), platform::text::toCp1252(name))) target = c;
+      if (!target) {
+        // A tree view's node by its path takes the mark, as a click would give it.
+        bool node = false;
+        for (Control* c : Controls())
+          if (c->kind() == ControlKind::TreeView) {
+            auto& tree = static_cast<TreeView&>(*c);
+            if (const int n = tree.FindPath(platform::text::toCp1252(name)); n >= 0) {
+              tree.UserCheck(n, std::atoi(platform::text::toCp1252(value).c_str()));
+              node = true;
+              break;
+            }
+          }
+        if (node) continue;
+      }
       if (!target || !fillField(*target, platform::text::toCp1252(value)))
         record.note += "no field " + name + "; ";
     }

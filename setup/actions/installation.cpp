@@ -1,10 +1,21 @@
 #include "setup/actions/installation.h"
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <algorithm>
+#include <optional>
 
+#include "platform/base/shell_folders.h"
+#include "setup/actions/desktop_entry.h"
+#include "setup/actions/elf_strip.h"
+#include "setup/actions/file_sync.h"
+#include "setup/core/drive_space.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
 #include "setup/core/setup_log.h"
@@ -99,6 +110,12 @@ bool makeFolder(const QString& root, const QString& folder, Record& record, QStr
   return true;
 }
 
+bool isDesktopFile(const QString& path) {
+  for (const char* suffix : {".desktop", ".menu", ".directory", ".png"})
+    if (path.endsWith(QLatin1String(suffix))) return true;
+  return false;
+}
+
 // Takes back the record's changes, last first; what cannot be removed is named.
 QStringList takeBack(const QString& root, const Record& record, const QString& kept = {}) {
   QStringList left;
@@ -110,8 +127,8 @@ QStringList takeBack(const QString& root, const Record& record, const QString& k
       continue;
     }
     if (kind == kShortcut) {
-      // Only the desktop entries this setup wrote.
-      if (!path.endsWith(QLatin1String(".desktop")) || hasDotDot(path)) continue;
+      // Only the desktop entries, menu files and icons this setup wrote.
+      if (!isDesktopFile(path) || hasDotDot(path)) continue;
       if (QFileInfo::exists(path) && !QFile::remove(path)) left << path;
       continue;
     }
@@ -149,34 +166,78 @@ QStringList takeBack(const QString& root, const Record& record, const QString& k
 
 // Copies a file piece by piece so that a stop request is seen within one
 // piece; the copy has the source's permissions. A stopped or failed copy
-// leaves no part of the file behind.
-enum class CopyResult { Copied, Failed, Stopped };
+// leaves no part of the file behind. A program or library is written
+// stripped of what only a debugger reads. The kernel copies the pieces
+// where it can, as cp does.
+enum class CopyResult { Copied, Stripped, NotStripped, Failed, Stopped };
 CopyResult copyInPieces(const QString& from, const QString& to, const InstallStop& stop) {
   QFile in(from);
   QFile out(to);
-  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  // Unbuffered: the kernel's copies and these writes share the file's position.
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+      !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     return CopyResult::Failed;
-  constexpr qint64 kPiece = 1 << 20;
+  constexpr qint64 kPiece = 8 << 20;
   CopyResult result = CopyResult::Copied;
-  while (!in.atEnd()) {
+  const qint64 total = in.size();
+  std::optional<StrippedElf> stripping;
+  uchar* mapped = nullptr;
+  if (LooksLikeElf(in.peek(4))) {
+    result = CopyResult::NotStripped;
+    mapped = in.map(0, total);
+    if (mapped)
+      stripping = PlanElfStrip(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                       static_cast<qsizetype>(total)));
+    if (stripping) result = CopyResult::Stripped;
+  }
+  // What goes to the copy: the source from `from` up to `until`, then `after`.
+  qint64 at = 0;
+  qint64 until = total;
+  if (stripping) {
+    if (out.write(stripping->header) != stripping->header.size()) result = CopyResult::Failed;
+    at = stripping->header.size();
+    until = stripping->keep;
+  }
+  in.seek(at);
+  out.flush();
+  bool kernelCopies = true;
+  while (result != CopyResult::Failed && at < until) {
     if (stop && stop()) {
       result = CopyResult::Stopped;
       break;
     }
-    const QByteArray piece = in.read(kPiece);
-    if (piece.isEmpty() && in.error() != QFileDevice::NoError) {
+    const qint64 piece = std::min(kPiece, until - at);
+    qint64 done = -1;
+    if (kernelCopies) {
+      loff_t inAt = at;
+      done = ::copy_file_range(in.handle(), &inAt, out.handle(), nullptr,
+                               static_cast<std::size_t>(piece), 0);
+      if (done <= 0) kernelCopies = false;  // not on these file systems: by hand
+    }
+    if (!kernelCopies) {
+      const QByteArray bytes =
+          mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped) + at,
+                                           static_cast<qsizetype>(piece))
+                 : (in.seek(at) ? in.read(piece) : QByteArray());
+      done = bytes.isEmpty() ? -1 : out.write(bytes);
+      if (done != bytes.size()) done = -1;
+    }
+    if (done <= 0) {
       result = CopyResult::Failed;
       break;
     }
-    if (out.write(piece) != piece.size()) {
-      result = CopyResult::Failed;
-      break;
-    }
+    at += done;
   }
-  out.close();
-  if (result == CopyResult::Copied && !out.setPermissions(in.permissions()))
+  if (stripping && result == CopyResult::Stripped &&
+      out.write(stripping->tail) != stripping->tail.size())
     result = CopyResult::Failed;
-  if (result != CopyResult::Copied) QFile::remove(to);
+  if (mapped) in.unmap(mapped);
+  auto going = [&result] { return result != CopyResult::Failed && result != CopyResult::Stopped; };
+  if (going() && !out.flush()) result = CopyResult::Failed;
+  if (going()) StartWriteback(out.handle());
+  out.close();
+  if (going() && !out.setPermissions(in.permissions())) result = CopyResult::Failed;
+  if (!going()) QFile::remove(to);
   return result;
 }
 
@@ -202,29 +263,43 @@ bool StaysInside(const QString& nativeRoot, const QString& nativePath) {
   return path == root || path.startsWith(root.endsWith(u'/') ? root : root + u'/');
 }
 
+QString InstallFolderProblem(const QString& nativeFolder, const QString& nativeDataFolder,
+                             qint64 bytesNeeded) {
+  // The nearest part of the folder that is there already.
+  QString existing = QDir::cleanPath(nativeFolder);
+  while (!QFileInfo::exists(existing) && existing.size() > 1)
+    existing = QFileInfo(existing).absolutePath();
+  const QFileInfo there(existing);
+  if (!there.isDir())
+    return QStringLiteral("%1 is a file, not a folder. Choose another folder to install into.")
+        .arg(existing);
+  if (!platform::paths::mayWriteFolder(nativeFolder.toStdString()))
+    return QStringLiteral(
+               "You may not write into %1. Choose a folder of your own, or run the "
+               "setup as a user who may write there.")
+        .arg(existing);
+  const QString data = resolved(nativeDataFolder);
+  const QString folder = resolved(nativeFolder);
+  if (!data.isEmpty() && !folder.isEmpty() &&
+      (folder == data || folder.startsWith(data.endsWith(u'/') ? data : data + u'/')))
+    return QStringLiteral(
+               "%1 lies inside the setup's own files (%2). Choose a folder outside "
+               "them.")
+        .arg(QDir::cleanPath(nativeFolder), data);
+  const DriveSpace space = GetDriveSpace(nativeFolder);
+  if (space.ok && space.available < bytesNeeded)
+    return QStringLiteral(
+               "The disk of %1 has %2 MB free, and the installation needs %3 MB. Free "
+               "some room there, or choose a folder on another disk.")
+        .arg(QDir::cleanPath(nativeFolder))
+        .arg(space.available >> 20)
+        .arg((bytesNeeded + (1 << 20) - 1) >> 20);
+  return {};
+}
+
 QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarget,
                      const QString& nativeFolder) {
-  // The Exec key quotes its program and escapes what a desktop entry reads specially.
-  auto quoted = [](QString text) {
-    QString out;
-    for (const QChar c : text) {
-      if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') out += u'\\';
-      out += c;
-    }
-    return u'"' + out.replace(u'%', QLatin1String("%%")) + u'"';
-  };
-  auto plain = [](QString text) { return text.replace(u'\n', u' ').replace(u'\r', u' '); };
-  QString exec = quoted(nativeTarget);
-  for (const QString& a : shortcut.arguments.split(u' ', Qt::SkipEmptyParts))
-    exec += u' ' + quoted(a);
-  QString text =
-      QStringLiteral("[Desktop Entry]\nType=Application\nName=") + plain(shortcut.name) + u'\n';
-  if (!shortcut.description.isEmpty())
-    text += QStringLiteral("Comment=") + plain(shortcut.description) + u'\n';
-  text += QStringLiteral("Exec=") + plain(exec) + u'\n';
-  if (!nativeFolder.isEmpty()) text += QStringLiteral("Path=") + plain(nativeFolder) + u'\n';
-  text += QStringLiteral("Terminal=false\n");
-  return text;
+  return QString::fromUtf8(DesktopEntryText(shortcut, nativeTarget, nativeFolder, {}, {}));
 }
 
 QString RecordName(const ScriptPayload& payload) {
@@ -250,6 +325,14 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   };
   if (root.isEmpty() || root == u"/")
     return fail(QStringLiteral("No installation folder was chosen."));
+  // A folder that cannot take the installation is refused before anything is made.
+  qint64 needed = 0;
+  for (const PendingFileGroup& group : changes.fileGroups)
+    for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header))
+      needed += QFileInfo(nativeFile(IncludeBackslash(dataFolder) + relative)).size();
+  if (const QString problem = InstallFolderProblem(root, nativeFolderOf(dataFolder), needed);
+      !problem.isEmpty())
+    return fail(problem);
   QString error;
   if (!makeFolder(root, root, record, error)) return fail(error);
   if (!StaysInside(root, root))
@@ -259,6 +342,12 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   for (const PendingFileGroup& group : changes.fileGroups)
     total += static_cast<int>(FileGroup(payload.nativeFiles, group.header).size());
   int placed = 0;
+  QElapsedTimer clock;
+  clock.start();
+  QStringList syncFiles;
+  QStringList syncFolders;
+  int stripped = 0;
+  int unstripped = 0;
   for (const PendingFileGroup& group : changes.fileGroups) {
     const QString folder = nativeFolderOf(group.targetFolder);
     for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
@@ -304,6 +393,8 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       if (QFileInfo::exists(target) && !QFile::remove(target))
         return fail(QStringLiteral("The file %1 cannot be replaced.").arg(target));
       const CopyResult copied = copyInPieces(source, target, stop);
+      if (copied == CopyResult::Stripped) ++stripped;
+      if (copied == CopyResult::NotStripped) ++unstripped;
       if (copied == CopyResult::Stopped) {
         outcome.stopped = true;
         return fail(QStringLiteral("The installation was stopped."));
@@ -311,36 +402,71 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       if (copied == CopyResult::Failed)
         return fail(QStringLiteral("The file %1 cannot be written.").arg(target));
       record.add(kFile, QDir(root).relativeFilePath(target));
+      syncFiles << target;
+      syncFolders << targetFolder;
     }
   }
 
+  const qint64 groupsMs = clock.elapsed();
+  QHash<QString, std::vector<QByteArray>> icons;
   for (const PendingShortcut& s : changes.shortcuts) {
     if (stop && stop()) {
       outcome.stopped = true;
       return fail(QStringLiteral("The installation was stopped."));
     }
     if (progress) progress(s.name, placed++, total);
-    const QString folder = nativeFolderOf(s.folder);
-    const QString file = folder + u'/' + s.name + QStringLiteral(".desktop");
-    if (s.name.isEmpty() || s.name.contains(u'/') || hasDotDot(s.name))
+    if (s.name.trimmed().isEmpty() || s.name.contains(u'/') || hasDotDot(s.name))
       return fail(QStringLiteral("The shortcut name %1 cannot be used.").arg(s.name));
-    // The folders made for it go into the record too, outermost first.
-    QStringList made;
-    for (QString f = folder; !f.isEmpty() && !QFileInfo(f).exists();
-         f = QFileInfo(f).absolutePath())
-      made.prepend(f);
-    if (!QDir().mkpath(folder))
-      return fail(QStringLiteral("The shortcut folder %1 cannot be created.").arg(folder));
-    for (const QString& f : made) record.add(kShortcutFolder, f);
     const QString target = nativeProgram(s.target);
     const QString working = s.workingFolder.isEmpty() ? QString() : nativeFolderOf(s.workingFolder);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(DesktopEntry(s, target, working).toUtf8()) < 0 || !out.commit())
-      return fail(QStringLiteral("The shortcut %1 cannot be written.").arg(file));
-    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner);
-    record.add(kShortcut, file);
+    const DesktopEntryPlan plan =
+        PlanShortcut(s, nativeFolderOf(s.folder), target, working,
+                     s.icon.isEmpty() ? QString() : nativeFile(s.icon), &icons);
+    for (const DesktopFile& file : plan.files) {
+      const QString folder = QFileInfo(file.path).absolutePath();
+      // The folders made for it go into the record too, outermost first.
+      QStringList made;
+      for (QString f = folder; !f.isEmpty() && !QFileInfo(f).exists();
+           f = QFileInfo(f).absolutePath())
+        made.prepend(f);
+      if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("The shortcut folder %1 cannot be created.").arg(folder));
+      for (const QString& f : made) record.add(kShortcutFolder, f);
+      if (!made.isEmpty()) syncFolders << QFileInfo(made.first()).absolutePath();
+      syncFolders << folder;
+      QFile out(file.path);
+      if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+          out.write(file.content) != file.content.size() || !out.flush())
+        return fail(QStringLiteral("The shortcut %1 cannot be written.").arg(file.path));
+      StartWriteback(out.handle());
+      out.close();
+      if (file.path == plan.entry)
+        QFile::setPermissions(file.path, QFile::permissions(file.path) | QFileDevice::ExeOwner);
+      record.add(kShortcut, file.path);
+      syncFiles << file.path;
+    }
   }
+
+  const qint64 placedMs = clock.elapsed();
+  if (stripped + unstripped > 0)
+    log.append(
+        QStringLiteral("      %1 programs and libraries installed stripped%2")
+            .arg(stripped)
+            .arg(
+                unstripped == 0
+                    ? QString()
+                    : QStringLiteral(", %1 as built (not of a form that strips)").arg(unstripped)));
+  // What was placed reaches the disk before the record says it is installed.
+  QString unsynced;
+  if (!SyncToDisk(syncFiles, syncFolders, &unsynced))
+    return fail(QStringLiteral("%1 cannot be written to the disk.").arg(unsynced));
+  log.append(
+      QStringLiteral(
+          "      %1 files placed in %2 ms (the shortcuts from %4 ms), on the disk %3 ms later")
+          .arg(syncFiles.size())
+          .arg(placedMs)
+          .arg(clock.elapsed() - placedMs)
+          .arg(groupsMs));
 
   // A repeated installation keeps what the earlier one made as well.
   Record all = before;

@@ -6,9 +6,11 @@
 // exactly what that record lists.
 //
 // This system has no installer service, no registry and no shell links: the
-// copies are made here, a shortcut is a desktop entry file ("NAME.desktop",
-// the launcher's stand-in for a link), and registry values are written to the
-// setup log as not written.
+// copies are made here, a shortcut is a desktop entry with its menu files and
+// icons (setup/actions/desktop_entry.h), and registry values are written to
+// the setup log as not written. The programs and libraries placed are
+// stripped as they are copied (setup/actions/elf_strip.h), and everything
+// written is synced to the disk before the record that says it is installed.
 //
 // Every file that is placed or removed must lie inside the installation
 // folder: a name with ".." or a link that leads out of the folder is refused.
@@ -38,6 +40,7 @@ struct PendingShortcut {
   QString arguments;
   QString workingFolder;  // Windows form
   QString description;
+  QString icon;  // Windows form; empty: the program's own PROGRAM.png beside it
 };
 
 struct PendingChanges {
@@ -60,7 +63,15 @@ std::vector<std::pair<QString, QString>> FileGroup(const QStringList& nativeFile
 // of its existing part is resolved (and it has no ".." segment).
 bool StaysInside(const QString& nativeRoot, const QString& nativePath);
 
-// The text of a desktop entry that starts the native program in its folder.
+// Why a native folder cannot take an installation of bytesNeeded bytes from
+// the native data folder: a file in its place, a folder the user may not
+// write, a folder inside the setup's own files, or too little room on its
+// disk. Empty when it can.
+QString InstallFolderProblem(const QString& nativeFolder, const QString& nativeDataFolder,
+                             qint64 bytesNeeded);
+
+// The text of a desktop entry that starts the native program in its folder
+// (no menu category, no icon).
 QString DesktopEntry(const PendingShortcut& shortcut, const QString& nativeTarget,
                      const QString& nativeFolder);
 

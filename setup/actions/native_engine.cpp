@@ -15,6 +15,7 @@
 
 #include "platform/base/inifile.h"
 #include "platform/base/registry_store.h"
+#include "setup/actions/desktop_entry.h"
 #include "setup/actions/installation.h"
 #include "setup/actions/web_block.h"
 #include "setup/core/file_search.h"
@@ -852,18 +853,22 @@ bool Runner::createShortcut(const QStringList& r) {
   s.target = field(r, 3);
   s.arguments = field(r, 4);
   s.workingFolder = field(r, 5);
-  const QString link = nativeFolder(s.folder) + u'/' + s.name + QStringLiteral(".desktop");
+  s.icon = field(r, 6);
   if (s.name.isEmpty() || s.name.contains(u'/') || s.name.contains(u'\\') ||
       s.name.contains(QLatin1String(".."))) {
     retryAfter(QStringLiteral("The shortcut name cannot be used.\r\r") + s.name);
     return !cancelled_;
   }
-  if (!progress(10240, windowsForm(link))) return false;
-  const QByteArray text =
-      DesktopEntry(s, nativeProgram(s.target),
-                   s.workingFolder.isEmpty() ? QString() : nativeFolder(s.workingFolder))
-          .toUtf8();
-  return writeOwnFile(link, text, true);
+  // The same entry, menu files and icons as the suite's own installer places.
+  const QString target = nativeProgram(s.target);
+  const DesktopEntryPlan plan =
+      PlanShortcut(s, nativeFolder(s.folder), target,
+                   s.workingFolder.isEmpty() ? QString() : nativeFolder(s.workingFolder),
+                   s.icon.isEmpty() ? QString() : nativeFile(s.icon));
+  if (!progress(10240, windowsForm(plan.entry))) return false;
+  for (const DesktopFile& file : plan.files)
+    if (!writeOwnFile(file.path, file.content, file.path == plan.entry)) return false;
+  return true;
 }
 
 bool Runner::createFileType(const QStringList& r) {

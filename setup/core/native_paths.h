@@ -5,6 +5,7 @@
 // through the path service.
 
 #include <QString>
+#include <functional>
 
 namespace setup {
 
@@ -14,5 +15,16 @@ QString nativeFile(const QString& windowsPath);
 QString nativeProgram(const QString& windowsPath);
 // The Windows form of a native path ("\tmp\kel1\" for "/tmp/kel1/").
 QString windowsForm(const QString& nativePath);
+
+// A folder or file as a person reads it: a path in Windows form ("C:\A\",
+// "\home\ann\") in its native form without a trailing "/" ("/home/ann");
+// any other text as it is.
+QString shownPath(const QString& path);
+// Whether a text is an absolute path in Windows form: a drive ("C:\...") or
+// rooted ("\home\..."), not a network path ("\\server\...").
+bool isWindowsPath(const QString& text);
+// A text with its "$NAME$" references expanded by expand, the ones whose
+// value is a path shown in native form ("Setup installs into $TARGETDIR$.").
+QString ExpandShown(const QString& text, const std::function<QString(const QString&)>& expand);
 
 }  // namespace setup

@@ -21,12 +21,23 @@ PageFile ParsePageFile(const QString& text) {
     } else if ((word == u"edit" || word == u"check") && !rest.isEmpty()) {
       page.rows.push_back({word == u"edit" ? PageRow::Kind::Edit : PageRow::Kind::Check,
                            rest.section(u' ', 0, 0), rest.section(u' ', 1).trimmed()});
-    } else if (word == u"static" && !rest.isEmpty()) {
+    } else if ((word == u"folder" || word == u"radio" || word == u"list" || word == u"combo") &&
+               !rest.isEmpty()) {
+      const PageRow::Kind kind = word == u"folder"  ? PageRow::Kind::Folder
+                                 : word == u"radio" ? PageRow::Kind::Radio
+                                 : word == u"list"  ? PageRow::Kind::List
+                                                    : PageRow::Kind::Combo;
+      page.rows.push_back({kind, rest.section(u' ', 0, 0), rest.section(u' ', 1).trimmed()});
+    } else if ((word == u"static" || word == u"memo" || word == u"image" || word == u"button") &&
+               !rest.isEmpty()) {
       bool ok = false;
       const int tag = rest.section(u' ', 1, 1).toInt(&ok);
+      const PageRow::Kind kind = word == u"static"  ? PageRow::Kind::Static
+                                 : word == u"memo"  ? PageRow::Kind::Memo
+                                 : word == u"image" ? PageRow::Kind::Image
+                                                    : PageRow::Kind::Button;
       if (ok)
-        page.rows.push_back({PageRow::Kind::Static, rest.section(u' ', 0, 0),
-                             rest.section(u' ', 2).trimmed(), tag});
+        page.rows.push_back({kind, rest.section(u' ', 0, 0), rest.section(u' ', 2).trimmed(), tag});
       else
         page.faults << QStringLiteral("line %1: no tag in %2").arg(n + 1).arg(line);
     } else if ((word == u"features" || word == u"featurelist") && !rest.isEmpty()) {

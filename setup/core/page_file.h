@@ -13,6 +13,23 @@
 //                               5 available, 6 left), else TEXT
 //     features NAME             the feature tree of the setup's components
 //     featurelist NAME          the feature list: the top-level components
+//     memo NAME TAG [TEXT]      a read-only text of several lines: Tag 1 the
+//                               readme, Tag 2 the licence agreement (the support
+//                               folder's readme.LANGUAGE.txt or readme.txt,
+//                               license.LANGUAGE.txt or license.txt), else TEXT
+//     folder VARIABLE TEXT      a labelled folder box (Tag 2: it follows the
+//                               folder picked with Browse, keeping the product's
+//                               own sub-folders) and its Browse button (Tag 4)
+//     radio VARIABLE TEXT       an option button: VARIABLE "TRUE" or "FALSE"; a
+//                               click writes every option button's variable
+//     list VARIABLE A|B|...     a list box: VARIABLE the selected item + CR LF
+//     combo VARIABLE A|B|...    a combo box: VARIABLE its text
+//     image NAME TAG FILE       a picture from the support folder; a Tag from 1
+//                               to 6 makes it a button as below
+//     button NAME TAG TEXT      a button by its Tag: 1 Next, 2 Back, 3 Cancel,
+//                               4 Browse for the folder boxes, 5 ends the page
+//                               with its own name, 6 Browse into the variable
+//                               named by NAME
 //     buttons NAME...           any of back, next, finish, cancel, in that order
 // Texts may name variables as "$NAME$"; the page shows them expanded. Controls
 // are named for the page rules: a text row's paragraph LabelN (N counting the
@@ -27,11 +44,26 @@
 namespace setup {
 
 struct PageRow {
-  enum class Kind { Text, Edit, Check, Progress, Static, FeatureTree, FeatureList };
+  enum class Kind {
+    Text,
+    Edit,
+    Check,
+    Progress,
+    Static,
+    FeatureTree,
+    FeatureList,
+    Memo,
+    Folder,
+    Radio,
+    List,
+    Combo,
+    Image,
+    Button
+  };
   Kind kind = Kind::Text;
-  QString variable;  // edit and check rows; the control's name of the others
-  QString text;
-  int tag = 0;  // static texts
+  QString variable;  // the variable a control shows; the control's name of the others
+  QString text;      // a label, the items of a list or combo box ("|" between), a file
+  int tag = 0;       // static texts, memos, images, buttons
 };
 
 struct PageFile {

@@ -37,6 +37,24 @@ PageRule ParseRule(const QString& line) {
   return rule;
 }
 
+QString RuleFault(const QString& line) {
+  if (line.trimmed().isEmpty()) return {};
+  const QString s = line.mid(4);
+  const qsizetype then = s.indexOf(QLatin1String(")  THEN  "));
+  if (then < 0) return QStringLiteral("no \")  THEN  \" after the condition");
+  const QString condition = s.left(then);
+  const QString action = s.mid(then + 9);
+  if (!condition.contains(QLatin1String(" = ")) && !condition.contains(QLatin1String(" <> ")))
+    return QStringLiteral("the condition compares nothing (\" = \" or \" <> \")");
+  if (condition.indexOf(u'.') < 0) return QStringLiteral("the condition names no CONTROL.PROPERTY");
+  const qsizetype assign = action.indexOf(QLatin1String(" := "));
+  if (assign < 0) return QStringLiteral("no \" := \" in the action");
+  if (action.left(assign).indexOf(u'.') < 0)
+    return QStringLiteral("the action names no CONTROL.PROPERTY");
+  if (action.indexOf(u';', assign) < 0) return QStringLiteral("the action does not end in \";\"");
+  return {};
+}
+
 QStringList RulesFromText(const QByteArray& utf8) {
   QString text = QString::fromUtf8(utf8);
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);

@@ -27,6 +27,9 @@ struct PageRule {
 };
 
 PageRule ParseRule(const QString& line);
+// What keeps a line of a rules file from being a rule ("no \"THEN\"", ...);
+// empty for a rule or a blank line.
+QString RuleFault(const QString& line);
 
 // The lines of a rules file's text: UTF-8, a leading byte-order mark left
 // out, lines ended by CR LF, LF or CR.

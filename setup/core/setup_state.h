@@ -6,12 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "setup/actions/identity_cache.h"
 #include "setup/core/command_line.h"
+#include "setup/core/identity_roots.h"
 #include "setup/core/message_table.h"
 #include "setup/core/payload.h"
 #include "setup/core/setup_log.h"
 #include "setup/core/system_info.h"
+#include "setup/core/tray_host.h"
 #include "setup/core/variable_manager.h"
 
 namespace setup {
@@ -35,6 +36,9 @@ struct SetupState {
   MessageTable messages;
   // Case-insensitive names, locked reads: worker threads share it.
   TVariableManager variables{false, true};
+
+  // The desktop's system tray; null where the desktop has none.
+  TrayHost* tray = nullptr;
 
   // Refreshed from SILENT, TITLE and ZORBLOGO before every script line.
   bool silent = false;

@@ -20,4 +20,21 @@ void SetThreadProgress(TVariableManager& store, const QString& text, std::int64_
 // an empty or broken range.
 int ThreadProgressPercent(const TVariableManager& store);
 
+// The wizard's progress while a box or a pause holds the work up:
+// PROGRESSMODE becomes "PAUSE" (or "ERROR") and goes back to what it was when
+// the pause ends; with restore the last pause's arguments are applied again.
+// Pausing twice and resuming once brings the first mode back. Main thread.
+void SetProgressPaused(TVariableManager& store, bool paused, bool error, bool restore);
+
+// How a progress bar of a page shows the progress mode and the range: a
+// marquee, a paused or failed bar, or a position within its range, a range
+// beyond 32 bits scaled down by 1024.
+struct ProgressBarShown {
+  bool marquee = false;
+  int state = 0;  // 0 normal, 1 paused, 2 error
+  int min = 0, max = 100, position = 0;
+};
+ProgressBarShown ShowProgressBar(const QString& mode, std::int64_t position, std::int64_t max,
+                                 std::int64_t min);
+
 }  // namespace setup

@@ -17,26 +17,38 @@ namespace setup::script {
 void Interpreter::cmdDisplayDialog() {
   const QString skip = f(4);
   if (!skip.isEmpty()) {
-    QString name = StripVariableDelimiters(skip);
-    if (name.isEmpty()) name = skip;
+    const QString name = ResultVariableName(skip);
     if (TextToBool(vars_.GetVariableValue(name)) == TextToBool(f(6))) return;
   }
   const bool modal = wizardNavigating_ || TextToBool(f(3));
   constexpr int kCancel = 2;
   constexpr int kNext = 6;
   constexpr int kBack = 7;
+  constexpr int kCustom = 12;
   int result = modal ? kNext : 0;
+  QString returnText;
   const QString label = QStringLiteral("Display Dialog Action");
   const QString pageName = vars_.ExpandVariables(f(1));
   const QString file = nativeFile(state_.supportFolder + pageName + QStringLiteral(".dfm"));
   if (!state_.silent && showPage && !pageName.isEmpty() && QFileInfo(file).isFile()) {
     if (std::optional<PageFile> page = ReadPageFile(file)) {
-      for (const QString& fault : page->faults)
-        state_.log.append(QStringLiteral("      Page %1, %2").arg(pageName, fault));
+      // A page or rules file that does not read ends the setup, naming the file and line.
+      if (!page->faults.isEmpty())
+        throw std::runtime_error(QStringLiteral("The page file %1.dfm cannot be read: %2.")
+                                     .arg(pageName, page->faults.first())
+                                     .toStdString());
       const std::optional<QStringList> rules = ReadRulesFile(file + QStringLiteral(".kelf"));
       if (!rules)
         throw std::runtime_error(
             QStringLiteral("Cannot open file \"%1.dfm.kelf\".").arg(pageName).toStdString());
+      for (qsizetype n = 0; n < rules->size(); ++n)
+        if (const QString fault = RuleFault((*rules)[n]); !fault.isEmpty())
+          throw std::runtime_error(
+              QStringLiteral("The rules file %1.dfm.kelf cannot be read: line %2: %3.")
+                  .arg(pageName)
+                  .arg(n + 1)
+                  .arg(fault)
+                  .toStdString());
       page->rules = *rules;
       // Each page shown starts without a cancel.
       vars_.SetVariable(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("FALSE"),
@@ -46,6 +58,7 @@ void Interpreter::cmdDisplayDialog() {
       });
       if (modal) {
         result = shown.code;
+        returnText = shown.returnText;
         for (const auto& [variable, value] : shown.values) {
           vars_.EnsureDefined(variable, label);
           vars_.SetVariable(variable, value, label);
@@ -62,6 +75,7 @@ void Interpreter::cmdDisplayDialog() {
                       result == kNext     ? QStringLiteral("NEXT")
                       : result == kBack   ? QStringLiteral("BACK")
                       : result == kCancel ? QStringLiteral("CANCEL")
+                      : result == kCustom ? returnText.toUpper()
                                           : QStringLiteral("NOTMODAL"),
                       label);
   }

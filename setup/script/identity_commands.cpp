@@ -303,7 +303,9 @@ void Interpreter::recordInstallation() {
   entry.set(QStringLiteral("DisplayVersion"), state_.payload.productVersion);
   entry.set(QStringLiteral("VersionMajor"), QString::number(major));
   entry.set(QStringLiteral("VersionMinor"), QString::number(minor));
-  entry.set(QStringLiteral("InstallLocation"), vars_.NormalizePath(QStringLiteral("$TARGETDIR$")));
+  // Where a person finds the installation: the folder in its native form.
+  entry.set(QStringLiteral("InstallLocation"),
+            shownPath(vars_.NormalizePath(QStringLiteral("$TARGETDIR$"))));
   writeSwidTags();
   const std::pair<const char*, const IdentityRecord*> records[] = {{"Uninstall", &entry},
                                                                    {"Ident.Cache", &identity}};
@@ -321,6 +323,7 @@ void Interpreter::recordInstallation() {
 }
 
 void Interpreter::removeInstallationRecord() {
+  removeStartMark();
   if (!identityCacheKept()) return;
   SetupLog& log = state_.log;
   const bool allUsers = TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS")));
@@ -368,6 +371,13 @@ void Interpreter::removeInstallationRecord() {
         log.append(QStringLiteral("      The record %1 is damaged (%2); it is left as it is.")
                        .arg(path, read.error));
     }
+  // The records' folders and the cache root go too once nothing is left in them.
+  for (const QString& records : {state_.identityRoots.user, state_.identityRoots.machine}) {
+    if (records.isEmpty()) continue;
+    for (const char* kind : {"Uninstall", "Ident.Cache"})
+      QDir().rmdir(nativeFile(records + QLatin1String(kind)));
+    QDir().rmdir(nativeFile(records));
+  }
 }
 
 // A web package setup built not to keep its sources gives up its downloaded

@@ -54,6 +54,7 @@ void Interpreter::cmdCreateShortcut() {
   s.description = vars_.ExpandVariables(f(4));
   s.arguments = vars_.NormalizePath(f(5));
   s.workingFolder = vars_.NormalizePath(head(f(6)));
+  s.icon = vars_.NormalizePath(head(f(7)));
   pending_.shortcuts.push_back(s);
   state_.log.append(QStringLiteral("      Create Shortcut: %1 in %2 waits for Apply Changes")
                         .arg(s.name, s.folder));
@@ -179,8 +180,7 @@ void Interpreter::cmdApplyChanges() {
   }
   if (code == 2)
     vars_.SetVariable(QStringLiteral("REBOOTCOMPUTER"), QStringLiteral("TRUE"), writer());
-  const QString result =
-      StripVariableDelimiters(f(2)).isEmpty() ? f(2) : StripVariableDelimiters(f(2));
+  const QString result = ResultVariableName(f(2));
   if (result.isEmpty()) return;
   vars_.EnsureDefined(result, writer());
   vars_.SetVariable(result,

@@ -58,6 +58,7 @@ class Interpreter {
   struct PageShown {
     int code = 0;
     std::vector<std::pair<QString, QString>> values;
+    QString returnText;  // the name of the button that ended the page with its own result
   };
   using Expand = std::function<QString(const QString&)>;
   std::function<PageShown(const QString&, const PageFile&, bool, const Expand&)> showPage;
@@ -68,6 +69,9 @@ class Interpreter {
   std::function<std::optional<QString>(const QStringList&, int)> chooseLanguage;
   // Brings the page on screen up to date with the progress variables.
   std::function<void()> refreshPage;
+  // A balloon is up for that many milliseconds: resumes the progress after it
+  // (none given: the progress goes on at once).
+  std::function<void(int)> balloonEnds;
   // Waiting for a worker thread: handles one application message, waiting for
   // one if none is queued; wakeEvents, callable from any thread, posts one.
   // Without them the wait polls the worker and pumpEvents.
@@ -238,6 +242,7 @@ class Interpreter {
   void cmdDeleteRegistry();
   void removeRestartEntries();
   void writeStartMark();
+  void removeStartMark();
   void writeRestartEntry(bool everyLogin);
 
   // Processes and restarts (process_commands.cpp).

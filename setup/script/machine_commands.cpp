@@ -1,13 +1,14 @@
 // Questions about the machine and its other programs: "Check Process",
 // "Check Service", "Check Computer" and "Is MSI Setup Installed"; and the two
-// commands that would talk to the user through the tray, "MessageBalloon" and
+// commands that talk to the user through the tray, "MessageBalloon" and
 // "System Tray".
 //
 // Processes are read from /proc through the layer; a service's state comes
-// from the system's service manager. This system has no WMI and no tray icon
-// or desktop notification in the layer: no computer answers a WMI check, and
-// the tray commands write to the setup log what they did not show. An
-// installed product is one whose identity record names its cache folder.
+// from the system's service manager. This system has no WMI: no computer
+// answers a WMI check. The tray commands use the desktop's system tray where
+// it has one; where it has none they write to the setup log what they did not
+// show. An installed product is one whose identity record names its cache
+// folder.
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,18 +17,11 @@
 #include "platform/base/processinfo.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
+#include "setup/core/thread_progress.h"
 #include "setup/core/truth.h"
 #include "setup/script/interpreter.h"
 
 namespace setup::script {
-namespace {
-
-QString resultName(const QString& field) {
-  const QString plain = StripVariableDelimiters(field);
-  return plain.isEmpty() ? field : plain;
-}
-
-}  // namespace
 
 bool IsProcessRunning(const QString& name) {
   if (name.isEmpty() || name.contains(u'\\') || name.contains(u'/')) return false;
@@ -39,7 +33,7 @@ bool IsProcessRunning(const QString& name) {
 }
 
 void Interpreter::setResult(const QString& field, const QString& value) {
-  const QString name = resultName(field);
+  const QString name = ResultVariableName(field);
   if (name.isEmpty()) return;
   vars_.EnsureDefined(name, writer());
   vars_.SetVariable(name, value, writer());
@@ -105,7 +99,7 @@ void Interpreter::cmdIsMsiSetupInstalled() {
   const QString code = vars_.NormalizePath(f(1));
   bool installed = false;
   if (identityCacheKept() && IsSafeName(code)) installed = !recordedCacheFolder(code).isEmpty();
-  const QString name = resultName(f(2));
+  const QString name = ResultVariableName(f(2));
   if (name.isEmpty()) return;
   vars_.EnsureDefined(name, writer());
   vars_.SetVariable(name, BoolToText(installed), QStringLiteral("MsiQueryProductState"));
@@ -114,24 +108,62 @@ void Interpreter::cmdIsMsiSetupInstalled() {
 void Interpreter::cmdMessageBalloon() {
   const QString title = vars_.ExpandVariables(tr(1, 1));
   const QString text = vars_.ExpandVariables(tr(2, 2));
-  StrToInt(f(3));
+  const int icon = StrToInt(f(3));
   const int seconds = std::clamp(StrToInt(f(4)), 10, 30);
   if (state_.silent) return;
-  state_.log.append(QStringLiteral("      MessageBalloon: this system has no tray icon or desktop "
-                                   "notification; not shown for %1 s: %2 - %3")
-                        .arg(seconds)
-                        .arg(title, text));
+  if (!state_.tray) {
+    state_.log.append(QStringLiteral("      MessageBalloon: the desktop has no system tray; not "
+                                     "shown for %1 s: %2 - %3")
+                          .arg(seconds)
+                          .arg(title, text));
+    return;
+  }
+  state_.tray->showIcon(vars_.GetExpandedVariable(QStringLiteral("TITLE")));
+  // The progress waits while the balloon is up.
+  SetProgressPaused(state_.variables, true, false, false);
+  if (refreshPage) refreshPage();
+  state_.tray->showBalloon(title, text,
+                           icon == 1   ? TrayHost::Balloon::Warning
+                           : icon == 2 ? TrayHost::Balloon::Error
+                                       : TrayHost::Balloon::Information,
+                           seconds * 1000);
+  if (balloonEnds)
+    balloonEnds(seconds * 1000);
+  else
+    SetProgressPaused(state_.variables, false, false, false);
 }
 
 void Interpreter::cmdSystemTray() {
   static const char* const kActions[] = {"hide the page into the tray", "show the tray icon",
                                          "restore the page", "remove the tray icon"};
-  for (int field = 1; field <= 4; ++field)
-    if (f(field) == u"TRUE")
-      state_.log.append(
-          QStringLiteral("      System Tray: this system has no tray; the page stays as it is "
-                         "(not done: %1)")
-              .arg(QLatin1String(kActions[field - 1])));
+  const QString hint = vars_.GetExpandedVariable(QStringLiteral("TITLE"));
+  for (int field = 1; field <= 4; ++field) {
+    if (f(field) != u"TRUE") continue;
+    if (!state_.tray) {
+      if (!state_.silent)
+        state_.log.append(QStringLiteral("      System Tray: the desktop has no system tray; the "
+                                         "page stays as it is (not done: %1)")
+                              .arg(QLatin1String(kActions[field - 1])));
+      continue;
+    }
+    switch (field) {
+      case 1:
+        if (!state_.silent) state_.tray->showIcon(hint);
+        // Hidden only where the icon brings it back.
+        if (state_.tray->iconShown()) state_.tray->hidePage();
+        break;
+      case 2:
+        if (!state_.silent) state_.tray->showIcon(hint);
+        break;
+      case 3:
+        state_.tray->restorePage();
+        break;
+      case 4:
+        state_.tray->hideIcon();
+        state_.tray->restorePage();
+        break;
+    }
+  }
 }
 
 }  // namespace setup::script

@@ -1,12 +1,16 @@
 // "MessageBox": a standard box with the script's caption, text, icon and
 // buttons; the button pressed goes into the result variable.
+#include "setup/core/native_paths.h"
+#include "setup/core/thread_progress.h"
 #include "setup/script/interpreter.h"
 
 namespace setup::script {
 
 void Interpreter::cmdMessageBox() {
-  const QString caption = vars_.ExpandVariables(tr(1, 1));
-  const QString text = vars_.ExpandVariables(tr(2, 2));
+  // A folder the box names reads in its native form.
+  const auto expand = [this](const QString& t) { return vars_.ExpandVariables(t); };
+  const QString caption = ExpandShown(tr(1, 1), expand);
+  const QString text = ExpandShown(tr(2, 2), expand);
   static constexpr quint32 kIcons[] = {64, 32, 48, 16};
   static constexpr quint32 kButtons[] = {2, 0, 1, 5, 4, 3};
   const int icon = StrToInt(f(3));
@@ -15,7 +19,12 @@ void Interpreter::cmdMessageBox() {
   if (icon >= 0 && icon < 4) flags |= kIcons[icon];
   if (buttons >= 0 && buttons < 6) flags |= kButtons[buttons];
   if (state_.silent) return;
+  // The progress waits while the box is open; an error box with only OK marks it failed.
+  SetProgressPaused(state_.variables, true, flags == 16, false);
+  if (refreshPage) refreshPage();
   const int pressed = askUser ? askUser(text, caption, flags) : 1;
+  SetProgressPaused(state_.variables, false, false, false);
+  if (refreshPage) refreshPage();
   const QString resultName = f(5);
   if (resultName.isEmpty()) return;
   static const char* const kNames[] = {"", "OK", "CANCEL", "ABORT", "RETRY", "IGNORE", "YES", "NO"};

@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <array>
 
+#include "platform/base/shell_folders.h"
 #include "setup/core/drive_space.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
@@ -28,9 +29,10 @@ QString userFolder(QStandardPaths::StandardLocation location, const char* below 
 
 QString machineFolder(const char* path) { return QLatin1String(path); }
 
-QString name(const QString& field) {
-  const QString plain = StripVariableDelimiters(field);
-  return plain.isEmpty() ? field : plain;
+// A shell folder where the desktop looks for it (the path service's freedesktop mapping).
+QString desktopFolder(platform::paths::ShellFolder folder, bool allUsers, const char* below = "") {
+  return windowsForm(QString::fromStdString(platform::paths::shellFolder(folder, allUsers)) +
+                     QLatin1String(below));
 }
 
 using Version = std::array<quint32, 4>;
@@ -51,6 +53,7 @@ Version versionText(const QString& text) {
 
 QString FolderLocation(int id, bool allUsers) {
   using SP = QStandardPaths;
+  using platform::paths::ShellFolder;
   switch (id) {
     case 0:
       return userFolder(SP::GenericCacheLocation);
@@ -79,31 +82,27 @@ QString FolderLocation(int id, bool allUsers) {
     case 10:
       return {};
     case 11:
-      return allUsers ? machineFolder("C:\\ProgramData\\Administrative Tools\\")
-                      : userFolder(SP::ApplicationsLocation, "Administrative Tools");
+      return desktopFolder(ShellFolder::ProgramsMenu, allUsers, "Administrative Tools/");
     case 12:
-      return allUsers ? machineFolder("C:\\ProgramData\\Start Menu\\")
-                      : userFolder(SP::ApplicationsLocation);
+      return desktopFolder(ShellFolder::StartMenu, allUsers);
     case 13:
-      return allUsers ? machineFolder("C:\\ProgramData\\Start Menu\\Startup\\")
-                      : userFolder(SP::GenericConfigLocation, "autostart");
+      return desktopFolder(ShellFolder::Startup, allUsers);
     case 14:
-      return allUsers ? machineFolder("C:\\ProgramData\\Start Menu\\Programs\\")
-                      : userFolder(SP::ApplicationsLocation);
+      return desktopFolder(ShellFolder::ProgramsMenu, allUsers);
     case 15:
       return allUsers ? machineFolder("C:\\ProgramData\\") : userFolder(SP::GenericDataLocation);
     case 16:
       return userFolder(SP::GenericCacheLocation, "cd-burning");
     case 17:
-      return allUsers ? machineFolder("C:\\Users\\Public\\Desktop\\")
-                      : userFolder(SP::DesktopLocation);
+      return desktopFolder(ShellFolder::Desktop, allUsers);
     case 18:
       return userFolder(SP::FontsLocation);
     case 19:
       return allUsers ? machineFolder("C:\\Users\\") : userFolder(SP::HomeLocation);
     case 20:
-      return allUsers ? machineFolder("C:\\Program Files\\Common Files\\")
-                      : machineFolder("C:\\Program Files\\");
+      // Program files for all users when the user may write there, else the user's own.
+      return allUsers ? desktopFolder(ShellFolder::CommonFiles, true)
+                      : desktopFolder(ShellFolder::ProgramFiles, true);
     case 21:
       return userFolder(SP::GenericDataLocation, "recent");
     case 22:
@@ -143,15 +142,16 @@ void Interpreter::cmdGetEnvironment() {
     value =
         QProcessEnvironment::systemEnvironment().toStringList().join(QLatin1String("$NEWLINE$"));
   }
-  vars_.EnsureDefined(name(f(2)), writer());
-  vars_.SetVariable(name(f(2)), value, writer());
+  vars_.EnsureDefined(ResultVariableName(f(2)), writer());
+  vars_.SetVariable(ResultVariableName(f(2)), value, writer());
 }
 
 void Interpreter::cmdGetFileVersion() {
   const Version v = fileVersion(nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1)))));
-  vars_.EnsureDefined(name(f(2)), writer());
-  vars_.SetVariable(
-      name(f(2)), QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]), writer());
+  vars_.EnsureDefined(ResultVariableName(f(2)), writer());
+  vars_.SetVariable(ResultVariableName(f(2)),
+                    QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]),
+                    writer());
 }
 
 void Interpreter::cmdCheckFileVersion() {
@@ -168,8 +168,8 @@ void Interpreter::cmdGetTemporaryFile() {
   file.setAutoRemove(false);
   const QString path =
       file.open() ? windowsForm(QFileInfo(file.fileName()).absoluteFilePath()) : QString();
-  vars_.EnsureDefined(name(f(1)), writer());
-  vars_.SetVariable(name(f(1)), path, writer());
+  vars_.EnsureDefined(ResultVariableName(f(1)), writer());
+  vars_.SetVariable(ResultVariableName(f(1)), path, writer());
 }
 
 void Interpreter::cmdFileFolderExists() {
@@ -182,8 +182,8 @@ void Interpreter::cmdFileFolderExists() {
 void Interpreter::cmdCheckDiskSpace() {
   const DriveSpace space = GetDriveSpace(nativeFile(vars_.NormalizePath(f(2))));
   const qint64 bytes = TextToBool(f(3)) ? space.available : space.total;
-  vars_.EnsureDefined(name(f(1)), writer());
-  vars_.SetVariable(name(f(1)), QString::number(bytes), writer());
+  vars_.EnsureDefined(ResultVariableName(f(1)), writer());
+  vars_.SetVariable(ResultVariableName(f(1)), QString::number(bytes), writer());
 }
 
 }  // namespace setup::script

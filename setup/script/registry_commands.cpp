@@ -179,6 +179,41 @@ void Interpreter::writeStartMark() {
   hive.write(key, QStringLiteral("IsHostApp"), platform::registry::Value::string(QString()));
 }
 
+// A removal takes the start mark away again, both the running program's and
+// that of the copy kept in the identity cache, and then every hive of the
+// setup's stores that is left holding nothing, with the store's folder when
+// it is empty: the suite's removal leaves nothing of the setup behind.
+void Interpreter::removeStartMark() {
+  const QString file = hiveFile(0);
+  if (!file.isEmpty() && QFile::exists(file)) {
+    Hive hive(file);
+    QStringList programs{nativeFile(state_.exeFile).section(u'/', -1), QStringLiteral("setup")};
+    programs.removeDuplicates();
+    for (const QString& program : programs) {
+      if (program.isEmpty()) continue;
+      const QString key = QStringLiteral("Applications\\") + program;
+      QString error;
+      if (hive.deleteValue(key, QStringLiteral("IsHostApp"), &error))
+        hive.deleteKeyIfEmpty(key, &error);
+      if (!error.isEmpty()) {
+        state_.log.append(QStringLiteral("      ") + error);
+        break;
+      }
+    }
+  }
+  QStringList folders;
+  for (int root = 0; root <= 4; ++root) {
+    const QString hive = hiveFile(root);
+    if (hive.isEmpty()) continue;
+    QString error;
+    Hive(hive).removeFileIfEmpty(&error);
+    if (!error.isEmpty()) state_.log.append(QStringLiteral("      ") + error);
+    folders << QFileInfo(hive).absolutePath();
+  }
+  folders.removeDuplicates();
+  for (const QString& folder : folders) QDir().rmdir(folder);  // only when empty
+}
+
 void Interpreter::removeRestartEntries() {
   const QString code = vars_.GetVariableValue(QStringLiteral("PRODUCTCODE")).mid(1, 8);
   if (code.isEmpty()) return;

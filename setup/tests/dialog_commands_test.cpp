@@ -96,6 +96,17 @@ Hide Dialog
   EXPECT_EQ(r.hidden, 1);
 }
 
+TEST(DisplayDialog, AButtonOfItsOwnGivesBackItsNameUpperCased) {
+  PageRun r;
+  setup::script::Interpreter::PageShown repair{12, {}, "Repair"};
+  r.run(R"(Display Dialog | maintenance | WIZARD | TRUE
+Set Variable | CHOSEN | $WIZARD$ chosen
+)",
+        {"maintenance"}, {repair});
+  EXPECT_EQ(r.var("WIZARD"), "REPAIR");
+  EXPECT_EQ(r.var("CHOSEN"), "REPAIR chosen");
+}
+
 TEST(DisplayDialog, ASilentRunShowsNoPage) {
   PageRun r;
   r.run("Display Dialog | welcome | WIZARD | TRUE\n", {"welcome"}, {{2, {}}}, true);

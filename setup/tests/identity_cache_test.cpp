@@ -166,7 +166,7 @@ TEST_F(Maintenance, InstallMaintainAndRemove) {
   EXPECT_EQ(entry.record.value("DisplayName"), "Corvel");
   EXPECT_EQ(entry.record.value("UninstallString"),
             "\"" + win("machine/") + kPackage + "\\setup\" REMOVE=TRUE MODIFY=FALSE");
-  EXPECT_EQ(entry.record.value("InstallLocation"), win("Suite"));
+  EXPECT_EQ(entry.record.value("InstallLocation"), file("Suite"));  // as a person reads it
   EXPECT_FALSE(QFileInfo::exists(file("user")));  // all users: the machine's place
 
   // A later start finds the revision installed and reloads the choices: the
@@ -193,6 +193,10 @@ Get Component Space | | AFTER
   EXPECT_FALSE(QFileInfo::exists(cache()));
   EXPECT_FALSE(QFileInfo::exists(record("Ident.Cache")));
   EXPECT_FALSE(QFileInfo::exists(record("Uninstall")));
+  // Nor is anything of the records' folders left, the registry store with
+  // the setup's start mark included.
+  EXPECT_EQ(QDir(file("machine")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{});
   EXPECT_EQ(run("")->var("MAINTENANCE"), "FALSE");
 }
 

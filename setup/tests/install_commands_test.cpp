@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "setup/actions/desktop_entry.h"
 #include "setup/actions/installation.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/setup_log.h"
@@ -265,7 +266,7 @@ TEST(InstallPieces, DesktopEntriesQuoteTheirProgram) {
   setup::PendingShortcut s;
   s.name = "Corvel\nSuite";
   s.arguments = "/x 50%";
-  EXPECT_EQ(setup::DesktopEntry(s, "/opt/a \"b\"/$c`d`\\launcher", ""),
+  EXPECT_EQ(setup::DesktopEntryText(s, "/opt/a \"b\"/$c`d`\\launcher", "", "", ""),
             "[Desktop Entry]\nType=Application\nName=Corvel Suite\n"
             "Exec=\"/opt/a \\\"b\\\"/\\$c\\`d\\`\\\\launcher\" \"/x\" \"50%%\"\nTerminal=false\n");
 }

@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstring>
 
+#include "setup/actions/desktop_entry.h"
 #include "setup/actions/native_log.h"
 #include "setup/tests/script_kit.h"
 
@@ -580,6 +582,43 @@ Read Registry | OPEN | 0 | Corvel.Sheet\Shell\open\Command |
   ASSERT_EQ(run(kRemove)->var("SUCCESS"), "COMPLETE");
   EXPECT_EQ(machine(), before);
   EXPECT_EQ(run("Check Registry | EXT | 0 | .sht |\n")->var("EXT"), "NO$KEY");
+}
+
+// A shortcut into the programs menu is the same desktop entry the suite's own
+// installer writes: an entry of the menu's category, the submenu's files and
+// the icon at the theme's sizes; the removal takes all of it back.
+TEST_F(Native, AShortcutInTheMenuGetsItsCategoryAndIcon) {
+  QDir().mkpath(root_ + "/share");
+  QDir().mkpath(root_ + "/config");
+  QImage picture(64, 64, QImage::Format_ARGB32);
+  picture.fill(QColor(0, 0, 128));
+  ASSERT_TRUE(picture.save(root_ + "/corvel.png"));
+  const auto placed = [this] {
+    return machine() + tree(root_ + "/share/icons") + tree(root_ + "/share/desktop-directories");
+  };
+  const auto before = placed();
+  const auto r = run(QString(R"(@header 11
+Install Files | | | $TARGETDIR$
+Create Shortcut | $TARGETDIR$\prog | Corvel | %1 | The suite | | $TARGETDIR$ | %2
+Apply Changes | p | OK | TRUE | FALSE
+)")
+                         .arg(win("share/applications/Pellridge"), win("corvel.png")));
+  ASSERT_EQ(r->var("OK"), "COMPLETE") << r->var("LASTERROR").toStdString();
+  const QByteArray entry = readFile(root_ + "/share/applications/pellridge-corvel.desktop");
+  EXPECT_TRUE(entry.contains("\nCategories=X-pellridge;\n")) << entry.constData();
+  EXPECT_TRUE(entry.contains("\nIcon=pellridge-corvel\n")) << entry.constData();
+  EXPECT_TRUE(entry.contains("Exec=\"" + (root_ + "/Suite/prog").toUtf8() + "\""))
+      << entry.constData();
+  EXPECT_TRUE(readFile(root_ + "/config/menus/applications-merged/pellridge.menu")
+                  .contains("<Category>X-pellridge</Category>"));
+  EXPECT_TRUE(QFileInfo(root_ + "/share/desktop-directories/pellridge.directory").isFile());
+  for (const int size : setup::kIconSizes)
+    EXPECT_TRUE(
+        QImage(root_ + QString("/share/icons/hicolor/%1x%1/apps/pellridge-corvel.png").arg(size))
+            .size() == QSize(size, size))
+        << size;
+  ASSERT_EQ(run(kRemove)->var("SUCCESS"), "COMPLETE");
+  EXPECT_EQ(placed(), before);
 }
 
 }  // namespace native_engine_test

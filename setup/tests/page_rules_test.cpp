@@ -8,6 +8,31 @@
 
 namespace page_rules_test {
 
+TEST(PageRules, NamesWhatKeepsALineFromBeingARule) {
+  const struct {
+    const char* line;
+    const char* fault;  // a part of what is said; "" for a rule
+  } rows[] = {
+      {"IF (AGREE.Checked = True)  THEN  Next.Enabled := True;", ""},
+      {"IF (AGREE.Checked <> True)  THEN  Next.Enabled := False; note", ""},
+      {"   ", ""},
+      {"IF (AGREE.Checked = True) THEN Next.Enabled := True;", "THEN"},
+      {"IF (AGREE.Checked is True)  THEN  Next.Enabled := True;", "compares nothing"},
+      {"IF (AGREE = True)  THEN  Next.Enabled := True;", "condition names no"},
+      {"IF (AGREE.Checked = True)  THEN  Next.Enabled = True;", ":="},
+      {"IF (AGREE.Checked = True)  THEN  Next := True;", "action names no"},
+      {"IF (AGREE.Checked = True)  THEN  Next.Enabled := True", "\";\""},
+  };
+  for (const auto& row : rows) {
+    const QString fault = setup::RuleFault(QString::fromUtf8(row.line));
+    if (*row.fault == 0)
+      EXPECT_TRUE(fault.isEmpty()) << row.line << ": " << fault.toStdString();
+    else
+      EXPECT_TRUE(fault.contains(QString::fromUtf8(row.fault)))
+          << row.line << ": " << fault.toStdString();
+  }
+}
+
 TEST(PageRules, ReadsTheLinesOfARule) {
   const struct {
     const char* line;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/base/shell_folders.h"
 #include "setup/core/native_paths.h"
 #include "setup/tests/script_kit.h"
 
@@ -18,6 +19,13 @@ TEST(QueryCommands, FilesFoldersEnvironmentAndSpace) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
   qputenv("SETUP_QUERY_TEST", "from the environment");
+  // The menus and the desktop where a freedesktop desktop looks, here in the test's folder.
+  std::vector<std::pair<const char*, QByteArray>> saved;
+  for (const char* name : {"XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_DESKTOP_DIR"})
+    if (qEnvironmentVariableIsSet(name)) saved.emplace_back(name, qgetenv(name));
+  qputenv("XDG_DATA_DIRS", (dir.path() + "/share").toUtf8());
+  qputenv("XDG_DATA_HOME", (dir.path() + "/data").toUtf8());
+  qputenv("XDG_DESKTOP_DIR", (dir.path() + "/desk").toUtf8());
   const QString folder = setup::windowsForm(dir.path() + '/');
   const QString script = QStringLiteral(R"(Set Variable | DIR | %1
 Does File/Folder Exist | FILE_IS_FILE | $DIR$FILE.TXT | TRUE
@@ -28,6 +36,8 @@ Get Folder Location | NOTHING | 29 | FALSE
 Get Folder Location | WINDIR | 25 | FALSE
 Get Folder Location | PROGRAMS | 20 | FALSE
 Get Folder Location | DESKTOP | 17 | FALSE
+Get Folder Location | MENU | 14 | TRUE
+Get Folder Location | MYMENU | 14 | FALSE
 Get Environment | SETUP_QUERY_TEST | $ONE$
 Get Environment | SETUP_QUERY_UNSET | UNSET
 Get Environment | | ALL
@@ -48,7 +58,11 @@ Check Disk Space | TOTAL | $DIR$ | FALSE)")
       {"NONE", "FALSE"},
       {"NOTHING", ""},
       {"WINDIR", "C:\\Windows\\"},
-      {"PROGRAMS", "C:\\Program Files\\"},
+      {"PROGRAMS", setup::windowsForm(QString::fromStdString(platform::paths::shellFolder(
+                       platform::paths::ShellFolder::ProgramFiles, true)))},
+      {"DESKTOP", folder + "desk\\"},
+      {"MENU", folder + "share\\applications\\"},
+      {"MYMENU", folder + "data\\applications\\"},
       {"ONE", "from the environment"},
       {"UNSET", "%SETUP_QUERY_UNSET%"},
       {"VERSION", "0.0.0.0"},
@@ -57,7 +71,6 @@ Check Disk Space | TOTAL | $DIR$ | FALSE)")
       {"SAME", "FALSE"},
   };
   for (const auto& [name, value] : expected) EXPECT_EQ(r->var(name), value) << name;
-  EXPECT_TRUE(r->var("DESKTOP").endsWith('\\'));
   EXPECT_TRUE(r->var("ALL").contains("$NEWLINE$SETUP_QUERY_TEST=from the environment") ||
               r->var("ALL").startsWith("SETUP_QUERY_TEST=from the environment"));
   EXPECT_GT(r->var("FREE").toLongLong(), 0);
@@ -65,6 +78,8 @@ Check Disk Space | TOTAL | $DIR$ | FALSE)")
   const QString temp = setup::nativeFile(r->var("TEMPFILE"));
   EXPECT_TRUE(QFile::exists(temp)) << temp.toStdString();
   QFile::remove(temp);
+  for (const char* name : {"XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_DESKTOP_DIR"}) qunsetenv(name);
+  for (const auto& [name, value] : saved) qputenv(name, value);
   EXPECT_EQ(setup::testkit::runScript("Get Folder Location | X | twenty | FALSE")->end,
             setup::script::ScriptEnd::RuntimeError);
 }

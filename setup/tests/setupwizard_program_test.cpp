@@ -10,6 +10,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <ostream>
@@ -67,8 +70,14 @@ class SetupProgram : public ::testing::Test {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("MARLOWICK_ANSWERS", path("answers.txt"));
     env.insert("MARLOWICK_TRANSCRIPT", path("transcript.jsonl"));
-    // The identity cache of what a run installs stays in the test's folder.
+    // The identity cache of what a run installs, its menu entries, desktop
+    // shortcuts and icons stay in the test's folder.
+    env.insert("HOME", path("home"));
     env.insert("XDG_DATA_HOME", path("home/.local/share"));
+    env.insert("XDG_CONFIG_HOME", path("home/.config"));
+    env.insert("XDG_DATA_DIRS", path("usr/share"));
+    env.insert("XDG_CONFIG_DIRS", path("etc/xdg"));
+    env.insert("XDG_DESKTOP_DIR", path("home/Desktop"));
     env.insert("MARLOWICK_DRIVE_C", path("drive-c"));
     for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
     p.setProcessEnvironment(env);
@@ -108,6 +117,18 @@ class SetupProgram : public ::testing::Test {
   // The log path in the engine's Windows form: the path service roots "\tmp\..." natively.
   QString logArgument() const {
     return QDir::toNativeSeparators(path("setup.log")).replace('/', '\\');
+  }
+
+  // What desktop-file-validate says of a file; empty when it passes.
+  static QString validate(const QString& file) {
+    const QString tool = QStandardPaths::findExecutable("desktop-file-validate");
+    if (tool.isEmpty()) return "desktop-file-validate is not installed (desktop-file-utils)";
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(tool, {file});
+    if (!p.waitForFinished(30000)) return "desktop-file-validate did not end";
+    const QString said = QString::fromUtf8(p.readAll()).trimmed();
+    return p.exitCode() == 0 && !said.contains("error") ? QString() : said;
   }
 
   QStringList leftInTemp() const { return QDir(path("tmp")).entryList({"kel*"}, QDir::AllEntries); }
@@ -202,7 +223,9 @@ End
   }
   const SetupRun r = start(program, {"TARGETDIR=C:\\Suite"});
   EXPECT_EQ(r.exitCode, 7);
-  EXPECT_EQ(r.boxes, QStringList{"Marlowick Suite Setup|Install the suite in C:\\Suite?"});
+  // The folder reads in its native form.
+  EXPECT_EQ(r.boxes, QStringList{"Marlowick Suite Setup|Install the suite in " + path("drive-c") +
+                                 "/Suite?"});
   QFile notes(path("notes.txt"));
   ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
   EXPECT_EQ(notes.readAll(),
@@ -391,18 +414,37 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   for (const char* file : {"setupwizard", "kel.lib", "setup"})
     EXPECT_FALSE(installed.exists(file)) << file;  // the setup's own files stay behind
 
-  // One shortcut on the desktop, one in the start menu: desktop entries.
-  QStringList shortcuts;
-  for (const QString& root : {home, drive}) {
-    QDirIterator it(root, {"*.desktop"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) shortcuts << it.next();
-  }
-  ASSERT_EQ(shortcuts.size(), 2) << shortcuts.join(' ').toStdString();
+  // One shortcut on the desktop, one in the applications menu for all users
+  // in a submenu of the maker's: desktop entries with the index program's icon
+  // that the desktop's checker passes.
+  const QString menuEntry =
+      path("usr/share/applications/pellridge-zidovive-systems-corvel.desktop");
+  const QString desktopEntry = path("home/Desktop/Corvel.desktop");
+  const QStringList shortcuts = {menuEntry, desktopEntry};
   for (const QString& shortcut : shortcuts) {
     QFile f(shortcut);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("Exec=\"" + installed.filePath("launcher").toUtf8() + "\""))
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << shortcut.toStdString();
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.contains("Exec=\"" + installed.filePath("launcher").toUtf8() + "\""))
         << shortcut.toStdString();
+    EXPECT_TRUE(text.contains("\nIcon=")) << shortcut.toStdString();
+    EXPECT_EQ(validate(shortcut), "") << shortcut.toStdString();
+  }
+  EXPECT_TRUE(
+      QFileInfo::exists(path("etc/xdg/menus/applications-merged/pellridge-zidovive-systems.menu")));
+  EXPECT_EQ(validate(path("usr/share/desktop-directories/pellridge-zidovive-systems.directory")),
+            "");
+  for (const char* icon :
+       {"usr/share/icons/hicolor/48x48/apps/pellridge-zidovive-systems-corvel.png",
+        "home/.local/share/icons/hicolor/256x256/apps/corvel.png"})
+    EXPECT_FALSE(QImage(path(icon)).isNull()) << icon;
+
+  // The programs and libraries are installed stripped, as built less what
+  // only a debugger reads.
+  for (const char* file : {"launcher", "libclassledger.so"}) {
+    const qint64 asBuilt =
+        QFileInfo(QFileInfo(SETUPWIZARD_PROGRAM).absoluteDir().filePath(file)).size();
+    EXPECT_LT(installed.entryInfoList({file}).value(0).size(), asBuilt) << file;
   }
 
   // The index program and every module program start from the folder: the
@@ -467,11 +509,15 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   EXPECT_FALSE(QFileInfo::exists(cache));
   EXPECT_FALSE(QFileInfo::exists(records + "Ident.Cache/" + product));
   EXPECT_FALSE(QFileInfo::exists(records + "Uninstall/" + product));
-  {
-    QFile f(hive);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(f.readAll().contains("ZEPH"));
-  }
+  // The registry value went with the removal, and with it the hive, which
+  // held nothing else.
+  EXPECT_FALSE(QFileInfo::exists(hive));
+  // Nothing else of it is left: no menu files, icons, registry store or
+  // records' folders.
+  for (const char* place : {"usr", "etc", "home/Desktop", "home/.local/share/icons"})
+    EXPECT_FALSE(QFileInfo::exists(path(place))) << place;
+  EXPECT_FALSE(QFileInfo::exists(records))
+      << QDir(records).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
 
   // Nothing left to remove: the removal says so and fails.
   r = start(SUITE_SETUP, {"/s", target, "MAINTENANCE=TRUE", "REMOVE=TRUE"}, environment);
@@ -538,8 +584,220 @@ TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
   answer("field:REMOVE=1\nNext\nNext\nFinish\n");
   r = start(SUITE_SETUP, {}, environment);
   EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
-  EXPECT_EQ(pages(), QStringList({"maintenance Next", "startinstallation Next", "finish Finish"}));
+  EXPECT_EQ(pages(),
+            QStringList({"maintenance Next", "startremoval Next", "finishremoval Finish"}));
   EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// Every page of an installation and of its removal as a person meets them,
+// on a large and a small screen: what each says, where the focus is (so that
+// Enter goes on), that it lies on the screen, the desktop entries it leaves,
+// and that the removal leaves nothing.
+TEST_F(SetupProgram, EveryPageOfInstallAndRemovalAtTwoScreenSizes) {
+  struct PageSeen {
+    QString page, title, texts, focus;
+    QRect place;
+  };
+  auto pagesSeen = [this] {
+    std::vector<PageSeen> seen;
+    QFile transcript(path("transcript.jsonl"));
+    if (!transcript.open(QIODevice::ReadOnly)) return seen;
+    for (const QByteArray& line : transcript.readAll().split('\n')) {
+      const QJsonObject o = QJsonDocument::fromJson(line).object();
+      if (o.value("kind") != "page") continue;
+      PageSeen p{o.value("text").toString(), o.value("title").toString(), {}, {}, {}};
+      const QJsonObject fields = o.value("fields").toObject();
+      p.texts = fields.value("texts").toString();
+      p.focus = fields.value("focus").toString();
+      const QStringList place = fields.value("place").toString().split(QRegularExpression("[, x]"));
+      if (place.size() == 4)
+        p.place = QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt());
+      seen.push_back(p);
+    }
+    return seen;
+  };
+  auto answer = [this](const QByteArray& lines) {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write(lines);
+  };
+  // The folder offered: for all users where the user may write there, else the user's own.
+  const QString offered = QFileInfo("/opt").isWritable()
+                              ? QStringLiteral("/opt/Pellridge Zidovive Systems/ZEPH")
+                              : path("home/.local/share/Pellridge Zidovive Systems/ZEPH");
+  const QString folder = path("Corvel Suite");
+  for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+    const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    const QStringList environment = {"MARLOWICK_SCREEN=" + size + "@15"};
+    answer("Next\nfield:TARGETDIR=" + folder.toUtf8() + "\nNext\nNext\nfield:RUNAPP=0\nFinish\n");
+    SetupRun r = start(SUITE_SETUP, {}, environment);
+    ASSERT_EQ(r.exitCode, 0) << size.toStdString() << r.log.toStdString();
+    const struct {
+      const char* page;
+      QString title;
+      QString text;  // one of the texts it shows
+      const char* focus;
+    } install[] = {
+        {"welcome", "Corvel Setup",
+         "Welcome to the Corvel Setup Wizard. It installs Corvel 3.2.2 of Pellridge Zidovive "
+         "Systems on this computer.",
+         "Next"},
+        {"destination", "Corvel Setup - Destination Folder", offered, "TARGETDIR"},
+        {"startinstallation", "Corvel Setup - Ready to Install",
+         "Setup is ready to install Corvel into " + folder + ".", "Next"},
+        {"progress", "Corvel Setup", "Installing Corvel", nullptr},
+        {"finish", "Corvel Setup - Finished", "Setup has installed Corvel in " + folder + ".",
+         "RUNAPP"},
+    };
+    auto check = [&](const std::vector<PageSeen>& seen, const auto& expected, const char* flow) {
+      ASSERT_EQ(seen.size(), std::size(expected)) << flow << " " << size.toStdString();
+      for (std::size_t i = 0; i < seen.size(); ++i) {
+        const std::string where =
+            std::string(flow) + " " + size.toStdString() + " " + expected[i].page;
+        EXPECT_EQ(seen[i].page, expected[i].page) << where;
+        EXPECT_EQ(seen[i].title, expected[i].title) << where;
+        EXPECT_TRUE(seen[i].texts.split('\n').contains(expected[i].text))
+            << where << ": " << seen[i].texts.toStdString();
+        EXPECT_FALSE(seen[i].texts.contains('\\')) << where << ": " << seen[i].texts.toStdString();
+        if (expected[i].focus) {
+          EXPECT_EQ(seen[i].focus, expected[i].focus) << where;
+        }
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(seen[i].place))
+            << where << " lies at " << seen[i].place.x() << "," << seen[i].place.y() << " "
+            << seen[i].place.width() << "x" << seen[i].place.height();
+      }
+    };
+    check(pagesSeen(), install, "install");
+    const QString menuEntry =
+        path("usr/share/applications/pellridge-zidovive-systems-corvel.desktop");
+    const QString desktopEntry = path("home/Desktop/Corvel.desktop");
+    for (const QString& entry : {menuEntry, desktopEntry})
+      EXPECT_EQ(validate(entry), "") << entry.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + "/launcher").isExecutable());
+
+    answer("field:REMOVE=1\nNext\nNext\nFinish\n");
+    r = start(SUITE_SETUP, {}, environment);
+    ASSERT_EQ(r.exitCode, 0) << size.toStdString() << r.log.toStdString();
+    const struct {
+      const char* page;
+      QString title;
+      QString text;
+      const char* focus;
+    } removal[] = {
+        {"maintenance", "Corvel Setup - Maintenance", "Corvel is installed in " + folder + ".",
+         "REMOVE"},
+        {"startremoval", "Corvel Setup - Ready to Remove",
+         "Setup is ready to remove Corvel from " + folder +
+             ", with its shortcuts and menu entries.",
+         "Next"},
+        {"progress", "Corvel Setup", "Removing Corvel", nullptr},
+        {"finishremoval", "Corvel Setup - Removed", "Setup has removed Corvel from this computer.",
+         "Finish"},
+    };
+    check(pagesSeen(), removal, "removal");
+    EXPECT_FALSE(QFileInfo::exists(folder)) << size.toStdString();
+    for (const char* place : {"usr", "etc", "home/Desktop", "home/.local/share/icons",
+                              "home/.local/share/marlowick-setup"})
+      EXPECT_FALSE(QFileInfo::exists(path(place))) << size.toStdString() << " " << place;
+    // Nor the records' folder, with the registry store that held the setup's start mark.
+    EXPECT_FALSE(QFileInfo::exists(path("drive-c/ProgramData/marlowick-setup")))
+        << size.toStdString() << " "
+        << QDir(path("drive-c/ProgramData/marlowick-setup"))
+               .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+               .join(' ')
+               .toStdString();
+  }
+}
+
+// A folder that cannot take the suite is refused with a box that says why,
+// before anything is installed.
+TEST_F(SetupProgram, AFolderThatCannotTakeTheSuiteGetsAClearBoxAndNothingIsInstalled) {
+  {
+    QFile file(path("afile"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("in the way");
+  }
+  const QString data = QFileInfo(SUITE_SETUP).absolutePath() + "/data";
+  const struct {
+    const char* what;
+    QString folder;
+    QString said;
+  } rows[] = {
+      {"a file", path("afile"), path("afile") + " is a file, not a folder."},
+      {"below a file", path("afile/Corvel"), path("afile") + " is a file, not a folder."},
+      {"inside the setup's files", data + "/Corvel",
+       data + "/Corvel lies inside the setup's own files"},
+  };
+  for (const auto& row : rows) {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // The folder typed on the destination page, as a person would.
+    answers.write("Next\nfield:TARGETDIR=" + row.folder.toUtf8() + "\nNext\nNext\nOK\n");
+    answers.close();
+    const SetupRun r = start(SUITE_SETUP, {});
+    EXPECT_EQ(r.exitCode, 1) << row.what;
+    ASSERT_EQ(r.boxes.size(), 1) << row.what;
+    EXPECT_TRUE(r.boxes[0].startsWith("Corvel Setup|Corvel Setup could not complete."))
+        << r.boxes[0].toStdString();
+    EXPECT_TRUE(r.boxes[0].contains(row.said)) << r.boxes[0].toStdString();
+    // Only the setup's start mark is in the registry store.
+    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"registry"})
+        << row.what;
+    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup/registry"))
+                  .entryList({"*.reg"}, QDir::Files),
+              QStringList{"HKEY_CLASSES_ROOT.reg"})
+        << row.what;
+    EXPECT_EQ(QDir(path("drive-c/ProgramData")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"marlowick-setup"})
+        << row.what;
+    for (const char* place : {"usr", "etc", "home/Desktop"}) {
+      QStringList left;
+      for (QDirIterator it(path(place), QDir::AllEntries | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+           it.hasNext();)
+        left << it.next();
+      EXPECT_FALSE(QFileInfo::exists(path(place)))
+          << row.what << " " << place << ": " << left.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(data + "/Corvel")) << row.what;
+    EXPECT_FALSE(QFileInfo(path("afile")).isDir()) << row.what;
+  }
+}
+
+// A page file or rules file that does not read ends the setup with a box
+// that names the file and the line.
+TEST_F(SetupProgram, APageOrRulesFileThatDoesNotReadIsNamedWithItsLine) {
+  auto write = [this](const QString& name, const QByteArray& text) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  write("good.dfm", "caption Fine\nbuttons next\n");
+  write("badpage.dfm", "caption Broken\ntext fine\nslider VOLUME\nbuttons next\n");
+  write("badrules.dfm.kelf", "\nIF (Next.Enabled = True) THEN Label1.Caption := x;\n");
+  write("empty.kelf", "");
+  const struct {
+    const char* page;
+    QString said;
+  } rows[] = {
+      {"badpage", "The page file badpage.dfm cannot be read: line 3: slider VOLUME."},
+      {"badrules", "The rules file badrules.dfm.kelf cannot be read: line 2: no \")  THEN  \""},
+  };
+  for (const auto& row : rows) {
+    const QString page = row.page;
+    const QString program = build(
+        "Display Dialog | " + page + " | WIZARD | TRUE\nTerminate with Exit Code | 3\n",
+        "marlowick-setup",
+        {"--support", page + ".dfm=" + path(page == "badpage" ? "badpage.dfm" : "good.dfm"),
+         "--support",
+         page + ".dfm.kelf=" + path(page == "badrules" ? "badrules.dfm.kelf" : "empty.kelf")});
+    const SetupRun r = start(program, {});
+    EXPECT_EQ(r.exitCode, 11) << row.page;
+    ASSERT_EQ(r.boxes.size(), 1) << row.page;
+    EXPECT_TRUE(r.boxes[0].contains(row.said)) << r.boxes[0].toStdString();
+  }
 }
 
 TEST_F(SetupProgram, CancelOnAnyPageInstallsNothing) {

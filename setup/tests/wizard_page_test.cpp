@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/gui/answers.h"
 #include "setup/core/native_paths.h"
@@ -49,7 +51,7 @@ class WizardPageTest : public ::testing::Test {
 
 TEST_F(WizardPageTest, RulesFollowTheControlsAsTheUserChangesThem) {
   Page p;
-  p.variables["TARGETDIR"] = "C:\\Suite\\";
+  p.variables["TARGETDIR"] = "\\opt\\Suite\\";
   auto page = p.make(
       "caption Licence\ntext Read this first.\ncheck AGREE I agree\nedit TARGETDIR Folder:\n"
       "buttons back next cancel\n",
@@ -59,7 +61,8 @@ TEST_F(WizardPageTest, RulesFollowTheControlsAsTheUserChangesThem) {
        "IF (TARGETDIR.Text = )  THEN  Label2.Caption := No folder;"});
   // After the page's activation the rules hold already.
   EXPECT_EQ(page->GetPropertyAsString("next", "enabled"), "False");
-  EXPECT_EQ(page->GetPropertyAsString("Label2", "Caption"), "C:\\Suite\\");
+  // The folder reads in its native form.
+  EXPECT_EQ(page->GetPropertyAsString("Label2", "Caption"), "/opt/Suite");
   EXPECT_EQ(page->GetPropertyAsString("AGREE", "Checked"), "False");
   EXPECT_EQ(page->GetPropertyAsString("AGREE", "Hint"), "AGREE");
   EXPECT_EQ(page->GetPropertyAsString("Nobody", "Caption"), "");
@@ -111,6 +114,18 @@ TEST_F(WizardPageTest, TheFeatureTreeChangesTheSelectionAndTheSpaceTexts) {
   EXPECT_TRUE(page->GetPropertyAsString("Available", "Caption").endsWith(" MB") ||
               page->GetPropertyAsString("Available", "Caption").endsWith(" KB"));
   EXPECT_EQ(page->GetPropertyAsString("Programs\\Samples", "Checked"), "False");
+  // The tree view: a feature with parts left out is partly checked, each
+  // node notes its size and shows whether it is installed.
+  auto* tree = dynamic_cast<forms::TreeView*>(page->control("FEATURE"));
+  ASSERT_NE(tree, nullptr);
+  const int programs = tree->FindPath("Programs");
+  const int samples = tree->FindPath("Programs\\Samples");
+  EXPECT_EQ(tree->NodeCheck(programs), forms::TreeView::Partly);
+  EXPECT_EQ(tree->NodeCheck(samples), forms::TreeView::Unchecked);
+  EXPECT_EQ(tree->NodeNote(programs), "2,048 KB");
+  EXPECT_EQ(tree->NodeNote(samples), "1,000 bytes");
+  EXPECT_FALSE(tree->NodeIcon(samples) == tree->NodeIcon(programs));
+  EXPECT_EQ(tree->SelectedNode(), programs);
 
   // The grey mark installs the whole feature; a locked one keeps its mark.
   platform::gui::pushAnswers({"field:Programs\\Samples=2", "field:Fixed=0", "Next"});
@@ -165,16 +180,265 @@ TEST_F(WizardPageTest, TheHostFormsFeatureMenuActsOnTheNodeItPoppedUpFor) {
       setup::ParsePageFile("features FEATURE\nstatic Required 4\nbuttons next\n");
   WizardPage page("page", file, services);
   // The right mouse button on a node pops the menu up for it; a locked one has none.
-  page.control("Locked")->onMouseUp(2, 0, 0, 0);
+  auto* tree = dynamic_cast<forms::TreeView*>(page.control("FEATURE"));
+  ASSERT_NE(tree, nullptr);
+  tree->onNodeMenu(tree->FindPath("Locked"));
   host.menuItem("InstallComponentwithSubComponents1")->click();
   EXPECT_FALSE(p.components.IsComponentSelected("Locked"));
-  page.control("Programs")->onMouseUp(2, 0, 0, 0);
+  tree->onNodeMenu(tree->FindPath("Programs"));
   host.menuItem("InstallComponentwithSubComponents1")->click();
   EXPECT_TRUE(p.components.IsComponentSelected("Programs\\Samples"));
   EXPECT_EQ(page.GetPropertyAsString("Programs\\Samples", "Checked"), "True");
   host.menuItem("DoNotInstallComponentOnly1")->click();
   EXPECT_FALSE(p.components.IsComponentSelected("Programs"));
   EXPECT_TRUE(p.components.IsComponentSelected("Programs\\Samples"));
+}
+
+TEST_F(WizardPageTest, TheProgressBarFollowsTheWorkAndTheProgressMode) {
+  struct Case {
+    QMap<QString, QString> values;
+    const char* value;
+    const char* max;
+    const char* marquee;
+    const char* state;
+    const char* item;
+  };
+  const Case cases[] = {
+      // The script's percent while no work reports.
+      {{{"PROGRESS", "40"}}, "40", "100", "False", "Normal", "40 %"},
+      // The work's own position, item and bounds.
+      {{{"PROGRESS", "40"},
+        {"ZORB_thProgressText", "libcorvel.so"},
+        {"ZORB_thProgress", "30"},
+        {"ZORB_thMin", "10"},
+        {"ZORB_thMax", "50"}},
+       "30",
+       "50",
+       "False",
+       "Normal",
+       "libcorvel.so   50 %"},
+      // Sizes past 2 GB still fit the bar.
+      {{{"ZORB_thProgressText", "disk.img"},
+        {"ZORB_thProgress", "6442450944"},
+        {"ZORB_thMin", "0"},
+        {"ZORB_thMax", "8589934592"}},
+       "6291456",
+       "8388608",
+       "False",
+       "Normal",
+       "disk.img   75 %"},
+      {{{"PROGRESS", "10"}, {"PROGRESSMODE", "MARQUEE"}, {"ZORB_thProgressText", "setup.dat"}},
+       "0",
+       "100",
+       "True",
+       "Normal",
+       "setup.dat"},
+      {{{"PROGRESS", "70"}, {"PROGRESSMODE", "PAUSE"}}, "70", "100", "False", "Paused", "70 %"},
+      {{{"PROGRESS", "70"}, {"PROGRESSMODE", "ERROR"}}, "70", "100", "False", "Error", "70 %"},
+  };
+  for (const Case& c : cases) {
+    Page p;
+    p.variables = c.values;
+    p.variables["PROGRESSTEXT"] = "Installing Corvel";
+    auto page = p.make("caption Progress\nprogress\n", {});
+    page->refresh();
+    const QString what = c.values.keys().join(",");
+    EXPECT_EQ(page->GetPropertyAsString("ProgressBar1", "Value"), c.value) << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("ProgressBar1", "Max"), c.max) << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("ProgressBar1", "Marquee"), c.marquee)
+        << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("ProgressBar1", "State"), c.state) << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("Label2", "Caption"), c.item) << what.toStdString();
+    EXPECT_EQ(page->GetPropertyAsString("Label1", "Caption"), "Installing Corvel");
+  }
+}
+
+TEST_F(WizardPageTest, ReadmeAndLicenceMemosShowTheSupportFilesOrSayWhatToAdd) {
+  QTemporaryDir support;
+  auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile f(support.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  write("readme.txt", "Plain readme\r\nsecond line\r\n");
+  write("readme.German.txt",
+        "\xEF\xBB\xBF"
+        "Deutsches Liesmich");
+  write("license.txt", "The licence");
+  struct Case {
+    const char* language;
+    int tag;
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"", 1, "Plain readme\r\nsecond line\r\n"},
+      {"German", 1, "Deutsches Liesmich"},
+      {"German", 2, "The licence"},
+      {"", 0, "Just $WHAT$ text"},
+  };
+  for (const Case& c : cases) {
+    Page p;
+    p.variables["WHAT"] = "this";
+    auto services = p.services();
+    services.supportFolder = support.path();
+    services.language = c.language;
+    setup::PageFile file = setup::ParsePageFile(
+        QStringLiteral("memo Readme %1 Just $WHAT$ text\nbuttons next\n").arg(c.tag));
+    WizardPage page("page", file, services);
+    const QString expected = c.tag == 0 ? QStringLiteral("Just this text") : QString(c.shows);
+    EXPECT_EQ(page.GetPropertyAsString("Readme", "Text"), expected) << c.language << c.tag;
+  }
+  // Without the files the memo says which file to add.
+  QDir(support.path()).removeRecursively();
+  Page p;
+  auto services = p.services();
+  services.supportFolder = support.path();
+  services.language = "French";
+  WizardPage page("page", setup::ParsePageFile("memo Licence 2\n"), services);
+  EXPECT_EQ(page.GetPropertyAsString("Licence", "Text"),
+            "Add a license.French.txt or license.txt file to your project as a support "
+            "file/creative to display it here.");
+}
+
+TEST_F(WizardPageTest, RadioListAndComboWriteTheirVariables) {
+  Page p;
+  p.variables["TYPICAL"] = "TRUE";
+  p.variables["EDITION"] = "Home\r\n";
+  auto page = p.make(
+      "radio TYPICAL Typical\nradio CUSTOM Custom\nlist EDITION Home|Office|Studio\n"
+      "combo SHELF Top|Middle|Bottom\nbuttons next\n",
+      {});
+  // The page starts from the variables' values.
+  EXPECT_EQ(page->GetPropertyAsString("TYPICAL", "Checked"), "True");
+  EXPECT_EQ(page->GetPropertyAsString("CUSTOM", "Checked"), "False");
+  EXPECT_EQ(page->GetPropertyAsString("EDITION", "ItemIndex"), "0");
+  EXPECT_EQ(page->GetPropertyAsString("SHELF", "Text"), "Top");
+  platform::gui::pushAnswers(
+      {"field:CUSTOM=1", "field:EDITION=Studio", "field:SHELF=Middle", "Next"});
+  const setup::ui::PageOutcome outcome = page->runModal();
+  ASSERT_EQ(outcome.code, setup::ui::kPageNext);
+  // The radio button switched off writes its variable too.
+  EXPECT_EQ(p.variables["TYPICAL"], "FALSE");
+  EXPECT_EQ(p.variables["CUSTOM"], "TRUE");
+  EXPECT_TRUE(p.written.contains("TYPICAL=FALSE by RadioButton1Click"));
+  EXPECT_EQ(p.variables["EDITION"], "Studio\r\n");
+  EXPECT_EQ(p.variables["SHELF"], "Middle");
+  const std::vector<std::pair<QString, QString>> values = {
+      {"TYPICAL", "FALSE"}, {"CUSTOM", "TRUE"}, {"EDITION", "Studio\r\n"}, {"SHELF", "Middle"}};
+  EXPECT_EQ(outcome.values, values);
+}
+
+TEST_F(WizardPageTest, ButtonsTakeTheRoleTheirTagGives) {
+  struct Case {
+    int tag;
+    int code;
+    const char* returnText;
+  };
+  const Case cases[] = {
+      {1, setup::ui::kPageNext, ""},
+      {2, setup::ui::kPageBack, ""},
+      {3, setup::ui::kPageCancel, ""},
+      {5, setup::ui::kPageCustom, "Repair"},
+  };
+  for (const Case& c : cases) {
+    Page p;
+    auto page = p.make(QStringLiteral("button Repair %1 &Repair\nbuttons next\n").arg(c.tag), {});
+    platform::gui::pushAnswers({"Repair"});
+    const setup::ui::PageOutcome outcome = page->runModal();
+    EXPECT_EQ(outcome.code, c.code) << c.tag;
+    EXPECT_EQ(outcome.returnText, c.returnText) << c.tag;
+    platform::gui::resetScript();
+  }
+}
+
+TEST_F(WizardPageTest, BrowseKeepsTheProductsOwnSubFoldersBelowThePickedFolder) {
+  QTemporaryDir root;
+  ASSERT_TRUE(QDir(root.path()).mkpath("Programs"));
+  const QString picked = root.filePath("Elsewhere");
+  struct Case {
+    QString target;  // what TARGETDIR holds when the page shows
+    QString pick;
+    QString shows;
+  };
+  const Case cases[] = {
+      // Only Programs exists: its parts below stay below the folder picked.
+      {root.filePath("Programs/Maker/Corvel"), picked, picked + "/Maker/Corvel"},
+      // A pick that the target already starts with changes nothing.
+      {root.filePath("Programs/Maker/Corvel"), root.filePath("programs"),
+       root.filePath("Programs/Maker/Corvel")},
+      // A target that exists as a whole has no parts of its own.
+      {root.filePath("Programs"), picked, picked},
+  };
+  for (const Case& c : cases) {
+    Page p;
+    p.variables["TARGETDIR"] = setup::windowsForm(c.target);
+    auto page =
+        p.make("folder TARGETDIR Install into:\nbutton Other 6 Other...\nbuttons next\n", {});
+    EXPECT_EQ(page->GetPropertyAsString("TARGETDIR", "Text"), c.target);
+    EXPECT_EQ(page->GetPropertyAsString("Browse", "Tag"), "4");
+    platform::gui::pushAnswers(
+        {"Browse", "text:" + c.pick, "OK", "Other", "text:" + root.path(), "OK", "Next"});
+    const setup::ui::PageOutcome outcome = page->runModal();
+    EXPECT_EQ(outcome.code, setup::ui::kPageNext);
+    EXPECT_EQ(page->GetPropertyAsString("TARGETDIR", "Text"), c.shows) << c.pick.toStdString();
+    EXPECT_EQ(p.variables["TARGETDIR"], setup::windowsForm(c.shows)) << c.pick.toStdString();
+    // Browse into a variable: the button's own, with a closing backslash.
+    EXPECT_EQ(p.variables["OTHER"], setup::windowsForm(root.path()) + "\\");
+    platform::gui::resetScript();
+  }
+  // A picker left with Cancel changes nothing.
+  Page p;
+  p.variables["TARGETDIR"] = setup::windowsForm(root.filePath("Programs/Corvel"));
+  auto page = p.make("folder TARGETDIR Install into:\nbuttons next\n", {});
+  platform::gui::pushAnswers({"Browse", "Cancel", "Next"});
+  page->runModal();
+  EXPECT_EQ(page->GetPropertyAsString("TARGETDIR", "Text"), root.filePath("Programs/Corvel"));
+}
+
+TEST_F(WizardPageTest, PageTextsFollowTheirVariablesAndTheChosenLanguage) {
+  setup::CaptionTable captions;
+  captions.setLanguage("German", {{"page.dfm", "Next", "&Weiter >"},
+                                  {"page.dfm", "page.dfm", "$TITLE$ Installation"}});
+  Page p;
+  p.variables["TITLE"] = "Corvel";
+  p.variables["DONE"] = "3";
+  auto services = p.services();
+  services.captions = &captions;
+  setup::PageFile file =
+      setup::ParsePageFile("caption $TITLE$ Setup\ntext $DONE$ of 9 files\nbuttons back next\n");
+  WizardPage page("page", file, services);
+  EXPECT_EQ(page.GetPropertyAsString("Label1", "Caption"), "3 of 9 files");
+  EXPECT_EQ(page.GetPropertyAsString("Next", "Caption"), "&Weiter >");
+  EXPECT_EQ(page.GetPropertyAsString("Back", "Caption"), "< &Back");
+  EXPECT_EQ(page.Caption(), "Corvel Installation");
+  // While the page is on screen its texts follow the variables they show.
+  p.variables["DONE"] = "7";
+  page.refresh();
+  EXPECT_EQ(page.GetPropertyAsString("Label1", "Caption"), "7 of 9 files");
+  // The table keeps the design text with its references.
+  EXPECT_EQ(captions.LookupCaption("page.dfm", "Label1"), "$DONE$ of 9 files");
+}
+
+TEST_F(WizardPageTest, AFeatureShowsWhetherItIsInstalledWholeInPartOrNot) {
+  Page p;
+  p.components.DefineComponent("Tutors", "The module programs", true);
+  p.components.DefineComponent("Tutors\\Reliability", "Reliability tutors", true);
+  p.components.DefineComponent("Tutors\\Networks", "Network tutors", false);
+  p.components.DefineComponent("Help", "Help files", false);
+  p.components.DefineComponent("Samples", "", true);
+  p.components.DefineComponent("Samples\\Small", "", true);
+  auto page = p.make("features FEATURE\nbuttons next\n", {});
+  auto* tree = dynamic_cast<forms::TreeView*>(page->control("FEATURE"));
+  ASSERT_NE(tree, nullptr);
+  const std::pair<const char*, int> marks[] = {
+      {"Tutors", forms::TreeView::Partly},
+      {"Tutors\\Reliability", forms::TreeView::Checked},
+      {"Tutors\\Networks", forms::TreeView::Unchecked},
+      {"Help", forms::TreeView::Unchecked},
+      {"Samples", forms::TreeView::Checked},
+  };
+  for (const auto& [path, mark] : marks)
+    EXPECT_EQ(tree->NodeCheck(tree->FindPath(path)), mark) << path;
 }
 
 }  // namespace wizard_page_test

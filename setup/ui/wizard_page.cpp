@@ -1,11 +1,22 @@
 #include "setup/ui/wizard_page.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/base/text.h"
 #include "platform/forms/app.h"
+#include "platform/forms/picture.h"
+#include "platform/gui/answers.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/page_rules.h"
+#include "setup/core/thread_progress.h"
 #include "setup/core/truth.h"
 #include "setup/ui/host_form.h"
 
@@ -18,6 +29,37 @@ std::string pageBytes(const QString& text) { return platform::text::toCp1252(tex
 QString pageText(const std::string& bytes) { return platform::text::fromCp1252(bytes); }
 QString trueFalse(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 bool isTrue(const QString& v) { return v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; }
+
+// A feature's icon: a disk that is installed, or a red cross over it.
+forms::Picture featureIcon(bool installed) {
+  static const forms::Picture icons[2] = {[] {
+                                            QImage image(16, 16, QImage::Format_ARGB32);
+                                            image.fill(Qt::transparent);
+                                            QPainter painter(&image);
+                                            painter.setRenderHint(QPainter::Antialiasing);
+                                            painter.setBrush(QColor(0x9a, 0x9a, 0x9a));
+                                            painter.setPen(QColor(0x55, 0x55, 0x55));
+                                            painter.drawRoundedRect(QRectF(1.5, 4.5, 13, 8), 2, 2);
+                                            painter.setPen(QPen(QColor(0xcc, 0x00, 0x00), 2.2));
+                                            painter.drawLine(QPointF(4, 3), QPointF(12, 13));
+                                            painter.drawLine(QPointF(12, 3), QPointF(4, 13));
+                                            return forms::Picture(image);
+                                          }(),
+                                          [] {
+                                            QImage image(16, 16, QImage::Format_ARGB32);
+                                            image.fill(Qt::transparent);
+                                            QPainter painter(&image);
+                                            painter.setRenderHint(QPainter::Antialiasing);
+                                            painter.setBrush(QColor(0xc8, 0xd0, 0xd8));
+                                            painter.setPen(QColor(0x50, 0x58, 0x60));
+                                            painter.drawRoundedRect(QRectF(1.5, 4.5, 13, 8), 2, 2);
+                                            painter.setPen(Qt::NoPen);
+                                            painter.setBrush(QColor(0x20, 0xa0, 0x30));
+                                            painter.drawEllipse(QRectF(10, 9, 3, 3));
+                                            return forms::Picture(image);
+                                          }()};
+  return icons[installed ? 1 : 0];
+}
 
 constexpr int kWidth = 480;
 constexpr int kMargin = 16;
@@ -74,35 +116,96 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
         };
         break;
       }
+      case PageRow::Kind::Memo: {
+        make<forms::TextBox>(r.controls, pageBytes(row.variable));
+        break;
+      }
+      case PageRow::Kind::Folder: {
+        make<forms::Label>(r.controls, labelName());
+        auto* box = make<forms::TextBox>(r.controls, pageBytes(row.variable));
+        folderBoxes_.push_back(box);
+        bound_.emplace_back(row.variable, box);
+        box->onChange = [this, box, variable = row.variable] {
+          if (suppress_) return;
+          QString value = pageText(box->Text()).trimmed();
+          if (value.startsWith(u'/')) value = windowsForm(value);
+          if (services_.define) services_.define(variable, value, QStringLiteral("Edit1Change"));
+          ReflectComponentInfo();
+          ReflectRules();
+        };
+        auto* browse = make<forms::CommandButton>(r.controls, "Browse");
+        browse->onClick = [this, browse] { tagClick(browse, 4); };
+        break;
+      }
+      case PageRow::Kind::Radio: {
+        auto* option = make<forms::OptionButton>(r.controls, pageBytes(row.variable));
+        radios_.emplace_back(row.variable, option);
+        bound_.emplace_back(row.variable, option);
+        option->onClick = [this] { radioClicked(); };
+        break;
+      }
+      case PageRow::Kind::List: {
+        auto* list = make<forms::ListBox>(r.controls, pageBytes(row.variable));
+        bound_.emplace_back(row.variable, list);
+        list->onClick = [this, list, variable = row.variable] {
+          if (suppress_) return;
+          if (services_.define)
+            services_.define(variable, pageText(list->Text()) + QStringLiteral("\r\n"),
+                             QStringLiteral("ListBox1Click"));
+          ReflectRules();
+        };
+        break;
+      }
+      case PageRow::Kind::Combo: {
+        auto* combo = make<forms::ComboBox>(r.controls, pageBytes(row.variable));
+        bound_.emplace_back(row.variable, combo);
+        auto write = [this, combo, variable = row.variable](const QString& writer) {
+          if (suppress_) return;
+          if (services_.define) services_.define(variable, pageText(combo->Text()), writer);
+          ReflectRules();
+        };
+        combo->onClick = [write] { write(QStringLiteral("ComboBox1Click")); };
+        combo->onChange = [write] { write(QStringLiteral("ComboBox1Change")); };
+        break;
+      }
+      case PageRow::Kind::Image: {
+        auto* image = make<forms::Image>(r.controls, pageBytes(row.variable));
+        if (row.tag >= 1 && row.tag <= 6)
+          image->onClick = [this, image, tag = row.tag] { tagClick(image, tag); };
+        break;
+      }
+      case PageRow::Kind::Button: {
+        auto* button = make<forms::CommandButton>(r.controls, pageBytes(row.variable));
+        button->onClick = [this, button, tag = row.tag] { tagClick(button, tag); };
+        break;
+      }
       case PageRow::Kind::Progress:
         progressText_ = make<forms::Label>(r.controls, labelName());
-        progressBar_ = make<forms::Label>(r.controls, labelName());
+        progressItem_ = make<forms::Label>(r.controls, labelName());
+        progressBar_ = make<forms::ProgressBar>(r.controls, "ProgressBar1");
         break;
       case PageRow::Kind::Static:
         statics_.emplace_back(make<forms::Label>(r.controls, pageBytes(row.variable)), row.tag);
         break;
       case PageRow::Kind::FeatureTree: {
-        if (!services_.components || !nodeBoxes_.empty()) break;  // one tree a page
+        if (!services_.components || featureTree_) break;  // one tree a page
         treeVariable_ = row.variable;
         tree_ = script::FillFeatureTree(*services_.components);
-        nodeBoxes_.assign(tree_.nodes.size(), nullptr);
-        for (int node : tree_.inOrder()) {
-          auto* box = make<forms::CheckBox>(r.controls, pageBytes(tree_.path(node)));
-          nodeBoxes_[static_cast<std::size_t>(node)] = box;
-          box->onClick = [this, node] { treeNodeClicked(node); };
-          box->onMouseUp = [this, node](int button, int, float, float) {
-            if (button != 2 || suppress_ || !services_.host) return;
-            const script::FeatureNode& n = tree_.nodes[static_cast<std::size_t>(node)];
-            if (n.data == 0 || services_.components->IsComponentOrParentLocked(
-                                   services_.components->names().value(n.data - 1)))
-              return;
-            currentComponent_ = tree_.path(node);
-            services_.host->popupFeatureMenu(
-                [this, node](script::FeatureAction action) { applyFeatureAction(node, action); });
-            ReflectComponentInfo();
-            ReflectRules();
-          };
-        }
+        featureTree_ = make<forms::TreeView>(r.controls, pageBytes(row.variable));
+        featureTree_->onNodeCheck = [this](int node) { treeNodeClicked(node); };
+        featureTree_->onNodeClick = [this](int node) { treeNodeSelected(node); };
+        featureTree_->onNodeMenu = [this](int node) {
+          if (suppress_ || !services_.host) return;
+          const script::FeatureNode& n = tree_.nodes[static_cast<std::size_t>(node)];
+          if (n.data == 0 || services_.components->IsComponentOrParentLocked(
+                                 services_.components->names().value(n.data - 1)))
+            return;
+          currentComponent_ = tree_.path(node);
+          services_.host->popupFeatureMenu(
+              [this, node](script::FeatureAction action) { applyFeatureAction(node, action); });
+          ReflectComponentInfo();
+          ReflectRules();
+        };
         break;
       }
       case PageRow::Kind::FeatureList: {
@@ -141,7 +244,8 @@ WizardPage::~WizardPage() = default;
 void WizardPage::design() {
   suppress_ = true;
   BorderStyle(3);  // a fixed dialog frame
-  Caption(pageBytes(services_.expand(page_.caption)));
+  localized_.clear();
+  Caption(pageBytes(localize(pageKey(), page_.caption)));
   int y = kMargin;
   const int inner = kWidth - 2 * kMargin;
   auto place = [&](forms::Control* c, int height, int indent = 0) {
@@ -149,12 +253,33 @@ void WizardPage::design() {
             height * pageTy());
     y += height;
   };
-  auto label = [&](forms::Control* c, const QString& caption, int height) {
+  // A control's design text, filed and shown as the page's texts are.
+  auto text = [&](forms::Control* c, const QString& design) {
+    localized_.push_back(c);
+    c->Caption(pageBytes(localize(pageText(c->Name()), design)));
+  };
+  auto label = [&](forms::Control* c, const QString& caption, int height, bool own = true) {
     auto* l = static_cast<forms::Label*>(c);
     place(l, height);
     l->WordWrap(true);
-    l->Caption(pageBytes(services_.expand(caption)));
+    if (own)
+      text(l, caption);
+    else
+      l->Caption(pageBytes(shown(caption)));
   };
+  // The target folder as the page shows, and its part that does not exist yet.
+  {
+    const QString target = services_.expand(QStringLiteral("$TARGETDIR$"));
+    folderBase_ = target == u"$TARGETDIR$" || target.isEmpty() ? QString() : shownPath(target);
+    folderTail_.clear();
+    if (!folderBase_.isEmpty()) {
+      QString existing = QDir::cleanPath(folderBase_);
+      while (!existing.isEmpty() && existing != u"/" && !QFileInfo(existing).isDir())
+        existing = QFileInfo(existing).path();
+      folderTail_ = QDir(existing).relativeFilePath(QDir::cleanPath(folderBase_));
+      if (folderTail_ == u".") folderTail_.clear();
+    }
+  }
   for (const Row& r : rows_) {
     const PageRow& row = *r.row;
     const QString value = services_.expand(u'$' + row.variable + u'$');
@@ -165,32 +290,120 @@ void WizardPage::design() {
       case PageRow::Kind::Edit:
         label(r.controls[0], row.text, kRow);
         place(r.controls[1], kRow - 2);
-        static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(value));
+        static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(shownPath(value)));
         y += 10;
         break;
       case PageRow::Kind::Check: {
         auto* box = static_cast<forms::CheckBox*>(r.controls[0]);
         place(box, kRow);
-        box->Caption(pageBytes(services_.expand(row.text)));
+        text(box, row.text);
         box->Value(value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? 1 : 0);
         break;
       }
+      case PageRow::Kind::Memo: {
+        auto* memo = static_cast<forms::TextBox*>(r.controls[0]);
+        memo->MultiLine(true);
+        memo->ScrollBars(2);  // vertical
+        memo->Locked(true);
+        memo->Tag(std::to_string(row.tag));
+        place(memo, 6 * kRow);
+        memo->Text(pageBytes(memoText(row.tag, row.text).replace(u'\n', QStringLiteral("\r\n"))));
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::Folder: {
+        r.controls[1]->Tag("2");
+        r.controls[2]->Tag("4");
+        label(r.controls[0], row.text, kRow);
+        r.controls[1]->Move(kMargin * pageTx(), y * pageTy(), (inner - 88) * pageTx(),
+                            (kRow - 2) * pageTy());
+        static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(shownPath(value)));
+        r.controls[2]->Move((kWidth - kMargin - 80) * pageTx(), (y - 1) * pageTy(), 80 * pageTx(),
+                            kRow * pageTy());
+        text(r.controls[2], QStringLiteral("B&rowse..."));
+        y += kRow + 10;
+        break;
+      }
+      case PageRow::Kind::Radio: {
+        auto* option = static_cast<forms::OptionButton*>(r.controls[0]);
+        place(option, kRow);
+        text(option, row.text);
+        if (value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) option->Value(true);
+        break;
+      }
+      case PageRow::Kind::List: {
+        auto* list = static_cast<forms::ListBox*>(r.controls[0]);
+        for (const QString& item : row.text.split(u'|', Qt::SkipEmptyParts))
+          list->AddItem(pageBytes(item.trimmed()));
+        place(list, 4 * kRow);
+        const QString chosen = value.section(QStringLiteral("\r\n"), 0, 0).trimmed();
+        for (int i = 0; i < list->ListCount(); ++i)
+          if (pageText(list->List(i)).compare(chosen, Qt::CaseInsensitive) == 0) list->ListIndex(i);
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::Combo: {
+        auto* combo = static_cast<forms::ComboBox*>(r.controls[0]);
+        for (const QString& item : row.text.split(u'|', Qt::SkipEmptyParts))
+          combo->AddItem(pageBytes(item.trimmed()));
+        place(combo, kRow - 2);
+        if (value != u'$' + row.variable + u'$')
+          combo->Text(pageBytes(value));
+        else if (combo->ListCount() > 0)
+          combo->ListIndex(0);
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::Image: {
+        auto* image = static_cast<forms::Image*>(r.controls[0]);
+        image->Tag(std::to_string(row.tag));
+        const QString file = QDir(services_.supportFolder).filePath(row.text);
+        forms::Picture picture;
+        try {
+          if (!row.text.isEmpty() && QFileInfo::exists(file))
+            picture = forms::LoadPicture(pageBytes(windowsForm(file)));
+        } catch (const std::exception&) {
+          // A picture that does not read leaves the place empty.
+        }
+        image->picture(picture);
+        const int height = picture.isNull() ? kRow : std::min(picture.heightPixels(), 8 * kRow);
+        image->Move(kMargin * pageTx(), y * pageTy(),
+                    std::min(picture.isNull() ? inner : picture.widthPixels(), inner) * pageTx(),
+                    height * pageTy());
+        image->Stretch(!picture.isNull() && picture.heightPixels() > height);
+        y += height + 8;
+        break;
+      }
+      case PageRow::Kind::Button:
+        r.controls[0]->Tag(std::to_string(row.tag));
+        r.controls[0]->Move(kMargin * pageTx(), y * pageTy(), 120 * pageTx(), kRow * pageTy());
+        text(r.controls[0], row.text);
+        y += kRow + 8;
+        break;
       case PageRow::Kind::Progress:
-        label(r.controls[0], QStringLiteral("$PROGRESSTEXT$"), kRow);
-        label(r.controls[1], {}, kRow);
+        label(r.controls[0], QStringLiteral("$PROGRESSTEXT$"), kRow, false);
+        place(r.controls[2], kRow - 6);
+        r.controls[2]->Tag("1");
+        y += 6;
+        label(r.controls[1], {}, kRow, false);
         break;
       case PageRow::Kind::Static:
-        label(r.controls[0], row.tag == 1 ? QStringLiteral("$PROGRESSTEXT$") : row.text, kRow);
+        label(r.controls[0], row.tag == 1 ? QStringLiteral("$PROGRESSTEXT$") : row.text, kRow,
+              row.tag == 0);
         r.controls[0]->Tag(std::to_string(row.tag));
         break;
-      case PageRow::Kind::FeatureTree:
-        for (std::size_t i = 0; i < r.controls.size(); ++i) {
-          const int node = tree_.inOrder()[i];
-          place(r.controls[i], kRow, kIndent * tree_.depth(node));
-          r.controls[i]->Caption(pageBytes(tree_.nodes[static_cast<std::size_t>(node)].text));
-          r.controls[i]->Tag("1");
-        }
+      case PageRow::Kind::FeatureTree: {
+        if (r.controls.empty()) break;
+        auto* view = static_cast<forms::TreeView*>(r.controls[0]);
+        view->Tag("1");
+        // The feature tree's nodes are added parents first: the view's
+        // numbers are the tree's.
+        for (const script::FeatureNode& n : tree_.nodes) view->AddNode(n.parent, pageBytes(n.text));
+        if (!tree_.nodes.empty()) view->SelectedNode(tree_.inOrder().front());
+        place(view, std::clamp(static_cast<int>(tree_.nodes.size()), 3, 8) * (kRow - 4) + 8);
+        y += 8;
         break;
+      }
       case PageRow::Kind::FeatureList:
         for (std::size_t i = 0; i < r.controls.size(); ++i) {
           place(r.controls[i], kRow);
@@ -207,10 +420,10 @@ void WizardPage::design() {
     forms::CommandButton* button = buttons_[i];
     button->Move((x + 8) * pageTx(), y * pageTy(), 80 * pageTx(), kRow * pageTy());
     x += 88;
-    button->Caption(b == u"back"     ? "< &Back"
-                    : b == u"cancel" ? "Cancel"
-                    : b == u"finish" ? "&Finish"
-                                     : "&Next >");
+    text(button, b == u"back"     ? QStringLiteral("< &Back")
+                 : b == u"cancel" ? QStringLiteral("Cancel")
+                 : b == u"finish" ? QStringLiteral("&Finish")
+                                  : QStringLiteral("&Next >"));
     if (b == u"next" || b == u"finish") button->Default(true);
     if (b == u"cancel") button->Cancel(true);
   }
@@ -249,8 +462,30 @@ void WizardPage::activate() {
 void WizardPage::showFeatureMarks() {
   const bool was = suppress_;
   suppress_ = true;
-  for (std::size_t n = 0; n < nodeBoxes_.size(); ++n)
-    if (nodeBoxes_[n]) nodeBoxes_[n]->Value(tree_.nodes[n].image);
+  if (featureTree_ && featureTree_->NodeCount() == static_cast<int>(tree_.nodes.size())) {
+    // A feature installed whole is checked, one with parts left out partly
+    // checked; its icon says whether it is installed, its note how big it is.
+    std::function<bool(int)> whole = [&](int node) {
+      const script::FeatureNode& n = tree_.nodes[static_cast<std::size_t>(node)];
+      if (n.image != 1) return false;
+      for (int child : n.children)
+        if (!whole(child)) return false;
+      return true;
+    };
+    for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
+      const int node = static_cast<int>(i);
+      const script::FeatureNode& n = tree_.nodes[i];
+      featureTree_->NodeCheck(node, n.image != 1  ? forms::TreeView::Unchecked
+                                    : whole(node) ? forms::TreeView::Checked
+                                                  : forms::TreeView::Partly);
+      featureTree_->NodeIcon(node, featureIcon(n.image == 1));
+      QString note;
+      if (n.data > 0 && services_.components)
+        note = script::FormatByteSize(services_.components->GetComponentSize(tree_.path(node)),
+                                      services_.units);
+      featureTree_->NodeNote(node, pageBytes(note));
+    }
+  }
   for (std::size_t i = 0; i < itemBoxes_.size(); ++i) itemBoxes_[i]->Value(items_[i].checked);
   suppress_ = was;
 }
@@ -266,13 +501,23 @@ void WizardPage::treeNodeClicked(int node) {
   const bool locked = n.data == 0 || services_.components->IsComponentOrParentLocked(
                                          services_.components->names().value(n.data - 1));
   if (!locked) {
-    const int mark = nodeBoxes_[static_cast<std::size_t>(node)]->Value();
+    const int mark = featureTree_->NodeCheck(node);
     script::ApplyFeatureAction(*services_.components, tree_, node,
                                mark == 2   ? script::FeatureAction::InstallEntire
                                : mark == 1 ? script::FeatureAction::InstallOnly
                                            : script::FeatureAction::UnavailableEntire);
   }
   showFeatureMarks();
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::treeNodeSelected(int node) {
+  if (suppress_ || node < 0) return;
+  currentComponent_ = tree_.path(node);
+  if (services_.define && !treeVariable_.isEmpty())
+    services_.define(treeVariable_, tree_.nodes[static_cast<std::size_t>(node)].text,
+                     QStringLiteral("TreeView1Change"));
   ReflectComponentInfo();
   ReflectRules();
 }
@@ -295,6 +540,16 @@ void WizardPage::listItemClicked(std::size_t item) {
   ReflectRules();
 }
 
+QString WizardPage::shown(const QString& text) const { return ExpandShown(text, services_.expand); }
+
+QString WizardPage::pageKey() const { return pageText(Name()) + QStringLiteral(".dfm"); }
+
+QString WizardPage::localize(const QString& name, const QString& design) {
+  if (!services_.captions) return shown(design);
+  return services_.captions->LocalizeText(pageKey(), name, design,
+                                          [this](const QString& t) { return shown(t); });
+}
+
 forms::Control* WizardPage::find(const QString& name) const {
   const std::string bytes = pageBytes(name);
   for (const auto& c : owned_)
@@ -304,6 +559,12 @@ forms::Control* WizardPage::find(const QString& name) const {
 
 QString WizardPage::GetPropertyAsString(const QString& control, const QString& property) const {
   const forms::Control* c = find(control);
+  if (!c && featureTree_) {
+    // A node of the feature tree by its path: its mark.
+    const int node = featureTree_->FindPath(pageBytes(control));
+    if (node >= 0 && property.compare(QLatin1String("Checked"), Qt::CaseInsensitive) == 0)
+      return trueFalse(featureTree_->NodeCheck(node) != forms::TreeView::Unchecked);
+  }
   if (!c) return {};
   const QString p = property.toLower();
   if (p == u"name") return pageText(c->Name());
@@ -317,6 +578,27 @@ QString WizardPage::GetPropertyAsString(const QString& control, const QString& p
   }
   if (const auto* box = dynamic_cast<const forms::CheckBox*>(c)) {
     if (p == u"checked") return trueFalse(box->Value() == 1);
+  }
+  if (const auto* option = dynamic_cast<const forms::OptionButton*>(c)) {
+    if (p == u"checked") return trueFalse(option->Value());
+  }
+  if (const auto* list = dynamic_cast<const forms::ListBox*>(c)) {
+    if (p == u"itemindex") return QString::number(list->ListIndex());
+    if (p == u"text") return pageText(list->Text());
+  }
+  if (const auto* combo = dynamic_cast<const forms::ComboBox*>(c)) {
+    if (p == u"itemindex") return QString::number(combo->ListIndex());
+    if (p == u"text") return pageText(combo->Text());
+  }
+  if (const auto* bar = dynamic_cast<const forms::ProgressBar*>(c)) {
+    if (p == u"min") return QString::number(bar->Min());
+    if (p == u"max") return QString::number(bar->Max());
+    if (p == u"value") return QString::number(bar->Value());
+    if (p == u"marquee") return trueFalse(bar->Marquee());
+    if (p == u"state")
+      return bar->BarState() == forms::ProgressBar::Paused  ? QStringLiteral("Paused")
+             : bar->BarState() == forms::ProgressBar::Error ? QStringLiteral("Error")
+                                                            : QStringLiteral("Normal");
   }
   if (p == u"hint")
     for (const auto& [variable, bound] : bound_)
@@ -392,30 +674,181 @@ void WizardPage::ReflectComponentInfo() {
 }
 
 void WizardPage::refresh() {
-  if (progressText_)
-    progressText_->Caption(pageBytes(services_.expand(QStringLiteral("$PROGRESSTEXT$"))));
+  if (progressText_) progressText_->Caption(pageBytes(shown(QStringLiteral("$PROGRESSTEXT$"))));
+  // Texts that show variables follow them while the page is on screen.
+  if (services_.captions)
+    for (forms::Control* c : localized_) {
+      const std::string now = pageBytes(services_.captions->LocalizeCaption(
+          pageKey(), pageText(c->Name()), [this](const QString& t) { return shown(t); }));
+      if (c->Caption() != now) c->Caption(now);
+    }
   for (const auto& [label, tag] : statics_)
-    if (tag == 1) label->Caption(pageBytes(services_.expand(QStringLiteral("$PROGRESSTEXT$"))));
+    if (tag == 1) label->Caption(pageBytes(shown(QStringLiteral("$PROGRESSTEXT$"))));
   if (progressBar_) {
     // The work's own progress while it runs (the thread progress variables),
-    // else the script's percent.
-    bool ok = false;
-    int percent = std::clamp(services_.expand(QStringLiteral("$PROGRESS$")).toInt(&ok), 0, 100);
-    if (!ok) percent = 0;
-    const QString item = services_.expand(QStringLiteral("$ZORB_thProgressText$"));
-    const qint64 position = services_.expand(QStringLiteral("$ZORB_thProgress$")).toLongLong();
-    const qint64 max = services_.expand(QStringLiteral("$ZORB_thMax$")).toLongLong();
-    const qint64 min = services_.expand(QStringLiteral("$ZORB_thMin$")).toLongLong();
-    if (!item.isEmpty() && max > min)
-      percent = static_cast<int>(std::clamp<qint64>((position - min) * 100 / (max - min), 0, 100));
-    progressBar_->Caption(pageBytes((item.isEmpty() ? QString() : item + QStringLiteral("   ")) +
+    // else the script's percent; the bar in the script's progress mode.
+    auto value = [this](const QString& name) {
+      const QString reference = '$' + name + '$';
+      const QString v = services_.expand(reference);
+      return v == reference ? QString() : v;
+    };
+    const QString item = value(QStringLiteral("ZORB_thProgressText"));
+    bool a = false, b = false, c = false;
+    qint64 position = value(QStringLiteral("ZORB_thProgress")).toLongLong(&a);
+    qint64 max = value(QStringLiteral("ZORB_thMax")).toLongLong(&b);
+    qint64 min = value(QStringLiteral("ZORB_thMin")).toLongLong(&c);
+    if (!a || !b || !c || max <= min) {
+      bool ok = false;
+      position = value(QStringLiteral("PROGRESS")).toInt(&ok);
+      if (!ok) position = 0;
+      min = 0;
+      max = 100;
+    }
+    const QString mode = value(QStringLiteral("PROGRESSMODE"));
+    const ProgressBarShown bar = ShowProgressBar(mode, position, max, min);
+    progressBar_->Marquee(bar.marquee);
+    progressBar_->BarState(bar.state);
+    if (!bar.marquee) {
+      progressBar_->Min(bar.min);
+      progressBar_->Max(bar.max);
+      progressBar_->Value(bar.position);
+    }
+    const int percent = bar.max > bar.min
+                            ? static_cast<int>((static_cast<qint64>(bar.position) - bar.min) * 100 /
+                                               (bar.max - bar.min))
+                            : 0;
+    progressItem_->Caption(
+        pageBytes(bar.marquee ? item
+                              : (item.isEmpty() ? QString() : item + QStringLiteral("   ")) +
                                     QStringLiteral("%1 %").arg(percent)));
   }
   ReflectRules();
   if (isShownOnScreen()) Refresh();
 }
 
-void WizardPage::roleClick(forms::CommandButton* button, int code) {
+void WizardPage::tagClick(forms::Control* control, int tag) {
+  if (suppress_) return;
+  switch (tag) {
+    case 1:
+      roleClick(control, kPageNext);
+      return;
+    case 2:
+      roleClick(control, kPageBack);
+      return;
+    case 3:
+      roleClick(control, kPageCancel);
+      return;
+    case 5:
+      outcome_.returnText = pageText(control->Name());
+      finish(kPageCustom);
+      return;
+    case 4:
+    case 6: {
+      if (services_.pauseProgress) services_.pauseProgress(true);
+      const std::optional<QString> folder = browseFolder();
+      if (services_.pauseProgress) services_.pauseProgress(false);
+      if (folder && !folder->isEmpty()) {
+        if (tag == 4)
+          SetAllDirectoryEditText(*folder);
+        else
+          SetCustomDirectoryEditText(*folder, pageText(control->Name()));
+      }
+      ReflectRules();
+      // A scripted run answers the page again.
+      if (modal_ && platform::gui::answersScripted()) {
+        staying_ = true;
+        Hide();
+      }
+      return;
+    }
+    default:
+      ReflectRules();
+  }
+}
+
+std::optional<QString> WizardPage::browseFolder() {
+  if (platform::gui::answersScripted()) {
+    platform::gui::TranscriptRecord record;
+    record.kind = QStringLiteral("folder");
+    record.title = QStringLiteral("Browse for Folder");
+    const auto answer = platform::gui::takeAnswer();
+    std::optional<QString> folder;
+    if (answer) {
+      record.source = answer->origin;
+      record.answer = answer->button;
+      if (answer->button.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) != 0)
+        folder = answer->text ? *answer->text : answer->field(QStringLiteral("folder"));
+    } else {
+      record.source = QStringLiteral("none");
+    }
+    if (folder) record.fields.push_back({QStringLiteral("folder"), *folder});
+    platform::gui::appendTranscript(record);
+    return folder;
+  }
+  const QString start = folderBase_.isEmpty() ? QDir::homePath() : folderBase_;
+  QString existing = start;
+  while (!existing.isEmpty() && existing != u"/" && !QFileInfo(existing).isDir())
+    existing = QFileInfo(existing).path();
+  const QString folder = QFileDialog::getExistingDirectory(window(), {}, existing);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+void WizardPage::SetAllDirectoryEditText(const QString& folder) {
+  QString text = folderBase_.isEmpty() ? folder : folderBase_;
+  if (folder.isEmpty()) {
+    text.clear();
+  } else if (!text.toLower().startsWith(QDir::cleanPath(folder).toLower())) {
+    text = QDir::cleanPath(folder) + u'/' + folderTail_;
+    if (text.endsWith(u'/') && text.size() > 1) text.chop(1);
+  }
+  for (forms::TextBox* box : folderBoxes_) box->Text(pageBytes(text));
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::SetCustomDirectoryEditText(const QString& folder, const QString& variable) {
+  if (services_.define) {
+    QString value = windowsForm(folder);
+    if (!value.endsWith(u'\\')) value += u'\\';
+    services_.define(variable.toUpper(), value, QStringLiteral("SetCustomDirectoryEditText"));
+  }
+  ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::radioClicked() {
+  if (suppress_) return;
+  // The button switched off is written too.
+  if (services_.define)
+    for (const auto& [variable, option] : radios_)
+      services_.define(variable, BoolToText(option->Value()), QStringLiteral("RadioButton1Click"));
+  ReflectRules();
+}
+
+QString WizardPage::memoText(int tag, const QString& text) const {
+  if (tag != 1 && tag != 2) return shown(text);
+  const QString stem = tag == 1 ? QStringLiteral("readme") : QStringLiteral("license");
+  const QDir folder(services_.supportFolder);
+  QStringList names;
+  if (!services_.language.isEmpty())
+    names << stem + u'.' + services_.language + QStringLiteral(".txt");
+  names << stem + QStringLiteral(".txt");
+  for (const QString& name : names) {
+    QFile file(folder.filePath(name));
+    if (!services_.supportFolder.isEmpty() && file.open(QIODevice::ReadOnly)) {
+      QString content = QString::fromUtf8(file.readAll());
+      if (content.startsWith(QChar(0xFEFF))) content.remove(0, 1);
+      return content.remove(u'\r');
+    }
+  }
+  return QStringLiteral(
+             "Add a %1.%2.txt or %1.txt file to your project as a support "
+             "file/creative to display it here.")
+      .arg(stem, services_.language);
+}
+
+void WizardPage::roleClick(forms::Control* button, int code) {
   if (suppress_) return;
   if (!button->Enabled()) {
     // Only an answer can press a button the page has disabled: nothing
@@ -451,10 +884,69 @@ void WizardPage::finish(int code) {
       if (value.startsWith(u'/')) value = windowsForm(value);
     } else if (auto* check = dynamic_cast<forms::CheckBox*>(control)) {
       value = check->Value() == 1 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    } else if (auto* option = dynamic_cast<forms::OptionButton*>(control)) {
+      value = BoolToText(option->Value());
+    } else if (auto* list = dynamic_cast<forms::ListBox*>(control)) {
+      for (int i = 0; i < list->ListCount(); ++i)
+        if (list->Selected(i)) value += pageText(list->List(i)) + QStringLiteral("\r\n");
+    } else if (auto* combo = dynamic_cast<forms::ComboBox*>(control)) {
+      value = pageText(combo->Text());
     }
     outcome_.values.emplace_back(variable, value);
   }
   Unload();
+}
+
+// The control a person starts on: the first that takes an answer, else the
+// button that goes on (so Enter goes on, not back).
+forms::Control* WizardPage::firstFocus() const {
+  for (const Row& r : rows_)
+    for (forms::Control* c : r.controls)
+      if (c->TabStop() && c->Enabled() && c->Visible()) return c;
+  for (forms::CommandButton* b : buttons_)
+    if (b->Default() && b->Enabled()) return b;
+  return buttons_.empty() ? nullptr : buttons_.front();
+}
+
+// Once the page is on screen: the focus goes to its first control, and the
+// transcript notes what the page shows and where the focus is.
+void WizardPage::takeFocus() {
+  if (!IsLoaded()) return;
+  if (forms::Control* c = firstFocus()) c->SetFocus();
+  platform::gui::TranscriptRecord record;
+  record.kind = QStringLiteral("page");
+  record.title = pageText(Caption());
+  record.text = pageText(Name());
+  QStringList texts;
+  for (const Row& r : rows_)
+    for (forms::Control* c : r.controls)
+      if (!c->Caption().empty()) texts << pageText(c->Caption());
+  record.fields.push_back({QStringLiteral("texts"), texts.join(u'\n')});
+  // The window's focus control, which has the keys whenever the page is active.
+  QString focus;
+  const QWidget* focused = window() ? window()->focusWidget() : nullptr;
+  for (const auto& c : owned_)
+    if (focused && c->widget() && (c->widget() == focused || c->widget()->isAncestorOf(focused)))
+      focus = pageText(c->Name());
+  record.fields.push_back({QStringLiteral("focus"), focus});
+  QStringList buttons;
+  for (forms::CommandButton* b : buttons_)
+    buttons << pageText(b->Name()) + (b->Enabled() ? QString() : QStringLiteral(" (off)"));
+  record.buttons = buttons.join(u' ');
+  // Where the page lies on the screen, in pixels with its frame.
+  record.fields.push_back({QStringLiteral("place"), QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(qRound(Left() / pageTx()))
+                                                        .arg(qRound(Top() / pageTy()))
+                                                        .arg(qRound(Width() / pageTx()))
+                                                        .arg(qRound(Height() / pageTy()))});
+  platform::gui::appendTranscript(record);
+}
+
+void WizardPage::scheduleFocus() {
+  // Before the answer of a scripted run, which the page's show schedules next.
+  QTimer::singleShot(0, [alive = std::weak_ptr<bool>(alive_), this] {
+    if (alive.lock()) takeFocus();
+  });
 }
 
 PageOutcome WizardPage::runModal() {
@@ -462,6 +954,7 @@ PageOutcome WizardPage::runModal() {
   modal_ = true;
   do {
     staying_ = false;
+    scheduleFocus();
     Show(forms::vbModal);
   } while (staying_);
   return outcome_;
@@ -471,6 +964,8 @@ void WizardPage::showModeless() {
   modal_ = false;
   Show();
   Refresh();
+  // At once: no answer waits for this page, and the work may close it soon.
+  takeFocus();
 }
 
 }  // namespace setup::ui

@@ -18,14 +18,20 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/progressbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "platform/forms/treeview.h"
+#include "setup/core/caption_table.h"
 #include "setup/core/page_file.h"
 #include "setup/script/feature_tree.h"
 
@@ -37,9 +43,11 @@ class HostForm;
 inline constexpr int kPageCancel = 2;
 inline constexpr int kPageNext = 6;
 inline constexpr int kPageBack = 7;
+inline constexpr int kPageCustom = 12;  // a button of its own ended the page
 
 struct PageOutcome {
   int code = kPageCancel;
+  QString returnText;  // with kPageCustom: the name of the button that ended the page
   std::vector<std::pair<QString, QString>> values;  // variable, value of each control
 };
 
@@ -55,6 +63,14 @@ struct PageServices {
   script::ComponentModel* components = nullptr;
   script::SizeUnits units;
   HostForm* host = nullptr;  // the feature menu; may be null
+  // The support folder (native path) with the readme, licence and pictures
+  // that pages show, and the language of the setup ("" for none).
+  QString supportFolder;
+  QString language;
+  // The texts of the pages, filed once a control; null: shown as designed.
+  CaptionTable* captions = nullptr;
+  // Pauses the progress while a picker is open (true) and resumes it (false).
+  std::function<void(bool)> pauseProgress;
 };
 
 class WizardPage : public forms::Form {
@@ -76,6 +92,11 @@ class WizardPage : public forms::Form {
   void ReflectRules();
   // The description, size and disk-space texts of the static texts.
   void ReflectComponentInfo();
+  // Every folder box gets the folder picked, with the product's own
+  // sub-folders of the target folder kept below it (native paths).
+  void SetAllDirectoryEditText(const QString& folder);
+  // A folder picked into a variable of its own.
+  void SetCustomDirectoryEditText(const QString& folder, const QString& variable);
   // The feature menu's choice on a node of the feature tree.
   void applyFeatureAction(int node, script::FeatureAction action);
   const QString& currentComponent() const { return currentComponent_; }
@@ -87,14 +108,31 @@ class WizardPage : public forms::Form {
   };
   void design() override;
   void finish(int code);
-  void roleClick(forms::CommandButton* button, int code);
+  void roleClick(forms::Control* button, int code);
+  // A button, label or picture in the role its Tag gives it.
+  void tagClick(forms::Control* control, int tag);
+  void radioClicked();
+  // The folder picked for a Browse button; nullopt when none was.
+  std::optional<QString> browseFolder();
+  // The readme or licence text of a memo.
+  QString memoText(int tag, const QString& text) const;
   forms::Control* find(const QString& name) const;
+  // A text as the page shows it: variables expanded, paths in native form.
+  QString shown(const QString& text) const;
+  // The page's key in the table of texts (its file's name) and a control's
+  // text as the page shows it: filed once, brought back, expanded.
+  QString pageKey() const;
+  QString localize(const QString& name, const QString& design);
   template <class C>
   C* make(std::vector<forms::Control*>& into, const std::string& name);
   void treeNodeClicked(int node);
+  void treeNodeSelected(int node);
   void listItemClicked(std::size_t item);
   void showFeatureMarks();
   void activate();
+  forms::Control* firstFocus() const;
+  void takeFocus();
+  void scheduleFocus();
 
   PageFile page_;
   PageServices services_;
@@ -104,19 +142,26 @@ class WizardPage : public forms::Form {
   std::vector<std::pair<QString, forms::Control*>> bound_;
   std::vector<std::pair<forms::Label*, int>> statics_;  // control, tag
   forms::Label* progressText_ = nullptr;
-  forms::Label* progressBar_ = nullptr;
+  forms::Label* progressItem_ = nullptr;
+  forms::ProgressBar* progressBar_ = nullptr;
   forms::Timer* timer_ = nullptr;
   QString treeVariable_;
   script::FeatureTree tree_;
-  std::vector<forms::CheckBox*> nodeBoxes_;
+  forms::TreeView* featureTree_ = nullptr;
   std::vector<script::FeatureItem> items_;
   std::vector<forms::CheckBox*> itemBoxes_;
   QString currentComponent_;
+  std::vector<std::pair<QString, forms::OptionButton*>> radios_;
+  std::vector<forms::TextBox*> folderBoxes_;
+  std::vector<forms::Control*> localized_;  // the controls that show texts of the table
+  QString folderBase_;                      // the target folder when the page showed (native)
+  QString folderTail_;                      // its part below the nearest folder that exists
   PageOutcome outcome_;
   bool modal_ = false;
   bool staying_ = false;   // the page goes on: a Cancel not confirmed, a disabled button
   bool suppress_ = false;  // values written by the page itself write no variable back
   int rulesDepth_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the queued focus
 };
 
 }  // namespace setup::ui

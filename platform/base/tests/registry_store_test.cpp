@@ -107,6 +107,35 @@ TEST_F(RegistryStoreTest, ADamagedHiveIsRefusedAndKeptAside) {
   }
 }
 
+// Emptying a key takes away the keys above it that are left holding nothing,
+// and the file goes only once no key is left: a store whose last entry is gone
+// leaves nothing behind, and one that holds anything keeps it.
+TEST_F(RegistryStoreTest, AnEmptiedStoreLeavesNoFileBehind) {
+  Hive hive(file());
+  ASSERT_TRUE(hive.write("Applications\\setup", "IsHostApp", Value::string("")));
+  ASSERT_TRUE(hive.write("Applications\\other", "IsHostApp", Value::string("")));
+  ASSERT_TRUE(hive.write("Applications", "Kept", Value::integer(1)));
+  EXPECT_FALSE(hive.removeFileIfEmpty());
+  ASSERT_TRUE(hive.deleteValue("Applications\\setup", "IsHostApp"));
+  ASSERT_TRUE(hive.deleteKeyIfEmpty("Applications\\setup"));
+  EXPECT_FALSE(hive.keyExists("Applications\\setup"));
+  EXPECT_TRUE(hive.keyExists("Applications\\other"));
+  // A key with a subkey, or with a value, stays.
+  ASSERT_TRUE(hive.deleteKeyIfEmpty("Applications"));
+  EXPECT_TRUE(hive.keyExists("Applications"));
+  ASSERT_TRUE(hive.deleteKey("Applications\\other"));
+  ASSERT_TRUE(hive.deleteKeyIfEmpty("Applications"));
+  EXPECT_TRUE(hive.keyExists("Applications"));
+  ASSERT_TRUE(hive.deleteValue("Applications", "Kept"));
+  ASSERT_TRUE(hive.deleteKeyIfEmpty("Applications"));
+  EXPECT_FALSE(hive.keyExists("Applications"));
+  EXPECT_TRUE(QFile::exists(file()));
+  EXPECT_TRUE(hive.removeFileIfEmpty());
+  EXPECT_FALSE(QFile::exists(file()));
+  EXPECT_FALSE(QFile::exists(file() + ".lock"));
+  EXPECT_TRUE(hive.removeFileIfEmpty());  // nothing there is nothing to do
+}
+
 // Writers in parallel lose none of each other's values.
 TEST_F(RegistryStoreTest, ParallelWritersLoseNothing) {
   std::vector<std::thread> writers;

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/demo/demo_window.h"
+#include "tutors/threepoint/ui/demo_window.h"
 
 #include <QPoint>
 #include <QWidget>

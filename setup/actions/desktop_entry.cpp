@@ -1,0 +1,208 @@
+#include "setup/actions/desktop_entry.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+
+#include "platform/base/shell_folders.h"
+#include "setup/actions/installation.h"
+
+namespace setup {
+namespace {
+
+// A value on one line, as a desktop entry's string values must be.
+QString oneLine(QString text) {
+  return text.replace(u'\n', u' ').replace(u'\r', u' ').replace(u'\t', u' ').trimmed();
+}
+
+// A string value with the escapes that the desktop-entry specification reads.
+QString escaped(const QString& text) {
+  QString out;
+  for (const QChar c : oneLine(text)) {
+    if (c == u'\\')
+      out += QLatin1String("\\\\");
+    else
+      out += c;
+  }
+  return out;
+}
+
+// An argument of the Exec key: quoted, with what a desktop entry reads specially escaped.
+QString execArgument(const QString& text) {
+  QString out;
+  for (const QChar c : text) {
+    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') out += u'\\';
+    out += c;
+  }
+  return u'"' + out.replace(u'%', QLatin1String("%%")) + u'"';
+}
+
+QString folderOf(const QString& native) {
+  QString folder = native;
+  if (!folder.endsWith(u'/')) folder += u'/';
+  return folder;
+}
+
+QByteArray pngOf(const QImage& picture, int size) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QImage scaled =
+      picture.width() == size && picture.height() == size
+          ? picture
+          : picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  scaled.save(&buffer, "PNG", 80);  // light compression: small pictures, written fast
+  return bytes;
+}
+
+// The menu layout file that makes the menu folders a submenu (nested for a
+// deeper folder) gathering the entries of the category.
+QByteArray menuLayout(const QStringList& folders, const QStringList& ids, const QString& category) {
+  QString text = QStringLiteral(
+      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+      " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+      "<Menu>\n  <Name>Applications</Name>\n");
+  auto xml = [](const QString& s) { return s.toHtmlEscaped(); };
+  QString indent = QStringLiteral("  ");
+  for (qsizetype i = 0; i < folders.size(); ++i) {
+    text += indent + QStringLiteral("<Menu>\n");
+    indent += QLatin1String("  ");
+    text += indent + QStringLiteral("<Name>") + xml(folders[i]) + QStringLiteral("</Name>\n");
+    text += indent + QStringLiteral("<Directory>") + xml(ids[i]) +
+            QStringLiteral(".directory</Directory>\n");
+  }
+  text += indent + QStringLiteral("<Include>\n") + indent + QStringLiteral("  <Category>") +
+          xml(category) + QStringLiteral("</Category>\n") + indent + QStringLiteral("</Include>\n");
+  for (qsizetype i = folders.size(); i > 0; --i) {
+    indent.chop(2);
+    text += indent + QStringLiteral("</Menu>\n");
+  }
+  text += QStringLiteral("</Menu>\n");
+  return text.toUtf8();
+}
+
+}  // namespace
+
+QString DesktopIdPart(const QString& name) {
+  QString out;
+  for (const QChar c : name.toLower()) {
+    const bool kept =
+        (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'.' || c == u'-';
+    if (kept)
+      out += c;
+    else if (!out.endsWith(u'-'))
+      out += u'-';
+  }
+  while (out.startsWith(u'-') || out.startsWith(u'.')) out.remove(0, 1);
+  while (out.endsWith(u'-')) out.chop(1);
+  return out;
+}
+
+QByteArray DesktopEntryText(const PendingShortcut& shortcut, const QString& nativeTarget,
+                            const QString& nativeWorkingFolder, const QString& categories,
+                            const QString& iconName) {
+  QString exec = execArgument(nativeTarget);
+  for (const QString& a : shortcut.arguments.split(u' ', Qt::SkipEmptyParts))
+    exec += u' ' + execArgument(a);
+  QString text =
+      QStringLiteral("[Desktop Entry]\nType=Application\nName=") + escaped(shortcut.name) + u'\n';
+  if (!shortcut.description.isEmpty())
+    text += QStringLiteral("Comment=") + escaped(shortcut.description) + u'\n';
+  if (!iconName.isEmpty()) text += QStringLiteral("Icon=") + iconName + u'\n';
+  text += QStringLiteral("Exec=") + oneLine(exec) + u'\n';
+  if (!nativeWorkingFolder.isEmpty())
+    text += QStringLiteral("Path=") + escaped(nativeWorkingFolder) + u'\n';
+  text += QStringLiteral("Terminal=false\n");
+  if (!categories.isEmpty()) text += QStringLiteral("Categories=") + categories + u'\n';
+  return text.toUtf8();
+}
+
+DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString& nativeFolder,
+                                  const QString& nativeTarget, const QString& nativeWorkingFolder,
+                                  const std::vector<QByteArray>& icons) {
+  DesktopEntryPlan plan;
+  const QString folder = folderOf(nativeFolder);
+  const auto menu = platform::paths::menuPlaceOf(folder.toStdString());
+  QString id;
+  QString categories;
+  QString iconFolder;
+  std::vector<DesktopFile> menuFiles;
+  if (menu) {
+    const QString data = QString::fromStdString(menu->dataFolder);
+    const QString config = QString::fromStdString(menu->configFolder);
+    const QStringList folders =
+        QString::fromStdString(menu->submenu).split(u'/', Qt::SkipEmptyParts);
+    // Each menu folder's ID names the folders down to it.
+    QStringList ids;
+    for (qsizetype i = 0; i < folders.size(); ++i)
+      ids << DesktopIdPart(folders.mid(0, i + 1).join(u'-'));
+    const QString menuId = ids.isEmpty() ? QString() : ids.last();
+    const QString name = DesktopIdPart(shortcut.name);
+    id = menuId.isEmpty() ? name : name.isEmpty() ? menuId : menuId + u'-' + name;
+    plan.entry = data + QStringLiteral("applications/") + id + QStringLiteral(".desktop");
+    if (!menuId.isEmpty()) {
+      categories = QStringLiteral("X-") + menuId + u';';
+      menuFiles.push_back(
+          {config + QStringLiteral("menus/applications-merged/") + menuId + QStringLiteral(".menu"),
+           menuLayout(folders, ids, QStringLiteral("X-") + menuId)});
+      for (qsizetype i = 0; i < ids.size(); ++i)
+        menuFiles.push_back(
+            {data + QStringLiteral("desktop-directories/") + ids[i] + QStringLiteral(".directory"),
+             (QStringLiteral("[Desktop Entry]\nType=Directory\nName=") + escaped(folders[i]) +
+              u'\n')
+                 .toUtf8()});
+    }
+    iconFolder = data + QStringLiteral("icons/hicolor/");
+  } else {
+    id = DesktopIdPart(shortcut.name);
+    plan.entry = folder + shortcut.name + QStringLiteral(".desktop");
+    iconFolder =
+        QString::fromStdString(platform::paths::userDataHome()) + QStringLiteral("icons/hicolor/");
+  }
+  const bool withIcon = icons.size() == std::size(kIconSizes) && !id.isEmpty();
+  plan.files.push_back({plan.entry, DesktopEntryText(shortcut, nativeTarget, nativeWorkingFolder,
+                                                     categories, withIcon ? id : QString())});
+  for (DesktopFile& f : menuFiles) plan.files.push_back(std::move(f));
+  if (withIcon)
+    for (std::size_t i = 0; i < icons.size(); ++i)
+      plan.files.push_back({iconFolder + QStringLiteral("%1x%1/apps/").arg(kIconSizes[i]) + id +
+                                QStringLiteral(".png"),
+                            icons[i]});
+  return plan;
+}
+
+DesktopEntryPlan PlanShortcut(const PendingShortcut& shortcut, const QString& nativeFolder,
+                              const QString& nativeTarget, const QString& nativeWorkingFolder,
+                              const QString& nativeIconFile,
+                              QHash<QString, std::vector<QByteArray>>* pictures) {
+  const QString key = nativeIconFile + u'\n' + nativeTarget;
+  std::vector<QByteArray> icons;
+  if (pictures && pictures->contains(key)) {
+    icons = pictures->value(key);
+  } else {
+    icons = IconFiles(ShortcutPicture(nativeIconFile, nativeTarget));
+    if (pictures) pictures->insert(key, icons);
+  }
+  return PlanDesktopEntry(shortcut, nativeFolder, nativeTarget, nativeWorkingFolder, icons);
+}
+
+std::vector<QByteArray> IconFiles(const QImage& picture) {
+  std::vector<QByteArray> files;
+  if (picture.isNull()) return files;
+  for (const int size : kIconSizes) files.push_back(pngOf(picture, size));
+  return files;
+}
+
+QImage ShortcutPicture(const QString& nativeIconFile, const QString& nativeTarget) {
+  if (!nativeIconFile.isEmpty() && QFileInfo(nativeIconFile).isFile()) {
+    QImage picture(nativeIconFile);
+    if (!picture.isNull()) return picture;
+  }
+  if (nativeTarget.isEmpty()) return {};
+  const QFileInfo target(nativeTarget);
+  const QString beside =
+      target.absolutePath() + u'/' + target.completeBaseName() + QStringLiteral(".png");
+  if (!QFileInfo(beside).isFile()) return {};
+  return QImage(beside);
+}
+
+}  // namespace setup
