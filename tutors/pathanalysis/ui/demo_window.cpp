@@ -9,6 +9,7 @@
 #include "shell/instance.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/network/side_window_parts.h"
 #include "tutors/pathanalysis/content/demo_problem_window.h"
 #include "tutors/pathanalysis/content/demo_screens.h"
 #include "tutors/pathanalysis/content/examples.h"
@@ -168,6 +169,9 @@ void DemoWindow::arrange(int screen) {
         b.Command2.Caption("Display &Hint");
         b.KeepsControlLookWhenDisabled(true);
         b.Enabled(false);
+      };
+      setup.onScaled = [&main](shell::WrongBox& b) {
+        network::MoveIntoMainArea(b, main, network::ChildArea::Inner);
       };
       shell::ShowWrongBox(setup);
     }

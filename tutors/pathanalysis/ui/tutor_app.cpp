@@ -14,6 +14,7 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/network/side_window_parts.h"
 #include "tutors/pathanalysis/content/demo_problem_window.h"
 #include "tutors/pathanalysis/content/network_drawing.h"
 #include "tutors/pathanalysis/content/tutor_print.h"
@@ -258,6 +259,9 @@ void PathTutor::OpenWrongBox() {
     b.KeepsControlLookWhenDisabled(false);  // the demonstration's example keeps it
     b.tryagain.Caption(captions.tryAgain);
     b.Command2.Caption(captions.viewAnswer);
+  };
+  setup.onScaled = [this](shell::WrongBox& b) {
+    network::MoveIntoMainArea(b, *main_, network::ChildArea::Inner);
   };
   setup.tryAgain = [this](const std::string&) { session_->WrongBoxTryAgain(); };
   setup.explain = [this](const std::string& caption) {
