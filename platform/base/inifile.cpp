@@ -1,9 +1,12 @@
 #include "platform/base/inifile.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -144,7 +147,30 @@ std::uint32_t copyList(const std::vector<std::string>& names, char* buffer, std:
   return size - 2;
 }
 
+// A writer killed between writing its temporary copy and renaming it leaves
+// "FILE.tmpPID" behind; the next write of the file removes those of writers
+// that no longer run (a live one is still writing and keeps its copy).
+void removeDeadWritersCopies(const std::string& file) {
+  namespace fs = std::filesystem;
+  const fs::path path(file);
+  const std::string prefix = path.filename().string() + ".tmp";
+  std::error_code error;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    if (fs::is_regular_file(fs::symlink_status(it->path(), ignored)))
+      fs::remove(it->path(), ignored);
+  }
+}
+
 bool writeProfile(const Profile& profile, const std::string& file) {
+  removeDeadWritersCopies(file);
   const std::string temporary = file + ".tmp" + std::to_string(::getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

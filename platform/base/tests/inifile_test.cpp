@@ -1,8 +1,11 @@
 #include "platform/base/inifile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -132,6 +135,22 @@ TEST_F(IniFileTest, WriteCreatesTheFileAndFailsCleanly) {
   EXPECT_FALSE(ini::writePrivateProfileString("Network", "K", "v",
                                               dir_.path().toStdString() + "/no/dir/x.ini"));
   EXPECT_FALSE(ini::writePrivateProfileString(nullptr, "K", "v", fresh));
+}
+
+// A copy left by a writer killed before its rename goes at the next write;
+// one of a writer that still runs stays.
+TEST_F(IniFileTest, AKilledWritersCopyGoesAtTheNextWrite) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = file_ + ".tmp" + std::to_string(child);
+  const std::string live = file_ + ".tmp1";
+  std::ofstream(dead) << "half";
+  std::ofstream(live) << "busy";
+  ASSERT_TRUE(ini::writePrivateProfileString("Network", "ServerType", "NetWare", file_));
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(live));
 }
 
 }  // namespace inifile_test
