@@ -1,64 +1,236 @@
-# Fails when an include of the suite's own headers points up the layers:
-# programs (launcher, tools, bench) may include everything; subsystems
-# (enrolment, shell, tutors, ...) the layer and subsystems, never a program;
-# the layer (platform/) nothing of the suite, its base nothing above it and
-# its Qt host only the base. Within the subsystems, nothing but the enrolment
-# library's own programs and tools includes enrolment/ (every other program
-# binds the library at run time), the enrolment library includes no other
-# subsystem, and the shell no tutor family.
+# The layer check: fails when a file includes, or a folder's targets compile,
+# what the file's place in the suite may not use.
 #
 #   cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
+#
+# The suite stands on floors, lowest first: the layer (platform/); the
+# enrolment library and the shell (with exprview); the family libraries; the
+# tutors, lessons and setup; the programs beside them (launcher, tools,
+# bench), which may use everything. Arrows (an include of a header by its
+# path from the tree's root, a source in a target) point down or stay in
+# their own folder. The three tables below are the whole rule.
+
+# What each folder is: its kind and, for a tutor, its families (the family
+# libraries it may include, nearest first). A path belongs to the longest
+# folder of the table that holds it; a folder right below tutors/ that the
+# table does not name is a tutor of no family; any other top-level folder is
+# a subsystem of its own (setup, lessons' own files).
+set(units
+  # folder                            kind       families
+  "platform/base                      base"
+  "platform/gui                       gui"
+  "platform                           layer"
+  "enrolment                          enrolment"
+  "shell                              shell"
+  "exprview                           shell"
+  "launcher                           program"
+  "tools                              program"
+  "bench                              program"
+  "tutors/controlchart                family"
+  "tutors/controlchart/sigma          tutor      tutors/controlchart"
+  "tutors/controlchart/pchart         tutor      tutors/controlchart"
+  "tutors/controlchart/cchart         tutor      tutors/controlchart"
+  "tutors/controlchart/rchart         tutor      tutors/controlchart"
+  "tutors/failuretime                 family"
+  "tutors/failuretime/constlife       tutor      tutors/failuretime"
+  "tutors/failuretime/gausslife       tutor      tutors/failuretime"
+  "tutors/network                     family"
+  "tutors/threepoint                  tutor      tutors/network"
+  "tutors/pathanalysis                tutor      tutors/network"
+  "tutors/netdiagram                  tutor      tutors/network"
+  "tutors/taskstations                tutor      tutors/network"
+  "tutors/payoff                      family"
+  "tutors/uncertainty                 tutor      tutors/payoff"
+  "tutors/perfectinfo                 tutor      tutors/payoff"
+  "lessons/shell                      family"
+  "lessons/inventory                  tutor      lessons/shell"
+  "lessons/decisiontree               family"
+  "lessons/decisiontree/branchdraw    tutor      lessons/decisiontree lessons/shell"
+  "lessons/decisiontree/branchsolve   tutor      lessons/decisiontree lessons/shell"
+  "lessons/optimize/formulation       family"
+  "lessons/optimize/optimize1         tutor      lessons/optimize/formulation lessons/shell"
+  "lessons/optimize/optimize2         tutor      lessons/optimize/formulation lessons/shell"
+  "setup                              subsystem")
+
+# The parts of a tutor or program (its first-level folders) stack, lowest
+# first: a part includes none of those above it in a row. Tests (files below
+# a tests/ folder) sit above every part.
+set(part_orders
+  "engine content demo ui"
+  "core content demo ui"
+  "core actions script ui")
+
+# The rules, tried in order: the first row that matches an include is its
+# fault. FROM and TO are the kinds of the including file's folder and of the
+# included header's; WHEN narrows the row:
+#   always         every such include
+#   no-test-tool   unless a test includes the test tools (tools/)
+#   other          TO's folder is another tutor than FROM's own
+#   not-own        TO is none of FROM's families
+#   part-up        the same tutor or program, TO's part above FROM's
+#   elsewhere      (a folder's CMakeLists.txt) a source outside the folder or
+#                  in a subfolder with a CMakeLists.txt of its own, or sources
+#                  added to a target that another folder makes
+set(rules
+  # from                                          to                                                  when          reason
+  "base                                           gui layer                                           always        platform/base includes only itself"
+  "gui                                            layer                                               always        platform/gui includes only platform/base and itself"
+  "base gui layer                                 enrolment shell family tutor subsystem program      always        the layer includes nothing of the suite"
+  "enrolment shell family tutor subsystem         program                                             no-test-tool  a subsystem includes no program"
+  "shell family tutor subsystem                   enrolment                                           always        only the enrolment library's own code includes enrolment/"
+  "enrolment                                      shell family tutor subsystem                        always        the enrolment library includes no other subsystem"
+  "shell                                          family tutor                                        always        the shell includes no family library or tutor"
+  "family                                         tutor                                               always        a family library includes none of its tutors"
+  "family tutor                                   subsystem                                           always        a family library or tutor includes no other subsystem"
+  "tutor                                          tutor                                               other         a tutor includes no other tutor"
+  "tutor                                          family                                              not-own       a tutor includes no family library but its own"
+  "tutor subsystem                                tutor subsystem                                     part-up       a part includes none of the parts above it"
+  "folder                                         source                                              elsewhere     a target compiles only its own folder's sources"
+  "folder                                         target                                              elsewhere     a folder adds sources only to its own targets")
+
+cmake_policy(VERSION 3.25)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-set(program_folders launcher tools bench)
+# The table's rows as lists: unit_folders, and per folder unit_kind_<folder>
+# and unit_families_<folder>.
+set(unit_folders)
+foreach(row IN LISTS units)
+  string(REGEX REPLACE "[ \t]+" ";" fields "${row}")
+  list(POP_FRONT fields folder kind)
+  list(APPEND unit_folders ${folder})
+  set(unit_kind_${folder} ${kind})
+  set(unit_families_${folder} ${fields})
+endforeach()
 
-# The top-level folder of a path relative to the tree, and the layer's part.
-function(folder_of relative out_top out_part)
-  string(REGEX MATCH "^[^/]+" top "${relative}")
-  set(part "")
-  if(top STREQUAL "platform")
-    string(REGEX MATCH "^platform/[^/]+" part "${relative}")
-  endif()
-  set(${out_top} "${top}" PARENT_SCOPE)
-  set(${out_part} "${part}" PARENT_SCOPE)
+# A rule row's columns (two blanks or more apart): FROM, TO, WHEN, REASON.
+set(rule_count 0)
+foreach(row IN LISTS rules)
+  string(REGEX REPLACE "[ \t][ \t]+" ";" columns "${row}")
+  list(POP_FRONT columns from to when)
+  string(REPLACE " " ";" rule_from_${rule_count} "${from}")
+  string(REPLACE " " ";" rule_to_${rule_count} "${to}")
+  set(rule_when_${rule_count} ${when})
+  list(JOIN columns "  " rule_reason_${rule_count})
+  math(EXPR rule_count "${rule_count} + 1")
+endforeach()
+math(EXPR last_rule "${rule_count} - 1")
+
+# The reason of the rule row whose TO is this word (the folder rows).
+function(reason_for to_word out)
+  foreach(i RANGE ${last_rule})
+    if(rule_to_${i} STREQUAL "${to_word}")
+      set(${out} "${rule_reason_${i}}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no rule for ${to_word}")
 endfunction()
 
-# Why FILE may not include TARGET (both relative to the tree), or "".
-function(check_include file target out)
-  set(reason "")
-  folder_of("${file}" from from_part)
-  folder_of("${target}" to to_part)
-  list(FIND program_folders "${from}" from_program)
-  list(FIND program_folders "${to}" to_program)
-  string(FIND "${file}" "/tests/" in_tests)
-  if(from STREQUAL "platform")
-    if(NOT to STREQUAL "platform")
-      set(reason "the layer includes nothing of the suite")
-    elseif(from_part STREQUAL "platform/base" AND NOT to_part STREQUAL "platform/base")
-      set(reason "platform/base includes only itself")
-    elseif(from_part STREQUAL "platform/gui" AND NOT to_part MATCHES "^platform/(base|gui)$")
-      set(reason "platform/gui includes only platform/base and itself")
+# The unit a folder of the tree (relative, no trailing slash) belongs to:
+# its folder, kind and families, remembered per folder.
+macro(unit_of dir out_unit out_kind)
+  if(NOT DEFINED "unit_cache_${dir}")
+    set(_best "")
+    foreach(_folder IN LISTS unit_folders)
+      string(LENGTH "${_folder}" _length)
+      string(LENGTH "${_best}" _best_length)
+      if(_length GREATER _best_length AND ("${dir}" STREQUAL "${_folder}" OR "${dir}" MATCHES "^${_folder}/"))
+        set(_best ${_folder})
+      endif()
+    endforeach()
+    if(_best STREQUAL "")
+      string(REGEX MATCH "^tutors/[^/]+" _best "${dir}")
+      if(_best STREQUAL "")
+        string(REGEX MATCH "^[^/]+" _best "${dir}")
+        if(NOT DEFINED unit_kind_${_best})
+          set(unit_kind_${_best} subsystem)
+          set(unit_families_${_best} "")
+        endif()
+      elseif(NOT DEFINED unit_kind_${_best})
+        set(unit_kind_${_best} tutor)
+        set(unit_families_${_best} "")
+      endif()
     endif()
-  elseif(from_program EQUAL -1)
-    # A subsystem. Its tests may use the test tools (the class-record writer).
-    if(NOT to_program EQUAL -1 AND NOT (to STREQUAL "tools" AND NOT in_tests EQUAL -1))
-      set(reason "a subsystem includes no program")
-    elseif(to STREQUAL "enrolment" AND NOT from STREQUAL "enrolment")
-      set(reason "only the enrolment library's own code includes enrolment/")
-    elseif(from STREQUAL "enrolment" AND NOT to MATCHES "^(enrolment|platform|tools)$")
-      set(reason "the enrolment library includes no other subsystem")
-    elseif(from STREQUAL "shell" AND to STREQUAL "tutors")
-      set(reason "the shell includes no tutor family")
-    endif()
+    set("unit_cache_${dir}" ${_best})
   endif()
-  set(${out} "${reason}" PARENT_SCOPE)
+  set(${out_unit} "${unit_cache_${dir}}")
+  set(${out_kind} "${unit_kind_${unit_cache_${dir}}}")
+endmacro()
+
+# The part of a folder within its unit: its first folder below the unit's.
+function(part_of dir unit out)
+  set(part "")
+  if(NOT dir STREQUAL unit)
+    string(LENGTH "${unit}/" skip)
+    string(SUBSTRING "${dir}" ${skip} -1 rest)
+    string(REGEX MATCH "^[^/]+" part "${rest}")
+  endif()
+  set(${out} "${part}" PARENT_SCOPE)
+endfunction()
+
+# Whether part TO stands above part FROM in one of the part orders.
+function(part_above from to out)
+  set(above FALSE)
+  foreach(order IN LISTS part_orders)
+    string(REPLACE " " ";" order "${order}")
+    list(FIND order "${from}" from_index)
+    list(FIND order "${to}" to_index)
+    if(NOT from_index EQUAL -1 AND to_index GREATER from_index)
+      set(above TRUE)
+    endif()
+  endforeach()
+  set(${out} ${above} PARENT_SCOPE)
+endfunction()
+
+# Why a file in folder FROM_DIR may not include a header in TO_DIR, or "".
+function(check_include from_dir to_dir out)
+  unit_of("${from_dir}" from_unit from_kind)
+  unit_of("${to_dir}" to_unit to_kind)
+  string(FIND "/${from_dir}/" "/tests/" in_tests)
+  foreach(i RANGE ${last_rule})
+    list(FIND rule_from_${i} ${from_kind} from_match)
+    list(FIND rule_to_${i} ${to_kind} to_match)
+    if(from_match EQUAL -1 OR to_match EQUAL -1)
+      continue()
+    endif()
+    set(when ${rule_when_${i}})
+    set(hit FALSE)
+    if(when STREQUAL "always")
+      set(hit TRUE)
+    elseif(when STREQUAL "no-test-tool")
+      if(NOT (to_unit STREQUAL "tools" AND NOT in_tests EQUAL -1))
+        set(hit TRUE)
+      endif()
+    elseif(when STREQUAL "other")
+      if(NOT to_unit STREQUAL from_unit)
+        set(hit TRUE)
+      endif()
+    elseif(when STREQUAL "not-own")
+      list(FIND unit_families_${from_unit} ${to_unit} own)
+      if(own EQUAL -1)
+        set(hit TRUE)
+      endif()
+    elseif(when STREQUAL "part-up")
+      if(to_unit STREQUAL from_unit AND in_tests EQUAL -1)
+        part_of("${from_dir}" "${from_unit}" from_part)
+        part_of("${to_dir}" "${to_unit}" to_part)
+        part_above("${from_part}" "${to_part}" hit)
+      endif()
+    endif()
+    if(hit)
+      set(${out} "${rule_reason_${i}}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
 endfunction()
 
 # Every source folder of the tree: not hidden, not a build folder.
 file(GLOB tops RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(sources)
+set(lists)
 foreach(top IN LISTS tops)
   if(NOT IS_DIRECTORY ${SOURCE_DIR}/${top} OR top MATCHES "^\\." OR EXISTS ${SOURCE_DIR}/${top}/CMakeCache.txt
      OR top MATCHES "^build")
@@ -67,18 +239,27 @@ foreach(top IN LISTS tops)
   file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR}
     ${SOURCE_DIR}/${top}/*.cpp ${SOURCE_DIR}/${top}/*.h ${SOURCE_DIR}/${top}/*.hpp)
   list(APPEND sources ${found})
+  file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${top}/CMakeLists.txt)
+  list(APPEND lists ${found})
 endforeach()
 
 set(faults 0)
 foreach(file IN LISTS sources)
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  get_filename_component(from_dir "${file}" DIRECTORY)
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
     # Only paths from the tree's root name a folder of the suite.
     if(NOT target MATCHES "/" OR NOT EXISTS ${SOURCE_DIR}/${target})
       continue()
     endif()
-    check_include("${file}" "${target}" reason)
+    get_filename_component(to_dir "${target}" DIRECTORY)
+    set(key "${from_dir}+${to_dir}")
+    if(NOT DEFINED "verdict_${key}")
+      check_include("${from_dir}" "${to_dir}" reason)
+      set("verdict_${key}" "${reason}")
+    endif()
+    set(reason "${verdict_${key}}")
     if(reason)
       message(SEND_ERROR "${file} includes \"${target}\": ${reason}")
       math(EXPR faults "${faults} + 1")
@@ -86,8 +267,72 @@ foreach(file IN LISTS sources)
   endforeach()
 endforeach()
 
+# Whether PATH (relative to the tree) is a source of the folder DIR: below
+# it, with no folder between that has a CMakeLists.txt of its own.
+function(own_source dir path out)
+  set(own FALSE)
+  if(path MATCHES "^${dir}/")
+    get_filename_component(between "${path}" DIRECTORY)
+    set(own TRUE)
+    while(NOT between STREQUAL dir)
+      if(EXISTS ${SOURCE_DIR}/${between}/CMakeLists.txt)
+        set(own FALSE)
+        break()
+      endif()
+      get_filename_component(between "${between}" DIRECTORY)
+    endwhile()
+  endif()
+  set(${out} ${own} PARENT_SCOPE)
+endfunction()
+
+reason_for(source source_reason)
+reason_for(target target_reason)
+foreach(list_file IN LISTS lists)
+  get_filename_component(dir "${list_file}" DIRECTORY)
+  file(READ ${SOURCE_DIR}/${list_file} text)
+  string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+  # The sources named: words ending in a C++ file's extension.
+  string(REGEX MATCHALL "[^ \t\r\n()\"]+\\.(cpp|cc|cxx|c|h|hpp)([ \t\r\n)\"]|$)" named "${text}")
+  foreach(word IN LISTS named)
+    string(REGEX REPLACE "[ \t\r\n)\"]$" "" word "${word}")
+    string(REPLACE "\${CMAKE_CURRENT_SOURCE_DIR}/" "" path "${word}")
+    string(REGEX REPLACE "^\\\${(CMAKE|PROJECT)_SOURCE_DIR}/" "/" path "${path}")
+    if(path MATCHES "[$]")
+      continue()  # made in the build folder, or named through a variable
+    endif()
+    if(path MATCHES "^/")
+      string(SUBSTRING "${path}" 1 -1 path)
+    else()
+      set(path "${dir}/${path}")
+    endif()
+    cmake_path(NORMAL_PATH path)
+    own_source("${dir}" "${path}" own)
+    if(NOT own)
+      message(SEND_ERROR "${list_file} compiles \"${word}\": ${source_reason}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+  # The targets made here, and those given sources.
+  set(made)
+  string(REGEX MATCHALL "(add_library|add_executable|marlowick_test)\\([ \t\r\n]*[A-Za-z0-9_.+-]+" found "${text}")
+  foreach(call IN LISTS found)
+    string(REGEX REPLACE ".*\\([ \t\r\n]*" "" name "${call}")
+    list(APPEND made ${name})
+  endforeach()
+  string(REGEX MATCHALL "target_sources\\([ \t\r\n]*[A-Za-z0-9_.+-]+" found "${text}")
+  foreach(call IN LISTS found)
+    string(REGEX REPLACE ".*\\([ \t\r\n]*" "" name "${call}")
+    list(FIND made ${name} here)
+    if(here EQUAL -1)
+      message(SEND_ERROR "${list_file} adds sources to ${name}: ${target_reason}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
 list(LENGTH sources count)
+list(LENGTH lists list_count)
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) point up the layers")
+  message(FATAL_ERROR "${faults} arrow(s) point up the layers or out of their folder")
 endif()
-message(STATUS "${count} files: every include points down the layers")
+message(STATUS "${count} files, ${list_count} CMakeLists.txt: every arrow points down the layers")

@@ -49,6 +49,17 @@ std::vector<std::string> DemoPageLines(const DemoPageText& page);
 
 // Prints the page at the surface's print position, line by line, in the
 // surface's font; a line with its own size goes back to `bodyPoints` after.
-void PrintDemoPage(PageSurface& surface, const DemoPageText& page, double bodyPoints);
+// With a `bottom` (pixels of the surface, above the window's buttons), a page
+// that would run below it is printed tighter: its gaps and empty lines
+// shrink first, down to none, and where its lines alone are still too tall
+// its type shrinks (by quarter points, to no less than 6 points), so that
+// every line stands above `bottom`.
+void PrintDemoPage(PageSurface& surface, const DemoPageText& page, double bodyPoints,
+                   double bottom = 0);
+
+// The height (pixels) the page takes when printed with its gaps and empty
+// lines at `gapShare` of their height and its type at `typeShare` of its size.
+double DemoPageHeight(PageSurface& surface, const DemoPageText& page, double bodyPoints,
+                      double gapShare = 1, double typeShare = 1);
 
 }  // namespace shell

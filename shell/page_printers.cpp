@@ -113,6 +113,17 @@ void PrintUnderlinedQuestion(PageSurface& page, std::string_view text) {
   UnderlineFrom(page, x1, page.X());
 }
 
+void PrintRaisedComma(PageSurface& page) {
+  // The comma of a larger type, raised so that it sits on the line's baseline;
+  // the type in force before comes back (small and body text alike).
+  const double size = page.CurrentFont().size;
+  page.FontSize(size * 13.5 / 9.75);
+  page.Y(page.Y() - 5);
+  page.Print(",");
+  page.Y(page.Y() + 5);
+  page.FontSize(size);
+}
+
 void DrawArrowHead(PageSurface& page, double x1, double y1, double x2, double y2, int colour,
                    ArrowTip tip) {
   const QColor c = PaletteColor(colour);

@@ -80,6 +80,10 @@ void PrintCaptionAccessKey(PageSurface& page, std::string_view text, const QColo
 // Prints text and draws a one-pixel black line under it, from where it began
 // to where it ended, at the top of the next line; ends the line.
 void PrintUnderlinedQuestion(PageSurface& page, std::string_view text);
+
+// A comma of a larger type raised 5 pixels so that it sits on the line
+// (after a coloured term, a symbol or a clause); the type in force comes back.
+void PrintRaisedComma(PageSurface& page);
 // The line under a question printed in parts: from x1 to x2 at the y of the
 // line below the print position's line (the position moves to the next line).
 void UnderlineFrom(PageSurface& page, double x1, double x2);

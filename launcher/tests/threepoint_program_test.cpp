@@ -805,11 +805,14 @@ TEST(ThreepointProgram, TheDemonstrationPagesPrintInsideTheirPanelAtEachScreenCl
       EXPECT_GE(textTop, top) << screen << " page " << page;
       EXPECT_LE(textRight, right) << screen << " page " << page;
     }
-    // Page 9 shows the wrong-answer box at its own place, scaled for the screen.
+    // Page 9 shows the wrong-answer box at its own place in the MDI client
+    // area, scaled for the screen: under the tool bar, not over it.
     const double x = screen.rfind("640", 0) == 0 ? 1.0 : screen.rfind("800", 0) == 0 ? 1.25 : 1.6;
     ASSERT_EQ(boxes[9].size(), 1u) << screen;
+    ASSERT_EQ(boxes[9][0].size(), 3u) << screen;
     EXPECT_NEAR(std::stod(boxes[9][0][0]), 2600 * x, 2) << screen;
     EXPECT_NEAR(std::stod(boxes[9][0][1]), 600 * x, 2) << screen;
+    EXPECT_EQ(boxes[9][0][2], "in the client area") << screen;
     for (const auto& [page, box] : boxes) {
       EXPECT_EQ(box.empty(), page != 9) << screen << " page " << page;
     }

@@ -56,10 +56,27 @@ void GetScreenMetrics(win32::HWND window, float* xFactor, float* yFactor, float*
   *fontFactor = f.fontFactor;
   *largeFonts = f.largeFonts;
   *bigScreen = f.bigScreen;
-  // The lesson's message boxes grow with its window, as its other texts do.
-  platform::gui::FontSpec boxFont;
-  boxFont.size *= f.uniformFactor;
-  platform::gui::setMessageBoxFont(boxFont);
+  // The lesson's message boxes and dialogs show their texts at the size of
+  // its other texts.
+  platform::gui::setMessageBoxFont(MessageBoxFontFor(f, twips));
+  win32::SetDialogFontScale(PointSizeFactor(f, twips));
+}
+
+double PointSizeFactor(const ScreenFactors& factors, int twipsPerPixel) {
+  // The lesson's own texts (its window font, tree labels, answer fields) are
+  // sized in pixels times the font factor, which already allows for a screen
+  // of 120 dots an inch. A font sized in points is enlarged by the screen's
+  // dots an inch by itself: that is taken back out, so a text in points has
+  // the lesson's text size in pixels. A screen of no known class leaves the
+  // font factor 0: such texts keep their design size then.
+  if (factors.fontFactor <= 0.0f || twipsPerPixel <= 0) return 1.0;
+  return factors.fontFactor * twipsPerPixel / 15.0;
+}
+
+platform::gui::FontSpec MessageBoxFontFor(const ScreenFactors& factors, int twipsPerPixel) {
+  platform::gui::FontSpec font;
+  font.size *= PointSizeFactor(factors, twipsPerPixel);
+  return font;
 }
 
 }  // namespace lessons

@@ -3,6 +3,7 @@
 // screen against the 640 by 480 design, capped at 1.6, and the font factor
 // for the screen's dots per inch.
 
+#include "platform/gui/fonts.h"
 #include "platform/win/types.h"
 
 namespace lessons {
@@ -22,8 +23,19 @@ struct ScreenFactors {
 ScreenFactors ComputeScreenFactors(int width, int height, int twipsPerPixel,
                                    const ScreenFactors& previous);
 
-// The factors of the screen the program runs on, into the given outputs.
+// The factors of the screen the program runs on, into the given outputs; the
+// program's message boxes then take MessageBoxFontFor those factors, and its
+// dialogs' fonts grow by PointSizeFactor.
 void GetScreenMetrics(win32::HWND window, float* xFactor, float* yFactor, float* uniformFactor,
                       float* fontFactor, int* largeFonts, int* bigScreen);
+
+// What a font sized in points is multiplied by on a screen of those factors
+// and twips a pixel, to be as many pixels high as the lesson's own texts,
+// which grow by the font factor.
+double PointSizeFactor(const ScreenFactors& factors, int twipsPerPixel);
+
+// The font of a lesson's message boxes: the dialog face at its design size
+// times PointSizeFactor.
+platform::gui::FontSpec MessageBoxFontFor(const ScreenFactors& factors, int twipsPerPixel);
 
 }  // namespace lessons

@@ -428,6 +428,10 @@ void Form::destroyWindow() {
     frame()->hide();
     window_->deleteLater();
   }
+  // An MDI child's subwindow goes with it: the next load makes a new one (or,
+  // loaded as a window of its own, none), and no empty frame stays in the area.
+  if (mdiFrame_) mdiFrame_->deleteLater();
+  mdiFrame_ = nullptr;
   window_ = nullptr;
   client_ = nullptr;
   mdiArea_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiSubWindow>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/gui/layout_check.h"
 #include "platform/gui/pending_answers.h"
@@ -68,8 +70,45 @@ QString plainCaption(QString caption) {
 
 void warn(const std::string& text) { std::fprintf(stderr, "script: %s\n", text.c_str()); }
 
+// The top-level windows from the one shown or activated last: the stacking
+// order as far as the program itself makes it (with no window manager, and
+// offscreen, a window shown later stands over the earlier ones).
+class StackingOrder final : public QObject {
+ public:
+  explicit StackingOrder(QObject* parent) : QObject(parent) {}
+  // Follows the windows from the first call made while the application runs
+  // (it lives as long as the application); nothing without one.
+  static std::vector<QWidget*> topFirst() {
+    static QPointer<StackingOrder> order;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return {};
+    if (order.isNull()) {
+      order = new StackingOrder(app);
+      app->installEventFilter(order);
+    }
+    std::vector<QPointer<QWidget>>& list = order->windows_;
+    std::erase_if(list, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    std::vector<QWidget*> out;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) out.push_back(it->data());
+    return out;
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show && event->type() != QEvent::WindowActivate) return false;
+    auto* w = qobject_cast<QWidget*>(object);
+    if (w == nullptr || !w->isWindow()) return false;
+    std::erase_if(windows_, [w](const QPointer<QWidget>& p) { return p.data() == w; });
+    windows_.emplace_back(w);
+    return false;
+  }
+
+ private:
+  std::vector<QPointer<QWidget>> windows_;
+};
+
 // The widgets a person would look at first: the modal window, then the
-// active window, then every other visible top-level window.
+// active window, then every other visible top-level window, the topmost first.
 std::vector<QWidget*> windowsInOrder() {
   std::vector<QWidget*> order;
   auto add = [&](QWidget* w) {
@@ -78,18 +117,23 @@ std::vector<QWidget*> windowsInOrder() {
   };
   add(QApplication::activeModalWidget());
   add(QApplication::activeWindow());
+  for (QWidget* w : StackingOrder::topFirst()) add(w);
   for (QWidget* w : QApplication::topLevelWidgets()) add(w);
   return order;
 }
 
 QWidget* keyTarget() {
   if (QWidget* w = QApplication::focusWidget()) return w;
-  if (QWidget* w = QApplication::activeModalWidget()) return w;
-  if (QWidget* w = QApplication::activeWindow()) return w;
-  // No window is active (offscreen nothing activates a window by itself):
-  // the keys go where a window a person would look at first has its focus.
-  for (QWidget* window : windowsInOrder())
+  // No widget has the keyboard focus because no window is active (offscreen,
+  // or without a window manager, nothing activates a window by itself): the
+  // keys go where the window a person would look at has its focus, the
+  // modal one before all others, then the topmost with a focus.
+  if (QWidget* modal = QApplication::activeModalWidget())
+    return modal->focusWidget() ? modal->focusWidget() : modal;
+  const std::vector<QWidget*> windows = windowsInOrder();
+  for (QWidget* window : windows)
     if (QWidget* w = window->focusWidget()) return w;
+  if (!windows.empty()) return windows.front();
   warn("no window to take the keys");
   return nullptr;
 }
@@ -289,6 +333,8 @@ void typeText(const QString& text) {
 }
 
 Script::Script() {
+  // From now on the windows' stacking is followed for the keys and buttons.
+  StackingOrder::topFirst();
   verbs_["wait"] = [](const ScriptStep&) {};
   verbs_["shot"] = [this](const ScriptStep& s) {
     QWidget* w = mainWindow ? mainWindow() : QApplication::activeWindow();

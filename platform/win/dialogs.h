@@ -33,6 +33,13 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 BOOL IsDialogMessage(HWND dialog, MSG* msg);
 LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// The program's dialogs draw their template's font at its point size times
+// `scale` (1 unless set); their dialog units, and so their sizes and the
+// places of their controls, follow that font. A program whose own texts
+// grow with the screen sets it once, so its dialogs' texts keep their size.
+void SetDialogFontScale(double scale);
+double DialogFontScale();
+
 // Dialog units of a dialog's font to pixels.
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 LONG GetDialogBaseUnits();

@@ -5,9 +5,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-#include <QStandardPaths>
-
-#include "setup/core/native_paths.h"
 
 namespace setup {
 namespace {
@@ -21,15 +18,6 @@ QByteArray readAll(const QString& nativePath, bool& ok) {
 }
 
 }  // namespace
-
-IdentityRoots IdentityRoots::current() {
-  IdentityRoots roots;
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (!data.isEmpty()) roots.user = windowsForm(data + QStringLiteral("/marlowick-setup/"));
-  roots.commonData = QStringLiteral("C:\\ProgramData\\");
-  roots.machine = roots.commonData + QStringLiteral("marlowick-setup\\");
-  return roots;
-}
 
 QString IdentityRecord::value(const QString& name) const {
   for (const auto& [n, v] : values)

@@ -22,18 +22,9 @@
 #include <utility>
 #include <vector>
 
-namespace setup {
+#include "setup/core/identity_roots.h"
 
-// The two places of the identity cache, in Windows form ending in "\".
-// Empty roots: the identity cache is not kept (a run without a home).
-struct IdentityRoots {
-  QString user;
-  QString machine;
-  // The machine's application data, where software tags are registered.
-  QString commonData;
-  // The roots of this user and this machine.
-  static IdentityRoots current();
-};
+namespace setup {
 
 // A record: its values in the order written.
 struct IdentityRecord {

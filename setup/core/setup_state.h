@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "setup/actions/identity_cache.h"
 #include "setup/core/command_line.h"
+#include "setup/core/identity_roots.h"
 #include "setup/core/message_table.h"
 #include "setup/core/payload.h"
 #include "setup/core/setup_log.h"

@@ -13,8 +13,7 @@ void Interpreter::cmdSetVariable() {
     remember = name.mid(mark + 11) == u"TRUE";
     name = name.left(mark);
   }
-  const QString plain = StripVariableDelimiters(name);
-  if (!plain.isEmpty()) name = plain;
+  name = ResultVariableName(name);
   vars_.EnsureDefined(name, writer());
   vars_.SetVariable(name, value, writer());
   QStringList& remembered = vars_.remembered();
@@ -25,8 +24,7 @@ void Interpreter::cmdSetVariable() {
 }
 
 void Interpreter::cmdLocalizationVariable() {
-  QString name = StripVariableDelimiters(f(1));
-  if (name.isEmpty()) name = f(1);
+  const QString name = ResultVariableName(f(1));
   vars_.EnsureDefined(name, writer());
   vars_.SetVariable(name, vars_.ExpandVariables(localized(f(2), LocalizationVariableKey(name), 1)),
                     writer());

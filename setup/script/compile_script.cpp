@@ -256,8 +256,7 @@ class FieldCheck {
     return std::nullopt;
   }
   bool referenceDefined(const QString& text) const {
-    const QString name = StripVariableDelimiters(text);
-    return vars_.IsVariableDefined(name.isEmpty() ? text : name);
+    return vars_.IsVariableDefined(ResultVariableName(text));
   }
   void changesSystem() { state_[line_] = QStringLiteral("FALSE"); }
 
@@ -351,8 +350,7 @@ std::optional<Fault> FieldCheck::line(int i) {
   } else if (c == u"Set Variable") {
     const QString name = f(1).section(QStringLiteral("$ZORB$ZORB$"), 0, 0);
     if (name.isEmpty()) return Fault{i, QStringLiteral("Variable required")};
-    const QString plain = StripVariableDelimiters(name);
-    defines(plain.isEmpty() ? name : plain);
+    defines(ResultVariableName(name));
   } else if (c == u"System Restore") {
     if (TextToBool(f(1))) return required(3);
   } else if (c == u"Display Dialog") {
@@ -364,8 +362,7 @@ std::optional<Fault> FieldCheck::line(int i) {
     if (!labels_.contains(f(1).toUpper()))
       return Fault{i, QStringLiteral("LABEL undefined: ") + f(1)};
   } else if (c == u"For Each") {
-    QString name = StripVariableDelimiters(f(1));
-    if (name.isEmpty()) name = f(1);
+    const QString name = ResultVariableName(f(1));
     if (name.isEmpty()) return Fault{i, QStringLiteral("Variable required")};
     if (vars_.IsVariableDefined(name))
       return Fault{i, QStringLiteral("FOR EACH variable previously defined outside FOR EACH loop")};

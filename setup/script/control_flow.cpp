@@ -68,8 +68,7 @@ bool Interpreter::condition() {
   const QString code = f(2);
   QString compare = tr(3, 2);
   bool result = false;
-  QString name = StripVariableDelimiters(var);
-  if (name.isEmpty()) name = var;
+  const QString name = ResultVariableName(var);
   if (code == u"5") {
     result = vars_.IsVariableDefined(name);
   } else {
@@ -231,8 +230,7 @@ void Interpreter::cmdUntil() {
 }
 
 void Interpreter::cmdForEach() {
-  QString name = StripVariableDelimiters(f(1));
-  if (name.isEmpty()) name = f(1);
+  const QString name = ResultVariableName(f(1));
   auto found = std::find_if(forEachState_.begin(), forEachState_.end(), [&](const ForEachEntry& e) {
     return e.name.compare(name, Qt::CaseInsensitive) == 0;
   });

@@ -17,8 +17,7 @@ namespace setup::script {
 void Interpreter::cmdDisplayDialog() {
   const QString skip = f(4);
   if (!skip.isEmpty()) {
-    QString name = StripVariableDelimiters(skip);
-    if (name.isEmpty()) name = skip;
+    const QString name = ResultVariableName(skip);
     if (TextToBool(vars_.GetVariableValue(name)) == TextToBool(f(6))) return;
   }
   const bool modal = wizardNavigating_ || TextToBool(f(3));

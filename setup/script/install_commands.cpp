@@ -180,8 +180,7 @@ void Interpreter::cmdApplyChanges() {
   }
   if (code == 2)
     vars_.SetVariable(QStringLiteral("REBOOTCOMPUTER"), QStringLiteral("TRUE"), writer());
-  const QString result =
-      StripVariableDelimiters(f(2)).isEmpty() ? f(2) : StripVariableDelimiters(f(2));
+  const QString result = ResultVariableName(f(2));
   if (result.isEmpty()) return;
   vars_.EnsureDefined(result, writer());
   vars_.SetVariable(result,

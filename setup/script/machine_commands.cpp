@@ -22,14 +22,6 @@
 #include "setup/script/interpreter.h"
 
 namespace setup::script {
-namespace {
-
-QString resultName(const QString& field) {
-  const QString plain = StripVariableDelimiters(field);
-  return plain.isEmpty() ? field : plain;
-}
-
-}  // namespace
 
 bool IsProcessRunning(const QString& name) {
   if (name.isEmpty() || name.contains(u'\\') || name.contains(u'/')) return false;
@@ -41,7 +33,7 @@ bool IsProcessRunning(const QString& name) {
 }
 
 void Interpreter::setResult(const QString& field, const QString& value) {
-  const QString name = resultName(field);
+  const QString name = ResultVariableName(field);
   if (name.isEmpty()) return;
   vars_.EnsureDefined(name, writer());
   vars_.SetVariable(name, value, writer());
@@ -107,7 +99,7 @@ void Interpreter::cmdIsMsiSetupInstalled() {
   const QString code = vars_.NormalizePath(f(1));
   bool installed = false;
   if (identityCacheKept() && IsSafeName(code)) installed = !recordedCacheFolder(code).isEmpty();
-  const QString name = resultName(f(2));
+  const QString name = ResultVariableName(f(2));
   if (name.isEmpty()) return;
   vars_.EnsureDefined(name, writer());
   vars_.SetVariable(name, BoolToText(installed), QStringLiteral("MsiQueryProductState"));

@@ -35,11 +35,6 @@ QString desktopFolder(platform::paths::ShellFolder folder, bool allUsers, const 
                      QLatin1String(below));
 }
 
-QString name(const QString& field) {
-  const QString plain = StripVariableDelimiters(field);
-  return plain.isEmpty() ? field : plain;
-}
-
 using Version = std::array<quint32, 4>;
 
 // ELF programs and libraries carry no version resource: every file reads as
@@ -147,15 +142,16 @@ void Interpreter::cmdGetEnvironment() {
     value =
         QProcessEnvironment::systemEnvironment().toStringList().join(QLatin1String("$NEWLINE$"));
   }
-  vars_.EnsureDefined(name(f(2)), writer());
-  vars_.SetVariable(name(f(2)), value, writer());
+  vars_.EnsureDefined(ResultVariableName(f(2)), writer());
+  vars_.SetVariable(ResultVariableName(f(2)), value, writer());
 }
 
 void Interpreter::cmdGetFileVersion() {
   const Version v = fileVersion(nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1)))));
-  vars_.EnsureDefined(name(f(2)), writer());
-  vars_.SetVariable(
-      name(f(2)), QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]), writer());
+  vars_.EnsureDefined(ResultVariableName(f(2)), writer());
+  vars_.SetVariable(ResultVariableName(f(2)),
+                    QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]),
+                    writer());
 }
 
 void Interpreter::cmdCheckFileVersion() {
@@ -172,8 +168,8 @@ void Interpreter::cmdGetTemporaryFile() {
   file.setAutoRemove(false);
   const QString path =
       file.open() ? windowsForm(QFileInfo(file.fileName()).absoluteFilePath()) : QString();
-  vars_.EnsureDefined(name(f(1)), writer());
-  vars_.SetVariable(name(f(1)), path, writer());
+  vars_.EnsureDefined(ResultVariableName(f(1)), writer());
+  vars_.SetVariable(ResultVariableName(f(1)), path, writer());
 }
 
 void Interpreter::cmdFileFolderExists() {
@@ -186,8 +182,8 @@ void Interpreter::cmdFileFolderExists() {
 void Interpreter::cmdCheckDiskSpace() {
   const DriveSpace space = GetDriveSpace(nativeFile(vars_.NormalizePath(f(2))));
   const qint64 bytes = TextToBool(f(3)) ? space.available : space.total;
-  vars_.EnsureDefined(name(f(1)), writer());
-  vars_.SetVariable(name(f(1)), QString::number(bytes), writer());
+  vars_.EnsureDefined(ResultVariableName(f(1)), writer());
+  vars_.SetVariable(ResultVariableName(f(1)), QString::number(bytes), writer());
 }
 
 }  // namespace setup::script

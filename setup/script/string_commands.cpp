@@ -80,8 +80,7 @@ void Interpreter::cmdConvertCase() {
 }
 
 void Interpreter::cmdReplaceString() {
-  QString name = StripVariableDelimiters(f(1));
-  if (name.isEmpty()) name = f(1);
+  const QString name = ResultVariableName(f(1));
   const QString find = lineBreaksAsReferences(vars_.ExpandVariables(f(2)));
   const QString replacement = lineBreaksAsReferences(vars_.ExpandVariables(f(3)));
   QString value = lineBreaksAsReferences(vars_.GetVariableValue(name));

@@ -77,16 +77,14 @@ bool VariableAccess::IsVariableReferenceDefined(const QString& text, bool strict
 }
 
 QString VariableAccess::GetExpandedVariable(const QString& nameOrReference) const {
-  QString name = StripVariableDelimiters(nameOrReference);
-  if (name.isEmpty()) name = nameOrReference;
+  const QString name = ResultVariableName(nameOrReference);
   QString value;
   if (!state_.variables.Contains(name, value)) return {};
   return ExpandVariables(value);
 }
 
 QString VariableAccess::GetExpandedVariableOrMarker(const QString& nameOrReference) const {
-  QString name = StripVariableDelimiters(nameOrReference);
-  if (name.isEmpty()) name = nameOrReference;
+  const QString name = ResultVariableName(nameOrReference);
   if (!IsVariableDefined(name)) return QStringLiteral("$ZORBNX$");
   return GetExpandedVariable(name);
 }

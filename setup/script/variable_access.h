@@ -18,7 +18,8 @@ inline constexpr const char* kInjectOverride = "Inject Override Command Line";
 // NAME when the text is "$NAME$" (starts with "$" and its second "$" is its last
 // character); else empty.
 QString StripVariableDelimiters(const QString& text);
-// The variable that a result field names, written NAME or "$NAME$".
+// The variable that a field names, written NAME or "$NAME$": a command's result
+// field, a loop's, a condition's or a dialog's variable.
 inline QString ResultVariableName(const QString& field) {
   const QString plain = StripVariableDelimiters(field);
   return plain.isEmpty() ? field : plain;

@@ -10,6 +10,7 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/forms.h"
 #include "platform/gui/screen.h"
+#include "shell/demo_page.h"
 #include "shell/page_printers.h"
 #include "shell/tests/support.h"
 
@@ -121,6 +122,83 @@ TEST_F(DemoFrameTest, ShownTextReadsSymbolBytesAsTheirCharacters) {
   plain.text = demo.PrintedText();
   EXPECT_EQ(platform::transcript::toJson(plain).value("text").toString(),
             QString::fromUtf8("Order \u00B0 \u00AF s down"));
+}
+
+// A page printed above a bottom (the window's buttons): a page that fits is
+// printed as it is; a longer one first loses room between its paragraphs,
+// then, when its lines alone are too tall, takes smaller type; every line
+// ends above the bottom and none runs into another.
+TEST_F(DemoFrameTest, APageTooLongForTheRoomAboveTheButtonsIsPrintedTighter) {
+  shell::DemoFrame demo(shell::DemoFrameSettings{});
+  demo.Show();
+  shell::DemoPageText page;
+  using Line = shell::DemoLine;
+  auto text = [](const std::string& t) {
+    Line l;
+    l.runs = {{t}};
+    return l;
+  };
+  auto gap = [](double twips) {
+    Line l;
+    l.kind = Line::Kind::Gap;
+    l.gap = twips;
+    return l;
+  };
+  Line empty;
+  empty.kind = Line::Kind::Empty;
+  page.lines = {gap(200),
+                text("Once you have finished,"),
+                text("select Submit Answer."),
+                gap(300),
+                text("If you need help,"),
+                empty,
+                text("select Tutor."),
+                gap(300),
+                text("Note:  To select a button.")};
+  shell::PageSurface& p = demo.Narration();
+  const double body = 8.25;
+  auto print = [&](double bottom) {
+    demo.ClearPage();
+    p.FontSize(body);
+    p.MoveTo(0, 0);
+    shell::PrintDemoPage(p, page, body, bottom);
+    return p.TextExtents();
+  };
+  const auto loose = print(0);
+  ASSERT_EQ(loose.size(), 5u);
+  const double lineHeight = loose[0].rect.height();
+  const double looseHeight = shell::DemoPageHeight(p, page, body);
+  const double linesHeight = shell::DemoPageHeight(p, page, body, 0);
+  EXPECT_NEAR(linesHeight, 5 * lineHeight, 1);  // the five lines alone
+  struct Case {
+    const char* what;
+    double bottom;
+    bool sameType;
+  } cases[] = {
+      {"room enough", looseHeight + 5, true},
+      {"gaps squeezed", (looseHeight + linesHeight) / 2, true},
+      {"no gaps left", linesHeight + 0.5, true},
+      {"smaller type", linesHeight * 0.85, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto shown = print(c.bottom);
+    ASSERT_EQ(shown.size(), loose.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_LE(shown[i].rect.bottom(), c.bottom + 0.5) << shown[i].text;
+      if (i > 0) {
+        EXPECT_GE(shown[i].rect.top(), shown[i - 1].rect.bottom() - 0.5) << shown[i].text;
+      }
+      EXPECT_EQ(shown[i].rect.height() == loose[i].rect.height(), c.sameType) << shown[i].text;
+    }
+    if (c.bottom > looseHeight) {
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].rect, loose[i].rect) << shown[i].text;
+      }
+    }
+  }
+  // The surface is left in the body type.
+  EXPECT_DOUBLE_EQ(p.CurrentFont().size, body);
 }
 
 }  // namespace

@@ -318,6 +318,73 @@ TEST_F(ShellFormsTest, ShowWrongBoxWaitsForOneButton) {
   }
 }
 
+// A main window with a tool bar along its top and a session window below it.
+class ToolbarMain : public forms::MDIForm {
+ public:
+  ToolbarMain() : forms::MDIForm("frmparent") {}
+  forms::PictureBox Toolbar{*this, "Toolbar"};
+
+ protected:
+  void design() override {
+    Move(0, 0, 9600, 7200);
+    Toolbar.Align(1);
+    Toolbar.Height(690);
+  }
+};
+
+class SessionWindow : public forms::Form {
+ public:
+  SessionWindow() : forms::Form("probfrm") {}
+
+ protected:
+  void design() override {
+    MDIChild(true);
+    Move(0, 250, 5400, 1620);
+  }
+};
+
+// A box that is a child of the main window, as a Part places it, stands at
+// its design place scaled inside the main window's work area (below the tool
+// bar), over the session windows, and still waits for one of its buttons.
+TEST_F(ShellFormsTest, AWrongBoxInTheMainWindowStandsInItsWorkArea) {
+  for (const ScreenMetrics screen :
+       {ScreenMetrics{640, 480, 15, 15}, ScreenMetrics{800, 600, 15, 15}}) {
+    platform::gui::setScreenMetricsOverride(screen);
+    const double f = screen.widthPixels / 640.0;
+    ToolbarMain main;
+    main.Show();
+    SessionWindow data;
+    data.Show();
+    shell::WrongBox& box = shell::wrongbox();
+    box.MDIChild(true);
+    shell::WrongBoxSetup setup;
+    setup.owner = &main;
+    setup.onLoad = [](shell::WrongBox& b) { b.Move(2340, 1400, 4575, 1965); };
+    std::string got;
+    setup.tryAgain = [&](const std::string& caption) { got = caption; };
+    const std::string at = std::to_string(screen.widthPixels);
+    QTimer::singleShot(0, [&] {
+      forms::DoEvents();
+      QWidget* area = main.mdiArea();
+      ASSERT_NE(area, nullptr);
+      EXPECT_TRUE(area->isAncestorOf(box.frame())) << at;
+      // Its place counts from the work area's corner, under the tool bar.
+      EXPECT_NEAR(box.frame()->geometry().left(), 2340 * f / 15, 2) << at;
+      EXPECT_NEAR(box.frame()->geometry().top(), 1400 * f / 15, 2) << at;
+      EXPECT_GE(area->mapTo(main.frame(), QPoint(0, 0)).y(), main.Toolbar.Height() / 15 - 1) << at;
+      // It stands over the session window it was opened after.
+      const QObjectList order = box.frame()->parentWidget()->children();
+      EXPECT_GT(order.indexOf(box.frame()), order.indexOf(data.frame())) << at;
+      box.tryagain.click();
+    });
+    shell::ShowWrongBox(setup);
+    EXPECT_EQ(got, "Try &Again") << at;
+    EXPECT_FALSE(box.IsLoaded());
+    box.MDIChild(false);
+    forms::unloadAllForms();
+  }
+}
+
 // A program places and sizes the box in design twips; the box then stands
 // scaled at every screen class, its texts fit their controls, and where no
 // title bar is drawn (offscreen) its caption shows inside it.

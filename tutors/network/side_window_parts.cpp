@@ -1,5 +1,7 @@
 #include "tutors/network/side_window_parts.h"
 
+#include <QPoint>
+#include <QWidget>
 #include <algorithm>
 
 namespace network {
@@ -43,6 +45,14 @@ void DesignStatusLabels(const StatusLabels& labels, const std::array<double, 3>&
   for (std::size_t i = 0; i < 3; ++i)
     DesignHeading(*labels.values[i], values[i], lefts[i], 345, 1140, kValueHeights[i], 12,
                   forms::vbBlue, kValueBacks[i]);
+}
+
+void MoveIntoMainArea(forms::Form& box, const forms::Form& main, ChildArea area) {
+  const QWidget* inside = area == ChildArea::MdiClient ? main.mdiArea() : main.clientWidget();
+  if (inside == nullptr) return;
+  const QPoint origin = inside->mapToGlobal(QPoint(0, 0));
+  box.Move(box.Left() + origin.x() * forms::twipsPerPixelX(),
+           box.Top() + origin.y() * forms::twipsPerPixelY());
 }
 
 }  // namespace network

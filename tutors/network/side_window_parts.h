@@ -1,12 +1,14 @@
 #pragma once
 // Parts the network tutors' side windows share: a table of rows filled into a
-// spreadsheet grid (row 0 the column headings, every cell centred), and the
-// Status window's three headings over their three boxed values.
+// spreadsheet grid (row 0 the column headings, every cell centred), the
+// Status window's three headings over their three boxed values, and the
+// place of a box that is a child window of the main window.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/spread.h"
 
@@ -32,5 +34,18 @@ struct StatusLabels {
 };
 void DesignStatusLabels(const StatusLabels& labels, const std::array<double, 3>& lefts,
                         const std::array<const char*, 3>& values);
+
+// Which area of the main window a box that is a child window of the main
+// window has its place in.
+enum class ChildArea {
+  Inner,      // the main window's inside, under its menu bar (tool bar included)
+  MdiClient,  // the MDI client area, under the tool bar
+};
+
+// Moves a box, already placed and scaled for the screen, from its place
+// within the main window's area to the same place on the screen: the box is
+// a window of its own here, where the design makes it a child of the main
+// window.
+void MoveIntoMainArea(forms::Form& box, const forms::Form& main, ChildArea area);
 
 }  // namespace network

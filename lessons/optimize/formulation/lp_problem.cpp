@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "lessons/shell/ledger.h"
 
@@ -189,6 +190,19 @@ void ClearKeepingParameters(LpProblem& problem) {
   problem.parameterCount = count;
   problem.parameterValue = values;
   problem.parameterText = texts;
+}
+
+void ClearParameters(LpProblem& problem) {
+  problem.parameterCount = 0;
+  problem.parameterValue = {};
+  problem.parameterText = {};
+}
+
+void AddConstraint(LpProblem& problem, const LpRow& row, std::string name, int kind) {
+  const auto i = static_cast<std::size_t>(problem.constraintCount++);
+  problem.constraint[i] = row;
+  problem.constraintName[i] = std::move(name);
+  problem.constraintKind[i] = kind;
 }
 
 }  // namespace formulation

@@ -116,6 +116,10 @@ inline char VariableLetter(int slot) { return static_cast<char>('p' + slot); }
 LpRow MakeRow(std::initializer_list<double> coefs, int relation, double rhs);
 // Clears the problem from its objective on; the parameter table stays.
 void ClearKeepingParameters(LpProblem& problem);
+// Empties the parameter table.
+void ClearParameters(LpProblem& problem);
+// Adds a constraint row, its name and its kind after the others.
+void AddConstraint(LpProblem& problem, const LpRow& row, std::string name, int kind);
 // Draws with make() until the value is none of the excluded ones, compared as
 // the decimals they stand for. After kMaxRedraws draws the last one stands, so
 // a draw that cannot differ never hangs the lesson.
@@ -135,5 +139,8 @@ auto DrawExcept(Make make, std::initializer_list<double> excluded) {
 // Number texts through the enrolment library's formatting.
 std::string Dbl(double value, int decimals, bool trim);
 std::string Int(long value);
+// Two decimals: as money (both kept) and trimmed (as Dbl trims).
+inline std::string Money(double value) { return Dbl(value, 2, false); }
+inline std::string Trim2(double value) { return Dbl(value, 2, true); }
 
 }  // namespace formulation

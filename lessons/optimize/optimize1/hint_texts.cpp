@@ -11,6 +11,8 @@ namespace optimize1 {
 using formulation::Dbl;
 using formulation::Int;
 using formulation::LpProblem;
+using formulation::Money;
+using formulation::Trim2;
 
 namespace {
 
@@ -21,8 +23,6 @@ const std::string kMoneyAnswer = B + "     Answer: $";
 const std::string kNoInformation = "No information available.";
 const std::string kColumn = B + "                         ";
 
-std::string moneyText(double v) { return Dbl(v, 2, false); }
-std::string trim2Text(double v) { return Dbl(v, 2, true); }
 std::string trim3Text(double v) { return Dbl(v, 3, true); }
 std::string money3Text(double v) { return Dbl(v, 3, false); }
 std::string tenth(double v) { return Dbl(v, 1, false); }
@@ -93,7 +93,7 @@ std::string mixObjective(const MixValues& v, bool pills, bool solution) {
     t += (k == 0 ? "" : BB) + std::to_string(n + 1) + ". " + article + product +
          " sells for what price?";
     if (solution)
-      t += pills ? kAnswer + Int(std::lround(price)) + " cents" : kMoneyAnswer + moneyText(price);
+      t += pills ? kAnswer + Int(std::lround(price)) + " cents" : kMoneyAnswer + Money(price);
     t += BB + std::to_string(n + 2) + ". The amount of " + w.first + " in a " + product +
          " costs how much?";
     auto formula = [&](const std::string& ingredient, bool colon, double cost, double amount,
@@ -103,7 +103,7 @@ std::string mixObjective(const MixValues& v, bool pills, bool solution) {
       s += B + "     This is calculated using the formula" + (colon ? ":" : "") + B + " cost of " +
            ingredient + " per " + w.unitOf + "  x  number of " + w.unitsOf + " of " + ingredient +
            " per " + product + B + "     Using the values from the problem, the formula becomes" +
-           B + "     " + (pills ? tenthTrim(cost) : trim2Text(cost)) + "  x  " + trim2Text(amount) +
+           B + "     " + (pills ? tenthTrim(cost) : Trim2(cost)) + "  x  " + Trim2(amount) +
            "  =  " + (pills ? tenthTrim(product_) : trim3Text(product_));
       return s;
     };
@@ -116,17 +116,17 @@ std::string mixObjective(const MixValues& v, bool pills, bool solution) {
                                      : trim3Text(firstCost) + " - " + trim3Text(secondCost);
       t += BB + "Therefore, the profit for each " + product + " sold is:" + B + " price of " +
            product + " - cost of " + w.first + " - cost of " + w.second + B + "which becomes" + B +
-           "                " + (pills ? Int(std::lround(price)) : trim2Text(price)) + " - " +
-           cost + "  =  " + trim2Text(g);
+           "                " + (pills ? Int(std::lround(price)) : Trim2(price)) + " - " + cost +
+           "  =  " + Trim2(g);
       t += (k == 0 ? B : BB) + "The profit for all " + product + "s sold is:" + B +
            " profit from a " + product + " sale  x  the number of " + product + "s sold" + B +
-           "which becomes" + B + "                " + trim2Text(g) + (k == 0 ? " p" : " q");
+           "which becomes" + B + "                " + Trim2(g) + (k == 0 ? " p" : " q");
     }
   }
   if (solution)
     t += BB + "Therefore, the total profit can be calculated using the formula" + B + "   " +
          w.totalFirst + "  +  " + w.totalSecond + B + "Using the information above, this becomes" +
-         B + "               " + trim2Text(v.g1) + " p  +  " + trim2Text(v.g2) + " q";
+         B + "               " + Trim2(v.g1) + " p  +  " + Trim2(v.g2) + " q";
   return t;
 }
 
@@ -142,14 +142,14 @@ std::string mixRow(const ProblemBank& bank, const LpProblem& p, int row, bool pi
       const std::string products[] = {pills ? "Size A pill" : "premium bag",
                                       pills ? "Size B pill" : "regular bag"};
       t = "1. How many " + amount + " are available?";
-      if (solution) t += kAnswer + trim2Text(rhs(p, row)) + " " + amount;
+      if (solution) t += kAnswer + Trim2(rhs(p, row)) + " " + amount;
       for (int k = 0; k < 2; ++k) {
         t += BB + std::to_string(k + 2) + ". How many " + amount + " are used to make each " +
              products[k] + (pills ? " produced?" : "?");
         if (solution)
-          t += kAnswer + trim2Text(coef(p, row, k)) + " " + amount + B +
+          t += kAnswer + Trim2(coef(p, row, k)) + " " + amount + B +
                "   Therefore, the total amount of " + (pills ? name : name + "s") + " used in " +
-               products[k] + "s is" + kColumn + trim2Text(coef(p, row, k)) + (k == 0 ? " p" : " q");
+               products[k] + "s is" + kColumn + Trim2(coef(p, row, k)) + (k == 0 ? " p" : " q");
       }
       if (solution)
         t += BB + "This is how the constraint should be formulated:" + B + theRow(p, row);
@@ -162,7 +162,7 @@ std::string mixRow(const ProblemBank& bank, const LpProblem& p, int row, bool pi
                      row == 2 ? 'p' : 'q') +
           ") that " + (pills ? "it" : "he") + " can sell will be" + B + "   at most what quantity?";
       if (solution)
-        t += kAnswer + trim2Text(rhs(p, row)) + " " + name + "s" + BB +
+        t += kAnswer + Trim2(rhs(p, row)) + " " + name + "s" + BB +
              "   Therefore, the formulation of the constraint should be:" + B + theRow(p, row);
       return t;
     }
@@ -184,14 +184,14 @@ std::string departmentRow(const ProblemBank& bank, const LpProblem& p, int row, 
   if (row < 0) {
     t = "1. What is the amount of profit for the " + first + "?";
     if (solution)
-      t += kMoneyAnswer + moneyText(v.g1) + BB + "The profit for all " + first +
+      t += kMoneyAnswer + Money(v.g1) + BB + "The profit for all " + first +
            " units would be:" + B + "  profit for " + first + "  x  units sold" + B +
-           "which becomes" + B + "     " + trim2Text(v.g1) + " p";
+           "which becomes" + B + "     " + Trim2(v.g1) + " p";
     t += BB + "2. What is the amount of profit for the " + second + "?";
     if (solution)
-      t += kMoneyAnswer + moneyText(v.g2) + BB + "The profit for all " + second +
+      t += kMoneyAnswer + Money(v.g2) + BB + "The profit for all " + second +
            " units would be:" + B + "  profit for " + second + " x units sold" + B +
-           "which becomes" + B + "     " + trim2Text(v.g2) + " q" + BB +
+           "which becomes" + B + "     " + Trim2(v.g2) + " q" + BB +
            "Therefore, the formulation of the objective function should be:" + B + theRow(p, row);
     return t;
   }
@@ -200,7 +200,7 @@ std::string departmentRow(const ProblemBank& bank, const LpProblem& p, int row, 
   switch (kindOf(p, row)) {
     case 1: {
       t = "1. How many monthly work hours are available to " + name + "?";
-      if (solution) t += kAnswer + trim2Text(rhs(p, row)) + " work hours";
+      if (solution) t += kAnswer + Trim2(rhs(p, row)) + " work hours";
       const std::string units[] = {firstUnit, secondUnit};
       const std::string all[] = {first + " units", second + " units"};
       for (int k = 0; k < 2; ++k) {
@@ -208,10 +208,10 @@ std::string departmentRow(const ProblemBank& bank, const LpProblem& p, int row, 
              " in the assembly of " + units[k] + "?";
         if (solution) {
           const double c = coef(p, row, k);
-          t += kAnswer + trim2Text(c) + " work hours" + B +
+          t += kAnswer + Trim2(c) + " work hours" + B +
                "Therefore, the total number of work hours required by " + name +
-               " in the assembly of all " + all[k] + " is" + kColumn +
-               (c == 1 ? "" : trim2Text(c)) + (k == 0 ? " p" : " q");
+               " in the assembly of all " + all[k] + " is" + kColumn + (c == 1 ? "" : Trim2(c)) +
+               (k == 0 ? " p" : " q");
         }
       }
       if (solution)
@@ -224,7 +224,7 @@ std::string departmentRow(const ProblemBank& bank, const LpProblem& p, int row, 
           " units (which corresponds to the variable " + (row == 0 ? "P" : "Q") +
           ") that the company must produce?";
       if (solution)
-        t += kAnswer + trim2Text(rhs(p, row)) + " " + name + " units" + B +
+        t += kAnswer + Trim2(rhs(p, row)) + " " + name + " units" + B +
              "     Therefore, the formulation of the " + phrase + " constraint should be:" + B +
              theRow(p, row);
       return t;
@@ -248,13 +248,13 @@ std::string twoProductRow(const ProblemBank& bank, const LpProblem& p, int row, 
       t += (k == 0 ? "" : BB) + std::to_string(k + 1) + ". How much does it cost to produce " +
            oneOf + products[k] + "?";
       if (solution) {
-        t += kMoneyAnswer + moneyText(costs[k]) + BB +
+        t += kMoneyAnswer + Money(costs[k]) + BB +
              (pq ? "The cost for the total number of units of " + products[k] +
                        " produced would be:" + B +
                        "     cost to produce one unit  x  number of units produced"
                  : "The cost for the total amount of " + products[k] + " produced would be:" + B +
                        "     cost to produce one ton  x  number of tons produced") +
-             B + "which becomes" + B + "     " + trim2Text(costs[k]) + (k == 0 ? " p" : " q");
+             B + "which becomes" + B + "     " + Trim2(costs[k]) + (k == 0 ? " p" : " q");
       }
     }
     if (solution)
@@ -270,23 +270,22 @@ std::string twoProductRow(const ProblemBank& bank, const LpProblem& p, int row, 
       t = "1. What is the minimum number of" + amount + name +
           " that the company must produce in the next month?";
       if (solution)
-        t += kAnswer + trim2Text(rhs(p, row)) + amount + name + BB +
+        t += kAnswer + Trim2(rhs(p, row)) + amount + name + BB +
              "Therefore, the formulation of the " + phrase +
              " constraint should be formulated:" + B + theRow(p, row);
       return t;
     case 1: {
       t = "1.  How many hours of " + name + " are available?";
-      if (solution) t += kAnswer + trim2Text(rhs(p, row)) + " hours of " + name;
+      if (solution) t += kAnswer + Trim2(rhs(p, row)) + " hours of " + name;
       for (int k = 0; k < 2; ++k) {
         t += BB + std::to_string(k + 2) + ".  How many hours of " + name + " are needed to make " +
              (pq ? "one unit of " : "one ton of ") + products[k] + "?";
         if (solution)
-          t += kAnswer + trim2Text(coef(p, row, k)) + " hours of " + name + B +
+          t += kAnswer + Trim2(coef(p, row, k)) + " hours of " + name + B +
                "Therefore, the total number of hours of " + name + " needed is:" + B +
                (pq ? "  hours needed to make one unit  x  number of units made"
                    : "  hours needed to make one ton  x  number of tons made") +
-               B + "which becomes" + B + "     " + trim2Text(coef(p, row, k)) +
-               (k == 0 ? " p" : " q");
+               B + "which becomes" + B + "     " + Trim2(coef(p, row, k)) + (k == 0 ? " p" : " q");
       }
       if (solution)
         t += BB + "Therefore, the formulation of the " + phrase +

@@ -10,26 +10,21 @@
 
 namespace optimize1 {
 
+using formulation::AddConstraint;
+using formulation::ClearParameters;
 using formulation::Dbl;
 using formulation::Int;
 using formulation::kAtLeast;
 using formulation::kAtMost;
 using formulation::LpProblem;
 using formulation::LpRow;
+using formulation::Money;
+using formulation::Trim2;
 
 namespace {
 
 const std::string kBreak(1, formulation::kBreak);
 const std::string kParagraph = kBreak + "     ";
-
-std::string money(double v) { return Dbl(v, 2, false); }
-std::string trim2(double v) { return Dbl(v, 2, true); }
-
-void clearParameters(LpProblem& p) {
-  p.parameterCount = 0;
-  p.parameterValue = {};
-  p.parameterText = {};
-}
 
 // The record keeps its parameter texts by pointer; the texts built here live on.
 const char* kept(const std::string& text) {
@@ -51,13 +46,6 @@ void parameterTable(LpProblem& p, std::initializer_list<Parameter> table) {
     p.parameterText[static_cast<std::size_t>(p.parameterCount)] = kept(text);
     ++p.parameterCount;
   }
-}
-
-void addConstraint(LpProblem& p, const LpRow& r, const std::string& name, int kind) {
-  const auto i = static_cast<std::size_t>(p.constraintCount++);
-  p.constraint[i] = r;
-  p.constraintName[i] = name;
-  p.constraintKind[i] = kind;
 }
 
 std::string justified(int value, int width) {
@@ -154,10 +142,10 @@ void ProblemBank::MakeNutBagModel(LpProblem& p) {
   v.g2 = (v.s2 - v.a2 * v.k1) - (1 - v.a2) * v.k2;
   v.g1 = (v.s1 - v.a1 * v.k1) - (1 - v.a1) * v.k2;
   p.objective = formulation::MakeRow({v.g1, v.g2}, 0, 0);
-  addConstraint(p, formulation::MakeRow({v.a1, v.a2}, kAtMost, v.S1), "peanut", 1);
-  addConstraint(p, formulation::MakeRow({1 - v.a1, 1 - v.a2}, kAtMost, v.S2), "almond", 1);
-  addConstraint(p, formulation::MakeRow({1}, kAtMost, v.M1), "premium bag", 2);
-  addConstraint(p, formulation::MakeRow({0, 1}, kAtMost, v.M2), "regular bag", 2);
+  AddConstraint(p, formulation::MakeRow({v.a1, v.a2}, kAtMost, v.S1), "peanut", 1);
+  AddConstraint(p, formulation::MakeRow({1 - v.a1, 1 - v.a2}, kAtMost, v.S2), "almond", 1);
+  AddConstraint(p, formulation::MakeRow({1}, kAtMost, v.M1), "premium bag", 2);
+  AddConstraint(p, formulation::MakeRow({0, 1}, kAtMost, v.M2), "regular bag", 2);
   p.variableCount = 2;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 1;
@@ -187,13 +175,13 @@ void ProblemBank::ComposeNutBagProblem(LpProblem& p) {
       "owner plans to sell a one-pound bag of mixed peanuts and almonds, the Fair Mix, in two "
       "grades: a premium bag and a regular bag, and must decide how many bags of each grade to "
       "make." +
-      kParagraph + "A premium bag contains " + trim2(v.a1) + " lbs. of peanuts and " +
-      trim2(1 - v.a1) + " lbs. of almonds, and a regular bag contains " + trim2(v.a2) +
-      " lbs. of peanuts and " + trim2(1 - v.a2) + " lbs. of almonds.  The shop has " + Int(v.S1) +
+      kParagraph + "A premium bag contains " + Trim2(v.a1) + " lbs. of peanuts and " +
+      Trim2(1 - v.a1) + " lbs. of almonds, and a regular bag contains " + Trim2(v.a2) +
+      " lbs. of peanuts and " + Trim2(1 - v.a2) + " lbs. of almonds.  The shop has " + Int(v.S1) +
       " lbs. of peanuts and " + Int(v.S2) + " lbs. of almonds in stock." + kParagraph +
-      "Peanuts cost $" + money(v.k1) + "/lb. and almonds cost $" + money(v.k2) +
-      "/lb.  A premium bag will sell for $" + money(v.s1) + ", and a regular bag will sell for $" +
-      money(v.s2) + ".  The owner believes that no more than " + Int(v.M2) +
+      "Peanuts cost $" + Money(v.k1) + "/lb. and almonds cost $" + Money(v.k2) +
+      "/lb.  A premium bag will sell for $" + Money(v.s1) + ", and a regular bag will sell for $" +
+      Money(v.s2) + ".  The owner believes that no more than " + Int(v.M2) +
       " regular bags can be sold and no more than " + Int(v.M1) + " premium bags can be sold." +
       kParagraph +
       "How many bags of each type should the owner make to generate the largest profit?";
@@ -219,10 +207,10 @@ void ProblemBank::MakePillModel(LpProblem& p) {
   v.g2 = (v.s2 - v.a2 * v.k1) - (10 - v.a2) * v.k2;
   v.g1 = (v.s1 - v.a1 * v.k1) - (10 - v.a1) * v.k2;
   p.objective = formulation::MakeRow({v.g1, v.g2}, 0, 0);
-  addConstraint(p, formulation::MakeRow({v.a1, v.a2}, kAtMost, v.S1), "aspirin", 1);
-  addConstraint(p, formulation::MakeRow({10 - v.a1, 10 - v.a2}, kAtMost, v.S2), "bicarbonate", 1);
-  addConstraint(p, formulation::MakeRow({1}, kAtMost, v.M1), "Size A pill", 2);
-  addConstraint(p, formulation::MakeRow({0, 1}, kAtMost, v.M2), "Size B pill", 2);
+  AddConstraint(p, formulation::MakeRow({v.a1, v.a2}, kAtMost, v.S1), "aspirin", 1);
+  AddConstraint(p, formulation::MakeRow({10 - v.a1, 10 - v.a2}, kAtMost, v.S2), "bicarbonate", 1);
+  AddConstraint(p, formulation::MakeRow({1}, kAtMost, v.M1), "Size A pill", 2);
+  AddConstraint(p, formulation::MakeRow({0, 1}, kAtMost, v.M2), "Size B pill", 2);
   p.variableCount = 2;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 1;
@@ -250,9 +238,9 @@ void ProblemBank::ComposePillProblem(LpProblem& p) {
   p.problemText =
       "     A local firm manufactures headache pills in two sizes: Size A and Size B.  Each pill "
       "holds 10 grains of aspirin and bicarbonate together." +
-      kParagraph + "A Size A pill contains " + trim2(v.a1) + " grains of aspirin and " +
-      trim2(10 - v.a1) + " grains of bicarbonate, and a Size B pill contains " + trim2(v.a2) +
-      " grains of aspirin and " + trim2(10 - v.a2) + " grains of bicarbonate.  Each day " +
+      kParagraph + "A Size A pill contains " + Trim2(v.a1) + " grains of aspirin and " +
+      Trim2(10 - v.a1) + " grains of bicarbonate, and a Size B pill contains " + Trim2(v.a2) +
+      " grains of aspirin and " + Trim2(10 - v.a2) + " grains of bicarbonate.  Each day " +
       Int(v.S1) + " grains of aspirin and " + Int(v.S2) + " grains of bicarbonate are available." +
       kParagraph + "Aspirin costs " + Dbl(v.k1, 1, false) + " cents/grain and bicarbonate costs " +
       Dbl(v.k2, 1, false) + " cents/grain.  A Size A pill sells for " + Int(std::lround(v.s1)) +
@@ -296,13 +284,13 @@ void ProblemBank::MakeDepartmentModel(LpProblem& p, bool tv) {
           {v.u2, name("minimum number of deluxe model units that must be produced")}});
   formulation::ClearKeepingParameters(p);
   p.objective = formulation::MakeRow({v.g1, v.g2}, 0, 0);
-  addConstraint(p, formulation::MakeRow({1}, kAtLeast, v.u1), name("base model"), 2);
-  addConstraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.u2), name("deluxe model"), 2);
-  addConstraint(p, formulation::MakeRow({double(v.h11), double(v.h12)}, kAtMost, v.H1),
+  AddConstraint(p, formulation::MakeRow({1}, kAtLeast, v.u1), name("base model"), 2);
+  AddConstraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.u2), name("deluxe model"), 2);
+  AddConstraint(p, formulation::MakeRow({double(v.h11), double(v.h12)}, kAtMost, v.H1),
                 "Department 1", 1);
-  addConstraint(p, formulation::MakeRow({double(v.h21), double(v.h22)}, kAtMost, v.H2),
+  AddConstraint(p, formulation::MakeRow({double(v.h21), double(v.h22)}, kAtMost, v.H2),
                 "Department 2", 1);
-  addConstraint(p, formulation::MakeRow({double(v.h31), double(v.h32)}, kAtMost, v.H3),
+  AddConstraint(p, formulation::MakeRow({double(v.h31), double(v.h32)}, kAtMost, v.H3),
                 "Department 3", 1);
   p.variableCount = 2;
   p.sense = formulation::kMaximize;
@@ -324,8 +312,8 @@ void ProblemBank::ComposeDepartmentProblem(LpProblem& p, bool tv) {
            "a deluxe model.";
   text += "  Because of a contract with a large distributor, they must manufacture at least " +
           Int(v.u1) + " " + first + " units and " + Int(v.u2) + " " + second +
-          " units each month.  The profit is $" + money(v.g1) + " for each " + first +
-          " unit and $" + money(v.g2) + " for each " + second + " unit.";
+          " units each month.  The profit is $" + Money(v.g1) + " for each " + first +
+          " unit and $" + Money(v.g2) + " for each " + second + " unit.";
   text += kParagraph +
           "Each product requires assembly in three departments.  The hours required per product "
           "and the monthly hours available in each department are as follows:";
@@ -357,7 +345,7 @@ void ProblemBank::MakeTwoProductModel(LpProblem& p, bool pq) {
   v.d1 = formulation::DrawExcept([&] { return draw(8, 3) * 0.5; }, {v.k1, v.k2});
   v.d2 = formulation::DrawExcept([&] { return draw(8, 3) * 0.5; }, {v.k1, v.k2, v.d1});
   v.D = formulation::DrawExcept([&] { return draw(90, 20) + (v.m1 * v.d1 + v.m1 * v.d1); }, {v.K});
-  clearParameters(p);
+  ClearParameters(p);
   if (pq)
     parameterTable(p, {{v.c1, "cost to produce one unit of Type P"},
                        {v.c2, "cost to produce one unit of Type Q"},
@@ -382,12 +370,12 @@ void ProblemBank::MakeTwoProductModel(LpProblem& p, bool pq) {
                        {v.D, "total number of distilling hours available"}});
   formulation::ClearKeepingParameters(p);
   p.objective = formulation::MakeRow({v.c1, v.c2}, 0, 0);
-  addConstraint(p, formulation::MakeRow({1}, kAtLeast, v.m1), pq ? "Type P" : "household glue", 3);
-  addConstraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.m2), pq ? "Type Q" : "container glue",
+  AddConstraint(p, formulation::MakeRow({1}, kAtLeast, v.m1), pq ? "Type P" : "household glue", 3);
+  AddConstraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.m2), pq ? "Type Q" : "container glue",
                 3);
-  addConstraint(p, formulation::MakeRow({v.k1, v.k2}, kAtMost, v.K), pq ? "grinding" : "cooking",
+  AddConstraint(p, formulation::MakeRow({v.k1, v.k2}, kAtMost, v.K), pq ? "grinding" : "cooking",
                 1);
-  addConstraint(p, formulation::MakeRow({v.d1, v.d2}, kAtMost, v.D),
+  AddConstraint(p, formulation::MakeRow({v.d1, v.d2}, kAtMost, v.D),
                 pq ? "polishing" : "distilling", 1);
   p.variableCount = 2;
   p.sense = formulation::kMinimize;
@@ -404,13 +392,13 @@ void ProblemBank::ComposeTwoProductProblem(LpProblem& p, bool pq) {
   if (pq) {
     p.problemText =
         "     A company produces two types of products:  Type P and Type Q.  It costs $" +
-        money(v.c1) + " to produce one unit of Type P and $" + money(v.c2) +
+        Money(v.c1) + " to produce one unit of Type P and $" + Money(v.c2) +
         " to produce one unit of Type Q." + kParagraph + "Each unit of Type P is ground for " +
-        trim2(v.k1) + " hours and polished for " + trim2(v.d1) +
-        " hours; each unit of Type Q is ground for " + trim2(v.k2) + " hours and polished for " +
-        trim2(v.d2) + " hours." + kParagraph + "Next month the company must produce at least " +
+        Trim2(v.k1) + " hours and polished for " + Trim2(v.d1) +
+        " hours; each unit of Type Q is ground for " + Trim2(v.k2) + " hours and polished for " +
+        Trim2(v.d2) + " hours." + kParagraph + "Next month the company must produce at least " +
         Int(v.m1) + " units of Type P and " + Int(v.m2) + " units of Type Q, and it has " +
-        trim2(v.K) + " hours of grinding and " + trim2(v.D) + " hours of polishing available." +
+        Trim2(v.K) + " hours of grinding and " + Trim2(v.D) + " hours of polishing available." +
         kParagraph +
         "How many units of each type should be produced in order to minimize the production "
         "cost?";
@@ -418,14 +406,14 @@ void ProblemBank::ComposeTwoProductProblem(LpProblem& p, bool pq) {
     p.problemText =
         "     The Tackfast Glue Company makes two types of glue: household glue and container "
         "glue.  It costs $" +
-        money(v.c1) + " to produce a ton of household glue and $" + money(v.c2) +
+        Money(v.c1) + " to produce a ton of household glue and $" + Money(v.c2) +
         " to produce a ton of container glue." + kParagraph +
-        "A ton of household glue is cooked for " + trim2(v.k1) + " hours and distilled for " +
-        trim2(v.d1) + " hours; a ton of container glue is cooked for " + trim2(v.k2) +
-        " hours and distilled for " + trim2(v.d2) + " hours." + kParagraph +
+        "A ton of household glue is cooked for " + Trim2(v.k1) + " hours and distilled for " +
+        Trim2(v.d1) + " hours; a ton of container glue is cooked for " + Trim2(v.k2) +
+        " hours and distilled for " + Trim2(v.d2) + " hours." + kParagraph +
         "Next month the company must produce at least " + Int(v.m1) +
         " tons of household glue and " + Int(v.m2) + " tons of container glue, and it has " +
-        trim2(v.K) + " hours of cooking and " + trim2(v.D) + " hours of distilling available." +
+        Trim2(v.K) + " hours of cooking and " + Trim2(v.D) + " hours of distilling available." +
         kParagraph +
         "How much of each type of glue should be produced in order to minimize the production "
         "cost?";

@@ -11,6 +11,8 @@ namespace optimize2 {
 using formulation::Dbl;
 using formulation::Int;
 using formulation::LpProblem;
+using formulation::Money;
+using formulation::Trim2;
 
 namespace {
 
@@ -19,8 +21,6 @@ const std::string kAnswer = B + "     Answer: ";
 const std::string kMoneyAnswer = B + "     Answer: $";
 const std::string kNoInformation = "No information available.";
 
-std::string moneyText(double v) { return Dbl(v, 2, false); }
-std::string trim2Text(double v) { return Dbl(v, 2, true); }
 std::string trim5Text(double v) { return Dbl(v, 5, true); }
 std::string letter(int slot) { return std::string(" ") + formulation::VariableLetter(slot); }
 
@@ -61,9 +61,9 @@ std::string printing(const ProblemBank& bank, const LpProblem& p, int row, bool 
       t += (k == 0 ? "" : B + " " + B) + std::to_string(k + 1) +
            ". How much does it cost to print a " + kTypes[k] + " page?";
       if (solution)
-        t += kMoneyAnswer + moneyText(costs[k]) + B + " " + B + "The cost for all " + kTypes[k] +
+        t += kMoneyAnswer + Money(costs[k]) + B + " " + B + "The cost for all " + kTypes[k] +
              " pages printed would be:" + B + "     printing cost of one page  x  pages printed" +
-             B + "which becomes" + B + "     " + trim2Text(coef(p, -1, k)) + letter(k);
+             B + "which becomes" + B + "     " + Trim2(coef(p, -1, k)) + letter(k);
     }
     if (solution)
       t += B + " " + B + "Therefore, the formulation of the objective function should be:" + B +
@@ -77,8 +77,8 @@ std::string printing(const ProblemBank& bank, const LpProblem& p, int row, bool 
       t += (k == 0 ? "" : B + " " + B) + std::to_string(k + 1) +
            ". How long does it take to print a " + kTypes[k] + " page?";
       if (solution)
-        t += kAnswer + "1/" + trim2Text(rates[k]) + " = " + trim5Text(coef(p, row, k)) + " hours" +
-             B + "   Time to print all pages :" + B +
+        t += kAnswer + "1/" + Trim2(rates[k]) + " = " + trim5Text(coef(p, row, k)) + " hours" + B +
+             "   Time to print all pages :" + B +
              "     Time to print one page x Number of pages printed" + B + "which becomes" + B +
              "     " + trim5Text(coef(p, row, k)) + letter(k);
     }
@@ -109,9 +109,9 @@ std::string furniture(const LpProblem& p, int row, bool solution) {
       t += (k == 0 ? "" : B + " " + B) + std::to_string(k + 1) + ".  A " + products[k] +
            " sells for what price?";
       if (solution)
-        t += kMoneyAnswer + trim2Text(coef(p, -1, k)) + B + " " + B + "The revenue for all " +
+        t += kMoneyAnswer + Trim2(coef(p, -1, k)) + B + " " + B + "The revenue for all " +
              products[k] + "s would be:" + B + "  revenue of one " + products[k] + " x units sold" +
-             B + "which becomes" + B + "     " + trim2Text(coef(p, -1, k)) + letter(k);
+             B + "which becomes" + B + "     " + Trim2(coef(p, -1, k)) + letter(k);
     }
     if (solution)
       t += B + " " + B + "Therefore, the formulation of the objective function should be:" + B +
@@ -122,17 +122,16 @@ std::string furniture(const LpProblem& p, int row, bool solution) {
   const std::string& name = p.constraintName[static_cast<std::size_t>(row)];
   if (kind == 1) {
     t = "1.  How many hours of " + name + " time are available?";
-    if (solution)
-      t += kAnswer + trim2Text(p.constraint[static_cast<std::size_t>(row)].rhs) + " hours";
+    if (solution) t += kAnswer + Trim2(p.constraint[static_cast<std::size_t>(row)].rhs) + " hours";
     for (int k = 0; k < 4; ++k) {
       const std::string article = k < 2 ? "n " : (k == 2 ? " set of " : " ");
       t += B + " " + B + std::to_string(k + 2) + ".  How many hours of " + name +
            " time does it take to build a" + article + products[k] + (k == 2 ? "s" : "") + "?";
       if (solution)
-        t += kAnswer + trim2Text(coef(p, row, k)) + " hours" + B + " " + B + "The hours of " +
-             name + " time needed for all " + (k == 2 ? " sets of " : "") + products[k] +
-             "s is:" + B + "     number of hours needed per unit   x   units built" + B +
-             "which becomes" + B + "     " + trim2Text(coef(p, row, k)) + letter(k);
+        t += kAnswer + Trim2(coef(p, row, k)) + " hours" + B + " " + B + "The hours of " + name +
+             " time needed for all " + (k == 2 ? " sets of " : "") + products[k] + "s is:" + B +
+             "     number of hours needed per unit   x   units built" + B + "which becomes" + B +
+             "     " + Trim2(coef(p, row, k)) + letter(k);
     }
     if (solution)
       t += B + " " + B + "Therefore the formulation of the " + phrase(p, row) +
@@ -142,8 +141,8 @@ std::string furniture(const LpProblem& p, int row, bool solution) {
   if (kind == 2) {
     t = "1.  What is the minimum number of " + name + "s that must be built?";
     if (solution)
-      t += kAnswer + trim2Text(p.constraint[static_cast<std::size_t>(row)].rhs) + " " + name + "s" +
-           B + " " + B + "Therefore the formulation of the " + phrase(p, row) +
+      t += kAnswer + Trim2(p.constraint[static_cast<std::size_t>(row)].rhs) + " " + name + "s" + B +
+           " " + B + "Therefore the formulation of the " + phrase(p, row) +
            " constraint should be:" + B + theRow(p, row);
     return t;
   }
@@ -159,9 +158,9 @@ std::string figurine(const LpProblem& p, int row, bool solution) {
       t += (k == 0 ? "" : B + " " + B) + std::to_string(k + 1) + ".  A " + products[k] +
            " sells for what price?";
       if (solution)
-        t += kMoneyAnswer + trim2Text(coef(p, -1, k)) + B + "The revenue for all " + products[k] +
+        t += kMoneyAnswer + Trim2(coef(p, -1, k)) + B + "The revenue for all " + products[k] +
              "s is:" + B + "     revenue for one " + products[k] + "  x  units sold" + B +
-             "which becomes" + B + "     " + trim2Text(coef(p, -1, k)) + letter(k);
+             "which becomes" + B + "     " + Trim2(coef(p, -1, k)) + letter(k);
     }
     if (solution)
       t += B + " " + B + "Therefore, the formulation of the objective function should be:" + B +
@@ -172,16 +171,15 @@ std::string figurine(const LpProblem& p, int row, bool solution) {
   const std::string& name = p.constraintName[static_cast<std::size_t>(row)];
   if (kind == 1) {
     t = "1.  How many hours of " + name + " are available?";
-    if (solution)
-      t += kAnswer + trim2Text(p.constraint[static_cast<std::size_t>(row)].rhs) + " hours";
+    if (solution) t += kAnswer + Trim2(p.constraint[static_cast<std::size_t>(row)].rhs) + " hours";
     for (int k = 0; k < 3; ++k) {
       t += B + " " + B + std::to_string(k + 2) + ".  How many hours of " + name +
            " does it take to make a " + products[k] + "?";
       if (solution)
-        t += kAnswer + trim2Text(coef(p, row, k)) + " hours" + B + "  " + B + "The hours of " +
-             name + " needed for all " + products[k] + "s is:" + B +
+        t += kAnswer + Trim2(coef(p, row, k)) + " hours" + B + "  " + B + "The hours of " + name +
+             " needed for all " + products[k] + "s is:" + B +
              "     number of hours needed per unit   x   units made" + B + "which becomes" + B +
-             "     " + trim2Text(coef(p, row, k)) + letter(k);
+             "     " + Trim2(coef(p, row, k)) + letter(k);
     }
     if (solution)
       t += B + " " + B + "Therefore the formulation of the " + phrase(p, row) +
@@ -191,8 +189,8 @@ std::string figurine(const LpProblem& p, int row, bool solution) {
   if (kind == 3) {
     t = "1.  What is the minimum number of " + name + "s that must be made?";
     if (solution)
-      t += kAnswer + trim2Text(p.constraint[static_cast<std::size_t>(row)].rhs) + " " + name + "s" +
-           B + " " + B + "Therefore the formulation of the " + phrase(p, row) +
+      t += kAnswer + Trim2(p.constraint[static_cast<std::size_t>(row)].rhs) + " " + name + "s" + B +
+           " " + B + "Therefore the formulation of the " + phrase(p, row) +
            " constraint should be:" + B + theRow(p, row);
     return t;
   }
@@ -210,20 +208,20 @@ std::string feedMix(const ProblemBank& bank, const LpProblem& p, int row, bool s
       const int slot = static_cast<int>(k);
       t += (k == 0 ? "" : B + " " + B) + std::to_string(n++) + ".  How much does a bushel of " +
            kPlural[k] + " cost?";
-      if (solution) t += kMoneyAnswer + moneyText(v.B[k]);
+      if (solution) t += kMoneyAnswer + Money(v.B[k]);
       t += B + " " + B + std::to_string(n++) + ".  How many pounds are in a bushel of " +
            kPlural[k] + "?";
-      if (solution) t += kAnswer + trim2Text(v.W[k]) + " lbs.";
+      if (solution) t += kAnswer + Trim2(v.W[k]) + " lbs.";
       t += B + " " + B + std::to_string(n++) + ".  How much does a pound of " + kPlural[k] +
            " cost?";
       if (solution)
-        t += kMoneyAnswer + moneyText(v.c[k]) + B + "This is calculated using the formula:" + B +
+        t += kMoneyAnswer + Money(v.c[k]) + B + "This is calculated using the formula:" + B +
              "     cost of a bushel / lbs. per bushel" + B +
              "Using the values from the problem, the formula becomes:" + B + "     " +
-             trim2Text(v.B[k]) + " / " + trim2Text(v.W[k]) + " = " + trim2Text(v.c[k]) + B + " " +
-             B + "The total cost for all " + kPlural[k] + " bought is:" + B +
+             Trim2(v.B[k]) + " / " + Trim2(v.W[k]) + " = " + Trim2(v.c[k]) + B + " " + B +
+             "The total cost for all " + kPlural[k] + " bought is:" + B +
              "     cost per pound of " + kPlural[k] + "  x  pounds bought" + B +
-             "which becomes:" + B + "     " + trim2Text(v.c[k]) + letter(slot);
+             "which becomes:" + B + "     " + Trim2(v.c[k]) + letter(slot);
     }
     if (solution)
       t += B + " " + B + "Therefore the total cost can be found using the formula:" + B +
@@ -255,8 +253,8 @@ std::string feedMix(const ProblemBank& bank, const LpProblem& p, int row, bool s
   if (kind == 1) {
     t = "What is the daily " + name + " requirement of a steer?";
     if (solution)
-      t += kAnswer + trim2Text(v.F) + " lbs. of feed per day" + B +
-           "The sum of the weights of the feed ingredients must be at least " + trim2Text(v.F) +
+      t += kAnswer + Trim2(v.F) + " lbs. of feed per day" + B +
+           "The sum of the weights of the feed ingredients must be at least " + Trim2(v.F) +
            " lbs." + B + " " + B + "Therefore the formulation of the " + phrase(p, row) +
            " constraint is:" + B + theRow(p, row);
     return t;
@@ -299,24 +297,22 @@ std::string cropRow(const ProblemBank& bank, const LpProblem& p, int row, bool s
       t += (i == 0 ? "" : B + " " + B) + std::to_string(i + 1) + ".  ";
       if (q.profit) {
         t += "How much profit can be made from selling a bushel of " + crop + "?";
-        if (solution) t += kMoneyAnswer + moneyText(profit);
+        if (solution) t += kMoneyAnswer + Money(profit);
         continue;
       }
       t += "How many bushels of " + crop + " are produced in an acre of " + q.soil + "?";
       if (!solution) continue;
       const double yield = v.Y[static_cast<std::size_t>(q.slot)];
       const double e = coef(p, -1, q.slot);
-      t += kAnswer + trim2Text(yield) + " bushels per acre" + B;
-      if (i == 4)
-        t += "As shown in question 1, the profit from wheat is $" + moneyText(profit) + ".  ";
-      if (i == 5)
-        t += "As shown in question 3, the profit from corn is $" + moneyText(profit) + ".  ";
+      t += kAnswer + Trim2(yield) + " bushels per acre" + B;
+      if (i == 4) t += "As shown in question 1, the profit from wheat is $" + Money(profit) + ".  ";
+      if (i == 5) t += "As shown in question 3, the profit from corn is $" + Money(profit) + ".  ";
       t += "Therefore the profit from an acre of " + crop + " grown in " + q.soil +
            " would be:" + B + "     contribution per bushel of " + crop + "  x  bushels per acre" +
-           B + "which becomes" + B + "     $" + moneyText(profit) + "  x  " + trim2Text(yield) +
-           "  =  $" + moneyText(e) + B + " " + B + "The total profit from " + crop + " grown in " +
-           q.soil + " would be:" + B + "     profit from an acre of " + crop + " from " + q.soil +
-           "  x  acres planted" + B + "which becomes" + B + "     " + trim2Text(e) + letter(q.slot);
+           B + "which becomes" + B + "     $" + Money(profit) + "  x  " + Trim2(yield) + "  =  $" +
+           Money(e) + B + " " + B + "The total profit from " + crop + " grown in " + q.soil +
+           " would be:" + B + "     profit from an acre of " + crop + " from " + q.soil +
+           "  x  acres planted" + B + "which becomes" + B + "     " + Trim2(e) + letter(q.slot);
     }
     if (solution)
       t += B + " " + B + "Therefore the formulation of the objective function should be:" + B +
@@ -328,7 +324,7 @@ std::string cropRow(const ProblemBank& bank, const LpProblem& p, int row, bool s
   const double rhs = p.constraint[static_cast<std::size_t>(row)].rhs;
   if (kind == 1) {
     t = "1.  What is the maximum number of acres of " + name + " available for planting?";
-    if (solution) t += kAnswer + trim2Text(rhs) + " acres";
+    if (solution) t += kAnswer + Trim2(rhs) + " acres";
     t += B + " " + B + "2.  How many acres of " + name + " will be used for planting?";
     if (solution)
       t += B + "     Answer:  the sum of the acres of all crops planted in " + name + "." + B +
@@ -346,7 +342,7 @@ std::string cropRow(const ProblemBank& bank, const LpProblem& p, int row, bool s
     const std::string w = lastWord(name, &cropName);
     t = "1.  What is the " + w + " number of acres of " + cropName +
         (w == "maximum" ? " that can be grown?" : " that must be grown?");
-    if (solution) t += kAnswer + trim2Text(rhs) + " acres";
+    if (solution) t += kAnswer + Trim2(rhs) + " acres";
     if (row != 5) {
       t += B + " " + B + "2.  How many acres of " + cropName + " will be grown?";
       if (solution)
@@ -362,7 +358,7 @@ std::string cropRow(const ProblemBank& bank, const LpProblem& p, int row, bool s
   }
   if (kind == 5) {
     t = "1.  How many hours of " + name + " are available?";
-    if (solution) t += kAnswer + trim2Text(rhs) + " hrs.";
+    if (solution) t += kAnswer + Trim2(rhs) + " hrs.";
     const bool sandy = row == 8;
     static constexpr const char* kCrops[] = {"wheat", "corn", "cotton"};
     for (int c = 0; c < (sandy ? 3 : 2); ++c) {
@@ -370,10 +366,10 @@ std::string cropRow(const ProblemBank& bank, const LpProblem& p, int row, bool s
       t += B + " " + B + std::to_string(c + 2) + ".  How many hours of " + name +
            " will be used to plant one acre of " + kCrops[c] + "?";
       if (solution)
-        t += kAnswer + trim2Text(coef(p, row, slot)) + " hrs." + B +
+        t += kAnswer + Trim2(coef(p, row, slot)) + " hrs." + B +
              "The number of hours to plant all the acres can be found using the formula:" + B +
              "     hours of cultivation needed per acre of " + kCrops[c] + "  x  acres used" + B +
-             "which becomes:" + B + "     " + trim2Text(coef(p, row, slot)) + letter(slot);
+             "which becomes:" + B + "     " + Trim2(coef(p, row, slot)) + letter(slot);
     }
     if (solution)
       t += B + " " + B + "Therefore, the formulation of the " + phrase(p, row) +

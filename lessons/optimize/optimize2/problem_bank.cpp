@@ -9,21 +9,22 @@
 
 namespace optimize2 {
 
+using formulation::AddConstraint;
 using formulation::Dbl;
 using formulation::Int;
 using formulation::kAtLeast;
 using formulation::kAtMost;
 using formulation::LpProblem;
 using formulation::LpRow;
+using formulation::Money;
+using formulation::Trim2;
 
 namespace {
 
 const std::string kBreak(1, formulation::kBreak);
 const std::string kParagraph = kBreak + "     ";
 
-std::string money(double v) { return Dbl(v, 2, false); }
 std::string whole(double v) { return Dbl(v, 0, false); }
-std::string trim2(double v) { return Dbl(v, 2, true); }
 std::string trim5(double v) { return Dbl(v, 5, true); }
 
 void parameters(LpProblem& p, std::initializer_list<std::pair<double, const char*>> table) {
@@ -33,13 +34,6 @@ void parameters(LpProblem& p, std::initializer_list<std::pair<double, const char
     p.parameterText[static_cast<std::size_t>(p.parameterCount)] = text;
     ++p.parameterCount;
   }
-}
-
-void constraint(LpProblem& p, const LpRow& r, const char* name, int kind) {
-  const auto i = static_cast<std::size_t>(p.constraintCount++);
-  p.constraint[i] = r;
-  p.constraintName[i] = name;
-  p.constraintKind[i] = kind;
 }
 
 void variables(LpProblem& p, std::initializer_list<const char*> texts) {
@@ -134,17 +128,19 @@ void ProblemBank::MakePrintingModel(LpProblem& p) {
        {v.b3, "minimum number of one-sided, four-color pages to print"}});
   formulation::ClearKeepingParameters(p);
   p.objective = formulation::MakeRow({v.c1, v.c2, v.c3}, 0, 0);
-  constraint(p, formulation::MakeRow({1}, kAtLeast, v.b1), "one-sided, one-color page minimum", 3);
-  constraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.b2),
-             "double-sided, one-color page minimum", 3);
-  constraint(p, formulation::MakeRow({0, 0, 1}, kAtLeast, v.b3),
-             "one-sided, four-color page minimum", 3);
-  constraint(p, formulation::MakeRow({1}, kAtMost, v.o1), "one-sided, one-color page maximum", 3);
-  constraint(p, formulation::MakeRow({0, 1}, kAtMost, v.o2), "double-sided, one-color page maximum",
-             3);
-  constraint(p, formulation::MakeRow({0, 0, 1}, kAtMost, v.o3),
-             "one-sided, four-color page maximum", 3);
-  constraint(p, formulation::MakeRow({v.t1, v.t2, v.t3}, kAtMost, v.w), "working hours", 1);
+  AddConstraint(p, formulation::MakeRow({1}, kAtLeast, v.b1), "one-sided, one-color page minimum",
+                3);
+  AddConstraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.b2),
+                "double-sided, one-color page minimum", 3);
+  AddConstraint(p, formulation::MakeRow({0, 0, 1}, kAtLeast, v.b3),
+                "one-sided, four-color page minimum", 3);
+  AddConstraint(p, formulation::MakeRow({1}, kAtMost, v.o1), "one-sided, one-color page maximum",
+                3);
+  AddConstraint(p, formulation::MakeRow({0, 1}, kAtMost, v.o2),
+                "double-sided, one-color page maximum", 3);
+  AddConstraint(p, formulation::MakeRow({0, 0, 1}, kAtMost, v.o3),
+                "one-sided, four-color page maximum", 3);
+  AddConstraint(p, formulation::MakeRow({v.t1, v.t2, v.t3}, kAtMost, v.w), "working hours", 1);
   p.variableCount = 3;
   p.sense = formulation::kMinimize;
   p.objectiveBySolution = 0;
@@ -162,9 +158,9 @@ void ProblemBank::ComposePrintingProblem(LpProblem& p) {
       "The orders waiting to be printed are " +
       Int(v.o1) + " one-sided, one-color pages, " + Int(v.o2) +
       " double-sided, one-color pages and " + Int(v.o3) +
-      " one-sided, four-color pages.  It costs $" + money(v.c1) +
-      " to print a one-sided, one-color page, $" + money(v.c2) +
-      " to print a double-sided, one-color page and $" + money(v.c3) +
+      " one-sided, four-color pages.  It costs $" + Money(v.c1) +
+      " to print a one-sided, one-color page, $" + Money(v.c2) +
+      " to print a double-sided, one-color page and $" + Money(v.c3) +
       " to print a one-sided, four-color page." + kParagraph +
       "The manager would like to minimize the printing costs for the coming month.  Wages have "
       "been committed for " +
@@ -250,18 +246,18 @@ void ProblemBank::MakeFurnitureModel(LpProblem& p) {
                  {v.sp[3], "amount of revenue from a kitchen table"}});
   formulation::ClearKeepingParameters(p);
   p.objective = formulation::MakeRow({v.sp[0], v.sp[1], v.sp[2], v.sp[3]}, 0, 0);
-  constraint(p, formulation::MakeRow({v.cut[0], v.cut[1], v.cut[2], v.cut[3]}, kAtMost, v.A[0]),
-             "cutting", 1);
-  constraint(p, formulation::MakeRow({v.dr[0], v.dr[1], v.dr[2], v.dr[3]}, kAtMost, v.A[1]),
-             "drilling", 1);
-  constraint(p, formulation::MakeRow({v.as[0], v.as[1], v.as[2], v.as[3]}, kAtMost, v.A[2]),
-             "assembling", 1);
-  constraint(p, formulation::MakeRow({v.up1, v.up2}, kAtMost, v.A[3]), "upholstering", 1);
-  constraint(p, formulation::MakeRow({0, 0, v.fi3, v.fi4}, kAtMost, v.A[4]), "finishing", 1);
-  constraint(p, formulation::MakeRow({1}, kAtLeast, v.d[0]), "upholstered sofa", 2);
-  constraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.d[1]), "upholstered chair", 2);
-  constraint(p, formulation::MakeRow({0, 0, 1}, kAtLeast, v.d[2]), "kitchen chair", 2);
-  constraint(p, formulation::MakeRow({0, 0, 0, 1}, kAtLeast, v.d[3]), "kitchen table", 2);
+  AddConstraint(p, formulation::MakeRow({v.cut[0], v.cut[1], v.cut[2], v.cut[3]}, kAtMost, v.A[0]),
+                "cutting", 1);
+  AddConstraint(p, formulation::MakeRow({v.dr[0], v.dr[1], v.dr[2], v.dr[3]}, kAtMost, v.A[1]),
+                "drilling", 1);
+  AddConstraint(p, formulation::MakeRow({v.as[0], v.as[1], v.as[2], v.as[3]}, kAtMost, v.A[2]),
+                "assembling", 1);
+  AddConstraint(p, formulation::MakeRow({v.up1, v.up2}, kAtMost, v.A[3]), "upholstering", 1);
+  AddConstraint(p, formulation::MakeRow({0, 0, v.fi3, v.fi4}, kAtMost, v.A[4]), "finishing", 1);
+  AddConstraint(p, formulation::MakeRow({1}, kAtLeast, v.d[0]), "upholstered sofa", 2);
+  AddConstraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.d[1]), "upholstered chair", 2);
+  AddConstraint(p, formulation::MakeRow({0, 0, 1}, kAtLeast, v.d[2]), "kitchen chair", 2);
+  AddConstraint(p, formulation::MakeRow({0, 0, 0, 1}, kAtLeast, v.d[3]), "kitchen table", 2);
   p.variableCount = 4;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 0;
@@ -282,12 +278,12 @@ void ProblemBank::ComposeFurnitureProblem(LpProblem& p) {
       "upholstering and finishing.";
   for (std::size_t k = 0; k < 4; ++k) {
     t += kParagraph + "Building a" + (k == 0 ? "n " : " ") + kProducts[k] + " takes " +
-         trim2(v.cut[k]) + " hours of cutting, " + trim2(v.dr[k]) + " hours of drilling, " +
-         trim2(v.as[k]) + " hours of assembling and ";
+         Trim2(v.cut[k]) + " hours of cutting, " + Trim2(v.dr[k]) + " hours of drilling, " +
+         Trim2(v.as[k]) + " hours of assembling and ";
     if (k < 2)
-      t += trim2(k == 0 ? v.up1 : v.up2) + " hours of upholstering.";
+      t += Trim2(k == 0 ? v.up1 : v.up2) + " hours of upholstering.";
     else
-      t += trim2(k == 2 ? v.fi3 : v.fi4) + " hours of finishing.";
+      t += Trim2(k == 2 ? v.fi3 : v.fi4) + " hours of finishing.";
   }
   t += kParagraph + "Next month there are " + Int(v.A[0]) + " hours of cutting, " + Int(v.A[1]) +
        " hours of drilling, " + Int(v.A[2]) + " hours of assembling, " + Int(v.A[3]) +
@@ -295,8 +291,8 @@ void ProblemBank::ComposeFurnitureProblem(LpProblem& p) {
        " hours of finishing available.  The company has orders for at least " + Int(v.d[0]) +
        " upholstered sofas, " + Int(v.d[1]) + " upholstered chairs, " + Int(v.d[2]) +
        " kitchen chairs and " + Int(v.d[3]) + " kitchen tables.  An upholstered sofa sells for $" +
-       trim2(v.sp[0]) + ", an upholstered chair for $" + trim2(v.sp[1]) +
-       ", a kitchen chair for $" + trim2(v.sp[2]) + " and a kitchen table for $" + trim2(v.sp[3]) +
+       Trim2(v.sp[0]) + ", an upholstered chair for $" + Trim2(v.sp[1]) +
+       ", a kitchen chair for $" + Trim2(v.sp[2]) + " and a kitchen table for $" + Trim2(v.sp[3]) +
        ".  How many of each type of furniture should the company produce in order to generate "
        "the largest revenue?";
   p.problemText = t;
@@ -339,11 +335,11 @@ void ProblemBank::MakeFigurineModel(LpProblem& p) {
                  {dd(v.Y), "total number of molding hours available"}});
   formulation::ClearKeepingParameters(p);
   p.objective = formulation::MakeRow({v.sp1, v.sp2, v.sp3}, 0, 0);
-  constraint(p, formulation::MakeRow({1}, kAtLeast, v.d1), "porcelain dog", 3);
-  constraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.d2), "porcelain pig", 3);
-  constraint(p, formulation::MakeRow({0, 0, 1}, kAtLeast, v.d3), "porcelain elephant", 3);
-  constraint(p, formulation::MakeRow({v.x1, v.x2, v.x3}, kAtMost, v.X), "mixing", 1);
-  constraint(p, formulation::MakeRow({v.y1, v.y2, v.y3}, kAtMost, v.Y), "molding", 1);
+  AddConstraint(p, formulation::MakeRow({1}, kAtLeast, v.d1), "porcelain dog", 3);
+  AddConstraint(p, formulation::MakeRow({0, 1}, kAtLeast, v.d2), "porcelain pig", 3);
+  AddConstraint(p, formulation::MakeRow({0, 0, 1}, kAtLeast, v.d3), "porcelain elephant", 3);
+  AddConstraint(p, formulation::MakeRow({v.x1, v.x2, v.x3}, kAtMost, v.X), "mixing", 1);
+  AddConstraint(p, formulation::MakeRow({v.y1, v.y2, v.y3}, kAtMost, v.Y), "molding", 1);
   p.variableCount = 3;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 0;
@@ -360,11 +356,11 @@ void ProblemBank::ComposeFigurineProblem(LpProblem& p) {
       "elephants.  Each figurine is made in two departments: the clay is mixed in the mixing "
       "department and the figurine is shaped in the molding department.  Next week " +
       Int(v.X) + " hours of mixing and " + Int(v.Y) + " hours of molding are available." +
-      kParagraph + "A porcelain dog takes " + trim2(v.x1) + " hours of mixing and " + trim2(v.y1) +
-      " hours of molding, a porcelain pig " + trim2(v.x2) + " hours of mixing and " + trim2(v.y2) +
-      " hours of molding, and a porcelain elephant " + trim2(v.x3) + " hours of mixing and " +
-      trim2(v.y3) + " hours of molding.  A dog sells for $" + trim2(v.sp1) + ", a pig for $" +
-      trim2(v.sp2) + " and an elephant for $" + trim2(v.sp3) +
+      kParagraph + "A porcelain dog takes " + Trim2(v.x1) + " hours of mixing and " + Trim2(v.y1) +
+      " hours of molding, a porcelain pig " + Trim2(v.x2) + " hours of mixing and " + Trim2(v.y2) +
+      " hours of molding, and a porcelain elephant " + Trim2(v.x3) + " hours of mixing and " +
+      Trim2(v.y3) + " hours of molding.  A dog sells for $" + Trim2(v.sp1) + ", a pig for $" +
+      Trim2(v.sp2) + " and an elephant for $" + Trim2(v.sp3) +
       ".  The factory has promised its customers at least " + Int(v.d1) + " dogs, " + Int(v.d2) +
       " pigs and " + Int(v.d3) +
       " elephants.  If the goal is generating the largest revenue, how many of each product "
@@ -430,11 +426,12 @@ void ProblemBank::MakeFeedMixModel(LpProblem& p) {
                  {v.c[2], "cost of a pound of wheat"}});
   formulation::ClearKeepingParameters(p);
   p.objective = formulation::MakeRow({v.c[0], v.c[1], v.c[2]}, 0, 0);
-  constraint(p, formulation::MakeRow({v.P[0], v.P[1], v.P[2]}, kAtLeast, v.RP), "protein", 4);
-  constraint(p, formulation::MakeRow({v.I[0], v.I[1], v.I[2]}, kAtLeast, v.RI), "iron", 4);
-  constraint(p, formulation::MakeRow({v.K[0], v.K[1], v.K[2]}, kAtLeast, v.RK), "potassium", 4);
-  constraint(p, formulation::MakeRow({v.C[0], v.C[1], v.C[2]}, kAtLeast, v.RC), "carbohydrate", 4);
-  constraint(p, formulation::MakeRow({1, 1, 1}, kAtLeast, v.F), "minimum feed", 1);
+  AddConstraint(p, formulation::MakeRow({v.P[0], v.P[1], v.P[2]}, kAtLeast, v.RP), "protein", 4);
+  AddConstraint(p, formulation::MakeRow({v.I[0], v.I[1], v.I[2]}, kAtLeast, v.RI), "iron", 4);
+  AddConstraint(p, formulation::MakeRow({v.K[0], v.K[1], v.K[2]}, kAtLeast, v.RK), "potassium", 4);
+  AddConstraint(p, formulation::MakeRow({v.C[0], v.C[1], v.C[2]}, kAtLeast, v.RC), "carbohydrate",
+                4);
+  AddConstraint(p, formulation::MakeRow({1, 1, 1}, kAtLeast, v.F), "minimum feed", 1);
   p.variableCount = 3;
   p.sense = formulation::kMinimize;
   p.objectiveBySolution = 1;
@@ -457,7 +454,7 @@ void ProblemBank::ComposeFeedMixProblem(LpProblem& p) {
     t += kParagraph + kIngredients[k] + " contains " + trim5(v.P[k]) + " lbs. of protein, " +
          trim5(v.I[k]) + " lbs. of iron, " + trim5(v.K[k]) + " lbs. of potassium and " +
          trim5(v.C[k]) + " lbs. of carbohydrate per pound.  A bushel of it weighs " +
-         trim2(v.W[k]) + " lbs. and costs $" + money(v.B[k]) + ".";
+         Trim2(v.W[k]) + " lbs. and costs $" + Money(v.B[k]) + ".";
   t += kParagraph +
        "How much of each ingredient should be included in the feed mix in order to minimize the "
        "feed cost per steer?";
@@ -550,17 +547,17 @@ void ProblemBank::MakeCropModel(LpProblem& p) {
               {v.e[4], "amount of profit from cotton grown in sandy loam"}});
   formulation::ClearKeepingParameters(p);
   p.objective = formulation::MakeRow({v.e[0], v.e[1], v.e[2], v.e[3], v.e[4]}, 0, 0);
-  constraint(p, formulation::MakeRow({1, 1}, kAtMost, v.LA), "red clay", 1);
-  constraint(p, formulation::MakeRow({0, 0, 1, 1, 1}, kAtMost, v.LB), "sandy loam", 1);
-  constraint(p, formulation::MakeRow({1, 0, 1}, kAtMost, v.XW), "wheat maximum", 3);
-  constraint(p, formulation::MakeRow({0, 1, 0, 1}, kAtMost, v.XC), "corn maximum", 3);
-  constraint(p, formulation::MakeRow({0, 0, 0, 0, 1}, kAtMost, v.XT), "cotton maximum", 3);
-  constraint(p, formulation::MakeRow({1, 0, 1}, kAtLeast, v.MW), "wheat minimum", 3);
-  constraint(p, formulation::MakeRow({0, 1, 0, 1}, kAtLeast, v.MC), "corn minimum", 3);
-  constraint(p, formulation::MakeRow({dd(v.G[0]), dd(v.G[1])}, kAtMost, v.HA),
-             "red clay cultivation", 5);
-  constraint(p, formulation::MakeRow({0, 0, dd(v.G[2]), dd(v.G[3]), dd(v.G[4])}, kAtMost, v.HB),
-             "sandy loam cultivation", 5);
+  AddConstraint(p, formulation::MakeRow({1, 1}, kAtMost, v.LA), "red clay", 1);
+  AddConstraint(p, formulation::MakeRow({0, 0, 1, 1, 1}, kAtMost, v.LB), "sandy loam", 1);
+  AddConstraint(p, formulation::MakeRow({1, 0, 1}, kAtMost, v.XW), "wheat maximum", 3);
+  AddConstraint(p, formulation::MakeRow({0, 1, 0, 1}, kAtMost, v.XC), "corn maximum", 3);
+  AddConstraint(p, formulation::MakeRow({0, 0, 0, 0, 1}, kAtMost, v.XT), "cotton maximum", 3);
+  AddConstraint(p, formulation::MakeRow({1, 0, 1}, kAtLeast, v.MW), "wheat minimum", 3);
+  AddConstraint(p, formulation::MakeRow({0, 1, 0, 1}, kAtLeast, v.MC), "corn minimum", 3);
+  AddConstraint(p, formulation::MakeRow({dd(v.G[0]), dd(v.G[1])}, kAtMost, v.HA),
+                "red clay cultivation", 5);
+  AddConstraint(p, formulation::MakeRow({0, 0, dd(v.G[2]), dd(v.G[3]), dd(v.G[4])}, kAtMost, v.HB),
+                "sandy loam cultivation", 5);
   p.variableCount = 5;
   p.sense = formulation::kMaximize;
   p.objectiveBySolution = 1;
@@ -587,8 +584,8 @@ void ProblemBank::ComposeCropProblem(LpProblem& p) {
       " hours for corn; an acre of red clay takes " + Int(v.G[0]) + " hours for wheat and " +
       Int(v.G[1]) + " hours for corn, and an acre of cotton in sandy loam takes " + Int(v.G[4]) +
       " hours.  There are " + Int(v.HA) + " hours of cultivation available for red clay and " +
-      Int(v.HB) + " hours for sandy loam.  The profit on a bushel is $" + money(v.PW) +
-      " for wheat, $" + money(v.PC) + " for corn and $" + money(v.PT) +
+      Int(v.HB) + " hours for sandy loam.  The profit on a bushel is $" + Money(v.PW) +
+      " for wheat, $" + Money(v.PC) + " for corn and $" + Money(v.PT) +
       " for cotton.  How many acres of each crop should Orvand Kessel plant in each field to "
       "maximize his profit?";
 }

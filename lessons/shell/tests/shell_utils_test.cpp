@@ -3,6 +3,7 @@
 // version line of the welcome box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,8 +11,12 @@
 #include "lessons/shell/ledger.h"
 #include "lessons/shell/lesson_dialogs.h"
 #include "lessons/shell/lesson_program.h"
+#include "lessons/shell/lesson_state.h"
 #include "lessons/shell/lesson_utils.h"
 #include "lessons/shell/screen_factors.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/screen.h"
+#include "platform/win/win32.h"
 
 namespace lesson_shell_utils_test {
 namespace {
@@ -57,6 +62,85 @@ TEST(LessonScreenFactors, AnUnknownClassKeepsThePreviousFontFactor) {
   previous.largeFonts = 1;
   EXPECT_FLOAT_EQ(ComputeScreenFactors(720, 480, 15, previous).fontFactor, 1.5f);
   EXPECT_EQ(ComputeScreenFactors(720, 480, 15, previous).largeFonts, 1);
+}
+
+// The pixel height of the text of a dialog made from a template with the
+// lesson dialogs' font, FONT 8 "MS Sans Serif".
+int DialogTextPixels() {
+  win32::DialogTemplate t;
+  t.cx = 170;
+  t.cy = 46;
+  t.style = win32::WS_POPUP | win32::WS_CAPTION;
+  t.items.push_back(
+      {"Static", "Are you ready to solve another problem?", -1, 10, 8, 150, 10, win32::SS_LEFT, 0});
+  const win32::HWND dialog = win32::CreateDialogIndirectParam(
+      nullptr, &t, nullptr,
+      [](win32::HWND, win32::UINT, win32::WPARAM, win32::LPARAM) { return win32::INT_PTR(0); }, 0);
+  if (dialog == nullptr) return 0;
+  const win32::HWND label = win32::GetWindow(dialog, win32::GW_CHILD);
+  const auto font =
+      reinterpret_cast<win32::HFONT>(win32::SendMessage(label, win32::WM_GETFONT, 0, 0));
+  win32::HDC dc = win32::GetDC(label);
+  const win32::HGDIOBJ before = win32::SelectObject(dc, font);
+  win32::TEXTMETRIC tm{};
+  win32::GetTextMetrics(dc, &tm);
+  win32::SelectObject(dc, before);
+  win32::ReleaseDC(label, dc);
+  win32::DestroyWindow(dialog);
+  return tm.tmHeight - tm.tmInternalLeading;
+}
+
+// A lesson's message boxes and dialogs show their text at the size of the lesson's own
+// texts on every screen class: as many pixels high as the lesson font, which
+// grows by the font factor (not by the window's factor, which made the boxes'
+// text larger than the lesson's at 800x600 and 1024x768, nor by the font
+// factor on top of the 120 dots an inch that enlarge a point size already).
+// A screen of no known class keeps the design size.
+TEST(LessonScreenFactors, MessageBoxesTakeTheLessonsTextSize) {
+  if (QCoreApplication::instance() == nullptr) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "lessonshell_test";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+  const std::pair<int, int> screens[] = {{640, 480}, {800, 600}, {1024, 768}};
+  lessons::LessonState& s = lessons::lessonState();
+  for (const int twips : {15, 12}) {
+    for (const auto& [width, height] : screens) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + "@" +
+                   std::to_string(twips));
+      platform::gui::setScreenMetricsOverride(
+          platform::gui::ScreenMetrics{width, height, twips, twips});
+      s.fontFactor = 0;
+      lessons::GetScreenMetrics(nullptr, &s.xFactor, &s.yFactor, &s.uniformFactor, &s.fontFactor,
+                                &s.largeFonts, &s.bigScreen);
+      const auto box = platform::gui::messageBoxFont();
+      ASSERT_TRUE(box.has_value());
+      EXPECT_EQ(box->name, "MS Sans Serif");
+      lessons::CreateLessonFont();
+      ASSERT_NE(s.lessonFont, nullptr);
+      win32::HDC dc = win32::GetDC(nullptr);
+      const win32::HGDIOBJ before = win32::SelectObject(dc, s.lessonFont);
+      win32::TEXTMETRIC tm{};
+      win32::GetTextMetrics(dc, &tm);
+      win32::SelectObject(dc, before);
+      win32::ReleaseDC(nullptr, dc);
+      win32::DeleteObject(s.lessonFont);
+      s.lessonFont = nullptr;
+      const int lessonText = tm.tmHeight - tm.tmInternalLeading;
+      EXPECT_NEAR(platform::gui::makeFont(*box).pixelSize(), lessonText, 1);
+      EXPECT_NEAR(DialogTextPixels(), lessonText, 1);
+    }
+  }
+  platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{720, 480, 15, 15});
+  float x = 0, y = 0, uniform = 0, font = 0;
+  int large = 0, big = 0;
+  lessons::GetScreenMetrics(nullptr, &x, &y, &uniform, &font, &large, &big);
+  EXPECT_EQ(platform::gui::messageBoxFont(), platform::gui::FontSpec{});
+  EXPECT_EQ(win32::DialogFontScale(), 1.0);
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+  platform::gui::setMessageBoxFont(std::nullopt);
 }
 
 std::vector<std::string> Wrap(const std::string& text, int width) {

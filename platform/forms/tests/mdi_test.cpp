@@ -46,10 +46,11 @@ class ChildWindow : public Form {
   Label Label1{*this, "Label1"};
   std::vector<std::string>* log = nullptr;
   double designLeft = 25;
+  bool inArea = true;
 
  protected:
   void design() override {
-    MDIChild(true);
+    MDIChild(inArea);
     Move(designLeft, 25, 4250, 3000);
   }
 };
@@ -132,6 +133,39 @@ TEST(Mdi, ChildrenLiveInTheClientAreaLeftByAlignedBoxes) {
   EXPECT_FALSE(board.IsLoaded());
   EXPECT_EQ(log, (std::vector<std::string>{"main QueryUnload 1", "Sample QueryUnload 4",
                                            "frmstrike QueryUnload 4"}));
+  DoEvents();
+}
+
+// A child that unloads takes its subwindow with it; loaded again as a window
+// of its own (a box that a program shows outside the main window) it stands
+// as that window, not in a frame of the area.
+TEST(Mdi, AnUnloadedChildLeavesNoFrameBehind) {
+  ScreenAt screen(640, 480, 15);
+  std::vector<std::string> log;
+  MainWindow main;
+  main.log = &log;
+  ChildWindow box("wrongbox");
+  box.log = &log;
+  main.Show();
+  auto* area = qobject_cast<QMdiArea*>(main.mdiArea());
+  ASSERT_NE(area, nullptr);
+  for (int load = 0; load < 2; ++load) {
+    box.Load();
+    DoEvents();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    box.Unload();
+    DoEvents();
+    EXPECT_TRUE(area->subWindowList().isEmpty()) << "after load " << load;
+  }
+  // The same form loaded outside the area.
+  box.inArea = false;
+  box.Load();
+  box.Show();
+  DoEvents();
+  EXPECT_EQ(box.frame(), box.window());
+  EXPECT_TRUE(box.frame()->isWindow());
+  box.Unload();
+  main.Unload();
   DoEvents();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -137,6 +138,55 @@ TEST_F(ScriptWindow, TypingAndKeysReachTheFocus) {
   EXPECT_FALSE(pressKeys("NoSuchKey"));
 }
 
+// With no window active (offscreen, or no window manager), typed keys go to
+// the focus of the modal window, else of the window shown last.
+TEST(ScriptKeys, WithoutAnActiveWindowTheyReachTheTopWindowsFocus) {
+  struct Window {
+    QWidget window;
+    QLineEdit* edit = new QLineEdit(&window);
+    explicit Window(const char* title) {
+      window.setWindowTitle(title);
+      edit->setFocus();
+    }
+  };
+  // A window shown and closed leaves no window active, as a closed message
+  // box does where nothing activates the window under it.
+  auto noWindowActive = [] {
+    QWidget passing;
+    passing.show();
+    QCoreApplication::processEvents();
+    passing.hide();
+    QCoreApplication::processEvents();
+    return QApplication::activeWindow() == nullptr && QApplication::focusWidget() == nullptr;
+  };
+  Window first("First"), second("Second");
+  first.window.show();
+  second.window.show();
+  ASSERT_TRUE(noWindowActive());
+  typeText("12");
+  EXPECT_EQ(second.edit->text(), "12");
+  EXPECT_TRUE(first.edit->text().isEmpty());
+  EXPECT_TRUE(pressKeys("Backspace"));
+  EXPECT_EQ(second.edit->text(), "1");
+  // Shown again, the first window stands over the second.
+  first.window.hide();
+  first.window.show();
+  ASSERT_TRUE(noWindowActive());
+  typeText("3");
+  EXPECT_EQ(first.edit->text(), "3");
+  // A modal box takes the keys before every other window, at its own focus.
+  QDialog box;
+  auto* answer = new QLineEdit(&box);
+  answer->setFocus();
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  ASSERT_TRUE(noWindowActive());
+  typeText("4");
+  EXPECT_EQ(answer->text(), "4");
+  EXPECT_EQ(first.edit->text(), "3");
+  EXPECT_EQ(second.edit->text(), "1");
+}
+
 // A window is found by its name or title; a child window inside the main
 // window's frame area is pictured with its frame.
 TEST_F(ScriptWindow, WindowsByNameOrTitle) {
@@ -246,8 +296,8 @@ TEST(ScriptStepTimes, EachStepTimedToItsPaint) {
 
   QFile in(file);
   ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-  const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'),
-                                                                   Qt::SkipEmptyParts);
+  const QStringList lines =
+      QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_GE(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
   const QStringList show = lines[0].split(QLatin1Char('\t'));
   ASSERT_EQ(show.size(), 3);

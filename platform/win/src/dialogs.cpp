@@ -2,6 +2,7 @@
 // modeless dialogs, dialog keyboard handling and the dialog item helpers.
 #include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -139,13 +140,19 @@ void activateMnemonic(HWND dialog, HWND control) {
   }
 }
 
+double& dialogFontScale() {
+  static double scale = 1.0;
+  return scale;
+}
+
 HWND createDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC proc,
                   LPARAM param) {
   installInputFilter();
   // The dialog's font and its dialog units.
   const double dpi = platform::gui::screenMetrics().dpiY();
   LOGFONT lf;
-  lf.lfHeight = -static_cast<LONG>(std::lround(t.pointSize * dpi / 72.0));
+  lf.lfHeight =
+      -static_cast<LONG>(std::max(1L, std::lround(t.pointSize * dialogFontScale() * dpi / 72.0)));
   lf.lfWeight = t.weight;
   lf.lfItalic = t.italic ? 1 : 0;
   std::strncpy(lf.lfFaceName, t.faceName.c_str(), LF_FACESIZE - 1);
@@ -319,6 +326,10 @@ LRESULT DialogWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 namespace win32 {
 using namespace detail;
+
+void SetDialogFontScale(double scale) { dialogFontScale() = scale > 0.0 ? scale : 1.0; }
+
+double DialogFontScale() { return dialogFontScale(); }
 
 LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
   Window* w = find(dialog);

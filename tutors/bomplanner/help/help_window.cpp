@@ -7,11 +7,11 @@
 #include "platform/forms/types.h"
 #include "shell/demo_frame.h"
 #include "shell/page_colors.h"
+#include "shell/page_printers.h"
 #include "shell/page_surface.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/pages/page_printers.h"
 
 namespace bomplanner::help {
 namespace {
@@ -196,7 +196,7 @@ void HelpWindow::drawPage() {
         p.Tab(e.column);
         for (const Piece& piece : e.pieces) {
           if (piece.raisedComma) {
-            controlchart::PrintRaisedComma(p);
+            shell::PrintRaisedComma(p);
             continue;
           }
           p.Color(piece.red ? shell::pagecolor::red : shell::pagecolor::black);

@@ -2,9 +2,9 @@
 
 #include <QColor>
 
+#include "shell/page_printers.h"
+#include "shell/page_surface.h"
 #include "shell/state.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
 
 namespace bomplanner::ui {
 
@@ -21,9 +21,8 @@ content::PageFactors ShellPageFactors() {
 FormPageWriter::FormPageWriter(forms::Form& form, const content::PageFactors& factors)
     : form_(form), factors_(factors) {
   const shell::ShellState& s = shell::state();
-  page_ = std::make_unique<controlchart::PageSurface>(
-      form, controlchart::PageFactors{factors.x, factors.y, factors.font, s.XPixelFactor,
-                                      s.YPixelFactor});
+  page_ = std::make_unique<shell::PageSurface>(
+      form, shell::PageFactors{factors.x, factors.y, factors.font, s.XPixelFactor, s.YPixelFactor});
 }
 
 FormPageWriter::~FormPageWriter() = default;
@@ -42,7 +41,7 @@ void FormPageWriter::Text(std::string_view text, content::Rgb colour) {
   const std::string_view ink =
       end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
   const std::string_view blanks = text.substr(ink.size());
-  if (!ink.empty()) controlchart::PrintInColor(*page_, qcolor(colour), ink);
+  if (!ink.empty()) shell::PrintInColor(*page_, qcolor(colour), ink);
   if (!blanks.empty()) page_->X(page_->X() + page_->TW(blanks));
 }
 
@@ -55,7 +54,7 @@ void FormPageWriter::Underlined(std::string_view text) {
 
 void FormPageWriter::RaisedComma() {
   note(",");
-  controlchart::PrintRaisedComma(*page_);
+  shell::PrintRaisedComma(*page_);
   page_->FontSize(9.75 * factors_.font);
 }
 
@@ -125,13 +124,13 @@ std::string FormPageWriter::PrintedText() const {
 
 std::vector<std::string> FormPageWriter::TextOutside() const {
   std::vector<std::string> out;
-  for (const controlchart::TextExtent& e : page_->TextOutside()) out.push_back(e.text);
+  for (const shell::TextExtent& e : page_->TextOutside()) out.push_back(e.text);
   return out;
 }
 
 std::vector<QRectF> FormPageWriter::TextRects() const {
   std::vector<QRectF> out;
-  for (const controlchart::TextExtent& e : page_->TextExtents()) out.push_back(e.rect);
+  for (const shell::TextExtent& e : page_->TextExtents()) out.push_back(e.rect);
   return out;
 }
 

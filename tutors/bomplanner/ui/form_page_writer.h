@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/forms/form.h"
+#include "shell/page_surface_fwd.h"
 #include "tutors/bomplanner/content/page_writer.h"
-#include "tutors/controlchart/pages/page_surface_fwd.h"
 
 namespace bomplanner::ui {
 
@@ -51,7 +51,7 @@ class FormPageWriter : public content::PageWriter {
   void note(std::string_view text);
   forms::Form& form_;
   content::PageFactors factors_;
-  std::unique_ptr<controlchart::PageSurface> page_;
+  std::unique_ptr<shell::PageSurface> page_;
   std::vector<std::string> lines_;
   bool lineOpen_ = false;
 };

@@ -1,5 +1,7 @@
 #include "tutors/bomplanner/ui/windows.h"
 
+#include <algorithm>
+
 #include "platform/forms/types.h"
 #include "shell/forms/main_window.h"
 #include "shell/resources.h"
@@ -175,6 +177,9 @@ TaskWindow::TaskWindow() : forms::Form("Task") {
          std::initializer_list<forms::Control*>{&question, &Step, &PROBLEM, &ProbSpread})
       c->FontSize(12);
   };
+  // The question reaches down to the window's inside edge, whatever room the
+  // window's title takes on this screen.
+  onResize = [this] { question.Height(std::max(0.0, ScaleHeight() - question.Top())); };
 }
 
 void TaskWindow::design() {
@@ -202,7 +207,9 @@ void TaskWindow::design() {
   Step.ForeColor(forms::RGB(0, 0, 255));
   Step.BackStyle(0);
   Step.font(kSansBold);
-  question.Move(75, kProblemGridTop + kProblemGridHeight + 215, 3700, 1200);
+  // The question starts under the step's label and takes the rest of the
+  // window's inside (the window fits it to its inside as it is sized).
+  question.Move(75, kProblemGridTop + kProblemGridHeight + 240, 3700, 1200);
   question.WordWrap(true);
   question.BackStyle(0);
   question.font(kSansBold);

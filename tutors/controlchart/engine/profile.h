@@ -177,9 +177,10 @@ struct ProfileSettings {
   ZTableSettings zTable;
   TableButtonSettings tableButton;
   SampleGridLayout sampleGrid = SampleGridLayout::Observations;
-  // Whether the Problem Description grid opens scrolled so that its last
-  // column (the sample statistic) is in view.
-  bool sampleGridOpensAtLastColumn = false;
+  // Whether the Problem Description grid opens scrolled so that its
+  // statistic columns after the observations (the sample means and standard
+  // deviations, the sample ranges), which the steps ask about, are in view.
+  bool sampleGridOpensAtStatistics = true;
   ShellFormSettings shellForms;
   // Whether the centre line gets its label ("Center Line") on a chart when
   // its answer is shown; the limits always get theirs.

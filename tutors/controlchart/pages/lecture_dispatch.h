@@ -72,6 +72,12 @@ class TutorPageHost {
   virtual void SetTitle(const std::string& title) = 0;
   // Places (where given) and shows a control; index is the array index of Ibutn.
   virtual void ShowControl(PageControl control, int index, const ControlPlace& place) = 0;
+  // The lower edge of a shown control in the page's pixels (-1: not known).
+  virtual double ControlBottom(PageControl control, int index) {
+    (void)control;
+    (void)index;
+    return -1;
+  }
   // The grid is re-laid without repainting: suspend (true) and resume (false).
   virtual void SuspendGridRepaint(bool suspended) { (void)suspended; }
   // Called when a page is drawn, with the surface it was drawn on (where its

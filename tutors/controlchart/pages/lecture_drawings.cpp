@@ -1,5 +1,6 @@
 #include "tutors/controlchart/pages/lecture_drawings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/gridfile.h"
@@ -153,6 +154,20 @@ void DrawExampleLimitLines(PageSurface& page, const ExampleChartBox& chart, doub
 
 namespace {
 
+// Where the note on the upper tail ("More than 3 sigma " over "above the
+// mean.") prints: its box left of the axis with the lower right corner at
+// (x - 50, y + 20), and its second line as far as that line's type reaches.
+QRectF UpperSigmaNote(PageSurface& page, double x, double y) {
+  const gui::FontSpec font = page.CurrentFont();
+  page.Font("MS Sans Serif", 8.25 * page.FF());
+  const double w = page.TW("More than 3 sigma ");
+  const double h = page.TH("X");
+  // A few pixels below the line's type, which the screen may draw taller.
+  const double foot = std::max(y + 20, y + 20 - h + page.LineHeight()) + 4;
+  page.canvas().setFont(font);
+  return QRectF(x - 50 - w, y + 20 - 2 * h, w, foot - (y + 20 - 2 * h));
+}
+
 // The notes around the curve on its side: the tails more than three sigma
 // from the mean (green boxes left of the axis at its two ends, each with a
 // leader to the axis) and the typical 99.7 % between them (a blue box with
@@ -214,7 +229,17 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCu
       page.DrawWidth(1);
       page.Font("MS Sans Serif", 9.75 * page.FF());
       const char* label = i == 100 ? "UCL" : "LCL";
-      PrintEndingAt(page, label, x - 200 + page.TW(label), yAt(i + 1) - 8 - page.TH(label) * 0.75);
+      // The label stands on the line's left end; where the upper tail's
+      // note would stand over it (large type), it ends there, or left of
+      // the note where that reaches further out.
+      const double labelY = yAt(i + 1) - 8 - page.TH(label) * 0.75;
+      double labelEnd = x - 200 + page.TW(label);
+      if (labels.annotated && i == 100) {
+        const QRectF note = UpperSigmaNote(page, x0, y0);
+        if (note.intersects(QRectF(x - 200, labelY, page.TW(label), page.TH(label))))
+          labelEnd = std::min(x - 202, note.left() - 2);
+      }
+      PrintEndingAt(page, label, labelEnd, labelY);
       page.canvas().setFont(font);
     }
     if (i == 300) {

@@ -78,17 +78,6 @@ void PrintMagentaOnForm(PageSurface& page, std::string_view text, bool endLine) 
 void CenterTextOnForm(PageSurface& page, std::string_view text) { shell::CenterText(page, text); }
 void CenterTextOnPicture(PageSurface& page, std::string_view text) { CenterTextOnForm(page, text); }
 
-void PrintRaisedComma(PageSurface& page) {
-  // The comma of a larger type, raised so that it sits on the line's baseline;
-  // the type in force before comes back (small and body text alike).
-  const double size = page.CurrentFont().size;
-  page.FontSize(size * 13.5 / 9.75);
-  page.Y(page.Y() - 5);
-  page.Print(",");
-  page.Y(page.Y() + 5);
-  page.FontSize(size);
-}
-
 void PrintXBarSymbol(PageSurface& page) { BarredLetter(page, "x", 12, 2, 1); }
 
 void PrintXDoubleBarSymbol(PageSurface& page) { BarredLetter(page, "x", 12, 2 * page.YF(), 2); }

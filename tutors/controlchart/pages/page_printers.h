@@ -19,6 +19,7 @@ namespace controlchart {
 using shell::DrawArrowHead;
 using shell::FontKeeper;
 using shell::PrintInColor;
+using shell::PrintRaisedComma;
 using shell::PrintUnderlinedQuestion;
 using shell::UnderlineFrom;
 
@@ -37,9 +38,6 @@ void PrintMagentaOnForm(PageSurface& page, std::string_view text, bool endLine =
 // The print position's x so that `text` in the current font is centred on the surface.
 void CenterTextOnForm(PageSurface& page, std::string_view text);
 void CenterTextOnPicture(PageSurface& page, std::string_view text);
-
-// A larger comma raised 5 pixels (after a coloured term, a symbol or a clause).
-void PrintRaisedComma(PageSurface& page);
 
 // x-bar (the sample mean) and x double bar (the Center Line), in the current colour.
 void PrintXBarSymbol(PageSurface& page);

@@ -297,7 +297,11 @@ void Page5(LecturePageContext& ctx) {
   }
   ctx.host.ShowControl(PageControl::ExampleGrid, -1, place);
   if (p.At(1.6f) || p.At(1.28f)) return;
-  p.MoveTo(0, *place.top + 229 * p.YF() + p.TH() / 2);
+  // Half a text height under the grid as it stands (its design height is
+  // more pixels on a screen of 12 twips a pixel).
+  const double gridBottom =
+      std::max(*place.top + 229 * p.YF(), ctx.host.ControlBottom(PageControl::ExampleGrid, -1));
+  p.MoveTo(0, gridBottom + p.TH() / 2);
   p.Tab(4);
   PrintRedOnForm(p, "Note");
   p.Print(":  To see all of the data");
@@ -308,7 +312,17 @@ void Page5(LecturePageContext& ctx) {
   p.PrintLine("bar or press the up and down arrow keys.");
 }
 
-void CenterLineFormula(PageSurface& p) {
+// The Center Line's formula at the print position; with `clearOf` set, the
+// whole formula moves down as far as its raised numerator would otherwise
+// print over the line ending there.
+void CenterLineFormula(PageSurface& p, double clearOf = -1) {
+  double lowered = 0;
+  {
+    FontKeeper keep(p);
+    p.Font("Times New Roman", 13 * p.FF(), false, true);
+    lowered = std::max(0.0, clearOf - (p.Y() - p.TH() * 0.55));
+  }
+  p.Y(p.Y() + lowered);
   p.Color(c::blue);
   p.Print("Center Line");
   p.Print("  =    ");
@@ -384,7 +398,7 @@ void Page7(LecturePageContext& ctx) {
   PageSurface& p = ctx.page;
   const double o = p.At(1.05f) ? 70 : 0;
   const double px = p.P();
-  p.Line(305 * px + o, 0, 305 * px + o, p.Height(), c::black);
+  p.Divider(305 * px + o, 305 * px + o);
   p.MoveTo(0, 0);
   const double x0 = 315 * px + o;
   p.MoveTo(x0, 10 * p.YF());
@@ -394,14 +408,15 @@ void Page7(LecturePageContext& ctx) {
   p.PrintLine(" calculate the  ");
   p.X(x0);
   p.PrintLine("average of the 15 sample ranges.");
+  const double textFoot = p.Y();
   Lower(p, 1.0 / 3);
   p.X(x0);
-  CenterLineFormula(p);
+  CenterLineFormula(p, textFoot);
   p.SmallFont(true);
   if (p.At(1.6f)) p.FontSize(13);
   p.X(370 * px + o);
   p.Print("Sample Number");
-  const double rangeX = p.At(1.05f) ? 510 * px : 480 * px;
+  const double rangeX = p.At(1.05f) ? 510 * px + o : 480 * px;
   p.X(p.At(1.05f) ? 500 * px + o : 470 * px);
   p.PrintLine("Range x");
   double sum = 0;

@@ -39,7 +39,7 @@ void RBar(PageSurface& p) { PrintRBar(p, c::magenta); }
 // The vertical line between a page's halves; the print position stays where it was.
 void Divider(PageSurface& p, double x) {
   const double x0 = p.X(), y0 = p.Y();
-  p.Line(x, 0, x, p.Height(), c::black);
+  p.Divider(x, x);
   p.MoveTo(x0, y0);
 }
 
@@ -241,8 +241,17 @@ void Page11(LecturePageContext& ctx) {
   p.Underline(true);
   p.PrintLine("Example");
   p.Underline(false);
-  LineAt(p, 2, std::string("For the ") + kExampleFirm + " example presented earlier,");
-  LineAt(p, 2, "find the ");
+  // Where the first line would run across the divider (the bold type at
+  // 1.05), its last words open the short line under it.
+  const std::string opening = std::string("For the ") + kExampleFirm + " example";
+  p.Tab(2);
+  if (p.X() + p.TW(opening + " presented earlier,") < 295 * px + o - 4) {
+    p.PrintLine(opening + " presented earlier,");
+    LineAt(p, 2, "find the ");
+  } else {
+    p.PrintLine(opening);
+    LineAt(p, 2, "presented earlier, find the ");
+  }
   p.EndLine();
   p.Tab(8);
   PrintBlueOnForm(p, "Upper Control Limit");
@@ -503,25 +512,36 @@ void Page14(LecturePageContext& ctx) {
   p.Print(" Step 4");
   PrintRedOnForm(p, " If the sample taken at the next time period is", true);
   p.Y(p.Y() + 20 * p.YF() / 15);
+  // The range column at text column 40, drawn in as far as it would run
+  // past the divider (the bold type at 1.05 is wider than the layout's).
+  const double divider = 305 * px + o;
+  auto rangeColumn = [&](std::string_view widest) {
+    p.Tab(40);
+    p.X(std::min(p.X(), divider - p.TW(widest) - 4));
+  };
   p.Print(" Observations:");
-  LineAt(p, 40, "Range:");
+  rangeColumn("Range:");
+  p.PrintLine("Range:");
   p.Print(" 15.10, 14.96, 15.09, 15.07, 15.09");
-  p.Tab(40);
+  rangeColumn("Range:");
   PrintBlueOnForm(p, "0.14", true);
   p.Y(p.Y() + 20 * p.YF() / 15);
   PrintRedOnForm(p, " Is the Process");
   const double optionsY = p.Y();
   p.X(1890 * p.XF() / 15);
   p.Print("In Control");
-  p.X(3060 * p.XF() / 15);
+  // The second option keeps its place unless the first one's words reach it.
+  const double radius = 6;
+  const double secondX = std::max(2930 * p.XF() / 15, p.X() + 4 + radius);
+  p.X(secondX + 130 * p.XF() / 15);
   p.PrintLine("Out of Control?");
   const double cy = optionsY + p.TH() / 2;
-  for (double cx : {1695.0, 2930.0}) {
+  for (double cx : {1695 * p.XF() / 15, secondX}) {
     p.SolidFill(c::white);
-    p.Circle(cx * p.XF() / 15, cy, 6, c::black);
+    p.Circle(cx, cy, radius, c::black);
   }
   p.SolidFill(c::black);
-  p.Circle(2930 * p.XF() / 15, cy, 3, c::black);
+  p.Circle(secondX, cy, 3, c::black);
   p.BodyFont();
   p.MoveTo(0, 80 * p.YF());
   p.EndLine();
@@ -568,17 +588,23 @@ void Page14(LecturePageContext& ctx) {
        true},
   };
   for (const Block& b : blocks) {
+    const double headingY = p.Y();
     p.X(x1);
     PrintBlueOnForm(p, b.name);
-    p.X(x2);
-    p.PrintLine("Range");
+    p.EndLine();
     Lower(p, -0.1);
     p.X(x1);
     for (int i = 0; i < 5; ++i) {
       if (i > 0) Comma(p);
       p.Print(b.values[i]);
     }
-    p.X(x2 + 10 * p.XF());
+    // The range stands at its column, or a blank behind the observations
+    // where they run into it; its heading over it.
+    const double rangeX = std::max(x2 + 10 * p.XF(), p.X() + p.TW(" "));
+    const double valuesY = p.Y();
+    p.MoveTo(rangeX - 10 * p.XF(), headingY);
+    p.Print("Range");
+    p.MoveTo(rangeX, valuesY);
     PrintBlueOnForm(p, b.range, true);
     p.Y(p.Y() + 5);
     p.X(x1);
@@ -787,7 +813,10 @@ void Page18(PageSurface& p) {
   p.EndLine();
   LineAt(p, 3, "Variability in");
   LineAt(p, 3, "the process");
-  Divider(p, 305 * p.P());
+  // At 1.05 the divider stands 60 pixels further right, as on the other
+  // two-column pages, so that the larger type by the back curve stays left of it.
+  const double divider = 305 * p.P() + (p.At(1.05f) ? 60 : 0);
+  Divider(p, divider);
   // Five bells on their base lines, from the widest at the back (upper right)
   // to the narrowest in front: the left half hatched white over what lies
   // behind, the right half filled magenta, the centre marked.
@@ -822,16 +851,21 @@ void Page18(PageSurface& p) {
   p.Color(c::red);
   p.MoveTo(centre1 + 25, base1 - (large ? 50 : 40));
   p.Print("Mean");
+  const double meanFoot = p.Y() + p.TH();
   // A dotted mark with an arrow from the back curve's flank to the words.
+  // The words stand under "Mean" where they would reach it, and in from the
+  // divider where they would reach that; the arrow ends short of them.
   const double markY = base1 - 12;
+  const double wordsX =
+      std::min(centre1 + 60, divider - std::max(p.TW("Change in"), p.TW("variability")) - 3);
   p.DrawStyle(platform::gui::DrawStyle::Dot);
-  p.Line(centre1 + 30, markY, centre1 + 56, markY, c::black);
+  p.Line(centre1 + 30, markY, wordsX - 4, markY, c::black);
   p.DrawStyle(platform::gui::DrawStyle::Solid);
-  DrawArrowHead(p, centre1 + 30, markY, centre1 + 56, markY, 0);
+  DrawArrowHead(p, centre1 + 30, markY, wordsX - 4, markY, 0);
   p.Color(c::red);
-  p.MoveTo(centre1 + 60, markY - p.TH());
+  p.MoveTo(wordsX, std::max(markY - p.TH(), meanFoot));
   p.PrintLine("Change in");
-  p.X(centre1 + 60);
+  p.X(wordsX);
   p.PrintLine("variability ");
   p.Color(c::black);
   auto smallChart = [&](double top, const char* label, bool rising) {

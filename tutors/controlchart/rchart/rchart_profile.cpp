@@ -83,7 +83,6 @@ RChartProfile::RChartProfile() {
   settings_.nextSample = NextSampleDisplay{"Observations", "##0.00", 9, "Sample Range", "##0.00"};
   settings_.nextSample.outOfControlCaption = "Out of Control ?";
   settings_.nextSample.observationsInGrid = true;
-  settings_.sampleGridOpensAtLastColumn = true;
   // Only the limit lines are labelled on the chart.
   settings_.centreLineLabelled = false;
   AnswerCheckSettings& check = settings_.answerCheck;

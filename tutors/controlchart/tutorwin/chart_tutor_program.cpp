@@ -1,14 +1,18 @@
 // The program of a chart tutor, the same for every tutor of the template.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/base/seed.h"
 #include "platform/forms/form.h"
 #include "platform/gui/application.h"
+#include "platform/gui/script.h"
 #include "shell/startup.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/tutorwin/chart_tutor_definition.h"
 #include "tutors/controlchart/tutorwin/chart_tutor_windows.h"
+#include "tutors/controlchart/tutorwin/tutor_window.h"
 #include "tutors/controlchart/ui/chart_script.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
@@ -32,8 +36,17 @@ int RunChartTutor(int argc, char** argv, ChartTutorDefinition& definition) {
   // The tutor window, its pages and the demonstration (the lecture's example is read now).
   static auto* windows = new tutorwin::ChartTutorWindows(
       *tutor, definition.TutorPages(), definition.Demo(), definition.DemoProblem());
-  (void)windows;
-  ui::startChartScript(*tutor);
+  ui::startChartScript(*tutor, [](platform::gui::Script& script) {
+    script.add("lecture", [](const platform::gui::ScriptStep& step) {
+      tutorwin::TutorWindow& w = windows->Tutor();
+      if (!w.IsLoaded() || !w.Visible()) {
+        std::fprintf(stderr, "script: lecture %s: the Tutor window is not open\n",
+                     step.rest.c_str());
+        return;
+      }
+      w.ChooseLecturePage(std::atoi(step.word(0).c_str()));
+    });
+  });
   const int result = app->exec();
   forms::unloadAllForms();
   return result;

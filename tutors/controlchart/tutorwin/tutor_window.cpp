@@ -594,19 +594,27 @@ void TutorWindow::DisableMenuItem(const MenuItemRef& item) {
   if (forms::Control* c = control(item.name, item.index)) c->Enabled(false);
 }
 
-void TutorWindow::ShowControl(PageControl which, int index, const ControlPlace& place) {
-  forms::Control* c = nullptr;
+forms::Control* TutorWindow::pageControl(PageControl which, int index) {
   switch (which) {
     case PageControl::ZValueInfoButton:
-      c = &Command3D2;
-      break;
+      return &Command3D2;
     case PageControl::InfoButton:
-      c = Ibutn.element(index);
-      break;
+      return Ibutn.element(index);
     case PageControl::ExampleGrid:
-      c = &Tutordata;
-      break;
+      return &Tutordata;
   }
+  return nullptr;
+}
+
+double TutorWindow::ControlBottom(PageControl which, int index) {
+  forms::Control* c = pageControl(which, index);
+  if (!c || !c->widget()) return -1;
+  const QRect r = c->widget()->geometry();
+  return r.y() + r.height();
+}
+
+void TutorWindow::ShowControl(PageControl which, int index, const ControlPlace& place) {
+  forms::Control* c = pageControl(which, index);
   if (!c) return;
   if (place.left) c->Left(*place.left);
   if (place.top) c->Top(*place.top);

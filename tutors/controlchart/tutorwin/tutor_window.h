@@ -153,6 +153,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   void DisableMenuItem(const MenuItemRef& item) override;
   void SetTitle(const std::string& title) override { SetCaption(title); }
   void ShowControl(PageControl control, int index, const ControlPlace& place) override;
+  double ControlBottom(PageControl control, int index) override;
   // A lecture page was drawn: what it shows goes to the transcript.
   void PageDrawn(const PageSurface& page) override;
 
@@ -165,6 +166,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
  private:
   // The example grid in the type and columns a page asks for.
   void lookExampleGrid(const GridLook& look, bool heightSet);
+  forms::Control* pageControl(PageControl which, int index);
   void Loaded();
   void Unloaded();
   void DrawHint();

@@ -21,7 +21,7 @@ int number(const ScriptStep& step, std::size_t i) { return std::atoi(step.word(i
 
 }  // namespace
 
-void startChartScript(ChartTutor& app) {
+void startChartScript(ChartTutor& app, const std::function<void(platform::gui::Script&)>& more) {
   // The script lives as long as the program, as the tutor does.
   static platform::gui::Script script;
   ChartTutor* a = &app;
@@ -57,8 +57,13 @@ void startChartScript(ChartTutor& app) {
   verb("select", [a](const ScriptStep& s) {
     a->Sample().data.SetSelection(number(s, 0), number(s, 1), number(s, 2), number(s, 3));
   });
+  // The Demonstration menu, as the other tutors' `demo` (a grayed menu does nothing).
+  verb("demo", [a](const ScriptStep&) {
+    if (a->parentqty().mnudemo.Enabled()) a->parentqty().mnudemo.click();
+  });
   verb("mean", [a](const ScriptStep&) { a->parentqty().Command3D2.click(); });
   verb("closemean", [a](const ScriptStep&) { a->Average().mnuclose.click(); });
+  if (more) more(script);
   script.startFromEnvironment({"MARLOWICK_CHART_SCRIPT"});
 }
 

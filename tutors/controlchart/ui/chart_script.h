@@ -16,12 +16,24 @@
 //   select C R C2 R2 | mean       selects a block of the data grid / the mean tool
 //   closemean                     closes the mean tool's window
 //   shot FILE                     a picture of the main window (PNG)
+//
+// and the verbs of the windows above the template's (`more`), such as the
+// Tutor window's:
+//
+//   lecture N                     lecture page N in the open Tutor window
+
+#include <functional>
+
+namespace platform::gui {
+class Script;
+}
 
 namespace controlchart::ui {
 
 class ChartTutor;
 
-// Runs the script of this run when there is one.
-void startChartScript(ChartTutor& app);
+// Runs the script of this run when there is one, with the verbs `more` adds.
+void startChartScript(ChartTutor& app,
+                      const std::function<void(platform::gui::Script&)>& more = {});
 
 }  // namespace controlchart::ui

@@ -149,7 +149,12 @@ void SampleWindow::ShowProblem(const Problem& problem) {
 
   Label2.Caption(problem.scenarioText);
   LayOutScenarioText();
-  if (app_.Profile().Settings().sampleGridOpensAtLastColumn) data.ShowCell(data.MaxCols(), 1);
+  // The last statistic column in view with the least scrolling, then the
+  // first one (where the view cannot hold them all, the first one wins).
+  if (app_.Profile().Settings().sampleGridOpensAtStatistics) {
+    data.ShowCell(data.MaxCols(), 1);
+    data.ShowCell(n + 1, 1);
+  }
 }
 
 bool SampleWindow::countColumns() const {

@@ -1,5 +1,6 @@
 #include "tutors/failuretime/ui/demo_window.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/base/transcript.h"
@@ -64,7 +65,12 @@ void printWrapped(shell::PageSurface& p, const std::vector<shell::DemoRun>& runs
   const double right = p.Width() - p.CharWidth();
   const double iconW = ui::kIconTwips * p.XF() / forms::twipsPerPixelX();
   const double iconH = ui::kIconTwips * p.YF() / forms::twipsPerPixelY();
-  p.X(indent);
+  const auto advance = [&](const Piece& piece) {
+    return piece.icon ? iconW + p.TW(" ") : p.TW(piece.text);
+  };
+  // The words of each printed line, wrapped as they will print.
+  std::vector<std::vector<const std::vector<Piece>*>> lines(1);
+  double x = indent;
   for (const std::vector<Piece>& word : words) {
     if (word.empty()) continue;
     double width = 0;
@@ -74,19 +80,37 @@ void printWrapped(shell::PageSurface& p, const std::vector<shell::DemoRun>& runs
       last.pop_back();
       width -= p.TW(" ");
     }
-    if (p.X() > indent + 0.5 && p.X() + width > right) {
+    if (x > indent + 0.5 && x + width > right) {
+      lines.emplace_back();
+      x = indent;
+    }
+    lines.back().push_back(&word);
+    for (const Piece& piece : word) x += advance(piece);
+  }
+  // An icon is taller than a line of text: its line stands that much apart
+  // from the lines above and below, so the icon, centred on it, covers neither.
+  const double pad = std::max(0.0, (iconH - p.LineHeight()) / 2);
+  p.X(indent);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bool icon = false;
+    for (const std::vector<Piece>* word : lines[i])
+      for (const Piece& piece : *word) icon = icon || piece.icon;
+    if (i > 0) {
       p.EndLine();
       p.X(indent);
     }
-    for (const Piece& piece : word) {
-      if (piece.icon) {
-        if (icons != nullptr)
-          icons->Place(piece.text[1] - '0', p.X(), p.Y() + (p.LineHeight() - iconH) / 2);
-        p.X(p.X() + iconW + p.TW(" "));
-      } else {
-        printRun(p, *piece.run, piece.text);
+    if (icon) p.Y(p.Y() + pad);
+    for (const std::vector<Piece>* word : lines[i])
+      for (const Piece& piece : *word) {
+        if (piece.icon) {
+          if (icons != nullptr)
+            icons->Place(piece.text[1] - '0', p.X(), p.Y() + (p.LineHeight() - iconH) / 2);
+          p.X(p.X() + advance(piece));
+        } else {
+          printRun(p, *piece.run, piece.text);
+        }
       }
-    }
+    if (icon) p.Y(p.Y() + pad);
   }
   p.Color(forms::toQColor(forms::RGB(0, 0, 0)));
   p.EndLine();

@@ -33,26 +33,28 @@ const forms::Font kWords{"MS Sans Serif", 9.75, true};
 const forms::Font kNumbers{"Arial", 13.5, true};
 
 // The Score Board: "Question" n "out of" 5, "Strikes allowed:" 2, "Strikes:" n.
+// The three rows, 420 twips apart, stand inside the board below its title
+// (about 1300 of its 1700 twips) at every screen class.
 shell::ScoreBoardLayout makeBoardLayout() {
   shell::ScoreBoardLayout l;
   l.designWidth = 3000;
   l.designHeight = 1700;
   l.formFont = kWords;
-  l.labels[0] = {"Question", 120, 150, 1000, 300, kWords};
-  l.labels[1] = {"1", 1150, 100, 400, 360, kNumbers, forms::vbBlue, true};
-  l.labels[2] = {"out of  5", 1600, 150, 0, 0, kWords};
+  l.labels[0] = {"Question", 120, 110, 1000, 300, kWords};
+  l.labels[1] = {"1", 1150, 60, 400, 360, kNumbers, forms::vbBlue, true};
+  l.labels[2] = {"out of  5", 1600, 110, 0, 0, kWords};
   // The board counts no steps: its step labels stand beyond its edge.
   l.labels[3] = {"", 9000, 0, 10, 10, kWords};
   l.labels[4] = {"", 9000, 0, 10, 10, kWords};
   l.labels[5] = {"", 9000, 0, 10, 10, kWords};
-  l.labels[6] = {"Strikes allowed:", 120, 650, 0, 0, kWords};
-  l.labels[7] = {"2", 2000, 600, 400, 360, kNumbers, forms::vbBlack, true};
-  l.labels[8] = {"Strikes:", 120, 1100, 0, 0, kWords};
-  l.labels[9] = {"0", 2000, 1050, 400, 360, kNumbers, forms::vbRed, true};
-  l.underlines = {{0, {1150, 470, 1550, 470}},
-                  {1, {2000, 970, 2400, 970}},
-                  {2, {2000, 1420, 2400, 1420}},
-                  {3, {2100, 470, 2400, 470}}};
+  l.labels[6] = {"Strikes allowed:", 120, 530, 0, 0, kWords};
+  l.labels[7] = {"2", 2000, 480, 400, 360, kNumbers, forms::vbBlack, true};
+  l.labels[8] = {"Strikes:", 120, 950, 0, 0, kWords};
+  l.labels[9] = {"0", 2000, 900, 400, 360, kNumbers, forms::vbRed, true};
+  l.underlines = {{0, {1150, 430, 1550, 430}},
+                  {1, {2000, 850, 2400, 850}},
+                  {2, {2000, 1270, 2400, 1270}},
+                  {3, {2100, 430, 2400, 430}}};
   l.line2 = {0, 0, 0, 0};
   l.line3 = {0, 0, 0, 0};
   l.otherTop = 25;
@@ -153,6 +155,9 @@ void FailureTutor::Start(std::string_view commandLine) {
   if (HasTables())
     for (std::size_t i = 0; i < main_->Tables().size(); ++i)
       shell::LoadPictureFile(main_->TableButton(i), main_->Tables()[i].picture);
+  // The wrong-answer box is a child of the main window, as the Data and Answer
+  // windows are: its place is in the main window's work area, below the tool bar.
+  shell::wrongbox().MDIChild(true);
   shell::CopyrightSplash& c = shell::copyright();
   c.scriptAnswerable(true);
   DisableControls();

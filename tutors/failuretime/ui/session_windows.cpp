@@ -1,5 +1,7 @@
 #include "tutors/failuretime/ui/session_windows.h"
 
+#include <algorithm>
+
 #include "platform/forms/app.h"
 #include "platform/forms/language/format.h"
 #include "shell/scaling.h"
@@ -31,6 +33,9 @@ DataWindow::DataWindow() : forms::Form("frmProblem") {
     shell::ScaleForm(*this);
     largeFonts(*this);
   };
+  // The problem reaches down to the window's inside edge, whatever room the
+  // window's title takes on this screen.
+  onResize = [this] { lblProblem.Height(std::max(0.0, ScaleHeight() - lblProblem.Top())); };
 }
 
 void DataWindow::design() {

@@ -18,6 +18,8 @@ TutorWindow::TutorWindow(const TutorPages& pages, const TutorWindowSettings& pla
     shell::LoadResourceBitmap(Picture2, "zephtutm.bmp");
     shell::LoadPictureFile(piccalc, "calc.bmp");
   };
+  // The inside changes as the window shows its menu bar and title.
+  onResize = [this] { placePageButtons(); };
   onUnload = [this](int&) {
     setOwner(nullptr);
     shell::calculator().HideCalculator();
@@ -165,15 +167,21 @@ void TutorWindow::design() {
 void TutorWindow::scaleSurface() {
   if (place_.surfaceWidth > 0) {
     Scale(0, 0, place_.surfaceWidth, place_.surfaceHeight);
-    return;
+  } else {
+    const shell::ShellState& s = shell::state();
+    Scale();
+    Scale(0, 0, ScaleWidth() / s.XFactor, ScaleHeight() / s.YFactor);
   }
-  const shell::ShellState& s = shell::state();
-  Scale();
-  Scale(0, 0, ScaleWidth() / s.XFactor, ScaleHeight() / s.YFactor);
-  // The page buttons side by side at the bottom right of the inside.
-  const double top = ScaleHeight() - 350 - 60, right = ScaleWidth() - 60;
-  Command1.Move(right - 1300, top);
-  Command2.Move(right - 2600, top);
+  placePageButtons();
+}
+
+void TutorWindow::placePageButtons() {
+  // The page buttons side by side at the bottom right of the inside, 60 design
+  // twips from its edges, in whichever scale the surface has.
+  const double w = Command1.Width(), h = Command1.Height();
+  const double top = ScaleHeight() - h - h * 60 / 350, right = ScaleWidth() - w * 60 / 1300;
+  Command1.Move(right - w, top);
+  Command2.Move(right - 2 * w, top);
 }
 
 void TutorWindow::Open(bool fromWrongBox, bool certification, int hintLevel) {

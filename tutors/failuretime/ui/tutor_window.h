@@ -97,6 +97,8 @@ class TutorWindow : public forms::Form {
   void tableButtonClicked(int index);
   // The page surface's logical scale (TutorWindowSettings).
   void scaleSurface();
+  // The page buttons at the bottom right of the inside.
+  void placePageButtons();
   const TutorPages& pages_;
   const TutorWindowSettings place_;
   int lecturePage_ = 1;

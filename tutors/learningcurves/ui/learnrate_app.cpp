@@ -125,6 +125,9 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   };
 
   shell::wrongbox().scriptAnswerable(true);
+  // The box is a child of the main window, as the Data and Estimate windows
+  // are: its place is in the main window's work area, below the tool bar.
+  shell::wrongbox().MDIChild(true);
 }
 
 LearnrateTutor::~LearnrateTutor() = default;

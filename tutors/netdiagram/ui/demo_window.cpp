@@ -13,6 +13,7 @@
 #include "tutors/netdiagram/ui/netdiagram_app.h"
 #include "tutors/netdiagram/ui/session_windows.h"
 #include "tutors/netdiagram/ui/work_area.h"
+#include "tutors/network/side_window_parts.h"
 
 namespace netdiagram::ui {
 namespace {
@@ -221,6 +222,9 @@ void DemoWindow::arrange(int page) {
       const auto captions = DemoWrongBoxCaptions(0);
       b.tryagain.Caption(captions.first);
       b.Command2.Caption(captions.second);
+    };
+    box.onProgramScaled = [this](shell::WrongBox& b) {
+      network::MoveIntoMainArea(b, app_.frmMDI(), network::ChildArea::Inner);
     };
     if (!box.IsLoaded()) box.Load();
     box.Show();

@@ -25,6 +25,7 @@
 #include "tutors/network/canvas_surface.h"
 #include "tutors/network/painter.h"
 #include "tutors/network/precedence.h"
+#include "tutors/network/side_window_parts.h"
 
 namespace netdiagram::ui {
 
@@ -348,6 +349,9 @@ void NetdTutor::OpenWrongBox() {
     b.Command2.Caption(captions.viewAnswer);
     // The main window's tool bar rests while the box is up.
     main_->Picture1.Enabled(false);
+  };
+  setup.onScaled = [this](shell::WrongBox& b) {
+    network::MoveIntoMainArea(b, *main_, network::ChildArea::Inner);
   };
   setup.tryAgain = [this](const std::string&) {
     session_->WrongBoxTryAgain();

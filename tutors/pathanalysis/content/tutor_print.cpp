@@ -8,9 +8,9 @@
 #include "tutors/pathanalysis/content/hints.h"
 #include "tutors/pathanalysis/content/lecture.h"
 #include "tutors/pathanalysis/content/lecture_drawings.h"
+#include "tutors/pathanalysis/content/network_drawing.h"
 #include "tutors/pathanalysis/content/page_printer.h"
 #include "tutors/pathanalysis/content/tutor_window.h"
-#include "tutors/pathanalysis/ui/network_drawing.h"
 
 namespace pathanalysis::content {
 
@@ -89,15 +89,15 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
     box.Move(left, top, width, height);
     box.Visible(true);
     w.logic.drawingBox = true;
-    ui::DrawScale scale = ui::ShellDrawScale();
+    DrawScale scale = ShellDrawScale();
     if (kind == Drawing::BoxStudentSelection) {
-      ui::DrawNetwork(box, w.explainNet, w.explainSelection, nullptr, scale);
+      DrawNetwork(box, w.explainNet, w.explainSelection, nullptr, scale);
       return;
     }
     scale.headsAtFrom = kind == Drawing::BoxBackwards;
-    const ui::CriticalPath critical{s.criticalActivities, s.criticalThroughDummy};
-    ui::DrawNetwork(box, ui::WithCriticalNodes(s.net, s.criticalActivities),
-                    network::CriticalSelection{}, &critical, scale);
+    const CriticalPath critical{s.criticalActivities, s.criticalThroughDummy};
+    DrawNetwork(box, WithCriticalNodes(s.net, s.criticalActivities), network::CriticalSelection{},
+                &critical, scale);
   };
   d.drawOnPage = [&surface](Drawing kind, double x, double y) {
     DrawLectureExample(surface, kind, x, y);

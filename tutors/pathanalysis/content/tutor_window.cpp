@@ -32,13 +32,14 @@ TutorWindow::TutorWindow(PathState& state) : forms::Form("hint"), state_(state) 
     std::int16_t flag = 1;
     shell::ScaleForm(*this, flag);
     // The box along the bottom edge takes the height of the picture as drawn
-    // for this screen before it is drawn, so the whole picture shows.
+    // for this screen before it is drawn, so the whole picture shows; the
+    // height is given in the window's own scale (pixels), not in twips.
     if (const shell::VaultBitmap v = shell::loadVaultBitmap("zephtutm.bmp"); v.bitmap) {
       const shell::BitmapFactors f =
           shell::bitmapFactors(shell::state(), platform::gui::screenMetrics());
       const shell::DrawnSize drawn =
           shell::drawnBitmapSize(v.bitmap->width(), v.bitmap->height(), f.px);
-      Picture1.Height(drawn.height * forms::twipsPerPixelY());
+      Picture1.Height(twipsToUnitsH(drawn.height * forms::twipsPerPixelY()));
     }
     shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
     if (shell::state().mainWindow != nullptr) setOwner(shell::state().mainWindow);

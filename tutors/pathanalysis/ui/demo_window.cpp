@@ -9,14 +9,15 @@
 #include "shell/instance.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/network/side_window_parts.h"
 #include "tutors/pathanalysis/content/demo_problem_window.h"
 #include "tutors/pathanalysis/content/demo_screens.h"
 #include "tutors/pathanalysis/content/examples.h"
+#include "tutors/pathanalysis/content/network_drawing.h"
 #include "tutors/pathanalysis/content/page_printer.h"
 #include "tutors/pathanalysis/engine/problem_text.h"
 #include "tutors/pathanalysis/engine/texts.h"
 #include "tutors/pathanalysis/ui/main_window.h"
-#include "tutors/pathanalysis/ui/network_drawing.h"
 #include "tutors/pathanalysis/ui/score_board.h"
 #include "tutors/pathanalysis/ui/side_windows.h"
 #include "tutors/pathanalysis/ui/tutor_app.h"
@@ -169,6 +170,9 @@ void DemoWindow::arrange(int screen) {
         b.KeepsControlLookWhenDisabled(true);
         b.Enabled(false);
       };
+      setup.onScaled = [&main](shell::WrongBox& b) {
+        network::MoveIntoMainArea(b, main, network::ChildArea::Inner);
+      };
       shell::ShowWrongBox(setup);
     }
     box.Enabled(false);
@@ -284,23 +288,23 @@ void DemoWindow::arrangeWorkArea(const content::DemoWorkArea& w, int screen) {
 
 void DemoWindow::drawSample(bool criticalPath) {
   WorkArea& work = app_.frmWork();
-  const DrawScale scale = ShellDrawScale();
+  const content::DrawScale scale = content::ShellDrawScale();
   const std::string critical = content::DemoExample().criticalActivities;
   if (!criticalPath) {
-    DrawNetwork(work.Draw_Area, sample_, network::CriticalSelection{}, nullptr, scale);
+    content::DrawNetwork(work.Draw_Area, sample_, network::CriticalSelection{}, nullptr, scale);
     return;
   }
-  const CriticalPath path{critical, false};
-  DrawNetwork(work.Draw_Area, WithCriticalNodes(sample_, critical), network::CriticalSelection{},
-              &path, scale);
+  const content::CriticalPath path{critical, false};
+  content::DrawNetwork(work.Draw_Area, content::WithCriticalNodes(sample_, critical),
+                       network::CriticalSelection{}, &path, scale);
 }
 
 void DemoWindow::FlashTick() {
   WorkArea& work = app_.frmWork();
   if (!work.IsLoaded()) return;
   const std::string critical = content::DemoExample().criticalActivities;
-  FlashActivity(work.Draw_Area, WithCriticalNodes(sample_, critical), {critical, false}, 0,
-                work.FlashPhase, ShellDrawScale());
+  content::FlashActivity(work.Draw_Area, content::WithCriticalNodes(sample_, critical),
+                         {critical, false}, 0, work.FlashPhase, content::ShellDrawScale());
   work.FlashPhase = work.FlashPhase == 0 ? 1 : 0;
 }
 

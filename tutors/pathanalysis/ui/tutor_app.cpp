@@ -14,12 +14,13 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/network/side_window_parts.h"
 #include "tutors/pathanalysis/content/demo_problem_window.h"
+#include "tutors/pathanalysis/content/network_drawing.h"
 #include "tutors/pathanalysis/content/tutor_print.h"
 #include "tutors/pathanalysis/content/tutor_window.h"
 #include "tutors/pathanalysis/ui/demo_window.h"
 #include "tutors/pathanalysis/ui/main_window.h"
-#include "tutors/pathanalysis/ui/network_drawing.h"
 #include "tutors/pathanalysis/ui/score_board.h"
 #include "tutors/pathanalysis/ui/side_windows.h"
 #include "tutors/pathanalysis/ui/work_area.h"
@@ -28,10 +29,10 @@ namespace pathanalysis::ui {
 
 namespace {
 
-DrawScale drawScale() { return ShellDrawScale(); }
+content::DrawScale drawScale() { return content::ShellDrawScale(); }
 
 network::Network withCriticalNodes(network::Network net, std::string_view activities) {
-  return WithCriticalNodes(std::move(net), activities);
+  return content::WithCriticalNodes(std::move(net), activities);
 }
 
 }  // namespace
@@ -235,8 +236,8 @@ void PathTutor::FlashTick() {
   if (st.currentStep != 3 || st.answerShown) return;
   WorkArea& w = *work_;
   const network::Network shown = withCriticalNodes(st.net, st.criticalActivities);
-  FlashActivity(w.Draw_Area, shown, {st.criticalActivities, st.criticalThroughDummy},
-                st.askedActivity, w.FlashPhase, drawScale());
+  content::FlashActivity(w.Draw_Area, shown, {st.criticalActivities, st.criticalThroughDummy},
+                         st.askedActivity, w.FlashPhase, drawScale());
   w.FlashPhase = w.FlashPhase == 0 ? 1 : 0;
 }
 
@@ -258,6 +259,9 @@ void PathTutor::OpenWrongBox() {
     b.KeepsControlLookWhenDisabled(false);  // the demonstration's example keeps it
     b.tryagain.Caption(captions.tryAgain);
     b.Command2.Caption(captions.viewAnswer);
+  };
+  setup.onScaled = [this](shell::WrongBox& b) {
+    network::MoveIntoMainArea(b, *main_, network::ChildArea::Inner);
   };
   setup.tryAgain = [this](const std::string&) { session_->WrongBoxTryAgain(); };
   setup.explain = [this](const std::string& caption) {
@@ -452,13 +456,13 @@ void PathTutor::drawNetwork() {
   const PathState& st = session_->State();
   WorkArea& w = *work_;
   if (st.currentStep == 1 && !st.answerShown) {
-    DrawNetwork(w.Draw_Area, st.net, st.selection, nullptr, drawScale());
+    content::DrawNetwork(w.Draw_Area, st.net, st.selection, nullptr, drawScale());
     return;
   }
   // From the answer of step 1 on, the critical path stays painted.
-  const CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
-  DrawNetwork(w.Draw_Area, withCriticalNodes(st.net, st.criticalActivities),
-              network::CriticalSelection{}, &critical, drawScale());
+  const content::CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
+  content::DrawNetwork(w.Draw_Area, withCriticalNodes(st.net, st.criticalActivities),
+                       network::CriticalSelection{}, &critical, drawScale());
 }
 
 void PathTutor::showStepOneAnswer() {
@@ -470,11 +474,11 @@ void PathTutor::showStepOneAnswer() {
         st.net.nodeCount > 0 ? st.net.nodes[static_cast<std::size_t>(st.net.nodeCount - 1)].x : 0;
     a.FitTo(lastX, st.net.nodeCount);
   }
-  DrawScale scale = drawScale();
+  content::DrawScale scale = drawScale();
   if (st.net.nodeCount <= 5) scale.shiftLeft = static_cast<int>(50 * scale.x);
-  const CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
-  DrawNetwork(a.Draw_Area, withCriticalNodes(st.net, st.criticalActivities),
-              network::CriticalSelection{}, &critical, scale);
+  const content::CriticalPath critical{st.criticalActivities, st.criticalThroughDummy};
+  content::DrawNetwork(a.Draw_Area, withCriticalNodes(st.net, st.criticalActivities),
+                       network::CriticalSelection{}, &critical, scale);
   a.Show();
 }
 

@@ -1,5 +1,7 @@
 #include "tutors/payoff/ui/answer_grid.h"
 
+#include <algorithm>
+
 namespace payoff::ui {
 
 std::vector<std::vector<std::string>> GridRows(const forms::Spread& g) {
@@ -21,6 +23,40 @@ bool PutInEditableCell(const forms::Form& window, forms::Spread& g, int col, int
   g.Col(col);
   g.Row(row);
   return true;
+}
+
+double GridFrameWidth(const forms::Spread& g) { return g.Width() - g.InnerWidth(); }
+
+namespace {
+
+double columnsWidth(const forms::Spread& g) {
+  double width = 0;
+  for (int c = 1; c <= g.MaxCols(); ++c) width += g.ColWidthToTwips(g.ColWidth(c));
+  return width;
+}
+
+}  // namespace
+
+void FitColumnsWithin(forms::Spread& g, double right, double besideTwips) {
+  const double room = right - g.Left() - besideTwips;
+  // Columns are drawn whole pixels wide, so a few narrowings may be needed.
+  for (int tries = 0; tries < 8; ++tries) {
+    const double width = columnsWidth(g);
+    if (width <= room || width <= 0 || room <= 0) return;
+    const double share = room / width * (tries == 0 ? 1.0 : 0.99);
+    for (int c = 1; c <= g.MaxCols(); ++c) g.ColWidth(c, g.ColWidth(c) * share);
+  }
+}
+
+void FitGridToCells(forms::Spread& g, double extraTwips, double right) {
+  for (int c = 1; c <= g.MaxCols(); ++c)
+    g.ColWidth(c, std::max(g.ColWidth(c), g.MaxTextColWidth(c)));
+  const double frame = GridFrameWidth(g);
+  if (right > 0) FitColumnsWithin(g, right, frame + extraTwips);
+  double height = 0;
+  for (int r = 1; r <= g.MaxRows(); ++r) height += g.RowHeight(r) * 20;
+  g.Width(columnsWidth(g) + frame + extraTwips);
+  g.Height(height + g.Height() - g.InnerHeight() + extraTwips);
 }
 
 }  // namespace payoff::ui

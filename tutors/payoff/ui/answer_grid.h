@@ -1,6 +1,7 @@
 #pragma once
 // What the decision tutors do alike with their grids: a grid's cells as the
-// transcript shows them, and the answer grid's cell typed from a script.
+// transcript shows them, the answer grid's cell typed from a script, and a
+// grid sized to its cells.
 
 #include <string>
 #include <vector>
@@ -18,5 +19,22 @@ std::vector<std::vector<std::string>> GridRows(const forms::Spread& g);
 // the cell one the student may edit; false (and nothing changed) otherwise.
 bool PutInEditableCell(const forms::Form& window, forms::Spread& g, int col, int row,
                        const std::string& text);
+
+// Sizes the grid to its cells: each column at least as wide as its texts
+// (in their cells' fonts), narrowed in proportion where the grid would then
+// reach past `right` (twips of the grid's window; 0: no limit), and the grid
+// as large as its columns and rows as drawn plus `extraTwips` each way, so
+// that it shows every cell without scroll bars and takes no room below its
+// last row.
+void FitGridToCells(forms::Spread& g, double extraTwips = 0, double right = 0);
+
+// Narrows the columns in proportion where they would reach past `right`
+// (twips of the grid's window) with `besideTwips` of the grid's own beside
+// them (its frame), so that every column stays in view; wider room changes
+// nothing.
+void FitColumnsWithin(forms::Spread& g, double right, double besideTwips);
+
+// The twips a grid's frame takes beside its cells, across.
+double GridFrameWidth(const forms::Spread& g);
 
 }  // namespace payoff::ui

@@ -63,7 +63,7 @@ TutorView DemoNarration(int page, bool shortMode) {
                  Empty(),
                  Empty(),
                  L({P("EMV ", Ink::Green), P("for an alternative = ")}),
-                 L({Formula()}),
+                 L({DemoFormula()}),
                  Empty(),
                  L({P("where "), P("n ", Ink::DarkBlue), P("is the number of states of")}),
                  L({P("nature.")})};

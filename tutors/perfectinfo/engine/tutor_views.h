@@ -21,6 +21,9 @@ struct Piece {
   bool underline = false;
   bool sign = false;     // the multiplication sign of the symbol typeface
   bool formula = false;  // the EMV summation formula, ending the line with ", "
+  // The formula as the demonstration draws it: lower under its line, its
+  // index below the sign, and a large comma.
+  bool demoFormula = false;
 };
 
 // A table drawn with rules: the columns' left edges and the right edge, in

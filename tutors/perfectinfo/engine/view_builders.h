@@ -26,6 +26,11 @@ inline Piece Formula() {
   p.formula = true;
   return p;
 }
+inline Piece DemoFormula() {
+  Piece p = Formula();
+  p.demoFormula = true;
+  return p;
+}
 inline ViewLine L(std::vector<Piece> pieces, double gap = 0, double indent = 0) {
   ViewLine l;
   l.pieces = std::move(pieces);

@@ -49,15 +49,10 @@ forms::NumberCell EmvCell() {
   return cell;
 }
 
-// Narrows the columns in proportion when the grid would reach past `right`
-// (twips of its window), so that every column stays in view.
+// Narrows the columns in proportion when the grid, fitted to them, would
+// reach past `right` (twips of its window), so that every column stays in view.
 void fitColumns(forms::Spread& g, double right) {
-  double width = 0;
-  for (int c = 1; c <= g.MaxCols(); ++c) width += g.ColWidthToTwips(g.ColWidth(c));
-  const double room = right - g.Left() - 120;
-  if (width <= room || width <= 0) return;
-  const double share = room / width;
-  for (int c = 1; c <= g.MaxCols(); ++c) g.ColWidth(c, g.ColWidth(c) * share);
+  payoff::ui::FitColumnsWithin(g, right, FitGridBeside(g));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/state.h"
+#include "tutors/perfectinfo/engine/view_wrap.h"
 
 namespace perfectinfo::ui {
 
@@ -53,25 +54,38 @@ void printSign(forms::Form& t) {
 }
 
 // The EMV summation formula at the print position: the summation sign with
-// its limits, then the summed term and ", ". Returns the height it takes.
-double printFormula(forms::Form& t) {
+// its limits, then the summed term and ", " (in the demonstration's drawing
+// lower under its line, with its index further below and a large comma).
+// Returns the height it takes.
+double printFormula(forms::Form& t, bool demo) {
   const shell::ShellState& sh = shell::state();
   const float body = t.FontSize();
   const double x0 = t.CurrentX(), y0 = t.CurrentY();
   const std::string name = t.FontName();
+  const float limits = sh.FontFactor == 1.6f ? 7.5f * sh.FontFactor : 8.25f * sh.FontFactor;
+  t.FontSize(limits);
+  const double limitHeight = t.TextHeight();
+  t.FontSize(body);
+  // The demonstration's upper limit stands a text height less 20 twips above
+  // the sign's line, and never above the formula's own line (at a large type
+  // the sign goes down as far as that needs).
+  const double drop =
+      demo ? std::max(150.0 * sh.YFactor, limitHeight - 20.0 * sh.YFactor) : 50.0 * sh.YFactor;
+  const double signTop = y0 + drop;
   t.FontName("symbol");
-  t.CurrentY(y0 + 50 * sh.YFactor);
+  t.CurrentY(signTop);
   t.PrintPart("\xe5");
   const double signWidth = t.TextWidth("\xe5");
   const double signHeight = t.TextHeight("\xe5");
   t.FontName(name);
-  t.FontSize(sh.FontFactor == 1.6f ? 7.5f * sh.FontFactor : 8.25f * sh.FontFactor);
+  t.FontSize(limits);
   t.ForeColor(InkColor(Ink::DarkBlue));
   t.CurrentX(x0 + signWidth / 3);
-  t.CurrentY(y0 + 50 * sh.YFactor - t.TextHeight());
+  t.CurrentY(signTop - limitHeight + (demo ? 20 * sh.YFactor : 0));
   t.PrintPart("n");
   t.CurrentX(x0);
-  t.CurrentY(y0 + 50 * sh.YFactor + signHeight);
+  const double indexTop = signTop + signHeight + (demo ? 50 * sh.YFactor : 0);
+  t.CurrentY(indexTop);
   t.ForeColor(InkColor(Ink::DarkRed));
   t.PrintPart("i ");
   t.ForeColor(forms::vbBlack);
@@ -79,7 +93,8 @@ double printFormula(forms::Form& t) {
   const double below = t.TextHeight();
   t.FontSize(body);
   t.CurrentX(x0 + signWidth + 30 * sh.XFactor);
-  t.CurrentY(y0 + 50 * sh.YFactor + (signHeight - t.TextHeight()) / 2);
+  const double termTop = signTop + (signHeight - t.TextHeight()) / 2;
+  t.CurrentY(termTop);
   const forms::Color green = InkColor(Ink::Green), darkRed = InkColor(Ink::DarkRed);
   for (const auto& [text, colour] : std::initializer_list<std::pair<const char*, forms::Color>>{
            {"Payoff(", green}, {"i", darkRed}, {") ", green}}) {
@@ -94,8 +109,17 @@ double printFormula(forms::Form& t) {
     t.PrintPart(text);
   }
   t.ForeColor(forms::vbBlack);
-  t.PrintPart(", ");
-  return 50 * sh.YFactor + signHeight + below;
+  if (demo) {
+    // The large comma: 15 points (times the font factor), 75 twips higher.
+    t.FontSize(15 * sh.FontFactor);
+    t.CurrentY(termTop - 75 * sh.YFactor);
+    t.PrintPart(", ");
+    t.FontSize(body);
+    t.CurrentY(termTop);
+  } else {
+    t.PrintPart(", ");
+  }
+  return indexTop - y0 + below;
 }
 
 double piecesWidth(forms::Form& t, const std::vector<Piece>& pieces) {
@@ -113,7 +137,7 @@ double printPieces(forms::Form& t, const std::vector<Piece>& pieces) {
     if (piece.sign)
       printSign(t);
     else if (piece.formula)
-      height = std::max(height, printFormula(t));
+      height = std::max(height, printFormula(t, piece.demoFormula));
     else
       t.PrintPart(piece.text);
     t.FontUnderline(false);
@@ -146,12 +170,17 @@ void drawTable(forms::Form& t, const ViewTable& table, double top) {
 
 }  // namespace
 
+double FitGridBeside(const forms::Spread& g) {
+  // Each column may round up by a pixel on the screen.
+  return (2 * g.MaxCols() + 6) * forms::twipsPerPixelX();
+}
+
 void FitGrid(forms::Spread& g) {
   double width = 0, height = 0;
   for (int c = 1; c <= g.MaxCols(); ++c) width += g.ColWidthToTwips(g.ColWidth(c));
   for (int r = 1; r <= g.MaxRows(); ++r) height += g.RowHeight(r) * 20;
-  // Each row and column may round up by a pixel on the screen.
-  g.Width(width + (2 * g.MaxCols() + 6) * forms::twipsPerPixelX());
+  g.Width(width + FitGridBeside(g));
+  // Each row may round up by a pixel on the screen.
   g.Height(height + (2 * g.MaxRows() + 6) * forms::twipsPerPixelY());
 }
 
@@ -159,9 +188,18 @@ void PrintView(forms::Form& t, const TutorView& view, float body) {
   const shell::ShellState& sh = shell::state();
   t.FontSize(body);
   const double margin = view.margin * sh.XFactor;
+  // A line too wide for the window (its text is longer than the room the
+  // window has at this screen's type) breaks at a blank.
+  const LineFits fits = [&](const ViewLine& line) {
+    if (line.size > 0) t.FontSize(line.size * sh.FontFactor);
+    const double right = margin + line.indent * sh.XFactor + piecesWidth(t, line.pieces);
+    t.FontSize(body);
+    return right <= t.ScaleWidth() - 30 * sh.XFactor;
+  };
+  const TutorView wrapped = WrapLines(view, fits);
   double y = view.top * t.TextHeight();
   double rowTop = y;
-  for (const ViewLine& line : view.lines) {
+  for (const ViewLine& line : wrapped.lines) {
     if (line.table) {
       y += line.gap * sh.YFactor;
       drawTable(t, *line.table, y);

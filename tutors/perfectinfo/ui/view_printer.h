@@ -19,6 +19,8 @@ forms::Color InkColor(Ink ink);
 // The grid as large as its columns and rows, so that it shows them whole
 // without scroll bars.
 void FitGrid(forms::Spread& g);
+// The twips FitGrid gives the grid beside its columns (frame and rounding).
+double FitGridBeside(const forms::Spread& g);
 // The tutor window's body type size.
 float TutorBodySize();
 // Clears nothing: prints the view's lines from the top at the body size.

@@ -183,6 +183,16 @@ void TutorWindow::place() {
   lockForCertification();
 }
 
+// Activation centres the window by the width it had before; sized first, it
+// stands centred at once, whether or not the window system has activated it
+// by the time it is first seen.
+void TutorWindow::placeAtItsSize() {
+  const shell::ShellState& s = shell::state();
+  Width(9500 * s.XFactor);
+  Height(6400 * s.YFactor);
+  place();
+}
+
 void TutorWindow::lockForCertification() {
   if (!certification()) return;
   mLecture.Enabled(false);
@@ -219,7 +229,7 @@ void TutorWindow::OpenFromTutorButton() {
   // Placed and sized here, not only when the window system activates it:
   // an owned window that is not activated would stay where Load put it,
   // off the screen at its design size, which cuts off the page buttons.
-  place();
+  placeAtItsSize();
   Show(forms::vbModeless, host_.MainWindow());
   record();
 }
@@ -230,7 +240,7 @@ void TutorWindow::OpenFromWrongBox() {
   lockForCertification();
   mnuExpErr.Visible(true);
   mnuExpErr.Enabled(false);
-  place();
+  placeAtItsSize();
   Show(forms::vbModeless, host_.MainWindow());
   ShowExplanation();
 }

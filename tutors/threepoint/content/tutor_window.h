@@ -94,6 +94,7 @@ class TutorWindow : public forms::Form {
  private:
   bool certification() const { return host_.Mode() == 3; }
   void place();
+  void placeAtItsSize();
   void lockForCertification();
   void hintButtons(bool visible);
   void freshPage();

@@ -17,13 +17,14 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
-#include "tutors/threepoint/demo/demo_window.h"
+#include "tutors/network/side_window_parts.h"
 #include "tutors/threepoint/engine/drawing_check.h"
 #include "tutors/threepoint/engine/problem_tables.h"
 #include "tutors/threepoint/engine/threepoint_policy.h"
 #include "tutors/threepoint/engine/word_problem.h"
 #include "tutors/threepoint/ui/activity_dialog.h"
 #include "tutors/threepoint/ui/answer_window.h"
+#include "tutors/threepoint/ui/demo_window.h"
 #include "tutors/threepoint/ui/input_dialog.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/problem_window.h"
@@ -78,6 +79,9 @@ class FlowWindows final : public FlowHost {
       app_.DisableControls();
       app_.DisableChildForms();
       app_.flow_->WrongBoxLoaded();
+    };
+    setup.onScaled = [this](shell::WrongBox& box) {
+      network::MoveIntoMainArea(box, *app_.main_, network::ChildArea::MdiClient);
     };
     setup.tryAgain = [this](const std::string&) {
       app_.EnableChildForms();

@@ -8,6 +8,7 @@
 #include "shell/page_surface.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/payoff/ui/answer_grid.h"
 #include "tutors/uncertainty/ui/uncertainty_app.h"
 
 namespace uncertainty::ui {
@@ -325,10 +326,13 @@ void DemoWindow::showPage(int step) {
   const double body = demoF() == 1.6f ? 12 : 8.25 * demoF();
   p.FontSize(body);
   p.MoveTo(0, 0);
+  // The narration stands above the buttons (a page too long for the room
+  // there is printed tighter).
+  const double buttonsTop = toPixelsH(cmddemo[kPrior].Top()) - 2;
   shell::PrintDemoPage(p,
                        DemoNarration(step, app_.cycle().settings().questionsPerSession,
                                      app_.cycle().settings().strikesAllowed, demoF()),
-                       body);
+                       body, buttonsTop);
   Refresh();
   if (step == 6 || step == 8) SetFocus();
 }
@@ -430,6 +434,10 @@ void DemoWindow::drawDemoProblem(int step) {
   for (forms::Spread* g : {&sp, &ag}) {
     for (int r = 1; r <= g->MaxRows(); ++r)
       for (int c = 1; c <= g->MaxCols(); ++c) g->Lock(c, r, true);
+    // The example's few rows take no more room than they need, so that the
+    // answer grid ends inside its window, and its columns stay in view.
+    const forms::Form& window = g == &sp ? static_cast<const forms::Form&>(pw) : a;
+    payoff::ui::FitGridToCells(*g, 0, window.ScaleWidth());
     g->Protect(true);
     g->ReDraw(true);
   }

@@ -6,6 +6,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/state.h"
+#include "tutors/payoff/ui/answer_grid.h"
 #include "tutors/uncertainty/ui/uncertainty_app.h"
 
 namespace uncertainty::ui {
@@ -137,12 +138,8 @@ void UncertaintyTutor::fillExampleGrid(const ExampleGrid& grid) {
   for (int c = 2; c <= cols; ++c) g.ColWidth(c, grid.valueWidth * sh.XFactor);
   for (int r = 1; r <= rows; ++r) g.RowHeight(r, 12.75 * sh.YFactor);
   g.Move(grid.left * sh.XFactor, grid.top * sh.YFactor);
-  double width = 0, height = 0;
-  for (int c = 1; c <= cols; ++c) width += g.ColWidthToTwips(g.ColWidth(c));
-  for (int r = 1; r <= rows; ++r) height += g.RowHeight(r) * 20;
   // A little room beyond the cells, so that no scroll bar is needed.
-  g.Width(width + g.Width() - g.InnerWidth() + 90);
-  g.Height(height + g.Height() - g.InnerHeight() + 90);
+  payoff::ui::FitGridToCells(g, 90);
   g.Protect(true);
   g.ReDraw(true);
   g.Visible(true);

@@ -5,6 +5,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/state.h"
+#include "tutors/payoff/ui/answer_grid.h"
 #include "tutors/uncertainty/ui/uncertainty_app.h"
 
 namespace uncertainty::ui {
@@ -191,11 +192,7 @@ void UncertaintyTutor::drawTutorPage(
     for (int c = 2; c < cols; ++c) g.ColWidth(c, 9 * sh.XFactor);
     if (cols > 1) g.ColWidth(cols, 10 * sh.XFactor);
     for (int r = 1; r <= rows; ++r) g.RowHeight(r, 12.75 * sh.YFactor);
-    double width = 0, height = 0;
-    for (int c = 1; c <= cols; ++c) width += g.ColWidthToTwips(g.ColWidth(c));
-    for (int r = 1; r <= rows; ++r) height += g.RowHeight(r) * 20;
-    g.Width(width + g.Width() - g.InnerWidth());
-    g.Height(height + g.Height() - g.InnerHeight());
+    payoff::ui::FitGridToCells(g);
     g.Protect(true);
     g.ReDraw(true);
     g.Visible(true);

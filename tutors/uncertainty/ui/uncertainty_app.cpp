@@ -61,16 +61,6 @@ forms::NumberCell typedCell(bool currency) {
   return cell;
 }
 
-// The grid as large as its columns and rows, so that it shows them whole
-// without scroll bars.
-void fitGrid(forms::Spread& g) {
-  double width = 0, height = 0;
-  for (int c = 1; c <= g.MaxCols(); ++c) width += g.ColWidthToTwips(g.ColWidth(c));
-  for (int r = 1; r <= g.MaxRows(); ++r) height += g.RowHeight(r) * 20;
-  g.Width(width + g.Width() - g.InnerWidth());
-  g.Height(height + g.Height() - g.InnerHeight());
-}
-
 }  // namespace
 
 UncertaintyTutor::UncertaintyTutor(forms::RandomSource& random)
@@ -509,7 +499,7 @@ void UncertaintyTutor::fillGrids() {
     g->ColWidth(1, 15 * xf());
     for (int c = 2; c <= g->MaxCols(); ++c) g->ColWidth(c, 9 * xf());
     for (int r = 1; r <= g->MaxRows(); ++r) g->RowHeight(r, 12.75 * yf());
-    fitGrid(*g);
+    payoff::ui::FitGridToCells(*g);
     g->ReDraw(true);
     g->Visible(true);
   }
@@ -548,7 +538,7 @@ void UncertaintyTutor::showRegretsOnGrids(bool withMaximum) {
       ag.Lock(col, r, false);
     }
     ag.ColWidth(col, 10 * xf());
-    fitGrid(ag);
+    payoff::ui::FitGridToCells(ag);
   }
   sp.Protect(true);
   ag.Protect(true);
@@ -591,7 +581,7 @@ void UncertaintyTutor::addCriterionColumn() {
   sp.Protect(true);
   for (int c = 2; c < col; ++c) sp.ColWidth(c, 9 * xf());
   sp.ColWidth(col, (dp.CriterionKind == kMinimaxRegret ? 9.5 : 10) * xf());
-  fitGrid(sp);
+  payoff::ui::FitGridToCells(sp);
 }
 
 void UncertaintyTutor::setUpChoiceStep() {

@@ -25,7 +25,7 @@ void ProblemWindow::design() {
   payoff::ui::SessionWindowLook(*this, "Problem", false);
   Move(30000, 50, 6570, 3300);
   sprob.Move(100, 1350, 6200, 1150);
-  GridLook(sprob, false);
+  GridLook(sprob, true);
   sprob.Visible(false);
   Lbl.Move(2070, 1100, 4200, 240);
   Lbl.Caption("Profits under different levels of market demand");
@@ -53,7 +53,7 @@ void AnswerWindow::design() {
   payoff::ui::SessionWindowLook(*this, "Answer", false);
   Move(30000, 3350, 9550, 2600);
   aspread.Move(135, 990, 7290, 1395);
-  GridLook(aspread, false);
+  GridLook(aspread, true);
   aspread.Visible(false);
   pan1.Move(6840, 840, 855, 495);
   pan1.Caption("");

@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/forms/gridfile.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/pages/tests/kit/lecture_host.h"
-#include "tutors/controlchart/pages/tests/kit/text_overlaps.h"
 #include "tutors/controlchart/rchart/demo_script.h"
 #include "tutors/controlchart/rchart/lecture_pages.h"
 #include "tutors/controlchart/rchart/rchart_profile.h"
@@ -92,36 +89,11 @@ TEST(RChartLecture, PagingStopsAtBothEnds) {
   EXPECT_EQ(host.disabled.back(), (MenuItemRef{"submnu2", 1}));
 }
 
-std::string Describe(const TextExtent& e) {
-  std::ostringstream out;
-  out << "\"" << e.text << "\" at (" << e.rect.left() << ", " << e.rect.top() << ") to ("
-      << e.rect.right() << ", " << e.rect.bottom() << ")";
-  return out.str();
-}
-
+// Every page inside its window, clear of its page buttons and its divider,
+// and no text printed over another, at every standard font factor.
 TEST(RChartLecture, EveryPageFitsItsWindowAtEveryFontFactor) {
   const forms::GridData example = Grid("Tutor3.SS");
-  for (const testing::ScreenClass& screen : testing::StandardScreens()) {
-    testing::TutorHost host(screen, example);
-    LectureState state;
-    for (int page = 1; page <= 18; ++page) {
-      SCOPED_TRACE("font factor " + std::to_string(screen.fontFactor) + ", page " +
-                   std::to_string(page));
-      ShowLecturePage(host, LecturePages(), state, page);
-      EXPECT_FALSE(host.texts.empty());
-      for (const TextExtent& e : host.outside)
-        ADD_FAILURE() << "outside the surface " << host.surfaceSize.width() << "x"
-                      << host.surfaceSize.height() << ": " << Describe(e);
-      // Page 13's chart stands below its paragraph, not over it.
-      if (page == 13)
-        for (const testkit::TextOverlap& o : testkit::OverlappingTexts(host.texts))
-          ADD_FAILURE() << "printed over: " << testkit::Describe(o);
-      if (const char* dir = std::getenv("CCLECTURE_PNG_DIR"))
-        host.Grab().save(QString::fromStdString(
-            std::string(dir) + "/rchart-page" + std::to_string(page) + "-f" +
-            std::to_string(static_cast<int>(screen.fontFactor * 100 + 0.5)) + ".png"));
-    }
-  }
+  testing::ExpectEveryPageFits(LecturePages(), example, "rchart-", true);
 }
 
 TEST(RChartLecture, TheExampleGridGivesTheNumbersThePagesPrint) {

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QTableView>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/paths.h"
 #include "platform/forms/app.h"
@@ -28,6 +28,7 @@
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
 #include "tutors/controlchart/ui/tests/chart_tutor_fixture.h"
+#include "tutors/controlchart/ui/tests/grid_in_view.h"
 #include "tutors/controlchart/ui/tutor_app.h"
 
 namespace controlchart::rchart {
@@ -110,12 +111,7 @@ TEST_F(RChartWindows, TheGridHasOneRangeColumnAndStepFourShowsEveryObservation) 
   EXPECT_EQ(sample.data.GetText(p.sampleSize + 1, 0), "Sample Range");
   EXPECT_EQ(sample.data.GetText(p.sampleSize + 1, 1), p.grid.rows[0].back());
   // It opens with the Sample Range column wholly in view.
-  auto* view = qobject_cast<QTableView*>(sample.data.widget());
-  ASSERT_NE(view, nullptr);
-  const int rangeColumn = p.sampleSize;  // the view's columns count from the first data column
-  EXPECT_GE(view->columnViewportPosition(rangeColumn), 0);
-  EXPECT_LE(view->columnViewportPosition(rangeColumn) + view->columnWidth(rangeColumn),
-            view->viewport()->width());
+  EXPECT_EQ(ui::testing::StatisticColumnsOutOfView(sample, p), std::vector<std::string>{});
   // On to step 4.
   for (const Single v : {p.centerLine, p.limits.upper, p.limits.lower}) {
     tutor_->Engine().SetAnswerText(Format(v, "0.000"));

@@ -285,6 +285,22 @@ TEST_F(Sigmachart, CertificationWrongAnswerGivesAStrike) {
             "What is the Center Line (rounded to at least three decimal places)?");
 }
 
+// Enter in the answer box submits it, as Submit Answer does: the keys of the
+// window script reach the answer box though no window is active offscreen.
+TEST_F(Sigmachart, EnterInTheAnswerBoxSubmits) {
+  ASSERT_EQ(run({},
+                "wait 300; certification; wait 200; type 0.5; key Return; wait 200; tryagain; "
+                "wait 100; quit",
+                "DADOR"),
+            0)
+      << program_.Output();
+  const std::vector<QJsonObject> judged = readRecords(transcript_, "judged");
+  ASSERT_EQ(judged.size(), 1u) << program_.Output();
+  EXPECT_EQ(judged[0].value("step").toInt(), 1);
+  EXPECT_EQ(judged[0].value("typed").toString(), "0.5");
+  EXPECT_EQ(judged[0].value("verdict").toString(), "wrong");
+}
+
 }  // namespace
 
 }  // namespace sigmachart_program_test

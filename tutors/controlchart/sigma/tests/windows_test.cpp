@@ -26,6 +26,7 @@
 #include "tutors/controlchart/ui/answer_window.h"
 #include "tutors/controlchart/ui/main_window.h"
 #include "tutors/controlchart/ui/sample_window.h"
+#include "tutors/controlchart/ui/tests/grid_in_view.h"
 #include "tutors/controlchart/ui/tool_windows.h"
 #include "tutors/controlchart/ui/ztable_window.h"
 
@@ -96,13 +97,17 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
     }
   }
   EXPECT_TRUE(render(tutor().limits(), folder + "/answer-step1.png"));
+  // The sample means and standard deviations the steps ask about are in
+  // view without scrolling.
+  const Problem& p = engine.CurrentProblem();
+  EXPECT_EQ(joined(StatisticColumnsOutOfView(tutor().Sample(), p)), "");
 
   // Through the steps with the right answers; each step's window fits.
-  const Problem& p = engine.CurrentProblem();
   type(Format(p.centerLine, "0.000"));
   tutor().Submit();
   ASSERT_EQ(engine.CurrentStep(), 2);
   EXPECT_EQ(joined(misfits(tutor().limits())), "");
+  EXPECT_EQ(joined(StatisticColumnsOutOfView(tutor().Sample(), p)), "");
   type(Format(engine.CurrentProblem().limits.upper, "0.000"));
   tutor().Submit();
   type(Format(engine.CurrentProblem().limits.lower, "0.000"));

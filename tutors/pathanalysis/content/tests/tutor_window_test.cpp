@@ -148,7 +148,22 @@ TEST(TutorWindow, TheTutorPictureShowsWholeAtEveryScreenClass) {
     ASSERT_TRUE(v.bitmap.has_value());
     const shell::BitmapFactors f = shell::bitmapFactors(shell::state(), screen.metrics);
     const int drawn = shell::drawnBitmapSize(v.bitmap->width(), v.bitmap->height(), f.px).height;
-    EXPECT_GE(r.w.Picture1.Height() / forms::twipsPerPixelY(), drawn - 0.5) << screen.name;
+    const double high = r.w.unitsToTwipsH(r.w.Picture1.Height()) / forms::twipsPerPixelY();
+    EXPECT_GE(high, drawn - 0.5) << screen.name;
+    EXPECT_LE(high, drawn + 0.5) << screen.name;
+    // It stands along the bottom edge of the window's inside, across its
+    // width, once the window is on the screen.
+    r.w.Move(0, 0);
+    r.w.Picture1.Visible(true);
+    r.w.Show();
+    forms::DoEvents();
+    const QWidget* box = r.w.Picture1.widget();
+    const QWidget* inside = r.w.clientWidget();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(box->geometry().bottom(), inside->height() - 1) << screen.name;
+    EXPECT_EQ(box->x(), 0) << screen.name;
+    EXPECT_EQ(box->width(), inside->width()) << screen.name;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/pages/example_data.h"
+#include "tutors/controlchart/pages/tests/kit/text_overlaps.h"
 
 namespace controlchart::testing {
 
@@ -114,6 +115,12 @@ void TutorHost::ShowControl(PageControl control, int index, const ControlPlace& 
   shown.emplace_back(control, index);
 }
 
+double TutorHost::ControlBottom(PageControl control, int) {
+  if (control != PageControl::ExampleGrid || !form.Tutordata.widget()) return -1;
+  const QRect r = form.Tutordata.widget()->geometry();
+  return r.y() + r.height();
+}
+
 std::vector<QRectF> TutorHost::PageButtonRects() const {
   std::vector<QRectF> rects;
   for (const forms::CommandButton* b : {&form.PrevPage, &form.NextPage}) {
@@ -162,7 +169,7 @@ std::string Describe(const TextExtent& e) {
 }  // namespace
 
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
-                         const std::string& pngPrefix) {
+                         const std::string& pngPrefix, bool noTextOverTexts) {
   const char* pngDir = std::getenv("CCLECTURE_PNG_DIR");
   for (const ScreenClass& screen : StandardScreens()) {
     TutorHost host(screen, example);
@@ -177,6 +184,13 @@ void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& exam
                       << host.surfaceSize.height() << ": " << Describe(e);
       for (const TextExtent& e : host.across)
         ADD_FAILURE() << "across the column divider: " << Describe(e);
+      if (noTextOverTexts)
+        for (const testkit::TextOverlap& o : testkit::OverlappingTexts(host.texts))
+          ADD_FAILURE() << "printed over: " << testkit::Describe(o);
+      if (QWidget* grid = host.form.Tutordata.widget(); grid && grid->isVisible())
+        for (const TextExtent& e : host.texts)
+          if (QRectF(grid->geometry()).intersects(e.rect))
+            ADD_FAILURE() << "under the example grid: " << Describe(e);
       for (const QRectF& button : host.PageButtonRects())
         for (const TextExtent& e : host.texts)
           if (button.intersects(e.rect)) ADD_FAILURE() << "under a page button: " << Describe(e);

@@ -56,6 +56,7 @@ class TutorHost : public TutorPageHost {
   void DisableMenuItem(const MenuItemRef& item) override { disabled.push_back(item); }
   void SetTitle(const std::string& title) override { form.Caption(title); }
   void ShowControl(PageControl control, int index, const ControlPlace& place) override;
+  double ControlBottom(PageControl control, int index) override;
   void PageDrawn(const PageSurface& page) override {
     texts = page.TextExtents();
     outside = page.TextOutside();
@@ -99,9 +100,10 @@ void ExpectPageTable(TutorHost& host, const PageContent& lecture,
 
 // Draws every page of the lecture at every standard font factor and checks
 // that no text falls outside the window's surface, under a page button or
-// across the divider of a two-column page. With CCLECTURE_PNG_DIR set, each
-// page is written there as "<prefix>pageNN-fFFF.png".
+// across the divider of a two-column page, and, when asked, that no text
+// stands over another. With CCLECTURE_PNG_DIR set, each page is written there
+// as "<prefix>pageNN-fFFF.png".
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
-                         const std::string& pngPrefix);
+                         const std::string& pngPrefix, bool noTextOverTexts = false);
 
 }  // namespace controlchart::testing

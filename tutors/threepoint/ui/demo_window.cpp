@@ -1,5 +1,7 @@
-#include "tutors/threepoint/demo/demo_window.h"
+#include "tutors/threepoint/ui/demo_window.h"
 
+#include <QPoint>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/network/canvas_surface.h"
+#include "tutors/network/side_window_parts.h"
 #include "tutors/threepoint/demo/demo_example.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/threepoint_app.h"
@@ -213,10 +216,17 @@ void DemoWindow::recordArrangement(int page) const {
     r.tables.push_back({"active", {{std::to_string(g.Col()), std::to_string(g.Row())}}});
   }
   const shell::WrongBox& box = shell::wrongbox();
-  if (box.IsLoaded())
-    r.tables.push_back(
-        {"wrongbox",
-         {{std::to_string(std::lround(box.Left())), std::to_string(std::lround(box.Top()))}}});
+  if (const QWidget* area = app_.frmMDI().mdiArea(); box.IsLoaded() && area != nullptr) {
+    // Its place within the MDI client area, and whether it stands there on
+    // the screen (under the tool bar) rather than over the tool bar.
+    const QPoint origin = area->mapToGlobal(QPoint(0, 0));
+    const double left = box.Left() - origin.x() * forms::twipsPerPixelX();
+    const double top = box.Top() - origin.y() * forms::twipsPerPixelY();
+    const bool inside = box.frame()->frameGeometry().top() >= origin.y();
+    r.tables.push_back({"wrongbox",
+                        {{std::to_string(std::lround(left)), std::to_string(std::lround(top)),
+                          inside ? "in the client area" : "over the tool bar"}}});
+  }
   const shell::ScoreBoard& board = shell::frmstrike();
   if (board.IsLoaded())
     r.tables.push_back({"scoreboard",
@@ -414,10 +424,13 @@ void DemoWindow::arrange(int page) {
       // The wrong-answer box as a student meets it, its first button changing
       // its caption every four seconds; nothing on it can be pressed.
       shell::WrongBox& box = shell::wrongbox();
-      // Its own place in design twips (the box scales it for the screen), and
-      // none of the steps a question's box takes when it loads.
+      // Its own place in design twips within the MDI client area (the box
+      // scales it for the screen), and none of the steps a question's box
+      // takes when it loads.
       box.onProgramLoad = [](shell::WrongBox& b) { b.Move(2600, 600); };
-      box.onProgramScaled = nullptr;
+      box.onProgramScaled = [this](shell::WrongBox& b) {
+        network::MoveIntoMainArea(b, app_.frmMDI(), network::ChildArea::MdiClient);
+      };
       box.Load();
       box.Show();
       Timer1.Enabled(true);

@@ -12,7 +12,7 @@
 #include "tutors/network/model.h"
 #include "tutors/network/painter.h"
 
-namespace pathanalysis::ui {
+namespace pathanalysis::content {
 
 struct DrawScale {
   float x = 1, y = 1, font = 1;
@@ -48,4 +48,4 @@ void DrawNetwork(forms::PictureBox& box, const network::Network& net,
 void FlashActivity(forms::PictureBox& box, const network::Network& net,
                    const CriticalPath& critical, int activity, int phase, const DrawScale& scale);
 
-}  // namespace pathanalysis::ui
+}  // namespace pathanalysis::content

@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/ui/network_drawing.h"
+#include "tutors/pathanalysis/content/network_drawing.h"
 
 #include <cmath>
 #include <set>
@@ -8,7 +8,7 @@
 #include "tutors/network/canvas_surface.h"
 #include "tutors/network/schedule.h"
 
-namespace pathanalysis::ui {
+namespace pathanalysis::content {
 
 namespace {
 
@@ -148,4 +148,4 @@ void FlashActivity(forms::PictureBox& box, const network::Network& net,
   finish(box);
 }
 
-}  // namespace pathanalysis::ui
+}  // namespace pathanalysis::content
