@@ -27,6 +27,9 @@ const QString kFile = QStringLiteral("file");
 const QString kFolder = QStringLiteral("folder");
 const QString kShortcut = QStringLiteral("shortcut");
 const QString kShortcutFolder = QStringLiteral("shortcut folder");
+// A folder above the installation folder that the installation made (the
+// maker's folder of a default "/opt/MAKER/PRODUCT"): removed after it, when empty.
+const QString kFolderAbove = QStringLiteral("folder above");
 // A file of the user's that an installed file replaced, kept to be put back.
 const QString kKept = QStringLiteral("kept");
 
@@ -94,7 +97,14 @@ QString nativeFolderOf(const QString& windowsFolder) {
 bool makeFolder(const QString& root, const QString& folder, Record& record, QString& error) {
   if (QFileInfo(folder).isDir()) return true;
   if (folder == root) {
-    if (QDir().mkpath(root)) return true;
+    QStringList above;
+    for (QString f = QFileInfo(root).absolutePath(); !QFileInfo::exists(f) && f != u'/';
+         f = QFileInfo(f).absolutePath())
+      above.prepend(f);
+    if (QDir().mkpath(root)) {
+      for (const QString& f : above) record.add(kFolderAbove, f);
+      return true;
+    }
     error = QStringLiteral("The folder %1 cannot be created.").arg(folder);
     return false;
   }
@@ -126,6 +136,7 @@ QStringList takeBack(const QString& root, const Record& record, const QString& k
       if (!hasDotDot(path)) QDir().rmdir(path);  // only when empty
       continue;
     }
+    if (kind == kFolderAbove) continue;  // after the installation folder
     if (kind == kShortcut) {
       // Only the desktop entries, menu files and icons this setup wrote.
       if (!isDesktopFile(path) || hasDotDot(path)) continue;
@@ -494,7 +505,8 @@ ChangeOutcome ApplyUninstall(const ScriptPayload& payload, const QString& instal
         QStringLiteral("%1 holds no installation of %2.").arg(installFolder, payload.productTitle);
     return outcome;
   }
-  const QStringList left = takeBack(root, Record::read(recordFile), keptFolder(root, recordFile));
+  const Record record = Record::read(recordFile);
+  const QStringList left = takeBack(root, record, keptFolder(root, recordFile));
   for (const QString& path : left) log.append(QStringLiteral("      Not removed: %1").arg(path));
   if (!left.isEmpty()) {
     outcome.error = QStringLiteral("Some files could not be removed: %1").arg(left.join(u", "));
@@ -503,6 +515,9 @@ ChangeOutcome ApplyUninstall(const ScriptPayload& payload, const QString& instal
   QFile::remove(recordFile);
   QDir().rmdir(keptFolder(root, recordFile));
   QDir().rmdir(root);  // only when it is empty: the user's own files stay
+  for (qsizetype i = record.kinds.size() - 1; i >= 0; --i)
+    if (record.kinds[i] == kFolderAbove && !hasDotDot(record.paths[i]))
+      QDir().rmdir(record.paths[i]);  // only when empty
   outcome.ok = true;
   return outcome;
 }

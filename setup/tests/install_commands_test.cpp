@@ -85,6 +85,29 @@ Apply Changes | progress | SUCCESS | FALSE | TRUE
       << again->var("LASTERROR").toStdString();
 }
 
+// The folders the installation made above its own (the maker's folder of
+// "/opt/MAKER/PRODUCT") go with it once they are empty; a folder that was
+// there before, or that holds a file of the user's, stays.
+TEST_F(Install, TheFoldersMadeAboveTheInstallationGoWithIt) {
+  QDir().mkpath(root_ + "/Before");
+  for (const bool userFile : {false, true}) {
+    const QString folder = win("Before/Maker/Product");
+    const auto r = run(QStringLiteral("@files 11 G1 *\nSet Variable | TARGETDIR | %1\n@header 11\n"
+                                      "Install Files | | | $TARGETDIR$\n"
+                                      "Apply Changes | progress | SUCCESS | TRUE | FALSE\n")
+                           .arg(folder));
+    ASSERT_EQ(r->var("SUCCESS"), "COMPLETE") << r->var("LASTERROR").toStdString();
+    if (userFile) writeFile(root_ + "/Before/Maker/notes.txt", "the user's own");
+    const auto gone = run(QStringLiteral("Set Variable | TARGETDIR | %1\n"
+                                         "Apply Changes | progress | SUCCESS | FALSE | TRUE\n")
+                              .arg(folder));
+    ASSERT_EQ(gone->var("SUCCESS"), "COMPLETE") << gone->var("LASTERROR").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root_ + "/Before/Maker/Product")) << userFile;
+    EXPECT_EQ(QFileInfo::exists(root_ + "/Before/Maker"), userFile);
+    EXPECT_TRUE(QFileInfo(root_ + "/Before").isDir());
+  }
+}
+
 // A folder that already holds a file of the user's under an installed name:
 // a silent install replaces it and keeps it, the removal puts it back; in the
 // wizard the user is asked and "No" leaves it.
