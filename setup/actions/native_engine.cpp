@@ -113,6 +113,16 @@ class Runner {
     if (h_.log && recorded_) h_.log->takeBackLast();
     recorded_ = false;
   }
+  // The end of a step: its line in the setup log when it was done, else its
+  // record taken back; true when the run goes on.
+  bool finished(bool done, const QString& subject) {
+    if (done) {
+      log(QStringLiteral("        < %1 >").arg(subject));
+      return true;
+    }
+    takeBack();
+    return !cancelled_;
+  }
 
   // What follows a failed step: true to try again; cancelled_ is set for a cancel.
   bool retryAfter(const QString& text) {
@@ -366,12 +376,7 @@ bool Runner::createFolder(const QString& windowsFolder) {
         return false;
       },
       windowsFolder);
-  if (made) {
-    log(QStringLiteral("        < %1 >").arg(windowsFolder));
-    return true;
-  }
-  takeBack();
-  return !cancelled_;
+  return finished(made, windowsFolder);
 }
 
 // Places one file: the user's own file in its way is kept first, then the
@@ -661,12 +666,7 @@ bool Runner::editIni(const QStringList& r) {
         return false;
       },
       caption);
-  if (ok) {
-    log(QStringLiteral("        < %1 >").arg(caption));
-    return true;
-  }
-  takeBack();
-  return !cancelled_;
+  return finished(ok, caption);
 }
 
 bool Runner::setEnvironment(const QStringList& r) {
@@ -709,12 +709,7 @@ bool Runner::setEnvironment(const QStringList& r) {
         return env.write(why);
       },
       caption);
-  if (ok) {
-    log(QStringLiteral("        < %1 >").arg(caption));
-    return true;
-  }
-  takeBack();
-  return !cancelled_;
+  return finished(ok, caption);
 }
 
 bool Runner::writeRegistry(const QStringList& r, bool nested) {
@@ -837,12 +832,7 @@ bool Runner::writeOwnFile(const QString& path, const QByteArray& bytes, bool exe
         return false;
       },
       windowsPath);
-  if (ok) {
-    log(QStringLiteral("        < %1 >").arg(windowsPath));
-    return true;
-  }
-  takeBack();
-  return !cancelled_;
+  return finished(ok, windowsPath);
 }
 
 bool Runner::createShortcut(const QStringList& r) {
