@@ -24,7 +24,7 @@ std::string homeOfUser() {
   return endInSlash(QDir::homePath().toStdString());
 }
 
-// An absolute folder from the environment, or "" (the specifications ignore relative ones).
+// An absolute folder from the environment, or "" (relative ones are ignored, as desktops ignore them).
 std::string absoluteFromEnvironment(const char* name) {
   const char* value = std::getenv(name);
   if (!value || *value != '/') return {};

@@ -1,7 +1,7 @@
 #pragma once
 // The shell folders of Windows that a setup writes into, mapped to where a
-// Linux desktop looks for them (the freedesktop base-directory, desktop-entry,
-// menu and icon-theme specifications):
+// Linux desktop looks for them (the freedesktop base folders, desktop
+// entries, menus and icon themes):
 //
 //   shell folder            all users                          one user
 //   programs menu,          <first of $XDG_DATA_DIRS>/         $XDG_DATA_HOME/applications/

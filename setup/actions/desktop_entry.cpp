@@ -14,7 +14,7 @@ QString oneLine(QString text) {
   return text.replace(u'\n', u' ').replace(u'\r', u' ').replace(u'\t', u' ').trimmed();
 }
 
-// A string value with the escapes that the desktop-entry specification reads.
+// A string value as a desktop entry file reads it: on one line, its backslashes doubled.
 QString escaped(const QString& text) {
   QString out;
   for (const QChar c : oneLine(text)) {

@@ -40,7 +40,7 @@ TEST_F(ShellFoldersTest, MapsEachFolderForAllUsersAndForOneUser) {
   const std::string home = root_ + "/home/ann/";
   const std::string share = root_ + "/sys/share/";
   const std::string etc = root_ + "/sys/xdg/";
-  // Relative entries of the lists are passed over, as the specification says.
+  // Relative entries of the lists are passed over: only absolute folders count.
   ::setenv("XDG_DATA_DIRS", ("relative/share:" + share + ":/usr/share").c_str(), 1);
   ::setenv("XDG_CONFIG_DIRS", (etc + ":/etc/xdg").c_str(), 1);
   ::setenv("XDG_DESKTOP_DIR", (home + "Schreibtisch").c_str(), 1);
