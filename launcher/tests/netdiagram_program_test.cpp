@@ -311,48 +311,15 @@ TEST(NetdiagramProgram, TheShortTestModesPracticeMenuStartsLevelTwo) {
   EXPECT_GE(problem.value("tables").toObject().value("precedence").toArray().size(), 9);
 }
 
+// The problem's network (drawn in the answer window and the solutions)
+// stands at places scaled with the screen.
+TEST(NetdiagramProgram, TheProblemsNodePlacesFollowTheScreenClass) {
+  EXPECT_EQ(nodePlacesOffScale(kTutor), "");
+}
+
 // The wrong-answer box takes the same share of the screen's width at
 // 640 x 480 with 15 twips a pixel as at 1024 x 768 with 12: it is scaled
 // for the screen like every other window, not left at its design size.
-// The node places of the first problem a run of `mode` shows at `screen`
-// (the "nodes" table of its record: number, x, y in pixels of the drawing).
-std::vector<std::vector<int>> firstNodePlaces(const std::string& mode, const std::string& screen) {
-  InstalledSuite suite;
-  installTutor(suite, kTutor.program, false);
-  std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-  runFromIndex(suite, kTutor, answers, mode + "; wait 300; quit",
-               {QString::fromStdString("MARLOWICK_SCREEN=" + screen)});
-  std::vector<std::vector<int>> places;
-  for (const QJsonObject& o : readRecords(suite.transcript).of("shown")) {
-    const QJsonArray rows = o.value("tables").toObject().value("nodes").toArray();
-    for (int r = 1; r < rows.size(); ++r) {
-      std::vector<int> place;
-      for (const QJsonValue& cell : rows[r].toArray()) place.push_back(cell.toString().toInt());
-      places.push_back(place);
-    }
-    break;
-  }
-  return places;
-}
-
-// The problem's network (drawn in the answer window and the solutions)
-// stands at places scaled with the screen: at 1024 x 768 (factors 1.6) every
-// node lies 1.6 times as far from the drawing's corner as at 640 x 480.
-TEST(NetdiagramProgram, TheProblemsNodePlacesFollowTheScreenClass) {
-  for (const char* mode : {"practice", "certification"}) {
-    const auto design = firstNodePlaces(mode, "640x480@15");
-    const auto scaled = firstNodePlaces(mode, "1024x768@15");
-    ASSERT_FALSE(design.empty()) << mode;
-    ASSERT_EQ(scaled.size(), design.size()) << mode;
-    for (std::size_t i = 0; i < design.size(); ++i) {
-      ASSERT_EQ(design[i].size(), 3u);
-      EXPECT_EQ(scaled[i][1], design[i][1] * 8 / 5) << mode << " node " << design[i][0];
-      EXPECT_EQ(scaled[i][2], design[i][2] * 8 / 5) << mode << " node " << design[i][0];
-    }
-  }
-}
-
 TEST(NetdiagramProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
   std::map<std::string, double> share;
   for (const auto& [screen, width] :

@@ -137,16 +137,44 @@ RunResult runFromIndex(InstalledSuite& suite, const TutorStart& tutor,
              tutor.timeoutMs);
 }
 
-QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::string& mode) {
+QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::string& mode,
+                         const QStringList& extra) {
   InstalledSuite look;
   installTutor(look, tutor.program, shortMode);
   std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
-  runFromIndex(look, tutor, answers, mode + "; wait 300; quit");
+  runFromIndex(look, tutor, answers, mode + "; wait 300; quit", extra);
   // The first problem shown (a lesson's welcome box is shown before it).
   for (const QJsonObject& o : readRecords(look.transcript).of("shown"))
     if (o.value("mode").toString() != "welcome") return o;
   return {};
+}
+
+std::string nodePlacesOffScale(const TutorStart& tutor) {
+  const auto places = [&](const char* mode, const char* screen) {
+    return recordTable(
+        firstProblem(tutor, false, mode, {QStringLiteral("MARLOWICK_SCREEN=") + screen}), "nodes");
+  };
+  std::string faults;
+  for (const std::string mode : {"practice", "certification"}) {
+    const auto design = places(mode.c_str(), "640x480@15");
+    const auto scaled = places(mode.c_str(), "1024x768@15");
+    // Row 0 holds the headings.
+    if (design.size() < 2 || scaled.size() != design.size()) {
+      faults += mode + ": " + std::to_string(design.size()) + " rows at 640 x 480, " +
+                std::to_string(scaled.size()) + " at 1024 x 768\n";
+      continue;
+    }
+    for (std::size_t i = 1; i < design.size(); ++i) {
+      const auto& d = design[i];
+      const auto& s = scaled[i];
+      if (d.size() != 3 || s.size() != 3 || std::stoi(s[1]) != std::stoi(d[1]) * 8 / 5 ||
+          std::stoi(s[2]) != std::stoi(d[2]) * 8 / 5)
+        faults += mode + " node " + d.at(0) + ": (" + d.at(1) + ", " + d.at(2) + ") became (" +
+                  s.at(1) + ", " + s.at(2) + ")\n";
+    }
+  }
+  return faults;
 }
 
 QJsonObject problemShown(const TutorStart& tutor, bool shortMode,

@@ -52,8 +52,16 @@ RunResult runFromIndex(InstalledSuite& suite, const TutorStart& tutor,
                        const std::vector<std::string>& answers, const std::string& script,
                        const QStringList& extra = {});
 // The first `shown` record of a run that only starts `mode` ("practice",
-// "certification") and quits; empty when none was written.
-QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::string& mode);
+// "certification") and quits, with `extra` environment entries; empty when
+// none was written.
+QJsonObject firstProblem(const TutorStart& tutor, bool shortMode, const std::string& mode,
+                         const QStringList& extra = {});
+// A network tutor's problem network stands at places scaled with the screen:
+// for the first problem of practice and of certification, every node of its
+// record's "nodes" table (number, x, y in pixels of the drawing) lies 1.6
+// times as far from the drawing's corner at 1024 x 768 as at 640 x 480.
+// Returns a line for each node (or table) that is not; empty when all are.
+std::string nodePlacesOffScale(const TutorStart& tutor);
 // The first `shown` record of problem `problem` (step 0) in a run of `script`
 // then quit, its boxes answered by `boxes` after the sign-in; `records` gets
 // the run's records (for failure messages). Empty when none was written.
