@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,7 +262,12 @@ std::vector<DrawnText> textsOf(const QWidget* w) {
 }
 
 // The same rectangle less a pixel of slack at each side: texts that only touch do not overlap.
-QRect core(const QRect& r) { return r.adjusted(1, 1, -1, -1); }
+// (The ink of a point or a comma, two pixels or less, is kept whole.)
+QRect core(const QRect& r) {
+  const int dx = r.width() > 2 ? 1 : 0;
+  const int dy = r.height() > 2 ? 1 : 0;
+  return r.adjusted(dx, dy, -dx, -dy);
+}
 
 bool overlapping(const QRect& a, const QRect& b) {
   const QRect i = core(a).intersected(core(b));
@@ -306,9 +312,10 @@ struct Walk {
         add("cut", shown,
             QStringLiteral("drawn text %1 at %2 runs out of its surface %3")
                 .arg(quoted(a.text), rectText(a.area), rectText(room)));
+      // Texts over one another beyond the surface's edge are not seen over one another.
       for (std::size_t j = i + 1; j < s.texts.size(); ++j) {
         const DrawnText& b = s.texts[j];
-        if (overlapping(a.area, b.area))
+        if (overlapping(a.area.intersected(room), b.area.intersected(room)))
           add("overlap", shown,
               QStringLiteral("drawn texts %1 at %2 and %3 at %4")
                   .arg(quoted(a.text), rectText(a.area), quoted(b.text), rectText(b.area)));
@@ -476,15 +483,42 @@ void noteDrawnText(const void* surface, const QRect& area, const QString& text, 
   texts.push_back({area, text});
 }
 
-void eraseDrawnTexts(const void* surface, const QRect& area) {
-  if (!layoutRecording()) return;
+QRect inkOfText(const QFont& font, const QString& text, const QPoint& lineTopLeft) {
+  const QFontMetrics fm(font);
+  const QRect ink = fm.tightBoundingRect(text);
+  if (ink.isEmpty()) return {};
+  return ink.translated(lineTopLeft + QPoint(0, fm.ascent()));
+}
+
+void eraseDrawnTexts(const void* surface, const QRegion& area) {
+  if (!layoutRecording() || area.isEmpty()) return;
   const auto it = layout_detail::surfaces().find(surface);
   if (it == layout_detail::surfaces().end()) return;
+  // What of a text is on the surface's window is what a paint can cover; a
+  // paint of the whole window covers what was drawn beyond its edges too.
+  const QWidget* shown = it->second.shownBy.data();
+  const QRect seen = shown != nullptr ? shown->rect() : QRect();
+  const bool wholeWindow = seen.isValid() && (QRegion(seen) - area).isEmpty();
+  const bool oneBox = area.rectCount() == 1;
+  const QRect box = area.boundingRect();
+  auto covered = [&](const DrawnText& t) {
+    QRect part = layout_detail::core(t.area);
+    if (seen.isValid()) part = part.intersected(seen);
+    if (part.isEmpty()) return wholeWindow;
+    return oneBox ? box.contains(part) : (QRegion(part) - area).isEmpty();
+  };
   auto& texts = it->second.texts;
-  texts.erase(std::remove_if(
-                  texts.begin(), texts.end(),
-                  [&](const DrawnText& t) { return area.contains(layout_detail::core(t.area)); }),
-              texts.end());
+  texts.erase(std::remove_if(texts.begin(), texts.end(), covered), texts.end());
+}
+
+std::vector<DrawnText> drawnTextsInside(const void* surface, const QRect& area) {
+  std::vector<DrawnText> out;
+  if (!layoutRecording()) return out;
+  const auto it = layout_detail::surfaces().find(surface);
+  if (it == layout_detail::surfaces().end()) return out;
+  for (const DrawnText& t : it->second.texts)
+    if (area.contains(layout_detail::core(t.area))) out.push_back(t);
+  return out;
 }
 
 void clearDrawnTexts(const void* surface) {

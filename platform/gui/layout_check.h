@@ -20,12 +20,15 @@
 // (tab-separated), after a line "checked PROGRAM STATE N" with the number of
 // windows looked at.
 
+#include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <string>
 #include <vector>
 
+class QFont;
 class QWidget;
 
 namespace platform::gui {
@@ -35,12 +38,23 @@ bool layoutRecording();
 void setLayoutRecording(bool on);
 
 // Drawn texts of a surface (a Canvas, by its address), in the surface's pixels.
-// A text drawn by inverting (drawn twice at one place it is gone) toggles.
+// The area is the text's ink (inkOfText): what a student sees of it, not the
+// line box it is printed in, whose blanks and room above and below the
+// letters may well lie under a neighbour. A text drawn by inverting (drawn
+// twice at one place it is gone) toggles.
 void noteDrawnText(const void* surface, const QRect& area, const QString& text,
                    bool toggles = false);
+// The rectangle the glyphs of a one-line text cover when it is drawn in the
+// font with its line's top-left corner at lineTopLeft (the baseline one
+// ascent lower); empty when it draws nothing (blanks only).
+QRect inkOfText(const QFont& font, const QString& text, const QPoint& lineTopLeft);
 // Drawing that paints over an area (a filled box, a copied picture, a clear)
-// removes the texts it wholly covers.
-void eraseDrawnTexts(const void* surface, const QRect& area);
+// removes the texts whose part on the surface's shown window it wholly covers.
+void eraseDrawnTexts(const void* surface, const QRegion& area);
+// The texts whose ink lies wholly inside an area of a surface (a part copied
+// to another place takes them along, as a scrolled window does).
+struct DrawnText;
+std::vector<DrawnText> drawnTextsInside(const void* surface, const QRect& area);
 void clearDrawnTexts(const void* surface);
 void forgetSurface(const void* surface);
 // The widget that shows a surface (told as it paints it).
