@@ -563,7 +563,7 @@ void Canvas::copyWithin(const QRect& target, const QRect& source, RasterOp op) {
   const QPoint by = target.topLeft() - source.topLeft();
   for (const DrawnText& t : carried)
     if (t.area.translated(by).intersects(QRect(QPoint(), size_)))
-      noteDrawnText(this, t.area.translated(by), t.text);
+      noteDrawnText(this, t.translated(by));
 }
 
 QImage Canvas::copyRegion(const QRect& area) const { return pixels().copy(area); }

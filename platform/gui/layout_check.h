@@ -44,17 +44,21 @@ void setLayoutRecording(bool on);
 // twice at one place it is gone) toggles.
 void noteDrawnText(const void* surface, const QRect& area, const QString& text,
                    bool toggles = false);
-// The rectangle the glyphs of a one-line text cover when it is drawn in the
-// font with its line's top-left corner at lineTopLeft (the baseline one
-// ascent lower); empty when it draws nothing (blanks only).
-QRect inkOfText(const QFont& font, const QString& text, const QPoint& lineTopLeft);
+// The ink of a one-line text drawn in the font with its line's top-left
+// corner at lineTopLeft (the baseline one ascent lower): the rectangle its
+// glyphs cover, empty when it draws nothing (blanks only), and of a text of
+// several words each word's, so that a sign set under a gap of the line
+// between two descenders stands apart from it.
+struct TextInk {
+  QRect area;
+  std::vector<QRect> words;
+};
+TextInk inkOfText(const QFont& font, const QString& text, const QPoint& lineTopLeft);
+void noteDrawnText(const void* surface, const TextInk& ink, const QString& text,
+                   bool toggles = false);
 // Drawing that paints over an area (a filled box, a copied picture, a clear)
 // removes the texts whose part on the surface's shown window it wholly covers.
 void eraseDrawnTexts(const void* surface, const QRegion& area);
-// The texts whose ink lies wholly inside an area of a surface (a part copied
-// to another place takes them along, as a scrolled window does).
-struct DrawnText;
-std::vector<DrawnText> drawnTextsInside(const void* surface, const QRect& area);
 void clearDrawnTexts(const void* surface);
 void forgetSurface(const void* surface);
 // The widget that shows a surface (told as it paints it).
@@ -63,8 +67,15 @@ void noteSurfaceShownBy(const void* surface, QWidget* widget);
 struct DrawnText {
   QRect area;
   QString text;
+  std::vector<QRect> words;  // each word's ink when there are several (TextInk)
+  DrawnText translated(const QPoint& by) const;
 };
 std::vector<DrawnText> drawnTextsOn(const QWidget* widget);
+// The texts whose ink lies wholly inside an area of a surface (a part copied
+// to another place takes them along, as a scrolled window does).
+std::vector<DrawnText> drawnTextsInside(const void* surface, const QRect& area);
+// Notes a text again, as it was, at another place of a surface.
+void noteDrawnText(const void* surface, const DrawnText& text);
 
 // A window whose frame must not lie over a text of another window (the
 // wrong-answer box and the score board stand beside what the student reads).

@@ -215,6 +215,36 @@ TEST_F(LayoutCheckTest, ARaisedCommaOverAText) {
   EXPECT_EQ(found("overlap").size(), 1u);
 }
 
+// A sign set just under a line stands apart from a word above it that has
+// no descender, and over one whose descender reaches down to it.
+TEST_F(LayoutCheckTest, ASignUnderALineIsMeasuredByTheWordAboveIt) {
+  auto* surface = new CanvasWidget(window_.get());
+  surface->setGeometry(0, 0, 400, 300);
+  Canvas& canvas = surface->canvas();
+  canvas.resize(400, 300);
+  canvas.setFontTransparent(true);
+  canvas.setFont({"MS Sans Serif", 19.5});
+  const QFontMetrics fm(canvas.qfont());
+  canvas.moveTo(10, 40);
+  canvas.print("an activity with an 80% learning curve", false);
+  // The caret's ink begins on the baseline, right under the letters.
+  canvas.setFontSize(9.75);
+  const QFontMetrics small(canvas.qfont());
+  const int top = 40 + fm.ascent() - small.ascent() - small.tightBoundingRect("^").top();
+  struct Case {
+    const char* under;  // the part of the line left of the caret
+    bool overlap;
+  };
+  for (const Case& c : {Case{"an activity wi", false}, Case{"an activit", true}}) {
+    SCOPED_TRACE(c.under);
+    canvas.moveTo(10 + fm.horizontalAdvance(QString::fromLatin1(c.under)), top);
+    canvas.print("^", false);
+    EXPECT_EQ(found("overlap").size(), c.overlap ? 1u : 0u)
+        << testing::PrintToString(found("overlap"));
+    canvas.filledBox(0, top + 1, 399, 299, Qt::white);  // the caret goes again
+  }
+}
+
 // A window repainted or scrolled takes its records along: a copy of a part
 // of the surface carries the texts inside it to their new place; a paint of
 // the whole window drops what was drawn beyond its edges; a paint of a part

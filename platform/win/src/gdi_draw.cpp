@@ -77,10 +77,13 @@ const void* layoutSurface(HDC dc) {
   return w != nullptr && w->canvas ? w->canvas.get() : nullptr;
 }
 
-void noteLayoutText(HDC dc, const QRect& area, const QString& text) {
-  if (const void* surface = layoutSurface(dc))
-    platform::gui::noteDrawnText(
-        surface, area.translated(dc->state.viewportOrg - dc->state.windowOrg), text);
+void noteLayoutText(HDC dc, platform::gui::TextInk ink, const QString& text) {
+  const void* surface = layoutSurface(dc);
+  if (surface == nullptr) return;
+  const QPoint by = dc->state.viewportOrg - dc->state.windowOrg;
+  ink.area.translate(by);
+  for (QRect& w : ink.words) w.translate(by);
+  platform::gui::noteDrawnText(surface, ink, text);
 }
 
 // What a fill of the area paints over: only what the DC's clip lets through.
@@ -702,12 +705,13 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
   if (platform::gui::layoutRecording()) {
     QString shown = s;
     if ((format & DT_NOPREFIX) == 0) shown = stripMnemonic(shown);
-    QRect drawn = p.boundingRect(r, flags, s);
+    const QRect drawn = p.boundingRect(r, flags, s);
     // A clipped text shows only inside its rectangle; what is cut is what the check wants to see.
     // A line alone is measured by its ink, as a text drawn at a point is.
     if (!shown.contains(u'\n') && fm.horizontalAdvance(shown) <= r.width())
-      drawn = platform::gui::inkOfText(font, shown, drawn.topLeft());
-    noteLayoutText(dc, drawn, shown);
+      noteLayoutText(dc, platform::gui::inkOfText(font, shown, drawn.topLeft()), shown);
+    else
+      noteLayoutText(dc, platform::gui::TextInk{drawn, {}}, shown);
   }
   return height;
 }
