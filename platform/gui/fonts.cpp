@@ -1,9 +1,7 @@
 #include "platform/gui/fonts.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -102,24 +100,6 @@ QFont makeFont(const FontSpec& spec, double dpi) {
 }
 
 QFont makeFont(const FontSpec& spec) { return makeFont(spec, screenMetrics().dpiY()); }
-
-int averageCharWidth(const QFont& font) {
-  // How often, per thousand characters, each of "a" to "z" and the blank
-  // occurs in English text.
-  static constexpr std::array<int, 27> kWeights = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,
-                                                   6,  35, 20, 56, 56,  17, 4,  49, 56, 71,
-                                                   31, 10, 18, 3,  18,  2,  166};
-  const QFontMetrics fm(font);
-  long sum = 0;
-  long weights = 0;
-  for (std::size_t i = 0; i < kWeights.size(); ++i) {
-    const QChar c = i < 26 ? QChar(u'a' + static_cast<char16_t>(i)) : QChar(u' ');
-    sum += static_cast<long>(kWeights[i]) * fm.horizontalAdvance(c);
-    weights += kWeights[i];
-  }
-  const long width = (sum + weights / 2) / weights;
-  return width < 1 ? 1 : static_cast<int>(width);
-}
 
 void registerPrivateFont(std::string_view face, const GlyphTable& table, const QString& family) {
   FontMap& m = fontMap();

@@ -46,14 +46,6 @@ QFont makeFont(const FontSpec& spec, double dpi);
 // The same at the screen's logical DPI (screenMetrics()).
 QFont makeFont(const FontSpec& spec);
 
-// A font's average character width in whole pixels, as the old system's text
-// metrics give it and count print columns, tab stops and "80 characters
-// across" by: the advances of the lower-case letters and the blank, each
-// weighted by how often it occurs in running text. (The substitute faces'
-// own average, taken over all their glyphs with capitals and wide signs,
-// is about a third wider.) Never below 1.
-int averageCharWidth(const QFont& font);
-
 // Byte -> Unicode table of a face; 0 marks a byte that draws nothing.
 using GlyphTable = std::array<char32_t, 256>;
 

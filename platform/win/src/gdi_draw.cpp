@@ -738,7 +738,9 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
   metrics->tmDescent = fm.descent();
   metrics->tmInternalLeading = std::max(0, fm.height() - font.pixelSize());
   metrics->tmExternalLeading = std::max(0, fm.leading());
-  metrics->tmAveCharWidth = platform::gui::averageCharWidth(font);
+  const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  metrics->tmAveCharWidth =
+      font.fixedPitch() ? fm.horizontalAdvance(u'x') : (fm.horizontalAdvance(sample) / 26 + 1) / 2;
   metrics->tmMaxCharWidth = fm.maxWidth();
   metrics->tmWeight = font.weight();
   metrics->tmItalic = font.italic() ? 1 : 0;

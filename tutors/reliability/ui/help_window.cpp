@@ -1,7 +1,6 @@
 #include "tutors/reliability/ui/help_window.h"
 
 #include <QImage>
-#include <algorithm>
 #include <cmath>
 
 #include "platform/base/transcript.h"
@@ -79,18 +78,7 @@ void HelpWindow::ShowHelpPage() {
   for (const ToolHelpBlock& b : blocks) image[b.picture].Visible(true);
   CurrentX(0);
   CurrentY(25);
-  // The labels stand in tab column 10 (12 at the 1.6 step), and never left
-  // of the pictures' right edge, wherever the type's columns fall.
-  double picturesRight = 0;
-  for (const ToolHelpBlock& b : blocks)
-    picturesRight = std::max(picturesRight, image[b.picture].Left() + image[b.picture].Width());
-  int labelColumn = fontFactor == 1.6f ? 12 : 10;
-  for (;; ++labelColumn) {
-    CurrentX(0);
-    Tab(labelColumn);
-    if (CurrentX() >= picturesRight || labelColumn >= 40) break;
-  }
-  CurrentX(0);
+  const int labelColumn = fontFactor == 1.6f ? 12 : 10;
   std::string text;
   double textColumn = -1;
   for (const ToolHelpBlock& b : blocks) {
