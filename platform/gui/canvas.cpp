@@ -334,7 +334,7 @@ double Canvas::textHeightUnicode(const QString& text) const {
 
 double Canvas::textHeight(std::string_view bytes) const { return textHeightUnicode(decode(bytes)); }
 
-double Canvas::averageCharWidth() const { return QFontMetrics(qfont_).averageCharWidth(); }
+double Canvas::averageCharWidth() const { return platform::gui::averageCharWidth(qfont_); }
 
 double Canvas::lineHeight() const {
   const QFontMetrics fm(qfont_);
