@@ -583,7 +583,6 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   if (p.At(1.05f)) x0 = 450 * p.XF();
   if (p.At(1.25f) || p.At(1.6f)) x0 = 380;
   if (p.At(1.28f)) x0 = 380 * p.XF();
-  x0 = std::max(x0, x1 + 3 * p.CharWidth());
   const double base = p.Y() + 80 * p.YF() * (p.At(1.25f) || p.At(1.6f) ? 0 : 1) +
                       (p.At(1.25f) || p.At(1.6f) ? 10 + 3 * p.LineHeight() : 0);
   TailCurveSpec curve;
@@ -594,6 +593,9 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   curve.tailTextLeft = "0.0228";
   curve.tailTextRight = "0.0228";
   curve.labelPoints = (p.At(1.05f) || p.At(1.28f) || p.At(1.6f) ? 8.25 : 9.75 * p.FF()) / p.FF();
+  // The left tail's area, which ends where the curve's 30th step stands,
+  // begins no further left than the text column beside the chart.
+  x0 = std::max(x0, x1 + p.TW(curve.tailTextLeft) - 30 / 2.25);
   DrawTailAreaCurve(p, curve, x0, base);
   p.MoveTo(x1, base + 2 + 1.4 * p.LineHeight());
   p.Print("P(Type I error) = ");
