@@ -38,6 +38,17 @@ class LayoutCheckTest : public ::testing::Test {
     w->setGeometry(at);
     return w;
   }
+  // A drawing surface on the window, shown, with transparent type (texts
+  // printed over one another stay).
+  Canvas& printedOn(int width, int height) {
+    auto* surface = new CanvasWidget(window_.get());
+    surface->setGeometry(0, 0, width, height);
+    surface->show();
+    Canvas& canvas = surface->canvas();
+    canvas.resize(width, height);
+    canvas.setFontTransparent(true);
+    return canvas;
+  }
   // The findings of one kind, as "window: what" lines.
   std::vector<std::string> found(const std::string& kind) {
     window_->show();
@@ -200,11 +211,7 @@ TEST_F(LayoutCheckTest, DrawnTextsAreMeasuredByTheirInk) {
 
 // A raised comma in a larger type does overlap a text printed where it stands.
 TEST_F(LayoutCheckTest, ARaisedCommaOverAText) {
-  auto* surface = new CanvasWidget(window_.get());
-  surface->setGeometry(0, 0, 400, 300);
-  Canvas& canvas = surface->canvas();
-  canvas.resize(400, 300);
-  canvas.setFontTransparent(true);
+  Canvas& canvas = printedOn(400, 300);
   canvas.setFont({"MS Sans Serif", 19.5});
   canvas.moveTo(50, 20);
   canvas.print(",", false);
@@ -218,11 +225,7 @@ TEST_F(LayoutCheckTest, ARaisedCommaOverAText) {
 // A sign set just under a line stands apart from a word above it that has
 // no descender, and over one whose descender reaches down to it.
 TEST_F(LayoutCheckTest, ASignUnderALineIsMeasuredByTheWordAboveIt) {
-  auto* surface = new CanvasWidget(window_.get());
-  surface->setGeometry(0, 0, 400, 300);
-  Canvas& canvas = surface->canvas();
-  canvas.resize(400, 300);
-  canvas.setFontTransparent(true);
+  Canvas& canvas = printedOn(400, 300);
   canvas.setFont({"MS Sans Serif", 19.5});
   const QFontMetrics fm(canvas.qfont());
   canvas.moveTo(10, 40);

@@ -17,24 +17,13 @@ HBRUSH whiteBrush() {
   return static_cast<HBRUSH>(static_cast<HBRUSH__*>(GetStockObject(WHITE_BRUSH)));
 }
 
-// The window paints nothing of its own: it is erased and drawn on through GetDC.
-LRESULT ErasedProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_PAINT) {
-    PAINTSTRUCT ps;
-    BeginPaint(hwnd, &ps);
-    EndPaint(hwnd, &ps);
-    return 0;
-  }
-  return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
 class LayoutCheckWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     wintest::app();
     platform::gui::setLayoutRecording(true);
     WNDCLASS wc;
-    wc.lpfnWndProc = &ErasedProc;
+    wc.lpfnWndProc = &wintest::ErasedOnlyProc;
     wc.lpszClassName = "LayoutRecord";
     wc.hbrBackground = whiteBrush();
     RegisterClass(&wc);
