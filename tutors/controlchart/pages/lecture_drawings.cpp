@@ -280,6 +280,20 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCu
   if (labels.annotated) AnnotateSidewaysCurve(page, x0, y0, last);
 }
 
+double TailCurveHeadroom(PageSurface& page, const TailCurveSpec& spec) {
+  const gui::FontSpec font = page.CurrentFont();
+  if (spec.labelPoints > 0) page.FontSize(spec.labelPoints * page.FF());
+  const double th = page.TH("X");
+  // The central areas two text heights above the curve at steps 180 and 300.
+  double room = shell::BellHeight(179, 240, 72, 50) + 2 * th;
+  if (!spec.alphaAtStart.empty())
+    room = std::max(room, shell::BellHeight(0, 240, 72, 50) + 2 * page.LineHeight());
+  const bool oneLine = !spec.tailTextLeft.empty() || !spec.tailTextRight.empty();
+  room = std::max(room, oneLine ? 2.5 * th : 3.1 * th);
+  page.canvas().setFont(font);
+  return room;
+}
+
 double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0, double base) {
   const gui::FontSpec font = page.CurrentFont();
   if (spec.labelPoints > 0) page.FontSize(spec.labelPoints * page.FF());
@@ -339,15 +353,18 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
       } else {
         // alpha over 2 with the half-alpha beside it, above the leader's end.
         // Left of the curve the fraction ends over the leader's end; right of
-        // it, it starts just beyond the leader.
+        // it, it starts just beyond the leader. The rule is two characters
+        // wide, or as wide as an alpha that is wider, so that the half-alpha
+        // beside it starts clear of the alpha above it.
         const double fx = left ? ex - (2 * cw + page.TW(spec.halfAlpha)) + 1.5 * cw : ex + 0.3 * cw;
+        const double fw = std::max(2 * cw, page.TW(spec.alpha));
         const double ruleY = ey - 0.6 * th;
         page.Color(pagecolor::green);
-        PrintCentredOn(page, spec.alpha, fx + cw, ruleY - th);
+        PrintCentredOn(page, spec.alpha, fx + fw / 2, ruleY - th);
         page.Color(pagecolor::black);
-        page.Line(fx, ruleY, fx + 2 * cw, ruleY, pagecolor::black);
-        PrintCentredOn(page, "2", fx + cw, ruleY + 1);
-        page.MoveTo(fx + 2 * cw, ruleY - th / 2);
+        page.Line(fx, ruleY, fx + fw, ruleY, pagecolor::black);
+        PrintCentredOn(page, "2", fx + fw / 2, ruleY + 1);
+        page.MoveTo(fx + fw, ruleY - th / 2);
         page.Print(spec.halfAlpha);
       }
     }

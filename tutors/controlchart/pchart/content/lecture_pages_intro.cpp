@@ -320,7 +320,9 @@ void DrawProblemDescriptionPage(LecturePageContext& ctx) {
   ControlPlace place;
   place.left = 100 * p.XF();
   place.top = p.Y() + 10 * p.YF();
-  place.height = p.Height() - *place.top - 45 * p.YF();
+  // Its two columns (the sample and its defective count) under the period
+  // headings, in the small print, whole, as high as its sixteen rows.
+  place.grid = GridLook{8.25, 2, 11, 6};
   ctx.host.SuspendGridRepaint(true);
   ctx.host.ShowControl(PageControl::ExampleGrid, -1, place);
   ctx.host.SuspendGridRepaint(false);

@@ -121,6 +121,15 @@ double TutorHost::ControlBottom(PageControl control, int) {
   return r.y() + r.height();
 }
 
+QRectF TutorHost::ShownControlRect(PageControl control, int index) const {
+  const forms::Control* c = control == PageControl::ZValueInfoButton ? &form.Command3D2
+                            : control == PageControl::InfoButton
+                                ? static_cast<const forms::Control*>(&form.Ibutn[index])
+                                : &form.Tutordata;
+  const QWidget* w = c->widget();
+  return w ? QRectF(w->geometry()) : QRectF();
+}
+
 std::vector<QRectF> TutorHost::PageButtonRects() const {
   std::vector<QRectF> rects;
   for (const forms::CommandButton* b : {&form.PrevPage, &form.NextPage}) {
@@ -169,7 +178,8 @@ std::string Describe(const TextExtent& e) {
 }  // namespace
 
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
-                         const std::string& pngPrefix, bool noTextOverTexts) {
+                         const std::string& pngPrefix, bool noTextOverTexts,
+                         bool noTextUnderButtons) {
   const char* pngDir = std::getenv("CCLECTURE_PNG_DIR");
   for (const ScreenClass& screen : StandardScreens()) {
     TutorHost host(screen, example);
@@ -194,6 +204,13 @@ void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& exam
       for (const QRectF& button : host.PageButtonRects())
         for (const TextExtent& e : host.texts)
           if (button.intersects(e.rect)) ADD_FAILURE() << "under a page button: " << Describe(e);
+      for (const auto& [control, index] : host.shown) {
+        if (!noTextUnderButtons || control == PageControl::ExampleGrid) continue;
+        const QRectF button = host.ShownControlRect(control, index);
+        for (const TextExtent& e : host.texts)
+          if (testkit::PrintsSomething(e) && button.intersects(testkit::InkBox(e)))
+            ADD_FAILURE() << "under an information button: " << Describe(e);
+      }
       if (pngDir) {
         const std::string name = std::string(pngDir) + "/" + pngPrefix + "page" +
                                  (page < 10 ? "0" : "") + std::to_string(page) + "-f" +
