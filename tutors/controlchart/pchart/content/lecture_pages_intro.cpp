@@ -310,10 +310,10 @@ void DrawProblemDescriptionPage(LecturePageContext& ctx) {
   p.Underline(false);
   Gap(p, 5.0 / 16);
   p.Tab(4);
-  p.PrintLine("Circuit Designs Corporation has decided to use a ");
+  p.Print("Circuit Designs Corporation has decided to use a ");
+  p.PrintLine("p-chart with 2-sigma control limits to ");
   TabLines(p, 4,
-           {"p-chart with 2-sigma control limits to ",
-            "monitor the proportion of defective circuits produced by their production process.  ",
+           {"monitor the proportion of defective circuits produced by their production process.  ",
             "The production manager randomly samples 100 circuits at 16 successively selected ",
             "time periods and counts the number of defective circuits in the sample.  The results ",
             "of the sampling are displayed below:"});
