@@ -311,7 +311,15 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
     }
     page.Line(px, py, x, y, pagecolor::black);
     if (j == 1 && !spec.alphaAtStart.empty()) {
-      page.MoveTo(x - 12 * cw, y - 2 * page.LineHeight());
+      // Twelve characters left of the curve, and a character clear of the
+      // left tail's fraction, which starts where its text ends over the leader.
+      double ax = x - 12 * cw;
+      if (spec.tailTextLeft.empty()) {
+        const double fractionLeft = x0 + 30 / 2.25 - (2 * cw + page.TW(spec.halfAlpha));
+        const double width = MeasureSymbol(page, "a").width + page.TW(" = " + spec.alphaAtStart);
+        ax = std::min(ax, fractionLeft - cw - width);
+      }
+      page.MoveTo(ax, y - 2 * page.LineHeight());
       page.Color(pagecolor::green);
       PrintMathSymbol(page, "a");
       page.Print(" = " + spec.alphaAtStart);
