@@ -586,7 +586,6 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   if (p.At(1.05f)) x0 = 450 * p.XF();
   if (p.At(1.25f) || p.At(1.6f)) x0 = 380;
   if (p.At(1.28f)) x0 = 380 * p.XF();
-  x0 = std::max(x0, x1 + 3 * p.CharWidth());
   TailCurveSpec curve;
   curve.zLeft = "-2";
   curve.zRight = "2";
@@ -595,6 +594,14 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   curve.tailTextLeft = "0.0228";
   curve.tailTextRight = "0.0228";
   curve.labelPoints = (p.At(1.05f) || p.At(1.28f) || p.At(1.6f) ? 8.25 : 9.75 * p.FF()) / p.FF();
+  // The left tail's text, which ends over step 30, starts a character into the column.
+  {
+    const platform::gui::FontSpec body = p.CurrentFont();
+    p.FontSize(curve.labelPoints * p.FF());
+    x0 = std::max(x0, x1 + p.TW(curve.tailTextLeft) + p.CharWidth() - 30 / 2.25);
+    p.canvas().setFont(body);
+  }
+  x0 = std::max(x0, x1 + 3 * p.CharWidth());
   // Far enough under the text that its labels stand below the last line.
   const double base =
       std::max(p.Y() + 80 * p.YF() * (p.At(1.25f) || p.At(1.6f) ? 0 : 1) +
