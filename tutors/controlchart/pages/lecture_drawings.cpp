@@ -361,18 +361,17 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
       } else {
         // alpha over 2 with the half-alpha beside it, above the leader's end.
         // Left of the curve the fraction ends over the leader's end; right of
-        // it, it starts just beyond the leader. The rule is two characters
-        // wide, or as wide as an alpha that is wider, so that the half-alpha
-        // beside it starts clear of the alpha above it.
+        // it, it starts just beyond the leader. The half-alpha starts behind
+        // the rule, and behind alpha where alpha's digits reach past the rule.
         const double fx = left ? ex - (2 * cw + page.TW(spec.halfAlpha)) + 1.5 * cw : ex + 0.3 * cw;
-        const double fw = std::max(2 * cw, page.TW(spec.alpha));
         const double ruleY = ey - 0.6 * th;
         page.Color(pagecolor::green);
-        PrintCentredOn(page, spec.alpha, fx + fw / 2, ruleY - th);
+        PrintCentredOn(page, spec.alpha, fx + cw, ruleY - th);
         page.Color(pagecolor::black);
-        page.Line(fx, ruleY, fx + fw, ruleY, pagecolor::black);
-        PrintCentredOn(page, "2", fx + fw / 2, ruleY + 1);
-        page.MoveTo(fx + fw, ruleY - th / 2);
+        page.Line(fx, ruleY, fx + 2 * cw, ruleY, pagecolor::black);
+        PrintCentredOn(page, "2", fx + cw, ruleY + 1);
+        const double alphaEnd = fx + cw + page.TW(spec.alpha) / 2;
+        page.MoveTo(std::max(fx + 2 * cw, std::ceil(alphaEnd) + 2), ruleY - th / 2);
         page.Print(spec.halfAlpha);
       }
     }

@@ -17,7 +17,8 @@ TEST(PChartLecturePages, EveryPageFitsItsWindowAtEveryFontFactor) {
       std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/data/Tutor4.SS",
       pchart::LecturePages());
   ASSERT_TRUE(example.Loaded()) << example.Error();
-  ExpectEveryPageFits(pchart::LecturePages(), example.Grid(), "pchart-", true, true);
+  ExpectEveryPageFits(pchart::LecturePages(), example.Grid(), "pchart-",
+                      {.textOverTexts = true, .underInfoButtons = true});
 }
 
 }  // namespace
