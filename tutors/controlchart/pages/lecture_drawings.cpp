@@ -339,7 +339,8 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
       } else {
         // alpha over 2 with the half-alpha beside it, above the leader's end.
         // Left of the curve the fraction ends over the leader's end; right of
-        // it, it starts just beyond the leader.
+        // it, it starts just beyond the leader. The half-alpha starts behind
+        // the rule, and behind alpha where alpha's digits reach past the rule.
         const double fx = left ? ex - (2 * cw + page.TW(spec.halfAlpha)) + 1.5 * cw : ex + 0.3 * cw;
         const double ruleY = ey - 0.6 * th;
         page.Color(pagecolor::green);
@@ -347,7 +348,8 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
         page.Color(pagecolor::black);
         page.Line(fx, ruleY, fx + 2 * cw, ruleY, pagecolor::black);
         PrintCentredOn(page, "2", fx + cw, ruleY + 1);
-        page.MoveTo(fx + 2 * cw, ruleY - th / 2);
+        const double alphaEnd = fx + cw + page.TW(spec.alpha) / 2;
+        page.MoveTo(std::max(fx + 2 * cw, std::ceil(alphaEnd) + 2), ruleY - th / 2);
         page.Print(spec.halfAlpha);
       }
     }

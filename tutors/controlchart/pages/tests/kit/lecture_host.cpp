@@ -121,6 +121,15 @@ double TutorHost::ControlBottom(PageControl control, int) {
   return r.y() + r.height();
 }
 
+QRectF TutorHost::ShownControlRect(PageControl control, int index) const {
+  const forms::Control* c = control == PageControl::ZValueInfoButton ? &form.Command3D2
+                            : control == PageControl::InfoButton
+                                ? static_cast<const forms::Control*>(&form.Ibutn[index])
+                                : &form.Tutordata;
+  const QWidget* w = c->widget();
+  return w ? QRectF(w->geometry()) : QRectF();
+}
+
 std::vector<QRectF> TutorHost::PageButtonRects() const {
   std::vector<QRectF> rects;
   for (const forms::CommandButton* b : {&form.PrevPage, &form.NextPage}) {
@@ -194,6 +203,14 @@ void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& exam
       for (const QRectF& button : host.PageButtonRects())
         for (const TextExtent& e : host.texts)
           if (button.intersects(e.rect)) ADD_FAILURE() << "under a page button: " << Describe(e);
+      for (const auto& [control, index] : host.shown) {
+        if (control == PageControl::ExampleGrid) continue;
+        const QRectF button = host.ShownControlRect(control, index);
+        for (const TextExtent& e : host.texts)
+          if (const QRectF shared = button.intersected(testkit::InkBox(e));
+              testkit::PrintsSomething(e) && shared.width() > 1 && shared.height() > 1)
+            ADD_FAILURE() << "under an information button: " << Describe(e);
+      }
       if (pngDir) {
         const std::string name = std::string(pngDir) + "/" + pngPrefix + "page" +
                                  (page < 10 ? "0" : "") + std::to_string(page) + "-f" +

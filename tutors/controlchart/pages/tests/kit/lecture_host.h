@@ -64,6 +64,8 @@ class TutorHost : public TutorPageHost {
     surfaceSize = QSize(page.Width(), page.Height());
   }
 
+  // A control a page showed, as it stands in the surface's pixels.
+  QRectF ShownControlRect(PageControl control, int index) const;
   // The page buttons' rectangles in the surface's pixels.
   std::vector<QRectF> PageButtonRects() const;
   // The window as a student sees it (drawing and controls).
@@ -99,8 +101,8 @@ void ExpectPageTable(TutorHost& host, const PageContent& lecture,
                      const std::vector<PageCase>& cases);
 
 // Draws every page of the lecture at every standard font factor and checks
-// that no text falls outside the window's surface, under a page button or
-// across the divider of a two-column page, and, when asked, that no text
+// that no text falls outside the window's surface, under a page button or an
+// information button the page shows, or across the divider of a two-column page, and, when asked, that no text
 // stands over another. With CCLECTURE_PNG_DIR set, each page is written there
 // as "<prefix>pageNN-fFFF.png".
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
