@@ -50,7 +50,7 @@ void PrintMathSymbol(PageSurface& page, std::string_view key);
 // Numerator over a rule over denominator; the position ends at the rule's right end.
 // Returns the lower edge of the denominator, where a line under the fraction may begin.
 double PrintStackedFraction(PageSurface& page, std::string_view numerator,
-                          std::string_view denominator);
+                            std::string_view denominator);
 
 // Width and line height of a symbol as PrintMathSymbol prints it.
 struct SymbolBox {

@@ -102,9 +102,9 @@ void ExpectPageTable(TutorHost& host, const PageContent& lecture,
 
 // Draws every page of the lecture at every standard font factor and checks
 // that no text falls outside the window's surface, under a page button or an
-// information button the page shows, or across the divider of a two-column page, and, when asked, that no text
-// stands over another. With CCLECTURE_PNG_DIR set, each page is written there
-// as "<prefix>pageNN-fFFF.png".
+// information button the page shows, or across the divider of a two-column page, and, when asked,
+// that no text stands over another. With CCLECTURE_PNG_DIR set, each page is written there as
+// "<prefix>pageNN-fFFF.png".
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
                          const std::string& pngPrefix, bool noTextOverTexts = false);
 
