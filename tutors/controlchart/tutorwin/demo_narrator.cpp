@@ -43,6 +43,15 @@ Reach SymbolReach(const PageSurface& page, const std::string& key) {
   return r;
 }
 
+// How far a symbol moves the print position on.
+double SymbolAdvance(const PageSurface& page, const std::string& key) {
+  platform::gui::Canvas scratch(1, 1);
+  scratch.setFont(page.CurrentFont());
+  PageSurface probe(scratch, page.factors());
+  PrintSymbol(probe, key);
+  return probe.X();
+}
+
 }  // namespace
 
 Narrator::Narrator(PageSurface& page) : page_(page) {
@@ -94,26 +103,48 @@ void Narrator::Paragraph(const std::vector<Run>& runs, double indent) {
       i = j;
     }
   }
+  // The width of a line's tokens as they print: the words of one run as one
+  // text (a text is wider than its words measured one by one), the blanks
+  // between runs, and each symbol by its own advance.
+  auto lineWidth = [this](const std::vector<Token>& line) {
+    double w = 0;
+    for (std::size_t i = 0; i < line.size();) {
+      w += BlankWidth(line[i].blanks);
+      const Run* run = line[i].run;
+      if (run->symbol) {
+        w += SymbolAdvance(page_, run->symbol);
+        ++i;
+        continue;
+      }
+      std::string text = line[i].word;
+      std::size_t j = i + 1;
+      for (; j < line.size() && line[j].run == run; ++j) text += line[j].blanks + line[j].word;
+      w += page_.TW(text);
+      i = j;
+    }
+    return w;
+  };
   // Lay the tokens out in lines.
   const double lineStart = margin_ + indent;
   std::vector<std::vector<Token>> lines(1);
-  double x = margin_;
+  double start = margin_;
   // Tokens without blanks between them (a word with an underlined letter)
   // stay together on one line.
   for (std::size_t g = 0; g < tokens.size();) {
     std::size_t end = g + 1;
     while (end < tokens.size() && tokens[end].blanks.empty()) ++end;
-    double w = 0;
-    for (std::size_t i = g; i < end; ++i)
-      w += tokens[i].run->symbol ? page_.TW("xx") : page_.TW(tokens[i].word);
-    Token first = tokens[g];
-    if (x + BlankWidth(first.blanks) + w > right_ && !lines.back().empty()) {
+    std::vector<Token> candidate = lines.back();
+    candidate.insert(candidate.end(), tokens.begin() + static_cast<std::ptrdiff_t>(g),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(end));
+    if (start + lineWidth(candidate) > right_ && !lines.back().empty()) {
       lines.emplace_back();
-      x = lineStart;
+      start = lineStart;
+      Token first = tokens[g];
       first.blanks.clear();
+      lines.back().push_back(first);
+    } else {
+      lines.back().push_back(tokens[g]);
     }
-    x += BlankWidth(first.blanks) + w;
-    lines.back().push_back(first);
     for (std::size_t i = g + 1; i < end; ++i) lines.back().push_back(tokens[i]);
     g = end;
   }
