@@ -210,7 +210,8 @@ void AnswerWindow::layOutGrid(int columns) {
   const double below = Label1[7].Top() - pixel;
   if (grid.Top() + grid.Height() > below)
     grid.Top(std::max(question.Top() + pixel, below - grid.Height()));
-  question.Height(std::max(pixel, std::min(question.Height(), grid.Top() - pixel - question.Top())));
+  question.Height(
+      std::max(pixel, std::min(question.Height(), grid.Top() - pixel - question.Top())));
 }
 
 void AnswerWindow::ShowObservations(const std::vector<std::string>& texts) {
