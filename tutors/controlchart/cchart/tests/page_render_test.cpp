@@ -144,7 +144,8 @@ TEST(CChartPages, LectureAndInformationPagesFitAtEveryFontFactor) {
 // screen's pixels a point, its information buttons where the pages put them).
 TEST(CChartPages, LecturePagesFitTheTutorWindowAtEveryScreenClass) {
   const forms::GridData grid = ExampleGrid();
-  testing::ExpectEveryPageFits(LecturePages(), grid, "cchart-", true);
+  testing::ExpectEveryPageFits(LecturePages(), grid, "cchart-",
+                               {.textOverTexts = true, .underInfoButtons = true});
 }
 
 // The information pages carry the c-chart's own words where they differ

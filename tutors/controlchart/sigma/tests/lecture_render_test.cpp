@@ -13,7 +13,8 @@ namespace controlchart::testing {
 namespace {
 
 TEST(LecturePages, EveryPageFitsItsWindowAtEveryFontFactor) {
-  ExpectEveryPageFits(sigma::LecturePages(), SourceExample(), "", true);
+  ExpectEveryPageFits(sigma::LecturePages(), SourceExample(), "",
+                      {.textOverTexts = true, .underInfoButtons = true});
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ std::string Describe(const TextExtent& e) {
 }  // namespace
 
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
-                         const std::string& pngPrefix, bool noTextOverTexts) {
+                         const std::string& pngPrefix, PageChecks checks) {
   const char* pngDir = std::getenv("CCLECTURE_PNG_DIR");
   for (const ScreenClass& screen : StandardScreens()) {
     TutorHost host(screen, example);
@@ -193,7 +193,7 @@ void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& exam
                       << host.surfaceSize.height() << ": " << Describe(e);
       for (const TextExtent& e : host.across)
         ADD_FAILURE() << "across the column divider: " << Describe(e);
-      if (noTextOverTexts)
+      if (checks.textOverTexts)
         for (const testkit::TextOverlap& o : testkit::OverlappingTexts(host.texts))
           ADD_FAILURE() << "printed over: " << testkit::Describe(o);
       if (QWidget* grid = host.form.Tutordata.widget(); grid && grid->isVisible())
@@ -204,7 +204,7 @@ void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& exam
         for (const TextExtent& e : host.texts)
           if (button.intersects(e.rect)) ADD_FAILURE() << "under a page button: " << Describe(e);
       for (const auto& [control, index] : host.shown) {
-        if (control == PageControl::ExampleGrid) continue;
+        if (!checks.underInfoButtons || control == PageControl::ExampleGrid) continue;
         const QRectF button = host.ShownControlRect(control, index);
         for (const TextExtent& e : host.texts)
           if (const QRectF shared = button.intersected(testkit::InkBox(e));

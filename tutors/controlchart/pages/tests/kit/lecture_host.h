@@ -100,12 +100,18 @@ struct PageCase {
 void ExpectPageTable(TutorHost& host, const PageContent& lecture,
                      const std::vector<PageCase>& cases);
 
+// What ExpectEveryPageFits checks besides the surface, the page buttons, the
+// example grid and the column dividers.
+struct PageChecks {
+  bool textOverTexts = false;     // no text stands over another
+  bool underInfoButtons = false;  // no text lies under an information button the page shows
+};
+
 // Draws every page of the lecture at every standard font factor and checks
-// that no text falls outside the window's surface, under a page button or an
-// information button the page shows, or across the divider of a two-column page, and, when asked,
-// that no text stands over another. With CCLECTURE_PNG_DIR set, each page is written there as
-// "<prefix>pageNN-fFFF.png".
+// that no text falls outside the window's surface, under a page button or
+// across the divider of a two-column page, and what `checks` asks. With
+// CCLECTURE_PNG_DIR set, each page is written there as "<prefix>pageNN-fFFF.png".
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
-                         const std::string& pngPrefix, bool noTextOverTexts = false);
+                         const std::string& pngPrefix, PageChecks checks = {});
 
 }  // namespace controlchart::testing
