@@ -5,23 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/screen.h"
 #include "tutors/controlchart/pages/tests/kit/lecture_host.h"
+#include "tutors/controlchart/pages/tests/kit/text_overlaps.h"
 #include "tutors/controlchart/tutorwin/demo_narrator.h"
 
 namespace controlchart::tutorwin {
 namespace {
 
-std::string Describe(const TextExtent& e) {
-  std::ostringstream out;
-  out << "\"" << e.text << "\" at (" << e.rect.left() << ", " << e.rect.top() << ") to ("
-      << e.rect.right() << ", " << e.rect.bottom() << ")";
-  return out.str();
-}
+using testkit::Describe;
 
 // Two texts print over one another when their boxes share more than the
 // pixel at each side where touching texts meet.
