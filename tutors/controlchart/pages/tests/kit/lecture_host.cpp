@@ -111,7 +111,9 @@ void TutorHost::ShowControl(PageControl control, int index, const ControlPlace& 
   if (place.width) c->Width(*place.width);
   if (place.height) c->Height(*place.height);
   c->Visible(true);
-  shown.emplace_back(control, index);
+  // A page may place a control more than once; it is shown once.
+  if (std::find(shown.begin(), shown.end(), std::pair{control, index}) == shown.end())
+    shown.emplace_back(control, index);
 }
 
 double TutorHost::ControlBottom(PageControl control, int) {

@@ -57,6 +57,9 @@ class TutorHost : public TutorPageHost {
   void SetTitle(const std::string& title) override { form.Caption(title); }
   void ShowControl(PageControl control, int index, const ControlPlace& place) override;
   double ControlBottom(PageControl control, int index) override;
+  QRectF ControlRect(PageControl control, int index) override {
+    return ShownControlRect(control, index);
+  }
   void PageDrawn(const PageSurface& page) override {
     texts = page.TextExtents();
     outside = page.TextOutside();
