@@ -197,14 +197,10 @@ TEST_F(LayoutCheckTest, DrawnTextsAreMeasuredByTheirInk) {
       {"labels whose boxes meet", {"20", 9.75, 100, 40}, {">", 9.75, 102, 28}, false},
       {"letters over letters", {"c-bar = 4.2", 9.75, 10, 40}, {"z = 1.96", 9.75, 30, 42}, true},
   };
+  Canvas& canvas = printedOn(400, 300);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto surface = std::make_unique<CanvasWidget>(window_.get());
-    surface->setGeometry(0, 0, 400, 300);
-    surface->show();
-    Canvas& canvas = surface->canvas();
-    canvas.resize(400, 300);
-    canvas.setFontTransparent(true);
+    canvas.cls();
     canvas.setFont({"MS Sans Serif", c.first.points});
     canvas.moveTo(c.first.x, c.first.y);
     canvas.print(c.first.text, false);
@@ -223,7 +219,6 @@ TEST_F(LayoutCheckTest, DrawnTextsAreMeasuredByTheirInk) {
     canvas.print(c.second.text, false);
     const std::vector<std::string> overlap = found("overlap");
     EXPECT_EQ(!overlap.empty(), c.overlap) << testing::PrintToString(overlap);
-    surface.reset();
   }
 }
 
@@ -271,16 +266,12 @@ TEST_F(LayoutCheckTest, ASignUnderALineIsMeasuredByTheWordAboveIt) {
 // the whole window drops what was drawn beyond its edges; a paint of a part
 // keeps the texts outside it.
 TEST_F(LayoutCheckTest, RecordsFollowScrollsAndRepaints) {
-  auto* surface = new CanvasWidget(window_.get());
-  surface->setGeometry(0, 0, 300, 200);
-  Canvas& canvas = surface->canvas();
-  canvas.resize(300, 200);
+  Canvas& canvas = printedOn(300, 200);
   canvas.moveTo(10, 120);
   canvas.print("favorable market");
   // Scrolled up by 100 pixels: the text now stands at 20.
   canvas.copyWithin(QRect(0, 0, 300, 100), QRect(0, 100, 300, 100));
   canvas.filledBox(0, 100, 299, 199, Qt::white);
-  canvas.setFontTransparent(true);
   canvas.moveTo(10, 120);
   canvas.print("[.52]");  // where the text was: nothing under it now
   EXPECT_TRUE(found("overlap").empty()) << testing::PrintToString(found("overlap"));
