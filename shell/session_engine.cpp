@@ -37,13 +37,14 @@ void SessionEngine::startSet(SessionMode mode) {
   question_ = 0;
   step_ = 0;
   strikes_ = 0;
+  newStep();
+  if (mode == SessionMode::Practice && settings_.practiceKeepsCertification) return;
   correct_ = 0;
   earlyPassAsked_ = false;
   if (!settings_.passLastsForRun) {
     pass_.passed = false;
     pass_.registered = false;
   }
-  newStep();
 }
 
 void SessionEngine::StartPractice() { startSet(SessionMode::Practice); }
@@ -145,7 +146,8 @@ bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
 
 std::string SessionEngine::CaptionAfterShownAnswer() const {
   if (!lastStep()) return settings_.nextStepCaption;
-  if (certification() && lastQuestion() && settings_.certificateCaption && passPending() &&
+  const bool pending = passPending() || (settings_.certificateCaptionAtSetEnd && !pass_.registered);
+  if (certification() && lastQuestion() && settings_.certificateCaption && pending &&
       !tooManyStrikes())
     return kCertificateCaption;
   return settings_.nextProblemCaption;

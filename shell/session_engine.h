@@ -66,9 +66,16 @@ struct SessionSettings {
   // The caption after the last shown answer of a certification whose pass is
   // still to be handed over: "&Certificate" (else "&Next Problem").
   bool certificateCaption = true;
+  // "&Certificate" also when the set's end itself earns the pass (the strikes
+  // within the allowance), not only a pass taken early.
+  bool certificateCaptionAtSetEnd = false;
   // The pass and its registration last for the run: a new set neither
   // forgets a pass nor hands a registered one over again.
   bool passLastsForRun = false;
+  // A practice set leaves the last certification's right answers, pass and
+  // registration as they were (its certificate menu reads them); a new
+  // certification clears them.
+  bool practiceKeepsCertification = false;
   std::string nextStepCaption = kNextStepCaption;
   std::string nextProblemCaption = kNextProblemCaption;
   // The texts of the cycle, with the line ends the tutor's boxes use.
@@ -153,6 +160,9 @@ class SessionEngine {
   Response Right();
   Response Wrong();
   Response ImproperFormat();
+  // A try of the step sent back without a verdict (a rounding to put right)
+  // that counts among the wrong tries before the offer to show the answer.
+  void CountTry() { ++wrongTries_; }
   // After a right answer: the early pass is due (asked once a set); with the
   // answers left given by a tutor whose later questions' steps vary.
   bool EarlyPassDue() const { return EarlyPassDue(answersLeft()); }

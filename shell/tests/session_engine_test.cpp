@@ -56,13 +56,26 @@ std::vector<Row> Rows() {
         {std::move(s), steps, practiceSet, boxes, formats, early, std::move(lastCaption)});
   };
   // The control-chart template: five steps, three strikes, the threshold
-  // offered before step 5 of a question.
-  for (const char* tutor : {"sigmachart", "defectshare", "defectcount", "range"}) {
-    SessionSettings s = Base(tutor, 5, 3, 5);
+  // offered before step 5 of a question. The tutor counts its answers (step
+  // 4 once for each of three extra samples: seven a problem); the walks give
+  // each step one. A practice set leaves the certification's pass alone, and
+  // the set's last answer shown within the strikes names the certificate.
+  struct Chart {
+    const char* tutor;
+    int slack;  // the set's answers less the right answers that certify and the strikes
+    Where early;
+  };
+  for (const Chart& chart : {Chart{"sigmachart", 0, {5, 2}}, Chart{"defectshare", -2, {5, 4}},
+                             Chart{"defectcount", 0, {5, 2}}, Chart{"range", 0, {5, 2}}}) {
+    SessionSettings s = Base(chart.tutor, 5, 3, 5);
+    s.earlyPassSlack = chart.slack;
+    s.certificateCaptionAtSetEnd = true;
+    s.practiceKeepsCertification = true;
     s.earlyPassText =
         "You have answered enough problems correctly to certify.  Would you like to finish the "
         "problems?";
-    add(s, 5, 5, 3, 3, {5, 2}, "&Certificate");
+    s.setCompletedText = "You have successfully completed the Certification Session.";
+    add(s, 5, 5, 3, 3, chart.early, "&Certificate");
   }
   // The failure-time template: three parts of five problems.
   for (const char* tutor : {"constlife", "gausslife"}) {
@@ -358,6 +371,55 @@ TEST(SessionEngine, ANewSetForgetsTheLastOnesPassUnlessItLastsForTheRun) {
     e.NextQuestion();
     e.Right();
     EXPECT_EQ(e.NextQuestion(), lasts ? Advance::Completed : Advance::HandOverPass);
+  }
+}
+
+TEST(SessionEngine, APracticeSetMayLeaveTheLastCertificationAsItWas) {
+  for (const bool keeps : {false, true}) {
+    SessionSettings s = Base("t", 1, 0, 1);
+    s.practiceKeepsCertification = keeps;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    e.Right();
+    ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
+    e.HandOver({});
+    e.StartPractice();
+    EXPECT_EQ(e.correctCount(), keeps ? 1 : 0);
+    EXPECT_EQ(e.pass().registered, keeps);
+    e.StartCertification();
+    EXPECT_EQ(e.correctCount(), 0);
+    EXPECT_FALSE(e.pass().registered);
+  }
+}
+
+// A rounding sent back counts among the step's tries: two of them and a
+// wrong answer use up the wrong-answer boxes.
+TEST(SessionEngine, ATrySentBackCountsTowardTheOffer) {
+  SessionEngine e(Base("t", 5, 2, 3));
+  e.StartPractice();
+  e.NextQuestion();
+  e.CountTry();
+  e.CountTry();
+  EXPECT_EQ(e.Wrong(), Response::WrongBox);
+  EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
+  EXPECT_EQ(e.wrongTries(), 0);
+}
+
+// The set's last answer shown with the strikes within the allowance names
+// the certificate where the set's end earns the pass, an early pass or not.
+TEST(SessionEngine, TheCertificateCaptionMayComeWithTheSetsEnd) {
+  for (const bool atSetEnd : {false, true}) {
+    SessionSettings s = Base("t", 1, 1, 1);
+    s.certificateCaptionAtSetEnd = atSetEnd;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    e.Wrong();
+    EXPECT_EQ(e.CaptionAfterShownAnswer(),
+              atSetEnd ? shell::kCertificateCaption : shell::kNextProblemCaption);
+    e.Wrong();
+    EXPECT_EQ(e.CaptionAfterShownAnswer(), shell::kNextProblemCaption);
   }
 }
 
