@@ -9,8 +9,6 @@
 namespace controlchart {
 namespace {
 
-constexpr const char* kTooManyErrors =
-    "Sorry! You have made too many errors to certify at this time.  Please try again.";
 constexpr const char* kCompletedCertification =
     "You have successfully completed the Certification Session.";
 constexpr const char* kCongratulations = "Congratulations!";
@@ -23,26 +21,20 @@ constexpr const char* kProblemNotMade =
 }  // namespace
 
 shell::SessionSettings SessionRules(const ProfileSettings& settings) {
+  // The shell's wrong tries, improper formats, strike rule and texts of the
+  // practice set and of too many strikes.
   shell::SessionSettings s;
   s.tutor = settings.title;
   s.questionsPerSession = settings.QuestionsPerSession(true);
   s.practiceQuestions = settings.QuestionsPerSession(false);
   s.strikesAllowed = settings.StrikesAllowed();
   s.stepsPerQuestion = 5;
-  s.wrongBoxesBeforeOffer = 3;
-  s.formatTriesBeforeOffer = 3;
-  s.formatIsStrike = true;
-  s.strikeOut = shell::StrikeOut::OnMoveOn;
-  s.earlyPass = shell::EarlyPass::WhenSecured;
   // The question comes with the right answer that reaches the tutor's count.
   const int answers = s.questionsPerSession * settings.answersPerProblem;
   s.earlyPassSlack = answers - settings.CertThreshold() - s.strikesAllowed;
   s.certificateCaptionAtSetEnd = true;
   // Print Certificate reads the last certification's pass during practice.
   s.practiceKeepsCertification = true;
-  s.tooManyErrorsText = kTooManyErrors;
-  s.continuePracticingText =
-      "You have completed the practice session.\nWould you like to continue practicing?";
   s.earlyPassText =
       "You have answered enough problems correctly to certify.  Would you like to finish the "
       "problems?";
