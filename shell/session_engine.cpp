@@ -36,14 +36,14 @@ void SessionEngine::startSet(SessionMode mode) {
   mode_ = mode;
   question_ = 0;
   step_ = 0;
-  strikes_ = 0;
   newStep();
   if (mode == SessionMode::Practice && settings_.practiceKeepsCertification) return;
+  strikes_ = 0;
   correct_ = 0;
   earlyPassAsked_ = false;
   if (!settings_.passLastsForRun) {
     pass_.passed = false;
-    pass_.registered = false;
+    if (!settings_.registrationLastsForRun) pass_.registered = false;
   }
 }
 

@@ -72,9 +72,12 @@ struct SessionSettings {
   // The pass and its registration last for the run: a new set neither
   // forgets a pass nor hands a registered one over again.
   bool passLastsForRun = false;
-  // A practice set leaves the last certification's right answers, pass and
-  // registration as they were (its certificate menu reads them); a new
-  // certification clears them.
+  // A registration lasts for the run (a later set hands the pass over again
+  // only after an early pass taken there); the pass is each set's own.
+  bool registrationLastsForRun = false;
+  // A practice set leaves the last certification's strikes, right answers,
+  // pass and registration as they were (the certificate menus and the
+  // records read them); a new certification clears them.
   bool practiceKeepsCertification = false;
   std::string nextStepCaption = kNextStepCaption;
   std::string nextProblemCaption = kNextProblemCaption;

@@ -385,12 +385,32 @@ TEST(SessionEngine, APracticeSetMayLeaveTheLastCertificationAsItWas) {
     ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
     e.HandOver({});
     e.StartPractice();
+    EXPECT_EQ(e.question(), 0);
     EXPECT_EQ(e.correctCount(), keeps ? 1 : 0);
     EXPECT_EQ(e.pass().registered, keeps);
     e.StartCertification();
     EXPECT_EQ(e.correctCount(), 0);
     EXPECT_FALSE(e.pass().registered);
   }
+}
+
+// A registration lasting for the run is not handed over again by a later
+// set's end; an early pass taken there is.
+TEST(SessionEngine, ARegistrationMayLastForTheRun) {
+  SessionSettings s = Base("t", 1, 0, 1);
+  s.registrationLastsForRun = true;
+  SessionEngine e(s);
+  e.StartCertification();
+  e.NextQuestion();
+  e.Right();
+  ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
+  e.HandOver({});
+  e.StartCertification();
+  EXPECT_FALSE(e.pass().passed);
+  EXPECT_TRUE(e.pass().registered);
+  EXPECT_FALSE(e.HandOver({}));
+  EXPECT_FALSE(e.EarlyPassAnswered(true));
+  EXPECT_TRUE(e.passPending());
 }
 
 // A rounding sent back counts among the step's tries: two of them and a

@@ -128,8 +128,8 @@ class SessionEngine {
   SessionMode Mode() const { return mode_; }
   int CurrentStep() const { return cycle_.step(); }
   int ProblemCounter() const { return cycle_.question(); }
-  // A set's strikes; none once it has ended.
-  int StrikeCount() const { return SetRunning() ? cycle_.strikes() : 0; }
+  // A certification's strikes; none outside one.
+  int StrikeCount() const { return mode_ == SessionMode::Certification ? cycle_.strikes() : 0; }
   int CorrectCount() const { return cycle_.correctCount(); }
   CertificateFlags Flags() const;
   StepCounters Counters() const;
