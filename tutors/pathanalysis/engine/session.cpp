@@ -29,6 +29,20 @@ int PathSession::Ask(const std::string& text, int flags, const std::string& titl
   return host_.Ask(text, flags, title);
 }
 
+shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
+  shell::SessionSettings s;
+  s.tutor = "pathanalysis";
+  s.questionsPerSession = numbers.questionsPerSession;
+  s.practiceQuestions = kPracticeQuestions;
+  s.strikesAllowed = numbers.strikesAllowed;
+  s.stepsPerQuestion = 0;
+  s.earlyPass = shell::EarlyPass::LastQuestion;
+  s.formatIsStrike = false;
+  s.earlyPassSlack = 1;
+  s.earlyPassNeedsStrikeLeft = true;
+  return s;
+}
+
 int PathSession::VisibleStep() const {
   if (s_.currentStep <= 0) return 0;
   if (s_.currentStep < 3) return s_.currentStep;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "shell/session_engine.h"
 #include "shell/session_skeleton.h"
 #include "tutors/network/critical_selection.h"
 #include "tutors/network/model.h"
@@ -54,6 +55,13 @@ inline constexpr const char* kSubmitCaption = shell::kSubmitAnswerCaption;
 using shell::kCertificateCaption;
 using shell::kNextProblemCaption;
 using shell::kNextStepCaption;
+
+// The tutor's row of the teaching cycle: certifications of two problems with
+// six strikes (one and two in the short test mode), practice sets of three;
+// the offer to certify on the last problem, counted over the activities of
+// its times, one answer more than the strikes left; an improper format is
+// sent back.
+shell::SessionSettings SessionRules(const SessionNumbers& numbers);
 
 // Whether a right slack answer of a certification earns the offer to certify
 // at once: the last question, in the slack part, the offer not yet made, and
