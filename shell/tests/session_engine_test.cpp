@@ -94,6 +94,7 @@ std::vector<Row> Rows() {
     // down over the eight answers of its steps 5 to 7 (the walks give each
     // question eight), and one strike too many ends the session at once.
     SessionSettings s = Base("threepoint", 3, 6, 0);
+    s.practiceQuestions = 3;
     s.earlyPass = EarlyPass::LastQuestion;
     s.strikeOut = StrikeOut::AtStrike;
     s.earlyPassText =
@@ -102,9 +103,17 @@ std::vector<Row> Rows() {
     add(s, 8, 3, 3, 3, {3, 2}, "&Certificate");
   }
   {
+    // A registration lasts for the run; practice leaves the certification's
+    // counts alone; the set's last answer shown within the strikes names the
+    // certificate.
     SessionSettings s = Base("netdiagram", 5, 3, 3);
+    s.practiceQuestions = 5;
     s.formatIsStrike = false;
     s.earlyPassNeedsStrikeLeft = true;
+    s.certificateCaptionAtSetEnd = true;
+    s.registrationLastsForRun = true;
+    s.practiceKeepsCertification = true;
+    s.setCompletedText = "You have successfully completed\rthis Certification Session.";
     add(s, 3, 5, 3, 0, {4, 3}, "&Certificate");
   }
   {
@@ -112,11 +121,12 @@ std::vector<Row> Rows() {
     // times (the walks give each question eight answers), one answer more
     // than the strikes left.
     SessionSettings s = Base("pathanalysis", 2, 6, 0);
+    s.practiceQuestions = 3;
     s.earlyPass = EarlyPass::LastQuestion;
     s.formatIsStrike = false;
     s.earlyPassSlack = 1;
     s.earlyPassNeedsStrikeLeft = true;
-    add(s, 8, 2, 3, 0, {2, 1}, "&Certificate");
+    add(s, 8, 3, 3, 0, {2, 1}, "&Certificate");
   }
   {
     SessionSettings s = Base("uncertainty", 5, 2, 3);

@@ -138,9 +138,6 @@ shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
   s.certificateCaptionAtSetEnd = true;
   s.registrationLastsForRun = true;
   s.practiceKeepsCertification = true;
-  s.earlyPassText =
-      "You have correctly answered enough questions to certify!  Would you like to finish the "
-      "problems?";
   s.setCompletedText =
       std::string("You have successfully completed") + "\r" + "this Certification Session.";
   return s;
