@@ -360,16 +360,22 @@ TEST(SessionEngine, StrikesCountedToTheSetsEndFailItThere) {
   EXPECT_EQ(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
 }
 
+// A one-question certification answered right, its pass handed over.
+SessionEngine HandedOver(const SessionSettings& s) {
+  SessionEngine e(s);
+  e.StartCertification();
+  e.NextQuestion();
+  e.Right();
+  EXPECT_EQ(e.NextQuestion(), Advance::HandOverPass);
+  e.HandOver({});
+  return e;
+}
+
 TEST(SessionEngine, ANewSetForgetsTheLastOnesPassUnlessItLastsForTheRun) {
   for (const bool lasts : {false, true}) {
     SessionSettings s = Base("t", 1, 0, 1);
     s.passLastsForRun = lasts;
-    SessionEngine e(s);
-    e.StartCertification();
-    e.NextQuestion();
-    e.Right();
-    ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
-    e.HandOver({});
+    SessionEngine e = HandedOver(s);
     e.End();
     e.StartCertification();
     EXPECT_EQ(e.pass().passed, lasts);
@@ -388,12 +394,7 @@ TEST(SessionEngine, APracticeSetMayLeaveTheLastCertificationAsItWas) {
   for (const bool keeps : {false, true}) {
     SessionSettings s = Base("t", 1, 0, 1);
     s.practiceKeepsCertification = keeps;
-    SessionEngine e(s);
-    e.StartCertification();
-    e.NextQuestion();
-    e.Right();
-    ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
-    e.HandOver({});
+    SessionEngine e = HandedOver(s);
     e.StartPractice();
     EXPECT_EQ(e.question(), 0);
     EXPECT_EQ(e.correctCount(), keeps ? 1 : 0);
@@ -409,12 +410,7 @@ TEST(SessionEngine, APracticeSetMayLeaveTheLastCertificationAsItWas) {
 TEST(SessionEngine, ARegistrationMayLastForTheRun) {
   SessionSettings s = Base("t", 1, 0, 1);
   s.registrationLastsForRun = true;
-  SessionEngine e(s);
-  e.StartCertification();
-  e.NextQuestion();
-  e.Right();
-  ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
-  e.HandOver({});
+  SessionEngine e = HandedOver(s);
   e.StartCertification();
   EXPECT_FALSE(e.pass().passed);
   EXPECT_TRUE(e.pass().registered);

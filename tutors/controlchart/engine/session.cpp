@@ -81,15 +81,15 @@ StepCounters SessionEngine::Counters() const {
 
 int SessionEngine::AnswersLeft() const {
   const int perProblem = profile_.Settings().answersPerProblem;
-  const int step = cycle_.step();
+  const int step = CurrentStep();
   const int answered = step < 4 ? step : step == 4 ? 3 + extra_.index : perProblem;
   return (cycle_.questionsInSet() - cycle_.question()) * perProblem + perProblem - answered;
 }
 
 void SessionEngine::Judge(const char* verdict, const std::string& message) {
-  judgement_ = Judgement{cycle_.step(), cycle_.step() == 4 ? std::string() : answerText_,
-                         cycle_.step() == 4 ? selectedOption_ : -1, verdict, message};
-  Notify(EventKind::AnswerJudged, cycle_.step());
+  judgement_ = Judgement{CurrentStep(), CurrentStep() == 4 ? std::string() : answerText_,
+                         CurrentStep() == 4 ? selectedOption_ : -1, verdict, message};
+  Notify(EventKind::AnswerJudged, CurrentStep());
 }
 
 void SessionEngine::DisableControls() {
@@ -115,10 +115,10 @@ bool SessionEngine::AnswerShown(int step) const {
 }
 
 std::string SessionEngine::Question() const {
-  return profile_.StepQuestion(cycle_.step(), problem_, extra_);
+  return profile_.StepQuestion(CurrentStep(), problem_, extra_);
 }
 
-std::string SessionEngine::StepCaption() const { return profile_.StepCaption(cycle_.step()); }
+std::string SessionEngine::StepCaption() const { return profile_.StepCaption(CurrentStep()); }
 
 void SessionEngine::SetAnswerText(std::string text) { answerText_ = std::move(text); }
 
@@ -347,7 +347,7 @@ void SessionEngine::DisplayAnswer(int step) {
 }
 
 void SessionEngine::SetSubmitCaptionAfterAnswer() {
-  const int step = cycle_.step();
+  const int step = CurrentStep();
   if (step >= 1 && step <= 5) controls_.answer.submitCaption = cycle_.CaptionAfterShownAnswer();
   if (step >= 1 && step <= 4) {
     controls_.main.dataButton = true;
@@ -398,14 +398,14 @@ void SessionEngine::CompleteSession() {
 
 void SessionEngine::ReachCertThreshold() {
   const ProfileSettings& s = profile_.Settings();
-  const bool lastAnswer = cycle_.step() == 5 && cycle_.lastQuestion();
+  const bool lastAnswer = CurrentStep() == 5 && cycle_.lastQuestion();
   if (lastAnswer && cycle_.pass().registered) {
     Say(cycle_.settings().setCompletedText, Icon::None, kCongratulations);
     CloseCertificationFrames();
     EndSession();
     return;
   }
-  if (cycle_.step() != 5 && !cycle_.earlyPassAsked()) {
+  if (CurrentStep() != 5 && !cycle_.earlyPassAsked()) {
     Reply r = Ask(cycle_.settings().earlyPassText, Buttons::YesNo, Icon::None, kCongratulations);
     earned_ = true;
     earlierRecorded_ = false;
@@ -458,7 +458,7 @@ void SessionEngine::Submit() {
     FinishCertification();
     return;
   }
-  const int step = cycle_.step();
+  const int step = CurrentStep();
   if (step == 4 && selectedOption_ != 0 && selectedOption_ != 1) {
     const KeyMessages& texts = s.keyMessages;
     Judge("refused", texts.selectOption);
@@ -506,7 +506,7 @@ void SessionEngine::NextStep() {
   controls_.answer.answerBox = true;
   controls_.answer.submitCaption = "&Submit Answer";
   selectedOption_ = -1;
-  switch (cycle_.step()) {
+  switch (CurrentStep()) {
     case 1:
       SetUpUpperLimitStep();
       break;
@@ -541,7 +541,7 @@ bool SessionEngine::ThresholdRule() {
 
 void SessionEngine::CheckAnswer() {
   const ProfileSettings& s = profile_.Settings();
-  const int step = cycle_.step();
+  const int step = CurrentStep();
   Single answer = ReadAnswer(step, answerText_, s.workingDecimals, s.answerCheck.percentAnswers);
   if (step == 4 && !problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
   CheckResult result =
@@ -625,17 +625,17 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
     DisableControls();
     if (twoPlaceRoundings_ <= 3) {
       const std::string roundAgain =
-          profile_.RoundingMessage(ChartProfile::RoundingNotice::RoundAgain, cycle_.step());
+          profile_.RoundingMessage(ChartProfile::RoundingNotice::RoundAgain, CurrentStep());
       Judge("refused", roundAgain);
       Say(roundAgain, Icon::None);
     } else {
       const std::string offerAnswer =
-          profile_.RoundingMessage(ChartProfile::RoundingNotice::OfferAnswer, cycle_.step());
+          profile_.RoundingMessage(ChartProfile::RoundingNotice::OfferAnswer, CurrentStep());
       Judge("refused", offerAnswer);
       Reply r = Ask(offerAnswer, Buttons::YesNo, Icon::Question);
       twoPlaceRoundings_ = 0;
       if (r == Reply::Yes) {
-        DisplayAnswer(cycle_.step());
+        DisplayAnswer(CurrentStep());
         SetSubmitCaptionAfterAnswer();
         controls_.savedControls[5] = 0;  // the answer box stays disabled
       }
@@ -650,7 +650,7 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   }
   DisableControls();
   const std::string oneChance =
-      profile_.RoundingMessage(ChartProfile::RoundingNotice::OneChance, cycle_.step());
+      profile_.RoundingMessage(ChartProfile::RoundingNotice::OneChance, CurrentStep());
   Judge("refused", oneChance);
   Say(oneChance, Icon::None);
   EnableControls();
@@ -663,7 +663,7 @@ void SessionEngine::WrongAnswer() {
     wrongBoxButtons_ = true;
     wrongBoxShowedAnswer_ = false;
     DisableControls();
-    Notify(EventKind::WrongBoxOpened, cycle_.step());
+    Notify(EventKind::WrongBoxOpened, CurrentStep());
     Judge("wrong", {});
     return;
   }
@@ -677,7 +677,7 @@ void SessionEngine::WrongAnswer() {
   Reply r = Ask(kOfferAnswer, Buttons::YesNo, Icon::Question);
   EnableControls();
   if (r == Reply::Yes) {
-    DisplayAnswer(cycle_.step());
+    DisplayAnswer(CurrentStep());
     SetSubmitCaptionAfterAnswer();
   }
 }
@@ -691,7 +691,7 @@ void SessionEngine::FormatError() {
     Say(kShowsAnswer, Icon::Exclamation, kImproperFormat);
     Notify(EventKind::StrikesChanged);
     Judge("wrong", kShowsAnswer);
-    DisplayAnswer(cycle_.step());
+    DisplayAnswer(CurrentStep());
     SetSubmitCaptionAfterAnswer();
     controls_.savedControls[5] = 0;  // the answer box stays disabled
     EnableControls();
@@ -713,7 +713,7 @@ void SessionEngine::FormatError() {
   Reply r = Ask(kOfferFormatAnswer, Buttons::YesNo, Icon::Question, kImproperFormat);
   EnableControls();
   if (r == Reply::Yes) {
-    DisplayAnswer(cycle_.step());
+    DisplayAnswer(CurrentStep());
     SetSubmitCaptionAfterAnswer();
   }
 }
@@ -721,18 +721,18 @@ void SessionEngine::FormatError() {
 void SessionEngine::CloseWrongBox() {
   wrongBoxUp_ = false;
   if (mode_ == SessionMode::Demonstration) {
-    Notify(EventKind::WrongBoxClosed, cycle_.step());
+    Notify(EventKind::WrongBoxClosed, CurrentStep());
     return;
   }
   if (closedByTryAgain_) EnableControls();
   if (wrongBoxShowedAnswer_) controls_.answer.answerBox = false;
-  Notify(EventKind::WrongBoxClosed, cycle_.step());
+  Notify(EventKind::WrongBoxClosed, CurrentStep());
 }
 
 void SessionEngine::WrongBoxLeftButton() {
   if (!wrongBoxUp_) return;
   if (mode_ == SessionMode::Certification) {
-    DisplayAnswer(cycle_.step());
+    DisplayAnswer(CurrentStep());
     wrongBoxShowedAnswer_ = true;
     SetSubmitCaptionAfterAnswer();
   }
@@ -745,7 +745,7 @@ void SessionEngine::WrongBoxExplainError() {
   closedByTryAgain_ = false;
   CloseWrongBox();
   if (mode_ == SessionMode::Certification) showAnswerOnTutorClose_ = true;
-  Notify(EventKind::ExplainError, cycle_.step());
+  Notify(EventKind::ExplainError, CurrentStep());
 }
 
 void SessionEngine::OpenTutor() {
@@ -762,7 +762,7 @@ void SessionEngine::TutorClosed() {
   if (!SetRunning()) return;
   EnableControls();
   if (showAnswerOnTutorClose_) {
-    DisplayAnswer(cycle_.step());
+    DisplayAnswer(CurrentStep());
     SetSubmitCaptionAfterAnswer();
     showAnswerOnTutorClose_ = false;
   }

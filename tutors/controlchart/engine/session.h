@@ -6,6 +6,7 @@
 // there, or by a test), certificate calls to the library interface, and the
 // windows follow the engine's state after each notification.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -126,7 +127,8 @@ class SessionEngine {
   // ---- state the windows read ----
   const ChartProfile& Profile() const { return profile_; }
   SessionMode Mode() const { return mode_; }
-  int CurrentStep() const { return cycle_.step(); }
+  // The step of the set (1 before the first problem is made).
+  int CurrentStep() const { return std::max(cycle_.step(), 1); }
   int ProblemCounter() const { return cycle_.question(); }
   // A certification's strikes; none outside one.
   int StrikeCount() const { return mode_ == SessionMode::Certification ? cycle_.strikes() : 0; }
