@@ -58,6 +58,12 @@ void SessionEngine::StartDemonstration() {
 
 void SessionEngine::End() { mode_ = SessionMode::Idle; }
 
+void SessionEngine::Reset() {
+  End();
+  question_ = 0;
+  step_ = 0;
+}
+
 // ---------------------------------------------------------------- questions and steps
 
 void SessionEngine::newStep() {
@@ -95,7 +101,7 @@ void SessionEngine::NextStep() {
 // ---------------------------------------------------------------- answers
 
 Response SessionEngine::Right() {
-  if (certification()) ++correct_;
+  if (certification() || (practice() && settings_.practiceCountsRightAnswers)) ++correct_;
   return Response::Correct;
 }
 

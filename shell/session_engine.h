@@ -79,6 +79,8 @@ struct SessionSettings {
   // pass and registration as they were (the certificate menus and the
   // records read them); a new certification clears them.
   bool practiceKeepsCertification = false;
+  // Right answers are counted in practice too (the records show the count).
+  bool practiceCountsRightAnswers = false;
   std::string nextStepCaption = kNextStepCaption;
   std::string nextProblemCaption = kNextProblemCaption;
   // The texts of the cycle, with the line ends the tutor's boxes use.
@@ -147,6 +149,8 @@ class SessionEngine {
   void StartCertification();
   void StartDemonstration();
   void End();
+  // Idle with no question or step (between sets the windows show none).
+  void Reset();
 
   // ---- questions and steps ----
   // The next question of the set, or what ends it.

@@ -120,8 +120,12 @@ std::vector<Row> Rows() {
     // The offer on the last question, counted over the activities of its
     // times (the walks give each question eight answers), one answer more
     // than the strikes left.
+    // Practice leaves the certification's counts alone and counts its right
+    // answers on.
     SessionSettings s = Base("pathanalysis", 2, 6, 0);
     s.practiceQuestions = 3;
+    s.practiceKeepsCertification = true;
+    s.practiceCountsRightAnswers = true;
     s.earlyPass = EarlyPass::LastQuestion;
     s.formatIsStrike = false;
     s.earlyPassSlack = 1;
@@ -447,6 +451,21 @@ TEST(SessionEngine, TheCertificateCaptionMayComeWithTheSetsEnd) {
     e.Wrong();
     EXPECT_EQ(e.CaptionAfterShownAnswer(), shell::kNextProblemCaption);
   }
+}
+
+TEST(SessionEngine, PracticeMayCountRightAnswersOnFromTheCertification) {
+  SessionSettings s = Base("t", 1, 0, 1);
+  s.practiceKeepsCertification = true;
+  s.practiceCountsRightAnswers = true;
+  SessionEngine e = HandedOver(s);
+  e.StartPractice();
+  e.NextQuestion();
+  e.Right();
+  EXPECT_EQ(e.correctCount(), 2);
+  e.Reset();
+  EXPECT_FALSE(e.running());
+  EXPECT_EQ(e.question(), 0);
+  EXPECT_EQ(e.step(), 0);
 }
 
 TEST(SessionEngine, RecordsNameTheModeAndPlace) {
