@@ -36,6 +36,12 @@ class TextBox : public Control {
   std::string SelText() const;
   void SelText(const std::string& v);
 
+  // A multi-line box: whether the end of its text is in view (nothing is
+  // left to scroll down to), and onScroll after its text moved in it (the
+  // scroll bar, the wheel or a key).
+  bool ScrolledToEnd() const;
+  std::function<void()> onScroll;
+
   std::function<void()> onChange;
 
  protected:
