@@ -589,6 +589,67 @@ TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
   EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
+// The setup's data folder carries the product's marker. The copy of the
+// setup kept at the installation has no data folder beside it: a repair from
+// it asks for the setup's sources until a folder holds them (or the user
+// cancels, which changes nothing and says so); a silent repair gives up at once.
+TEST_F(SetupProgram, ARepairFromTheKeptCopyAsksForTheSetupSources) {
+  const QString product = "{542C1F72-B007-4892-BB29-6A803CDA1F77}";
+  const QString dist = QFileInfo(SUITE_SETUP).absolutePath();
+  ASSERT_TRUE(QFileInfo(dist + "/data/" + product).isFile());
+  const QString folder = path("Suite");
+  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_DRIVE_C=" + path("drive-c"),
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\');
+  SetupRun r = start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"}, environment);
+  ASSERT_EQ(r.exitCode, 0) << r.log.toStdString();
+  const QString kept =
+      path("drive-c/ProgramData/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup");
+  ASSERT_TRUE(QFileInfo(kept).isExecutable());
+  QFile::remove(folder + "/sigmachart");
+
+  auto answer = [this](const QByteArray& lines) {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write(lines);
+  };
+  auto shown = [this](const QString& kind) {
+    QStringList seen;
+    QFile transcript(path("transcript.jsonl"));
+    if (!transcript.open(QIODevice::ReadOnly)) return seen;
+    for (const QByteArray& line : transcript.readAll().split('\n')) {
+      const QJsonObject o = QJsonDocument::fromJson(line).object();
+      if (o.value("kind") == kind)
+        seen << o.value("text").toString().section('\n', 0, 0) + " " + o.value("answer").toString();
+    }
+    return seen;
+  };
+  // Silent: no window, nothing changed, the exit code says so.
+  r = start(kept, {"/s"}, environment);
+  EXPECT_EQ(r.exitCode, 2) << r.log.toStdString();
+  EXPECT_TRUE(r.log.contains("sources not found")) << r.log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder + "/sigmachart"));
+
+  // A folder that is not the sources is asked again; the build's dist folder
+  // holds them in its data folder.
+  answer("Next\nNext\nfield:Folder=" + path("tmp").toUtf8() + "\nOK\nfield:Folder=" +
+         dist.toUtf8() + "\nOK\nfield:RUNAPP=0\nFinish\n");
+  r = start(kept, {}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_EQ(shown("form"), QStringList({"maintenance Next", "startinstallation Next",
+                                        "kelSources OK", "kelSources OK", "finish Finish"}));
+  EXPECT_TRUE(QFileInfo(folder + "/sigmachart").isExecutable());
+
+  // Cancel: a box says that nothing was changed.
+  QFile::remove(folder + "/sigmachart");
+  answer("Next\nNext\nCancel\nOK\n");
+  r = start(kept, {}, environment);
+  EXPECT_EQ(r.exitCode, 2) << r.log.toStdString();
+  EXPECT_EQ(r.boxes, QStringList({"Corvel Setup|Corvel Setup did not change anything.\n\nOriginal "
+                                  "setup sources required to complete operation, sources not found"}));
+  EXPECT_FALSE(QFileInfo::exists(folder + "/sigmachart"));
+}
+
 // Every page of an installation and of its removal as a person meets them,
 // on a large and a small screen: what each says, where the focus is (so that
 // Enter goes on), that it lies on the screen, the desktop entries it leaves,
