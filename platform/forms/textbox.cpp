@@ -42,7 +42,12 @@ void TextBox::widgetCreated() {
     onSignal(e, &QLineEdit::textChanged, [this] { textEdited(); });
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget())) {
     onSignal(m, &QPlainTextEdit::textChanged, [this] { textEdited(); });
+    // The range follows the text's layout, which a word-wrapped text finishes
+    // only as it scrolls: the end may come into view with either.
     onSignal(m->verticalScrollBar(), &QScrollBar::valueChanged, [this] {
+      if (onScroll) onScroll();
+    });
+    onSignal(m->verticalScrollBar(), &QScrollBar::rangeChanged, [this] {
       if (onScroll) onScroll();
     });
   }

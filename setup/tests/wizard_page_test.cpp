@@ -488,11 +488,14 @@ TEST_F(WizardPageTest, TheLicenceIsMarkedReadOnceItsEndIsInView) {
   QScrollBar* bar = memo->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   bar->setValue(bar->maximum() / 2);  // half way: not yet
+  pumpFor(50);
   EXPECT_EQ(page->GetPropertyAsString("AGREE", "Enabled"), "False");
   bar->setValue(bar->maximum());
+  pumpFor(50);
   EXPECT_EQ(page->GetPropertyAsString("License", "MaxLength"), "2147483647");
   EXPECT_EQ(page->GetPropertyAsString("AGREE", "Enabled"), "True");
   bar->setValue(0);  // read once stays read
+  pumpFor(50);
   EXPECT_EQ(page->GetPropertyAsString("AGREE", "Enabled"), "True");
   page->Unload();
 }

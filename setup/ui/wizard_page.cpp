@@ -131,13 +131,15 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
         // (the readme or licence read to the end) its MaxLength says so.
         if (!watchedMemo_) {
           watchedMemo_ = memo;
-          memo->onScroll = [this] { memoScrolled(); };
-          memo->onKeyDown = [this](int&, int) {
-            // After the key has moved the text.
+          // Looked at once the scroll, the key or the layout it caused is done.
+          auto later = [this] {
             QTimer::singleShot(0, [alive = std::weak_ptr<bool>(alive_), this] {
               if (alive.lock()) memoScrolled();
             });
           };
+          memo->onScroll = later;
+          memo->onKeyDown = [later](int&, int) { later(); };
+          memo->onMouseUp = [later](int, int, float, float) { later(); };
         }
         break;
       }
@@ -341,6 +343,8 @@ void WizardPage::design() {
   for (const Row& r : rows_) {
     const PageRow& row = *r.row;
     const QString value = services_.expand(u'$' + row.variable + u'$');
+    // A value of its own: the variable is there and names something.
+    const bool bound = !value.isEmpty() && value != u'$' + row.variable + u'$';
     switch (row.kind) {
       case PageRow::Kind::Text:
         label(r.controls[0], row.text, 2 * kRow);
@@ -449,7 +453,7 @@ void WizardPage::design() {
         auto* list = static_cast<forms::DirListBox*>(r.controls[0]);
         list->Tag(std::to_string(row.tag));
         place(list, 5 * kRow);
-        if (!list->Path(shownPath(value)) && row.tag == 1) {
+        if ((!bound || !list->Path(shownPath(value))) && row.tag == 1) {
           const QString nearest = nearestTargetFolder();
           if (!list->Path(nearest)) list->Path(QFileInfo(nearest).path());
         }
@@ -462,7 +466,7 @@ void WizardPage::design() {
         if (!row.text.isEmpty()) list->Pattern(row.text);
         place(list, 5 * kRow);
         const QFileInfo file(shownPath(value));
-        if (list->Path(file.path()))
+        if (bound && list->Path(file.path()))
           list->FileName(file.fileName());
         else if (row.tag == 1)
           list->Path(nearestTargetFolder());
