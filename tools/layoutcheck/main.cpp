@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
 
   std::ofstream all(o.out / (o.program + ".txt"));
   int faults = 0;
-  std::set<int> knownUsed;
+  std::set<int> knownUsed, intendedUsed;
   for (const std::string& screen : o.screens) {
     const RunOutcome run = runAt(walk, screen, o);
     std::set<std::string> reached;
@@ -225,6 +225,7 @@ int main(int argc, char** argv) {
       const char* mark = "FAULT";
       if (why != nullptr) {
         mark = "intended";
+        intendedUsed.insert(why->line);
         ++meant;
       } else if ((why = firstMatch(known, f)) != nullptr) {
         mark = "known";
@@ -259,6 +260,13 @@ int main(int argc, char** argv) {
     if ((p.fields[0] == o.program || p.fields[0] == "*") && !knownUsed.count(p.line))
       std::printf("note: known.txt line %d matches nothing any more: %s | %s | %s\n", p.line,
                   p.fields[0].c_str(), p.fields[2].c_str(), p.fields[4].c_str());
+  // An intended line is reported only after a run of every screen class: a
+  // line may be meant for a class left out.
+  if (o.screens == kScreens)
+    for (const Pattern& p : intended)
+      if (p.fields[0] == o.program && !intendedUsed.count(p.line))
+        std::printf("note: intended.txt line %d matches nothing any more: %s | %s | %s\n",
+                    p.line, p.fields[0].c_str(), p.fields[2].c_str(), p.fields[4].c_str());
   std::printf("all findings: %s\n", (o.out / (o.program + ".txt")).c_str());
   // Pictures are for people: a run that takes them fails nothing.
   if (!o.shots.empty()) return 0;

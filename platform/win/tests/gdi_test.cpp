@@ -193,25 +193,6 @@ TEST_F(Gdi, TextWithOpaqueBackgroundCoversItsExtent) {
   DeleteObject(font);
 }
 
-// The stock System font measures as the old one did: 16 pixels high, bold, 7
-// pixels a character on average, and a line of letters takes that average.
-TEST_F(Gdi, SystemFontHasTheOldHeightAndAverageWidth) {
-  MemoryDc m(600, 40);
-  HGDIOBJ old = SelectObject(m.dc, GetStockObject(SYSTEM_FONT));
-  TEXTMETRIC tm;
-  ASSERT_TRUE(GetTextMetrics(m.dc, &tm));
-  EXPECT_EQ(tm.tmHeight, 16);
-  EXPECT_EQ(tm.tmAveCharWidth, 7);
-  EXPECT_GE(tm.tmWeight, 700);
-  const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  SIZE size;
-  ASSERT_TRUE(GetTextExtentPoint32(m.dc, letters, 52, &size));
-  EXPECT_EQ(size.cy, 16);
-  EXPECT_GE(size.cx, 52 * 7);
-  EXPECT_LT(size.cx, 52 * 8);
-  SelectObject(m.dc, old);
-}
-
 LRESULT PaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <cmath>
-#include <string>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
@@ -13,45 +12,6 @@
 #include "tutors/reliability/ui/work_area.h"
 
 namespace reliable::ui {
-namespace {
-
-std::string withoutTrailingBlanks(const std::string& text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-// Prints a given line of a paragraph at the text column and ends it. The
-// texts are broken into lines for the window's width; where the face sets a
-// line wider than the room right of the column (a larger font on a screen of
-// 12 twips a pixel), the line is broken again at its last blank that fits,
-// and the rest goes on at the text column of the next line.
-void PrintInColumn(forms::Form& form, const std::string& line, double column) {
-  const double room = form.ScaleWidth() - column;
-  std::string rest = line;
-  for (;;) {
-    form.CurrentX(column);
-    if (form.TextWidth(withoutTrailingBlanks(rest)) <= room) {
-      form.Print(rest);
-      return;
-    }
-    std::size_t cut = std::string::npos;
-    for (std::size_t blank = rest.find(' '); blank != std::string::npos;
-         blank = rest.find(' ', blank + 1)) {
-      if (blank > 0 && form.TextWidth(rest.substr(0, blank)) > room) break;
-      if (blank > 0) cut = blank;
-    }
-    const std::size_t next = cut == std::string::npos ? cut : rest.find_first_not_of(' ', cut);
-    if (next == std::string::npos) {
-      // One word wider than the room, or only blanks after the break: as it is.
-      form.Print(rest);
-      return;
-    }
-    form.Print(rest.substr(0, cut));
-    rest = rest.substr(next);
-  }
-}
-
-}  // namespace
 
 HelpWindow::HelpWindow() : forms::Form("Help") {
   onLoad = [this] {
@@ -141,7 +101,8 @@ void HelpWindow::ShowHelpPage() {
       PrintPart(paragraphs[p].label);
       text += paragraphs[p].label;
       for (const std::string& line : paragraphs[p].lines) {
-        PrintInColumn(*this, line, textColumn);
+        CurrentX(textColumn);
+        Print(line);
         text += " " + line + "\n";
       }
       if (p < 2) Tab(labelColumn);
