@@ -417,12 +417,15 @@ int ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT*)
                          : QRect(QPoint(0, 0), clientSize(*w));
   const QRect source = area.translated(-dx, -dy).intersected(area);
   if (!source.isEmpty()) w->canvas->copyWithin(source.translated(dx, dy), source);
+  // What was waiting to be painted moves with the picture; then the area the
+  // move uncovered waits too (moved along, it would wipe the copied picture).
+  if (!w->invalid.isEmpty()) {
+    const QRegion outside = w->invalid - QRegion(area);
+    w->invalid = outside + (w->invalid & QRegion(area)).translated(dx, dy).intersected(area);
+  }
   QRegion exposed(area);
   exposed -= source.translated(dx, dy);
   for (const QRect& r : exposed) invalidate(*w, r, true);
-  // The invalid area moves with the picture.
-  if (!w->invalid.isEmpty())
-    w->invalid = w->invalid.translated(dx, dy).intersected(QRegion(area)) + exposed;
   if (scrollRect == nullptr) {
     for (HWND c : w->children)
       if (Window* cw = find(c); cw != nullptr && cw->frame)

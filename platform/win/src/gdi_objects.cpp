@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/base/text.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/layout_check.h"
 #include "platform/gui/palette.h"
@@ -33,6 +34,9 @@ T* add(T* object, GdiKind kind) {
   return object;
 }
 
+// How far the System font's substitute is narrowed, in percent.
+constexpr int kSystemFaceStretch = 85;
+
 QFont realize(const LOGFONT& lf) {
   std::string face(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
   if (face.empty())
@@ -43,10 +47,12 @@ QFont realize(const LOGFONT& lf) {
   if (h < 0) {
     f.setPixelSize(std::max(1, -h));
   } else {
-    // A positive height is the cell height: ascent plus descent.
+    // A positive height is the cell height: ascent plus descent. The
+    // letters are the largest whose cell does not exceed it.
     f.setPixelSize(h);
     const int cell = QFontMetrics(f).height();
     if (cell > h) f.setPixelSize(std::max(1, h * h / cell));
+    while (f.pixelSize() > 1 && QFontMetrics(f).height() > h) f.setPixelSize(f.pixelSize() - 1);
   }
   const int weight = lf.lfWeight == 0 ? 400 : std::clamp<int>(lf.lfWeight, 100, 900);
   f.setWeight(static_cast<QFont::Weight>(weight));
@@ -54,6 +60,13 @@ QFont realize(const LOGFONT& lf) {
   f.setUnderline(lf.lfUnderline != 0);
   f.setStrikeOut(lf.lfStrikeOut != 0);
   if ((lf.lfPitchAndFamily & 0x3) == FIXED_PITCH) f.setFixedPitch(true);
+  if (platform::text::toLowerCp1252(face) == "system") {
+    // The old System font is a bold face 16 pixels high whose characters
+    // average 7 pixels across; the substitute face is a seventh wider at the
+    // same height, so it is narrowed to the old average: windows that place
+    // their parts in System average widths then stand where they did.
+    f.setStretch(kSystemFaceStretch);
+  }
   if (platform::gui::isBitmapFace(face)) {
     f.setStyleStrategy(QFont::NoAntialias);
   } else {

@@ -193,6 +193,25 @@ TEST_F(Gdi, TextWithOpaqueBackgroundCoversItsExtent) {
   DeleteObject(font);
 }
 
+// The stock System font measures as the old one did: 16 pixels high, bold, 7
+// pixels a character on average, and a line of letters takes that average.
+TEST_F(Gdi, SystemFontHasTheOldHeightAndAverageWidth) {
+  MemoryDc m(600, 40);
+  HGDIOBJ old = SelectObject(m.dc, GetStockObject(SYSTEM_FONT));
+  TEXTMETRIC tm;
+  ASSERT_TRUE(GetTextMetrics(m.dc, &tm));
+  EXPECT_EQ(tm.tmHeight, 16);
+  EXPECT_EQ(tm.tmAveCharWidth, 7);
+  EXPECT_GE(tm.tmWeight, 700);
+  const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE size;
+  ASSERT_TRUE(GetTextExtentPoint32(m.dc, letters, 52, &size));
+  EXPECT_EQ(size.cy, 16);
+  EXPECT_GE(size.cx, 52 * 7);
+  EXPECT_LT(size.cx, 52 * 8);
+  SelectObject(m.dc, old);
+}
+
 LRESULT PaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
@@ -231,6 +250,43 @@ TEST_F(Gdi, WindowPicturePersistsAndPaintIsClippedToTheInvalidArea) {
   UpdateWindow(hwnd);
   EXPECT_EQ(QColor(image->pixel(60, 60)), QColor(Qt::white));
   EXPECT_EQ(QColor(image->pixel(5, 5)), QColor(Qt::black));
+  DestroyWindow(hwnd);
+}
+
+// Scrolling part of a window leaves waiting to be painted only the strip it
+// uncovered and what was waiting already, moved with the picture; a waiting
+// area outside the scrolled part stays where it is.
+TEST_F(Gdi, ScrollWindowInvalidatesTheUncoveredStripAndMovesWhatWaited) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = &PaintProc;
+  wc.lpszClassName = "GdiScroll";
+  wc.hbrBackground = brush(WHITE_BRUSH);
+  RegisterClass(&wc);
+  const HWND hwnd = CreateWindow("GdiScroll", "Scroll", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                 240, 120, nullptr, nullptr, nullptr, nullptr);
+  ProcessPendingMessages();
+  const RECT area{20, 0, 200, 60};
+  RECT update{};
+  // Nothing waiting: the uncovered strip alone, on either side.
+  ScrollWindow(hwnd, 50, 0, &area, &area);
+  ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+  EXPECT_EQ(update.left, 20);
+  EXPECT_EQ(update.right, 70);
+  UpdateWindow(hwnd);
+  ScrollWindow(hwnd, -30, 0, &area, &area);
+  ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+  EXPECT_EQ(update.left, 170);
+  EXPECT_EQ(update.right, 200);
+  UpdateWindow(hwnd);
+  // A waiting area inside moves with the picture; one outside stays.
+  const RECT inside{100, 10, 110, 20}, outside{210, 70, 220, 80};
+  InvalidateRect(hwnd, &inside, TRUE);
+  InvalidateRect(hwnd, &outside, TRUE);
+  ScrollWindow(hwnd, 40, 0, &area, &area);
+  const detail::Window* w = detail::find(hwnd);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->invalid, QRegion(20, 0, 40, 60) + QRegion(140, 10, 10, 10) +
+                            QRegion(210, 70, 10, 10));
   DestroyWindow(hwnd);
 }
 
