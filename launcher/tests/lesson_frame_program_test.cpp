@@ -21,6 +21,9 @@ namespace {
 using namespace launcher::kit;
 
 const TutorStart kLesson{7, "optimize2", "MARLOWICK_SEED=100000"};
+// A practice problem whose text (the furniture company's four products) is
+// longer than the problem list shows at 640 x 480, so the list scrolls.
+const TutorStart kLongProblem{7, "optimize2", "MARLOWICK_SEED=1"};
 
 std::vector<QJsonObject> OfLesson(const Records& records, const char* kind) {
   std::vector<QJsonObject> out;
@@ -75,9 +78,9 @@ TEST(LessonFrameProgram, TheWelcomeButtonIsDrawnByTheLessonAndAboutOpensFromTheS
 
 TEST(LessonFrameProgram, TheProblemListScrollsWithABlueScrollBar) {
   InstalledSuite suite;
-  installTutor(suite, kLesson.program, false);
+  installTutor(suite, kLongProblem.program, false);
   const fs::path shot = suite.root / "problem.png";
-  const RunResult r = runFromIndex(suite, kLesson, Answers({}),
+  const RunResult r = runFromIndex(suite, kLongProblem, Answers({}),
                                    "practice; wait 300; shot " + shot.string() + "; quit",
                                    {"MARLOWICK_SCREEN=640x480@15"});
   ASSERT_TRUE(r.finished) << r.output;
