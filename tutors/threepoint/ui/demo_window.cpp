@@ -301,7 +301,7 @@ void DemoWindow::arrange(int page) {
       showWork();
       work.Command1.Enabled(true);
       // The drawing layout of the first step: the tools beside the drawing.
-      work.Picture1.Move(PixelsX(-245), PixelsY(-20));
+      work.PlaceButtonPanel(PixelsX(-245), PixelsY(-20));
       work.Draw_Area.Top(app_.layoutClass() == 1 ? PixelsY(-25) : 0);
       double area = 330, tools = 600;
       switch (app_.layoutClass()) {
@@ -408,7 +408,7 @@ void DemoWindow::arrange(int page) {
       grid.Visible(false);
       if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
       work.Draw_Area.Visible(false);
-      work.Picture1.Move(PixelsX(20), PixelsY(-20));
+      work.PlaceButtonPanel(PixelsX(20), PixelsY(-20));
       work.Picture1.Visible(true);
       work.Height((app_.layoutClass() == 3 ? 2660 : 2730) * s.YFactor);
       work.Left(15);

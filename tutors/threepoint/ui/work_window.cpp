@@ -206,6 +206,9 @@ void WorkWindow::designScorePanels() {
 }
 
 void WorkWindow::loaded() {
+  // A demonstration's work area spans the design screen's width (its pages
+  // place the drawing and the tools up to its right edge), and is low.
+  if (app_.session.mode == SessionMode::Demonstration) Move(Left(), 0, 9600, 2500);
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
   const shell::ShellState& s = shell::state();
@@ -477,6 +480,10 @@ void WorkWindow::layOut() {
     ToolPic.Visible(false);
   }
   app_.ConfigureEditor(Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight());
+}
+
+void WorkWindow::PlaceButtonPanel(double left, double top) {
+  Picture1.Move(left, top + kButtonPanelBand * shell::state().YFactor);
 }
 
 void WorkWindow::ShowGrid() {
