@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -207,10 +208,15 @@ void WorkWindow::designScorePanels() {
 
 void WorkWindow::loaded() {
   // A demonstration's work area spans the design screen's width (its pages
-  // place the drawing and the tools up to its right edge), and is low.
-  if (app_.session.mode == SessionMode::Demonstration) Move(Left(), 0, 9600, 2500);
+  // place the drawing and the tools up to its right edge), as far as the
+  // main window's work area reaches from the 15 twips its pages leave at its
+  // left, and is low.
+  const bool demonstration = app_.session.mode == SessionMode::Demonstration;
+  if (demonstration) Move(Left(), 0, 9600, 2500);
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
+  if (const double room = app_.frmMDI().WorkAreaWidth(); demonstration && room > 0)
+    Width(std::min(Width(), room - 15));
   const shell::ShellState& s = shell::state();
   BackColor(forms::QBColor(7));
   Picture1.BackColor(forms::QBColor(7));
