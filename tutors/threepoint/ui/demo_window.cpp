@@ -176,8 +176,14 @@ void DemoWindow::PrintDemoPage(int page) {
   // The text starts inside the panel, under its frame's top line.
   surface.MoveTo(0, top + Shape1.BorderWidth());
   const DemoSessionFigures figures{app_.session.questionsPerSession, app_.session.strikesAllowed};
+  // The text ends above the panel's bottom frame, or the window's inside
+  // bottom where the panel runs below it (the smaller screens): a page
+  // taller than that prints tighter.
+  const double bottom =
+      std::min<double>(top + Shape1.Height() / forms::twipsPerPixelY() - Shape1.BorderWidth(),
+                       surface.Height());
   shell::PrintDemoPage(surface, DemoPage(page, figures, shell::state().FontFactor),
-                       8.25 * surface.FF());
+                       8.25 * surface.FF(), bottom);
   Refresh();
   // The panel's inner top and right edge on the printed surface, the top of
   // the highest text and the right end of the longest, pixels.
