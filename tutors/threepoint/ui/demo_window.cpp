@@ -1,6 +1,7 @@
 #include "tutors/threepoint/ui/demo_window.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -187,15 +188,16 @@ void DemoWindow::PrintDemoPage(int page) {
   Refresh();
   // The panel's inner top and right edge on the printed surface, the top of
   // the highest text and the right end of the longest, pixels.
-  double textTop = surface.Height(), textRight = 0;
+  double textTop = surface.Height(), textRight = 0, textBottom = 0;
   for (const shell::TextExtent& e : surface.TextExtents()) {
     textTop = std::min(textTop, e.rect.top());
     textRight = std::max(textRight, e.rect.right());
+    textBottom = std::max(textBottom, e.rect.bottom());
   }
   const double panelRight =
       std::min<double>(left + Shape1.Width() / forms::twipsPerPixelX(), surface.Width()) -
       Shape1.BorderWidth();
-  panel_ = {top + Shape1.BorderWidth(), textTop, panelRight, textRight};
+  panel_ = {top + Shape1.BorderWidth(), textTop, panelRight, textRight, bottom, textBottom};
   recordArrangement(page);
   if (page == 1) SetFocus();
 }
@@ -220,6 +222,20 @@ void DemoWindow::recordArrangement(int page) const {
     }
     r.tables.push_back(grid);
     r.tables.push_back({"active", {{std::to_string(g.Col()), std::to_string(g.Row())}}});
+  }
+  // The work area's six buttons when their panel shows: each whole inside
+  // the window, or cut by its edge.
+  const QWidget* workInside = work.IsLoaded() ? work.clientWidget() : nullptr;
+  if (workInside != nullptr && work.Picture1.Visible()) {
+    platform::transcript::Table buttons{"buttons", {}};
+    for (const forms::CommandButton* b : {&work.Command3, &work.Command2, &work.Command1,
+                                          &work.Command4, &work.Command5, &work.Command6}) {
+      const QWidget* w = b->widget();
+      if (w == nullptr) continue;
+      const QRect at(w->mapTo(workInside, QPoint(0, 0)), w->size());
+      buttons.rows.push_back({b->Caption(), workInside->rect().contains(at) ? "whole" : "cut"});
+    }
+    r.tables.push_back(buttons);
   }
   const shell::WrongBox& box = shell::wrongbox();
   if (const QWidget* area = app_.frmMDI().mdiArea(); box.IsLoaded() && area != nullptr) {
