@@ -357,7 +357,7 @@ void WorkWindow::clearAnswer() {
 
 void WorkWindow::recordAskedCell(int col, int row) {
   if (!platform::transcript::enabled()) return;
-  const std::array<int, 4> key{app_.session.questionNumber, app_.session.currentStep, col, row};
+  const std::array<int, 4> key{app_.session.cycle.question(), app_.session.currentStep, col, row};
   if (key == lastAsked_) return;
   lastAsked_ = key;
   // Wholly in view: the cell's rectangle inside the grid's visible part.
@@ -371,7 +371,7 @@ void WorkWindow::recordAskedCell(int col, int row) {
   }
   platform::transcript::Shown r;
   r.mode = app_.session.mode == SessionMode::Certification ? "certification" : "practice";
-  r.problem = app_.session.questionNumber;
+  r.problem = app_.session.cycle.question();
   r.step = app_.session.currentStep;
   r.tables.push_back(
       {"window",
@@ -383,7 +383,7 @@ void WorkWindow::recordClearedGrid() const {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown r;
   r.mode = app_.session.mode == SessionMode::Certification ? "certification" : "practice";
-  r.problem = app_.session.questionNumber;
+  r.problem = app_.session.cycle.question();
   r.step = app_.session.currentStep;
   r.tables.push_back({"window", {{"cleared", "Clear"}}});
   platform::transcript::Table grid{"grid", {}};
@@ -507,13 +507,14 @@ void WorkWindow::ShowStep() {
   const shell::ShellState& sh = shell::state();
   // Numbers written as the language's Str writes them: a leading blank.
   const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
-  lblSt[1].Caption(std::to_string(s.questionNumber) + " of " + std::to_string(3));
+  const shell::SessionEngine& cycle = s.cycle;
+  lblSt[1].Caption(std::to_string(cycle.question()) + " of " + std::to_string(3));
   lblSt[2].Caption(std::to_string(s.currentStep) + " of 7");
-  currentQnum.Caption(str(s.questionNumber) + " ");
-  Label1[3].Caption("of " + std::to_string(s.questionsPerSession));
+  currentQnum.Caption(str(cycle.question()) + " ");
+  Label1[3].Caption("of " + std::to_string(cycle.settings().questionsPerSession));
   currentStep.Caption(str(s.currentStep) + " ");
-  MaxStrikes.Caption(std::to_string(s.strikesAllowed));
-  NoStrikes.Caption(str(s.strikeCount));
+  MaxStrikes.Caption(std::to_string(cycle.settings().strikesAllowed));
+  NoStrikes.Caption(str(cycle.strikes()));
   if (laidOutStep_ != s.currentStep) {
     laidOutStep_ = s.currentStep;
     layOut();
