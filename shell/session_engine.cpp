@@ -95,6 +95,8 @@ void SessionEngine::NextStep() {
 
 Response SessionEngine::Right() {
   if (certification()) ++correct_;
+  // A right answer closes the step's tries.
+  newStep();
   return Response::Correct;
 }
 
@@ -104,9 +106,18 @@ Response SessionEngine::Wrong() {
     if (settings_.strikeOut == StrikeOut::AtStrike && tooManyStrikes()) return Response::StruckOut;
     return Response::WrongBox;
   }
-  if (++wrongTries_ <= settings_.wrongBoxesBeforeOffer) return Response::WrongBox;
-  wrongTries_ = 0;
-  return Response::OfferAnswer;
+  if (settings_.triesCountedOnTryAgain)
+    return wrongTries_ < settings_.wrongBoxesBeforeOffer ? Response::WrongBox
+                                                         : Response::OfferAnswer;
+  // The tries of an offer that was not declined count afresh (the count
+  // stays readable until then).
+  if (wrongTries_ > settings_.wrongBoxesBeforeOffer) wrongTries_ = 0;
+  return ++wrongTries_ <= settings_.wrongBoxesBeforeOffer ? Response::WrongBox
+                                                          : Response::OfferAnswer;
+}
+
+void SessionEngine::TriedAgain() {
+  if (practice() && settings_.triesCountedOnTryAgain) ++wrongTries_;
 }
 
 Response SessionEngine::ImproperFormat() {
@@ -149,6 +160,13 @@ std::string SessionEngine::CaptionAfterShownAnswer() const {
       !tooManyStrikes())
     return kCertificateCaption;
   return settings_.nextProblemCaption;
+}
+
+std::string SessionEngine::AnswerShown() {
+  if (settings_.passOnLastShownAnswer && certification() && lastQuestion() && lastStep() &&
+      !tooManyStrikes() && !pass_.registered)
+    pass_.passed = true;
+  return CaptionAfterShownAnswer();
 }
 
 Advance SessionEngine::MoveOn(const std::string& caption) {

@@ -51,6 +51,10 @@ struct SessionSettings {
   // the offer to show the answer; the improper formats sent back before it.
   int wrongBoxesBeforeOffer = 3;
   int formatTriesBeforeOffer = 3;
+  // Practice: a wrong try counts toward the offer only once the student
+  // leaves its box by Try Again (TriedAgain); a box left for a hint or the
+  // solution leaves the count as it was.
+  bool triesCountedOnTryAgain = false;
   // Certification: an improper format costs a strike (and shows the answer);
   // else it is sent back as in practice.
   bool formatIsStrike = true;
@@ -63,6 +67,9 @@ struct SessionSettings {
   int earlyPassSlack = 0;
   // No early pass while the strikes are used up.
   bool earlyPassNeedsStrikeLeft = false;
+  // The answer shown on the set's last question of a certification, the
+  // strikes within bounds, earns the pass (only Submit is left to press).
+  bool passOnLastShownAnswer = false;
   // The caption after the last shown answer of a certification whose pass is
   // still to be handed over: "&Certificate" (else "&Next Problem").
   bool certificateCaption = true;
@@ -111,6 +118,8 @@ class SessionEngine {
 
   // ---- state ----
   SessionMode mode() const { return mode_; }
+  bool idle() const { return mode_ == SessionMode::Idle; }
+  bool demonstration() const { return mode_ == SessionMode::Demonstration; }
   bool practice() const { return mode_ == SessionMode::Practice; }
   bool certification() const { return mode_ == SessionMode::Certification; }
   bool running() const { return practice() || certification(); }
@@ -153,6 +162,11 @@ class SessionEngine {
   Response Right();
   Response Wrong();
   Response ImproperFormat();
+  // Practice: the wrong-answer box was left by Try Again.
+  void TriedAgain();
+  // Practice: the student declined the offer to show the answer; the step's
+  // wrong tries count afresh.
+  void OfferDeclined() { wrongTries_ = 0; }
   // After a right answer: the early pass is due (asked once a set); with the
   // answers left given by a tutor whose later questions' steps vary.
   bool EarlyPassDue() const { return EarlyPassDue(answersLeft()); }
@@ -163,6 +177,9 @@ class SessionEngine {
   bool EarlyPassAnswered(bool finishProblems);
   // The caption of Submit once the answer of the step is shown.
   std::string CaptionAfterShownAnswer() const;
+  // The answer of the step is shown: the pass it earns where the row says
+  // so (passOnLastShownAnswer), and the caption of Submit.
+  std::string AnswerShown();
   // Submit pressed with `caption` (a caption of the cycle).
   Advance MoveOn(const std::string& caption);
   // The end of the set in certification.

@@ -140,10 +140,16 @@ std::vector<Row> Rows() {
     add(s, 4, 5, 3, 3, {4, 4}, "&Certificate");
   }
   {
+    // Questions of one answer; a wrong try counts once its box is left by Try
+    // Again, and the answer shown on the last question earns the pass.
     SessionSettings s = Base("learnrate", 10, 2, 1);
+    s.triesCountedOnTryAgain = true;
+    s.passOnLastShownAnswer = true;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to finish the "
         "problems?";
+    s.continuePracticingText =
+        "You have completed the practice session. Would you like to continue practicing?";
     add(s, 1, 10, 3, 3, {8, 1}, "&Certificate");
   }
   return rows;
@@ -180,11 +186,21 @@ TEST_P(SessionTable, PracticeWrongTriesAndFormatsBringTheOffer) {
   SessionEngine e(r.settings);
   e.StartPractice();
   Next(e, r);
-  for (int round = 0; round < 2; ++round) {
-    for (int i = 0; i < r.boxesBeforeOffer; ++i) EXPECT_EQ(e.Wrong(), Response::WrongBox) << i;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < r.boxesBeforeOffer; ++i) {
+      EXPECT_EQ(e.Wrong(), Response::WrongBox) << i;
+      e.TriedAgain();
+    }
     EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
+    // Declined (the first round) or left standing, the offer's tries count afresh.
+    if (round == 0) e.OfferDeclined();
+    if (r.settings.triesCountedOnTryAgain && round > 0) e.OfferDeclined();
   }
   EXPECT_EQ(e.strikes(), 0);
+  // A right answer closes the step's tries.
+  e.Wrong();
+  e.Right();
+  EXPECT_EQ(e.wrongTries(), 0);
   if (r.formatsBeforeOffer > 0) {
     for (int i = 0; i < r.formatsBeforeOffer; ++i)
       EXPECT_EQ(e.ImproperFormat(), Response::FormatBack) << i;
@@ -308,6 +324,50 @@ INSTANTIATE_TEST_SUITE_P(EveryTutor, SessionTable, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& row) {
                            return row.param.settings.tutor;
                          });
+
+// Where the row counts a wrong try only when its box is left by Try Again,
+// a box left for a hint keeps the count.
+TEST(SessionEngine, TriesCountedOnTryAgainSkipTheBoxesLeftForAHint) {
+  SessionSettings s = Base("t", 5, 2, 1);
+  s.triesCountedOnTryAgain = true;
+  SessionEngine e(s);
+  e.StartPractice();
+  e.NextQuestion();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(e.Wrong(), Response::WrongBox) << "hint " << i;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(e.Wrong(), Response::WrongBox);
+    e.TriedAgain();
+  }
+  EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
+  EXPECT_EQ(e.wrongTries(), 3);
+}
+
+// The answer shown on the set's last question: the pass where the row says
+// so, unless the strikes are too many or it was registered already.
+TEST(SessionEngine, TheLastShownAnswerEarnsThePassWhereTheRowSaysSo) {
+  for (const bool earns : {false, true}) {
+    SessionSettings s = Base("t", 2, 1, 1);
+    s.passOnLastShownAnswer = earns;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    EXPECT_EQ(e.AnswerShown(), shell::kNextProblemCaption);  // not the last question
+    EXPECT_FALSE(e.pass().passed);
+    e.NextQuestion();
+    e.Wrong();
+    EXPECT_EQ(e.AnswerShown(), earns ? shell::kCertificateCaption : shell::kNextProblemCaption);
+    EXPECT_EQ(e.pass().passed, earns);
+  }
+  SessionSettings s = Base("t", 1, 0, 1);
+  s.passOnLastShownAnswer = true;
+  SessionEngine struck(s);
+  struck.StartCertification();
+  struck.NextQuestion();
+  struck.Wrong();
+  EXPECT_EQ(struck.AnswerShown(), shell::kNextProblemCaption);
+  EXPECT_FALSE(struck.pass().passed);
+  EXPECT_EQ(struck.MoveOn(shell::kNextProblemCaption), Advance::Failed);
+}
 
 // Cases the rows do not reach.
 TEST(SessionEngine, ImproperFormatInCertificationCostsAStrikeUnlessSentBack) {
