@@ -25,6 +25,23 @@ int StepOfCaption(const std::string& caption) {
 
 int HintCount(int step) { return step == 1 || step == 3 ? 3 : 2; }
 
+shell::SessionSettings SessionRules() {
+  shell::SessionSettings s;
+  s.tutor = "bomplanner";
+  s.questionsPerSession = kProblemsPerSet;
+  s.strikesAllowed = kStrikesAllowed;
+  s.stepsPerQuestion = kStepsPerProblem;
+  s.wrongBoxesBeforeOffer = 3;
+  s.formatIsStrike = false;
+  s.strikeOut = shell::StrikeOut::OnMoveOn;
+  s.earlyPass = shell::EarlyPass::WhenSecured;
+  s.earlyPassText =
+      "You have correctly answered enough\nquestions to certify!  Would you like to finish the "
+      "problems?";
+  s.setCompletedText = "You have successfully completed the Certification Session.";
+  return s;
+}
+
 void SessionState::StartPractice() {
   mode = Mode::Practice;
   problem = 0;

@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "shell/session_engine.h"
+
 namespace bomplanner {
 
 enum class Mode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
@@ -25,6 +27,12 @@ const char* StepCaption(int step);
 int StepOfCaption(const std::string& caption);
 // How many hint pages each step has (3, 2, 3, 2).
 int HintCount(int step);
+
+// The tutor's row of the teaching cycle: four problems of four steps, three
+// strikes, the pass offered with the thirteenth right step, three wrong-answer
+// boxes of a step before the offer to show the answer, improper entries sent
+// back without a strike.
+shell::SessionSettings SessionRules();
 
 enum class Verdict {
   Right,        // the correct-answer box
