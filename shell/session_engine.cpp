@@ -101,6 +101,10 @@ Response SessionEngine::Right() {
 }
 
 Response SessionEngine::Wrong() {
+  if (certification() && settings_.certificationTriesOffer) {
+    if (wrongTries_ > settings_.wrongBoxesBeforeOffer) wrongTries_ = 0;
+    if (++wrongTries_ > settings_.wrongBoxesBeforeOffer) return Response::OfferAnswer;
+  }
   if (certification()) {
     ++strikes_;
     if (settings_.strikeOut == StrikeOut::AtStrike && tooManyStrikes()) return Response::StruckOut;
@@ -133,6 +137,8 @@ Response SessionEngine::ImproperFormat() {
 
 bool SessionEngine::EarlyPassDue(int left) const {
   if (!certification() || earlyPassAsked_ || tooManyStrikes()) return false;
+  if (settings_.passMark > 0)
+    return correct_ == settings_.passMark && (left > 0 || settings_.earlyPassOnLastAnswer);
   switch (settings_.earlyPass) {
     case EarlyPass::Never:
       return false;
@@ -182,6 +188,7 @@ Advance SessionEngine::MoveOn(const std::string& caption) {
 
 Advance SessionEngine::FinishCertification() {
   if (tooManyStrikes() && !pass_.passed) return Advance::Failed;
+  if (settings_.passMark > 0 && correct_ < settings_.passMark) return Advance::Failed;
   if (pass_.registered) return Advance::Completed;
   pass_.passed = true;
   return Advance::HandOverPass;

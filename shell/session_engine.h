@@ -55,10 +55,17 @@ struct SessionSettings {
   // leaves its box by Try Again (TriedAgain); a box left for a hint or the
   // solution leaves the count as it was.
   bool triesCountedOnTryAgain = false;
+  // Certification counts a step's wrong tries as practice does: the try
+  // after the boxes brings the offer to show the answer, with no strike.
+  bool certificationTriesOffer = false;
   // Certification: an improper format costs a strike (and shows the answer);
   // else it is sent back as in practice.
   bool formatIsStrike = true;
   StrikeOut strikeOut = StrikeOut::OnMoveOn;
+  // Certification: the right answers that pass the set (0: the strikes
+  // alone decide). The early pass is due when the right answers reach it,
+  // and the set's end fails short of it.
+  int passMark = 0;
   EarlyPass earlyPass = EarlyPass::WhenSecured;
   // The early pass is asked on the set's last answer too (else that answer
   // ends the set, which hands the pass over).
@@ -164,9 +171,12 @@ class SessionEngine {
   Response ImproperFormat();
   // Practice: the wrong-answer box was left by Try Again.
   void TriedAgain();
-  // Practice: the student declined the offer to show the answer; the step's
-  // wrong tries count afresh.
-  void OfferDeclined() { wrongTries_ = 0; }
+  // The step's wrong tries count afresh: the student declined the offer to
+  // show the answer, or viewed a hint.
+  void CountTriesAfresh() { wrongTries_ = 0; }
+  // A try that is neither right nor wrong (a partly right answer given one
+  // more chance): it counts toward the step's tries, with no box or strike.
+  void CountTry() { ++wrongTries_; }
   // After a right answer: the early pass is due (asked once a set); with the
   // answers left given by a tutor whose later questions' steps vary.
   bool EarlyPassDue() const { return EarlyPassDue(answersLeft()); }

@@ -72,8 +72,12 @@ std::vector<Row> Rows() {
     add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
   }
   {
+    // Thirteen right steps pass; the offer to show the answer comes in
+    // certification too.
     SessionSettings s = Base("bomplanner", 4, 3, 4);
     s.formatIsStrike = false;
+    s.passMark = 13;
+    s.certificationTriesOffer = true;
     add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
   }
   {
@@ -193,8 +197,8 @@ TEST_P(SessionTable, PracticeWrongTriesAndFormatsBringTheOffer) {
     }
     EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
     // Declined (the first round) or left standing, the offer's tries count afresh.
-    if (round == 0) e.OfferDeclined();
-    if (r.settings.triesCountedOnTryAgain && round > 0) e.OfferDeclined();
+    if (round == 0) e.CountTriesAfresh();
+    if (r.settings.triesCountedOnTryAgain && round > 0) e.CountTriesAfresh();
   }
   EXPECT_EQ(e.strikes(), 0);
   // A right answer closes the step's tries.
@@ -367,6 +371,58 @@ TEST(SessionEngine, TheLastShownAnswerEarnsThePassWhereTheRowSaysSo) {
   EXPECT_EQ(struck.AnswerShown(), shell::kNextProblemCaption);
   EXPECT_FALSE(struck.pass().passed);
   EXPECT_EQ(struck.MoveOn(shell::kNextProblemCaption), Advance::Failed);
+}
+
+// A pass mark of right answers: the early pass when they reach it, whatever
+// the answers left; the set's end fails short of it, strikes or none.
+TEST(SessionEngine, APassMarkOfRightAnswersDecidesThePass) {
+  SessionSettings s = Base("t", 2, 3, 2);
+  s.passMark = 3;
+  s.certificationTriesOffer = true;
+  SessionEngine e(s);
+  e.StartCertification();
+  e.NextQuestion();
+  // Four wrong tries of a step: three strikes, then the offer without one.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(e.Wrong(), Response::WrongBox);
+  EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
+  EXPECT_EQ(e.strikes(), 3);
+  e.NextStep();
+  e.CountTry();  // a partly right answer
+  EXPECT_EQ(e.strikes(), 3);
+  e.Right();
+  e.NextQuestion();
+  e.Right();
+  EXPECT_FALSE(e.EarlyPassDue());
+  e.NextStep();
+  e.Right();
+  EXPECT_FALSE(e.EarlyPassDue()) << "not on the last answer";
+  EXPECT_EQ(e.NextQuestion(), Advance::HandOverPass);
+
+  SessionEngine shortOf(s);
+  shortOf.StartCertification();
+  shortOf.NextQuestion();
+  shortOf.Right();
+  shortOf.NextStep();
+  shortOf.Right();
+  EXPECT_FALSE(shortOf.EarlyPassDue());
+  shortOf.NextQuestion();
+  shortOf.Right();
+  EXPECT_TRUE(shortOf.EarlyPassDue()) << "the third right answer";
+  shortOf.NextStep();
+  shortOf.Wrong();
+  EXPECT_EQ(shortOf.NextQuestion(), Advance::HandOverPass);
+  // Two right answers, one strike: within the strikes, short of the mark.
+  SessionEngine failed(s);
+  failed.StartCertification();
+  failed.NextQuestion();
+  failed.Right();
+  failed.NextStep();
+  failed.Right();
+  failed.NextQuestion();
+  failed.Wrong();
+  failed.NextStep();
+  failed.CountTry();
+  EXPECT_EQ(failed.NextQuestion(), Advance::Failed);
 }
 
 // Cases the rows do not reach.

@@ -251,7 +251,7 @@ void Session::handleWrong(const std::string& entry, shell::Response response) {
       forms::vbYes)
     ShowCorrectAnswer();
   else
-    cycle_.OfferDeclined();
+    cycle_.CountTriesAfresh();
 }
 
 void Session::handleScaleMistake(const std::string& entry) {
@@ -310,7 +310,7 @@ void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string
         forms::vbYes)
       ShowCorrectAnswer();
     else
-      cycle_.OfferDeclined();
+      cycle_.CountTriesAfresh();
     return;
   }
   if (!cycle_.certification()) return;

@@ -74,7 +74,7 @@ TEST(LearnrateSession, PracticeOffersTheAnswerAfterThreeTryAgains) {
     e.TriedAgain();
   }
   EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
-  e.OfferDeclined();
+  e.CountTriesAfresh();
   EXPECT_EQ(e.Wrong(), Response::WrongBox);
   // Improper formats: the fourth brings the offer.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(e.ImproperFormat(), Response::FormatBack);

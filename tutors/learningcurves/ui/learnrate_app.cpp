@@ -478,7 +478,7 @@ void LearnrateTutor::Submit() {
   if (message(text, forms::vbYesNo | forms::vbQuestion, kTitle) == forms::vbYes)
     ShowCorrectAnswer();
   else
-    session_.OfferDeclined();
+    session_.CountTriesAfresh();
 }
 
 void LearnrateTutor::ShowCorrectAnswer() {
