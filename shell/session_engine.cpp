@@ -37,7 +37,7 @@ void SessionEngine::startSet(SessionMode mode) {
   question_ = 0;
   step_ = 0;
   strikes_ = 0;
-  correct_ = 0;
+  if (mode == SessionMode::Certification || !settings_.practiceCountsRight) correct_ = 0;
   earlyPassAsked_ = false;
   if (!settings_.passLastsForRun) {
     pass_.passed = false;
@@ -94,7 +94,7 @@ void SessionEngine::NextStep() {
 // ---------------------------------------------------------------- answers
 
 Response SessionEngine::Right() {
-  if (certification()) ++correct_;
+  if (certification() || (practice() && settings_.practiceCountsRight)) ++correct_;
   // A right answer closes the step's tries.
   newStep();
   return Response::Correct;

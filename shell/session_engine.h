@@ -66,6 +66,9 @@ struct SessionSettings {
   // alone decide). The early pass is due when the right answers reach it,
   // and the set's end fails short of it.
   int passMark = 0;
+  // Practice counts right answers too, on from the count the last set left
+  // (only a certification starts it afresh).
+  bool practiceCountsRight = false;
   EarlyPass earlyPass = EarlyPass::WhenSecured;
   // The early pass is asked on the set's last answer too (else that answer
   // ends the set, which hands the pass over).

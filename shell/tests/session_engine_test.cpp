@@ -78,6 +78,7 @@ std::vector<Row> Rows() {
     s.formatIsStrike = false;
     s.passMark = 13;
     s.certificationTriesOffer = true;
+    s.practiceCountsRight = true;
     add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
   }
   {
@@ -423,6 +424,29 @@ TEST(SessionEngine, APassMarkOfRightAnswersDecidesThePass) {
   failed.NextStep();
   failed.CountTry();
   EXPECT_EQ(failed.NextQuestion(), Advance::Failed);
+}
+
+// Right answers counted in practice go on from set to set; a certification
+// counts afresh.
+TEST(SessionEngine, PracticeCountsRightAnswersWhereTheRowSaysSo) {
+  SessionSettings s = Base("t", 1, 1, 1);
+  s.practiceCountsRight = true;
+  SessionEngine e(s);
+  e.StartPractice();
+  e.NextQuestion();
+  e.Right();
+  e.StartPractice();
+  e.NextQuestion();
+  e.Right();
+  EXPECT_EQ(e.correctCount(), 2);
+  e.StartCertification();
+  EXPECT_EQ(e.correctCount(), 0);
+  s.practiceCountsRight = false;
+  SessionEngine plain(s);
+  plain.StartPractice();
+  plain.NextQuestion();
+  plain.Right();
+  EXPECT_EQ(plain.correctCount(), 0);
 }
 
 // Cases the rows do not reach.

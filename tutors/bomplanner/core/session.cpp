@@ -35,6 +35,7 @@ shell::SessionSettings SessionRules() {
   s.formatIsStrike = false;
   s.certificationTriesOffer = true;
   s.passMark = kPassMark;
+  s.practiceCountsRight = true;
   s.strikeOut = shell::StrikeOut::OnMoveOn;
   s.earlyPass = shell::EarlyPass::WhenSecured;
   s.earlyPassText =

@@ -30,7 +30,7 @@ int HintCount(int step);
 // The tutor's row of the teaching cycle: four problems of four steps, three
 // strikes, the pass offered with the thirteenth right step, three wrong-answer
 // boxes of a step before the offer to show the answer, improper entries sent
-// back without a strike.
+// back without a strike; right steps are counted in practice too.
 shell::SessionSettings SessionRules();
 
 enum class Verdict {

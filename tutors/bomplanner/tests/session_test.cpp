@@ -63,6 +63,18 @@ TEST(SessionCounting, WrongTriesStrikesAndTheOfferToShowTheAnswer) {
   EXPECT_EQ(cert.StrikeCount(), 6);
   EXPECT_EQ(cert.Judge(false), Verdict::OfferAnswer);
   EXPECT_EQ(cert.StrikeCount(), 6);
+
+  // Right steps count in practice too, on into the next set; a certification starts afresh.
+  SessionState run;
+  run.StartPractice();
+  run.NextProblem();
+  run.Judge(true);
+  run.StartPractice();
+  run.NextProblem();
+  run.Judge(true);
+  EXPECT_EQ(run.CorrectSteps(), 2);
+  run.StartCertification();
+  EXPECT_EQ(run.CorrectSteps(), 0);
 }
 
 TEST(SessionCertificate, StateTable) {
