@@ -20,6 +20,20 @@ std::string SessionModeName(SessionMode mode) {
   return "idle";
 }
 
+int SessionModeNumber(SessionMode mode) {
+  switch (mode) {
+    case SessionMode::Demonstration:
+      return 1;
+    case SessionMode::Practice:
+      return 2;
+    case SessionMode::Certification:
+      return 3;
+    case SessionMode::Idle:
+      break;
+  }
+  return 0;
+}
+
 int SessionEngine::questionsInSet() const {
   if (practice() && settings_.practiceQuestions > 0) return settings_.practiceQuestions;
   return settings_.questionsPerSession;

@@ -25,6 +25,9 @@ enum class SessionMode { Idle, Demonstration, Practice, Certification };
 
 // The mode as the transcript names it.
 std::string SessionModeName(SessionMode mode);
+// The mode as the tutors' windows number it: 0 idle, 1 demonstration, 2
+// practice, 3 certification.
+int SessionModeNumber(SessionMode mode);
 
 // When too many strikes end a certification.
 enum class StrikeOut {

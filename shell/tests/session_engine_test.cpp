@@ -513,6 +513,11 @@ TEST(SessionEngine, RecordsNameTheModeAndPlace) {
   EXPECT_EQ(shown.text, "Step two");
   e.End();
   EXPECT_EQ(shell::SessionModeName(e.mode()), "idle");
+  EXPECT_EQ(shell::SessionModeNumber(e.mode()), 0);
+  e.StartDemonstration();
+  EXPECT_EQ(shell::SessionModeNumber(e.mode()), 1);
+  e.StartCertification();
+  EXPECT_EQ(shell::SessionModeNumber(e.mode()), 3);
 }
 
 }  // namespace

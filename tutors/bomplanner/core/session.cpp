@@ -45,18 +45,9 @@ shell::SessionSettings SessionRules() {
   return s;
 }
 
+// The tutor numbers its modes as the shell does.
 Mode SessionState::mode() const {
-  switch (cycle_.mode()) {
-    case shell::SessionMode::Demonstration:
-      return Mode::Demonstration;
-    case shell::SessionMode::Practice:
-      return Mode::Practice;
-    case shell::SessionMode::Certification:
-      return Mode::Certification;
-    case shell::SessionMode::Idle:
-      break;
-  }
-  return Mode::Idle;
+  return static_cast<Mode>(shell::SessionModeNumber(cycle_.mode()));
 }
 
 void SessionState::StartPractice() {

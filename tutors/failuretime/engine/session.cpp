@@ -48,19 +48,8 @@ Session::Session(SessionSettings settings, ProblemSource& source, SessionHost& h
       host_(host),
       random_(random) {}
 
-Mode Session::mode() const {
-  switch (cycle_.mode()) {
-    case shell::SessionMode::Demonstration:
-      return Mode::Demonstration;
-    case shell::SessionMode::Practice:
-      return Mode::Practice;
-    case shell::SessionMode::Certification:
-      return Mode::Certification;
-    case shell::SessionMode::Idle:
-      break;
-  }
-  return Mode::None;
-}
+// The template numbers its modes as the shell does.
+Mode Session::mode() const { return static_cast<Mode>(shell::SessionModeNumber(cycle_.mode())); }
 
 int Session::StrikeCount() const {
   return cycle_.certification() ? cycle_.strikes() : cycle_.wrongTries();

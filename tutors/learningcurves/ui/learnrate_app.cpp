@@ -135,19 +135,7 @@ const char* LearnrateTutor::modeName() const {
   return session_.certification() ? "certification" : "practice";
 }
 
-int LearnrateTutor::modeNumber() const {
-  switch (session_.mode()) {
-    case shell::SessionMode::Demonstration:
-      return 1;
-    case shell::SessionMode::Practice:
-      return 2;
-    case shell::SessionMode::Certification:
-      return 3;
-    case shell::SessionMode::Idle:
-      break;
-  }
-  return 0;
-}
+int LearnrateTutor::modeNumber() const { return shell::SessionModeNumber(session_.mode()); }
 
 int LearnrateTutor::message(const std::string& text, int flags, const std::string& title) {
   DisableControls();
