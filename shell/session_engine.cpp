@@ -50,14 +50,15 @@ void SessionEngine::startSet(SessionMode mode) {
   mode_ = mode;
   question_ = 0;
   step_ = 0;
+  newStep();
+  if (mode == SessionMode::Practice && settings_.practiceKeepsCertification) return;
   strikes_ = 0;
-  if (mode == SessionMode::Certification || !settings_.practiceCountsRight) correct_ = 0;
+  if (mode != SessionMode::Practice || !settings_.practiceKeepsRightAnswers) correct_ = 0;
   earlyPassAsked_ = false;
   if (!settings_.passLastsForRun) {
     pass_.passed = false;
-    pass_.registered = false;
+    if (!settings_.registrationLastsForRun) pass_.registered = false;
   }
-  newStep();
 }
 
 void SessionEngine::StartPractice() { startSet(SessionMode::Practice); }
@@ -70,6 +71,12 @@ void SessionEngine::StartDemonstration() {
 }
 
 void SessionEngine::End() { mode_ = SessionMode::Idle; }
+
+void SessionEngine::Reset() {
+  End();
+  question_ = 0;
+  step_ = 0;
+}
 
 // ---------------------------------------------------------------- questions and steps
 
@@ -108,16 +115,17 @@ void SessionEngine::NextStep() {
 // ---------------------------------------------------------------- answers
 
 Response SessionEngine::Right() {
-  if (certification() || (practice() && settings_.practiceCountsRight)) ++correct_;
+  if (certification() || (practice() && settings_.practiceCountsRightAnswers)) ++correct_;
   // A right answer closes the step's tries.
   newStep();
   return Response::Correct;
 }
 
 Response SessionEngine::Wrong() {
-  if (certification() && settings_.certificationTriesOffer) {
-    if (wrongTries_ > settings_.wrongBoxesBeforeOffer) wrongTries_ = 0;
-    if (++wrongTries_ > settings_.wrongBoxesBeforeOffer) return Response::OfferAnswer;
+  if (certification() && settings_.certificationTriesOffer &&
+      ++wrongTries_ > settings_.wrongBoxesBeforeOffer) {
+    wrongTries_ = 0;
+    return Response::OfferAnswer;
   }
   if (certification()) {
     ++strikes_;
@@ -127,11 +135,9 @@ Response SessionEngine::Wrong() {
   if (settings_.triesCountedOnTryAgain)
     return wrongTries_ < settings_.wrongBoxesBeforeOffer ? Response::WrongBox
                                                          : Response::OfferAnswer;
-  // The tries of an offer that was not declined count afresh (the count
-  // stays readable until then).
-  if (wrongTries_ > settings_.wrongBoxesBeforeOffer) wrongTries_ = 0;
-  return ++wrongTries_ <= settings_.wrongBoxesBeforeOffer ? Response::WrongBox
-                                                          : Response::OfferAnswer;
+  if (++wrongTries_ <= settings_.wrongBoxesBeforeOffer) return Response::WrongBox;
+  wrongTries_ = 0;
+  return Response::OfferAnswer;
 }
 
 void SessionEngine::TriedAgain() {
@@ -176,7 +182,8 @@ bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
 
 std::string SessionEngine::CaptionAfterShownAnswer() const {
   if (!lastStep()) return settings_.nextStepCaption;
-  if (certification() && lastQuestion() && settings_.certificateCaption && passPending() &&
+  const bool pending = passPending() || (settings_.certificateCaptionAtSetEnd && !pass_.registered);
+  if (certification() && lastQuestion() && settings_.certificateCaption && pending &&
       !tooManyStrikes())
     return kCertificateCaption;
   return settings_.nextProblemCaption;

@@ -69,9 +69,6 @@ struct SessionSettings {
   // alone decide). The early pass is due when the right answers reach it,
   // and the set's end fails short of it.
   int passMark = 0;
-  // Practice counts right answers too, on from the count the last set left
-  // (only a certification starts it afresh).
-  bool practiceCountsRight = false;
   EarlyPass earlyPass = EarlyPass::WhenSecured;
   // The early pass is asked on the set's last answer too (else that answer
   // ends the set, which hands the pass over).
@@ -86,9 +83,24 @@ struct SessionSettings {
   // The caption after the last shown answer of a certification whose pass is
   // still to be handed over: "&Certificate" (else "&Next Problem").
   bool certificateCaption = true;
+  // "&Certificate" also when the set's end itself earns the pass (the strikes
+  // within the allowance), not only a pass taken early.
+  bool certificateCaptionAtSetEnd = false;
   // The pass and its registration last for the run: a new set neither
   // forgets a pass nor hands a registered one over again.
   bool passLastsForRun = false;
+  // A registration lasts for the run (a later set hands the pass over again
+  // only after an early pass taken there); the pass is each set's own.
+  bool registrationLastsForRun = false;
+  // A practice set leaves the last certification's strikes, right answers,
+  // pass and registration as they were (the certificate menus and the
+  // records read them); a new certification clears them.
+  bool practiceKeepsCertification = false;
+  // Right answers are counted in practice too (the records show the count).
+  bool practiceCountsRightAnswers = false;
+  // A practice set goes on from the right answers the last set left (only a
+  // certification counts them afresh).
+  bool practiceKeepsRightAnswers = false;
   std::string nextStepCaption = kNextStepCaption;
   std::string nextProblemCaption = kNextProblemCaption;
   // The texts of the cycle, with the line ends the tutor's boxes use.
@@ -159,6 +171,8 @@ class SessionEngine {
   void StartCertification();
   void StartDemonstration();
   void End();
+  // Idle with no question or step (between sets the windows show none).
+  void Reset();
 
   // ---- questions and steps ----
   // The next question of the set, or what ends it.
@@ -180,8 +194,9 @@ class SessionEngine {
   // The step's wrong tries count afresh: the student declined the offer to
   // show the answer, or viewed a hint.
   void CountTriesAfresh() { wrongTries_ = 0; }
-  // A try that is neither right nor wrong (a partly right answer given one
-  // more chance): it counts toward the step's tries, with no box or strike.
+  // A try of the step sent back without a verdict (a rounding to put right,
+  // a partly right answer given one more chance) that counts among the wrong
+  // tries before the offer to show the answer, with no box or strike.
   void CountTry() { ++wrongTries_; }
   // After a right answer: the early pass is due (asked once a set); with the
   // answers left given by a tutor whose later questions' steps vary.

@@ -35,7 +35,8 @@ shell::SessionSettings SessionRules() {
   s.formatIsStrike = false;
   s.certificationTriesOffer = true;
   s.passMark = kPassMark;
-  s.practiceCountsRight = true;
+  s.practiceCountsRightAnswers = true;
+  s.practiceKeepsRightAnswers = true;
   s.strikeOut = shell::StrikeOut::OnMoveOn;
   s.earlyPass = shell::EarlyPass::WhenSecured;
   s.earlyPassText =

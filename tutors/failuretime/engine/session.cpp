@@ -52,7 +52,8 @@ Session::Session(SessionSettings settings, ProblemSource& source, SessionHost& h
 Mode Session::mode() const { return static_cast<Mode>(shell::SessionModeNumber(cycle_.mode())); }
 
 int Session::StrikeCount() const {
-  return cycle_.certification() ? cycle_.strikes() : cycle_.wrongTries();
+  if (cycle_.certification()) return cycle_.strikes();
+  return offerTries_ > 0 ? offerTries_ : cycle_.wrongTries();
 }
 
 std::string Session::moveOnQuestion(const std::string& opening) const {
@@ -235,12 +236,12 @@ void Session::handleWrong(const std::string& entry, shell::Response response) {
                  "then \"Close\" allows you to move on to the next ") +
              (lastPart() ? "problem." : "part.");
   const std::string question = advice + "\n\n" + moveOnQuestion(kWrongOften);
+  offerTries_ = cycle_.settings().wrongBoxesBeforeOffer + 1;
   host_.Judged(entry, "wrong", question);
-  if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
-      forms::vbYes)
-    ShowCorrectAnswer();
-  else
-    cycle_.CountTriesAfresh();
+  const int answer =
+      host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle);
+  offerTries_ = 0;
+  if (answer == forms::vbYes) ShowCorrectAnswer();
 }
 
 void Session::handleScaleMistake(const std::string& entry) {
@@ -294,12 +295,12 @@ void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string
       return;
     }
     const std::string question = moveOnQuestion(kWrongOften);
+    offerTries_ = cycle_.settings().wrongBoxesBeforeOffer + 1;
     host_.Judged(entry, "wrong", question);
-    if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
-        forms::vbYes)
-      ShowCorrectAnswer();
-    else
-      cycle_.CountTriesAfresh();
+    const int answer =
+        host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle);
+    offerTries_ = 0;
+    if (answer == forms::vbYes) ShowCorrectAnswer();
     return;
   }
   if (!cycle_.certification()) return;

@@ -192,6 +192,9 @@ class Session {
 
   SessionSettings settings_;
   shell::SessionEngine cycle_;
+  // The wrong tries that brought the offer to show the answer, while it is
+  // asked (the engine counts afresh at the offer; the records name them).
+  int offerTries_ = 0;
   ProblemSource& source_;
   SessionHost& host_;
   forms::RandomSource& random_;

@@ -67,9 +67,8 @@ TEST(ReliableSession, WrongAnswersBringTheBoxThriceThenTheOffer) {
   EXPECT_EQ(host.wrongBoxes, 3);
   EXPECT_TRUE(Asked(host, "At any time selecting \"Explain Error\""));
   EXPECT_EQ(session.State().submitCaption, "&Next Problem");
-  session.Submit("");
-  // The next problem counts its tries afresh.
   EXPECT_EQ(session.State().cycle.wrongTries(), 0);
+  session.Submit("");
   EXPECT_EQ(session.State().question(), 2);
   EXPECT_EQ(session.State().submitCaption, "&Submit Answer");
   EXPECT_EQ(host.locks, 0);
