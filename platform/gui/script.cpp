@@ -261,6 +261,10 @@ bool chooseMenu(const QString& path) {
   if (parts.isEmpty()) return false;
   for (QWidget* window : windowsInOrder()) {
     for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+      // A window's own menus only: a window it owns is a child of it and has
+      // its own place in the order (when shown; a hidden one's menus are not
+      // there for a person to choose).
+      if (bar->window() != window) continue;
       QList<QAction*> actions = bar->actions();
       for (qsizetype level = 0; level < parts.size(); ++level) {
         const QString want = plainCaption(parts[level]);

@@ -148,6 +148,8 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   std::error_code ignored;
   fs::copy_file(suite.transcript, fs::path(report).replace_extension(".transcript"),
                 fs::copy_options::overwrite_existing, ignored);
+  // And what it wrote on its outputs (the script's warnings among them).
+  if (std::ofstream log(fs::path(report).replace_extension(".log")); log) log << r.output;
   RunOutcome outcome;
   outcome.ran = r.finished && r.exitCode == 0;
   outcome.output = r.output;

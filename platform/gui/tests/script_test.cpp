@@ -118,6 +118,36 @@ TEST_F(ScriptWindow, MenusByTheirCaptions) {
   EXPECT_EQ(printed_, 1);
 }
 
+// Windows a window owns are its children: a menu path is chosen in the
+// window that shows it, never in a hidden window the active one owns (on a
+// bare X server the owner stays active while a window it owns is shown over it).
+TEST_F(ScriptWindow, MenusOfAnOwnedWindowOnlyWhereItIsShown) {
+  int hiddenClosed = 0, shownClosed = 0;
+  auto owned = [this](const char* title, int& closed) {
+    auto* w = new QMainWindow(&window_, Qt::Window);
+    w->setWindowTitle(title);
+    QObject::connect(w->menuBar()->addAction("&Close"), &QAction::triggered,
+                     [&closed] { ++closed; });
+    return w;
+  };
+  QMainWindow* hidden = owned("Table", hiddenClosed);
+  QMainWindow* shown = owned("Tutor", shownClosed);
+  hidden->show();
+  QCoreApplication::processEvents();
+  hidden->hide();
+  shown->show();
+  window_.activateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(chooseMenu("Close"));
+  EXPECT_EQ(shownClosed, 1);
+  EXPECT_EQ(hiddenClosed, 0) << "the hidden window's item was chosen";
+  shown->hide();
+  EXPECT_FALSE(chooseMenu("Close")) << "no window shows a Close item";
+  EXPECT_EQ(hiddenClosed, 0);
+  delete hidden;
+  delete shown;
+}
+
 TEST_F(ScriptWindow, ButtonsOnlyWhenAPersonCouldPressThem) {
   EXPECT_TRUE(clickButton("Submit Answer"));
   EXPECT_EQ(submitted_, 1);
