@@ -1,8 +1,11 @@
 #include "tools/layoutcheck/x_server.h"
 
+#include <sys/prctl.h>
+
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <csignal>
 
 namespace layoutcheck {
 
@@ -23,6 +26,8 @@ XServer::XServer(int width, int height) {
   // The server writes the display number it took on its standard output once
   // it accepts connections; local connections only.
   process_.setProcessChannelMode(QProcess::SeparateChannels);
+  // A walk that is stopped (a test's time out) takes its server with it.
+  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   process_.start(xvfb, {"-displayfd", "1", "-screen", "0",
                         QStringLiteral("%1x%2x24").arg(width).arg(height), "-nolisten", "tcp"});
   if (!process_.waitForStarted(10000)) {
