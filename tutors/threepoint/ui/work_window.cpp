@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -206,8 +207,16 @@ void WorkWindow::designScorePanels() {
 }
 
 void WorkWindow::loaded() {
+  // A demonstration's work area spans the design screen's width (its pages
+  // place the drawing and the tools up to its right edge), as far as the
+  // main window's work area reaches from the 15 twips its pages leave at its
+  // left, and is low.
+  const bool demonstration = app_.session.mode == SessionMode::Demonstration;
+  if (demonstration) Move(Left(), 0, 9600, 2500);
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
+  if (const double room = app_.frmMDI().WorkAreaWidth(); demonstration && room > 0)
+    Width(std::min(Width(), room - 15));
   const shell::ShellState& s = shell::state();
   BackColor(forms::QBColor(7));
   Picture1.BackColor(forms::QBColor(7));
@@ -477,6 +486,10 @@ void WorkWindow::layOut() {
     ToolPic.Visible(false);
   }
   app_.ConfigureEditor(Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight());
+}
+
+void WorkWindow::PlaceButtonPanel(double left, double top) {
+  Picture1.Move(left, top + kButtonPanelBand * shell::state().YFactor);
 }
 
 void WorkWindow::ShowGrid() {
