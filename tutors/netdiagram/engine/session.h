@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "shell/session_engine.h"
 #include "tutors/netdiagram/engine/problem.h"
 #include "tutors/netdiagram/engine/texts.h"
 #include "tutors/network/drawing_check.h"
@@ -68,10 +69,20 @@ struct AnswerError {
   bool selectionBroken = false;
 };
 
+// The tutor's row of the teaching cycle: three steps a question, practice
+// sets of five, certifications of five questions with three strikes (one
+// and none in the short test mode); the offer to certify once the answers
+// left cannot cost the pass, never with every strike used; an improper
+// entry is sent back; a registration lasts for the run and a practice set
+// leaves the certification's counts alone.
+shell::SessionSettings SessionRules(const SessionNumbers& numbers);
+
 // The level is 0 for Level 1 and 1 for Level 2; the steps are 1 draw, 2
-// choose, 3 length.
+// choose, 3 length. The question, step, tries, strikes, right answers and
+// the pass are the cycle's.
 struct NetdState : network::SessionProgress {
   SessionNumbers numbers;
+  shell::SessionEngine cycle{SessionRules(SessionNumbers{})};
   bool stepThreeHintSeen = false;
   bool solutionViewed = false;
 
@@ -134,8 +145,11 @@ class NetdSession {
  private:
   void NextProblem();
   void AdvanceStep();
+  // The step the cycle stands at begins.
+  void BeginStep();
   void CountWrongAnswer();
-  int AskShowAnswer(int attempt);
+  // The offer to display the answer after the step's wrong tries.
+  void AskShowAnswer();
   void ShowCorrectAnswer();
   void ClearStepAnswer();
   void AnnounceCorrectAnswer();
