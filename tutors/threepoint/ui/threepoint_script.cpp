@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/threepoint/ui/main_window.h"
 #include "tutors/threepoint/ui/problem_window.h"
@@ -35,6 +34,10 @@ void StartScript(ThreePointTutor& app) {
   script.add("ztable", [a](const ScriptStep&) { a->frmMDI().Command3D3.click(); });
   script.add("closetable", [a](const ScriptStep&) { a->frmTable().Close(); });
   AddZTableVerbs(script, [a]() -> ZTableWindow& { return a->frmTable(); });
+  // The Demonstration menu, as the other tutors' `demo` (a grayed menu does nothing).
+  script.add("demo", [a](const ScriptStep&) {
+    if (a->frmMDI().mDemo.Enabled()) a->frmMDI().mDemo.click();
+  });
   script.add("calculator", [a](const ScriptStep&) { a->frmMDI().Command3D1.click(); });
   script.add("problem", [a](const ScriptStep&) { a->OpenProblem(); });
   script.add("closeproblem", [a](const ScriptStep&) {
@@ -95,12 +98,6 @@ void StartScript(ThreePointTutor& app) {
   });
   script.add("answer", [a](const ScriptStep& s) {
     if (a->frmWork().IsLoaded()) a->frmWork().TypeAnswer(s.word(0) + "\r");
-  });
-  script.add("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  script.add("explain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
   script.add("toolhelp", [a](const ScriptStep&) {
     if (a->frmWork().IsLoaded()) a->frmWork().Command1.click();
