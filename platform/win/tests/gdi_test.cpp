@@ -224,14 +224,19 @@ LRESULT PaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-TEST_F(Gdi, WindowPicturePersistsAndPaintIsClippedToTheInvalidArea) {
+// A shown white window of the given size that paints with PaintProc.
+HWND paintedWindow(int width, int height) {
   WNDCLASS wc;
   wc.lpfnWndProc = &PaintProc;
   wc.lpszClassName = "GdiPaint";
   wc.hbrBackground = brush(WHITE_BRUSH);
   RegisterClass(&wc);
-  const HWND hwnd = CreateWindow("GdiPaint", "Paint", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 120,
-                                 100, nullptr, nullptr, nullptr, nullptr);
+  return CreateWindow("GdiPaint", "Paint", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, width, height,
+                      nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(Gdi, WindowPicturePersistsAndPaintIsClippedToTheInvalidArea) {
+  const HWND hwnd = paintedWindow(120, 100);
   ProcessPendingMessages();
   const QImage* image = WindowClientImage(hwnd);
   ASSERT_NE(image, nullptr);
@@ -257,13 +262,7 @@ TEST_F(Gdi, WindowPicturePersistsAndPaintIsClippedToTheInvalidArea) {
 // uncovered and what was waiting already, moved with the picture; a waiting
 // area outside the scrolled part stays where it is.
 TEST_F(Gdi, ScrollWindowInvalidatesTheUncoveredStripAndMovesWhatWaited) {
-  WNDCLASS wc;
-  wc.lpfnWndProc = &PaintProc;
-  wc.lpszClassName = "GdiScroll";
-  wc.hbrBackground = brush(WHITE_BRUSH);
-  RegisterClass(&wc);
-  const HWND hwnd = CreateWindow("GdiScroll", "Scroll", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                 240, 120, nullptr, nullptr, nullptr, nullptr);
+  const HWND hwnd = paintedWindow(240, 120);
   ProcessPendingMessages();
   const RECT area{20, 0, 200, 60};
   RECT update{};
