@@ -1,4 +1,4 @@
-#include "launcher/tests/failure_flow_kit.h"
+#include "tools/programkit/failure_flow_kit.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "launcher/tests/tutor_flow_kit.h"
+#include "tools/programkit/tutor_flow_kit.h"
 
 namespace launcher::kit {
 

@@ -1,4 +1,4 @@
-#include "launcher/tests/suite_kit.h"
+#include "tools/programkit/suite_kit.h"
 
 #include <unistd.h>
 

@@ -2,8 +2,8 @@
 // A private copy of the program folder for whole-program runs of the index
 // program: the launcher copied into a folder whose name holds blanks, the
 // suite's libraries, pictures and font file linked beside it, and the test
-// module installed under module program names. Used by the launcher's
-// whole-program tests and by the launch benchmark.
+// module installed under module program names. Used by the whole-program
+// tests, the layout walk and the launch benchmark.
 
 #include <QJsonObject>
 #include <QProcessEnvironment>

@@ -1,4 +1,4 @@
-#include "launcher/tests/tutor_flow_kit.h"
+#include "tools/programkit/tutor_flow_kit.h"
 
 #include <QJsonArray>
 #include <algorithm>

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
+#include "tools/programkit/suite_kit.h"
 #include "tutors/bomplanner/core/problem.h"
 #include "tutors/bomplanner/tests/answer_script.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/tutor_flow_kit.h"
+#include "tools/programkit/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
 #include "tutors/learningcurves/engine/lc_table.h"
 #include "tutors/learningcurves/engine/questions.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
-#include "launcher/tests/tutor_flow_kit.h"
+#include "tools/programkit/suite_kit.h"
+#include "tools/programkit/tutor_flow_kit.h"
 #include "tutors/taskstations/engine/grouping.h"
 
 namespace taskstations_program_test {

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
-#include "launcher/tests/tutor_flow_kit.h"
+#include "tools/programkit/suite_kit.h"
+#include "tools/programkit/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
 #include "tutors/network/paths.h"
 #include "tutors/network/selection.h"

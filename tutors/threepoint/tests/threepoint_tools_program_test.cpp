@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
+#include "tools/programkit/suite_kit.h"
 
 namespace threepoint_tools_program_test {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
-#include "launcher/tests/tutor_flow_kit.h"
+#include "tools/programkit/suite_kit.h"
+#include "tools/programkit/tutor_flow_kit.h"
 
 namespace optimize2_program_test {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
+#include "tools/programkit/suite_kit.h"
 #include "tutors/controlchart/cchart/cchart_profile.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/engine/session.h"

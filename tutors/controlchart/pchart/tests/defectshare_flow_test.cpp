@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
+#include "tools/programkit/suite_kit.h"
 #include "tutors/controlchart/pchart/pchart_profile.h"
 #include "tutors/controlchart/ui/tests/program/program_kit.h"
 

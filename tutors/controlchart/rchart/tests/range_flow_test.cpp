@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
+#include "tools/programkit/suite_kit.h"
 #include "tutors/controlchart/engine/language.h"
 #include "tutors/controlchart/rchart/rchart_profile.h"
 #include "tutors/controlchart/ui/tests/program/program_kit.h"

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "launcher/tests/failure_flow_kit.h"
-#include "launcher/tests/suite_kit.h"
-#include "launcher/tests/tutor_flow_kit.h"
+#include "tools/programkit/failure_flow_kit.h"
+#include "tools/programkit/suite_kit.h"
+#include "tools/programkit/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
 #include "shell/normal_area.h"
 
