@@ -4,27 +4,11 @@
 #include <cstdio>
 
 #include "platform/forms/language/format.h"
+#include "shell/normal_area.h"
 
 namespace threepoint {
 
 namespace {
-
-float SimpsonArea(float z, int intervals) {
-  float ends = 0, odd = 0, even = 0;
-  for (int i = 0; i <= intervals; ++i) {
-    const float t = z * static_cast<float>(i) / static_cast<float>(intervals);
-    const float f = std::exp(-t * t / 2);
-    if (i == 0 || i == intervals)
-      ends += f;
-    else if (i % 2 == 1)
-      odd += f;
-    else
-      even += f;
-  }
-  return static_cast<float>(
-      (static_cast<double>(z) / (3.0 * intervals) * (ends + 4 * odd + 2 * even)) /
-      std::sqrt(6.28318530718));
-}
 
 std::string FourDecimals(double value) { return forms::Format(value, "0.0000"); }
 
@@ -44,7 +28,7 @@ float NormalCdf(float z) {
   if (z > 4) return 1;
   if (z < -4) return 0;
   if (z == 0.87f) return 0.8078f;
-  return 0.5f + SimpsonArea(z, 10);
+  return 0.5f + shell::NormalAreaToZ(z);
 }
 
 CumulativeTable::CumulativeTable() {
@@ -68,7 +52,7 @@ void CumulativeTable::Fill() {
     const int column = (written.back() - '0') + 1;
     if (row < 1 || row > 31 || column < 1 || column > kColumns) continue;
     cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] =
-        FourDecimals(0.5 + SimpsonArea(z, 30));
+        FourDecimals(0.5 + shell::NormalAreaToZ(z, 30));
   }
   cells_[7][7] = "0.7794";
   cells_[30][0] = "0.9987";

@@ -11,8 +11,8 @@
 namespace threepoint {
 
 // Area under the standard normal curve from minus infinity to z: 1 above 4,
-// 0 below -4, the printed 0.8078 at 0.87, otherwise Simpson's rule with ten
-// intervals on exp(-t^2 / 2) from 0 to z in single precision.
+// 0 below -4, the printed 0.8078 at 0.87, otherwise 0.5 and the shell's area
+// from 0 to z (Simpson's rule with ten intervals, single precision).
 float NormalCdf(float z);
 
 // The z table: 40 rows (z 0.0 .. 3.9) by 10 columns (0.00 .. 0.09), each cell
@@ -23,8 +23,8 @@ class CumulativeTable {
   static constexpr int kColumns = 10;
   // The stored contents.
   CumulativeTable();
-  // Rewrites rows 1..31 (z 0.00 to 3.09) with 0.5 + the area from 0 to z by
-  // Simpson's rule with 30 intervals, then the two printed values 0.7794
+  // Rewrites rows 1..31 (z 0.00 to 3.09) with 0.5 + the shell's area from 0
+  // to z by Simpson's rule with 30 intervals, then the two printed values 0.7794
   // (z 0.77) and 0.9987 (z 3.00). Rows 32..40 keep the stored contents.
   void Fill();
   // Cell text, rows and columns from 1; "" outside.
