@@ -2,7 +2,7 @@
 // launch token; the student works economic-order-quantity and
 // quantity-discount word problems step by step, with hints, worked
 // solutions and cost curves, in practice and certification.
-#include "lessons/inventory/frame/invent_lesson.h"
+#include "lessons/invent/frame/invent_lesson.h"
 #include "platform/gui/application.h"
 #include "shell/startup.h"
 

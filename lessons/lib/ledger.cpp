@@ -1,4 +1,4 @@
-#include "lessons/shell/ledger.h"
+#include "lessons/lib/ledger.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,15 +1,15 @@
 // The command handler of a lesson's main window: practice and certification
 // sessions, the end of a problem, certificates, the certification series,
 // help, the calculator and quitting; and the status line in the menu.
-#include "lessons/shell/lesson_commands.h"
+#include "lessons/lib/lesson_commands.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_program.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_program.h"
+#include "lessons/lib/lesson_utils.h"
 #include "platform/base/paths.h"
 #include "platform/base/process.h"
 #include "platform/base/transcript.h"

@@ -1,12 +1,12 @@
-#include "lessons/shell/lesson_dialogs.h"
+#include "lessons/lib/lesson_dialogs.h"
 
 #include <cstdio>
 #include <string>
 
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_pictures.h"
-#include "lessons/shell/lesson_program.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_pictures.h"
+#include "lessons/lib/lesson_program.h"
+#include "lessons/lib/lesson_utils.h"
 #include "platform/base/transcript.h"
 #include "platform/win/win32.h"
 

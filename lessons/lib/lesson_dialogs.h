@@ -4,7 +4,7 @@
 // help box, the quit box, the level-of-play box and the title box; with
 // their dialog resources and the main window's menu.
 
-#include "lessons/shell/lesson_state.h"
+#include "lessons/lib/lesson_state.h"
 #include "platform/win/types.h"
 
 namespace lessons {

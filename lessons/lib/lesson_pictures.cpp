@@ -1,4 +1,4 @@
-#include "lessons/shell/lesson_pictures.h"
+#include "lessons/lib/lesson_pictures.h"
 
 #include <QImage>
 #include <QString>

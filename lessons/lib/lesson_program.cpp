@@ -1,18 +1,18 @@
 // The lesson frame: start-up, the main and background window procedures and
 // the message loop.
-#include "lessons/shell/lesson_program.h"
+#include "lessons/lib/lesson_program.h"
 
 #include <QImage>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_dialogs.h"
-#include "lessons/shell/lesson_pictures.h"
-#include "lessons/shell/lesson_script.h"
-#include "lessons/shell/lesson_utils.h"
-#include "lessons/shell/screen_factors.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_dialogs.h"
+#include "lessons/lib/lesson_pictures.h"
+#include "lessons/lib/lesson_script.h"
+#include "lessons/lib/lesson_utils.h"
+#include "lessons/lib/screen_factors.h"
 #include "platform/base/seed.h"
 #include "platform/gui/fonts.h"
 #include "platform/win/win32.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "lessons/shell/lesson_state.h"
+#include "lessons/lib/lesson_state.h"
 #include "platform/win/types.h"
 
 namespace platform::gui {

@@ -1,8 +1,8 @@
-#include "lessons/shell/lesson_script.h"
+#include "lessons/lib/lesson_script.h"
 
 #include <cstdlib>
 
-#include "lessons/shell/lesson_program.h"
+#include "lessons/lib/lesson_program.h"
 #include "platform/gui/script.h"
 #include "platform/win/win32.h"
 

@@ -1,4 +1,4 @@
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/lib/lesson_utils.h"
 
 #include <strings.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "lessons/shell/lesson_state.h"
+#include "lessons/lib/lesson_state.h"
 #include "platform/base/paths.h"
 #include "platform/win/win32.h"
 

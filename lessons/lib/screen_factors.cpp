@@ -1,4 +1,4 @@
-#include "lessons/shell/screen_factors.h"
+#include "lessons/lib/screen_factors.h"
 
 #include "platform/gui/message_box.h"
 #include "platform/win/win32.h"

@@ -3,7 +3,7 @@
 // learning rates, unit and total times, read from the LcTable.
 //
 // MARLOWICK_SEED=N seeds the questions; MARLOWICK_SCRIPT drives the windows
-// (tutors/learningcurves/ui/learnrate_script.h).
+// (tutors/learnrate/ui/learnrate_script.h).
 #include <QApplication>
 #include <chrono>
 
@@ -11,8 +11,8 @@
 #include "platform/forms/form.h"
 #include "platform/gui/application.h"
 #include "shell/startup.h"
-#include "tutors/learningcurves/ui/learnrate_app.h"
-#include "tutors/learningcurves/ui/learnrate_script.h"
+#include "tutors/learnrate/ui/learnrate_app.h"
+#include "tutors/learnrate/ui/learnrate_script.h"
 
 int main(int argc, char** argv) {
   auto app = platform::gui::startApplication(argc, argv);

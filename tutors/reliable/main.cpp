@@ -4,7 +4,7 @@
 // redundant by a backup unit and a switch, step by step.
 //
 // MARLOWICK_SEED=N seeds the problems; MARLOWICK_SCRIPT drives the windows
-// (tutors/reliability/ui/reliable_script.h).
-#include "tutors/reliability/ui/definition.h"
+// (tutors/reliable/ui/reliable_script.h).
+#include "tutors/reliable/ui/definition.h"
 
 int main(int argc, char** argv) { return shell::RunTutor(argc, argv, reliable::ui::Definition()); }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "lessons/decisiontree/ledger_services.h"
-#include "lessons/decisiontree/tree_model.h"
+#include "lessons/decisiontree/lib/ledger_services.h"
+#include "lessons/decisiontree/lib/tree_model.h"
 
 namespace decisiontree {
 

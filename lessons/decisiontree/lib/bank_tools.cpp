@@ -1,4 +1,4 @@
-#include "lessons/decisiontree/bank_tools.h"
+#include "lessons/decisiontree/lib/bank_tools.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "lessons/decisiontree/build_bank.h"
+#include "lessons/decisiontree/lib/build_bank.h"
 
-#include "lessons/decisiontree/bank_draws.h"
-#include "lessons/decisiontree/bank_tools.h"
+#include "lessons/decisiontree/lib/bank_draws.h"
+#include "lessons/decisiontree/lib/bank_tools.h"
 
 namespace decisiontree {
 namespace {

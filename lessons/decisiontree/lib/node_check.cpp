@@ -1,4 +1,4 @@
-#include "lessons/decisiontree/node_check.h"
+#include "lessons/decisiontree/lib/node_check.h"
 
 #include <cmath>
 

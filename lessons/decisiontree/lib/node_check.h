@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "lessons/decisiontree/ledger_services.h"
-#include "lessons/decisiontree/tree_layout.h"
-#include "lessons/decisiontree/tree_model.h"
+#include "lessons/decisiontree/lib/ledger_services.h"
+#include "lessons/decisiontree/lib/tree_layout.h"
+#include "lessons/decisiontree/lib/tree_model.h"
 
 namespace decisiontree {
 

@@ -1,4 +1,4 @@
-#include "lessons/decisiontree/panel_place.h"
+#include "lessons/decisiontree/lib/panel_place.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // moved so that the node a panel asks about is in sight, and the panel's
 // position beside it.
 
-#include "lessons/decisiontree/tree_layout.h"
+#include "lessons/decisiontree/lib/tree_layout.h"
 
 namespace decisiontree {
 

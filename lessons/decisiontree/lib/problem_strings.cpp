@@ -1,4 +1,4 @@
-#include "lessons/decisiontree/problem_strings.h"
+#include "lessons/decisiontree/lib/problem_strings.h"
 
 namespace decisiontree {
 namespace {

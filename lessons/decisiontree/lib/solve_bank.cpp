@@ -1,9 +1,9 @@
-#include "lessons/decisiontree/solve_bank.h"
+#include "lessons/decisiontree/lib/solve_bank.h"
 
 #include <cstdlib>
 
-#include "lessons/decisiontree/bank_draws.h"
-#include "lessons/decisiontree/bank_tools.h"
+#include "lessons/decisiontree/lib/bank_draws.h"
+#include "lessons/decisiontree/lib/bank_tools.h"
 
 namespace decisiontree {
 namespace {

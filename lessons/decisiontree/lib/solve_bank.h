@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "lessons/decisiontree/ledger_services.h"
-#include "lessons/decisiontree/tree_model.h"
+#include "lessons/decisiontree/lib/ledger_services.h"
+#include "lessons/decisiontree/lib/tree_model.h"
 
 namespace decisiontree {
 

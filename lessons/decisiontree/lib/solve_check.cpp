@@ -1,10 +1,10 @@
-#include "lessons/decisiontree/solve_check.h"
+#include "lessons/decisiontree/lib/solve_check.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "lessons/decisiontree/tree_layout.h"
+#include "lessons/decisiontree/lib/tree_layout.h"
 
 namespace decisiontree {
 namespace {

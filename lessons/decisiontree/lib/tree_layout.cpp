@@ -1,4 +1,4 @@
-#include "lessons/decisiontree/tree_layout.h"
+#include "lessons/decisiontree/lib/tree_layout.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "lessons/decisiontree/tree_model.h"
+#include "lessons/decisiontree/lib/tree_model.h"
 
 namespace decisiontree {
 

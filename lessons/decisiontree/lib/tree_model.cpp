@@ -1,9 +1,9 @@
-#include "lessons/decisiontree/tree_model.h"
+#include "lessons/decisiontree/lib/tree_model.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "lessons/decisiontree/tree_layout.h"
+#include "lessons/decisiontree/lib/tree_layout.h"
 
 namespace decisiontree {
 

@@ -1,4 +1,4 @@
-#include "lessons/decisiontree/tree_painter.h"
+#include "lessons/decisiontree/lib/tree_painter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 // names, probabilities and (when solving) values, the click rectangles, the
 // check and cross marks of a checked node, and the callouts.
 
-#include "lessons/decisiontree/ledger_services.h"
-#include "lessons/decisiontree/node_check.h"
-#include "lessons/decisiontree/tree_layout.h"
-#include "lessons/decisiontree/tree_model.h"
+#include "lessons/decisiontree/lib/ledger_services.h"
+#include "lessons/decisiontree/lib/node_check.h"
+#include "lessons/decisiontree/lib/tree_layout.h"
+#include "lessons/decisiontree/lib/tree_model.h"
 #include "platform/win/types.h"
 
 namespace decisiontree {

@@ -1,12 +1,12 @@
-#include "lessons/inventory/engine/bank.h"
+#include "lessons/invent/engine/bank.h"
 
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "lessons/inventory/engine/bank_internal.h"
-#include "lessons/inventory/engine/strings.h"
-#include "lessons/inventory/engine/text_buffer.h"
+#include "lessons/invent/engine/bank_internal.h"
+#include "lessons/invent/engine/strings.h"
+#include "lessons/invent/engine/text_buffer.h"
 
 namespace inventory {
 namespace bank_detail {

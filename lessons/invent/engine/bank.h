@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "lessons/inventory/engine/ledger_math.h"
-#include "lessons/inventory/engine/problem.h"
+#include "lessons/invent/engine/ledger_math.h"
+#include "lessons/invent/engine/problem.h"
 
 namespace inventory {
 

@@ -3,7 +3,7 @@
 // and the hint-row writer.
 #include <initializer_list>
 
-#include "lessons/inventory/engine/bank.h"
+#include "lessons/invent/engine/bank.h"
 
 namespace inventory::bank_detail {
 

@@ -2,8 +2,8 @@
 // random data, statements and second hints.
 #include <cmath>
 
-#include "lessons/inventory/engine/bank_internal.h"
-#include "lessons/inventory/engine/text_buffer.h"
+#include "lessons/invent/engine/bank_internal.h"
+#include "lessons/invent/engine/text_buffer.h"
 
 namespace inventory {
 namespace {

@@ -1,4 +1,4 @@
-#include "lessons/inventory/engine/graph_axis.h"
+#include "lessons/invent/engine/graph_axis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/inventory/engine/ledger_math.h"
+#include "lessons/invent/engine/ledger_math.h"
 
 namespace inventory {
 

@@ -1,4 +1,4 @@
-#include "lessons/inventory/engine/problem.h"
+#include "lessons/invent/engine/problem.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "lessons/inventory/engine/ledger_math.h"
+#include "lessons/invent/engine/ledger_math.h"
 
 namespace inventory {
 

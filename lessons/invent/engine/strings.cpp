@@ -1,4 +1,4 @@
-#include "lessons/inventory/engine/strings.h"
+#include "lessons/invent/engine/strings.h"
 
 namespace inventory {
 namespace {

@@ -1,4 +1,4 @@
-#include "lessons/inventory/engine/text_buffer.h"
+#include "lessons/invent/engine/text_buffer.h"
 
 #include <cstring>
 

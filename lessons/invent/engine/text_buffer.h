@@ -2,7 +2,7 @@
 // Bounded appending into the lesson's fixed 8-bit text buffers.
 #include <cstddef>
 
-#include "lessons/inventory/engine/ledger_math.h"
+#include "lessons/invent/engine/ledger_math.h"
 
 namespace inventory {
 

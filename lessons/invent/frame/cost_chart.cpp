@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "lessons/inventory/engine/text_buffer.h"
-#include "lessons/inventory/frame/invent_parts.h"
-#include "lessons/inventory/frame/invent_state.h"
-#include "lessons/shell/lesson_state.h"
+#include "lessons/invent/engine/text_buffer.h"
+#include "lessons/invent/frame/invent_parts.h"
+#include "lessons/invent/frame/invent_state.h"
+#include "lessons/lib/lesson_state.h"
 #include "platform/base/transcript.h"
 #include "platform/win/win32.h"
 

@@ -3,11 +3,11 @@
 // board of a certification.
 #include <cstring>
 
-#include "lessons/inventory/frame/invent_parts.h"
-#include "lessons/inventory/frame/invent_state.h"
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_state.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/invent/frame/invent_parts.h"
+#include "lessons/invent/frame/invent_state.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_state.h"
+#include "lessons/lib/lesson_utils.h"
 #include "platform/win/win32.h"
 
 namespace inventory {

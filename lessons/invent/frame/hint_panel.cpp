@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "lessons/inventory/engine/text_buffer.h"
-#include "lessons/inventory/frame/invent_parts.h"
-#include "lessons/inventory/frame/invent_state.h"
-#include "lessons/shell/lesson_state.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/invent/engine/text_buffer.h"
+#include "lessons/invent/frame/invent_parts.h"
+#include "lessons/invent/frame/invent_state.h"
+#include "lessons/lib/lesson_state.h"
+#include "lessons/lib/lesson_utils.h"
 #include "platform/win/win32.h"
 
 namespace inventory {

@@ -1,16 +1,16 @@
-#include "lessons/inventory/frame/invent_lesson.h"
+#include "lessons/invent/frame/invent_lesson.h"
 
 #include <cstring>
 #include <string>
 
-#include "lessons/inventory/frame/invent_parts.h"
-#include "lessons/inventory/frame/invent_resources.h"
-#include "lessons/inventory/frame/invent_state.h"
-#include "lessons/inventory/graph/line_graph.h"
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_commands.h"
-#include "lessons/shell/lesson_dialogs.h"
-#include "lessons/shell/lesson_pictures.h"
+#include "lessons/invent/frame/invent_parts.h"
+#include "lessons/invent/frame/invent_resources.h"
+#include "lessons/invent/frame/invent_state.h"
+#include "lessons/invent/graph/line_graph.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_commands.h"
+#include "lessons/lib/lesson_dialogs.h"
+#include "lessons/lib/lesson_pictures.h"
 #include "platform/gui/script.h"
 #include "platform/win/win32.h"
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "lessons/shell/lesson_program.h"
+#include "lessons/lib/lesson_program.h"
 
 namespace inventory {
 

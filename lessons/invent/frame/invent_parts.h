@@ -3,7 +3,7 @@
 // drawings of the main window, the cost chart and the transcript records.
 #include <string>
 
-#include "lessons/inventory/graph/line_graph.h"
+#include "lessons/invent/graph/line_graph.h"
 #include "platform/win/types.h"
 
 namespace inventory {

@@ -1,9 +1,9 @@
-#include "lessons/inventory/frame/invent_resources.h"
+#include "lessons/invent/frame/invent_resources.h"
 
 #include <cstdio>
 #include <string>
 
-#include "lessons/inventory/engine/strings.h"
+#include "lessons/invent/engine/strings.h"
 #include "platform/win/win32.h"
 
 namespace inventory {

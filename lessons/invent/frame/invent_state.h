@@ -4,9 +4,9 @@
 // the line-graph window and the chart's ranges.
 #include <cstdint>
 
-#include "lessons/inventory/engine/bank.h"
-#include "lessons/inventory/engine/ledger_math.h"
-#include "lessons/inventory/engine/problem.h"
+#include "lessons/invent/engine/bank.h"
+#include "lessons/invent/engine/ledger_math.h"
+#include "lessons/invent/engine/problem.h"
 #include "platform/win/types.h"
 
 namespace inventory {

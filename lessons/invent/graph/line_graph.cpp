@@ -1,4 +1,4 @@
-#include "lessons/inventory/graph/line_graph.h"
+#include "lessons/invent/graph/line_graph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "lessons/inventory/graph/line_graph_state.h"
+#include "lessons/invent/graph/line_graph_state.h"
 
 namespace inventory {
 

@@ -6,8 +6,8 @@
 // item it is told to add from the host's provider by set number and index.
 #include <cstdint>
 
-#include "lessons/inventory/engine/graph_axis.h"
-#include "lessons/inventory/engine/ledger_math.h"
+#include "lessons/invent/engine/graph_axis.h"
+#include "lessons/invent/engine/ledger_math.h"
 #include "platform/win/win32.h"
 
 namespace inventory {

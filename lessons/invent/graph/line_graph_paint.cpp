@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "lessons/inventory/graph/line_graph_state.h"
+#include "lessons/invent/graph/line_graph_state.h"
 
 namespace inventory::graph_detail {
 

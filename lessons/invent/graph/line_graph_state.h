@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lessons/inventory/graph/line_graph.h"
+#include "lessons/invent/graph/line_graph.h"
 
 namespace inventory::graph_detail {
 

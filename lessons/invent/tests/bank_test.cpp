@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "lessons/inventory/engine/bank.h"
-#include "lessons/inventory/tests/ledger_fixture.h"
+#include "lessons/invent/engine/bank.h"
+#include "lessons/invent/tests/ledger_fixture.h"
 
 namespace bank_test {
 using namespace inventory;

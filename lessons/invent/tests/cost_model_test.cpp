@@ -2,8 +2,8 @@
 // answer tolerances.
 #include <gtest/gtest.h>
 
-#include "lessons/inventory/engine/problem.h"
-#include "lessons/inventory/tests/ledger_fixture.h"
+#include "lessons/invent/engine/problem.h"
+#include "lessons/invent/tests/ledger_fixture.h"
 
 namespace cost_model_test {
 using namespace inventory;

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "lessons/inventory/engine/problem.h"
-#include "lessons/inventory/frame/invent_parts.h"
-#include "lessons/inventory/frame/invent_resources.h"
-#include "lessons/inventory/frame/invent_state.h"
-#include "lessons/inventory/tests/ledger_fixture.h"
-#include "lessons/shell/lesson_state.h"
+#include "lessons/invent/engine/problem.h"
+#include "lessons/invent/frame/invent_parts.h"
+#include "lessons/invent/frame/invent_resources.h"
+#include "lessons/invent/frame/invent_state.h"
+#include "lessons/invent/tests/ledger_fixture.h"
+#include "lessons/lib/lesson_state.h"
 #include "platform/gui/answers.h"
 #include "platform/win/win32.h"
 

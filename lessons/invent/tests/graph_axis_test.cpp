@@ -1,8 +1,8 @@
 // The line-graph window's axis layout, tick labels and curve sampling.
 #include <gtest/gtest.h>
 
-#include "lessons/inventory/engine/graph_axis.h"
-#include "lessons/inventory/tests/ledger_fixture.h"
+#include "lessons/invent/engine/graph_axis.h"
+#include "lessons/invent/tests/ledger_fixture.h"
 
 namespace graph_axis_test {
 using namespace inventory;

@@ -18,7 +18,7 @@
 
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "lessons/inventory/engine/problem.h"
+#include "lessons/invent/engine/problem.h"
 
 namespace invent_program_test {
 

@@ -7,8 +7,8 @@
 #include <deque>
 #include <random>
 
-#include "lessons/inventory/engine/ledger_math.h"
-#include "lessons/shell/ledger.h"
+#include "lessons/invent/engine/ledger_math.h"
+#include "lessons/lib/ledger.h"
 
 namespace inventory_test {
 

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <cmath>
 
-#include "lessons/inventory/graph/line_graph.h"
-#include "lessons/inventory/tests/ledger_fixture.h"
+#include "lessons/invent/graph/line_graph.h"
+#include "lessons/invent/tests/ledger_fixture.h"
 #include "platform/win/win32.h"
 
 namespace line_graph_test {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_dialogs.h"
-#include "lessons/shell/lesson_program.h"
-#include "lessons/shell/lesson_state.h"
-#include "lessons/shell/lesson_utils.h"
-#include "lessons/shell/screen_factors.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_dialogs.h"
+#include "lessons/lib/lesson_program.h"
+#include "lessons/lib/lesson_state.h"
+#include "lessons/lib/lesson_utils.h"
+#include "lessons/lib/screen_factors.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/screen.h"
 #include "platform/win/win32.h"

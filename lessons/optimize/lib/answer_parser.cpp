@@ -1,4 +1,4 @@
-#include "lessons/optimize/formulation/answer_parser.h"
+#include "lessons/optimize/lib/answer_parser.h"
 
 #include <cstdlib>
 #include <cstring>

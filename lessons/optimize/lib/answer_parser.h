@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "lessons/optimize/formulation/lp_problem.h"
+#include "lessons/optimize/lib/lp_problem.h"
 
 namespace formulation {
 

@@ -1,4 +1,4 @@
-#include "lessons/optimize/formulation/entry_check.h"
+#include "lessons/optimize/lib/entry_check.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lessons/optimize/formulation/answer_parser.h"
-#include "lessons/optimize/formulation/lp_problem.h"
+#include "lessons/optimize/lib/answer_parser.h"
+#include "lessons/optimize/lib/lp_problem.h"
 
 namespace formulation {
 

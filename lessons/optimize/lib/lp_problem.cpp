@@ -1,11 +1,11 @@
-#include "lessons/optimize/formulation/lp_problem.h"
+#include "lessons/optimize/lib/lp_problem.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
-#include "lessons/shell/ledger.h"
+#include "lessons/lib/ledger.h"
 
 namespace formulation {
 

@@ -1,15 +1,15 @@
 // The formulation tutor: the main window's commands of a problem and the
 // objective-sense and variable dialogs.
-#include "lessons/optimize/formulation/tutor.h"
+#include "lessons/optimize/lib/tutor.h"
 
 #include <cstring>
 
-#include "lessons/optimize/formulation/tutor_dialogs.rc.h"
-#include "lessons/optimize/formulation/tutor_procs.h"
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_commands.h"
-#include "lessons/shell/lesson_dialogs.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/optimize/lib/tutor_dialogs.rc.h"
+#include "lessons/optimize/lib/tutor_procs.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_commands.h"
+#include "lessons/lib/lesson_dialogs.h"
+#include "lessons/lib/lesson_utils.h"
 #include "platform/base/transcript.h"
 #include "platform/gui/script.h"
 #include "platform/win/win32.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "lessons/optimize/formulation/answer_parser.h"
-#include "lessons/optimize/formulation/entry_check.h"
-#include "lessons/optimize/formulation/lp_problem.h"
-#include "lessons/shell/lesson_program.h"
+#include "lessons/optimize/lib/answer_parser.h"
+#include "lessons/optimize/lib/entry_check.h"
+#include "lessons/optimize/lib/lp_problem.h"
+#include "lessons/lib/lesson_program.h"
 
 namespace formulation {
 

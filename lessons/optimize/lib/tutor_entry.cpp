@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "lessons/optimize/formulation/tutor.h"
-#include "lessons/optimize/formulation/tutor_procs.h"
-#include "lessons/shell/lesson_commands.h"
-#include "lessons/shell/lesson_dialogs.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/optimize/lib/tutor.h"
+#include "lessons/optimize/lib/tutor_procs.h"
+#include "lessons/lib/lesson_commands.h"
+#include "lessons/lib/lesson_dialogs.h"
+#include "lessons/lib/lesson_utils.h"
 #include "platform/win/win32.h"
 
 namespace formulation {

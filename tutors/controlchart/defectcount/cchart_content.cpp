@@ -1,12 +1,12 @@
-#include "tutors/controlchart/cchart/cchart_content.h"
+#include "tutors/controlchart/defectcount/cchart_content.h"
 
 #include <initializer_list>
 #include <string>
 
 #include "shell/state.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/ui/help_lines.h"
-#include "tutors/controlchart/ui/tool_windows.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/ui/help_lines.h"
+#include "tutors/controlchart/lib/ui/tool_windows.h"
 
 namespace controlchart::cchart {
 namespace {

@@ -2,7 +2,7 @@
 // What the c-chart shows in the template's help window: the average tool,
 // copying the data into a spreadsheet package, and rounding the answers.
 
-#include "tutors/controlchart/ui/tutor_content.h"
+#include "tutors/controlchart/lib/ui/tutor_content.h"
 
 namespace controlchart::cchart {
 

@@ -1,11 +1,11 @@
-#include "tutors/controlchart/cchart/cchart_demo.h"
+#include "tutors/controlchart/defectcount/cchart_demo.h"
 
 #include <string>
 
-#include "tutors/controlchart/cchart/cchart_profile.h"
-#include "tutors/controlchart/cchart/lecture_pages.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/tutorwin/demo_narrator.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
+#include "tutors/controlchart/defectcount/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/tutorwin/demo_narrator.h"
 
 namespace controlchart::cchart {
 namespace {

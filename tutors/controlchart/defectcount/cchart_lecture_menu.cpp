@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/cchart/cchart_profile.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
 
 namespace controlchart::cchart {
 namespace {

@@ -3,7 +3,7 @@
 // solution of each step, the Explain Error pages and the six information
 // pages on z, drawn on the problem's own numbers.
 
-#include "tutors/controlchart/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
 
 namespace controlchart {
 struct Problem;

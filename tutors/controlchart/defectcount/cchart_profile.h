@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/profile.h"
+#include "tutors/controlchart/lib/engine/profile.h"
 
 namespace controlchart::cchart {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/cchart/cchart_profile.h"
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::cchart {
 namespace {

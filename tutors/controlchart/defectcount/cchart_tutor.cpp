@@ -1,6 +1,6 @@
-#include "tutors/controlchart/cchart/cchart_tutor.h"
+#include "tutors/controlchart/defectcount/cchart_tutor.h"
 
-#include "tutors/controlchart/cchart/lecture_pages.h"
+#include "tutors/controlchart/defectcount/lecture_pages.h"
 
 namespace controlchart::cchart {
 

@@ -2,11 +2,11 @@
 // The c-chart tutor as one definition of the control-chart template: its
 // profile, help content, lecture, tutor pages and demonstration.
 
-#include "tutors/controlchart/cchart/cchart_content.h"
-#include "tutors/controlchart/cchart/cchart_demo.h"
-#include "tutors/controlchart/cchart/cchart_pages.h"
-#include "tutors/controlchart/cchart/cchart_profile.h"
-#include "tutors/controlchart/tutorwin/chart_tutor_definition.h"
+#include "tutors/controlchart/defectcount/cchart_content.h"
+#include "tutors/controlchart/defectcount/cchart_demo.h"
+#include "tutors/controlchart/defectcount/cchart_pages.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
+#include "tutors/controlchart/lib/tutorwin/chart_tutor_definition.h"
 
 namespace controlchart::cchart {
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "tutors/controlchart/cchart/cchart_pages.h"
-#include "tutors/controlchart/cchart/cchart_profile.h"
-#include "tutors/controlchart/cchart/explain_rules.h"
-#include "tutors/controlchart/cchart/page_text.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/defectcount/cchart_pages.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
+#include "tutors/controlchart/defectcount/explain_rules.h"
+#include "tutors/controlchart/defectcount/page_text.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::cchart {
 namespace {

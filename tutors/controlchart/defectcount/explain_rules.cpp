@@ -1,9 +1,9 @@
-#include "tutors/controlchart/cchart/explain_rules.h"
+#include "tutors/controlchart/defectcount/explain_rules.h"
 
 #include <cmath>
 
-#include "tutors/controlchart/cchart/cchart_profile.h"
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::cchart {
 namespace {

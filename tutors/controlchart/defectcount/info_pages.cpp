@@ -4,8 +4,8 @@
 // closest to 0.48, pages 4 and 5 name the table's column "0.00", and page 5
 // gives the tails of 2-sigma limits.
 
-#include "tutors/controlchart/cchart/cchart_pages.h"
-#include "tutors/controlchart/pages/z_info_pages.h"
+#include "tutors/controlchart/defectcount/cchart_pages.h"
+#include "tutors/controlchart/lib/pages/z_info_pages.h"
 
 namespace controlchart::cchart {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/cchart/lecture_pages.h"
+#include "tutors/controlchart/defectcount/lecture_pages.h"
 
 namespace controlchart::cchart {
 const PageContent& LecturePages() {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/cchart/lecture_pages.h"
-#include "tutors/controlchart/cchart/page_text.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/lecture_dispatch.h"
-#include "tutors/controlchart/pages/lecture_drawings.h"
-#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/defectcount/lecture_pages.h"
+#include "tutors/controlchart/defectcount/page_text.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/lecture_dispatch.h"
+#include "tutors/controlchart/lib/pages/lecture_drawings.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::cchart {
 namespace {

@@ -1,12 +1,12 @@
-#include "tutors/controlchart/cchart/page_text.h"
+#include "tutors/controlchart/defectcount/page_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/lecture_drawings.h"
-#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/lecture_drawings.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::cchart {
 namespace {

@@ -3,8 +3,8 @@
 // certification sets of five problems on the proportion defective.
 //
 // MARLOWICK_SEED=N seeds the problem generator; MARLOWICK_SCRIPT drives the
-// windows (see tutors/controlchart/ui/chart_script.h).
-#include "tutors/controlchart/pchart/pchart_tutor.h"
+// windows (see tutors/controlchart/lib/ui/chart_script.h).
+#include "tutors/controlchart/defectshare/pchart_tutor.h"
 
 int main(int argc, char** argv) {
   return controlchart::RunChartTutor(argc, argv, controlchart::pchart::Definition());

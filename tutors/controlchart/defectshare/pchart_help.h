@@ -3,7 +3,7 @@
 // profile: the three pages of its help window (the Sum tool, copying the
 // data, rounding) and its windows' icon.
 
-#include "tutors/controlchart/ui/tutor_content.h"
+#include "tutors/controlchart/lib/ui/tutor_content.h"
 
 namespace controlchart::pchart {
 

@@ -1,10 +1,10 @@
-#include "tutors/controlchart/pchart/pchart_profile.h"
+#include "tutors/controlchart/defectshare/pchart_profile.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pchart/content/lecture_menu.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/defectshare/content/lecture_menu.h"
 
 namespace controlchart::pchart {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/pchart/pchart_tutor.h"
+#include "tutors/controlchart/defectshare/pchart_tutor.h"
 
 namespace controlchart::pchart {
 

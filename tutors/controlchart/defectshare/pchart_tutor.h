@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "tutors/controlchart/pchart/pchart_content.h"
-#include "tutors/controlchart/pchart/pchart_help.h"
-#include "tutors/controlchart/pchart/pchart_profile.h"
-#include "tutors/controlchart/tutorwin/chart_tutor_definition.h"
+#include "tutors/controlchart/defectshare/pchart_content.h"
+#include "tutors/controlchart/defectshare/pchart_help.h"
+#include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/tutorwin/chart_tutor_definition.h"
 
 namespace controlchart::pchart {
 

@@ -1,14 +1,14 @@
-#include "tutors/controlchart/rchart/demo_script.h"
+#include "tutors/controlchart/range/demo_script.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/gui/fonts.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/rchart/tutor_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/range/tutor_pages.h"
 
 namespace controlchart::rchart {
 

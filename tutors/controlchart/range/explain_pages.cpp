@@ -1,12 +1,12 @@
 // The Explain Error pages of the R-chart: the value the student entered,
 // what it most likely was, and the rule or formula of the step.
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/rchart/formula_printers.h"
-#include "tutors/controlchart/rchart/rchart_profile.h"
-#include "tutors/controlchart/rchart/tutor_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/range/formula_printers.h"
+#include "tutors/controlchart/range/rchart_profile.h"
+#include "tutors/controlchart/range/tutor_pages.h"
 
 namespace controlchart::rchart {
 namespace {

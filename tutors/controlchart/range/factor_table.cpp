@@ -1,4 +1,4 @@
-#include "tutors/controlchart/rchart/factor_table.h"
+#include "tutors/controlchart/range/factor_table.h"
 
 #include <QImage>
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
 #include "shell/state.h"
-#include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 namespace controlchart::rchart {
 namespace {

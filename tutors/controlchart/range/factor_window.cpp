@@ -1,4 +1,4 @@
-#include "tutors/controlchart/rchart/factor_window.h"
+#include "tutors/controlchart/range/factor_window.h"
 
 #include <algorithm>
 #include <string>
@@ -6,12 +6,12 @@
 #include "platform/forms/app.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/rchart/formula_printers.h"
-#include "tutors/controlchart/rchart/rchart_profile.h"
-#include "tutors/controlchart/ui/main_window.h"
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/range/formula_printers.h"
+#include "tutors/controlchart/range/rchart_profile.h"
+#include "tutors/controlchart/lib/ui/main_window.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::rchart {
 namespace {

@@ -1,10 +1,10 @@
-#include "tutors/controlchart/rchart/formula_printers.h"
+#include "tutors/controlchart/range/formula_printers.h"
 
 #include <algorithm>
 #include <string>
 
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart::rchart {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/lecture_dispatch.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/rchart/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/lecture_dispatch.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/range/lecture_pages.h"
 
 namespace controlchart::rchart {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "tutors/controlchart/pages/page_content.h"
-#include "tutors/controlchart/pages/page_surface_fwd.h"
+#include "tutors/controlchart/lib/pages/page_content.h"
+#include "tutors/controlchart/lib/pages/page_surface_fwd.h"
 
 namespace forms {
 struct GridData;

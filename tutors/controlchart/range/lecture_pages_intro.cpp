@@ -4,13 +4,13 @@
 #include <string>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/lecture_dispatch.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/rchart/formula_printers.h"
-#include "tutors/controlchart/rchart/lecture_pages.h"
-#include "tutors/controlchart/rchart/tutor_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/lecture_dispatch.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/range/formula_printers.h"
+#include "tutors/controlchart/range/lecture_pages.h"
+#include "tutors/controlchart/range/tutor_pages.h"
 
 namespace controlchart::rchart {
 namespace {

@@ -2,8 +2,8 @@
 // token; practice and certification sets of five problems of sample ranges.
 //
 // MARLOWICK_SEED=N seeds the problem generator; MARLOWICK_SCRIPT drives the
-// windows (see tutors/controlchart/ui/chart_script.h).
-#include "tutors/controlchart/rchart/range_tutor.h"
+// windows (see tutors/controlchart/lib/ui/chart_script.h).
+#include "tutors/controlchart/range/range_tutor.h"
 
 int main(int argc, char** argv) {
   return controlchart::RunChartTutor(argc, argv, controlchart::rchart::Definition());

@@ -1,6 +1,6 @@
-#include "tutors/controlchart/rchart/range_tutor.h"
+#include "tutors/controlchart/range/range_tutor.h"
 
-#include "tutors/controlchart/rchart/lecture_pages.h"
+#include "tutors/controlchart/range/lecture_pages.h"
 
 namespace controlchart::rchart {
 

@@ -1,14 +1,14 @@
-#include "tutors/controlchart/rchart/rchart_content.h"
+#include "tutors/controlchart/range/rchart_content.h"
 
 #include <string>
 #include <vector>
 
 #include "shell/state.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/rchart/factor_window.h"
-#include "tutors/controlchart/ui/help_lines.h"
-#include "tutors/controlchart/ui/tool_windows.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/range/factor_window.h"
+#include "tutors/controlchart/lib/ui/help_lines.h"
+#include "tutors/controlchart/lib/ui/tool_windows.h"
 
 namespace controlchart::rchart {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "tutors/controlchart/ui/tutor_content.h"
+#include "tutors/controlchart/lib/ui/tutor_content.h"
 
 namespace controlchart::rchart {
 

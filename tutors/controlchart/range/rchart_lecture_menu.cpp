@@ -2,7 +2,7 @@
 // tutor window and the submenus its pages pop up on a right click.
 #include <string>
 
-#include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 namespace controlchart::rchart {
 namespace {

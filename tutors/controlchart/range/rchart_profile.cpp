@@ -1,9 +1,9 @@
-#include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 #include <cmath>
 #include <string>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::rchart {
 namespace {

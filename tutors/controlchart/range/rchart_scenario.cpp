@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 namespace controlchart::rchart {
 namespace {

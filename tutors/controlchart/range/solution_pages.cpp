@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/lecture_drawings.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/rchart/formula_printers.h"
-#include "tutors/controlchart/rchart/rchart_profile.h"
-#include "tutors/controlchart/rchart/tutor_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/lecture_drawings.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/range/formula_printers.h"
+#include "tutors/controlchart/range/rchart_profile.h"
+#include "tutors/controlchart/range/tutor_pages.h"
 
 namespace controlchart::rchart {
 namespace {

@@ -1,8 +1,8 @@
 // The small printing pieces the R-chart's pages share.
 #include <cmath>
 
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/rchart/tutor_pages.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/range/tutor_pages.h"
 
 namespace controlchart::rchart {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "tutors/controlchart/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
 
 namespace controlchart::rchart {
 

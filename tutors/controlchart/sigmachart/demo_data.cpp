@@ -1,7 +1,7 @@
 #include <numeric>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/sigma/demo_script.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/sigmachart/demo_script.h"
 
 namespace controlchart::sigma {
 

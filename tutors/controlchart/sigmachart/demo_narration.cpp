@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/sigma/demo_script.h"
-#include "tutors/controlchart/tutorwin/demo_narrator.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/sigmachart/demo_script.h"
+#include "tutors/controlchart/lib/tutorwin/demo_narrator.h"
 
 namespace controlchart::sigma {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/problem.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
-#include "tutors/controlchart/tutorwin/demo_staging.h"
-#include "tutors/controlchart/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/engine/problem.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
+#include "tutors/controlchart/lib/tutorwin/demo_staging.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
 
 namespace controlchart::sigma {
 

@@ -1,7 +1,7 @@
-#include "tutors/controlchart/sigma/explain_diagnosis.h"
+#include "tutors/controlchart/sigmachart/explain_diagnosis.h"
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace controlchart::sigma {
 

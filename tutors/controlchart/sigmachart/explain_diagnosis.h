@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tutors/controlchart/engine/problem.h"
+#include "tutors/controlchart/lib/engine/problem.h"
 
 namespace controlchart::sigma {
 

@@ -1,15 +1,15 @@
 // The Explain Error pages of the mean chart using s: the value the student
 // entered, what it most likely is, and the rule or formula of the step.
 
-#include "tutors/controlchart/engine/answer_check.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/sigma/explain_diagnosis.h"
-#include "tutors/controlchart/sigma/formula_printers.h"
-#include "tutors/controlchart/sigma/hints_pages.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/lib/engine/answer_check.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/sigmachart/explain_diagnosis.h"
+#include "tutors/controlchart/sigmachart/formula_printers.h"
+#include "tutors/controlchart/sigmachart/hints_pages.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace controlchart::sigma {
 

@@ -1,11 +1,11 @@
-#include "tutors/controlchart/sigma/formula_printers.h"
+#include "tutors/controlchart/sigmachart/formula_printers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/gui/palette.h"
-#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::sigma {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart::sigma {
 

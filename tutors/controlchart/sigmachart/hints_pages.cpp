@@ -3,17 +3,17 @@
 // the Type I error, each stating the rule and, on the later pages, working it
 // on the current problem.
 
-#include "tutors/controlchart/sigma/hints_pages.h"
+#include "tutors/controlchart/sigmachart/hints_pages.h"
 
 #include <algorithm>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/sigma/explain_diagnosis.h"
-#include "tutors/controlchart/sigma/formula_printers.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/sigmachart/explain_diagnosis.h"
+#include "tutors/controlchart/sigmachart/formula_printers.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace controlchart::sigma {
 

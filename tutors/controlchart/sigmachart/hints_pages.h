@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tutors/controlchart/engine/problem.h"
-#include "tutors/controlchart/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/engine/problem.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
 
 namespace controlchart::sigma {
 

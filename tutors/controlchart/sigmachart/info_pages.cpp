@@ -1,8 +1,8 @@
 // The five z information pages of the mean chart using s, drawn by the
 // template's information pages with their own words.
 
-#include "tutors/controlchart/pages/z_info_pages.h"
-#include "tutors/controlchart/sigma/hints_pages.h"
+#include "tutors/controlchart/lib/pages/z_info_pages.h"
+#include "tutors/controlchart/sigmachart/hints_pages.h"
 
 namespace controlchart::sigma {
 

@@ -1,12 +1,12 @@
-#include "tutors/controlchart/sigma/lecture_content.h"
+#include "tutors/controlchart/sigmachart/lecture_content.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/sigma/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/sigmachart/lecture_pages.h"
 
 namespace controlchart::sigma {
 

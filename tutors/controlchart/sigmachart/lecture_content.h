@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tutors/controlchart/pages/page_content.h"
+#include "tutors/controlchart/lib/pages/page_content.h"
 
 namespace controlchart::sigma {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/gui/screen.h"
-#include "tutors/controlchart/sigma/lecture_pages.h"
+#include "tutors/controlchart/sigmachart/lecture_pages.h"
 
 namespace controlchart::sigma {
 

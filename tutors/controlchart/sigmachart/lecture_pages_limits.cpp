@@ -5,8 +5,8 @@
 
 #include "platform/forms/gridfile.h"
 #include "platform/gui/palette.h"
-#include "tutors/controlchart/sigma/formula_printers.h"
-#include "tutors/controlchart/sigma/lecture_pages.h"
+#include "tutors/controlchart/sigmachart/formula_printers.h"
+#include "tutors/controlchart/sigmachart/lecture_pages.h"
 
 namespace controlchart::sigma {
 

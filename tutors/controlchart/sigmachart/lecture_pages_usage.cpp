@@ -7,7 +7,7 @@
 
 #include "platform/gui/palette.h"
 #include "platform/gui/screen.h"
-#include "tutors/controlchart/sigma/lecture_pages.h"
+#include "tutors/controlchart/sigmachart/lecture_pages.h"
 
 namespace controlchart::sigma {
 

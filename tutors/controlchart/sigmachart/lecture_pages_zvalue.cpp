@@ -7,9 +7,9 @@
 #include "platform/forms/gridfile.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/screen.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/sigma/formula_printers.h"
-#include "tutors/controlchart/sigma/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/sigmachart/formula_printers.h"
+#include "tutors/controlchart/sigmachart/lecture_pages.h"
 
 namespace controlchart::sigma {
 

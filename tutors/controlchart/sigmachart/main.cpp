@@ -4,8 +4,8 @@
 //
 // MARLOWICK_SEED=N seeds the problem generator (whole-program tests draw the
 // same problems in process); MARLOWICK_SCRIPT drives the windows (see
-// tutors/controlchart/ui/chart_script.h).
-#include "tutors/controlchart/sigma/sigma_tutor.h"
+// tutors/controlchart/lib/ui/chart_script.h).
+#include "tutors/controlchart/sigmachart/sigma_tutor.h"
 
 int main(int argc, char** argv) {
   return controlchart::RunChartTutor(argc, argv, controlchart::sigma::Definition());

@@ -1,9 +1,9 @@
-#include "tutors/controlchart/sigma/sigma_content.h"
+#include "tutors/controlchart/sigmachart/sigma_content.h"
 
 #include "shell/state.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/ui/help_lines.h"
-#include "tutors/controlchart/ui/tool_windows.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/ui/help_lines.h"
+#include "tutors/controlchart/lib/ui/tool_windows.h"
 
 namespace controlchart::sigma {
 namespace {

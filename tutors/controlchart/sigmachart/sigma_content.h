@@ -2,7 +2,7 @@
 // What the mean-chart tutor using s puts into the template's windows besides
 // its profile: the pages of its help window and its windows' icon.
 
-#include "tutors/controlchart/ui/tutor_content.h"
+#include "tutors/controlchart/lib/ui/tutor_content.h"
 
 namespace controlchart::sigma {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace controlchart::sigma {
 

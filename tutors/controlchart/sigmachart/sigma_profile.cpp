@@ -1,8 +1,8 @@
-#include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 #include <cmath>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::sigma {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace controlchart::sigma {
 namespace {

@@ -1,6 +1,6 @@
-#include "tutors/controlchart/sigma/sigma_tutor.h"
+#include "tutors/controlchart/sigmachart/sigma_tutor.h"
 
-#include "tutors/controlchart/sigma/lecture_content.h"
+#include "tutors/controlchart/sigmachart/lecture_content.h"
 
 namespace controlchart::sigma {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/forms/language/format.h"
-#include "tutors/failuretime/engine/question_types.h"
+#include "tutors/failuretime/lib/engine/question_types.h"
 #include "tutors/failuretime/gausslife/gauss_problem.h"
 
 namespace gausslife {

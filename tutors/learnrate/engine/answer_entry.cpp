@@ -1,4 +1,4 @@
-#include "tutors/learningcurves/engine/answer_entry.h"
+#include "tutors/learnrate/engine/answer_entry.h"
 
 #include <cctype>
 

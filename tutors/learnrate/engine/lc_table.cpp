@@ -1,4 +1,4 @@
-#include "tutors/learningcurves/engine/lc_table.h"
+#include "tutors/learnrate/engine/lc_table.h"
 
 #include <cmath>
 

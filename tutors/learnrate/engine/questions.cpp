@@ -1,4 +1,4 @@
-#include "tutors/learningcurves/engine/questions.h"
+#include "tutors/learnrate/engine/questions.h"
 
 #include <cmath>
 #include <cstdlib>

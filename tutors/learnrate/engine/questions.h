@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "tutors/learningcurves/engine/lc_table.h"
+#include "tutors/learnrate/engine/lc_table.h"
 
 namespace learnrate {
 

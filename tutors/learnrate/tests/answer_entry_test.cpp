@@ -1,5 +1,5 @@
 // The answer box's filter: typed keys and the two ways of pasting.
-#include "tutors/learningcurves/engine/answer_entry.h"
+#include "tutors/learnrate/engine/answer_entry.h"
 
 #include <gtest/gtest.h>
 

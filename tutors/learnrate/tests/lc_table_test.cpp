@@ -1,6 +1,6 @@
 // The LcTable's cells: the headings, the unit and total times of the
 // selected rows, and the totals as running sums of the rounded unit times.
-#include "tutors/learningcurves/engine/lc_table.h"
+#include "tutors/learnrate/engine/lc_table.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 
 #include "tools/programkit/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
-#include "tutors/learningcurves/engine/lc_table.h"
-#include "tutors/learningcurves/engine/questions.h"
+#include "tutors/learnrate/engine/lc_table.h"
+#include "tutors/learnrate/engine/questions.h"
 
 namespace learnrate_program_test {
 

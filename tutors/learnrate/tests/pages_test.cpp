@@ -14,12 +14,12 @@
 #include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
 #include "shell/state.h"
-#include "tutors/learningcurves/engine/questions.h"
-#include "tutors/learningcurves/ui/demo_pages.h"
-#include "tutors/learningcurves/ui/demo_window.h"
-#include "tutors/learningcurves/ui/lecture_pages.h"
-#include "tutors/learningcurves/ui/tutor_window.h"
-#include "tutors/learningcurves/ui/windows.h"
+#include "tutors/learnrate/engine/questions.h"
+#include "tutors/learnrate/ui/demo_pages.h"
+#include "tutors/learnrate/ui/demo_window.h"
+#include "tutors/learnrate/ui/lecture_pages.h"
+#include "tutors/learnrate/ui/tutor_window.h"
+#include "tutors/learnrate/ui/windows.h"
 
 namespace learnrate::ui {
 namespace {

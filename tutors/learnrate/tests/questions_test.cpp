@@ -1,7 +1,7 @@
 // The question types: the order of types through a session, the ranges of
 // every drawn value, the correct answers from the LcTable and the check of
 // a submitted answer, with the examples of the lecture.
-#include "tutors/learningcurves/engine/questions.h"
+#include "tutors/learnrate/engine/questions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The question counter and the LcTable window drawn offscreen at every
 // standard font factor: the counter's number and its " of 10" stand apart
 // inside the window, and every heading of the table shows whole.
-#include "tutors/learningcurves/ui/windows.h"
+#include "tutors/learnrate/ui/windows.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "shell/state.h"
-#include "tutors/learningcurves/engine/lc_table.h"
+#include "tutors/learnrate/engine/lc_table.h"
 
 namespace learnrate::ui {
 namespace {

@@ -1,11 +1,11 @@
-#include "tutors/learningcurves/ui/demo_pages.h"
+#include "tutors/learnrate/ui/demo_pages.h"
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
 #include "shell/form_print.h"
-#include "tutors/learningcurves/engine/lc_table.h"
-#include "tutors/learningcurves/ui/lecture_writer.h"
-#include "tutors/learningcurves/ui/page_writer.h"
+#include "tutors/learnrate/engine/lc_table.h"
+#include "tutors/learnrate/ui/lecture_writer.h"
+#include "tutors/learnrate/ui/page_writer.h"
 
 namespace learnrate::ui {
 

@@ -1,8 +1,8 @@
-#include "tutors/learningcurves/ui/demo_window.h"
+#include "tutors/learnrate/ui/demo_window.h"
 
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/learningcurves/ui/demo_pages.h"
+#include "tutors/learnrate/ui/demo_pages.h"
 
 namespace learnrate::ui {
 

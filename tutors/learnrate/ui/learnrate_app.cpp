@@ -1,4 +1,4 @@
-#include "tutors/learningcurves/ui/learnrate_app.h"
+#include "tutors/learnrate/ui/learnrate_app.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,8 +22,8 @@
 #include "shell/session_skeleton.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
-#include "tutors/learningcurves/engine/answer_entry.h"
-#include "tutors/learningcurves/ui/lecture_pages.h"
+#include "tutors/learnrate/engine/answer_entry.h"
+#include "tutors/learnrate/ui/lecture_pages.h"
 
 namespace learnrate::ui {
 

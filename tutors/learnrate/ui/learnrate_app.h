@@ -13,11 +13,11 @@
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
-#include "tutors/learningcurves/engine/questions.h"
-#include "tutors/learningcurves/ui/demo_window.h"
-#include "tutors/learningcurves/ui/table_help.h"
-#include "tutors/learningcurves/ui/tutor_window.h"
-#include "tutors/learningcurves/ui/windows.h"
+#include "tutors/learnrate/engine/questions.h"
+#include "tutors/learnrate/ui/demo_window.h"
+#include "tutors/learnrate/ui/table_help.h"
+#include "tutors/learnrate/ui/tutor_window.h"
+#include "tutors/learnrate/ui/windows.h"
 
 namespace learnrate::ui {
 

@@ -12,8 +12,8 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/learningcurves/ui/demo_pages.h"
-#include "tutors/learningcurves/ui/learnrate_app.h"
+#include "tutors/learnrate/ui/demo_pages.h"
+#include "tutors/learnrate/ui/learnrate_app.h"
 
 namespace learnrate::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/learningcurves/ui/learnrate_script.h"
+#include "tutors/learnrate/ui/learnrate_script.h"
 
 #include <cstdlib>
 
@@ -6,8 +6,8 @@
 #include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
-#include "tutors/learningcurves/ui/learnrate_app.h"
-#include "tutors/learningcurves/ui/lecture_pages.h"
+#include "tutors/learnrate/ui/learnrate_app.h"
+#include "tutors/learnrate/ui/lecture_pages.h"
 
 namespace learnrate::ui {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tutors/learningcurves/ui/lecture_writer.h"
+#include "tutors/learnrate/ui/lecture_writer.h"
 
 namespace forms {
 class Form;

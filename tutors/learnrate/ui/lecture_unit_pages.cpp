@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/forms/form.h"
-#include "tutors/learningcurves/ui/lecture_pages.h"
-#include "tutors/learningcurves/ui/lecture_writer.h"
-#include "tutors/learningcurves/ui/page_writer.h"
+#include "tutors/learnrate/ui/lecture_pages.h"
+#include "tutors/learnrate/ui/lecture_writer.h"
+#include "tutors/learnrate/ui/page_writer.h"
 
 namespace learnrate::ui {
 

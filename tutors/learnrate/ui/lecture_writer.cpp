@@ -1,4 +1,4 @@
-#include "tutors/learningcurves/ui/lecture_writer.h"
+#include "tutors/learnrate/ui/lecture_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "platform/forms/form.h"
 #include "shell/form_print.h"
 #include "shell/state.h"
-#include "tutors/learningcurves/ui/page_writer.h"
+#include "tutors/learnrate/ui/page_writer.h"
 
 namespace learnrate::ui {
 

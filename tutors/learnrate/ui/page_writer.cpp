@@ -1,4 +1,4 @@
-#include "tutors/learningcurves/ui/page_writer.h"
+#include "tutors/learnrate/ui/page_writer.h"
 
 #include "platform/forms/form.h"
 #include "shell/form_print.h"

@@ -9,10 +9,10 @@
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
 #include "shell/state.h"
-#include "tutors/learningcurves/engine/lc_table.h"
-#include "tutors/learningcurves/engine/questions.h"
-#include "tutors/learningcurves/ui/tutor_window.h"
-#include "tutors/learningcurves/ui/tutor_writer.h"
+#include "tutors/learnrate/engine/lc_table.h"
+#include "tutors/learnrate/engine/questions.h"
+#include "tutors/learnrate/ui/tutor_window.h"
+#include "tutors/learnrate/ui/tutor_writer.h"
 
 namespace learnrate::ui {
 

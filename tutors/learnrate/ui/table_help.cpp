@@ -1,10 +1,10 @@
-#include "tutors/learningcurves/ui/table_help.h"
+#include "tutors/learnrate/ui/table_help.h"
 
 #include "platform/base/transcript.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/learningcurves/ui/page_writer.h"
-#include "tutors/learningcurves/ui/windows.h"
+#include "tutors/learnrate/ui/page_writer.h"
+#include "tutors/learnrate/ui/windows.h"
 
 namespace learnrate::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/learningcurves/ui/tutor_window.h"
+#include "tutors/learnrate/ui/tutor_window.h"
 
 #include <algorithm>
 

@@ -12,11 +12,11 @@
 #include "platform/forms/language/format.h"
 #include "shell/form_print.h"
 #include "shell/state.h"
-#include "tutors/learningcurves/engine/lc_table.h"
-#include "tutors/learningcurves/engine/questions.h"
-#include "tutors/learningcurves/ui/lecture_writer.h"
-#include "tutors/learningcurves/ui/page_writer.h"
-#include "tutors/learningcurves/ui/windows.h"
+#include "tutors/learnrate/engine/lc_table.h"
+#include "tutors/learnrate/engine/questions.h"
+#include "tutors/learnrate/ui/lecture_writer.h"
+#include "tutors/learnrate/ui/page_writer.h"
+#include "tutors/learnrate/ui/windows.h"
 
 namespace learnrate::ui {
 

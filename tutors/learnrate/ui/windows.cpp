@@ -1,4 +1,4 @@
-#include "tutors/learningcurves/ui/windows.h"
+#include "tutors/learnrate/ui/windows.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "shell/label_fit.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/learningcurves/engine/lc_table.h"
+#include "tutors/learnrate/engine/lc_table.h"
 
 namespace learnrate::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/network/canvas_surface.h"
+#include "tutors/network/lib/canvas_surface.h"
 
 #include "platform/gui/palette.h"
 

@@ -5,7 +5,7 @@
 // own font face.
 
 #include "platform/gui/canvas.h"
-#include "tutors/network/surface.h"
+#include "tutors/network/lib/surface.h"
 
 namespace network {
 

@@ -1,4 +1,4 @@
-#include "tutors/network/critical_selection.h"
+#include "tutors/network/lib/critical_selection.h"
 
 #include <cctype>
 #include <cmath>

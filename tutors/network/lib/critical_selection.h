@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "tutors/network/model.h"
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/paths.h"
 
 namespace network {
 

@@ -1,6 +1,6 @@
-#include "tutors/network/drawing_check.h"
+#include "tutors/network/lib/drawing_check.h"
 
-#include "tutors/network/precedence.h"
+#include "tutors/network/lib/precedence.h"
 
 namespace network {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 namespace network {
 

@@ -1,10 +1,10 @@
-#include "tutors/network/drawing_tools.h"
+#include "tutors/network/lib/drawing_tools.h"
 
 #include <QWidget>
 #include <cmath>
 
 #include "platform/forms/picture.h"
-#include "tutors/network/tool_pictures.h"
+#include "tutors/network/lib/tool_pictures.h"
 
 namespace network {
 

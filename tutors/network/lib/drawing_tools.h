@@ -16,8 +16,8 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "tutors/network/editor.h"
-#include "tutors/network/move_feedback.h"
+#include "tutors/network/lib/editor.h"
+#include "tutors/network/lib/move_feedback.h"
 
 namespace network {
 

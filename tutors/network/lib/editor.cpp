@@ -1,4 +1,4 @@
-#include "tutors/network/editor.h"
+#include "tutors/network/lib/editor.h"
 
 #include <algorithm>
 #include <cctype>

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "tutors/network/geometry.h"
-#include "tutors/network/model.h"
+#include "tutors/network/lib/geometry.h"
+#include "tutors/network/lib/model.h"
 
 namespace network {
 

@@ -1,9 +1,9 @@
-#include "tutors/network/generator.h"
+#include "tutors/network/lib/generator.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "tutors/network/geometry.h"
+#include "tutors/network/lib/geometry.h"
 
 namespace network {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/forms/language/random.h"
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 namespace network {
 

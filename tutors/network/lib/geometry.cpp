@@ -1,4 +1,4 @@
-#include "tutors/network/geometry.h"
+#include "tutors/network/lib/geometry.h"
 
 #include <algorithm>
 #include <cmath>

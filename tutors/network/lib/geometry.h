@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 namespace network {
 

@@ -1,4 +1,4 @@
-#include "tutors/network/ledger_certificates.h"
+#include "tutors/network/lib/ledger_certificates.h"
 
 namespace network {
 

@@ -7,7 +7,7 @@
 
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
-#include "tutors/network/session_kinds.h"
+#include "tutors/network/lib/session_kinds.h"
 
 namespace network {
 

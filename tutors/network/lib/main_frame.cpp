@@ -1,4 +1,4 @@
-#include "tutors/network/main_frame.h"
+#include "tutors/network/lib/main_frame.h"
 
 #include <QPoint>
 #include <QWidget>

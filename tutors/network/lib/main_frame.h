@@ -18,7 +18,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
 #include "shell/forms/scoreboard.h"
-#include "tutors/network/session_kinds.h"
+#include "tutors/network/lib/session_kinds.h"
 
 namespace network {
 

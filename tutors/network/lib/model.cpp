@@ -1,4 +1,4 @@
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "tutors/network/move_feedback.h"
+#include "tutors/network/lib/move_feedback.h"
 
 #include "platform/forms/types.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/forms/drawn.h"
 #include "platform/forms/picturebox.h"
-#include "tutors/network/editor.h"
+#include "tutors/network/lib/editor.h"
 
 namespace network {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string_view>
 
-#include "tutors/network/geometry.h"
-#include "tutors/network/model.h"
-#include "tutors/network/surface.h"
+#include "tutors/network/lib/geometry.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/surface.h"
 
 namespace network {
 

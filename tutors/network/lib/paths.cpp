@@ -1,4 +1,4 @@
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/paths.h"
 
 #include <cmath>
 

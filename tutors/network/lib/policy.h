@@ -3,10 +3,10 @@
 // use of the shared network code differs, gathered so that a tutor is
 // configured in one place and the library holds no copy of a tutor's code.
 
-#include "tutors/network/generator.h"
-#include "tutors/network/geometry.h"
-#include "tutors/network/painter.h"
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/generator.h"
+#include "tutors/network/lib/geometry.h"
+#include "tutors/network/lib/painter.h"
+#include "tutors/network/lib/paths.h"
 
 namespace network {
 

@@ -1,4 +1,4 @@
-#include "tutors/network/precedence.h"
+#include "tutors/network/lib/precedence.h"
 
 #include "platform/forms/language/format.h"
 

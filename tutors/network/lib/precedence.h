@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 namespace network {
 

@@ -1,4 +1,4 @@
-#include "tutors/network/raised_border.h"
+#include "tutors/network/lib/raised_border.h"
 
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"

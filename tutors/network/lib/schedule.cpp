@@ -1,4 +1,4 @@
-#include "tutors/network/schedule.h"
+#include "tutors/network/lib/schedule.h"
 
 namespace network {
 

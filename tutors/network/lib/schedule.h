@@ -6,7 +6,7 @@
 #include <set>
 #include <string_view>
 
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 namespace network {
 

@@ -1,4 +1,4 @@
-#include "tutors/network/selection.h"
+#include "tutors/network/lib/selection.h"
 
 #include <algorithm>
 

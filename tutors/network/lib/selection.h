@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 namespace network {
 

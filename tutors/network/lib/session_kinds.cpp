@@ -1,4 +1,4 @@
-#include "tutors/network/session_kinds.h"
+#include "tutors/network/lib/session_kinds.h"
 
 namespace network {
 

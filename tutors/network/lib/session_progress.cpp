@@ -1,4 +1,4 @@
-#include "tutors/network/session_progress.h"
+#include "tutors/network/lib/session_progress.h"
 
 namespace network {
 

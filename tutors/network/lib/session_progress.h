@@ -9,7 +9,7 @@
 #include <string>
 
 #include "shell/session_skeleton.h"
-#include "tutors/network/session_kinds.h"
+#include "tutors/network/lib/session_kinds.h"
 
 namespace network {
 

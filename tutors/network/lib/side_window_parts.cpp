@@ -1,4 +1,4 @@
-#include "tutors/network/side_window_parts.h"
+#include "tutors/network/lib/side_window_parts.h"
 
 #include <QPoint>
 #include <QWidget>

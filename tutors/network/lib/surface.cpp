@@ -1,4 +1,4 @@
-#include "tutors/network/surface.h"
+#include "tutors/network/lib/surface.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "tutors/network/tool_pictures.h"
+#include "tutors/network/lib/tool_pictures.h"
 
 #include <QImage>
 #include <QPainter>

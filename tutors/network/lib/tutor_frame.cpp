@@ -1,4 +1,4 @@
-#include "tutors/network/tutor_frame.h"
+#include "tutors/network/lib/tutor_frame.h"
 
 #include <algorithm>
 #include <array>

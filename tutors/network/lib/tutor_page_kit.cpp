@@ -1,4 +1,4 @@
-#include "tutors/network/tutor_page_kit.h"
+#include "tutors/network/lib/tutor_page_kit.h"
 
 #include "shell/page_printers.h"
 

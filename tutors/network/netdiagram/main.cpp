@@ -5,15 +5,15 @@
 // activities, give the length of the critical path.
 //
 // MARLOWICK_SEED=N seeds the problems; MARLOWICK_SCRIPT drives the windows
-// (tutors/netdiagram/ui/netdiagram_script.h).
+// (tutors/network/netdiagram/ui/netdiagram_script.h).
 #include <QApplication>
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/random.h"
 #include "platform/gui/application.h"
 #include "shell/startup.h"
-#include "tutors/netdiagram/ui/netdiagram_app.h"
-#include "tutors/netdiagram/ui/netdiagram_script.h"
+#include "tutors/network/netdiagram/ui/netdiagram_app.h"
+#include "tutors/network/netdiagram/ui/netdiagram_script.h"
 
 int main(int argc, char** argv) {
   auto app = platform::gui::startApplication(argc, argv);

@@ -3,15 +3,15 @@
 // session) and certification (two problems, one in the short test mode).
 //
 // MARLOWICK_SEED=N seeds the problems; MARLOWICK_SCRIPT drives the windows
-// (tutors/pathanalysis/ui/path_script.h).
+// (tutors/network/pathanalysis/ui/path_script.h).
 #include <QApplication>
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/random.h"
 #include "platform/gui/application.h"
 #include "shell/startup.h"
-#include "tutors/pathanalysis/ui/path_script.h"
-#include "tutors/pathanalysis/ui/tutor_app.h"
+#include "tutors/network/pathanalysis/ui/path_script.h"
+#include "tutors/network/pathanalysis/ui/tutor_app.h"
 
 int main(int argc, char** argv) {
   auto app = platform::gui::startApplication(argc, argv);

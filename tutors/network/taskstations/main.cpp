@@ -6,8 +6,8 @@
 // the idle-time percentage and the efficiency.
 //
 // MARLOWICK_SEED=N seeds the problems; MARLOWICK_SCRIPT drives the windows
-// (tutors/taskstations/ui/tasks_script.cpp, docs/testing.md).
-#include "tutors/taskstations/ui/definition.h"
+// (tutors/network/taskstations/ui/tasks_script.cpp, docs/testing.md).
+#include "tutors/network/taskstations/ui/definition.h"
 
 int main(int argc, char** argv) {
   return shell::RunTutor(argc, argv, taskstations::ui::Definition());

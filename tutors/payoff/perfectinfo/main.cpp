@@ -5,8 +5,8 @@
 // demonstration of one worked problem.
 //
 // MARLOWICK_SEED=N seeds the problems; MARLOWICK_SCRIPT drives the windows
-// (tutors/perfectinfo/ui/perfectinfo_script.h).
-#include "tutors/perfectinfo/ui/definition.h"
+// (tutors/payoff/perfectinfo/ui/perfectinfo_script.h).
+#include "tutors/payoff/perfectinfo/ui/definition.h"
 
 int main(int argc, char** argv) {
   return shell::RunTutor(argc, argv, perfectinfo::ui::Definition());

@@ -4,8 +4,8 @@
 // average or minimax regret criterion in three or four steps.
 //
 // MARLOWICK_SEED=N seeds the problems; MARLOWICK_SCRIPT drives the windows
-// (tutors/uncertainty/ui/uncertainty_script.h).
-#include "tutors/uncertainty/ui/definition.h"
+// (tutors/payoff/uncertainty/ui/uncertainty_script.h).
+#include "tutors/payoff/uncertainty/ui/definition.h"
 
 int main(int argc, char** argv) {
   return shell::RunTutor(argc, argv, uncertainty::ui::Definition());

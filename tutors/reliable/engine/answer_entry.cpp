@@ -1,7 +1,7 @@
-#include "tutors/reliability/engine/answer_entry.h"
+#include "tutors/reliable/engine/answer_entry.h"
 
 #include "platform/forms/language/format.h"
-#include "tutors/reliability/engine/session.h"
+#include "tutors/reliable/engine/session.h"
 
 namespace reliable {
 

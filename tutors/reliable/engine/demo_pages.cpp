@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/demo_pages.h"
+#include "tutors/reliable/engine/demo_pages.h"
 
 #include <string>
 

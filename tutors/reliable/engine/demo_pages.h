@@ -7,7 +7,7 @@
 // window (times XFactor when printed), moves down twips (times YFactor
 // unless the step says otherwise); a margin is a number of widths of "x".
 
-#include "tutors/reliability/engine/tutor_page.h"
+#include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable {
 

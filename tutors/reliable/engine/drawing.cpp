@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/drawing.h"
+#include "tutors/reliable/engine/drawing.h"
 
 #include <algorithm>
 #include <cmath>

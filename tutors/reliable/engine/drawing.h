@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/reliability/engine/system.h"
+#include "tutors/reliable/engine/system.h"
 
 namespace reliable {
 

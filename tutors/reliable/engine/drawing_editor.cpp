@@ -1,8 +1,8 @@
-#include "tutors/reliability/engine/drawing_editor.h"
+#include "tutors/reliable/engine/drawing_editor.h"
 
 #include <cmath>
 
-#include "tutors/reliability/engine/session.h"
+#include "tutors/reliable/engine/session.h"
 
 namespace reliable {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tutors/reliability/engine/drawing.h"
+#include "tutors/reliable/engine/drawing.h"
 
 namespace reliable {
 

@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/explanations.h"
+#include "tutors/reliable/engine/explanations.h"
 
 #include <cmath>
 

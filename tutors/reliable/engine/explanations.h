@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "tutors/reliability/engine/drawing.h"
-#include "tutors/reliability/engine/tutor_page.h"
+#include "tutors/reliable/engine/drawing.h"
+#include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable {
 

@@ -1,8 +1,8 @@
-#include "tutors/reliability/engine/hints.h"
+#include "tutors/reliable/engine/hints.h"
 
 #include <string>
 
-#include "tutors/reliability/engine/solutions.h"
+#include "tutors/reliable/engine/solutions.h"
 
 namespace reliable {
 

@@ -5,8 +5,8 @@
 // for a subsystem the rule of its kind and its formula with the values open
 // and then filled in; for the system the product rule and its formula.
 
-#include "tutors/reliability/engine/system.h"
-#include "tutors/reliability/engine/tutor_page.h"
+#include "tutors/reliable/engine/system.h"
+#include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable {
 

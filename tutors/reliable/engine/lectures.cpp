@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/lectures.h"
+#include "tutors/reliable/engine/lectures.h"
 
 #include <algorithm>
 #include <string>

@@ -5,8 +5,8 @@
 // tools of the work area. Their texts and numbers are fixed; only the
 // screen's font factor moves a few figures.
 
-#include "tutors/reliability/engine/tutor_menu.h"
-#include "tutors/reliability/engine/tutor_page.h"
+#include "tutors/reliable/engine/tutor_menu.h"
+#include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable {
 

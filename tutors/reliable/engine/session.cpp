@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/session.h"
+#include "tutors/reliable/engine/session.h"
 
 #include "platform/base/transcript.h"
 

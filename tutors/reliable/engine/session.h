@@ -11,7 +11,7 @@
 
 #include "platform/forms/language/random.h"
 #include "shell/session_engine.h"
-#include "tutors/reliability/engine/system.h"
+#include "tutors/reliable/engine/system.h"
 
 namespace reliable {
 

@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/solutions.h"
+#include "tutors/reliable/engine/solutions.h"
 
 #include <string>
 

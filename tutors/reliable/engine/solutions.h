@@ -4,8 +4,8 @@
 // system (the drawing step of level C), and the formula of a subsystem or
 // of the system (levels B and C) over the figure of the given system.
 
-#include "tutors/reliability/engine/system.h"
-#include "tutors/reliability/engine/tutor_page.h"
+#include "tutors/reliable/engine/system.h"
+#include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable {
 

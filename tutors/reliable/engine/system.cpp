@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/system.h"
+#include "tutors/reliable/engine/system.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/tool_help.h"
+#include "tutors/reliable/engine/tool_help.h"
 
 namespace reliable {
 

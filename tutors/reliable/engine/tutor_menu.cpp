@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/tutor_menu.h"
+#include "tutors/reliable/engine/tutor_menu.h"
 
 #include <cctype>
 

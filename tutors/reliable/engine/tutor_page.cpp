@@ -1,4 +1,4 @@
-#include "tutors/reliability/engine/tutor_page.h"
+#include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable {
 

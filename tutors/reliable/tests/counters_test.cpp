@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/state.h"
-#include "tutors/reliability/ui/windows.h"
+#include "tutors/reliable/ui/windows.h"
 
 namespace reliable::ui {
 namespace {

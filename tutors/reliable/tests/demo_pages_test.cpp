@@ -1,10 +1,10 @@
 // What the demonstration says: each step's worked example, the session's
 // numbers in the last step, and the sizes that the font factor changes.
-#include "tutors/reliability/engine/demo_pages.h"
+#include "tutors/reliable/engine/demo_pages.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/reliability/tests/system_kit.h"
+#include "tutors/reliable/tests/system_kit.h"
 
 namespace reliable {
 namespace {

@@ -1,10 +1,10 @@
 // The student's drawing: the check against the system asked for, the
 // geometry of links, erasing with renumbering, and the typed object numbers.
-#include "tutors/reliability/engine/drawing.h"
+#include "tutors/reliable/engine/drawing.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/reliability/tests/system_kit.h"
+#include "tutors/reliable/tests/system_kit.h"
 
 namespace reliable {
 namespace {

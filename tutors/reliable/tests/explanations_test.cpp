@@ -1,10 +1,10 @@
 // The Explain Error pages: which mistake a wrong answer or drawing is taken
 // for, and what the page then says.
-#include "tutors/reliability/engine/explanations.h"
+#include "tutors/reliable/engine/explanations.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/reliability/tests/system_kit.h"
+#include "tutors/reliable/tests/system_kit.h"
 
 namespace reliable {
 namespace {

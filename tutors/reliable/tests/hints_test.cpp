@@ -1,11 +1,11 @@
 // The hint pages of each kind of step: level A, the drawing step, a
 // subsystem of each kind with its values open and then filled in, and the
 // system.
-#include "tutors/reliability/engine/hints.h"
+#include "tutors/reliable/engine/hints.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/reliability/tests/system_kit.h"
+#include "tutors/reliable/tests/system_kit.h"
 
 namespace reliable {
 namespace {

@@ -1,14 +1,14 @@
 // The lecture pages and what the tutor window offers for each level and
 // step: the sets of pages, their captions and page buttons, and the page that
 // Next and Prev turn to.
-#include "tutors/reliability/engine/lectures.h"
+#include "tutors/reliable/engine/lectures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "tutors/reliability/engine/tutor_menu.h"
-#include "tutors/reliability/tests/system_kit.h"
+#include "tutors/reliable/engine/tutor_menu.h"
+#include "tutors/reliable/tests/system_kit.h"
 
 namespace reliable {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/state.h"
-#include "tutors/reliability/ui/windows.h"
+#include "tutors/reliable/ui/windows.h"
 
 namespace reliable::ui {
 namespace {

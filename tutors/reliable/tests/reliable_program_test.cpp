@@ -16,7 +16,7 @@
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
 #include "platform/forms/language/random.h"
-#include "tutors/reliability/engine/system.h"
+#include "tutors/reliable/engine/system.h"
 
 namespace reliable_program_test {
 

@@ -1,7 +1,7 @@
 // Sessions without windows: the tries of a step, the improper formats, the
 // caption cycle of Submit, the end of a practice session, and the strikes,
 // pass point and registration of a certification.
-#include "tutors/reliability/engine/session.h"
+#include "tutors/reliable/engine/session.h"
 
 #include <gtest/gtest.h>
 

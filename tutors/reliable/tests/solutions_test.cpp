@@ -1,11 +1,11 @@
 // The Solution pages: the worked product of level A, the picture of the
 // system for the drawing step, and the formula of each subsystem and of the
 // system.
-#include "tutors/reliability/engine/solutions.h"
+#include "tutors/reliable/engine/solutions.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/reliability/tests/system_kit.h"
+#include "tutors/reliable/tests/system_kit.h"
 
 namespace reliable {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tutors/reliability/engine/system.h"
-#include "tutors/reliability/engine/tutor_page.h"
+#include "tutors/reliable/engine/system.h"
+#include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable::test_kit {
 

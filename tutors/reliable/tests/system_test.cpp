@@ -1,7 +1,7 @@
 // The systems of the tutor: the generator's ranges and session rules, the
 // reliabilities of the worked example, the word problem and table, and the
 // judging of a typed answer.
-#include "tutors/reliability/engine/system.h"
+#include "tutors/reliable/engine/system.h"
 
 #include <gtest/gtest.h>
 

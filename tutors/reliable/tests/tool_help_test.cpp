@@ -1,6 +1,6 @@
 // The drawing-tool help's texts: each page's tools and pictures, and the
 // keys the texts name are the Draw Tool menu's shortcuts.
-#include "tutors/reliability/engine/tool_help.h"
+#include "tutors/reliable/engine/tool_help.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // tutor and its window script.
 
 #include "shell/tutor_definition.h"
-#include "tutors/reliability/ui/reliable_app.h"
-#include "tutors/reliability/ui/reliable_script.h"
+#include "tutors/reliable/ui/reliable_app.h"
+#include "tutors/reliable/ui/reliable_script.h"
 
 namespace reliable::ui {
 

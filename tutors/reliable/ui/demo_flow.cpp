@@ -14,12 +14,12 @@
 #include "shell/instance.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
-#include "tutors/reliability/engine/demo_pages.h"
-#include "tutors/reliability/ui/demonstration.h"
-#include "tutors/reliability/ui/paint_kit.h"
-#include "tutors/reliability/ui/reliable_app.h"
-#include "tutors/reliability/ui/windows.h"
-#include "tutors/reliability/ui/work_area.h"
+#include "tutors/reliable/engine/demo_pages.h"
+#include "tutors/reliable/ui/demonstration.h"
+#include "tutors/reliable/ui/paint_kit.h"
+#include "tutors/reliable/ui/reliable_app.h"
+#include "tutors/reliable/ui/windows.h"
+#include "tutors/reliable/ui/work_area.h"
 
 namespace reliable::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/reliability/ui/demonstration.h"
+#include "tutors/reliable/ui/demonstration.h"
 
 #include <QColor>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "shell/page_surface.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/reliability/engine/demo_pages.h"
+#include "tutors/reliable/engine/demo_pages.h"
 
 namespace reliable::ui {
 

@@ -6,7 +6,7 @@
 // frame's pages 0 to 9).
 
 #include "shell/demo_frame.h"
-#include "tutors/reliability/engine/tutor_page.h"
+#include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/reliability/ui/help_window.h"
+#include "tutors/reliable/ui/help_window.h"
 
 #include <QImage>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "shell/page_window.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/reliability/engine/tool_help.h"
-#include "tutors/reliability/ui/work_area.h"
+#include "tutors/reliable/engine/tool_help.h"
+#include "tutors/reliable/ui/work_area.h"
 
 namespace reliable::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/reliability/ui/reliable_app.h"
+#include "tutors/reliable/ui/reliable_app.h"
 
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
@@ -15,15 +15,15 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
-#include "tutors/reliability/engine/explanations.h"
-#include "tutors/reliability/engine/hints.h"
-#include "tutors/reliability/engine/solutions.h"
-#include "tutors/reliability/ui/demonstration.h"
-#include "tutors/reliability/ui/help_window.h"
-#include "tutors/reliability/ui/paint_kit.h"
-#include "tutors/reliability/ui/tutor_window.h"
-#include "tutors/reliability/ui/windows.h"
-#include "tutors/reliability/ui/work_area.h"
+#include "tutors/reliable/engine/explanations.h"
+#include "tutors/reliable/engine/hints.h"
+#include "tutors/reliable/engine/solutions.h"
+#include "tutors/reliable/ui/demonstration.h"
+#include "tutors/reliable/ui/help_window.h"
+#include "tutors/reliable/ui/paint_kit.h"
+#include "tutors/reliable/ui/tutor_window.h"
+#include "tutors/reliable/ui/windows.h"
+#include "tutors/reliable/ui/work_area.h"
 
 namespace reliable::ui {
 

@@ -14,9 +14,9 @@
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
-#include "tutors/reliability/engine/answer_entry.h"
-#include "tutors/reliability/engine/drawing_editor.h"
-#include "tutors/reliability/engine/session.h"
+#include "tutors/reliable/engine/answer_entry.h"
+#include "tutors/reliable/engine/drawing_editor.h"
+#include "tutors/reliable/engine/session.h"
 
 namespace forms {
 class TextBox;

@@ -1,4 +1,4 @@
-#include "tutors/reliability/ui/reliable_script.h"
+#include "tutors/reliable/ui/reliable_script.h"
 
 #include <cstdlib>
 
@@ -6,12 +6,12 @@
 #include "platform/gui/script.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
-#include "tutors/reliability/ui/demonstration.h"
-#include "tutors/reliability/ui/help_window.h"
-#include "tutors/reliability/ui/reliable_app.h"
-#include "tutors/reliability/ui/tutor_window.h"
-#include "tutors/reliability/ui/windows.h"
-#include "tutors/reliability/ui/work_area.h"
+#include "tutors/reliable/ui/demonstration.h"
+#include "tutors/reliable/ui/help_window.h"
+#include "tutors/reliable/ui/reliable_app.h"
+#include "tutors/reliable/ui/tutor_window.h"
+#include "tutors/reliable/ui/windows.h"
+#include "tutors/reliable/ui/work_area.h"
 
 namespace reliable::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/reliability/ui/tutor_window.h"
+#include "tutors/reliable/ui/tutor_window.h"
 
 #include <cmath>
 #include <map>
@@ -8,9 +8,9 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/reliability/engine/lectures.h"
-#include "tutors/reliability/engine/tutor_menu.h"
-#include "tutors/reliability/ui/work_area.h"
+#include "tutors/reliable/engine/lectures.h"
+#include "tutors/reliable/engine/tutor_menu.h"
+#include "tutors/reliable/ui/work_area.h"
 
 namespace reliable::ui {
 

@@ -16,7 +16,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
-#include "tutors/reliability/engine/tutor_page.h"
+#include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/reliability/ui/windows.h"
+#include "tutors/reliable/ui/windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "shell/label_fit.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/reliability/engine/session.h"
+#include "tutors/reliable/engine/session.h"
 
 namespace reliable::ui {
 

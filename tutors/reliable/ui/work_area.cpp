@@ -1,4 +1,4 @@
-#include "tutors/reliability/ui/work_area.h"
+#include "tutors/reliable/ui/work_area.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include "platform/forms/language/format.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/reliability/engine/session.h"
-#include "tutors/reliability/ui/paint_kit.h"
+#include "tutors/reliable/engine/session.h"
+#include "tutors/reliable/ui/paint_kit.h"
 
 namespace reliable::ui {
 

@@ -14,7 +14,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "tutors/reliability/engine/drawing_editor.h"
+#include "tutors/reliable/engine/drawing_editor.h"
 
 class QImage;
 

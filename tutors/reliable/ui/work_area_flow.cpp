@@ -7,10 +7,10 @@
 #include "platform/forms/dialogs.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/state.h"
-#include "tutors/reliability/ui/paint_kit.h"
-#include "tutors/reliability/ui/reliable_app.h"
-#include "tutors/reliability/ui/windows.h"
-#include "tutors/reliability/ui/work_area.h"
+#include "tutors/reliable/ui/paint_kit.h"
+#include "tutors/reliable/ui/reliable_app.h"
+#include "tutors/reliable/ui/windows.h"
+#include "tutors/reliable/ui/work_area.h"
 
 namespace reliable::ui {
 

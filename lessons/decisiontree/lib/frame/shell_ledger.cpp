@@ -1,7 +1,7 @@
-#include "lessons/decisiontree/frame/shell_ledger.h"
+#include "lessons/decisiontree/lib/frame/shell_ledger.h"
 
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_utils.h"
 
 namespace decisiontree {
 std::int32_t ShellLedger::GetRandInt(std::int32_t high, std::int32_t low) {

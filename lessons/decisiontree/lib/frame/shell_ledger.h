@@ -3,7 +3,7 @@
 // library as the shell binds it by ordinal, and the program's string table
 // through the shell's GetResString.
 
-#include "lessons/decisiontree/ledger_services.h"
+#include "lessons/decisiontree/lib/ledger_services.h"
 
 namespace decisiontree {
 

@@ -1,11 +1,11 @@
-#include "lessons/decisiontree/frame/tree_frame.h"
+#include "lessons/decisiontree/lib/frame/tree_frame.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "lessons/decisiontree/problem_strings.h"
-#include "lessons/shell/lesson_commands.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/decisiontree/lib/problem_strings.h"
+#include "lessons/lib/lesson_commands.h"
+#include "lessons/lib/lesson_utils.h"
 #include "platform/base/transcript.h"
 #include "platform/gui/script.h"
 #include "platform/win/win32.h"

@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "lessons/decisiontree/frame/shell_ledger.h"
-#include "lessons/decisiontree/tree_layout.h"
-#include "lessons/decisiontree/tree_painter.h"
-#include "lessons/shell/lesson_program.h"
+#include "lessons/decisiontree/lib/frame/shell_ledger.h"
+#include "lessons/decisiontree/lib/tree_layout.h"
+#include "lessons/decisiontree/lib/tree_painter.h"
+#include "lessons/lib/lesson_program.h"
 
 namespace decisiontree {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <functional>
 
-#include "lessons/decisiontree/build_bank.h"
-#include "lessons/decisiontree/problem_strings.h"
-#include "lessons/decisiontree/solve_bank.h"
-#include "lessons/decisiontree/tests/test_ledger.h"
+#include "lessons/decisiontree/lib/build_bank.h"
+#include "lessons/decisiontree/lib/problem_strings.h"
+#include "lessons/decisiontree/lib/solve_bank.h"
+#include "lessons/decisiontree/lib/tests/test_ledger.h"
 
 namespace decisiontree {
 namespace {

@@ -1,9 +1,9 @@
-#include "lessons/decisiontree/tests/bound_ledger.h"
+#include "lessons/decisiontree/lib/tests/bound_ledger.h"
 
 #include <cstdlib>
 #include <utility>
 
-#include "lessons/shell/ledger.h"
+#include "lessons/lib/ledger.h"
 
 namespace decisiontree {
 BoundLedger::BoundLedger(const std::string& suiteFolder, StringLookup strings)

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "lessons/decisiontree/frame/shell_ledger.h"
+#include "lessons/decisiontree/lib/frame/shell_ledger.h"
 
 namespace decisiontree {
 

@@ -1,10 +1,10 @@
-#include "lessons/decisiontree/node_check.h"
+#include "lessons/decisiontree/lib/node_check.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "lessons/decisiontree/tests/test_ledger.h"
+#include "lessons/decisiontree/lib/tests/test_ledger.h"
 
 namespace decisiontree {
 namespace {

@@ -1,6 +1,6 @@
 // Where the answer panels stand: the view moved onto the node and the
 // panel's position, on a 640 by 480 screen whose client area is 640 by 400.
-#include "lessons/decisiontree/panel_place.h"
+#include "lessons/decisiontree/lib/panel_place.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "lessons/decisiontree/solve_check.h"
+#include "lessons/decisiontree/lib/solve_check.h"
 
 #include <gtest/gtest.h>
 
-#include "lessons/decisiontree/tests/test_ledger.h"
+#include "lessons/decisiontree/lib/tests/test_ledger.h"
 
 namespace decisiontree {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/decisiontree/tests/bound_ledger.h"
+#include "lessons/decisiontree/lib/tests/bound_ledger.h"
 
 namespace decisiontree {
 

@@ -1,8 +1,8 @@
-#include "lessons/decisiontree/tree_layout.h"
+#include "lessons/decisiontree/lib/tree_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "lessons/decisiontree/node_check.h"
+#include "lessons/decisiontree/lib/node_check.h"
 
 namespace decisiontree {
 namespace {

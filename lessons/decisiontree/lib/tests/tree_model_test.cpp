@@ -1,4 +1,4 @@
-#include "lessons/decisiontree/tree_model.h"
+#include "lessons/decisiontree/lib/tree_model.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lessons/optimize/formulation/entry_check.h"
+#include "lessons/optimize/lib/entry_check.h"
 
 namespace lp_check_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/optimize/formulation/answer_parser.h"
+#include "lessons/optimize/lib/answer_parser.h"
 
 namespace lp_parser_test {
 namespace {

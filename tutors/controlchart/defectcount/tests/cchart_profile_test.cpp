@@ -1,4 +1,4 @@
-#include "tutors/controlchart/cchart/cchart_profile.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::cchart {
 namespace {

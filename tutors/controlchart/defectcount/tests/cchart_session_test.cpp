@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/cchart/cchart_profile.h"
-#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
-#include "tutors/controlchart/engine/tests/kit/session_suite.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_suite.h"
 
 namespace controlchart {
 namespace kit {

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "tools/programkit/suite_kit.h"
-#include "tutors/controlchart/cchart/cchart_profile.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
 
 namespace defectcount_flow_test {
 

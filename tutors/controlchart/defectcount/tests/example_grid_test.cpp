@@ -10,11 +10,11 @@
 #include <string>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/cchart/cchart_pages.h"
-#include "tutors/controlchart/cchart/cchart_profile.h"
-#include "tutors/controlchart/cchart/lecture_pages.h"
-#include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
-#include "tutors/controlchart/tutorwin/tests/kit/tutor_fixture.h"
+#include "tutors/controlchart/defectcount/cchart_pages.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
+#include "tutors/controlchart/defectcount/lecture_pages.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/render_kit.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/tutor_fixture.h"
 
 namespace controlchart::tutorwin {
 namespace {
@@ -23,7 +23,7 @@ using Set = testing::TutorSetOf<cchart::CChartProfile>;
 
 forms::GridData ExampleGrid() {
   forms::GridParseResult read = forms::readGridFile(std::string(MARLOWICK_SOURCE_DIR) +
-                                                    "/tutors/controlchart/cchart/data/Tutor5.SS");
+                                                    "/tutors/controlchart/defectcount/data/Tutor5.SS");
   EXPECT_TRUE(read.grid.has_value()) << read.error;
   return read.grid ? *read.grid : forms::GridData{};
 }

@@ -1,8 +1,8 @@
-#include "tutors/controlchart/cchart/explain_rules.h"
+#include "tutors/controlchart/defectcount/explain_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/cchart/cchart_profile.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
 
 namespace controlchart::cchart {
 namespace {

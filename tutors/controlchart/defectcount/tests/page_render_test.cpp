@@ -12,14 +12,14 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/cchart/cchart_pages.h"
-#include "tutors/controlchart/cchart/cchart_profile.h"
-#include "tutors/controlchart/cchart/lecture_pages.h"
-#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
-#include "tutors/controlchart/pages/lecture_dispatch.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/pages/tests/kit/note_colour.h"
-#include "tutors/controlchart/pages/tests/kit/text_overlaps.h"
+#include "tutors/controlchart/defectcount/cchart_pages.h"
+#include "tutors/controlchart/defectcount/cchart_profile.h"
+#include "tutors/controlchart/defectcount/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
+#include "tutors/controlchart/lib/pages/lecture_dispatch.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/tests/kit/note_colour.h"
+#include "tutors/controlchart/lib/pages/tests/kit/text_overlaps.h"
 
 namespace controlchart::cchart {
 namespace {
@@ -33,7 +33,7 @@ QSize SurfaceSize(const PageFactors& f) {
 
 forms::GridData ExampleGrid() {
   forms::GridParseResult read = forms::readGridFile(std::string(MARLOWICK_SOURCE_DIR) +
-                                                    "/tutors/controlchart/cchart/data/Tutor5.SS");
+                                                    "/tutors/controlchart/defectcount/data/Tutor5.SS");
   EXPECT_TRUE(read.grid.has_value()) << read.error;
   return read.grid ? *read.grid : forms::GridData{};
 }

@@ -2,11 +2,11 @@
 // pages and the demonstration with its worked problem.
 #include <memory>
 
-#include "tutors/controlchart/pchart/content/demo_script.h"
-#include "tutors/controlchart/pchart/content/lecture_content.h"
-#include "tutors/controlchart/pchart/content/tutor_pages.h"
-#include "tutors/controlchart/pchart/pchart_content.h"
-#include "tutors/controlchart/pchart/pchart_profile.h"
+#include "tutors/controlchart/defectshare/content/demo_script.h"
+#include "tutors/controlchart/defectshare/content/lecture_content.h"
+#include "tutors/controlchart/defectshare/content/tutor_pages.h"
+#include "tutors/controlchart/defectshare/pchart_content.h"
+#include "tutors/controlchart/defectshare/pchart_profile.h"
 
 namespace controlchart::pchart {
 namespace {

@@ -3,9 +3,9 @@
 // underlined words.
 #include <string>
 
-#include "tutors/controlchart/pchart/content/demo_script.h"
-#include "tutors/controlchart/pchart/pchart_profile.h"
-#include "tutors/controlchart/tutorwin/demo_narrator.h"
+#include "tutors/controlchart/defectshare/content/demo_script.h"
+#include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/tutorwin/demo_narrator.h"
 
 namespace controlchart::pchart {
 

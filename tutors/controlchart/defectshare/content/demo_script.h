@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
-#include "tutors/controlchart/engine/problem.h"
-#include "tutors/controlchart/tutorwin/demo_staging.h"
-#include "tutors/controlchart/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/engine/problem.h"
+#include "tutors/controlchart/lib/tutorwin/demo_staging.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
 
 namespace controlchart::pchart {
 

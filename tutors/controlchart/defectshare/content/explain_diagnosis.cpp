@@ -1,4 +1,4 @@
-#include "tutors/controlchart/pchart/content/explain_diagnosis.h"
+#include "tutors/controlchart/defectshare/content/explain_diagnosis.h"
 
 namespace controlchart::pchart {
 

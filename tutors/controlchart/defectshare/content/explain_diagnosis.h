@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/problem.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/problem.h"
 
 namespace controlchart::pchart {
 

@@ -1,10 +1,10 @@
-#include "tutors/controlchart/pchart/content/lecture_content.h"
+#include "tutors/controlchart/defectshare/content/lecture_content.h"
 
 #include <vector>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pchart/content/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/defectshare/content/lecture_pages.h"
 
 namespace controlchart::pchart {
 

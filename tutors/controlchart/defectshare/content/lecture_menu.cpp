@@ -1,4 +1,4 @@
-#include "tutors/controlchart/pchart/content/lecture_menu.h"
+#include "tutors/controlchart/defectshare/content/lecture_menu.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // and the information buttons of the z-value example (one page a button),
 // the Type I error example and the decision-making page.
 
-#include "tutors/controlchart/engine/lecture_menu.h"
+#include "tutors/controlchart/lib/engine/lecture_menu.h"
 
 namespace controlchart::pchart {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "tutors/controlchart/pchart/content/lecture_pages.h"
-#include "tutors/controlchart/pchart/content/pchart_formulas.h"
+#include "tutors/controlchart/defectshare/content/lecture_pages.h"
+#include "tutors/controlchart/defectshare/content/pchart_formulas.h"
 
 namespace controlchart::pchart {
 

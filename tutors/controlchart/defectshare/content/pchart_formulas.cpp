@@ -1,10 +1,10 @@
-#include "tutors/controlchart/pchart/content/pchart_formulas.h"
+#include "tutors/controlchart/defectshare/content/pchart_formulas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tutors/controlchart/pages/lecture_drawings.h"
-#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/lecture_drawings.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::pchart {
 

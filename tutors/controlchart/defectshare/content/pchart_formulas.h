@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart::pchart {
 

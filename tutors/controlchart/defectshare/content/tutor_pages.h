@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/z_info_pages.h"
-#include "tutors/controlchart/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/z_info_pages.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
 
 namespace controlchart::pchart {
 

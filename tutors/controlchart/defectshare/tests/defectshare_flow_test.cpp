@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tools/programkit/suite_kit.h"
-#include "tutors/controlchart/pchart/pchart_profile.h"
-#include "tutors/controlchart/ui/tests/program/program_kit.h"
+#include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/ui/tests/program/program_kit.h"
 
 namespace defectshare_flow_test {
 

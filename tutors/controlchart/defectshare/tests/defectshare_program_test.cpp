@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/ui/tests/program/program_kit.h"
+#include "tutors/controlchart/lib/ui/tests/program/program_kit.h"
 
 namespace defectshare_program_test {
 

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/pchart/pchart_profile.h"
+#include "tutors/controlchart/defectshare/pchart_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::pchart {
 namespace {

@@ -1,8 +1,8 @@
-#include "tutors/controlchart/engine/answer_input.h"
+#include "tutors/controlchart/lib/engine/answer_input.h"
 
 #include <cctype>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart {
 

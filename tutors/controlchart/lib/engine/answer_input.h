@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart {
 

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/engine/chart_axis.h"
+#include "tutors/controlchart/lib/engine/chart_axis.h"
 
 #include <utility>
 

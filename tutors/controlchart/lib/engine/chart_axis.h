@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart {
 

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/engine/controls.h"
+#include "tutors/controlchart/lib/engine/controls.h"
 
 namespace controlchart {
 

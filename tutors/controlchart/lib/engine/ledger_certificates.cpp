@@ -1,4 +1,4 @@
-#include "tutors/controlchart/engine/ledger_certificates.h"
+#include "tutors/controlchart/lib/engine/ledger_certificates.h"
 
 #include <utility>
 

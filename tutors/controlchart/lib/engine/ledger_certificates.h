@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shell/ledger_calls.h"
-#include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/lib/engine/session.h"
 
 namespace controlchart {
 

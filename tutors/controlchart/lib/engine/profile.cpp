@@ -1,10 +1,10 @@
-#include "tutors/controlchart/engine/profile.h"
+#include "tutors/controlchart/lib/engine/profile.h"
 
 #include <array>
 #include <utility>
 
 #include "shell/startup.h"
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart {
 

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "tutors/controlchart/engine/answer_check.h"
-#include "tutors/controlchart/engine/answer_input.h"
-#include "tutors/controlchart/engine/chart_axis.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/lecture_menu.h"
-#include "tutors/controlchart/engine/problem.h"
+#include "tutors/controlchart/lib/engine/answer_check.h"
+#include "tutors/controlchart/lib/engine/answer_input.h"
+#include "tutors/controlchart/lib/engine/chart_axis.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/lecture_menu.h"
+#include "tutors/controlchart/lib/engine/problem.h"
 
 namespace controlchart {
 
@@ -247,7 +247,7 @@ const std::vector<int>& DefectDemoCounts();
 void SetProblemZ(Problem& problem, Single zCutoff, int workingDecimals, bool singleDistances);
 
 // The pages of the tutor window (the lecture and its example grid): each
-// chart tutor supplies its own content (tutors/controlchart/pages/page_content.h)
+// chart tutor supplies its own content (tutors/controlchart/lib/pages/page_content.h)
 // and its program attaches it to the profile with SetPages.
 class PageContent;
 

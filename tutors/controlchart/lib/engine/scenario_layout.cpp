@@ -1,6 +1,6 @@
-#include "tutors/controlchart/engine/scenario_layout.h"
+#include "tutors/controlchart/lib/engine/scenario_layout.h"
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart {
 namespace {

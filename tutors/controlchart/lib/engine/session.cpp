@@ -1,10 +1,10 @@
-#include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/lib/engine/session.h"
 
 #include <utility>
 
-#include "tutors/controlchart/engine/answer_check.h"
-#include "tutors/controlchart/engine/answer_input.h"
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/answer_check.h"
+#include "tutors/controlchart/lib/engine/answer_input.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart {
 namespace {

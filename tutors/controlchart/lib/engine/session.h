@@ -12,11 +12,11 @@
 #include <string>
 
 #include "shell/startup.h"
-#include "tutors/controlchart/engine/answer_check.h"
-#include "tutors/controlchart/engine/controls.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/problem.h"
-#include "tutors/controlchart/engine/profile.h"
+#include "tutors/controlchart/lib/engine/answer_check.h"
+#include "tutors/controlchart/lib/engine/controls.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/problem.h"
+#include "tutors/controlchart/lib/engine/profile.h"
 
 namespace controlchart {
 

@@ -1,9 +1,9 @@
-#include "tutors/controlchart/pages/example_data.h"
+#include "tutors/controlchart/lib/pages/example_data.h"
 
 #include "platform/base/paths.h"
 #include "shell/errorlog.h"
 #include "shell/state.h"
-#include "tutors/controlchart/pages/page_content.h"
+#include "tutors/controlchart/lib/pages/page_content.h"
 
 namespace controlchart {
 

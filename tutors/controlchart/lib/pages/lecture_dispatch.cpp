@@ -1,6 +1,6 @@
-#include "tutors/controlchart/pages/lecture_dispatch.h"
+#include "tutors/controlchart/lib/pages/lecture_dispatch.h"
 
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "tutors/controlchart/pages/page_content.h"
-#include "tutors/controlchart/pages/page_surface_fwd.h"
+#include "tutors/controlchart/lib/pages/page_content.h"
+#include "tutors/controlchart/lib/pages/page_surface_fwd.h"
 
 namespace forms {
 class Surface;

@@ -1,12 +1,12 @@
-#include "tutors/controlchart/pages/lecture_drawings.h"
+#include "tutors/controlchart/lib/pages/lecture_drawings.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/forms/gridfile.h"
 #include "shell/normal_curve.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace forms {
 struct GridData;

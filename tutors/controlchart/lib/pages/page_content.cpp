@@ -1,8 +1,8 @@
-#include "tutors/controlchart/pages/page_content.h"
+#include "tutors/controlchart/lib/pages/page_content.h"
 
 #include <utility>
 
-#include "tutors/controlchart/pages/lecture_dispatch.h"
+#include "tutors/controlchart/lib/pages/lecture_dispatch.h"
 
 namespace controlchart {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/lecture_menu.h"
-#include "tutors/controlchart/pages/page_surface_fwd.h"
+#include "tutors/controlchart/lib/engine/lecture_menu.h"
+#include "tutors/controlchart/lib/pages/page_surface_fwd.h"
 
 namespace forms {
 struct GridData;

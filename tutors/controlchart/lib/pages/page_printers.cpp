@@ -1,4 +1,4 @@
-#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 #include <algorithm>
 #include <cmath>

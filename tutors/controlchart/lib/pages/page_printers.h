@@ -11,7 +11,7 @@
 
 #include "platform/gui/canvas.h"
 #include "shell/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart {
 

@@ -3,5 +3,5 @@
 // columns, fonts, colours and the record of printed texts).
 
 #include "shell/page_surface.h"
-#include "tutors/controlchart/pages/page_colors.h"
-#include "tutors/controlchart/pages/page_surface_fwd.h"
+#include "tutors/controlchart/lib/pages/page_colors.h"
+#include "tutors/controlchart/lib/pages/page_surface_fwd.h"

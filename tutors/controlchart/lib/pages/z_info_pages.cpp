@@ -4,16 +4,16 @@
 // tutor has it, two) standard deviations, each with its curve, steps, note
 // and table excerpt. The tutors differ only in a few words (ZInformationTexts).
 
-#include "tutors/controlchart/pages/z_info_pages.h"
+#include "tutors/controlchart/lib/pages/z_info_pages.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/gui/screen.h"
-#include "tutors/controlchart/pages/lecture_drawings.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/lecture_drawings.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart {
 

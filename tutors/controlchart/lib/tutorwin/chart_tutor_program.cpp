@@ -9,12 +9,12 @@
 #include "platform/gui/application.h"
 #include "platform/gui/script.h"
 #include "shell/startup.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/tutorwin/chart_tutor_definition.h"
-#include "tutors/controlchart/tutorwin/chart_tutor_windows.h"
-#include "tutors/controlchart/tutorwin/tutor_window.h"
-#include "tutors/controlchart/ui/chart_script.h"
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/tutorwin/chart_tutor_definition.h"
+#include "tutors/controlchart/lib/tutorwin/chart_tutor_windows.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_window.h"
+#include "tutors/controlchart/lib/ui/chart_script.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart {
 

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/tutorwin/chart_tutor_windows.h"
+#include "tutors/controlchart/lib/tutorwin/chart_tutor_windows.h"
 
 #include "platform/forms/types.h"
 #include "shell/forms/main_window.h"
@@ -6,14 +6,14 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/resources.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/example_data.h"
-#include "tutors/controlchart/ui/answer_window.h"
-#include "tutors/controlchart/ui/chart_surface.h"
-#include "tutors/controlchart/ui/main_window.h"
-#include "tutors/controlchart/ui/sample_window.h"
-#include "tutors/controlchart/ui/tutor_app.h"
-#include "tutors/controlchart/ui/ztable_window.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/example_data.h"
+#include "tutors/controlchart/lib/ui/answer_window.h"
+#include "tutors/controlchart/lib/ui/chart_surface.h"
+#include "tutors/controlchart/lib/ui/main_window.h"
+#include "tutors/controlchart/lib/ui/sample_window.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
+#include "tutors/controlchart/lib/ui/ztable_window.h"
 
 namespace controlchart::tutorwin {
 

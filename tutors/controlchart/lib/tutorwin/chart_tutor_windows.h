@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/tutorwin/demo_window.h"
-#include "tutors/controlchart/tutorwin/tutor_content.h"
-#include "tutors/controlchart/tutorwin/tutor_host.h"
-#include "tutors/controlchart/tutorwin/tutor_window.h"
+#include "tutors/controlchart/lib/tutorwin/demo_window.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_host.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_window.h"
 
 namespace controlchart {
 struct Problem;

@@ -1,8 +1,8 @@
-#include "tutors/controlchart/tutorwin/demo_narrator.h"
+#include "tutors/controlchart/lib/tutorwin/demo_narrator.h"
 
 #include <algorithm>
 
-#include "tutors/controlchart/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::tutorwin {
 

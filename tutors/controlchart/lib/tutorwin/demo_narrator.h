@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/pages/page_colors.h"
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/page_colors.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart::tutorwin {
 

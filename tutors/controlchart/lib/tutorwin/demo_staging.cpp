@@ -1,4 +1,4 @@
-#include "tutors/controlchart/tutorwin/demo_staging.h"
+#include "tutors/controlchart/lib/tutorwin/demo_staging.h"
 
 namespace controlchart::tutorwin {
 

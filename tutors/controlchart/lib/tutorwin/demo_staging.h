@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::tutorwin {
 

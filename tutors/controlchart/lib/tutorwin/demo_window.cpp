@@ -1,4 +1,4 @@
-#include "tutors/controlchart/tutorwin/demo_window.h"
+#include "tutors/controlchart/lib/tutorwin/demo_window.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/tutorwin/page_records.h"
-#include "tutors/controlchart/tutorwin/window_frame.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/lib/tutorwin/page_records.h"
+#include "tutors/controlchart/lib/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
 

@@ -12,9 +12,9 @@
 #include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
-#include "tutors/controlchart/pages/page_surface_fwd.h"
-#include "tutors/controlchart/tutorwin/demo_staging.h"
-#include "tutors/controlchart/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/pages/page_surface_fwd.h"
+#include "tutors/controlchart/lib/tutorwin/demo_staging.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
 
 namespace controlchart {
 class SessionEngine;

@@ -1,11 +1,11 @@
-#include "tutors/controlchart/tutorwin/inform_window.h"
+#include "tutors/controlchart/lib/tutorwin/inform_window.h"
 
 #include "platform/forms/types.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/tutorwin/page_records.h"
-#include "tutors/controlchart/tutorwin/window_frame.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/lib/tutorwin/page_records.h"
+#include "tutors/controlchart/lib/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
 

@@ -9,8 +9,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
-#include "tutors/controlchart/pages/page_surface_fwd.h"
-#include "tutors/controlchart/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/pages/page_surface_fwd.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
 
 namespace controlchart {}
 

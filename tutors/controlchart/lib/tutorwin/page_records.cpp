@@ -1,11 +1,11 @@
-#include "tutors/controlchart/tutorwin/page_records.h"
+#include "tutors/controlchart/lib/tutorwin/page_records.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/base/transcript.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart::tutorwin {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "tutors/controlchart/pages/page_surface_fwd.h"
+#include "tutors/controlchart/lib/pages/page_surface_fwd.h"
 
 namespace controlchart {
 class SessionEngine;

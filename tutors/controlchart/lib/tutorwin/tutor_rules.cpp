@@ -1,4 +1,4 @@
-#include "tutors/controlchart/tutorwin/tutor_rules.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_rules.h"
 
 namespace controlchart::tutorwin {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "tutors/controlchart/engine/controls.h"
+#include "tutors/controlchart/lib/engine/controls.h"
 
 namespace controlchart::tutorwin {
 

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/tutorwin/tutor_window.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +9,11 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/tutorwin/inform_window.h"
-#include "tutors/controlchart/tutorwin/page_records.h"
-#include "tutors/controlchart/tutorwin/window_frame.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/lib/tutorwin/inform_window.h"
+#include "tutors/controlchart/lib/tutorwin/page_records.h"
+#include "tutors/controlchart/lib/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
 

@@ -28,11 +28,11 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
 #include "platform/forms/threed.h"
-#include "tutors/controlchart/pages/lecture_dispatch.h"
-#include "tutors/controlchart/pages/page_surface_fwd.h"
-#include "tutors/controlchart/tutorwin/tutor_content.h"
-#include "tutors/controlchart/tutorwin/tutor_host.h"
-#include "tutors/controlchart/tutorwin/tutor_rules.h"
+#include "tutors/controlchart/lib/pages/lecture_dispatch.h"
+#include "tutors/controlchart/lib/pages/page_surface_fwd.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_host.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_rules.h"
 
 namespace controlchart {
 class SessionEngine;

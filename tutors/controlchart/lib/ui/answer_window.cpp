@@ -1,4 +1,4 @@
-#include "tutors/controlchart/ui/answer_window.h"
+#include "tutors/controlchart/lib/ui/answer_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include "platform/forms/dialogs.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/answer_input.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/engine/answer_input.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::ui {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "tutors/controlchart/ui/chart_surface.h"
+#include "tutors/controlchart/lib/ui/chart_surface.h"
 
 namespace controlchart::ui {
 

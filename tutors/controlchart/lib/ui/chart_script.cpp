@@ -1,16 +1,16 @@
-#include "tutors/controlchart/ui/chart_script.h"
+#include "tutors/controlchart/lib/ui/chart_script.h"
 
 #include <cstdlib>
 
 #include "platform/gui/script.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
-#include "tutors/controlchart/ui/answer_window.h"
-#include "tutors/controlchart/ui/main_window.h"
-#include "tutors/controlchart/ui/sample_window.h"
-#include "tutors/controlchart/ui/tool_windows.h"
-#include "tutors/controlchart/ui/tutor_app.h"
-#include "tutors/controlchart/ui/ztable_window.h"
+#include "tutors/controlchart/lib/ui/answer_window.h"
+#include "tutors/controlchart/lib/ui/main_window.h"
+#include "tutors/controlchart/lib/ui/sample_window.h"
+#include "tutors/controlchart/lib/ui/tool_windows.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
+#include "tutors/controlchart/lib/ui/ztable_window.h"
 
 namespace controlchart::ui {
 namespace {

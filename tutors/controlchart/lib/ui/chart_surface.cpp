@@ -1,7 +1,7 @@
-#include "tutors/controlchart/ui/chart_surface.h"
+#include "tutors/controlchart/lib/ui/chart_surface.h"
 
 #include "shell/state.h"
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::ui {
 

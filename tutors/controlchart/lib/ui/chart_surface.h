@@ -9,8 +9,8 @@
 #include "platform/forms/drawn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
-#include "tutors/controlchart/engine/chart_axis.h"
-#include "tutors/controlchart/engine/problem.h"
+#include "tutors/controlchart/lib/engine/chart_axis.h"
+#include "tutors/controlchart/lib/engine/problem.h"
 
 namespace controlchart::ui {
 

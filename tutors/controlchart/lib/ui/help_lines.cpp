@@ -1,4 +1,4 @@
-#include "tutors/controlchart/ui/help_lines.h"
+#include "tutors/controlchart/lib/ui/help_lines.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "tutors/controlchart/ui/tool_windows.h"
+#include "tutors/controlchart/lib/ui/tool_windows.h"
 
 namespace controlchart::ui {
 

@@ -1,10 +1,10 @@
-#include "tutors/controlchart/ui/main_window.h"
+#include "tutors/controlchart/lib/ui/main_window.h"
 
 #include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
 #include "shell/forms/menu_items.h"
 #include "shell/instance.h"
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::ui {
 

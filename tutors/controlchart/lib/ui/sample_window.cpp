@@ -1,14 +1,14 @@
-#include "tutors/controlchart/ui/sample_window.h"
+#include "tutors/controlchart/lib/ui/sample_window.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/scenario_layout.h"
-#include "tutors/controlchart/ui/transcript_records.h"
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/scenario_layout.h"
+#include "tutors/controlchart/lib/ui/transcript_records.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::ui {
 

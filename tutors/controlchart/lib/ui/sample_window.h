@@ -12,7 +12,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
-#include "tutors/controlchart/engine/problem.h"
+#include "tutors/controlchart/lib/engine/problem.h"
 
 namespace controlchart::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/ui/tool_windows.h"
+#include "tutors/controlchart/lib/ui/tool_windows.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/ui/tutor_app.h"
-#include "tutors/controlchart/ui/tutor_content.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
+#include "tutors/controlchart/lib/ui/tutor_content.h"
 
 namespace controlchart::ui {
 namespace {

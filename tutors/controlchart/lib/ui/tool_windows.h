@@ -12,7 +12,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/threed.h"
-#include "tutors/controlchart/ui/chart_surface.h"
+#include "tutors/controlchart/lib/ui/chart_surface.h"
 
 namespace controlchart::ui {
 

@@ -1,11 +1,11 @@
-#include "tutors/controlchart/ui/transcript_records.h"
+#include "tutors/controlchart/lib/ui/transcript_records.h"
 
 #include "platform/base/transcript.h"
 #include "shell/forms/wrongbox.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/ui/answer_window.h"
-#include "tutors/controlchart/ui/sample_window.h"
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/ui/answer_window.h"
+#include "tutors/controlchart/lib/ui/sample_window.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::ui {
 namespace {

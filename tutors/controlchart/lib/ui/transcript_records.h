@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tutors/controlchart/engine/scenario_layout.h"
+#include "tutors/controlchart/lib/engine/scenario_layout.h"
 
 namespace controlchart::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
@@ -14,13 +14,13 @@
 #include "shell/startup.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
-#include "tutors/controlchart/engine/ledger_certificates.h"
-#include "tutors/controlchart/ui/answer_window.h"
-#include "tutors/controlchart/ui/main_window.h"
-#include "tutors/controlchart/ui/sample_window.h"
-#include "tutors/controlchart/ui/tool_windows.h"
-#include "tutors/controlchart/ui/transcript_records.h"
-#include "tutors/controlchart/ui/ztable_window.h"
+#include "tutors/controlchart/lib/engine/ledger_certificates.h"
+#include "tutors/controlchart/lib/ui/answer_window.h"
+#include "tutors/controlchart/lib/ui/main_window.h"
+#include "tutors/controlchart/lib/ui/sample_window.h"
+#include "tutors/controlchart/lib/ui/tool_windows.h"
+#include "tutors/controlchart/lib/ui/transcript_records.h"
+#include "tutors/controlchart/lib/ui/ztable_window.h"
 
 namespace controlchart::ui {
 namespace {

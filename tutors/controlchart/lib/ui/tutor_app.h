@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "tutors/controlchart/engine/answer_input.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/ui/tutor_content.h"
+#include "tutors/controlchart/lib/engine/answer_input.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/ui/tutor_content.h"
 
 namespace controlchart::ui {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/forms/form.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/ui/ztable_window.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/lib/ui/ztable_window.h"
 
 namespace controlchart::ui::ztableparts {
 

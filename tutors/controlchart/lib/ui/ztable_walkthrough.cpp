@@ -6,9 +6,9 @@
 
 #include "shell/normal_curve.h"
 #include "shell/state.h"
-#include "tutors/controlchart/ui/tutor_app.h"
-#include "tutors/controlchart/ui/ztable_parts.h"
-#include "tutors/controlchart/ui/ztable_window.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
+#include "tutors/controlchart/lib/ui/ztable_parts.h"
+#include "tutors/controlchart/lib/ui/ztable_window.h"
 
 namespace controlchart::ui {
 

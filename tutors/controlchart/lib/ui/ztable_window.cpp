@@ -1,4 +1,4 @@
-#include "tutors/controlchart/ui/ztable_window.h"
+#include "tutors/controlchart/lib/ui/ztable_window.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "shell/state.h"
 #include "shell/ztable_grid.h"
 #include "shell/ztable_window.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::ui {
 

@@ -10,7 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/spread.h"
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::ui {
 

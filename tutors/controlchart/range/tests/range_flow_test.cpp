@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "tools/programkit/suite_kit.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/rchart/rchart_profile.h"
-#include "tutors/controlchart/ui/tests/program/program_kit.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/range/rchart_profile.h"
+#include "tutors/controlchart/lib/ui/tests/program/program_kit.h"
 
 namespace range_flow_test {
 

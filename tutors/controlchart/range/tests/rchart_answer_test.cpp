@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/answer_input.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/lib/engine/answer_input.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 namespace controlchart::rchart {
 namespace {

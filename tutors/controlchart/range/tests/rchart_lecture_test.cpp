@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
-#include "tutors/controlchart/rchart/demo_script.h"
-#include "tutors/controlchart/rchart/lecture_pages.h"
-#include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
+#include "tutors/controlchart/range/demo_script.h"
+#include "tutors/controlchart/range/lecture_pages.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 namespace controlchart::rchart {
 namespace {
 
 forms::GridData Grid(const std::string& file) {
   const forms::GridParseResult r = forms::readGridFile(std::string(MARLOWICK_SOURCE_DIR) +
-                                                       "/tutors/controlchart/rchart/data/" + file);
+                                                       "/tutors/controlchart/range/data/" + file);
   EXPECT_TRUE(r.grid.has_value()) << file << " line " << r.errorLine << ": " << r.error;
   return r.grid.value_or(forms::GridData{});
 }

@@ -1,5 +1,5 @@
 // The R-chart's factor table, problems and next samples.
-#include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::rchart {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
-#include "tutors/controlchart/engine/tests/kit/session_suite.h"
-#include "tutors/controlchart/rchart/rchart_profile.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_suite.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 namespace controlchart::kit {
 

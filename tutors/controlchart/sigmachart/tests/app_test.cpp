@@ -17,15 +17,15 @@
 
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/sigma/demo_script.h"
-#include "tutors/controlchart/sigma/hints_pages.h"
-#include "tutors/controlchart/sigma/lecture_content.h"
-#include "tutors/controlchart/sigma/tests/support.h"
-#include "tutors/controlchart/tutorwin/chart_tutor_windows.h"
-#include "tutors/controlchart/ui/answer_window.h"
-#include "tutors/controlchart/ui/main_window.h"
-#include "tutors/controlchart/ui/sample_window.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/sigmachart/demo_script.h"
+#include "tutors/controlchart/sigmachart/hints_pages.h"
+#include "tutors/controlchart/sigmachart/lecture_content.h"
+#include "tutors/controlchart/sigmachart/tests/support.h"
+#include "tutors/controlchart/lib/tutorwin/chart_tutor_windows.h"
+#include "tutors/controlchart/lib/ui/answer_window.h"
+#include "tutors/controlchart/lib/ui/main_window.h"
+#include "tutors/controlchart/lib/ui/sample_window.h"
 
 namespace controlchart::tutorwin {
 namespace {

@@ -10,12 +10,12 @@
 
 #include "platform/forms/app.h"
 #include "shell/forms/wrongbox.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/sigma/demo_script.h"
-#include "tutors/controlchart/sigma/tests/fixture_window.h"
-#include "tutors/controlchart/tutorwin/demo_window.h"
-#include "tutors/controlchart/tutorwin/page_records.h"
-#include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/sigmachart/demo_script.h"
+#include "tutors/controlchart/sigmachart/tests/fixture_window.h"
+#include "tutors/controlchart/lib/tutorwin/demo_window.h"
+#include "tutors/controlchart/lib/tutorwin/page_records.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/render_kit.h"
 
 namespace controlchart::sigma {
 namespace {

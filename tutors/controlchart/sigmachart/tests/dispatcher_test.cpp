@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
-#include "tutors/controlchart/sigma/lecture_content.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
-#include "tutors/controlchart/sigma/tests/source_example.h"
+#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
+#include "tutors/controlchart/sigmachart/lecture_content.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
+#include "tutors/controlchart/sigmachart/tests/source_example.h"
 
 namespace controlchart::testing {
 namespace {

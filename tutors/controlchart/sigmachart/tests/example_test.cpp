@@ -12,11 +12,11 @@
 #include "platform/base/paths.h"
 #include "platform/gui/answers.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/example_data.h"
-#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
-#include "tutors/controlchart/sigma/lecture_content.h"
-#include "tutors/controlchart/sigma/tests/source_example.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/example_data.h"
+#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
+#include "tutors/controlchart/sigmachart/lecture_content.h"
+#include "tutors/controlchart/sigmachart/tests/source_example.h"
 
 namespace controlchart::testing {
 namespace {
@@ -113,7 +113,7 @@ TEST_F(ExampleFiles, StartUpReadsTheProgramFolderOnceAndEndsOnlyThere) {
   EXPECT_THROW(LectureExample::LoadAtStartup(sigma::LecturePages()), Ended);
 
   // Present: read once; the tutor keeps it in memory, so a file removed later changes nothing.
-  fs::copy_file(std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/sigma/data/Tutor2.SS",
+  fs::copy_file(std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/sigmachart/data/Tutor2.SS",
                 dir_ / "Tutor2.SS");
   const LectureExample example = LectureExample::LoadAtStartup(sigma::LecturePages());
   EXPECT_TRUE(example.Loaded());

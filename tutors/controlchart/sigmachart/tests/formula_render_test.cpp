@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/gui/canvas.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/sigma/formula_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/sigmachart/formula_printers.h"
 
 namespace controlchart::testing {
 namespace {

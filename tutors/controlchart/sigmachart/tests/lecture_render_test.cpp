@@ -4,9 +4,9 @@
 // CCLECTURE_PNG_DIR set, each page is also written there as a picture.
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
-#include "tutors/controlchart/sigma/lecture_content.h"
-#include "tutors/controlchart/sigma/tests/source_example.h"
+#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
+#include "tutors/controlchart/sigmachart/lecture_content.h"
+#include "tutors/controlchart/sigmachart/tests/source_example.h"
 
 namespace controlchart::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/lib/engine/session.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace controlchart {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::sigma {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "tutors/controlchart/engine/tests/kit/session_suite.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_suite.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace controlchart::kit {
 namespace {

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/sigma/sigma_profile.h"
-#include "tutors/controlchart/ui/tests/program/program_kit.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
+#include "tutors/controlchart/lib/ui/tests/program/program_kit.h"
 
 namespace sigmachart_program_test {
 
@@ -47,7 +47,7 @@ std::vector<Shown> readTranscript(const fs::path& file) {
   return out;
 }
 
-// The program in a private folder of its own (tutors/controlchart/ui/tests/program).
+// The program in a private folder of its own (tutors/controlchart/lib/ui/tests/program).
 class Sigmachart : public ::testing::Test {
  protected:
   int run(const std::vector<std::string>& answers, const std::string& script,

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/sigma/tests/support.h"
+#include "tutors/controlchart/sigmachart/tests/support.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -20,8 +20,8 @@
 #include "platform/gui/answers.h"
 #include "shell/startup.h"
 #include "shell/state.h"
-#include "tutors/controlchart/ui/answer_window.h"
-#include "tutors/controlchart/ui/main_window.h"
+#include "tutors/controlchart/lib/ui/answer_window.h"
+#include "tutors/controlchart/lib/ui/main_window.h"
 
 namespace controlchart::ui::testing {
 

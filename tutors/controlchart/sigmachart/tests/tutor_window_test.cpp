@@ -6,9 +6,9 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
-#include "tutors/controlchart/pages/lecture_dispatch.h"
-#include "tutors/controlchart/sigma/tests/fixture_window.h"
-#include "tutors/controlchart/tutorwin/inform_window.h"
+#include "tutors/controlchart/lib/pages/lecture_dispatch.h"
+#include "tutors/controlchart/sigmachart/tests/fixture_window.h"
+#include "tutors/controlchart/lib/tutorwin/inform_window.h"
 
 namespace controlchart::tutorwin {
 namespace {

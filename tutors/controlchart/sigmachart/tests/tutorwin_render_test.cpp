@@ -15,13 +15,13 @@
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
 #include "shell/forms/wrongbox.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/sigma/demo_script.h"
-#include "tutors/controlchart/sigma/hints_pages.h"
-#include "tutors/controlchart/sigma/tests/fixture_window.h"
-#include "tutors/controlchart/tutorwin/demo_window.h"
-#include "tutors/controlchart/tutorwin/inform_window.h"
-#include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/sigmachart/demo_script.h"
+#include "tutors/controlchart/sigmachart/hints_pages.h"
+#include "tutors/controlchart/sigmachart/tests/fixture_window.h"
+#include "tutors/controlchart/lib/tutorwin/demo_window.h"
+#include "tutors/controlchart/lib/tutorwin/inform_window.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/render_kit.h"
 
 namespace controlchart::tutorwin {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutors/failuretime/engine/answer_entry.h"
+#include "tutors/failuretime/lib/engine/answer_entry.h"
 
 #include <algorithm>
 #include <cstdio>

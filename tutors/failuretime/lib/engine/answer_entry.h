@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tutors/failuretime/engine/problem_state.h"
+#include "tutors/failuretime/lib/engine/problem_state.h"
 
 namespace failuretime {
 

@@ -1,4 +1,4 @@
-#include "tutors/failuretime/engine/problem_words.h"
+#include "tutors/failuretime/lib/engine/problem_words.h"
 
 #include "platform/forms/language/format.h"
 

@@ -1,8 +1,8 @@
-#include "tutors/failuretime/engine/session.h"
+#include "tutors/failuretime/lib/engine/session.h"
 
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
-#include "tutors/failuretime/engine/answer_entry.h"
+#include "tutors/failuretime/lib/engine/answer_entry.h"
 
 namespace failuretime {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/forms/language/random.h"
-#include "tutors/failuretime/engine/problem_state.h"
+#include "tutors/failuretime/lib/engine/problem_state.h"
 
 namespace failuretime {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "shell/demo_page.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace failuretime::demotext {
 

@@ -1,4 +1,4 @@
-#include "tutors/failuretime/ui/demo_window.h"
+#include "tutors/failuretime/lib/ui/demo_window.h"
 
 #include <algorithm>
 #include <sstream>
@@ -11,9 +11,9 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/failuretime/ui/failure_tutor.h"
-#include "tutors/failuretime/ui/main_window.h"
-#include "tutors/failuretime/ui/session_windows.h"
+#include "tutors/failuretime/lib/ui/failure_tutor.h"
+#include "tutors/failuretime/lib/ui/main_window.h"
+#include "tutors/failuretime/lib/ui/session_windows.h"
 
 namespace failuretime {
 

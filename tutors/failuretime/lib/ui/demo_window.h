@@ -11,7 +11,7 @@
 #include "platform/forms/controlarray.h"
 #include "platform/forms/picturebox.h"
 #include "shell/demo_frame.h"
-#include "tutors/failuretime/ui/demo_content.h"
+#include "tutors/failuretime/lib/ui/demo_content.h"
 
 namespace failuretime::ui {
 

@@ -8,11 +8,11 @@
 #include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
-#include "tutors/failuretime/ui/demo_window.h"
-#include "tutors/failuretime/ui/failure_tutor.h"
-#include "tutors/failuretime/ui/main_window.h"
-#include "tutors/failuretime/ui/session_windows.h"
-#include "tutors/failuretime/ui/tutor_window.h"
+#include "tutors/failuretime/lib/ui/demo_window.h"
+#include "tutors/failuretime/lib/ui/failure_tutor.h"
+#include "tutors/failuretime/lib/ui/main_window.h"
+#include "tutors/failuretime/lib/ui/session_windows.h"
+#include "tutors/failuretime/lib/ui/tutor_window.h"
 
 namespace failuretime::ui {
 

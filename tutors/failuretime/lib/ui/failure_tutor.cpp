@@ -1,4 +1,4 @@
-#include "tutors/failuretime/ui/failure_tutor.h"
+#include "tutors/failuretime/lib/ui/failure_tutor.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -19,11 +19,11 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
-#include "tutors/failuretime/ui/demo_window.h"
-#include "tutors/failuretime/ui/help_window.h"
-#include "tutors/failuretime/ui/main_window.h"
-#include "tutors/failuretime/ui/session_windows.h"
-#include "tutors/failuretime/ui/tutor_window.h"
+#include "tutors/failuretime/lib/ui/demo_window.h"
+#include "tutors/failuretime/lib/ui/help_window.h"
+#include "tutors/failuretime/lib/ui/main_window.h"
+#include "tutors/failuretime/lib/ui/session_windows.h"
+#include "tutors/failuretime/lib/ui/tutor_window.h"
 
 namespace failuretime::ui {
 

@@ -3,7 +3,7 @@
 // signed-in student), its windows, the start-up procedure, the switching of
 // the controls around modal steps and sessions, and the commands of the
 // main window's menus and tool bar. The session rules are the engine's
-// (tutors/failuretime/engine/session.h); this is their host.
+// (tutors/failuretime/lib/engine/session.h); this is their host.
 
 #include <memory>
 #include <string>
@@ -12,8 +12,8 @@
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
-#include "tutors/failuretime/engine/session.h"
-#include "tutors/failuretime/ui/tutor_definition.h"
+#include "tutors/failuretime/lib/engine/session.h"
+#include "tutors/failuretime/lib/ui/tutor_definition.h"
 
 namespace shell {
 class ScoreBoard;

@@ -1,4 +1,4 @@
-#include "tutors/failuretime/ui/help_window.h"
+#include "tutors/failuretime/lib/ui/help_window.h"
 
 #include "shell/resources.h"
 #include "shell/scaling.h"

@@ -1,9 +1,9 @@
-#include "tutors/failuretime/ui/main_window.h"
+#include "tutors/failuretime/lib/ui/main_window.h"
 
 #include "shell/forms/main_window.h"
 #include "shell/forms/menu_items.h"
 #include "shell/instance.h"
-#include "tutors/failuretime/ui/failure_tutor.h"
+#include "tutors/failuretime/lib/ui/failure_tutor.h"
 
 namespace failuretime::ui {
 

@@ -8,7 +8,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
-#include "tutors/failuretime/ui/tutor_definition.h"
+#include "tutors/failuretime/lib/ui/tutor_definition.h"
 
 namespace failuretime::ui {
 

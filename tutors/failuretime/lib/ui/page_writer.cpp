@@ -1,4 +1,4 @@
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace failuretime {
 

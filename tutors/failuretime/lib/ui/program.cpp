@@ -4,8 +4,8 @@
 #include "platform/forms/form.h"
 #include "platform/gui/application.h"
 #include "shell/startup.h"
-#include "tutors/failuretime/ui/failure_tutor.h"
-#include "tutors/failuretime/ui/tutor_definition.h"
+#include "tutors/failuretime/lib/ui/failure_tutor.h"
+#include "tutors/failuretime/lib/ui/tutor_definition.h"
 
 namespace failuretime {
 

@@ -1,4 +1,4 @@
-#include "tutors/failuretime/ui/session_windows.h"
+#include "tutors/failuretime/lib/ui/session_windows.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "platform/forms/language/format.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/failuretime/engine/answer_entry.h"
-#include "tutors/failuretime/ui/failure_tutor.h"
+#include "tutors/failuretime/lib/engine/answer_entry.h"
+#include "tutors/failuretime/lib/ui/failure_tutor.h"
 
 namespace failuretime::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/failuretime/ui/table_shown.h"
+#include "tutors/failuretime/lib/ui/table_shown.h"
 
 #include "platform/base/transcript.h"
 #include "platform/forms/form.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/failuretime/ui/table_host.h"
+#include "tutors/failuretime/lib/ui/table_host.h"
 
 namespace forms {
 class Form;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tutors/failuretime/engine/session.h"
-#include "tutors/failuretime/ui/demo_content.h"
-#include "tutors/failuretime/ui/table_host.h"
-#include "tutors/failuretime/ui/tutor_pages.h"
-#include "tutors/failuretime/ui/tutor_window_place.h"
+#include "tutors/failuretime/lib/engine/session.h"
+#include "tutors/failuretime/lib/ui/demo_content.h"
+#include "tutors/failuretime/lib/ui/table_host.h"
+#include "tutors/failuretime/lib/ui/tutor_pages.h"
+#include "tutors/failuretime/lib/ui/tutor_window_place.h"
 
 namespace failuretime {
 

@@ -1,11 +1,11 @@
-#include "tutors/failuretime/ui/tutor_window.h"
+#include "tutors/failuretime/lib/ui/tutor_window.h"
 
 #include "platform/forms/dialogs.h"
 #include "shell/calculator.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace failuretime::ui {
 

@@ -17,8 +17,8 @@
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
-#include "tutors/failuretime/ui/tutor_pages.h"
-#include "tutors/failuretime/ui/tutor_window_place.h"
+#include "tutors/failuretime/lib/ui/tutor_pages.h"
+#include "tutors/failuretime/lib/ui/tutor_window_place.h"
 
 namespace failuretime::ui {
 

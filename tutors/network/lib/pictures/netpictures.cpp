@@ -7,7 +7,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "tutors/network/tool_pictures.h"
+#include "tutors/network/lib/tool_pictures.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

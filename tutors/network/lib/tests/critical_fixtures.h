@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "tutors/network/model.h"
-#include "tutors/network/paths.h"
-#include "tutors/network/schedule.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/paths.h"
+#include "tutors/network/lib/schedule.h"
 
 namespace network::testing {
 

@@ -1,14 +1,14 @@
 // Choosing the critical activities by clicking nodes, with and without the
 // question that resolves the activities around the dummy, and the judgement
 // of the choice.
-#include "tutors/network/critical_selection.h"
+#include "tutors/network/lib/critical_selection.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tutors/network/tests/critical_fixtures.h"
+#include "tutors/network/lib/tests/critical_fixtures.h"
 
 namespace {
 

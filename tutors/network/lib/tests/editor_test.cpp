@@ -1,11 +1,11 @@
-#include "tutors/network/editor.h"
+#include "tutors/network/lib/editor.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
-#include "tutors/network/entry_rules.h"
-#include "tutors/network/precedence.h"
+#include "tutors/network/lib/entry_rules.h"
+#include "tutors/network/lib/precedence.h"
 
 namespace network {
 namespace {

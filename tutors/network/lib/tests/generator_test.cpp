@@ -1,11 +1,11 @@
-#include "tutors/network/generator.h"
+#include "tutors/network/lib/generator.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <set>
 
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/paths.h"
 
 namespace network {
 namespace {

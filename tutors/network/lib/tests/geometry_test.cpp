@@ -1,8 +1,8 @@
-#include "tutors/network/geometry.h"
+#include "tutors/network/lib/geometry.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/network/tests/network_fixtures.h"
+#include "tutors/network/lib/tests/network_fixtures.h"
 
 namespace network {
 namespace {

@@ -3,7 +3,7 @@
 // main window's MDI children (the status window) or a window it owns (the
 // score board, whose place counts from the screen's top rather than from
 // the client area below the menu and the tool bar).
-#include "tutors/network/main_frame.h"
+#include "tutors/network/lib/main_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // square follows it and the end of the drag hides it; the rubber line and box
 // of a drag leave only the last one; the raised and sunken border around a
 // control; the tool box naming the tool under the pointer.
-#include "tutors/network/move_feedback.h"
+#include "tutors/network/lib/move_feedback.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
 #include "platform/forms/types.h"
-#include "tutors/network/drawing_tools.h"
-#include "tutors/network/raised_border.h"
+#include "tutors/network/lib/drawing_tools.h"
+#include "tutors/network/lib/raised_border.h"
 
 namespace network {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 namespace network::testing {
 

@@ -1,4 +1,4 @@
-#include "tutors/network/painter.h"
+#include "tutors/network/lib/painter.h"
 
 #include <gtest/gtest.h>
 

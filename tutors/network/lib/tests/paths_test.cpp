@@ -1,8 +1,8 @@
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/paths.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/network/tests/network_fixtures.h"
+#include "tutors/network/lib/tests/network_fixtures.h"
 
 namespace network {
 namespace {

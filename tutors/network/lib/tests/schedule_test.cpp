@@ -1,15 +1,15 @@
 // The schedule and the critical path of small activity-on-arc networks whose
 // answers are known from the lectures and the demonstration, and the
 // longest-path tie-break that repeats until one path is longest.
-#include "tutors/network/schedule.h"
+#include "tutors/network/lib/schedule.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tutors/network/precedence.h"
-#include "tutors/network/tests/critical_fixtures.h"
+#include "tutors/network/lib/precedence.h"
+#include "tutors/network/lib/tests/critical_fixtures.h"
 
 namespace {
 

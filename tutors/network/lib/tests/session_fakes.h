@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/forms/types.h"
-#include "tutors/network/session_kinds.h"
+#include "tutors/network/lib/session_kinds.h"
 
 namespace network::testing {
 

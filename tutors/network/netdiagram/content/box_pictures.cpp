@@ -1,4 +1,4 @@
-#include "tutors/netdiagram/content/box_pictures.h"
+#include "tutors/network/netdiagram/content/box_pictures.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tutors/netdiagram/content/lecture_pages.h"
+#include "tutors/network/netdiagram/content/lecture_pages.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/page_printers.h"
-#include "tutors/netdiagram/content/page_kit.h"
+#include "tutors/network/netdiagram/content/page_kit.h"
 
 namespace netdiagram::content {
 

@@ -1,9 +1,9 @@
-#include "tutors/netdiagram/content/page_kit.h"
+#include "tutors/network/netdiagram/content/page_kit.h"
 
 #include <cmath>
 
 #include "shell/page_printers.h"
-#include "tutors/network/geometry.h"
+#include "tutors/network/lib/geometry.h"
 
 namespace netdiagram::content {
 

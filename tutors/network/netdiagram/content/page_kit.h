@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "shell/page_surface.h"
-#include "tutors/network/tutor_page_kit.h"
+#include "tutors/network/lib/tutor_page_kit.h"
 
 namespace netdiagram::content {
 

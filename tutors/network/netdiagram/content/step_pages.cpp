@@ -1,10 +1,10 @@
-#include "tutors/netdiagram/content/step_pages.h"
+#include "tutors/network/netdiagram/content/step_pages.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 #include "shell/page_printers.h"
-#include "tutors/netdiagram/content/page_kit.h"
+#include "tutors/network/netdiagram/content/page_kit.h"
 
 namespace netdiagram::content {
 

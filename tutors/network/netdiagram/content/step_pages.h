@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "shell/page_surface.h"
-#include "tutors/netdiagram/engine/problem.h"
-#include "tutors/netdiagram/engine/session.h"
-#include "tutors/network/model.h"
-#include "tutors/network/selection.h"
+#include "tutors/network/netdiagram/engine/problem.h"
+#include "tutors/network/netdiagram/engine/session.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/selection.h"
 
 namespace netdiagram::content {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "tutors/netdiagram/content/step_pages.h"
-#include "tutors/network/painter.h"
+#include "tutors/network/netdiagram/content/step_pages.h"
+#include "tutors/network/lib/painter.h"
 
 namespace forms {
 class Form;

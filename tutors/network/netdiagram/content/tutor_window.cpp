@@ -1,13 +1,13 @@
-#include "tutors/netdiagram/content/tutor_window.h"
+#include "tutors/network/netdiagram/content/tutor_window.h"
 
 #include <algorithm>
 
 #include "platform/gui/fonts.h"
 #include "shell/check_mark.h"
 #include "shell/state.h"
-#include "tutors/netdiagram/content/box_pictures.h"
-#include "tutors/netdiagram/content/lecture_pages.h"
-#include "tutors/network/canvas_surface.h"
+#include "tutors/network/netdiagram/content/box_pictures.h"
+#include "tutors/network/netdiagram/content/lecture_pages.h"
+#include "tutors/network/lib/canvas_surface.h"
 
 namespace netdiagram::content {
 

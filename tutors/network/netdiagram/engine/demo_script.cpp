@@ -1,4 +1,4 @@
-#include "tutors/netdiagram/engine/demo_script.h"
+#include "tutors/network/netdiagram/engine/demo_script.h"
 
 namespace netdiagram {
 namespace {

@@ -1,11 +1,11 @@
-#include "tutors/netdiagram/engine/netdiagram_policy.h"
+#include "tutors/network/netdiagram/engine/netdiagram_policy.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "tutors/netdiagram/engine/problem.h"
-#include "tutors/network/geometry.h"
+#include "tutors/network/netdiagram/engine/problem.h"
+#include "tutors/network/lib/geometry.h"
 
 namespace netdiagram {
 

@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "tutors/network/editor.h"
-#include "tutors/network/policy.h"
+#include "tutors/network/lib/editor.h"
+#include "tutors/network/lib/policy.h"
 
 namespace netdiagram {
 

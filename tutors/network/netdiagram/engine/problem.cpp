@@ -1,9 +1,9 @@
-#include "tutors/netdiagram/engine/problem.h"
+#include "tutors/network/netdiagram/engine/problem.h"
 
-#include "tutors/netdiagram/engine/netdiagram_policy.h"
-#include "tutors/netdiagram/engine/texts.h"
-#include "tutors/network/generator.h"
-#include "tutors/network/precedence.h"
+#include "tutors/network/netdiagram/engine/netdiagram_policy.h"
+#include "tutors/network/netdiagram/engine/texts.h"
+#include "tutors/network/lib/generator.h"
+#include "tutors/network/lib/precedence.h"
 
 namespace netdiagram {
 

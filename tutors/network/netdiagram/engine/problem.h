@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "tutors/network/model.h"
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/paths.h"
 
 namespace netdiagram {
 

@@ -1,10 +1,10 @@
-#include "tutors/netdiagram/engine/session.h"
+#include "tutors/network/netdiagram/engine/session.h"
 
 #include "platform/base/transcript.h"
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
-#include "tutors/network/critical_selection.h"
-#include "tutors/network/geometry.h"
+#include "tutors/network/lib/critical_selection.h"
+#include "tutors/network/lib/geometry.h"
 
 namespace netdiagram {
 

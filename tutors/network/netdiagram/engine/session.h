@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "tutors/netdiagram/engine/problem.h"
-#include "tutors/netdiagram/engine/texts.h"
-#include "tutors/network/drawing_check.h"
-#include "tutors/network/editor.h"
-#include "tutors/network/model.h"
-#include "tutors/network/selection.h"
-#include "tutors/network/session_kinds.h"
-#include "tutors/network/session_progress.h"
+#include "tutors/network/netdiagram/engine/problem.h"
+#include "tutors/network/netdiagram/engine/texts.h"
+#include "tutors/network/lib/drawing_check.h"
+#include "tutors/network/lib/editor.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/selection.h"
+#include "tutors/network/lib/session_kinds.h"
+#include "tutors/network/lib/session_progress.h"
 
 namespace netdiagram {
 

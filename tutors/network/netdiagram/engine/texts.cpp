@@ -1,4 +1,4 @@
-#include "tutors/netdiagram/engine/texts.h"
+#include "tutors/network/netdiagram/engine/texts.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tutors/netdiagram/engine/demo_script.h"
+#include "tutors/network/netdiagram/engine/demo_script.h"
 
 namespace netdiagram {
 namespace {

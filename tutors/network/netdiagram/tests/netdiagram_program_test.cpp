@@ -19,8 +19,8 @@
 
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "tutors/network/model.h"
-#include "tutors/network/selection.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/selection.h"
 
 namespace netdiagram_program_test {
 

@@ -1,16 +1,16 @@
 // The precedence problems of netdiagram: the demonstration's fixed problem
 // solved, the generator's invariants over many seeds per level, question and
 // mode, and the check of a drawn network against the precedence table.
-#include "tutors/netdiagram/engine/problem.h"
+#include "tutors/network/netdiagram/engine/problem.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "tutors/netdiagram/engine/texts.h"
-#include "tutors/network/drawing_check.h"
-#include "tutors/network/precedence.h"
+#include "tutors/network/netdiagram/engine/texts.h"
+#include "tutors/network/lib/drawing_check.h"
+#include "tutors/network/lib/precedence.h"
 
 namespace netdiagram {
 namespace {

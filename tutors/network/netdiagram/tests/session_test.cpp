@@ -2,14 +2,14 @@
 // what wrong answers lead to, the end of a practice session, certification
 // with and without the offer, strikes, the short test mode, and the step-2
 // and step-3 judgements.
-#include "tutors/netdiagram/engine/session.h"
+#include "tutors/network/netdiagram/engine/session.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
 #include "platform/forms/types.h"
-#include "tutors/network/tests/session_fakes.h"
+#include "tutors/network/lib/tests/session_fakes.h"
 
 namespace netdiagram {
 namespace {

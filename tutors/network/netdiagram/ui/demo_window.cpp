@@ -1,4 +1,4 @@
-#include "tutors/netdiagram/ui/demo_window.h"
+#include "tutors/network/netdiagram/ui/demo_window.h"
 
 #include <algorithm>
 
@@ -8,12 +8,12 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/netdiagram/engine/demo_script.h"
-#include "tutors/netdiagram/ui/main_window.h"
-#include "tutors/netdiagram/ui/netdiagram_app.h"
-#include "tutors/netdiagram/ui/session_windows.h"
-#include "tutors/netdiagram/ui/work_area.h"
-#include "tutors/network/side_window_parts.h"
+#include "tutors/network/netdiagram/engine/demo_script.h"
+#include "tutors/network/netdiagram/ui/main_window.h"
+#include "tutors/network/netdiagram/ui/netdiagram_app.h"
+#include "tutors/network/netdiagram/ui/session_windows.h"
+#include "tutors/network/netdiagram/ui/work_area.h"
+#include "tutors/network/lib/side_window_parts.h"
 
 namespace netdiagram::ui {
 namespace {

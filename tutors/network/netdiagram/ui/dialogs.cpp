@@ -1,8 +1,8 @@
-#include "tutors/netdiagram/ui/dialogs.h"
+#include "tutors/network/netdiagram/ui/dialogs.h"
 
 #include "shell/scaling.h"
-#include "tutors/network/drawing_tools.h"
-#include "tutors/network/model.h"
+#include "tutors/network/lib/drawing_tools.h"
+#include "tutors/network/lib/model.h"
 
 namespace netdiagram::ui {
 

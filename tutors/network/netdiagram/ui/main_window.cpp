@@ -1,8 +1,8 @@
-#include "tutors/netdiagram/ui/main_window.h"
+#include "tutors/network/netdiagram/ui/main_window.h"
 
 #include "shell/forms/menu_items.h"
-#include "tutors/netdiagram/engine/texts.h"
-#include "tutors/netdiagram/ui/netdiagram_app.h"
+#include "tutors/network/netdiagram/engine/texts.h"
+#include "tutors/network/netdiagram/ui/netdiagram_app.h"
 
 namespace netdiagram::ui {
 

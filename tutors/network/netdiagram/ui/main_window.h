@@ -11,7 +11,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
-#include "tutors/network/main_frame.h"
+#include "tutors/network/lib/main_frame.h"
 
 class QShortcut;
 

@@ -1,4 +1,4 @@
-#include "tutors/netdiagram/ui/netdiagram_script.h"
+#include "tutors/network/netdiagram/ui/netdiagram_script.h"
 
 #include <cstdlib>
 
@@ -6,12 +6,12 @@
 #include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
-#include "tutors/netdiagram/content/lecture_pages.h"
-#include "tutors/netdiagram/content/tutor_window.h"
-#include "tutors/netdiagram/ui/main_window.h"
-#include "tutors/netdiagram/ui/netdiagram_app.h"
-#include "tutors/netdiagram/ui/work_area.h"
-#include "tutors/network/model.h"
+#include "tutors/network/netdiagram/content/lecture_pages.h"
+#include "tutors/network/netdiagram/content/tutor_window.h"
+#include "tutors/network/netdiagram/ui/main_window.h"
+#include "tutors/network/netdiagram/ui/netdiagram_app.h"
+#include "tutors/network/netdiagram/ui/work_area.h"
+#include "tutors/network/lib/model.h"
 
 namespace netdiagram::ui {
 

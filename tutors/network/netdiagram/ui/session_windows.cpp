@@ -1,4 +1,4 @@
-#include "tutors/netdiagram/ui/session_windows.h"
+#include "tutors/network/netdiagram/ui/session_windows.h"
 
 #include <algorithm>
 
@@ -10,10 +10,10 @@
 #include "platform/win/window.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/model.h"
-#include "tutors/network/raised_border.h"
-#include "tutors/network/side_window_parts.h"
-#include "tutors/network/tool_pictures.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/raised_border.h"
+#include "tutors/network/lib/side_window_parts.h"
+#include "tutors/network/lib/tool_pictures.h"
 
 namespace netdiagram::ui {
 

@@ -19,7 +19,7 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/threed.h"
 #include "shell/forms/scoreboard.h"
-#include "tutors/network/side_window_parts.h"
+#include "tutors/network/lib/side_window_parts.h"
 
 namespace netdiagram::ui {
 

@@ -1,11 +1,11 @@
-#include "tutors/netdiagram/ui/work_area.h"
+#include "tutors/network/netdiagram/ui/work_area.h"
 
 #include "platform/forms/app.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/netdiagram/ui/netdiagram_app.h"
-#include "tutors/network/entry_rules.h"
-#include "tutors/network/raised_border.h"
+#include "tutors/network/netdiagram/ui/netdiagram_app.h"
+#include "tutors/network/lib/entry_rules.h"
+#include "tutors/network/lib/raised_border.h"
 
 namespace netdiagram::ui {
 

@@ -13,7 +13,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "tutors/network/drawing_tools.h"
+#include "tutors/network/lib/drawing_tools.h"
 
 namespace netdiagram::ui {
 

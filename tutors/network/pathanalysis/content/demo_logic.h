@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "tutors/pathanalysis/content/demo_screens.h"
+#include "tutors/network/pathanalysis/content/demo_screens.h"
 
 namespace pathanalysis::content {
 

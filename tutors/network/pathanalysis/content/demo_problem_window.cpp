@@ -1,9 +1,9 @@
-#include "tutors/pathanalysis/content/demo_problem_window.h"
+#include "tutors/network/pathanalysis/content/demo_problem_window.h"
 
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/pathanalysis/content/examples.h"
-#include "tutors/pathanalysis/engine/problem_text.h"
+#include "tutors/network/pathanalysis/content/examples.h"
+#include "tutors/network/pathanalysis/engine/problem_text.h"
 
 namespace pathanalysis::content {
 

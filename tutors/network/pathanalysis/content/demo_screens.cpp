@@ -1,7 +1,7 @@
-#include "tutors/pathanalysis/content/demo_screens.h"
+#include "tutors/network/pathanalysis/content/demo_screens.h"
 
-#include "tutors/network/schedule.h"
-#include "tutors/pathanalysis/content/examples.h"
+#include "tutors/network/lib/schedule.h"
+#include "tutors/network/pathanalysis/content/examples.h"
 
 namespace pathanalysis::content {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "tutors/pathanalysis/content/page_lines.h"
-#include "tutors/pathanalysis/engine/texts.h"
+#include "tutors/network/pathanalysis/content/page_lines.h"
+#include "tutors/network/pathanalysis/engine/texts.h"
 
 namespace pathanalysis::content {
 

@@ -1,9 +1,9 @@
-#include "tutors/pathanalysis/content/examples.h"
+#include "tutors/network/pathanalysis/content/examples.h"
 
 #include <cmath>
 #include <numeric>
 
-#include "tutors/network/schedule.h"
+#include "tutors/network/lib/schedule.h"
 
 namespace pathanalysis::content {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tutors/network/model.h"
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/paths.h"
 
 namespace pathanalysis::content {
 

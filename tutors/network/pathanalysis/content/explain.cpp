@@ -1,7 +1,7 @@
-#include "tutors/pathanalysis/content/explain.h"
+#include "tutors/network/pathanalysis/content/explain.h"
 
-#include "tutors/network/model.h"
-#include "tutors/pathanalysis/content/examples.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/pathanalysis/content/examples.h"
 
 namespace pathanalysis::content {
 

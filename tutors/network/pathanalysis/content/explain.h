@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "tutors/network/critical_selection.h"
-#include "tutors/pathanalysis/content/page_lines.h"
+#include "tutors/network/lib/critical_selection.h"
+#include "tutors/network/pathanalysis/content/page_lines.h"
 
 namespace pathanalysis::content {
 

@@ -1,9 +1,9 @@
-#include "tutors/pathanalysis/content/hints.h"
+#include "tutors/network/pathanalysis/content/hints.h"
 
 #include <algorithm>
 
-#include "tutors/network/schedule.h"
-#include "tutors/pathanalysis/content/examples.h"
+#include "tutors/network/lib/schedule.h"
+#include "tutors/network/pathanalysis/content/examples.h"
 
 namespace pathanalysis::content {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tutors/pathanalysis/content/page_lines.h"
-#include "tutors/pathanalysis/engine/session.h"
+#include "tutors/network/pathanalysis/content/page_lines.h"
+#include "tutors/network/pathanalysis/engine/session.h"
 
 namespace pathanalysis::content {
 

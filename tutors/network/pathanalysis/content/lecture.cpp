@@ -1,8 +1,8 @@
-#include "tutors/pathanalysis/content/lecture.h"
+#include "tutors/network/pathanalysis/content/lecture.h"
 
-#include "tutors/network/schedule.h"
-#include "tutors/pathanalysis/content/examples.h"
-#include "tutors/pathanalysis/content/lecture_table.h"
+#include "tutors/network/lib/schedule.h"
+#include "tutors/network/pathanalysis/content/examples.h"
+#include "tutors/network/pathanalysis/content/lecture_table.h"
 
 namespace pathanalysis::content {
 

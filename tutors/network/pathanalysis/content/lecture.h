@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tutors/pathanalysis/content/page_lines.h"
+#include "tutors/network/pathanalysis/content/page_lines.h"
 
 namespace pathanalysis::content {
 

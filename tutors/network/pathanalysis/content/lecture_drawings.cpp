@@ -1,11 +1,11 @@
-#include "tutors/pathanalysis/content/lecture_drawings.h"
+#include "tutors/network/pathanalysis/content/lecture_drawings.h"
 
 #include <cmath>
 
 #include "shell/page_printers.h"
-#include "tutors/network/geometry.h"
-#include "tutors/network/schedule.h"
-#include "tutors/pathanalysis/content/examples.h"
+#include "tutors/network/lib/geometry.h"
+#include "tutors/network/lib/schedule.h"
+#include "tutors/network/pathanalysis/content/examples.h"
 
 namespace pathanalysis::content {
 

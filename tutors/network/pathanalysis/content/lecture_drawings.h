@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shell/page_surface.h"
-#include "tutors/pathanalysis/content/page_lines.h"
+#include "tutors/network/pathanalysis/content/page_lines.h"
 
 namespace pathanalysis::content {
 

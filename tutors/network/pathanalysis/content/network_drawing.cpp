@@ -1,12 +1,12 @@
-#include "tutors/pathanalysis/content/network_drawing.h"
+#include "tutors/network/pathanalysis/content/network_drawing.h"
 
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "shell/state.h"
-#include "tutors/network/canvas_surface.h"
-#include "tutors/network/schedule.h"
+#include "tutors/network/lib/canvas_surface.h"
+#include "tutors/network/lib/schedule.h"
 
 namespace pathanalysis::content {
 

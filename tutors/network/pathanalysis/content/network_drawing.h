@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "platform/forms/picturebox.h"
-#include "tutors/network/critical_selection.h"
-#include "tutors/network/model.h"
-#include "tutors/network/painter.h"
+#include "tutors/network/lib/critical_selection.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/painter.h"
 
 namespace pathanalysis::content {
 

@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/content/page_lines.h"
+#include "tutors/network/pathanalysis/content/page_lines.h"
 
 namespace pathanalysis::content {
 

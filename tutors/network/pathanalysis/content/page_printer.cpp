@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/content/page_printer.h"
+#include "tutors/network/pathanalysis/content/page_printer.h"
 
 #include <algorithm>
 #include <array>

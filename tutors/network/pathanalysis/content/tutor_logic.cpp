@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/content/tutor_logic.h"
+#include "tutors/network/pathanalysis/content/tutor_logic.h"
 
 namespace pathanalysis::content {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "tutors/pathanalysis/content/lecture_table.h"
-#include "tutors/pathanalysis/engine/session.h"
+#include "tutors/network/pathanalysis/content/lecture_table.h"
+#include "tutors/network/pathanalysis/engine/session.h"
 
 namespace pathanalysis::content {
 

@@ -1,16 +1,16 @@
-#include "tutors/pathanalysis/content/tutor_print.h"
+#include "tutors/network/pathanalysis/content/tutor_print.h"
 
 #include <algorithm>
 
 #include "platform/base/transcript.h"
 #include "shell/state.h"
-#include "tutors/pathanalysis/content/explain.h"
-#include "tutors/pathanalysis/content/hints.h"
-#include "tutors/pathanalysis/content/lecture.h"
-#include "tutors/pathanalysis/content/lecture_drawings.h"
-#include "tutors/pathanalysis/content/network_drawing.h"
-#include "tutors/pathanalysis/content/page_printer.h"
-#include "tutors/pathanalysis/content/tutor_window.h"
+#include "tutors/network/pathanalysis/content/explain.h"
+#include "tutors/network/pathanalysis/content/hints.h"
+#include "tutors/network/pathanalysis/content/lecture.h"
+#include "tutors/network/pathanalysis/content/lecture_drawings.h"
+#include "tutors/network/pathanalysis/content/network_drawing.h"
+#include "tutors/network/pathanalysis/content/page_printer.h"
+#include "tutors/network/pathanalysis/content/tutor_window.h"
 
 namespace pathanalysis::content {
 

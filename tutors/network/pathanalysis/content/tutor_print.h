@@ -3,8 +3,8 @@
 // the solution of the step, or the explanation of the rejected choice, with
 // their network drawings; each view is written to the transcript.
 
-#include "tutors/pathanalysis/content/page_lines.h"
-#include "tutors/pathanalysis/content/page_printer.h"
+#include "tutors/network/pathanalysis/content/page_lines.h"
+#include "tutors/network/pathanalysis/content/page_printer.h"
 
 namespace pathanalysis::content {
 

@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/content/tutor_window.h"
+#include "tutors/network/pathanalysis/content/tutor_window.h"
 
 #include <cstring>
 

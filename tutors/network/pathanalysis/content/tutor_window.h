@@ -14,7 +14,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
-#include "tutors/pathanalysis/content/tutor_logic.h"
+#include "tutors/network/pathanalysis/content/tutor_logic.h"
 
 namespace pathanalysis::content {
 

@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/engine/entry.h"
+#include "tutors/network/pathanalysis/engine/entry.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the answer boxes of the Work Area: what a key typed into a box
 // does and the number an entry reads as. A paste is checked by the network
-// tutors' rule (tutors/network/entry_rules.h).
+// tutors' rule (tutors/network/lib/entry_rules.h).
 
 #include <string>
 #include <string_view>

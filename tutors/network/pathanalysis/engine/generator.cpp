@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/engine/generator.h"
+#include "tutors/network/pathanalysis/engine/generator.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "tutors/network/generator.h"
-#include "tutors/network/model.h"
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/generator.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/paths.h"
 
 namespace pathanalysis {
 

@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/engine/problem_text.h"
+#include "tutors/network/pathanalysis/engine/problem_text.h"
 
 #include <array>
 #include <cctype>

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tutors/network/model.h"
-#include "tutors/network/paths.h"
-#include "tutors/network/precedence.h"
-#include "tutors/network/schedule.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/paths.h"
+#include "tutors/network/lib/precedence.h"
+#include "tutors/network/lib/schedule.h"
 
 namespace pathanalysis {
 

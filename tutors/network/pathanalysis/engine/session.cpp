@@ -1,8 +1,8 @@
-#include "tutors/pathanalysis/engine/session.h"
+#include "tutors/network/pathanalysis/engine/session.h"
 
 #include "platform/base/transcript.h"
 #include "platform/forms/types.h"
-#include "tutors/pathanalysis/engine/entry.h"
+#include "tutors/network/pathanalysis/engine/entry.h"
 
 namespace pathanalysis {
 

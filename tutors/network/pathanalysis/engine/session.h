@@ -12,16 +12,16 @@
 
 #include "platform/forms/language/random.h"
 #include "shell/session_skeleton.h"
-#include "tutors/network/critical_selection.h"
-#include "tutors/network/model.h"
-#include "tutors/network/paths.h"
-#include "tutors/network/precedence.h"
-#include "tutors/network/schedule.h"
-#include "tutors/network/session_kinds.h"
-#include "tutors/network/session_progress.h"
-#include "tutors/pathanalysis/engine/generator.h"
-#include "tutors/pathanalysis/engine/problem_text.h"
-#include "tutors/pathanalysis/engine/texts.h"
+#include "tutors/network/lib/critical_selection.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/paths.h"
+#include "tutors/network/lib/precedence.h"
+#include "tutors/network/lib/schedule.h"
+#include "tutors/network/lib/session_kinds.h"
+#include "tutors/network/lib/session_progress.h"
+#include "tutors/network/pathanalysis/engine/generator.h"
+#include "tutors/network/pathanalysis/engine/problem_text.h"
+#include "tutors/network/pathanalysis/engine/texts.h"
 
 namespace pathanalysis {
 

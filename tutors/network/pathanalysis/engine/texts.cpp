@@ -1,12 +1,12 @@
-#include "tutors/pathanalysis/engine/texts.h"
+#include "tutors/network/pathanalysis/engine/texts.h"
 
 #include <cctype>
 
 #include "shell/launch_token.h"
-#include "tutors/network/model.h"
-#include "tutors/network/paths.h"
-#include "tutors/network/precedence.h"
-#include "tutors/network/schedule.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/paths.h"
+#include "tutors/network/lib/precedence.h"
+#include "tutors/network/lib/schedule.h"
 
 namespace pathanalysis {
 

@@ -1,13 +1,13 @@
 // The random networks over many seeds: the shapes each level, question and
 // certification may take, the dummy only where it may stand, the order and
 // letters of the tables, the size limits, and exactly one longest path.
-#include "tutors/pathanalysis/engine/generator.h"
+#include "tutors/network/pathanalysis/engine/generator.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "tutors/network/schedule.h"
+#include "tutors/network/lib/schedule.h"
 
 namespace pathanalysis {
 namespace {

@@ -15,9 +15,9 @@
 
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "tutors/network/critical_selection.h"
-#include "tutors/network/paths.h"
-#include "tutors/network/schedule.h"
+#include "tutors/network/lib/critical_selection.h"
+#include "tutors/network/lib/paths.h"
+#include "tutors/network/lib/schedule.h"
 
 namespace pathanalysis_flow_test {
 

@@ -3,10 +3,10 @@
 // the problem text.
 #include <gtest/gtest.h>
 
-#include "tutors/pathanalysis/engine/entry.h"
-#include "tutors/pathanalysis/engine/problem_text.h"
-#include "tutors/pathanalysis/engine/session.h"
-#include "tutors/pathanalysis/engine/texts.h"
+#include "tutors/network/pathanalysis/engine/entry.h"
+#include "tutors/network/pathanalysis/engine/problem_text.h"
+#include "tutors/network/pathanalysis/engine/session.h"
+#include "tutors/network/pathanalysis/engine/texts.h"
 
 namespace pathanalysis {
 namespace {

@@ -3,7 +3,7 @@
 // early offer and the certificate shown and registered exactly once.
 #include <gtest/gtest.h>
 
-#include "tutors/pathanalysis/tests/support.h"
+#include "tutors/network/pathanalysis/tests/support.h"
 
 namespace pathanalysis {
 namespace {

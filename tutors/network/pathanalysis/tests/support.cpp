@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/tests/support.h"
+#include "tutors/network/pathanalysis/tests/support.h"
 
 namespace pathanalysis::testing {
 

@@ -9,8 +9,8 @@
 
 #include "platform/forms/language/random.h"
 #include "platform/forms/types.h"
-#include "tutors/network/tests/session_fakes.h"
-#include "tutors/pathanalysis/engine/session.h"
+#include "tutors/network/lib/tests/session_fakes.h"
+#include "tutors/network/pathanalysis/engine/session.h"
 
 namespace pathanalysis::testing {
 

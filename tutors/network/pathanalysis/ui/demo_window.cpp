@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/ui/demo_window.h"
+#include "tutors/network/pathanalysis/ui/demo_window.h"
 
 #include <cmath>
 
@@ -9,19 +9,19 @@
 #include "shell/instance.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/side_window_parts.h"
-#include "tutors/pathanalysis/content/demo_problem_window.h"
-#include "tutors/pathanalysis/content/demo_screens.h"
-#include "tutors/pathanalysis/content/examples.h"
-#include "tutors/pathanalysis/content/network_drawing.h"
-#include "tutors/pathanalysis/content/page_printer.h"
-#include "tutors/pathanalysis/engine/problem_text.h"
-#include "tutors/pathanalysis/engine/texts.h"
-#include "tutors/pathanalysis/ui/main_window.h"
-#include "tutors/pathanalysis/ui/score_board.h"
-#include "tutors/pathanalysis/ui/side_windows.h"
-#include "tutors/pathanalysis/ui/tutor_app.h"
-#include "tutors/pathanalysis/ui/work_area.h"
+#include "tutors/network/lib/side_window_parts.h"
+#include "tutors/network/pathanalysis/content/demo_problem_window.h"
+#include "tutors/network/pathanalysis/content/demo_screens.h"
+#include "tutors/network/pathanalysis/content/examples.h"
+#include "tutors/network/pathanalysis/content/network_drawing.h"
+#include "tutors/network/pathanalysis/content/page_printer.h"
+#include "tutors/network/pathanalysis/engine/problem_text.h"
+#include "tutors/network/pathanalysis/engine/texts.h"
+#include "tutors/network/pathanalysis/ui/main_window.h"
+#include "tutors/network/pathanalysis/ui/score_board.h"
+#include "tutors/network/pathanalysis/ui/side_windows.h"
+#include "tutors/network/pathanalysis/ui/tutor_app.h"
+#include "tutors/network/pathanalysis/ui/work_area.h"
 
 namespace pathanalysis::ui {
 

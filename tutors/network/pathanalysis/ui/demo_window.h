@@ -12,9 +12,9 @@
 
 #include "platform/base/transcript.h"
 #include "shell/demo_frame.h"
-#include "tutors/network/model.h"
-#include "tutors/pathanalysis/content/demo_logic.h"
-#include "tutors/pathanalysis/engine/texts.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/pathanalysis/content/demo_logic.h"
+#include "tutors/network/pathanalysis/engine/texts.h"
 
 namespace pathanalysis::ui {
 

@@ -1,8 +1,8 @@
-#include "tutors/pathanalysis/ui/main_window.h"
+#include "tutors/network/pathanalysis/ui/main_window.h"
 
 #include "shell/forms/menu_items.h"
-#include "tutors/pathanalysis/engine/texts.h"
-#include "tutors/pathanalysis/ui/tutor_app.h"
+#include "tutors/network/pathanalysis/engine/texts.h"
+#include "tutors/network/pathanalysis/ui/tutor_app.h"
 
 namespace pathanalysis::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/ui/path_script.h"
+#include "tutors/network/pathanalysis/ui/path_script.h"
 
 #include <cstdlib>
 
@@ -6,11 +6,11 @@
 #include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
-#include "tutors/pathanalysis/content/tutor_window.h"
-#include "tutors/pathanalysis/ui/main_window.h"
-#include "tutors/pathanalysis/ui/side_windows.h"
-#include "tutors/pathanalysis/ui/tutor_app.h"
-#include "tutors/pathanalysis/ui/work_area.h"
+#include "tutors/network/pathanalysis/content/tutor_window.h"
+#include "tutors/network/pathanalysis/ui/main_window.h"
+#include "tutors/network/pathanalysis/ui/side_windows.h"
+#include "tutors/network/pathanalysis/ui/tutor_app.h"
+#include "tutors/network/pathanalysis/ui/work_area.h"
 
 namespace pathanalysis::ui {
 

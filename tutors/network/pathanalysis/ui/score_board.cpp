@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/ui/score_board.h"
+#include "tutors/network/pathanalysis/ui/score_board.h"
 
 namespace pathanalysis::ui {
 

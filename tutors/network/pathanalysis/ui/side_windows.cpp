@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/ui/side_windows.h"
+#include "tutors/network/pathanalysis/ui/side_windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/forms/app.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/side_window_parts.h"
+#include "tutors/network/lib/side_window_parts.h"
 
 namespace pathanalysis::ui {
 

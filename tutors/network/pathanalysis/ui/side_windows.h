@@ -12,7 +12,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
-#include "tutors/network/side_window_parts.h"
+#include "tutors/network/lib/side_window_parts.h"
 
 namespace pathanalysis::ui {
 

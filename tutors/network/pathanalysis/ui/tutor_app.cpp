@@ -1,4 +1,4 @@
-#include "tutors/pathanalysis/ui/tutor_app.h"
+#include "tutors/network/pathanalysis/ui/tutor_app.h"
 
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
@@ -14,16 +14,16 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
-#include "tutors/network/side_window_parts.h"
-#include "tutors/pathanalysis/content/demo_problem_window.h"
-#include "tutors/pathanalysis/content/network_drawing.h"
-#include "tutors/pathanalysis/content/tutor_print.h"
-#include "tutors/pathanalysis/content/tutor_window.h"
-#include "tutors/pathanalysis/ui/demo_window.h"
-#include "tutors/pathanalysis/ui/main_window.h"
-#include "tutors/pathanalysis/ui/score_board.h"
-#include "tutors/pathanalysis/ui/side_windows.h"
-#include "tutors/pathanalysis/ui/work_area.h"
+#include "tutors/network/lib/side_window_parts.h"
+#include "tutors/network/pathanalysis/content/demo_problem_window.h"
+#include "tutors/network/pathanalysis/content/network_drawing.h"
+#include "tutors/network/pathanalysis/content/tutor_print.h"
+#include "tutors/network/pathanalysis/content/tutor_window.h"
+#include "tutors/network/pathanalysis/ui/demo_window.h"
+#include "tutors/network/pathanalysis/ui/main_window.h"
+#include "tutors/network/pathanalysis/ui/score_board.h"
+#include "tutors/network/pathanalysis/ui/side_windows.h"
+#include "tutors/network/pathanalysis/ui/work_area.h"
 
 namespace pathanalysis::ui {
 

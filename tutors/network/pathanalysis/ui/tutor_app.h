@@ -12,9 +12,9 @@
 #include "platform/forms/textbox.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
-#include "tutors/network/ledger_certificates.h"
-#include "tutors/network/main_frame.h"
-#include "tutors/pathanalysis/engine/session.h"
+#include "tutors/network/lib/ledger_certificates.h"
+#include "tutors/network/lib/main_frame.h"
+#include "tutors/network/pathanalysis/engine/session.h"
 
 namespace pathanalysis::ui {
 

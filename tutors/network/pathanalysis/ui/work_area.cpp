@@ -1,13 +1,13 @@
-#include "tutors/pathanalysis/ui/work_area.h"
+#include "tutors/network/pathanalysis/ui/work_area.h"
 
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/entry_rules.h"
-#include "tutors/pathanalysis/engine/entry.h"
-#include "tutors/pathanalysis/engine/texts.h"
-#include "tutors/pathanalysis/ui/tutor_app.h"
+#include "tutors/network/lib/entry_rules.h"
+#include "tutors/network/pathanalysis/engine/entry.h"
+#include "tutors/network/pathanalysis/engine/texts.h"
+#include "tutors/network/pathanalysis/ui/tutor_app.h"
 
 namespace pathanalysis::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/taskstations/content/demo_pages.h"
+#include "tutors/network/taskstations/content/demo_pages.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,10 +1,10 @@
-#include "tutors/taskstations/content/figures.h"
+#include "tutors/network/taskstations/content/figures.h"
 
 #include <cmath>
 #include <utility>
 
 #include "shell/page_printers.h"
-#include "tutors/network/tutor_page_kit.h"
+#include "tutors/network/lib/tutor_page_kit.h"
 
 namespace taskstations::content {
 

@@ -1,4 +1,4 @@
-#include "tutors/taskstations/content/lecture_pages.h"
+#include "tutors/network/taskstations/content/lecture_pages.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,9 +6,9 @@
 
 #include "shell/page_colors.h"
 #include "shell/page_printers.h"
-#include "tutors/network/tutor_page_kit.h"
-#include "tutors/taskstations/content/figures.h"
-#include "tutors/taskstations/content/page_kit.h"
+#include "tutors/network/lib/tutor_page_kit.h"
+#include "tutors/network/taskstations/content/figures.h"
+#include "tutors/network/taskstations/content/page_kit.h"
 
 namespace taskstations::content {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/page_surface.h"
-#include "tutors/network/tutor_page_kit.h"
+#include "tutors/network/lib/tutor_page_kit.h"
 
 namespace taskstations::content {
 

@@ -1,14 +1,14 @@
-#include "tutors/taskstations/content/tutor_pages.h"
+#include "tutors/network/taskstations/content/tutor_pages.h"
 
 #include <cmath>
 
 #include "platform/forms/language/format.h"
 #include "platform/gui/screen.h"
 #include "shell/page_printers.h"
-#include "tutors/network/tutor_page_kit.h"
-#include "tutors/taskstations/content/figures.h"
-#include "tutors/taskstations/content/page_kit.h"
-#include "tutors/taskstations/engine/step_rules.h"
+#include "tutors/network/lib/tutor_page_kit.h"
+#include "tutors/network/taskstations/content/figures.h"
+#include "tutors/network/taskstations/content/page_kit.h"
+#include "tutors/network/taskstations/engine/step_rules.h"
 
 namespace taskstations::content {
 

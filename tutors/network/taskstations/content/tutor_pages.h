@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "shell/page_surface.h"
-#include "tutors/taskstations/engine/diagram.h"
-#include "tutors/taskstations/engine/problem.h"
+#include "tutors/network/taskstations/engine/diagram.h"
+#include "tutors/network/taskstations/engine/problem.h"
 
 namespace taskstations::content {
 

@@ -1,10 +1,10 @@
-#include "tutors/taskstations/content/tutor_window.h"
+#include "tutors/network/taskstations/content/tutor_window.h"
 
 #include <algorithm>
 
 #include "platform/forms/app.h"
 #include "shell/state.h"
-#include "tutors/taskstations/content/lecture_pages.h"
+#include "tutors/network/taskstations/content/lecture_pages.h"
 
 namespace taskstations::content {
 

@@ -12,8 +12,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
-#include "tutors/network/tutor_frame.h"
-#include "tutors/taskstations/content/tutor_pages.h"
+#include "tutors/network/lib/tutor_frame.h"
+#include "tutors/network/taskstations/content/tutor_pages.h"
 
 namespace taskstations::content {
 

@@ -1,10 +1,10 @@
-#include "tutors/taskstations/engine/diagram.h"
+#include "tutors/network/taskstations/engine/diagram.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "tutors/network/geometry.h"
+#include "tutors/network/lib/geometry.h"
 
 namespace taskstations {
 

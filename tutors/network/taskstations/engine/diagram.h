@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "tutors/taskstations/engine/problem.h"
+#include "tutors/network/taskstations/engine/problem.h"
 
 namespace taskstations {
 

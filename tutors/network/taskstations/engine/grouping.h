@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "tutors/taskstations/engine/diagram.h"
-#include "tutors/taskstations/engine/problem.h"
+#include "tutors/network/taskstations/engine/diagram.h"
+#include "tutors/network/taskstations/engine/problem.h"
 
 namespace taskstations {
 

@@ -1,4 +1,4 @@
-#include "tutors/taskstations/engine/problem.h"
+#include "tutors/network/taskstations/engine/problem.h"
 
 #include <algorithm>
 #include <cctype>

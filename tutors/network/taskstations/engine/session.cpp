@@ -1,4 +1,4 @@
-#include "tutors/taskstations/engine/session.h"
+#include "tutors/network/taskstations/engine/session.h"
 
 namespace taskstations {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/taskstations/engine/problem.h"
+#include "tutors/network/taskstations/engine/problem.h"
 
 namespace taskstations {
 

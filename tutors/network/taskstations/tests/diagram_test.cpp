@@ -1,4 +1,4 @@
-#include "tutors/taskstations/engine/diagram.h"
+#include "tutors/network/taskstations/engine/diagram.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tutors/taskstations/engine/grouping.h"
+#include "tutors/network/taskstations/engine/grouping.h"
 
 #include <gtest/gtest.h>
 

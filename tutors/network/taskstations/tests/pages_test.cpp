@@ -12,9 +12,9 @@
 
 #include "platform/gui/canvas.h"
 #include "shell/demo_frame.h"
-#include "tutors/taskstations/content/demo_pages.h"
-#include "tutors/taskstations/content/lecture_pages.h"
-#include "tutors/taskstations/content/tutor_pages.h"
+#include "tutors/network/taskstations/content/demo_pages.h"
+#include "tutors/network/taskstations/content/lecture_pages.h"
+#include "tutors/network/taskstations/content/tutor_pages.h"
 
 namespace taskstations::content {
 namespace {

@@ -1,10 +1,10 @@
-#include "tutors/taskstations/engine/problem.h"
+#include "tutors/network/taskstations/engine/problem.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "tutors/taskstations/tests/scripted_random.h"
+#include "tutors/network/taskstations/tests/scripted_random.h"
 
 namespace taskstations {
 namespace {

@@ -1,7 +1,7 @@
 // The line-balancing tutor's session rules: the pass asked as soon as the
 // right answers reach the set's steps less the strikes allowed, on the last
 // answer too, and a pass that lasts for the run.
-#include "tutors/taskstations/engine/session.h"
+#include "tutors/network/taskstations/engine/session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tutors/taskstations/engine/step_rules.h"
+#include "tutors/network/taskstations/engine/step_rules.h"
 
 #include <gtest/gtest.h>
 

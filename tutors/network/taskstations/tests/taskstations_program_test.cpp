@@ -15,7 +15,7 @@
 
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "tutors/taskstations/engine/grouping.h"
+#include "tutors/network/taskstations/engine/grouping.h"
 
 namespace taskstations_program_test {
 

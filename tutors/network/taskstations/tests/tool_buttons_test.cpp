@@ -8,7 +8,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
-#include "tutors/taskstations/ui/windows.h"
+#include "tutors/network/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
 namespace {

@@ -3,8 +3,8 @@
 // and its window script.
 
 #include "shell/tutor_definition.h"
-#include "tutors/taskstations/ui/tasks_app.h"
-#include "tutors/taskstations/ui/tasks_script.h"
+#include "tutors/network/taskstations/ui/tasks_app.h"
+#include "tutors/network/taskstations/ui/tasks_script.h"
 
 namespace taskstations::ui {
 

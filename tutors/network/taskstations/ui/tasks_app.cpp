@@ -1,4 +1,4 @@
-#include "tutors/taskstations/ui/tasks_app.h"
+#include "tutors/network/taskstations/ui/tasks_app.h"
 
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
@@ -17,10 +17,10 @@
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
-#include "tutors/network/side_window_parts.h"
-#include "tutors/taskstations/content/tutor_window.h"
-#include "tutors/taskstations/engine/step_rules.h"
-#include "tutors/taskstations/ui/windows.h"
+#include "tutors/network/lib/side_window_parts.h"
+#include "tutors/network/taskstations/content/tutor_window.h"
+#include "tutors/network/taskstations/engine/step_rules.h"
+#include "tutors/network/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
 

@@ -14,9 +14,9 @@
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
-#include "tutors/taskstations/engine/diagram.h"
-#include "tutors/taskstations/engine/problem.h"
-#include "tutors/taskstations/engine/session.h"
+#include "tutors/network/taskstations/engine/diagram.h"
+#include "tutors/network/taskstations/engine/problem.h"
+#include "tutors/network/taskstations/engine/session.h"
 
 namespace forms {
 class Control;

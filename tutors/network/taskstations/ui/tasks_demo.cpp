@@ -13,10 +13,10 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/side_window_parts.h"
-#include "tutors/taskstations/content/demo_pages.h"
-#include "tutors/taskstations/ui/tasks_app.h"
-#include "tutors/taskstations/ui/windows.h"
+#include "tutors/network/lib/side_window_parts.h"
+#include "tutors/network/taskstations/content/demo_pages.h"
+#include "tutors/network/taskstations/ui/tasks_app.h"
+#include "tutors/network/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
 

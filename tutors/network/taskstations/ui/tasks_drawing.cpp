@@ -9,11 +9,11 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
 #include "shell/state.h"
-#include "tutors/network/geometry.h"
-#include "tutors/taskstations/engine/grouping.h"
-#include "tutors/taskstations/engine/step_rules.h"
-#include "tutors/taskstations/ui/tasks_app.h"
-#include "tutors/taskstations/ui/windows.h"
+#include "tutors/network/lib/geometry.h"
+#include "tutors/network/taskstations/engine/grouping.h"
+#include "tutors/network/taskstations/engine/step_rules.h"
+#include "tutors/network/taskstations/ui/tasks_app.h"
+#include "tutors/network/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
 

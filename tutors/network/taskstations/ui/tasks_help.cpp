@@ -8,8 +8,8 @@
 #include "shell/page_surface.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/taskstations/ui/tasks_app.h"
-#include "tutors/taskstations/ui/windows.h"
+#include "tutors/network/taskstations/ui/tasks_app.h"
+#include "tutors/network/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
 

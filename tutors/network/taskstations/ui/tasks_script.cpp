@@ -1,4 +1,4 @@
-#include "tutors/taskstations/ui/tasks_script.h"
+#include "tutors/network/taskstations/ui/tasks_script.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,9 +7,9 @@
 #include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
-#include "tutors/taskstations/content/tutor_window.h"
-#include "tutors/taskstations/ui/tasks_app.h"
-#include "tutors/taskstations/ui/windows.h"
+#include "tutors/network/taskstations/content/tutor_window.h"
+#include "tutors/network/taskstations/ui/tasks_app.h"
+#include "tutors/network/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
 

@@ -10,10 +10,10 @@
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
-#include "tutors/network/side_window_parts.h"
-#include "tutors/taskstations/engine/step_rules.h"
-#include "tutors/taskstations/ui/tasks_app.h"
-#include "tutors/taskstations/ui/windows.h"
+#include "tutors/network/lib/side_window_parts.h"
+#include "tutors/network/taskstations/engine/step_rules.h"
+#include "tutors/network/taskstations/ui/tasks_app.h"
+#include "tutors/network/taskstations/ui/windows.h"
 
 namespace taskstations::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/taskstations/ui/windows.h"
+#include "tutors/network/taskstations/ui/windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "shell/page_surface.h"
 #include "shell/page_window.h"
 #include "shell/state.h"
-#include "tutors/network/tool_pictures.h"
+#include "tutors/network/lib/tool_pictures.h"
 
 namespace taskstations::ui {
 

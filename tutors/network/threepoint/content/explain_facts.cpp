@@ -1,10 +1,10 @@
-#include "tutors/threepoint/content/explain_facts.h"
+#include "tutors/network/threepoint/content/explain_facts.h"
 
 #include "platform/forms/language/format.h"
-#include "tutors/network/precedence.h"
-#include "tutors/threepoint/content/step_pages.h"
-#include "tutors/threepoint/engine/normal_table.h"
-#include "tutors/threepoint/engine/problem_tables.h"
+#include "tutors/network/lib/precedence.h"
+#include "tutors/network/threepoint/content/step_pages.h"
+#include "tutors/network/threepoint/engine/normal_table.h"
+#include "tutors/network/threepoint/engine/problem_tables.h"
 
 namespace threepoint::content {
 namespace {

@@ -2,11 +2,11 @@
 // The facts Explain Error reads, gathered from the question flow's record of
 // the last failed check, the step state, the problem and the drawing.
 
-#include "tutors/network/model.h"
-#include "tutors/threepoint/content/explain.h"
-#include "tutors/threepoint/engine/problem_generator.h"
-#include "tutors/threepoint/engine/question_flow.h"
-#include "tutors/threepoint/engine/session_state.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/threepoint/content/explain.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
+#include "tutors/network/threepoint/engine/question_flow.h"
+#include "tutors/network/threepoint/engine/session_state.h"
 
 namespace threepoint::content {
 

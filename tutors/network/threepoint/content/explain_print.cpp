@@ -1,4 +1,4 @@
-#include "tutors/threepoint/content/explain_print.h"
+#include "tutors/network/threepoint/content/explain_print.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "platform/forms/types.h"
 #include "shell/page_surface.h"
 #include "shell/state.h"
-#include "tutors/network/canvas_surface.h"
+#include "tutors/network/lib/canvas_surface.h"
 
 namespace threepoint::explain {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/forms/picturebox.h"
-#include "tutors/network/model.h"
-#include "tutors/network/painter.h"
-#include "tutors/threepoint/content/explain.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/painter.h"
+#include "tutors/network/threepoint/content/explain.h"
 
 namespace shell {
 class PageSurface;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/forms/language/format.h"
-#include "tutors/threepoint/content/explain.h"
+#include "tutors/network/threepoint/content/explain.h"
 
 namespace threepoint::explain {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/forms/language/format.h"
-#include "tutors/network/model.h"
-#include "tutors/network/precedence.h"
-#include "tutors/threepoint/content/explain.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/precedence.h"
+#include "tutors/network/threepoint/content/explain.h"
 
 namespace threepoint::explain {
 namespace {

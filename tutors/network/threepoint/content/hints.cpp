@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "shell/page_printers.h"
-#include "tutors/threepoint/content/lecture_example.h"
-#include "tutors/threepoint/content/step_pages.h"
-#include "tutors/threepoint/content/step_texts.h"
-#include "tutors/threepoint/content/tutor_drawing.h"
-#include "tutors/threepoint/engine/problem_tables.h"
+#include "tutors/network/threepoint/content/lecture_example.h"
+#include "tutors/network/threepoint/content/step_pages.h"
+#include "tutors/network/threepoint/content/step_texts.h"
+#include "tutors/network/threepoint/content/tutor_drawing.h"
+#include "tutors/network/threepoint/engine/problem_tables.h"
 
 namespace threepoint::content {
 

@@ -1,8 +1,8 @@
-#include "tutors/threepoint/content/lecture_example.h"
+#include "tutors/network/threepoint/content/lecture_example.h"
 
 #include "platform/forms/language/format.h"
-#include "tutors/network/model.h"
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/paths.h"
 
 namespace threepoint::content {
 

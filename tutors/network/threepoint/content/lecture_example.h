@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tutors/threepoint/engine/problem_generator.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
 
 namespace threepoint::content {
 

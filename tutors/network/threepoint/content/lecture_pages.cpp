@@ -1,11 +1,11 @@
-#include "tutors/threepoint/content/lecture_pages.h"
+#include "tutors/network/threepoint/content/lecture_pages.h"
 
 #include <string>
 #include <vector>
 
 #include "shell/page_printers.h"
-#include "tutors/threepoint/content/lecture_example.h"
-#include "tutors/threepoint/content/tutor_drawing.h"
+#include "tutors/network/threepoint/content/lecture_example.h"
+#include "tutors/network/threepoint/content/tutor_drawing.h"
 
 namespace threepoint::content {
 

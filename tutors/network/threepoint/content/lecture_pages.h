@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "tutors/threepoint/content/page_tools.h"
+#include "tutors/network/threepoint/content/page_tools.h"
 
 namespace threepoint::content {
 

@@ -2,10 +2,10 @@
 
 #include "platform/forms/language/format.h"
 #include "shell/page_printers.h"
-#include "tutors/threepoint/content/lecture_example.h"
-#include "tutors/threepoint/content/step_pages.h"
-#include "tutors/threepoint/content/step_texts.h"
-#include "tutors/threepoint/content/tutor_drawing.h"
+#include "tutors/network/threepoint/content/lecture_example.h"
+#include "tutors/network/threepoint/content/step_pages.h"
+#include "tutors/network/threepoint/content/step_texts.h"
+#include "tutors/network/threepoint/content/tutor_drawing.h"
 
 namespace threepoint::content {
 

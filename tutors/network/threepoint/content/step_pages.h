@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "tutors/threepoint/content/page_tools.h"
-#include "tutors/threepoint/engine/problem_generator.h"
+#include "tutors/network/threepoint/content/page_tools.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
 
 namespace threepoint::content {
 

@@ -1,11 +1,11 @@
-#include "tutors/threepoint/content/step_texts.h"
+#include "tutors/network/threepoint/content/step_texts.h"
 
 #include <algorithm>
 #include <string>
 
-#include "tutors/network/model.h"
-#include "tutors/threepoint/content/lecture_example.h"
-#include "tutors/threepoint/content/tutor_drawing.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/threepoint/content/lecture_example.h"
+#include "tutors/network/threepoint/content/tutor_drawing.h"
 
 namespace threepoint::content {
 

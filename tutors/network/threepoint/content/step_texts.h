@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/page_surface.h"
-#include "tutors/threepoint/content/step_pages.h"
+#include "tutors/network/threepoint/content/step_pages.h"
 
 namespace threepoint::content {
 

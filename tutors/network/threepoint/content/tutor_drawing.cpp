@@ -1,4 +1,4 @@
-#include "tutors/threepoint/content/tutor_drawing.h"
+#include "tutors/network/threepoint/content/tutor_drawing.h"
 
 #include <cmath>
 #include <string>

@@ -4,7 +4,7 @@
 // pictures of the problem's network, the work area's part in a solution, the
 // error explanation, and the hand-back when the window closes.
 
-#include "tutors/threepoint/content/step_pages.h"
+#include "tutors/network/threepoint/content/step_pages.h"
 
 namespace forms {
 class Form;

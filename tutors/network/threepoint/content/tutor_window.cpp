@@ -1,4 +1,4 @@
-#include "tutors/threepoint/content/tutor_window.h"
+#include "tutors/network/threepoint/content/tutor_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "shell/check_mark.h"
 #include "shell/normal_curve.h"
 #include "shell/state.h"
-#include "tutors/threepoint/content/lecture_pages.h"
-#include "tutors/threepoint/ztable/curve_style.h"
+#include "tutors/network/threepoint/content/lecture_pages.h"
+#include "tutors/network/threepoint/ztable/curve_style.h"
 
 namespace threepoint::content {
 

@@ -19,9 +19,9 @@
 #include "platform/forms/spread.h"
 #include "shell/normal_curve.h"
 #include "shell/page_surface.h"
-#include "tutors/network/tutor_frame.h"
-#include "tutors/threepoint/content/page_tools.h"
-#include "tutors/threepoint/content/tutor_host.h"
+#include "tutors/network/lib/tutor_frame.h"
+#include "tutors/network/threepoint/content/page_tools.h"
+#include "tutors/network/threepoint/content/tutor_host.h"
 
 namespace threepoint::content {
 

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/demo/demo_example.h"
+#include "tutors/network/threepoint/demo/demo_example.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/demo/demo_pages.h"
+#include "tutors/network/threepoint/demo/demo_pages.h"
 
 #include <utility>
 

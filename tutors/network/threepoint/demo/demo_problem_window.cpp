@@ -1,12 +1,12 @@
-#include "tutors/threepoint/demo/demo_problem_window.h"
+#include "tutors/network/threepoint/demo/demo_problem_window.h"
 
 #include <cmath>
 
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/canvas_surface.h"
-#include "tutors/threepoint/demo/demo_example.h"
-#include "tutors/threepoint/engine/word_problem.h"
+#include "tutors/network/lib/canvas_surface.h"
+#include "tutors/network/threepoint/demo/demo_example.h"
+#include "tutors/network/threepoint/engine/word_problem.h"
 
 namespace threepoint::demo {
 

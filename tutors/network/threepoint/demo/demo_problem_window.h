@@ -11,7 +11,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/spread.h"
-#include "tutors/network/painter.h"
+#include "tutors/network/lib/painter.h"
 
 namespace threepoint::demo {
 

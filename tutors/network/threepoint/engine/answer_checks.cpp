@@ -1,4 +1,4 @@
-#include "tutors/threepoint/engine/answer_checks.h"
+#include "tutors/network/threepoint/engine/answer_checks.h"
 
 #include <cmath>
 

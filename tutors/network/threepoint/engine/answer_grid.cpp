@@ -1,9 +1,9 @@
-#include "tutors/threepoint/engine/answer_grid.h"
+#include "tutors/network/threepoint/engine/answer_grid.h"
 
 #include <algorithm>
 
 #include "platform/forms/language/format.h"
-#include "tutors/threepoint/engine/problem_tables.h"
+#include "tutors/network/threepoint/engine/problem_tables.h"
 
 namespace threepoint {
 

@@ -3,8 +3,8 @@
 // check: the problem's numbers of nodes and activities, and the same set of
 // successors for every lettered activity.
 
-#include "tutors/network/drawing_check.h"
-#include "tutors/threepoint/engine/problem_generator.h"
+#include "tutors/network/lib/drawing_check.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
 
 namespace threepoint {
 

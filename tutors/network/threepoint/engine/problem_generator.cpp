@@ -1,12 +1,12 @@
-#include "tutors/threepoint/engine/problem_generator.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/forms/language/format.h"
-#include "tutors/network/geometry.h"
-#include "tutors/threepoint/engine/normal_table.h"
-#include "tutors/threepoint/engine/threepoint_policy.h"
+#include "tutors/network/lib/geometry.h"
+#include "tutors/network/threepoint/engine/normal_table.h"
+#include "tutors/network/threepoint/engine/threepoint_policy.h"
 
 namespace threepoint {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/forms/language/random.h"
-#include "tutors/network/generator.h"
-#include "tutors/network/paths.h"
+#include "tutors/network/lib/generator.h"
+#include "tutors/network/lib/paths.h"
 
 namespace threepoint {
 

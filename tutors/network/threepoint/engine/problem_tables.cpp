@@ -1,6 +1,6 @@
-#include "tutors/threepoint/engine/problem_tables.h"
+#include "tutors/network/threepoint/engine/problem_tables.h"
 
-#include "tutors/network/precedence.h"
+#include "tutors/network/lib/precedence.h"
 
 namespace threepoint {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/threepoint/engine/problem_generator.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
 
 namespace threepoint {
 

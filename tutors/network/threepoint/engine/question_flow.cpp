@@ -1,11 +1,11 @@
-#include "tutors/threepoint/engine/question_flow.h"
+#include "tutors/network/threepoint/engine/question_flow.h"
 
 #include <algorithm>
 
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
-#include "tutors/threepoint/engine/answer_checks.h"
-#include "tutors/threepoint/engine/drawing_check.h"
+#include "tutors/network/threepoint/engine/answer_checks.h"
+#include "tutors/network/threepoint/engine/drawing_check.h"
 
 namespace threepoint {
 

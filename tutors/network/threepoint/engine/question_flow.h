@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "shell/session_skeleton.h"
-#include "tutors/network/model.h"
-#include "tutors/network/selection.h"
-#include "tutors/threepoint/engine/answer_grid.h"
-#include "tutors/threepoint/engine/problem_generator.h"
-#include "tutors/threepoint/engine/selection_checks.h"
-#include "tutors/threepoint/engine/session_state.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/selection.h"
+#include "tutors/network/threepoint/engine/answer_grid.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
+#include "tutors/network/threepoint/engine/selection_checks.h"
+#include "tutors/network/threepoint/engine/session_state.h"
 
 namespace threepoint {
 

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/engine/selection_checks.h"
+#include "tutors/network/threepoint/engine/selection_checks.h"
 
 #include <algorithm>
 

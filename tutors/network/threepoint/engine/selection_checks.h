@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tutors/network/model.h"
-#include "tutors/network/selection.h"
-#include "tutors/threepoint/engine/problem_generator.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/selection.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
 
 namespace threepoint {
 

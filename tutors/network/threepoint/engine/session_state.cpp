@@ -1,4 +1,4 @@
-#include "tutors/threepoint/engine/session_state.h"
+#include "tutors/network/threepoint/engine/session_state.h"
 
 namespace threepoint {
 

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/engine/threepoint_policy.h"
+#include "tutors/network/threepoint/engine/threepoint_policy.h"
 
 namespace threepoint {
 

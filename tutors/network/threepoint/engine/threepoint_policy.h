@@ -2,7 +2,7 @@
 // How the three-estimate tutor uses the shared network library: its node
 // picking, tie rule, node layout and drawing sizes.
 
-#include "tutors/network/policy.h"
+#include "tutors/network/lib/policy.h"
 
 namespace threepoint {
 

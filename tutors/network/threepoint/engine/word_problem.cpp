@@ -1,4 +1,4 @@
-#include "tutors/threepoint/engine/word_problem.h"
+#include "tutors/network/threepoint/engine/word_problem.h"
 
 #include <algorithm>
 #include <array>

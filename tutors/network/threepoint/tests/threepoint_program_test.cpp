@@ -25,11 +25,11 @@
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
-#include "tutors/network/paths.h"
-#include "tutors/network/selection.h"
-#include "tutors/threepoint/engine/normal_table.h"
-#include "tutors/threepoint/engine/problem_tables.h"
-#include "tutors/threepoint/engine/word_problem.h"
+#include "tutors/network/lib/paths.h"
+#include "tutors/network/lib/selection.h"
+#include "tutors/network/threepoint/engine/normal_table.h"
+#include "tutors/network/threepoint/engine/problem_tables.h"
+#include "tutors/network/threepoint/engine/word_problem.h"
 
 namespace threepoint_program_test {
 

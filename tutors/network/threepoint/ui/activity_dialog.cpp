@@ -1,7 +1,7 @@
-#include "tutors/threepoint/ui/activity_dialog.h"
+#include "tutors/network/threepoint/ui/activity_dialog.h"
 
 #include "shell/scaling.h"
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 namespace threepoint::ui {
 

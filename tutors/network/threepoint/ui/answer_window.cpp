@@ -1,11 +1,11 @@
-#include "tutors/threepoint/ui/answer_window.h"
+#include "tutors/network/threepoint/ui/answer_window.h"
 
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/canvas_surface.h"
-#include "tutors/network/painter.h"
-#include "tutors/threepoint/ui/main_window.h"
-#include "tutors/threepoint/ui/threepoint_app.h"
+#include "tutors/network/lib/canvas_surface.h"
+#include "tutors/network/lib/painter.h"
+#include "tutors/network/threepoint/ui/main_window.h"
+#include "tutors/network/threepoint/ui/threepoint_app.h"
 
 namespace threepoint::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/ui/demo_window.h"
+#include "tutors/network/threepoint/ui/demo_window.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -15,12 +15,12 @@
 #include "shell/page_printers.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/canvas_surface.h"
-#include "tutors/network/side_window_parts.h"
-#include "tutors/threepoint/demo/demo_example.h"
-#include "tutors/threepoint/ui/main_window.h"
-#include "tutors/threepoint/ui/threepoint_app.h"
-#include "tutors/threepoint/ui/work_window.h"
+#include "tutors/network/lib/canvas_surface.h"
+#include "tutors/network/lib/side_window_parts.h"
+#include "tutors/network/threepoint/demo/demo_example.h"
+#include "tutors/network/threepoint/ui/main_window.h"
+#include "tutors/network/threepoint/ui/threepoint_app.h"
+#include "tutors/network/threepoint/ui/work_window.h"
 
 namespace threepoint::demo {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/drawn.h"
 #include "shell/demo_frame.h"
-#include "tutors/threepoint/demo/demo_pages.h"
-#include "tutors/threepoint/demo/demo_problem_window.h"
+#include "tutors/network/threepoint/demo/demo_pages.h"
+#include "tutors/network/threepoint/demo/demo_problem_window.h"
 
 namespace threepoint::ui {
 class ThreePointTutor;

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/ui/grid_view.h"
+#include "tutors/network/threepoint/ui/grid_view.h"
 
 #include "platform/forms/types.h"
 #include "shell/state.h"

@@ -3,7 +3,7 @@
 // cell's text and colour, the locked cells and the column widths.
 
 #include "platform/forms/spread.h"
-#include "tutors/threepoint/engine/answer_grid.h"
+#include "tutors/network/threepoint/engine/answer_grid.h"
 
 namespace threepoint::ui {
 

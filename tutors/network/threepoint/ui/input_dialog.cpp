@@ -1,10 +1,10 @@
-#include "tutors/threepoint/ui/input_dialog.h"
+#include "tutors/network/threepoint/ui/input_dialog.h"
 
 #include <cstdint>
 
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/drawing_tools.h"
+#include "tutors/network/lib/drawing_tools.h"
 
 namespace threepoint::ui {
 

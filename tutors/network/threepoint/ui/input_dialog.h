@@ -10,7 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
-#include "tutors/network/editor.h"
+#include "tutors/network/lib/editor.h"
 
 namespace threepoint::ui {
 

@@ -1,11 +1,11 @@
-#include "tutors/threepoint/ui/main_window.h"
+#include "tutors/network/threepoint/ui/main_window.h"
 
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
 #include "shell/forms/main_window.h"
 #include "shell/resources.h"
 #include "shell/state.h"
-#include "tutors/threepoint/ui/threepoint_app.h"
+#include "tutors/network/threepoint/ui/threepoint_app.h"
 
 namespace threepoint::ui {
 

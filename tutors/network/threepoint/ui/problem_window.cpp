@@ -1,14 +1,14 @@
-#include "tutors/threepoint/ui/problem_window.h"
+#include "tutors/network/threepoint/ui/problem_window.h"
 
 #include <cmath>
 
 #include "platform/forms/app.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/canvas_surface.h"
-#include "tutors/network/painter.h"
-#include "tutors/threepoint/ui/main_window.h"
-#include "tutors/threepoint/ui/threepoint_app.h"
+#include "tutors/network/lib/canvas_surface.h"
+#include "tutors/network/lib/painter.h"
+#include "tutors/network/threepoint/ui/main_window.h"
+#include "tutors/network/threepoint/ui/threepoint_app.h"
 
 namespace threepoint::ui {
 

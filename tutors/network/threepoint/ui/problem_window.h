@@ -10,7 +10,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/spread.h"
-#include "tutors/threepoint/engine/problem_tables.h"
+#include "tutors/network/threepoint/engine/problem_tables.h"
 
 namespace threepoint::ui {
 

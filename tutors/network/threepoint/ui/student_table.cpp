@@ -1,7 +1,7 @@
-#include "tutors/threepoint/ui/student_table.h"
+#include "tutors/network/threepoint/ui/student_table.h"
 
 #include "platform/forms/language/format.h"
-#include "tutors/network/model.h"
+#include "tutors/network/lib/model.h"
 
 namespace threepoint::ui {
 

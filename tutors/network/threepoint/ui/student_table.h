@@ -8,7 +8,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/spread.h"
-#include "tutors/network/precedence.h"
+#include "tutors/network/lib/precedence.h"
 
 namespace threepoint::ui {
 

@@ -12,16 +12,16 @@
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
-#include "tutors/network/editor.h"
-#include "tutors/network/model.h"
-#include "tutors/network/painter.h"
-#include "tutors/network/policy.h"
-#include "tutors/network/precedence.h"
-#include "tutors/network/selection.h"
-#include "tutors/threepoint/engine/normal_table.h"
-#include "tutors/threepoint/engine/problem_generator.h"
-#include "tutors/threepoint/engine/question_flow.h"
-#include "tutors/threepoint/engine/session_state.h"
+#include "tutors/network/lib/editor.h"
+#include "tutors/network/lib/model.h"
+#include "tutors/network/lib/painter.h"
+#include "tutors/network/lib/policy.h"
+#include "tutors/network/lib/precedence.h"
+#include "tutors/network/lib/selection.h"
+#include "tutors/network/threepoint/engine/normal_table.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
+#include "tutors/network/threepoint/engine/question_flow.h"
+#include "tutors/network/threepoint/engine/session_state.h"
 
 namespace threepoint::demo {
 class DemoSession;
@@ -63,7 +63,7 @@ class ThreePointTutor final : public QuestionHost {
   ZTableWindow& frmTable() { return *table_; }
   WorkWindow& frmWork() { return *work_; }
   InputDialog& frmInpt() { return *input_; }
-  // The demonstration (tutors/threepoint/demo): frmDemo and frmProbDemo.
+  // The demonstration (tutors/network/threepoint/demo): frmDemo and frmProbDemo.
   demo::DemoSession& demo() { return *demo_; }
   ActivityDialog& frmact() { return *activity_; }
   AnswerWindow& frmAns() { return *answer_; }

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/ui/threepoint_script.h"
+#include "tutors/network/threepoint/ui/threepoint_script.h"
 
 #include <QTableView>
 #include <cstdlib>
@@ -6,14 +6,14 @@
 #include "platform/gui/script.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
-#include "tutors/threepoint/ui/main_window.h"
-#include "tutors/threepoint/ui/problem_window.h"
-#include "tutors/threepoint/ui/threepoint_app.h"
-#include "tutors/threepoint/ui/tool_help.h"
-#include "tutors/threepoint/ui/tutor_link.h"
-#include "tutors/threepoint/ui/work_window.h"
-#include "tutors/threepoint/ztable/ztable_script.h"
-#include "tutors/threepoint/ztable/ztable_window.h"
+#include "tutors/network/threepoint/ui/main_window.h"
+#include "tutors/network/threepoint/ui/problem_window.h"
+#include "tutors/network/threepoint/ui/threepoint_app.h"
+#include "tutors/network/threepoint/ui/tool_help.h"
+#include "tutors/network/threepoint/ui/tutor_link.h"
+#include "tutors/network/threepoint/ui/work_window.h"
+#include "tutors/network/threepoint/ztable/ztable_script.h"
+#include "tutors/network/threepoint/ztable/ztable_window.h"
 
 namespace threepoint::ui {
 

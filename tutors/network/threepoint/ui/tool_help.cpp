@@ -1,10 +1,10 @@
-#include "tutors/threepoint/ui/tool_help.h"
+#include "tutors/network/threepoint/ui/tool_help.h"
 
 #include "platform/forms/picture.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/raised_border.h"
-#include "tutors/network/tool_pictures.h"
+#include "tutors/network/lib/raised_border.h"
+#include "tutors/network/lib/tool_pictures.h"
 
 namespace threepoint::ui {
 

@@ -1,15 +1,15 @@
-#include "tutors/threepoint/ui/tutor_link.h"
+#include "tutors/network/threepoint/ui/tutor_link.h"
 
-#include "tutors/network/canvas_surface.h"
-#include "tutors/network/painter.h"
-#include "tutors/threepoint/content/explain_facts.h"
-#include "tutors/threepoint/content/explain_print.h"
-#include "tutors/threepoint/engine/answer_grid.h"
-#include "tutors/threepoint/ui/answer_window.h"
-#include "tutors/threepoint/ui/grid_view.h"
-#include "tutors/threepoint/ui/main_window.h"
-#include "tutors/threepoint/ui/threepoint_app.h"
-#include "tutors/threepoint/ui/work_window.h"
+#include "tutors/network/lib/canvas_surface.h"
+#include "tutors/network/lib/painter.h"
+#include "tutors/network/threepoint/content/explain_facts.h"
+#include "tutors/network/threepoint/content/explain_print.h"
+#include "tutors/network/threepoint/engine/answer_grid.h"
+#include "tutors/network/threepoint/ui/answer_window.h"
+#include "tutors/network/threepoint/ui/grid_view.h"
+#include "tutors/network/threepoint/ui/main_window.h"
+#include "tutors/network/threepoint/ui/threepoint_app.h"
+#include "tutors/network/threepoint/ui/work_window.h"
 
 namespace threepoint::ui {
 namespace {

@@ -5,8 +5,8 @@
 // network and the explanations' pictures, settles the step when a solution
 // is shown and hands control back when the window closes.
 
-#include "tutors/threepoint/content/tutor_host.h"
-#include "tutors/threepoint/content/tutor_window.h"
+#include "tutors/network/threepoint/content/tutor_host.h"
+#include "tutors/network/threepoint/content/tutor_window.h"
 
 namespace threepoint::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/ui/work_window.h"
+#include "tutors/network/threepoint/ui/work_window.h"
 
 #include <QAbstractItemView>
 #include <QWidget>
@@ -12,15 +12,15 @@
 #include "platform/forms/picture.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/canvas_surface.h"
-#include "tutors/network/geometry.h"
-#include "tutors/network/painter.h"
-#include "tutors/network/tool_pictures.h"
-#include "tutors/threepoint/engine/answer_checks.h"
-#include "tutors/threepoint/engine/question_flow.h"
-#include "tutors/threepoint/ui/grid_view.h"
-#include "tutors/threepoint/ui/main_window.h"
-#include "tutors/threepoint/ui/threepoint_app.h"
+#include "tutors/network/lib/canvas_surface.h"
+#include "tutors/network/lib/geometry.h"
+#include "tutors/network/lib/painter.h"
+#include "tutors/network/lib/tool_pictures.h"
+#include "tutors/network/threepoint/engine/answer_checks.h"
+#include "tutors/network/threepoint/engine/question_flow.h"
+#include "tutors/network/threepoint/ui/grid_view.h"
+#include "tutors/network/threepoint/ui/main_window.h"
+#include "tutors/network/threepoint/ui/threepoint_app.h"
 
 namespace threepoint::ui {
 

@@ -16,7 +16,7 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "tutors/network/drawing_tools.h"
+#include "tutors/network/lib/drawing_tools.h"
 
 namespace threepoint::ui {
 

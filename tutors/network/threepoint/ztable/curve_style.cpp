@@ -1,4 +1,4 @@
-#include "tutors/threepoint/ztable/curve_style.h"
+#include "tutors/network/threepoint/ztable/curve_style.h"
 
 namespace threepoint {
 

@@ -5,8 +5,8 @@
 
 #include "shell/normal_curve.h"
 #include "shell/state.h"
-#include "tutors/threepoint/ztable/curve_style.h"
-#include "tutors/threepoint/ztable/ztable_window.h"
+#include "tutors/network/threepoint/ztable/curve_style.h"
+#include "tutors/network/threepoint/ztable/ztable_window.h"
 
 namespace threepoint::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/ztable/ztable_quiz.h"
+#include "tutors/network/threepoint/ztable/ztable_quiz.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "tutors/threepoint/engine/normal_table.h"
+#include "tutors/network/threepoint/engine/normal_table.h"
 
 namespace threepoint::ztable {
 

@@ -1,8 +1,8 @@
-#include "tutors/threepoint/ztable/ztable_script.h"
+#include "tutors/network/threepoint/ztable/ztable_script.h"
 
 #include <cstdlib>
 
-#include "tutors/threepoint/ztable/ztable_window.h"
+#include "tutors/network/threepoint/ztable/ztable_window.h"
 
 namespace threepoint::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/ztable/ztable_window.h"
+#include "tutors/network/threepoint/ztable/ztable_window.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@
 #include "shell/state.h"
 #include "shell/ztable_grid.h"
 #include "shell/ztable_window.h"
-#include "tutors/threepoint/ztable/curve_style.h"
+#include "tutors/network/threepoint/ztable/curve_style.h"
 
 namespace threepoint::ui {
 namespace {

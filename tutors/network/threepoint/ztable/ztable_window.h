@@ -15,8 +15,8 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
-#include "tutors/threepoint/engine/normal_table.h"
-#include "tutors/threepoint/ztable/ztable_quiz.h"
+#include "tutors/network/threepoint/engine/normal_table.h"
+#include "tutors/network/threepoint/ztable/ztable_quiz.h"
 
 namespace threepoint::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/payoff/engine/answer_box_rules.h"
+#include "tutors/payoff/lib/engine/answer_box_rules.h"
 
 #include <algorithm>
 #include <cctype>

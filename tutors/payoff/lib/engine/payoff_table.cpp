@@ -1,4 +1,4 @@
-#include "tutors/payoff/engine/payoff_table.h"
+#include "tutors/payoff/lib/engine/payoff_table.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The answer box's character rules: typed keys, changes of the text,
 // pastes, and the submit check of the answer's form.
-#include "tutors/payoff/engine/answer_box_rules.h"
+#include "tutors/payoff/lib/engine/answer_box_rules.h"
 
 #include <gtest/gtest.h>
 

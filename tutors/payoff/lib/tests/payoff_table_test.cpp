@@ -1,5 +1,5 @@
 // The payoff table's draw and texts.
-#include "tutors/payoff/engine/payoff_table.h"
+#include "tutors/payoff/lib/engine/payoff_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tutors/payoff/ui/answer_grid.h"
+#include "tutors/payoff/lib/ui/answer_grid.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tutors/payoff/ui/parent_window.h"
+#include "tutors/payoff/lib/ui/parent_window.h"
 
 #include "platform/forms/types.h"
 #include "shell/forms/main_window.h"

@@ -1,4 +1,4 @@
-#include "tutors/payoff/ui/payoff_frame.h"
+#include "tutors/payoff/lib/ui/payoff_frame.h"
 
 #include <QCoreApplication>
 #include <QTimer>

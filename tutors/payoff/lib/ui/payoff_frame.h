@@ -17,9 +17,9 @@
 #include "shell/ledger_calls.h"
 #include "shell/session_engine.h"
 #include "shell/startup.h"
-#include "tutors/payoff/engine/session_state.h"
-#include "tutors/payoff/ui/parent_window.h"
-#include "tutors/payoff/ui/session_windows.h"
+#include "tutors/payoff/lib/engine/session_state.h"
+#include "tutors/payoff/lib/ui/parent_window.h"
+#include "tutors/payoff/lib/ui/session_windows.h"
 
 namespace payoff::ui {
 

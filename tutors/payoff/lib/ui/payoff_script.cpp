@@ -1,4 +1,4 @@
-#include "tutors/payoff/ui/payoff_script.h"
+#include "tutors/payoff/lib/ui/payoff_script.h"
 
 #include <cstdlib>
 

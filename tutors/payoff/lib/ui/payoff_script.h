@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/gui/script.h"
-#include "tutors/payoff/ui/payoff_frame.h"
+#include "tutors/payoff/lib/ui/payoff_frame.h"
 
 namespace payoff::ui {
 

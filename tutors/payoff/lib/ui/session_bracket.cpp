@@ -8,7 +8,7 @@
 #include "platform/forms/types.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
-#include "tutors/payoff/ui/payoff_frame.h"
+#include "tutors/payoff/lib/ui/payoff_frame.h"
 
 namespace payoff::ui {
 

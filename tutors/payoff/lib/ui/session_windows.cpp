@@ -1,9 +1,9 @@
-#include "tutors/payoff/ui/session_windows.h"
+#include "tutors/payoff/lib/ui/session_windows.h"
 
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
 #include "shell/scaling.h"
-#include "tutors/payoff/ui/window_looks.h"
+#include "tutors/payoff/lib/ui/window_looks.h"
 
 namespace payoff::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/payoff/ui/tutor_form.h"
+#include "tutors/payoff/lib/ui/tutor_form.h"
 
 #include "platform/forms/types.h"
 #include "shell/resources.h"

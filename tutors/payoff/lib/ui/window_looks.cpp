@@ -1,4 +1,4 @@
-#include "tutors/payoff/ui/window_looks.h"
+#include "tutors/payoff/lib/ui/window_looks.h"
 
 namespace payoff::ui {
 

@@ -1,6 +1,6 @@
-#include "tutors/perfectinfo/engine/demo_pages.h"
+#include "tutors/payoff/perfectinfo/engine/demo_pages.h"
 
-#include "tutors/perfectinfo/engine/view_builders.h"
+#include "tutors/payoff/perfectinfo/engine/view_builders.h"
 
 namespace perfectinfo {
 

@@ -2,8 +2,8 @@
 // The demonstration's fixed worked problem and the narration of its eleven
 // pages, without windows.
 
-#include "tutors/perfectinfo/engine/info_problem.h"
-#include "tutors/perfectinfo/engine/tutor_views.h"
+#include "tutors/payoff/perfectinfo/engine/info_problem.h"
+#include "tutors/payoff/perfectinfo/engine/tutor_views.h"
 
 namespace perfectinfo {
 

@@ -1,4 +1,4 @@
-#include "tutors/perfectinfo/engine/info_problem.h"
+#include "tutors/payoff/perfectinfo/engine/info_problem.h"
 
 #include <algorithm>
 #include <cmath>

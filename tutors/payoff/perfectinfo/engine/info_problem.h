@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "tutors/payoff/engine/payoff_table.h"
+#include "tutors/payoff/lib/engine/payoff_table.h"
 
 namespace perfectinfo {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tutors/perfectinfo/engine/info_problem.h"
+#include "tutors/payoff/perfectinfo/engine/info_problem.h"
 
 namespace perfectinfo {
 

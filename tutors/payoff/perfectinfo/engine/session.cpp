@@ -1,4 +1,4 @@
-#include "tutors/perfectinfo/engine/session.h"
+#include "tutors/payoff/perfectinfo/engine/session.h"
 
 namespace perfectinfo {
 

@@ -1,9 +1,9 @@
-#include "tutors/perfectinfo/engine/steps.h"
+#include "tutors/payoff/perfectinfo/engine/steps.h"
 
 #include <cmath>
 
 #include "platform/forms/language/format.h"
-#include "tutors/payoff/engine/payoff_table.h"
+#include "tutors/payoff/lib/engine/payoff_table.h"
 
 namespace perfectinfo {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/perfectinfo/engine/info_problem.h"
+#include "tutors/payoff/perfectinfo/engine/info_problem.h"
 
 namespace perfectinfo {
 

@@ -1,10 +1,10 @@
-#include "tutors/perfectinfo/engine/tutor_views.h"
+#include "tutors/payoff/perfectinfo/engine/tutor_views.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "platform/forms/language/format.h"
-#include "tutors/perfectinfo/engine/view_builders.h"
+#include "tutors/payoff/perfectinfo/engine/view_builders.h"
 
 namespace perfectinfo {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tutors/perfectinfo/engine/tutor_views.h"
+#include "tutors/payoff/perfectinfo/engine/tutor_views.h"
 
 namespace perfectinfo::build {
 

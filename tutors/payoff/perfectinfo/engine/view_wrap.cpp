@@ -1,4 +1,4 @@
-#include "tutors/perfectinfo/engine/view_wrap.h"
+#include "tutors/payoff/perfectinfo/engine/view_wrap.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tutors/perfectinfo/engine/tutor_views.h"
+#include "tutors/payoff/perfectinfo/engine/tutor_views.h"
 
 namespace perfectinfo {
 

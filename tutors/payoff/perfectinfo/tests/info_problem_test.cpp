@@ -1,6 +1,6 @@
 // The expected-value tutor's problems: the generator's rules over many
 // seeded sessions, and the three values worked by hand.
-#include "tutors/perfectinfo/engine/info_problem.h"
+#include "tutors/payoff/perfectinfo/engine/info_problem.h"
 
 #include <gtest/gtest.h>
 

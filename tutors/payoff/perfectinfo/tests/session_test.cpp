@@ -2,7 +2,7 @@
 // pass once the steps still to come cannot cost it (found at the last step,
 // it is handed over at once), and "&Certificate" on the last shown answer
 // of a pass still pending.
-#include "tutors/perfectinfo/engine/session.h"
+#include "tutors/payoff/perfectinfo/engine/session.h"
 
 #include <gtest/gtest.h>
 

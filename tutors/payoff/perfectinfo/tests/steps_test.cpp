@@ -1,6 +1,6 @@
 // The checks of the steps' answers, the shown answers' number texts and the
 // certification's early pass.
-#include "tutors/perfectinfo/engine/steps.h"
+#include "tutors/payoff/perfectinfo/engine/steps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The teaching window's texts on a problem's own numbers, the lecture's
 // page captions and the demonstration's worked problem and its page of
 // session rules.
-#include "tutors/perfectinfo/engine/tutor_views.h"
+#include "tutors/payoff/perfectinfo/engine/tutor_views.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/perfectinfo/engine/demo_pages.h"
+#include "tutors/payoff/perfectinfo/engine/demo_pages.h"
 
 namespace perfectinfo {
 namespace {

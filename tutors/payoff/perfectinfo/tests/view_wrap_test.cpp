@@ -1,10 +1,10 @@
 // Lines too wide for their window: where they break and where the rest goes.
-#include "tutors/perfectinfo/engine/view_wrap.h"
+#include "tutors/payoff/perfectinfo/engine/view_wrap.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/perfectinfo/engine/demo_pages.h"
-#include "tutors/perfectinfo/engine/view_builders.h"
+#include "tutors/payoff/perfectinfo/engine/demo_pages.h"
+#include "tutors/payoff/perfectinfo/engine/view_builders.h"
 
 namespace perfectinfo {
 namespace {

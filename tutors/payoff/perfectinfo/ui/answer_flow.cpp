@@ -13,10 +13,10 @@
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
-#include "tutors/payoff/ui/answer_grid.h"
-#include "tutors/perfectinfo/engine/steps.h"
-#include "tutors/perfectinfo/ui/perfectinfo_app.h"
-#include "tutors/perfectinfo/ui/view_printer.h"
+#include "tutors/payoff/lib/ui/answer_grid.h"
+#include "tutors/payoff/perfectinfo/engine/steps.h"
+#include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
+#include "tutors/payoff/perfectinfo/ui/view_printer.h"
 
 namespace perfectinfo::ui {
 

@@ -3,8 +3,8 @@
 // cycle, the tutor and its window script.
 
 #include "shell/tutor_definition.h"
-#include "tutors/perfectinfo/ui/perfectinfo_app.h"
-#include "tutors/perfectinfo/ui/perfectinfo_script.h"
+#include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
+#include "tutors/payoff/perfectinfo/ui/perfectinfo_script.h"
 
 namespace perfectinfo::ui {
 

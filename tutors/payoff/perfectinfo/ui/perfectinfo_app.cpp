@@ -1,7 +1,7 @@
 // The frame of the expected-value tutor: its windows, the modes chosen from
 // the main window's menus, the bracket of controls around every modal box,
 // the ends of a session and the Previous Values button of the toolbar.
-#include "tutors/perfectinfo/ui/perfectinfo_app.h"
+#include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/types.h"
@@ -9,7 +9,7 @@
 #include "shell/resources.h"
 #include "shell/startup.h"
 #include "shell/state.h"
-#include "tutors/perfectinfo/ui/view_printer.h"
+#include "tutors/payoff/perfectinfo/ui/view_printer.h"
 
 namespace perfectinfo::ui {
 

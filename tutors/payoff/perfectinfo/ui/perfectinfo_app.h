@@ -14,14 +14,14 @@
 
 #include "platform/forms/language/random.h"
 #include "platform/forms/threed.h"
-#include "tutors/payoff/engine/answer_box_rules.h"
-#include "tutors/payoff/ui/payoff_frame.h"
-#include "tutors/payoff/ui/session_windows.h"
-#include "tutors/perfectinfo/engine/program_state.h"
-#include "tutors/perfectinfo/engine/session.h"
-#include "tutors/perfectinfo/engine/tutor_views.h"
-#include "tutors/perfectinfo/ui/tutor_window.h"
-#include "tutors/perfectinfo/ui/windows.h"
+#include "tutors/payoff/lib/engine/answer_box_rules.h"
+#include "tutors/payoff/lib/ui/payoff_frame.h"
+#include "tutors/payoff/lib/ui/session_windows.h"
+#include "tutors/payoff/perfectinfo/engine/program_state.h"
+#include "tutors/payoff/perfectinfo/engine/session.h"
+#include "tutors/payoff/perfectinfo/engine/tutor_views.h"
+#include "tutors/payoff/perfectinfo/ui/tutor_window.h"
+#include "tutors/payoff/perfectinfo/ui/windows.h"
 
 namespace perfectinfo::ui {
 

@@ -1,10 +1,10 @@
-#include "tutors/perfectinfo/ui/perfectinfo_script.h"
+#include "tutors/payoff/perfectinfo/ui/perfectinfo_script.h"
 
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "tutors/payoff/ui/payoff_script.h"
-#include "tutors/perfectinfo/ui/perfectinfo_app.h"
+#include "tutors/payoff/lib/ui/payoff_script.h"
+#include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
 
 namespace perfectinfo::ui {
 

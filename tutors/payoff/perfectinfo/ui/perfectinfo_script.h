@@ -2,7 +2,7 @@
 // The window script of perfectinfo (MARLOWICK_SCRIPT), besides the verbs
 // every tutor has (practice, certification, submit, end, quit) and those of
 // the payoff family (cell, answer, clearanswer, tryagain, view: see
-// tutors/payoff/ui/payoff_script.h):
+// tutors/payoff/lib/ui/payoff_script.h):
 //
 //   paste TEXT         TEXT on the clipboard and Ctrl+V in the answer box
 //   emv V1 V2 [V3]     the EMV column of the answer grid, row by row

@@ -9,8 +9,8 @@
 #include "platform/forms/types.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
-#include "tutors/perfectinfo/ui/perfectinfo_app.h"
-#include "tutors/perfectinfo/ui/view_printer.h"
+#include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
+#include "tutors/payoff/perfectinfo/ui/view_printer.h"
 
 namespace perfectinfo::ui {
 

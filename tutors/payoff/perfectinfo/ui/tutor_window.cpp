@@ -1,4 +1,4 @@
-#include "tutors/perfectinfo/ui/tutor_window.h"
+#include "tutors/payoff/perfectinfo/ui/tutor_window.h"
 
 #include "platform/forms/types.h"
 #include "shell/resources.h"

@@ -2,14 +2,14 @@
 // like a line printer: lines from a margin, right-aligned pieces, rules,
 // the multiplication sign and the summation formula of the symbol typeface,
 // and tables drawn with rules.
-#include "tutors/perfectinfo/ui/view_printer.h"
+#include "tutors/payoff/perfectinfo/ui/view_printer.h"
 
 #include <algorithm>
 
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/state.h"
-#include "tutors/perfectinfo/engine/view_wrap.h"
+#include "tutors/payoff/perfectinfo/engine/view_wrap.h"
 
 namespace perfectinfo::ui {
 

@@ -6,7 +6,7 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/types.h"
 #include "shell/state.h"
-#include "tutors/perfectinfo/engine/tutor_views.h"
+#include "tutors/payoff/perfectinfo/engine/tutor_views.h"
 
 namespace perfectinfo::ui {
 

@@ -1,4 +1,4 @@
-#include "tutors/uncertainty/engine/criteria.h"
+#include "tutors/payoff/uncertainty/engine/criteria.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The lecture's 25 pages. The running text follows the chapters: the three
 // decision environments, then each criterion's definition, the refinery
 // example with its payoff table, and its questions worked step by step.
-#include "tutors/uncertainty/engine/lecture_pages.h"
+#include "tutors/payoff/uncertainty/engine/lecture_pages.h"
 
 namespace uncertainty {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/uncertainty/engine/tutor_pages.h"
+#include "tutors/payoff/uncertainty/engine/tutor_pages.h"
 
 namespace uncertainty {
 

@@ -1,4 +1,4 @@
-#include "tutors/uncertainty/engine/session.h"
+#include "tutors/payoff/uncertainty/engine/session.h"
 
 namespace uncertainty {
 

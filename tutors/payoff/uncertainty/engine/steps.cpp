@@ -1,6 +1,6 @@
-#include "tutors/uncertainty/engine/steps.h"
+#include "tutors/payoff/uncertainty/engine/steps.h"
 
-#include "tutors/payoff/engine/payoff_table.h"
+#include "tutors/payoff/lib/engine/payoff_table.h"
 
 namespace uncertainty {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/uncertainty/engine/criteria.h"
+#include "tutors/payoff/uncertainty/engine/criteria.h"
 
 namespace uncertainty {
 

@@ -1,9 +1,9 @@
-#include "tutors/uncertainty/engine/tutor_pages.h"
+#include "tutors/payoff/uncertainty/engine/tutor_pages.h"
 
 #include <algorithm>
 
 #include "platform/forms/language/format.h"
-#include "tutors/payoff/engine/payoff_table.h"
+#include "tutors/payoff/lib/engine/payoff_table.h"
 
 namespace uncertainty {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/uncertainty/engine/steps.h"
+#include "tutors/payoff/uncertainty/engine/steps.h"
 
 namespace uncertainty {
 

@@ -1,6 +1,6 @@
 // The decision criteria on the lecture's refinery example, the generator's
 // invariants over many seeds, and the criterion drawn for each problem.
-#include "tutors/uncertainty/engine/criteria.h"
+#include "tutors/payoff/uncertainty/engine/criteria.h"
 
 #include <gtest/gtest.h>
 

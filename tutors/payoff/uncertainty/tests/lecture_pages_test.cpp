@@ -1,7 +1,7 @@
 // The lecture's pages: their captions chapter by chapter, which pages carry
 // a ruled table, an example grid and a reveal button, and what the tables
 // and the reveal button show of the refinery example.
-#include "tutors/uncertainty/engine/lecture_pages.h"
+#include "tutors/payoff/uncertainty/engine/lecture_pages.h"
 
 #include <gtest/gtest.h>
 

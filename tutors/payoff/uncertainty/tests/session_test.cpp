@@ -1,7 +1,7 @@
 // The decision-making tutor's session rules on the shell's engine: the early
 // pass on the last problem only, sooner with fewer strikes, never at its
 // last step; a pass pending there goes on with "&Next Problem".
-#include "tutors/uncertainty/engine/session.h"
+#include "tutors/payoff/uncertainty/engine/session.h"
 
 #include <gtest/gtest.h>
 

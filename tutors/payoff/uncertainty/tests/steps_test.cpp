@@ -1,5 +1,5 @@
 // The checks of the steps' answers and the certification's early pass.
-#include "tutors/uncertainty/engine/steps.h"
+#include "tutors/payoff/uncertainty/engine/steps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The tutor window's hints and solutions on the lecture's refinery example.
-#include "tutors/uncertainty/engine/tutor_pages.h"
+#include "tutors/payoff/uncertainty/engine/tutor_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // the tutor and its window script.
 
 #include "shell/tutor_definition.h"
-#include "tutors/uncertainty/ui/uncertainty_app.h"
-#include "tutors/uncertainty/ui/uncertainty_script.h"
+#include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
+#include "tutors/payoff/uncertainty/ui/uncertainty_script.h"
 
 namespace uncertainty::ui {
 

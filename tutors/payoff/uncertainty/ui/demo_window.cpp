@@ -1,4 +1,4 @@
-#include "tutors/uncertainty/ui/demo_window.h"
+#include "tutors/payoff/uncertainty/ui/demo_window.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "shell/page_surface.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/payoff/ui/answer_grid.h"
-#include "tutors/uncertainty/ui/uncertainty_app.h"
+#include "tutors/payoff/lib/ui/answer_grid.h"
+#include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 
 namespace uncertainty::ui {
 

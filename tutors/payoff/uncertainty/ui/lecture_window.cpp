@@ -6,8 +6,8 @@
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/state.h"
-#include "tutors/payoff/ui/answer_grid.h"
-#include "tutors/uncertainty/ui/uncertainty_app.h"
+#include "tutors/payoff/lib/ui/answer_grid.h"
+#include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 
 namespace uncertainty::ui {
 

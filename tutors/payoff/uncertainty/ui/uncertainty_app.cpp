@@ -1,4 +1,4 @@
-#include "tutors/uncertainty/ui/uncertainty_app.h"
+#include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/payoff/engine/answer_box_rules.h"
-#include "tutors/payoff/ui/answer_grid.h"
+#include "tutors/payoff/lib/engine/answer_box_rules.h"
+#include "tutors/payoff/lib/ui/answer_grid.h"
 
 namespace uncertainty::ui {
 

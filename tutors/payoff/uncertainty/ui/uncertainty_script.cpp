@@ -1,10 +1,10 @@
-#include "tutors/uncertainty/ui/uncertainty_script.h"
+#include "tutors/payoff/uncertainty/ui/uncertainty_script.h"
 
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "tutors/payoff/ui/payoff_script.h"
-#include "tutors/uncertainty/ui/uncertainty_app.h"
+#include "tutors/payoff/lib/ui/payoff_script.h"
+#include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 
 namespace uncertainty::ui {
 

@@ -2,7 +2,7 @@
 // The window script of uncertainty (MARLOWICK_SCRIPT), besides the verbs
 // every tutor has (practice, certification, submit, end, quit) and those of
 // the payoff family (cell, answer, clearanswer, tryagain, view: see
-// tutors/payoff/ui/payoff_script.h):
+// tutors/payoff/lib/ui/payoff_script.h):
 //
 //   choose NAME         the alternative's button with that caption (without "&"),
 //                       or its index 0..2

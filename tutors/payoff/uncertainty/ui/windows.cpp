@@ -1,9 +1,9 @@
-#include "tutors/uncertainty/ui/windows.h"
+#include "tutors/payoff/uncertainty/ui/windows.h"
 
 #include "platform/forms/types.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/payoff/ui/window_looks.h"
+#include "tutors/payoff/lib/ui/window_looks.h"
 
 namespace uncertainty::ui {
 

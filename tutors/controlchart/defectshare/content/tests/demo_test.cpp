@@ -11,14 +11,14 @@
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
 #include "shell/forms/wrongbox.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/example_data.h"
-#include "tutors/controlchart/pchart/content/demo_script.h"
-#include "tutors/controlchart/pchart/content/lecture_content.h"
-#include "tutors/controlchart/pchart/pchart_profile.h"
-#include "tutors/controlchart/tutorwin/demo_window.h"
-#include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
-#include "tutors/controlchart/tutorwin/tests/kit/tutor_fixture.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/example_data.h"
+#include "tutors/controlchart/defectshare/content/demo_script.h"
+#include "tutors/controlchart/defectshare/content/lecture_content.h"
+#include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/tutorwin/demo_window.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/render_kit.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/tutor_fixture.h"
 
 namespace controlchart::pchart {
 namespace {
@@ -29,7 +29,7 @@ using tutorwin::StagedWindow;
 
 TEST(PChartDemoData, ProblemIsTheLecturesExample) {
   const LectureExample example = LectureExample::ReadNative(
-      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/data/Tutor4.SS",
+      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/defectshare/data/Tutor4.SS",
       LecturePages());
   ASSERT_TRUE(example.Loaded()) << example.Error();
   for (int s = 1; s <= 16; ++s)

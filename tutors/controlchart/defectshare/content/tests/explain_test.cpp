@@ -3,7 +3,7 @@
 // step-5 explanation by limit kind.
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/pchart/content/explain_diagnosis.h"
+#include "tutors/controlchart/defectshare/content/explain_diagnosis.h"
 
 namespace controlchart::pchart {
 namespace {

@@ -4,16 +4,16 @@
 // CCLECTURE_PNG_DIR set, each page is also written there as a picture.
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/pages/example_data.h"
-#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
-#include "tutors/controlchart/pchart/content/lecture_content.h"
+#include "tutors/controlchart/lib/pages/example_data.h"
+#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
+#include "tutors/controlchart/defectshare/content/lecture_content.h"
 
 namespace controlchart::testing {
 namespace {
 
 TEST(PChartLecturePages, EveryPageFitsItsWindowAtEveryFontFactor) {
   const LectureExample example = LectureExample::ReadNative(
-      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/data/Tutor4.SS",
+      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/defectshare/data/Tutor4.SS",
       pchart::LecturePages());
   ASSERT_TRUE(example.Loaded()) << example.Error();
   ExpectEveryPageFits(pchart::LecturePages(), example.Grid(), "pchart-");

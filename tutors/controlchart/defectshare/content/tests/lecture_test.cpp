@@ -7,19 +7,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/pages/example_data.h"
-#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
-#include "tutors/controlchart/pchart/content/lecture_content.h"
-#include "tutors/controlchart/pchart/content/lecture_menu.h"
-#include "tutors/controlchart/pchart/content/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/example_data.h"
+#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
+#include "tutors/controlchart/defectshare/content/lecture_content.h"
+#include "tutors/controlchart/defectshare/content/lecture_menu.h"
+#include "tutors/controlchart/defectshare/content/lecture_pages.h"
 
 namespace controlchart::testing {
 namespace {
 
 const forms::GridData& Example() {
   static const LectureExample example = LectureExample::ReadNative(
-      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/pchart/data/Tutor4.SS",
+      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/defectshare/data/Tutor4.SS",
       pchart::LecturePages());
   if (!example.Loaded()) throw std::runtime_error("Tutor4.SS: " + example.Error());
   return example.Grid();

@@ -19,14 +19,14 @@
 #include "platform/forms/app.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/screen.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/pages/tests/kit/note_colour.h"
-#include "tutors/controlchart/pchart/content/lecture_content.h"
-#include "tutors/controlchart/pchart/content/tutor_pages.h"
-#include "tutors/controlchart/pchart/pchart_profile.h"
-#include "tutors/controlchart/tutorwin/inform_window.h"
-#include "tutors/controlchart/tutorwin/tests/kit/render_kit.h"
-#include "tutors/controlchart/tutorwin/tests/kit/tutor_fixture.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/tests/kit/note_colour.h"
+#include "tutors/controlchart/defectshare/content/lecture_content.h"
+#include "tutors/controlchart/defectshare/content/tutor_pages.h"
+#include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/tutorwin/inform_window.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/render_kit.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/tutor_fixture.h"
 
 namespace controlchart::tutorwin {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/engine/answer_check.h"
-#include "tutors/controlchart/engine/answer_input.h"
-#include "tutors/controlchart/engine/chart_axis.h"
+#include "tutors/controlchart/lib/engine/answer_check.h"
+#include "tutors/controlchart/lib/engine/answer_input.h"
+#include "tutors/controlchart/lib/engine/chart_axis.h"
 
 namespace controlchart {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/ledger_certificates.h"
+#include "tutors/controlchart/lib/engine/ledger_certificates.h"
 
 namespace controlchart {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutors/controlchart/engine/scenario_layout.h"
+#include "tutors/controlchart/lib/engine/scenario_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The session engine on any profile: a practice set, a certification that
 // certifies once, too many strikes, a limit inside the tolerance band and the
 // short test mode read from the command line.
-#include "tutors/controlchart/engine/tests/kit/session_suite.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_suite.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
 
 namespace controlchart::kit {
 namespace {

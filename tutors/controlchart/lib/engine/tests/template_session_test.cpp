@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/tests/kit/proportion_profile.h"
-#include "tutors/controlchart/engine/tests/kit/session_suite.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/tests/kit/proportion_profile.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_suite.h"
 
 namespace controlchart::kit {
 namespace {

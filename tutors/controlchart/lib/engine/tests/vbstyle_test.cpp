@@ -1,4 +1,4 @@
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 #include <gtest/gtest.h>
 

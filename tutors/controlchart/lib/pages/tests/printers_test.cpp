@@ -3,8 +3,8 @@
 
 #include "platform/forms/forms.h"
 #include "platform/gui/canvas.h"
-#include "tutors/controlchart/pages/page_printers.h"
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart::testing {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tutors/controlchart/tutorwin/demo_staging.h"
-#include "tutors/controlchart/tutorwin/tutor_rules.h"
+#include "tutors/controlchart/lib/tutorwin/demo_staging.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_rules.h"
 
 namespace controlchart::tutorwin {
 namespace {

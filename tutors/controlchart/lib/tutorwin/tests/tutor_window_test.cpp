@@ -7,9 +7,9 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
-#include "tutors/controlchart/engine/tests/kit/proportion_profile.h"
-#include "tutors/controlchart/tutorwin/inform_window.h"
-#include "tutors/controlchart/tutorwin/tests/kit/tutor_fixture.h"
+#include "tutors/controlchart/lib/engine/tests/kit/proportion_profile.h"
+#include "tutors/controlchart/lib/tutorwin/inform_window.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/tutor_fixture.h"
 
 namespace controlchart::tutorwin {
 namespace {

@@ -17,8 +17,8 @@
 #include "platform/gui/screen.h"
 #include "shell/startup.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::ui::testing {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/engine/problem.h"
-#include "tutors/controlchart/ui/sample_window.h"
+#include "tutors/controlchart/lib/engine/problem.h"
+#include "tutors/controlchart/lib/ui/sample_window.h"
 
 namespace controlchart::ui::testing {
 

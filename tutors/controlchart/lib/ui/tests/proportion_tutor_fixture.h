@@ -2,9 +2,9 @@
 // The chart tutor fixture on the template's test-only chart of proportions,
 // without help pages, its certificate calls recorded.
 
-#include "tutors/controlchart/engine/tests/kit/proportion_profile.h"
-#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
-#include "tutors/controlchart/ui/tests/chart_tutor_fixture.h"
+#include "tutors/controlchart/lib/engine/tests/kit/proportion_profile.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
+#include "tutors/controlchart/lib/ui/tests/chart_tutor_fixture.h"
 
 namespace controlchart::ui::testing {
 

@@ -16,14 +16,14 @@
 #include "platform/gui/script.h"
 #include "shell/startup.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/tests/kit/proportion_profile.h"
-#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
-#include "tutors/controlchart/ui/answer_window.h"
-#include "tutors/controlchart/ui/main_window.h"
-#include "tutors/controlchart/ui/sample_window.h"
-#include "tutors/controlchart/ui/tests/proportion_tutor_fixture.h"
-#include "tutors/controlchart/ui/tutor_app.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/tests/kit/proportion_profile.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
+#include "tutors/controlchart/lib/ui/answer_window.h"
+#include "tutors/controlchart/lib/ui/main_window.h"
+#include "tutors/controlchart/lib/ui/sample_window.h"
+#include "tutors/controlchart/lib/ui/tests/proportion_tutor_fixture.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::ui {
 namespace {

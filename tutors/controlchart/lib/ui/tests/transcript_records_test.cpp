@@ -1,4 +1,4 @@
-#include "tutors/controlchart/ui/transcript_records.h"
+#include "tutors/controlchart/lib/ui/transcript_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The answer box's filters and the comparison of an answer with the correct one.
-#include "tutors/failuretime/engine/answer_entry.h"
+#include "tutors/failuretime/lib/engine/answer_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The word tables and texts the failure-time generators share.
-#include "tutors/failuretime/engine/problem_words.h"
+#include "tutors/failuretime/lib/engine/problem_words.h"
 
 #include <gtest/gtest.h>
 

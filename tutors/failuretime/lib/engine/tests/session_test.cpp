@@ -1,7 +1,7 @@
 // The session rules with a fixed problem source and a host that answers its
 // boxes from a list: strikes, the wrong-answer box, scale mistakes, the
 // assured pass, the fail, and the certificate calls.
-#include "tutors/failuretime/engine/session.h"
+#include "tutors/failuretime/lib/engine/session.h"
 
 #include <gtest/gtest.h>
 

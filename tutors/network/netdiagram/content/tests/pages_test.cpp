@@ -13,10 +13,10 @@
 #include "platform/forms/language/random.h"
 #include "platform/gui/canvas.h"
 #include "shell/demo_frame.h"
-#include "tutors/netdiagram/content/box_pictures.h"
-#include "tutors/netdiagram/content/lecture_pages.h"
-#include "tutors/netdiagram/content/page_kit.h"
-#include "tutors/netdiagram/content/step_pages.h"
+#include "tutors/network/netdiagram/content/box_pictures.h"
+#include "tutors/network/netdiagram/content/lecture_pages.h"
+#include "tutors/network/netdiagram/content/page_kit.h"
+#include "tutors/network/netdiagram/content/step_pages.h"
 
 namespace netdiagram::content {
 namespace {

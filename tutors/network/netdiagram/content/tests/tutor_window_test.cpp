@@ -2,7 +2,7 @@
 // and its ends, the table button, the hint button, the menus of each
 // opening in practice and certification, and what the pages tell the
 // session. With NETDIAGRAM_RENDER_DIR set, each lecture page is saved there.
-#include "tutors/netdiagram/content/tutor_window.h"
+#include "tutors/network/netdiagram/content/tutor_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
 #include "shell/demo_frame.h"
-#include "tutors/netdiagram/content/lecture_pages.h"
-#include "tutors/netdiagram/engine/netdiagram_policy.h"
-#include "tutors/network/tests/window_shares.h"
+#include "tutors/network/netdiagram/content/lecture_pages.h"
+#include "tutors/network/netdiagram/engine/netdiagram_policy.h"
+#include "tutors/network/lib/tests/window_shares.h"
 
 namespace netdiagram::content {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "tutors/pathanalysis/content/demo_logic.h"
-#include "tutors/pathanalysis/content/demo_screens.h"
+#include "tutors/network/pathanalysis/content/demo_logic.h"
+#include "tutors/network/pathanalysis/content/demo_screens.h"
 
 namespace pathanalysis::content {
 namespace {

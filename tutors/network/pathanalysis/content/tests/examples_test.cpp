@@ -1,12 +1,12 @@
 // The fixed networks of the lecture and the demonstration, scheduled by the
 // network library: every number their pages print.
 
-#include "tutors/pathanalysis/content/examples.h"
+#include "tutors/network/pathanalysis/content/examples.h"
 
 #include <gtest/gtest.h>
 
-#include "tutors/network/schedule.h"
-#include "tutors/pathanalysis/content/lecture.h"
+#include "tutors/network/lib/schedule.h"
+#include "tutors/network/pathanalysis/content/lecture.h"
 
 namespace pathanalysis::content {
 namespace {

@@ -2,14 +2,14 @@
 // variants by the number of predecessors and successors, the numbers of the
 // solutions, and the text of each Explain Error code.
 
-#include "tutors/pathanalysis/content/hints.h"
+#include "tutors/network/pathanalysis/content/hints.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "tutors/pathanalysis/content/examples.h"
-#include "tutors/pathanalysis/content/explain.h"
+#include "tutors/network/pathanalysis/content/examples.h"
+#include "tutors/network/pathanalysis/content/explain.h"
 
 namespace pathanalysis::content {
 namespace {

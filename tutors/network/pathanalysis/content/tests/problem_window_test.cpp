@@ -16,7 +16,7 @@
 #include "platform/gui/screen.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/pathanalysis/ui/side_windows.h"
+#include "tutors/network/pathanalysis/ui/side_windows.h"
 
 namespace pathanalysis::ui {
 namespace {

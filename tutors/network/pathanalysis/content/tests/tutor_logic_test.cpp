@@ -1,6 +1,6 @@
 // The Tutor window's menus, page buttons and hint navigation, without the window.
 
-#include "tutors/pathanalysis/content/tutor_logic.h"
+#include "tutors/network/pathanalysis/content/tutor_logic.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // or bottom, and each picture is written to PATHANALYSIS_RENDER_DIR when set.
 // The demonstration's nine screens likewise on its frame, above its buttons.
 
-#include "tutors/pathanalysis/content/tutor_window.h"
+#include "tutors/network/pathanalysis/content/tutor_window.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/tests/window_shares.h"
-#include "tutors/pathanalysis/content/demo_screens.h"
-#include "tutors/pathanalysis/content/examples.h"
-#include "tutors/pathanalysis/content/tutor_print.h"
-#include "tutors/pathanalysis/ui/demo_window.h"
+#include "tutors/network/lib/tests/window_shares.h"
+#include "tutors/network/pathanalysis/content/demo_screens.h"
+#include "tutors/network/pathanalysis/content/examples.h"
+#include "tutors/network/pathanalysis/content/tutor_print.h"
+#include "tutors/network/pathanalysis/ui/demo_window.h"
 
 namespace pathanalysis::content {
 namespace {

@@ -9,11 +9,11 @@
 #include "platform/forms/language/random.h"
 #include "platform/gui/canvas.h"
 #include "shell/demo_frame.h"
-#include "tutors/threepoint/content/lecture_example.h"
-#include "tutors/threepoint/content/lecture_pages.h"
-#include "tutors/threepoint/content/step_pages.h"
-#include "tutors/threepoint/content/step_texts.h"
-#include "tutors/threepoint/ztable/curve_style.h"
+#include "tutors/network/threepoint/content/lecture_example.h"
+#include "tutors/network/threepoint/content/lecture_pages.h"
+#include "tutors/network/threepoint/content/step_pages.h"
+#include "tutors/network/threepoint/content/step_texts.h"
+#include "tutors/network/threepoint/ztable/curve_style.h"
 
 namespace threepoint::content {
 namespace {

@@ -3,12 +3,12 @@
 // drawing as right and a drawing short of an activity as wrong, the rows and
 // activities follow the problem's letters, and the item's path and value are
 // the ones asked.
-#include "tutors/threepoint/content/explain_facts.h"
+#include "tutors/network/threepoint/content/explain_facts.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/forms/language/random.h"
-#include "tutors/network/precedence.h"
+#include "tutors/network/lib/precedence.h"
 
 namespace threepoint::content {
 namespace {

@@ -1,7 +1,7 @@
 // Explain Error printed on a window offscreen: the text lands on the page in
 // the order decided, the drawing area shows the sample network for "not a
 // path", and the probability curves go to the curve tool at the page's height.
-#include "tutors/threepoint/content/explain_print.h"
+#include "tutors/network/threepoint/content/explain_print.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // insist on (counts in light red, the comparison table and its marks, the
 // accepted paths under one another, the path tables), and the probability
 // cases of step 6 with their curves.
-#include "tutors/threepoint/content/explain.h"
+#include "tutors/network/threepoint/content/explain.h"
 
 #include <gtest/gtest.h>
 

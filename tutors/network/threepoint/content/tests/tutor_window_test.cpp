@@ -1,7 +1,7 @@
 // threepoint's Tutor window over a stand-in program: the views, the page and
 // hint buttons, the menus each view leaves enabled, the certification locks
 // and Close handing back to the program.
-#include "tutors/threepoint/content/tutor_window.h"
+#include "tutors/network/threepoint/content/tutor_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
 #include "shell/state.h"
-#include "tutors/network/tests/window_shares.h"
+#include "tutors/network/lib/tests/window_shares.h"
 
 namespace threepoint::content {
 namespace {

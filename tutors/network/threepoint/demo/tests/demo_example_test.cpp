@@ -1,7 +1,7 @@
 // The demonstration's fixed example worked out by the tutor's own routines:
 // the activities' and the paths' figures its tables show, and the tables of
 // the pages as the grid receives them.
-#include "tutors/threepoint/demo/demo_example.h"
+#include "tutors/network/threepoint/demo/demo_example.h"
 
 #include <gtest/gtest.h>
 

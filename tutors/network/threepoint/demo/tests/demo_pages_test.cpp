@@ -1,6 +1,6 @@
 // The demonstration's page texts: headings, the figures page 10 names from
 // the session's settings, and the prompt each page sets.
-#include "tutors/threepoint/demo/demo_pages.h"
+#include "tutors/network/threepoint/demo/demo_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The demonstration's problem window offscreen: it refuses to stay loaded
 // outside a demonstration, shows the example's problem and table, scrolls
 // text, table and drawing together, and hands every click back.
-#include "tutors/threepoint/demo/demo_problem_window.h"
+#include "tutors/network/threepoint/demo/demo_problem_window.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
 #include "shell/state.h"
-#include "tutors/threepoint/engine/word_problem.h"
+#include "tutors/network/threepoint/engine/word_problem.h"
 
 namespace threepoint::demo {
 namespace {

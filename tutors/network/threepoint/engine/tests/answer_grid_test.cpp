@@ -1,7 +1,7 @@
 // "Clear" in the typed steps: the answer columns of the step are emptied in
 // every row, the other columns keep their texts, and the first cleared
 // column's row 1 becomes the active cell; other steps leave the grid alone.
-#include "tutors/threepoint/engine/answer_grid.h"
+#include "tutors/network/threepoint/engine/answer_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
-#include "tutors/network/paths.h"
-#include "tutors/threepoint/engine/normal_table.h"
-#include "tutors/threepoint/engine/question_flow.h"
+#include "tutors/network/lib/paths.h"
+#include "tutors/network/threepoint/engine/normal_table.h"
+#include "tutors/network/threepoint/engine/question_flow.h"
 
 namespace threepoint::testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tutors/threepoint/engine/tests/flow_fixtures.h"
+#include "tutors/network/threepoint/engine/tests/flow_fixtures.h"
 
 namespace threepoint {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <set>
 
-#include "tutors/network/geometry.h"
-#include "tutors/threepoint/engine/problem_generator.h"
+#include "tutors/network/lib/geometry.h"
+#include "tutors/network/threepoint/engine/problem_generator.h"
 
 namespace threepoint {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutors/threepoint/engine/normal_table.h"
+#include "tutors/network/threepoint/engine/normal_table.h"
 
 #include <gtest/gtest.h>
 

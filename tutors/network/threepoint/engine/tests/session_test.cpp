@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "tutors/network/generator.h"
-#include "tutors/threepoint/engine/drawing_check.h"
-#include "tutors/threepoint/engine/problem_tables.h"
-#include "tutors/threepoint/engine/session_state.h"
-#include "tutors/threepoint/engine/word_problem.h"
+#include "tutors/network/lib/generator.h"
+#include "tutors/network/threepoint/engine/drawing_check.h"
+#include "tutors/network/threepoint/engine/problem_tables.h"
+#include "tutors/network/threepoint/engine/session_state.h"
+#include "tutors/network/threepoint/engine/word_problem.h"
 
 namespace threepoint {
 namespace {

@@ -1,7 +1,7 @@
 // The activity-name dialog of a new line at each screen class: scaled for
 // the screen, its question (12 points on the largest screens) wrapped to the
 // left of OK and Cancel, and "Dummy" and OK behaving as the student expects.
-#include "tutors/threepoint/ui/input_dialog.h"
+#include "tutors/network/threepoint/ui/input_dialog.h"
 
 #include <gtest/gtest.h>
 

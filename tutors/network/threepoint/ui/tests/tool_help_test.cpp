@@ -1,7 +1,7 @@
 // The tool help window opens on the Move text with its heading in a sunken
 // frame: grey above and to the left of the heading, white below and to the
 // right, drawn by the network tutors' border routine.
-#include "tutors/threepoint/ui/tool_help.h"
+#include "tutors/network/threepoint/ui/tool_help.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The z-table window's decisions: the table's contents as it shows them, the
 // cell of a z, the quiz's questions and its answer by equal value, Copy's text.
-#include "tutors/threepoint/ztable/ztable_quiz.h"
+#include "tutors/network/threepoint/ztable/ztable_quiz.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The z-table window offscreen: what the opening shows, a click's shading and
 // highlight, a quiz answered wrongly and rightly, the help page and the way
 // back, Copy before and after a click, and Close.
-#include "tutors/threepoint/ztable/ztable_window.h"
+#include "tutors/network/threepoint/ztable/ztable_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "tutors/controlchart/engine/tests/kit/proportion_profile.h"
+#include "tutors/controlchart/lib/engine/tests/kit/proportion_profile.h"
 
 #include <cmath>
 #include <string>
 
-#include "tutors/controlchart/engine/language.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::kit {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "tutors/controlchart/engine/profile.h"
+#include "tutors/controlchart/lib/engine/profile.h"
 
 namespace controlchart::kit {
 

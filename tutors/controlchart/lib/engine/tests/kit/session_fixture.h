@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
 
 namespace controlchart::kit {
 

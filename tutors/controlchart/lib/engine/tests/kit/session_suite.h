@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "tutors/controlchart/engine/profile.h"
+#include "tutors/controlchart/lib/engine/profile.h"
 
 namespace controlchart::kit {
 

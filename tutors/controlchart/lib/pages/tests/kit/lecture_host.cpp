@@ -1,4 +1,4 @@
-#include "tutors/controlchart/pages/tests/kit/lecture_host.h"
+#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "platform/gui/screen.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/controlchart/pages/example_data.h"
-#include "tutors/controlchart/pages/tests/kit/text_overlaps.h"
+#include "tutors/controlchart/lib/pages/example_data.h"
+#include "tutors/controlchart/lib/pages/tests/kit/text_overlaps.h"
 
 namespace controlchart::testing {
 

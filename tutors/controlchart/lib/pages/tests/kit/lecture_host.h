@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/forms/forms.h"
-#include "tutors/controlchart/pages/lecture_dispatch.h"
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/lecture_dispatch.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart::testing {
 

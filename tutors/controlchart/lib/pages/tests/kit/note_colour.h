@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/gui/canvas.h"
-#include "tutors/controlchart/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart::testkit {
 

@@ -21,12 +21,12 @@
 #include "platform/forms/form.h"
 #include "platform/gui/screen.h"
 #include "shell/forms/wrongbox.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/pages/page_surface.h"
-#include "tutors/controlchart/tutorwin/demo_window.h"
-#include "tutors/controlchart/tutorwin/inform_window.h"
-#include "tutors/controlchart/tutorwin/tests/kit/tutor_fixture.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/lib/tutorwin/demo_window.h"
+#include "tutors/controlchart/lib/tutorwin/inform_window.h"
+#include "tutors/controlchart/lib/tutorwin/tests/kit/tutor_fixture.h"
 
 namespace controlchart::tutorwin::testing {
 

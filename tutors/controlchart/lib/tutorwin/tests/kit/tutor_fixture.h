@@ -14,12 +14,12 @@
 #include "platform/forms/form.h"
 #include "platform/gui/screen.h"
 #include "shell/state.h"
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
-#include "tutors/controlchart/engine/tests/kit/session_fixture.h"
-#include "tutors/controlchart/tutorwin/tutor_content.h"
-#include "tutors/controlchart/tutorwin/tutor_host.h"
-#include "tutors/controlchart/tutorwin/tutor_window.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_host.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_window.h"
 
 namespace controlchart::tutorwin::testing {
 

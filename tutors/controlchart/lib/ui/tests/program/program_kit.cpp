@@ -1,4 +1,4 @@
-#include "tutors/controlchart/ui/tests/program/program_kit.h"
+#include "tutors/controlchart/lib/ui/tests/program/program_kit.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "tutors/controlchart/engine/language.h"
-#include "tutors/controlchart/engine/session.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
 
 namespace controlchart::programkit {
 namespace {
