@@ -10,14 +10,8 @@
 
 #include <string>
 
+#include "platform/base/transcript.h"
 #include "shell/session_skeleton.h"
-
-// The records are the transcript's (platform/base/transcript.h), which the
-// caller that writes them includes.
-namespace platform::transcript {
-struct Judged;
-struct Shown;
-}  // namespace platform::transcript
 
 namespace shell {
 
@@ -174,7 +168,8 @@ class SessionEngine {
 
   // ---- the records ----
   platform::transcript::Judged Judged(const std::string& question, const std::string& typed,
-                                      const std::string& verdict, const std::string& message) const;
+                                      platform::transcript::Verdict verdict,
+                                      const std::string& message) const;
   platform::transcript::Shown Shown(const std::string& text, int step) const;
 
  private:

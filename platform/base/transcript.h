@@ -51,15 +51,23 @@ struct Shown {
   bool textIsUnicode = false;
 };
 
+// How an answer was judged: right, wrong, refused (rejected before judging,
+// such as an empty or improper entry), or ill-formed (threepoint: a bare form
+// that Submit Answer takes as a mistake of form, a strike in certification).
+// The record carries it as the text "correct", "wrong", "refused" or
+// "ill-formed".
+enum class Verdict { Correct, Wrong, Refused, IllFormed };
+const char* verdictText(Verdict verdict);
+
 struct Judged {
   std::string mode;
   int problem = 0;
   int step = 0;
   std::string question;  // as displayed
   std::string typed;     // what was submitted, as text
-  std::string verdict;   // "correct", "wrong" or "refused" (rejected before judging)
-  std::string message;   // the text of the box or line that told the student
-  int strikes = 0;       // after this answer
+  Verdict verdict = Verdict::Wrong;
+  std::string message;  // the text of the box or line that told the student
+  int strikes = 0;      // after this answer
   int correctCount = 0;
 };
 

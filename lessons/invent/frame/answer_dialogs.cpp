@@ -133,8 +133,8 @@ INT_PTR ChoiceDialog(HWND dialog, UINT msg, WPARAM wParam, int first, int second
         if (IsDlgButtonChecked(dialog, second) == BST_CHECKED) s.modelChoice = second;
         if (IsDlgButtonChecked(dialog, first) == BST_CHECKED) s.modelChoice = first;
         const InventoryProblem& p = s.problem.problem;
-        const bool right = holding ? s.modelChoice == p.holdingType
-                                   : s.modelChoice + 350 == p.model;
+        const bool right =
+            holding ? s.modelChoice == p.holdingType : s.modelChoice + 350 == p.model;
         const std::string question =
             holding ? "What type of holding cost is involved?" : "Select the Appropriate Model:";
         const std::string typed = std::to_string(s.modelChoice);
@@ -145,7 +145,7 @@ INT_PTR ChoiceDialog(HWND dialog, UINT msg, WPARAM wParam, int first, int second
             message += "\n\n";
             message += lessons::GetResString(s.modelChoice == kConstantHolding ? 3002 : 3001);
           }
-          WriteJudged(question, typed, "wrong", message);
+          WriteJudged(question, typed, platform::transcript::Verdict::Wrong, message);
           EndDialog(dialog, 1);
           if (holding) {
             ShowHoldingTypeSolution();
@@ -154,7 +154,8 @@ INT_PTR ChoiceDialog(HWND dialog, UINT msg, WPARAM wParam, int first, int second
           }
         } else {
           if (Certifying()) ++s.correctCount;
-          WriteJudged(question, typed, "correct", "    Correct Answer!");
+          WriteJudged(question, typed, platform::transcript::Verdict::Correct,
+                      "    Correct Answer!");
           MessageBox(dialog, "    Correct Answer!", kTitle,
                      MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
           EndDialog(dialog, 1);
@@ -257,7 +258,8 @@ void CheckAnswer(HWND dialog, bool feasibleCost) {
   const std::size_t lead = text.find_first_not_of(' ');
   text = lead == std::string::npos ? "" : text.substr(lead);
   if (text.empty()) {
-    WriteJudged(question, raw, "refused", "Your answer is blank.  Please enter an answer.");
+    WriteJudged(question, raw, platform::transcript::Verdict::Refused,
+                "Your answer is blank.  Please enter an answer.");
     MessageBox(dialog, "Your answer is blank.  Please enter an answer.", kTitle,
                MB_OK | MB_ICONEXCLAMATION);
     SetFocus(GetDlgItem(dialog, kAnswerEdit));
@@ -274,9 +276,8 @@ void CheckAnswer(HWND dialog, bool feasibleCost) {
         const char* message =
             "The answer which you have submitted is not in the proper format.  Please correct "
             "your answer and submit it again.";
-        WriteJudged(question, text, "refused", message);
-        MessageBox(dialog, message, "Improper Format",
-                   MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+        WriteJudged(question, text, platform::transcript::Verdict::Refused, message);
+        MessageBox(dialog, message, "Improper Format", MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
         SetFocus(GetDlgItem(dialog, kAnswerEdit));
         return;
       }
@@ -286,7 +287,7 @@ void CheckAnswer(HWND dialog, bool feasibleCost) {
                                     kTitle, MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL);
       if (choice != IDYES) {
         s.formatErrors = 0;
-        WriteJudged(question, text, "refused", "improper format");
+        WriteJudged(question, text, platform::transcript::Verdict::Refused, "improper format");
         SetFocus(GetDlgItem(dialog, kAnswerEdit));
         return;
       }
@@ -297,12 +298,11 @@ void CheckAnswer(HWND dialog, bool feasibleCost) {
   SetText(s.lastAnswerText, text.c_str());
   const double value = AnswerValue(text);
   const bool accepted =
-      s.answerInvalid == 0 &&
-      AnswerAccepted(s.problem, m, s.step, value, feasibleCost ? 5 : -1);
+      s.answerInvalid == 0 && AnswerAccepted(s.problem, m, s.step, value, feasibleCost ? 5 : -1);
   if (accepted) {
     l.quitRequested = 0;
     if (Certifying()) ++s.correctCount;
-    WriteJudged(question, text, "correct", "    Correct Answer!");
+    WriteJudged(question, text, platform::transcript::Verdict::Correct, "    Correct Answer!");
     EndDialog(dialog, 1);
     CloseHintBox();
     s.hintLevel = -1;
@@ -320,8 +320,10 @@ void CheckAnswer(HWND dialog, bool feasibleCost) {
     s.hintLevel = 1;
     ++l.strikes;
   }
-  WriteJudged(question, text, malformed ? "refused" : "wrong",
-              malformed ? "improper format" : "Your answer is incorrect.");
+  WriteJudged(
+      question, text,
+      malformed ? platform::transcript::Verdict::Refused : platform::transcript::Verdict::Wrong,
+      malformed ? "improper format" : "Your answer is incorrect.");
   HandleHint(dialog);
   if (!Certifying()) {
     if (s.formatErrors == -1) {
@@ -529,8 +531,11 @@ void RunEoqSequence(HWND) {
   InventState& s = inventState();
   const struct {
     const char* name;
-  } kSteps[] = {{"OPTIMALEOQ"}, {"EOQORDERINGCOST"}, {"EOQHOLDINGCOST"},
-                {"EOQTOTALCOST"}, {"EOQREORDERPOINT"}};
+  } kSteps[] = {{"OPTIMALEOQ"},
+                {"EOQORDERINGCOST"},
+                {"EOQHOLDINGCOST"},
+                {"EOQTOTALCOST"},
+                {"EOQREORDERPOINT"}};
   s.step = 0;
   if (!RunStepDialog("WHICHMODEL", WhichModelCmd)) return;
   for (const auto& step : kSteps) {

@@ -165,8 +165,9 @@ void SetUpCostChart() {
   HWND g = s.graphWindow;
   if (g == nullptr) return;
   if (p.model == kEoqModel) {
-    SetGraph(g, 0, 2 * p.eoq[0], 0, p.demand * p.orderCost / (2 * p.eoq[0]) + p.eoq[0] * p.holdingCost,
-             0, 0, kLineSet, 1, kCurveSet, 0, 0, 0, 0, 0, 0);
+    SetGraph(g, 0, 2 * p.eoq[0], 0,
+             p.demand * p.orderCost / (2 * p.eoq[0]) + p.eoq[0] * p.holdingCost, 0, 0, kLineSet, 1,
+             kCurveSet, 0, 0, 0, 0, 0, 0);
     return;
   }
   const int n = BreakCount(p);
@@ -375,8 +376,8 @@ void WriteShownProblem() {
   platform::transcript::write(shown);
 }
 
-void WriteJudged(const std::string& question, const std::string& typed, const std::string& verdict,
-                 const std::string& message) {
+void WriteJudged(const std::string& question, const std::string& typed,
+                 platform::transcript::Verdict verdict, const std::string& message) {
   const InventState& s = inventState();
   platform::transcript::Judged judged;
   judged.mode = ModeName();

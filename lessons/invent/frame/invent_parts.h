@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lessons/invent/graph/line_graph.h"
+#include "platform/base/transcript.h"
 #include "platform/win/types.h"
 
 namespace inventory {
@@ -56,8 +57,8 @@ win32::LRESULT LnGrphSubProc(win32::HWND hwnd, win32::UINT msg, win32::WPARAM wP
 // --- the transcript ---
 std::string ModeName();
 void WriteShownProblem();
-void WriteJudged(const std::string& question, const std::string& typed, const std::string& verdict,
-                 const std::string& message);
+void WriteJudged(const std::string& question, const std::string& typed,
+                 platform::transcript::Verdict verdict, const std::string& message);
 
 // The lesson's title, used as the caption of its boxes.
 inline constexpr const char* kTitle = "Inventory Word Problems";

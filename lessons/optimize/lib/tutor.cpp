@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "lessons/optimize/lib/tutor_dialogs.rc.h"
-#include "lessons/optimize/lib/tutor_procs.h"
 #include "lessons/lib/ledger.h"
 #include "lessons/lib/lesson_commands.h"
 #include "lessons/lib/lesson_dialogs.h"
 #include "lessons/lib/lesson_utils.h"
+#include "lessons/optimize/lib/tutor_dialogs.rc.h"
+#include "lessons/optimize/lib/tutor_procs.h"
 #include "platform/base/transcript.h"
 #include "platform/gui/script.h"
 #include "platform/win/win32.h"
@@ -104,14 +104,14 @@ void FormulationTutor::SetLessonFont(HWND dialog, int item) {
 }
 
 void FormulationTutor::Judge(int step, const std::string& question, const std::string& typed,
-                             bool correct, const std::string& message, const std::string& verdict) {
+                             platform::transcript::Verdict verdict, const std::string& message) {
   platform::transcript::Judged j;
   j.mode = ModeName();
   j.problem = state.problemIndex + 1;
   j.step = step;
   j.question = question;
   j.typed = typed;
-  j.verdict = verdict.empty() ? (correct ? "correct" : "wrong") : verdict;
+  j.verdict = verdict;
   j.message = message;
   j.strikes = state.strikes;
   platform::transcript::write(j);
@@ -226,7 +226,8 @@ void FormulationTutor::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
     case kSenseAnswered: {
       const bool right = argument == problem.sense;
       Judge(1, "Do you wish to minimize or maximize the objective function?",
-            argument == kMinimize ? "Minimize" : "Maximize", right,
+            argument == kMinimize ? "Minimize" : "Maximize",
+            right ? platform::transcript::Verdict::Correct : platform::transcript::Verdict::Wrong,
             right ? rules.senseCorrectText : "Your answer is incorrect.");
       if (right) {
         MessageBox(hwnd, rules.senseCorrectText.c_str(), params.title.c_str(),
@@ -394,8 +395,8 @@ INT_PTR VarSelectCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     const int mark = t.choiceMark[static_cast<std::size_t>(sel)];
     if (mark < 1) {
       t.AddStrike();
-      t.Judge(2, "Select a variable from the following list:", picked, false,
-              "Your answer is incorrect.");
+      t.Judge(2, "Select a variable from the following list:", picked,
+              platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
       DialogBoxParam(s.instance, MAKEINTRESOURCE(2620), s.mainWindow, BadVarCmd,
                      static_cast<LPARAM>(sel));
       if (t.StrikesExhausted()) {
@@ -404,7 +405,8 @@ INT_PTR VarSelectCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         return 1;
       }
     } else {
-      t.Judge(2, "Select a variable from the following list:", picked, true, "Correct Answer!");
+      t.Judge(2, "Select a variable from the following list:", picked,
+              platform::transcript::Verdict::Correct, "Correct Answer!");
       t.CorrectBox(t.params.title);
     }
     removeChoice(dialog, sel);

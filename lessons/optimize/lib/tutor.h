@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lib/lesson_program.h"
 #include "lessons/optimize/lib/answer_parser.h"
 #include "lessons/optimize/lib/entry_check.h"
 #include "lessons/optimize/lib/lp_problem.h"
-#include "lessons/lib/lesson_program.h"
+#include "platform/base/transcript.h"
 
 namespace formulation {
 
@@ -74,8 +75,8 @@ class FormulationTutor : public lessons::LessonProgram {
   bool AskExit();  // the exit question of the mode; true for Yes
   void CorrectBox(const std::string& caption);
   void SetLessonFont(win32::HWND dialog, int item);
-  void Judge(int step, const std::string& question, const std::string& typed, bool correct,
-             const std::string& message, const std::string& verdict = "");
+  void Judge(int step, const std::string& question, const std::string& typed,
+             platform::transcript::Verdict verdict, const std::string& message);
   void ShowLines(const std::string& what, const std::vector<std::string>& lines, int step);
   std::vector<std::string> ListLines(win32::HWND list) const;
   int ListOpenEntries(win32::HWND dialog, int item);

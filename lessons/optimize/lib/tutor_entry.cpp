@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "lessons/optimize/lib/tutor.h"
-#include "lessons/optimize/lib/tutor_procs.h"
 #include "lessons/lib/lesson_commands.h"
 #include "lessons/lib/lesson_dialogs.h"
 #include "lessons/lib/lesson_utils.h"
+#include "lessons/optimize/lib/tutor.h"
+#include "lessons/optimize/lib/tutor_procs.h"
 #include "platform/win/win32.h"
 
 namespace formulation {
@@ -385,14 +385,14 @@ void submit(HWND dialog) {
   const int step = e.entryCount + 2;
   if (t.answerText.find_first_not_of(' ') == std::string::npos) {
     const char* text = "Your answer is blank.  Please enter an answer.";
-    t.Judge(step, question, t.answerText, false, text, "refused");
+    t.Judge(step, question, t.answerText, platform::transcript::Verdict::Refused, text);
     MessageBox(dialog, text, t.params.title.c_str(), MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL);
     focusEdit(dialog);
     return;
   }
   if (ValidateAnswerFormat(t.answerText, t.rules) == 0) {
     const char* text = "Your answer is in improper format.";
-    t.Judge(step, question, t.answerText, false, text, "refused");
+    t.Judge(step, question, t.answerText, platform::transcript::Verdict::Refused, text);
     MessageBox(dialog, text, t.params.title.c_str(), MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL);
     focusEdit(dialog);
     return;
@@ -418,7 +418,8 @@ void submit(HWND dialog) {
     s.quitRequested = 0;
     const bool other =
         !t.InCertification() && check.result == 0 && e.entryCount > 1 && check.found != asked;
-    t.Judge(step, question, t.answerText, true, "Correct Answer!");
+    t.Judge(step, question, t.answerText, platform::transcript::Verdict::Correct,
+            "Correct Answer!");
     if (t.rules.firstLessonTexts && check.result == -1)
       DialogBox(s.instance, MAKEINTRESOURCE(1495), s.mainWindow, CorrectConstrCmd);
     else
@@ -428,14 +429,15 @@ void submit(HWND dialog) {
     return;
   }
   if (t.noChoiceDialog == 0) {
-    t.Judge(step, question, t.answerText, false, "Incorrect Answer");
+    t.Judge(step, question, t.answerText, platform::transcript::Verdict::Wrong, "Incorrect Answer");
     if (DialogBox(s.instance, MAKEINTRESOURCE(2400), s.mainWindow, DoExplanCmd) == 2410) {
       focusEdit(dialog);
       return;
     }
   } else {
     t.AddStrike();
-    t.Judge(step, question, t.answerText, false, "Explanation of Error");
+    t.Judge(step, question, t.answerText, platform::transcript::Verdict::Wrong,
+            "Explanation of Error");
   }
   if (e.entryCount == 1)
     e.hintRow = -1;

@@ -379,7 +379,7 @@ void LearnrateTutor::printDataForm() {
   d.FontSize(body);
 }
 
-void LearnrateTutor::judged(const std::string& typed, const char* verdict,
+void LearnrateTutor::judged(const std::string& typed, platform::transcript::Verdict verdict,
                             const std::string& text) {
   platform::transcript::Judged j;
   j.mode = modeName();
@@ -409,7 +409,7 @@ void LearnrateTutor::Submit() {
   const std::string typed = forms::Trim(a.answerbox.Text());
   if (typed.empty()) {
     const std::string text = "Please submit an answer in the box labeled \"Answer\"!";
-    judged(typed, "refused", text);
+    judged(typed, platform::transcript::Verdict::Refused, text);
     message(text, forms::vbExclamation, kTitle);
     return;
   }
@@ -420,7 +420,7 @@ void LearnrateTutor::Submit() {
       const std::string text =
           "The answer you have submitted is not in the proper format.  Click on 'OK' to have "
           "the answer displayed.";
-      judged(typed, "refused", text);
+      judged(typed, platform::transcript::Verdict::Refused, text);
       main_->Enabled(true);
       message(text, forms::vbExclamation, kImproperTitle);
       ShowCorrectAnswer();
@@ -428,7 +428,7 @@ void LearnrateTutor::Submit() {
       const std::string text =
           "You have entered this answer in the improper format several times.  Do you wish to "
           "have the answer displayed and move on to the next problem?";
-      judged(typed, "refused", text);
+      judged(typed, platform::transcript::Verdict::Refused, text);
       if (message(text, forms::vbYesNo | forms::vbQuestion, kTitle) == forms::vbYes)
         ShowCorrectAnswer();
       else
@@ -437,13 +437,14 @@ void LearnrateTutor::Submit() {
       const std::string text =
           "The answer you have submitted is not in the proper format.  Please correct your "
           "answer and submit it again.";
-      judged(typed, "refused", text);
+      judged(typed, platform::transcript::Verdict::Refused, text);
       message(text, forms::vbExclamation, kImproperTitle);
     }
     return;
   }
   if (CheckLearningAnswer(s_.question, typed)) {
-    judged(typed, "correct", std::string(" ") + shell::kCorrectAnswerText);
+    judged(typed, platform::transcript::Verdict::Correct,
+           std::string(" ") + shell::kCorrectAnswerText);
     message(std::string(" ") + shell::kCorrectAnswerText, forms::vbExclamation, kTitle);
     if (s_.StrikesAllowed - s_.StrikeCount >= s_.QuestionsPerSession - s_.QuestionNumber)
       OfferEarlyCertificate();
@@ -456,7 +457,7 @@ void LearnrateTutor::Submit() {
   }
   if (s_.SessionMode == 3 || s_.RetryCount < 3) {
     if (s_.SessionMode == 3) AddStrike();
-    judged(typed, "wrong", kWrongBoxCaption);
+    judged(typed, platform::transcript::Verdict::Wrong, kWrongBoxCaption);
     OpenWrongBox();
     return;
   }
@@ -473,7 +474,7 @@ void LearnrateTutor::Submit() {
                     : "You have incorrectly answered this problem several times.  Do you wish to "
                       "have the answer displayed and  move on to the next problem?";
   const std::string text = first + "\r\r" + second;
-  judged(typed, "wrong", text);
+  judged(typed, platform::transcript::Verdict::Wrong, text);
   if (message(text, forms::vbYesNo | forms::vbQuestion, kTitle) == forms::vbYes)
     ShowCorrectAnswer();
   else

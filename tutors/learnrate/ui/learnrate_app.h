@@ -156,7 +156,8 @@ class LearnrateTutor {
   void answerKeyPress(int& keyAscii);
   void answerKeyDown(int& keyCode, int shift);
   int message(const std::string& text, int flags, const std::string& title);
-  void judged(const std::string& typed, const char* verdict, const std::string& text);
+  void judged(const std::string& typed, platform::transcript::Verdict verdict,
+              const std::string& text);
   const char* modeName() const;
 
   forms::RandomSource& random_;

@@ -99,7 +99,8 @@ int Session::ask(const std::string& text, int flags, const std::string& title) {
   return reply;
 }
 
-void Session::judged(const std::string& typed, const char* verdict, const std::string& message) {
+void Session::judged(const std::string& typed, platform::transcript::Verdict verdict,
+                     const std::string& message) {
   platform::transcript::Judged j;
   j.mode = ModeName(s_.mode);
   j.problem = s_.question();
@@ -203,7 +204,7 @@ void Session::submitAnswer(const std::string& typed) {
   if (drawing) {
     if (host_.DrawingEmpty()) {
       const std::string text = "Please draw the system in the Work area provided!";
-      judged("", "refused", text);
+      judged("", platform::transcript::Verdict::Refused, text);
       ask(text, kExclamation, kTitle);
       return;
     }
@@ -216,7 +217,7 @@ void Session::submitAnswer(const std::string& typed) {
   }
   if (typed.empty()) {
     const std::string text = "Please submit your answer in the box labeled \"Answer\"!";
-    judged(typed, "refused", text);
+    judged(typed, platform::transcript::Verdict::Refused, text);
     ask(text, kExclamation, kTitle);
     return;
   }
@@ -227,7 +228,7 @@ void Session::submitAnswer(const std::string& typed) {
       const std::string text =
           "Your answer is not in the proper format.  Click on \"OK\" to have the answer "
           "displayed.";
-      judged(typed, "refused", text);
+      judged(typed, platform::transcript::Verdict::Refused, text);
       ask(text, kExclamation, "Your Answer is incorrect.");
       ShowCorrectAnswer();
       return;
@@ -238,11 +239,11 @@ void Session::submitAnswer(const std::string& typed) {
                           "and submit it again!"
                         : "The answer you have submitted is not in the\rproper format.  Please "
                           "correct your answer and\rsubmit it again!";
-      judged(typed, "refused", text);
+      judged(typed, platform::transcript::Verdict::Refused, text);
       ask(text, kExclamation, "Improper Format");
       return;
     }
-    judged(typed, "refused", kTooManyFormats);
+    judged(typed, platform::transcript::Verdict::Refused, kTooManyFormats);
     if (ask(kTooManyFormats, kYesNo | kQuestion, kTitle) == kYes) ShowCorrectAnswer();
     return;
   }
@@ -254,7 +255,7 @@ void Session::submitAnswer(const std::string& typed) {
 }
 
 void Session::correct(const std::string& typed) {
-  judged(typed, "correct", kCorrectText);
+  judged(typed, platform::transcript::Verdict::Correct, kCorrectText);
   ask(kCorrectText, kExclamation, kTitle);
   s_.cycle.Right();
   const bool lastStep = s_.systemStep();
@@ -293,7 +294,7 @@ void Session::correct(const std::string& typed) {
 void Session::wrong(const std::string& typed) {
   const shell::Response response = s_.cycle.Wrong();
   if (s_.certifying()) host_.StrikesChanged();
-  judged(typed, "wrong", kWrongBoxCaption);
+  judged(typed, platform::transcript::Verdict::Wrong, kWrongBoxCaption);
   if (response == shell::Response::WrongBox) {
     host_.Lock(true);
     int choice = host_.WrongBox();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/session_engine.h"
 #include "tutors/reliable/engine/system.h"
@@ -128,7 +129,8 @@ class Session {
   void practiceCompleted(const char* question);
   void certificationCompleted(const char* doneText, const char* doneTitle);
   void tooManyErrors();
-  void judged(const std::string& typed, const char* verdict, const std::string& message);
+  void judged(const std::string& typed, platform::transcript::Verdict verdict,
+              const std::string& message);
   int ask(const std::string& text, int flags, const std::string& title);
 
   SessionHost& host_;

@@ -523,7 +523,7 @@ void TreeFrame::Judge(const std::string& question, const std::string& typed, boo
   j.step = step;
   j.question = question;
   j.typed = typed;
-  j.verdict = right ? "correct" : "wrong";
+  j.verdict = right ? platform::transcript::Verdict::Correct : platform::transcript::Verdict::Wrong;
   j.message = message;
   j.strikes = state.strikes;
   platform::transcript::write(j);

@@ -46,7 +46,7 @@ void SessionEngine::Say(const std::string& text, Icon icon, const std::string& t
   Ask(text, Buttons::Ok, icon, title);
 }
 
-void SessionEngine::Judge(const char* verdict, const std::string& message) {
+void SessionEngine::Judge(platform::transcript::Verdict verdict, const std::string& message) {
   judgement_ = Judgement{step_, step_ == 4 ? std::string() : answerText_,
                          step_ == 4 ? selectedOption_ : -1, verdict, message};
   Notify(EventKind::AnswerJudged, step_);
@@ -431,7 +431,7 @@ void SessionEngine::Submit() {
   }
   if (step_ == 4 && selectedOption_ != 0 && selectedOption_ != 1) {
     const KeyMessages& texts = s.keyMessages;
-    Judge("refused", texts.selectOption);
+    Judge(platform::transcript::Verdict::Refused, texts.selectOption);
     DisableControls();
     Say(texts.selectOption, texts.selectOptionInformation ? Icon::Information : Icon::Exclamation);
     EnableControls();
@@ -440,7 +440,7 @@ void SessionEngine::Submit() {
   if (caption == "&Submit Answer") {
     if (step_ != 4 && Trim(answerText_).empty()) {
       constexpr const char* kGiveAnswer = "Please submit an answer in the box labeled \"Answer\"!";
-      Judge("refused", kGiveAnswer);
+      Judge(platform::transcript::Verdict::Refused, kGiveAnswer);
       DisableControls();
       Say(kGiveAnswer, Icon::Exclamation);
       EnableControls();
@@ -536,7 +536,7 @@ void SessionEngine::CheckAnswer() {
   if (step != 5) Notify(EventKind::AnswerAccepted, step);
   DisableControls();
   if (mode_ == SessionMode::Certification) ++correct_;
-  Judge("correct", result.message);
+  Judge(platform::transcript::Verdict::Correct, result.message);
   Say(result.message, Icon::Exclamation);
   switch (step) {
     case 1:
@@ -596,12 +596,12 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
     if (counters_.twoPlaceRoundings <= 3) {
       const std::string roundAgain =
           profile_.RoundingMessage(ChartProfile::RoundingNotice::RoundAgain, step_);
-      Judge("refused", roundAgain);
+      Judge(platform::transcript::Verdict::Refused, roundAgain);
       Say(roundAgain, Icon::None);
     } else {
       const std::string offerAnswer =
           profile_.RoundingMessage(ChartProfile::RoundingNotice::OfferAnswer, step_);
-      Judge("refused", offerAnswer);
+      Judge(platform::transcript::Verdict::Refused, offerAnswer);
       Reply r = Ask(offerAnswer, Buttons::YesNo, Icon::Question);
       counters_.twoPlaceRoundings = 0;
       if (r == Reply::Yes) {
@@ -621,7 +621,7 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   DisableControls();
   const std::string oneChance =
       profile_.RoundingMessage(ChartProfile::RoundingNotice::OneChance, step_);
-  Judge("refused", oneChance);
+  Judge(platform::transcript::Verdict::Refused, oneChance);
   Say(oneChance, Icon::None);
   EnableControls();
 }
@@ -637,7 +637,7 @@ void SessionEngine::WrongAnswer() {
     wrongBoxShowedAnswer_ = false;
     DisableControls();
     Notify(EventKind::WrongBoxOpened, step_);
-    Judge("wrong", {});
+    Judge(platform::transcript::Verdict::Wrong, {});
     return;
   }
   constexpr const char* kOfferAnswer =
@@ -645,7 +645,7 @@ void SessionEngine::WrongAnswer() {
       "allows you to move on to the next step or next problem.\n\nYou have incorrectly entered "
       "this answer several times.  Do you wish to have the answer displayed and move on to the "
       "next step or next problem?";
-  Judge("wrong", kOfferAnswer);
+  Judge(platform::transcript::Verdict::Wrong, kOfferAnswer);
   DisableControls();
   Reply r = Ask(kOfferAnswer, Buttons::YesNo, Icon::Question);
   EnableControls();
@@ -665,7 +665,7 @@ void SessionEngine::FormatError() {
     Say(kShowsAnswer, Icon::Exclamation, kImproperFormat);
     ++strikes_;
     Notify(EventKind::StrikesChanged);
-    Judge("wrong", kShowsAnswer);
+    Judge(platform::transcript::Verdict::Wrong, kShowsAnswer);
     DisplayAnswer(step_);
     SetSubmitCaptionAfterAnswer();
     controls_.savedControls[5] = 0;  // the answer box stays disabled
@@ -676,7 +676,7 @@ void SessionEngine::FormatError() {
     constexpr const char* kCorrectFormat =
         "The answer which you have submitted is not written in the proper format.  Please correct "
         "your answer and submit it again.";
-    Judge("refused", kCorrectFormat);
+    Judge(platform::transcript::Verdict::Refused, kCorrectFormat);
     Say(kCorrectFormat, Icon::Exclamation, kImproperFormat);
     EnableControls();
     return;
@@ -684,7 +684,7 @@ void SessionEngine::FormatError() {
   constexpr const char* kOfferFormatAnswer =
       "You have entered this in an improper format several times.  Do you wish to have the answer "
       "displayed and move on to the next step or next problem?";
-  Judge("refused", kOfferFormatAnswer);
+  Judge(platform::transcript::Verdict::Refused, kOfferFormatAnswer);
   Reply r = Ask(kOfferFormatAnswer, Buttons::YesNo, Icon::Question, kImproperFormat);
   counters_.formatErrors = 0;
   EnableControls();

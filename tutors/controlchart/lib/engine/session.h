@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/transcript.h"
 #include "shell/startup.h"
 #include "tutors/controlchart/lib/engine/answer_check.h"
 #include "tutors/controlchart/lib/engine/controls.h"
@@ -86,9 +87,9 @@ class SessionHost {
 // How the last submitted answer was taken.
 struct Judgement {
   int step = 0;
-  std::string typed;    // the answer text (steps other than 4)
-  int option = -1;      // step 4: the option chosen
-  std::string verdict;  // "correct", "wrong", or "refused" for an entry rejected before judging
+  std::string typed;  // the answer text (steps other than 4)
+  int option = -1;    // step 4: the option chosen
+  platform::transcript::Verdict verdict = platform::transcript::Verdict::Wrong;
   // The text of the box that told the student; empty when the wrong-answer box did.
   std::string message;
 };
@@ -194,7 +195,7 @@ class SessionEngine {
   Reply Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title = {});
   void Say(const std::string& text, Icon icon, const std::string& title = {});
   // Tells the host how the submitted answer was taken (before the box that says so).
-  void Judge(const char* verdict, const std::string& message);
+  void Judge(platform::transcript::Verdict verdict, const std::string& message);
 
   bool NewProblem();
   void SetUpUpperLimitStep();

@@ -114,7 +114,7 @@ void Session::Submit(const std::string& entry) {
     return;
   }
   if (forms::Trim(entry).empty()) {
-    host_.Judged(entry, "refused", kEmptyText);
+    host_.Judged(entry, platform::transcript::Verdict::Refused, kEmptyText);
     host_.Box(kEmptyText, forms::vbExclamation, settings_.programTitle);
     return;
   }
@@ -127,7 +127,7 @@ void Session::Submit(const std::string& entry) {
 void Session::improperFormat(const std::string& entry) {
   if (mode == Mode::Certification) {
     ++StrikeCount;
-    host_.Judged(entry, "wrong", settings_.improperCertificationText);
+    host_.Judged(entry, platform::transcript::Verdict::Wrong, settings_.improperCertificationText);
     host_.Refresh();
     host_.Box(settings_.improperCertificationText, forms::vbExclamation, kImproperFormatTitle);
     ShowCorrectAnswer();
@@ -135,13 +135,13 @@ void Session::improperFormat(const std::string& entry) {
   }
   ++ImproperFormatCount;
   if (ImproperFormatCount < 4) {
-    host_.Judged(entry, "refused", settings_.improperPracticeText);
+    host_.Judged(entry, platform::transcript::Verdict::Refused, settings_.improperPracticeText);
     host_.Box(settings_.improperPracticeText, forms::vbExclamation, kImproperFormatTitle);
     return;
   }
   ImproperFormatCount = 0;
   const std::string question = moveOnQuestion(std::string(kImproperOften) + "\n\n");
-  host_.Judged(entry, "refused", question);
+  host_.Judged(entry, platform::transcript::Verdict::Refused, question);
   if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
       forms::vbYes)
     ShowCorrectAnswer();
@@ -164,7 +164,7 @@ void Session::checkAnswer(const std::string& entry) {
 
 void Session::handleCorrect(const std::string& entry) {
   if (mode == Mode::Practice) StrikeCount = 0;
-  host_.Judged(entry, "correct", settings_.correctText);
+  host_.Judged(entry, platform::transcript::Verdict::Correct, settings_.correctText);
   host_.Box(settings_.correctText, forms::vbExclamation, settings_.programTitle);
   if (!(lastProblem() && lastPart())) {
     if (mode == Mode::Certification && assuredPass()) return;
@@ -184,7 +184,7 @@ void Session::handleCorrect(const std::string& entry) {
 
 void Session::handleWrong(const std::string& entry) {
   if (mode == Mode::Certification || StrikeCount <= 3) {
-    host_.Judged(entry, "wrong", kWrongBoxMessage);
+    host_.Judged(entry, platform::transcript::Verdict::Wrong, kWrongBoxMessage);
     host_.Refresh();
     WrongBoxShown = true;
     host_.Refresh();
@@ -211,7 +211,7 @@ void Session::handleWrong(const std::string& entry) {
                  "then \"Close\" allows you to move on to the next ") +
              (lastPart() ? "problem." : "part.");
   const std::string question = advice + "\n\n" + moveOnQuestion(kWrongOften);
-  host_.Judged(entry, "wrong", question);
+  host_.Judged(entry, platform::transcript::Verdict::Wrong, question);
   if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
       forms::vbYes)
     ShowCorrectAnswer();
@@ -233,13 +233,13 @@ void Session::handleScaleMistake(const std::string& entry) {
     if (ScaleMistakeCount < 4) {
       const std::string text =
           opening + "Please change your answer to a " + target + " and submit it again.";
-      host_.Judged(entry, "refused", text);
+      host_.Judged(entry, platform::transcript::Verdict::Refused, text);
       host_.Box(text, 0, settings_.programTitle);
       ++ScaleMistakeCount;
       return;
     }
     const std::string question = moveOnQuestion(kWrongOften);
-    host_.Judged(entry, "refused", question);
+    host_.Judged(entry, platform::transcript::Verdict::Refused, question);
     const int answer =
         host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle);
     ScaleMistakeCount = 1;
@@ -250,7 +250,7 @@ void Session::handleScaleMistake(const std::string& entry) {
   if (ScaleMistakeCount <= 1) {
     const std::string text = opening + "You will be given one chance to change your answer to a " +
                              target + " and submit it again.";
-    host_.Judged(entry, "refused", text);
+    host_.Judged(entry, platform::transcript::Verdict::Refused, text);
     host_.Box(text, 0, settings_.programTitle);
     ++ScaleMistakeCount;
     return;
@@ -267,12 +267,12 @@ void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string
     if (StrikeCount <= 3) {
       const std::string text =
           opening + "Please change your answer to a " + target + " and submit it again.";
-      host_.Judged(entry, "wrong", text);
+      host_.Judged(entry, platform::transcript::Verdict::Wrong, text);
       host_.Box(text, forms::vbExclamation, title);
       return;
     }
     const std::string question = moveOnQuestion(kWrongOften);
-    host_.Judged(entry, "wrong", question);
+    host_.Judged(entry, platform::transcript::Verdict::Wrong, question);
     if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
         forms::vbYes)
       ShowCorrectAnswer();
@@ -286,7 +286,7 @@ void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string
                              target + " and submit it again.";
     ScaleChanceUsed = true;
     --StrikeCount;
-    host_.Judged(entry, "refused", text);
+    host_.Judged(entry, platform::transcript::Verdict::Refused, text);
     host_.Box(text, forms::vbExclamation, title);
     return;
   }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "tutors/failuretime/lib/engine/problem_state.h"
 
@@ -68,7 +69,7 @@ class SessionHost {
   // Every hint level of the current part has been shown in the Tutor window.
   virtual bool AllHintsSeen() const { return false; }
   // What the tutor judged, for the transcript.
-  virtual void Judged(const std::string& typed, const std::string& verdict,
+  virtual void Judged(const std::string& typed, platform::transcript::Verdict verdict,
                       const std::string& message) = 0;
 };
 

@@ -553,7 +553,7 @@ void FailureTutor::recordShown(int step) {
   platform::transcript::write(record);
 }
 
-void FailureTutor::Judged(const std::string& typed, const std::string& verdict,
+void FailureTutor::Judged(const std::string& typed, platform::transcript::Verdict verdict,
                           const std::string& message) {
   if (!platform::transcript::enabled()) return;
   const ProblemState& p = session_->problem();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
@@ -111,7 +112,7 @@ class FailureTutor final : public SessionHost, public TableHost {
   void RegisterCertCode() override;
   void PrintCertFromModule() override;
   int CertificationSeries() override;
-  void Judged(const std::string& typed, const std::string& verdict,
+  void Judged(const std::string& typed, platform::transcript::Verdict verdict,
               const std::string& message) override;
   bool AllHintsSeen() const override;
 

@@ -275,7 +275,7 @@ void NetdSession::Submit(const std::string& lengthText) {
     case 1:
       if (s_.drawing.activityCount == 0) {
         Ask(kDrawReminder, forms::vbInformation);
-        Judged("", "refused", kDrawReminder);
+        Judged("", platform::transcript::Verdict::Refused, kDrawReminder);
         break;
       }
       result = CheckDrawing();
@@ -283,7 +283,7 @@ void NetdSession::Submit(const std::string& lengthText) {
     case 2:
       if (selectedNodeCount(s_.drawing) == 0) {
         Ask(kSelectReminder, forms::vbInformation);
-        Judged("", "refused", kSelectReminder);
+        Judged("", platform::transcript::Verdict::Refused, kSelectReminder);
         break;
       }
       result = CheckCriticalActivities();
@@ -291,7 +291,7 @@ void NetdSession::Submit(const std::string& lengthText) {
     case 3:
       if (lengthText.empty()) {
         Ask(kLengthReminder, forms::vbInformation);
-        Judged("", "refused", kLengthReminder);
+        Judged("", platform::transcript::Verdict::Refused, kLengthReminder);
         break;
       }
       result = CheckPathLength(lengthText);
@@ -303,7 +303,7 @@ void NetdSession::Submit(const std::string& lengthText) {
   host_.Refresh();
 }
 
-void NetdSession::Judged(const std::string& typed, const std::string& verdict,
+void NetdSession::Judged(const std::string& typed, platform::transcript::Verdict verdict,
                          const std::string& message) {
   platform::transcript::Judged j;
   j.mode = ModeName();
@@ -313,8 +313,11 @@ void NetdSession::Judged(const std::string& typed, const std::string& verdict,
   j.typed = typed;
   j.verdict = verdict;
   j.message = message;
-  j.strikes = s_.strikeCount + (verdict == "wrong" && s_.mode == Mode::Certification ? 1 : 0);
-  j.correctCount = s_.correctCount + (verdict == "correct" && s_.mode == Mode::Certification);
+  j.strikes =
+      s_.strikeCount +
+      (verdict == platform::transcript::Verdict::Wrong && s_.mode == Mode::Certification ? 1 : 0);
+  j.correctCount = s_.correctCount + (verdict == platform::transcript::Verdict::Correct &&
+                                      s_.mode == Mode::Certification);
   platform::transcript::write(j);
 }
 
@@ -323,11 +326,11 @@ int NetdSession::CheckDrawing() {
   const std::string typed = network::DrawingListing(s_.drawing);
   if (!v.correct) {
     s_.error = {v.code, v.count, v.detail};
-    Judged(typed, "wrong", kWrongCaption);
+    Judged(typed, platform::transcript::Verdict::Wrong, kWrongCaption);
     return -1;
   }
   s_.error = {};
-  Judged(typed, "correct", kCorrectAnswer);
+  Judged(typed, platform::transcript::Verdict::Correct, kCorrectAnswer);
   AnnounceCorrectAnswer();
   if (Running()) AdvanceStep();
   return 1;
@@ -338,10 +341,10 @@ int NetdSession::CheckCriticalActivities() {
   const std::string typed = ChosenListing(s_.drawing, s_.selection);
   s_.error = JudgeCriticalChoice(s_.drawing, s_.selection, s_.problem);
   if (s_.error.code != 0) {
-    Judged(typed, "wrong", kWrongCaption);
+    Judged(typed, platform::transcript::Verdict::Wrong, kWrongCaption);
     return -1;
   }
-  Judged(typed, "correct", kCorrectAnswer);
+  Judged(typed, platform::transcript::Verdict::Correct, kCorrectAnswer);
   AnnounceCorrectAnswer();
   if (Running()) AdvanceStep();
   return 1;
@@ -352,10 +355,10 @@ int NetdSession::CheckPathLength(const std::string& text) {
   if (s_.error.code == 33 && s_.problem.projectLength == 0)
     Ask("Critical Path Length algo failed", forms::vbOKOnly, "");
   if (s_.error.code != 0) {
-    Judged(text, "wrong", kWrongCaption);
+    Judged(text, platform::transcript::Verdict::Wrong, kWrongCaption);
     return -1;
   }
-  Judged(text, "correct", kCorrectAnswer);
+  Judged(text, platform::transcript::Verdict::Correct, kCorrectAnswer);
   AnnounceCorrectAnswer();
   if (Running()) AdvanceStep();
   return 1;

@@ -13,15 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
-#include "tutors/network/netdiagram/engine/problem.h"
-#include "tutors/network/netdiagram/engine/texts.h"
 #include "tutors/network/lib/drawing_check.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/selection.h"
 #include "tutors/network/lib/session_kinds.h"
 #include "tutors/network/lib/session_progress.h"
+#include "tutors/network/netdiagram/engine/problem.h"
+#include "tutors/network/netdiagram/engine/texts.h"
 
 namespace netdiagram {
 
@@ -149,7 +150,8 @@ class NetdSession {
   int CheckDrawing();
   int CheckCriticalActivities();
   int CheckPathLength(const std::string& text);
-  void Judged(const std::string& typed, const std::string& verdict, const std::string& message);
+  void Judged(const std::string& typed, platform::transcript::Verdict verdict,
+              const std::string& message);
   void ShownProblem();
   std::string ModeName() const;
   int Ask(const std::string& text, int flags, const std::string& title = kTitle);

@@ -294,7 +294,9 @@ void PathSession::Judged(const std::string& typed, bool right, const std::string
   j.question = CurrentQuestionText();
   j.typed = typed;
   const bool refused = message != shell::kCorrectAnswerText && message != kWrongCaption;
-  j.verdict = right ? "correct" : refused ? "refused" : "wrong";
+  j.verdict = right     ? platform::transcript::Verdict::Correct
+              : refused ? platform::transcript::Verdict::Refused
+                        : platform::transcript::Verdict::Wrong;
   j.message = message;
   j.strikes = s_.strikeCount + (!right && !refused && s_.mode == Mode::Certification ? 1 : 0);
   j.correctCount = s_.correctCount;

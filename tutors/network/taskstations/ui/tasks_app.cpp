@@ -648,7 +648,7 @@ void TsTutor::shownProblem() {
   platform::transcript::write(shown);
 }
 
-void TsTutor::judged(const std::string& typed, const std::string& verdict,
+void TsTutor::judged(const std::string& typed, platform::transcript::Verdict verdict,
                      const std::string& text) {
   platform::transcript::write(
       session_.Judged(work_->IsLoaded() ? work_->QuestionLbl.Caption() : "", typed, verdict, text));

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
@@ -173,7 +174,8 @@ class TsTutor {
   void openIdleTable();
   std::vector<int> idleEntries() const;
   bool idleTableHasEntry() const;
-  void judged(const std::string& typed, const std::string& verdict, const std::string& message);
+  void judged(const std::string& typed, platform::transcript::Verdict verdict,
+              const std::string& message);
   void shownProblem();
   void showCounters();
   void focusStepInput();

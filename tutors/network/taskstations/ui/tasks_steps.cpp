@@ -141,7 +141,7 @@ void TsTutor::Submit() {
             "Please draw the Precedence Chart in the box labeled 'Work Area', then PRESS "
             "Submit Answer.",
             forms::vbExclamation);
-        judged("", "refused", "Please draw the Precedence Chart");
+        judged("", platform::transcript::Verdict::Refused, "Please draw the Precedence Chart");
         focusStepInput();
         return;
       }
@@ -282,7 +282,7 @@ void TsTutor::judgeNumber(const std::string& text) {
 
 void TsTutor::answerCorrect(const std::string& typed) {
   WorkArea& w = *work_;
-  judged(typed, "correct", "Correct Answer!");
+  judged(typed, platform::transcript::Verdict::Correct, "Correct Answer!");
   if (w.a_text.Visible()) {
     w.a_text.Visible(false);
     w.lblAns[1].Visible(true);
@@ -317,7 +317,7 @@ void TsTutor::answerWrong(const std::string& typed) {
   // In certification every wrong answer opens the wrong-answer box, which
   // shows the strike it costs; the record carries the count after it.
   const shell::Response r = session_.Wrong();
-  judged(typed, "wrong", "Your answer is incorrect.");
+  judged(typed, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
   if (r == shell::Response::WrongBox)
     showWrongBox();
   else

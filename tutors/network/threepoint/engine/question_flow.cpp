@@ -291,7 +291,7 @@ void QuestionFlow::Submit(const std::string& text) {
         const std::string m =
             "Please draw the precedence diagram and then press \"Submit Answer\"!";
         host_.Box(m, forms::vbInformation, kTitle);
-        host_.Judged(judgedTyped(text), "refused", m);
+        host_.Judged(judgedTyped(text), platform::transcript::Verdict::Refused, m);
       } else {
         checkDrawing();
       }
@@ -304,7 +304,7 @@ void QuestionFlow::Submit(const std::string& text) {
                                 : "Please choose the critical activities and then press Submit "
                                   "Answer.";
         host_.Box(m, forms::vbInformation, kTitle);
-        host_.Judged("", "refused", m);
+        host_.Judged("", platform::transcript::Verdict::Refused, m);
       } else if (s_.currentStep == 3) {
         checkPath();
       } else {
@@ -338,14 +338,14 @@ void QuestionFlow::checkDrawing() {
   e_.errorCount = d.count;
   e_.errorDetail = d.detail;
   if (d.correct) {
-    host_.Judged(judgedTyped(""), "correct", kCorrect);
+    host_.Judged(judgedTyped(""), platform::transcript::Verdict::Correct, kCorrect);
     confirmCorrect();
     if (inSession() && s_.currentStep == 1) AdvanceStep();
     return;
   }
   e_.errorCode = d.code;
   e_.savedDrawing = drawing_;
-  host_.Judged(judgedTyped(""), "wrong", "Your answer is incorrect.");
+  host_.Judged(judgedTyped(""), platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
   wrong(false);
 }
 
@@ -355,12 +355,12 @@ void QuestionFlow::checkTyped(const std::string& raw) {
   if (text.empty()) {
     const std::string m = "Please submit an answer in the answer box!";
     host_.Box(m, step == 6 ? forms::vbExclamation : forms::vbInformation, kTitle);
-    host_.Judged("", "refused", m);
+    host_.Judged("", platform::transcript::Verdict::Refused, m);
     ++v_.answerResets;
     return;
   }
   if (IsIllFormed(text)) {
-    host_.Judged(text, "ill-formed", "");
+    host_.Judged(text, platform::transcript::Verdict::IllFormed, "");
     illFormed();
     return;
   }
@@ -378,7 +378,7 @@ void QuestionFlow::checkTyped(const std::string& raw) {
   e_.itemLabel = v_.itemLabel;
   e_.errorCode = 21;
   if (!right) {
-    host_.Judged(text, "wrong", "Your answer is incorrect.");
+    host_.Judged(text, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
     wrong(true);
     return;
   }
@@ -391,12 +391,12 @@ void QuestionFlow::rightTyped(const std::string& text, double) {
     const ItemValue c = CorrectItemValue(p_, v_.grid, step, 2, f_.stepItem);
     const std::string m = "          Correct Answer!\nUse Z = " + forms::Format(c.value, "0.00") +
                           " for future calculations.";
-    host_.Judged(text, "correct", m);
+    host_.Judged(text, platform::transcript::Verdict::Correct, m);
     host_.Box(m, forms::vbExclamation, kTitle);
     s_.lastAnswerCorrect = true;
     if (certification()) recordCertificationStep();
   } else {
-    host_.Judged(text, "correct", kCorrect);
+    host_.Judged(text, platform::transcript::Verdict::Correct, kCorrect);
     confirmCorrect();
   }
   if (!inSession() || s_.mode == SessionMode::None) return;
@@ -435,14 +435,14 @@ void QuestionFlow::checkPath() {
       f_.enteredPaths[FlowSlot(f_.enteredPathCount)] = v.matchedPath;
       ++f_.enteredPathCount;
     }
-    host_.Judged(v.selected, "correct", kCorrect);
+    host_.Judged(v.selected, platform::transcript::Verdict::Correct, kCorrect);
     confirmCorrect();
     if (inSession() && s_.currentStep == 3) AdvanceStep();
     return;
   }
   e_.errorCode = v.code;
   saveSelection();
-  host_.Judged(v.selected, "wrong", "Your answer is incorrect.");
+  host_.Judged(v.selected, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
   wrong(false);
 }
 
@@ -454,14 +454,14 @@ void QuestionFlow::checkCritical() {
   e_.errorCount = v.count;
   e_.errorDetail = v.detail;
   if (v.right) {
-    host_.Judged(v.selected, "correct", kCorrect);
+    host_.Judged(v.selected, platform::transcript::Verdict::Correct, kCorrect);
     confirmCorrect();
     if (inSession() && s_.currentStep == 5) AdvanceStep();
     return;
   }
   e_.errorCode = v.code;
   saveSelection();
-  host_.Judged(v.selected, "wrong", "Your answer is incorrect.");
+  host_.Judged(v.selected, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
   wrong(false);
 }
 
@@ -470,11 +470,11 @@ void QuestionFlow::checkCompletion(const std::string& raw) {
   if (text.empty()) {
     const std::string m = "Please enter the probability in the box provided.";
     host_.Box(m, forms::vbInformation, kTitle);
-    host_.Judged("", "refused", m);
+    host_.Judged("", platform::transcript::Verdict::Refused, m);
     return;
   }
   if (IsBareForm(text, 7)) {
-    host_.Judged(text, "ill-formed", "");
+    host_.Judged(text, platform::transcript::Verdict::IllFormed, "");
     illFormed();
     return;
   }
@@ -483,12 +483,12 @@ void QuestionFlow::checkCompletion(const std::string& raw) {
   e_.answerText = text;
   e_.itemLabel.clear();
   if (CompletionRight(text, p_.completionProbability)) {
-    host_.Judged(text, "correct", kCorrect);
+    host_.Judged(text, platform::transcript::Verdict::Correct, kCorrect);
     confirmCorrect();
     if (inSession() && s_.currentStep == 7) AdvanceStep();
     return;
   }
-  host_.Judged(text, "wrong", "Your answer is incorrect.");
+  host_.Judged(text, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
   if (!s_.sessionEnded) wrong(false);
 }
 

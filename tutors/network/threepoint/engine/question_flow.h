@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/transcript.h"
 #include "shell/session_skeleton.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/selection.h"
@@ -112,7 +113,7 @@ class FlowHost {
   // Step 7 is done: the session's next-question routine.
   virtual void NextQuestion() = 0;
   // A judged answer for the transcript.
-  virtual void Judged(const std::string& /*typed*/, const std::string& /*verdict*/,
+  virtual void Judged(const std::string& /*typed*/, platform::transcript::Verdict /*verdict*/,
                       const std::string& /*message*/) {}
   virtual void Refresh() {}
 };

@@ -124,7 +124,7 @@ class FlowWindows final : public FlowHost {
     app_.ReturnToIdle();
   }
   void NextQuestion() override { threepoint::NextQuestion(app_.session, app_); }
-  void Judged(const std::string& typed, const std::string& verdict,
+  void Judged(const std::string& typed, platform::transcript::Verdict verdict,
               const std::string& message) override {
     app_.recordJudged(typed, verdict, message);
   }
@@ -508,7 +508,7 @@ network::Colouring ThreePointTutor::SelectionColouring() const {
   return colouring;
 }
 
-void ThreePointTutor::recordJudged(const std::string& typed, const std::string& verdict,
+void ThreePointTutor::recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
                                    const std::string& message) {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Judged record;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
@@ -157,7 +158,7 @@ class ThreePointTutor final : public QuestionHost {
  private:
   void startSession(SessionMode mode);
   void recordShown(int step);
-  void recordJudged(const std::string& typed, const std::string& verdict,
+  void recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
                     const std::string& message);
   void recordShownNetwork();
   void lockWrongBox(bool locked);

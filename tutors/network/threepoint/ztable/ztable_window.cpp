@@ -249,7 +249,8 @@ void ZTableWindow::recordJudged(const ztable::Cell& clicked, bool right,
   record.typed = CumulativeTable::RowHeader(clicked.row) + " " +
                  CumulativeTable::ColumnHeader(clicked.column) + " " +
                  Spread1.GetText(clicked.column, clicked.row);
-  record.verdict = right ? "correct" : "wrong";
+  record.verdict =
+      right ? platform::transcript::Verdict::Correct : platform::transcript::Verdict::Wrong;
   record.message = message;
   platform::transcript::write(record);
 }

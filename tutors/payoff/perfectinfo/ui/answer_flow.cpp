@@ -398,7 +398,7 @@ void PerfectInfoTutor::Submit() {
   if (caption != kSubmitCaption) return;
   if (step != 2 && forms::Trim(a.txtAns.Text()).empty()) {
     const std::string text = "Please submit your answer in the box labeled \"Answer\" !";
-    recordJudged("refused", text);
+    recordJudged(platform::transcript::Verdict::Refused, text);
     Message(text, forms::vbExclamation);
     if (a.txtAns.Enabled() && a.txtAns.Visible()) a.txtAns.SetFocus();
     return;
@@ -408,7 +408,7 @@ void PerfectInfoTutor::Submit() {
     for (int r = 2; r <= a.ss1.MaxRows(); ++r)
       if (forms::Trim(a.ss1.GetText(col, r)).empty()) {
         const std::string text = "Please fill all relevant cells in the column labeled \"EMV\"!";
-        recordJudged("refused", text);
+        recordJudged(platform::transcript::Verdict::Refused, text);
         Message(text, forms::vbExclamation);
         if (a.ss1.Enabled() && a.ss1.Visible()) a.ss1.SetFocus();
         return;
@@ -419,7 +419,7 @@ void PerfectInfoTutor::Submit() {
       double v = 0;
       if (!ReadEmvCell(a.ss1.GetText(col, r), v)) {
         const std::string text = "Please enter numbers only in the column labeled \"EMV\"!";
-        recordJudged("refused", text);
+        recordJudged(platform::transcript::Verdict::Refused, text);
         Message(text, forms::vbExclamation);
         if (a.ss1.Enabled() && a.ss1.Visible()) a.ss1.SetFocus();
         return;
@@ -469,7 +469,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
   if (!session_.running()) return;
   if (right) {
     cycle_.Right();
-    recordJudged("correct", kCorrect);
+    recordJudged(platform::transcript::Verdict::Correct, kCorrect);
     Message(kCorrect, forms::vbExclamation);
     // The pass found at the last answer is handed over at once.
     const bool atEnd = lastStepOfLastProblem() && !cycle_.tooManyStrikes();
@@ -494,13 +494,13 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
   if (session_.certification()) {
     ShowStrikes();
     if (g_.WrongKind == 3) {
-      recordJudged("wrong", kIncorrect);
+      recordJudged(platform::transcript::Verdict::Wrong, kIncorrect);
       openWrongBox();
     } else {
       const std::string text =
           "The answer you have entered is not in the proper format.  Click on OK to have the "
           "answer displayed.";
-      recordJudged("wrong", text);
+      recordJudged(platform::transcript::Verdict::Wrong, text);
       Message(text, forms::vbExclamation, "Improper Format");
       showCorrectAnswer();
     }
@@ -508,7 +508,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
   }
   if (g_.WrongKind == 3) {
     if (response == shell::Response::WrongBox) {
-      recordJudged("wrong", kIncorrect);
+      recordJudged(platform::transcript::Verdict::Wrong, kIncorrect);
       openWrongBox();
       return;
     }
@@ -522,7 +522,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
                              ".\n\nYou have incorrectly answered this problem several times.  Do "
                              "you wish to have the answer displayed and move on to the " +
                              g_.NextWhat + "?";
-    recordJudged("wrong", text);
+    recordJudged(platform::transcript::Verdict::Wrong, text);
     if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
     return;
   }
@@ -530,7 +530,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
     const std::string text =
         "The answer you have submitted is not written in the proper format.  Please correct "
         "your answer and submit it again.";
-    recordJudged("wrong", text);
+    recordJudged(platform::transcript::Verdict::Wrong, text);
     Message(text, forms::vbExclamation, "Improper Format");
     return;
   }
@@ -538,7 +538,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
       "You have entered this answer in an improper format several times.  Do you wish to have "
       "the answer displayed and move on to the " +
       g_.NextWhat + "?";
-  recordJudged("wrong", text);
+  recordJudged(platform::transcript::Verdict::Wrong, text);
   if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
 }
 
@@ -773,7 +773,8 @@ void PerfectInfoTutor::recordStep() {
   platform::transcript::write(s);
 }
 
-void PerfectInfoTutor::recordJudged(const std::string& verdict, const std::string& message) {
+void PerfectInfoTutor::recordJudged(platform::transcript::Verdict verdict,
+                                    const std::string& message) {
   platform::transcript::Judged j;
   j.mode = modeName();
   j.problem = cycle_.question();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "platform/forms/threed.h"
 #include "tutors/payoff/lib/engine/answer_box_rules.h"
@@ -112,7 +113,7 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   std::string modeName() const;
   void recordProblem();
   void recordStep();
-  void recordJudged(const std::string& verdict, const std::string& message);
+  void recordJudged(platform::transcript::Verdict verdict, const std::string& message);
   void recordData();
   // The tutor window.
   void wireTutor();

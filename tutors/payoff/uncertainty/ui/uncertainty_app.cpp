@@ -731,7 +731,7 @@ void UncertaintyTutor::Submit() {
   const payoff::PayoffTable& t = p_.problem.table;
   const int step = cycle_.step();
   const auto refuse = [&](const std::string& text) {
-    recordJudged(typedAnswer(), "refused", text);
+    recordJudged(typedAnswer(), platform::transcript::Verdict::Refused, text);
     Message(text, forms::vbExclamation);
   };
   if (step == 1 && p_.RegretTablePending == 1) {
@@ -791,7 +791,7 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
   if (session_.idle()) return;
   if (right) {
     cycle_.Right();
-    recordJudged(typed, "correct", kCorrect);
+    recordJudged(typed, platform::transcript::Verdict::Correct, kCorrect);
     Message(kCorrect, forms::vbExclamation);
     if (cycle_.EarlyPassDue()) {
       session_.CertificateEarned = -1;
@@ -811,11 +811,11 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
       const std::string text =
           "The answer you have submitted is not in the proper format.\nClick on ''OK'' to have "
           "the answer displayed.";
-      recordJudged(typed, "wrong", text);
+      recordJudged(typed, platform::transcript::Verdict::Wrong, text);
       Message(text, forms::vbExclamation, "Improper Format");
       showCorrectAnswer();
     } else {
-      recordJudged(typed, "wrong", kIncorrect);
+      recordJudged(typed, platform::transcript::Verdict::Wrong, kIncorrect);
       openWrongBox();
     }
     return;
@@ -825,7 +825,7 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
       const std::string text =
           "The answer which you have submitted is not written in the proper format.  Please "
           "correct your answer and submit it again.";
-      recordJudged(typed, "wrong", text);
+      recordJudged(typed, platform::transcript::Verdict::Wrong, text);
       Message(text, forms::vbExclamation, "Improper Format");
       return;
     }
@@ -833,12 +833,12 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
         "You have entered this answer in an improper format several times.  Do you wish to have "
         "the answer displayed and move on to the " +
         p_.NextWhat + "?";
-    recordJudged(typed, "wrong", text);
+    recordJudged(typed, platform::transcript::Verdict::Wrong, text);
     if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
     return;
   }
   if (response == shell::Response::WrongBox) {
-    recordJudged(typed, "wrong", kIncorrect);
+    recordJudged(typed, platform::transcript::Verdict::Wrong, kIncorrect);
     openWrongBox();
     return;
   }
@@ -853,7 +853,7 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
                            ".\n\nYou have incorrectly solved this problem several times.  Do you "
                            "wish to have the answer displayed and move on to the " +
                            p_.NextWhat + "?";
-  recordJudged(typed, "wrong", text);
+  recordJudged(typed, platform::transcript::Verdict::Wrong, text);
   if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
 }
 
@@ -1092,7 +1092,7 @@ void UncertaintyTutor::recordStep(int shownStep) {
   platform::transcript::write(s);
 }
 
-void UncertaintyTutor::recordJudged(const std::string& typed, const std::string& verdict,
+void UncertaintyTutor::recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
                                     const std::string& message) {
   platform::transcript::Judged j;
   j.mode = modeName();

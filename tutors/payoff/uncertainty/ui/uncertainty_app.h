@@ -107,7 +107,7 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   std::string question() const;
   void recordProblem();
   void recordStep(int shownStep);
-  void recordJudged(const std::string& typed, const std::string& verdict,
+  void recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
                     const std::string& message);
   std::string modeName() const;
   void boxMessage(const payoff::BoxMessage& m);

@@ -94,14 +94,14 @@ TEST_P(TemplateSession, EveryAnswerIsReportedAsJudged) {
   run.engine.SetAnswerText("");
   run.engine.Submit();
   EXPECT_EQ(judged(), 1);
-  EXPECT_EQ(j.verdict, "refused");
+  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Refused);
   EXPECT_EQ(j.message, "Please submit an answer in the box labeled \"Answer\"!");
   ASSERT_FALSE(run.host.shown.empty());
   EXPECT_EQ(run.host.shown.back().message.text, j.message);
 
   run.Answer(false);
   EXPECT_EQ(judged(), 2);
-  EXPECT_EQ(j.verdict, "wrong");
+  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Wrong);
   EXPECT_EQ(j.step, 1);
   EXPECT_EQ(j.typed, run.engine.AnswerText());
   EXPECT_TRUE(j.message.empty()) << "the wrong-answer box tells the student";
@@ -112,7 +112,7 @@ TEST_P(TemplateSession, EveryAnswerIsReportedAsJudged) {
 
   run.Answer(true);
   EXPECT_EQ(judged(), 3);
-  EXPECT_EQ(j.verdict, "correct");
+  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Correct);
   EXPECT_EQ(j.step, 2);
   EXPECT_EQ(run.engine.CorrectCount(), 1);
   EXPECT_EQ(run.host.shown.back().message.text, j.message) << "the box that said so";
@@ -121,11 +121,11 @@ TEST_P(TemplateSession, EveryAnswerIsReportedAsJudged) {
   ASSERT_EQ(run.engine.CurrentStep(), 4);
   run.engine.SelectOption(-1);
   run.engine.Submit();
-  EXPECT_EQ(j.verdict, "refused");
+  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Refused);
   EXPECT_EQ(j.option, -1);
   const int right = run.engine.Extra().correctOption;
   run.Answer(true);
-  EXPECT_EQ(j.verdict, "correct");
+  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Correct);
   EXPECT_EQ(j.step, 4);
   EXPECT_EQ(j.option, right);
   EXPECT_TRUE(j.typed.empty());

@@ -63,8 +63,9 @@ class RecordingHost final : public SessionHost {
   void RegisterCertCode() override { calls.push_back("register"); }
   void PrintCertFromModule() override { calls.push_back("print"); }
   int CertificationSeries() override { return 3; }
-  void Judged(const std::string&, const std::string& verdict, const std::string&) override {
-    verdicts.push_back(verdict);
+  void Judged(const std::string&, platform::transcript::Verdict verdict,
+              const std::string&) override {
+    verdicts.push_back(platform::transcript::verdictText(verdict));
   }
 
   Session* session = nullptr;
