@@ -10,8 +10,15 @@
 
 #include <string>
 
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 #include "shell/session_skeleton.h"
+
+// The records are the transcript's (platform/base/transcript.h), which the
+// caller that writes them includes.
+namespace platform::transcript {
+struct Judged;
+struct Shown;
+}  // namespace platform::transcript
 
 namespace shell {
 

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/transcript_verdict.h"
+
 namespace platform::transcript {
 
 // True when MARLOWICK_TRANSCRIPT names a file.
@@ -50,14 +52,6 @@ struct Shown {
   // of the faces it was printed in (a Symbol arrow as the arrow it draws).
   bool textIsUnicode = false;
 };
-
-// How an answer was judged: right, wrong, refused (rejected before judging,
-// such as an empty or improper entry), or ill-formed (threepoint: a bare form
-// that Submit Answer takes as a mistake of form, a strike in certification).
-// The record carries it as the text "correct", "wrong", "refused" or
-// "ill-formed".
-enum class Verdict { Correct, Wrong, Refused, IllFormed };
-const char* verdictText(Verdict verdict);
 
 struct Judged {
   std::string mode;

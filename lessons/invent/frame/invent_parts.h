@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lessons/invent/graph/line_graph.h"
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 #include "platform/win/types.h"
 
 namespace inventory {

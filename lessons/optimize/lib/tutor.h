@@ -13,7 +13,7 @@
 #include "lessons/optimize/lib/answer_parser.h"
 #include "lessons/optimize/lib/entry_check.h"
 #include "lessons/optimize/lib/lp_problem.h"
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 
 namespace formulation {
 

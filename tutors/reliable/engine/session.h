@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/session_engine.h"
 #include "tutors/reliable/engine/system.h"

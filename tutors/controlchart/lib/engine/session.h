@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 #include "shell/startup.h"
 #include "tutors/controlchart/lib/engine/answer_check.h"
 #include "tutors/controlchart/lib/engine/controls.h"

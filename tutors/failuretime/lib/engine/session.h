@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "tutors/failuretime/lib/engine/problem_state.h"
 

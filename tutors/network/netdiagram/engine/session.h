@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "tutors/network/lib/drawing_check.h"
 #include "tutors/network/lib/editor.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 #include "shell/session_skeleton.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/selection.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/transcript.h"
+#include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "platform/forms/threed.h"
 #include "tutors/payoff/lib/engine/answer_box_rules.h"
