@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/layoutcheck/walk.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "tools/layoutcheck/walk.h"
 
 namespace {
 

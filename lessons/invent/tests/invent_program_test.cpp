@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "lessons/invent/engine/problem.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "lessons/invent/engine/problem.h"
 
 namespace invent_program_test {
 

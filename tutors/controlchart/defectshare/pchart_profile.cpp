@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/defectshare/content/lecture_menu.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::pchart {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::pchart {
 

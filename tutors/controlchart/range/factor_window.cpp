@@ -8,10 +8,10 @@
 #include "shell/state.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
-#include "tutors/controlchart/range/formula_printers.h"
-#include "tutors/controlchart/range/rchart_profile.h"
 #include "tutors/controlchart/lib/ui/main_window.h"
 #include "tutors/controlchart/lib/ui/tutor_app.h"
+#include "tutors/controlchart/range/formula_printers.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 namespace controlchart::rchart {
 namespace {

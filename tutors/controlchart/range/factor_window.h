@@ -8,8 +8,8 @@
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/spread.h"
-#include "tutors/controlchart/range/factor_table.h"
 #include "tutors/controlchart/lib/ui/tutor_content.h"
+#include "tutors/controlchart/range/factor_table.h"
 
 namespace controlchart::ui {
 class ChartTutor;

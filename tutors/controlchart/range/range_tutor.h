@@ -2,11 +2,11 @@
 // The R-chart tutor as one definition of the control-chart template: its
 // profile, help content, lecture, tutor pages and demonstration.
 
+#include "tutors/controlchart/lib/tutorwin/chart_tutor_definition.h"
 #include "tutors/controlchart/range/demo_script.h"
 #include "tutors/controlchart/range/rchart_content.h"
 #include "tutors/controlchart/range/rchart_profile.h"
 #include "tutors/controlchart/range/tutor_pages.h"
-#include "tutors/controlchart/lib/tutorwin/chart_tutor_definition.h"
 
 namespace controlchart::rchart {
 

@@ -6,9 +6,9 @@
 #include "shell/state.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
-#include "tutors/controlchart/range/factor_window.h"
 #include "tutors/controlchart/lib/ui/help_lines.h"
 #include "tutors/controlchart/lib/ui/tool_windows.h"
+#include "tutors/controlchart/range/factor_window.h"
 
 namespace controlchart::rchart {
 namespace {

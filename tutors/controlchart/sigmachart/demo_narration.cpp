@@ -9,8 +9,8 @@
 
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
-#include "tutors/controlchart/sigmachart/demo_script.h"
 #include "tutors/controlchart/lib/tutorwin/demo_narrator.h"
+#include "tutors/controlchart/sigmachart/demo_script.h"
 
 namespace controlchart::sigma {
 

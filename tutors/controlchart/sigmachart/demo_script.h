@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "tutors/controlchart/lib/engine/problem.h"
-#include "tutors/controlchart/sigmachart/sigma_profile.h"
 #include "tutors/controlchart/lib/tutorwin/demo_staging.h"
 #include "tutors/controlchart/lib/tutorwin/tutor_content.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace controlchart::sigma {
 

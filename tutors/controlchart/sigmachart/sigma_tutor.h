@@ -2,11 +2,11 @@
 // The mean-chart tutor using s as one definition of the control-chart
 // template: its profile, help content, lecture, tutor pages and demonstration.
 
+#include "tutors/controlchart/lib/tutorwin/chart_tutor_definition.h"
 #include "tutors/controlchart/sigmachart/demo_script.h"
 #include "tutors/controlchart/sigmachart/hints_pages.h"
 #include "tutors/controlchart/sigmachart/sigma_content.h"
 #include "tutors/controlchart/sigmachart/sigma_profile.h"
-#include "tutors/controlchart/lib/tutorwin/chart_tutor_definition.h"
 
 namespace controlchart::sigma {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/programkit/tutor_flow_kit.h"
 #include "platform/forms/language/format.h"
+#include "tools/programkit/tutor_flow_kit.h"
 #include "tutors/learnrate/engine/lc_table.h"
 #include "tutors/learnrate/engine/questions.h"
 

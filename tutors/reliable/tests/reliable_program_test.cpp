@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/language/random.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "platform/forms/language/random.h"
 #include "tutors/reliable/engine/system.h"
 
 namespace reliable_program_test {

@@ -2,9 +2,9 @@
 // stages the tutor's windows.
 #include <string>
 
-#include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/defectshare/content/demo_script.h"
 #include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::pchart {
 

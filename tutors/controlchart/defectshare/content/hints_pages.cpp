@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "tutors/controlchart/lib/engine/session.h"
-#include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/defectshare/content/explain_diagnosis.h"
 #include "tutors/controlchart/defectshare/content/pchart_formulas.h"
 #include "tutors/controlchart/defectshare/content/tutor_pages.h"
+#include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::pchart {
 

@@ -2,8 +2,8 @@
 // information pages with the p-chart's words: the one-per-cent page names
 // the two-sided 1% z of 2.576, and page 5 gives the tails of 2-sigma limits.
 
-#include "tutors/controlchart/lib/pages/z_info_pages.h"
 #include "tutors/controlchart/defectshare/content/tutor_pages.h"
+#include "tutors/controlchart/lib/pages/z_info_pages.h"
 
 namespace controlchart::pchart {
 

@@ -1,8 +1,8 @@
 // The example chart of the lecture: the sixteen sample proportions of the
 // circuits example and, on the later pages, samples 17 to 19.
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/defectshare/content/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::pchart {
 

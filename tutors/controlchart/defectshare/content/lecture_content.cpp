@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/forms/gridfile.h"
-#include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/defectshare/content/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::pchart {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "tutors/controlchart/lib/pages/lecture_drawings.h"
 #include "tutors/controlchart/defectshare/content/lecture_pages.h"
 #include "tutors/controlchart/defectshare/content/pchart_formulas.h"
+#include "tutors/controlchart/lib/pages/lecture_drawings.h"
 
 namespace controlchart::pchart {
 

@@ -2,9 +2,9 @@
 // problem, and z for the alpha risks .01, .04 and .10.
 #include <string>
 
-#include "tutors/controlchart/lib/pages/lecture_drawings.h"
 #include "tutors/controlchart/defectshare/content/lecture_pages.h"
 #include "tutors/controlchart/defectshare/content/pchart_formulas.h"
+#include "tutors/controlchart/lib/pages/lecture_drawings.h"
 
 namespace controlchart::pchart {
 

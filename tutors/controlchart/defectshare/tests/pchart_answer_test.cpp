@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "tutors/controlchart/defectshare/pchart_profile.h"
 #include "tutors/controlchart/lib/engine/answer_input.h"
 #include "tutors/controlchart/lib/engine/language.h"
-#include "tutors/controlchart/defectshare/pchart_profile.h"
 
 namespace controlchart::pchart {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
 #include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
 
 namespace controlchart::pchart {
 namespace {

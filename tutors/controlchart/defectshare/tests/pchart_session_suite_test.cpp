@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "tutors/controlchart/lib/engine/tests/kit/session_suite.h"
 #include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/engine/tests/kit/session_suite.h"
 
 namespace controlchart::kit {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "tools/programkit/suite_kit.h"
 #include "tutors/controlchart/lib/engine/language.h"
-#include "tutors/controlchart/range/rchart_profile.h"
 #include "tutors/controlchart/lib/ui/tests/program/program_kit.h"
+#include "tutors/controlchart/range/rchart_profile.h"
 
 namespace range_flow_test {
 

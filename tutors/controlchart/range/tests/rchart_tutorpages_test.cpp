@@ -8,10 +8,10 @@
 #include <string>
 
 #include "tutors/controlchart/lib/engine/language.h"
-#include "tutors/controlchart/range/rchart_profile.h"
-#include "tutors/controlchart/range/tutor_pages.h"
 #include "tutors/controlchart/lib/tutorwin/tests/kit/render_kit.h"
 #include "tutors/controlchart/lib/tutorwin/tests/kit/tutor_fixture.h"
+#include "tutors/controlchart/range/rchart_profile.h"
+#include "tutors/controlchart/range/tutor_pages.h"
 
 namespace controlchart::tutorwin {
 namespace {

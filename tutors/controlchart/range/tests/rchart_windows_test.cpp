@@ -17,11 +17,6 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/startup.h"
 #include "shell/state.h"
-#include "tutors/controlchart/range/demo_script.h"
-#include "tutors/controlchart/range/factor_window.h"
-#include "tutors/controlchart/range/rchart_content.h"
-#include "tutors/controlchart/range/rchart_profile.h"
-#include "tutors/controlchart/range/tutor_pages.h"
 #include "tutors/controlchart/lib/tutorwin/chart_tutor_windows.h"
 #include "tutors/controlchart/lib/tutorwin/demo_window.h"
 #include "tutors/controlchart/lib/ui/answer_window.h"
@@ -30,6 +25,11 @@
 #include "tutors/controlchart/lib/ui/tests/chart_tutor_fixture.h"
 #include "tutors/controlchart/lib/ui/tests/grid_in_view.h"
 #include "tutors/controlchart/lib/ui/tutor_app.h"
+#include "tutors/controlchart/range/demo_script.h"
+#include "tutors/controlchart/range/factor_window.h"
+#include "tutors/controlchart/range/rchart_content.h"
+#include "tutors/controlchart/range/rchart_profile.h"
+#include "tutors/controlchart/range/tutor_pages.h"
 
 namespace controlchart::rchart {
 namespace {

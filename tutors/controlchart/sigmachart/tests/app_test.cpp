@@ -18,14 +18,14 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/state.h"
 #include "tutors/controlchart/lib/engine/session.h"
-#include "tutors/controlchart/sigmachart/demo_script.h"
-#include "tutors/controlchart/sigmachart/hints_pages.h"
-#include "tutors/controlchart/sigmachart/lecture_content.h"
-#include "tutors/controlchart/sigmachart/tests/support.h"
 #include "tutors/controlchart/lib/tutorwin/chart_tutor_windows.h"
 #include "tutors/controlchart/lib/ui/answer_window.h"
 #include "tutors/controlchart/lib/ui/main_window.h"
 #include "tutors/controlchart/lib/ui/sample_window.h"
+#include "tutors/controlchart/sigmachart/demo_script.h"
+#include "tutors/controlchart/sigmachart/hints_pages.h"
+#include "tutors/controlchart/sigmachart/lecture_content.h"
+#include "tutors/controlchart/sigmachart/tests/support.h"
 
 namespace controlchart::tutorwin {
 namespace {

@@ -15,12 +15,12 @@
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
 #include "shell/forms/wrongbox.h"
+#include "tutors/controlchart/lib/tutorwin/chart_tutor_windows.h"
+#include "tutors/controlchart/lib/ui/main_window.h"
 #include "tutors/controlchart/sigmachart/demo_script.h"
 #include "tutors/controlchart/sigmachart/hints_pages.h"
 #include "tutors/controlchart/sigmachart/lecture_content.h"
 #include "tutors/controlchart/sigmachart/tests/support.h"
-#include "tutors/controlchart/lib/tutorwin/chart_tutor_windows.h"
-#include "tutors/controlchart/lib/ui/main_window.h"
 
 namespace controlchart::tutorwin {
 namespace {

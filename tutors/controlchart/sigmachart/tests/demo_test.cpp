@@ -11,11 +11,11 @@
 #include "platform/forms/app.h"
 #include "shell/forms/wrongbox.h"
 #include "tutors/controlchart/lib/engine/language.h"
-#include "tutors/controlchart/sigmachart/demo_script.h"
-#include "tutors/controlchart/sigmachart/tests/fixture_window.h"
 #include "tutors/controlchart/lib/tutorwin/demo_window.h"
 #include "tutors/controlchart/lib/tutorwin/page_records.h"
 #include "tutors/controlchart/lib/tutorwin/tests/kit/render_kit.h"
+#include "tutors/controlchart/sigmachart/demo_script.h"
+#include "tutors/controlchart/sigmachart/tests/fixture_window.h"
 
 namespace controlchart::sigma {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tutors/controlchart/sigmachart/sigma_profile.h"
 #include "tutors/controlchart/lib/tutorwin/tests/kit/tutor_fixture.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace controlchart::tutorwin::testing {
 

@@ -19,8 +19,8 @@
 
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/engine/session.h"
-#include "tutors/controlchart/sigmachart/sigma_profile.h"
 #include "tutors/controlchart/lib/ui/tests/program/program_kit.h"
+#include "tutors/controlchart/sigmachart/sigma_profile.h"
 
 namespace sigmachart_program_test {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/gui/screen.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
 #include "tutors/controlchart/sigmachart/sigma_content.h"
 #include "tutors/controlchart/sigmachart/sigma_profile.h"
-#include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace forms {
 class Form;

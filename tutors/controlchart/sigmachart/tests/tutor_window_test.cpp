@@ -7,8 +7,8 @@
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
 #include "tutors/controlchart/lib/pages/lecture_dispatch.h"
-#include "tutors/controlchart/sigmachart/tests/fixture_window.h"
 #include "tutors/controlchart/lib/tutorwin/inform_window.h"
+#include "tutors/controlchart/sigmachart/tests/fixture_window.h"
 
 namespace controlchart::tutorwin {
 namespace {

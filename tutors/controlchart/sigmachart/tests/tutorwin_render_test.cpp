@@ -16,12 +16,12 @@
 #include "platform/gui/screen.h"
 #include "shell/forms/wrongbox.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
-#include "tutors/controlchart/sigmachart/demo_script.h"
-#include "tutors/controlchart/sigmachart/hints_pages.h"
-#include "tutors/controlchart/sigmachart/tests/fixture_window.h"
 #include "tutors/controlchart/lib/tutorwin/demo_window.h"
 #include "tutors/controlchart/lib/tutorwin/inform_window.h"
 #include "tutors/controlchart/lib/tutorwin/tests/kit/render_kit.h"
+#include "tutors/controlchart/sigmachart/demo_script.h"
+#include "tutors/controlchart/sigmachart/hints_pages.h"
+#include "tutors/controlchart/sigmachart/tests/fixture_window.h"
 
 namespace controlchart::tutorwin {
 namespace {

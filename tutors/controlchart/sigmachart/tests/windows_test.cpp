@@ -22,13 +22,13 @@
 #include "shell/normal_curve.h"
 #include "shell/state.h"
 #include "tutors/controlchart/lib/engine/language.h"
-#include "tutors/controlchart/sigmachart/tests/support.h"
 #include "tutors/controlchart/lib/ui/answer_window.h"
 #include "tutors/controlchart/lib/ui/main_window.h"
 #include "tutors/controlchart/lib/ui/sample_window.h"
 #include "tutors/controlchart/lib/ui/tests/grid_in_view.h"
 #include "tutors/controlchart/lib/ui/tool_windows.h"
 #include "tutors/controlchart/lib/ui/ztable_window.h"
+#include "tutors/controlchart/sigmachart/tests/support.h"
 
 namespace controlchart::ui::testing {
 namespace {

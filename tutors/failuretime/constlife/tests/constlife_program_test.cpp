@@ -20,10 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/forms/language/format.h"
 #include "tools/programkit/failure_flow_kit.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "platform/forms/language/format.h"
 
 namespace constlife_program_test {
 

@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/forms/language/format.h"
+#include "shell/normal_area.h"
 #include "tools/programkit/failure_flow_kit.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "platform/forms/language/format.h"
-#include "shell/normal_area.h"
 
 namespace gausslife_program_test {
 

@@ -6,9 +6,9 @@
 // chosen path selected. The diagrams drawn are copies: the student's own
 // selection is never changed by a page.
 
-#include "tutors/network/netdiagram/content/step_pages.h"
 #include "tutors/network/lib/painter.h"
 #include "tutors/network/lib/surface.h"
+#include "tutors/network/netdiagram/content/step_pages.h"
 
 namespace netdiagram::content {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "shell/page_printers.h"
+#include "tutors/network/lib/precedence.h"
 #include "tutors/network/netdiagram/content/page_kit.h"
 #include "tutors/network/netdiagram/content/step_pages.h"
-#include "tutors/network/lib/precedence.h"
 
 namespace netdiagram::content {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "shell/page_surface.h"
-#include "tutors/network/netdiagram/engine/problem.h"
-#include "tutors/network/netdiagram/engine/session.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/selection.h"
+#include "tutors/network/netdiagram/engine/problem.h"
+#include "tutors/network/netdiagram/engine/session.h"
 
 namespace netdiagram::content {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "tutors/network/netdiagram/content/step_pages.h"
 #include "tutors/network/lib/painter.h"
+#include "tutors/network/netdiagram/content/step_pages.h"
 
 namespace forms {
 class Form;

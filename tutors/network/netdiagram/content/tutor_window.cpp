@@ -5,9 +5,9 @@
 #include "platform/gui/fonts.h"
 #include "shell/check_mark.h"
 #include "shell/state.h"
+#include "tutors/network/lib/canvas_surface.h"
 #include "tutors/network/netdiagram/content/box_pictures.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
-#include "tutors/network/lib/canvas_surface.h"
 
 namespace netdiagram::content {
 

@@ -17,8 +17,8 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "shell/page_surface.h"
-#include "tutors/network/netdiagram/content/tutor_host.h"
 #include "tutors/network/lib/tutor_frame.h"
+#include "tutors/network/netdiagram/content/tutor_host.h"
 
 namespace netdiagram::content {
 

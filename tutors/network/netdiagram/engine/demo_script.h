@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "shell/demo_page.h"
+#include "tutors/network/lib/model.h"
 #include "tutors/network/netdiagram/engine/problem.h"
 #include "tutors/network/netdiagram/engine/texts.h"
-#include "tutors/network/lib/model.h"
 
 namespace netdiagram {
 

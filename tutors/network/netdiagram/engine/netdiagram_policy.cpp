@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "tutors/network/netdiagram/engine/problem.h"
 #include "tutors/network/lib/geometry.h"
+#include "tutors/network/netdiagram/engine/problem.h"
 
 namespace netdiagram {
 

@@ -1,9 +1,9 @@
 #include "tutors/network/netdiagram/engine/problem.h"
 
-#include "tutors/network/netdiagram/engine/netdiagram_policy.h"
-#include "tutors/network/netdiagram/engine/texts.h"
 #include "tutors/network/lib/generator.h"
 #include "tutors/network/lib/precedence.h"
+#include "tutors/network/netdiagram/engine/netdiagram_policy.h"
+#include "tutors/network/netdiagram/engine/texts.h"
 
 namespace netdiagram {
 

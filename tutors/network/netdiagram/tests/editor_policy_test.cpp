@@ -4,8 +4,8 @@
 // table following the drawing.
 #include <gtest/gtest.h>
 
-#include "tutors/network/netdiagram/engine/netdiagram_policy.h"
 #include "tutors/network/lib/precedence.h"
+#include "tutors/network/netdiagram/engine/netdiagram_policy.h"
 
 namespace netdiagram {
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "tutors/network/netdiagram/engine/texts.h"
 #include "tutors/network/lib/drawing_check.h"
 #include "tutors/network/lib/precedence.h"
+#include "tutors/network/netdiagram/engine/texts.h"
 
 namespace netdiagram {
 namespace {

@@ -8,12 +8,12 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/netdiagram/engine/demo_script.h"
 #include "tutors/network/netdiagram/ui/main_window.h"
 #include "tutors/network/netdiagram/ui/netdiagram_app.h"
 #include "tutors/network/netdiagram/ui/session_windows.h"
 #include "tutors/network/netdiagram/ui/work_area.h"
-#include "tutors/network/lib/side_window_parts.h"
 
 namespace netdiagram::ui {
 namespace {

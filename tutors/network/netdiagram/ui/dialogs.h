@@ -14,8 +14,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
-#include "tutors/network/netdiagram/engine/texts.h"
 #include "tutors/network/lib/editor.h"
+#include "tutors/network/netdiagram/engine/texts.h"
 
 namespace netdiagram::ui {
 

@@ -14,6 +14,10 @@
 #include "shell/resources.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
+#include "tutors/network/lib/canvas_surface.h"
+#include "tutors/network/lib/painter.h"
+#include "tutors/network/lib/precedence.h"
+#include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/netdiagram/content/tutor_window.h"
 #include "tutors/network/netdiagram/engine/demo_script.h"
 #include "tutors/network/netdiagram/engine/netdiagram_policy.h"
@@ -22,10 +26,6 @@
 #include "tutors/network/netdiagram/ui/main_window.h"
 #include "tutors/network/netdiagram/ui/session_windows.h"
 #include "tutors/network/netdiagram/ui/work_area.h"
-#include "tutors/network/lib/canvas_surface.h"
-#include "tutors/network/lib/painter.h"
-#include "tutors/network/lib/precedence.h"
-#include "tutors/network/lib/side_window_parts.h"
 
 namespace netdiagram::ui {
 

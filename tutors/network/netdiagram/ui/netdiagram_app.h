@@ -13,12 +13,12 @@
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
 #include "shell/startup.h"
-#include "tutors/network/netdiagram/content/tutor_host.h"
-#include "tutors/network/netdiagram/engine/session.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/ledger_certificates.h"
 #include "tutors/network/lib/main_frame.h"
 #include "tutors/network/lib/policy.h"
+#include "tutors/network/netdiagram/content/tutor_host.h"
+#include "tutors/network/netdiagram/engine/session.h"
 
 namespace netdiagram::content {
 class TutorWindow;

@@ -6,12 +6,12 @@
 #include "shell/forms/menu_items.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
+#include "tutors/network/lib/model.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
 #include "tutors/network/netdiagram/content/tutor_window.h"
 #include "tutors/network/netdiagram/ui/main_window.h"
 #include "tutors/network/netdiagram/ui/netdiagram_app.h"
 #include "tutors/network/netdiagram/ui/work_area.h"
-#include "tutors/network/lib/model.h"
 
 namespace netdiagram::ui {
 

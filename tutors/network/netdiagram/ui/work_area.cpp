@@ -3,9 +3,9 @@
 #include "platform/forms/app.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/network/netdiagram/ui/netdiagram_app.h"
 #include "tutors/network/lib/entry_rules.h"
 #include "tutors/network/lib/raised_border.h"
+#include "tutors/network/netdiagram/ui/netdiagram_app.h"
 
 namespace netdiagram::ui {
 

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/language/format.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
-#include "platform/forms/language/format.h"
 #include "tutors/network/lib/paths.h"
 #include "tutors/network/lib/selection.h"
 #include "tutors/network/threepoint/engine/normal_table.h"

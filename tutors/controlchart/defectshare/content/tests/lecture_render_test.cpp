@@ -4,9 +4,9 @@
 // CCLECTURE_PNG_DIR set, each page is also written there as a picture.
 #include <gtest/gtest.h>
 
+#include "tutors/controlchart/defectshare/content/lecture_content.h"
 #include "tutors/controlchart/lib/pages/example_data.h"
 #include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
-#include "tutors/controlchart/defectshare/content/lecture_content.h"
 
 namespace controlchart::testing {
 namespace {

@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "tutors/controlchart/lib/engine/language.h"
-#include "tutors/controlchart/lib/pages/example_data.h"
-#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
 #include "tutors/controlchart/defectshare/content/lecture_content.h"
 #include "tutors/controlchart/defectshare/content/lecture_menu.h"
 #include "tutors/controlchart/defectshare/content/lecture_pages.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/example_data.h"
+#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
 
 namespace controlchart::testing {
 namespace {

@@ -16,9 +16,9 @@
 #include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
 #include "shell/demo_frame.h"
+#include "tutors/network/lib/tests/window_shares.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
 #include "tutors/network/netdiagram/engine/netdiagram_policy.h"
-#include "tutors/network/lib/tests/window_shares.h"
 
 namespace netdiagram::content {
 namespace {
