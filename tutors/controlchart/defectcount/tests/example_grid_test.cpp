@@ -4,9 +4,6 @@
 // of them wholly inside the grid, and the grid lies inside the window.
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QTableView>
 #include <string>
 
 #include "platform/forms/gridfile.h"
@@ -43,33 +40,8 @@ TEST(CChartExampleGrid, PageFiveShowsEveryRowAndColumnWhole) {
     w.OpenFromTutorButton();
     w.ChooseLecturePage(5);
     testing::SaveRender(w, std::string("cchart-") + screen.name + "-lecture5");
-    forms::Spread& grid = w.Tutordata;
-    ASSERT_TRUE(grid.Visible());
-    EXPECT_EQ(grid.MaxCols(), 2);
-    EXPECT_EQ(grid.MaxRows(), 16);
-    EXPECT_EQ(grid.GetText(2, 16), "13") << "the last count";
-    double columns = 0;
-    for (int col = 0; col <= grid.MaxCols(); ++col)
-      columns += grid.ColWidthToTwips(grid.ColWidth(col));
-    EXPECT_LE(columns, grid.InnerWidth() + 1) << "every column whole inside the grid";
-    double rows = 0;
-    for (int row = 0; row <= grid.MaxRows(); ++row) rows += grid.RowHeight(row) * 20;
-    EXPECT_LE(rows, grid.InnerHeight() + 1) << "every row whole inside the grid";
-    // And as drawn: the last row's foot inside the view, no scroll bar.
-    auto* view = qobject_cast<QTableView*>(grid.widget());
-    ASSERT_NE(view, nullptr);
-    const int last = grid.MaxRows() - 1;
-    EXPECT_LE(view->rowViewportPosition(last) + view->rowHeight(last), view->viewport()->height());
-    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
-    // No room left over beside the columns.
-    EXPECT_LE(grid.InnerWidth() - columns, 5 * forms::Screen().TwipsPerPixelX());
-    EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width());
-    EXPECT_LE(view->viewport()->width() - view->horizontalHeader()->length(), 5);
-    EXPECT_GE(grid.Left(), 0);
-    EXPECT_GE(grid.Top(), 0);
-    EXPECT_LE(grid.Left() + grid.Width(), w.ScaleWidth()) << "the grid inside the window";
-    EXPECT_LE(grid.Top() + grid.Height(), w.ScaleHeight()) << "the grid inside the window";
+    testing::ExpectExampleGridWhole(w, 2, 16);
+    EXPECT_EQ(w.Tutordata.GetText(2, 16), "13") << "the last count";
   }
 }
 

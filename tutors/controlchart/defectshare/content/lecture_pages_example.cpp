@@ -42,6 +42,7 @@ struct ButtonPlace {
   double top, left;
   bool leftByPixelFactor;
 };
+// A page calls it after printing its texts: the button keeps clear of them.
 void PlaceInfoButton(LecturePageContext& ctx, int index, std::initializer_list<ButtonPlace> rows) {
   const PageSurface& p = ctx.page;
   ButtonPlace place = *rows.begin();
@@ -50,7 +51,7 @@ void PlaceInfoButton(LecturePageContext& ctx, int index, std::initializer_list<B
   ControlPlace cp;
   cp.top = place.top * p.YF();
   cp.left = place.left * (place.leftByPixelFactor ? p.P() : p.XF());
-  ctx.host.ShowControl(PageControl::InfoButton, index, cp);
+  ShowControlClearOfTexts(ctx.host, p, PageControl::InfoButton, index, cp);
 }
 
 // The heading underlined by a drawn line.
@@ -70,8 +71,7 @@ void DrawLimitsExamplePage(LecturePageContext& ctx) {
   p.Underline(true);
   p.PrintLine("Example");
   p.Underline(false);
-  TabLines(p, 3, {"Refer back to Circuit Designs Corporation.", "Find the "});
-  p.Y(p.Y() - p.LineHeight());
+  TabLines(p, 3, {"Refer back to Circuit Designs Corporation."});
   p.Tab(3);
   p.Print("Find the ");
   PrintBlueOnForm(p, "Upper Control Limit");
@@ -245,11 +245,13 @@ void DrawLimitsUsagePage(LecturePageContext& ctx) {
   p.Print(" a new employee");
   Comma(p);
   p.PrintLine(" etc.).");
-  const double tops[] = {145, 190, 155, 125, 100};
-  const float factors[] = {1.0f, 1.05f, 1.25f, 1.28f, 1.6f};
+  // The chart's top by the font factor, times YFactor here and again by the
+  // chart; never above half a line below the text, where its top label stands.
   double top = 155;
-  for (int i = 0; i < 5; ++i)
-    if (p.At(factors[i])) top = tops[i];
+  if (p.At(1.05f)) top = 190;
+  if (p.At(1.25f)) top = 125;
+  if (p.At(1.6f)) top = 100;
+  top = std::max(top * p.YF(), (p.Y() + 0.5 * p.LineHeight()) / p.YF());
   p.SmallFont();
   const PChartBox chart = DrawCircuitsChart(p, ctx.example, 150, top, 7, ctx.state.LecturePage);
   DrawExampleLimits(p, chart);
@@ -292,7 +294,10 @@ void DrawExaminingSamplesPage(LecturePageContext& ctx) {
     p.PrintLine(i == 0 ? "In Control" : "Out of Control?");
   }
   ChartCaption(p, p.Y() + 0.3 * p.LineHeight());
-  const PChartBox chart = DrawCircuitsChart(p, ctx.example, 26, 155, 7, ctx.state.LecturePage);
+  // The chart under its caption: at 155, or lower where the larger type
+  // brings the caption down to it.
+  const double top = std::max(155.0, (p.Y() + 0.5 * p.LineHeight()) / p.YF());
+  const PChartBox chart = DrawCircuitsChart(p, ctx.example, 26, top, 7, ctx.state.LecturePage);
   DrawExampleLimits(p, chart);
 
   const double x1 = DivideColumns(p);
@@ -418,12 +423,6 @@ void DrawTypeOneDefinitionPage(LecturePageContext& ctx) {
 
 void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   PageSurface& p = ctx.page;
-  PlaceInfoButton(ctx, 0,
-                  {{1.0f, 90, 550, false},
-                   {1.05f, 150, 520, true},
-                   {1.25f, 90, 480, false},
-                   {1.28f, 150, 380, true},
-                   {1.6f, 115, 370, true}});
   p.EndLine();
   p.Tab(4);
   p.Underline(true);
@@ -467,15 +466,19 @@ void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   const platform::gui::FontSpec body = p.CurrentFont();
   p.FontSize(curve.labelPoints * p.FF());
   const double x0 = std::max(100 * p.XF(), p.TW(curve.tailTextLeft) + p.CharWidth());
+  // The right tail's text starts over step 450 of the curve.
+  const double tailRight = x0 + 450 / 2.25 + p.TW(curve.tailTextRight) + p.CharWidth();
   p.canvas().setFont(body);
   const double end = DrawTailAreaCurve(p, curve, x0, base);
-  // alpha = 2 x 0.0013 = 0.0026, about 0.003, beside the curve's end.
-  p.MoveTo(end + 2 * p.CharWidth(), base - 2 * p.LineHeight());
+  // alpha = 2 x 0.0013 = 0.0026, about 0.003, beside the curve's end and
+  // clear of the right tail's text.
+  const double ax = std::max(end + 2 * p.CharWidth(), tailRight);
+  p.MoveTo(ax, base - 2 * p.LineHeight());
   PrintAlpha(p);
   p.PrintLine(" = 2 x 0.0013");
-  p.X(end + 2 * p.CharWidth() + p.TW("a"));
+  p.X(ax + p.TW("a"));
   p.PrintLine(" = 0.0026");
-  p.X(end + 2 * p.CharWidth() + p.TW("a"));
+  p.X(ax + p.TW("a"));
   p.Print(" ");
   PrintApprox(p);
   PrintRedOnForm(p, " 0.003");
@@ -531,16 +534,16 @@ void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   p.X(x1);
   p.Print("a Type I error is ");
   PrintRedOnForm(p, "0.05", true);
+  PlaceInfoButton(ctx, 0,
+                  {{1.0f, 90, 550, false},
+                   {1.05f, 150, 520, true},
+                   {1.25f, 90, 480, false},
+                   {1.28f, 150, 380, true},
+                   {1.6f, 115, 370, true}});
 }
 
 void DrawDecisionMakingPage(LecturePageContext& ctx) {
   PageSurface& p = ctx.page;
-  PlaceInfoButton(ctx, 2,
-                  {{1.0f, 290, 550, true},
-                   {1.05f, 350, 640, true},
-                   {1.25f, 280, 530, true},
-                   {1.28f, 400, 660, false},
-                   {1.6f, 320, 520, true}});
   p.SmallFont(true);
   p.MoveTo(0, 15 * p.YF());
   StepQuestion(p, "Step 5:",
@@ -583,9 +586,6 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   if (p.At(1.05f)) x0 = 450 * p.XF();
   if (p.At(1.25f) || p.At(1.6f)) x0 = 380;
   if (p.At(1.28f)) x0 = 380 * p.XF();
-  x0 = std::max(x0, x1 + 3 * p.CharWidth());
-  const double base = p.Y() + 80 * p.YF() * (p.At(1.25f) || p.At(1.6f) ? 0 : 1) +
-                      (p.At(1.25f) || p.At(1.6f) ? 10 + 3 * p.LineHeight() : 0);
   TailCurveSpec curve;
   curve.zLeft = "-2";
   curve.zRight = "2";
@@ -594,6 +594,19 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   curve.tailTextLeft = "0.0228";
   curve.tailTextRight = "0.0228";
   curve.labelPoints = (p.At(1.05f) || p.At(1.28f) || p.At(1.6f) ? 8.25 : 9.75 * p.FF()) / p.FF();
+  // The left tail's text, which ends over step 30, starts a character into the column.
+  {
+    const platform::gui::FontSpec body = p.CurrentFont();
+    p.FontSize(curve.labelPoints * p.FF());
+    x0 = std::max(x0, x1 + p.TW(curve.tailTextLeft) + p.CharWidth() - 30 / 2.25);
+    p.canvas().setFont(body);
+  }
+  x0 = std::max(x0, x1 + 3 * p.CharWidth());
+  // Far enough under the text that its labels stand below the last line.
+  const double base =
+      std::max(p.Y() + 80 * p.YF() * (p.At(1.25f) || p.At(1.6f) ? 0 : 1) +
+                   (p.At(1.25f) || p.At(1.6f) ? 10 + 3 * p.LineHeight() : 0),
+               std::ceil(p.Y() + TailCurveHeadroom(p, curve) + 0.2 * p.LineHeight()));
   DrawTailAreaCurve(p, curve, x0, base);
   p.MoveTo(x1, base + 2 + 1.4 * p.LineHeight());
   p.Print("P(Type I error) = ");
@@ -604,6 +617,12 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   p.Print(" = 0.0456 ");
   PrintApprox(p);
   PrintRedOnForm(p, " 0.046");
+  PlaceInfoButton(ctx, 2,
+                  {{1.0f, 290, 550, true},
+                   {1.05f, 350, 640, true},
+                   {1.25f, 280, 530, true},
+                   {1.28f, 400, 660, false},
+                   {1.6f, 320, 520, true}});
 }
 
 }  // namespace controlchart::pchart

@@ -310,17 +310,19 @@ void DrawProblemDescriptionPage(LecturePageContext& ctx) {
   p.Underline(false);
   Gap(p, 5.0 / 16);
   p.Tab(4);
-  p.PrintLine("Circuit Designs Corporation has decided to use a ");
+  p.Print("Circuit Designs Corporation has decided to use a ");
+  p.PrintLine("p-chart with 2-sigma control limits to ");
   TabLines(p, 4,
-           {"p-chart with 2-sigma control limits to ",
-            "monitor the proportion of defective circuits produced by their production process.  ",
+           {"monitor the proportion of defective circuits produced by their production process.  ",
             "The production manager randomly samples 100 circuits at 16 successively selected ",
             "time periods and counts the number of defective circuits in the sample.  The results ",
             "of the sampling are displayed below:"});
   ControlPlace place;
   place.left = 100 * p.XF();
   place.top = p.Y() + 10 * p.YF();
-  place.height = p.Height() - *place.top - 45 * p.YF();
+  // Its two columns (the sample and its defective count) under the period
+  // headings, in the small print, whole, as high as its sixteen rows.
+  place.grid = GridLook{8.25, 2, 11, 6};
   ctx.host.SuspendGridRepaint(true);
   ctx.host.ShowControl(PageControl::ExampleGrid, -1, place);
   ctx.host.SuspendGridRepaint(false);

@@ -1,5 +1,7 @@
 // Lecture pages 11 and 12: what the z-value is in the three cases of a
 // problem, and z for the alpha risks .01, .04 and .10.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "tutors/controlchart/defectshare/content/lecture_pages.h"
@@ -63,7 +65,6 @@ double SketchPoints(const PageSurface& p) {
 
 void DrawZValueDefinitionPage(LecturePageContext& ctx) {
   PageSurface& p = ctx.page;
-  ctx.host.ShowControl(PageControl::ZValueInfoButton, -1, {});
   p.EndLine();
   ZHeading(p, "What is the ", " - value?");
   Gap(p, 5.0 / 16);
@@ -99,11 +100,13 @@ void DrawZValueDefinitionPage(LecturePageContext& ctx) {
   p.PrintLine(" - value can be determined from the ");
   p.X(x1);
   p.PrintLine("standard normal table.");
-  const double base = p.Y() + 4.5 * p.TH("A");
+  const double textEnd = p.Y();
+  const double base = textEnd + 4.5 * p.TH("A");
   TailCurveSpec curve = AlphaCurve(60, "0.05", "= 0.025", "1.96", ".475");
   curve.labelPoints = SketchPoints(p) / p.FF();
   DrawTailAreaCurve(p, curve, 170 * p.XF(), base);
-  p.MoveTo(0, base + 2 + 1.3 * p.LineHeight());
+  const double caseThree = base + 2 + 1.3 * p.LineHeight();
+  p.MoveTo(0, caseThree);
   CaseLine(p, "Case III",
            ":  Percentage of sample proportions to be included within the control limits for ");
   p.EndLine();
@@ -131,6 +134,15 @@ void DrawZValueDefinitionPage(LecturePageContext& ctx) {
   p.Print(" = ");
   PrintRedOnForm(p, "1.96");
   p.PrintLine(".(See Case II.)");
+
+  // The z-value button beside the sketch, halfway down the band between the
+  // Case II text and Case III, right of the sketch's last label.
+  ctx.host.ShowControl(PageControl::ZValueInfoButton, -1, {});
+  const QRectF button = ctx.host.ControlRect(PageControl::ZValueInfoButton, -1);
+  ControlPlace place;
+  if (!button.isEmpty())
+    place.top = std::round(std::max(textEnd, (textEnd + caseThree - button.height()) / 2));
+  ShowControlClearOfTexts(ctx.host, p, PageControl::ZValueInfoButton, -1, place);
 }
 
 void DrawZValueExamplePage(LecturePageContext& ctx) {

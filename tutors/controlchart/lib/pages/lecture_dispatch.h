@@ -3,6 +3,7 @@
 // Next Page and Prev Page, and the information-button rule. The tutor window
 // implements TutorPageHost; the dispatcher and the pages only talk to it.
 
+#include <QRectF>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -78,6 +79,12 @@ class TutorPageHost {
     (void)index;
     return -1;
   }
+  // Where a shown control stands, in the page's pixels (empty: not known).
+  virtual QRectF ControlRect(PageControl control, int index) {
+    (void)control;
+    (void)index;
+    return {};
+  }
   // The grid is re-laid without repainting: suspend (true) and resume (false).
   virtual void SuspendGridRepaint(bool suspended) { (void)suspended; }
   // Called when a page is drawn, with the surface it was drawn on (where its
@@ -93,6 +100,14 @@ void ShowLecturePage(TutorPageHost& host, const PageContent& content, LectureSta
 // Next Page and Prev Page: step LecturePage, then show it.
 void ShowNextLecturePage(TutorPageHost& host, const PageContent& content, LectureState& state);
 void ShowPrevLecturePage(TutorPageHost& host, const PageContent& content, LectureState& state);
+
+// Shows a control at `place` (an unset value keeps its designed one) and,
+// where it would stand over texts the page has printed, moves it right of
+// them, as far as the window's right edge leaves room. A page calls it after
+// printing its texts, so that a button placed for the design's type keeps
+// clear of the lines that larger type takes further across.
+void ShowControlClearOfTexts(TutorPageHost& host, const PageSurface& page, PageControl control,
+                             int index, const ControlPlace& place);
 
 // The information buttons: Command3D2 selects information page 0; Ibutn(i)
 // the page the lecture menu gives it on the current lecture page (elsewhere

@@ -280,6 +280,20 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCu
   if (labels.annotated) AnnotateSidewaysCurve(page, x0, y0, last);
 }
 
+double TailCurveHeadroom(PageSurface& page, const TailCurveSpec& spec) {
+  const gui::FontSpec font = page.CurrentFont();
+  if (spec.labelPoints > 0) page.FontSize(spec.labelPoints * page.FF());
+  const double th = page.TH("X");
+  // The central areas two text heights above the curve at steps 180 and 300.
+  double room = shell::BellHeight(179, 240, 72, 50) + 2 * th;
+  if (!spec.alphaAtStart.empty())
+    room = std::max(room, shell::BellHeight(0, 240, 72, 50) + 2 * page.LineHeight());
+  const bool oneLine = !spec.tailTextLeft.empty() || !spec.tailTextRight.empty();
+  room = std::max(room, oneLine ? 2.5 * th : 3.1 * th);
+  page.canvas().setFont(font);
+  return room;
+}
+
 double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0, double base) {
   const gui::FontSpec font = page.CurrentFont();
   if (spec.labelPoints > 0) page.FontSize(spec.labelPoints * page.FF());
@@ -297,7 +311,15 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
     }
     page.Line(px, py, x, y, pagecolor::black);
     if (j == 1 && !spec.alphaAtStart.empty()) {
-      page.MoveTo(x - 12 * cw, y - 2 * page.LineHeight());
+      // Twelve characters left of the curve, and a character clear of the
+      // left tail's fraction, which starts where its text ends over the leader.
+      double ax = x - 12 * cw;
+      if (spec.tailTextLeft.empty()) {
+        const double fractionLeft = x0 + 30 / 2.25 - (2 * cw + page.TW(spec.halfAlpha));
+        const double width = MeasureSymbol(page, "a").width + page.TW(" = " + spec.alphaAtStart);
+        ax = std::min(ax, fractionLeft - cw - width);
+      }
+      page.MoveTo(ax, y - 2 * page.LineHeight());
       page.Color(pagecolor::green);
       PrintMathSymbol(page, "a");
       page.Print(" = " + spec.alphaAtStart);
@@ -339,7 +361,8 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
       } else {
         // alpha over 2 with the half-alpha beside it, above the leader's end.
         // Left of the curve the fraction ends over the leader's end; right of
-        // it, it starts just beyond the leader.
+        // it, it starts just beyond the leader. The half-alpha starts behind
+        // the rule, and behind alpha where alpha's digits reach past the rule.
         const double fx = left ? ex - (2 * cw + page.TW(spec.halfAlpha)) + 1.5 * cw : ex + 0.3 * cw;
         const double ruleY = ey - 0.6 * th;
         page.Color(pagecolor::green);
@@ -347,7 +370,8 @@ double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0
         page.Color(pagecolor::black);
         page.Line(fx, ruleY, fx + 2 * cw, ruleY, pagecolor::black);
         PrintCentredOn(page, "2", fx + cw, ruleY + 1);
-        page.MoveTo(fx + 2 * cw, ruleY - th / 2);
+        const double alphaEnd = fx + cw + page.TW(spec.alpha) / 2;
+        page.MoveTo(std::max(fx + 2 * cw, std::ceil(alphaEnd) + 2), ruleY - th / 2);
         page.Print(spec.halfAlpha);
       }
     }

@@ -70,5 +70,8 @@ struct TailCurveSpec {
 };
 // Draws a curve from x0 (pixels) over an axis at base + 2. Returns the curve's last x.
 double DrawTailAreaCurve(PageSurface& page, const TailCurveSpec& spec, double x0, double base);
+// How far above its base the curve's labels reach (pixels), so that a page
+// can set the curve far enough under its text.
+double TailCurveHeadroom(PageSurface& page, const TailCurveSpec& spec);
 
 }  // namespace controlchart

@@ -613,6 +613,12 @@ double TutorWindow::ControlBottom(PageControl which, int index) {
   return r.y() + r.height();
 }
 
+QRectF TutorWindow::ControlRect(PageControl which, int index) {
+  const forms::Control* c = pageControl(which, index);
+  if (!c || !c->widget()) return {};
+  return QRectF(c->widget()->geometry());
+}
+
 void TutorWindow::ShowControl(PageControl which, int index, const ControlPlace& place) {
   forms::Control* c = pageControl(which, index);
   if (!c) return;

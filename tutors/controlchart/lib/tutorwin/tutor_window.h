@@ -154,6 +154,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   void SetTitle(const std::string& title) override { SetCaption(title); }
   void ShowControl(PageControl control, int index, const ControlPlace& place) override;
   double ControlBottom(PageControl control, int index) override;
+  QRectF ControlRect(PageControl control, int index) override;
   // A lecture page was drawn: what it shows goes to the transcript.
   void PageDrawn(const PageSurface& page) override;
 

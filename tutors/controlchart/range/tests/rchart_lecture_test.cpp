@@ -93,7 +93,8 @@ TEST(RChartLecture, PagingStopsAtBothEnds) {
 // and no text printed over another, at every standard font factor.
 TEST(RChartLecture, EveryPageFitsItsWindowAtEveryFontFactor) {
   const forms::GridData example = Grid("Tutor3.SS");
-  testing::ExpectEveryPageFits(LecturePages(), example, "rchart-", true);
+  testing::ExpectEveryPageFits(LecturePages(), example, "rchart-",
+                               {.textOverTexts = true, .underInfoButtons = true});
 }
 
 TEST(RChartLecture, TheExampleGridGivesTheNumbersThePagesPrint) {

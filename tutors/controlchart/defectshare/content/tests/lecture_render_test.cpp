@@ -1,6 +1,7 @@
 // Every page of the p-chart lecture at every standard font factor, drawn
 // offscreen: no text falls outside the window's surface, under the page
-// buttons or across the divider of a two-column page. With
+// buttons, under an information button or across the divider of a
+// two-column page, and none stands over another. With
 // CCLECTURE_PNG_DIR set, each page is also written there as a picture.
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ TEST(PChartLecturePages, EveryPageFitsItsWindowAtEveryFontFactor) {
       std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/defectshare/data/Tutor4.SS",
       pchart::LecturePages());
   ASSERT_TRUE(example.Loaded()) << example.Error();
-  ExpectEveryPageFits(pchart::LecturePages(), example.Grid(), "pchart-");
+  ExpectEveryPageFits(pchart::LecturePages(), example.Grid(), "pchart-",
+                      {.textOverTexts = true, .underInfoButtons = true});
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tutors/controlchart/defectshare/content/lecture_content.h"
 #include "tutors/controlchart/defectshare/content/tutor_pages.h"
 #include "tutors/controlchart/defectshare/pchart_profile.h"
+#include "tutors/controlchart/lib/pages/example_data.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
 #include "tutors/controlchart/lib/pages/tests/kit/note_colour.h"
 #include "tutors/controlchart/lib/tutorwin/inform_window.h"
@@ -274,6 +275,34 @@ TEST(PChartRender, SixInformationPagesAtEveryScreenClass) {
     testing::UseSuiteFolderAs(pchart::kTitle);
     pchart::PChartTutorPages pages;
     testing::RenderInformationPages(pages, "pchart-" + std::string(screen.name), 6);
+  }
+}
+
+// Lecture page 5 in the tutor window at every screen class: the example grid
+// shows its two columns and sixteen rows whole, inside the window and clear
+// of the page buttons.
+TEST(PChartRender, LecturePageFiveShowsTheExampleGridWhole) {
+  for (const RenderScreen& screen : kRenderScreens) {
+    SCOPED_TRACE(screen.name);
+    ScreenOverride over(screen.metrics);
+    const LectureExample example = LectureExample::ReadNative(
+        std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/defectshare/data/Tutor4.SS",
+        pchart::LecturePages());
+    ASSERT_TRUE(example.Loaded()) << example.Error();
+    pchart::PChartTutorPages pages;
+    Set set(&pages);
+    set.window->SetLecture(pchart::LecturePages(), example.Grid());
+    set.Start(SessionMode::Practice);
+    set.engine.OpenTutor();
+    TutorWindow& w = *set.window;
+    w.OpenFromTutorButton();
+    w.ChooseLecturePage(5);
+    testing::SaveRender(w, "pchart-" + std::string(screen.name) + "-lecture5");
+    testing::ExpectExampleGridWhole(w, 2, 16);
+    EXPECT_EQ(w.Tutordata.GetText(2, 16), "13") << "the last count";
+    const QRect grid = w.Tutordata.widget()->geometry();
+    for (forms::CommandButton* b : {&w.PrevPage, &w.NextPage})
+      EXPECT_FALSE(grid.intersects(b->widget()->geometry())) << b->Caption();
   }
 }
 

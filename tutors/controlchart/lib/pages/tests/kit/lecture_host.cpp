@@ -112,13 +112,24 @@ void TutorHost::ShowControl(PageControl control, int index, const ControlPlace& 
   if (place.width) c->Width(*place.width);
   if (place.height) c->Height(*place.height);
   c->Visible(true);
-  shown.emplace_back(control, index);
+  // A page may place a control more than once; it is shown once.
+  if (std::find(shown.begin(), shown.end(), std::pair{control, index}) == shown.end())
+    shown.emplace_back(control, index);
 }
 
 double TutorHost::ControlBottom(PageControl control, int) {
   if (control != PageControl::ExampleGrid || !form.Tutordata.widget()) return -1;
   const QRect r = form.Tutordata.widget()->geometry();
   return r.y() + r.height();
+}
+
+QRectF TutorHost::ShownControlRect(PageControl control, int index) const {
+  const forms::Control* c = control == PageControl::ZValueInfoButton ? &form.Command3D2
+                            : control == PageControl::InfoButton
+                                ? static_cast<const forms::Control*>(&form.Ibutn[index])
+                                : &form.Tutordata;
+  const QWidget* w = c->widget();
+  return w ? QRectF(w->geometry()) : QRectF();
 }
 
 std::vector<QRectF> TutorHost::PageButtonRects() const {
@@ -169,7 +180,7 @@ std::string Describe(const TextExtent& e) {
 }  // namespace
 
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
-                         const std::string& pngPrefix, bool noTextOverTexts) {
+                         const std::string& pngPrefix, PageChecks checks) {
   const char* pngDir = std::getenv("CCLECTURE_PNG_DIR");
   for (const ScreenClass& screen : StandardScreens()) {
     TutorHost host(screen, example);
@@ -184,7 +195,7 @@ void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& exam
                       << host.surfaceSize.height() << ": " << Describe(e);
       for (const TextExtent& e : host.across)
         ADD_FAILURE() << "across the column divider: " << Describe(e);
-      if (noTextOverTexts)
+      if (checks.textOverTexts)
         for (const testkit::TextOverlap& o : testkit::OverlappingTexts(host.texts))
           ADD_FAILURE() << "printed over: " << testkit::Describe(o);
       if (QWidget* grid = host.form.Tutordata.widget(); grid && grid->isVisible())
@@ -194,6 +205,14 @@ void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& exam
       for (const QRectF& button : host.PageButtonRects())
         for (const TextExtent& e : host.texts)
           if (button.intersects(e.rect)) ADD_FAILURE() << "under a page button: " << Describe(e);
+      for (const auto& [control, index] : host.shown) {
+        if (!checks.underInfoButtons || control == PageControl::ExampleGrid) continue;
+        const QRectF button = host.ShownControlRect(control, index);
+        for (const TextExtent& e : host.texts)
+          if (const QRectF shared = button.intersected(testkit::InkBox(e));
+              testkit::PrintsSomething(e) && shared.width() > 1 && shared.height() > 1)
+            ADD_FAILURE() << "under an information button: " << Describe(e);
+      }
       if (pngDir) {
         const std::string name = std::string(pngDir) + "/" + pngPrefix + "page" +
                                  (page < 10 ? "0" : "") + std::to_string(page) + "-f" +

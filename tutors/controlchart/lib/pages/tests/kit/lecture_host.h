@@ -57,6 +57,9 @@ class TutorHost : public TutorPageHost {
   void SetTitle(const std::string& title) override { form.Caption(title); }
   void ShowControl(PageControl control, int index, const ControlPlace& place) override;
   double ControlBottom(PageControl control, int index) override;
+  QRectF ControlRect(PageControl control, int index) override {
+    return ShownControlRect(control, index);
+  }
   void PageDrawn(const PageSurface& page) override {
     texts = page.TextExtents();
     outside = page.TextOutside();
@@ -64,6 +67,8 @@ class TutorHost : public TutorPageHost {
     surfaceSize = QSize(page.Width(), page.Height());
   }
 
+  // A control a page showed, as it stands in the surface's pixels.
+  QRectF ShownControlRect(PageControl control, int index) const;
   // The page buttons' rectangles in the surface's pixels.
   std::vector<QRectF> PageButtonRects() const;
   // The window as a student sees it (drawing and controls).
@@ -98,12 +103,18 @@ struct PageCase {
 void ExpectPageTable(TutorHost& host, const PageContent& lecture,
                      const std::vector<PageCase>& cases);
 
+// What ExpectEveryPageFits checks besides the surface, the page buttons, the
+// example grid and the column dividers.
+struct PageChecks {
+  bool textOverTexts = false;     // no text stands over another
+  bool underInfoButtons = false;  // no text lies under an information button the page shows
+};
+
 // Draws every page of the lecture at every standard font factor and checks
 // that no text falls outside the window's surface, under a page button or
-// across the divider of a two-column page, and, when asked, that no text
-// stands over another. With CCLECTURE_PNG_DIR set, each page is written there
-// as "<prefix>pageNN-fFFF.png".
+// across the divider of a two-column page, and what `checks` asks. With
+// CCLECTURE_PNG_DIR set, each page is written there as "<prefix>pageNN-fFFF.png".
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
-                         const std::string& pngPrefix, bool noTextOverTexts = false);
+                         const std::string& pngPrefix, PageChecks checks = {});
 
 }  // namespace controlchart::testing

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QTableView>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +30,7 @@
 #include "tutors/controlchart/lib/tutorwin/demo_window.h"
 #include "tutors/controlchart/lib/tutorwin/inform_window.h"
 #include "tutors/controlchart/lib/tutorwin/tests/kit/tutor_fixture.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_window.h"
 
 namespace controlchart::tutorwin::testing {
 
@@ -63,6 +67,38 @@ inline std::string Outside(const PageSurface& page) {
   std::string list;
   for (const TextExtent& e : page.TextOutside()) list += "\"" + e.text + "\" ";
   return list;
+}
+
+// The example grid of lecture page 5 as the window shows it: the columns and
+// rows given, each wholly inside the grid as drawn, with no scroll bar and no
+// room left over beside the columns, the grid inside the window.
+inline void ExpectExampleGridWhole(TutorWindow& w, int columns, int rows) {
+  forms::Spread& grid = w.Tutordata;
+  ASSERT_TRUE(grid.Visible());
+  EXPECT_EQ(grid.MaxCols(), columns);
+  EXPECT_EQ(grid.MaxRows(), rows);
+  double across = 0;
+  for (int col = 0; col <= grid.MaxCols(); ++col)
+    across += grid.ColWidthToTwips(grid.ColWidth(col));
+  EXPECT_LE(across, grid.InnerWidth() + 1) << "every column whole inside the grid";
+  double down = 0;
+  for (int row = 0; row <= grid.MaxRows(); ++row) down += grid.RowHeight(row) * 20;
+  EXPECT_LE(down, grid.InnerHeight() + 1) << "every row whole inside the grid";
+  // And as drawn: the last row's foot inside the view, no scroll bar.
+  auto* view = qobject_cast<QTableView*>(grid.widget());
+  ASSERT_NE(view, nullptr);
+  const int last = grid.MaxRows() - 1;
+  EXPECT_LE(view->rowViewportPosition(last) + view->rowHeight(last), view->viewport()->height());
+  EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+  // No room left over beside the columns.
+  EXPECT_LE(grid.InnerWidth() - across, 5 * forms::Screen().TwipsPerPixelX());
+  EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width());
+  EXPECT_LE(view->viewport()->width() - view->horizontalHeader()->length(), 5);
+  EXPECT_GE(grid.Left(), 0);
+  EXPECT_GE(grid.Top(), 0);
+  EXPECT_LE(grid.Left() + grid.Width(), w.ScaleWidth()) << "the grid inside the window";
+  EXPECT_LE(grid.Top() + grid.Height(), w.ScaleHeight()) << "the grid inside the window";
 }
 
 // A seed whose set starts with a problem of the kind (1 when none of the
