@@ -1,6 +1,7 @@
 // Lecture pages 13 to 19: the example's limits, plotting and using the
 // chart, examining next samples, the Type I error and a decision.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,21 @@ void RightColumn(PageSurface& page, double at, std::initializer_list<std::string
   }
 }
 
+// The divider of a two-column page, drawn once the left column is printed:
+// at 305 x XFactor, or right of the left column's widest text where that
+// reaches further (the type grows faster than the factors at some screen
+// classes). Returns the right column's x in units of XFactor, 5 right of
+// the divider. The print position stays where it was.
+double DrawColumnDivider(PageSurface& page) {
+  double leftRight = 0;
+  for (const TextExtent& e : page.TextExtents()) leftRight = std::max(leftRight, e.rect.right());
+  const double x = std::max(305 * page.XF(), std::ceil(leftRight) + 4);
+  const double px = page.X(), py = page.Y();
+  page.Divider(x, x);
+  page.MoveTo(px, py);
+  return x / page.XF() + 5;
+}
+
 void LabelLimits(PageSurface& page, const ExampleChart& chart, double x) {
   page.MoveTo(x * page.XF(), chart.Y(17.7) - page.TH());
   PrintBlueOnForm(page, "UCL");
@@ -37,7 +53,6 @@ void LabelLimits(PageSurface& page, const ExampleChart& chart, double x) {
 
 void DrawLimitsExamplePage(LecturePageContext& c) {
   PageSurface& page = c.page;
-  page.Divider(305 * page.XF(), 305 * page.XF());
   page.MoveTo(0, 0);
   page.SmallFont();
   page.Tab(2);
@@ -74,7 +89,7 @@ void DrawLimitsExamplePage(LecturePageContext& c) {
   page.Tab(32);
   page.PrintLine(std::to_string(sum));
   page.BodyFont();
-  const double right = 310;
+  const double right = DrawColumnDivider(page);
   page.MoveTo(right * page.XF(), page.TH() / 2);
   RichPart(page, "{b}Upper Control Limit{k}({b}UCL{k}) = ");
   DrawLimitFormula(page, "UCL", false);
@@ -106,7 +121,6 @@ void DrawLimitsExamplePage(LecturePageContext& c) {
 
 void DrawLimitsPlottingPage(LecturePageContext& c) {
   PageSurface& page = c.page;
-  page.Divider(305 * page.XF(), 305 * page.XF());
   page.MoveTo(0, 0);
   page.SmallFont();
   page.Y(25);
@@ -127,7 +141,7 @@ void DrawLimitsPlottingPage(LecturePageContext& c) {
   const ExampleChart chart = DrawExampleChart(page, c.example, 26, 125, 2);
   DrawExampleLimitLines(page, chart);
   LabelLimits(page, chart, 27);
-  const double right = 315;
+  const double right = DrawColumnDivider(page) + 5;
   page.MoveTo(right * page.XF(), page.TH());
   RichPart(page, "Now{,}");
   page.X((right + 50) * page.XF());
@@ -200,7 +214,6 @@ void DrawLimitsUsagePage(LecturePageContext& c) {
 
 void DrawExaminingSamplesPage(LecturePageContext& c) {
   PageSurface& page = c.page;
-  page.Divider(305 * page.XF(), 305 * page.XF());
   page.MoveTo(0, 0);
   page.SmallFont();
   page.MoveTo(10, 10);
@@ -228,7 +241,7 @@ void DrawExaminingSamplesPage(LecturePageContext& c) {
   page.Y(80 * page.YF());
   page.Tab(3);
   PrintRedOnForm(page, "Control Chart:", true);
-  const double right = 310;
+  const double right = DrawColumnDivider(page);
   page.MoveTo(right * page.XF(), page.TH());
   RightColumn(
       page, right,
@@ -357,7 +370,6 @@ void DrawTypeOneExamplePage(LecturePageContext& c) {
 
 void DrawDecisionMakingPage(LecturePageContext& c) {
   PageSurface& page = c.page;
-  page.Divider(305 * page.XF(), 305 * page.XF());
   page.MoveTo(0, 0);
   page.SmallFont();
   if (page.At(1.05f)) page.Bold(true);
@@ -369,7 +381,7 @@ void DrawDecisionMakingPage(LecturePageContext& c) {
              "conclude that the process is \"out of control\", when ",
              "the process is actually \"in control\"?"});
   page.BodyFont();
-  const double right = 310;
+  const double right = DrawColumnDivider(page);
   page.MoveTo(right * page.XF(), page.TH());
   RightColumn(page, right,
               {"A Type I error is the error of concluding ",
@@ -385,12 +397,14 @@ void DrawDecisionMakingPage(LecturePageContext& c) {
        "production manager will conclude that the ",
        "process is \"out of control\"{,} when the process ",
        "is actually \"in control\" (i.e.{,} make a Type I ", "error) is {r}0.10{k}."});
+  // The information button stands under the right column's last line.
+  const double textBottom = page.Y();
   const ExampleChart chart = DrawExampleChart(page, c.example, 26, 125, 7);
   DrawExampleLimitLines(page, chart);
   LabelLimits(page, chart, 30);
   ControlPlace place;
   place.left = (right + 20) * page.XF();
-  place.top = page.Y() + page.LineHeight();
+  place.top = textBottom + page.LineHeight() / 2;
   c.host.ShowControl(PageControl::InfoButton, 0, place);
 }
 

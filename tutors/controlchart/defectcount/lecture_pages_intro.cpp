@@ -159,7 +159,10 @@ void DrawConstructionPage(LecturePageContext& c) {
              "intervals ",
              "and counting the number of defects on each unit."});
   const double top = page.Y() + 2 * page.LineHeight();
-  const double x = 120 * page.XF(), w = 300 * page.XF(), h = 130 * page.YF();
+  // The axis stands at its place, or further right where its title would
+  // otherwise reach past the window's left edge.
+  const double x = std::max(120 * page.XF(), page.CharWidth() + page.TW("Defects per unit") + 6);
+  const double w = 300 * page.XF(), h = 130 * page.YF();
   page.DrawWidth(2);
   page.Line(x, top, x, top + h);
   page.LineTo(x + w, top + h);

@@ -180,6 +180,7 @@ void DrawZExamplePage(LecturePageContext& c) {
   PageSurface& page = c.page;
   Blank(page);
   Rich(page, 4, "{u}Finding {z}{u} for a given {a}{u}-risk");
+  const double headingBottom = page.Y();
   Blank(page);
   struct Example {
     const char* alpha;
@@ -196,9 +197,11 @@ void DrawZExamplePage(LecturePageContext& c) {
   if (page.At(1.25f)) buttonLeft = 555;
   if (page.At(1.28f)) buttonLeft = 420 * page.XF();
   if (page.At(1.6f)) buttonLeft = 365 * page.XF(), firstTop = 55;
+  // The rows keep their places unless the heading's line reaches the first.
+  const double drop = std::max(0.0, headingBottom + 2 - firstTop * page.YF());
   for (int i = 0; i < 3; ++i) {
     const Example& e = examples[i];
-    const double top = (firstTop + 100 * i) * page.YF();
+    const double top = (firstTop + 100 * i) * page.YF() + drop;
     const double x = 15 * page.XF();
     page.MoveTo(x, top);
     RichPart(page, std::string("{a} = ") + e.alpha + ":  half area " + e.half);
@@ -210,7 +213,7 @@ void DrawZExamplePage(LecturePageContext& c) {
     place.top = top;
     c.host.ShowControl(PageControl::InfoButton, i, place);
   }
-  page.MoveTo(0, (firstTop + 300) * page.YF());
+  page.MoveTo(0, (firstTop + 300) * page.YF() + drop);
   RichLines(page, 4,
             {"{r}Note{k}:  The {z}-value is the number of standard deviations that the control "
              "limits are",

@@ -161,9 +161,10 @@ void DrawCenterLineExamplePage(LecturePageContext& ctx) {
   p.X(x0);
   PrintBlueOnForm(p, "Center Line");
   p.Print("  =  ");
-  PrintStackedFraction(p, "224.9360", "15");
+  const double fractionBottom = PrintStackedFraction(p, "224.9360", "15");
   p.EndLine();
-  p.Y(p.Y() + 0.4 * p.LineHeight());
+  // The result's line starts under the fraction's denominator.
+  p.Y(std::max(p.Y() + 0.4 * p.LineHeight(), fractionBottom));
   p.X(x0 + p.TW("Center Line"));
   p.Print("  =  ");
   PrintRedOnForm(p, "14.996");

@@ -211,7 +211,8 @@ void DrawUsageExamplePage(LecturePageContext& ctx) {
       p.Print(k.obs[i]);
       if (i < 4) Comma(p);
     }
-    p.X(xm);
+    // The mean keeps its column unless the observations reach it.
+    p.X(std::max(xm, p.X() + p.TW("  ")));
     PrintInColor(p, k.out ? c::red : c::blue, k.mean);
     p.EndLine();
     p.Y(p.Y() + 5);
@@ -406,7 +407,9 @@ void DrawTypeOneExamplePage(LecturePageContext& ctx) {
   p.MoveTo(ex, base - 0.9 * p.LineHeight());
   PrintMathSymbol(p, "a");
   p.Print(" = 2 x 0.0013");
-  p.MoveTo(ex + p.TW("a"), base - 0.9 * p.LineHeight() + p.LineHeight());
+  // The second line stands a line lower, and lower still by what the
+  // approximately-equal sign reaches above its line.
+  p.MoveTo(ex + p.TW("a"), base - 0.9 * p.LineHeight() + p.LineHeight() + SymbolRise(p, "="));
   p.Print(" = 0.0026 ");
   PrintMathSymbol(p, "=");
   p.Print(" ");
@@ -636,6 +639,8 @@ void DrawApplicationPage(LecturePageContext& ctx) {
     p.Print("UCL");
     p.MoveTo(right - p.TW("LCL"), d + 60 * Y + 1);
     p.Print("LCL");
+    // The chart's caption starts under the "LCL" that stands below the chart.
+    const double captionTop = std::max(d + 75 * Y, d + 60 * Y + 2 + p.LineHeight());
     const QColor colour = chart == 0 ? c::teal : c::purple;
     for (int j = 1; j <= 5; ++j) {
       const double x = left + 30 * X * j;
@@ -645,7 +650,7 @@ void DrawApplicationPage(LecturePageContext& ctx) {
     }
     p.NoFill();
     const double tx = left - (chart == 0 && p.At(1.05f) ? 20 : 0);
-    p.MoveTo(tx, d + 75 * Y);
+    p.MoveTo(tx, captionTop);
     if (chart == 0)
       XLines(p, std::max(tx, 2.0),
              {"Mean Charts will detect gradual shifts in the",

@@ -54,7 +54,6 @@ void DrawZValueDefinitionPage(LecturePageContext& ctx) {
     button.left = 440 * p.XF();
     button.top = 170 * p.YF();
   }
-  ctx.host.ShowControl(PageControl::ZValueInfoButton, -1, button);
 
   p.BodyFont();
   p.EndLine();
@@ -102,7 +101,17 @@ void DrawZValueDefinitionPage(LecturePageContext& ctx) {
   p.PrintLine("from the standard normal table as follows:");
 
   const double base = p.Y() + 4.5 * p.TH("A");
+  const std::size_t beforeCurve = p.TextExtents().size();
   DrawTailAreaCurve(p, FivePercentCurve(c::red, true), 15 * p.TW("X") * p.XF(), base);
+  // At 1.05 the curve's labels reach the button's place beside the curve:
+  // the button stands right of them.
+  if (p.At(1.05f)) {
+    double labelsRight = 0;
+    for (std::size_t i = beforeCurve; i < p.TextExtents().size(); ++i)
+      labelsRight = std::max(labelsRight, p.TextExtents()[i].rect.right());
+    button.left = std::max(*button.left, std::ceil(labelsRight) + 10);
+  }
+  ctx.host.ShowControl(PageControl::ZValueInfoButton, -1, button);
   BelowCurve(p, base);
 
   CaseHeading(p, "Case III");

@@ -18,6 +18,7 @@
 #include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
 #include "tutors/controlchart/lib/pages/lecture_dispatch.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
+#include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"
 #include "tutors/controlchart/lib/pages/tests/kit/note_colour.h"
 #include "tutors/controlchart/lib/pages/tests/kit/text_overlaps.h"
 
@@ -137,6 +138,14 @@ TEST(CChartPages, LectureAndInformationPagesFitAtEveryFontFactor) {
       Check(page, canvas, "inform" + std::to_string(n) + "-f" + FactorName(ff));
     }
   }
+}
+
+// The lecture in the tutor window's stand-in at each screen class (its
+// screen's pixels a point, its information buttons where the pages put them).
+TEST(CChartPages, LecturePagesFitTheTutorWindowAtEveryScreenClass) {
+  const forms::GridData grid = ExampleGrid();
+  testing::ExpectEveryPageFits(LecturePages(), grid, "cchart-",
+                               {.textOverTexts = true, .underInfoButtons = true});
 }
 
 // The information pages carry the c-chart's own words where they differ

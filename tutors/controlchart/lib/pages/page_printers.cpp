@@ -106,8 +106,8 @@ void PrintMathSymbol(PageSurface& page, std::string_view key) {
   }
 }
 
-void PrintStackedFraction(PageSurface& page, std::string_view numerator,
-                          std::string_view denominator) {
+double PrintStackedFraction(PageSurface& page, std::string_view numerator,
+                            std::string_view denominator) {
   const double mm = pixelsPerMillimetre();
   const double w = std::max(page.TW(numerator), page.TW(denominator));
   const double x0 = page.X();
@@ -118,7 +118,9 @@ void PrintStackedFraction(PageSurface& page, std::string_view numerator,
   page.Line(x0, ruleY, x0 + w, ruleY, page.Color());
   page.MoveTo(x0 + (w - page.TW(denominator)) / 2, ruleY);
   page.Print(denominator);
+  const double bottom = ruleY + page.LineHeight();
   page.MoveTo(x0 + w, ruleY - 3 * page.YF() * mm);
+  return bottom;
 }
 
 SymbolBox MeasureSymbol(PageSurface& page, std::string_view key) {
@@ -132,6 +134,16 @@ SymbolBox MeasureSymbol(PageSurface& page, std::string_view key) {
   probe.FontSize(SymbolSize(page, page.CurrentFont(), 13));
   box.height = probe.LineHeight();
   return box;
+}
+
+double SymbolRise(PageSurface& page, std::string_view key) {
+  gui::Canvas scratch(1, 1);
+  scratch.setFont(page.CurrentFont());
+  PageSurface probe(scratch, page.factors());
+  PrintMathSymbol(probe, key);
+  double top = 0;
+  for (const TextExtent& e : probe.TextExtents()) top = std::min(top, e.rect.top());
+  return -top;
 }
 
 }  // namespace controlchart

@@ -48,13 +48,17 @@ void PrintXDoubleBarSymbol(PageSurface& page);
 void PrintMathSymbol(PageSurface& page, std::string_view key);
 
 // Numerator over a rule over denominator; the position ends at the rule's right end.
-void PrintStackedFraction(PageSurface& page, std::string_view numerator,
-                          std::string_view denominator);
+// Returns the lower edge of the denominator, where a line under the fraction may begin.
+double PrintStackedFraction(PageSurface& page, std::string_view numerator,
+                            std::string_view denominator);
 
 // Width and line height of a symbol as PrintMathSymbol prints it.
 struct SymbolBox {
   double width = 0, height = 0;
 };
 SymbolBox MeasureSymbol(PageSurface& page, std::string_view key);
+// How far a symbol printed as PrintMathSymbol prints it reaches above the
+// top of the line it stands on (0 when it stays within the line).
+double SymbolRise(PageSurface& page, std::string_view key);
 
 }  // namespace controlchart

@@ -5,6 +5,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
+#include "platform/gui/screen.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/controlchart/lib/engine/answer_input.h"
@@ -175,6 +176,7 @@ void AnswerWindow::layOutGrid(int columns) {
   forms::Spread& grid = *grid_;
   const double available = 3600 * s.XFactor;
   grid.MaxCols(columns);
+  grid.Top(650 * s.YFactor);
   grid.Width(available);
   grid.Height(600 * s.YFactor);
   // The room inside the grid's frame, shared by the observations (at most
@@ -201,6 +203,15 @@ void AnswerWindow::layOutGrid(int columns) {
   for (int c = 1; c <= columns; ++c) used += grid.ColWidthToTwips(grid.ColWidth(c));
   grid.Width(std::min(available, used + frameWidth));
   grid.Height(grid.RowHeight(1) * 20 + frameHeight);
+  // The grid ends a pixel above the statistic's label under it: where its
+  // row comes out taller than the band (a row is no lower than its type),
+  // it stands higher, and the question above it ends over it.
+  const double pixel = platform::gui::screenMetrics().twipsPerPixelY;
+  const double below = Label1[7].Top() - pixel;
+  if (grid.Top() + grid.Height() > below)
+    grid.Top(std::max(question.Top() + pixel, below - grid.Height()));
+  question.Height(
+      std::max(pixel, std::min(question.Height(), grid.Top() - pixel - question.Top())));
 }
 
 void AnswerWindow::ShowObservations(const std::vector<std::string>& texts) {
@@ -237,6 +248,8 @@ void AnswerWindow::loaded() {
     option3d1[1].FontSize(12);
   }
   if (s.FontFactor == 1.28f) solution.FontSize(14);
+  questionHeight_ = question.Height();
+  stepFiveQuestionHeight_ = Label1[0].Height();
   Label4.Top(1200 * s.YFactor);
   if (app_.Engine().Mode() == SessionMode::Demonstration) Enabled(false);
   Label5.ForeColor(forms::RGB(255, 0, 0));
@@ -287,6 +300,8 @@ void AnswerWindow::ShowNewProblem() {
   Label7.Top(800 * s.YFactor);
   Shape1.Visible(true);
   Shape1.Top(745 * s.YFactor);
+  solution.Top(790 * s.YFactor);
+  fitQuestionLabels();
   cmdHelp.Visible(true);
   question.Visible(true);
   question.Caption(engine.Question());
@@ -319,6 +334,7 @@ void AnswerWindow::ShowStep(int step) {
     Label7.Top(800 * s.YFactor);
     solution.Top(790 * s.YFactor);
     Shape1.Top(745 * s.YFactor);
+    fitQuestionLabels();
   } else if (step == 4) {
     const ExtraSamples& extra = engine.Extra();
     ChartSurface chart = Chart();
@@ -372,6 +388,20 @@ void AnswerWindow::PlaceAnswerRow(double shapeTop, double boxTop, double labelTo
   Shape1.Top(shapeTop * s.YFactor - lift);
   solution.Top(boxTop * s.YFactor - lift);
   Label7.Top(labelTop * s.YFactor - lift);
+  fitQuestionLabels();
+}
+
+void AnswerWindow::fitQuestionLabels() {
+  // The question labels are as tall as the longest question needs; where the
+  // answer row stands higher, they end a pixel above its frame, so that no
+  // label's box lies over "Answer:" and the answer box.
+  const double pixel = platform::gui::screenMetrics().twipsPerPixelY;
+  const double rowTop = std::min({Shape1.Top(), solution.Top(), Label7.Top()});
+  const std::pair<forms::Label*, double> labels[] = {{&question, questionHeight_},
+                                                     {&Label1[0], stepFiveQuestionHeight_}};
+  for (const auto& [label, designed] : labels)
+    if (designed > 0)
+      label->Height(std::max(pixel, std::min(designed, rowTop - pixel - label->Top())));
 }
 
 void AnswerWindow::showExtraSample() {

@@ -90,6 +90,9 @@ class AnswerWindow : public forms::Form {
   std::unique_ptr<forms::Spread> grid_;
   void designGrid();
   void layOutGrid(int columns);
+  void fitQuestionLabels();
+  // The question labels' heights as designed (scaled), for the longest question.
+  double questionHeight_ = 0, stepFiveQuestionHeight_ = 0;
   void loaded();
   void keyPressed(int& key);
   void textChanged();

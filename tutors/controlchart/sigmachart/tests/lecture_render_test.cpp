@@ -1,6 +1,7 @@
 // Every lecture page at every standard font factor, drawn offscreen: no text
-// falls outside the window's surface, under the page buttons or across the
-// divider of a two-column page. With
+// falls outside the window's surface, under the page buttons or the
+// information buttons, across the divider of a two-column page or over
+// another text. With
 // CCLECTURE_PNG_DIR set, each page is also written there as a picture.
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@ namespace controlchart::testing {
 namespace {
 
 TEST(LecturePages, EveryPageFitsItsWindowAtEveryFontFactor) {
-  ExpectEveryPageFits(sigma::LecturePages(), SourceExample(), "");
+  ExpectEveryPageFits(sigma::LecturePages(), SourceExample(), "",
+                      {.textOverTexts = true, .underInfoButtons = true});
 }
 
 }  // namespace

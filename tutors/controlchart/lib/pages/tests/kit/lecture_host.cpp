@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/gui/screen.h"
@@ -168,16 +167,7 @@ void ExpectPageTable(TutorHost& host, const PageContent& lecture,
   }
 }
 
-namespace {
-
-std::string Describe(const TextExtent& e) {
-  std::ostringstream out;
-  out << "\"" << e.text << "\" at (" << e.rect.left() << ", " << e.rect.top() << ") to ("
-      << e.rect.right() << ", " << e.rect.bottom() << ")";
-  return out.str();
-}
-
-}  // namespace
+using testkit::Describe;
 
 void ExpectEveryPageFits(const PageContent& lecture, const forms::GridData& example,
                          const std::string& pngPrefix, PageChecks checks) {

@@ -9,6 +9,7 @@
 // the barred letters and the enlarged comma), are passed over.
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ inline std::vector<TextOverlap> OverlappingTexts(const std::vector<TextExtent>& 
 
 inline std::vector<TextOverlap> OverlappingTexts(const PageSurface& page) {
   return OverlappingTexts(page.TextExtents());
+}
+
+// A printed text and where it stands, for a test's message.
+inline std::string Describe(const TextExtent& e) {
+  std::ostringstream out;
+  out << "\"" << e.text << "\" at (" << e.rect.left() << ", " << e.rect.top() << ") to ("
+      << e.rect.right() << ", " << e.rect.bottom() << ")";
+  return out.str();
 }
 
 inline std::string Describe(const TextOverlap& o) {
