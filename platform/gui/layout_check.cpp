@@ -101,6 +101,16 @@ bool seen(const QWidget* w) { return w->isVisible() && w->width() > 2 && w->heig
 // room under the letters a line keeps (an eighth of its height).
 bool tooLow(int need, int room) { return need > room + std::max(2, need / 8); }
 
+// Whether a window shows a scroll bar of its own (one of its controls) that
+// runs the given way: what it holds is then scrolled in it, not laid out.
+bool showsScrollBar(const QWidget* window, Qt::Orientation way) {
+  for (const QObject* o : window->children())
+    if (auto* bar = qobject_cast<const QScrollBar*>(o);
+        bar != nullptr && bar->isVisible() && bar->orientation() == way)
+      return true;
+  return false;
+}
+
 // Whether a surface is scrolled in its window (a drawing larger than what shows).
 bool scrolled(const QWidget* surface) {
   const QWidget* p = surface->parentWidget();
@@ -284,11 +294,14 @@ struct Walk {
     if (p == nullptr) return;
     const QRect g = w->geometry();
     const QRect room = p->rect();
-    // Content larger than its parent is scrolled in it, not laid out.
-    const bool across =
-        g.width() <= room.width() && (g.left() < room.left() - 1 || g.right() > room.right() + 1);
-    const bool down =
-        g.height() <= room.height() && (g.top() < room.top() - 1 || g.bottom() > room.bottom() + 1);
+    // Content larger than its parent is scrolled in it, not laid out; so is
+    // content of a parent that scrolls that way with a scroll bar it shows.
+    const bool across = g.width() <= room.width() &&
+                        (g.left() < room.left() - 1 || g.right() > room.right() + 1) &&
+                        !showsScrollBar(p, Qt::Horizontal);
+    const bool down = g.height() <= room.height() &&
+                      (g.top() < room.top() - 1 || g.bottom() > room.bottom() + 1) &&
+                      !showsScrollBar(p, Qt::Vertical);
     if (across || down)
       add("outside", w,
           QStringLiteral("%1 lies partly outside its parent %2").arg(rectText(g), rectText(room)));

@@ -8,8 +8,9 @@
 //             control's own font), or a drawn text runs out of its surface
 //   overlap   two sibling controls overlap where one of them shows text, or
 //             two texts drawn on one surface overlap
-//   outside   a child window lies partly outside its parent, or a window
-//             partly outside the screen
+//   outside   a child window lies partly outside its parent (unless the
+//             parent shows its own scroll bar that way, and scrolls it into
+//             view), or a window partly outside the screen
 //   covers    a window that must not cover the student's data (a box marked
 //             with markMustNotCover) lies over a text of another window
 //   design    a form stands at its design size on a screen whose factors are not 1

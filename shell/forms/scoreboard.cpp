@@ -1,7 +1,11 @@
 #include "shell/forms/scoreboard.h"
 
+#include <QPoint>
+#include <QWidget>
 #include <string>
 
+#include "platform/forms/app.h"
+#include "shell/label_fit.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 
@@ -22,6 +26,23 @@ void placeFromMainWindow(forms::Form& board) {
   const forms::Form* main = state().mainWindow;
   if (state().FactorSnapped == 0 || main == nullptr || main == &board || board.MDIChild()) return;
   board.Move(board.Left() + main->Left(), board.Top() + main->Top());
+}
+
+// A board with its own layout is a child window of the main window: its
+// place counts from the corner of the main window's client area (below the
+// menu and the tool bar), where that window's children stand. Shown as an
+// owned window, it is placed on the screen from that corner.
+void placeInMainClientArea(forms::Form& board) {
+  const forms::Form* main = state().mainWindow;
+  if (main == nullptr || main == &board || board.MDIChild()) return;
+  const QWidget* area = main->mdiArea();
+  if (area == nullptr || !area->isVisible()) {
+    placeFromMainWindow(board);
+    return;
+  }
+  const QPoint corner = area->mapToGlobal(QPoint(0, 0));
+  board.Move(board.Left() + corner.x() * forms::twipsPerPixelX(),
+             board.Top() + corner.y() * forms::twipsPerPixelY());
 }
 
 }  // namespace
@@ -121,6 +142,44 @@ void ScoreBoard::designLayout(const ScoreBoardLayout& l) {
   Line3.X1(l.line3.x1), Line3.Y1(l.line3.y1), Line3.X2(l.line3.x2), Line3.Y2(l.line3.y2);
 }
 
+// The stand-in faces are wider than the ones the board's places were chosen
+// for, and a caption's box may reach over the number beside it. Along each
+// row of the board, left to right: a label whose text reaches past the next
+// label's left moves that label (and the underline under it) right, clear of
+// the text; then a box that still reaches over the next label ends where that
+// label begins.
+void ScoreBoard::keepRowsClear() {
+  const std::vector<std::vector<forms::Label*>> rows = {{&LabelQuestion, &currentQnum, &Label1[0]},
+                                                        {&LabelStep, &currentStep, &Label1[1]},
+                                                        {&LabelAllowed, &MaxStrikes},
+                                                        {&LabelStrikes, &NoStrikes}};
+  for (const std::vector<forms::Label*>& row : rows)
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+      forms::Label& first = *row[i];
+      forms::Label& next = *row[i + 1];
+      const double textEnd = LabelTextRight(*this, first);
+      if (next.Left() < textEnd) moveWithUnderline(next, textEnd - next.Left());
+      if (first.Left() + first.Width() > next.Left()) first.Width(next.Left() - first.Left());
+    }
+}
+
+// Moves `label` right by `by`, with every shown underline whose middle lies
+// under it.
+void ScoreBoard::moveWithUnderline(forms::Label& label, double by) {
+  const double left = label.Left(), right = left + label.Width();
+  const double top = label.Top(), bottom = top + label.Height() * 1.5;
+  for (int i = 0; i < 6; ++i) {
+    forms::Line& line = Line1[i];
+    if (!line.Visible()) continue;
+    const double middle = (line.X1() + line.X2()) / 2, y = line.Y1();
+    if (middle >= left && middle <= right && y >= top && y <= bottom) {
+      line.X1(line.X1() + by);
+      line.X2(line.X2() + by);
+    }
+  }
+  label.Left(left + by);
+}
+
 // The load rule of a board with its own layout: no strike preset and no
 // underline scaling; the demonstration's colour and place are the layout's.
 void ScoreBoard::loadedLayout(const ScoreBoardLayout& l) {
@@ -138,9 +197,10 @@ void ScoreBoard::loadedLayout(const ScoreBoardLayout& l) {
   Label1[0].Caption(l.questionsPrefix + std::to_string(QuestionsPerSession));
   std::int16_t flag = 0;
   ScaleForm(*this, flag);
-  if (SessionMode == 1) placeFromMainWindow(*this);
+  if (SessionMode == 1) placeInMainClientArea(*this);
   if (l.sizeAt128 != 0 && state().FontFactor == 1.28f)
     for (int i = 0; i < 10; ++i) boardLabels(i)->FontSize(l.sizeAt128);
+  keepRowsClear();
   if (state().mainWindow != nullptr && state().mainWindow != this) setOwner(state().mainWindow);
 }
 

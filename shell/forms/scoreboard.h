@@ -82,6 +82,8 @@ class ScoreBoard : public forms::Form {
   void loaded();
   void designLayout(const ScoreBoardLayout& l);
   void loadedLayout(const ScoreBoardLayout& l);
+  void keepRowsClear();
+  void moveWithUnderline(forms::Label& label, double by);
   forms::Label* boardLabels(int i);
 };
 

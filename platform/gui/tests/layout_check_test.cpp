@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -105,6 +106,23 @@ TEST_F(LayoutCheckTest, ChildrenOutsideTheirParent) {
   ASSERT_EQ(outside.size(), 2u) << testing::PrintToString(outside);
   EXPECT_EQ(outside[0].rfind("frmTest/Across", 0), 0u);
   EXPECT_EQ(outside[1].rfind("frmTest/Below", 0), 0u);
+}
+
+// A window that shows a vertical scroll bar of its own scrolls what it holds
+// up and down: a control below its bottom is scrolled into view, not outside;
+// the scroll bar does not excuse a control that runs past the right edge.
+TEST_F(LayoutCheckTest, ControlsOfAScrollingWindow) {
+  auto* bar = new QScrollBar(Qt::Vertical, window_.get());
+  bar->setGeometry(380, 0, 20, 300);
+  control<QLabel>("Lower", QRect(10, 250, 100, 80));
+  control<QLabel>("Right", QRect(350, 10, 100, 20));
+  std::vector<std::string> outside = found("outside");
+  ASSERT_EQ(outside.size(), 1u) << testing::PrintToString(outside);
+  EXPECT_EQ(outside[0].rfind("frmTest/Right", 0), 0u);
+  bar->hide();
+  outside = found("outside");
+  ASSERT_EQ(outside.size(), 2u) << testing::PrintToString(outside);
+  EXPECT_EQ(outside[0].rfind("frmTest/Lower", 0), 0u);
 }
 
 // Texts printed on one surface over each other overlap; a text printed

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
@@ -121,6 +122,33 @@ void LoadMainFrame(const MainFrameParts& p, const char* title) {
   p.window.Caption(title);
   shell::TrimSystemMenu(p.window);
   p.question.FontSize(9.75f * shell::state().FontFactor);
+}
+
+namespace {
+
+// Widens and heightens `label` to what its caption needs, where it is smaller.
+void fitToCaption(forms::Label& label) {
+  const double left = label.Left(), top = label.Top();
+  const double width = label.Width(), height = label.Height();
+  label.AutoSize(true);
+  const double needWidth = label.Width(), needHeight = label.Height();
+  label.AutoSize(false);
+  label.Move(left, top, std::max(width, needWidth), std::max(height, needHeight));
+}
+
+}  // namespace
+
+void FitLevelPanel(const MainFrameParts& p) {
+  fitToCaption(p.level1);
+  fitToCaption(p.level2);
+  const double upperEnd = p.level1.Top() + p.level1.Height();
+  if (p.level2.Top() < upperEnd) p.level2.Top(upperEnd);
+  const double width = std::max({p.levelPanel.ScaleWidth(), p.level1.Width(), p.level2.Width()});
+  const double height = std::max(p.levelPanel.ScaleHeight(), p.level2.Top() + p.level2.Height());
+  // The panel's border, if it has one, stays outside what its labels take.
+  p.levelPanel.Move(p.levelPanel.Left(), p.levelPanel.Top(),
+                    p.levelPanel.Width() + width - p.levelPanel.ScaleWidth(),
+                    p.levelPanel.Height() + height - p.levelPanel.ScaleHeight());
 }
 
 void ShowQuestionLabels(const MainFrameParts& p, bool on) {

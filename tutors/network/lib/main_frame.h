@@ -94,6 +94,12 @@ void WireMainFrame(const MainFrameParts& parts, MainWindowHost& host);
 // system menu trimmed, the question in 9.75 points times the font factor.
 void LoadMainFrame(const MainFrameParts& parts, const char* title);
 
+// The level panel as the program has sized it, made to hold its two labels
+// whole (the stand-in faces are wider than the ones its sizes were chosen
+// for): each label at least as wide and as high as its caption needs, the
+// lower one under the upper, the panel no smaller than both.
+void FitLevelPanel(const MainFrameParts& parts);
+
 // The question labels ("Q", the step and the question) shown or hidden.
 void ShowQuestionLabels(const MainFrameParts& parts, bool on);
 

@@ -110,7 +110,16 @@ void DemoWindow::show(int page) {
         wide ? std::min(5835 * xf, app_.frmMDI().ScaleWidth() - 3780 * xf) : 3780 * xf;
     Move(wide ? 3780 * xf : 0, 0, width, 5895 * yf);
     double left = (wide ? 690 : 65) * xf;
-    const double gap = wide ? 500 : 100 * xf;
+    double gap = wide ? 500 : 100 * xf;
+    // The window's frame takes some of its width: a row that would run past
+    // the inside takes the excess from its two gaps, then from its margin.
+    double excess = left + 2 * gap - ScaleWidth();
+    for (int i = 0; i < 3; ++i) excess += cmddemo[i].Width();
+    if (excess > 0) {
+      const double fromGaps = std::min(excess, 2 * gap);
+      gap -= fromGaps / 2;
+      left = std::max(0.0, left - (excess - fromGaps));
+    }
     const double top = ScaleHeight() - cmddemo[kPrior].Height() - 90 * yf;
     for (int i = 0; i < 3; ++i) {
       cmddemo[i].Move(left, top);
@@ -144,6 +153,7 @@ void DemoWindow::arrange(int page) {
   if (w.IsLoaded()) workButtonsOff();
   const LevelPanelPlace panel = DemoLevelPanel(s.FontFactor);
   m.PicD.Move(panel.left, m.PicD.Top(), panel.width, panel.height);
+  network::FitLevelPanel(m.Parts());
   m.dpractice.Enabled(st.practiceTwinEnabled);
 
   if (st.problemAndStatus != Staged::Keep) {

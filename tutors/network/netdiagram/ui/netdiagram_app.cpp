@@ -1,5 +1,7 @@
 #include "tutors/network/netdiagram/ui/netdiagram_app.h"
 
+#include <algorithm>
+
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
@@ -134,7 +136,9 @@ void NetdTutor::ShowStudentTable() {
   StudentTableWindow& w = *spt_;
   if (!w.IsLoaded()) w.Load();
   const double left = 6420 + (shell::state().FactorSnapped != 0 ? main_->Left() : 0);
-  w.Move(left, shell::state().FactorSnapped != 0 ? main_->Top() : w.Top());
+  // On a snapped screen at the main window's top; the main window, centred,
+  // may stand a little above a screen lower than itself, the table not.
+  w.Move(left, shell::state().FactorSnapped != 0 ? std::max(0.0, main_->Top()) : w.Top());
   rebuildStudentTable();
   w.Show(forms::vbModeless, main_.get());
   w.Enabled(true);

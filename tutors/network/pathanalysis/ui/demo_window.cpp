@@ -213,6 +213,7 @@ void DemoWindow::arrange(int screen) {
       main.lbld1.Move(0, l.lowerTop >= 0 ? l.lowerTop : main.lbld1.Top(), l.labelWidth,
                       l.lowerHeight);
     }
+    network::FitLevelPanel(main.Parts());
   }
   main.PicD.Top(0);
   main.PicD.Visible(st.levelPanel);

@@ -164,6 +164,10 @@ void WorkArea::loaded() {
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
   if (shell::state().FontFactor == 1.0f) Command6.Width(1575);
+  // The panel of the buttons ends at the window's inside bottom: the frame
+  // takes its share of the window's height, more of it on a small screen.
+  const double room = ScaleHeight() - Picture1.Top();
+  if (room > 0 && Picture1.Height() > room) Picture1.Height(room);
   // The demonstration keeps the design's dark cyan, and its buttons keep
   // their look while the window is disabled (the lit one is what it shows).
   const bool demonstration = app_.Session().State().mode == Mode::Demonstration;

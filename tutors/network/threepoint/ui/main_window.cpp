@@ -127,6 +127,10 @@ void MainWindow::loaded() {
   ProfPic.Visible(false);
   if (app_.layoutClass() == 2) Picture2.Left(3800);
   if (app_.layoutClass() == 4) Picture2.Left(3000);
+  // At design the prompt box reaches a pixel past the 9600 twips of the
+  // screen's width; it ends at that edge instead, through the factor.
+  const double room = 9600 * s.XFactor - Picture2.Left();
+  if (room > 0 && Picture2.Width() > room) Picture2.Width(room);
   lblQ0.FontSize(static_cast<float>(8.25 * s.FontFactor));
 }
 

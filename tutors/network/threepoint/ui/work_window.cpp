@@ -448,9 +448,10 @@ void WorkWindow::layOut() {
   const shell::ShellState& s = shell::state();
   const int step = app_.session.currentStep;
   const int layout = app_.layoutClass();
-  const double tw = 15;  // twips a design pixel
-  auto px = [&](double x) { return x * tw * s.XFactor; };
-  auto py = [&](double y) { return y * tw * s.YFactor; };
+  // The window's own scale is pixels: a place of the step layout is pixels
+  // of this screen times the factors, set here in twips.
+  auto px = [&](double x) { return x * s.XFactor * forms::twipsPerPixelX(); };
+  auto py = [&](double y) { return y * s.YFactor * forms::twipsPerPixelY(); };
   const double questionTop = pnlquestion.Top();
   if (step == 1) {
     Spread1.Move(px(27), py(6), px(layout == 4 ? 233 : 193), py(235));

@@ -102,9 +102,12 @@ void ZTableWindow::activate() {
   medit.Visible(true);
 }
 
+// The grid keeps the margins it is placed with: its left and top stand
+// through the factors, so the room it leaves at the right and below does too.
 void ZTableWindow::resized() {
-  if (ScaleWidth() > 1000) Spread1.Width(ScaleWidth() - 550);
-  if (ScaleHeight() > 3500) Spread1.Height(ScaleHeight() - 3000);
+  const shell::ShellState& s = shell::state();
+  if (ScaleWidth() > 1000) Spread1.Width(ScaleWidth() - 550 * s.XFactor);
+  if (ScaleHeight() > 3500) Spread1.Height(ScaleHeight() - 3000 * s.YFactor);
 }
 
 void ZTableWindow::drawCurve(float z, const std::string& middleLabel) {
