@@ -104,8 +104,9 @@ class StartupWindows {
 
 }  // namespace
 
-int runSetup(const QStringList& arguments, const QString& programFile) {
+int runSetup(const QStringList& arguments, const QString& programFile, Windows windows) {
   SetupState s;
+  s.windowless = windows == Windows::None;
   SetupLog& log = s.log;
   const QFileInfo program(programFile);
   s.exeFile = windowsForm(program.absoluteFilePath());
@@ -131,7 +132,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   s.system.screenHeight = screen.heightPixels;
   s.system.dpi = static_cast<int>(screen.dpiX() + 0.5);
   s.commandLine = parseCommandLine(arguments);
-  s.silent = s.commandLine.silent;
+  s.silent = s.commandLine.silent || s.windowless;
   log.setPath(s.commandLine.logPath);
   log.append(QStringLiteral("<Quillon>"));
   log.append(QStringLiteral("    <SupportDir>"));
@@ -148,8 +149,8 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
   }
   log.append(QStringLiteral("    </SupportDir>"));
   log.append(QStringLiteral("  <SetupSplash>"));
-  StartupWindows windows;
-  if (!s.silent && !s.commandLine.update) windows.open(s);
+  StartupWindows startup;
+  if (!s.silent && !s.commandLine.update) startup.open(s);
 
   try {
     log.append(QStringLiteral("    <StubSize>"));
@@ -194,7 +195,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       return 15;
     }
     log.append(QStringLiteral("    </ExtractArchive>"));
-    windows.reloadLogo(s);
+    startup.reloadLogo(s);
 
     log.append(QStringLiteral("    <ResourcePath>"));
     copyBeside(s, QStringLiteral(".msi"));
@@ -208,10 +209,10 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       if (s.payload.commands[i] == u"Display Dialog" &&
           (i >= s.payload.lineFlags.size() || s.payload.lineFlags[i] != u"C"))
         ++pages;
-    windows.startProgress(pages);
-    for (int i = 0; i < pages; ++i) windows.step();
+    startup.startProgress(pages);
+    for (int i = 0; i < pages; ++i) startup.step();
     log.append(QStringLiteral("    </Dialogs>"));
-    windows.close();
+    startup.close();
     log.append(QStringLiteral("  </SetupSplash>"));
 
     log.append(QStringLiteral("  <RunScript>"));
@@ -229,8 +230,11 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
             app, [] {}, Qt::QueuedConnection);
     };
     // The hidden host form of the wizard: the feature menu and the watchdogs.
-    ui::HostForm host(s.messages);
-    interpreter.watchdogs = &host;
+    // A run without windows has none; nobody can cancel it, so its workers
+    // need no watchdog.
+    std::unique_ptr<ui::HostForm> host;
+    if (!s.windowless) host = std::make_unique<ui::HostForm>(s.messages);
+    interpreter.watchdogs = host.get();
     interpreter.showError = [&s](const QString& text, const QString&) { showError(s, text); };
     interpreter.chooseLanguage = [&s](const QStringList& languages, int selected) {
       ui::SetLanguage window(s.messages);
@@ -250,6 +254,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     // The page on screen that does not wait (a progress page) until the next
     // page or "Hide Dialog" takes it away.
     CaptionTable captions;  // the pages' texts, for the whole run
+    ui::PageMemory pageMemory;
     std::unique_ptr<ui::WizardPage> modeless;
     interpreter.hidePage = [&modeless] {
       if (modeless) modeless->Unload();
@@ -261,10 +266,12 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
     // The system tray where the desktop has one: the page on screen goes
     // into it and comes back; a balloon's end resumes the progress.
     ui::WizardPage* onScreen = nullptr;
-    std::unique_ptr<TrayHost> tray = ui::MakeDesktopTray([&onScreen, &modeless]() -> QWidget* {
-      ui::WizardPage* page = onScreen ? onScreen : modeless.get();
-      return page ? page->window() : nullptr;
-    });
+    std::unique_ptr<TrayHost> tray;
+    if (!s.windowless)
+      tray = ui::MakeDesktopTray([&onScreen, &modeless]() -> QWidget* {
+        ui::WizardPage* page = onScreen ? onScreen : modeless.get();
+        return page ? page->window() : nullptr;
+      });
     s.tray = tray.get();
     interpreter.balloonEnds = [&s, &interpreter](int ms) {
       QTimer::singleShot(ms, [&s, &interpreter] {
@@ -300,7 +307,7 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       };
       services.components = &interpreter.components();
       services.units = {s.messages.text(6), s.messages.text(7), s.messages.text(8)};
-      services.host = &host;
+      services.host = host.get();
       services.supportFolder = nativeFile(s.supportFolder);
       services.language = interpreter.variables().GetExpandedVariable(QStringLiteral("LANGUAGE"));
       if (services.language != captions.language())
@@ -310,6 +317,8 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       services.pauseProgress = [&s](bool paused) {
         SetProgressPaused(s.variables, paused, false, false);
       };
+      services.note = [&log](const QString& line) { log.append(line); };
+      services.memory = &pageMemory;
       auto page = std::make_unique<ui::WizardPage>(name, pageFile, services);
       if (!modal) {
         page->showModeless();
@@ -324,6 +333,15 @@ int runSetup(const QStringList& arguments, const QString& programFile) {
       shown.returnText = outcome.returnText;
       return shown;
     };
+    if (s.windowless) {
+      // Nothing may open a window in a run without the window system.
+      interpreter.chooseLanguage = nullptr;
+      interpreter.askUser = nullptr;
+      interpreter.askRetryDownload = nullptr;
+      interpreter.askRetryExtraction = nullptr;
+      interpreter.askSourceFolder = nullptr;
+      interpreter.showPage = nullptr;
+    }
     const script::ScriptEnd end = interpreter.run();
     interpreter.hidePage();
     // The tray icon goes when the script ends.

@@ -11,8 +11,13 @@
 
 namespace setup {
 
+// Whether the run may show windows. A run started silently has no window
+// system (no QApplication): it stays silent whatever its script sets.
+enum class Windows { Shown, None };
+
 // arguments: the program's argument list (argument 0 the program path);
 // programFile: the native path of the running program file.
-int runSetup(const QStringList& arguments, const QString& programFile);
+int runSetup(const QStringList& arguments, const QString& programFile,
+             Windows windows = Windows::Shown);
 
 }  // namespace setup

@@ -68,6 +68,12 @@ const char* kindName(ControlKind kind) {
       return "ProgressBar";
     case ControlKind::TreeView:
       return "TreeView";
+    case ControlKind::DirListBox:
+      return "DirListBox";
+    case ControlKind::FileListBox:
+      return "FileListBox";
+    case ControlKind::HtmlViewer:
+      return "HtmlViewer";
   }
   return "Control";
 }

@@ -47,6 +47,9 @@ enum class ControlKind {
   Spread,     // FPSpread.vaSpread
   ProgressBar,
   TreeView,
+  DirListBox,
+  FileListBox,
+  HtmlViewer,
 };
 
 // The type name of a kind as programs test it ("Label", "CommandButton",

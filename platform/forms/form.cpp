@@ -25,6 +25,7 @@
 #include "platform/forms/detail/input_block.h"
 #include "platform/forms/detail/text.h"
 #include "platform/forms/detail/windows.h"
+#include "platform/forms/folder_lists.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
@@ -564,6 +565,18 @@ bool fillField(Control& c, const std::string& value) {
     case ControlKind::SSOption:
       static_cast<OptionButton&>(c).Value(value != "0" && !value.empty());
       return true;
+    case ControlKind::DirListBox:
+      // The folder of that path is chosen, as a click on it does.
+      return static_cast<DirListBox&>(c).Path(platform::text::fromCp1252(value));
+    case ControlKind::FileListBox: {
+      // A file by its name in the folder listed, or by its path.
+      auto& list = static_cast<FileListBox&>(c);
+      const QString path = platform::text::fromCp1252(value);
+      const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+      if (slash >= 0 && !list.Path(slash == 0 ? QStringLiteral("/") : path.left(slash)))
+        return false;
+      return list.FileName(path.mid(slash + 1));
+    }
     default:
       return false;
   }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "platform/forms/detail/text.h"
@@ -41,7 +42,23 @@ void TextBox::widgetCreated() {
     onSignal(e, &QLineEdit::textChanged, [this] { textEdited(); });
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget())) {
     onSignal(m, &QPlainTextEdit::textChanged, [this] { textEdited(); });
+    // The range follows the text's layout, which a word-wrapped text finishes
+    // only as it scrolls: the end may come into view with either.
+    onSignal(m->verticalScrollBar(), &QScrollBar::valueChanged, [this] {
+      if (onScroll) onScroll();
+    });
+    onSignal(m->verticalScrollBar(), &QScrollBar::rangeChanged, [this] {
+      if (onScroll) onScroll();
+    });
   }
+}
+
+bool TextBox::ScrolledToEnd() const {
+  touch();
+  const auto* m = qobject_cast<const QPlainTextEdit*>(widget());
+  if (!m) return true;
+  const QScrollBar* bar = m->verticalScrollBar();
+  return bar->value() >= bar->maximum();
 }
 
 void TextBox::textEdited() {

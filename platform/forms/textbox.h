@@ -36,6 +36,13 @@ class TextBox : public Control {
   std::string SelText() const;
   void SelText(const std::string& v);
 
+  // A multi-line box: whether the end of its text is in view (nothing is
+  // left to scroll down to), and onScroll after its text moved in it or its
+  // length changed. A click on the scroll bar's trough or arrows moves it
+  // without telling: its mouse release (onMouseUp) follows.
+  bool ScrolledToEnd() const;
+  std::function<void()> onScroll;
+
   std::function<void()> onChange;
 
  protected:

@@ -28,14 +28,18 @@ PageFile ParsePageFile(const QString& text) {
                                  : word == u"list"  ? PageRow::Kind::List
                                                     : PageRow::Kind::Combo;
       page.rows.push_back({kind, rest.section(u' ', 0, 0), rest.section(u' ', 1).trimmed()});
-    } else if ((word == u"static" || word == u"memo" || word == u"image" || word == u"button") &&
+    } else if ((word == u"static" || word == u"memo" || word == u"image" || word == u"button" ||
+                word == u"html" || word == u"folders" || word == u"files") &&
                !rest.isEmpty()) {
       bool ok = false;
       const int tag = rest.section(u' ', 1, 1).toInt(&ok);
-      const PageRow::Kind kind = word == u"static"  ? PageRow::Kind::Static
-                                 : word == u"memo"  ? PageRow::Kind::Memo
-                                 : word == u"image" ? PageRow::Kind::Image
-                                                    : PageRow::Kind::Button;
+      const PageRow::Kind kind = word == u"static"    ? PageRow::Kind::Static
+                                 : word == u"memo"    ? PageRow::Kind::Memo
+                                 : word == u"image"   ? PageRow::Kind::Image
+                                 : word == u"html"    ? PageRow::Kind::Html
+                                 : word == u"folders" ? PageRow::Kind::FolderList
+                                 : word == u"files"   ? PageRow::Kind::FileList
+                                                      : PageRow::Kind::Button;
       if (ok)
         page.rows.push_back({kind, rest.section(u' ', 0, 0), rest.section(u' ', 2).trimmed(), tag});
       else

@@ -30,6 +30,17 @@
 //                               4 Browse for the folder boxes, 5 ends the page
 //                               with its own name, 6 Browse into the variable
 //                               named by NAME
+//     html NAME TAG             an HTML viewer; Tag 1 shows the support folder's
+//                               index.LANGUAGE.htm or index.htm (or, after a
+//                               refresh, the page it left)
+//     folders VARIABLE TAG      a folder list: VARIABLE the folder chosen (Tag 1:
+//                               it starts at the nearest existing part of the
+//                               target folder, and a folder chosen goes to the
+//                               folder boxes as Browse does); Tag 100: it
+//                               follows VARIABLE whenever a control changes it
+//     files VARIABLE TAG [PATTERNS]  a file list of the files that match
+//                               PATTERNS ("*.txt *.htm"): VARIABLE the file
+//                               chosen; Tags 1 and 100 as for the folder list
 //     buttons NAME...           any of back, next, finish, cancel, in that order
 // Texts may name variables as "$NAME$"; the page shows them expanded. Controls
 // are named for the page rules: a text row's paragraph LabelN (N counting the
@@ -58,12 +69,15 @@ struct PageRow {
     List,
     Combo,
     Image,
-    Button
+    Button,
+    Html,
+    FolderList,
+    FileList
   };
   Kind kind = Kind::Text;
   QString variable;  // the variable a control shows; the control's name of the others
   QString text;      // a label, the items of a list or combo box ("|" between), a file
-  int tag = 0;       // static texts, memos, images, buttons
+  int tag = 0;       // static texts, memos, images, buttons, viewers and lists
 };
 
 struct PageFile {

@@ -40,8 +40,10 @@ struct SetupState {
   // The desktop's system tray; null where the desktop has none.
   TrayHost* tray = nullptr;
 
-  // Refreshed from SILENT, TITLE and ZORBLOGO before every script line.
+  // Refreshed from SILENT, TITLE and ZORBLOGO before every script line; a
+  // run without windows stays silent.
   bool silent = false;
+  bool windowless = false;
   QString title;
   bool brandingOff = false;
 

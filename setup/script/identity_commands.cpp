@@ -85,10 +85,28 @@ QString Interpreter::cacheRoot(bool perMachine) const {
   return perMachine ? state_.identityRoots.machine : state_.identityRoots.user;
 }
 
+QString Interpreter::uninstallProgram(bool allUsers) const {
+  const RecordRead read = ReadIdentityRecord(identityRecordPath(allUsers, QStringLiteral("Uninstall")));
+  if (read.kind != RecordRead::Read) return {};
+  // The first double quote goes, and everything from the next one on.
+  QString program = read.record.value(QStringLiteral("UninstallString"));
+  if (const qsizetype quote = program.indexOf(u'"'); quote >= 0) program.remove(quote, 1);
+  if (const qsizetype quote = program.indexOf(u'"'); quote >= 0) program.truncate(quote);
+  return program;
+}
+
+QString Interpreter::cacheIdentity() const {
+  if (state_.payload.cacheMode != 3) return state_.payload.identityGuid;
+  const bool allUsers = TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS")));
+  const QString named = lastComponent(ExtractFilePath(uninstallProgram(allUsers)));
+  // A name that could lead out of the cache root is not taken.
+  return IsSafeName(named) ? named : state_.payload.identityGuid;
+}
+
 bool Interpreter::cacheScopeFor() const {
   const QString base = state_.setupName;
   const QString userData =
-      cacheRoot(false) + state_.payload.identityGuid + u'\\' + base + QStringLiteral(".dat");
+      cacheRoot(false) + cacheIdentity() + u'\\' + base + QStringLiteral(".dat");
   if (!QFileInfo::exists(nativeFile(userData))) return true;
   return IsCompleteDataset(nativeFile(state_.exeFolder), base);
 }
@@ -116,11 +134,20 @@ void Interpreter::bootstrap() {
   vars_.DefineVariable(QStringLiteral("PRODUCTCODE"), state_.payload.productCode, kBootstrap);
   vars_.DefineVariable(QStringLiteral("REVISIONCODE"), package, kBootstrap);
   const bool kept = identityCacheKept();
-  const QString engineCache = kept ? cacheFolder(admin) : QString();
+  QString engineCache = kept ? cacheFolder(admin) : QString();
+  QString uninstallLink = kept ? engineCache + ExtractFileName(state_.exeFile) : QString();
+  // With cache mode 3 both follow the installed revision's uninstall entry,
+  // where there is one.
+  if (kept && state_.payload.cacheMode == 3) {
+    const QString program = uninstallProgram(
+        TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS"))));
+    if (!program.isEmpty()) {
+      uninstallLink = program;
+      engineCache = IncludeBackslash(ExtractFilePath(program));
+    }
+  }
   vars_.DefineVariable(QStringLiteral("ENGINECACHE"), engineCache, kBootstrap);
-  vars_.DefineVariable(QStringLiteral("UNINSTALLLINK"),
-                       kept ? engineCache + ExtractFileName(state_.exeFile) : QString(),
-                       kBootstrap);
+  vars_.DefineVariable(QStringLiteral("UNINSTALLLINK"), uninstallLink, kBootstrap);
   vars_.DefineVariable(QStringLiteral("DATADIR"), state_.dataFolder, kBootstrap);
   // No native engine here, so no native logs of an older revision.
   vars_.DefineVariable(QStringLiteral("NATIVE_OLDLOG"), {}, kBootstrap);
@@ -237,11 +264,17 @@ void Interpreter::deleteSwidTags() {
 
 // "Transform Instance": a run that found the product installed becomes a
 // new instance beside it, with codes of its own, and decides afresh.
+QString Interpreter::sourceMarkerName() const {
+  return sourceMarker_.isEmpty() ? state_.payload.productCode : sourceMarker_;
+}
+
 void Interpreter::cmdTransformInstance() {
   if (!TextToBool(vars_.GetVariableValue(QStringLiteral("NEWINSTANCE")))) return;
   if (QFileInfo::exists(nativeFile(state_.exeFolder + state_.setupName + QStringLiteral(".msp"))))
     return;  // a patch changes the installed instance
   auto code = [] { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); };
+  // The sources still carry the marker of the product they were built for.
+  if (sourceMarker_.isEmpty()) sourceMarker_ = state_.payload.productCode;
   state_.payload.productCode = code();
   state_.payload.identityGuid = code();
   state_.log.append(QStringLiteral("      Transform Instance: a new instance %1 of revision %2")
@@ -396,8 +429,7 @@ void Interpreter::trimCachedSources() {
 
 void Interpreter::saveCachedSelections() {
   if (cacheRemoved_ || !identityCacheKept() || vars_.remembered().isEmpty()) return;
-  const QString native =
-      nativeFile(cacheRoot(cacheScopeFor()) + state_.payload.identityGuid + u'\\');
+  const QString native = nativeFile(cacheRoot(cacheScopeFor()) + cacheIdentity() + u'\\');
   if (!QDir().mkpath(native)) return;
   SelectionRun selections{components_, vars_, platformMode_};
   SaveFeatureSelections(selections, native + u'/' + state_.setupName + QStringLiteral(".dat"),

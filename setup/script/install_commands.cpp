@@ -6,10 +6,12 @@
 // system registers no libraries: that command writes to the setup log what it
 // would have done, and changes nothing.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 #include <memory>
 #include <stdexcept>
 
+#include "setup/actions/identity_cache.h"
 #include "setup/actions/installation.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
@@ -136,12 +138,72 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
   return outcome;
 }
 
+bool Interpreter::hasSources(const QString& folder) const {
+  const QString marker = sourceMarkerName();
+  return !folder.isEmpty() && IsSafeName(marker) &&
+         QFileInfo(nativeFile(IncludeBackslash(folder) + marker)).isFile();
+}
+
+std::optional<QString> Interpreter::askForSources() {
+  while (!state_.silent && askSourceFolder) {
+    SetProgressPaused(state_.variables, true, false, false);
+    if (refreshPage) refreshPage();
+    const QString chosen = askSourceFolder(state_.messages.text(17));
+    SetProgressPaused(state_.variables, false, false, false);
+    if (refreshPage) refreshPage();
+    if (chosen.isEmpty()) break;  // cancelled
+    // The folder itself, or the data folder in it.
+    for (const QString& folder : {IncludeBackslash(chosen), IncludeBackslash(chosen) + QStringLiteral("data\\")})
+      if (hasSources(folder)) {
+        state_.log.append(QStringLiteral("      The setup sources are in %1").arg(folder));
+        return folder;
+      }
+    // Not this setup's sources: asked again.
+  }
+  return std::nullopt;
+}
+
+bool Interpreter::locateSources(bool install, const QString& result) {
+  const bool modeThree = state_.payload.cacheMode == 3;
+  // The media: the folder of the installed setup, or the one given with "/p=".
+  QString media = ExtractFilePath(
+      uninstallProgram(TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS")))));
+  if (!state_.commandLine.packageSource.isEmpty())
+    media = IncludeBackslash(state_.commandLine.packageSource);
+  if (modeThree && !hasSources(media) && hasSources(state_.dataFolder)) media = state_.dataFolder;
+  if (modeThree ? hasSources(media) : hasSources(state_.dataFolder)) {
+    if (modeThree) state_.dataFolder = IncludeBackslash(media);
+    return true;
+  }
+  // Only the repair or change of an installed product needs its sources.
+  if (!TextToBool(vars_.GetVariableValue(QStringLiteral("MAINTENANCE"))) ||
+      state_.payload.cacheMode == 2 || !install)
+    return true;
+  state_.log.append(QStringLiteral("      Apply Changes: the setup sources (%1) are not in %2")
+                        .arg(sourceMarkerName(), state_.dataFolder));
+  if (const std::optional<QString> found = askForSources()) {
+    state_.dataFolder = *found;
+    return true;
+  }
+  vars_.SetVariable(QStringLiteral("LASTERROR"), state_.messages.text(18), writer());
+  state_.log.append(QStringLiteral("      Apply Changes: %1").arg(state_.messages.text(18)));
+  const QString name = ResultVariableName(result);
+  if (!name.isEmpty()) {
+    vars_.EnsureDefined(name, writer());
+    vars_.SetVariable(name, QStringLiteral("CANCEL"), writer());
+  }
+  return false;
+}
+
 void Interpreter::cmdApplyChanges() {
   const bool install = TextToBool(f(3));
   const bool uninstall = TextToBool(f(4));
   const QString folder = IncludeBackslash(vars_.NormalizePath(QStringLiteral("$TARGETDIR$")));
   ChangeOutcome outcome;
   int code = -1;
+  // The sources are looked for unless the native engine already made the changes.
+  const bool delayed = TextToBool(vars_.GetVariableValue(QStringLiteral("DELAYUNTIL_APPLYCHANGES")));
+  if ((!isNativeEngine() || delayed) && !locateSources(install, f(2))) return;
   if (isNativeEngine()) {
     // The native engine made the changes as the lines ran (or runs the queue now).
     state_.log.append(

@@ -352,7 +352,8 @@ void Interpreter::applyCommandLine() {
 
 void Interpreter::refreshRunWideValues() {
   state_.log.setPath(vars_.GetVariableValue(QStringLiteral("LOGGED")));
-  state_.silent = TextToBool(vars_.GetVariableValue(QStringLiteral("SILENT")));
+  state_.silent =
+      state_.windowless || TextToBool(vars_.GetVariableValue(QStringLiteral("SILENT")));
   state_.title = vars_.GetVariableValue(QStringLiteral("TITLE"));
   state_.brandingOff = vars_.GetVariableValue(QStringLiteral("ZORBLOGO"))
                            .compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;

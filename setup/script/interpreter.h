@@ -298,6 +298,23 @@ class Interpreter {
   QString recordedCacheFolder() const { return recordedCacheFolder(state_.payload.productCode); }
   QString cacheRoot(bool perMachine) const;
   bool cacheScopeFor() const;
+  // The program the product's uninstall entry starts (Windows form, its
+  // quotes and arguments taken off); empty when there is no entry.
+  QString uninstallProgram(bool allUsers) const;
+  // The name of this setup's identity-cache folder: the package code, or with
+  // cache mode 3 the folder of the installed revision's uninstall entry.
+  QString cacheIdentity() const;
+  // Where the setup's sources are, for "Apply Changes": the data folder, or
+  // one the user points to in a maintenance run when the data folder does
+  // not hold them (its marker file is missing). False when they were not
+  // found: LASTERROR says so and the result variable is CANCEL.
+  bool locateSources(bool install, const QString& result);
+  // The setup's sources carry a marker file named by the product code.
+  QString sourceMarkerName() const;
+  bool hasSources(const QString& folder) const;
+  // Asks for the folder of the sources until one holds them (that folder or
+  // its "data" folder, returned); nullopt when cancelled or silent.
+  std::optional<QString> askForSources();
   QString cacheFolder(bool perMachine) const;
   void readInstanceBeside();
   void bootstrap();
@@ -390,6 +407,7 @@ class Interpreter {
   int archiveMethod_ = 0;                  // of the last "Compress 7Zip Archive"
   int archiveUpdateMode_ = 0;              // of the last "Compress 7Zip Archive"
   bool runsFromCache_ = false;             // "instance.dat" lies beside the setup
+  QString sourceMarker_;                   // the product code before a new instance
   bool cacheWritten_ = false;              // this run recorded an installation
   bool cacheRemoved_ = false;              // this run removed the identity cache
   std::vector<NativeQueued> nativeQueue_;  // never emptied: each delayed run replays it all

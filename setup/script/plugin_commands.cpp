@@ -56,10 +56,6 @@ bool trustworthy(const QString& nativeLibrary, const QString& nativeBase) {
   }
 }
 
-bool hasSourceMarker(const QString& windowsFolder, const QString& productCode) {
-  return QFileInfo(nativeFile(IncludeBackslash(windowsFolder) + productCode)).isFile();
-}
-
 }  // namespace
 
 QString Interpreter::GetVariablesAsList() const {
@@ -116,22 +112,12 @@ void Interpreter::runPluginLine() {
       const QString data = state_.dataFolder;
       library = libraryIn(data + ExtractFilePath(relative), relative);
       base = nativeFile(data);
-      if (library.isEmpty() && askSourceFolder && !state_.silent) {
+      if (library.isEmpty()) {
         // The sources are elsewhere: the user shows the folder that holds them.
-        const QString productCode = state_.payload.productCode;
-        for (;;) {
-          const QString folder = askSourceFolder(state_.messages.text(17));
-          if (folder.isEmpty()) break;
-          QString found;
-          if (hasSourceMarker(folder, productCode))
-            found = IncludeBackslash(folder);
-          else if (hasSourceMarker(IncludeBackslash(folder) + QStringLiteral("data"), productCode))
-            found = IncludeBackslash(folder) + QStringLiteral("data\\");
-          if (found.isEmpty()) continue;
-          state_.dataFolder = found;
-          library = libraryIn(found + ExtractFilePath(relative), relative);
-          base = nativeFile(found);
-          break;
+        if (const std::optional<QString> found = askForSources()) {
+          state_.dataFolder = *found;
+          library = libraryIn(*found + ExtractFilePath(relative), relative);
+          base = nativeFile(*found);
         }
       }
       if (library.isEmpty() && TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTONERROR"))))

@@ -109,24 +109,37 @@ class Maintenance : public ::testing::Test {
   std::unique_ptr<setup::testkit::ScriptRun> run(const QString& body,
                                                  const QStringList& arguments = {"/s"},
                                                  const char* package = kPackage,
-                                                 const QString& media = "media/") {
+                                                 const QString& media = "media/",
+                                                 int cacheMode = 1) {
     const QString source = QStringLiteral(
                                "@title Corvel\n@code %1\n@identity %2\n@version 3.2.2\n"
-                               "@component Tutors=5000\n@files 11 G1 *\n")
-                               .arg(kProduct, package) +
+                               "@cachemode %3\n@component Tutors=5000\n@files 11 G1 *\n")
+                               .arg(kProduct, package)
+                               .arg(cacheMode) +
                            QString(body).replace("%SUITE%", win("Suite"));
     const QString exeFolder = win(media);
     errors_.clear();
     auto r = setup::testkit::runPayload(
         setuppayload::compileSource(source, "test.kss", [] { return QStringList{"prog"}; }),
-        arguments, {}, win("media/data/"), [&](setup::SetupState& s) {
+        arguments, {}, exeFolder + "data\\",
+        [&](setup::SetupState& s) {
           s.exeFolder = exeFolder;
           s.exeFile = exeFolder + "setup";
           s.system.administrator = true;
           s.identityRoots = {win("user/"), win("machine/"), win("common/")};
+        },
+        [this](setup::script::Interpreter& interpreter) {
+          if (askSources)
+            interpreter.askSourceFolder = [this](const QString& text) {
+              asked << text;
+              return askSources();
+            };
         });
     return r;
   }
+  // Answers the question for the setup sources (none: nobody is asked).
+  std::function<QString()> askSources;
+  QStringList asked;
   std::unique_ptr<setup::testkit::ScriptRun> install(const char* package = kPackage) {
     return run(R"(Define Component | Tutors | TRUE | The module programs
 Set Variable | TARGETDIR | %SUITE%
@@ -344,6 +357,105 @@ Is MSI Setup Installed | ..\Ident.Cache\%1 | TRICK
   EXPECT_EQ(r->var("MINE"), "TRUE");
   EXPECT_EQ(r->var("OTHER"), "FALSE");
   EXPECT_EQ(r->var("TRICK"), "FALSE");
+}
+
+// A repair (a maintenance run that installs) needs the setup's sources: a
+// folder that holds the product's marker. The cached copy has none beside it,
+// so the user is asked until a folder holds them, or cancels; a silent run
+// gives up at once. A first installation and a removal never ask.
+TEST_F(Maintenance, ARepairAsksForTheSourcesUntilAFolderHoldsThem) {
+  writeFile(file(QStringLiteral("media/data/") + kProduct), "");
+  ASSERT_EQ(install()->var("SUCCESS"), "COMPLETE");
+  const QString cached = QStringLiteral("machine/%1/").arg(kPackage);
+  const QString repair = R"(Set Variable | TARGETDIR | %SUITE%
+@header 11
+Install Files | | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)";
+  QFile::remove(file("Suite/prog"));
+  // Silent: no window, the run ends with CANCEL and why.
+  askSources = [] { return QString("never asked"); };
+  auto silent = run(repair, {"/s"}, kPackage, cached);
+  EXPECT_EQ(silent->var("SUCCESS"), "CANCEL");
+  EXPECT_EQ(silent->var("LASTERROR"),
+            "Original setup sources required to complete operation, sources not found");
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(file("Suite/prog")));
+
+  // Asked: a folder without the marker is asked again; the media folder
+  // holds the sources in its data folder.
+  QStringList answers{win("elsewhere"), win("media")};
+  askSources = [&answers] { return answers.isEmpty() ? QString() : answers.takeFirst(); };
+  auto repaired = run(repair, {}, kPackage, cached);
+  EXPECT_EQ(repaired->var("SUCCESS"), "COMPLETE") << repaired->var("LASTERROR").toStdString();
+  EXPECT_EQ(asked, QStringList(2, "Please locate your original setup sources to continue operation"));
+  EXPECT_EQ(readFile(file("Suite/prog")), "#!/bin/sh\nexit 0\n");
+
+  // Cancel ends it as the silent run does.
+  asked.clear();
+  askSources = [] { return QString(); };
+  auto cancelled = run(repair, {}, kPackage, cached);
+  EXPECT_EQ(cancelled->var("SUCCESS"), "CANCEL");
+  EXPECT_EQ(asked.size(), 1);
+
+  // The removal takes no sources.
+  asked.clear();
+  auto removal = run("Apply Changes | progress | SUCCESS | FALSE | TRUE\n", {"/s", "REMOVE=TRUE"},
+                     kPackage, cached);
+  EXPECT_EQ(removal->var("SUCCESS"), "COMPLETE");
+  EXPECT_TRUE(asked.isEmpty());
+  // Nor does a first installation, marker or not.
+  QFile::remove(file(QStringLiteral("media/data/") + kProduct));
+  EXPECT_EQ(install()->var("SUCCESS"), "COMPLETE");
+  EXPECT_TRUE(asked.isEmpty());
+}
+
+// With cache mode 3 the identity folder is the one the product's uninstall
+// entry names, whatever this setup's own package code: the cache links and
+// the choices kept at the end go there, and the sources are looked for in
+// that folder before the data folder.
+TEST_F(Maintenance, CacheModeThreeFollowsTheUninstallEntry) {
+  const char* older = "{11111111-2222-3333-4444-555555555555}";
+  writeFile(file(QStringLiteral("media/data/") + kProduct), "");
+  ASSERT_EQ(run(R"(Set Variable | TARGETDIR | %SUITE%
+@header 11
+Install Files | | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)",
+                {"/s"}, older, "media/", 3)
+                ->var("SUCCESS"),
+            "COMPLETE");
+  const QString olderFolder = win("machine/") + older + "\\";
+  // A setup of another revision in mode 3 takes the installed one's folder.
+  const auto later = run("Set Variable | KEEP$ZORB$ZORB$TRUE | kept\n", {"/s"}, kPackage, "media/", 3);
+  EXPECT_EQ(later->var("ENGINECACHE"), olderFolder);
+  EXPECT_EQ(later->var("UNINSTALLLINK"), olderFolder + "setup");
+  EXPECT_TRUE(readFile(file(QStringLiteral("machine/%1/setup.dat").arg(older))).contains("KEEP"));
+  EXPECT_FALSE(QFileInfo::exists(cache("setup.dat")));
+  // In mode 1 the same setup keeps to its own package code.
+  const auto own = run("", {"/s"}, kPackage, "media/", 1);
+  EXPECT_EQ(own->var("ENGINECACHE"), win("machine/") + kPackage + "\\");
+
+  // The sources: the cache folder holds no marker, the data folder does.
+  askSources = [] { return QString(); };
+  const QString repair = R"(Set Variable | TARGETDIR | %SUITE%
+@header 11
+Install Files | | | $TARGETDIR$
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+)";
+  EXPECT_EQ(run(repair, {}, older, "media/", 3)->var("SUCCESS"), "COMPLETE");
+  EXPECT_TRUE(asked.isEmpty());
+  // With the marker in neither, the user is asked, unless "/p=" names a
+  // folder that holds the sources.
+  QFile::remove(file(QStringLiteral("media/data/") + kProduct));
+  EXPECT_EQ(run(repair, {}, older, "media/", 3)->var("SUCCESS"), "CANCEL");
+  EXPECT_EQ(asked.size(), 1);
+  writeFile(file(QStringLiteral("copy/%1").arg(kProduct)), "");
+  writeFile(file("copy/OFFLINE/11/G1/prog"), "copied");
+  const auto given = run(repair, {"/p=" + win("copy")}, older, "media/", 3);
+  EXPECT_EQ(given->var("SUCCESS"), "COMPLETE") << given->var("LASTERROR").toStdString();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(readFile(file("Suite/prog")), "copied");
 }
 
 }  // namespace identity_cache_test

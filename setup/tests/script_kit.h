@@ -59,7 +59,8 @@ inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
                                              const QStringList& arguments = {},
                                              const AskUser& askUser = {},
                                              const QString& dataFolder = {},
-                                             const std::function<void(SetupState&)>& prepare = {}) {
+                                             const std::function<void(SetupState&)>& prepare = {},
+                                             const std::function<void(script::Interpreter&)>& wire = {}) {
   auto run = std::make_unique<ScriptRun>();
   run->state.dataFolder = dataFolder;
   run->state.payload = payload;
@@ -76,6 +77,7 @@ inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
   ScriptRun* r = run.get();
   interpreter.showError = [r](const QString& text, const QString&) { r->errors << text; };
   interpreter.askUser = askUser;
+  if (wire) wire(interpreter);
   run->end = interpreter.run();
   run->remembered = interpreter.variables().remembered();
   return run;

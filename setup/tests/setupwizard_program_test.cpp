@@ -589,6 +589,68 @@ TEST_F(SetupProgram, TheWizardAsksWhereToInstallAndWhetherToStart) {
   EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
+// The setup's data folder carries the product's marker. The copy of the
+// setup kept at the installation has no data folder beside it: a repair from
+// it asks for the setup's sources until a folder holds them (or the user
+// cancels, which changes nothing and says so); a silent repair gives up at once.
+TEST_F(SetupProgram, ARepairFromTheKeptCopyAsksForTheSetupSources) {
+  const QString product = "{542C1F72-B007-4892-BB29-6A803CDA1F77}";
+  const QString dist = QFileInfo(SUITE_SETUP).absolutePath();
+  ASSERT_TRUE(QFileInfo(dist + "/data/" + product).isFile());
+  const QString folder = path("Suite");
+  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_DRIVE_C=" + path("drive-c"),
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\');
+  SetupRun r = start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"}, environment);
+  ASSERT_EQ(r.exitCode, 0) << r.log.toStdString();
+  const QString kept =
+      path("drive-c/ProgramData/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup");
+  ASSERT_TRUE(QFileInfo(kept).isExecutable());
+  QFile::remove(folder + "/sigmachart");
+
+  auto answer = [this](const QByteArray& lines) {
+    QFile answers(path("answers.txt"));
+    ASSERT_TRUE(answers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    answers.write(lines);
+  };
+  auto shown = [this](const QString& kind) {
+    QStringList seen;
+    QFile transcript(path("transcript.jsonl"));
+    if (!transcript.open(QIODevice::ReadOnly)) return seen;
+    for (const QByteArray& line : transcript.readAll().split('\n')) {
+      const QJsonObject o = QJsonDocument::fromJson(line).object();
+      if (o.value("kind") == kind)
+        seen << o.value("text").toString().section('\n', 0, 0) + " " + o.value("answer").toString();
+    }
+    return seen;
+  };
+  // Silent: no window, nothing changed, the exit code says so.
+  r = start(kept, {"/s"}, environment);
+  EXPECT_EQ(r.exitCode, 2) << r.log.toStdString();
+  EXPECT_TRUE(r.log.contains("sources not found")) << r.log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder + "/sigmachart"));
+
+  // A folder that is not the sources is asked again; the build's dist folder
+  // holds them in its data folder.
+  answer("Next\nNext\nfield:Folder=" + path("tmp").toUtf8() +
+         "\nOK\nfield:Folder=" + dist.toUtf8() + "\nOK\nfield:RUNAPP=0\nFinish\n");
+  r = start(kept, {}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_EQ(shown("form"), QStringList({"maintenance Next", "startinstallation Next",
+                                        "kelSources OK", "kelSources OK", "finish Finish"}));
+  EXPECT_TRUE(QFileInfo(folder + "/sigmachart").isExecutable());
+
+  // Cancel: a box says that nothing was changed.
+  QFile::remove(folder + "/sigmachart");
+  answer("Next\nNext\nCancel\nOK\n");
+  r = start(kept, {}, environment);
+  EXPECT_EQ(r.exitCode, 2) << r.log.toStdString();
+  EXPECT_EQ(r.boxes,
+            QStringList({"Corvel Setup|Corvel Setup did not change anything.\n\nOriginal "
+                         "setup sources required to complete operation, sources not found"}));
+  EXPECT_FALSE(QFileInfo::exists(folder + "/sigmachart"));
+}
+
 // Every page of an installation and of its removal as a person meets them,
 // on a large and a small screen: what each says, where the focus is (so that
 // Enter goes on), that it lies on the screen, the desktop entries it leaves,
@@ -922,6 +984,65 @@ End
   EXPECT_EQ(lines[6], "TRUE\r");   // Programs
   EXPECT_EQ(lines[7], "TRUE\r");   // Programs\Samples
   EXPECT_EQ(lines[8], "FALSE\r");  // Help
+}
+
+// A folder picked in a page's folder list becomes the install folder, with
+// the product's own sub-folders kept below it; an HTML page shows the setup's
+// index and passes on.
+TEST_F(SetupProgram, AFolderPickedInTheListIsWhereTheFilesGo) {
+  QDir(path("media")).mkpath(".");
+  QDir(path("Picked")).mkpath(".");
+  QDir(path("Old")).mkpath(".");  // Maker\Target below it are the product's own
+  {
+    QFile f(path("media/tutor.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("tutor");
+  }
+  auto write = [this](const QString& name, const QByteArray& text) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  write("where.dfm",
+        "caption $TITLE$ Setup - Choose a Folder\nfolders DIR 1\nfolder TARGETDIR Install into:\n"
+        "buttons next cancel\n");
+  write("readme.dfm", "caption $TITLE$ Setup - Read Me\nhtml Viewer 1\nbuttons back next\n");
+  write("index.htm", "<html><body><h1>Read me</h1><a href=\"next.htm\">more</a></body></html>");
+  write("progress.dfm", "caption $TITLE$ Setup\nprogress\n");
+  write("empty.kelf", "");
+  const QString old = QDir::toNativeSeparators(path("Old/Maker/Target")).replace('/', '\\');
+  const QString program = build(
+      QStringLiteral(R"(@title Marlowick Suite
+@files 11 G1 tutor.txt
+Set Variable | TARGETDIR | %1
+Display Dialog | where | WIZARD | TRUE
+If | WIZARD | 0 | CANCEL
+  Terminate with Exit Code | 2
+End
+Display Dialog | readme | WIZARD | TRUE
+If | WIZARD | 0 | CANCEL
+  Terminate with Exit Code | 3
+End
+@header 11
+Install Files | | | $TARGETDIR$
+Display Dialog | progress | | FALSE
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+If | SUCCESS | 0 | COMPLETE
+  Terminate with Exit Code | 5
+End
+)")
+          .arg(old),
+      "marlowick-setup",
+      {"--media", path("media"), "--support", "where.dfm=" + path("where.dfm"), "--support",
+       "where.dfm.kelf=" + path("empty.kelf"), "--support", "readme.dfm=" + path("readme.dfm"),
+       "--support", "readme.dfm.kelf=" + path("empty.kelf"), "--support",
+       "index.htm=" + path("index.htm"), "--support", "progress.dfm=" + path("progress.dfm"),
+       "--support", "progress.dfm.kelf=" + path("empty.kelf")});
+  write("answers.txt", "field:DIR=" + path("Picked").toUtf8() + "\nNext\nNext\n");
+  const SetupRun r = start(program, {});
+  EXPECT_EQ(r.exitCode, 5) << r.log.toStdString();
+  EXPECT_TRUE(QFile::exists(path("Picked/Maker/Target/tutor.txt"))) << r.log.toStdString();
+  EXPECT_FALSE(QDir(path("Old/Maker")).exists());
 }
 
 // A setup that carries translations asks for its language first and shows

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTreeWidget>
 
 #include "platform/gui/answers.h"
 #include "setup/core/native_paths.h"
@@ -34,8 +41,14 @@ struct Page {
       written << v + "=" + value + " by " + writer;
     };
     s.components = &components;
+    s.supportFolder = support;
+    s.memory = &memory;
+    s.note = [this](const QString& line) { notes << line.trimmed(); };
     return s;
   }
+  QString support;  // the support folder, native
+  setup::ui::PageMemory memory;
+  QStringList notes;
   std::unique_ptr<WizardPage> make(const QString& text, const QStringList& rules) {
     setup::PageFile file = setup::ParsePageFile(text);
     EXPECT_TRUE(file.faults.isEmpty()) << file.faults.join("; ").toStdString();
@@ -439,6 +452,174 @@ TEST_F(WizardPageTest, AFeatureShowsWhetherItIsInstalledWholeInPartOrNot) {
   };
   for (const auto& [path, mark] : marks)
     EXPECT_EQ(tree->NodeCheck(tree->FindPath(path)), mark) << path;
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
+}
+
+void pumpFor(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The licence memo says when it has been read to the end: its MaxLength
+// becomes 2147483647 once its last line has been in view, and the page's
+// rules can then let the user agree.
+TEST_F(WizardPageTest, TheLicenceIsMarkedReadOnceItsEndIsInView) {
+  QTemporaryDir dir;
+  Page p;
+  p.support = dir.path();
+  QByteArray licence;
+  for (int i = 1; i <= 200; ++i) licence += "Clause " + QByteArray::number(i) + " of the licence.\n";
+  writeText(dir.filePath("license.txt"), licence);
+  auto page = p.make("caption Licence\nmemo License 2\ncheck AGREE I accept\nbuttons next cancel\n",
+                     {"IF (License.MaxLength = 2147483647)  THEN  AGREE.Enabled := True;",
+                      "IF (License.MaxLength <> 2147483647)  THEN  AGREE.Enabled := False;"});
+  page->showModeless();
+  EXPECT_EQ(page->GetPropertyAsString("License", "MaxLength"), "1048576");
+  EXPECT_EQ(page->GetPropertyAsString("AGREE", "Enabled"), "False");
+  auto* memo = page->window()->findChild<QPlainTextEdit*>();
+  ASSERT_NE(memo, nullptr);
+  QScrollBar* bar = memo->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(bar->maximum() / 2);  // half way: not yet
+  pumpFor(50);
+  EXPECT_EQ(page->GetPropertyAsString("AGREE", "Enabled"), "False");
+  bar->setValue(bar->maximum());
+  pumpFor(50);
+  EXPECT_EQ(page->GetPropertyAsString("License", "MaxLength"), "2147483647");
+  EXPECT_EQ(page->GetPropertyAsString("AGREE", "Enabled"), "True");
+  bar->setValue(0);  // read once stays read
+  pumpFor(50);
+  EXPECT_EQ(page->GetPropertyAsString("AGREE", "Enabled"), "True");
+  page->Unload();
+}
+
+// Folder and file lists: a list of Tag 1 starts at the nearest existing part
+// of the target folder and a folder chosen in it goes to the folder boxes,
+// keeping the product's own sub-folders; a list of Tag 100 follows its
+// variable whenever another control changes it, writing nothing back.
+TEST_F(WizardPageTest, FolderAndFileListsFollowTheirVariables) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).canonicalPath();
+  QDir().mkpath(root + "/a/b");
+  writeText(root + "/a/x.txt", "x");
+  writeText(root + "/a/y.htm", "y");
+  writeText(root + "/a/b/z.txt", "z");
+  Page p;
+  p.variables["TARGETDIR"] = setup::windowsForm(root + "/a/Maker/Suite");
+  auto page = p.make(
+      "caption Where\nfolders DIR 1\nfiles DOC 100 *.txt\nfolder TARGETDIR Install into:\n"
+      "buttons next cancel\n",
+      {});
+  page->showModeless();
+  EXPECT_EQ(page->GetPropertyAsString("DIR", "Directory"), setup::windowsForm(root + "/a"));
+  EXPECT_EQ(page->GetPropertyAsString("DIR", "Hint"), "DIR");
+  EXPECT_TRUE(p.written.isEmpty()) << p.written.join("; ").toStdString();
+
+  auto* tree = page->window()->findChild<QTreeWidget*>();
+  ASSERT_NE(tree, nullptr);
+  QTreeWidgetItem* sub = nullptr;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    if ((*it)->text(0) == "b") sub = *it;
+  ASSERT_NE(sub, nullptr);
+  emit tree->itemClicked(sub, 0);
+  EXPECT_EQ(p.variables["DIR"], setup::windowsForm(root + "/a/b"));
+  EXPECT_TRUE(p.written.contains("DIR=" + setup::windowsForm(root + "/a/b") +
+                                 " by DirectoryListBox1Change"));
+  EXPECT_EQ(p.variables["TARGETDIR"], setup::windowsForm(root + "/a/b/Maker/Suite"));
+
+  // The file list of Tag 100 moves to the file its variable names.
+  p.written.clear();
+  p.variables["DOC"] = setup::windowsForm(root + "/a/x.txt");
+  page->NewFileSystemReflection();
+  EXPECT_EQ(page->GetPropertyAsString("DOC", "FileName"), setup::windowsForm(root + "/a/x.txt"));
+  auto* files = page->window()->findChild<QListWidget*>();
+  ASSERT_NE(files, nullptr);
+  ASSERT_EQ(files->count(), 1);  // only the *.txt
+  EXPECT_TRUE(p.written.isEmpty()) << p.written.join("; ").toStdString();
+  // A folder it names is listed; a name that is neither leaves it.
+  p.variables["DOC"] = setup::windowsForm(root + "/a/b");
+  page->NewFileSystemReflection();
+  EXPECT_EQ(page->GetPropertyAsString("DOC", "Directory"), setup::windowsForm(root + "/a/b"));
+  p.variables["DOC"] = setup::windowsForm(root + "/nowhere");
+  page->NewFileSystemReflection();
+  EXPECT_EQ(page->GetPropertyAsString("DOC", "Directory"), setup::windowsForm(root + "/a/b"));
+  // The user's choice is written.
+  files->setCurrentRow(0);
+  EXPECT_EQ(p.variables["DOC"], setup::windowsForm(root + "/a/b/z.txt"));
+  EXPECT_TRUE(p.written.contains("DOC=" + setup::windowsForm(root + "/a/b/z.txt") +
+                                 " by FileListBox1Change"));
+  page->Unload();
+}
+
+// The HTML page: the support folder's index; its links by kind; a refresh
+// that replaces the page after its delay unless the user moved on.
+TEST_F(WizardPageTest, AnHtmlPageShowsTheIndexFollowsLinksAndRefreshes) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).canonicalPath();
+  writeText(root + "/index.htm",
+            "<html><head><title>Start</title>"
+            "<meta http-equiv=\"refresh\" content=\"1; url=file:///pages/next%20page.htm\">"
+            "</head><body><p>Welcome</p><a href=\"other.htm\">other</a></body></html>");
+  writeText(root + "/pages/next page.htm",
+            "<html><head><title>Next page</title></head><body>On</body></html>");
+  writeText(root + "/other.htm", "<html><head><title>Other</title></head><body>Else</body></html>");
+  QTemporaryDir logs;
+  const QString transcript = logs.filePath("transcript.jsonl");
+  qputenv("MARLOWICK_TRANSCRIPT", transcript.toLocal8Bit());
+  platform::gui::pushAnswers({});  // scripted: nothing is started or opened
+  Page p;
+  p.support = root;
+  const QString text = "caption Readme\nhtml Viewer 1\nbuttons next cancel\n";
+  auto page = p.make(text, {});
+  page->showModeless();
+  EXPECT_EQ(page->GetPropertyAsString("Viewer", "DocumentTitle"), "Start");
+  EXPECT_EQ(p.memory.refreshedFrom, root + "/index.htm");
+  pumpFor(1400);
+  EXPECT_EQ(page->GetPropertyAsString("Viewer", "DocumentTitle"), "Next page");
+  EXPECT_EQ(page->Caption(), "Next page");
+
+  auto* browser = page->window()->findChild<QTextBrowser*>();
+  ASSERT_NE(browser, nullptr);
+  for (const char* link : {"mailto:help@example.org", "https://example.org/", "tools/check.exe /q",
+                           "chime.wav"})
+    emit browser->anchorClicked(QUrl(link));
+  page->Unload();
+  qunsetenv("MARLOWICK_TRANSCRIPT");
+  QFile f(transcript);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString records = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(records.contains("mailto:help@example.org"));
+  EXPECT_FALSE(records.contains("https://example.org/"));  // left to the viewer
+  EXPECT_TRUE(records.contains(root + "/pages/tools/check.exe")) << records.toStdString();
+  EXPECT_TRUE(records.contains(root + "/pages/tools/check\""));  // the program without ".exe"
+  EXPECT_TRUE(records.contains("\"/q\""));
+  EXPECT_EQ(p.notes.filter("plays no sounds").size(), 1) << p.notes.join("; ").toStdString();
+
+  // The next HTML page starts where the refresh left; a user who follows a
+  // link before the refresh is due keeps the page followed.
+  auto again = p.make(text, {});
+  again->showModeless();
+  EXPECT_EQ(again->GetPropertyAsString("Viewer", "DocumentTitle"), "Start");
+  emit again->window()->findChild<QTextBrowser*>()->anchorClicked(QUrl("other.htm"));
+  EXPECT_EQ(again->GetPropertyAsString("Viewer", "DocumentTitle"), "Other");
+  pumpFor(1400);
+  EXPECT_EQ(again->GetPropertyAsString("Viewer", "DocumentTitle"), "Other");
+  again->Unload();
+
+  // Without an index the page says what to add.
+  Page bare;
+  auto none = bare.make(text, {});
+  none->showModeless();
+  EXPECT_TRUE(none->window()->findChild<QTextBrowser*>()->toPlainText().startsWith(
+      "Add an index.htm file to your project"));
+  none->Unload();
 }
 
 }  // namespace wizard_page_test

@@ -1,12 +1,15 @@
 #include "setup/ui/wizard_page.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 
@@ -14,6 +17,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
 #include "platform/gui/answers.h"
+#include "setup/core/html_links.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/page_rules.h"
 #include "setup/core/thread_progress.h"
@@ -65,6 +69,10 @@ constexpr int kWidth = 480;
 constexpr int kMargin = 16;
 constexpr int kRow = 24;
 constexpr int kIndent = 20;
+// A watched memo's MaxLength once its text has been read to the end, and the
+// length the readme and licence memos take at least.
+constexpr int kReadToEnd = 2147483647;
+constexpr int kLongText = 1048576;
 // Rules that set properties whose handlers run the rules again nest; a page
 // whose rules keep feeding each other stops here instead of without end.
 constexpr int kMaxRulesDepth = 8;
@@ -100,6 +108,7 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
           if (services_.define)
             services_.define(variable, pageText(box->Text()), QStringLiteral("Edit1Change"));
           ReflectComponentInfo();
+          NewFileSystemReflection();
           ReflectRules();
         };
         break;
@@ -117,7 +126,21 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
         break;
       }
       case PageRow::Kind::Memo: {
-        make<forms::TextBox>(r.controls, pageBytes(row.variable));
+        auto* memo = make<forms::TextBox>(r.controls, pageBytes(row.variable));
+        // The first memo of a page is watched: once its end has been in view
+        // (the readme or licence read to the end) its MaxLength says so.
+        if (!watchedMemo_) {
+          watchedMemo_ = memo;
+          // Looked at once the scroll, the key or the layout it caused is done.
+          auto later = [this] {
+            QTimer::singleShot(0, [alive = std::weak_ptr<bool>(alive_), this] {
+              if (alive.lock()) memoScrolled();
+            });
+          };
+          memo->onScroll = later;
+          memo->onKeyDown = [later](int&, int) { later(); };
+          memo->onMouseUp = [later](int, int, float, float) { later(); };
+        }
         break;
       }
       case PageRow::Kind::Folder: {
@@ -131,6 +154,7 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
           if (value.startsWith(u'/')) value = windowsForm(value);
           if (services_.define) services_.define(variable, value, QStringLiteral("Edit1Change"));
           ReflectComponentInfo();
+          NewFileSystemReflection();
           ReflectRules();
         };
         auto* browse = make<forms::CommandButton>(r.controls, "Browse");
@@ -172,6 +196,33 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
         auto* image = make<forms::Image>(r.controls, pageBytes(row.variable));
         if (row.tag >= 1 && row.tag <= 6)
           image->onClick = [this, image, tag = row.tag] { tagClick(image, tag); };
+        break;
+      }
+      case PageRow::Kind::Html: {
+        auto* viewer = make<forms::HtmlViewer>(r.controls, pageBytes(row.variable));
+        viewer->onHotSpotClick = [this, viewer](const QString& link, bool& handled) {
+          hotSpot(viewer, link, handled);
+        };
+        viewer->onMetaRefresh = [this, viewer](int delay, const QString& link) {
+          metaRefresh(viewer, delay, link);
+        };
+        break;
+      }
+      case PageRow::Kind::FolderList: {
+        auto* list = make<forms::DirListBox>(r.controls, pageBytes(row.variable));
+        fileSystem_.push_back({row.variable, list, row.tag});
+        list->onChange = [this, list, variable = row.variable, tag = row.tag] {
+          if (!suppress_) fileSystemChosen(variable, list->Path(), false, tag);
+        };
+        break;
+      }
+      case PageRow::Kind::FileList: {
+        auto* list = make<forms::FileListBox>(r.controls, pageBytes(row.variable));
+        fileSystem_.push_back({row.variable, list, row.tag});
+        list->onChange = [this, list, variable = row.variable, tag = row.tag] {
+          if (suppress_ || list->FileName().isEmpty()) return;
+          fileSystemChosen(variable, QDir(list->Path()).filePath(list->FileName()), true, tag);
+        };
         break;
       }
       case PageRow::Kind::Button: {
@@ -235,6 +286,15 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
   std::vector<forms::Control*> timers;
   timer_ = make<forms::Timer>(timers, "Timer");
   timer_->onTimer = [this] { refresh(); };
+  // The refresh an HTML page asked for, once its delay is over.
+  metaTimer_ = make<forms::Timer>(timers, "MetaTimer");
+  metaTimer_->onTimer = [this] {
+    metaTimer_->Enabled(false);
+    // Only while the viewer still shows the document that asked.
+    if (!refreshViewer_ || refreshViewer_->CurrentFile() != refreshDocument_) return;
+    if (refreshViewer_->LoadFile(refreshTarget_) && !refreshViewer_->DocumentTitle().isEmpty())
+      Caption(pageBytes(refreshViewer_->DocumentTitle()));
+  };
   Load();
   scriptAnswerable(true);
 }
@@ -283,6 +343,8 @@ void WizardPage::design() {
   for (const Row& r : rows_) {
     const PageRow& row = *r.row;
     const QString value = services_.expand(u'$' + row.variable + u'$');
+    // A value of its own: the variable is there and names something.
+    const bool bound = !value.isEmpty() && value != u'$' + row.variable + u'$';
     switch (row.kind) {
       case PageRow::Kind::Text:
         label(r.controls[0], row.text, 2 * kRow);
@@ -306,8 +368,13 @@ void WizardPage::design() {
         memo->ScrollBars(2);  // vertical
         memo->Locked(true);
         memo->Tag(std::to_string(row.tag));
+        // The readme and the licence may be long.
+        if ((row.tag == 1 || row.tag == 2) && memo->MaxLength() < kLongText)
+          memo->MaxLength(kLongText);
         place(memo, 6 * kRow);
         memo->Text(pageBytes(memoText(row.tag, row.text).replace(u'\n', QStringLiteral("\r\n"))));
+        // A memo without a scroll bar shows all of its text.
+        if (memo == watchedMemo_ && !(memo->ScrollBars() & 2)) memo->MaxLength(kReadToEnd);
         y += 8;
         break;
       }
@@ -372,6 +439,38 @@ void WizardPage::design() {
                     height * pageTy());
         image->Stretch(!picture.isNull() && picture.heightPixels() > height);
         y += height + 8;
+        break;
+      }
+      case PageRow::Kind::Html: {
+        auto* viewer = static_cast<forms::HtmlViewer*>(r.controls[0]);
+        viewer->Tag(std::to_string(row.tag));
+        place(viewer, 8 * kRow);
+        if (row.tag == 1) showIndex(viewer);
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::FolderList: {
+        auto* list = static_cast<forms::DirListBox*>(r.controls[0]);
+        list->Tag(std::to_string(row.tag));
+        place(list, 5 * kRow);
+        if ((!bound || !list->Path(shownPath(value))) && row.tag == 1) {
+          const QString nearest = nearestTargetFolder();
+          if (!list->Path(nearest)) list->Path(QFileInfo(nearest).path());
+        }
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::FileList: {
+        auto* list = static_cast<forms::FileListBox*>(r.controls[0]);
+        list->Tag(std::to_string(row.tag));
+        if (!row.text.isEmpty()) list->Pattern(row.text);
+        place(list, 5 * kRow);
+        const QFileInfo file(shownPath(value));
+        if (bound && list->Path(file.path()))
+          list->FileName(file.fileName());
+        else if (row.tag == 1)
+          list->Path(nearestTargetFolder());
+        y += 8;
         break;
       }
       case PageRow::Kind::Button:
@@ -456,6 +555,14 @@ void WizardPage::activate() {
     showFeatureMarks();
   }
   ReflectComponentInfo();
+  ReflectRules();
+}
+
+void WizardPage::memoScrolled() {
+  if (!watchedMemo_ || !IsLoaded() || watchedMemo_->MaxLength() == kReadToEnd ||
+      !watchedMemo_->ScrolledToEnd())
+    return;
+  watchedMemo_->MaxLength(kReadToEnd);
   ReflectRules();
 }
 
@@ -600,9 +707,22 @@ QString WizardPage::GetPropertyAsString(const QString& control, const QString& p
              : bar->BarState() == forms::ProgressBar::Error ? QStringLiteral("Error")
                                                             : QStringLiteral("Normal");
   }
-  if (p == u"hint")
+  if (const auto* folders = dynamic_cast<const forms::DirListBox*>(c))
+    if (p == u"directory") return windowsForm(folders->Path());
+  if (const auto* files = dynamic_cast<const forms::FileListBox*>(c)) {
+    if (p == u"directory") return windowsForm(files->Path());
+    if (p == u"filename")
+      return files->FileName().isEmpty() ? QString()
+                                         : windowsForm(QDir(files->Path()).filePath(files->FileName()));
+  }
+  if (const auto* viewer = dynamic_cast<const forms::HtmlViewer*>(c))
+    if (p == u"documenttitle") return viewer->DocumentTitle();
+  if (p == u"hint") {
     for (const auto& [variable, bound] : bound_)
       if (bound == c) return variable;
+    for (const FileSystemControl& fs : fileSystem_)
+      if (fs.control == c) return fs.variable;
+  }
   return {};
 }
 
@@ -814,7 +934,115 @@ void WizardPage::SetCustomDirectoryEditText(const QString& folder, const QString
     services_.define(variable.toUpper(), value, QStringLiteral("SetCustomDirectoryEditText"));
   }
   ReflectComponentInfo();
+  NewFileSystemReflection();
   ReflectRules();
+}
+
+QString WizardPage::nearestTargetFolder() const {
+  const QString target = services_.expand(QStringLiteral("$TARGETDIR$"));
+  if (target.isEmpty() || target == u"$TARGETDIR$") return {};
+  QString folder = QDir::cleanPath(shownPath(target));
+  while (!folder.isEmpty() && !QFileInfo(folder).isDir() && QFileInfo(folder).path() != folder)
+    folder = QFileInfo(folder).path();
+  return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void WizardPage::NewFileSystemReflection() {
+  if (fileSystem_.empty()) return;
+  const bool was = suppress_;
+  suppress_ = true;
+  for (const FileSystemControl& c : fileSystem_) {
+    if (c.tag != 100) continue;
+    const QString reference = u'$' + c.variable + u'$';
+    const QString value = services_.expand(reference);
+    if (value == reference || value.isEmpty()) continue;
+    const QFileInfo there(shownPath(value));
+    if (auto* folders = dynamic_cast<forms::DirListBox*>(c.control)) {
+      if (there.isDir()) folders->Path(there.absoluteFilePath());
+    } else if (auto* files = dynamic_cast<forms::FileListBox*>(c.control)) {
+      if (there.isFile() && files->Path(there.absolutePath()))
+        files->FileName(there.fileName());
+      else if (there.isDir())
+        files->Path(there.absoluteFilePath());
+    }
+  }
+  suppress_ = was;
+}
+
+void WizardPage::fileSystemChosen(const QString& variable, const QString& nativePath, bool file,
+                                  int tag) {
+  if (services_.define)
+    services_.define(variable, windowsForm(nativePath),
+                     file ? QStringLiteral("FileListBox1Change")
+                          : QStringLiteral("DirectoryListBox1Change"));
+  NewFileSystemReflection();
+  if (tag == 1) SetAllDirectoryEditText(file ? QFileInfo(nativePath).path() : nativePath);
+  ReflectRules();
+}
+
+void WizardPage::showIndex(forms::HtmlViewer* viewer) {
+  // The page an HTML page left for a refresh, else the support folder's index.
+  const QString left = services_.memory ? services_.memory->refreshedFrom : QString();
+  if (!left.isEmpty() && viewer->LoadFile(left)) return;
+  const QDir folder(services_.supportFolder);
+  QStringList names;
+  if (!services_.language.isEmpty())
+    names << QStringLiteral("index.") + services_.language + QStringLiteral(".htm");
+  names << QStringLiteral("index.htm");
+  for (const QString& name : names)
+    if (!services_.supportFolder.isEmpty() && viewer->LoadFile(folder.filePath(name))) return;
+  viewer->LoadText(QStringLiteral(
+      "Add an index.htm file to your project to display it here, along with any other "
+      "additional support/linked files."));
+}
+
+void WizardPage::hotSpot(forms::HtmlViewer* viewer, const QString& link, bool& handled) {
+  const HotSpot spot = ClassifyHotSpot(link);
+  if (spot.kind == HotSpot::Viewer) return;
+  handled = true;
+  platform::gui::TranscriptRecord record;
+  record.kind = QStringLiteral("open");
+  record.title = pageText(Caption());
+  const bool scripted = platform::gui::answersScripted();
+  auto say = [this](const QString& line) {
+    if (services_.note) services_.note(QStringLiteral("      ") + line);
+  };
+  if (spot.kind == HotSpot::Desktop) {
+    // The desktop's mail program or web browser.
+    record.text = spot.target;
+    if (!scripted && !QDesktopServices::openUrl(QUrl(spot.target)))
+      say(QStringLiteral("The desktop could not open %1").arg(spot.target));
+  } else {
+    const QString file = viewer->ExpandLink(spot.target);
+    record.text = file;
+    if (!spot.parameters.isEmpty()) record.fields.push_back({QStringLiteral("parameters"), spot.parameters});
+    if (spot.kind == HotSpot::Sound) {
+      say(QStringLiteral("This system plays no sounds of a page: %1 is not played").arg(file));
+    } else {
+      // "X.exe" is the program X beside it, started with the parameters as
+      // its arguments (never through a shell).
+      const QString program = nativeProgram(windowsForm(file));
+      record.fields.push_back({QStringLiteral("program"), program});
+      if (!scripted && !QProcess::startDetached(program, QProcess::splitCommand(spot.parameters),
+                                                QFileInfo(program).path()))
+        say(QStringLiteral("The program %1 could not be started").arg(program));
+    }
+  }
+  platform::gui::appendTranscript(record);
+}
+
+void WizardPage::metaRefresh(forms::HtmlViewer* viewer, int delay, const QString& link) {
+  QString base = windowsForm(services_.supportFolder);
+  if (!base.endsWith(u'\\')) base += u'\\';
+  const QString target = nativeFile(RefreshTarget(base, link));
+  if (services_.supportFolder.isEmpty() || !QFileInfo(target).isFile()) return;
+  refreshDocument_ = viewer->CurrentFile();
+  if (services_.memory) services_.memory->refreshedFrom = refreshDocument_;
+  refreshTarget_ = target;
+  refreshViewer_ = viewer;
+  metaTimer_->Enabled(false);
+  metaTimer_->Interval(std::max(1, delay * 1000));
+  metaTimer_->Enabled(true);
 }
 
 void WizardPage::radioClicked() {

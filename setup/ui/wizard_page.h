@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/folder_lists.h"
 #include "platform/forms/form.h"
+#include "platform/forms/html_viewer.h"
 #include "platform/forms/label.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/picturebox.h"
@@ -51,6 +53,12 @@ struct PageOutcome {
   std::vector<std::pair<QString, QString>> values;  // variable, value of each control
 };
 
+// What the pages of a run remember between them: the document an HTML page
+// showed when it last asked to be refreshed (the next HTML page starts there).
+struct PageMemory {
+  QString refreshedFrom;  // native path
+};
+
 // What a page needs of the setup run.
 struct PageServices {
   // A text with its "$NAME$" references filled in.
@@ -71,6 +79,9 @@ struct PageServices {
   CaptionTable* captions = nullptr;
   // Pauses the progress while a picker is open (true) and resumes it (false).
   std::function<void(bool)> pauseProgress;
+  // A line for the setup log.
+  std::function<void(const QString&)> note;
+  PageMemory* memory = nullptr;  // may be null
 };
 
 class WizardPage : public forms::Form {
@@ -97,6 +108,9 @@ class WizardPage : public forms::Form {
   void SetAllDirectoryEditText(const QString& folder);
   // A folder picked into a variable of its own.
   void SetCustomDirectoryEditText(const QString& folder, const QString& variable);
+  // Every folder or file list of Tag 100 moves to the folder or file its
+  // variable names (those that name none stay as they are).
+  void NewFileSystemReflection();
   // The feature menu's choice on a node of the feature tree.
   void applyFeatureAction(int node, script::FeatureAction action);
   const QString& currentComponent() const { return currentComponent_; }
@@ -129,6 +143,17 @@ class WizardPage : public forms::Form {
   void treeNodeSelected(int node);
   void listItemClicked(std::size_t item);
   void showFeatureMarks();
+  // The watched memo moved: marks it read once its end is in view.
+  void memoScrolled();
+  // A folder or file chosen in a list: its variable, the lists of Tag 100,
+  // and with Tag 1 the folder boxes.
+  void fileSystemChosen(const QString& variable, const QString& nativePath, bool file, int tag);
+  // The HTML viewer's links and refreshes.
+  void hotSpot(forms::HtmlViewer* viewer, const QString& link, bool& handled);
+  void metaRefresh(forms::HtmlViewer* viewer, int delay, const QString& link);
+  void showIndex(forms::HtmlViewer* viewer);
+  // The nearest folder of the target folder that exists (native), "" if none.
+  QString nearestTargetFolder() const;
   void activate();
   forms::Control* firstFocus() const;
   void takeFocus();
@@ -153,6 +178,18 @@ class WizardPage : public forms::Form {
   QString currentComponent_;
   std::vector<std::pair<QString, forms::OptionButton*>> radios_;
   std::vector<forms::TextBox*> folderBoxes_;
+  forms::TextBox* watchedMemo_ = nullptr;  // the page's first memo
+  struct FileSystemControl {
+    QString variable;
+    forms::Control* control;
+    int tag;
+  };
+  std::vector<FileSystemControl> fileSystem_;
+  // A refresh that waits: the viewer, the document it showed, the file to show.
+  forms::Timer* metaTimer_ = nullptr;
+  forms::HtmlViewer* refreshViewer_ = nullptr;
+  QString refreshDocument_;
+  QString refreshTarget_;
   std::vector<forms::Control*> localized_;  // the controls that show texts of the table
   QString folderBase_;                      // the target folder when the page showed (native)
   QString folderTail_;                      // its part below the nearest folder that exists

@@ -103,9 +103,14 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     if (entry.is_regular_file() && !program && !fs::exists(there))
       fs::create_symlink(entry.path(), there);
   }
-  fs::path program =
-      walk.program == "launcher" ? suite.launcher() : suite.programFolder / walk.program;
-  if (walk.program != "launcher") fs::copy_file(kit::buildSuiteFolder() / walk.program, program);
+  // The setup wizard runs as the build made it, beside its data folder; the
+  // suite it installs, its menu entries and records stay in the run's folder.
+  const bool setup = walk.program == "setupwizard";
+  fs::path program = walk.program == "launcher" ? suite.launcher()
+                     : setup                    ? fs::path(LAYOUTWALK_SETUP)
+                                                : suite.programFolder / walk.program;
+  if (walk.program != "launcher" && !setup)
+    fs::copy_file(kit::buildSuiteFolder() / walk.program, program);
   std::vector<std::string> answers = walk.answers;
   QStringList args;
   for (const std::string& a : walk.args) args << QString::fromStdString(a);
@@ -135,6 +140,17 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
       "MARLOWICK_DRIVE_A=" + QString::fromStdString((suite.root / "a").string()),
       "MARLOWICK_DRIVE_C=" + QString::fromStdString((suite.root / "c").string()),
   };
+  if (setup) {
+    const QString root = QString::fromStdString(suite.root.string());
+    fs::create_directories(suite.root / "tmp");
+    fs::create_directories(suite.root / "run");
+    fs::permissions(suite.root / "run", fs::perms::owner_all);
+    extra << "TMPDIR=" + root + "/tmp" << "HOME=" + root + "/home"
+          << "XDG_DATA_HOME=" + root + "/home/.local/share"
+          << "XDG_CONFIG_HOME=" + root + "/home/.config" << "XDG_DATA_DIRS=" + root + "/usr/share"
+          << "XDG_CONFIG_DIRS=" + root + "/etc/xdg" << "XDG_DESKTOP_DIR=" + root + "/home/Desktop"
+          << "XDG_RUNTIME_DIR=" + root + "/run";
+  }
   if (!walk.pause.empty()) extra << "MARLOWICK_SCRIPT_PAUSE=" + QString::fromStdString(walk.pause);
   // The index program takes its steps from its own variable.
   extra << (walk.program == "launcher" ? "MARLOWICK_PRESS=" : "MARLOWICK_SCRIPT=") +
@@ -146,7 +162,13 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     fs::create_directories(folder);
     extra << "MARLOWICK_LAYOUT_SHOTS=" + QString::fromStdString(folder.string());
   }
-  const kit::RunResult r = kit::run(suite, program, args, extra, 120000);
+  kit::RunResult r = kit::run(suite, program, args, extra, 120000);
+  // Each later run goes on with the answers where the one before stopped.
+  for (int again = 1; again < walk.runs && r.finished && r.exitCode == 0; ++again) {
+    const std::string before = r.output;
+    r = kit::run(suite, program, args, extra, 120000);
+    r.output = before + r.output;
+  }
   // What the run showed and judged, kept beside its report for a person to read.
   std::error_code ignored;
   fs::copy_file(suite.transcript, fs::path(report).replace_extension(".transcript"),

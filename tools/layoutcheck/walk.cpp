@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -46,6 +47,8 @@ Walk readWalk(const fs::path& file, const std::string& program) {
     } else if (verb == "args") {
       std::istringstream words(rest);
       for (std::string w; words >> w;) walk.args.push_back(w);
+    } else if (verb == "runs") {
+      walk.runs = std::max(1, std::atoi(rest.c_str()));
     } else if (verb == "seed") {
       walk.seed = rest;
     } else if (verb == "pause") {

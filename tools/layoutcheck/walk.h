@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 //                   (signed in as a new student); without it the program
 //                   starts alone with `args`
 //   args WORDS      the program's command line (blank-separated)
+//   runs N          the program runs N times one after the other, each run
+//                   taking the answers where the one before stopped (a setup
+//                   that installs, then finds the installation and removes it)
 //   seed N          MARLOWICK_SEED
 //   pause MS        MARLOWICK_SCRIPT_PAUSE, the pause between two steps (a
 //                   long walk takes a short one)
@@ -25,6 +28,7 @@ struct Walk {
   std::string program;
   int module = -1;
   std::vector<std::string> args;
+  int runs = 1;
   std::string seed = "7";
   std::string pause;  // empty: the script's own
   std::vector<std::string> steps;

@@ -8,7 +8,8 @@
 // With --media, the file groups of the script ("@files") are matched against
 // the files of DIR, and each matched file is laid into the setup's data folder
 // beside OUT ("data/OFFLINE/HEADER/GROUP/NAME"), hard-linked where the file
-// system allows it, else copied.
+// system allows it, else copied; the data folder also gets its source marker,
+// an empty file named by the product code.
 //
 // The archive library kel.lib beside PATH is copied beside OUT, with the
 // language file of the engine's texts behind its image when one is given.
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "setup/actions/identity_cache.h"
 #include "setup/actions/support_archive.h"
 #include "setup/core/payload.h"
 #include "tools/setuppayload/script_source.h"
@@ -84,14 +86,17 @@ int main(int argc, char** argv) {
   if (!readAll(program, stub)) return fail(QStringLiteral("cannot read %1").arg(program));
   if (!readAll(source, text)) return fail(QStringLiteral("cannot read %1").arg(source));
   QByteArray payload;
+  QString productCode;
   std::vector<setuppayload::MediaCopy> copies;
   const setuppayload::MediaFiles mediaFiles = [&media] {
     return media.isEmpty() ? QStringList()
                            : QDir(media).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
   };
   try {
-    payload = setup::writePayload(setuppayload::compileSource(
-        QString::fromUtf8(text), QFileInfo(source).fileName(), mediaFiles, &copies));
+    const setup::ScriptPayload compiled = setuppayload::compileSource(
+        QString::fromUtf8(text), QFileInfo(source).fileName(), mediaFiles, &copies);
+    productCode = compiled.productCode;
+    payload = setup::writePayload(compiled);
   } catch (const setuppayload::SourceError& e) {
     return fail(QString::fromUtf8(e.what()));
   }
@@ -107,6 +112,15 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_hard_link(from.toStdString(), to.toStdString(), error);
     if (error && !QFile::copy(from, to)) return fail(QStringLiteral("cannot copy %1").arg(from));
+  }
+  // The data folder names the product it belongs to: an empty file named by
+  // the product code, which a maintenance run looks for to know that a folder
+  // holds this setup's sources.
+  if (!media.isEmpty() && !productCode.isEmpty()) {
+    if (!setup::IsSafeName(productCode))
+      return fail(QStringLiteral("the product code %1 cannot name a file").arg(productCode));
+    if (!QDir().mkpath(dataFolder) || !writeAll(dataFolder + u'/' + productCode, {}))
+      return fail(QStringLiteral("cannot write the source marker in %1").arg(dataFolder));
   }
   if (!writeAll(out, stub + payload)) return fail(QStringLiteral("cannot write %1").arg(out));
   QFile::setPermissions(out, QFile::permissions(program));
