@@ -36,14 +36,15 @@ void SessionEngine::startSet(SessionMode mode) {
   mode_ = mode;
   question_ = 0;
   step_ = 0;
+  newStep();
+  if (mode == SessionMode::Practice && settings_.practiceKeepsCertification) return;
   strikes_ = 0;
   correct_ = 0;
   earlyPassAsked_ = false;
   if (!settings_.passLastsForRun) {
     pass_.passed = false;
-    pass_.registered = false;
+    if (!settings_.registrationLastsForRun) pass_.registered = false;
   }
-  newStep();
 }
 
 void SessionEngine::StartPractice() { startSet(SessionMode::Practice); }
@@ -56,6 +57,12 @@ void SessionEngine::StartDemonstration() {
 }
 
 void SessionEngine::End() { mode_ = SessionMode::Idle; }
+
+void SessionEngine::Reset() {
+  End();
+  question_ = 0;
+  step_ = 0;
+}
 
 // ---------------------------------------------------------------- questions and steps
 
@@ -94,7 +101,7 @@ void SessionEngine::NextStep() {
 // ---------------------------------------------------------------- answers
 
 Response SessionEngine::Right() {
-  if (certification()) ++correct_;
+  if (certification() || (practice() && settings_.practiceCountsRightAnswers)) ++correct_;
   return Response::Correct;
 }
 
@@ -145,7 +152,8 @@ bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
 
 std::string SessionEngine::CaptionAfterShownAnswer() const {
   if (!lastStep()) return settings_.nextStepCaption;
-  if (certification() && lastQuestion() && settings_.certificateCaption && passPending() &&
+  const bool pending = passPending() || (settings_.certificateCaptionAtSetEnd && !pass_.registered);
+  if (certification() && lastQuestion() && settings_.certificateCaption && pending &&
       !tooManyStrikes())
     return kCertificateCaption;
   return settings_.nextProblemCaption;

@@ -67,9 +67,21 @@ struct SessionSettings {
   // The caption after the last shown answer of a certification whose pass is
   // still to be handed over: "&Certificate" (else "&Next Problem").
   bool certificateCaption = true;
+  // "&Certificate" also when the set's end itself earns the pass (the strikes
+  // within the allowance), not only a pass taken early.
+  bool certificateCaptionAtSetEnd = false;
   // The pass and its registration last for the run: a new set neither
   // forgets a pass nor hands a registered one over again.
   bool passLastsForRun = false;
+  // A registration lasts for the run (a later set hands the pass over again
+  // only after an early pass taken there); the pass is each set's own.
+  bool registrationLastsForRun = false;
+  // A practice set leaves the last certification's strikes, right answers,
+  // pass and registration as they were (the certificate menus and the
+  // records read them); a new certification clears them.
+  bool practiceKeepsCertification = false;
+  // Right answers are counted in practice too (the records show the count).
+  bool practiceCountsRightAnswers = false;
   std::string nextStepCaption = kNextStepCaption;
   std::string nextProblemCaption = kNextProblemCaption;
   // The texts of the cycle, with the line ends the tutor's boxes use.
@@ -138,6 +150,8 @@ class SessionEngine {
   void StartCertification();
   void StartDemonstration();
   void End();
+  // Idle with no question or step (between sets the windows show none).
+  void Reset();
 
   // ---- questions and steps ----
   // The next question of the set, or what ends it.
@@ -154,6 +168,9 @@ class SessionEngine {
   Response Right();
   Response Wrong();
   Response ImproperFormat();
+  // A try of the step sent back without a verdict (a rounding to put right)
+  // that counts among the wrong tries before the offer to show the answer.
+  void CountTry() { ++wrongTries_; }
   // After a right answer: the early pass is due (asked once a set); with the
   // answers left given by a tutor whose later questions' steps vary.
   bool EarlyPassDue() const { return EarlyPassDue(answersLeft()); }

@@ -56,13 +56,26 @@ std::vector<Row> Rows() {
         {std::move(s), steps, practiceSet, boxes, formats, early, std::move(lastCaption)});
   };
   // The control-chart template: five steps, three strikes, the threshold
-  // offered before step 5 of a question.
-  for (const char* tutor : {"sigmachart", "defectshare", "defectcount", "range"}) {
-    SessionSettings s = Base(tutor, 5, 3, 5);
+  // offered before step 5 of a question. The tutor counts its answers (step
+  // 4 once for each of three extra samples: seven a problem); the walks give
+  // each step one. A practice set leaves the certification's pass alone, and
+  // the set's last answer shown within the strikes names the certificate.
+  struct Chart {
+    const char* tutor;
+    int slack;  // the set's answers less the right answers that certify and the strikes
+    Where early;
+  };
+  for (const Chart& chart : {Chart{"sigmachart", 0, {5, 2}}, Chart{"defectshare", -2, {5, 4}},
+                             Chart{"defectcount", 0, {5, 2}}, Chart{"range", 0, {5, 2}}}) {
+    SessionSettings s = Base(chart.tutor, 5, 3, 5);
+    s.earlyPassSlack = chart.slack;
+    s.certificateCaptionAtSetEnd = true;
+    s.practiceKeepsCertification = true;
     s.earlyPassText =
         "You have answered enough problems correctly to certify.  Would you like to finish the "
         "problems?";
-    add(s, 5, 5, 3, 3, {5, 2}, "&Certificate");
+    s.setCompletedText = "You have successfully completed the Certification Session.";
+    add(s, 5, 5, 3, 3, chart.early, "&Certificate");
   }
   // The failure-time template: three parts of five problems.
   for (const char* tutor : {"constlife", "gausslife"}) {
@@ -81,6 +94,7 @@ std::vector<Row> Rows() {
     // down over the eight answers of its steps 5 to 7 (the walks give each
     // question eight), and one strike too many ends the session at once.
     SessionSettings s = Base("threepoint", 3, 6, 0);
+    s.practiceQuestions = 3;
     s.earlyPass = EarlyPass::LastQuestion;
     s.strikeOut = StrikeOut::AtStrike;
     s.earlyPassText =
@@ -89,21 +103,34 @@ std::vector<Row> Rows() {
     add(s, 8, 3, 3, 3, {3, 2}, "&Certificate");
   }
   {
+    // A registration lasts for the run; practice leaves the certification's
+    // counts alone; the set's last answer shown within the strikes names the
+    // certificate.
     SessionSettings s = Base("netdiagram", 5, 3, 3);
+    s.practiceQuestions = 5;
     s.formatIsStrike = false;
     s.earlyPassNeedsStrikeLeft = true;
+    s.certificateCaptionAtSetEnd = true;
+    s.registrationLastsForRun = true;
+    s.practiceKeepsCertification = true;
+    s.setCompletedText = "You have successfully completed\rthis Certification Session.";
     add(s, 3, 5, 3, 0, {4, 3}, "&Certificate");
   }
   {
     // The offer on the last question, counted over the activities of its
     // times (the walks give each question eight answers), one answer more
     // than the strikes left.
+    // Practice leaves the certification's counts alone and counts its right
+    // answers on.
     SessionSettings s = Base("pathanalysis", 2, 6, 0);
+    s.practiceQuestions = 3;
+    s.practiceKeepsCertification = true;
+    s.practiceCountsRightAnswers = true;
     s.earlyPass = EarlyPass::LastQuestion;
     s.formatIsStrike = false;
     s.earlyPassSlack = 1;
     s.earlyPassNeedsStrikeLeft = true;
-    add(s, 8, 2, 3, 0, {2, 1}, "&Certificate");
+    add(s, 8, 3, 3, 0, {2, 1}, "&Certificate");
   }
   {
     SessionSettings s = Base("uncertainty", 5, 2, 3);
@@ -338,16 +365,22 @@ TEST(SessionEngine, StrikesCountedToTheSetsEndFailItThere) {
   EXPECT_EQ(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
 }
 
+// A one-question certification answered right, its pass handed over.
+SessionEngine HandedOver(const SessionSettings& s) {
+  SessionEngine e(s);
+  e.StartCertification();
+  e.NextQuestion();
+  e.Right();
+  EXPECT_EQ(e.NextQuestion(), Advance::HandOverPass);
+  e.HandOver({});
+  return e;
+}
+
 TEST(SessionEngine, ANewSetForgetsTheLastOnesPassUnlessItLastsForTheRun) {
   for (const bool lasts : {false, true}) {
     SessionSettings s = Base("t", 1, 0, 1);
     s.passLastsForRun = lasts;
-    SessionEngine e(s);
-    e.StartCertification();
-    e.NextQuestion();
-    e.Right();
-    ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
-    e.HandOver({});
+    SessionEngine e = HandedOver(s);
     e.End();
     e.StartCertification();
     EXPECT_EQ(e.pass().passed, lasts);
@@ -360,6 +393,80 @@ TEST(SessionEngine, ANewSetForgetsTheLastOnesPassUnlessItLastsForTheRun) {
     e.Right();
     EXPECT_EQ(e.NextQuestion(), lasts ? Advance::Completed : Advance::HandOverPass);
   }
+}
+
+TEST(SessionEngine, APracticeSetMayLeaveTheLastCertificationAsItWas) {
+  for (const bool keeps : {false, true}) {
+    SessionSettings s = Base("t", 1, 0, 1);
+    s.practiceKeepsCertification = keeps;
+    SessionEngine e = HandedOver(s);
+    e.StartPractice();
+    EXPECT_EQ(e.question(), 0);
+    EXPECT_EQ(e.correctCount(), keeps ? 1 : 0);
+    EXPECT_EQ(e.pass().registered, keeps);
+    e.StartCertification();
+    EXPECT_EQ(e.correctCount(), 0);
+    EXPECT_FALSE(e.pass().registered);
+  }
+}
+
+// A registration lasting for the run is not handed over again by a later
+// set's end; an early pass taken there is.
+TEST(SessionEngine, ARegistrationMayLastForTheRun) {
+  SessionSettings s = Base("t", 1, 0, 1);
+  s.registrationLastsForRun = true;
+  SessionEngine e = HandedOver(s);
+  e.StartCertification();
+  EXPECT_FALSE(e.pass().passed);
+  EXPECT_TRUE(e.pass().registered);
+  EXPECT_FALSE(e.HandOver({}));
+  EXPECT_FALSE(e.EarlyPassAnswered(true));
+  EXPECT_TRUE(e.passPending());
+}
+
+// A rounding sent back counts among the step's tries: two of them and a
+// wrong answer use up the wrong-answer boxes.
+TEST(SessionEngine, ATrySentBackCountsTowardTheOffer) {
+  SessionEngine e(Base("t", 5, 2, 3));
+  e.StartPractice();
+  e.NextQuestion();
+  e.CountTry();
+  e.CountTry();
+  EXPECT_EQ(e.Wrong(), Response::WrongBox);
+  EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
+  EXPECT_EQ(e.wrongTries(), 0);
+}
+
+// The set's last answer shown with the strikes within the allowance names
+// the certificate where the set's end earns the pass, an early pass or not.
+TEST(SessionEngine, TheCertificateCaptionMayComeWithTheSetsEnd) {
+  for (const bool atSetEnd : {false, true}) {
+    SessionSettings s = Base("t", 1, 1, 1);
+    s.certificateCaptionAtSetEnd = atSetEnd;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    e.Wrong();
+    EXPECT_EQ(e.CaptionAfterShownAnswer(),
+              atSetEnd ? shell::kCertificateCaption : shell::kNextProblemCaption);
+    e.Wrong();
+    EXPECT_EQ(e.CaptionAfterShownAnswer(), shell::kNextProblemCaption);
+  }
+}
+
+TEST(SessionEngine, PracticeMayCountRightAnswersOnFromTheCertification) {
+  SessionSettings s = Base("t", 1, 0, 1);
+  s.practiceKeepsCertification = true;
+  s.practiceCountsRightAnswers = true;
+  SessionEngine e = HandedOver(s);
+  e.StartPractice();
+  e.NextQuestion();
+  e.Right();
+  EXPECT_EQ(e.correctCount(), 2);
+  e.Reset();
+  EXPECT_FALSE(e.running());
+  EXPECT_EQ(e.question(), 0);
+  EXPECT_EQ(e.step(), 0);
 }
 
 TEST(SessionEngine, RecordsNameTheModeAndPlace) {

@@ -4,7 +4,9 @@
 
 namespace controlchart::cchart {
 
-CChartTutor::CChartTutor() { profile_.SetPages(&LecturePages()); }
+CChartTutor::CChartTutor() : ChartTutorDefinition("defectcount") {
+  profile_.SetPages(&LecturePages());
+}
 
 const PageContent& CChartTutor::Lecture() const { return LecturePages(); }
 

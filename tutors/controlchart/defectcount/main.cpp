@@ -4,5 +4,5 @@
 #include "tutors/controlchart/defectcount/cchart_tutor.h"
 
 int main(int argc, char** argv) {
-  return controlchart::RunChartTutor(argc, argv, controlchart::cchart::Definition());
+  return shell::RunTutor(argc, argv, controlchart::cchart::Definition());
 }

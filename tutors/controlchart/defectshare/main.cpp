@@ -7,5 +7,5 @@
 #include "tutors/controlchart/defectshare/pchart_tutor.h"
 
 int main(int argc, char** argv) {
-  return controlchart::RunChartTutor(argc, argv, controlchart::pchart::Definition());
+  return shell::RunTutor(argc, argv, controlchart::pchart::Definition());
 }

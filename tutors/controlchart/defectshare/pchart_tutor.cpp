@@ -2,7 +2,7 @@
 
 namespace controlchart::pchart {
 
-PChartTutor::PChartTutor() : content_(MakeContent(profile_)) {
+PChartTutor::PChartTutor() : ChartTutorDefinition("defectshare"), content_(MakeContent(profile_)) {
   profile_.SetPages(&content_->Lecture());
 }
 

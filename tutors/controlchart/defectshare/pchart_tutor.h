@@ -17,6 +17,7 @@ class PChartTutor final : public ChartTutorDefinition {
   PChartTutor();
 
   ChartProfile& Profile() override { return profile_; }
+  const ChartProfile& Profile() const override { return profile_; }
   const ui::TutorContent& Content() const override { return help_; }
   const PageContent& Lecture() const override { return content_->Lecture(); }
   const tutorwin::TutorPages& TutorPages() const override { return content_->TutorPages(); }

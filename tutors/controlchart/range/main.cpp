@@ -6,5 +6,5 @@
 #include "tutors/controlchart/range/range_tutor.h"
 
 int main(int argc, char** argv) {
-  return controlchart::RunChartTutor(argc, argv, controlchart::rchart::Definition());
+  return shell::RunTutor(argc, argv, controlchart::rchart::Definition());
 }

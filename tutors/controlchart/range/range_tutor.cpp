@@ -4,7 +4,7 @@
 
 namespace controlchart::rchart {
 
-RangeTutor::RangeTutor() { profile_.SetPages(&LecturePages()); }
+RangeTutor::RangeTutor() : ChartTutorDefinition("range") { profile_.SetPages(&LecturePages()); }
 
 const PageContent& RangeTutor::Lecture() const { return LecturePages(); }
 

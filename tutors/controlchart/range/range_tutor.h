@@ -15,6 +15,7 @@ class RangeTutor final : public ChartTutorDefinition {
   RangeTutor();
 
   ChartProfile& Profile() override { return profile_; }
+  const ChartProfile& Profile() const override { return profile_; }
   const ui::TutorContent& Content() const override { return content_; }
   const PageContent& Lecture() const override;
   const tutorwin::TutorPages& TutorPages() const override { return pages_; }

@@ -8,5 +8,5 @@
 #include "tutors/controlchart/sigmachart/sigma_tutor.h"
 
 int main(int argc, char** argv) {
-  return controlchart::RunChartTutor(argc, argv, controlchart::sigma::Definition());
+  return shell::RunTutor(argc, argv, controlchart::sigma::Definition());
 }

@@ -4,7 +4,9 @@
 
 namespace controlchart::sigma {
 
-SigmaTutor::SigmaTutor() { profile_.SetPages(&LecturePages()); }
+SigmaTutor::SigmaTutor() : ChartTutorDefinition("sigmachart") {
+  profile_.SetPages(&LecturePages());
+}
 
 const PageContent& SigmaTutor::Lecture() const { return LecturePages(); }
 

@@ -5,8 +5,6 @@ namespace network {
 void SessionProgress::BeginPractice(int practiceLevel) {
   mode = Mode::Practice;
   level = practiceLevel;
-  currentStep = 0;
-  currentQuestion = 0;
   answerShown = false;
   submitCaption = shell::kSubmitAnswerCaption;
 }
@@ -14,12 +12,7 @@ void SessionProgress::BeginPractice(int practiceLevel) {
 void SessionProgress::BeginCertification() {
   mode = Mode::Certification;
   level = 1;
-  currentStep = 0;
-  currentQuestion = 0;
   answerShown = false;
-  correctCount = 0;
-  strikeCount = 0;
-  certificationPassed = false;
   submitCaption = shell::kSubmitAnswerCaption;
 }
 

@@ -6,22 +6,8 @@
 //
 // MARLOWICK_SEED=N seeds the problems; MARLOWICK_SCRIPT drives the windows
 // (tutors/network/netdiagram/ui/netdiagram_script.h).
-#include <QApplication>
-
-#include "platform/forms/form.h"
-#include "platform/forms/language/random.h"
-#include "platform/gui/application.h"
-#include "shell/startup.h"
-#include "tutors/network/netdiagram/ui/netdiagram_app.h"
-#include "tutors/network/netdiagram/ui/netdiagram_script.h"
+#include "tutors/network/netdiagram/ui/definition.h"
 
 int main(int argc, char** argv) {
-  auto app = platform::gui::startApplication(argc, argv);
-  // The tutor lives until the process ends, as its windows do.
-  static auto* tutor = new netdiagram::ui::NetdTutor(forms::ProcessRandom());
-  tutor->Start(shell::commandLineText());
-  netdiagram::ui::StartNetdScript(*tutor);
-  const int result = app->exec();
-  forms::unloadAllForms();
-  return result;
+  return shell::RunTutor(argc, argv, netdiagram::ui::Definition());
 }

@@ -9,8 +9,6 @@
 namespace controlchart {
 namespace {
 
-constexpr const char* kTooManyErrors =
-    "Sorry! You have made too many errors to certify at this time.  Please try again.";
 constexpr const char* kCompletedCertification =
     "You have successfully completed the Certification Session.";
 constexpr const char* kCongratulations = "Congratulations!";
@@ -22,10 +20,37 @@ constexpr const char* kProblemNotMade =
 
 }  // namespace
 
+shell::SessionSettings SessionRules(const ProfileSettings& settings) {
+  // The shell's wrong tries, improper formats, strike rule and texts of the
+  // practice set and of too many strikes.
+  shell::SessionSettings s;
+  s.tutor = settings.title;
+  s.questionsPerSession = settings.QuestionsPerSession(true);
+  s.practiceQuestions = settings.QuestionsPerSession(false);
+  s.strikesAllowed = settings.StrikesAllowed();
+  s.stepsPerQuestion = 5;
+  // The question comes with the right answer that reaches the tutor's count.
+  const int answers = s.questionsPerSession * settings.answersPerProblem;
+  s.earlyPassSlack = answers - settings.CertThreshold() - s.strikesAllowed;
+  s.certificateCaptionAtSetEnd = true;
+  // Print Certificate reads the last certification's pass during practice.
+  s.practiceKeepsCertification = true;
+  s.earlyPassText =
+      "You have answered enough problems correctly to certify.  Would you like to finish the "
+      "problems?";
+  s.setCompletedText = kCompletedCertification;
+  return s;
+}
+
 SessionEngine::SessionEngine(const ChartProfile& profile, SessionHost& host,
                              CertificateLibrary& library, RandomSource& random,
                              StudentDetails student)
-    : profile_(profile), host_(host), library_(library), random_(random), student_(student) {
+    : profile_(profile),
+      host_(host),
+      library_(library),
+      random_(random),
+      student_(student),
+      cycle_(SessionRules(profile.Settings())) {
   controls_.SetModeMenus(SessionMode::Idle, profile_.Settings().title);
   controls_.main.toolPicture = profile_.Settings().tool.pictureOff;
 }
@@ -46,10 +71,25 @@ void SessionEngine::Say(const std::string& text, Icon icon, const std::string& t
   Ask(text, Buttons::Ok, icon, title);
 }
 
+CertificateFlags SessionEngine::Flags() const {
+  return {cycle_.earlyPassAsked(), cycle_.pass().registered, earlierRecorded_, earned_};
+}
+
+StepCounters SessionEngine::Counters() const {
+  return {cycle_.wrongTries(), cycle_.formatTries(), twoPlaceRoundings_};
+}
+
+int SessionEngine::AnswersLeft() const {
+  const int perProblem = profile_.Settings().answersPerProblem;
+  const int step = CurrentStep();
+  const int answered = step < 4 ? step : step == 4 ? 3 + extra_.index : perProblem;
+  return (cycle_.questionsInSet() - cycle_.question()) * perProblem + perProblem - answered;
+}
+
 void SessionEngine::Judge(platform::transcript::Verdict verdict, const std::string& message) {
-  judgement_ = Judgement{step_, step_ == 4 ? std::string() : answerText_,
-                         step_ == 4 ? selectedOption_ : -1, verdict, message};
-  Notify(EventKind::AnswerJudged, step_);
+  judgement_ = Judgement{CurrentStep(), CurrentStep() == 4 ? std::string() : answerText_,
+                         CurrentStep() == 4 ? selectedOption_ : -1, verdict, message};
+  Notify(EventKind::AnswerJudged, CurrentStep());
 }
 
 void SessionEngine::DisableControls() {
@@ -75,18 +115,14 @@ bool SessionEngine::AnswerShown(int step) const {
 }
 
 std::string SessionEngine::Question() const {
-  return profile_.StepQuestion(step_, problem_, extra_);
+  return profile_.StepQuestion(CurrentStep(), problem_, extra_);
 }
 
-std::string SessionEngine::StepCaption() const { return profile_.StepCaption(step_); }
+std::string SessionEngine::StepCaption() const { return profile_.StepCaption(CurrentStep()); }
 
 void SessionEngine::SetAnswerText(std::string text) { answerText_ = std::move(text); }
 
 void SessionEngine::SelectOption(int option) { selectedOption_ = option; }
-
-int SessionEngine::SetSize() const {
-  return profile_.Settings().QuestionsPerSession(mode_ == SessionMode::Certification);
-}
 
 Single SessionEngine::ToolResult(const std::vector<std::string>& cells) const {
   const ProfileSettings& s = profile_.Settings();
@@ -134,13 +170,14 @@ void SessionEngine::StartSet(SessionMode mode) {
   controls_.sampleEnlarged = false;
   wrongBoxUp_ = false;
   wrongBoxButtons_ = true;
+  // The row is read when a set starts, as the profile's settings are.
+  cycle_.settings() = SessionRules(s);
   if (mode == SessionMode::Certification) {
-    correct_ = 0;
-    if (flags_.recorded) flags_.earlierRecorded = true;
-    flags_.recorded = false;
-    flags_.thresholdReached = false;
+    if (cycle_.pass().registered) earlierRecorded_ = true;
+    cycle_.StartCertification();
+  } else {
+    cycle_.StartPractice();
   }
-  problemCounter_ = 0;
   controls_.SetModeMenus(mode_, s.title);
   controls_.focus = Focus::AnswerBox;
   Notify(EventKind::ModeChanged);
@@ -163,6 +200,7 @@ void SessionEngine::StartCertification() {
 void SessionEngine::EndSession() {
   if (!SetRunning()) return;
   mode_ = SessionMode::Idle;
+  cycle_.End();
   controls_.SetModeMenus(mode_, profile_.Settings().title);
   controls_.main.problemFrame = false;
   controls_.main.stepFrame = false;
@@ -175,7 +213,6 @@ void SessionEngine::EndSession() {
   controls_.main.backdropVisible = true;
   controls_.focus = Focus::Toolbar;
   controls_.sampleEnlarged = false;
-  strikes_ = 0;
   wrongBoxUp_ = false;
   showAnswerOnTutorClose_ = false;
   Notify(EventKind::SessionEnded);
@@ -187,25 +224,28 @@ void SessionEngine::CloseCertificationFrames() {
   controls_.main.stepFrame = false;
   controls_.main.strikeFrame = false;
   controls_.main.resizeData = false;
-  strikes_ = 0;
 }
 
 // ---------------------------------------------------------------- problems and steps
 
 bool SessionEngine::NewProblem() {
+  if (!cycle_.lastQuestion()) cycle_.NextQuestion();
+  return DrawProblem();
+}
+
+bool SessionEngine::DrawProblem() {
   host_.Busy(true);
-  ++problemCounter_;
-  if (problemCounter_ == 1) plan_ = profile_.DrawSetPlan(random_);
-  step_ = 1;
-  const bool accepted = DrawAcceptedProblem(profile_, random_, plan_, problemCounter_, problem_);
+  const int number = cycle_.question();
+  if (number == 1) plan_ = profile_.DrawSetPlan(random_);
+  const bool accepted = DrawAcceptedProblem(profile_, random_, plan_, number, problem_);
   if (accepted) {
-    plan_.centerLines.resize(static_cast<std::size_t>(problemCounter_));
+    plan_.centerLines.resize(static_cast<std::size_t>(number));
     plan_.centerLines.back() = problem_.centerLine;
   }
   // The answer window back to step 1.
   answerShown_ = {};
   extra_ = ExtraSamples{};
-  counters_ = StepCounters{};
+  twoPlaceRoundings_ = 0;
   answerText_.clear();
   selectedOption_ = -1;
   wrongBoxShowedAnswer_ = false;
@@ -222,18 +262,18 @@ bool SessionEngine::NewProblem() {
 }
 
 void SessionEngine::SetUpUpperLimitStep() {
-  step_ = 2;
+  cycle_.SetStep(2);
+  twoPlaceRoundings_ = 0;
   controls_.main.dataButton = true;
   controls_.main.dataButtonPicture = "data.bmp";
-  counters_ = StepCounters{};
   answerText_.clear();
   controls_.focus = Focus::AnswerBox;
   Notify(EventKind::StepPrepared, 2);
 }
 
 void SessionEngine::SetUpLowerLimitStep() {
-  step_ = 3;
-  counters_ = StepCounters{};
+  cycle_.SetStep(3);
+  twoPlaceRoundings_ = 0;
   answerText_.clear();
   controls_.focus = Focus::AnswerBox;
   Notify(EventKind::StepPrepared, 3);
@@ -241,9 +281,8 @@ void SessionEngine::SetUpLowerLimitStep() {
 
 void SessionEngine::SetUpProcessStateStep() {
   const ProfileSettings& s = profile_.Settings();
-  step_ = 4;
-  counters_.attempts = 0;
-  counters_.twoPlaceRoundings = 0;
+  cycle_.SetStep(4);
+  twoPlaceRoundings_ = 0;
   controls_.answerBoxVisible = false;
   controls_.answer.optionIn = true;
   controls_.answer.optionOut = true;
@@ -265,8 +304,8 @@ void SessionEngine::SetUpProcessStateStep() {
   extra_.correctOption = extra_.cases[static_cast<std::size_t>(extra_.index)];
   if (!profile_.DrawExtraSample(random_, problem_, extra_)) {
     // No such sample can be drawn for this problem: draw a new one in its place.
-    --problemCounter_;
-    if (!NewProblem()) {
+    cycle_.SetStep(1);
+    if (!DrawProblem()) {
       Say(kProblemNotMade, Icon::Exclamation);
       EndSession();
     }
@@ -278,9 +317,7 @@ void SessionEngine::SetUpProcessStateStep() {
 
 void SessionEngine::SetUpTypeOneErrorStep() {
   problem_.typeOneErrorProbability = profile_.TypeOneErrorProbability(problem_);
-  step_ = 5;
-  counters_.attempts = 0;
-  counters_.formatErrors = 0;
+  cycle_.SetStep(5);
   controls_.answerBoxVisible = true;
   controls_.answer.answerBox = true;
   answerText_.clear();
@@ -310,18 +347,11 @@ void SessionEngine::DisplayAnswer(int step) {
 }
 
 void SessionEngine::SetSubmitCaptionAfterAnswer() {
-  const ProfileSettings& s = profile_.Settings();
-  std::string& caption = controls_.answer.submitCaption;
-  if (step_ >= 1 && step_ <= 4) {
-    caption = "&Next Step";
+  const int step = CurrentStep();
+  if (step >= 1 && step <= 5) controls_.answer.submitCaption = cycle_.CaptionAfterShownAnswer();
+  if (step >= 1 && step <= 4) {
     controls_.main.dataButton = true;
     controls_.main.dataButtonPicture = "data.bmp";
-  } else if (step_ == 5) {
-    if (mode_ == SessionMode::Certification && problemCounter_ == SetSize() &&
-        strikes_ <= s.StrikesAllowed() && !flags_.recorded)
-      caption = "&Certificate";
-    else
-      caption = "&Next Problem";
   }
   Notify(EventKind::ControlsChanged);
 }
@@ -336,23 +366,22 @@ void SessionEngine::RecordCertificate(int firstTime) {
 }
 
 void SessionEngine::RecordIfThresholdPending() {
-  if (mode_ == SessionMode::Certification && flags_.thresholdReached && !flags_.recorded) {
+  if (mode_ == SessionMode::Certification && cycle_.earlyPassAsked() && !cycle_.pass().registered) {
     RecordCertificate(1);
-    flags_.recorded = true;
+    cycle_.pass().registered = true;
   }
 }
 
 void SessionEngine::CompleteSession() {
   if (mode_ == SessionMode::Practice) {
     DisableControls();
-    Reply r =
-        Ask("You have completed the practice session.\nWould you like to continue practicing?",
-            Buttons::YesNo, Icon::Information, "Next Session");
+    Reply r = Ask(cycle_.settings().continuePracticingText, Buttons::YesNo, Icon::Information,
+                  "Next Session");
     EnableControls();
     if (r == Reply::Yes) {
-      problemCounter_ = 0;
+      cycle_.ContinuePracticing();
       controls_.answer.submitCaption = "&Submit Answer";
-      if (!NewProblem()) {
+      if (!DrawProblem()) {
         Say(kProblemNotMade, Icon::Exclamation);
         EndSession();
       }
@@ -361,7 +390,7 @@ void SessionEngine::CompleteSession() {
     }
   } else if (mode_ == SessionMode::Certification) {
     DisableControls();
-    Say(kCompletedCertification, Icon::None, kCongratulations);
+    Say(cycle_.settings().setCompletedText, Icon::None, kCongratulations);
     EnableControls();
     EndSession();
   }
@@ -369,21 +398,22 @@ void SessionEngine::CompleteSession() {
 
 void SessionEngine::ReachCertThreshold() {
   const ProfileSettings& s = profile_.Settings();
-  if (step_ == 5 && problemCounter_ == SetSize() && flags_.recorded) {
-    Say(kCompletedCertification, Icon::None, kCongratulations);
+  const bool lastAnswer = CurrentStep() == 5 && cycle_.lastQuestion();
+  if (lastAnswer && cycle_.pass().registered) {
+    Say(cycle_.settings().setCompletedText, Icon::None, kCongratulations);
     CloseCertificationFrames();
     EndSession();
     return;
   }
-  if (step_ != 5 && !flags_.thresholdReached && problemCounter_ <= SetSize()) {
-    Reply r =
-        Ask("You have answered enough problems correctly to certify.  Would you like to finish the "
-            "problems?",
-            Buttons::YesNo, Icon::None, kCongratulations);
-    flags_.earned = true;
-    flags_.thresholdReached = true;
-    flags_.earlierRecorded = false;
-    if (r == Reply::Yes) {
+  if (CurrentStep() != 5 && !cycle_.earlyPassAsked()) {
+    Reply r = Ask(cycle_.settings().earlyPassText, Buttons::YesNo, Icon::None, kCongratulations);
+    earned_ = true;
+    earlierRecorded_ = false;
+    // A code the Print Certificate menu registered in this set stays registered.
+    const bool registered = cycle_.pass().registered;
+    const bool stop = cycle_.EarlyPassAnswered(r == Reply::Yes);
+    cycle_.pass().registered = registered;
+    if (!stop) {
       controls_.SetModeMenus(mode_, s.title);
       controls_.EnableSessionControls(mode_, demoStep_);
       Notify(EventKind::ControlsChanged);
@@ -391,24 +421,23 @@ void SessionEngine::ReachCertThreshold() {
     }
   }
   RecordCertificate(1);
-  flags_.earned = true;
-  flags_.recorded = true;
+  earned_ = true;
+  cycle_.pass().registered = true;
   CloseCertificationFrames();
   EndSession();
 }
 
 void SessionEngine::FinishCertification() {
-  const ProfileSettings& s = profile_.Settings();
-  if (mode_ != SessionMode::Certification || problemCounter_ != SetSize() || extra_.index < 3 ||
-      strikes_ > s.StrikesAllowed()) {
+  if (mode_ != SessionMode::Certification || !cycle_.lastQuestion() || extra_.index < 3 ||
+      cycle_.tooManyStrikes()) {
     EnableControls();
     return;
   }
-  RecordCertificate(flags_.recorded ? 0 : 1);
-  flags_.earned = true;
+  RecordCertificate(cycle_.pass().registered ? 0 : 1);
+  earned_ = true;
   EndSession();
   CloseCertificationFrames();
-  flags_.recorded = true;
+  cycle_.pass().registered = true;
 }
 
 // ---------------------------------------------------------------- the answer window
@@ -417,9 +446,9 @@ void SessionEngine::Submit() {
   const ProfileSettings& s = profile_.Settings();
   if (!SetRunning()) return;
   closedByTryAgain_ = false;
-  if (mode_ == SessionMode::Certification && strikes_ > s.StrikesAllowed()) {
+  if (mode_ == SessionMode::Certification && cycle_.tooManyStrikes()) {
     DisableControls();
-    Say(kTooManyErrors, Icon::None);
+    Say(cycle_.settings().tooManyErrorsText, Icon::None);
     EndSession();
     return;
   }
@@ -429,7 +458,8 @@ void SessionEngine::Submit() {
     FinishCertification();
     return;
   }
-  if (step_ == 4 && selectedOption_ != 0 && selectedOption_ != 1) {
+  const int step = CurrentStep();
+  if (step == 4 && selectedOption_ != 0 && selectedOption_ != 1) {
     const KeyMessages& texts = s.keyMessages;
     Judge(platform::transcript::Verdict::Refused, texts.selectOption);
     DisableControls();
@@ -438,7 +468,7 @@ void SessionEngine::Submit() {
     return;
   }
   if (caption == "&Submit Answer") {
-    if (step_ != 4 && Trim(answerText_).empty()) {
+    if (step != 4 && Trim(answerText_).empty()) {
       constexpr const char* kGiveAnswer = "Please submit an answer in the box labeled \"Answer\"!";
       Judge(platform::transcript::Verdict::Refused, kGiveAnswer);
       DisableControls();
@@ -448,16 +478,15 @@ void SessionEngine::Submit() {
         controls_.focus = Focus::AnswerBox;
       return;
     }
-    if (step_ != 4 && Trim(answerText_) == ".") {
+    if (step != 4 && Trim(answerText_) == ".") {
       FormatError();
       return;
     }
-    ++counters_.attempts;
     CheckAnswer();
     return;
   }
   if (caption == "&Next Problem") {
-    if (problemCounter_ >= SetSize()) {
+    if (cycle_.lastQuestion()) {
       CompleteSession();
       return;
     }
@@ -477,7 +506,7 @@ void SessionEngine::NextStep() {
   controls_.answer.answerBox = true;
   controls_.answer.submitCaption = "&Submit Answer";
   selectedOption_ = -1;
-  switch (step_) {
+  switch (CurrentStep()) {
     case 1:
       SetUpUpperLimitStep();
       break;
@@ -505,15 +534,14 @@ void SessionEngine::NextStep() {
 }
 
 bool SessionEngine::ThresholdRule() {
-  if (mode_ != SessionMode::Certification || correct_ != profile_.Settings().CertThreshold())
-    return false;
+  if (!cycle_.EarlyPassDue(AnswersLeft())) return false;
   ReachCertThreshold();
   return true;
 }
 
 void SessionEngine::CheckAnswer() {
   const ProfileSettings& s = profile_.Settings();
-  const int step = step_;
+  const int step = CurrentStep();
   Single answer = ReadAnswer(step, answerText_, s.workingDecimals, s.answerCheck.percentAnswers);
   if (step == 4 && !problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
   CheckResult result =
@@ -535,7 +563,7 @@ void SessionEngine::CheckAnswer() {
   // A right answer moves straight on.
   if (step != 5) Notify(EventKind::AnswerAccepted, step);
   DisableControls();
-  if (mode_ == SessionMode::Certification) ++correct_;
+  cycle_.Right();
   Judge(platform::transcript::Verdict::Correct, result.message);
   Say(result.message, Icon::Exclamation);
   switch (step) {
@@ -543,7 +571,7 @@ void SessionEngine::CheckAnswer() {
       profile_.AcceptAnswer(step, answerText_, answer, problem_);
       // After the threshold question the step stays on screen (its answer
       // accepted); the next Submit checks it again and moves on.
-      if (ThresholdRule() && (!SetRunning() || flags_.thresholdReached)) return;
+      if (ThresholdRule() && (!SetRunning() || cycle_.earlyPassAsked())) return;
       EnableControls();
       SetUpUpperLimitStep();
       break;
@@ -552,7 +580,7 @@ void SessionEngine::CheckAnswer() {
       profile_.AcceptAnswer(step, answerText_, answer, problem_);
       // After the threshold question the step stays on screen (its answer
       // accepted); the next Submit checks it again and moves on.
-      if (ThresholdRule() && (!SetRunning() || flags_.thresholdReached)) return;
+      if (ThresholdRule() && (!SetRunning() || cycle_.earlyPassAsked())) return;
       EnableControls();
       if (step == 2)
         SetUpLowerLimitStep();
@@ -571,12 +599,12 @@ void SessionEngine::CheckAnswer() {
       break;
     case 5:
       Notify(EventKind::AnswerAccepted, 5);
-      if (mode_ == SessionMode::Certification && problemCounter_ == SetSize()) {
+      if (mode_ == SessionMode::Certification && cycle_.lastQuestion()) {
         ReachCertThreshold();
         return;
       }
       EnableControls();
-      if (problemCounter_ >= SetSize()) {
+      if (cycle_.lastQuestion()) {
         CompleteSession();
       } else if (!NewProblem()) {
         Say(kProblemNotMade, Icon::Exclamation);
@@ -590,22 +618,24 @@ void SessionEngine::CheckAnswer() {
 
 void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   (void)result;
-  ++counters_.twoPlaceRoundings;
+  ++twoPlaceRoundings_;
+  // The rounding is one of the step's evaluated tries.
+  cycle_.CountTry();
   if (mode_ == SessionMode::Practice) {
     DisableControls();
-    if (counters_.twoPlaceRoundings <= 3) {
+    if (twoPlaceRoundings_ <= 3) {
       const std::string roundAgain =
-          profile_.RoundingMessage(ChartProfile::RoundingNotice::RoundAgain, step_);
+          profile_.RoundingMessage(ChartProfile::RoundingNotice::RoundAgain, CurrentStep());
       Judge(platform::transcript::Verdict::Refused, roundAgain);
       Say(roundAgain, Icon::None);
     } else {
       const std::string offerAnswer =
-          profile_.RoundingMessage(ChartProfile::RoundingNotice::OfferAnswer, step_);
+          profile_.RoundingMessage(ChartProfile::RoundingNotice::OfferAnswer, CurrentStep());
       Judge(platform::transcript::Verdict::Refused, offerAnswer);
       Reply r = Ask(offerAnswer, Buttons::YesNo, Icon::Question);
-      counters_.twoPlaceRoundings = 0;
+      twoPlaceRoundings_ = 0;
       if (r == Reply::Yes) {
-        DisplayAnswer(step_);
+        DisplayAnswer(CurrentStep());
         SetSubmitCaptionAfterAnswer();
         controls_.savedControls[5] = 0;  // the answer box stays disabled
       }
@@ -614,29 +644,26 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
     return;
   }
   // Certification: one chance per step to round again; a second rounding is wrong.
-  if (counters_.twoPlaceRoundings > 1) {
+  if (twoPlaceRoundings_ > 1) {
     WrongAnswer();
     return;
   }
   DisableControls();
   const std::string oneChance =
-      profile_.RoundingMessage(ChartProfile::RoundingNotice::OneChance, step_);
+      profile_.RoundingMessage(ChartProfile::RoundingNotice::OneChance, CurrentStep());
   Judge(platform::transcript::Verdict::Refused, oneChance);
   Say(oneChance, Icon::None);
   EnableControls();
 }
 
 void SessionEngine::WrongAnswer() {
-  if (counters_.attempts < 4) {
-    if (mode_ == SessionMode::Certification) {
-      ++strikes_;
-      Notify(EventKind::StrikesChanged);
-    }
+  if (cycle_.Wrong() == shell::Response::WrongBox) {
+    if (mode_ == SessionMode::Certification) Notify(EventKind::StrikesChanged);
     wrongBoxUp_ = true;
     wrongBoxButtons_ = true;
     wrongBoxShowedAnswer_ = false;
     DisableControls();
-    Notify(EventKind::WrongBoxOpened, step_);
+    Notify(EventKind::WrongBoxOpened, CurrentStep());
     Judge(platform::transcript::Verdict::Wrong, {});
     return;
   }
@@ -650,29 +677,27 @@ void SessionEngine::WrongAnswer() {
   Reply r = Ask(kOfferAnswer, Buttons::YesNo, Icon::Question);
   EnableControls();
   if (r == Reply::Yes) {
-    DisplayAnswer(step_);
+    DisplayAnswer(CurrentStep());
     SetSubmitCaptionAfterAnswer();
   }
-  counters_.attempts = 0;
 }
 
 void SessionEngine::FormatError() {
-  ++counters_.formatErrors;
+  const shell::Response response = cycle_.ImproperFormat();
   DisableControls();
-  if (mode_ == SessionMode::Certification) {
+  if (response == shell::Response::FormatShowAnswer) {
     constexpr const char* kShowsAnswer =
         "Your answer is not in the proper format .  Click on \"OK\" to have the answer displayed.";
     Say(kShowsAnswer, Icon::Exclamation, kImproperFormat);
-    ++strikes_;
     Notify(EventKind::StrikesChanged);
     Judge(platform::transcript::Verdict::Wrong, kShowsAnswer);
-    DisplayAnswer(step_);
+    DisplayAnswer(CurrentStep());
     SetSubmitCaptionAfterAnswer();
     controls_.savedControls[5] = 0;  // the answer box stays disabled
     EnableControls();
     return;
   }
-  if (counters_.formatErrors < 4) {
+  if (response == shell::Response::FormatBack) {
     constexpr const char* kCorrectFormat =
         "The answer which you have submitted is not written in the proper format.  Please correct "
         "your answer and submit it again.";
@@ -686,10 +711,9 @@ void SessionEngine::FormatError() {
       "displayed and move on to the next step or next problem?";
   Judge(platform::transcript::Verdict::Refused, kOfferFormatAnswer);
   Reply r = Ask(kOfferFormatAnswer, Buttons::YesNo, Icon::Question, kImproperFormat);
-  counters_.formatErrors = 0;
   EnableControls();
   if (r == Reply::Yes) {
-    DisplayAnswer(step_);
+    DisplayAnswer(CurrentStep());
     SetSubmitCaptionAfterAnswer();
   }
 }
@@ -697,18 +721,18 @@ void SessionEngine::FormatError() {
 void SessionEngine::CloseWrongBox() {
   wrongBoxUp_ = false;
   if (mode_ == SessionMode::Demonstration) {
-    Notify(EventKind::WrongBoxClosed, step_);
+    Notify(EventKind::WrongBoxClosed, CurrentStep());
     return;
   }
   if (closedByTryAgain_) EnableControls();
   if (wrongBoxShowedAnswer_) controls_.answer.answerBox = false;
-  Notify(EventKind::WrongBoxClosed, step_);
+  Notify(EventKind::WrongBoxClosed, CurrentStep());
 }
 
 void SessionEngine::WrongBoxLeftButton() {
   if (!wrongBoxUp_) return;
   if (mode_ == SessionMode::Certification) {
-    DisplayAnswer(step_);
+    DisplayAnswer(CurrentStep());
     wrongBoxShowedAnswer_ = true;
     SetSubmitCaptionAfterAnswer();
   }
@@ -721,7 +745,7 @@ void SessionEngine::WrongBoxExplainError() {
   closedByTryAgain_ = false;
   CloseWrongBox();
   if (mode_ == SessionMode::Certification) showAnswerOnTutorClose_ = true;
-  Notify(EventKind::ExplainError, step_);
+  Notify(EventKind::ExplainError, CurrentStep());
 }
 
 void SessionEngine::OpenTutor() {
@@ -738,7 +762,7 @@ void SessionEngine::TutorClosed() {
   if (!SetRunning()) return;
   EnableControls();
   if (showAnswerOnTutorClose_) {
-    DisplayAnswer(step_);
+    DisplayAnswer(CurrentStep());
     SetSubmitCaptionAfterAnswer();
     showAnswerOnTutorClose_ = false;
   }
@@ -764,10 +788,10 @@ void SessionEngine::EndButton() {
 
 void SessionEngine::PrintCertificate() {
   DisableControls();
-  if (flags_.earned) {
-    if (!flags_.earlierRecorded && !flags_.recorded) {
+  if (earned_) {
+    if (!earlierRecorded_ && !cycle_.pass().registered) {
       RecordCertificate(1);
-      flags_.recorded = true;
+      cycle_.pass().registered = true;
     } else {
       RecordCertificate(0);
     }

@@ -6,12 +6,14 @@
 // there, or by a test), certificate calls to the library interface, and the
 // windows follow the engine's state after each notification.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/base/transcript_verdict.h"
+#include "shell/session_engine.h"
 #include "shell/startup.h"
 #include "tutors/controlchart/lib/engine/answer_check.h"
 #include "tutors/controlchart/lib/engine/controls.h"
@@ -94,6 +96,12 @@ struct Judgement {
   std::string message;
 };
 
+// The template's row of the teaching cycle from a tutor's settings (the
+// short test mode applied): five steps a problem, the right answers that
+// certify counted down over the set's answers, "&Certificate" on the set's
+// last answer shown within the strikes allowed.
+shell::SessionSettings SessionRules(const ProfileSettings& settings);
+
 // The certificate flags of a run.
 struct CertificateFlags {
   bool thresholdReached = false;  // CertThresholdReached
@@ -120,12 +128,15 @@ class SessionEngine {
   // ---- state the windows read ----
   const ChartProfile& Profile() const { return profile_; }
   SessionMode Mode() const { return mode_; }
-  int CurrentStep() const { return step_; }
-  int ProblemCounter() const { return problemCounter_; }
-  int StrikeCount() const { return strikes_; }
-  int CorrectCount() const { return correct_; }
-  const CertificateFlags& Flags() const { return flags_; }
-  const StepCounters& Counters() const { return counters_; }
+  // The step of the set (1 before the first problem is made).
+  int CurrentStep() const { return std::max(cycle_.step(), 1); }
+  int ProblemCounter() const { return cycle_.question(); }
+  // A certification's strikes; none outside one.
+  int StrikeCount() const { return mode_ == SessionMode::Certification ? cycle_.strikes() : 0; }
+  int CorrectCount() const { return cycle_.correctCount(); }
+  CertificateFlags Flags() const;
+  StepCounters Counters() const;
+  const shell::SessionEngine& Cycle() const { return cycle_; }
   const Problem& CurrentProblem() const { return problem_; }
   const ExtraSamples& Extra() const { return extra_; }
   const SetPlan& Plan() const { return plan_; }
@@ -217,11 +228,14 @@ class SessionEngine {
   void TwoPlaceRounding(const CheckResult& result);
   void CloseWrongBox();
   bool ThresholdRule();
+  // The answers of the set after the current one (step 4 is answered once
+  // for each extra sample).
+  int AnswersLeft() const;
   void NextStep();
   void StartSet(SessionMode mode);
+  // Draws the problem of the question the cycle counts now.
+  bool DrawProblem();
   bool SetRunning() const;
-  // The problems of the running set (the short test mode applied).
-  int SetSize() const;
 
   const ChartProfile& profile_;
   SessionHost& host_;
@@ -230,12 +244,12 @@ class SessionEngine {
   StudentDetails student_;
 
   SessionMode mode_ = SessionMode::Idle;
-  int step_ = 1;
-  int problemCounter_ = 0;
-  int strikes_ = 0;
-  int correct_ = 0;
-  CertificateFlags flags_;
-  StepCounters counters_;
+  // The problems, steps, tries, improper formats, strikes, right answers and
+  // the pass with its registration.
+  shell::SessionEngine cycle_;
+  bool earned_ = false;           // CertificateEarned
+  bool earlierRecorded_ = false;  // EarlierCertificateRecorded
+  int twoPlaceRoundings_ = 0;
   Problem problem_;
   ExtraSamples extra_;
   SetPlan plan_;

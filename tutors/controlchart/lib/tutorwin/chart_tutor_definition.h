@@ -1,10 +1,14 @@
 #pragma once
-// One chart tutor of the control-chart template: everything the tutor's
-// folder gives the template, in one object. The profile (settings and hooks
-// of the engine), the content of the help window, the lecture (menu tree,
-// page table and pages), the tutor window's pages and the demonstration.
-// A tutor's program hands its definition to RunChartTutor and does nothing
-// else.
+// One chart tutor of the control-chart template as the shell runs it: the
+// template's row of the teaching cycle, and everything the tutor's folder
+// gives the template, in one object. The profile (settings and hooks of the
+// engine), the content of the help window, the lecture (menu tree, page table
+// and pages), the tutor window's pages and the demonstration. A tutor's main
+// is `return shell::RunTutor(argc, argv, X::Definition());`.
+
+#include <string_view>
+
+#include "shell/tutor_definition.h"
 
 namespace controlchart {
 class ChartProfile;
@@ -14,22 +18,26 @@ struct Problem;
 
 namespace controlchart::ui {
 class TutorContent;
-}
+class ChartTutor;
+}  // namespace controlchart::ui
 
 namespace controlchart::tutorwin {
 class TutorPages;
 class DemoScript;
+class ChartTutorWindows;
 }  // namespace controlchart::tutorwin
 
 namespace controlchart {
 
-class ChartTutorDefinition {
+class ChartTutorDefinition : public shell::TutorDefinition {
  public:
-  virtual ~ChartTutorDefinition() = default;
+  // `program`: the tutor's program, as its row names it.
+  explicit ChartTutorDefinition(const char* program) : program_(program) {}
 
-  // The profile; its lecture pages are attached (Lecture()). The program
-  // lets it read the command line before the tutor is built.
+  // The profile; its lecture pages are attached (Lecture()). It reads the
+  // command line before the tutor is built.
   virtual ChartProfile& Profile() = 0;
+  virtual const ChartProfile& Profile() const = 0;
   // What the help window and the idle main window show.
   virtual const ui::TutorContent& Content() const = 0;
   // The lecture of the tutor window.
@@ -39,13 +47,20 @@ class ChartTutorDefinition {
   // The demonstration's script and its worked problem.
   virtual const tutorwin::DemoScript& Demo() const = 0;
   virtual const Problem& DemoProblem() const = 0;
-};
 
-// The whole program of a chart tutor: starts the application, the tutor (the
-// launch gate, the instance check, the main window), the tutor window and the
-// demonstration, and the window script of whole-program tests; returns the
-// program's exit code. MARLOWICK_SEED=N (or the older MARLOWICK_CHART_SEED)
-// seeds the problem generator.
-int RunChartTutor(int argc, char** argv, ChartTutorDefinition& definition);
+  // The template's row with the profile's settings.
+  shell::SessionSettings Settings() const override;
+  // The tutor (the launch gate, the instance check, the main window), the
+  // tutor window and the demonstration. MARLOWICK_SEED=N (or the older
+  // MARLOWICK_CHART_SEED) seeds the problem generator.
+  void Start(std::string_view commandLine, forms::RandomSource& random) override;
+  // The template's window script and its "lecture N" verb.
+  void StartScript() override;
+
+ private:
+  const char* program_;
+  ui::ChartTutor* tutor_ = nullptr;
+  tutorwin::ChartTutorWindows* windows_ = nullptr;
+};
 
 }  // namespace controlchart

@@ -1,15 +1,11 @@
-// The program of a chart tutor, the same for every tutor of the template.
-#include <QApplication>
+// The shell's contract for a chart tutor, the same for every tutor of the template.
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/base/seed.h"
-#include "platform/forms/form.h"
-#include "platform/gui/application.h"
 #include "platform/gui/script.h"
-#include "shell/startup.h"
 #include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/engine/session.h"
 #include "tutors/controlchart/lib/tutorwin/chart_tutor_definition.h"
 #include "tutors/controlchart/lib/tutorwin/chart_tutor_windows.h"
 #include "tutors/controlchart/lib/tutorwin/tutor_window.h"
@@ -18,26 +14,31 @@
 
 namespace controlchart {
 
-int RunChartTutor(int argc, char** argv, ChartTutorDefinition& definition) {
-  auto app = platform::gui::startApplication(argc, argv);
+shell::SessionSettings ChartTutorDefinition::Settings() const {
+  shell::SessionSettings rules = SessionRules(Profile().Settings());
+  rules.tutor = program_;
+  return rules;
+}
+
+void ChartTutorDefinition::Start(std::string_view commandLine, forms::RandomSource& random) {
   // The process's generator takes MARLOWICK_SEED; the chart tutors' older
   // name of it seeds a generator of the tutor's own.
-  std::unique_ptr<TwisterRandom> seeded;
-  RandomSource* random = &ProcessRandom();
+  RandomSource* source = &random;
   if (!platform::seedFromEnvironment())
-    if (const auto older = platform::seedFromEnvironment({"MARLOWICK_CHART_SEED"})) {
-      seeded = std::make_unique<TwisterRandom>(*older);
-      random = seeded.get();
-    }
-  definition.Profile().ReadCommandLine(shell::commandLineText());
+    if (const auto older = platform::seedFromEnvironment({"MARLOWICK_CHART_SEED"}))
+      source = new TwisterRandom(*older);  // lives with the tutor
+  Profile().ReadCommandLine(commandLine);
   // The tutor lives until the process ends, as its windows do.
-  static auto* tutor = new ui::ChartTutor(definition.Profile(), definition.Content(), *random);
-  tutor->Start(shell::commandLineText());
+  tutor_ = new ui::ChartTutor(Profile(), Content(), *source);
+  tutor_->Start(commandLine);
   // The tutor window, its pages and the demonstration (the lecture's example is read now).
-  static auto* windows = new tutorwin::ChartTutorWindows(
-      *tutor, definition.TutorPages(), definition.Demo(), definition.DemoProblem());
-  ui::startChartScript(*tutor, [](platform::gui::Script& script) {
-    script.add("lecture", [](const platform::gui::ScriptStep& step) {
+  windows_ = new tutorwin::ChartTutorWindows(*tutor_, TutorPages(), Demo(), DemoProblem());
+}
+
+void ChartTutorDefinition::StartScript() {
+  tutorwin::ChartTutorWindows* windows = windows_;
+  ui::startChartScript(*tutor_, [windows](platform::gui::Script& script) {
+    script.add("lecture", [windows](const platform::gui::ScriptStep& step) {
       tutorwin::TutorWindow& w = windows->Tutor();
       if (!w.IsLoaded() || !w.Visible()) {
         std::fprintf(stderr, "script: lecture %s: the Tutor window is not open\n",
@@ -47,9 +48,6 @@ int RunChartTutor(int argc, char** argv, ChartTutorDefinition& definition) {
       w.ChooseLecturePage(std::atoi(step.word(0).c_str()));
     });
   });
-  const int result = app->exec();
-  forms::unloadAllForms();
-  return result;
 }
 
 }  // namespace controlchart

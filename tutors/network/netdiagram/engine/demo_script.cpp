@@ -246,7 +246,7 @@ DemoPageText AfterAnError() {
   return p.done();
 }
 
-DemoPageText SessionRules(const SessionNumbers& numbers) {
+DemoPageText RulesPage(const SessionNumbers& numbers) {
   const int n = numbers.questionsPerSession;
   const int m = numbers.strikesAllowed + 1;
   const std::string note = "  Note:   ";
@@ -319,7 +319,7 @@ shell::DemoPageText DemoScreen(int screen, const SessionNumbers& numbers) {
     case 4:
       return AfterAnError();
     case 5:
-      return SessionRules(numbers);
+      return RulesPage(numbers);
     default:
       return {};
   }

@@ -126,10 +126,28 @@ std::string ChosenListing(const network::Network& drawing, const network::Select
 
 // ---------------------------------------------------------------- the session
 
+shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
+  shell::SessionSettings s;
+  s.tutor = "netdiagram";
+  s.questionsPerSession = numbers.questionsPerSession;
+  s.practiceQuestions = kPracticeQuestions;
+  s.strikesAllowed = numbers.strikesAllowed;
+  s.stepsPerQuestion = kStepsPerQuestion;
+  s.formatIsStrike = false;
+  s.earlyPassNeedsStrikeLeft = true;
+  s.certificateCaptionAtSetEnd = true;
+  s.registrationLastsForRun = true;
+  s.practiceKeepsCertification = true;
+  s.setCompletedText =
+      std::string("You have successfully completed") + "\r" + "this Certification Session.";
+  return s;
+}
+
 NetdSession::NetdSession(SessionHost& host, CertificateCalls& certificates,
                          forms::RandomSource& random, SessionNumbers numbers)
     : host_(host), certificates_(certificates), random_(random) {
   s_.numbers = numbers;
+  s_.cycle.settings() = SessionRules(numbers);
 }
 
 int NetdSession::Ask(const std::string& text, int flags, const std::string& title) {
@@ -149,7 +167,7 @@ void NetdSession::StartPractice(int level) {
   }
   host_.CloseSessionWindows();
   s_.BeginPractice(level);
-  s_.attemptNumber = 0;
+  s_.cycle.StartPractice();
   s_.solutionViewed = false;
   NextProblem();
   host_.Refresh();
@@ -160,6 +178,7 @@ void NetdSession::StartShortPractice() {
     return;
   host_.CloseSessionWindows();
   s_.BeginPractice(1);
+  s_.cycle.StartPractice();
   s_.solutionViewed = false;
   NextProblem();
   host_.Refresh();
@@ -168,24 +187,25 @@ void NetdSession::StartShortPractice() {
 void NetdSession::StartCertification() {
   if (s_.mode != Mode::Idle) return;
   s_.BeginCertification();
+  s_.cycle.StartCertification();
   NextProblem();
   host_.Refresh();
 }
 
 void NetdSession::NextProblem() {
   s_.answerShown = false;
-  if (s_.mode == Mode::Certification && s_.currentQuestion >= s_.numbers.questionsPerSession) {
+  shell::SessionEngine& cycle = s_.cycle;
+  if (s_.mode == Mode::Certification && cycle.lastQuestion()) {
     host_.CloseSessionWindows();
-    if (s_.certificationPassed && s_.certificateRegistered) {
-      Ask(std::string("You have successfully completed") + "\r" + "this Certification Session.",
-          forms::vbOKOnly, "Congratulations");
+    if (cycle.pass().passed && cycle.pass().registered) {
+      Ask(cycle.settings().setCompletedText, forms::vbOKOnly, "Congratulations");
     } else {
       RegisterPass();
     }
     ReturnToIdle();
     return;
   }
-  if (s_.mode == Mode::Practice && s_.currentQuestion >= kPracticeQuestions) {
+  if (s_.mode == Mode::Practice && cycle.lastQuestion()) {
     const int reply = Ask(std::string("You have completed the practice session.") + "\r" +
                               "Would you like to continue practicing in " + "\r" + "this level?",
                           forms::vbYesNo + forms::vbQuestion, "Next Session");
@@ -193,15 +213,15 @@ void NetdSession::NextProblem() {
       EndPracticeSession();
       return;
     }
-    s_.currentQuestion = 0;
+    cycle.ContinuePracticing();
+  } else {
+    cycle.NextQuestion();
   }
-  s_.currentStep = 0;
-  ++s_.currentQuestion;
   ProblemRequest request;
   request.certification = s_.mode == Mode::Certification;
   request.shortMode = s_.numbers.shortMode;
   request.level = request.certification || request.shortMode ? 1 : s_.level;
-  request.question = s_.currentQuestion;
+  request.question = cycle.question();
   const network::ScreenFactors factors = host_.Factors();
   request.xFactor = factors.x;
   request.yFactor = factors.y;
@@ -210,13 +230,13 @@ void NetdSession::NextProblem() {
   network::ClearNetwork(s_.drawing);
   s_.selection.Begin(s_.drawing, false);
   ShownProblem();
-  AdvanceStep();
+  BeginStep();
 }
 
 void NetdSession::ShownProblem() {
   platform::transcript::Shown shown;
   shown.mode = ModeName();
-  shown.problem = s_.currentQuestion;
+  shown.problem = s_.cycle.question();
   shown.step = 0;
   shown.text = s_.problemText;
   shown.tables.push_back({"precedence", PrecedenceRows(s_.problem)});
@@ -228,36 +248,42 @@ void NetdSession::ShownProblem() {
 void NetdSession::AdvanceStep() {
   s_.stepThreeHintSeen = false;
   s_.answerShown = false;
-  if (s_.currentStep > 2) {
-    s_.currentStep = 1;
+  if (s_.cycle.lastStep()) {
+    s_.cycle.SetStep(1);
     NextProblem();
     return;
   }
-  ++s_.currentStep;
+  s_.cycle.NextStep();
+  BeginStep();
+}
+
+void NetdSession::BeginStep() {
+  s_.stepThreeHintSeen = false;
+  s_.answerShown = false;
   // The selection of step 2 starts afresh on the drawing as it stands; its
   // triangles (two activities into a node whose origins are joined) are
   // found once.
-  if (s_.currentStep == 2) s_.selection.Begin(s_.drawing, true);
-  s_.attemptNumber = 1;
-  s_.questionText = stepQuestion(s_.currentStep);
+  if (s_.cycle.step() == 2) s_.selection.Begin(s_.drawing, true);
+  s_.questionText = stepQuestion(s_.cycle.step());
 }
 
 void NetdSession::Submit(const std::string& lengthText) {
   if (!Running()) return;
   if (s_.mode == Mode::Certification) {
     if (s_.submitCaption == kCertificateCaption) {
-      const bool passed = s_.certificationPassed || (s_.strikeCount <= s_.numbers.strikesAllowed &&
-                                                     s_.correctCount >= AnswersToCertify());
+      const shell::SessionEngine& cycle = s_.cycle;
+      const bool passed = cycle.pass().passed ||
+                          (!cycle.tooManyStrikes() && cycle.correctCount() >= AnswersToCertify());
       CloseCertificationSession();
       // A pass without the offer (every strike used) is certified here too.
       if (passed) {
-        s_.certificationPassed = true;
+        s_.cycle.pass().passed = true;
         IssueCertificate();
       }
       host_.Refresh();
       return;
     }
-    if (shell::IsNextCaption(s_.submitCaption) && s_.strikeCount > s_.numbers.strikesAllowed) {
+    if (shell::IsNextCaption(s_.submitCaption) && s_.cycle.tooManyStrikes()) {
       ShowTooManyErrors();
       host_.Refresh();
       return;
@@ -271,7 +297,7 @@ void NetdSession::Submit(const std::string& lengthText) {
     return;
   }
   int result = 1;
-  switch (s_.currentStep) {
+  switch (s_.cycle.step()) {
     case 1:
       if (s_.drawing.activityCount == 0) {
         Ask(kDrawReminder, forms::vbInformation);
@@ -307,17 +333,18 @@ void NetdSession::Judged(const std::string& typed, platform::transcript::Verdict
                          const std::string& message) {
   platform::transcript::Judged j;
   j.mode = ModeName();
-  j.problem = s_.currentQuestion;
-  j.step = s_.currentStep;
+  j.problem = s_.cycle.question();
+  j.step = s_.cycle.step();
   j.question = s_.questionText;
   j.typed = typed;
   j.verdict = verdict;
   j.message = message;
+  // Written before the answer is counted.
   j.strikes =
-      s_.strikeCount +
+      s_.cycle.strikes() +
       (verdict == platform::transcript::Verdict::Wrong && s_.mode == Mode::Certification ? 1 : 0);
-  j.correctCount = s_.correctCount + (verdict == platform::transcript::Verdict::Correct &&
-                                      s_.mode == Mode::Certification);
+  j.correctCount = s_.cycle.correctCount() + (verdict == platform::transcript::Verdict::Correct &&
+                                              s_.mode == Mode::Certification);
   platform::transcript::write(j);
 }
 
@@ -365,18 +392,13 @@ int NetdSession::CheckPathLength(const std::string& text) {
 }
 
 void NetdSession::CountWrongAnswer() {
-  if (s_.mode == Mode::Certification) s_.attemptNumber = 0;
-  const int r = AskShowAnswer(s_.attemptNumber);
-  if (r != 1) {
-    s_.attemptNumber = 1;
+  // The strike of a certification is counted here.
+  if (s_.cycle.Wrong() == shell::Response::OfferAnswer) {
+    AskShowAnswer();
     return;
   }
   s_.wrongBoxUp = true;
-  ++s_.attemptNumber;
-  if (s_.mode == Mode::Certification) {
-    ++s_.strikeCount;
-    if (s_.currentStep == 3) s_.stepThreeHintSeen = true;
-  }
+  if (s_.mode == Mode::Certification && s_.cycle.step() == 3) s_.stepThreeHintSeen = true;
   host_.Refresh();
   host_.OpenWrongBox();
   // A box closed without either button (an unattended run with no answer
@@ -384,11 +406,11 @@ void NetdSession::CountWrongAnswer() {
   if (s_.wrongBoxUp) WrongBoxTryAgain();
 }
 
-int NetdSession::AskShowAnswer(int attempt) {
-  if (attempt <= 3) return 1;
+void NetdSession::AskShowAnswer() {
   const std::string tip =
-      s_.currentStep != 3 ? "At any time, selecting \"Explain Error\" followed by \"Solution\" and "
-                            "then \"Close\" allows you to move on to the next step."
+      s_.cycle.step() != 3
+          ? "At any time, selecting \"Explain Error\" followed by \"Solution\" and "
+            "then \"Close\" allows you to move on to the next step."
       : s_.stepThreeHintSeen
           ? "At any time, selecting \"Display Solution\" followed by \"Close\" allows you to move "
             "on to the next problem."
@@ -398,19 +420,14 @@ int NetdSession::AskShowAnswer(int attempt) {
       tip + "\n\n" + "You have incorrectly answered this step several times.  Do you wish" + "\n" +
       "to have the answer displayed and move on to the next step or next "
       "problem?";
-  if (Ask(text, forms::vbYesNo + forms::vbQuestion) == forms::vbYes) {
-    ShowCorrectAnswer();
-    return -1;
-  }
-  s_.attemptNumber = 0;
-  return 0;
+  if (Ask(text, forms::vbYesNo + forms::vbQuestion) == forms::vbYes) ShowCorrectAnswer();
 }
 
 NetdSession::WrongBoxCaptions NetdSession::WrongBoxLabels() const {
   WrongBoxCaptions c;
   const bool certification = s_.mode == Mode::Certification;
   c.tryAgain = certification ? "Display &Answer" : "Try &Again";
-  if (s_.currentStep == 3)
+  if (s_.cycle.step() == 3)
     c.viewAnswer = certification || s_.stepThreeHintSeen ? "Display &Solution" : "Display &Hint";
   else
     c.viewAnswer = "E&xplain Error";
@@ -427,11 +444,11 @@ void NetdSession::WrongBoxTryAgain() {
 void NetdSession::WrongBoxViewAnswer() {
   if (!s_.wrongBoxUp) return;
   s_.wrongBoxUp = false;
-  if (s_.currentStep == 3 && s_.stepThreeHintSeen) {
+  if (s_.cycle.step() == 3 && s_.stepThreeHintSeen) {
     s_.stepThreeHintSeen = false;
     SolutionShown();
     host_.OpenTutor(TutorPage::Solution);
-  } else if (s_.currentStep == 3) {
+  } else if (s_.cycle.step() == 3) {
     s_.stepThreeHintSeen = true;
     host_.OpenTutor(TutorPage::Hint);
   } else {
@@ -442,7 +459,8 @@ void NetdSession::WrongBoxViewAnswer() {
 
 void NetdSession::SolutionShown() {
   s_.solutionViewed = true;
-  s_.attemptNumber = 1;
+  // The step's tries start again.
+  s_.cycle.SetStep(s_.cycle.step());
 }
 
 void NetdSession::TutorClosed(bool fromWrongBox) {
@@ -458,25 +476,13 @@ void NetdSession::TutorClosed(bool fromWrongBox) {
 
 void NetdSession::ShowCorrectAnswer() {
   s_.answerShown = true;
-  if (s_.currentStep != 3) {
-    s_.submitCaption = kNextStepCaption;
-    return;
-  }
-  if (s_.mode == Mode::Practice) {
-    s_.submitCaption = kNextProblemCaption;
-    return;
-  }
-  const bool last = s_.currentQuestion >= s_.numbers.questionsPerSession;
-  if (!last || s_.strikeCount > s_.numbers.strikesAllowed || s_.certificateRegistered)
-    s_.submitCaption = kNextProblemCaption;
-  else if (s_.correctCount >= AnswersToCertify())
-    s_.submitCaption = kCertificateCaption;
+  s_.submitCaption = s_.cycle.CaptionAfterShownAnswer();
 }
 
 void NetdSession::ClearStepAnswer() {
   // Going on from a displayed drawing, the student's diagram becomes the
   // problem's network.
-  if (s_.currentStep == 1 && s_.answerShown) network::LoadNetwork(s_.problem.net, s_.drawing);
+  if (s_.cycle.step() == 1 && s_.answerShown) network::LoadNetwork(s_.problem.net, s_.drawing);
   s_.answerShown = false;
 }
 
@@ -486,56 +492,55 @@ void NetdSession::AnnounceCorrectAnswer() {
 }
 
 void NetdSession::CheckEnoughToCertify() {
-  ++s_.correctCount;
-  if (s_.correctCount != AnswersToCertify() || s_.mode != Mode::Certification ||
-      s_.strikeCount == s_.numbers.strikesAllowed)
-    return;
+  shell::SessionEngine& cycle = s_.cycle;
+  cycle.Right();
+  if (!cycle.EarlyPassDue()) return;
   const int reply =
-      Ask("You have correctly answered enough questions to certify!  Would you like to finish the "
-          "problems?",
-          forms::vbYesNo + forms::vbQuestion, "Congratulations");
-  if (reply == forms::vbNo) {
-    s_.certificationPassed = true;
+      Ask(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion, "Congratulations");
+  if (cycle.EarlyPassAnswered(reply != forms::vbNo)) {
     RegisterPass();
     CloseCertificationSession();
     return;
   }
-  s_.certificateRegistered = false;
-  s_.certificationPassed = true;
   s_.certificateEarned = true;
 }
 
 void NetdSession::RegisterPass() {
   s_.certificateEarned = true;
   certificates_.ShowCertCode(1);
-  s_.certificateRegistered = true;
+  s_.cycle.pass().registered = true;
   certificates_.RegisterCertCode();
 }
 
 void NetdSession::IssueCertificate() {
-  if (s_.certificateRegistered) {
+  if (s_.cycle.pass().registered) {
     certificates_.ShowCertCode(0);
   } else {
     certificates_.ShowCertCode(1);
     certificates_.RegisterCertCode();
-    s_.certificateRegistered = true;
+    s_.cycle.pass().registered = true;
   }
   s_.certificateEarned = true;
 }
 
 void NetdSession::CloseCertificationSession() {
   s_.mode = Mode::Idle;
+  s_.cycle.End();
   network::ClearNetwork(s_.drawing);
   host_.CloseSessionWindows();
 }
 
 void NetdSession::EndPracticeSession() {
   s_.mode = Mode::Idle;
+  s_.cycle.End();
   network::ClearNetwork(s_.drawing);
   host_.CloseSessionWindows();
 }
 
-void NetdSession::ReturnToIdle() { s_.mode = Mode::Idle; }
+void NetdSession::ReturnToIdle() {
+  s_.mode = Mode::Idle;
+  s_.cycle.End();
+}
 
 void NetdSession::ShowTooManyErrors() {
   Ask(kTooManyErrors, forms::vbOKOnly);
@@ -556,12 +561,12 @@ void NetdSession::End() {
   }
   s_.endCancelled = false;
   CloseCertificationSession();
-  if (s_.certificationPassed && !s_.certificateRegistered) IssueCertificate();
+  if (s_.cycle.passPending()) IssueCertificate();
   host_.Refresh();
 }
 
 void NetdSession::SelectNode(int number) {
-  if (!Running() || s_.currentStep != 2 || s_.answerShown) return;
+  if (!Running() || s_.cycle.step() != 2 || s_.answerShown) return;
   s_.selection.Click(s_.drawing, number, [this](const std::vector<int>& candidates) {
     return host_.ChooseActivity(s_.drawing, candidates);
   });
@@ -572,10 +577,10 @@ bool NetdSession::ConfirmQuit() {
   if (Ask(std::string("You are about to quit ") + kTitle + ".",
           forms::vbOKCancel + forms::vbInformation, "Quit Module") != forms::vbOK)
     return false;
-  if (s_.certificationPassed && !s_.certificateRegistered) {
+  if (s_.cycle.passPending()) {
     certificates_.ShowCertCode(1);
     certificates_.RegisterCertCode();
-    s_.certificateRegistered = true;
+    s_.cycle.pass().registered = true;
   }
   return true;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
+#include "shell/session_engine.h"
 #include "tutors/network/lib/drawing_check.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/model.h"
@@ -69,10 +70,20 @@ struct AnswerError {
   bool selectionBroken = false;
 };
 
+// The tutor's row of the teaching cycle: three steps a question, practice
+// sets of five, certifications of five questions with three strikes (one
+// and none in the short test mode); the offer to certify once the answers
+// left cannot cost the pass, never with every strike used; an improper
+// entry is sent back; a registration lasts for the run and a practice set
+// leaves the certification's counts alone.
+shell::SessionSettings SessionRules(const SessionNumbers& numbers);
+
 // The level is 0 for Level 1 and 1 for Level 2; the steps are 1 draw, 2
-// choose, 3 length.
+// choose, 3 length. The question, step, tries, strikes, right answers and
+// the pass are the cycle's.
 struct NetdState : network::SessionProgress {
   SessionNumbers numbers;
+  shell::SessionEngine cycle{SessionRules(SessionNumbers{})};
   bool stepThreeHintSeen = false;
   bool solutionViewed = false;
 
@@ -135,8 +146,11 @@ class NetdSession {
  private:
   void NextProblem();
   void AdvanceStep();
+  // The step the cycle stands at begins.
+  void BeginStep();
   void CountWrongAnswer();
-  int AskShowAnswer(int attempt);
+  // The offer to display the answer after the step's wrong tries.
+  void AskShowAnswer();
   void ShowCorrectAnswer();
   void ClearStepAnswer();
   void AnnounceCorrectAnswer();

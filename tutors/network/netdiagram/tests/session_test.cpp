@@ -51,7 +51,7 @@ struct Rig {
 
   // The current step answered right.
   void AnswerRight() {
-    switch (s().currentStep) {
+    switch (s().cycle.step()) {
       case 1:
         network::LoadNetwork(s().problem.net, s().drawing);
         session.Submit("");
@@ -80,7 +80,7 @@ struct Rig {
   }
   // The current step answered wrong.
   void AnswerWrong() {
-    switch (s().currentStep) {
+    switch (s().cycle.step()) {
       case 1: {
         network::ClearNetwork(s().drawing);
         network::NetNode node;
@@ -104,8 +104,8 @@ struct Rig {
     }
   }
   void AnswerQuestionRight() {
-    const int q = s().currentQuestion;
-    for (int guard = 0; guard < 3 && s().currentQuestion == q && session.Running(); ++guard)
+    const int q = s().cycle.question();
+    for (int guard = 0; guard < 3 && s().cycle.question() == q && session.Running(); ++guard)
       AnswerRight();
   }
 };
@@ -114,17 +114,17 @@ TEST(Practice, FiveQuestionsOfThreeStepsThenTheNextSessionQuestion) {
   Rig rig;
   rig.session.StartPractice(0);
   ASSERT_EQ(rig.s().mode, Mode::Practice);
-  EXPECT_EQ(rig.s().currentQuestion, 1);
-  EXPECT_EQ(rig.s().currentStep, 1);
+  EXPECT_EQ(rig.s().cycle.question(), 1);
+  EXPECT_EQ(rig.s().cycle.step(), 1);
   EXPECT_EQ(rig.s().questionText, stepQuestion(1));
   rig.host.replies.clear();
   for (int q = 1; q <= 5; ++q) {
-    ASSERT_EQ(rig.s().currentQuestion, q);
+    ASSERT_EQ(rig.s().cycle.question(), q);
     EXPECT_FALSE(rig.s().problem.hasDummy);
     rig.AnswerRight();
-    EXPECT_EQ(rig.s().currentStep, 2);
+    EXPECT_EQ(rig.s().cycle.step(), 2);
     rig.AnswerRight();
-    EXPECT_EQ(rig.s().currentStep, 3);
+    EXPECT_EQ(rig.s().cycle.step(), 3);
     if (q == 5) rig.host.replies.push_back(forms::vbOK);  // the correct-answer box
     if (q == 5) rig.host.replies.push_back(forms::vbNo);  // "Next Session"
     rig.AnswerRight();
@@ -140,7 +140,7 @@ TEST(Practice, YesToTheNextSessionStartsAgainAtQuestionOne) {
   rig.session.StartPractice(1);
   for (int q = 1; q <= 5; ++q) rig.AnswerQuestionRight();
   EXPECT_EQ(rig.s().mode, Mode::Practice);
-  EXPECT_EQ(rig.s().currentQuestion, 1);
+  EXPECT_EQ(rig.s().cycle.question(), 1);
   EXPECT_EQ(rig.s().level, 1);
 }
 
@@ -156,7 +156,7 @@ TEST(Practice, ChangingLevelAsksAndNoKeepsThePractice) {
             "2\"?");
   rig.session.StartPractice(1);
   EXPECT_EQ(rig.s().level, 1);
-  EXPECT_EQ(rig.s().currentQuestion, 1);
+  EXPECT_EQ(rig.s().cycle.question(), 1);
 }
 
 TEST(Practice, ThreeWrongAnswersBringTheBoxTheFourthTheOffer) {
@@ -172,7 +172,7 @@ TEST(Practice, ThreeWrongAnswersBringTheBoxTheFourthTheOffer) {
   EXPECT_EQ(rig.s().submitCaption, kNextStepCaption);
   // Going on puts the problem's network in place of the drawing.
   rig.session.Submit("");
-  EXPECT_EQ(rig.s().currentStep, 2);
+  EXPECT_EQ(rig.s().cycle.step(), 2);
   EXPECT_TRUE(network::CheckDrawing(rig.s().drawing, rig.s().problem.net).correct);
 }
 
@@ -193,7 +193,7 @@ TEST(Practice, StepThreeOffersTheHintThenTheSolution) {
   EXPECT_TRUE(rig.s().answerShown);
   EXPECT_EQ(rig.s().submitCaption, kNextProblemCaption);
   rig.session.Submit("");
-  EXPECT_EQ(rig.s().currentQuestion, 2);
+  EXPECT_EQ(rig.s().cycle.question(), 2);
 }
 
 TEST(Certification, TheOfferComesWithTheTwelfthCorrectAnswer) {
@@ -206,7 +206,7 @@ TEST(Certification, TheOfferComesWithTheTwelfthCorrectAnswer) {
     if (rig.host.CountTitle("Congratulations") > asked) {
       asked = rig.host.CountTitle("Congratulations");
       EXPECT_EQ(q, 4);
-      EXPECT_EQ(rig.s().correctCount, 12);
+      EXPECT_EQ(rig.s().cycle.correctCount(), 12);
     }
   }
   EXPECT_EQ(rig.s().mode, Mode::Idle);
@@ -241,7 +241,7 @@ TEST(Certification, WithEveryStrikeUsedThereIsNoOfferAndThePassStillRegistersOnc
     EXPECT_TRUE(rig.s().answerShown);
     rig.session.Submit("");
   }
-  EXPECT_EQ(rig.s().strikeCount, 3);
+  EXPECT_EQ(rig.s().cycle.strikes(), 3);
   for (int guard = 0; guard < 20 && rig.session.Running(); ++guard) rig.AnswerRight();
   EXPECT_EQ(rig.s().mode, Mode::Idle);
   EXPECT_EQ(rig.host.CountTitle("Congratulations"), 0);
@@ -254,7 +254,7 @@ TEST(Certification, TheFourthStrikeFailsWhenTheStudentMovesOn) {
   rig.host.onWrongBox = [&] { rig.session.WrongBoxTryAgain(); };
   for (int i = 0; i < 4; ++i) {
     rig.AnswerWrong();
-    EXPECT_EQ(rig.s().strikeCount, i + 1);
+    EXPECT_EQ(rig.s().cycle.strikes(), i + 1);
     EXPECT_EQ(rig.host.wrongBoxes, i + 1);  // never the offer to display the answer
     rig.session.Submit("");
   }
@@ -303,7 +303,7 @@ TEST(Submit, EmptyAnswersAreRemindedAndNotCounted) {
   EXPECT_EQ(rig.host.boxes.back().text,
             "Please enter the Length of the critical path in the box and then press \"Submit "
             "Answer\".");
-  EXPECT_EQ(rig.s().strikeCount, 0);
+  EXPECT_EQ(rig.s().cycle.strikes(), 0);
   EXPECT_EQ(rig.host.wrongBoxes, 0);
 }
 
@@ -375,9 +375,10 @@ TEST(TutorWindow, ClosingShowsTheAnswerOnlyAfterASolutionOrACountedStrike) {
   practice.session.StartPractice(0);
   practice.session.TutorClosed(false);
   EXPECT_FALSE(practice.s().answerShown);
-  practice.s().attemptNumber = 3;
+  practice.s().cycle.Wrong();
+  practice.s().cycle.Wrong();
   practice.session.SolutionShown();
-  EXPECT_EQ(practice.s().attemptNumber, 1);
+  EXPECT_EQ(practice.s().cycle.wrongTries(), 0);
   practice.session.TutorClosed(false);
   EXPECT_TRUE(practice.s().answerShown);
   EXPECT_FALSE(practice.s().solutionViewed);
@@ -390,7 +391,7 @@ TEST(TutorWindow, ClosingShowsTheAnswerOnlyAfterASolutionOrACountedStrike) {
   cert.host.onWrongBox = [&] { cert.session.WrongBoxViewAnswer(); };
   cert.AnswerWrong();
   EXPECT_EQ(cert.host.pages, (std::vector<TutorPage>{TutorPage::ExplainError}));
-  EXPECT_EQ(cert.s().strikeCount, 1);
+  EXPECT_EQ(cert.s().cycle.strikes(), 1);
   EXPECT_TRUE(cert.s().answerShown);
   EXPECT_EQ(cert.s().submitCaption, kNextStepCaption);
 }

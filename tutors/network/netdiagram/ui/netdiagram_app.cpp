@@ -233,12 +233,12 @@ void NetdTutor::Submit() {
 void NetdTutor::End() { session_->End(); }
 
 void NetdTutor::Undo() {
-  if (!editor_ || session_->State().currentStep != 1) return;
+  if (!editor_ || session_->State().cycle.step() != 1) return;
   afterEdit(editor_->Undo());
 }
 
 void NetdTutor::ClearDrawing() {
-  if (!editor_ || session_->State().currentStep != 1) return;
+  if (!editor_ || session_->State().cycle.step() != 1) return;
   // The table empties with the drawing (outside certification, where it can be shown).
   afterEdit(editor_->Clear());
 }
@@ -261,17 +261,17 @@ void NetdTutor::OpenTutorButton() {
 }
 
 void NetdTutor::DrawNode(double x, double y) {
-  if (!editor_ || session_->State().currentStep != 1) return;
+  if (!editor_ || session_->State().cycle.step() != 1) return;
   afterEdit(editor_->PlaceNode(x, y));
 }
 
 void NetdTutor::DrawLine(double x1, double y1, double x2, double y2) {
-  if (!editor_ || session_->State().currentStep != 1) return;
+  if (!editor_ || session_->State().cycle.step() != 1) return;
   afterEdit(editor_->AddActivity(x1, y1, x2, y2, [this] { return askActivityName(); }));
 }
 
 void NetdTutor::EraseArea(double x1, double y1, double x2, double y2) {
-  if (!editor_ || session_->State().currentStep != 1) return;
+  if (!editor_ || session_->State().cycle.step() != 1) return;
   const NetdState& st = session_->State();
   if ((st.drawing.nodeCount == 0 && st.drawing.activityCount == 0) || (x1 == x2 && y1 == y2)) {
     Message(kEraseHint, 0);
@@ -291,7 +291,7 @@ void NetdTutor::MoveNode(double x1, double y1, double x2, double y2) {
     redrawDrawing();
     return;
   }
-  const bool stepOne = st.currentStep == 1;
+  const bool stepOne = st.cycle.step() == 1;
   // A move is taken back by Undo only in step 1; later it keeps the
   // selection and leaves nothing to undo.
   const network::EditResult result = editor_->MoveNode(x1, y1, x2, y2);
@@ -305,7 +305,7 @@ int NetdTutor::NodeAt(double x, double y) const {
 
 void NetdTutor::SelectAt(double x, double y) {
   const NetdState& st = session_->State();
-  if (st.currentStep != 2 || st.answerShown) return;
+  if (st.cycle.step() != 2 || st.answerShown) return;
   const int number = network::NodeNear(st.drawing, x, y, policy().pick);
   if (number < 0) return;
   session_->SelectNode(number);
@@ -379,7 +379,7 @@ void NetdTutor::focusWorkArea() {
   // Step 3's answer goes into the length box; the drawing steps work on the
   // drawing area.
   work_->SetFocus();
-  if (session_->State().currentStep == 3)
+  if (session_->State().cycle.step() == 3)
     work_->Text1.SetFocus();
   else
     work_->Draw_Area.SetFocus();
@@ -404,7 +404,7 @@ content::PageInputs NetdTutor::Inputs() const {
   in.drawing = &st.drawing;
   in.selection = &st.selection;
   in.error = st.error;
-  in.step = st.currentStep;
+  in.step = st.cycle.step();
   in.certification = st.mode == Mode::Certification;
   return in;
 }
@@ -520,12 +520,12 @@ void NetdTutor::refreshMenus() {
   m.mQuit.Enabled(idle);
   m.mOptions.Enabled(!st.wrongBoxUp);
   m.mSpt.Enabled(network::InSession(st.mode) && st.mode != Mode::Certification &&
-                 st.currentStep == 1);
+                 st.cycle.step() == 1);
   m.cert.Enabled(!st.certificateEarned);
   if (network::InSession(st.mode)) {
     m.lblQ0.Caption(st.questionText);
-    m.lblQ1.Caption("Q" + std::to_string(st.currentQuestion));
-    m.lblQ2.Caption("Step " + std::to_string(st.currentStep));
+    m.lblQ1.Caption("Q" + std::to_string(st.cycle.question()));
+    m.lblQ2.Caption("Step " + std::to_string(st.cycle.step()));
   }
 }
 
@@ -534,18 +534,18 @@ void NetdTutor::refreshWorkArea() {
   if (!network::InSession(st.mode) || !work_->IsLoaded()) return;
   WorkArea& w = *work_;
   const bool certification = st.mode == Mode::Certification;
-  const bool newQuestion = st.currentQuestion != shownQuestion_;
-  const bool newStep = newQuestion || st.currentStep != shownStep_;
-  shownQuestion_ = st.currentQuestion;
-  shownStep_ = st.currentStep;
+  const bool newQuestion = st.cycle.question() != shownQuestion_;
+  const bool newStep = newQuestion || st.cycle.step() != shownStep_;
+  shownQuestion_ = st.cycle.question();
+  shownStep_ = st.cycle.step();
   if (newQuestion) problem_->ShowProblem(st.problemText, session_->ProblemRows());
   if (certification) {
-    shell::ShowScore(shell::frmstrike(), st.currentQuestion, st.currentStep, st.strikeCount,
+    shell::ShowScore(shell::frmstrike(), st.cycle.question(), st.cycle.step(), st.cycle.strikes(),
                      st.numbers.strikesAllowed);
   } else {
     status_->level.Caption(st.level == 0 ? "1" : "2");
-    status_->question.Caption(std::to_string(st.currentQuestion) + " of 5");
-    status_->step.Caption(std::to_string(st.currentStep) + " of 3");
+    status_->question.Caption(std::to_string(st.cycle.question()) + " of 5");
+    status_->step.Caption(std::to_string(st.cycle.step()) + " of 3");
   }
   w.Command4.Caption(st.submitCaption);
   if (newStep) {
@@ -557,13 +557,13 @@ void NetdTutor::refreshWorkArea() {
     }
     // Undo belongs to step 1 and to the action just made.
     if (editor_) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
-    w.ChooseTool(st.currentStep == 2 ? Tool::Select : Tool::None);
+    w.ChooseTool(st.cycle.step() == 2 ? Tool::Select : Tool::None);
     // The tool box's title names the step's tool; hovering changes it after.
-    w.Label4.Caption(st.currentStep >= 2 ? "Select" : "Tools");
-    if (st.currentStep == 3) w.Text1.Text("");
+    w.Label4.Caption(st.cycle.step() >= 2 ? "Select" : "Tools");
+    if (st.cycle.step() == 3) w.Text1.Text("");
   }
   refreshTools();
-  const bool lengthStep = st.currentStep == 3;
+  const bool lengthStep = st.cycle.step() == 3;
   w.LblStr1.Visible(lengthStep);
   w.Text1.Visible(lengthStep);
   w.Text1.Enabled(lengthStep && !st.answerShown);
@@ -571,11 +571,11 @@ void NetdTutor::refreshWorkArea() {
   w.TxtAns.Visible(lengthStep && st.answerShown);
   w.TxtAns.Caption(std::to_string(st.problem.projectLength));
   redrawDrawing();
-  if (st.answerShown && st.currentStep < 3)
+  if (st.answerShown && st.cycle.step() < 3)
     showAnswerWindow();
   else if (answer_->IsLoaded())
     answer_->Unload();
-  if (spt_->IsLoaded() && st.currentStep != 1) spt_->Unload();
+  if (spt_->IsLoaded() && st.cycle.step() != 1) spt_->Unload();
   rebuildStudentTable();
 }
 
@@ -583,10 +583,10 @@ void NetdTutor::refreshTools() {
   const NetdState& st = session_->State();
   WorkArea& w = *work_;
   const bool shown = st.answerShown;
-  const bool drawing = st.currentStep == 1 && !shown;
+  const bool drawing = st.cycle.step() == 1 && !shown;
   for (forms::SSRibbon* t : {&w.drawTool1, &w.drawTool2, &w.drawTool3}) t->Enabled(drawing);
-  w.drawTool0.Enabled(!shown && st.currentStep >= 1);
-  w.drawTool4.Enabled(st.currentStep == 2 && !shown);
+  w.drawTool0.Enabled(!shown && st.cycle.step() >= 1);
+  w.drawTool4.Enabled(st.cycle.step() == 2 && !shown);
   SetUndoTool(drawing && editor_ && editor_->canUndo());
   w.Command2.Enabled(drawing && (st.drawing.nodeCount > 0 || st.drawing.activityCount > 0));
   w.Draw_Area.Enabled(!shown);
@@ -597,7 +597,7 @@ void NetdTutor::redrawDrawing() {
   const NetdState& st = session_->State();
   network::CanvasSurface surface(*work_->Draw_Area.canvas());
   network::Colouring colouring;
-  if (st.currentStep == 2) {
+  if (st.cycle.step() == 2) {
     colouring.activity = [&st](int i) {
       return st.selection.IsActivitySelected(st.drawing, i) ? network::kColourHighlight
                                                             : network::kColourActivity;
@@ -606,7 +606,7 @@ void NetdTutor::redrawDrawing() {
       return st.drawing.nodes[static_cast<std::size_t>(i)].selected == 1 ? network::kColourHighlight
                                                                          : network::kColourNode;
     };
-  } else if (st.currentStep == 3) {
+  } else if (st.cycle.step() == 3) {
     // From step 3 on, the critical path stays painted.
     colouring = network::PathColouring(st.drawing, criticalPathCode(st.problem));
   }
@@ -632,7 +632,7 @@ void NetdTutor::showAnswerWindow() {
     network::CanvasSurface surface(*a.Draw_Area.canvas());
     // Step 1: the problem's own network; step 2: the drawing with its
     // critical path.
-    if (st.currentStep == 1)
+    if (st.cycle.step() == 1)
       network::DrawNetwork(surface, st.problem.net, network::kColourNode, policy().painter);
     else
       network::DrawNetwork(surface, st.drawing, network::kColourNode, policy().painter,

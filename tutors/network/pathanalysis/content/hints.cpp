@@ -584,18 +584,18 @@ Page TimesSolution(const PathState& s) {
 // ------------------------------------------------------------------ dispatch
 
 Page StepHint(const PathState& s, int n) {
-  if (s.currentStep == 1) return CriticalPathHint(s, n == 2 ? 2 : 1);
-  if (s.currentStep == 2) return n == 2 ? Page{} : LengthHint();
-  if (s.currentStep != 3) return {};
+  if (s.cycle.step() == 1) return CriticalPathHint(s, n == 2 ? 2 : 1);
+  if (s.cycle.step() == 2) return n == 2 ? Page{} : LengthHint();
+  if (s.cycle.step() != 3) return {};
   if (s.timesPhase == 2) return SlackHint();
   const int which = n == 2 ? 2 : 1;
   return s.timesPhase == 0 ? EarliestTimesHint(s, which) : LatestTimesHint(s, which);
 }
 
 Page StepSolution(const PathState& s) {
-  if (s.currentStep == 1) return CriticalPathSolution(s);
-  if (s.currentStep == 2) return LengthSolution(s);
-  if (s.currentStep == 3) return TimesSolution(s);
+  if (s.cycle.step() == 1) return CriticalPathSolution(s);
+  if (s.cycle.step() == 2) return LengthSolution(s);
+  if (s.cycle.step() == 3) return TimesSolution(s);
   return {};
 }
 

@@ -3,11 +3,11 @@
 namespace pathanalysis::content {
 
 TutorStep TutorStep::Of(const PathState& s) {
-  return {s.currentStep, s.timesPhase, s.mode == Mode::Certification};
+  return {s.cycle.step(), s.timesPhase, s.mode == Mode::Certification};
 }
 
 void TutorLogic::Load(const PathState& s) {
-  if (s.currentStep != 1) explainErrorAvailable = false;
+  if (s.cycle.step() != 1) explainErrorAvailable = false;
 }
 
 void TutorLogic::ResetTutorMenus(const PathState& s) {
@@ -186,7 +186,7 @@ void TutorLogic::Solution(PathState& s) {
   tutorAnswerPending = true;
   if (TutorStep::Of(s).singleHint()) menus.hint.enabled = true;
   titlePicture = false;
-  s.attemptNumber = 1;
+  s.cycle.SetStep(s.cycle.step());  // the step's tries start again
   caption = "Solution";
   view = TutorView::Solution;
 }

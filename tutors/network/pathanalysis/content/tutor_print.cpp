@@ -32,8 +32,8 @@ void record(const TutorWindow& w, const Page& page) {
   const PathState& s = w.State();
   platform::transcript::Shown r;
   r.mode = s.mode == Mode::Certification ? "certification" : "practice";
-  r.problem = s.currentQuestion;
-  r.step = s.currentStep;
+  r.problem = s.cycle.question();
+  r.step = s.cycle.step();
   r.text = PageText(page);
   r.tables.push_back({"window", {{"hint", w.logic.caption}}});
   platform::transcript::write(r);
@@ -55,7 +55,7 @@ Page TutorViewPage(const TutorWindow& w) {
     case TutorView::Solution:
       return StepSolution(s);
     case TutorView::Explain:
-      if (s.currentStep != 1) return {};
+      if (s.cycle.step() != 1) return {};
       return ExplainSelectionError(w.explainVerdict.code, w.explainVerdict, s.criticalActivities,
                                    s.mode == Mode::Certification);
     case TutorView::Title:

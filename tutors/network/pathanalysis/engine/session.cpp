@@ -12,26 +12,43 @@ constexpr const char* kWrongCaption = "Your answer is incorrect.";
 
 }  // namespace
 
-bool earlyOfferDue(const EarlyOfferFacts& f) {
-  return f.currentQuestion == f.questionsPerSession && f.timesPhase == 2 &&
-         f.askedActivity != f.activityCount && !f.offerMade &&
-         f.strikesAllowed - f.strikeCount + 1 >= f.activityCount - f.askedActivity &&
-         f.strikeCount != f.strikesAllowed;
+bool earlyOfferDue(const shell::SessionEngine& cycle, int timesPhase, int askedActivity,
+                   int activityCount) {
+  return timesPhase == 2 && askedActivity != activityCount &&
+         cycle.EarlyPassDue(activityCount - askedActivity);
 }
 
 PathSession::PathSession(SessionHost& host, CertificateCalls& certificates,
                          forms::RandomSource& random, SessionNumbers numbers)
     : host_(host), certificates_(certificates), random_(random) {
   s_.numbers = numbers;
+  s_.cycle.settings() = SessionRules(numbers);
 }
 
 int PathSession::Ask(const std::string& text, int flags, const std::string& title) {
   return host_.Ask(text, flags, title);
 }
 
+shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
+  shell::SessionSettings s;
+  s.tutor = "pathanalysis";
+  s.questionsPerSession = numbers.questionsPerSession;
+  s.practiceQuestions = kPracticeQuestions;
+  s.strikesAllowed = numbers.strikesAllowed;
+  s.stepsPerQuestion = 0;
+  s.earlyPass = shell::EarlyPass::LastQuestion;
+  s.formatIsStrike = false;
+  s.earlyPassSlack = 1;
+  s.earlyPassNeedsStrikeLeft = true;
+  s.practiceKeepsCertification = true;
+  s.practiceCountsRightAnswers = true;
+  return s;
+}
+
 int PathSession::VisibleStep() const {
-  if (s_.currentStep <= 0) return 0;
-  if (s_.currentStep < 3) return s_.currentStep;
+  const int step = s_.cycle.step();
+  if (step <= 0) return 0;
+  if (step < 3) return step;
   return 3 + std::min(s_.timesPhase, 2);
 }
 
@@ -51,6 +68,7 @@ void PathSession::StartPractice(int level) {
     host_.CloseSessionWindows();
   }
   s_.BeginPractice(level);
+  s_.cycle.StartPractice();
   s_.hints = {};
   s_.tutorEnabled = true;
   NextProblem();
@@ -60,8 +78,7 @@ void PathSession::StartPractice(int level) {
 void PathSession::StartCertification() {
   if (s_.mode != Mode::Idle) return;
   s_.BeginCertification();
-  s_.earlyOfferMade = false;
-  s_.certificateRegistered = false;
+  s_.cycle.StartCertification();
   s_.hints = {};
   s_.tutorEnabled = false;
   StartCertificationShapes(s_.generator);
@@ -73,8 +90,7 @@ void PathSession::StartDemonstration() {
   if (s_.mode != Mode::Idle) return;
   s_.mode = Mode::Demonstration;
   s_.level = -1;
-  s_.currentStep = 0;
-  s_.currentQuestion = 0;
+  s_.cycle.StartDemonstration();
   s_.answerShown = false;
 }
 
@@ -87,11 +103,12 @@ void PathSession::NextProblem() {
   s_.answerShown = false;
   s_.selection.reset();
   s_.previousStepsEnabled = false;
-  if (s_.mode == Mode::Certification && s_.currentQuestion == s_.numbers.questionsPerSession) {
+  shell::SessionEngine& cycle = s_.cycle;
+  if (s_.mode == Mode::Certification && cycle.lastQuestion()) {
     FinishCertification();
     return;
   }
-  if (s_.mode != Mode::Certification && s_.currentQuestion >= kPracticeQuestions) {
+  if (s_.mode != Mode::Certification && cycle.lastQuestion()) {
     if (s_.mode != Mode::Practice) return;
     const int reply = Ask(std::string("You have completed the practice session.") + "\n" +
                               "Would you like to continue practicing in the same level?",
@@ -100,14 +117,14 @@ void PathSession::NextProblem() {
       EndPracticeSession();
       return;
     }
-    s_.currentQuestion = 0;
+    cycle.ContinuePracticing();
+  } else {
+    cycle.NextQuestion();
   }
-  s_.currentStep = 0;
-  ++s_.currentQuestion;
   ProblemRequest request;
   request.certification = s_.mode == Mode::Certification;
   request.level = request.certification ? 1 : s_.level;
-  request.question = s_.currentQuestion;
+  request.question = cycle.question();
   request.questionsPerSession = s_.numbers.questionsPerSession;
   const network::ScreenFactors factors = host_.Factors();
   request.xFactor = factors.x;
@@ -128,13 +145,13 @@ void PathSession::NextProblem() {
   s_.projectLength = schedule.projectLength;
   s_.answered.assign(s_.net.activityCount, AnswerRecord{});
   ShownProblem();
-  AdvanceStep();
+  BeginStep();
 }
 
 void PathSession::ShownProblem() {
   platform::transcript::Shown shown;
   shown.mode = ModeName();
-  shown.problem = s_.currentQuestion;
+  shown.problem = s_.cycle.question();
   shown.step = 0;
   shown.text = s_.problemText;
   shown.tables.push_back({"precedence", problemTable(s_.net)});
@@ -152,25 +169,30 @@ void PathSession::ShownProblem() {
 
 void PathSession::AdvanceStep() {
   s_.answerShown = false;
-  if (s_.currentStep == 4 ||
-      (s_.askedActivity == s_.net.activityCount && s_.currentStep > 2 && s_.timesPhase == 2)) {
-    s_.currentStep = 1;
+  const int step = s_.cycle.step();
+  if (step == 4 || (s_.askedActivity == s_.net.activityCount && step > 2 && s_.timesPhase == 2)) {
+    s_.cycle.SetStep(1);
     NextProblem();
     return;
   }
-  s_.currentStep = std::min(s_.currentStep + 1, 3);
-  if (s_.currentStep == 1) {
+  s_.cycle.SetStep(std::min(step + 1, 3));
+  BeginStep();
+}
+
+void PathSession::BeginStep() {
+  s_.answerShown = false;
+  const int step = s_.cycle.step();
+  if (step == 1) {
     s_.previousStepsEnabled = false;
     s_.questionText = kChooseQuestion;
     for (int i = 0; i < s_.net.nodeCount; ++i) s_.net.nodes[i].selected = 0;
-    s_.attemptNumber = 1;
-  } else if (s_.currentStep == 2) {
+  } else if (step == 2) {
     s_.questionText = kLengthQuestion;
-    s_.attemptNumber = 1;
   } else {
     if (s_.askedActivity > 0) s_.previousStepsEnabled = true;
     AskTimesQuestion();
-    s_.attemptNumber = 1;
+    // The times of the next activity are tried afresh.
+    s_.cycle.SetStep(s_.cycle.step());
   }
 }
 
@@ -193,7 +215,7 @@ void PathSession::AskTimesQuestion() {
   } else if (s_.askedActivity > 0 && s_.askedActivity == count) {
     s_.askedActivity = 0;
     s_.timesPhase = 0;
-    s_.currentStep = 4;
+    s_.cycle.SetStep(4);
     s_.prevAnswersLevel = 3;
     AdvanceStep();
     return;
@@ -207,13 +229,13 @@ void PathSession::AskTimesQuestion() {
 }
 
 std::string PathSession::CurrentQuestionText() const {
-  return s_.currentStep == 3 ? s_.stepQuestion : s_.questionText;
+  return s_.cycle.step() == 3 ? s_.stepQuestion : s_.questionText;
 }
 
 // ---------------------------------------------------------------- answers
 
 void PathSession::ClickNode(int number) {
-  if (!Running() || s_.currentStep != 1 || s_.answerShown) return;
+  if (!Running() || s_.cycle.step() != 1 || s_.answerShown) return;
   network::ClickCriticalNode(
       s_.net, s_.selection, number,
       [this](const std::string& a, const std::string& b) { return host_.ChooseActivity(a, b); });
@@ -221,7 +243,7 @@ void PathSession::ClickNode(int number) {
 }
 
 void PathSession::ClickAt(double x, double y) {
-  if (!Running() || s_.currentStep != 1 || s_.answerShown) return;
+  if (!Running() || s_.cycle.step() != 1 || s_.answerShown) return;
   const int number = network::NodeNumberAtPoint(s_.net, x, y);
   if (number < 0) {
     Ask("Please click on the nodes connecting an activity to select or deselect it.",
@@ -240,7 +262,7 @@ void PathSession::Submit(const std::string& lengthText, const std::string& time0
       CloseCertificationSession();
       return;
     }
-    if (shell::IsNextCaption(s_.submitCaption) && s_.strikeCount > s_.numbers.strikesAllowed) {
+    if (shell::IsNextCaption(s_.submitCaption) && s_.cycle.tooManyStrikes()) {
       ShowTooManyErrors();
       return;
     }
@@ -254,7 +276,7 @@ void PathSession::Submit(const std::string& lengthText, const std::string& time0
     host_.Refresh();
     return;
   }
-  switch (s_.currentStep) {
+  switch (s_.cycle.step()) {
     case 1:
       if (network::SelectedNodeCount(s_.net) == 0) {
         Ask(emptyEntryReminder(1), forms::vbInformation);
@@ -289,7 +311,7 @@ void PathSession::Submit(const std::string& lengthText, const std::string& time0
 void PathSession::Judged(const std::string& typed, bool right, const std::string& message) {
   platform::transcript::Judged j;
   j.mode = ModeName();
-  j.problem = s_.currentQuestion;
+  j.problem = s_.cycle.question();
   j.step = VisibleStep();
   j.question = CurrentQuestionText();
   j.typed = typed;
@@ -298,8 +320,9 @@ void PathSession::Judged(const std::string& typed, bool right, const std::string
               : refused ? platform::transcript::Verdict::Refused
                         : platform::transcript::Verdict::Wrong;
   j.message = message;
-  j.strikes = s_.strikeCount + (!right && !refused && s_.mode == Mode::Certification ? 1 : 0);
-  j.correctCount = s_.correctCount;
+  // Written after a right answer is counted, before a strike is.
+  j.strikes = s_.cycle.strikes() + (!right && !refused && s_.mode == Mode::Certification ? 1 : 0);
+  j.correctCount = s_.cycle.correctCount();
   platform::transcript::write(j);
 }
 
@@ -309,7 +332,7 @@ void PathSession::CheckSelection() {
       s_.net, s_.selection, {s_.paths, s_.criticalActivities, s_.criticalPathNodeCount});
   const std::string typed = network::ChosenLetters(s_.net, s_.selection);
   if (verdict.code == network::kSelectionRight) {
-    ++s_.correctCount;
+    s_.cycle.Right();
     Judged(typed, true, shell::kCorrectAnswerText);
     AnnounceCorrectAnswer();
     if (s_.mode != Mode::Idle) AdvanceStep();
@@ -329,7 +352,7 @@ void PathSession::CheckLength(const std::string& text) {
           : 0;
   if (length == 0) Ask("Critical Path Length algo failed", forms::vbOKOnly, "");
   if (entry == length) {
-    ++s_.correctCount;
+    s_.cycle.Right();
     Judged(text, true, shell::kCorrectAnswerText);
     AnnounceCorrectAnswer();
     if (s_.mode != Mode::Idle) AdvanceStep();
@@ -354,7 +377,7 @@ void PathSession::CheckTimes(const std::string& time0, const std::string& time1)
     HandleWrongAnswer();
     return;
   }
-  ++s_.correctCount;
+  s_.cycle.Right();
   Judged(typed, true, shell::kCorrectAnswerText);
   AnnounceCorrectAnswer();
   if (s_.mode == Mode::Idle) return;
@@ -362,7 +385,8 @@ void PathSession::CheckTimes(const std::string& time0, const std::string& time1)
   s_.askedActivity += s_.timesPhase == 1 ? -1 : 1;
   if (s_.timesPhase == 0 && s_.askedActivity == 1) s_.previousStepsEnabled = true;
   AskTimesQuestion();
-  s_.attemptNumber = 1;
+  // The times of the next activity are tried afresh.
+  s_.cycle.SetStep(s_.cycle.step());
 }
 
 void PathSession::RecordShownAnswer() {
@@ -379,32 +403,24 @@ void PathSession::AnnounceCorrectAnswer() {
 }
 
 void PathSession::HandleWrongAnswer() {
-  if (s_.mode == Mode::Certification) s_.attemptNumber = 0;
-  const int result = AskShowAnswer(s_.attemptNumber);
-  if (result == 1) {
-    if (s_.mode == Mode::Certification) ++s_.strikeCount;
-    s_.wrongBoxUp = true;
-    host_.OpenWrongBox();
-    ++s_.attemptNumber;
-  } else {
-    s_.attemptNumber = 1;
+  // The strike of a certification is counted here.
+  if (s_.cycle.Wrong() == shell::Response::OfferAnswer) {
+    AskShowAnswer();
+    return;
   }
+  s_.wrongBoxUp = true;
+  host_.OpenWrongBox();
 }
 
-int PathSession::AskShowAnswer(int attempt) {
-  if (attempt <= 3) return 1;
+void PathSession::AskShowAnswer() {
   const bool last = s_.askedActivity + 1 == s_.net.activityCount;
-  const int reply = Ask(severalTimesMessage(s_.currentStep, s_.timesPhase, last, s_.hints),
+  const int reply = Ask(severalTimesMessage(s_.cycle.step(), s_.timesPhase, last, s_.hints),
                         forms::vbYesNo + forms::vbQuestion);
-  if (reply == forms::vbYes) {
-    ShowCorrectAnswer();
-    return -1;
-  }
-  return 0;
+  if (reply == forms::vbYes) ShowCorrectAnswer();
 }
 
 WrongBoxCaptions PathSession::WrongBoxLabels() const {
-  return wrongBoxCaptions(s_.mode == Mode::Certification, s_.currentStep, s_.timesPhase, s_.hints);
+  return wrongBoxCaptions(s_.mode == Mode::Certification, s_.cycle.step(), s_.timesPhase, s_.hints);
 }
 
 void PathSession::WrongBoxTryAgain() {
@@ -422,52 +438,47 @@ void PathSession::WrongBoxViewAnswer() {
     // The explanation or the solution ends with the answer displayed.
     ShowCorrectAnswer();
   } else if (captions.viewAnswer == "Display &Hint") {
-    if (s_.currentStep == 2) s_.hints.lengthHint = true;
-    if (s_.currentStep == 3) {
+    if (s_.cycle.step() == 2) s_.hints.lengthHint = true;
+    if (s_.cycle.step() == 3) {
       if (s_.timesPhase == 2 || !s_.hints.timesHint1)
         s_.hints.timesHint1 = true;
       else
         s_.hints.timesHint2 = true;
     }
   } else if (captions.viewAnswer == "Display &Solution") {
-    if (s_.currentStep == 2) s_.hints.lengthHint = false;
-    if (s_.currentStep == 3 && s_.timesPhase != 0)
+    if (s_.cycle.step() == 2) s_.hints.lengthHint = false;
+    if (s_.cycle.step() == 3 && s_.timesPhase != 0)
       s_.hints.timesHint1 = s_.hints.timesHint2 = false;
-    if (s_.currentStep == 3 && s_.timesPhase == 2) s_.hints.timesHint1 = false;
+    if (s_.cycle.step() == 3 && s_.timesPhase == 2) s_.hints.timesHint1 = false;
     ShowCorrectAnswer();
   }
   host_.Refresh();
 }
 
 void PathSession::DisplayAnswer() {
-  if (!Running() || s_.answerShown || s_.currentStep < 1 || s_.currentStep > 3) return;
+  if (!Running() || s_.answerShown || s_.cycle.step() < 1 || s_.cycle.step() > 3) return;
   ShowCorrectAnswer();
   host_.Refresh();
 }
 
 void PathSession::ShowCorrectAnswer() {
   s_.answerShown = true;
-  const bool last = s_.currentStep > 3 || (s_.currentStep == 3 && s_.timesPhase == 2 &&
-                                           s_.askedActivity == s_.net.activityCount - 1);
+  const shell::SessionEngine& cycle = s_.cycle;
+  const int step = cycle.step();
+  const bool last =
+      step > 3 || (step == 3 && s_.timesPhase == 2 && s_.askedActivity == s_.net.activityCount - 1);
   if (last) {
-    if (s_.mode == Mode::Practice) {
-      s_.submitCaption = kNextProblemCaption;
-    } else if (s_.currentQuestion < s_.numbers.questionsPerSession || s_.certificateRegistered ||
-               s_.strikeCount > s_.numbers.strikesAllowed) {
-      s_.submitCaption = kNextProblemCaption;
-    } else if (s_.earlyOfferMade) {
-      s_.submitCaption = kCertificateCaption;
-    } else {
-      // The last answer of the certification: moving on ends the session
-      // (a caption left at Submit Answer would leave the student no way on).
-      s_.submitCaption = kNextProblemCaption;
-    }
+    // The certificate after the set's last answer when the offer was taken
+    // and its pass is still to hand over; else moving on ends the set.
+    const bool pass = s_.mode == Mode::Certification && cycle.lastQuestion() &&
+                      cycle.passPending() && !cycle.tooManyStrikes();
+    s_.submitCaption = pass ? kCertificateCaption : kNextProblemCaption;
   } else {
     s_.submitCaption = kNextStepCaption;
     s_.previousStepsEnabled = true;
     if (s_.mode != Mode::Practice) s_.tutorEnabled = false;
   }
-  if (s_.currentStep == 1) {
+  if (step == 1) {
     // The critical path's nodes become the selection the answer window shows.
     for (int i = 0; i < s_.net.nodeCount; ++i) s_.net.nodes[i].selected = 0;
     for (int number : network::CriticalNodeNumbers(s_.net, s_.criticalActivities)) {
@@ -476,46 +487,36 @@ void PathSession::ShowCorrectAnswer() {
     }
     s_.selection.usedActivityNames.clear();
   }
-  if (s_.currentStep == 3) RecordShownAnswer();
+  if (step == 3) RecordShownAnswer();
 }
 
 void PathSession::ClearStepAnswer() {
-  if (s_.currentStep != 3) return;
+  if (s_.cycle.step() != 3) return;
   if (s_.askedActivity < s_.net.activityCount) {
     s_.askedActivity += s_.timesPhase == 1 ? -1 : 1;
   }
 }
 
 void PathSession::CheckEnoughToCertify() {
+  shell::SessionEngine& cycle = s_.cycle;
   if (s_.mode != Mode::Certification ||
-      !earlyOfferDue({s_.currentQuestion, s_.numbers.questionsPerSession, s_.timesPhase,
-                      s_.askedActivity, s_.net.activityCount, s_.earlyOfferMade,
-                      s_.numbers.strikesAllowed, s_.strikeCount}))
+      !earlyOfferDue(cycle, s_.timesPhase, s_.askedActivity, s_.net.activityCount))
     return;
-  s_.earlyOfferMade = true;
   const int reply =
-      Ask("You have correctly answered enough questions to certify!  Would you like to finish the "
-          "problems?",
-          forms::vbYesNo + forms::vbQuestion, "Congratulations");
-  if (reply == forms::vbYes) {
-    s_.certificateRegistered = false;
-    s_.certificationPassed = true;
-    s_.certificateEarned = true;
-    return;
-  }
-  s_.certificationPassed = true;
+      Ask(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion, "Congratulations");
   s_.certificateEarned = true;
+  if (!cycle.EarlyPassAnswered(reply == forms::vbYes)) return;
   RegisterPass();
   CloseCertificationSession();
 }
 
 void PathSession::RegisterPass() {
   certificates_.ShowCertCode(1);
-  s_.certificateRegistered = certificates_.RegisterCertCode();
+  s_.cycle.pass().registered = certificates_.RegisterCertCode();
 }
 
 void PathSession::IssueCertificate() {
-  if (s_.certificateRegistered) {
+  if (s_.cycle.pass().registered) {
     certificates_.ShowCertCode(0);
     return;
   }
@@ -523,18 +524,19 @@ void PathSession::IssueCertificate() {
 }
 
 void PathSession::FinishCertification() {
-  if (s_.strikeCount > s_.numbers.strikesAllowed) {
+  const shell::SessionEngine& cycle = s_.cycle;
+  if (cycle.tooManyStrikes()) {
     ShowTooManyErrors();
     return;
   }
-  if (s_.earlyOfferMade && s_.certificateRegistered) {
+  if (cycle.earlyPassAsked() && cycle.pass().registered) {
     Ask(std::string("You have successfully completed") + "\r" + "this Certification Session!",
         forms::vbInformation, "Congratulations");
-  } else if (s_.earlyOfferMade) {
+  } else if (cycle.earlyPassAsked()) {
     RegisterPass();
   } else {
     host_.CloseSessionWindows();
-    s_.certificationPassed = true;
+    s_.cycle.pass().passed = true;
     RegisterPass();
     s_.certificateEarned = true;
   }
@@ -545,8 +547,7 @@ void PathSession::FinishCertification() {
 void PathSession::ReturnToIdle() {
   s_.mode = Mode::Idle;
   s_.level = -1;
-  s_.currentStep = 0;
-  s_.currentQuestion = 0;
+  s_.cycle.Reset();
   s_.answerShown = false;
   s_.wrongBoxUp = false;
   s_.submitCaption = kSubmitCaption;
@@ -592,7 +593,7 @@ void PathSession::End() {
     return;
   }
   if (s_.mode != Mode::Certification) return;
-  const bool pending = s_.certificationPassed && !s_.certificateRegistered;
+  const bool pending = s_.cycle.passPending();
   if (!EndCertificationSession()) return;
   if (pending) IssueCertificate();
 }
@@ -601,13 +602,13 @@ bool PathSession::ConfirmQuit() {
   const int reply = Ask(std::string("You are about to quit ") + kTitle + ".",
                         forms::vbOKCancel + forms::vbInformation, "Quit Module");
   if (reply != forms::vbOK) return false;
-  if (s_.certificationPassed && !s_.certificateRegistered) RegisterPass();
+  if (s_.cycle.passPending()) RegisterPass();
   return true;
 }
 
 void PathSession::PrintCertificate() {
   if (s_.certificateEarned) {
-    if (!s_.certificateRegistered && s_.certificationPassed)
+    if (s_.cycle.passPending())
       RegisterPass();
     else
       certificates_.ShowCertCode(0);
@@ -623,7 +624,7 @@ void PathSession::ChooseCertificationSeries() {
 }
 
 Rows PathSession::ProblemTableRows() const {
-  if (s_.currentStep == 3) return answerTable(s_.net, s_.answered);
+  if (s_.cycle.step() == 3) return answerTable(s_.net, s_.answered);
   return problemTable(s_.net);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "shell/session_engine.h"
 #include "shell/session_skeleton.h"
 #include "tutors/network/lib/critical_selection.h"
 #include "tutors/network/lib/model.h"
@@ -55,28 +56,31 @@ using shell::kCertificateCaption;
 using shell::kNextProblemCaption;
 using shell::kNextStepCaption;
 
+// The tutor's row of the teaching cycle: certifications of two problems with
+// six strikes (one and two in the short test mode), practice sets of three;
+// the offer to certify on the last problem, counted over the activities of
+// its times, one answer more than the strikes left; an improper format is
+// sent back.
+shell::SessionSettings SessionRules(const SessionNumbers& numbers);
+
 // Whether a right slack answer of a certification earns the offer to certify
-// at once: the last question, in the slack part, the offer not yet made, and
-// the strikes still allowed at least the slack answers still to come (but
-// never with every strike used).
-struct EarlyOfferFacts {
-  int currentQuestion, questionsPerSession, timesPhase, askedActivity, activityCount;
-  bool offerMade;
-  int strikesAllowed, strikeCount;
-};
-bool earlyOfferDue(const EarlyOfferFacts& f);
+// at once: in the slack part of the times, the cycle's offer due with the
+// slack answers still to come (activity `askedActivity` was just answered).
+bool earlyOfferDue(const shell::SessionEngine& cycle, int timesPhase, int askedActivity,
+                   int activityCount);
 
 // The program's state as the session keeps it (one object per program).
 // The level is -1 for none, 0 for Level A and 1 for Level B; the steps are
 // 1 choose, 2 length, 3 times (by phase), 4 finished. The question text is
-// the main window's question label.
+// the main window's question label. The question, step, tries, strikes,
+// right answers, the offer to certify and the pass are the cycle's.
 struct PathState : network::SessionProgress {
   PathState() { level = -1; }
 
   SessionNumbers numbers;
+  shell::SessionEngine cycle{SessionRules(SessionNumbers{})};
   int timesPhase = 0;  // 0 ES/EF, 1 LS/LF, 2 slack
   int askedActivity = 0;
-  bool earlyOfferMade = false;
   HintFlags hints;
   int prevAnswersLevel = 0;
   bool previousStepsEnabled = false;
@@ -149,9 +153,12 @@ class PathSession {
  private:
   void NextProblem();
   void AdvanceStep();
+  // The step the cycle stands at begins.
+  void BeginStep();
   void AskTimesQuestion();
   void HandleWrongAnswer();
-  int AskShowAnswer(int attempt);
+  // The offer to display the answer after the step's wrong tries.
+  void AskShowAnswer();
   void ShowCorrectAnswer();
   void ClearStepAnswer();
   void AnnounceCorrectAnswer();

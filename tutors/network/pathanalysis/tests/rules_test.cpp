@@ -54,21 +54,29 @@ TEST(Rules, KeysOfTheAnswerBoxes) {
 TEST(Rules, TheEarlyOfferComesOnceEnoughSlackAnswersAreSure) {
   struct Case {
     const char* title;
-    EarlyOfferFacts facts;
+    int questions, question, phase, asked, strikesAllowed, strikes;
+    bool offerMade;
     bool due;
   };
-  // Eight activities; the slack of activity `askedActivity` was just answered right.
+  // Eight activities; the slack of activity `asked` was just answered right.
   const std::vector<Case> cases = {
-      {"2 allowed, 1 made, one answer to come", {1, 1, 2, 6, 8, false, 2, 1}, true},
-      {"2 allowed, 1 made, two to come", {1, 1, 2, 5, 8, false, 2, 1}, false},
-      {"6 allowed, none made, six to come", {2, 2, 2, 1, 8, false, 6, 0}, true},
-      {"6 allowed, none made, seven to come", {2, 2, 2, 0, 8, false, 6, 0}, false},
-      {"every strike used", {2, 2, 2, 7, 8, false, 6, 6}, false},
-      {"offer made before", {2, 2, 2, 7, 8, true, 6, 0}, false},
-      {"not the last question", {1, 2, 2, 7, 8, false, 6, 0}, false},
-      {"not the slack part", {2, 2, 1, 7, 8, false, 6, 0}, false},
+      {"2 allowed, 1 made, one answer to come", 1, 1, 2, 6, 2, 1, false, true},
+      {"2 allowed, 1 made, two to come", 1, 1, 2, 5, 2, 1, false, false},
+      {"6 allowed, none made, six to come", 2, 2, 2, 1, 6, 0, false, true},
+      {"6 allowed, none made, seven to come", 2, 2, 2, 0, 6, 0, false, false},
+      {"every strike used", 2, 2, 2, 7, 6, 6, false, false},
+      {"offer made before", 2, 2, 2, 7, 6, 0, true, false},
+      {"not the last question", 2, 1, 2, 7, 6, 0, false, false},
+      {"not the slack part", 2, 2, 1, 7, 6, 0, false, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(earlyOfferDue(c.facts), c.due) << c.title;
+  for (const Case& c : cases) {
+    shell::SessionEngine cycle(SessionRules({false, c.strikesAllowed, c.questions}));
+    cycle.StartCertification();
+    for (int q = 0; q < c.question; ++q) cycle.NextQuestion();
+    for (int k = 0; k < c.strikes; ++k) cycle.Wrong();
+    if (c.offerMade) cycle.EarlyPassAnswered(true);
+    EXPECT_EQ(earlyOfferDue(cycle, c.phase, c.asked, 8), c.due) << c.title;
+  }
 }
 
 TEST(Rules, WrongBoxCaptionsByStepModeAndHints) {

@@ -13,8 +13,8 @@ using testing::Rig;
 // Answers right until the problem number changes; returns (visible step, activity) in order.
 std::vector<std::pair<int, int>> answerProblem(Rig& rig) {
   std::vector<std::pair<int, int>> order;
-  const int problem = rig.s().currentQuestion;
-  for (int guard = 0; guard < 100 && rig.s().currentQuestion == problem && rig.session.Running();
+  const int problem = rig.s().cycle.question();
+  for (int guard = 0; guard < 100 && rig.s().cycle.question() == problem && rig.session.Running();
        ++guard) {
     const int step = rig.session.VisibleStep();
     order.push_back({step, step >= 3 ? rig.s().askedActivity : -1});
@@ -26,7 +26,7 @@ std::vector<std::pair<int, int>> answerProblem(Rig& rig) {
 TEST(Session, StepsAndActivitiesComeInTheirOrder) {
   Rig rig;
   rig.session.StartPractice(0);
-  ASSERT_EQ(rig.s().currentQuestion, 1);
+  ASSERT_EQ(rig.s().cycle.question(), 1);
   const int n = rig.s().net.activityCount;
   const std::vector<std::pair<int, int>> order = answerProblem(rig);
   std::vector<std::pair<int, int>> expected = {{1, -1}, {2, -1}};
@@ -34,8 +34,8 @@ TEST(Session, StepsAndActivitiesComeInTheirOrder) {
   for (int i = n - 1; i >= 0; --i) expected.push_back({4, i});
   for (int i = 0; i < n; ++i) expected.push_back({5, i});
   EXPECT_EQ(order, expected);
-  EXPECT_EQ(rig.s().currentQuestion, 2);
-  EXPECT_EQ(rig.s().currentStep, 1);
+  EXPECT_EQ(rig.s().cycle.question(), 2);
+  EXPECT_EQ(rig.s().cycle.step(), 1);
   EXPECT_EQ(network::SelectedNodeCount(rig.s().net), 0);
   EXPECT_EQ(rig.host.Count("Correct Answer!"), static_cast<int>(expected.size()));
 }
@@ -49,8 +49,8 @@ TEST(Session, ThreePracticeProblemsThenTheSameLevelAgainOrTheEnd) {
     EXPECT_EQ(rig.host.boxes.back().title, "Next Session");
     if (reply == forms::vbYes) {
       EXPECT_EQ(rig.s().mode, Mode::Practice);
-      EXPECT_EQ(rig.s().currentQuestion, 1);
-      EXPECT_EQ(rig.s().currentStep, 1);
+      EXPECT_EQ(rig.s().cycle.question(), 1);
+      EXPECT_EQ(rig.s().cycle.step(), 1);
       EXPECT_EQ(rig.s().level, 1);
     } else {
       EXPECT_EQ(rig.s().mode, Mode::Idle);
@@ -63,7 +63,7 @@ TEST(Session, ThreeBoxesThenTheOfferAndNoStartsTheCountAgain) {
   Rig rig;
   rig.session.StartPractice(0);
   rig.AnswerRight();  // step 1
-  ASSERT_EQ(rig.s().currentStep, 2);
+  ASSERT_EQ(rig.s().cycle.step(), 2);
   const auto wrong = [&] {
     rig.AnswerWrong();
     rig.session.WrongBoxTryAgain();
@@ -99,12 +99,12 @@ TEST(Session, LengthEntriesAndTheirErrorKinds) {
     rig.session.Submit(c.text, "", "");
     rig.session.WrongBoxTryAgain();
     EXPECT_EQ(rig.s().errorKind, c.kind) << c.text;
-    EXPECT_EQ(rig.s().currentStep, 2);
+    EXPECT_EQ(rig.s().cycle.step(), 2);
   }
   rig.session.Submit("", "", "");  // empty: reminded, not judged
   EXPECT_EQ(rig.host.boxes.back().text, emptyEntryReminder(2));
   rig.session.Submit("0" + std::to_string(length), "", "");
-  EXPECT_EQ(rig.s().currentStep, 3);
+  EXPECT_EQ(rig.s().cycle.step(), 3);
 }
 
 TEST(Session, SeventhStrikeEndsTheCertificationWhenMovingOn) {
@@ -114,7 +114,7 @@ TEST(Session, SeventhStrikeEndsTheCertificationWhenMovingOn) {
     const int allowed = rig.s().numbers.strikesAllowed;
     for (int strike = 1; strike <= allowed + 1; ++strike) {
       rig.AnswerWrong();
-      EXPECT_EQ(rig.s().strikeCount, strike);
+      EXPECT_EQ(rig.s().cycle.strikes(), strike);
       rig.session.WrongBoxTryAgain();  // "Display Answer"
       ASSERT_TRUE(rig.s().answerShown);
       rig.session.Submit("", "", "");  // Next Step
@@ -144,11 +144,12 @@ TEST(Session, TheCertificateIsShownAndRegisteredOnceOverEveryRoad) {
     rig.AnswerWrong();
     rig.session.WrongBoxTryAgain();
     rig.session.Submit("", "", "");
-    for (int guard = 0; guard < 200 && !rig.s().earlyOfferMade && rig.session.Running(); ++guard) {
+    for (int guard = 0; guard < 200 && !rig.s().cycle.earlyPassAsked() && rig.session.Running();
+         ++guard) {
       if (rig.session.VisibleStep() == 5) rig.host.replies = {forms::vbOK, reply};
       rig.AnswerRight();
     }
-    ASSERT_TRUE(rig.s().earlyOfferMade);
+    ASSERT_TRUE(rig.s().cycle.earlyPassAsked());
   };
   const std::vector<Road> roads = {
       {"early No", forms::vbNo, [](Rig&) {}},
@@ -192,7 +193,7 @@ TEST(Session, TheCertificateIsShownAndRegisteredOnceOverEveryRoad) {
     road.finish(rig);
     EXPECT_EQ(rig.certificates.Count("show 1"), 1);
     EXPECT_EQ(rig.certificates.Count("register"), 1);
-    EXPECT_TRUE(rig.s().certificateRegistered);
+    EXPECT_TRUE(rig.s().cycle.pass().registered);
     if (road.title != std::string("early Yes, then Quit")) {
       EXPECT_EQ(rig.s().mode, Mode::Idle);
     }
@@ -214,7 +215,7 @@ TEST(Session, AFailedRegistrationIsTriedAgainAtQuit) {
     rig.AnswerRight();
   }
   EXPECT_EQ(rig.certificates.Count("register"), 1);
-  EXPECT_FALSE(rig.s().certificateRegistered);
+  EXPECT_FALSE(rig.s().cycle.pass().registered);
   rig.certificates.registers = true;
   rig.host.replies = {forms::vbOK};
   EXPECT_TRUE(rig.session.ConfirmQuit());
@@ -244,11 +245,11 @@ TEST(Session, ChangingLevelAsksAndNoKeepsThePractice) {
   rig.session.StartPractice(1);
   EXPECT_EQ(rig.host.boxes.back().title, "Change Level?");
   EXPECT_EQ(rig.s().level, 0);
-  EXPECT_EQ(rig.s().currentStep, 2);
+  EXPECT_EQ(rig.s().cycle.step(), 2);
   rig.session.StartPractice(1);  // Yes
   EXPECT_EQ(rig.s().level, 1);
-  EXPECT_EQ(rig.s().currentQuestion, 1);
-  EXPECT_EQ(rig.s().currentStep, 1);
+  EXPECT_EQ(rig.s().cycle.question(), 1);
+  EXPECT_EQ(rig.s().cycle.step(), 1);
 }
 
 TEST(Session, EndCertificationAnsweredNoKeepsTheSession) {
@@ -258,7 +259,7 @@ TEST(Session, EndCertificationAnsweredNoKeepsTheSession) {
   rig.host.replies = {forms::vbNo};
   rig.session.End();
   EXPECT_EQ(rig.s().mode, Mode::Certification);
-  EXPECT_EQ(rig.s().currentStep, 2);
+  EXPECT_EQ(rig.s().cycle.step(), 2);
   EXPECT_TRUE(rig.s().endCancelled);
   rig.session.End();
   EXPECT_EQ(rig.s().mode, Mode::Idle);
@@ -277,7 +278,7 @@ TEST(Session, TheDemonstrationRunsFromIdleAndTakesNoOtherMode) {
   rig.session.StartDemonstration();
   EXPECT_EQ(rig.s().mode, Mode::Demonstration);
   EXPECT_EQ(rig.s().level, -1);
-  EXPECT_EQ(rig.s().currentQuestion, 0);
+  EXPECT_EQ(rig.s().cycle.question(), 0);
   EXPECT_TRUE(rig.host.boxes.empty());
   rig.session.EndDemonstration();
   EXPECT_EQ(rig.s().mode, Mode::Idle);

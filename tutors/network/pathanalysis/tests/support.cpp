@@ -29,10 +29,10 @@ std::pair<std::string, std::string> Rig::RightTimes() const {
 
 void Rig::AnswerRight() {
   PathState& st = s();
-  if (st.currentStep == 1) {
+  if (st.cycle.step() == 1) {
     SelectCriticalPath();
     session.Submit("", "", "");
-  } else if (st.currentStep == 2) {
+  } else if (st.cycle.step() == 2) {
     session.Submit(std::to_string(st.projectLength), "", "");
   } else {
     const auto [first, second] = RightTimes();
@@ -42,12 +42,12 @@ void Rig::AnswerRight() {
 
 void Rig::AnswerWrong() {
   PathState& st = s();
-  if (st.currentStep == 1) {
+  if (st.cycle.step() == 1) {
     for (int i = 0; i < st.net.nodeCount; ++i) st.net.nodes[i].selected = 0;
     // The end node alone: no activity is chosen.
     st.net.nodes[st.net.nodeCount - 1].selected = 1;
     session.Submit("", "", "");
-  } else if (st.currentStep == 2) {
+  } else if (st.cycle.step() == 2) {
     session.Submit(std::to_string(st.projectLength + 1), "", "");
   } else {
     const auto [first, second] = RightTimes();

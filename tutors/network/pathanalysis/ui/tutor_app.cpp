@@ -213,7 +213,7 @@ void PathTutor::tutorClosed(bool showAnswer) {
 }
 
 void PathTutor::ClickDrawing(double x, double y) {
-  if (session_->State().currentStep != 1) return;
+  if (session_->State().cycle.step() != 1) return;
   session_->ClickAt(x, y);
 }
 
@@ -221,8 +221,8 @@ int PathTutor::TimesPhase() const { return session_ ? session_->State().timesPha
 
 forms::TextBox* PathTutor::FocusedBox() {
   const PathState& st = session_->State();
-  if (st.currentStep == 2) return &work_->UsrText;
-  if (st.currentStep != 3) return nullptr;
+  if (st.cycle.step() == 2) return &work_->UsrText;
+  if (st.cycle.step() != 3) return nullptr;
   return work_->FocusedTimesBox == 1 && st.timesPhase != 2 ? &work_->step3UTxt1
                                                            : &work_->step3UTxt0;
 }
@@ -233,7 +233,7 @@ void PathTutor::FlashTick() {
     if (demo_) demo_->FlashTick();
     return;
   }
-  if (st.currentStep != 3 || st.answerShown) return;
+  if (st.cycle.step() != 3 || st.answerShown) return;
   WorkArea& w = *work_;
   const network::Network shown = withCriticalNodes(st.net, st.criticalActivities);
   content::FlashActivity(w.Draw_Area, shown, {st.criticalActivities, st.criticalThroughDummy},
@@ -269,7 +269,7 @@ void PathTutor::OpenWrongBox() {
     const HintFlags before = st.hints;
     // Explain Error speaks of the choice as it was rejected (showing the
     // answer replaces the selection).
-    if (st.currentStep == 1) {
+    if (st.cycle.step() == 1) {
       tutor_->explainVerdict = network::JudgeSelection(
           st.net, st.selection, {st.paths, st.criticalActivities, st.criticalPathNodeCount});
       tutor_->explainNet = st.net;
@@ -363,7 +363,7 @@ void PathTutor::refreshMenus() {
   m.mnucertseries.Enabled(!st.certificateEarned);
   if (network::InSession(st.mode)) {
     m.lblQ0.Caption(st.questionText);
-    m.lblQ1.Caption("Q" + std::to_string(st.currentQuestion));
+    m.lblQ1.Caption("Q" + std::to_string(st.cycle.question()));
     m.lblQ2.Caption("for Step " + std::to_string(session_->VisibleStep()));
   }
 }
@@ -378,33 +378,33 @@ void PathTutor::refreshWorkArea() {
   problem_->ShowProblem(st.problemText, scenarioLayout(st.scenario).labelHeight,
                         session_->ProblemTableRows());
   if (certification) {
-    shell::ShowScore(shell::frmstrike(), st.currentQuestion, step, st.strikeCount,
+    shell::ShowScore(shell::frmstrike(), st.cycle.question(), step, st.cycle.strikes(),
                      st.numbers.strikesAllowed);
   } else {
     status_->level.Caption(st.level == 0 ? "A" : "B");
-    status_->question.Caption(std::to_string(st.currentQuestion) + " of 3");
+    status_->question.Caption(std::to_string(st.cycle.question()) + " of 3");
     status_->step.Caption(std::to_string(step) + " of 5");
   }
-  w.badge.Caption(std::to_string(st.currentQuestion));
+  w.badge.Caption(std::to_string(st.cycle.question()));
   w.Command4.Caption(st.submitCaption);
   // The Tutor button serves practice only (it stays greyed in certification).
   w.Command5.Enabled(st.mode == Mode::Practice && st.tutorEnabled);
-  const std::string question = std::to_string(st.currentQuestion) + "/" + std::to_string(step) +
+  const std::string question = std::to_string(st.cycle.question()) + "/" + std::to_string(step) +
                                "/" + std::to_string(st.askedActivity);
   const bool newQuestion = question != shownQuestion_;
   shownQuestion_ = question;
 
-  w.Draw_Area.Enabled(st.currentStep == 1 && !st.answerShown);
-  w.step2Pnl.Visible(st.currentStep == 2);
-  w.step3Pnl.Visible(st.currentStep == 3);
-  if (st.currentStep == 2) {
+  w.Draw_Area.Enabled(st.cycle.step() == 1 && !st.answerShown);
+  w.step2Pnl.Visible(st.cycle.step() == 2);
+  w.step3Pnl.Visible(st.cycle.step() == 3);
+  if (st.cycle.step() == 2) {
     if (newQuestion) w.UsrText.Text("");
     w.UsrText.Enabled(!st.answerShown);
     w.lengthAnswerCaption.Visible(st.answerShown);
     w.lengthAnswer.Visible(st.answerShown);
     w.lengthAnswer.Caption(std::to_string(st.projectLength));
   }
-  if (st.currentStep == 3) {
+  if (st.cycle.step() == 3) {
     const bool slack = st.timesPhase == 2;
     w.step3Badge.Caption(st.badge);
     w.st3Qlbl.Caption(st.stepQuestion);
@@ -440,14 +440,14 @@ void PathTutor::refreshWorkArea() {
     w.Timer1.Enabled(false);
   }
   drawNetwork();
-  if (st.currentStep == 1 && st.answerShown)
+  if (st.cycle.step() == 1 && st.answerShown)
     showStepOneAnswer();
   else if (answer_->IsLoaded())
     answer_->Unload();
   if (newQuestion) {
-    if (st.currentStep == 1) w.Draw_Area.SetFocus();
-    if (st.currentStep == 2) w.UsrText.SetFocus();
-    if (st.currentStep == 3) w.step3UTxt0.SetFocus();
+    if (st.cycle.step() == 1) w.Draw_Area.SetFocus();
+    if (st.cycle.step() == 2) w.UsrText.SetFocus();
+    if (st.cycle.step() == 3) w.step3UTxt0.SetFocus();
   }
   if (st.answerShown) w.Command4.SetFocus();
 }
@@ -455,7 +455,7 @@ void PathTutor::refreshWorkArea() {
 void PathTutor::drawNetwork() {
   const PathState& st = session_->State();
   WorkArea& w = *work_;
-  if (st.currentStep == 1 && !st.answerShown) {
+  if (st.cycle.step() == 1 && !st.answerShown) {
     content::DrawNetwork(w.Draw_Area, st.net, st.selection, nullptr, drawScale());
     return;
   }

@@ -8,6 +8,21 @@ void ReadCommandLine(SessionState& state, std::string_view commandLine) {
   state.questionsPerSession = state.shortSession ? 1 : 3;
 }
 
+shell::SessionSettings SessionRules(bool shortMode) {
+  shell::SessionSettings s;
+  s.tutor = "threepoint";
+  s.questionsPerSession = shortMode ? 1 : 3;
+  s.practiceQuestions = 3;
+  s.strikesAllowed = shortMode ? 2 : 6;
+  s.stepsPerQuestion = 0;
+  s.earlyPass = shell::EarlyPass::LastQuestion;
+  s.strikeOut = shell::StrikeOut::AtStrike;
+  s.earlyPassText =
+      "You have correctly answered enough questions to certify.  Would you like to complete "
+      "answering problems?";
+  return s;
+}
+
 std::string MainCaption(SessionMode mode) {
   switch (mode) {
     case SessionMode::Demonstration:

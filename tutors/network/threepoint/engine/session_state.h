@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/session_engine.h"
 #include "shell/session_skeleton.h"
 
 namespace threepoint {
@@ -39,6 +40,12 @@ struct SessionState {
 // The short test mode (2 strikes, 1 question) when the command line holds
 // the short-test token; else 6 strikes and 3 questions.
 void ReadCommandLine(SessionState& state, std::string_view commandLine);
+
+// The tutor's row of the teaching cycle: certifications of three questions
+// with six strikes (one and two in the short test mode), practice sets of
+// three; the pass is offered on the last question only, counted down over
+// its steps 5 to 7, and one strike too many ends the session at once.
+shell::SessionSettings SessionRules(bool shortMode);
 
 // The main window's caption: "THREEPOINT", with the mode behind it in a session.
 std::string MainCaption(SessionMode mode);

@@ -21,7 +21,7 @@ PathState problem(const Example& e, int step, int phase = 0, const char* asked =
   s.paths = e.paths;
   s.criticalActivities = e.criticalActivities;
   s.projectLength = e.projectLength;
-  s.currentStep = step;
+  s.cycle.SetStep(step);
   s.timesPhase = phase;
   s.askedActivity = e.net.activityIndex(asked);
   return s;

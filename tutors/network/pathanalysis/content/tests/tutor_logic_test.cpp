@@ -10,7 +10,7 @@ namespace {
 PathState at(int step, int phase = 0, Mode mode = Mode::Practice) {
   PathState s;
   s.mode = mode;
-  s.currentStep = step;
+  s.cycle.SetStep(step);
   s.timesPhase = phase;
   return s;
 }

@@ -64,7 +64,7 @@ PathState demoProblem(int step, int phase, const char* asked) {
   s.paths = e.paths;
   s.criticalActivities = e.criticalActivities;
   s.projectLength = e.projectLength;
-  s.currentStep = step;
+  s.cycle.SetStep(step);
   s.timesPhase = phase;
   s.askedActivity = e.net.activityIndex(asked);
   return s;
