@@ -24,7 +24,7 @@ TextMetrics CanvasDevice::textMetrics() const {
   m.height = fm.height();
   m.ascent = fm.ascent();
   m.descent = fm.descent();
-  m.averageWidth = fm.averageCharWidth();
+  m.averageWidth = int(canvas_.averageCharWidth());
   const FontSpec& spec = canvas_.font();
   m.weight = spec.bold ? 700 : 400;
   m.italic = spec.italic;

@@ -280,7 +280,8 @@ void Canvas::drawTextRun(const QString& text) {
   }
   if (layoutRecording()) {
     if (!fontTransparent_) eraseDrawnTexts(this, area);
-    noteDrawnText(this, area, text, drawMode_ == DrawMode::XorPen || drawMode_ == DrawMode::Invert);
+    noteDrawnText(this, inkOfText(qfont_, text, area.topLeft()), text,
+                  drawMode_ == DrawMode::XorPen || drawMode_ == DrawMode::Invert);
   }
   currentX_ += width;
   markChanged(area.adjusted(-2, -2, 2, 2));
@@ -333,7 +334,7 @@ double Canvas::textHeightUnicode(const QString& text) const {
 
 double Canvas::textHeight(std::string_view bytes) const { return textHeightUnicode(decode(bytes)); }
 
-double Canvas::averageCharWidth() const { return QFontMetrics(qfont_).averageCharWidth(); }
+double Canvas::averageCharWidth() const { return platform::gui::averageCharWidth(qfont_); }
 
 double Canvas::lineHeight() const {
   const QFontMetrics fm(qfont_);
@@ -554,7 +555,15 @@ void Canvas::drawImage(double x, double y, const QImage& source, RasterOp op) {
 
 void Canvas::copyWithin(const QRect& target, const QRect& source, RasterOp op) {
   const QImage part = pixels().copy(source);
+  // Texts copied whole to the new place stand there now (a window scrolled).
+  std::vector<DrawnText> carried;
+  if (layoutRecording() && op == RasterOp::SourceCopy && target.size() == source.size())
+    carried = drawnTextsInside(this, source);
   stretchImage(target, part, part.rect(), op);
+  const QPoint by = target.topLeft() - source.topLeft();
+  for (const DrawnText& t : carried)
+    if (t.area.translated(by).intersects(QRect(QPoint(), size_)))
+      noteDrawnText(this, t.translated(by));
 }
 
 QImage Canvas::copyRegion(const QRect& area) const { return pixels().copy(area); }

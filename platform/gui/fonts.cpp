@@ -1,6 +1,7 @@
 #include "platform/gui/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <cmath>
 #include <map>
@@ -100,6 +101,11 @@ QFont makeFont(const FontSpec& spec, double dpi) {
 }
 
 QFont makeFont(const FontSpec& spec) { return makeFont(spec, screenMetrics().dpiY()); }
+
+int averageCharWidth(const QFont& font) {
+  const int width = QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
+  return width < 1 ? 1 : width;
+}
 
 void registerPrivateFont(std::string_view face, const GlyphTable& table, const QString& family) {
   FontMap& m = fontMap();

@@ -46,6 +46,13 @@ QFont makeFont(const FontSpec& spec, double dpi);
 // The same at the screen's logical DPI (screenMetrics()).
 QFont makeFont(const FontSpec& spec);
 
+// A font's average character width in whole pixels as the old system's text
+// metrics give it and count print columns and tab stops by: the width of the
+// letter "x". (The substitute faces' own average, taken over all their glyphs
+// with capitals and wide signs, is about a seventh wider, and sets every
+// column too far right.) Never below 1.
+int averageCharWidth(const QFont& font);
+
 // Byte -> Unicode table of a face; 0 marks a byte that draws nothing.
 using GlyphTable = std::array<char32_t, 256>;
 

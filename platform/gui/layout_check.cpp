@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,7 +146,7 @@ std::vector<DrawnText> drawnTextsWithin(const QWidget* widget) {
     }
     if (!inside) continue;
     const QPoint offset = shown->mapTo(widget, QPoint(0, 0));
-    for (const DrawnText& t : s.texts) out.push_back({t.area.translated(offset), t.text});
+    for (const DrawnText& t : s.texts) out.push_back(t.translated(offset));
   }
   return out;
 }
@@ -273,9 +274,32 @@ std::vector<DrawnText> textsOf(const QWidget* w) {
 // The same rectangle less a pixel of slack at each side: texts that only touch do not overlap.
 QRect core(const QRect& r) { return r.adjusted(1, 1, -1, -1); }
 
+// The part of a text asked to lie inside an area (its surface, a paint): the
+// same slack, except that the ink of a point or a comma, two pixels or less
+// across or down, is kept whole.
+QRect inner(const QRect& r) {
+  const int dx = r.width() > 2 ? 1 : 0;
+  const int dy = r.height() > 2 ? 1 : 0;
+  return r.adjusted(dx, dy, -dx, -dy);
+}
+
 bool overlapping(const QRect& a, const QRect& b) {
+  if (core(a).isEmpty() || core(b).isEmpty()) return false;
   const QRect i = core(a).intersected(core(b));
   return i.width() > 0 && i.height() > 0;
+}
+
+// Whether two drawn texts' letters stand over one another where a student
+// sees them (texts over one another beyond the surface's edge are not seen).
+bool inkOverlaps(const DrawnText& a, const DrawnText& b, const QRect& room) {
+  if (!overlapping(a.area.intersected(room), b.area.intersected(room))) return false;
+  if (a.words.empty() && b.words.empty()) return true;
+  const std::vector<QRect> aw = a.words.empty() ? std::vector<QRect>{a.area} : a.words;
+  const std::vector<QRect> bw = b.words.empty() ? std::vector<QRect>{b.area} : b.words;
+  for (const QRect& p : aw)
+    for (const QRect& q : bw)
+      if (overlapping(p.intersected(room), q.intersected(room))) return true;
+  return false;
 }
 
 struct Walk {
@@ -315,13 +339,13 @@ struct Walk {
     const bool scrolls = scrolled(shown);
     for (std::size_t i = 0; i < s.texts.size(); ++i) {
       const DrawnText& a = s.texts[i];
-      if (!scrolls && !room.contains(core(a.area)))
+      if (!scrolls && !room.contains(inner(a.area)))
         add("cut", shown,
             QStringLiteral("drawn text %1 at %2 runs out of its surface %3")
                 .arg(quoted(a.text), rectText(a.area), rectText(room)));
       for (std::size_t j = i + 1; j < s.texts.size(); ++j) {
         const DrawnText& b = s.texts[j];
-        if (overlapping(a.area, b.area))
+        if (inkOverlaps(a, b, room))
           add("overlap", shown,
               QStringLiteral("drawn texts %1 at %2 and %3 at %4")
                   .arg(quoted(a.text), rectText(a.area), quoted(b.text), rectText(b.area)));
@@ -372,7 +396,7 @@ struct Walk {
     std::vector<DrawnText> under;
     for (QWidget* s : surfacesHere)
       for (const DrawnText& t : drawnTextsWithin(s))
-        under.push_back({t.area.translated(s->pos()), t.text});
+        under.push_back(t.translated(s->pos()));
     for (const auto& [key, s] : surfaces())
       if (s.shownBy.data() == parent) under.insert(under.end(), s.texts.begin(), s.texts.end());
     for (const DrawnText& t : under)
@@ -489,15 +513,77 @@ void noteDrawnText(const void* surface, const QRect& area, const QString& text, 
   texts.push_back({area, text});
 }
 
-void eraseDrawnTexts(const void* surface, const QRect& area) {
-  if (!layoutRecording()) return;
+DrawnText DrawnText::translated(const QPoint& by) const {
+  DrawnText t{area.translated(by), text, words};
+  for (QRect& w : t.words) w.translate(by);
+  return t;
+}
+
+TextInk inkOfText(const QFont& font, const QString& text, const QPoint& lineTopLeft) {
+  // Each run of letters between blanks by itself: the blanks draw nothing
+  // (though a face's blank may have a box as wide as its advance).
+  const QFontMetrics fm(font);
+  const QPoint baseline = lineTopLeft + QPoint(0, fm.ascent());
+  TextInk ink;
+  qsizetype at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && text[at].isSpace()) ++at;
+    qsizetype end = at;
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    if (end == at) break;
+    const QRect word = fm.tightBoundingRect(text.mid(at, end - at));
+    if (!word.isEmpty()) {
+      const int lead = at > 0 ? fm.horizontalAdvance(text.left(at)) : 0;
+      ink.words.push_back(word.translated(baseline + QPoint(lead, 0)));
+      ink.area |= ink.words.back();
+    }
+    at = end;
+  }
+  if (ink.words.size() < 2) ink.words.clear();
+  return ink;
+}
+
+void noteDrawnText(const void* surface, const TextInk& ink, const QString& text, bool toggles) {
+  if (!layoutRecording() || ink.area.isEmpty()) return;
+  noteDrawnText(surface, ink.area, text, toggles);
+  std::vector<DrawnText>& texts = layout_detail::surfaces()[surface].texts;
+  if (!texts.empty() && texts.back().area == ink.area && texts.back().text == text)
+    texts.back().words = ink.words;
+}
+
+void noteDrawnText(const void* surface, const DrawnText& text) {
+  noteDrawnText(surface, TextInk{text.area, text.words}, text.text);
+}
+
+void eraseDrawnTexts(const void* surface, const QRegion& area) {
+  if (!layoutRecording() || area.isEmpty()) return;
   const auto it = layout_detail::surfaces().find(surface);
   if (it == layout_detail::surfaces().end()) return;
+  // What of a text is on the surface's window is what a paint can cover; a
+  // paint of the whole window covers what was drawn beyond its edges too.
+  const QWidget* shown = it->second.shownBy.data();
+  const QRect seen = shown != nullptr ? shown->rect() : QRect();
+  const bool wholeWindow = seen.isValid() && (QRegion(seen) - area).isEmpty();
+  const bool oneBox = area.rectCount() == 1;
+  const QRect box = area.boundingRect();
+  auto covered = [&](const DrawnText& t) {
+    QRect part = layout_detail::inner(t.area);
+    if (seen.isValid()) part = part.intersected(seen);
+    if (part.isEmpty()) return wholeWindow;
+    return oneBox ? box.contains(part) : (QRegion(part) - area).isEmpty();
+  };
   auto& texts = it->second.texts;
-  texts.erase(std::remove_if(
-                  texts.begin(), texts.end(),
-                  [&](const DrawnText& t) { return area.contains(layout_detail::core(t.area)); }),
-              texts.end());
+  texts.erase(std::remove_if(texts.begin(), texts.end(), covered), texts.end());
+}
+
+std::vector<DrawnText> drawnTextsInside(const void* surface, const QRect& area) {
+  std::vector<DrawnText> out;
+  if (!layoutRecording()) return out;
+  const auto it = layout_detail::surfaces().find(surface);
+  if (it == layout_detail::surfaces().end()) return out;
+  for (const DrawnText& t : it->second.texts)
+    if (area.contains(layout_detail::inner(t.area))) out.push_back(t);
+  return out;
 }
 
 void clearDrawnTexts(const void* surface) {

@@ -21,12 +21,15 @@
 // (tab-separated), after a line "checked PROGRAM STATE N" with the number of
 // windows looked at.
 
+#include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <string>
 #include <vector>
 
+class QFont;
 class QWidget;
 
 namespace platform::gui {
@@ -36,12 +39,27 @@ bool layoutRecording();
 void setLayoutRecording(bool on);
 
 // Drawn texts of a surface (a Canvas, by its address), in the surface's pixels.
-// A text drawn by inverting (drawn twice at one place it is gone) toggles.
+// The area is the text's ink (inkOfText): what a student sees of it, not the
+// line box it is printed in, whose blanks and room above and below the
+// letters may well lie under a neighbour. A text drawn by inverting (drawn
+// twice at one place it is gone) toggles.
 void noteDrawnText(const void* surface, const QRect& area, const QString& text,
                    bool toggles = false);
+// The ink of a one-line text drawn in the font with its line's top-left
+// corner at lineTopLeft (the baseline one ascent lower): the rectangle its
+// glyphs cover, empty when it draws nothing (blanks only), and of a text of
+// several words each word's, so that a sign set under a gap of the line
+// between two descenders stands apart from it.
+struct TextInk {
+  QRect area;
+  std::vector<QRect> words;
+};
+TextInk inkOfText(const QFont& font, const QString& text, const QPoint& lineTopLeft);
+void noteDrawnText(const void* surface, const TextInk& ink, const QString& text,
+                   bool toggles = false);
 // Drawing that paints over an area (a filled box, a copied picture, a clear)
-// removes the texts it wholly covers.
-void eraseDrawnTexts(const void* surface, const QRect& area);
+// removes the texts whose part on the surface's shown window it wholly covers.
+void eraseDrawnTexts(const void* surface, const QRegion& area);
 void clearDrawnTexts(const void* surface);
 void forgetSurface(const void* surface);
 // The widget that shows a surface (told as it paints it).
@@ -50,8 +68,15 @@ void noteSurfaceShownBy(const void* surface, QWidget* widget);
 struct DrawnText {
   QRect area;
   QString text;
+  std::vector<QRect> words;  // each word's ink when there are several (TextInk)
+  DrawnText translated(const QPoint& by) const;
 };
 std::vector<DrawnText> drawnTextsOn(const QWidget* widget);
+// The texts whose ink lies wholly inside an area of a surface (a part copied
+// to another place takes them along, as a scrolled window does).
+std::vector<DrawnText> drawnTextsInside(const void* surface, const QRect& area);
+// Notes a text again, as it was, at another place of a surface.
+void noteDrawnText(const void* surface, const DrawnText& text);
 
 // A window whose frame must not lie over a text of another window (the
 // wrong-answer box and the score board stand beside what the student reads).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include "gui_test_support.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/disabled_look.h"
+#include "platform/gui/fonts.h"
 
 using namespace platform::gui;
 
@@ -36,6 +38,17 @@ class LayoutCheckTest : public ::testing::Test {
     w->setProperty("marlowickControlName", QString::fromLatin1(name));
     w->setGeometry(at);
     return w;
+  }
+  // A drawing surface on the window, shown, with transparent type (texts
+  // printed over one another stay).
+  Canvas& printedOn(int width, int height) {
+    auto* surface = new CanvasWidget(window_.get());
+    surface->setGeometry(0, 0, width, height);
+    surface->show();
+    Canvas& canvas = surface->canvas();
+    canvas.resize(width, height);
+    canvas.setFontTransparent(true);
+    return canvas;
   }
   // The findings of one kind, as "window: what" lines.
   std::vector<std::string> found(const std::string& kind) {
@@ -154,6 +167,127 @@ TEST_F(LayoutCheckTest, DrawnTextsOnASurface) {
   ASSERT_EQ(cut.size(), 1u) << testing::PrintToString(cut);
   EXPECT_NE(cut[0].find("cut at the edge"), std::string::npos);
   canvas.cls();
+  EXPECT_TRUE(found("overlap").empty());
+}
+
+// Texts are measured by their ink, what a student sees of them, not by the
+// line box they are printed in: a comma printed raised in a larger type, the
+// blanks that end a piece under the next piece, or two labels whose boxes
+// meet by a few pixels stand apart; letters over letters still overlap.
+TEST_F(LayoutCheckTest, DrawnTextsAreMeasuredByTheirInk) {
+  struct Piece {
+    const char* text;
+    double points;
+    int x;  // 0: right behind the piece before
+    int y;  // the top of its line box
+  };
+  struct Case {
+    const char* name;
+    Piece first, second;
+    bool overlap;
+  };
+  // 9.75 points is 13 pixels: a line of that type is 15 pixels high.
+  const Case cases[] = {
+      {"raised comma over the next line",
+       {"box labeled", 9.75, 10, 40},
+       {"and click on a blue component from the list", 9.75, 10, 55},
+       false},
+      {"trailing blanks under the next piece", {"Note:  ", 9.75, 10, 40}, {"To ", 9.75, -3, 40},
+       false},
+      {"labels whose boxes meet", {"20", 9.75, 100, 40}, {">", 9.75, 102, 28}, false},
+      {"letters over letters", {"c-bar = 4.2", 9.75, 10, 40}, {"z = 1.96", 9.75, 30, 42}, true},
+  };
+  Canvas& canvas = printedOn(400, 300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas.cls();
+    canvas.setFont({"MS Sans Serif", c.first.points});
+    canvas.moveTo(c.first.x, c.first.y);
+    canvas.print(c.first.text, false);
+    const double after = canvas.currentX();
+    if (std::string(c.name).rfind("raised comma", 0) == 0) {
+      // The comma in twice the type, its baseline on the line's.
+      canvas.setFontSize(19.5);
+      const double ascent = QFontMetrics(canvas.qfont()).ascent();
+      canvas.moveTo(after, c.first.y + QFontMetrics(makeFont({"MS Sans Serif", 9.75})).ascent() -
+                               ascent);
+      canvas.print(",", false);
+      canvas.setFontSize(9.75);
+    }
+    canvas.setFontSize(c.second.points);
+    canvas.moveTo(c.second.x < 0 ? after + c.second.x : c.second.x, c.second.y);
+    canvas.print(c.second.text, false);
+    const std::vector<std::string> overlap = found("overlap");
+    EXPECT_EQ(!overlap.empty(), c.overlap) << testing::PrintToString(overlap);
+  }
+}
+
+// A raised comma in a larger type does overlap a text printed where it stands.
+TEST_F(LayoutCheckTest, ARaisedCommaOverAText) {
+  Canvas& canvas = printedOn(400, 300);
+  canvas.setFont({"MS Sans Serif", 19.5});
+  canvas.moveTo(50, 20);
+  canvas.print(",", false);
+  const int baseline = 20 + QFontMetrics(canvas.qfont()).ascent();
+  canvas.setFontSize(9.75);
+  canvas.moveTo(30, baseline - QFontMetrics(canvas.qfont()).ascent());
+  canvas.print("under the comma", false);  // on the comma's baseline
+  EXPECT_EQ(found("overlap").size(), 1u);
+}
+
+// A sign set just under a line stands apart from a word above it that has
+// no descender, and over one whose descender reaches down to it.
+TEST_F(LayoutCheckTest, ASignUnderALineIsMeasuredByTheWordAboveIt) {
+  Canvas& canvas = printedOn(400, 300);
+  canvas.setFont({"MS Sans Serif", 19.5});
+  const QFontMetrics fm(canvas.qfont());
+  canvas.moveTo(10, 40);
+  canvas.print("an activity with an 80% learning curve", false);
+  // The caret's ink begins on the baseline, right under the letters.
+  canvas.setFontSize(9.75);
+  const QFontMetrics small(canvas.qfont());
+  const int top = 40 + fm.ascent() - small.ascent() - small.tightBoundingRect("^").top();
+  struct Case {
+    const char* under;  // the part of the line left of the caret
+    bool overlap;
+  };
+  for (const Case& c : {Case{"an activity wi", false}, Case{"an activit", true}}) {
+    SCOPED_TRACE(c.under);
+    canvas.moveTo(10 + fm.horizontalAdvance(QString::fromLatin1(c.under)), top);
+    canvas.print("^", false);
+    EXPECT_EQ(found("overlap").size(), c.overlap ? 1u : 0u)
+        << testing::PrintToString(found("overlap"));
+    canvas.filledBox(0, top + 1, 399, 299, Qt::white);  // the caret goes again
+  }
+}
+
+// A window repainted or scrolled takes its records along: a copy of a part
+// of the surface carries the texts inside it to their new place; a paint of
+// the whole window drops what was drawn beyond its edges; a paint of a part
+// keeps the texts outside it.
+TEST_F(LayoutCheckTest, RecordsFollowScrollsAndRepaints) {
+  Canvas& canvas = printedOn(300, 200);
+  canvas.moveTo(10, 120);
+  canvas.print("favorable market");
+  // Scrolled up by 100 pixels: the text now stands at 20.
+  canvas.copyWithin(QRect(0, 0, 300, 100), QRect(0, 100, 300, 100));
+  canvas.filledBox(0, 100, 299, 199, Qt::white);
+  canvas.moveTo(10, 120);
+  canvas.print("[.52]");  // where the text was: nothing under it now
+  EXPECT_TRUE(found("overlap").empty()) << testing::PrintToString(found("overlap"));
+  canvas.moveTo(14, 20);
+  canvas.print("[.48]");  // where it went
+  EXPECT_EQ(found("overlap").size(), 1u);
+
+  // Drawn past the bottom edge, then the whole window painted over.
+  canvas.moveTo(10, 194);
+  canvas.print("unfavorable market");
+  ASSERT_FALSE(found("cut").empty());
+  canvas.filledBox(0, 60, 299, 150, Qt::white);
+  EXPECT_FALSE(found("cut").empty()) << "a paint of another part keeps it";
+  EXPECT_FALSE(found("overlap").empty());
+  canvas.filledBox(0, 0, 299, 199, Qt::white);
+  EXPECT_TRUE(found("cut").empty());
   EXPECT_TRUE(found("overlap").empty());
 }
 

@@ -77,16 +77,23 @@ const void* layoutSurface(HDC dc) {
   return w != nullptr && w->canvas ? w->canvas.get() : nullptr;
 }
 
-void noteLayoutText(HDC dc, const QRect& area, const QString& text) {
-  if (const void* surface = layoutSurface(dc))
-    platform::gui::noteDrawnText(
-        surface, area.translated(dc->state.viewportOrg - dc->state.windowOrg), text);
+void noteLayoutText(HDC dc, platform::gui::TextInk ink, const QString& text) {
+  const void* surface = layoutSurface(dc);
+  if (surface == nullptr) return;
+  const QPoint by = dc->state.viewportOrg - dc->state.windowOrg;
+  ink.area.translate(by);
+  for (QRect& w : ink.words) w.translate(by);
+  platform::gui::noteDrawnText(surface, ink, text);
 }
 
+// What a fill of the area paints over: only what the DC's clip lets through.
 void eraseLayoutTexts(HDC dc, const QRect& area) {
-  if (const void* surface = layoutSurface(dc))
-    platform::gui::eraseDrawnTexts(surface,
-                                   area.translated(dc->state.viewportOrg - dc->state.windowOrg));
+  const void* surface = layoutSurface(dc);
+  if (surface == nullptr) return;
+  QRegion painted(area.translated(dc->state.viewportOrg - dc->state.windowOrg));
+  if (dc->paintClip) painted &= *dc->paintClip;
+  if (dc->state.clip) painted &= *dc->state.clip;
+  platform::gui::eraseDrawnTexts(surface, painted);
 }
 
 PenObject* currentPen(HDC dc) {
@@ -609,7 +616,8 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
   }
   p.setPen(colorOf(dc->state.textColor));
   p.drawText(QPoint(left, top + fm.ascent()), s);
-  if (esc == 0) noteLayoutText(dc, QRect(left, top, width, fm.height()), s);
+  if (esc == 0 && platform::gui::layoutRecording())
+    noteLayoutText(dc, platform::gui::inkOfText(font, s, QPoint(left, top)), s);
   return TRUE;
 }
 
@@ -619,11 +627,10 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR tex
   constexpr UINT kOpaque = 2;
   constexpr UINT kClipped = 4;
   if (rect != nullptr && (options & kOpaque) != 0) {
+    const QRect box(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
     DcPainter dp(dc);
-    if (dp.ok())
-      dp.p().fillRect(
-          QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)),
-          colorOf(dc->state.bkColor));
+    if (dp.ok()) dp.p().fillRect(box, colorOf(dc->state.bkColor));
+    eraseLayoutTexts(dc, box);
   }
   if (text == nullptr || length == 0) return TRUE;
   const int saved = SaveDC(dc);
@@ -698,9 +705,13 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
   if (platform::gui::layoutRecording()) {
     QString shown = s;
     if ((format & DT_NOPREFIX) == 0) shown = stripMnemonic(shown);
-    QRect drawn = p.boundingRect(r, flags, s);
+    const QRect drawn = p.boundingRect(r, flags, s);
     // A clipped text shows only inside its rectangle; what is cut is what the check wants to see.
-    noteLayoutText(dc, drawn, shown);
+    // A line alone is measured by its ink, as a text drawn at a point is.
+    if (!shown.contains(u'\n') && fm.horizontalAdvance(shown) <= r.width())
+      noteLayoutText(dc, platform::gui::inkOfText(font, shown, drawn.topLeft()), shown);
+    else
+      noteLayoutText(dc, platform::gui::TextInk{drawn, {}}, shown);
   }
   return height;
 }

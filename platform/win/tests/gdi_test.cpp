@@ -240,16 +240,6 @@ bool holdsImage(HWND hwnd) {
   return w != nullptr && w->canvas && !w->canvas->blank();
 }
 
-LRESULT EraseOnlyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_PAINT) {
-    PAINTSTRUCT ps;
-    BeginPaint(hwnd, &ps);
-    EndPaint(hwnd, &ps);
-    return 0;
-  }
-  return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
 // Erasing a window nothing has been drawn on (a dialog's background) makes no
 // image for it, and its pixels are the same as if one had been filled; a fill
 // that leaves part of the window or is not one plain colour still draws. The
@@ -258,7 +248,7 @@ TEST_F(Gdi, ErasingAnUndrawnWindowMakesNoImageAndShowsTheSamePixels) {
   const HBRUSH teal = CreateSolidBrush(RGB(0, 128, 128));
   const HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(0, 0, 128));
   WNDCLASS wc;
-  wc.lpfnWndProc = &EraseOnlyProc;
+  wc.lpfnWndProc = &wintest::ErasedOnlyProc;
   wc.lpszClassName = "GdiErase";
   wc.hbrBackground = teal;
   RegisterClass(&wc);

@@ -31,6 +31,18 @@ struct Script {
   Script& operator=(const Script&) = delete;
 };
 
+// A window procedure that paints nothing of its own: a paint only erases.
+inline win32::LRESULT ErasedOnlyProc(win32::HWND hwnd, win32::UINT msg, win32::WPARAM wParam,
+                                     win32::LPARAM lParam) {
+  if (msg == win32::WM_PAINT) {
+    win32::PAINTSTRUCT ps;
+    win32::BeginPaint(hwnd, &ps);
+    win32::EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return win32::DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
 inline std::string text(win32::HWND hwnd) {
   char buffer[512];
   win32::GetWindowText(hwnd, buffer, sizeof buffer);

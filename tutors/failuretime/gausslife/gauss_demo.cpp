@@ -4,6 +4,8 @@
 // the practice and certification sessions.
 #include "tutors/failuretime/gausslife/gauss_demo.h"
 
+#include <algorithm>
+
 #include "platform/forms/app.h"
 #include "shell/page_surface.h"
 #include "tutors/failuretime/lib/ui/demo_lines.h"
@@ -197,6 +199,10 @@ void GaussDemo::Print(shell::PageSurface& p, int page, const DemoFigures& figure
   const double body = BodyPoints(ff);
   const double x = p.TW("x");
   const DemoPageText text = Page(page, figures, ff);
+  // Where the closing note's word ends: its text, placed in twips, starts
+  // no further left, so that a face wider than the design's does not set
+  // the two over each other.
+  double noteEnd = 0;
   for (const DemoLine& line : text.lines) {
     if (line.kind != DemoLine::Kind::Text) {
       PrintDemoText(p, {{line}}, body, &icons);
@@ -206,7 +212,7 @@ void GaussDemo::Print(shell::PageSurface& p, int page, const DemoFigures& figure
     double indent = 2 * x;
     if (at.size() > 1 && at[0] == 'x') indent = std::stoi(at.substr(1)) * x;
     if (at.size() > 1 && at[0] == '@')
-      indent = std::stoi(at.substr(1)) * p.XF() / forms::twipsPerPixelX();
+      indent = std::max(std::stoi(at.substr(1)) * p.XF() / forms::twipsPerPixelX(), noteEnd);
     if (!at.empty() && at[0] == '#') {
       indent = 10 * x;
       if (at.size() == 2) icons.Place(at[1] - '0', 2 * x, p.Y());
@@ -214,6 +220,9 @@ void GaussDemo::Print(shell::PageSurface& p, int page, const DemoFigures& figure
     if (at == "note") {
       // The closing note's word stands on the line its text begins.
       const double y = p.Y();
+      std::string word;
+      for (const shell::DemoRun& r : line.runs) word += r.text;
+      noteEnd = indent + p.TW(word);
       PrintDemoRuns(p, line.runs, indent);
       p.Y(y);
       continue;
