@@ -41,7 +41,8 @@ void SessionEngine::startSet(SessionMode mode) {
   strikes_ = 0;
   correct_ = 0;
   earlyPassAsked_ = false;
-  if (!settings_.passLastsForRun) {
+  const bool keepPass = mode == SessionMode::Practice && settings_.practiceKeepsPass;
+  if (!settings_.passLastsForRun && !keepPass) {
     pass_.passed = false;
     if (!settings_.registrationLastsForRun) pass_.registered = false;
   }
@@ -119,6 +120,10 @@ Response SessionEngine::Wrong() {
 Response SessionEngine::ImproperFormat() {
   if (certification() && settings_.formatIsStrike) {
     ++strikes_;
+    if (settings_.formatStrikeOutAfterBox) {
+      if (strikes_ > settings_.strikesAllowed + 1) return Response::StruckOut;
+      return tooManyStrikes() ? Response::FormatStruckOut : Response::FormatShowAnswer;
+    }
     if (settings_.strikeOut == StrikeOut::AtStrike && tooManyStrikes()) return Response::StruckOut;
     return Response::FormatShowAnswer;
   }

@@ -56,6 +56,10 @@ struct SessionSettings {
   // else it is sent back as in practice.
   bool formatIsStrike = true;
   StrikeOut strikeOut = StrikeOut::OnMoveOn;
+  // An improper format's strike that is one too many ends the certification
+  // once its box is shown, whatever strikeOut says (the answer it shows is
+  // moved past at once); one more than that ends it before the box.
+  bool formatStrikeOutAfterBox = false;
   EarlyPass earlyPass = EarlyPass::WhenSecured;
   // The early pass is asked on the set's last answer too (else that answer
   // ends the set, which hands the pass over).
@@ -80,6 +84,9 @@ struct SessionSettings {
   // pass and registration as they were (the certificate menus and the
   // records read them); a new certification clears them.
   bool practiceKeepsCertification = false;
+  // A practice set leaves the pass and its registration as they were (a pass
+  // still to hand over is handed over on quitting); its strikes start afresh.
+  bool practiceKeepsPass = false;
   // Right answers are counted in practice too (the records show the count).
   bool practiceCountsRightAnswers = false;
   std::string nextStepCaption = kNextStepCaption;
@@ -102,6 +109,7 @@ enum class Response {
   FormatBack,        // practice: the improper format is sent back
   FormatOffer,       // practice: the offer to show the answer after improper formats
   FormatShowAnswer,  // certification: the strike's box, then the answer shown
+  FormatStruckOut,   // certification: the strike's box, then the session ends failed
   StruckOut,         // certification: too many strikes, the session ends failed
 };
 

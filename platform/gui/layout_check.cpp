@@ -271,6 +271,28 @@ std::vector<DrawnText> textsOf(const QWidget* w) {
   return out;
 }
 
+// Whether a control paints the whole of its face, hiding what lies under it:
+// a push button, or a widget that fills its background.
+bool opaque(const QWidget* w) {
+  return qobject_cast<const QPushButton*>(w) != nullptr || w->autoFillBackground() ||
+         w->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Whether a control lies wholly under a sibling stacked above it (later in
+// its parent's children) that hides it: nothing of it shows (a stand-in
+// that only holds the focus under a button, say).
+bool hiddenUnder(const QWidget* w, const std::vector<QWidget*>& siblings) {
+  bool above = false;
+  for (const QWidget* s : siblings) {
+    if (s == w) {
+      above = true;
+      continue;
+    }
+    if (above && opaque(s) && s->geometry().contains(w->geometry())) return true;
+  }
+  return false;
+}
+
 // The same rectangle less a pixel of slack at each side: texts that only touch do not overlap.
 QRect core(const QRect& r) { return r.adjusted(1, 1, -1, -1); }
 
@@ -366,6 +388,9 @@ struct Walk {
         surfacesHere.push_back(w);
       }
     }
+    // A control hidden under a sibling shows no text to overlap.
+    const std::vector<QWidget*> stacked = kids;
+    std::erase_if(kids, [&](const QWidget* w) { return hiddenUnder(w, stacked); });
     std::vector<std::vector<DrawnText>> texts;
     for (QWidget* w : kids) texts.push_back(textsOf(w));
     for (std::size_t i = 0; i < kids.size(); ++i)

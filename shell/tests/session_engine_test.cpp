@@ -92,11 +92,15 @@ std::vector<Row> Rows() {
   {
     // Three questions; the pass is offered on the last question only, counted
     // down over the eight answers of its steps 5 to 7 (the walks give each
-    // question eight), and one strike too many ends the session at once.
+    // question eight); a wrong answer's strike that is one too many ends the
+    // session on the move on, an improper format's once its box is shown. A
+    // registration lasts for the run, and practice leaves the pass alone.
     SessionSettings s = Base("threepoint", 3, 6, 0);
     s.practiceQuestions = 3;
     s.earlyPass = EarlyPass::LastQuestion;
-    s.strikeOut = StrikeOut::AtStrike;
+    s.formatStrikeOutAfterBox = true;
+    s.registrationLastsForRun = true;
+    s.practiceKeepsPass = true;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to complete "
         "answering problems?";
@@ -353,6 +357,46 @@ TEST(SessionEngine, ImproperFormatInCertificationCostsAStrikeUnlessSentBack) {
   EXPECT_EQ(back.strikes(), 0);
 }
 
+// The improper formats of a certification with one strike allowed, by when
+// a strike too many ends it.
+TEST(SessionEngine, ImproperFormatStrikesEndTheCertificationByTheRow) {
+  struct Case {
+    const char* name;
+    StrikeOut strikeOut;
+    bool afterBox;
+    std::vector<Response> formats;  // the responses to improper formats one after another
+  };
+  const std::vector<Case> cases = {
+      {"on the move on", StrikeOut::OnMoveOn, false,
+       {Response::FormatShowAnswer, Response::FormatShowAnswer, Response::FormatShowAnswer}},
+      {"at the strike", StrikeOut::AtStrike, false,
+       {Response::FormatShowAnswer, Response::StruckOut, Response::StruckOut}},
+      {"after the box", StrikeOut::OnMoveOn, true,
+       {Response::FormatShowAnswer, Response::FormatStruckOut, Response::StruckOut}},
+      {"after the box, at the strike", StrikeOut::AtStrike, true,
+       {Response::FormatShowAnswer, Response::FormatStruckOut, Response::StruckOut}},
+  };
+  for (const Case& c : cases) {
+    SessionSettings s = Base("t", 5, 1, 3);
+    s.strikeOut = c.strikeOut;
+    s.formatStrikeOutAfterBox = c.afterBox;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    for (std::size_t i = 0; i < c.formats.size(); ++i)
+      EXPECT_EQ(e.ImproperFormat(), c.formats[i]) << c.name << ", format " << i + 1;
+    EXPECT_EQ(e.strikes(), 3) << c.name;
+    // A wrong answer's strike follows strikeOut alone.
+    SessionEngine w(s);
+    w.StartCertification();
+    w.NextQuestion();
+    w.Wrong();
+    EXPECT_EQ(w.Wrong(), c.strikeOut == StrikeOut::AtStrike ? Response::StruckOut
+                                                             : Response::WrongBox)
+        << c.name;
+  }
+}
+
 TEST(SessionEngine, StrikesCountedToTheSetsEndFailItThere) {
   SessionSettings s = Base("t", 1, 0, 2);
   s.strikeOut = StrikeOut::AtSetEnd;
@@ -407,6 +451,29 @@ TEST(SessionEngine, APracticeSetMayLeaveTheLastCertificationAsItWas) {
     e.StartCertification();
     EXPECT_EQ(e.correctCount(), 0);
     EXPECT_FALSE(e.pass().registered);
+  }
+}
+
+// A pass still to hand over (taken early, the set then failed) outlasts a
+// practice set that keeps it, for the quit to hand over; the strikes do not.
+TEST(SessionEngine, APracticeSetMayKeepThePassAlone) {
+  for (const bool keeps : {false, true}) {
+    SessionSettings s = Base("t", 1, 0, 1);
+    s.practiceKeepsPass = keeps;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    e.EarlyPassAnswered(true);
+    e.Wrong();
+    e.End();
+    e.StartPractice();
+    EXPECT_EQ(e.strikes(), 0);
+    EXPECT_EQ(e.passPending(), keeps);
+    int handedOver = 0;
+    e.HandOverOnQuit({nullptr, [&handedOver] { ++handedOver; }});
+    EXPECT_EQ(handedOver, keeps ? 1 : 0);
+    e.StartCertification();
+    EXPECT_FALSE(e.pass().passed);
   }
 }
 

@@ -111,6 +111,48 @@ TEST_F(LayoutCheckTest, SiblingsOverATextOverlap) {
   EXPECT_NE(overlap[0].find("Value"), std::string::npos);
 }
 
+// A button wholly under a sibling button stacked above it shows nothing (a
+// stand-in that only holds the focus): its text is not overlapped. The same
+// button stacked above, only partly under, or under a sibling that does not
+// paint its face, shows its text and overlaps.
+TEST_F(LayoutCheckTest, AButtonHiddenUnderASibling) {
+  struct Case {
+    const char* name;
+    QRect under, over;
+    bool raiseUnder;   // the "under" button stacked above the other after all
+    bool overIsLabel;  // a label with no background over it
+    bool overlaps;
+  };
+  const Case cases[] = {
+      {"Hidden", QRect(10, 10, 80, 30), QRect(10, 10, 80, 30), false, false, false},
+      {"InsideLarger", QRect(10, 10, 80, 30), QRect(5, 5, 90, 40), false, false, false},
+      {"Raised", QRect(10, 10, 80, 30), QRect(5, 5, 90, 40), true, false, true},
+      {"Partly", QRect(10, 10, 80, 30), QRect(40, 10, 80, 30), false, false, true},
+      {"UnderLabel", QRect(10, 10, 80, 30), QRect(10, 10, 80, 30), false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_ = std::make_unique<QWidget>();
+    window_->setObjectName("frmTest");
+    window_->resize(400, 300);
+    auto* under = control<QPushButton>("dummy", c.under);
+    under->setText("dummy");
+    QWidget* over = nullptr;
+    if (c.overIsLabel) {
+      auto* l = control<QLabel>("Over", c.over);
+      l->setText("Prior Step");
+      over = l;
+    } else {
+      auto* b = control<QPushButton>("Over", c.over);
+      b->setText("Prior Step");
+      over = b;
+    }
+    if (c.raiseUnder) under->raise();
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(!found("overlap").empty(), c.overlaps) << testing::PrintToString(found("overlap"));
+  }
+}
+
 TEST_F(LayoutCheckTest, ChildrenOutsideTheirParent) {
   control<QLabel>("Inside", QRect(10, 10, 100, 20));
   control<QLabel>("Across", QRect(350, 10, 100, 20));

@@ -268,7 +268,7 @@ void QuestionFlow::setUpStep() {
 void QuestionFlow::Submit(const std::string& text) {
   if (!inSession() || s_.mode == SessionMode::Demonstration) return;
   if (certification()) {
-    if (IsNext(f_.submitCaption) && s_.strikeCount > s_.strikesAllowed) {
+    if (IsNext(f_.submitCaption) && s_.cycle.tooManyStrikes()) {
       fail();
       return;
     }
@@ -523,7 +523,7 @@ void QuestionFlow::wrong(bool grid) {
 void QuestionFlow::WrongBoxLoaded() {
   s_.wrongBoxUp = true;
   if (certification()) {
-    ++s_.strikeCount;
+    s_.cycle.Wrong();  // the strike
     s_.stepFinished = true;
   }
   host_.Refresh();
@@ -588,9 +588,10 @@ void QuestionFlow::showCorrectValue(int colour) {
 }
 
 void QuestionFlow::stepCaptionAfterDisplay() {
+  const shell::SessionEngine& cycle = s_.cycle;
   f_.submitCaption = shell::CaptionAfterShownAnswer(
-      s_.currentStep == 7, s_.mode != SessionMode::Practice, s_.questionNumber,
-      s_.questionsPerSession, s_.certificate.passed, s_.certificate.registered);
+      s_.currentStep == 7, s_.mode != SessionMode::Practice, cycle.question(),
+      cycle.settings().questionsPerSession, cycle.pass().passed, cycle.pass().registered);
 }
 
 void QuestionFlow::rowAnswer() {
@@ -690,8 +691,8 @@ void QuestionFlow::illFormed() {
     return;
   }
   // Certification: one strike and one move on for every ill-formed answer.
-  ++s_.strikeCount;
-  if (s_.strikeCount > s_.strikesAllowed + 1) {
+  const shell::Response strike = s_.cycle.ImproperFormat();
+  if (strike == shell::Response::StruckOut) {
     fail();
     return;
   }
@@ -701,7 +702,7 @@ void QuestionFlow::illFormed() {
       forms::vbExclamation, "Improper Format");
   // One strike too many fails the session before it moves on: moving past
   // the last step would end the certification as a pass.
-  if (s_.strikeCount > s_.strikesAllowed) {
+  if (strike == shell::Response::FormatStruckOut) {
     fail();
     return;
   }
@@ -743,7 +744,7 @@ void QuestionFlow::showAnswerAndAdvance() {
 
 void QuestionFlow::fail() {
   host_.Box(kTooManyErrors, forms::vbInformation, kTitle);
-  s_.mode = SessionMode::None;
+  s_.Finish();
   s_.wrongBoxUp = false;
   host_.CertificationFailed();
 }
@@ -754,36 +755,29 @@ shell::CertificateCalls QuestionFlow::certificateCalls() {
 }
 
 void QuestionFlow::recordCertificationStep() {
-  if (!(s_.questionNumber == s_.questionsPerSession && s_.currentStep > 4)) return;
+  shell::SessionEngine& cycle = s_.cycle;
+  if (!(cycle.lastQuestion() && s_.currentStep > 4)) return;
   --s_.earlyPassCountdown;
-  shell::CertificatePass& pass = s_.certificate;
-  if (!(s_.strikesAllowed - s_.strikeCount >= s_.earlyPassCountdown &&
-        s_.mode == SessionMode::Certification && !pass.passed && s_.currentStep != 7))
-    return;
-  const int reply = host_.Box(
-      "You have correctly answered enough questions to certify.  Would you like to complete "
-      "answering problems?",
-      forms::vbYesNo + forms::vbQuestion, "Congratulations");
-  if (reply != forms::vbNo) {
+  if (s_.currentStep == 7 || !cycle.EarlyPassDue(s_.earlyPassCountdown)) return;
+  const int reply = host_.Box(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion,
+                              "Congratulations");
+  if (!cycle.EarlyPassAnswered(reply != forms::vbNo)) {
     // The session goes on; the pass is handed over when it ends.
-    pass.registered = false;
-    pass.passed = true;
-    pass.passedThisRun = true;
+    cycle.pass().passedThisRun = true;
     host_.EnablePrintCertificate();
     return;
   }
-  pass.passed = true;
-  shell::HandOverPass(pass, certificateCalls());
+  cycle.HandOver(certificateCalls());
   host_.EnablePrintCertificate();
   host_.DisableCertificationSeries();
   host_.EndSession();
 }
 
 void QuestionFlow::handOverCertificate(bool passedAfter) {
-  shell::HandOverPass(s_.certificate, certificateCalls());
+  s_.cycle.HandOver(certificateCalls());
   host_.DisableCertificationSeries();
   host_.EnablePrintCertificate();
-  s_.certificate.passed = passedAfter;
+  s_.cycle.pass().passed = passedAfter;
   host_.EndSession();
 }
 
@@ -793,7 +787,7 @@ void QuestionFlow::End() {
     const int reply = host_.Box("Are you sure you want to exit \nCertification Mode?",
                                 forms::vbYesNo + forms::vbQuestion, kTitle);
     if (reply != forms::vbYes) return;
-    if (s_.certificate.passed && !s_.certificate.registered) {
+    if (s_.cycle.passPending()) {
       handOverCertificate(false);
       return;
     }
@@ -802,15 +796,14 @@ void QuestionFlow::End() {
 }
 
 void QuestionFlow::Quit() {
-  if (s_.certificate.passed && !s_.certificate.registered) host_.DisableCertificationSeries();
-  shell::HandOverOnQuit(s_.certificate, certificateCalls());
+  if (s_.cycle.passPending()) host_.DisableCertificationSeries();
+  s_.cycle.HandOverOnQuit(certificateCalls());
 }
 
 QuestionFlow::PrintRoute QuestionFlow::PrintCertificate() {
-  shell::CertificatePass& pass = s_.certificate;
-  if (!pass.passedThisRun) return PrintRoute::FromRecords;
+  if (!s_.cycle.pass().passedThisRun) return PrintRoute::FromRecords;
   host_.DisableCertificationSeries();
-  if (!shell::HandOverPass(pass, certificateCalls())) {
+  if (!s_.cycle.HandOver(certificateCalls())) {
     host_.ShowCertCode(0);
     return PrintRoute::Issued;
   }

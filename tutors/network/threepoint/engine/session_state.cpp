@@ -4,8 +4,25 @@ namespace threepoint {
 
 void ReadCommandLine(SessionState& state, std::string_view commandLine) {
   state.shortSession = commandLine.find("XHGWS|PXP") != std::string_view::npos;
-  state.strikesAllowed = state.shortSession ? 2 : 6;
-  state.questionsPerSession = state.shortSession ? 1 : 3;
+  state.cycle.settings() = SessionRules(state.shortSession);
+  state.strikesAllowed = state.cycle.settings().strikesAllowed;
+  state.questionsPerSession = state.cycle.settings().questionsPerSession;
+}
+
+void SessionState::Begin(SessionMode m) {
+  mode = m;
+  // The demonstration walks its own example; the cycle keeps the last set's place.
+  if (m != SessionMode::Practice && m != SessionMode::Certification) return;
+  currentStep = 0;
+  if (m == SessionMode::Practice)
+    cycle.StartPractice();
+  else
+    cycle.StartCertification();
+}
+
+void SessionState::Finish() {
+  mode = SessionMode::None;
+  cycle.End();
 }
 
 shell::SessionSettings SessionRules(bool shortMode) {
@@ -16,7 +33,9 @@ shell::SessionSettings SessionRules(bool shortMode) {
   s.strikesAllowed = shortMode ? 2 : 6;
   s.stepsPerQuestion = 0;
   s.earlyPass = shell::EarlyPass::LastQuestion;
-  s.strikeOut = shell::StrikeOut::AtStrike;
+  s.formatStrikeOutAfterBox = true;
+  s.registrationLastsForRun = true;
+  s.practiceKeepsPass = true;
   s.earlyPassText =
       "You have correctly answered enough questions to certify.  Would you like to complete "
       "answering problems?";
@@ -38,19 +57,20 @@ std::string MainCaption(SessionMode mode) {
 }
 
 NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
-  if (s.mode == SessionMode::Certification && s.questionNumber >= s.questionsPerSession) {
+  shell::SessionEngine& cycle = s.cycle;
+  if (s.mode == SessionMode::Certification && cycle.lastQuestion()) {
     const shell::CertificateCalls calls{[&host](int firstTime) { host.ShowCertCode(firstTime); },
                                         [&host] { host.RegisterCertCode(); }};
-    shell::CertificatePass& pass = s.certificate;
+    shell::CertificatePass& pass = cycle.pass();
     if (pass.passed) {
       if (pass.registered) {
         host.Congratulate();
       } else {
-        shell::HandOverPass(pass, calls);
+        cycle.HandOver(calls);
         host.DisableCertificationSeries();
       }
       host.CloseQuestionWindows();
-      s.mode = SessionMode::None;
+      s.Finish();
       host.ReturnToIdle();
       pass.passed = false;
     } else {
@@ -58,32 +78,33 @@ NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
       // A pass registered earlier in this run is not handed over again; a
       // new one is registered, so that Print Certificate shows it rather
       // than registering it a second time.
-      if (shell::HandOverPass(pass, calls)) {
+      if (cycle.HandOver(calls)) {
         host.EnablePrintCertificate();
         host.DisableCertificationSeries();
       }
-      s.mode = SessionMode::None;
+      s.Finish();
       host.ReturnToIdle();
     }
     s.currentStep = 0;
     return NextQuestionOutcome::CertificationEnded;
   }
-  if (s.mode != SessionMode::Certification && s.questionNumber > 2) {
+  if (s.mode != SessionMode::Certification &&
+      cycle.question() >= cycle.settings().practiceQuestions) {
     if (s.mode != SessionMode::Practice) return NextQuestionOutcome::Nothing;
     if (host.AskContinuePractice()) {
       s.currentStep = 0;
-      s.questionNumber = 1;
+      cycle.ContinuePracticing();
       host.StartQuestion();
       return NextQuestionOutcome::NewPracticeSession;
     }
-    s.mode = SessionMode::None;
+    s.Finish();
     s.currentStep = 0;
     host.CloseQuestionWindows();
     host.ReturnToIdle();
     return NextQuestionOutcome::PracticeEnded;
   }
   s.currentStep = 0;
-  ++s.questionNumber;
+  cycle.NextQuestion();
   host.StartQuestion();
   return NextQuestionOutcome::NewQuestion;
 }

@@ -14,18 +14,27 @@ namespace threepoint {
 
 enum class SessionMode { None = 0, Demonstration = 1, Practice = 2, Certification = 3 };
 
+// The tutor's row of the teaching cycle: certifications of three questions
+// with six strikes (one and two in the short test mode), practice sets of
+// three; the pass is offered on the last question only, counted down over
+// its steps 5 to 7. A wrong answer's strike that is one too many ends the
+// session when the student moves on, an improper format's once its box is
+// shown. A registration lasts for the run; practice leaves the pass alone.
+shell::SessionSettings SessionRules(bool shortMode);
+
 struct SessionState {
   SessionMode mode = SessionMode::None;
   bool shortSession = false;      // the command line holds the short-test token
   bool shortModeAtStart = false;  // its copy for the generator, taken after the main window shows
+  // The teaching cycle: the set's questions, the strikes and the pass with
+  // its certificate (passed, registered, handed over in this run).
+  shell::SessionEngine cycle{SessionRules(false)};
+  // The row's figures as the demonstration's score board shows them.
   int strikesAllowed = 6;
   int questionsPerSession = 3;
-  int strikeCount = 0;
-  int questionNumber = 0;
   int currentStep = 0;  // 1..7 inside a question, 0 between questions
-  // The pass of a certification and its certificate (passed, registered,
-  // handed over in this run).
-  shell::CertificatePass certificate;
+  // The answers of the last question's steps 5 to 7 still to come, for the
+  // early pass.
   int earlyPassCountdown = 8;
   bool sessionEnded = false;
   // Window and step flags.
@@ -35,17 +44,16 @@ struct SessionState {
   bool stepFinished = false;
   bool lastAnswerCorrect = false;
   bool dragInProgress = false;
+
+  // A session of `mode` begins (a practice or certification set in the cycle).
+  void Begin(SessionMode mode);
+  // The session is over: no mode, the cycle idle.
+  void Finish();
 };
 
 // The short test mode (2 strikes, 1 question) when the command line holds
 // the short-test token; else 6 strikes and 3 questions.
 void ReadCommandLine(SessionState& state, std::string_view commandLine);
-
-// The tutor's row of the teaching cycle: certifications of three questions
-// with six strikes (one and two in the short test mode), practice sets of
-// three; the pass is offered on the last question only, counted down over
-// its steps 5 to 7, and one strike too many ends the session at once.
-shell::SessionSettings SessionRules(bool shortMode);
 
 // The main window's caption: "THREEPOINT", with the mode behind it in a session.
 std::string MainCaption(SessionMode mode);

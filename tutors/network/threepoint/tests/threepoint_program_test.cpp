@@ -767,14 +767,18 @@ TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
   EXPECT_NEAR(share["640x480@15"], share["1024x768@12"], 0.02);
 }
 
-// The demonstration's eleven pages at the larger screen classes: each page
-// prints inside its panel, its highest text under the top line of the
-// panel's frame and its longest line ending inside the frame's right edge
-// (the page is printed into the window at its scaled size, not into a
-// design-sized one that cuts the line). Page 9's wrong-answer box stands at
-// its own place, scaled.
+// The demonstration's eleven pages at the screen classes: each page prints
+// inside its panel, its highest text under the top line of the panel's
+// frame, its longest line ending inside the frame's right edge (the page is
+// printed into the window at its scaled size, not into a design-sized one
+// that cuts the line) and its lowest above the frame's bottom line or the
+// window's inside bottom (the smaller screens print a long page tighter).
+// The work area's six buttons stand whole in it on pages 1 and 8, which
+// talk about them. Page 9's wrong-answer box stands at its own place, scaled.
 TEST(ThreepointProgram, TheDemonstrationPagesPrintInsideTheirPanelAtEachScreenClass) {
-  for (const std::string screen : {"640x480@15", "800x600@15", "1024x768@15"}) {
+  const std::map<std::string, double> factors{
+      {"640x480@15", 1.0}, {"800x600@15", 1.25}, {"1024x768@15", 1.6}, {"800x600@12", 1.0}};
+  for (const auto& [screen, x] : factors) {
     InstalledSuite suite;
     installThreepoint(suite);
     std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
@@ -786,7 +790,7 @@ TEST(ThreepointProgram, TheDemonstrationPagesPrintInsideTheirPanelAtEachScreenCl
     const RunResult result = runFromIndex(suite, script + "; click End Demo; quit", screen);
     ASSERT_TRUE(result.finished) << result.output;
     const Records all = readRecords(suite.transcript);
-    std::map<int, std::vector<std::vector<std::string>>> panels, boxes;
+    std::map<int, std::vector<std::vector<std::string>>> panels, boxes, buttons;
     for (const QJsonObject& o : all.of("shown")) {
       const int page = o.value("step").toInt();
       const auto window = recordTable(o, "window");
@@ -794,20 +798,27 @@ TEST(ThreepointProgram, TheDemonstrationPagesPrintInsideTheirPanelAtEachScreenCl
           window[0] == std::vector<std::string>{"arranged", "page " + std::to_string(page)}) {
         panels[page] = recordTable(o, "panel");
         boxes[page] = recordTable(o, "wrongbox");
+        buttons[page] = recordTable(o, "buttons");
       }
     }
     ASSERT_EQ(panels.size(), 11u) << screen << describe(all);
     for (const auto& [page, panel] : panels) {
       ASSERT_EQ(panel.size(), 1u) << screen << " page " << page;
-      ASSERT_EQ(panel[0].size(), 4u) << screen << " page " << page;
+      ASSERT_EQ(panel[0].size(), 6u) << screen << " page " << page;
       const int top = std::stoi(panel[0][0]), textTop = std::stoi(panel[0][1]);
       const int right = std::stoi(panel[0][2]), textRight = std::stoi(panel[0][3]);
+      const int bottom = std::stoi(panel[0][4]), textBottom = std::stoi(panel[0][5]);
       EXPECT_GE(textTop, top) << screen << " page " << page;
       EXPECT_LE(textRight, right) << screen << " page " << page;
+      EXPECT_LE(textBottom, bottom) << screen << " page " << page;
+    }
+    for (const int page : {1, 8}) {
+      ASSERT_EQ(buttons[page].size(), 6u) << screen << " page " << page;
+      for (const std::vector<std::string>& b : buttons[page])
+        EXPECT_EQ(b, (std::vector<std::string>{b[0], "whole"})) << screen << " page " << page;
     }
     // Page 9 shows the wrong-answer box at its own place in the MDI client
     // area, scaled for the screen: under the tool bar, not over it.
-    const double x = screen.rfind("640", 0) == 0 ? 1.0 : screen.rfind("800", 0) == 0 ? 1.25 : 1.6;
     ASSERT_EQ(boxes[9].size(), 1u) << screen;
     ASSERT_EQ(boxes[9][0].size(), 3u) << screen;
     EXPECT_NEAR(std::stod(boxes[9][0][0]), 2600 * x, 2) << screen;

@@ -1,6 +1,7 @@
 #include "tutors/network/threepoint/ui/demo_window.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -176,20 +177,27 @@ void DemoWindow::PrintDemoPage(int page) {
   // The text starts inside the panel, under its frame's top line.
   surface.MoveTo(0, top + Shape1.BorderWidth());
   const DemoSessionFigures figures{app_.session.questionsPerSession, app_.session.strikesAllowed};
+  // The text ends above the panel's bottom frame, or the window's inside
+  // bottom where the panel runs below it (the smaller screens): a page
+  // taller than that prints tighter.
+  const double bottom =
+      std::min<double>(top + Shape1.Height() / forms::twipsPerPixelY() - Shape1.BorderWidth(),
+                       surface.Height());
   shell::PrintDemoPage(surface, DemoPage(page, figures, shell::state().FontFactor),
-                       8.25 * surface.FF());
+                       8.25 * surface.FF(), bottom);
   Refresh();
   // The panel's inner top and right edge on the printed surface, the top of
   // the highest text and the right end of the longest, pixels.
-  double textTop = surface.Height(), textRight = 0;
+  double textTop = surface.Height(), textRight = 0, textBottom = 0;
   for (const shell::TextExtent& e : surface.TextExtents()) {
     textTop = std::min(textTop, e.rect.top());
     textRight = std::max(textRight, e.rect.right());
+    textBottom = std::max(textBottom, e.rect.bottom());
   }
   const double panelRight =
       std::min<double>(left + Shape1.Width() / forms::twipsPerPixelX(), surface.Width()) -
       Shape1.BorderWidth();
-  panel_ = {top + Shape1.BorderWidth(), textTop, panelRight, textRight};
+  panel_ = {top + Shape1.BorderWidth(), textTop, panelRight, textRight, bottom, textBottom};
   recordArrangement(page);
   if (page == 1) SetFocus();
 }
@@ -214,6 +222,20 @@ void DemoWindow::recordArrangement(int page) const {
     }
     r.tables.push_back(grid);
     r.tables.push_back({"active", {{std::to_string(g.Col()), std::to_string(g.Row())}}});
+  }
+  // The work area's six buttons when their panel shows: each whole inside
+  // the window, or cut by its edge.
+  const QWidget* workInside = work.IsLoaded() ? work.clientWidget() : nullptr;
+  if (workInside != nullptr && work.Picture1.Visible()) {
+    platform::transcript::Table buttons{"buttons", {}};
+    for (const forms::CommandButton* b : {&work.Command3, &work.Command2, &work.Command1,
+                                          &work.Command4, &work.Command5, &work.Command6}) {
+      const QWidget* w = b->widget();
+      if (w == nullptr) continue;
+      const QRect at(w->mapTo(workInside, QPoint(0, 0)), w->size());
+      buttons.rows.push_back({b->Caption(), workInside->rect().contains(at) ? "whole" : "cut"});
+    }
+    r.tables.push_back(buttons);
   }
   const shell::WrongBox& box = shell::wrongbox();
   if (const QWidget* area = app_.frmMDI().mdiArea(); box.IsLoaded() && area != nullptr) {
@@ -301,7 +323,7 @@ void DemoWindow::arrange(int page) {
       showWork();
       work.Command1.Enabled(true);
       // The drawing layout of the first step: the tools beside the drawing.
-      work.Picture1.Move(PixelsX(-245), PixelsY(-20));
+      work.PlaceButtonPanel(PixelsX(-245), PixelsY(-20));
       work.Draw_Area.Top(app_.layoutClass() == 1 ? PixelsY(-25) : 0);
       double area = 330, tools = 600;
       switch (app_.layoutClass()) {
@@ -408,7 +430,7 @@ void DemoWindow::arrange(int page) {
       grid.Visible(false);
       if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
       work.Draw_Area.Visible(false);
-      work.Picture1.Move(PixelsX(20), PixelsY(-20));
+      work.PlaceButtonPanel(PixelsX(20), PixelsY(-20));
       work.Picture1.Visible(true);
       work.Height((app_.layoutClass() == 3 ? 2660 : 2730) * s.YFactor);
       work.Left(15);

@@ -36,16 +36,19 @@ class DemoWindow : public shell::DemoFrame {
   void loaded();
   void arrange(int page);
   // The arrangement a page left for the transcript: the answer grid's cells
-  // and active cell when it shows, the score board's figures when loaded,
-  // the panel's inner top and right edge beside the page text's top and
-  // right end.
+  // and active cell when it shows, the work area's buttons (whole or cut)
+  // when their panel shows, the score board's figures when loaded, the
+  // panel's inner top, right edge and bottom beside the page text's top,
+  // right end and bottom.
   void recordArrangement(int page) const;
   void tick(int timer);
   void end();
   ui::ThreePointTutor& app_;
   // The panel's inner top, the top of the page's highest text, the panel's
-  // inner right edge and the right end of the page's longest text, pixels.
-  std::array<double, 4> panel_{};
+  // inner right edge, the right end of the page's longest text, the bottom
+  // the text keeps above (the panel's inner bottom, or the window's inside
+  // bottom when higher) and the bottom of its lowest text, pixels.
+  std::array<double, 6> panel_{};
 };
 
 // The demonstration of one program run: its two windows and the hooks the

@@ -271,8 +271,9 @@ void ThreePointTutor::EnableControls() {
       break;
   }
   main_->mPrint.Enabled(printEnabled_);
-  main_->cert.Enabled(session.mode == SessionMode::None && !session.certificate.registered &&
-                      !session.certificate.passedThisRun);
+  const shell::CertificatePass& pass = session.cycle.pass();
+  main_->cert.Enabled(session.mode == SessionMode::None && !pass.registered &&
+                      !pass.passedThisRun);
   main_->Caption(MainCaption(session.mode));
 }
 
@@ -294,12 +295,8 @@ void ThreePointTutor::EnableChildForms() {
 // ---------------------------------------------------------------- sessions
 
 void ThreePointTutor::startSession(SessionMode mode) {
-  session.mode = mode;
-  session.questionNumber = 0;
-  session.currentStep = 0;
-  session.strikeCount = 0;
+  session.Begin(mode);
   if (mode == SessionMode::Certification) {
-    session.certificate.passed = false;
     session.earlyPassCountdown = 8;
     session.sessionEnded = false;
   }
@@ -326,14 +323,14 @@ void ThreePointTutor::StartCertification() {
 
 void ThreePointTutor::StartDemonstration() {
   if (session.dragInProgress) return;
-  session.mode = SessionMode::Demonstration;
+  session.Begin(SessionMode::Demonstration);
   demo_->Start();
 }
 
 void ThreePointTutor::StartQuestion() {
   const shell::ShellState& s = shell::state();
   GenerationInputs inputs;
-  inputs.questionNumber = session.questionNumber;
+  inputs.questionNumber = session.cycle.question();
   inputs.shortMode = session.shortSession;
   inputs.shortModeAtStart = session.shortModeAtStart;
   inputs.xFactor = s.XFactor;
@@ -513,7 +510,7 @@ void ThreePointTutor::recordJudged(const std::string& typed, platform::transcrip
   if (!platform::transcript::enabled()) return;
   platform::transcript::Judged record;
   record.mode = modeName(session.mode);
-  record.problem = session.questionNumber;
+  record.problem = session.cycle.question();
   record.step = session.currentStep;
   const WorkView& v = flow_->View();
   record.question =
@@ -521,7 +518,7 @@ void ThreePointTutor::recordJudged(const std::string& typed, platform::transcrip
   record.typed = typed;
   record.verdict = verdict;
   record.message = message;
-  record.strikes = session.strikeCount;
+  record.strikes = session.cycle.strikes();
   platform::transcript::write(record);
 }
 
@@ -529,7 +526,7 @@ void ThreePointTutor::recordShown(int step) {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown record;
   record.mode = modeName(session.mode);
-  record.problem = session.questionNumber;
+  record.problem = session.cycle.question();
   record.step = step;
   record.text = problemText;
   if (step == 0) {
@@ -546,8 +543,8 @@ void ThreePointTutor::recordShown(int step) {
 }
 
 void ThreePointTutor::recordShownNetwork() {
-  if (shownNetworkQuestion_ == session.questionNumber) return;
-  shownNetworkQuestion_ = session.questionNumber;
+  if (shownNetworkQuestion_ == session.cycle.question()) return;
+  shownNetworkQuestion_ = session.cycle.question();
   recordShown(2);
 }
 
@@ -586,7 +583,7 @@ void ThreePointTutor::CloseQuestionWindows() {
 }
 
 void ThreePointTutor::ReturnToIdle() {
-  session.mode = SessionMode::None;
+  session.Finish();
   main_->mOptions.Enabled(true);
   main_->Caption(kProgramTitle);
   shell::TrimSystemMenu(*main_);

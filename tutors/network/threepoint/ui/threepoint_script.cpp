@@ -35,6 +35,10 @@ void StartScript(ThreePointTutor& app) {
   script.add("ztable", [a](const ScriptStep&) { a->frmMDI().Command3D3.click(); });
   script.add("closetable", [a](const ScriptStep&) { a->frmTable().Close(); });
   AddZTableVerbs(script, [a]() -> ZTableWindow& { return a->frmTable(); });
+  // The Demonstration menu, as the other tutors' `demo` (a grayed menu does nothing).
+  script.add("demo", [a](const ScriptStep&) {
+    if (a->frmMDI().mDemo.Enabled()) a->frmMDI().mDemo.click();
+  });
   script.add("calculator", [a](const ScriptStep&) { a->frmMDI().Command3D1.click(); });
   script.add("problem", [a](const ScriptStep&) { a->OpenProblem(); });
   script.add("closeproblem", [a](const ScriptStep&) {

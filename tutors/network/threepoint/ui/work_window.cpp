@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -206,8 +207,16 @@ void WorkWindow::designScorePanels() {
 }
 
 void WorkWindow::loaded() {
+  // A demonstration's work area spans the design screen's width (its pages
+  // place the drawing and the tools up to its right edge), as far as the
+  // main window's work area reaches from the 15 twips its pages leave at its
+  // left, and is low.
+  const bool demonstration = app_.session.mode == SessionMode::Demonstration;
+  if (demonstration) Move(Left(), 0, 9600, 2500);
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
+  if (const double room = app_.frmMDI().WorkAreaWidth(); demonstration && room > 0)
+    Width(std::min(Width(), room - 15));
   const shell::ShellState& s = shell::state();
   BackColor(forms::QBColor(7));
   Picture1.BackColor(forms::QBColor(7));
@@ -348,7 +357,7 @@ void WorkWindow::clearAnswer() {
 
 void WorkWindow::recordAskedCell(int col, int row) {
   if (!platform::transcript::enabled()) return;
-  const std::array<int, 4> key{app_.session.questionNumber, app_.session.currentStep, col, row};
+  const std::array<int, 4> key{app_.session.cycle.question(), app_.session.currentStep, col, row};
   if (key == lastAsked_) return;
   lastAsked_ = key;
   // Wholly in view: the cell's rectangle inside the grid's visible part.
@@ -362,7 +371,7 @@ void WorkWindow::recordAskedCell(int col, int row) {
   }
   platform::transcript::Shown r;
   r.mode = app_.session.mode == SessionMode::Certification ? "certification" : "practice";
-  r.problem = app_.session.questionNumber;
+  r.problem = app_.session.cycle.question();
   r.step = app_.session.currentStep;
   r.tables.push_back(
       {"window",
@@ -374,7 +383,7 @@ void WorkWindow::recordClearedGrid() const {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown r;
   r.mode = app_.session.mode == SessionMode::Certification ? "certification" : "practice";
-  r.problem = app_.session.questionNumber;
+  r.problem = app_.session.cycle.question();
   r.step = app_.session.currentStep;
   r.tables.push_back({"window", {{"cleared", "Clear"}}});
   platform::transcript::Table grid{"grid", {}};
@@ -479,6 +488,10 @@ void WorkWindow::layOut() {
   app_.ConfigureEditor(Draw_Area.ScaleWidth(), Draw_Area.ScaleHeight());
 }
 
+void WorkWindow::PlaceButtonPanel(double left, double top) {
+  Picture1.Move(left, top + kButtonPanelBand * shell::state().YFactor);
+}
+
 void WorkWindow::ShowGrid() {
   ShowAnswerGrid(Spread1, app_.flow().View().grid);
   Spread1.Visible(true);
@@ -494,13 +507,14 @@ void WorkWindow::ShowStep() {
   const shell::ShellState& sh = shell::state();
   // Numbers written as the language's Str writes them: a leading blank.
   const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
-  lblSt[1].Caption(std::to_string(s.questionNumber) + " of " + std::to_string(3));
+  const shell::SessionEngine& cycle = s.cycle;
+  lblSt[1].Caption(std::to_string(cycle.question()) + " of " + std::to_string(3));
   lblSt[2].Caption(std::to_string(s.currentStep) + " of 7");
-  currentQnum.Caption(str(s.questionNumber) + " ");
-  Label1[3].Caption("of " + std::to_string(s.questionsPerSession));
+  currentQnum.Caption(str(cycle.question()) + " ");
+  Label1[3].Caption("of " + std::to_string(cycle.settings().questionsPerSession));
   currentStep.Caption(str(s.currentStep) + " ");
-  MaxStrikes.Caption(std::to_string(s.strikesAllowed));
-  NoStrikes.Caption(str(s.strikeCount));
+  MaxStrikes.Caption(std::to_string(cycle.settings().strikesAllowed));
+  NoStrikes.Caption(str(cycle.strikes()));
   if (laidOutStep_ != s.currentStep) {
     laidOutStep_ = s.currentStep;
     layOut();

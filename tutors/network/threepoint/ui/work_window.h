@@ -72,6 +72,13 @@ class WorkWindow : public forms::Form, public network::WorkAreaDrawing {
   void RefreshButtons() { refreshButtons(); }
   // The answer grid as the question flow has it.
   void ShowGrid();
+  // Picture1 where a place is given for the design's button panel, twips:
+  // that panel begins kButtonPanelBand design twips above its score panel
+  // and buttons, an empty band over the question panel, which Picture1 here
+  // leaves out (its panels and buttons stand at its top); the band, scaled,
+  // is added to the top.
+  static constexpr double kButtonPanelBand = 860;
+  void PlaceButtonPanel(double left, double top);
   // The answer box's text, and typing into it as the keyboard does (each
   // character through the key filter; Enter submits).
   std::string AnswerText() const { return pnltxtans.Text(); }

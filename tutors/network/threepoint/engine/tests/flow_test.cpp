@@ -23,9 +23,14 @@ struct Rig {
   explicit Rig(GeneratedProblem p, SessionMode mode = SessionMode::Practice)
       : problem(std::move(p)), flow(session, problem, drawing, selection, host) {
     host.flow = &flow;
-    session.mode = mode;
-    session.questionNumber = 1;
+    session.Begin(mode);
+    session.cycle.NextQuestion();
     flow.BeginQuestion();
+  }
+  // The certification's strikes stand at `n`, counted as the wrong-answer box counts them.
+  void strikesAt(int n) {
+    ASSERT_TRUE(session.cycle.certification());
+    while (session.cycle.strikes() < n) session.cycle.Wrong();
   }
   SessionState session;
   GeneratedProblem problem;
@@ -137,7 +142,7 @@ TEST(ThreePointFlow, PracticeOfferAfterRepeatedErrors) {
   EXPECT_TRUE(rig.host.saw("several times"));
   rig.flow.Submit("99");
   EXPECT_EQ(rig.host.wrongBoxes, 4);
-  EXPECT_EQ(rig.session.strikeCount, 0);
+  EXPECT_EQ(rig.session.cycle.strikes(), 0);
   for (int i = 0; i < 2; ++i) rig.flow.Submit("99");
   rig.host.replies = {forms::vbYes};
   rig.flow.Submit("99");
@@ -163,11 +168,11 @@ TEST(ThreePointFlow, StrikeThresholds) {
   };
   for (const Case c : {Case{6, 6, false}, Case{6, 7, true}, Case{2, 2, false}, Case{2, 3, true}}) {
     Rig rig(Chains(), SessionMode::Certification);
-    rig.session.strikesAllowed = c.allowed;
+    rig.session.cycle.settings().strikesAllowed = c.allowed;
     rig.answerRight();  // the drawing
-    rig.session.strikeCount = c.wrongAnswers - 1;
+    rig.strikesAt(c.wrongAnswers - 1);
     rig.flow.Submit("99");  // the box's Display Answer shows the value
-    EXPECT_EQ(rig.session.strikeCount, c.wrongAnswers);
+    EXPECT_EQ(rig.session.cycle.strikes(), c.wrongAnswers);
     EXPECT_EQ(rig.flow.State().submitCaption, kNextStepCaption);
     EXPECT_FALSE(rig.host.saw("too many errors"));
     rig.flow.Submit("");
@@ -178,9 +183,9 @@ TEST(ThreePointFlow, StrikeThresholds) {
   // the strikes above the allowed number fails the session; no pass is handed over.
   {
     Rig last(Chains(), SessionMode::Certification);
-    last.session.questionsPerSession = 1;
+    last.session.cycle.settings().questionsPerSession = 1;
     while (last.session.currentStep < 7) last.answerRight();
-    last.session.strikeCount = last.session.strikesAllowed;
+    last.strikesAt(last.session.cycle.settings().strikesAllowed);
     last.flow.Submit(".");
     EXPECT_EQ(last.host.calls, "failed ");
     EXPECT_EQ(last.host.issuedFirst, 0);
@@ -188,9 +193,9 @@ TEST(ThreePointFlow, StrikeThresholds) {
   // The eighth strike by an ill-formed answer ends the session at once.
   Rig rig(Chains(), SessionMode::Certification);
   rig.answerRight();
-  rig.session.strikeCount = 7;
+  rig.strikesAt(7);
   rig.flow.Submit(".");
-  EXPECT_EQ(rig.session.strikeCount, 8);
+  EXPECT_EQ(rig.session.cycle.strikes(), 8);
   EXPECT_EQ(rig.host.calls, "failed ");
   EXPECT_FALSE(rig.host.saw("proper format"));
 }
@@ -201,7 +206,7 @@ TEST(ThreePointFlow, BareFormInCertificationCountsOnceAndMovesOnOnce) {
     Rig rig(Chains(), SessionMode::Certification);
     rig.answerRight();
     rig.flow.Submit(bare);
-    EXPECT_EQ(rig.session.strikeCount, 1) << bare;
+    EXPECT_EQ(rig.session.cycle.strikes(), 1) << bare;
     EXPECT_EQ(rig.flow.State().stepProgress, 2) << bare;
     EXPECT_EQ(rig.flow.State().stepPart, 2) << bare;
     EXPECT_EQ(rig.flow.View().grid.text(4, 1), "4.000");
@@ -216,7 +221,7 @@ TEST(ThreePointFlow, BareFormInCertificationCountsOnceAndMovesOnOnce) {
   for (int i = 0; i < 4; ++i) rig.flow.Submit("5-3");
   EXPECT_TRUE(rig.host.saw("improper format several times"));
   EXPECT_EQ(rig.flow.State().improperFormatCount, 0);
-  EXPECT_EQ(rig.session.strikeCount, 0);
+  EXPECT_EQ(rig.session.cycle.strikes(), 0);
 }
 
 // The certification code is handed over once on every road.
@@ -224,8 +229,8 @@ TEST(ThreePointFlow, CertificateIssuedExactlyOnce) {
   enum Road { Certificate, End, Quit, Print };
   for (Road road : {Certificate, End, Quit, Print}) {
     Rig rig(Chains(), SessionMode::Certification);
-    rig.session.certificate.passed = true;
-    rig.session.certificate.passedThisRun = true;
+    rig.session.cycle.pass().passed = true;
+    rig.session.cycle.pass().passedThisRun = true;
     rig.flow.State().submitCaption = kCertificateCaption;
     if (road == Certificate) rig.flow.Submit("");
     if (road == End) rig.flow.End();
@@ -234,7 +239,7 @@ TEST(ThreePointFlow, CertificateIssuedExactlyOnce) {
     rig.flow.Quit();
     rig.flow.End();
     EXPECT_EQ(rig.host.issuedFirst, 1) << road << " " << rig.host.calls;
-    EXPECT_TRUE(rig.session.certificate.registered);
+    EXPECT_TRUE(rig.session.cycle.pass().registered);
     EXPECT_EQ(rig.host.registered, 1) << road;
     EXPECT_EQ(rig.host.calls.find("unshown"), std::string::npos);
     // Print Certificate afterwards shows it again, not for the first time.
@@ -248,7 +253,7 @@ TEST(ThreePointFlow, CertificateIssuedExactlyOnce) {
 TEST(ThreePointFlow, EarlyPassOffer) {
   for (int reply : {forms::vbYes, forms::vbNo}) {
     Rig rig(Chains(), SessionMode::Certification);
-    rig.session.questionsPerSession = 1;
+    rig.session.cycle.settings().questionsPerSession = 1;
     rig.session.earlyPassCountdown = 8;
     while (rig.session.currentStep < 6 && rig.session.mode != SessionMode::None) {
       EXPECT_FALSE(rig.host.saw("enough questions to certify"));
@@ -261,7 +266,7 @@ TEST(ThreePointFlow, EarlyPassOffer) {
       EXPECT_EQ(rig.host.calls, "issue register end ");
       continue;
     }
-    EXPECT_TRUE(rig.session.certificate.passed);
+    EXPECT_TRUE(rig.session.cycle.pass().passed);
     while (rig.session.currentStep >= 6 && rig.host.calls.find("next") == std::string::npos)
       rig.answerRight();
     int offers = 0;

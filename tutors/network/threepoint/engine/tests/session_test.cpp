@@ -34,6 +34,8 @@ TEST(ThreePointSession, CommandLineTokens) {
     SessionState s;
     ReadCommandLine(s, line);
     EXPECT_EQ(s.shortSession, shortMode) << line;
+    EXPECT_EQ(s.cycle.settings().strikesAllowed, shortMode ? 2 : 6) << line;
+    EXPECT_EQ(s.cycle.settings().questionsPerSession, shortMode ? 1 : 3) << line;
     EXPECT_EQ(s.strikesAllowed, shortMode ? 2 : 6) << line;
     EXPECT_EQ(s.questionsPerSession, shortMode ? 1 : 3) << line;
   }
@@ -70,19 +72,19 @@ TEST(ThreePointSession, TheMoveToTheNextQuestion) {
   };
   for (const auto& c : cases) {
     SessionState s;
-    s.mode = c.mode;
-    s.questionNumber = c.question;
-    s.certificate.passed = c.passed;
-    s.certificate.registered = c.registered;
+    s.Begin(c.mode);
+    while (s.cycle.question() < c.question) s.cycle.NextQuestion();
+    s.cycle.pass().passed = c.passed;
+    s.cycle.pass().registered = c.registered;
     RecordingHost host;
     host.continuePractice = c.continuePractice;
     EXPECT_EQ(NextQuestion(s, host), c.outcome) << c.calls;
     EXPECT_EQ(host.calls, c.calls);
-    EXPECT_EQ(s.questionNumber, c.questionAfter) << c.calls;
+    EXPECT_EQ(s.cycle.question(), c.questionAfter) << c.calls;
     EXPECT_EQ(s.mode, c.modeAfter) << c.calls;
     // A pass handed over at the end of the session is registered once.
     if (c.mode == M::Certification && c.question == 3) {
-      EXPECT_TRUE(s.certificate.registered) << c.calls;
+      EXPECT_TRUE(s.cycle.pass().registered) << c.calls;
     }
   }
 }
