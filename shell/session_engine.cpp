@@ -20,6 +20,20 @@ std::string SessionModeName(SessionMode mode) {
   return "idle";
 }
 
+int SessionModeNumber(SessionMode mode) {
+  switch (mode) {
+    case SessionMode::Demonstration:
+      return 1;
+    case SessionMode::Practice:
+      return 2;
+    case SessionMode::Certification:
+      return 3;
+    case SessionMode::Idle:
+      break;
+  }
+  return 0;
+}
+
 int SessionEngine::questionsInSet() const {
   if (practice() && settings_.practiceQuestions > 0) return settings_.practiceQuestions;
   return settings_.questionsPerSession;
@@ -39,7 +53,7 @@ void SessionEngine::startSet(SessionMode mode) {
   newStep();
   if (mode == SessionMode::Practice && settings_.practiceKeepsCertification) return;
   strikes_ = 0;
-  correct_ = 0;
+  if (mode != SessionMode::Practice || !settings_.practiceKeepsRightAnswers) correct_ = 0;
   earlyPassAsked_ = false;
   const bool keepPass = mode == SessionMode::Practice && settings_.practiceKeepsPass;
   if (!settings_.passLastsForRun && !keepPass) {
@@ -103,18 +117,32 @@ void SessionEngine::NextStep() {
 
 Response SessionEngine::Right() {
   if (certification() || (practice() && settings_.practiceCountsRightAnswers)) ++correct_;
+  // A right answer closes the step's tries.
+  newStep();
   return Response::Correct;
 }
 
 Response SessionEngine::Wrong() {
+  if (certification() && settings_.certificationTriesOffer &&
+      ++wrongTries_ > settings_.wrongBoxesBeforeOffer) {
+    wrongTries_ = 0;
+    return Response::OfferAnswer;
+  }
   if (certification()) {
     ++strikes_;
     if (settings_.strikeOut == StrikeOut::AtStrike && tooManyStrikes()) return Response::StruckOut;
     return Response::WrongBox;
   }
+  if (settings_.triesCountedOnTryAgain)
+    return wrongTries_ < settings_.wrongBoxesBeforeOffer ? Response::WrongBox
+                                                         : Response::OfferAnswer;
   if (++wrongTries_ <= settings_.wrongBoxesBeforeOffer) return Response::WrongBox;
   wrongTries_ = 0;
   return Response::OfferAnswer;
+}
+
+void SessionEngine::TriedAgain() {
+  if (practice() && settings_.triesCountedOnTryAgain) ++wrongTries_;
 }
 
 Response SessionEngine::ImproperFormat() {
@@ -134,6 +162,8 @@ Response SessionEngine::ImproperFormat() {
 
 bool SessionEngine::EarlyPassDue(int left) const {
   if (!certification() || earlyPassAsked_ || tooManyStrikes()) return false;
+  if (settings_.passMark > 0)
+    return correct_ == settings_.passMark && (left > 0 || settings_.earlyPassOnLastAnswer);
   switch (settings_.earlyPass) {
     case EarlyPass::Never:
       return false;
@@ -164,6 +194,13 @@ std::string SessionEngine::CaptionAfterShownAnswer() const {
   return settings_.nextProblemCaption;
 }
 
+std::string SessionEngine::AnswerShown() {
+  if (settings_.passOnLastShownAnswer && certification() && lastQuestion() && lastStep() &&
+      !tooManyStrikes() && !pass_.registered)
+    pass_.passed = true;
+  return CaptionAfterShownAnswer();
+}
+
 Advance SessionEngine::MoveOn(const std::string& caption) {
   if (certification() && tooManyStrikes() && settings_.strikeOut != StrikeOut::AtSetEnd)
     return Advance::Failed;
@@ -177,6 +214,7 @@ Advance SessionEngine::MoveOn(const std::string& caption) {
 
 Advance SessionEngine::FinishCertification() {
   if (tooManyStrikes() && !pass_.passed) return Advance::Failed;
+  if (settings_.passMark > 0 && correct_ < settings_.passMark) return Advance::Failed;
   if (pass_.registered) return Advance::Completed;
   pass_.passed = true;
   return Advance::HandOverPass;

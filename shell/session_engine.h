@@ -26,6 +26,9 @@ enum class SessionMode { Idle, Demonstration, Practice, Certification };
 
 // The mode as the transcript names it.
 std::string SessionModeName(SessionMode mode);
+// The mode as the tutors' windows number it: 0 idle, 1 demonstration, 2
+// practice, 3 certification.
+int SessionModeNumber(SessionMode mode);
 
 // When too many strikes end a certification.
 enum class StrikeOut {
@@ -52,6 +55,13 @@ struct SessionSettings {
   // the offer to show the answer; the improper formats sent back before it.
   int wrongBoxesBeforeOffer = 3;
   int formatTriesBeforeOffer = 3;
+  // Practice: a wrong try counts toward the offer only once the student
+  // leaves its box by Try Again (TriedAgain); a box left for a hint or the
+  // solution leaves the count as it was.
+  bool triesCountedOnTryAgain = false;
+  // Certification counts a step's wrong tries as practice does: the try
+  // after the boxes brings the offer to show the answer, with no strike.
+  bool certificationTriesOffer = false;
   // Certification: an improper format costs a strike (and shows the answer);
   // else it is sent back as in practice.
   bool formatIsStrike = true;
@@ -60,6 +70,10 @@ struct SessionSettings {
   // once its box is shown, whatever strikeOut says (the answer it shows is
   // moved past at once); one more than that ends it before the box.
   bool formatStrikeOutAfterBox = false;
+  // Certification: the right answers that pass the set (0: the strikes
+  // alone decide). The early pass is due when the right answers reach it,
+  // and the set's end fails short of it.
+  int passMark = 0;
   EarlyPass earlyPass = EarlyPass::WhenSecured;
   // The early pass is asked on the set's last answer too (else that answer
   // ends the set, which hands the pass over).
@@ -68,6 +82,9 @@ struct SessionSettings {
   int earlyPassSlack = 0;
   // No early pass while the strikes are used up.
   bool earlyPassNeedsStrikeLeft = false;
+  // The answer shown on the set's last question of a certification, the
+  // strikes within bounds, earns the pass (only Submit is left to press).
+  bool passOnLastShownAnswer = false;
   // The caption after the last shown answer of a certification whose pass is
   // still to be handed over: "&Certificate" (else "&Next Problem").
   bool certificateCaption = true;
@@ -89,6 +106,9 @@ struct SessionSettings {
   bool practiceKeepsPass = false;
   // Right answers are counted in practice too (the records show the count).
   bool practiceCountsRightAnswers = false;
+  // A practice set goes on from the right answers the last set left (only a
+  // certification counts them afresh).
+  bool practiceKeepsRightAnswers = false;
   std::string nextStepCaption = kNextStepCaption;
   std::string nextProblemCaption = kNextProblemCaption;
   // The texts of the cycle, with the line ends the tutor's boxes use.
@@ -132,6 +152,8 @@ class SessionEngine {
 
   // ---- state ----
   SessionMode mode() const { return mode_; }
+  bool idle() const { return mode_ == SessionMode::Idle; }
+  bool demonstration() const { return mode_ == SessionMode::Demonstration; }
   bool practice() const { return mode_ == SessionMode::Practice; }
   bool certification() const { return mode_ == SessionMode::Certification; }
   bool running() const { return practice() || certification(); }
@@ -176,8 +198,14 @@ class SessionEngine {
   Response Right();
   Response Wrong();
   Response ImproperFormat();
-  // A try of the step sent back without a verdict (a rounding to put right)
-  // that counts among the wrong tries before the offer to show the answer.
+  // Practice: the wrong-answer box was left by Try Again.
+  void TriedAgain();
+  // The step's wrong tries count afresh: the student declined the offer to
+  // show the answer, or viewed a hint.
+  void CountTriesAfresh() { wrongTries_ = 0; }
+  // A try of the step sent back without a verdict (a rounding to put right,
+  // a partly right answer given one more chance) that counts among the wrong
+  // tries before the offer to show the answer, with no box or strike.
   void CountTry() { ++wrongTries_; }
   // After a right answer: the early pass is due (asked once a set); with the
   // answers left given by a tutor whose later questions' steps vary.
@@ -189,6 +217,9 @@ class SessionEngine {
   bool EarlyPassAnswered(bool finishProblems);
   // The caption of Submit once the answer of the step is shown.
   std::string CaptionAfterShownAnswer() const;
+  // The answer of the step is shown: the pass it earns where the row says
+  // so (passOnLastShownAnswer), and the caption of Submit.
+  std::string AnswerShown();
   // Submit pressed with `caption` (a caption of the cycle).
   Advance MoveOn(const std::string& caption);
   // The end of the set in certification.

@@ -4,7 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "shell/forms/wrongbox.h"
+
 namespace shell {
+
+namespace {
+
+void press(forms::CommandButton& button) {
+  if (shell::wrongbox().IsLoaded() && button.Visible() && button.Enabled()) button.click();
+}
+
+}  // namespace
 
 void AddTutorVerbs(platform::gui::Script& script, const TutorVerbs& verbs) {
   const std::pair<const char*, const std::function<void()>*> table[] = {
@@ -22,6 +32,9 @@ void AddTutorVerbs(platform::gui::Script& script, const TutorVerbs& verbs) {
         std::fprintf(stderr, "script: this program has no \"%s\"\n", name.c_str());
     });
   }
+  script.add("tryagain", [](const platform::gui::ScriptStep&) { press(wrongbox().tryagain); });
+  for (const char* verb : {"explain", "view", "viewanswer"})
+    script.add(verb, [](const platform::gui::ScriptStep&) { press(wrongbox().Command2); });
 }
 
 }  // namespace shell

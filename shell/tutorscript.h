@@ -5,7 +5,14 @@
 //   submit                     the answer window's main button
 //   end                        the answer window's End button
 //   quit                       the Quit menu
+//   tryagain                   the wrong-answer box's left button ("Try Again")
+//   explain | view | viewanswer  its right button ("Explain Error", "Display
+//                              Hint", "Display Solution" ...), by the names the
+//                              tutors' scripts have used for it
 //
+// The wrong-answer box's buttons are pressed as a student can press them:
+// nothing happens while the box is not loaded or the button is hidden or
+// grayed.
 // A tutor hands over what each does in its windows; a verb it has no action
 // for says so on standard error when the script uses it.
 

@@ -1,7 +1,9 @@
 // Draws the icons of the index program's 23 module buttons into a folder, as
 // "indexicon00.png" .. "indexicon22.png" (32 x 32 pixels each): a small tile
 // with a drawing of the module's subject; and the index program's own picture
-// "launcher.png" (256 x 256).
+// "launcher.png" (256 x 256), with that picture at each size of the desktop's
+// icon theme ("launcher-16x16.png" .. "launcher-256x256.png"), which the setup
+// installs as its desktop entries' icons as they are, without scaling them.
 //   launcher_icons OUTPUT_FOLDER
 #include <QColor>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#include "setup/actions/desktop_entry.h"
 
 namespace {
 
@@ -422,6 +426,13 @@ int main(int argc, char** argv) {
   if (!writePlainPng(picture, file)) {
     std::fprintf(stderr, "launcher_icons: cannot write %s\n", qPrintable(file));
     ++failures;
+  }
+  for (const int size : setup::kIconSizes) {
+    const QString sized = folder + QStringLiteral("/launcher-%1x%1.png").arg(size);
+    if (!setup::IconAtSize(picture, size).save(sized, "PNG")) {
+      std::fprintf(stderr, "launcher_icons: cannot write %s\n", qPrintable(sized));
+      ++failures;
+    }
   }
   return failures == 0 ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/gui/application.h"
 #include "platform/gui/screen.h"
 
 namespace platform::gui {
@@ -509,6 +510,15 @@ void pictureWindows(const std::string& state) {
     top->grab().save(file);
     ++k;
   }
+  // On a real display, also the whole screen as a person sees it: the windows
+  // over one another as the window system stacks them.
+  if (!isOffscreen())
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      screen->grabWindow(0).save(QStringLiteral("%1/%2-%3-%4-screen.png")
+                                     .arg(QString::fromLocal8Bit(folder))
+                                     .arg(QCoreApplication::applicationName())
+                                     .arg(number, 2, 10, QLatin1Char('0'))
+                                     .arg(name));
 }
 
 }  // namespace layout_detail

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -12,8 +13,10 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,8 @@ namespace {
 
 constexpr int kStepPause = 60;
 constexpr int kAnswerWait = 5;
+// The longest a step waits for the windows shown before it to be on the screen.
+constexpr qint64 kExposeWait = 2000;
 
 // The pause between two steps: MARLOWICK_SCRIPT_PAUSE milliseconds when set
 // (a long walk through many windows runs with a shorter one), else 60.
@@ -169,15 +174,44 @@ QString keyText(int key, Qt::KeyboardModifiers modifiers) {
   return {};
 }
 
+// Whether every window the program shows is on the screen: on a real display
+// a shown window appears only once the window system has mapped and exposed
+// it, some milliseconds after the program showed it (a minimized one never is).
+bool shownWindowsExposed() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w->isMinimized()) continue;
+    // Nor one parked beyond the screen's edges (a hidden form's old way).
+    if (const QScreen* screen = w->screen();
+        screen != nullptr && !screen->geometry().intersects(w->frameGeometry()))
+      continue;
+    const QWindow* handle = w->windowHandle();
+    if (handle != nullptr && !handle->isExposed()) return false;
+  }
+  return true;
+}
+
 struct Runner : std::enable_shared_from_this<Runner> {
   const Script* script = nullptr;
   std::vector<ScriptStep> steps;
+  std::size_t waitingFor = static_cast<std::size_t>(-1);  // the step whose start waits
+  QElapsedTimer waited;
 
   void run(std::size_t k) {
     if (k >= steps.size()) return;
     auto self = shared_from_this();
     // A box the answers file is about to answer is answered first.
     if (answerPending()) {
+      QTimer::singleShot(kAnswerWait, [self, k] { self->run(k); });
+      return;
+    }
+    // What the step before showed is on the screen first, as a person sees
+    // it before going on; a window the window system never shows holds the
+    // script up for a while only.
+    if (waitingFor != k) {
+      waitingFor = k;
+      waited.start();
+    }
+    if (!shownWindowsExposed() && waited.elapsed() < kExposeWait) {
       QTimer::singleShot(kAnswerWait, [self, k] { self->run(k); });
       return;
     }
@@ -261,6 +295,10 @@ bool chooseMenu(const QString& path) {
   if (parts.isEmpty()) return false;
   for (QWidget* window : windowsInOrder()) {
     for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+      // A window's own menus only: a window it owns is a child of it and has
+      // its own place in the order (when shown; a hidden one's menus are not
+      // there for a person to choose).
+      if (bar->window() != window) continue;
       QList<QAction*> actions = bar->actions();
       for (qsizetype level = 0; level < parts.size(); ++level) {
         const QString want = plainCaption(parts[level]);

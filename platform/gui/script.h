@@ -22,9 +22,11 @@
 //   layout STATE          the layout check of the windows shown now, written to
 //                         MARLOWICK_LAYOUT under the name STATE (layout_check.h)
 //
-// Each step runs 60 ms after the one before. A step that opens a modal
-// window returns when it closes; the next step is set going first, so that
-// it runs inside that window's loop.
+// Each step runs 60 ms after the one before, and not before the windows
+// shown by then are on the screen (on a real display the window system
+// exposes them a little later; two seconds at most). A step that opens a
+// modal window returns when it closes; the next step is set going first, so
+// that it runs inside that window's loop.
 
 #include <QString>
 #include <functional>

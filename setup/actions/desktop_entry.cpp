@@ -46,12 +46,39 @@ QByteArray pngOf(const QImage& picture, int size) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  const QImage scaled =
-      picture.width() == size && picture.height() == size
-          ? picture
-          : picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  scaled.save(&buffer, "PNG", 80);  // light compression: small pictures, written fast
+  IconAtSize(picture, size).save(&buffer, "PNG", 80);  // light compression: small, written fast
   return bytes;
+}
+
+// The file of the shortcut's picture: its icon file when that reads as a
+// picture, else PROGRAM.png beside the program; empty when neither does.
+QString pictureFile(const QString& nativeIconFile, const QString& nativeTarget) {
+  if (!nativeIconFile.isEmpty() && QFileInfo(nativeIconFile).isFile() &&
+      !QImage(nativeIconFile).isNull())
+    return nativeIconFile;
+  if (nativeTarget.isEmpty()) return {};
+  const QFileInfo target(nativeTarget);
+  const QString beside =
+      target.absolutePath() + u'/' + target.completeBaseName() + QStringLiteral(".png");
+  return QFileInfo(beside).isFile() ? beside : QString();
+}
+
+// The PNG file's bytes when it is a PNG of size by size pixels (as its header
+// says), else empty.
+QByteArray readyPng(const QString& file, int size) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = in.peek(24);
+  static const QByteArray kSignature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  if (bytes.size() < 24 || !bytes.startsWith(kSignature)) return {};
+  auto number = [&bytes](int at) {
+    quint32 n = 0;
+    for (int i = 0; i < 4; ++i) n = (n << 8) | static_cast<uchar>(bytes[at + i]);
+    return n;
+  };
+  if (number(16) != static_cast<quint32>(size) || number(20) != static_cast<quint32>(size))
+    return {};
+  return in.readAll();
 }
 
 // The menu layout file that makes the menu folders a submenu (nested for a
@@ -179,7 +206,7 @@ DesktopEntryPlan PlanShortcut(const PendingShortcut& shortcut, const QString& na
   if (pictures && pictures->contains(key)) {
     icons = pictures->value(key);
   } else {
-    icons = IconFiles(ShortcutPicture(nativeIconFile, nativeTarget));
+    icons = ShortcutIconFiles(nativeIconFile, nativeTarget);
     if (pictures) pictures->insert(key, icons);
   }
   return PlanDesktopEntry(shortcut, nativeFolder, nativeTarget, nativeWorkingFolder, icons);
@@ -193,16 +220,28 @@ std::vector<QByteArray> IconFiles(const QImage& picture) {
 }
 
 QImage ShortcutPicture(const QString& nativeIconFile, const QString& nativeTarget) {
-  if (!nativeIconFile.isEmpty() && QFileInfo(nativeIconFile).isFile()) {
-    QImage picture(nativeIconFile);
-    if (!picture.isNull()) return picture;
+  const QString file = pictureFile(nativeIconFile, nativeTarget);
+  return file.isEmpty() ? QImage() : QImage(file);
+}
+
+std::vector<QByteArray> ShortcutIconFiles(const QString& nativeIconFile,
+                                          const QString& nativeTarget) {
+  const QString file = pictureFile(nativeIconFile, nativeTarget);
+  if (file.isEmpty()) return {};
+  const QFileInfo info(file);
+  const QString stem = info.absolutePath() + u'/' + info.completeBaseName();
+  std::vector<QByteArray> files;
+  QImage picture;  // read only for a size not drawn beforehand
+  for (const int size : kIconSizes) {
+    QByteArray ready = readyPng(stem + QStringLiteral("-%1x%1.png").arg(size), size);
+    if (ready.isEmpty()) {
+      if (picture.isNull()) picture = QImage(file);
+      if (picture.isNull()) return {};
+      ready = pngOf(picture, size);
+    }
+    files.push_back(std::move(ready));
   }
-  if (nativeTarget.isEmpty()) return {};
-  const QFileInfo target(nativeTarget);
-  const QString beside =
-      target.absolutePath() + u'/' + target.completeBaseName() + QStringLiteral(".png");
-  if (!QFileInfo(beside).isFile()) return {};
-  return QImage(beside);
+  return files;
 }
 
 }  // namespace setup

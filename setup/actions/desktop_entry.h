@@ -18,7 +18,9 @@
 //     PROGRAM.png beside it) the entry names an icon of the icon theme, and
 //     the picture goes into the theme's folders at the usual sizes
 //     (icons/hicolor/NxN/apps/ID.png of the entry's data folder; the user's
-//     data folder for an entry outside a menu).
+//     data folder for an entry outside a menu). A size drawn beforehand
+//     beside the picture (PICTURE-NxN.png, a PNG of N by N pixels) is used as
+//     it is; the other sizes are scaled from the picture.
 
 #include <QByteArray>
 #include <QHash>
@@ -43,6 +45,14 @@ struct DesktopEntryPlan {
 // The usual icon sizes of a desktop's icon theme, in pixels.
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
+// The picture at one icon size, as the build draws the sizes beforehand and
+// the setup scales a size not drawn.
+inline QImage IconAtSize(const QImage& picture, int size) {
+  return picture.width() == size && picture.height() == size
+             ? picture
+             : picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 // A name as a part of a desktop-file ID: lower case, blanks and anything but
 // letters, digits, "-", "_" and "." as "-", repeated "-" as one.
 QString DesktopIdPart(const QString& name);
@@ -64,7 +74,7 @@ DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString
                                   const std::vector<QByteArray>& icons);
 
 // The files of a shortcut with its own picture: that of its icon file, or of
-// its program (ShortcutPicture), at the icon sizes. Both the suite's installer
+// its program (ShortcutPicture), at the icon sizes (ShortcutIconFiles). Both the suite's installer
 // and the native engine place a shortcut from this. Shortcuts that share a
 // picture share its icon files; pictures keeps them from one to the next
 // (it may be null).
@@ -76,5 +86,11 @@ DesktopEntryPlan PlanShortcut(const PendingShortcut& shortcut, const QString& na
 // The picture of a shortcut: its icon file when it names one that reads as
 // a picture, else PROGRAM.png beside the program; null when neither does.
 QImage ShortcutPicture(const QString& nativeIconFile, const QString& nativeTarget);
+
+// The shortcut's picture as PNG files at the icon sizes: each size drawn
+// beforehand beside the picture file as it is, the others scaled from the
+// picture; empty when the shortcut has no picture.
+std::vector<QByteArray> ShortcutIconFiles(const QString& nativeIconFile,
+                                          const QString& nativeTarget);
 
 }  // namespace setup

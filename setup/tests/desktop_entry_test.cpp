@@ -160,4 +160,40 @@ TEST_F(DesktopEntry, TheProgramsOwnPictureBesideItIsItsIcon) {
   EXPECT_TRUE(setup::ShortcutPicture("", root_ + "/suite/calculator").isNull());
 }
 
+TEST_F(DesktopEntry, SizesDrawnBesideThePictureAreUsedAsTheyAre) {
+  QDir().mkpath(root_ + "/suite");
+  ASSERT_TRUE(picture().save(root_ + "/suite/launcher.png"));
+  // Drawn beforehand: 16 and 48 (red, not what scaling the navy picture
+  // gives); beside them a "32" that is 24 pixels and a "64" that is no PNG.
+  auto drawn = [this](int size, int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QString file = root_ + QStringLiteral("/suite/launcher-%1x%1.png").arg(size);
+    EXPECT_TRUE(image.save(file));
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  const QByteArray red16 = drawn(16, 16);
+  const QByteArray red48 = drawn(48, 48);
+  drawn(32, 24);
+  setup::testkit::writeFile(root_ + "/suite/launcher-64x64.png", "not a picture");
+
+  const std::vector<QByteArray> icons = setup::ShortcutIconFiles("", root_ + "/suite/launcher");
+  ASSERT_EQ(icons.size(), std::size(setup::kIconSizes));
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const int size = setup::kIconSizes[i];
+    const QImage icon = QImage::fromData(icons[i]);
+    EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+    if (size == 16 || size == 48)
+      EXPECT_EQ(icons[i], size == 16 ? red16 : red48) << size;
+    else
+      EXPECT_EQ(icon.pixelColor(size / 2, size / 2), QColor(0, 0, 128)) << size;  // scaled
+  }
+  // Drawn sizes without the picture itself make no icon.
+  QDir().mkpath(root_ + "/bare");
+  ASSERT_TRUE(QFile::copy(root_ + "/suite/launcher-16x16.png", root_ + "/bare/calc-16x16.png"));
+  EXPECT_TRUE(setup::ShortcutIconFiles("", root_ + "/bare/calc").empty());
+}
+
 }  // namespace desktop_entry_test

@@ -434,10 +434,21 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
       QFileInfo::exists(path("etc/xdg/menus/applications-merged/pellridge-zidovive-systems.menu")));
   EXPECT_EQ(validate(path("usr/share/desktop-directories/pellridge-zidovive-systems.directory")),
             "");
-  for (const char* icon :
-       {"usr/share/icons/hicolor/48x48/apps/pellridge-zidovive-systems-corvel.png",
-        "home/.local/share/icons/hicolor/256x256/apps/corvel.png"})
-    EXPECT_FALSE(QImage(path(icon)).isNull()) << icon;
+  // Both icons at every size of the theme: the pictures the build drew at
+  // those sizes, installed as they are.
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    QFile sized(installed.filePath(QStringLiteral("launcher-%1x%1.png").arg(size)));
+    ASSERT_TRUE(sized.open(QIODevice::ReadOnly)) << size;
+    const QByteArray drawn = sized.readAll();
+    for (const QString& icon :
+         {QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/pellridge-zidovive-systems-corvel.png"),
+          QStringLiteral("home/.local/share/icons/hicolor/%1x%1/apps/corvel.png")}) {
+      QFile f(path(icon.arg(size)));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << icon.arg(size).toStdString();
+      EXPECT_EQ(f.readAll(), drawn) << icon.arg(size).toStdString();
+      EXPECT_EQ(QImage(path(icon.arg(size))).size(), QSize(size, size)) << size;
+    }
+  }
 
   // The programs and libraries are installed stripped, as built less what
   // only a debugger reads.

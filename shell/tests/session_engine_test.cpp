@@ -85,8 +85,14 @@ std::vector<Row> Rows() {
     add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
   }
   {
+    // Thirteen right steps pass; the offer to show the answer comes in
+    // certification too.
     SessionSettings s = Base("bomplanner", 4, 3, 4);
     s.formatIsStrike = false;
+    s.passMark = 13;
+    s.certificationTriesOffer = true;
+    s.practiceCountsRightAnswers = true;
+    s.practiceKeepsRightAnswers = true;
     add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
   }
   {
@@ -171,10 +177,16 @@ std::vector<Row> Rows() {
     add(s, 4, 5, 3, 3, {4, 4}, "&Certificate");
   }
   {
+    // Questions of one answer; a wrong try counts once its box is left by Try
+    // Again, and the answer shown on the last question earns the pass.
     SessionSettings s = Base("learnrate", 10, 2, 1);
+    s.triesCountedOnTryAgain = true;
+    s.passOnLastShownAnswer = true;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to finish the "
         "problems?";
+    s.continuePracticingText =
+        "You have completed the practice session. Would you like to continue practicing?";
     add(s, 1, 10, 3, 3, {8, 1}, "&Certificate");
   }
   return rows;
@@ -211,11 +223,21 @@ TEST_P(SessionTable, PracticeWrongTriesAndFormatsBringTheOffer) {
   SessionEngine e(r.settings);
   e.StartPractice();
   Next(e, r);
-  for (int round = 0; round < 2; ++round) {
-    for (int i = 0; i < r.boxesBeforeOffer; ++i) EXPECT_EQ(e.Wrong(), Response::WrongBox) << i;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < r.boxesBeforeOffer; ++i) {
+      EXPECT_EQ(e.Wrong(), Response::WrongBox) << i;
+      e.TriedAgain();
+    }
     EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
+    // Declined (the first round) or left standing, the offer's tries count afresh.
+    if (round == 0) e.CountTriesAfresh();
+    if (r.settings.triesCountedOnTryAgain && round > 0) e.CountTriesAfresh();
   }
   EXPECT_EQ(e.strikes(), 0);
+  // A right answer closes the step's tries.
+  e.Wrong();
+  e.Right();
+  EXPECT_EQ(e.wrongTries(), 0);
   if (r.formatsBeforeOffer > 0) {
     for (int i = 0; i < r.formatsBeforeOffer; ++i)
       EXPECT_EQ(e.ImproperFormat(), Response::FormatBack) << i;
@@ -340,6 +362,126 @@ INSTANTIATE_TEST_SUITE_P(EveryTutor, SessionTable, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& row) {
                            return row.param.settings.tutor;
                          });
+
+// Where the row counts a wrong try only when its box is left by Try Again,
+// a box left for a hint keeps the count.
+TEST(SessionEngine, TriesCountedOnTryAgainSkipTheBoxesLeftForAHint) {
+  SessionSettings s = Base("t", 5, 2, 1);
+  s.triesCountedOnTryAgain = true;
+  SessionEngine e(s);
+  e.StartPractice();
+  e.NextQuestion();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(e.Wrong(), Response::WrongBox) << "hint " << i;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(e.Wrong(), Response::WrongBox);
+    e.TriedAgain();
+  }
+  EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
+  EXPECT_EQ(e.wrongTries(), 3);
+}
+
+// The answer shown on the set's last question: the pass where the row says
+// so, unless the strikes are too many or it was registered already.
+TEST(SessionEngine, TheLastShownAnswerEarnsThePassWhereTheRowSaysSo) {
+  for (const bool earns : {false, true}) {
+    SessionSettings s = Base("t", 2, 1, 1);
+    s.passOnLastShownAnswer = earns;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    EXPECT_EQ(e.AnswerShown(), shell::kNextProblemCaption);  // not the last question
+    EXPECT_FALSE(e.pass().passed);
+    e.NextQuestion();
+    e.Wrong();
+    EXPECT_EQ(e.AnswerShown(), earns ? shell::kCertificateCaption : shell::kNextProblemCaption);
+    EXPECT_EQ(e.pass().passed, earns);
+  }
+  SessionSettings s = Base("t", 1, 0, 1);
+  s.passOnLastShownAnswer = true;
+  SessionEngine struck(s);
+  struck.StartCertification();
+  struck.NextQuestion();
+  struck.Wrong();
+  EXPECT_EQ(struck.AnswerShown(), shell::kNextProblemCaption);
+  EXPECT_FALSE(struck.pass().passed);
+  EXPECT_EQ(struck.MoveOn(shell::kNextProblemCaption), Advance::Failed);
+}
+
+// A pass mark of right answers: the early pass when they reach it, whatever
+// the answers left; the set's end fails short of it, strikes or none.
+TEST(SessionEngine, APassMarkOfRightAnswersDecidesThePass) {
+  SessionSettings s = Base("t", 2, 3, 2);
+  s.passMark = 3;
+  s.certificationTriesOffer = true;
+  SessionEngine e(s);
+  e.StartCertification();
+  e.NextQuestion();
+  // Four wrong tries of a step: three strikes, then the offer without one.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(e.Wrong(), Response::WrongBox);
+  EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
+  EXPECT_EQ(e.strikes(), 3);
+  e.NextStep();
+  e.CountTry();  // a partly right answer
+  EXPECT_EQ(e.strikes(), 3);
+  e.Right();
+  e.NextQuestion();
+  e.Right();
+  EXPECT_FALSE(e.EarlyPassDue());
+  e.NextStep();
+  e.Right();
+  EXPECT_FALSE(e.EarlyPassDue()) << "not on the last answer";
+  EXPECT_EQ(e.NextQuestion(), Advance::HandOverPass);
+
+  SessionEngine shortOf(s);
+  shortOf.StartCertification();
+  shortOf.NextQuestion();
+  shortOf.Right();
+  shortOf.NextStep();
+  shortOf.Right();
+  EXPECT_FALSE(shortOf.EarlyPassDue());
+  shortOf.NextQuestion();
+  shortOf.Right();
+  EXPECT_TRUE(shortOf.EarlyPassDue()) << "the third right answer";
+  shortOf.NextStep();
+  shortOf.Wrong();
+  EXPECT_EQ(shortOf.NextQuestion(), Advance::HandOverPass);
+  // Two right answers, one strike: within the strikes, short of the mark.
+  SessionEngine failed(s);
+  failed.StartCertification();
+  failed.NextQuestion();
+  failed.Right();
+  failed.NextStep();
+  failed.Right();
+  failed.NextQuestion();
+  failed.Wrong();
+  failed.NextStep();
+  failed.CountTry();
+  EXPECT_EQ(failed.NextQuestion(), Advance::Failed);
+}
+
+// Right answers counted in practice go on from set to set; a certification
+// counts afresh.
+TEST(SessionEngine, PracticeKeepsItsRightAnswersFromSetToSetWhereTheRowSaysSo) {
+  SessionSettings s = Base("t", 1, 1, 1);
+  s.practiceCountsRightAnswers = true;
+  s.practiceKeepsRightAnswers = true;
+  SessionEngine e(s);
+  e.StartPractice();
+  e.NextQuestion();
+  e.Right();
+  e.StartPractice();
+  e.NextQuestion();
+  e.Right();
+  EXPECT_EQ(e.correctCount(), 2);
+  e.StartCertification();
+  EXPECT_EQ(e.correctCount(), 0);
+  s.practiceCountsRightAnswers = false;
+  SessionEngine plain(s);
+  plain.StartPractice();
+  plain.NextQuestion();
+  plain.Right();
+  EXPECT_EQ(plain.correctCount(), 0);
+}
 
 // Cases the rows do not reach.
 TEST(SessionEngine, ImproperFormatInCertificationCostsAStrikeUnlessSentBack) {
@@ -548,6 +690,11 @@ TEST(SessionEngine, RecordsNameTheModeAndPlace) {
   EXPECT_EQ(shown.text, "Step two");
   e.End();
   EXPECT_EQ(shell::SessionModeName(e.mode()), "idle");
+  EXPECT_EQ(shell::SessionModeNumber(e.mode()), 0);
+  e.StartDemonstration();
+  EXPECT_EQ(shell::SessionModeNumber(e.mode()), 1);
+  e.StartCertification();
+  EXPECT_EQ(shell::SessionModeNumber(e.mode()), 3);
 }
 
 }  // namespace

@@ -4,25 +4,30 @@
 // the student's data, or a form left at its design size.
 //
 //   layoutwalk PROGRAM --walks DIR --out DIR [--walk FILE]
-//              [--screens 800x600@15,...] [--shots DIR] [--platform xcb]
+//              [--screens 800x600@15,...] [--shots DIR] [--platform xcb] [--xvfb]
 //
 // The walk is FILE (walk.h), the program's own, kept in its folder's tests;
 // without --walk, DIR/PROGRAM.walk. Findings meant by the design are
 // listed in DIR/intended.txt, those still being mended in DIR/known.txt;
 // every finding of a run is written to OUT/PROGRAM.txt, marked. With
 // --shots, each state the walk checks is also pictured into DIR/PROGRAM/
-// (for people to look through; nothing compares them).
+// (for people to look through; nothing compares them). With --xvfb, each
+// screen class runs on an X server of its own of that size (Xvfb, on a free
+// display number), as a student's real display; without Xvfb the run is
+// skipped (exit code 77) with a line that says so.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tools/layoutcheck/walk.h"
+#include "tools/layoutcheck/x_server.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
 
@@ -40,6 +45,7 @@ struct Options {
   fs::path walks, walk, out, shots;
   std::vector<std::string> screens = kScreens;
   std::string platform;  // the Qt platform of the runs (offscreen unless given)
+  bool xvfb = false;     // each run on an X server of its own
 };
 
 std::vector<std::string> commaList(const std::string& s) {
@@ -72,6 +78,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.screens = commaList(value());
     else if (a == "--platform")
       o.platform = value();
+    else if (a == "--xvfb")
+      o.xvfb = true;
     else if (o.program.empty())
       o.program = a;
     else
@@ -93,6 +101,21 @@ struct RunOutcome {
 };
 
 RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) {
+  std::unique_ptr<XServer> x;
+  if (o.xvfb) {
+    int width = 0, height = 0;
+    if (std::sscanf(screen.c_str(), "%dx%d", &width, &height) != 2) {
+      RunOutcome failed;
+      failed.output = "no screen size in \"" + screen + "\"";
+      return failed;
+    }
+    x = std::make_unique<XServer>(width, height);
+    if (!x->ok()) {
+      RunOutcome failed;
+      failed.output = x->error();
+      return failed;
+    }
+  }
   kit::InstalledSuite suite;
   kit::install(suite, {}, true);
   // Every data file of the program folder (grid files, help texts), not only pictures.
@@ -157,6 +180,9 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
                QString::fromStdString(scriptOf(walk));
   // On a real display (to look at a walk there): "--platform xcb" with DISPLAY set.
   if (!o.platform.empty()) extra << "QT_QPA_PLATFORM=" + QString::fromStdString(o.platform);
+  if (x)
+    extra << "QT_QPA_PLATFORM=xcb"
+          << "DISPLAY=" + QString::fromStdString(x->display());
   if (!o.shots.empty()) {
     const fs::path folder = o.shots / walk.program / fileSafe(screen);
     fs::create_directories(folder);
@@ -173,6 +199,8 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   std::error_code ignored;
   fs::copy_file(suite.transcript, fs::path(report).replace_extension(".transcript"),
                 fs::copy_options::overwrite_existing, ignored);
+  // And what it wrote on its outputs (the script's warnings among them).
+  if (std::ofstream log(fs::path(report).replace_extension(".log")); log) log << r.output;
   RunOutcome outcome;
   outcome.ran = r.finished && r.exitCode == 0;
   outcome.output = r.output;
@@ -192,9 +220,14 @@ int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: layoutwalk PROGRAM --walks DIR --out DIR [--walk FILE] [--screens A,B] "
-                 "[--shots DIR]\n");
+                 "usage: layoutwalk PROGRAM --walks DIR --out DIR [--walk FILE] [--screens A,B]\n"
+                 "                  [--shots DIR] [--platform NAME] [--xvfb]\n");
     return 2;
+  }
+  if (o.xvfb && !XServer::available()) {
+    std::printf("SKIPPED: Xvfb is not installed, so %s's walk cannot run on an X server\n",
+                o.program.c_str());
+    return 77;
   }
   fs::create_directories(o.out);
   Walk walk;

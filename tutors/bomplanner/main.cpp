@@ -1,24 +1,12 @@
-// bomplanner: the material requirements planning tutor.
-#include <QApplication>
-#include <chrono>
-
-#include "platform/base/seed.h"
-#include "platform/forms/form.h"
-#include "platform/gui/application.h"
-#include "shell/startup.h"
-#include "tutors/bomplanner/ui/bom_app.h"
-#include "tutors/bomplanner/ui/bom_script.h"
+// bomplanner: the material requirements planning tutor. Started by the index
+// program with the launch token; practice sets and certifications of four
+// problems in four steps: the product tree, its low-level coding, the bill of
+// materials and the requirements records of the master schedule.
+//
+// MARLOWICK_SEED=N seeds the problems; MARLOWICK_SCRIPT drives the windows
+// (tutors/bomplanner/ui/bom_script.cpp, docs/testing.md).
+#include "tutors/bomplanner/ui/definition.h"
 
 int main(int argc, char** argv) {
-  auto app = platform::gui::startApplication(argc, argv);
-  // The problems' own generator: MARLOWICK_SEED makes them known.
-  static forms::TwisterRandom random(platform::seedFromEnvironment().value_or(
-      static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())));
-  // The tutor lives until the process ends, as its windows do.
-  static auto* tutor = new bomplanner::ui::BomTutor(random);
-  tutor->Start(shell::commandLineText());
-  bomplanner::ui::startBomScript(*tutor);
-  const int result = app->exec();
-  forms::unloadAllForms();
-  return result;
+  return shell::RunTutor(argc, argv, bomplanner::ui::Definition());
 }

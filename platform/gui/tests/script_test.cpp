@@ -118,6 +118,36 @@ TEST_F(ScriptWindow, MenusByTheirCaptions) {
   EXPECT_EQ(printed_, 1);
 }
 
+// Windows a window owns are its children: a menu path is chosen in the
+// window that shows it, never in a hidden window the active one owns (on a
+// bare X server the owner stays active while a window it owns is shown over it).
+TEST_F(ScriptWindow, MenusOfAnOwnedWindowOnlyWhereItIsShown) {
+  int hiddenClosed = 0, shownClosed = 0;
+  auto owned = [this](const char* title, int& closed) {
+    auto* w = new QMainWindow(&window_, Qt::Window);
+    w->setWindowTitle(title);
+    QObject::connect(w->menuBar()->addAction("&Close"), &QAction::triggered,
+                     [&closed] { ++closed; });
+    return w;
+  };
+  QMainWindow* hidden = owned("Table", hiddenClosed);
+  QMainWindow* shown = owned("Tutor", shownClosed);
+  hidden->show();
+  QCoreApplication::processEvents();
+  hidden->hide();
+  shown->show();
+  window_.activateWindow();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(chooseMenu("Close"));
+  EXPECT_EQ(shownClosed, 1);
+  EXPECT_EQ(hiddenClosed, 0) << "the hidden window's item was chosen";
+  shown->hide();
+  EXPECT_FALSE(chooseMenu("Close")) << "no window shows a Close item";
+  EXPECT_EQ(hiddenClosed, 0);
+  delete hidden;
+  delete shown;
+}
+
 TEST_F(ScriptWindow, ButtonsOnlyWhenAPersonCouldPressThem) {
   EXPECT_TRUE(clickButton("Submit Answer"));
   EXPECT_EQ(submitted_, 1);
@@ -262,6 +292,50 @@ namespace script_test {
 // With the step-times hook set, each step but `wait` writes its time to the
 // painted response: a step that shows a window is timed past that window's
 // first paint.
+// On a real display a shown window is on the screen only once the window
+// system has exposed it: the next step waits for that, as a person would,
+// and goes on when the window is exposed or gone; one that is never shown on
+// the screen holds the script up for a bounded while only.
+TEST(ScriptExposure, AStepWaitsForTheWindowsShownBeforeIt) {
+  // A window the window system does not show: visible to the program, never exposed.
+  QWidget unseen;
+  unseen.setAttribute(Qt::WA_DontShowOnScreen);
+  unseen.setWindowTitle("Unseen");
+  Script script;
+  QElapsedTimer clock;
+  std::vector<qint64> at;
+  script.add("note", [&](const ScriptStep&) {
+    at.push_back(clock.elapsed());
+    if (at.size() == 1) unseen.show();
+  });
+  auto runUntil = [&](std::size_t steps) {
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (at.size() == steps) loop.quit();
+    });
+    poll.start(5);
+    loop.exec();
+  };
+  // Gone after 300 ms: the step after the one that showed it runs then.
+  QTimer::singleShot(300, [&] { unseen.hide(); });
+  clock.start();
+  script.start(parseScript("note; wait 0; note"));
+  runUntil(2);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_GE(at[1], 250) << "the step ran while the window shown before it was not on the screen";
+  EXPECT_LT(at[1], 1500) << "the step did not go on when the window went";
+  // Never exposed: the script goes on after a while.
+  at.clear();
+  clock.restart();
+  script.start(parseScript("note; wait 0; note"));
+  runUntil(2);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_GE(at[1], 1500);
+  unseen.hide();
+}
+
 TEST(ScriptStepTimes, EachStepTimedToItsPaint) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("steps.txt"));

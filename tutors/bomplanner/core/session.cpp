@@ -25,105 +25,111 @@ int StepOfCaption(const std::string& caption) {
 
 int HintCount(int step) { return step == 1 || step == 3 ? 3 : 2; }
 
+shell::SessionSettings SessionRules() {
+  shell::SessionSettings s;
+  s.tutor = "bomplanner";
+  s.questionsPerSession = kProblemsPerSet;
+  s.strikesAllowed = kStrikesAllowed;
+  s.stepsPerQuestion = kStepsPerProblem;
+  s.wrongBoxesBeforeOffer = 3;
+  s.formatIsStrike = false;
+  s.certificationTriesOffer = true;
+  s.passMark = kPassMark;
+  s.practiceCountsRightAnswers = true;
+  s.practiceKeepsRightAnswers = true;
+  s.strikeOut = shell::StrikeOut::OnMoveOn;
+  s.earlyPass = shell::EarlyPass::WhenSecured;
+  s.earlyPassText =
+      "You have correctly answered enough\nquestions to certify!  Would you like to finish the "
+      "problems?";
+  s.setCompletedText = "You have successfully completed the Certification Session.";
+  return s;
+}
+
+// The tutor numbers its modes as the shell does.
+Mode SessionState::mode() const {
+  return static_cast<Mode>(shell::SessionModeNumber(cycle_.mode()));
+}
+
 void SessionState::StartPractice() {
-  mode = Mode::Practice;
-  problem = 0;
-  step = 0;
-  WrongTries = 0;
+  cycle_.StartPractice();
   PartialRetry = false;
   HintSeen = {};
 }
 
 void SessionState::StartCertification() {
-  StartPractice();
-  mode = Mode::Certification;
-  CertificateIssued = false;
-  CertificationPassed = false;
-  StrikeCount = 0;
-  CorrectSteps = 0;
-}
-
-void SessionState::EndSession() {
-  mode = Mode::Idle;
-  StrikeCount = 0;
+  cycle_.StartCertification();
+  PartialRetry = false;
+  HintSeen = {};
 }
 
 Verdict SessionState::Judge(bool right, int errors, int cells) {
   if (right) {
-    ++CorrectSteps;
+    cycle_.Right();
     return Verdict::Right;
   }
-  if (certification() && (step == 3 || step == 4) && errors > 0 && errors <= 0.6 * cells &&
-      WrongTries < 1) {
-    ++WrongTries;
-    if (step == 3) PartialRetry = true;
+  // Certification gives steps 3 and 4 one more try, with no strike, when at
+  // most 60 % of the cells are wrong.
+  if (certification() && (step() == 3 || step() == 4) && errors > 0 && errors <= 0.6 * cells &&
+      WrongTries() < 1) {
+    cycle_.CountTry();
+    if (step() == 3) PartialRetry = true;
     return Verdict::Partial;
   }
-  ++WrongTries;
-  if (WrongTries > 3) {
-    WrongTries = 0;
-    return Verdict::OfferAnswer;
-  }
-  if (certification()) ++StrikeCount;
-  return Verdict::Wrong;
+  return cycle_.Wrong() == shell::Response::OfferAnswer ? Verdict::OfferAnswer : Verdict::Wrong;
 }
 
 bool SessionState::AllHintsSeen() const {
-  for (int h = 1; h <= HintCount(step); ++h)
+  for (int h = 1; h <= HintCount(step()); ++h)
     if (!HintSeen[static_cast<std::size_t>(h)]) return false;
   return true;
 }
 
 bool SessionState::OffersEarlyCertification() const {
-  if (!certification() || CertificationPassed || CorrectSteps != kPassMark) return false;
-  if (step == 4) return !CertificateIssued && problem != kProblemsPerSet;
-  return true;
+  if (!cycle_.EarlyPassDue()) return false;
+  return step() != 4 || !CertificateIssued();
 }
 
-void SessionState::AcceptEarlyCertification() {
+void SessionState::AcceptEarlyCertification(bool finishProblems) {
   CertificateEarned = true;
-  CertificateIssued = false;
-  CertificationPassed = true;
+  cycle_.EarlyPassAnswered(finishProblems);
 }
 
 void SessionState::NoteProblemStart() {
-  if (certification() && ReachedPassMark()) CertificationPassed = true;
-}
-
-bool SessionState::FinishesAtNextProblem() const {
-  return certification() && problem >= kProblemsPerSet && StrikeCount <= kStrikesAllowed;
+  if (certification() && ReachedPassMark()) cycle_.pass().passed = true;
 }
 
 bool SessionState::StepFourEndsEarly() const {
-  return certification() && CertificateIssued && CertificationPassed && problem >= kProblemsPerSet;
+  return certification() && CertificateIssued() && CertificationPassed() &&
+         problem() >= kProblemsPerSet;
 }
 
-int SessionState::ShowCertFlag() const { return CertificationPassed && !CertificateIssued ? 1 : 0; }
+int SessionState::ShowCertFlag() const { return cycle_.passPending() ? 1 : 0; }
 
 void SessionState::NotePrintShown() {
-  if (CertificationPassed) CertificateIssued = true;
+  if (CertificationPassed()) cycle_.pass().registered = true;
 }
 
 void SessionState::NoteCodeShown() {
-  CertificateIssued = true;
+  cycle_.pass().registered = true;
   CertificateEarned = true;
 }
 
 std::string SessionState::CaptionAfterPlanAnswer() const {
-  if (problem < kProblemsPerSet || !certification()) return "&Next Problem";
-  return TooManyStrikes() || CertificateIssued ? "&Next Problem" : "&Certificate";
+  if (problem() < kProblemsPerSet || !certification()) return "&Next Problem";
+  return TooManyStrikes() || CertificateIssued() ? "&Next Problem" : "&Certificate";
 }
 
 std::string SessionState::WrongBoxFirstCaption() const {
   if (!certification()) return "Try &Again";
-  if (step != 4) return "&Next Step";
-  if (problem < kProblemsPerSet || StrikeCount > kStrikesAllowed || CertificateIssued)
+  if (step() != 4) return "&Next Step";
+  if (problem() < kProblemsPerSet || TooManyStrikes() || CertificateIssued())
     return "&Next Problem";
   return "&Certificate";
 }
 
 std::string SessionState::WrongBoxViewCaption() const {
-  if (step >= 1 && step <= 4 && !HintSeen[static_cast<std::size_t>(HintCount(step))])
+  if (step() >= 1 && step() <= 4 && !HintSeen[static_cast<std::size_t>(HintCount(step()))])
     return "Display &Hint";
   return "Display &Solution";
 }

@@ -8,39 +8,73 @@
 namespace bomplanner {
 namespace {
 
+// A certification brought to `problem` at `step`, `right` steps answered
+// right on the way (the rest wrong, a strike each).
+SessionState CertificationAt(int problem, int step, int right) {
+  SessionState s;
+  s.StartCertification();
+  s.NextProblem();
+  for (int p = 1, answered = 0; p < problem || s.step() < step; ++answered) {
+    s.Judge(answered < right);
+    if (s.step() < kStepsPerProblem) {
+      s.BeginStep(s.step() + 1);
+    } else {
+      s.NextProblem();
+      ++p;
+    }
+  }
+  return s;
+}
+
 TEST(SessionCounting, WrongTriesStrikesAndTheOfferToShowTheAnswer) {
   SessionState practice;
   practice.StartPractice();
-  practice.step = 1;
+  practice.NextProblem();
   const std::vector<Verdict> expected = {Verdict::Wrong, Verdict::Wrong, Verdict::Wrong,
                                          Verdict::OfferAnswer, Verdict::Wrong};
   for (Verdict v : expected) EXPECT_EQ(practice.Judge(false), v);
-  EXPECT_EQ(practice.StrikeCount, 0);
+  EXPECT_EQ(practice.StrikeCount(), 0);
   // Practice gets no partial credit.
-  practice.WrongTries = 0;
-  practice.step = 3;
+  practice.BeginStep(3);
   EXPECT_EQ(practice.Judge(false, 3, 27), Verdict::Wrong);
 
   SessionState cert;
   cert.StartCertification();
-  cert.step = 3;
+  cert.NextProblem();
+  cert.BeginStep(3);
   EXPECT_EQ(cert.Judge(false, 5, 27), Verdict::Partial);
   EXPECT_TRUE(cert.PartialRetry);
-  EXPECT_EQ(cert.StrikeCount, 0);
+  EXPECT_EQ(cert.StrikeCount(), 0);
   EXPECT_EQ(cert.Judge(false, 5, 27), Verdict::Wrong) << "partial credit once per step";
-  EXPECT_EQ(cert.StrikeCount, 1);
-  cert.WrongTries = 0;
+  EXPECT_EQ(cert.StrikeCount(), 1);
   cert.PartialRetry = false;
-  cert.step = 4;
+  cert.BeginStep(4);
   EXPECT_EQ(cert.Judge(false, 25, 39), Verdict::Wrong) << "more than 60 % wrong";
-  cert.WrongTries = 0;
+  cert.BeginStep(4);
   EXPECT_EQ(cert.Judge(false, 23, 39), Verdict::Partial);
   EXPECT_FALSE(cert.PartialRetry) << "left alone in step 4";
-  cert.WrongTries = 0;
-  cert.step = 1;
+  cert.BeginStep(1);
   EXPECT_EQ(cert.Judge(false, 1, 1), Verdict::Wrong) << "the tree gets no partial credit";
   EXPECT_EQ(cert.Judge(true), Verdict::Right);
-  EXPECT_EQ(cert.CorrectSteps, 1);
+  EXPECT_EQ(cert.CorrectSteps(), 1);
+  // The fourth wrong try of a step offers the answer in certification too, with no strike.
+  cert.BeginStep(2);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(cert.Judge(false), Verdict::Wrong);
+  EXPECT_EQ(cert.StrikeCount(), 6);
+  EXPECT_EQ(cert.Judge(false), Verdict::OfferAnswer);
+  EXPECT_EQ(cert.StrikeCount(), 6);
+
+  // Right steps count in practice too, on into the next set; a certification starts afresh.
+  SessionState run;
+  run.StartPractice();
+  run.NextProblem();
+  run.Judge(true);
+  run.StartPractice();
+  run.NextProblem();
+  run.Judge(true);
+  EXPECT_EQ(run.CorrectSteps(), 2);
+  run.StartCertification();
+  EXPECT_EQ(run.CorrectSteps(), 0);
 }
 
 TEST(SessionCertificate, StateTable) {
@@ -48,29 +82,27 @@ TEST(SessionCertificate, StateTable) {
     const char* what;
     bool earlierPass;      // a certification passed before this session in the run
     bool printBeforePass;  // Print Certificate during this session, before its pass
-    bool passed;           // this session reached the pass mark
+    bool passed;           // this session reached the pass mark (thirteen right steps,
+                           // so in problem 4)
     bool printAfterPass;   // Print Certificate after this session's pass
-    int problem;
-    bool endsEarly;  // a right step-4 answer ends the session at once
-    int showFlag;    // show_cert_code's flag at the session's end
+    int problem;           // the problem reached without a pass
+    bool endsEarly;        // a right step-4 answer ends the session at once
+    int showFlag;          // show_cert_code's flag at the session's end
   };
   const Row rows[] = {
       {"nothing yet", false, false, false, false, 2, false, 0},
       {"an earlier pass reprinted, not passed here", true, true, false, false, 4, false, 0},
       {"an earlier pass reprinted, then passed here", true, true, true, false, 4, false, 1},
       {"passed, code not shown", false, false, true, false, 4, false, 1},
-      {"passed and printed during problem 2", false, false, true, true, 2, false, 0},
       {"passed and printed, problem 4 done", false, false, true, true, 4, true, 0},
   };
   for (const Row& r : rows) {
-    SessionState s;
+    SessionState s = r.passed ? CertificationAt(4, 2, kPassMark) : CertificationAt(r.problem, 1, 0);
     s.CertificateEarned = r.earlierPass;
-    s.StartCertification();
-    s.problem = r.problem;
     if (r.printBeforePass && s.PrintShowsCode()) s.NotePrintShown();
     if (r.passed) {
-      s.CorrectSteps = kPassMark;
-      s.AcceptEarlyCertification();
+      ASSERT_EQ(s.CorrectSteps(), kPassMark) << r.what;
+      s.AcceptEarlyCertification(true);
     }
     if (r.printAfterPass && s.PrintShowsCode()) s.NotePrintShown();
     EXPECT_EQ(s.StepFourEndsEarly(), r.endsEarly) << r.what;
@@ -79,34 +111,45 @@ TEST(SessionCertificate, StateTable) {
 }
 
 TEST(SessionCertificate, OffersAndFinishing) {
-  SessionState s;
-  s.StartCertification();
-  s.step = 2;
-  s.CorrectSteps = 12;
-  EXPECT_FALSE(s.OffersEarlyCertification());
-  s.CorrectSteps = 13;
+  // The thirteenth right step brings the offer (at problem 4, step 2 with every step right).
+  SessionState s = CertificationAt(4, 1, 11);
+  s.Judge(true);
+  EXPECT_FALSE(s.OffersEarlyCertification()) << "twelve right steps";
+  s = CertificationAt(4, 2, 12);
+  EXPECT_EQ(s.CorrectSteps(), 12);
+  s.Judge(true);
   EXPECT_TRUE(s.OffersEarlyCertification());
-  s.step = 4;
-  s.problem = 4;
+  // Not at the last step of the last problem.
+  s = CertificationAt(4, 4, 12);
+  s.Judge(true);
+  EXPECT_EQ(s.CorrectSteps(), 13);
   EXPECT_FALSE(s.OffersEarlyCertification()) << "not at the last step of the last problem";
-  EXPECT_TRUE(s.FinishesAtNextProblem());
-  s.StrikeCount = 4;
-  EXPECT_FALSE(s.FinishesAtNextProblem());
-  EXPECT_EQ(s.CaptionAfterPlanAnswer(), "&Next Problem");
-  s.StrikeCount = 3;
+  EXPECT_TRUE(s.LastProblemDone());
+  EXPECT_FALSE(s.TooManyStrikes());
   EXPECT_EQ(s.CaptionAfterPlanAnswer(), "&Certificate");
   EXPECT_EQ(s.WrongBoxFirstCaption(), "&Certificate");
-  s.problem = 3;
+  EXPECT_EQ(s.FinishCertification(), shell::Advance::HandOverPass);
+  // Four strikes: no certificate.
+  s = CertificationAt(4, 4, 11);
+  s.Judge(false);
+  EXPECT_TRUE(s.TooManyStrikes());
+  EXPECT_EQ(s.CaptionAfterPlanAnswer(), "&Next Problem");
+  s = CertificationAt(3, 4, 12);
   EXPECT_EQ(s.WrongBoxFirstCaption(), "&Next Problem");
-  s.step = 2;
+  s.BeginStep(2);
   EXPECT_EQ(s.WrongBoxFirstCaption(), "&Next Step");
-  // The pass mark is checked, not only the strikes.
-  s.CorrectSteps = 12;
+  // The pass mark is checked, not only the strikes: three strikes, two offers
+  // of the answer, eleven right steps.
+  s = CertificationAt(4, 2, 11);
+  s.Judge(false);
+  s.Judge(false);
+  s.Judge(false);
+  s.Judge(false);
   EXPECT_FALSE(s.ReachedPassMark());
 
   SessionState p;
   p.StartPractice();
-  p.step = 1;
+  p.NextProblem();
   EXPECT_EQ(p.WrongBoxViewCaption(), "Display &Hint");
   p.HintSeen[1] = p.HintSeen[2] = true;
   EXPECT_EQ(p.WrongBoxViewCaption(), "Display &Hint");

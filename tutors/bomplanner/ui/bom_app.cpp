@@ -62,7 +62,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
   };
   // A click on the bare tool bar hands the focus back to the mode's window.
   m.toolbar.onClick = [this] {
-    if (s_.mode == Mode::Demonstration) {
+    if (s_.mode() == Mode::Demonstration) {
       if (demo_->Running() && demo_->demo().Enabled()) demo_->demo().SetFocus();
     } else if (s_.running() && user_->IsLoaded() && user_->Enabled()) {
       user_->SetFocus();
@@ -90,7 +90,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
   m.mnusize.onClick = [this] { ResizeWorkArea(); };
   // In practice Resize Work Area serves the tree and the requirements grid only.
   m.mnuopt.onClick = [this] {
-    if (s_.mode != Mode::Practice || !user_->IsLoaded()) return;
+    if (s_.mode() != Mode::Practice || !user_->IsLoaded()) return;
     const int step = CurrentStep();
     main_->mnusize.Enabled(step == 1 || step == 4);
   };
@@ -171,7 +171,8 @@ BomTutor::BomTutor(forms::RandomSource& random)
   box.onProgramLoad = [this](shell::WrongBox& b) {
     b.tryagain.Caption(s_.WrongBoxFirstCaption());
     // In practice the box offers the step's next hint until its last one was seen.
-    b.Command2.Caption(s_.mode == Mode::Practice ? s_.WrongBoxViewCaption() : "Display &Solution");
+    b.Command2.Caption(s_.mode() == Mode::Practice ? s_.WrongBoxViewCaption()
+                                                   : "Display &Solution");
     b.Left(2340);
   };
   box.tryagain.onClick = [this] { TryAgain(); };
@@ -217,9 +218,9 @@ void BomTutor::Start(std::string_view commandLine) {
 
 void BomTutor::setCaption() {
   std::string caption = kProgramTitle;
-  if (s_.mode == Mode::Practice) caption += "--Practice Mode";
-  if (s_.mode == Mode::Certification) caption += "--Certification Mode";
-  if (s_.mode == Mode::Demonstration) caption += "--Demonstration Mode";
+  if (s_.mode() == Mode::Practice) caption += "--Practice Mode";
+  if (s_.mode() == Mode::Certification) caption += "--Certification Mode";
+  if (s_.mode() == Mode::Demonstration) caption += "--Demonstration Mode";
   main_->Caption(caption);
   shell::TrimSystemMenu(*main_);
 }
@@ -308,9 +309,9 @@ void BomTutor::EndSession() {
 }
 
 void BomTutor::showCounters() {
-  main_->problem.Caption(std::to_string(s_.problem));
-  main_->Label4.Caption(std::to_string(s_.step));
-  main_->Label2.Caption(std::to_string(s_.StrikeCount));
+  main_->problem.Caption(std::to_string(s_.problem()));
+  main_->Label4.Caption(std::to_string(s_.step()));
+  main_->Label2.Caption(std::to_string(s_.StrikeCount()));
 }
 
 // ---------------------------------------------------------------- ending
@@ -321,13 +322,12 @@ void BomTutor::End() {
                 forms::vbYesNo | forms::vbQuestion, "BOMPLANNER") != forms::vbYes)
       return;
     closeWindows();
-    s_.StrikeCount = 0;
-    if (s_.CertificationPassed && !s_.CertificateIssued && s_.ReachedPassMark()) showAndRegister(1);
+    if (s_.CertificationPassed() && !s_.CertificateIssued() && s_.ReachedPassMark())
+      showAndRegister(1);
   } else {
     closeWindows();
-    s_.StrikeCount = 0;
   }
-  s_.mode = Mode::Idle;
+  s_.EndSession();
   restoreIdleMenus();
 }
 
@@ -340,15 +340,17 @@ void BomTutor::showAndRegister(int flag) {
 
 void BomTutor::FinishCertification() {
   closeWindows();
+  // The code is shown for the first time when this session's pass has not been shown yet.
+  const int flag = s_.ShowCertFlag();
   // The strikes alone do not pass a session: the pass mark is checked too.
-  if (!s_.ReachedPassMark()) {
+  if (s_.FinishCertification() == shell::Advance::Failed) {
     message(kTooManyErrors, forms::vbOKOnly);
     EndSession();
     return;
   }
-  showAndRegister(s_.ShowCertFlag());
-  s_.CertificateEarned = true;
-  s_.mode = Mode::Idle;
+  showAndRegister(flag);
+  s_.NoteCodeShown();
+  s_.EndSession();
   main_->Enabled(true);
   restoreIdleMenus();
 }
@@ -358,17 +360,16 @@ void BomTutor::OfferEarlyCertification() {
       "You have correctly answered enough\nquestions to certify!  Would you like to finish the "
       "problems?",
       forms::vbYesNo | forms::vbQuestion, "Congratulations!");
-  s_.AcceptEarlyCertification();
+  s_.AcceptEarlyCertification(answer == forms::vbYes);
   if (answer == forms::vbYes) return;
   closeWindows();
-  s_.StrikeCount = 0;
   showAndRegister(1);
-  s_.mode = Mode::Idle;
+  s_.EndSession();
   restoreIdleMenus();
 }
 
 void BomTutor::PrintCertificate() {
-  const bool idle = s_.mode == Mode::Idle;
+  const bool idle = s_.mode() == Mode::Idle;
   if (idle) main_->Picture1.Visible(false);
   if (s_.PrintShowsCode()) {
     DisableControls();
@@ -388,7 +389,7 @@ void BomTutor::PrintCertificate() {
 }
 
 void BomTutor::CertificationSeries() {
-  const bool idle = s_.mode == Mode::Idle;
+  const bool idle = s_.mode() == Mode::Idle;
   if (idle) main_->Picture1.Visible(false);
   DisableControls();
   DisableSessionControls();
@@ -400,7 +401,7 @@ void BomTutor::CertificationSeries() {
 }
 
 void BomTutor::About() {
-  const bool idle = s_.mode == Mode::Idle;
+  const bool idle = s_.mode() == Mode::Idle;
   if (idle) {
     main_->Picture1.Visible(false);
     DisableControls();
@@ -414,7 +415,7 @@ void BomTutor::About() {
     main_->Picture1.Visible(true);
     EnableControls();
   } else {
-    if (s_.mode == Mode::Demonstration) focusModeWindow();
+    if (s_.mode() == Mode::Demonstration) focusModeWindow();
     EnableSessionControls();
   }
 }
@@ -427,7 +428,7 @@ void BomTutor::Calculator() {
 
 void BomTutor::focusModeWindow() {
   MainWindow& m = *main_;
-  switch (s_.mode) {
+  switch (s_.mode()) {
     case Mode::Idle:
       if (m.Picture1.Enabled() && m.Picture1.Visible()) m.Picture1.SetFocus();
       break;
@@ -444,7 +445,7 @@ void BomTutor::focusModeWindow() {
 }
 
 bool BomTutor::ConfirmQuit() {
-  const bool idle = s_.mode == Mode::Idle;
+  const bool idle = s_.mode() == Mode::Idle;
   if (idle) main_->Picture1.Visible(false);
   const bool answered =
       message("You are about to quit Material Requirements Planning.",
@@ -453,7 +454,7 @@ bool BomTutor::ConfirmQuit() {
     if (idle) main_->Picture1.Visible(true);
     return false;
   }
-  if (s_.certification() && s_.CertificationPassed && !s_.CertificateIssued &&
+  if (s_.certification() && s_.CertificationPassed() && !s_.CertificateIssued() &&
       s_.ReachedPassMark()) {
     closeWindows();
     showAndRegister(1);

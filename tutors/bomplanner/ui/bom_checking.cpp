@@ -39,15 +39,15 @@ std::string BomTutor::submitted(int step) const {
 
 void BomTutor::judged(int step, platform::transcript::Verdict verdict, const std::string& text) {
   platform::transcript::Judged j;
-  j.mode = modeName(s_.mode);
-  j.problem = s_.problem;
+  j.mode = modeName(s_.mode());
+  j.problem = s_.problem();
   j.step = step;
   j.question = task_->question.Caption();
   j.typed = submitted(step);
   j.verdict = verdict;
   j.message = text;
-  j.strikes = s_.StrikeCount;
-  j.correctCount = s_.CorrectSteps;
+  j.strikes = s_.StrikeCount();
+  j.correctCount = s_.CorrectSteps();
   platform::transcript::write(j);
 }
 
@@ -295,11 +295,11 @@ void BomTutor::ViewAnswer() {
   box.Timer1.Enabled(false);
   box.Left(30000);
   box.Unload();
-  s_.WrongTries = 0;
+  s_.TriesAfresh();
   TutorWindow& t = *tutor_;
   t.Load();
   t.Picture1.Visible(false);
-  const bool practice = s_.mode == Mode::Practice;
+  const bool practice = s_.mode() == Mode::Practice;
   const int step = CurrentStep();
   // In practice the step's next unseen hint, once the last was seen its solution.
   const int hint = practice ? content::NextHintPage(s_.HintSeen, step) : 0;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 
@@ -59,12 +58,6 @@ void startBomScript(BomTutor& tutor) {
     std::string text;
     for (std::size_t i = 0; i < s.words.size(); ++i) text += (i > 0 ? " " : "") + s.words[i];
     t->SetCell(t->user().bill.Col(), t->user().bill.Row(), text);
-  });
-  verb("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  verb("view", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
   // The Demonstration menu (its buttons: `click Next Step`, `click Prior
   // Step`, `click End Demo`) and the work area's Help button.

@@ -19,7 +19,7 @@ void BomTutor::OpenTutor() {
   t.Load();
   t.Caption("Tutor");
   t.BackColor(forms::vbWhite);
-  t.ResetPage(s_.mode == Mode::Practice);
+  t.ResetPage(s_.mode() == Mode::Practice);
   t.Picture1.Visible(true);
   DisableSessionControls();
   ActivateTutor();
@@ -36,7 +36,7 @@ void BomTutor::ShowSolution() {
   TutorWindow& t = *tutor_;
   prepareTutorScale();
   t.ShowingSolution = true;
-  t.ResetPage(s_.mode == Mode::Practice);
+  t.ResetPage(s_.mode() == Mode::Practice);
   t.mnuanswer.Enabled(false);
   solutionShown_ = true;
   lockAfterSolution_ = true;
@@ -128,7 +128,7 @@ void BomTutor::CloseTutor() {
     t.nexthint.Visible(false);
     t.mnuhints.Enabled(false);
     t.BackColor(forms::vbWhite);
-    t.ResetPage(s_.mode == Mode::Practice);
+    t.ResetPage(s_.mode() == Mode::Practice);
     t.Picture1.Visible(true);
   }
   const int step = CurrentStep();

@@ -20,8 +20,8 @@ constexpr double kProblemColumnWidths[7] = {0, 0, 0, 3.6, 3.6, 3.6, 3.6};
 
 void BomTutor::StartNextProblem() {
   s_.NoteProblemStart();
-  if (s_.certification() && s_.problem >= kProblemsPerSet) {
-    if (s_.FinishesAtNextProblem()) {
+  if (s_.LastProblemDone()) {
+    if (!s_.TooManyStrikes()) {
       FinishCertification();
     } else {
       message(kTooManyErrors, forms::vbOKOnly);
@@ -30,20 +30,20 @@ void BomTutor::StartNextProblem() {
     return;
   }
   s_.HintSeen = {};
-  if (s_.mode == Mode::Practice && s_.problem >= kProblemsPerSet) {
-    if (message("You have completed the practice session.\nWould you like to continue practicing?",
-                forms::vbYesNo | forms::vbQuestion, "Next Session") != forms::vbYes) {
-      EndSession();
-      return;
-    }
-    s_.problem = 0;
+  const bool newSet = s_.mode() == Mode::Practice && s_.problem() >= kProblemsPerSet;
+  if (newSet &&
+      message("You have completed the practice session.\nWould you like to continue practicing?",
+              forms::vbYesNo | forms::vbQuestion, "Next Session") != forms::vbYes) {
+    EndSession();
+    return;
   }
   if (treeans_->IsLoaded()) treeans_->Unload();
   for (forms::Form* f : std::initializer_list<forms::Form*>{solution_.get(), step2ans_.get()})
     if (f->IsLoaded()) f->Unload();
-  s_.WrongTries = 0;
-  s_.step = 1;
-  s_.problem += 1;
+  if (newSet)
+    s_.ContinuePracticing();
+  else
+    s_.NextProblem();
   problem_ = GeneratePlanningProblem(random_);
   editor_.NewProblem(1965);
   bomKey_.clear();
@@ -60,8 +60,8 @@ void BomTutor::StartNextProblem() {
   showCounters();
 
   platform::transcript::Shown shown;
-  shown.mode = modeName(s_.mode);
-  shown.problem = s_.problem;
+  shown.mode = modeName(s_.mode());
+  shown.problem = s_.problem();
   shown.step = 0;
   shown.text = problem_.Text();
   platform::transcript::Table table{"problem", {}};
@@ -122,8 +122,8 @@ void BomTutor::setQuestion(int step) {
   main_->Label4.Caption(std::to_string(step));
   if (step > 1) {
     platform::transcript::Shown shown;
-    shown.mode = modeName(s_.mode);
-    shown.problem = s_.problem;
+    shown.mode = modeName(s_.mode());
+    shown.problem = s_.problem();
     shown.step = step;
     shown.text = q;
     platform::transcript::write(shown);
@@ -193,9 +193,8 @@ void BomTutor::SetUpLevelCodingStep() {
   if (workAreaEnlarged_) ResizeWorkArea();
   editor_.BeginLevelCoding();
   stepSettled_ = false;
-  s_.step = 2;
+  s_.BeginStep(2);
   s_.HintSeen = {};
-  s_.WrongTries = 0;
   u.Caption(StepCaption(2));
   for (int k = 1; k <= 4; ++k) u.Command1[k].Visible(true);
   u.cmddelete.Visible(false);
@@ -229,9 +228,8 @@ void BomTutor::SetUpBomStep() {
   if (workAreaEnlarged_) ResizeWorkArea();
   main_->mnusize.Enabled(false);
   stepSettled_ = false;
-  s_.step = 3;
+  s_.BeginStep(3);
   s_.HintSeen = {};
-  s_.WrongTries = 0;
   answerHandled_ = true;
   bomKey_ = ComputeBom(problem_);
   u.Caption(StepCaption(3));
@@ -272,9 +270,8 @@ void BomTutor::SetUpBomStep() {
 void BomTutor::SetUpPlanStep() {
   WorkArea& u = *user_;
   stepSettled_ = false;
-  s_.step = 4;
+  s_.BeginStep(4);
   s_.HintSeen = {};
-  s_.WrongTries = 0;
   if (treeans_->IsLoaded()) treeans_->Unload();
   planKey_ = ComputeRequirementsPlan(problem_);
   u.Caption(StepCaption(4));

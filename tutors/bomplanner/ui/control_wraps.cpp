@@ -59,7 +59,7 @@ void BomTutor::EnableControls() {
 
 void BomTutor::DisableSessionControls() {
   // During the tour: its buttons, the overlay's buttons and both timers.
-  if (s_.mode == Mode::Demonstration) {
+  if (s_.mode() == Mode::Demonstration) {
     if (demo_) demo_->Disable();
     return;
   }
@@ -72,7 +72,7 @@ void BomTutor::DisableSessionControls() {
 }
 
 void BomTutor::EnableSessionControls() {
-  if (s_.mode == Mode::Demonstration) {
+  if (s_.mode() == Mode::Demonstration) {
     if (demo_) demo_->Enable();
     return;
   }

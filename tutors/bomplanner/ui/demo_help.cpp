@@ -28,7 +28,7 @@ void BomTutor::bindDemonstration() {
 
 void BomTutor::StartDemonstration() {
   MainWindow& m = *main_;
-  s_.mode = Mode::Demonstration;
+  s_.StartDemonstration();
   setCaption();
   for (MenuSlot slot : {kSlotPractice, kSlotDemonstration, kSlotCertification, kSlotQuit})
     setMenu(slot, false);
@@ -45,7 +45,7 @@ void BomTutor::StartDemonstration() {
 // End Demo: the tour's windows are gone; the program is back where no
 // session runs.
 void BomTutor::endDemonstration() {
-  s_.mode = Mode::Idle;
+  s_.EndSession();
   restoreIdleMenus();
   EnableControls();
 }
@@ -53,7 +53,7 @@ void BomTutor::endDemonstration() {
 void BomTutor::OpenHelp() {
   if (!user_->IsLoaded()) return;
   DisableSessionControls();
-  help_->ShowFor(user_->Caption(), *main_, modeName(s_.mode));
+  help_->ShowFor(user_->Caption(), *main_, modeName(s_.mode()));
   EnableSessionControls();
 }
 

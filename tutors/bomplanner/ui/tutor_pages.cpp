@@ -32,8 +32,8 @@ void BomTutor::recordTutorPage(const std::string& text,
                                std::vector<platform::transcript::Table> extra) {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown record;
-  record.mode = modeName(s_.mode);
-  record.problem = s_.problem;
+  record.mode = modeName(s_.mode());
+  record.problem = s_.problem();
   record.step = CurrentStep();
   record.text = text;
   record.tables.push_back({"window", {{"frmanswer", tutor_->Caption()}}});
@@ -105,7 +105,7 @@ void BomTutor::ActivateTutor() {
   TutorWindow& t = *tutor_;
   const shell::ShellState& sh = shell::state();
   t.ShowingSolution = false;
-  const bool practice = s_.mode == Mode::Practice;
+  const bool practice = s_.mode() == Mode::Practice;
   t.mnulecture.Enabled(practice);
   t.mnuhints.Enabled(practice);
   if (practice) {
@@ -145,7 +145,7 @@ void BomTutor::updateHintButtons() {
 void BomTutor::ShowHintItem(int page) {
   TutorWindow& t = *tutor_;
   t.ShowingHint = true;
-  t.ResetPage(s_.mode == Mode::Practice);
+  t.ResetPage(s_.mode() == Mode::Practice);
   t.PopupMenuChoice = content::PagePopup::Hints;
   t.mnuanswer.Enabled(true);
   if (!drawHint(CurrentStep(), page)) return;
@@ -160,7 +160,7 @@ void BomTutor::ShowHintItem(int page) {
 void BomTutor::StepHint(int delta) {
   TutorWindow& t = *tutor_;
   t.ShowingHint = true;
-  t.ResetPage(s_.mode == Mode::Practice);
+  t.ResetPage(s_.mode() == Mode::Practice);
   t.prevhint.Visible(true);
   t.nexthint.Visible(true);
   const int step = CurrentStep();
@@ -366,7 +366,7 @@ namespace bomplanner::ui {
 
 void BomTutor::ShowLecturePageItem(int page) {
   TutorWindow& t = *tutor_;
-  t.ResetPage(s_.mode == Mode::Practice);
+  t.ResetPage(s_.mode() == Mode::Practice);
   drawLecturePage(page);
   if (page == 1) {
     t.PrevPage.Enabled(false);
@@ -456,7 +456,7 @@ void BomTutor::TutorSolutionMenu() {
 }
 
 void BomTutor::TutorRightClick(int button) {
-  if (button != forms::vbRightButton || s_.mode != Mode::Practice) return;
+  if (button != forms::vbRightButton || s_.mode() != Mode::Practice) return;
   TutorWindow& t = *tutor_;
   if (forms::Menu* menu = t.PopupMenuOf(t.PopupMenuChoice)) t.PopupMenu(*menu);
 }

@@ -4,7 +4,4 @@
 // MARLOWICK_SCRIPT drives its windows (docs/testing.md).
 #include "tutors/failuretime/constlife/constlife_definition.h"
 
-int main(int argc, char** argv) {
-  static constlife::Definition definition;
-  return failuretime::RunFailureTimeTutor(argc, argv, definition);
-}
+int main(int argc, char** argv) { return shell::RunTutor(argc, argv, constlife::Definition()); }

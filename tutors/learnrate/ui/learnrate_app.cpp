@@ -35,8 +35,6 @@ constexpr const char* kWrongBoxCaption = "Your answer is incorrect.";
 float xf() { return shell::state().XFactor; }
 float yf() { return shell::state().YFactor; }
 
-bool running(int mode) { return mode == 2 || mode == 3; }
-
 // The numbers of the counters, written with one leading blank.
 std::string counted(int n) { return " " + std::to_string(n); }
 
@@ -66,7 +64,7 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
   m.mnucalculator.onClick = [this] { Calculator(); };
   m.calculator.onClick = [this] {
     if (main_->toolbar.Visible() && main_->toolbar.Enabled()) main_->toolbar.SetFocus();
-    if (running(s_.SessionMode)) focusAnswer();
+    if (session_.running()) focusAnswer();
     Calculator();
   };
   m.mnucalchelp.onClick = [] { shell::calculator().ShowCalcHelp(); };
@@ -75,9 +73,9 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
     shell::calculator().ShowCalcHelp();
   };
   m.toolbar.onClick = [this] {
-    if (s_.SessionMode == 1 && demo_)
+    if (session_.demonstration() && demo_)
       demo_->FocusOn(demo_->FocusButton());
-    else if (running(s_.SessionMode))
+    else if (session_.running())
       focusAnswer();
     else if (main_->toolbar.Visible() && main_->toolbar.Enabled())
       main_->toolbar.SetFocus();
@@ -133,15 +131,11 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
 LearnrateTutor::~LearnrateTutor() = default;
 
 const char* LearnrateTutor::modeName() const {
-  switch (s_.SessionMode) {
-    case 1:
-      return "demonstration";
-    case 3:
-      return "certification";
-    default:
-      return "practice";
-  }
+  if (session_.demonstration()) return "demonstration";
+  return session_.certification() ? "certification" : "practice";
 }
+
+int LearnrateTutor::modeNumber() const { return shell::SessionModeNumber(session_.mode()); }
 
 int LearnrateTutor::message(const std::string& text, int flags, const std::string& title) {
   DisableControls();
@@ -156,10 +150,8 @@ void LearnrateTutor::Start(std::string_view commandLine) {
   student_ = shell::StartTutor({kTitle, main_.get(), false}, commandLine);
   MainWindow& m = *main_;
   if (!m.IsLoaded()) m.Load();
-  s_.SessionMode = 0;
+  session_.End();
   s_.CertificateEarned = false;
-  s_.QuestionsPerSession = 10;
-  s_.StrikesAllowed = 2;
   m.Caption(kTitle);
   shell::TrimSystemMenu(m);
   m.Show();
@@ -191,9 +183,9 @@ void LearnrateTutor::Start(std::string_view commandLine) {
 
 void LearnrateTutor::setCaption() {
   std::string caption = kTitle;
-  if (s_.SessionMode == 1) caption += "--Demonstration Mode";
-  if (s_.SessionMode == 2) caption += "--Practice Mode";
-  if (s_.SessionMode == 3) caption += "--Certification Mode";
+  if (session_.demonstration()) caption += "--Demonstration Mode";
+  if (session_.practice()) caption += "--Practice Mode";
+  if (session_.certification()) caption += "--Certification Mode";
   main_->Caption(caption);
   shell::TrimSystemMenu(*main_);
 }
@@ -201,14 +193,13 @@ void LearnrateTutor::setCaption() {
 // ---------------------------------------------------------------- modes
 
 void LearnrateTutor::StartPractice() {
-  if (s_.SessionMode != 0) return;
+  if (!session_.idle()) return;
   MainWindow& m = *main_;
   m.Picture1.Visible(false);
   m.toolbar.Enabled(true);
   if (m.mnutable.Checked()) table_->Move(5900 * xf(), 1950 * yf(), 3510 * xf(), 3900 * yf());
-  s_.SessionMode = 2;
+  session_.StartPractice();
   BeginSession();
-  s_.CertificationPassed = false;
   setCaption();
   answer_->submit.Caption(shell::kSubmitAnswerCaption);
   answer_->Endpractice.Caption("&End Practice");
@@ -216,14 +207,11 @@ void LearnrateTutor::StartPractice() {
 }
 
 void LearnrateTutor::StartCertification() {
-  if (s_.SessionMode != 0) return;
+  if (!session_.idle()) return;
   MainWindow& m = *main_;
   m.Picture1.Visible(false);
   if (m.mnutable.Checked()) table_->Move(5900 * xf(), 2300 * yf(), 3510 * xf(), 3540 * yf());
-  s_.SessionMode = 3;
-  s_.StrikeCount = 0;
-  s_.CertificationPassed = false;
-  s_.CertificationRegistered = false;
+  session_.StartCertification();
   BeginSession();
   answer_->submit.Caption(shell::kSubmitAnswerCaption);
   answer_->Endpractice.Caption("&End Certification");
@@ -237,8 +225,8 @@ void LearnrateTutor::BeginSession() {
   for (forms::Menu* menu : {&m.mnudemo, &m.mnupractice, &m.mnucertify, &m.mnuquit})
     menu->Enabled(false);
   m.mnuoptions.Enabled(true);
-  if (s_.SessionMode == 2) {
-    counter_->QuestionsPerSession = s_.QuestionsPerSession;
+  if (session_.practice()) {
+    counter_->QuestionsPerSession = session_.settings().questionsPerSession;
     counter_->Load();
     counter_->qnum.Caption("1");
     counter_->Place(180, 405);
@@ -246,21 +234,22 @@ void LearnrateTutor::BeginSession() {
     counter_->Left(6800 * xf());
   } else {
     shell::ScoreBoard& board = shell::LoadScoreBoard(
-        LearnrateScoreBoardLayout(), {3, s_.QuestionsPerSession, s_.StrikesAllowed});
+        LearnrateScoreBoardLayout(),
+        {3, session_.settings().questionsPerSession, session_.settings().strikesAllowed});
     board.Label1[0].Caption("out of");
     ResetScoreBoard();
     board.Show(forms::vbModeless, main_.get());
     board.Left(5900 * xf() + (shell::state().FactorSnapped != 0 ? m.Left() : 0));
     board.Top(250 * yf() + (shell::state().FactorSnapped != 0 ? m.Top() : 0));
   }
-  data_->SessionMode = answer_->SessionMode = s_.SessionMode;
+  data_->SessionMode = answer_->SessionMode = modeNumber();
   data_->Load();
   answer_->Load();
   data_->Show();
   answer_->Show();
   answer_->Left(300 * xf());
   data_->Left(300 * xf());
-  s_.QuestionNumber = 1;
+  session_.NextQuestion();
   s_.history.Reset();
   PickLearningQuestion();
 }
@@ -285,7 +274,7 @@ void LearnrateTutor::EndSession() {
   s_.WrongBoxOpen = false;
   m.ZOrder(0);
   m.Enabled(true);
-  s_.SessionMode = 0;
+  session_.End();
 }
 
 // Back to the idle main window after a session.
@@ -306,7 +295,6 @@ void LearnrateTutor::backToIdle() {
 void LearnrateTutor::PickLearningQuestion() {
   s_.HintShown1 = s_.HintShown2 = s_.HintShown3 = false;
   s_.SolutionShown = 0;
-  s_.FormatErrorCount = 0;
   AnswerForm& a = *answer_;
   a.anslabel.ForeColor(forms::vbRed);
   a.correctanslbl.Visible(false);
@@ -316,7 +304,7 @@ void LearnrateTutor::PickLearningQuestion() {
     a.lblper1.Visible(false);
   }
   const int previous = s_.CurrentQuestionType;
-  const int type = s_.history.Pick(random_, s_.QuestionNumber, previous);
+  const int type = s_.history.Pick(random_, session_.question(), previous);
   const shell::ShellState& sh = shell::state();
   s_.question = MakeQuestion(type, random_, sh.FontFactor, sh.XFactor);
   s_.CurrentQuestionType = type;
@@ -327,18 +315,17 @@ void LearnrateTutor::PickLearningQuestion() {
     a.lblper.Visible(true);
   }
   a.Caption("Estimate");
-  s_.RetryCount = 0;
   scrollTableHome();
   a.Enabled(true);
   a.answerbox.Text("");
   a.answerbox.Enabled(true);
   s_.HintsShown = 0;
   s_.CurrentHint = 0;
-  a.tutor.Enabled(s_.SessionMode == 2);
+  a.tutor.Enabled(session_.practice());
   focusAnswer();
   platform::transcript::Shown shown;
   shown.mode = modeName();
-  shown.problem = s_.QuestionNumber;
+  shown.problem = session_.question();
   shown.text = PlainDataText(s_.question);
   shown.tables.push_back({"question", {{s_.question.question}}});
   platform::transcript::write(shown);
@@ -383,21 +370,21 @@ void LearnrateTutor::judged(const std::string& typed, platform::transcript::Verd
                             const std::string& text) {
   platform::transcript::Judged j;
   j.mode = modeName();
-  j.problem = s_.QuestionNumber;
+  j.problem = session_.question();
   j.question = s_.question.question;
   j.typed = typed;
   j.verdict = verdict;
   j.message = text;
-  j.strikes = s_.StrikeCount;
+  j.strikes = session_.strikes();
   platform::transcript::write(j);
 }
 
 // ---------------------------------------------------------------- answers
 
 void LearnrateTutor::Submit() {
-  if (!running(s_.SessionMode) || !answer_->IsLoaded()) return;
+  if (!session_.running() || !answer_->IsLoaded()) return;
   AnswerForm& a = *answer_;
-  if (s_.SessionMode == 3 && s_.StrikeCount > s_.StrikesAllowed) {
+  if (session_.certification() && session_.tooManyStrikes()) {
     TooManyErrors();
     return;
   }
@@ -414,49 +401,51 @@ void LearnrateTutor::Submit() {
     return;
   }
   if (IsImproperFormat(typed)) {
-    ++s_.FormatErrorCount;
-    if (s_.SessionMode == 3) {
-      AddStrike();
-      const std::string text =
-          "The answer you have submitted is not in the proper format.  Click on 'OK' to have "
-          "the answer displayed.";
-      judged(typed, platform::transcript::Verdict::Refused, text);
-      main_->Enabled(true);
-      message(text, forms::vbExclamation, kImproperTitle);
-      ShowCorrectAnswer();
-    } else if (s_.FormatErrorCount > 3) {
-      const std::string text =
-          "You have entered this answer in the improper format several times.  Do you wish to "
-          "have the answer displayed and move on to the next problem?";
-      judged(typed, platform::transcript::Verdict::Refused, text);
-      if (message(text, forms::vbYesNo | forms::vbQuestion, kTitle) == forms::vbYes)
+    switch (session_.ImproperFormat()) {
+      case shell::Response::FormatShowAnswer: {
+        ShowStrikes();
+        const std::string text =
+            "The answer you have submitted is not in the proper format.  Click on 'OK' to have "
+            "the answer displayed.";
+        judged(typed, platform::transcript::Verdict::Refused, text);
+        main_->Enabled(true);
+        message(text, forms::vbExclamation, kImproperTitle);
         ShowCorrectAnswer();
-      else
-        s_.FormatErrorCount = 0;
-    } else {
-      const std::string text =
-          "The answer you have submitted is not in the proper format.  Please correct your "
-          "answer and submit it again.";
-      judged(typed, platform::transcript::Verdict::Refused, text);
-      message(text, forms::vbExclamation, kImproperTitle);
+        return;
+      }
+      case shell::Response::FormatOffer: {
+        const std::string text =
+            "You have entered this answer in the improper format several times.  Do you wish to "
+            "have the answer displayed and move on to the next problem?";
+        judged(typed, platform::transcript::Verdict::Refused, text);
+        if (message(text, forms::vbYesNo | forms::vbQuestion, kTitle) == forms::vbYes)
+          ShowCorrectAnswer();
+        return;
+      }
+      default: {
+        const std::string text =
+            "The answer you have submitted is not in the proper format.  Please correct your "
+            "answer and submit it again.";
+        judged(typed, platform::transcript::Verdict::Refused, text);
+        message(text, forms::vbExclamation, kImproperTitle);
+        return;
+      }
     }
-    return;
   }
   if (CheckLearningAnswer(s_.question, typed)) {
+    session_.Right();
     judged(typed, platform::transcript::Verdict::Correct,
            std::string(" ") + shell::kCorrectAnswerText);
     message(std::string(" ") + shell::kCorrectAnswerText, forms::vbExclamation, kTitle);
-    if (s_.StrikesAllowed - s_.StrikeCount >= s_.QuestionsPerSession - s_.QuestionNumber)
-      OfferEarlyCertificate();
-    if (s_.SessionMode == 0) return;
-    if (s_.QuestionNumber <= s_.QuestionsPerSession) {
-      NextQuestion();
-      if (running(s_.SessionMode)) EnableControls();
-    }
+    if (session_.EarlyPassDue()) OfferEarlyCertificate();
+    if (!session_.running()) return;
+    // A right answer moves on at once, its answer not shown.
+    NextQuestion();
+    if (session_.running()) EnableControls();
     return;
   }
-  if (s_.SessionMode == 3 || s_.RetryCount < 3) {
-    if (s_.SessionMode == 3) AddStrike();
+  if (session_.Wrong() == shell::Response::WrongBox) {
+    if (session_.certification()) ShowStrikes();
     judged(typed, platform::transcript::Verdict::Wrong, kWrongBoxCaption);
     OpenWrongBox();
     return;
@@ -478,7 +467,7 @@ void LearnrateTutor::Submit() {
   if (message(text, forms::vbYesNo | forms::vbQuestion, kTitle) == forms::vbYes)
     ShowCorrectAnswer();
   else
-    s_.RetryCount = 0;
+    session_.CountTriesAfresh();
 }
 
 void LearnrateTutor::ShowCorrectAnswer() {
@@ -493,41 +482,41 @@ void LearnrateTutor::ShowCorrectAnswer() {
     a.lblper1.Visible(true);
   }
   a.correctansbox.Caption(CorrectAnswerText(s_.question));
-  const bool certificate = s_.SessionMode == 3 && s_.QuestionNumber >= s_.QuestionsPerSession &&
-                           s_.StrikesAllowed >= s_.StrikeCount && !s_.CertificationRegistered;
-  if (certificate) s_.CertificationPassed = true;
-  a.submit.Caption(certificate ? shell::kCertificateCaption : shell::kNextProblemCaption);
+  a.submit.Caption(session_.AnswerShown());
   a.answerbox.Enabled(false);
   if (a.submit.Enabled() && a.submit.Visible()) a.submit.SetFocus();
 }
 
 void LearnrateTutor::NextQuestion() {
   AnswerForm& a = *answer_;
-  if (s_.QuestionNumber < s_.QuestionsPerSession) {
-    ++s_.QuestionNumber;
-    if (s_.SessionMode == 2) {
-      counter_->qnum.Caption(counted(s_.QuestionNumber));
-      if (s_.QuestionNumber == 10) {
-        counter_->Place(-30, 405 + 60);
+  switch (session_.NextQuestion()) {
+    case shell::Advance::NextQuestion:
+      if (session_.practice()) {
+        counter_->qnum.Caption(counted(session_.question()));
+        if (session_.question() == 10) {
+          counter_->Place(-30, 405 + 60);
+        }
+      } else {
+        shell::frmstrike().currentQnum.Caption(counted(session_.question()));
       }
-    } else {
-      shell::frmstrike().currentQnum.Caption(counted(s_.QuestionNumber));
-    }
-    a.submit.Caption(shell::kSubmitAnswerCaption);
-    PickLearningQuestion();
-    return;
+      a.submit.Caption(shell::kSubmitAnswerCaption);
+      PickLearningQuestion();
+      return;
+    case shell::Advance::AskToContinue:
+      break;
+    case shell::Advance::Failed:
+      TooManyErrors();
+      return;
+    default:
+      EndOfCertification();
+      return;
   }
-  if (s_.SessionMode == 3) {
-    EndOfCertification();
-    return;
-  }
-  const int answer =
-      message("You have completed the practice session. Would you like to continue practicing?",
-              forms::vbYesNo | forms::vbQuestion, "Next Session");
+  const int answer = message(session_.settings().continuePracticingText,
+                             forms::vbYesNo | forms::vbQuestion, "Next Session");
   if (answer == forms::vbYes) {
     a.correctanslbl.Visible(false);
     a.correctansbox.Visible(false);
-    s_.QuestionNumber = 1;
+    session_.ContinuePracticing();
     counter_->qnum.Caption("1");
     counter_->Place(180, 405);
     a.answerbox.Text("");
@@ -544,18 +533,17 @@ void LearnrateTutor::NextQuestion() {
   if (main_->Enabled()) main_->SetFocus();
 }
 
+// The set's end: the pass handed over, or, registered already from Print
+// Certificate, the set announced (or the code shown again from "&Certificate").
 void LearnrateTutor::EndOfCertification() {
-  if (s_.StrikeCount <= s_.StrikesAllowed) s_.CertificationPassed = true;
   const std::string caption = answer_->submit.Caption();
   main_->mnucertseries.Enabled(false);
   s_.CertificateEarned = true;
-  if (!s_.CertificationRegistered) {
+  if (!session_.pass().registered) {
     EndSession();
     RegisterCertification();
-    s_.CertificationRegistered = true;
   } else if (caption != shell::kCertificateCaption) {
-    message("You have successfully completed this Certification Session.", forms::vbOKOnly,
-            "Congratulations");
+    message(session_.settings().setCompletedText, forms::vbOKOnly, "Congratulations");
     EndSession();
   } else {
     ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 0);
@@ -565,54 +553,47 @@ void LearnrateTutor::EndOfCertification() {
 }
 
 void LearnrateTutor::OfferEarlyCertificate() {
-  if (!(s_.QuestionNumber < s_.QuestionsPerSession && s_.SessionMode == 3 &&
-        !s_.CertificationPassed))
-    return;
   main_->mnucertseries.Enabled(false);
   s_.CertificateEarned = true;
-  s_.CertificationRegistered = false;
-  const int answer = message(
-      "You have correctly answered enough questions to certify.  Would you like to finish the "
-      "problems?",
-      forms::vbYesNo | forms::vbQuestion, "Congratulations");
-  s_.CertificationPassed = true;
-  if (answer == forms::vbYes) return;
+  const int answer = message(session_.settings().earlyPassText, forms::vbYesNo | forms::vbQuestion,
+                             "Congratulations");
+  if (!session_.EarlyPassAnswered(answer == forms::vbYes)) return;
   EndSession();
   RegisterCertification();
-  s_.CertificationRegistered = true;
   backToIdle();
 }
 
 void LearnrateTutor::TooManyErrors() {
-  message("Sorry! You have made too many errors to certify at this time.  Please try again.",
-          forms::vbOKOnly, kTitle);
+  message(session_.settings().tooManyErrorsText, forms::vbOKOnly, kTitle);
   ResetScoreBoard();
   EndSession();
   backToIdle();
   if (main_->Enabled()) main_->SetFocus();
 }
 
-void LearnrateTutor::AddStrike() {
-  ++s_.StrikeCount;
-  if (shell::frmstrike().IsLoaded()) shell::frmstrike().NoStrikes.Caption(counted(s_.StrikeCount));
+void LearnrateTutor::ShowStrikes() {
+  if (shell::frmstrike().IsLoaded())
+    shell::frmstrike().NoStrikes.Caption(counted(session_.strikes()));
 }
 
 void LearnrateTutor::ResetScoreBoard() {
   shell::ScoreBoard& board = shell::frmstrike();
   if (!board.IsLoaded()) return;
-  board.LabelStep.Caption(counted(s_.QuestionsPerSession));
+  board.LabelStep.Caption(counted(session_.settings().questionsPerSession));
   board.currentQnum.Caption(" 1");
-  board.MaxStrikes.Caption(counted(s_.StrikesAllowed));
+  board.MaxStrikes.Caption(counted(session_.settings().strikesAllowed));
   board.NoStrikes.Caption(" 0");
 }
 
 void LearnrateTutor::RegisterCertification() {
-  ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 1);
-  ledger_.RegisterCertCode(student_, kProductCode, kModuleCode);
+  session_.HandOver({[this](int firstTime) {
+                       ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+                     },
+                     [this] { ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }});
 }
 
 void LearnrateTutor::EndPracticeClick() {
-  if (s_.SessionMode == 3) {
+  if (session_.certification()) {
     DisableControls();
     const int answer = forms::MsgBox("Are you sure you want to exit\rCertification Mode?",
                                      forms::vbYesNo | forms::vbQuestion, "End Certification");
@@ -620,13 +601,11 @@ void LearnrateTutor::EndPracticeClick() {
       EnableControls();
       return;
     }
-    if (s_.CertificationPassed && !s_.CertificationRegistered) {
+    if (session_.passPending()) {
       EndSession();
       RegisterCertification();
-      s_.CertificationPassed = false;
       main_->mnucertseries.Enabled(false);
       s_.CertificateEarned = true;
-      s_.CertificationRegistered = true;
     }
   }
   main_->Enabled(true);
@@ -638,7 +617,7 @@ void LearnrateTutor::EndPracticeClick() {
 void LearnrateTutor::OpenWrongBox() {
   DisableControls();
   main_->Enabled(true);
-  const bool certification = s_.SessionMode == 3;
+  const bool certification = session_.certification();
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
   setup.onLoad = [this, certification](shell::WrongBox& b) {
@@ -652,21 +631,20 @@ void LearnrateTutor::OpenWrongBox() {
     answer_->Endpractice.Enabled(false);
     s_.WrongBoxOpen = true;
   };
-  auto left = [this, certification](const std::string&) {
+  setup.tryAgain = [this, certification](const std::string&) {
     s_.WrongBoxOpen = false;
-    if (!running(s_.SessionMode)) return;
+    if (!session_.running()) return;
     if (certification) {
       ShowCorrectAnswer();
       EnableControls();
     } else {
       EnableControls();
-      ++s_.RetryCount;
+      session_.TriedAgain();
     }
   };
-  setup.tryAgain = left;
-  setup.explain = [this, left](const std::string& caption) {
+  setup.explain = [this](const std::string& caption) {
     s_.WrongBoxOpen = false;
-    if (!running(s_.SessionMode)) return;
+    if (!session_.running()) return;
     if (caption == "Display &Hint")
       DisplayHintFromWrongBox();
     else
@@ -737,19 +715,19 @@ void LearnrateTutor::DisableControls() {
     table_->Enabled(false);
     table_->tableclose.Enabled(false);
   }
-  if (s_.SessionMode == 1) {
+  if (session_.demonstration()) {
     demoDisable();
     return;
   }
-  if (!running(s_.SessionMode) || !answer_->IsLoaded()) return;
+  if (!session_.running() || !answer_->IsLoaded()) return;
   AnswerForm& a = *answer_;
   data_->Enabled(false);
-  if (s_.SessionMode == 2 && counter_->IsLoaded()) counter_->Enabled(false);
+  if (session_.practice() && counter_->IsLoaded()) counter_->Enabled(false);
   for (forms::Control* c :
        std::initializer_list<forms::Control*>{&a.answerbox, &a.submit, &a.tutor, &a.Endpractice})
     c->Enabled(false);
   a.Enabled(false);
-  if (s_.SessionMode == 3 && shell::frmstrike().IsLoaded()) shell::frmstrike().Enabled(false);
+  if (session_.certification() && shell::frmstrike().IsLoaded()) shell::frmstrike().Enabled(false);
 }
 
 void LearnrateTutor::EnableControls() {
@@ -761,25 +739,25 @@ void LearnrateTutor::EnableControls() {
     table_->Enabled(true);
     table_->tableclose.Enabled(true);
   }
-  if (s_.SessionMode == 0) {
+  if (session_.idle()) {
     for (forms::Menu* menu : {&m.mnudemo, &m.mnupractice, &m.mnucertify, &m.mnuquit})
       menu->Enabled(true);
     return;
   }
-  if (s_.SessionMode == 1) {
+  if (session_.demonstration()) {
     demoEnable();
     return;
   }
-  if (!running(s_.SessionMode) || !answer_->IsLoaded()) return;
+  if (!session_.running() || !answer_->IsLoaded()) return;
   AnswerForm& a = *answer_;
   data_->Enabled(true);
-  if (s_.SessionMode == 2 && counter_->IsLoaded()) counter_->Enabled(true);
+  if (session_.practice() && counter_->IsLoaded()) counter_->Enabled(true);
   a.Enabled(true);
   a.answerbox.Enabled(a.submit.Caption() == shell::kSubmitAnswerCaption);
   a.submit.Enabled(true);
   a.Endpractice.Enabled(true);
-  a.tutor.Enabled(s_.SessionMode == 2);
-  if (s_.SessionMode == 3 && shell::frmstrike().IsLoaded()) shell::frmstrike().Enabled(true);
+  a.tutor.Enabled(session_.practice());
+  if (session_.certification() && shell::frmstrike().IsLoaded()) shell::frmstrike().Enabled(true);
   focusAnswer();
 }
 
@@ -808,7 +786,7 @@ void LearnrateTutor::placeTable() {
   };
   static const Place places[4] = {
       {3900, 700, 3000}, {3800, 1200, 1000}, {3900, 1950, 5900}, {3540, 2300, 5900}};
-  const Place& p = places[std::clamp(s_.SessionMode, 0, 3)];
+  const Place& p = places[modeNumber()];
   table_->Move(p.left * xf(), p.top * yf(), 3510 * xf(), p.height * yf());
 }
 
@@ -822,11 +800,11 @@ void LearnrateTutor::ToggleLcTable() {
   }
   if (m.mnutable.Checked()) {
     m.mnutable.Checked(false);
-    if (s_.SessionMode == 0) m.Picture1.Visible(true);
+    if (session_.idle()) m.Picture1.Visible(true);
     m.table[0].Enabled(true);
     table_->Left(30000 * xf());
     table_->Enabled(false);
-    if (running(s_.SessionMode)) focusAnswer();
+    if (session_.running()) focusAnswer();
     return;
   }
   m.mnutable.Checked(true);
@@ -835,9 +813,9 @@ void LearnrateTutor::ToggleLcTable() {
   table_->tableclose.Enabled(true);
   table_->ZOrder(0);
   table_->Enabled(true);
-  if (s_.SessionMode == 1)
+  if (session_.demonstration())
     focusDemo();
-  else if (running(s_.SessionMode))
+  else if (session_.running())
     focusAnswer();
   else if (table_->Enabled())
     table_->SetFocus();
@@ -854,12 +832,12 @@ void LearnrateTutor::CloseLcTable() {
   m.mnutable.Checked(false);
   table_->Enabled(false);
   m.table[0].Enabled(true);
-  if (s_.SessionMode == 0) {
+  if (session_.idle()) {
     m.Picture1.Visible(true);
     if (m.Enabled()) m.SetFocus();
-  } else if (s_.SessionMode == 1) {
+  } else if (session_.demonstration()) {
     focusDemo();
-  } else if (running(s_.SessionMode) && answer_->IsLoaded() && answer_->Enabled()) {
+  } else if (session_.running() && answer_->IsLoaded() && answer_->Enabled()) {
     focusAnswer();
   }
 }
@@ -873,13 +851,13 @@ void LearnrateTutor::OpenTableHelp() {
   help_->Show(forms::vbModal, main_.get());
   if (table2_->IsLoaded()) table2_->Unload();
   EnableControls();
-  if (s_.SessionMode == 0) {
+  if (session_.idle()) {
     if (m.mnutable.Checked())
       table_->Enabled(true);
     else
       m.Picture1.Visible(true);
   }
-  if (s_.SessionMode == 3) {
+  if (session_.certification()) {
     for (int i = 0; i < 2; ++i) m.table[i].Enabled(true);
     m.mnutable.Enabled(true);
     m.mnutablehelp.Enabled(true);
@@ -917,7 +895,7 @@ void LearnrateTutor::CloseSecondTable() {
   if (s_.TutorTableOpen) {
     s_.TutorTableOpen = false;
     TutorWindow& t = *tutor_;
-    const bool practice = s_.SessionMode == 2;
+    const bool practice = session_.practice();
     const std::string caption = t.Caption();
     if (caption == "Solution") {
       t.hints.Enabled(practice);
@@ -952,9 +930,8 @@ void LearnrateTutor::CloseSecondTable() {
     };
     static const Place places[4] = {{1970, 3000}, {1970, 1000}, {1970, 5900}, {2300, 5900}};
     static const Place demoTable = {500, 1100};
-    const Place& p = s_.SessionMode == 1 && s_.DemoStep == 3
-                         ? demoTable
-                         : places[std::clamp(s_.SessionMode, 0, 3)];
+    const Place& p =
+        session_.demonstration() && s_.DemoStep == 3 ? demoTable : places[modeNumber()];
     table_->Move(p.left * xf(), p.top * yf());
   }
   table2_->Unload();
@@ -984,7 +961,7 @@ void LearnrateTutor::ResetTutorPage() {
   t.cmdnext.Caption("&Next Page");
   t.cmdprev.Caption("&Prev Page");
   s_.HintMode = false;
-  const bool practice = s_.SessionMode == 2;
+  const bool practice = session_.practice();
   t.answer.Enabled(practice);
   t.hints.Enabled(practice);
   for (int k = 1; k <= 3; ++k) t.hintItem(k).Enabled(practice);
@@ -998,7 +975,7 @@ void LearnrateTutor::printLecturePage() {
   const std::string text = PrintLecturePage(t, s_.LecturePage).text;
   platform::transcript::Shown shown;
   shown.mode = modeName();
-  shown.problem = s_.QuestionNumber;
+  shown.problem = session_.question();
   shown.step = s_.LecturePage;
   shown.text = text;
   shown.tables.push_back({"window", {{t.Name(), t.Caption()}}});
@@ -1070,7 +1047,7 @@ void LearnrateTutor::printHints(int level, bool fromMenu) {
   const std::string text = PrintHints(*tutor_, s_.question, level, nullptr, fromMenu);
   platform::transcript::Shown shown;
   shown.mode = modeName();
-  shown.problem = s_.QuestionNumber;
+  shown.problem = session_.question();
   shown.step = level;
   shown.text = text;
   shown.tables.push_back({"window", {{tutor_->Name(), tutor_->Caption()}}});
@@ -1078,7 +1055,7 @@ void LearnrateTutor::printHints(int level, bool fromMenu) {
 }
 
 void LearnrateTutor::OpenTutorButton() {
-  if (s_.SessionMode != 2 || !answer_->IsLoaded()) return;
+  if (!session_.practice() || !answer_->IsLoaded()) return;
   DisableControls();
   placeTutor();
   TutorWindow& t = *tutor_;
@@ -1155,7 +1132,7 @@ void LearnrateTutor::printSolution() {
   const std::string text = PrintSolution(t, s_.question);
   platform::transcript::Shown shown;
   shown.mode = modeName();
-  shown.problem = s_.QuestionNumber;
+  shown.problem = session_.question();
   shown.text = text;
   shown.tables.push_back({"window", {{t.Name(), t.Caption()}}});
   platform::transcript::write(shown);
@@ -1221,7 +1198,7 @@ void LearnrateTutor::CloseTutor() {
   }
   t.Picture1.Visible(false);
   EnableControls();
-  if (s_.SessionMode == 3) {
+  if (session_.certification()) {
     for (int i = 0; i < 2; ++i) main_->table[i].Enabled(true);
     main_->mnutable.Enabled(true);
     main_->mnutablehelp.Enabled(true);
@@ -1240,7 +1217,7 @@ void LearnrateTutor::ToggleToolbar() {
     m.toolbar.BorderStyle(1);
     m.toolbar.BackColor(forms::RGB(192, 192, 192));
     for (forms::SSCommand* b : buttons) b->Visible(true);
-  } else if (s_.SessionMode != 0) {
+  } else if (!session_.idle()) {
     m.toolbar.Visible(false);
   } else {
     m.toolbar.BorderStyle(0);
@@ -1256,13 +1233,12 @@ void LearnrateTutor::Calculator() {
 }
 
 void LearnrateTutor::PrintCertificate() {
-  const bool idle = s_.SessionMode == 0;
+  const bool idle = session_.idle();
   main_->Picture1.Visible(false);
   DisableControls();
   if (s_.CertificateEarned) {
-    if (s_.CertificationPassed && !s_.CertificationRegistered) {
+    if (session_.passPending()) {
       RegisterCertification();
-      s_.CertificationRegistered = true;
     } else {
       ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 0);
     }
@@ -1274,7 +1250,7 @@ void LearnrateTutor::PrintCertificate() {
 }
 
 void LearnrateTutor::CertificationSeries() {
-  const bool idle = s_.SessionMode == 0;
+  const bool idle = session_.idle();
   if (idle) main_->Picture1.Visible(false);
   DisableControls();
   const std::int32_t series = ledger_.CertificationSeries();
@@ -1284,7 +1260,7 @@ void LearnrateTutor::CertificationSeries() {
 }
 
 void LearnrateTutor::About() {
-  const bool idle = s_.SessionMode == 0;
+  const bool idle = session_.idle();
   main_->Picture1.Visible(false);
   DisableControls();
   shell::pnl_about_module().Show(forms::vbModal, main_.get());
@@ -1293,7 +1269,7 @@ void LearnrateTutor::About() {
 }
 
 bool LearnrateTutor::ConfirmQuit() {
-  const bool idle = s_.SessionMode == 0;
+  const bool idle = session_.idle();
   main_->Picture1.Visible(false);
   DisableControls();
   const int answer = forms::MsgBox("You are about to quit " + std::string(kTitle) + ".",
@@ -1303,14 +1279,12 @@ bool LearnrateTutor::ConfirmQuit() {
     if (idle) main_->Picture1.Visible(!main_->mnutable.Checked());
     return false;
   }
-  if (s_.SessionMode == 3 && s_.CertificationPassed && !s_.CertificationRegistered) {
+  if (session_.certification() && session_.passPending()) {
     main_->Enabled(true);
     EndSession();
     RegisterCertification();
-    s_.CertificationPassed = false;
-    s_.CertificationRegistered = true;
   }
-  if (s_.SessionMode > 0) EndSession();
+  if (!session_.idle()) EndSession();
   return true;
 }
 

@@ -12,8 +12,10 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
+#include "shell/session_engine.h"
 #include "shell/startup.h"
 #include "tutors/learnrate/engine/questions.h"
+#include "tutors/learnrate/engine/session.h"
 #include "tutors/learnrate/ui/demo_window.h"
 #include "tutors/learnrate/ui/table_help.h"
 #include "tutors/learnrate/ui/tutor_window.h"
@@ -24,19 +26,11 @@ namespace learnrate::ui {
 inline constexpr int kProductCode = 29;
 inline constexpr int kModuleCode = 113;
 
-// The program's globals, one copy.
+// The program's globals, one copy. The mode, the question, the strikes,
+// the tries of a question and the pass are the session engine's.
 struct LearnrateState {
-  int SessionMode = 0;  // 0 idle, 1 demonstration, 2 practice, 3 certification
-  int QuestionNumber = 1;
-  int QuestionsPerSession = 10;
-  int StrikesAllowed = 2;
-  int StrikeCount = 0;
-  bool CertificationPassed = false;
   bool CertificateEarned = false;
-  bool CertificationRegistered = false;
   bool WrongBoxOpen = false;
-  int FormatErrorCount = 0;
-  int RetryCount = 0;
   bool HintShown1 = false, HintShown2 = false, HintShown3 = false;
   int SolutionShown = 0;
   int CurrentQuestionType = 0;
@@ -87,6 +81,7 @@ class LearnrateTutor {
   void TutorLcTable();
   void CloseTutor();
   const LearnrateState& State() const { return s_; }
+  const shell::SessionEngine& Session() const { return session_; }
 
   // The demonstration: the Demonstration menu, and End Demo.
   void StartDemonstration();
@@ -142,7 +137,9 @@ class LearnrateTutor {
   void EndOfCertification();
   void OfferEarlyCertificate();
   void TooManyErrors();
-  void AddStrike();
+  void ShowStrikes();
+  void afterWrongBox(bool tryAgain);
+  void handOver(const shell::Advance advance);
   void ResetScoreBoard();
   void RegisterCertification();
   void OpenWrongBox();
@@ -159,9 +156,12 @@ class LearnrateTutor {
   void judged(const std::string& typed, platform::transcript::Verdict verdict,
               const std::string& text);
   const char* modeName() const;
+  // The mode as the windows number it: 0 idle, 1 demonstration, 2 practice, 3 certification.
+  int modeNumber() const;
 
   forms::RandomSource& random_;
   LearnrateState s_;
+  shell::SessionEngine session_{SessionRules()};
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<AnswerForm> answer_;
   std::unique_ptr<DataForm> data_;

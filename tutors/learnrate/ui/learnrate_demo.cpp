@@ -33,7 +33,7 @@ constexpr const char* kDisplayAnswer = "Display &Answer";
 }  // namespace
 
 void LearnrateTutor::StartDemonstration() {
-  if (s_.SessionMode != 0) return;
+  if (!session_.idle()) return;
   MainWindow& m = *main_;
   m.Picture1.Visible(false);
   if (!m.mnutoolbar.Checked()) m.toolbar.Visible(false);
@@ -42,7 +42,7 @@ void LearnrateTutor::StartDemonstration() {
     table_->Enabled(false);
     m.mnutable.Checked(false);
   }
-  s_.SessionMode = 1;
+  session_.StartDemonstration();
   for (forms::Menu* menu : {&m.mnudemo, &m.mnupractice, &m.mnucertify, &m.mnuquit})
     menu->Enabled(false);
   m.mnuoptions.Enabled(true);
@@ -206,7 +206,8 @@ void LearnrateTutor::showDemoStep() {
       d.Timer2.Enabled(false);
       d.Timer3.Enabled(false);
       shell::ScoreBoard& board = shell::LoadScoreBoard(
-          LearnrateScoreBoardLayout(), {1, s_.QuestionsPerSession, s_.StrikesAllowed});
+          LearnrateScoreBoardLayout(),
+          {1, session_.settings().questionsPerSession, session_.settings().strikesAllowed});
       board.Label1[0].Caption("out of");
       ResetScoreBoard();
       board.NoStrikes.Caption(" 1");
@@ -220,7 +221,9 @@ void LearnrateTutor::showDemoStep() {
   }
   a.Enabled(false);
   data.Enabled(false);
-  demoText_ = PrintDemoStep(d, step, s_.QuestionsPerSession, s_.StrikesAllowed).text;
+  demoText_ = PrintDemoStep(d, step, session_.settings().questionsPerSession,
+                            session_.settings().strikesAllowed)
+                  .text;
 
   if (step == 3) {
     // The table stays on show until the step changes.
@@ -244,7 +247,7 @@ void LearnrateTutor::showDemoStep() {
 }
 
 void LearnrateTutor::demoTick(int timer) {
-  if (s_.SessionMode != 1 || !answer_->IsLoaded()) return;
+  if (!session_.demonstration() || !answer_->IsLoaded()) return;
   AnswerForm& a = *answer_;
   if (timer == 1) {
     // The lit button walks Submit, Tutor, End Practice; none can be clicked.

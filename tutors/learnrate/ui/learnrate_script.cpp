@@ -4,7 +4,6 @@
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/learnrate/ui/learnrate_app.h"
 #include "tutors/learnrate/ui/lecture_pages.h"
@@ -39,9 +38,6 @@ void StartLearnrateScript(LearnrateTutor& tutor) {
   });
   verb("clear", [t](const ScriptStep&) {
     if (t->ansfrm().IsLoaded()) t->ansfrm().answerbox.Text("");
-  });
-  verb("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
   });
   verb("demo", [t](const ScriptStep&) { shell::PickMenuItem(t->frmparent().mnudemo); });
   verb("lctable", [t](const ScriptStep&) { shell::PickMenuItem(t->frmparent().mnutable); });

@@ -4,7 +4,6 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/script.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/reliable/ui/demonstration.h"
 #include "tutors/reliable/ui/help_window.h"
@@ -71,13 +70,6 @@ void StartReliableScript(ReliableTutor& app) {
     forms::Clipboard().SetText(s.rest);
     int key = 22;
     if (b.answerbox1.onKeyPress) b.answerbox1.onKeyPress(key);
-  });
-  verb("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  verb("explain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Enabled())
-      shell::wrongbox().Command2.click();
   });
   verb("tutor", [press](const ScriptStep&) { press(&WorkArea::cmdTutor, &AnswerBox::tutrbutn); });
   verb("solution", [a](const ScriptStep&) {

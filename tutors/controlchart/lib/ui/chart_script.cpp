@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/controlchart/lib/ui/answer_window.h"
 #include "tutors/controlchart/lib/ui/main_window.h"
@@ -38,12 +37,6 @@ void startChartScript(ChartTutor& app, const std::function<void(platform::gui::S
   verb("option", [a](const ScriptStep& s) {
     const int n = number(s, 0);
     if (n == 0 || n == 1) a->limits().option3d1[n].Value(true);
-  });
-  verb("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  verb("explain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
   verb("ztable", [a](const ScriptStep&) { a->parentqty().Command3D1.click(); });
   verb("closetable", [a](const ScriptStep&) {

@@ -21,13 +21,39 @@ constexpr const char* kWrongBoxMessage = "Your answer is incorrect.";
 
 }  // namespace
 
+shell::SessionSettings SessionRules(const SessionSettings& settings, const std::string& tutor) {
+  shell::SessionSettings s;
+  s.tutor = tutor;
+  s.questionsPerSession = settings.questionsPerSession;
+  s.strikesAllowed = settings.strikesAllowed;
+  s.stepsPerQuestion = kPartsPerProblem;
+  s.wrongBoxesBeforeOffer = 3;
+  s.formatTriesBeforeOffer = 3;
+  s.formatIsStrike = true;
+  s.strikeOut = shell::StrikeOut::OnMoveOn;
+  s.earlyPass = shell::EarlyPass::WhenSecured;
+  s.nextStepCaption = kNextPartCaption;
+  s.tooManyErrorsText = kTooManyErrors;
+  s.continuePracticingText = settings.continuePracticeText;
+  s.earlyPassText = kAssuredPass;
+  s.setCompletedText = "You have successfully completed\nthis Certification Session.";
+  return s;
+}
+
 Session::Session(SessionSettings settings, ProblemSource& source, SessionHost& host,
                  forms::RandomSource& random)
-    : settings_(std::move(settings)), source_(source), host_(host), random_(random) {}
+    : settings_(std::move(settings)),
+      cycle_(SessionRules(settings_, settings_.programTitle)),
+      source_(source),
+      host_(host),
+      random_(random) {}
 
-bool Session::lastPart() const { return source_.State().PartNumber >= kPartsPerProblem; }
-bool Session::lastProblem() const {
-  return source_.State().QuestionNumber >= settings_.questionsPerSession;
+// The template numbers its modes as the shell does.
+Mode Session::mode() const { return static_cast<Mode>(shell::SessionModeNumber(cycle_.mode())); }
+
+int Session::StrikeCount() const {
+  if (cycle_.certification()) return cycle_.strikes();
+  return offerTries_ > 0 ? offerTries_ : cycle_.wrongTries();
 }
 
 std::string Session::moveOnQuestion(const std::string& opening) const {
@@ -38,48 +64,46 @@ std::string Session::moveOnQuestion(const std::string& opening) const {
 // ---------------------------------------------------------------- sessions
 
 void Session::StartPractice() {
-  mode = Mode::Practice;
+  cycle_.StartPractice();
   source_.StartSession();
   problem().QuestionNumber = 0;
-  StrikeCount = 0;
   view = AnswerView{};
   view.endCaption = kEndPracticeCaption;
   host_.OpenSessionWindows();
+  cycle_.NextQuestion();
   newProblem();
 }
 
 void Session::StartCertification() {
-  mode = Mode::Certification;
+  cycle_.StartCertification();
   problem().QuestionNumber = 0;
-  StrikeCount = 0;
-  CodePending = false;
-  CertificationPassed = false;
   source_.StartSession();
   view = AnswerView{};
   view.endCaption = kEndCertificationCaption;
   host_.OpenSessionWindows();
+  cycle_.NextQuestion();
   newProblem();
 }
 
-void Session::StartDemonstration() { mode = Mode::Demonstration; }
+void Session::StartDemonstration() { cycle_.StartDemonstration(); }
 
 void Session::EndSession() {
-  mode = Mode::None;
+  cycle_.End();
   WrongBoxShown = false;
   view = AnswerView{};
   host_.CloseSessionWindows();
 }
 
 void Session::EndButton() {
-  if (mode == Mode::Practice) {
+  if (cycle_.practice()) {
     EndSession();
     return;
   }
-  if (mode != Mode::Certification) return;
+  if (!cycle_.certification()) return;
   if (host_.Box("Are you sure you want to exit\nCertification Mode?",
                 forms::vbYesNo + forms::vbQuestion, "End Certification") != forms::vbYes)
     return;
-  if (CertificationPassed && CodePending) RegisterCertification();
+  if (CodePending()) RegisterCertification();
   EndSession();
 }
 
@@ -96,7 +120,6 @@ void Session::nextPart() {
 }
 
 void Session::awaitAnswer() {
-  ImproperFormatCount = 0;
   ScaleMistakeCount = 1;
   ScaleChanceUsed = false;
   view.submitCaption = kSubmitCaption;
@@ -108,7 +131,7 @@ void Session::awaitAnswer() {
 // ---------------------------------------------------------------- answers
 
 void Session::Submit(const std::string& entry) {
-  if (mode != Mode::Practice && mode != Mode::Certification) return;
+  if (!cycle_.running()) return;
   if (view.submitCaption != kSubmitCaption) {
     movedOn();
     return;
@@ -125,26 +148,27 @@ void Session::Submit(const std::string& entry) {
 }
 
 void Session::improperFormat(const std::string& entry) {
-  if (mode == Mode::Certification) {
-    ++StrikeCount;
-    host_.Judged(entry, platform::transcript::Verdict::Wrong, settings_.improperCertificationText);
-    host_.Refresh();
-    host_.Box(settings_.improperCertificationText, forms::vbExclamation, kImproperFormatTitle);
-    ShowCorrectAnswer();
-    return;
+  switch (cycle_.ImproperFormat()) {
+    case shell::Response::FormatShowAnswer:
+      host_.Judged(entry, platform::transcript::Verdict::Wrong,
+                   settings_.improperCertificationText);
+      host_.Refresh();
+      host_.Box(settings_.improperCertificationText, forms::vbExclamation, kImproperFormatTitle);
+      ShowCorrectAnswer();
+      return;
+    case shell::Response::FormatOffer: {
+      const std::string question = moveOnQuestion(std::string(kImproperOften) + "\n\n");
+      host_.Judged(entry, platform::transcript::Verdict::Refused, question);
+      if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
+          forms::vbYes)
+        ShowCorrectAnswer();
+      return;
+    }
+    default:
+      host_.Judged(entry, platform::transcript::Verdict::Refused, settings_.improperPracticeText);
+      host_.Box(settings_.improperPracticeText, forms::vbExclamation, kImproperFormatTitle);
+      return;
   }
-  ++ImproperFormatCount;
-  if (ImproperFormatCount < 4) {
-    host_.Judged(entry, platform::transcript::Verdict::Refused, settings_.improperPracticeText);
-    host_.Box(settings_.improperPracticeText, forms::vbExclamation, kImproperFormatTitle);
-    return;
-  }
-  ImproperFormatCount = 0;
-  const std::string question = moveOnQuestion(std::string(kImproperOften) + "\n\n");
-  host_.Judged(entry, platform::transcript::Verdict::Refused, question);
-  if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
-      forms::vbYes)
-    ShowCorrectAnswer();
 }
 
 void Session::checkAnswer(const std::string& entry) {
@@ -156,34 +180,36 @@ void Session::checkAnswer(const std::string& entry) {
       handleCorrect(entry);
       return;
     case Verdict::Wrong:
-      ++StrikeCount;
-      handleWrong(entry);
+      handleWrong(entry, cycle_.Wrong());
       return;
   }
 }
 
 void Session::handleCorrect(const std::string& entry) {
-  if (mode == Mode::Practice) StrikeCount = 0;
+  cycle_.Right();
   host_.Judged(entry, platform::transcript::Verdict::Correct, settings_.correctText);
   host_.Box(settings_.correctText, forms::vbExclamation, settings_.programTitle);
   if (!(lastProblem() && lastPart())) {
-    if (mode == Mode::Certification && assuredPass()) return;
-    if (!lastPart())
+    if (cycle_.certification() && assuredPass()) return;
+    if (!lastPart()) {
+      cycle_.NextStep();
       nextPart();
-    else
+    } else {
+      cycle_.NextQuestion();
       newProblem();
+    }
     return;
   }
   view.entryLocked = true;
   host_.Refresh();
-  if (mode == Mode::Certification)
+  if (cycle_.certification())
     passAtEnd();
   else
     askContinuePractice();
 }
 
-void Session::handleWrong(const std::string& entry) {
-  if (mode == Mode::Certification || StrikeCount <= 3) {
+void Session::handleWrong(const std::string& entry, shell::Response response) {
+  if (response == shell::Response::WrongBox) {
     host_.Judged(entry, platform::transcript::Verdict::Wrong, kWrongBoxMessage);
     host_.Refresh();
     WrongBoxShown = true;
@@ -211,12 +237,12 @@ void Session::handleWrong(const std::string& entry) {
                  "then \"Close\" allows you to move on to the next ") +
              (lastPart() ? "problem." : "part.");
   const std::string question = advice + "\n\n" + moveOnQuestion(kWrongOften);
+  offerTries_ = cycle_.settings().wrongBoxesBeforeOffer + 1;
   host_.Judged(entry, platform::transcript::Verdict::Wrong, question);
-  if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
-      forms::vbYes)
-    ShowCorrectAnswer();
-  else
-    StrikeCount = 0;
+  const int answer =
+      host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle);
+  offerTries_ = 0;
+  if (answer == forms::vbYes) ShowCorrectAnswer();
 }
 
 void Session::handleScaleMistake(const std::string& entry) {
@@ -229,7 +255,7 @@ void Session::handleScaleMistake(const std::string& entry) {
     scaleMistakeAsWrongTry(entry, opening, target);
     return;
   }
-  if (mode == Mode::Practice) {
+  if (cycle_.practice()) {
     if (ScaleMistakeCount < 4) {
       const std::string text =
           opening + "Please change your answer to a " + target + " and submit it again.";
@@ -246,7 +272,7 @@ void Session::handleScaleMistake(const std::string& entry) {
     if (answer == forms::vbYes) ShowCorrectAnswer();
     return;
   }
-  if (mode != Mode::Certification) return;
+  if (!cycle_.certification()) return;
   if (ScaleMistakeCount <= 1) {
     const std::string text = opening + "You will be given one chance to change your answer to a " +
                              target + " and submit it again.";
@@ -255,16 +281,14 @@ void Session::handleScaleMistake(const std::string& entry) {
     ++ScaleMistakeCount;
     return;
   }
-  ++StrikeCount;
-  handleWrong(entry);
+  handleWrong(entry, cycle_.Wrong());
 }
 
 void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string& opening,
                                      const std::string& target) {
-  ++StrikeCount;
   const char* title = kWrongBoxMessage;
-  if (mode == Mode::Practice) {
-    if (StrikeCount <= 3) {
+  if (cycle_.practice()) {
+    if (cycle_.Wrong() == shell::Response::WrongBox) {
       const std::string text =
           opening + "Please change your answer to a " + target + " and submit it again.";
       host_.Judged(entry, platform::transcript::Verdict::Wrong, text);
@@ -272,42 +296,37 @@ void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string
       return;
     }
     const std::string question = moveOnQuestion(kWrongOften);
+    offerTries_ = cycle_.settings().wrongBoxesBeforeOffer + 1;
     host_.Judged(entry, platform::transcript::Verdict::Wrong, question);
-    if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
-        forms::vbYes)
-      ShowCorrectAnswer();
-    else
-      StrikeCount = 0;
+    const int answer =
+        host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle);
+    offerTries_ = 0;
+    if (answer == forms::vbYes) ShowCorrectAnswer();
     return;
   }
-  if (mode != Mode::Certification) return;
+  if (!cycle_.certification()) return;
   if (!ScaleChanceUsed) {
     const std::string text = opening + "You will be given one chance to change your answer to a " +
                              target + " and submit it again.";
     ScaleChanceUsed = true;
-    --StrikeCount;
     host_.Judged(entry, platform::transcript::Verdict::Refused, text);
     host_.Box(text, forms::vbExclamation, title);
     return;
   }
-  handleWrong(entry);
+  handleWrong(entry, cycle_.Wrong());
 }
 
 void Session::ShowCorrectAnswer() {
   const ProblemState& p = problem();
   view.answerShown = true;
-  if (!lastProblem() || !lastPart())
-    view.submitCaption = lastPart() ? kNextProblemCaption : kNextPartCaption;
-  else
-    view.submitCaption =
-        mode == Mode::Certification && CodePending ? kCertificateCaption : kNextProblemCaption;
+  view.submitCaption = cycle_.CaptionAfterShownAnswer();
   view.shownAnswer = ShownAnswerText(p);
   HintLevel = 1;
   host_.Refresh();
 }
 
 void Session::TryAgain() {
-  if (mode == Mode::Certification) ShowCorrectAnswer();
+  if (cycle_.certification()) ShowCorrectAnswer();
 }
 
 void Session::ViewAnswer() {
@@ -315,54 +334,46 @@ void Session::ViewAnswer() {
 }
 
 void Session::movedOn() {
-  if (mode == Mode::Practice) StrikeCount = 0;
-  if (mode == Mode::Certification && StrikeCount > settings_.strikesAllowed) {
-    host_.Box(kTooManyErrors, 0, settings_.programTitle);
-    EndSession();
-    return;
-  }
-  const std::string caption = view.submitCaption;
-  if (caption == kNextProblemCaption && lastProblem() && lastPart()) {
-    if (mode == Mode::Certification) {
-      host_.Box("You have successfully completed\nthis Certification Session.", 0,
-                "Congratulations");
+  switch (cycle_.MoveOn(view.submitCaption)) {
+    case shell::Advance::Failed:
+      host_.Box(kTooManyErrors, 0, settings_.programTitle);
       EndSession();
-    } else {
+      return;
+    case shell::Advance::NextStep:
+      nextPart();
+      return;
+    case shell::Advance::NextQuestion:
+      newProblem();
+      return;
+    case shell::Advance::AskToContinue:
       askContinuePractice();
-    }
-    return;
+      return;
+    case shell::Advance::Completed:
+      host_.Box(cycle_.settings().setCompletedText, 0, "Congratulations");
+      EndSession();
+      return;
+    case shell::Advance::HandOverPass:
+      CertifyAndEndSession();
+      return;
   }
-  if (caption == kNextProblemCaption)
-    newProblem();
-  else if (caption == kNextPartCaption)
-    nextPart();
-  else if (caption == kCertificateCaption)
-    CertifyAndEndSession();
 }
 
 // ---------------------------------------------------------------- certification
 
 bool Session::assuredPass() {
-  const ProblemState& p = problem();
-  const int remaining = (settings_.questionsPerSession - p.QuestionNumber) * kPartsPerProblem +
-                        (kPartsPerProblem - p.PartNumber);
-  if (settings_.strikesAllowed - StrikeCount < remaining || CertificationPassed) return false;
-  CertificationPassed = true;
-  CodeRegistered = false;
-  CodePending = true;
+  if (!cycle_.EarlyPassDue()) return false;
   CertificateEarned = true;
-  if (host_.Box(kAssuredPass, forms::vbYesNo + forms::vbQuestion, "Congratulations") != forms::vbNo)
-    return false;
+  const int answer = host_.Box(kAssuredPass, forms::vbYesNo + forms::vbQuestion, "Congratulations");
+  if (!cycle_.EarlyPassAnswered(answer != forms::vbNo)) return false;
   RegisterCertification();
   EndSession();
   return true;
 }
 
 void Session::passAtEnd() {
-  if (CertificationPassed && CodeRegistered) {
+  if (cycle_.FinishCertification() == shell::Advance::Completed) {
     host_.Box("You have successfully completed certification.", 0, settings_.programTitle);
   } else {
-    CodePending = true;
     CertificateEarned = true;
     RegisterCertification();
   }
@@ -380,11 +391,9 @@ void Session::askContinuePractice() {
 
 void Session::RegisterCertification() {
   CertificateEarned = true;
-  host_.ShowCertCode(CodePending ? 1 : 0);
-  host_.RegisterCertCode();
+  cycle_.HandOver({[this](int firstTime) { host_.ShowCertCode(firstTime); },
+                   [this] { host_.RegisterCertCode(); }});
   CertificationSeriesBarred = true;
-  CodePending = false;
-  CodeRegistered = true;
 }
 
 void Session::CertifyAndEndSession() {
@@ -392,13 +401,15 @@ void Session::CertifyAndEndSession() {
   EndSession();
 }
 
+// Print Certificate after a pass of this run shows the code (for the first
+// time while this session's pass is pending) and registers it again.
 void Session::PrintCertificate() {
   PrintingCertificate = true;
   if (CertificateEarned) {
-    CodeRegistered = true;
-    host_.ShowCertCode(CodePending ? 1 : 0);
+    host_.ShowCertCode(CodePending() ? 1 : 0);
     host_.RegisterCertCode();
-    CodePending = false;
+    shell::CertificatePass& pass = cycle_.pass();
+    if (pass.passed) pass.registered = true;
     CertificationSeriesBarred = true;
   } else {
     host_.PrintCertFromModule();
@@ -412,7 +423,7 @@ void Session::ChangeCertificationSeries(int& series) {
 }
 
 void Session::Quit() {
-  if (mode == Mode::Certification && CertificationPassed && CodePending) RegisterCertification();
+  if (cycle_.certification() && CodePending()) RegisterCertification();
 }
 
 }  // namespace failuretime

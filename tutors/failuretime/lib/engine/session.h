@@ -1,16 +1,19 @@
 #pragma once
-// The session engine of the failure-time tutors, without windows: the mode
-// menus' starts, the Answer window's Submit and End buttons, the three
-// outcomes of an answer (correct, wrong, scale mistake), the display of the
-// correct answer, the wrong-answer box's two choices, the rules by which a
-// certification is passed or failed, and the certificate calls. What it
-// shows and asks goes through the host; the problems come from the tutor's
-// generator (ProblemSource).
+// The session of the failure-time tutors, without windows: the mode menus'
+// starts, the Answer window's Submit and End buttons, the three outcomes of
+// an answer (correct, wrong, scale mistake), the display of the correct
+// answer, the wrong-answer box's two choices and the certificate calls. The
+// counting (problems and parts, tries, improper formats, strikes, the
+// assured pass, the end of a set, the Submit captions) is the shell's
+// session engine on the template's row; the scale mistake is the
+// template's own. What it shows and asks goes through the host; the
+// problems come from the tutor's generator (ProblemSource).
 
 #include <string>
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
+#include "shell/session_engine.h"
 #include "tutors/failuretime/lib/engine/problem_state.h"
 
 namespace failuretime {
@@ -100,6 +103,12 @@ struct SessionSettings {
   bool adviceByHintsSeen = false;
 };
 
+// The template's row of the teaching cycle for the tutor `tutor`: five
+// problems of three parts, two strikes, the pass assured once the parts left
+// cannot cost it, four wrong tries or improper formats of a part before the
+// offer to show the answer.
+shell::SessionSettings SessionRules(const SessionSettings& settings, const std::string& tutor);
+
 // What the Answer window shows, as the session leaves it.
 struct AnswerView {
   std::string submitCaption = kSubmitCaption;
@@ -116,15 +125,17 @@ class Session {
           forms::RandomSource& random);
 
   // ---- state (program-wide globals of the tutor) ----
-  Mode mode = Mode::None;
-  int StrikeCount = 0;
-  int ImproperFormatCount = 0;
+  Mode mode() const;
+  // Certification: the strikes of the session; practice: the wrong tries of the part.
+  int StrikeCount() const;
+  // The session has reached its assured pass.
+  bool CertificationPassed() const { return cycle_.earlyPassAsked(); }
+  // A pass whose code is still to be shown and registered.
+  bool CodePending() const { return cycle_.passPending(); }
+  const shell::SessionEngine& cycle() const { return cycle_; }
   int ScaleMistakeCount = 1;
   bool ScaleChanceUsed = false;  // the part's one chance after a scale mistake (certification)
   int HintLevel = 1;
-  bool CertificationPassed = false;
-  bool CodePending = false;
-  bool CodeRegistered = false;
   bool CertificateEarned = false;
   bool PrintingCertificate = false;
   bool CertificationSeriesBarred = false;  // after the first registration of the run
@@ -159,13 +170,14 @@ class Session {
   void Quit();
 
  private:
+  // The problem or part the engine moved on to, from the generator.
   void newProblem();
   void nextPart();
   // A new part awaits its answer: the part's counters and the Answer window's first state.
   void awaitAnswer();
   void checkAnswer(const std::string& entry);
   void handleCorrect(const std::string& entry);
-  void handleWrong(const std::string& entry);
+  void handleWrong(const std::string& entry, shell::Response response);
   void handleScaleMistake(const std::string& entry);
   void scaleMistakeAsWrongTry(const std::string& entry, const std::string& opening,
                               const std::string& target);
@@ -175,11 +187,15 @@ class Session {
   bool assuredPass();
   void passAtEnd();
   void askContinuePractice();
-  bool lastPart() const;
-  bool lastProblem() const;
+  bool lastPart() const { return cycle_.lastStep(); }
+  bool lastProblem() const { return cycle_.lastQuestion(); }
   std::string moveOnQuestion(const std::string& opening) const;
 
   SessionSettings settings_;
+  shell::SessionEngine cycle_;
+  // The wrong tries that brought the offer to show the answer, while it is
+  // asked (the engine counts afresh at the offer; the records name them).
+  int offerTries_ = 0;
   ProblemSource& source_;
   SessionHost& host_;
   forms::RandomSource& random_;

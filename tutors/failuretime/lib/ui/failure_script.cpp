@@ -6,7 +6,6 @@
 #include "platform/base/transcript.h"
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/failuretime/lib/ui/demo_window.h"
 #include "tutors/failuretime/lib/ui/failure_tutor.h"
@@ -42,13 +41,6 @@ void StartScript(FailureTutor& app) {
   });
   script.add("clear", [a](const ScriptStep&) {
     if (a->frmAnswer().IsLoaded()) a->frmAnswer().txtAns.Text("");
-  });
-  script.add("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  script.add("viewanswer", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Visible())
-      shell::wrongbox().Command2.click();
   });
   script.add("help", [a](const ScriptStep&) {
     if (a->frmAnswer().IsLoaded()) a->frmAnswer().cmdHelp.click();

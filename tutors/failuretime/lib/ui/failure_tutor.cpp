@@ -72,7 +72,7 @@ const shell::ScoreBoardLayout& boardLayout() {
 }  // namespace
 
 FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& random)
-    : definition_(definition), settings_(definition.Settings()), random_(random) {
+    : definition_(definition), settings_(definition.TemplateSettings()), random_(random) {
   main_ = std::make_unique<MainWindow>(*this, settings_.formName, settings_.tables);
   data_ = std::make_unique<DataWindow>();
   answer_ = std::make_unique<AnswerWindow>(*this);
@@ -125,11 +125,8 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
   help_->page = definition_.HelpPage();
   if (const DemoContent* demo = definition_.Demo())
     demo_ = std::make_unique<DemoWindow>(*this, *demo);
-  SessionSettings s = settings_.session;
-  s.programTitle = settings_.programTitle;
-  s.questionsPerSession = settings_.questionsPerSession;
-  s.strikesAllowed = settings_.strikesAllowed;
-  session_ = std::make_unique<Session>(s, definition_.Problems(), *this, random_);
+  session_ =
+      std::make_unique<Session>(SessionOf(settings_), definition_.Problems(), *this, random_);
   main_->onUnload = [this](int&) {
     if (ending_) QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   };
@@ -193,7 +190,7 @@ void FailureTutor::MainLoaded() {
 // ---------------------------------------------------------------- controls
 
 bool FailureTutor::inSession() const {
-  return session_->mode == Mode::Practice || session_->mode == Mode::Certification;
+  return session_->mode() == Mode::Practice || session_->mode() == Mode::Certification;
 }
 
 shell::ScoreBoard* FailureTutor::board() {
@@ -207,7 +204,7 @@ void FailureTutor::DisableControls() {
   for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuOptions, &m.mnuQuit})
     menu->Enabled(false);
   if (m.Picture1.Visible()) m.Picture1.Enabled(false);
-  if (s.mode == Mode::Demonstration) {
+  if (s.mode() == Mode::Demonstration) {
     if (data_->IsLoaded()) data_->Enabled(false);
     if (answer_->IsLoaded()) answer_->Enabled(false);
     if (demo_) demo_->DisableControls();
@@ -230,21 +227,22 @@ void FailureTutor::DisableControls() {
   if (s.PrintingCertificate && settings_.controls.printKeepsSessionWindows) return;
   a.Enabled(false);
   if (data_->IsLoaded()) data_->Enabled(false);
-  if (s.mode == Mode::Practice && question_->IsLoaded()) question_->Enabled(false);
-  if (s.mode == Mode::Certification)
+  if (s.mode() == Mode::Practice && question_->IsLoaded()) question_->Enabled(false);
+  if (s.mode() == Mode::Certification)
     if (shell::ScoreBoard* b = board()) b->Enabled(false);
 }
 
 void FailureTutor::EnableControls() {
   MainWindow& m = *main_;
   const Session& s = *session_;
-  if (m.Picture1.Visible()) m.Picture1.Enabled(!(s.WrongBoxShown && s.mode != Mode::Demonstration));
+  if (m.Picture1.Visible())
+    m.Picture1.Enabled(!(s.WrongBoxShown && s.mode() != Mode::Demonstration));
   m.cert.Enabled(!s.CertificationSeriesBarred);
-  if (s.mode == Mode::None) {
+  if (s.mode() == Mode::None) {
     m.TopMenus(true);
     return;
   }
-  if (s.mode == Mode::Demonstration) {
+  if (s.mode() == Mode::Demonstration) {
     // The Data and Answer windows only show the example.
     m.mnuOptions.Enabled(true);
     if (data_->IsLoaded()) data_->Enabled(false);
@@ -272,7 +270,7 @@ void FailureTutor::EnableControls() {
   a.cmdHelp.Enabled(settings_.controls.helpOnlyWithAnswerBox ? a.txtAns.Enabled()
                                                              : !s.view.entryLocked);
   if (data_->IsLoaded()) data_->Enabled(true);
-  if (s.mode == Mode::Practice) {
+  if (s.mode() == Mode::Practice) {
     a.cmdTutor.Enabled(true);
     if (question_->IsLoaded()) question_->Enabled(true);
   } else if (shell::ScoreBoard* b = board()) {
@@ -289,7 +287,7 @@ void FailureTutor::LayoutModeWindows() {
   const shell::ShellState& st = shell::state();
   main_->Picture2.Visible(false);
   const auto place = [&](forms::Form& f, double left) { f.Left(left * st.XFactor); };
-  if (session_->mode == Mode::Demonstration && demo_) {
+  if (session_->mode() == Mode::Demonstration && demo_) {
     data_->Load();
     data_->Show();
     answer_->Load();
@@ -307,7 +305,7 @@ void FailureTutor::LayoutModeWindows() {
     demo_->Show();
     place(*demo_, 5220);
     demo_->StartAtFirstPage();
-  } else if (session_->mode == Mode::Practice) {
+  } else if (session_->mode() == Mode::Practice) {
     question_->Load();
     question_->Show();
     data_->Load();
@@ -318,7 +316,7 @@ void FailureTutor::LayoutModeWindows() {
     place(*data_, 25);
     place(*answer_, 25);
     answer_->cmdExit.Caption(kEndPracticeCaption);
-  } else if (session_->mode == Mode::Certification) {
+  } else if (session_->mode() == Mode::Certification) {
     shell::ScoreBoard& b = LoadBoard(3);
     b.Show();
     data_->Load();
@@ -358,7 +356,7 @@ void FailureTutor::Tell(const std::string& text, int icon, const std::string& ti
 }
 
 void FailureTutor::OpenSessionWindows() {
-  const bool certification = session_->mode == Mode::Certification;
+  const bool certification = session_->mode() == Mode::Certification;
   main_->TopMenus(false);
   EnableControls();
   main_->Caption(settings_.programTitle +
@@ -405,7 +403,7 @@ void FailureTutor::showPartInWindows() {
 
 void FailureTutor::ShowProblem() {
   const ProblemState& p = session_->problem();
-  if (session_->mode == Mode::Practice && question_->IsLoaded())
+  if (session_->mode() == Mode::Practice && question_->IsLoaded())
     question_->ShowNumber(p.QuestionNumber, settings_.questionsPerSession);
   else if (shell::ScoreBoard* b = board())
     b->currentQnum.Caption(std::to_string(p.QuestionNumber));
@@ -444,14 +442,14 @@ void FailureTutor::Refresh() {
       a.txtAns.Enabled(false);
       a.cmdHelp.Enabled(false);
     }
-    if (s.mode == Mode::Certification)
-      if (shell::ScoreBoard* b = board()) b->NoStrikes.Caption(std::to_string(s.StrikeCount));
+    if (s.mode() == Mode::Certification)
+      if (shell::ScoreBoard* b = board()) b->NoStrikes.Caption(std::to_string(s.StrikeCount()));
   }
   EnableControls();
 }
 
 void FailureTutor::OpenWrongBox() {
-  const bool certification = session_->mode == Mode::Certification;
+  const bool certification = session_->mode() == Mode::Certification;
   const shell::ShellState& st = shell::state();
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
@@ -474,7 +472,7 @@ void FailureTutor::OpenWrongBox() {
 }
 
 bool FailureTutor::OpenTutor() {
-  const bool certification = session_->mode == Mode::Certification;
+  const bool certification = session_->mode() == Mode::Certification;
   if (!tutor_) return certification;
   const shell::ShellState& st = shell::state();
   childWindowOpen_ = -1;
@@ -489,7 +487,7 @@ bool FailureTutor::OpenTutor() {
 }
 
 void FailureTutor::OpenTutorWindow() {
-  if (!tutor_ || session_->mode != Mode::Practice) return;
+  if (!tutor_ || session_->mode() != Mode::Practice) return;
   DisableControls();
   main_->Enabled(false);
   childWindowOpen_ = -1;
@@ -530,8 +528,8 @@ int FailureTutor::CertificationSeries() {
 }
 
 std::string FailureTutor::ModeName() const {
-  if (session_->mode == Mode::None) return "";
-  switch (session_->mode) {
+  if (session_->mode() == Mode::None) return "";
+  switch (session_->mode()) {
     case Mode::Demonstration:
       return "demonstration";
     case Mode::Certification:
@@ -565,14 +563,14 @@ void FailureTutor::Judged(const std::string& typed, platform::transcript::Verdic
   record.typed = typed;
   record.verdict = verdict;
   record.message = message;
-  record.strikes = session_->StrikeCount;
+  record.strikes = session_->StrikeCount();
   platform::transcript::write(record);
 }
 
 // ---------------------------------------------------------------- commands
 
 void FailureTutor::StartDemonstration() {
-  if (!demo_ || session_->mode != Mode::None) return;
+  if (!demo_ || session_->mode() != Mode::None) return;
   session_->StartDemonstration();
   MainWindow& m = *main_;
   for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
@@ -623,7 +621,7 @@ void FailureTutor::Calculator() {
 
 void FailureTutor::ToolbarFocus(bool always) {
   forms::Form* target = inSession() && answer_->IsLoaded() ? answer_.get() : nullptr;
-  if (session_->mode == Mode::Demonstration && demo_ && demo_->IsLoaded()) target = demo_.get();
+  if (session_->mode() == Mode::Demonstration && demo_ && demo_->IsLoaded()) target = demo_.get();
   if (target != nullptr) {
     if (always || (target->Enabled() && target->Visible())) target->SetFocus();
   } else if (always || main_->Picture1.Enabled()) {
@@ -632,7 +630,7 @@ void FailureTutor::ToolbarFocus(bool always) {
 }
 
 void FailureTutor::PrintCertificate() {
-  const bool idle = session_->mode == Mode::None;
+  const bool idle = session_->mode() == Mode::None;
   if (idle || !settings_.controls.printKeepsSessionWindows) main_->Picture2.Visible(false);
   ModalBoxOpen = true;
   session_->PrintCertificate();
@@ -642,7 +640,7 @@ void FailureTutor::PrintCertificate() {
 }
 
 void FailureTutor::ChangeSeries() {
-  const bool idle = session_->mode == Mode::None;
+  const bool idle = session_->mode() == Mode::None;
   if (idle) main_->Picture2.Visible(false);
   session_->ChangeCertificationSeries(student.series);
   if (idle) main_->Picture2.Visible(true);
@@ -654,7 +652,7 @@ void FailureTutor::About() {
   ModalBoxOpen = true;
   shell::pnl_about_module().Show(forms::vbModal, main_.get());
   ModalBoxOpen = false;
-  if (session_->mode == Mode::None) main_->Picture2.Visible(true);
+  if (session_->mode() == Mode::None) main_->Picture2.Visible(true);
   main_->Enabled(true);
   EnableControls();
 }
@@ -666,7 +664,7 @@ bool FailureTutor::ConfirmQuit() {
   const int answer = forms::MsgBox("You are about to quit " + settings_.programTitle + ".",
                                    forms::vbOKCancel + forms::vbInformation, "Quit Module");
   if (answer != forms::vbOK) {
-    if (session_->mode == Mode::None) main_->Picture2.Visible(true);
+    if (session_->mode() == Mode::None) main_->Picture2.Visible(true);
     EnableControls();
     return false;
   }

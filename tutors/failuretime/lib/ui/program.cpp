@@ -1,23 +1,29 @@
-// The program of a failure-time tutor, the same for every tutor of the template.
-#include <QApplication>
-
-#include "platform/forms/form.h"
-#include "platform/gui/application.h"
-#include "shell/startup.h"
+// A failure-time tutor as the shell runs it, the same for every tutor of the template.
 #include "tutors/failuretime/lib/ui/failure_tutor.h"
 #include "tutors/failuretime/lib/ui/tutor_definition.h"
 
 namespace failuretime {
 
-int RunFailureTimeTutor(int argc, char** argv, TutorDefinition& definition) {
-  auto app = platform::gui::startApplication(argc, argv);
-  // The tutor lives until the process ends, as its windows do.
-  static auto* tutor = new ui::FailureTutor(definition, forms::ProcessRandom());
-  tutor->Start(shell::commandLineText());
-  ui::StartScript(*tutor);
-  const int result = app->exec();
-  forms::unloadAllForms();
-  return result;
+SessionSettings SessionOf(const TutorSettings& settings) {
+  SessionSettings s = settings.session;
+  s.programTitle = settings.programTitle;
+  s.questionsPerSession = settings.questionsPerSession;
+  s.strikesAllowed = settings.strikesAllowed;
+  return s;
 }
+
+shell::SessionSettings TutorDefinition::Settings() const {
+  const TutorSettings& settings = TemplateSettings();
+  return SessionRules(SessionOf(settings), settings.formName);
+}
+
+void TutorDefinition::Start(std::string_view commandLine, forms::RandomSource& random) {
+  // The tutor lives until the process ends, as its windows do.
+  static auto* tutor = new ui::FailureTutor(*this, random);
+  tutor_ = tutor;
+  tutor_->Start(commandLine);
+}
+
+void TutorDefinition::StartScript() { ui::StartScript(*tutor_); }
 
 }  // namespace failuretime

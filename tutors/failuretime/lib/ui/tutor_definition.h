@@ -1,12 +1,16 @@
 #pragma once
 // One failure-time tutor of the template: what the tutor's folder gives it,
 // in one object. Its settings (names, title, module code) and its problem
-// generator. A tutor's program hands its definition to RunFailureTimeTutor
-// and does nothing else.
+// generator. The definition is a shell tutor definition: its row of the
+// teaching cycle is the template's, and it starts the template's tutor and
+// window script; a tutor's main is `return shell::RunTutor(argc, argv,
+// Definition());`.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "shell/tutor_definition.h"
 #include "tutors/failuretime/lib/engine/session.h"
 #include "tutors/failuretime/lib/ui/demo_content.h"
 #include "tutors/failuretime/lib/ui/table_host.h"
@@ -62,14 +66,17 @@ struct TutorSettings {
   ControlRules controls;
 };
 
+// The session's settings of a tutor: its texts and rules with its title and counts.
+SessionSettings SessionOf(const TutorSettings& settings);
+
 namespace ui {
 class AnswerHelpPage;
-}
+class FailureTutor;
+}  // namespace ui
 
-class TutorDefinition {
+class TutorDefinition : public shell::TutorDefinition {
  public:
-  virtual ~TutorDefinition() = default;
-  virtual const TutorSettings& Settings() const = 0;
+  virtual const TutorSettings& TemplateSettings() const = 0;
   virtual ProblemSource& Problems() = 0;
   // The tutor's table windows; nullptr when it has none.
   virtual TableSet* Tables() { return nullptr; }
@@ -79,6 +86,14 @@ class TutorDefinition {
   virtual const ui::AnswerHelpPage* HelpPage() const { return nullptr; }
   // The demonstration's pages; nullptr: the Demonstration menu stays disabled.
   virtual const DemoContent* Demo() const { return nullptr; }
+
+  // ---- the shell's definition ----
+  shell::SessionSettings Settings() const override;
+  void Start(std::string_view commandLine, forms::RandomSource& random) override;
+  void StartScript() override;
+
+ private:
+  ui::FailureTutor* tutor_ = nullptr;
 };
 
 // A tutor's definition made of its parts: its generator (a ProblemSource
@@ -88,7 +103,7 @@ class TutorDefinition {
 template <class SourceT, class TablesT, class PagesT, class DemoT>
 class DefinitionOf : public TutorDefinition {
  public:
-  const TutorSettings& Settings() const override { return settings_; }
+  const TutorSettings& TemplateSettings() const override { return settings_; }
   ProblemSource& Problems() override { return problems_; }
   TableSet* Tables() override { return &tables_; }
   const TutorPages* Pages() const override { return &pages_; }
@@ -101,10 +116,5 @@ class DefinitionOf : public TutorDefinition {
   PagesT pages_{problems_.problem};
   DemoT demo_;
 };
-
-// The whole program of a failure-time tutor: starts the application and the
-// tutor (the launch gate, the instance check, the main window, the splash)
-// and the window script of whole-program tests; returns the exit code.
-int RunFailureTimeTutor(int argc, char** argv, TutorDefinition& definition);
 
 }  // namespace failuretime

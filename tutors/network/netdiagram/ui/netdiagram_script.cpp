@@ -4,7 +4,6 @@
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
@@ -95,12 +94,6 @@ void StartNetdScript(NetdTutor& app) {
   verb("choose", [a](const ScriptStep& s) { a->pendingPick = s.rest; });
   verb("length", [a](const ScriptStep& s) {
     if (a->frmWork().IsLoaded()) a->frmWork().Text1.Text(s.rest);
-  });
-  verb("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  verb("explain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
   verb("spt", [a](const ScriptStep&) { a->frmMDI().mSpt.click(); });
   // The Tutor window.

@@ -4,7 +4,6 @@
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/network/pathanalysis/content/tutor_window.h"
 #include "tutors/network/pathanalysis/ui/main_window.h"
@@ -66,12 +65,6 @@ void StartPathScript(PathTutor& app) {
     if (!a->frmWork().IsLoaded()) return;
     a->frmWork().step3UTxt0.Text(s.word(0));
     a->frmWork().step3UTxt1.Text(s.word(1));
-  });
-  verb("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  verb("explain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
   verb("previous", [a](const ScriptStep&) { a->frmMDI().mnuprev.click(); });
   verb("closeprevious", [a](const ScriptStep&) {

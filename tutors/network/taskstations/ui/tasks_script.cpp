@@ -5,7 +5,6 @@
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/network/taskstations/content/tutor_window.h"
 #include "tutors/network/taskstations/ui/tasks_app.h"
@@ -98,9 +97,6 @@ void StartTasksScript(TsTutor& app) {
   verb("clearwork", [a](const ScriptStep&) {
     if (a->Work().IsLoaded() && a->Work().Command3.Enabled()) a->Work().Command3.click();
   });
-  verb("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
   verb("data", [a](const ScriptStep&) {
     if (a->Main().cmdStepAns.Enabled()) a->Main().cmdStepAns.click();
   });
@@ -158,9 +154,6 @@ void StartTasksScript(TsTutor& app) {
   verb("demoend", [demoButton](const ScriptStep&) { demoButton(DemoWindow::kEnd); });
   verb("hintbutton", [a](const ScriptStep&) { a->HintButton(); });
   verb("chart", [a](const ScriptStep&) { a->Main().mnuPreChart.click(); });
-  verb("explain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
-  });
   // The Tutor window.
   verb("tutor", [a](const ScriptStep&) {
     if (a->Work().IsLoaded() && a->Work().Command5.Enabled()) a->Work().Command5.click();

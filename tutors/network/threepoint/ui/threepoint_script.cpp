@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 #include "tutors/network/threepoint/ui/main_window.h"
 #include "tutors/network/threepoint/ui/problem_window.h"
@@ -99,12 +98,6 @@ void StartScript(ThreePointTutor& app) {
   });
   script.add("answer", [a](const ScriptStep& s) {
     if (a->frmWork().IsLoaded()) a->frmWork().TypeAnswer(s.word(0) + "\r");
-  });
-  script.add("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  script.add("explain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().Command2.click();
   });
   script.add("toolhelp", [a](const ScriptStep&) {
     if (a->frmWork().IsLoaded()) a->frmWork().Command1.click();

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "shell/forms/wrongbox.h"
 #include "shell/tutorscript.h"
 
 namespace payoff::ui {
@@ -33,13 +32,6 @@ void AddPayoffVerbs(platform::gui::Script& script, PayoffFrame& frame, const Ans
     if (w.answer != nullptr && w.answer->IsLoaded() && w.answerBox != nullptr &&
         w.answerBox->Enabled())
       w.answerBox->Text("");
-  });
-  script.add("tryagain", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded()) shell::wrongbox().tryagain.click();
-  });
-  script.add("view", [](const ScriptStep&) {
-    if (shell::wrongbox().IsLoaded() && shell::wrongbox().Command2.Visible())
-      shell::wrongbox().Command2.click();
   });
 }
 

@@ -56,7 +56,7 @@ class RecordingHost final : public SessionHost {
     ++wrongBoxes;
     if (session != nullptr) session->TryAgain();
   }
-  bool OpenTutor() override { return session != nullptr && session->mode == Mode::Certification; }
+  bool OpenTutor() override { return session != nullptr && session->mode() == Mode::Certification; }
   void ShowCertCode(int firstTime) override {
     calls.push_back("show " + std::to_string(firstTime));
   }
@@ -109,19 +109,19 @@ TEST_F(SessionRules, CertificationWithoutStrikesIsAssuredAfterPartOneOfTheLastPr
   EXPECT_TRUE(host.saw("You have correctly answered enough"));
   // No: the code is shown for the first time and registered, the session ends.
   EXPECT_EQ(host.calls, (std::vector<std::string>{"show 1", "register"}));
-  EXPECT_EQ(session.mode, Mode::None);
+  EXPECT_EQ(session.mode(), Mode::None);
   EXPECT_TRUE(session.CertificationSeriesBarred);
 }
 
 TEST_F(SessionRules, FinishingAfterTheAssuredPassRegistersOnceAtTheEnd) {
   session.StartCertification();
   for (int i = 0; i < 13; ++i) right();  // Yes to the assured pass
-  EXPECT_TRUE(session.CertificationPassed);
+  EXPECT_TRUE(session.CertificationPassed());
   EXPECT_TRUE(host.calls.empty());
   right();
   right();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"show 1", "register"}));
-  EXPECT_EQ(session.mode, Mode::None);
+  EXPECT_EQ(session.mode(), Mode::None);
   // Print Certificate in the same run shows the registered code again and registers it.
   session.PrintCertificate();
   EXPECT_EQ(host.calls.back(), "register");
@@ -132,7 +132,7 @@ TEST_F(SessionRules, TwoStrikesPassAndTheThirdFails) {
   session.StartCertification();
   wrongThenOn();
   wrongThenOn();
-  EXPECT_EQ(session.StrikeCount, 2);
+  EXPECT_EQ(session.StrikeCount(), 2);
   EXPECT_EQ(host.wrongBoxes, 2);
   for (int i = 0; i < 13; ++i) right();
   EXPECT_FALSE(host.saw("You have correctly answered enough"));
@@ -146,7 +146,7 @@ TEST_F(SessionRules, TwoStrikesPassAndTheThirdFails) {
   EXPECT_EQ(session.view.submitCaption, kNextProblemCaption);
   session.Submit("");
   EXPECT_TRUE(host.saw("Sorry! You have made too many errors"));
-  EXPECT_EQ(session.mode, Mode::None);
+  EXPECT_EQ(session.mode(), Mode::None);
   EXPECT_TRUE(host.calls.empty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(SessionRules, PracticeOpensTheBoxThriceThenOffersTheAnswer) {
       host.saw("At any time, selecting \"Display Hint\" followed by \"Solution\" and then "
                "\"Close\" allows you to move on to the next part."));
   // No starts the count again: three more boxes before the question.
-  EXPECT_EQ(session.StrikeCount, 0);
+  EXPECT_EQ(session.StrikeCount(), 0);
   host.replies = {forms::vbYes};
   for (int i = 0; i < 4; ++i) session.Submit("0.9");
   EXPECT_EQ(host.wrongBoxes, 6);
@@ -170,7 +170,7 @@ TEST_F(SessionRules, PracticeOpensTheBoxThriceThenOffersTheAnswer) {
   EXPECT_EQ(session.view.submitCaption, kNextPartCaption);
   session.Submit("");
   EXPECT_EQ(part(), 2);
-  EXPECT_EQ(session.StrikeCount, 0);
+  EXPECT_EQ(session.StrikeCount(), 0);
 }
 
 TEST_F(SessionRules, ScaleMistakesAreExplainedBeforeTheyCount) {
@@ -179,9 +179,9 @@ TEST_F(SessionRules, ScaleMistakesAreExplainedBeforeTheyCount) {
   EXPECT_TRUE(
       host.saw("You have given the answer as a percentage rather than a probability.  "
                "You will be given one chance"));
-  EXPECT_EQ(session.StrikeCount, 0);
+  EXPECT_EQ(session.StrikeCount(), 0);
   session.Submit("50");
-  EXPECT_EQ(session.StrikeCount, 1);
+  EXPECT_EQ(session.StrikeCount(), 1);
   EXPECT_EQ(host.wrongBoxes, 1);
   EXPECT_TRUE(session.view.answerShown);
 
@@ -192,7 +192,7 @@ TEST_F(SessionRules, ScaleMistakesAreExplainedBeforeTheyCount) {
   session.Submit("50");
   EXPECT_TRUE(host.saw("You have incorrectly entered the answer several times."));
   EXPECT_TRUE(session.view.answerShown);
-  EXPECT_EQ(session.StrikeCount, 0);
+  EXPECT_EQ(session.StrikeCount(), 0);
 }
 
 TEST_F(SessionRules, ImproperFormatAndEmptyAnswers) {
@@ -211,7 +211,7 @@ TEST_F(SessionRules, ImproperFormatAndEmptyAnswers) {
   // In certification "." costs a strike and shows the answer.
   session.StartCertification();
   session.Submit(".");
-  EXPECT_EQ(session.StrikeCount, 1);
+  EXPECT_EQ(session.StrikeCount(), 1);
   EXPECT_TRUE(session.view.answerShown);
 }
 
@@ -224,10 +224,10 @@ TEST_F(SessionRules, PracticeEndsWithTheContinueQuestion) {
   // Yes: a new session from problem 1.
   EXPECT_EQ(source.sessions, 2);
   EXPECT_EQ(problem(), 1);
-  EXPECT_EQ(session.mode, Mode::Practice);
+  EXPECT_EQ(session.mode(), Mode::Practice);
   host.replies = {forms::vbNo};
   for (int i = 0; i < 15; ++i) right();
-  EXPECT_EQ(session.mode, Mode::None);
+  EXPECT_EQ(session.mode(), Mode::None);
   EXPECT_TRUE(host.calls.empty());
 }
 
@@ -236,7 +236,7 @@ TEST_F(SessionRules, EndingACertificationRegistersOnlyAnAssuredPass) {
   right();
   host.replies = {forms::vbYes};
   session.EndButton();
-  EXPECT_EQ(session.mode, Mode::None);
+  EXPECT_EQ(session.mode(), Mode::None);
   EXPECT_TRUE(host.calls.empty());
 
   session.StartCertification();

@@ -1,0 +1,30 @@
+#pragma once
+// An X server of the walk's own (Xvfb) for running a walk on a real display:
+// it takes the first free display number itself (-displayfd), so that runs
+// side by side never share one, and it ends with the object.
+#include <QProcess>
+#include <string>
+
+namespace layoutcheck {
+
+class XServer {
+ public:
+  // Whether Xvfb can be started at all (it is on the search path).
+  static bool available();
+  // Starts a server with one screen of WIDTHxHEIGHT pixels; see ok() and error().
+  XServer(int width, int height);
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  bool ok() const { return !display_.empty(); }
+  // ":N" for DISPLAY.
+  const std::string& display() const { return display_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  QProcess process_;
+  std::string display_, error_;
+};
+
+}  // namespace layoutcheck
