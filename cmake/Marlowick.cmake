@@ -270,9 +270,14 @@ function(_marlowick_group_filter out name)
   set(${out} "${filter}" PARENT_SCOPE)
 endfunction()
 
-# marlowick_program(NAME SOURCES...): a program of the suite, built into the program folder.
+# marlowick_program(NAME SOURCES...): a program of the suite, built into the
+# program folder, and its install entry: the suite's setup installs every
+# program made this way in its group of programs (MARLOWICK_SUITE_PROGRAMS,
+# in the order the folders are added), so a new tutor's program needs no
+# line in the setup script.
 function(marlowick_program name)
   add_executable(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY MARLOWICK_SUITE_PROGRAMS ${name})
 endfunction()
 
 # marlowick_tool(TARGET): a program for instructors, tests or benchmarks that

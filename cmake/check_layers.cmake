@@ -1,5 +1,7 @@
 # The layer check: fails when a file includes, or a folder's targets compile,
-# what the file's place in the suite may not use.
+# what the file's place in the suite may not use, and when a tutor is not in
+# its place (its folder in the list of tutors, named as its program, holding
+# its whole-program test; nothing lying loose in a family's folder).
 #
 #   cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
 #
@@ -8,15 +10,20 @@
 # tutors, lessons and setup; the programs beside them (launcher, tools,
 # bench), which may use everything. Arrows (an include of a header by its
 # path from the tree's root, a source in a target) point down or stay in
-# their own folder. The three tables below are the whole rule.
+# their own folder. The tables below (the folders, the list of tutors, the
+# part orders, the rules) are the whole rule.
 
-# What each folder is: its kind and, for a tutor, its families (the family
-# libraries it may include, nearest first). A path belongs to the longest
-# folder of the table that holds it; a folder right below tutors/ that the
-# table does not name is a tutor of no family; any other top-level folder is
-# a subsystem of its own (setup, lessons' own files).
+# What each folder is: its kind. A path belongs to the longest folder of the
+# table that holds it. Below a folder of families (tutors/, lessons/) the
+# layout tells the kind: a folder F with a lib/ folder is a family's folder,
+# F/lib its family library and every other folder F/X a tutor of that family
+# (and of the families whose folders hold F); a folder X right below the
+# folder of families that has no lib/ is a tutor of the family of the folder
+# of families itself (lessons/lib, the lesson shell) or, without one, of no
+# family. A family's folder holds nothing else. Any other top-level folder is
+# a subsystem of its own.
 set(units
-  # folder                            kind       families
+  # folder                            kind
   "platform/base                      base"
   "platform/gui                       gui"
   "platform                           layer"
@@ -26,31 +33,16 @@ set(units
   "launcher                           program"
   "tools                              program"
   "bench                              program"
-  "tutors/controlchart                family"
-  "tutors/controlchart/sigma          tutor      tutors/controlchart"
-  "tutors/controlchart/pchart         tutor      tutors/controlchart"
-  "tutors/controlchart/cchart         tutor      tutors/controlchart"
-  "tutors/controlchart/rchart         tutor      tutors/controlchart"
-  "tutors/failuretime                 family"
-  "tutors/failuretime/constlife       tutor      tutors/failuretime"
-  "tutors/failuretime/gausslife       tutor      tutors/failuretime"
-  "tutors/network                     family"
-  "tutors/threepoint                  tutor      tutors/network"
-  "tutors/pathanalysis                tutor      tutors/network"
-  "tutors/netdiagram                  tutor      tutors/network"
-  "tutors/taskstations                tutor      tutors/network"
-  "tutors/payoff                      family"
-  "tutors/uncertainty                 tutor      tutors/payoff"
-  "tutors/perfectinfo                 tutor      tutors/payoff"
-  "lessons/shell                      family"
-  "lessons/inventory                  tutor      lessons/shell"
-  "lessons/decisiontree               family"
-  "lessons/decisiontree/branchdraw    tutor      lessons/decisiontree lessons/shell"
-  "lessons/decisiontree/branchsolve   tutor      lessons/decisiontree lessons/shell"
-  "lessons/optimize/formulation       family"
-  "lessons/optimize/optimize1         tutor      lessons/optimize/formulation lessons/shell"
-  "lessons/optimize/optimize2         tutor      lessons/optimize/formulation lessons/shell"
+  "tutors                             families"
+  "lessons                            families"
   "setup                              subsystem")
+
+# The list of tutors: the root CMakeLists.txt's MARLOWICK_TUTORS, one tutor's
+# folder a line. Every tutor's folder is in it and named as the program it
+# makes (marlowick_program), and holds its whole-program test (a test with
+# LABELS program). A tree without a root CMakeLists.txt has no list, and
+# these rules are not tried.
+set(list_variable MARLOWICK_TUTORS)
 
 # The parts of a tutor or program (its first-level folders) stack, lowest
 # first: a part includes none of those above it in a row. Tests (files below
@@ -66,11 +58,16 @@ set(part_orders
 #   always         every such include
 #   no-test-tool   unless a test includes the test tools (tools/)
 #   other          TO's folder is another tutor than FROM's own
-#   not-own        TO is none of FROM's families
+#   not-own        TO is another unit than FROM and none of FROM's families
 #   part-up        the same tutor or program, TO's part above FROM's
 #   elsewhere      (a folder's CMakeLists.txt) a source outside the folder or
 #                  in a subfolder with a CMakeLists.txt of its own, or sources
-#                  added to a target that another folder makes
+#                  added to a target that another folder makes; (a file) one
+#                  that lies in a family's folder itself
+#   missing        (the list of tutors) a tutor's folder not in it, a line
+#                  that is no tutor's folder, a listed tutor's folder whose
+#                  build file makes no program of its name or none of whose
+#                  build files adds a whole-program test
 set(rules
   # from                                          to                                                  when          reason
   "base                                           gui layer                                           always        platform/base includes only itself"
@@ -84,9 +81,15 @@ set(rules
   "family tutor                                   subsystem                                           always        a family library or tutor includes no other subsystem"
   "tutor                                          tutor                                               other         a tutor includes no other tutor"
   "tutor                                          family                                              not-own       a tutor includes no family library but its own"
+  "family                                         family                                              not-own       a family library includes no family library but those of the families around it"
   "tutor subsystem                                tutor subsystem                                     part-up       a part includes none of the parts above it"
   "folder                                         source                                              elsewhere     a target compiles only its own folder's sources"
-  "folder                                         target                                              elsewhere     a folder adds sources only to its own targets")
+  "folder                                         target                                              elsewhere     a folder adds sources only to its own targets"
+  "folder                                         loose                                               elsewhere     a family's folder holds only its library (lib/) and its tutors' folders"
+  "list                                           unlisted                                            missing       every tutor's folder is a line of the list of tutors"
+  "list                                           unknown                                             missing       each line of the list of tutors is a tutor's folder"
+  "list                                           unnamed                                             missing       a tutor's folder is named as its program, which its build file makes"
+  "list                                           untested                                            missing       a tutor's folder holds its whole-program test")
 
 cmake_policy(VERSION 3.25)
 if(NOT SOURCE_DIR)
@@ -94,14 +97,15 @@ if(NOT SOURCE_DIR)
 endif()
 
 # The table's rows as lists: unit_folders, and per folder unit_kind_<folder>
-# and unit_families_<folder>.
+# (and unit_families_<folder>, the family libraries a unit may include,
+# nearest first, once the layout has told them).
 set(unit_folders)
 foreach(row IN LISTS units)
   string(REGEX REPLACE "[ \t]+" ";" fields "${row}")
   list(POP_FRONT fields folder kind)
   list(APPEND unit_folders ${folder})
   set(unit_kind_${folder} ${kind})
-  set(unit_families_${folder} ${fields})
+  set(unit_families_${folder} "")
 endforeach()
 
 # A rule row's columns (two blanks or more apart): FROM, TO, WHEN, REASON.
@@ -128,6 +132,67 @@ function(reason_for to_word out)
   message(FATAL_ERROR "no rule for ${to_word}")
 endfunction()
 
+# The unit of a folder below a folder of families ROOT: the family library
+# or tutor it lies in (or the family's folder itself, kind `loose`, for a file
+# lying there), with its kind and families, as the layout tells them.
+function(layout_unit root dir out_unit)
+  set(folder ${root})
+  set(families)
+  string(LENGTH "${root}/" skip)
+  string(SUBSTRING "${dir}/" ${skip} -1 rest)
+  if("${dir}" STREQUAL "${root}")
+    set(rest "")
+  endif()
+  while(TRUE)
+    set(family_folder FALSE)
+    if(IS_DIRECTORY ${SOURCE_DIR}/${folder}/lib)
+      set(family_folder TRUE)
+    endif()
+    string(REGEX MATCH "^[^/]+" next "${rest}")
+    if(next STREQUAL "")
+      # A file lying in the family's folder (or in the folder of families).
+      set(unit ${folder})
+      set(kind loose)
+      break()
+    endif()
+    if(family_folder AND next STREQUAL "lib")
+      set(unit ${folder}/lib)
+      set(kind family)
+      break()
+    endif()
+    if(family_folder)
+      list(PREPEND families ${folder}/lib)
+    endif()
+    if(IS_DIRECTORY ${SOURCE_DIR}/${folder}/${next}/lib)
+      # A family's folder within this one: its tutors are of both families.
+      set(folder ${folder}/${next})
+      string(LENGTH "${next}/" skip)
+      string(SUBSTRING "${rest}" ${skip} -1 rest)
+      continue()
+    endif()
+    set(unit ${folder}/${next})
+    set(kind tutor)
+    break()
+  endwhile()
+  if(kind STREQUAL "family")
+    # A family library may include the libraries of the families around it.
+    set(families)
+    string(REGEX REPLACE "/[^/]+/lib$" "" outer "${unit}")
+    while(NOT outer STREQUAL "" AND NOT outer STREQUAL "${unit}")
+      if(IS_DIRECTORY ${SOURCE_DIR}/${outer}/lib AND NOT "${outer}/lib" STREQUAL "${unit}")
+        list(APPEND families ${outer}/lib)
+      endif()
+      if(NOT outer MATCHES "/")
+        break()
+      endif()
+      string(REGEX REPLACE "/[^/]+$" "" outer "${outer}")
+    endwhile()
+  endif()
+  set(${out_unit} ${unit} PARENT_SCOPE)
+  set(unit_kind_${unit} ${kind} PARENT_SCOPE)
+  set(unit_families_${unit} "${families}" PARENT_SCOPE)
+endfunction()
+
 # The unit a folder of the tree (relative, no trailing slash) belongs to:
 # its folder, kind and families, remembered per folder.
 macro(unit_of dir out_unit out_kind)
@@ -141,17 +206,13 @@ macro(unit_of dir out_unit out_kind)
       endif()
     endforeach()
     if(_best STREQUAL "")
-      string(REGEX MATCH "^tutors/[^/]+" _best "${dir}")
-      if(_best STREQUAL "")
-        string(REGEX MATCH "^[^/]+" _best "${dir}")
-        if(NOT DEFINED unit_kind_${_best})
-          set(unit_kind_${_best} subsystem)
-          set(unit_families_${_best} "")
-        endif()
-      elseif(NOT DEFINED unit_kind_${_best})
-        set(unit_kind_${_best} tutor)
+      string(REGEX MATCH "^[^/]+" _best "${dir}")
+      if(NOT DEFINED unit_kind_${_best})
+        set(unit_kind_${_best} subsystem)
         set(unit_families_${_best} "")
       endif()
+    elseif(unit_kind_${_best} STREQUAL "families")
+      layout_unit(${_best} "${dir}" _best)
     endif()
     set("unit_cache_${dir}" ${_best})
   endif()
@@ -209,7 +270,7 @@ function(check_include from_dir to_dir out)
       endif()
     elseif(when STREQUAL "not-own")
       list(FIND unit_families_${from_unit} ${to_unit} own)
-      if(own EQUAL -1)
+      if(NOT to_unit STREQUAL from_unit AND own EQUAL -1)
         set(hit TRUE)
       endif()
     elseif(when STREQUAL "part-up")
@@ -243,8 +304,24 @@ foreach(top IN LISTS tops)
   list(APPEND lists ${found})
 endforeach()
 
+reason_for(loose loose_reason)
 set(faults 0)
+set(found_tutors)
+# A file's unit: a tutor's is remembered for the list of tutors, and a file
+# lying in a family's folder itself is out of its place.
+macro(place_file file)
+  get_filename_component(_dir "${file}" DIRECTORY)
+  unit_of("${_dir}" _unit _kind)
+  if(_kind STREQUAL "tutor")
+    list(APPEND found_tutors ${_unit})
+  elseif(_kind STREQUAL "loose")
+    message(SEND_ERROR "${file} lies in ${_unit} itself: ${loose_reason}")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endmacro()
+
 foreach(file IN LISTS sources)
+  place_file("${file}")
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   get_filename_component(from_dir "${file}" DIRECTORY)
   foreach(line IN LISTS lines)
@@ -288,6 +365,7 @@ endfunction()
 reason_for(source source_reason)
 reason_for(target target_reason)
 foreach(list_file IN LISTS lists)
+  place_file("${list_file}")
   get_filename_component(dir "${list_file}" DIRECTORY)
   file(READ ${SOURCE_DIR}/${list_file} text)
   string(REGEX REPLACE "#[^\n]*" "" text "${text}")
@@ -314,7 +392,7 @@ foreach(list_file IN LISTS lists)
   endforeach()
   # The targets made here, and those given sources.
   set(made)
-  string(REGEX MATCHALL "(add_library|add_executable|marlowick_test)\\([ \t\r\n]*[A-Za-z0-9_.+-]+" found "${text}")
+  string(REGEX MATCHALL "(add_library|add_executable|marlowick_program|marlowick_test)\\([ \t\r\n]*[A-Za-z0-9_.+-]+" found "${text}")
   foreach(call IN LISTS found)
     string(REGEX REPLACE ".*\\([ \t\r\n]*" "" name "${call}")
     list(APPEND made ${name})
@@ -330,9 +408,66 @@ foreach(list_file IN LISTS lists)
   endforeach()
 endforeach()
 
+# The list of tutors against the tutors' folders.
+if(EXISTS ${SOURCE_DIR}/CMakeLists.txt)
+  foreach(word unlisted unknown unnamed untested)
+    reason_for(${word} ${word}_reason)
+  endforeach()
+  file(READ ${SOURCE_DIR}/CMakeLists.txt root_text)
+  string(REGEX REPLACE "#[^\n]*" "" root_text "${root_text}")
+  set(listed)
+  if(root_text MATCHES "set\\([ \t\r\n]*${list_variable}([^)]*)\\)")
+    string(REGEX REPLACE "[ \t\r\n]+" ";" listed "${CMAKE_MATCH_1}")
+    list(REMOVE_ITEM listed "")
+  endif()
+  list(REMOVE_DUPLICATES found_tutors)
+  foreach(tutor IN LISTS found_tutors)
+    if(NOT tutor IN_LIST listed)
+      message(SEND_ERROR "CMakeLists.txt does not list ${tutor}: ${unlisted_reason}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+  foreach(line IN LISTS listed)
+    set(kind "")
+    if(IS_DIRECTORY ${SOURCE_DIR}/${line})
+      unit_of("${line}" unit kind)
+    endif()
+    if(NOT kind STREQUAL "tutor" OR NOT unit STREQUAL line)
+      message(SEND_ERROR "CMakeLists.txt lists ${line}: ${unknown_reason}")
+      math(EXPR faults "${faults} + 1")
+      continue()
+    endif()
+    get_filename_component(name "${line}" NAME)
+    set(own_text "")
+    if(EXISTS ${SOURCE_DIR}/${line}/CMakeLists.txt)
+      file(READ ${SOURCE_DIR}/${line}/CMakeLists.txt own_text)
+      string(REGEX REPLACE "#[^\n]*" "" own_text "${own_text}")
+    endif()
+    if(NOT own_text MATCHES "marlowick_program\\([ \t\r\n]*${name}[ \t\r\n)]")
+      message(SEND_ERROR "${line}/CMakeLists.txt makes no program ${name}: ${unnamed_reason}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+    set(tested FALSE)
+    foreach(list_file IN LISTS lists)
+      if(list_file MATCHES "^${line}/")
+        file(READ ${SOURCE_DIR}/${list_file} text)
+        string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+        if(text MATCHES "LABELS[ \t\r\n]+program[ \t\r\n)]")
+          set(tested TRUE)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(NOT tested)
+      message(SEND_ERROR "${line}/CMakeLists.txt adds no whole-program test: ${untested_reason}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endif()
+
 list(LENGTH sources count)
 list(LENGTH lists list_count)
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} arrow(s) point up the layers or out of their folder")
+  message(FATAL_ERROR "${faults} fault(s) of the layers or of the tutors' places")
 endif()
-message(STATUS "${count} files, ${list_count} CMakeLists.txt: every arrow points down the layers")
+message(STATUS "${count} files, ${list_count} CMakeLists.txt: every arrow points down the layers, every tutor in its place")

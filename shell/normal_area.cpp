@@ -33,9 +33,9 @@ float UpperTail(float z, float area) { return z > 0 ? 0.5f - area : 0.5f + area;
 
 }  // namespace
 
-Single NormalAreaToZ(Single z) {
-  float sum = SimpsonSum(z, 10);
-  return (z / 30.0f) * sum / std::sqrt(kTwoPi);
+Single NormalAreaToZ(Single z, int intervals) {
+  float sum = SimpsonSum(z, intervals);
+  return (z / (3.0f * static_cast<float>(intervals))) * sum / std::sqrt(kTwoPi);
 }
 
 Single NormalAreaBetween(Single z1, Single z2, const AreaRule& rule) {

@@ -22,9 +22,10 @@ struct AreaRule {
   int workingDecimals = 6;  // of RoundToPlaces, when used
 };
 
-// The area between 0 and z (signed like z), Simpson's rule with 10 intervals,
-// in single precision: 0.3413 at 1, 0.4750 at 1.96, 0.4986 at 3 (four decimals).
-Single NormalAreaToZ(Single z);
+// The area between 0 and z (signed like z), Simpson's rule with `intervals`
+// (an even count) intervals, in single precision; with 10: 0.3413 at 1,
+// 0.4750 at 1.96, 0.4986 at 3 (four decimals).
+Single NormalAreaToZ(Single z, int intervals = 10);
 
 // The probability that a standard normal value lies between z1 and z2; -4 as
 // the lower bound stands for minus infinity and 4 as the upper bound for plus

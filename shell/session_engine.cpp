@@ -224,7 +224,7 @@ Advance SessionEngine::FinishCertification() {
 
 platform::transcript::Judged SessionEngine::Judged(const std::string& question,
                                                    const std::string& typed,
-                                                   const std::string& verdict,
+                                                   platform::transcript::Verdict verdict,
                                                    const std::string& message) const {
   platform::transcript::Judged j;
   j.mode = SessionModeName(mode_);

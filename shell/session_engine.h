@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/base/transcript_verdict.h"
 #include "shell/session_skeleton.h"
 
 // The records are the transcript's (platform/base/transcript.h), which the
@@ -230,7 +231,8 @@ class SessionEngine {
 
   // ---- the records ----
   platform::transcript::Judged Judged(const std::string& question, const std::string& typed,
-                                      const std::string& verdict, const std::string& message) const;
+                                      platform::transcript::Verdict verdict,
+                                      const std::string& message) const;
   platform::transcript::Shown Shown(const std::string& text, int step) const;
 
  private:

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
+#include "tools/programkit/suite_kit.h"
 
 using namespace launcher::kit;
 

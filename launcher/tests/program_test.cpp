@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
+#include "tools/programkit/suite_kit.h"
 
 namespace program_test {
 

@@ -84,13 +84,27 @@ QJsonObject toJson(const Shown& r) {
     }
     tables.insert(u(t.name), rows);
   }
-  return QJsonObject{{QStringLiteral("kind"), QStringLiteral("shown")},
-                     {QStringLiteral("mode"), u(r.mode)},
-                     {QStringLiteral("problem"), r.problem},
-                     {QStringLiteral("step"), r.step},
-                     {QStringLiteral("text"),
-                      r.textIsUnicode ? QString::fromStdString(r.text) : u(r.text)},
-                     {QStringLiteral("tables"), tables}};
+  return QJsonObject{
+      {QStringLiteral("kind"), QStringLiteral("shown")},
+      {QStringLiteral("mode"), u(r.mode)},
+      {QStringLiteral("problem"), r.problem},
+      {QStringLiteral("step"), r.step},
+      {QStringLiteral("text"), r.textIsUnicode ? QString::fromStdString(r.text) : u(r.text)},
+      {QStringLiteral("tables"), tables}};
+}
+
+const char* verdictText(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Correct:
+      return "correct";
+    case Verdict::Wrong:
+      return "wrong";
+    case Verdict::Refused:
+      return "refused";
+    case Verdict::IllFormed:
+      return "ill-formed";
+  }
+  return "wrong";
 }
 
 QJsonObject toJson(const Judged& r) {
@@ -100,7 +114,7 @@ QJsonObject toJson(const Judged& r) {
                      {QStringLiteral("step"), r.step},
                      {QStringLiteral("question"), u(r.question)},
                      {QStringLiteral("typed"), u(r.typed)},
-                     {QStringLiteral("verdict"), u(r.verdict)},
+                     {QStringLiteral("verdict"), QString::fromLatin1(verdictText(r.verdict))},
                      {QStringLiteral("message"), u(r.message)},
                      {QStringLiteral("strikes"), r.strikes},
                      {QStringLiteral("correct_count"), r.correctCount}};

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/transcript_verdict.h"
+
 namespace platform::transcript {
 
 // True when MARLOWICK_TRANSCRIPT names a file.
@@ -57,9 +59,9 @@ struct Judged {
   int step = 0;
   std::string question;  // as displayed
   std::string typed;     // what was submitted, as text
-  std::string verdict;   // "correct", "wrong" or "refused" (rejected before judging)
-  std::string message;   // the text of the box or line that told the student
-  int strikes = 0;       // after this answer
+  Verdict verdict = Verdict::Wrong;
+  std::string message;  // the text of the box or line that told the student
+  int strikes = 0;      // after this answer
   int correctCount = 0;
 };
 

@@ -349,7 +349,8 @@ TEST_P(SessionTable, OneStrikeTooManyEndsTheCertification) {
     EXPECT_EQ(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
   }
   EXPECT_FALSE(e.EarlyPassDue());
-  const auto judged = e.Judged("q", "7", "wrong", "Your answer is incorrect.");
+  const auto judged =
+      e.Judged("q", "7", platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
   EXPECT_EQ(judged.mode, "certification");
   EXPECT_EQ(judged.strikes, r.settings.strikesAllowed + 1);
   EXPECT_EQ(judged.problem, e.question());

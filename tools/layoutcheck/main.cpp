@@ -3,10 +3,11 @@
 // over one another, a window outside its parent or the screen, a box over
 // the student's data, or a form left at its design size.
 //
-//   layoutwalk PROGRAM --walks DIR --out DIR [--screens 800x600@15,...]
-//              [--shots DIR] [--platform xcb] [--xvfb]
+//   layoutwalk PROGRAM --walks DIR --out DIR [--walk FILE]
+//              [--screens 800x600@15,...] [--shots DIR] [--platform xcb] [--xvfb]
 //
-// The walk is DIR/PROGRAM.walk (walk.h). Findings meant by the design are
+// The walk is FILE (walk.h), the program's own, kept in its folder's tests;
+// without --walk, DIR/PROGRAM.walk. Findings meant by the design are
 // listed in DIR/intended.txt, those still being mended in DIR/known.txt;
 // every finding of a run is written to OUT/PROGRAM.txt, marked. With
 // --shots, each state the walk checks is also pictured into DIR/PROGRAM/
@@ -25,10 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "launcher/tests/suite_kit.h"
-#include "launcher/tests/tutor_flow_kit.h"
 #include "tools/layoutcheck/walk.h"
 #include "tools/layoutcheck/x_server.h"
+#include "tools/programkit/suite_kit.h"
+#include "tools/programkit/tutor_flow_kit.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ const std::vector<std::string> kScreens = {"640x480@15", "800x600@15",  "1024x76
 
 struct Options {
   std::string program;
-  fs::path walks, out, shots;
+  fs::path walks, walk, out, shots;
   std::vector<std::string> screens = kScreens;
   std::string platform;  // the Qt platform of the runs (offscreen unless given)
   bool xvfb = false;     // each run on an X server of its own
@@ -67,6 +68,8 @@ bool parse(int argc, char** argv, Options& o) {
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
     if (a == "--walks")
       o.walks = value();
+    else if (a == "--walk")
+      o.walk = value();
     else if (a == "--out")
       o.out = value();
     else if (a == "--shots")
@@ -217,8 +220,8 @@ int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: layoutwalk PROGRAM --walks DIR --out DIR [--screens A,B] [--shots DIR]\n"
-                 "                  [--platform NAME] [--xvfb]\n");
+                 "usage: layoutwalk PROGRAM --walks DIR --out DIR [--walk FILE] [--screens A,B]\n"
+                 "                  [--shots DIR] [--platform NAME] [--xvfb]\n");
     return 2;
   }
   if (o.xvfb && !XServer::available()) {
@@ -229,7 +232,7 @@ int main(int argc, char** argv) {
   fs::create_directories(o.out);
   Walk walk;
   try {
-    walk = readWalk(o.walks / (o.program + ".walk"), o.program);
+    walk = readWalk(o.walk.empty() ? o.walks / (o.program + ".walk") : o.walk, o.program);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lessons/decisiontree/panel_place.h"
-#include "lessons/decisiontree/problem_strings.h"
-#include "lessons/decisiontree/solve_check.h"
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_commands.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/decisiontree/lib/panel_place.h"
+#include "lessons/decisiontree/lib/problem_strings.h"
+#include "lessons/decisiontree/lib/solve_check.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_commands.h"
+#include "lessons/lib/lesson_utils.h"
 #include "platform/gui/script.h"
 #include "platform/win/win32.h"
 

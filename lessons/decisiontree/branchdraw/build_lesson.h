@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "lessons/decisiontree/build_bank.h"
-#include "lessons/decisiontree/frame/tree_frame.h"
-#include "lessons/decisiontree/node_check.h"
+#include "lessons/decisiontree/lib/build_bank.h"
+#include "lessons/decisiontree/lib/frame/tree_frame.h"
+#include "lessons/decisiontree/lib/node_check.h"
 
 namespace decisiontree {
 

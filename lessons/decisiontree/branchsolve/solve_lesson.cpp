@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "lessons/decisiontree/panel_place.h"
-#include "lessons/decisiontree/problem_strings.h"
-#include "lessons/shell/lesson_commands.h"
-#include "lessons/shell/lesson_dialogs.h"
-#include "lessons/shell/lesson_utils.h"
+#include "lessons/decisiontree/lib/panel_place.h"
+#include "lessons/decisiontree/lib/problem_strings.h"
+#include "lessons/lib/lesson_commands.h"
+#include "lessons/lib/lesson_dialogs.h"
+#include "lessons/lib/lesson_utils.h"
 #include "platform/gui/script.h"
 #include "platform/win/win32.h"
 

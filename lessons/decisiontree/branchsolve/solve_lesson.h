@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "lessons/decisiontree/frame/tree_frame.h"
-#include "lessons/decisiontree/solve_bank.h"
-#include "lessons/decisiontree/solve_check.h"
+#include "lessons/decisiontree/lib/frame/tree_frame.h"
+#include "lessons/decisiontree/lib/solve_bank.h"
+#include "lessons/decisiontree/lib/solve_check.h"
 
 namespace decisiontree {
 

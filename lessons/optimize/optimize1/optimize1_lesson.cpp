@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "lessons/shell/ledger.h"
-#include "lessons/shell/lesson_commands.h"
+#include "lessons/lib/ledger.h"
+#include "lessons/lib/lesson_commands.h"
 #include "platform/win/win32.h"
 
 namespace optimize1 {

@@ -3,7 +3,7 @@
 // problems of its bank, the letters P to R, constant terms, and a looser
 // coefficient check with an exact right-hand side.
 
-#include "lessons/optimize/formulation/tutor.h"
+#include "lessons/optimize/lib/tutor.h"
 #include "lessons/optimize/optimize1/problem_bank.h"
 
 namespace optimize1 {

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "lessons/shell/ledger.h"
+#include "lessons/lib/ledger.h"
 
 namespace optimize1 {
 

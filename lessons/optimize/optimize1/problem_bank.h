@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "lessons/optimize/formulation/lp_problem.h"
+#include "lessons/optimize/lib/lp_problem.h"
 
 namespace optimize1 {
 

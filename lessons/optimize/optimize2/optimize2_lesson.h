@@ -2,7 +2,7 @@
 // Linear Programming II: the formulation tutor with the five problems of
 // its bank.
 
-#include "lessons/optimize/formulation/tutor.h"
+#include "lessons/optimize/lib/tutor.h"
 #include "lessons/optimize/optimize2/problem_bank.h"
 
 namespace optimize2 {

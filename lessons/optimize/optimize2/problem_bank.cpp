@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "lessons/shell/ledger.h"
+#include "lessons/lib/ledger.h"
 
 namespace optimize2 {
 

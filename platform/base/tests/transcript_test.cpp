@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(TranscriptTest, TextsAreEscapedAndConvertedFromTheCodePage) {
   j.step = 2;
   j.question = "Compute the \"upper\" limit\nfor the \\ chart";
   j.typed = "caf\xe9 \x80 \x93quoted\x94 tab\there";
-  j.verdict = "wrong";
+  j.verdict = Verdict::Wrong;
   j.message = "line one\r\nline two";
   j.strikes = 1;
   j.correctCount = 4;
@@ -73,6 +74,19 @@ TEST_F(TranscriptTest, TextsAreEscapedAndConvertedFromTheCodePage) {
   EXPECT_FALSE(o.value("time").toString().isEmpty());
   // The file is UTF-8: the euro sign is its three bytes, not a \u escape of a byte.
   EXPECT_TRUE(all[0].contains("\xe2\x82\xac"));
+}
+
+// The record carries each verdict as the text the tests and tools read.
+TEST(TranscriptVerdict, EachVerdictIsWrittenAsItsText) {
+  const std::pair<Verdict, const char*> cases[] = {{Verdict::Correct, "correct"},
+                                                   {Verdict::Wrong, "wrong"},
+                                                   {Verdict::Refused, "refused"},
+                                                   {Verdict::IllFormed, "ill-formed"}};
+  for (const auto& [verdict, text] : cases) {
+    Judged j;
+    j.verdict = verdict;
+    EXPECT_EQ(toJson(j).value("verdict").toString(), QString::fromLatin1(text));
+  }
 }
 
 TEST_F(TranscriptTest, ShownRecordKeepsTablesRowByRow) {

@@ -195,7 +195,7 @@ class BomTutor {
   std::vector<StudentBomRow> studentBill() const;
   GridCells studentPlan() const;
   std::string submitted(int step) const;
-  void judged(int step, const std::string& verdict, const std::string& message);
+  void judged(int step, platform::transcript::Verdict verdict, const std::string& message);
   int message(const std::string& text, int buttons, const std::string& title = kProgramTitle);
   void bindWraps();
   void placeOverMain(forms::Form& window, double left, double top);

@@ -37,7 +37,7 @@ std::string BomTutor::submitted(int step) const {
   }
 }
 
-void BomTutor::judged(int step, const std::string& verdict, const std::string& text) {
+void BomTutor::judged(int step, platform::transcript::Verdict verdict, const std::string& text) {
   platform::transcript::Judged j;
   j.mode = modeName(s_.mode());
   j.problem = s_.problem();
@@ -86,7 +86,7 @@ void BomTutor::Submit() {
       const std::string text =
           "There is at least one component that you have repeated in the Bill of Materials.  "
           "Please correct it and submit your answer.";
-      judged(3, "refused", text);
+      judged(3, platform::transcript::Verdict::Refused, text);
       message(text, forms::vbOKOnly, "Bill of Materials");
       user_->bill.MakeActive(1, repeated + 1);
       return;
@@ -143,7 +143,7 @@ void BomTutor::CheckAnswer() {
   }
   switch (verdict) {
     case Verdict::Right:
-      judged(step, "correct", "Correct Answer !");
+      judged(step, platform::transcript::Verdict::Correct, "Correct Answer !");
       rightAnswer(step);
       break;
     case Verdict::Partial: {
@@ -151,7 +151,7 @@ void BomTutor::CheckAnswer() {
                                " correctly.  However, you have made at least one error.  You will "
                                "be given one chance to correct your mistake(s) and submit your "
                                "answer again.";
-      judged(step, "wrong", text);
+      judged(step, platform::transcript::Verdict::Wrong, text);
       message(text, forms::vbOKOnly | forms::vbInformation, "Partially Correct");
       break;
     }
@@ -172,7 +172,7 @@ void BomTutor::CheckAnswer() {
                                "several times.  Do you wish to have the answer displayed and move "
                                "on to the " +
                                goal + "?";
-      judged(step, "wrong", text);
+      judged(step, platform::transcript::Verdict::Wrong, text);
       if (message(text, forms::vbYesNo | forms::vbQuestion) == forms::vbYes) {
         displayAnswer(step);
         answerHandled_ = false;
@@ -180,7 +180,7 @@ void BomTutor::CheckAnswer() {
       break;
     }
     case Verdict::Wrong:
-      judged(step, "wrong", "Your answer is incorrect.");
+      judged(step, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
       wrongAnswer(step);
       break;
   }

@@ -7,7 +7,7 @@
 #include "tutors/failuretime/constlife/exp_pages.h"
 #include "tutors/failuretime/constlife/exp_problem.h"
 #include "tutors/failuretime/constlife/exp_table_window.h"
-#include "tutors/failuretime/ui/tutor_definition.h"
+#include "tutors/failuretime/lib/ui/tutor_definition.h"
 
 namespace constlife {
 

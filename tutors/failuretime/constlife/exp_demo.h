@@ -4,7 +4,7 @@
 // Data and Answer windows show beside each, and the table and calculator
 // icons and calculator keystrokes of page 3.
 
-#include "tutors/failuretime/ui/demo_content.h"
+#include "tutors/failuretime/lib/ui/demo_content.h"
 
 namespace constlife {
 

@@ -4,7 +4,7 @@
 #include "shell/state.h"
 #include "tutors/failuretime/constlife/exp_graphs.h"
 #include "tutors/failuretime/constlife/exp_pages.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace constlife {
 

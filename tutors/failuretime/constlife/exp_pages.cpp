@@ -10,7 +10,7 @@
 #include "platform/forms/language/format.h"
 #include "shell/state.h"
 #include "tutors/failuretime/constlife/exp_graphs.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace constlife {
 

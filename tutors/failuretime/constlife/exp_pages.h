@@ -4,7 +4,7 @@
 // worked solution of each of the eight question types.
 
 #include "tutors/failuretime/constlife/exp_problem.h"
-#include "tutors/failuretime/ui/tutor_pages.h"
+#include "tutors/failuretime/lib/ui/tutor_pages.h"
 
 namespace constlife {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "tutors/failuretime/engine/problem_state.h"
-#include "tutors/failuretime/engine/problem_words.h"
-#include "tutors/failuretime/engine/session.h"
+#include "tutors/failuretime/lib/engine/problem_state.h"
+#include "tutors/failuretime/lib/engine/problem_words.h"
+#include "tutors/failuretime/lib/engine/session.h"
 
 namespace constlife {
 

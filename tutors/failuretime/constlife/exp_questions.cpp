@@ -6,7 +6,7 @@
 
 #include "platform/forms/language/format.h"
 #include "tutors/failuretime/constlife/exp_problem.h"
-#include "tutors/failuretime/engine/question_types.h"
+#include "tutors/failuretime/lib/engine/question_types.h"
 
 namespace constlife {
 

@@ -7,7 +7,7 @@
 #include "platform/forms/language/format.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
-#include "tutors/failuretime/ui/table_shown.h"
+#include "tutors/failuretime/lib/ui/table_shown.h"
 
 namespace constlife {
 

@@ -11,7 +11,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
-#include "tutors/failuretime/ui/table_host.h"
+#include "tutors/failuretime/lib/ui/table_host.h"
 
 namespace constlife {
 

@@ -8,8 +8,8 @@
 
 #include "platform/forms/app.h"
 #include "shell/page_surface.h"
-#include "tutors/failuretime/ui/demo_lines.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/demo_lines.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace gausslife {
 

@@ -4,7 +4,7 @@
 // pages, what the Data and Answer windows show beside each, and the three
 // table icons of page 3.
 
-#include "tutors/failuretime/ui/demo_content.h"
+#include "tutors/failuretime/lib/ui/demo_content.h"
 
 namespace gausslife {
 

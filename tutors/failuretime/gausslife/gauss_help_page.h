@@ -3,7 +3,7 @@
 // for each of the three normal tables (F1 to F3), the Options menu, the
 // rounding rules and the note on units.
 
-#include "tutors/failuretime/ui/help_window.h"
+#include "tutors/failuretime/lib/ui/help_window.h"
 
 namespace gausslife {
 

@@ -10,7 +10,7 @@
 #include "tutors/failuretime/gausslife/gauss_pages.h"
 #include "tutors/failuretime/gausslife/page_curves.h"
 #include "tutors/failuretime/gausslife/page_pieces.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace gausslife {
 

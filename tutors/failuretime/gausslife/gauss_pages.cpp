@@ -14,7 +14,7 @@
 #include "tutors/failuretime/gausslife/normal_tables.h"
 #include "tutors/failuretime/gausslife/page_curves.h"
 #include "tutors/failuretime/gausslife/page_pieces.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace gausslife {
 

@@ -12,7 +12,7 @@
 
 #include "tutors/failuretime/gausslife/area_lookup.h"
 #include "tutors/failuretime/gausslife/gauss_problem.h"
-#include "tutors/failuretime/ui/tutor_pages.h"
+#include "tutors/failuretime/lib/ui/tutor_pages.h"
 
 namespace failuretime {
 class PageWriter;

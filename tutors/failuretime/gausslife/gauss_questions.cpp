@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/forms/language/format.h"
-#include "tutors/failuretime/engine/question_types.h"
 #include "tutors/failuretime/gausslife/gauss_problem.h"
+#include "tutors/failuretime/lib/engine/question_types.h"
 
 namespace gausslife {
 

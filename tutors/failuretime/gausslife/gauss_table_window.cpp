@@ -11,7 +11,7 @@
 #include "shell/ztable_grid.h"
 #include "tutors/failuretime/gausslife/normal_tables.h"
 #include "tutors/failuretime/gausslife/rozur_labels.h"
-#include "tutors/failuretime/ui/table_shown.h"
+#include "tutors/failuretime/lib/ui/table_shown.h"
 
 namespace gausslife {
 

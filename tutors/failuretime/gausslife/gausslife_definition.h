@@ -7,7 +7,7 @@
 #include "tutors/failuretime/gausslife/gauss_pages.h"
 #include "tutors/failuretime/gausslife/gauss_problem.h"
 #include "tutors/failuretime/gausslife/gauss_table_window.h"
-#include "tutors/failuretime/ui/tutor_definition.h"
+#include "tutors/failuretime/lib/ui/tutor_definition.h"
 
 namespace gausslife {
 

@@ -8,7 +8,7 @@
 #include "shell/normal_curve.h"
 #include "shell/state.h"
 #include "tutors/failuretime/gausslife/rozur_labels.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace gausslife {
 

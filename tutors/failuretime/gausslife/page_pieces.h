@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace gausslife {
 

@@ -6,7 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
 #include "shell/state.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace gausslife {
 

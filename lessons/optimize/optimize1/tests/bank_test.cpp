@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "lessons/optimize/formulation/answer_parser.h"
-#include "lessons/optimize/formulation/entry_check.h"
+#include "lessons/optimize/lib/answer_parser.h"
+#include "lessons/optimize/lib/entry_check.h"
 #include "lessons/optimize/optimize1/problem_bank.h"
 
 namespace optimize1_bank_test {

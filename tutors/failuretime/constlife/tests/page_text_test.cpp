@@ -10,7 +10,7 @@
 #include "platform/forms/form.h"
 #include "tutors/failuretime/constlife/exp_pages.h"
 #include "tutors/failuretime/constlife/exp_problem.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace page_text_test {
 

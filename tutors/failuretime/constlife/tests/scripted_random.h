@@ -1,7 +1,7 @@
 #pragma once
 // The family's scripted draws under this tutor's tests' name.
 
-#include "tutors/failuretime/engine/tests/scripted_draws.h"
+#include "tutors/failuretime/lib/engine/tests/scripted_draws.h"
 
 namespace constlife_test {
 

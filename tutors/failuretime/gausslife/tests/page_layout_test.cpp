@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tutors/failuretime/gausslife/page_curves.h"
-#include "tutors/failuretime/ui/page_writer.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace page_layout_test {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/forms/language/format.h"
-#include "tutors/failuretime/engine/answer_entry.h"
 #include "tutors/failuretime/gausslife/gauss_problem.h"
 #include "tutors/failuretime/gausslife/tests/draw_script.h"
+#include "tutors/failuretime/lib/engine/answer_entry.h"
 
 namespace gausslife_questions_test {
 

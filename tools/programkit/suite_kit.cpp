@@ -1,0 +1,159 @@
+#include "tools/programkit/suite_kit.h"
+
+#include <unistd.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace launcher::kit {
+
+InstalledSuite::~InstalledSuite() {
+  if (root.empty()) return;
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
+}
+
+QStringList InstalledSuite::environment(const QStringList& extra) const {
+  QStringList env = {
+      "QT_QPA_PLATFORM=offscreen",
+      "MARLOWICK_ANSWERS=" + QString::fromStdString(answers.string()),
+      "MARLOWICK_TRANSCRIPT=" + QString::fromStdString(transcript.string()),
+      "MARLOWICK_TESTMODULE_OUT=" + QString::fromStdString(moduleOut.string()),
+      "MARLOWICK_STUDENT_SEGMENT=" + QString::fromStdString(segment),
+      "MARLOWICK_RUNTIME_DIR=" + QString::fromStdString(runtimeDir.string()),
+      "MARLOWICK_SUITE=" + QString::fromStdString(programFolder.string()),
+  };
+  env += extra;
+  return env;
+}
+
+QProcessEnvironment processEnvironment(const InstalledSuite& suite, const QStringList& extra) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& entry : suite.environment(extra)) {
+    const int eq = entry.indexOf('=');
+    env.insert(entry.left(eq), entry.mid(eq + 1));
+  }
+  return env;
+}
+
+fs::path buildSuiteFolder() {
+  if (const char* suite = std::getenv("MARLOWICK_SUITE"); suite && *suite) return suite;
+  return LAUNCHER_BUILD_SUITE;
+}
+
+fs::path testModuleProgram() { return LAUNCHER_TESTMODULE; }
+
+void install(InstalledSuite& suite, const std::vector<std::string>& modules, bool withClassFolder,
+             const std::vector<std::string>& leaveOut) {
+  char pattern[] = "/tmp/launcher-suite-XXXXXX";
+  if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  suite.root = pattern;
+  suite.programFolder = suite.root / "Program Files" / "Marlowick Suite";
+  suite.classFolder = suite.root / "class";
+  suite.runtimeDir = suite.root / "runtime";
+  suite.answers = suite.root / "answers.txt";
+  suite.transcript = suite.root / "transcript.jsonl";
+  suite.moduleOut = suite.root / "module.txt";
+  suite.segment =
+      "launcher-test-" + std::to_string(::getpid()) + "-" + suite.root.filename().string();
+  fs::create_directories(suite.programFolder);
+  fs::create_directories(suite.runtimeDir);
+
+  const fs::path from = buildSuiteFolder();
+  for (const auto& entry : fs::directory_iterator(from)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "launcher" || std::find(leaveOut.begin(), leaveOut.end(), name) != leaveOut.end())
+      continue;
+    const bool library =
+        entry.path().extension() == ".so" || name.find(".so.") != std::string::npos;
+    const bool data = entry.path().extension() == ".png" || entry.path().extension() == ".bmp" ||
+                      entry.path().extension() == ".ico" || entry.path().extension() == ".hlp" ||
+                      name == "fontres.fon";
+    if (library || data) fs::create_symlink(entry.path(), suite.programFolder / name);
+  }
+  fs::copy_file(from / "launcher", suite.launcher());
+  for (const std::string& module : modules)
+    fs::copy_file(testModuleProgram(), suite.programFolder / module);
+
+  const fs::path classroom = from.parent_path() / "classroom";
+  if (withClassFolder && fs::is_directory(classroom))
+    fs::copy(classroom, suite.classFolder, fs::copy_options::recursive);
+  else
+    fs::create_directories(suite.classFolder);
+}
+
+RunResult run(const InstalledSuite& suite, const fs::path& program, const QStringList& arguments,
+              const QStringList& extraEnvironment, int timeoutMs) {
+  QProcess process;
+  process.setProcessEnvironment(processEnvironment(suite, extraEnvironment));
+  process.setWorkingDirectory(QString::fromStdString(suite.classFolder.string()));
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(QString::fromStdString(program.string()), arguments);
+  RunResult result;
+  if (!process.waitForStarted(10000)) return result;
+  result.finished = process.waitForFinished(timeoutMs);
+  if (!result.finished) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  result.output = process.readAll().toStdString();
+  return result;
+}
+
+std::map<std::string, std::string> readKeyValues(const fs::path& file) {
+  std::map<std::string, std::string> values;
+  for (const std::string& line : readLines(file)) {
+    const auto eq = line.find('=');
+    if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return values;
+}
+
+std::vector<std::string> readLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<Shown> readTranscript(const fs::path& file) {
+  std::vector<Shown> shown;
+  for (const std::string& line : readLines(file)) {
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    auto text = [&](const char* key) {
+      return o.value(QLatin1String(key)).toString().toStdString();
+    };
+    shown.push_back({text("kind"), text("title"), text("text"), text("buttons"), text("answer"),
+                     text("source"), text("program")});
+  }
+  return shown;
+}
+
+std::vector<QJsonObject> transcriptRecords(const fs::path& file) {
+  std::vector<QJsonObject> out;
+  for (const std::string& line : readLines(file))
+    if (!QByteArray::fromStdString(line).trimmed().isEmpty())
+      out.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+  return out;
+}
+
+std::string describeRecords(const std::vector<QJsonObject>& records) {
+  std::string text;
+  for (const QJsonObject& o : records)
+    text += QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() + "\n";
+  return text;
+}
+
+void writeAnswers(const fs::path& file, const std::vector<std::string>& lines) {
+  std::ofstream out(file);
+  for (const std::string& line : lines) out << line << '\n';
+}
+
+}  // namespace launcher::kit

@@ -1,0 +1,42 @@
+#pragma once
+// The c-chart's tutor-window pages: the hint pages of each step, the worked
+// solution of each step, the Explain Error pages and the six information
+// pages on z, drawn on the problem's own numbers.
+
+#include "tutors/controlchart/lib/tutorwin/tutor_content.h"
+
+namespace controlchart {
+struct Problem;
+struct ZInformationTexts;
+}  // namespace controlchart
+
+namespace controlchart::cchart {
+
+class CChartProfile;
+
+class CChartTutorPages final : public tutorwin::TutorPages {
+ public:
+  explicit CChartTutorPages(const CChartProfile& profile) : profile_(profile) {}
+
+  void DrawHintPage(tutorwin::TutorPageTarget& target, const SessionEngine& engine, int step,
+                    int page) const override;
+  void DrawStepSolution(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+                        int step) const override;
+  bool SolutionAxesFor(int step, float fontFactor, SolutionAxes& axes) const override;
+  void DrawExplanation(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+                       int step) const override;
+  void DrawInformationPage(PageSurface& page, int selector) const override;
+
+ private:
+  const CChartProfile& profile_;
+};
+
+// How z follows from the problem's limits (the third hint page of steps 2
+// and 3 and the solutions of steps 2, 3 and 5).
+void PrintHowZFollows(PageSurface& page, const Problem& problem);
+// The words of the information pages.
+const ZInformationTexts& CChartInformationTexts();
+// The step-5 answer of a problem as the solution page ends it.
+void PrintTypeOneErrorAnswer(PageSurface& page, const Problem& problem);
+
+}  // namespace controlchart::cchart

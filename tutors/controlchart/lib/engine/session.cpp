@@ -1,0 +1,836 @@
+#include "tutors/controlchart/lib/engine/session.h"
+
+#include <utility>
+
+#include "tutors/controlchart/lib/engine/answer_check.h"
+#include "tutors/controlchart/lib/engine/answer_input.h"
+#include "tutors/controlchart/lib/engine/language.h"
+
+namespace controlchart {
+namespace {
+
+constexpr const char* kCompletedCertification =
+    "You have successfully completed the Certification Session.";
+constexpr const char* kCongratulations = "Congratulations!";
+constexpr const char* kImproperFormat = "Improper Format";
+constexpr const char* kProblemNotMade =
+    "A problem could not be made from the random numbers drawn.  The session will end; please "
+    "start it "
+    "again.";
+
+}  // namespace
+
+shell::SessionSettings SessionRules(const ProfileSettings& settings) {
+  // The shell's wrong tries, improper formats, strike rule and texts of the
+  // practice set and of too many strikes.
+  shell::SessionSettings s;
+  s.tutor = settings.title;
+  s.questionsPerSession = settings.QuestionsPerSession(true);
+  s.practiceQuestions = settings.QuestionsPerSession(false);
+  s.strikesAllowed = settings.StrikesAllowed();
+  s.stepsPerQuestion = 5;
+  // The question comes with the right answer that reaches the tutor's count.
+  const int answers = s.questionsPerSession * settings.answersPerProblem;
+  s.earlyPassSlack = answers - settings.CertThreshold() - s.strikesAllowed;
+  s.certificateCaptionAtSetEnd = true;
+  // Print Certificate reads the last certification's pass during practice.
+  s.practiceKeepsCertification = true;
+  s.earlyPassText =
+      "You have answered enough problems correctly to certify.  Would you like to finish the "
+      "problems?";
+  s.setCompletedText = kCompletedCertification;
+  return s;
+}
+
+SessionEngine::SessionEngine(const ChartProfile& profile, SessionHost& host,
+                             CertificateLibrary& library, RandomSource& random,
+                             StudentDetails student)
+    : profile_(profile),
+      host_(host),
+      library_(library),
+      random_(random),
+      student_(student),
+      cycle_(SessionRules(profile.Settings())) {
+  controls_.SetModeMenus(SessionMode::Idle, profile_.Settings().title);
+  controls_.main.toolPicture = profile_.Settings().tool.pictureOff;
+}
+
+SessionEngine::~SessionEngine() = default;
+
+// ---------------------------------------------------------------- helpers
+
+void SessionEngine::Notify(EventKind kind, int step) { host_.Notify(Event{kind, step}); }
+
+Reply SessionEngine::Ask(const std::string& text, Buttons buttons, Icon icon,
+                         const std::string& title) {
+  Message m{title.empty() ? profile_.Settings().title : title, text, buttons, icon};
+  return host_.Show(m);
+}
+
+void SessionEngine::Say(const std::string& text, Icon icon, const std::string& title) {
+  Ask(text, Buttons::Ok, icon, title);
+}
+
+CertificateFlags SessionEngine::Flags() const {
+  return {cycle_.earlyPassAsked(), cycle_.pass().registered, earlierRecorded_, earned_};
+}
+
+StepCounters SessionEngine::Counters() const {
+  return {cycle_.wrongTries(), cycle_.formatTries(), twoPlaceRoundings_};
+}
+
+int SessionEngine::AnswersLeft() const {
+  const int perProblem = profile_.Settings().answersPerProblem;
+  const int step = CurrentStep();
+  const int answered = step < 4 ? step : step == 4 ? 3 + extra_.index : perProblem;
+  return (cycle_.questionsInSet() - cycle_.question()) * perProblem + perProblem - answered;
+}
+
+void SessionEngine::Judge(platform::transcript::Verdict verdict, const std::string& message) {
+  judgement_ = Judgement{CurrentStep(), CurrentStep() == 4 ? std::string() : answerText_,
+                         CurrentStep() == 4 ? selectedOption_ : -1, verdict, message};
+  Notify(EventKind::AnswerJudged, CurrentStep());
+}
+
+void SessionEngine::DisableControls() {
+  controls_.DisableControls(mode_, demoStep_);
+  Notify(EventKind::ControlsChanged);
+}
+
+void SessionEngine::EnableControls() {
+  controls_.EnableControls(mode_, demoStep_);
+  Notify(EventKind::ControlsChanged);
+}
+
+bool SessionEngine::SetRunning() const {
+  return mode_ == SessionMode::Practice || mode_ == SessionMode::Certification;
+}
+
+std::string SessionEngine::WrongBoxLeftCaption() const {
+  return mode_ == SessionMode::Certification ? "Display &Answer" : "Try &Again";
+}
+
+bool SessionEngine::AnswerShown(int step) const {
+  return step >= 1 && step <= 5 && answerShown_[static_cast<std::size_t>(step)];
+}
+
+std::string SessionEngine::Question() const {
+  return profile_.StepQuestion(CurrentStep(), problem_, extra_);
+}
+
+std::string SessionEngine::StepCaption() const { return profile_.StepCaption(CurrentStep()); }
+
+void SessionEngine::SetAnswerText(std::string text) { answerText_ = std::move(text); }
+
+void SessionEngine::SelectOption(int option) { selectedOption_ = option; }
+
+Single SessionEngine::ToolResult(const std::vector<std::string>& cells) const {
+  const ProfileSettings& s = profile_.Settings();
+  return ToolValue(s.tool, cells, s.workingDecimals);
+}
+
+// ---------------------------------------------------------------- modes
+
+void SessionEngine::StartDemonstration() {
+  if (mode_ != SessionMode::Idle) return;
+  controls_.main.backdropVisible = false;
+  mode_ = SessionMode::Demonstration;
+  controls_.main.caption = profile_.Settings().title + "--Demonstration Mode";
+  controls_.demo = DemoControls{};
+  controls_.SetModeMenus(mode_, profile_.Settings().title);
+  controls_.main.resizeData = false;
+  Notify(EventKind::ModeChanged);
+}
+
+void SessionEngine::EndDemonstration() {
+  if (mode_ != SessionMode::Demonstration) return;
+  mode_ = SessionMode::Idle;
+  controls_.SetModeMenus(mode_, profile_.Settings().title);
+  controls_.main.backdropVisible = true;
+  Notify(EventKind::ModeChanged);
+}
+
+void SessionEngine::StartSet(SessionMode mode) {
+  const ProfileSettings& s = profile_.Settings();
+  host_.Busy(true);
+  mode_ = mode;
+  controls_.main.caption =
+      s.title + (mode == SessionMode::Practice ? "--Practice Mode" : "--Certification Mode");
+  controls_.main.problemFrame = true;
+  controls_.main.stepFrame = true;
+  controls_.main.strikeFrame = mode == SessionMode::Certification;
+  controls_.main.toolbarVisible = true;
+  controls_.main.zTableMenuVisible = true;
+  controls_.main.toolItem = true;
+  controls_.main.toolPicture = s.tool.picture;
+  controls_.main.resizeData = true;
+  controls_.main.backdropVisible = false;
+  controls_.answer = AnswerControls{};
+  controls_.answer.tutor = mode == SessionMode::Practice;
+  controls_.sampleEnlarged = false;
+  wrongBoxUp_ = false;
+  wrongBoxButtons_ = true;
+  // The row is read when a set starts, as the profile's settings are.
+  cycle_.settings() = SessionRules(s);
+  if (mode == SessionMode::Certification) {
+    if (cycle_.pass().registered) earlierRecorded_ = true;
+    cycle_.StartCertification();
+  } else {
+    cycle_.StartPractice();
+  }
+  controls_.SetModeMenus(mode_, s.title);
+  controls_.focus = Focus::AnswerBox;
+  Notify(EventKind::ModeChanged);
+  bool made = NewProblem();
+  host_.Busy(false);
+  if (!made) {
+    Say(kProblemNotMade, Icon::Exclamation);
+    EndSession();
+  }
+}
+
+void SessionEngine::StartPractice() {
+  if (mode_ == SessionMode::Idle) StartSet(SessionMode::Practice);
+}
+
+void SessionEngine::StartCertification() {
+  if (mode_ == SessionMode::Idle) StartSet(SessionMode::Certification);
+}
+
+void SessionEngine::EndSession() {
+  if (!SetRunning()) return;
+  mode_ = SessionMode::Idle;
+  cycle_.End();
+  controls_.SetModeMenus(mode_, profile_.Settings().title);
+  controls_.main.problemFrame = false;
+  controls_.main.stepFrame = false;
+  controls_.main.strikeFrame = false;
+  controls_.main.resizeData = false;
+  controls_.main.toolItem = false;
+  controls_.main.toolPicture = profile_.Settings().tool.pictureOff;
+  controls_.main.dataButton = false;
+  controls_.main.dataButtonPicture = "data1.bmp";
+  controls_.main.backdropVisible = true;
+  controls_.focus = Focus::Toolbar;
+  controls_.sampleEnlarged = false;
+  wrongBoxUp_ = false;
+  showAnswerOnTutorClose_ = false;
+  Notify(EventKind::SessionEnded);
+  Notify(EventKind::ModeChanged);
+}
+
+void SessionEngine::CloseCertificationFrames() {
+  controls_.main.problemFrame = false;
+  controls_.main.stepFrame = false;
+  controls_.main.strikeFrame = false;
+  controls_.main.resizeData = false;
+}
+
+// ---------------------------------------------------------------- problems and steps
+
+bool SessionEngine::NewProblem() {
+  if (!cycle_.lastQuestion()) cycle_.NextQuestion();
+  return DrawProblem();
+}
+
+bool SessionEngine::DrawProblem() {
+  host_.Busy(true);
+  const int number = cycle_.question();
+  if (number == 1) plan_ = profile_.DrawSetPlan(random_);
+  const bool accepted = DrawAcceptedProblem(profile_, random_, plan_, number, problem_);
+  if (accepted) {
+    plan_.centerLines.resize(static_cast<std::size_t>(number));
+    plan_.centerLines.back() = problem_.centerLine;
+  }
+  // The answer window back to step 1.
+  answerShown_ = {};
+  extra_ = ExtraSamples{};
+  twoPlaceRoundings_ = 0;
+  answerText_.clear();
+  selectedOption_ = -1;
+  wrongBoxShowedAnswer_ = false;
+  showAnswerOnTutorClose_ = false;
+  controls_.answerBoxVisible = true;
+  controls_.answer.answerBox = true;
+  controls_.answer.submitCaption = "&Submit Answer";
+  controls_.main.dataButton = false;
+  controls_.main.dataButtonPicture = "data1.bmp";
+  controls_.focus = Focus::AnswerBox;
+  host_.Busy(false);
+  if (accepted) Notify(EventKind::ProblemMade, 1);
+  return accepted;
+}
+
+void SessionEngine::SetUpUpperLimitStep() {
+  cycle_.SetStep(2);
+  twoPlaceRoundings_ = 0;
+  controls_.main.dataButton = true;
+  controls_.main.dataButtonPicture = "data.bmp";
+  answerText_.clear();
+  controls_.focus = Focus::AnswerBox;
+  Notify(EventKind::StepPrepared, 2);
+}
+
+void SessionEngine::SetUpLowerLimitStep() {
+  cycle_.SetStep(3);
+  twoPlaceRoundings_ = 0;
+  answerText_.clear();
+  controls_.focus = Focus::AnswerBox;
+  Notify(EventKind::StepPrepared, 3);
+}
+
+void SessionEngine::SetUpProcessStateStep() {
+  const ProfileSettings& s = profile_.Settings();
+  cycle_.SetStep(4);
+  twoPlaceRoundings_ = 0;
+  controls_.answerBoxVisible = false;
+  controls_.answer.optionIn = true;
+  controls_.answer.optionOut = true;
+  selectedOption_ = -1;
+  if (extra_.index == 0) {
+    // The three cases are never all the same.
+    extra_.cases[1] = RandomIndex(random_, 2);
+    extra_.cases[2] = RandomIndex(random_, 2);
+    if (extra_.cases[1] == extra_.cases[2]) {
+      extra_.cases[3] = extra_.cases[1];
+      for (int i = 0; i < s.maxSampleDraws && extra_.cases[3] == extra_.cases[1]; ++i)
+        extra_.cases[3] = RandomIndex(random_, 2);
+      if (extra_.cases[3] == extra_.cases[1]) extra_.cases[3] = 1 - extra_.cases[1];
+    } else {
+      extra_.cases[3] = RandomIndex(random_, 2);
+    }
+  }
+  ++extra_.index;
+  extra_.correctOption = extra_.cases[static_cast<std::size_t>(extra_.index)];
+  if (!profile_.DrawExtraSample(random_, problem_, extra_)) {
+    // No such sample can be drawn for this problem: draw a new one in its place.
+    cycle_.SetStep(1);
+    if (!DrawProblem()) {
+      Say(kProblemNotMade, Icon::Exclamation);
+      EndSession();
+    }
+    return;
+  }
+  if (!problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
+  Notify(EventKind::StepPrepared, 4);
+}
+
+void SessionEngine::SetUpTypeOneErrorStep() {
+  problem_.typeOneErrorProbability = profile_.TypeOneErrorProbability(problem_);
+  cycle_.SetStep(5);
+  controls_.answerBoxVisible = true;
+  controls_.answer.answerBox = true;
+  answerText_.clear();
+  controls_.focus = Focus::AnswerBox;
+  Notify(EventKind::StepPrepared, 5);
+}
+
+void SessionEngine::DisplayAnswer(int step) {
+  if (step < 1 || step > 5) return;
+  answerShown_[static_cast<std::size_t>(step)] = true;
+  if (step == 4) {
+    selectedOption_ = extra_.correctOption;
+    // The other option is disabled, also in its saved state, so that
+    // re-enabling keeps it off.
+    if (extra_.correctOption == 0) {
+      controls_.answer.optionOut = false;
+      controls_.savedControls[4] = 0;
+    } else {
+      controls_.answer.optionIn = false;
+      controls_.savedControls[3] = 0;
+    }
+    if (!problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
+  } else {
+    controls_.answer.answerBox = false;
+  }
+  Notify(EventKind::AnswerDisplayed, step);
+}
+
+void SessionEngine::SetSubmitCaptionAfterAnswer() {
+  const int step = CurrentStep();
+  if (step >= 1 && step <= 5) controls_.answer.submitCaption = cycle_.CaptionAfterShownAnswer();
+  if (step >= 1 && step <= 4) {
+    controls_.main.dataButton = true;
+    controls_.main.dataButtonPicture = "data.bmp";
+  }
+  Notify(EventKind::ControlsChanged);
+}
+
+// ---------------------------------------------------------------- the end of a set
+
+void SessionEngine::RecordCertificate(int firstTime) {
+  const ProfileSettings& s = profile_.Settings();
+  library_.ShowCertCode(student_, s.productCode, s.moduleCode, firstTime);
+  library_.RegisterCertCode(student_, s.productCode, s.moduleCode);
+  controls_.main.certificationSeries = false;
+}
+
+void SessionEngine::RecordIfThresholdPending() {
+  if (mode_ == SessionMode::Certification && cycle_.earlyPassAsked() && !cycle_.pass().registered) {
+    RecordCertificate(1);
+    cycle_.pass().registered = true;
+  }
+}
+
+void SessionEngine::CompleteSession() {
+  if (mode_ == SessionMode::Practice) {
+    DisableControls();
+    Reply r = Ask(cycle_.settings().continuePracticingText, Buttons::YesNo, Icon::Information,
+                  "Next Session");
+    EnableControls();
+    if (r == Reply::Yes) {
+      cycle_.ContinuePracticing();
+      controls_.answer.submitCaption = "&Submit Answer";
+      if (!DrawProblem()) {
+        Say(kProblemNotMade, Icon::Exclamation);
+        EndSession();
+      }
+    } else {
+      EndSession();
+    }
+  } else if (mode_ == SessionMode::Certification) {
+    DisableControls();
+    Say(cycle_.settings().setCompletedText, Icon::None, kCongratulations);
+    EnableControls();
+    EndSession();
+  }
+}
+
+void SessionEngine::ReachCertThreshold() {
+  const ProfileSettings& s = profile_.Settings();
+  const bool lastAnswer = CurrentStep() == 5 && cycle_.lastQuestion();
+  if (lastAnswer && cycle_.pass().registered) {
+    Say(cycle_.settings().setCompletedText, Icon::None, kCongratulations);
+    CloseCertificationFrames();
+    EndSession();
+    return;
+  }
+  if (CurrentStep() != 5 && !cycle_.earlyPassAsked()) {
+    Reply r = Ask(cycle_.settings().earlyPassText, Buttons::YesNo, Icon::None, kCongratulations);
+    earned_ = true;
+    earlierRecorded_ = false;
+    // A code the Print Certificate menu registered in this set stays registered.
+    const bool registered = cycle_.pass().registered;
+    const bool stop = cycle_.EarlyPassAnswered(r == Reply::Yes);
+    cycle_.pass().registered = registered;
+    if (!stop) {
+      controls_.SetModeMenus(mode_, s.title);
+      controls_.EnableSessionControls(mode_, demoStep_);
+      Notify(EventKind::ControlsChanged);
+      return;
+    }
+  }
+  RecordCertificate(1);
+  earned_ = true;
+  cycle_.pass().registered = true;
+  CloseCertificationFrames();
+  EndSession();
+}
+
+void SessionEngine::FinishCertification() {
+  if (mode_ != SessionMode::Certification || !cycle_.lastQuestion() || extra_.index < 3 ||
+      cycle_.tooManyStrikes()) {
+    EnableControls();
+    return;
+  }
+  RecordCertificate(cycle_.pass().registered ? 0 : 1);
+  earned_ = true;
+  EndSession();
+  CloseCertificationFrames();
+  cycle_.pass().registered = true;
+}
+
+// ---------------------------------------------------------------- the answer window
+
+void SessionEngine::Submit() {
+  const ProfileSettings& s = profile_.Settings();
+  if (!SetRunning()) return;
+  closedByTryAgain_ = false;
+  if (mode_ == SessionMode::Certification && cycle_.tooManyStrikes()) {
+    DisableControls();
+    Say(cycle_.settings().tooManyErrorsText, Icon::None);
+    EndSession();
+    return;
+  }
+  const std::string caption = controls_.answer.submitCaption;
+  if (caption == "&Certificate") {
+    DisableControls();
+    FinishCertification();
+    return;
+  }
+  const int step = CurrentStep();
+  if (step == 4 && selectedOption_ != 0 && selectedOption_ != 1) {
+    const KeyMessages& texts = s.keyMessages;
+    Judge(platform::transcript::Verdict::Refused, texts.selectOption);
+    DisableControls();
+    Say(texts.selectOption, texts.selectOptionInformation ? Icon::Information : Icon::Exclamation);
+    EnableControls();
+    return;
+  }
+  if (caption == "&Submit Answer") {
+    if (step != 4 && Trim(answerText_).empty()) {
+      constexpr const char* kGiveAnswer = "Please submit an answer in the box labeled \"Answer\"!";
+      Judge(platform::transcript::Verdict::Refused, kGiveAnswer);
+      DisableControls();
+      Say(kGiveAnswer, Icon::Exclamation);
+      EnableControls();
+      if (controls_.answerBoxVisible && controls_.answer.answerBox)
+        controls_.focus = Focus::AnswerBox;
+      return;
+    }
+    if (step != 4 && Trim(answerText_) == ".") {
+      FormatError();
+      return;
+    }
+    CheckAnswer();
+    return;
+  }
+  if (caption == "&Next Problem") {
+    if (cycle_.lastQuestion()) {
+      CompleteSession();
+      return;
+    }
+    controls_.answer.submitCaption = "&Submit Answer";
+    if (!NewProblem()) {
+      Say(kProblemNotMade, Icon::Exclamation);
+      EndSession();
+      return;
+    }
+    controls_.answer.optionIn = controls_.answer.optionOut = true;
+    return;
+  }
+  if (caption == "&Next Step") NextStep();
+}
+
+void SessionEngine::NextStep() {
+  controls_.answer.answerBox = true;
+  controls_.answer.submitCaption = "&Submit Answer";
+  selectedOption_ = -1;
+  switch (CurrentStep()) {
+    case 1:
+      SetUpUpperLimitStep();
+      break;
+    case 2:
+      SetUpLowerLimitStep();
+      break;
+    case 3:
+      SetUpProcessStateStep();
+      break;
+    case 4:
+      if (extra_.index > 2)
+        SetUpTypeOneErrorStep();
+      else
+        SetUpProcessStateStep();
+      break;
+    case 5:
+      if (!NewProblem()) {
+        Say(kProblemNotMade, Icon::Exclamation);
+        EndSession();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool SessionEngine::ThresholdRule() {
+  if (!cycle_.EarlyPassDue(AnswersLeft())) return false;
+  ReachCertThreshold();
+  return true;
+}
+
+void SessionEngine::CheckAnswer() {
+  const ProfileSettings& s = profile_.Settings();
+  const int step = CurrentStep();
+  Single answer = ReadAnswer(step, answerText_, s.workingDecimals, s.answerCheck.percentAnswers);
+  if (step == 4 && !problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
+  CheckResult result =
+      profile_.CheckStep(step, answerText_, answer, selectedOption_, problem_, extra_);
+
+  if (result.verdict == Verdict::TwoPlaceRounding) {
+    if (mode_ == SessionMode::Certification && step != 1 && result.wholeNumber)
+      result.verdict = Verdict::Wrong;
+    else {
+      TwoPlaceRounding(result);
+      return;
+    }
+  }
+  if (result.verdict == Verdict::Wrong) {
+    WrongAnswer();
+    return;
+  }
+
+  // A right answer moves straight on.
+  if (step != 5) Notify(EventKind::AnswerAccepted, step);
+  DisableControls();
+  cycle_.Right();
+  Judge(platform::transcript::Verdict::Correct, result.message);
+  Say(result.message, Icon::Exclamation);
+  switch (step) {
+    case 1:
+      profile_.AcceptAnswer(step, answerText_, answer, problem_);
+      // After the threshold question the step stays on screen (its answer
+      // accepted); the next Submit checks it again and moves on.
+      if (ThresholdRule() && (!SetRunning() || cycle_.earlyPassAsked())) return;
+      EnableControls();
+      SetUpUpperLimitStep();
+      break;
+    case 2:
+    case 3:
+      profile_.AcceptAnswer(step, answerText_, answer, problem_);
+      // After the threshold question the step stays on screen (its answer
+      // accepted); the next Submit checks it again and moves on.
+      if (ThresholdRule() && (!SetRunning() || cycle_.earlyPassAsked())) return;
+      EnableControls();
+      if (step == 2)
+        SetUpLowerLimitStep();
+      else if (SetRunning())
+        SetUpProcessStateStep();
+      break;
+    case 4:
+      if (ThresholdRule() && !SetRunning()) return;
+      EnableControls();
+      if (extra_.index > 2) {
+        SetUpTypeOneErrorStep();
+      } else {
+        selectedOption_ = -1;
+        SetUpProcessStateStep();
+      }
+      break;
+    case 5:
+      Notify(EventKind::AnswerAccepted, 5);
+      if (mode_ == SessionMode::Certification && cycle_.lastQuestion()) {
+        ReachCertThreshold();
+        return;
+      }
+      EnableControls();
+      if (cycle_.lastQuestion()) {
+        CompleteSession();
+      } else if (!NewProblem()) {
+        Say(kProblemNotMade, Icon::Exclamation);
+        EndSession();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
+  (void)result;
+  ++twoPlaceRoundings_;
+  // The rounding is one of the step's evaluated tries.
+  cycle_.CountTry();
+  if (mode_ == SessionMode::Practice) {
+    DisableControls();
+    if (twoPlaceRoundings_ <= 3) {
+      const std::string roundAgain =
+          profile_.RoundingMessage(ChartProfile::RoundingNotice::RoundAgain, CurrentStep());
+      Judge(platform::transcript::Verdict::Refused, roundAgain);
+      Say(roundAgain, Icon::None);
+    } else {
+      const std::string offerAnswer =
+          profile_.RoundingMessage(ChartProfile::RoundingNotice::OfferAnswer, CurrentStep());
+      Judge(platform::transcript::Verdict::Refused, offerAnswer);
+      Reply r = Ask(offerAnswer, Buttons::YesNo, Icon::Question);
+      twoPlaceRoundings_ = 0;
+      if (r == Reply::Yes) {
+        DisplayAnswer(CurrentStep());
+        SetSubmitCaptionAfterAnswer();
+        controls_.savedControls[5] = 0;  // the answer box stays disabled
+      }
+    }
+    EnableControls();
+    return;
+  }
+  // Certification: one chance per step to round again; a second rounding is wrong.
+  if (twoPlaceRoundings_ > 1) {
+    WrongAnswer();
+    return;
+  }
+  DisableControls();
+  const std::string oneChance =
+      profile_.RoundingMessage(ChartProfile::RoundingNotice::OneChance, CurrentStep());
+  Judge(platform::transcript::Verdict::Refused, oneChance);
+  Say(oneChance, Icon::None);
+  EnableControls();
+}
+
+void SessionEngine::WrongAnswer() {
+  if (cycle_.Wrong() == shell::Response::WrongBox) {
+    if (mode_ == SessionMode::Certification) Notify(EventKind::StrikesChanged);
+    wrongBoxUp_ = true;
+    wrongBoxButtons_ = true;
+    wrongBoxShowedAnswer_ = false;
+    DisableControls();
+    Notify(EventKind::WrongBoxOpened, CurrentStep());
+    Judge(platform::transcript::Verdict::Wrong, {});
+    return;
+  }
+  constexpr const char* kOfferAnswer =
+      "At any time, selecting \"Explain Error\" followed by \"Solution\" and then \"Close\" "
+      "allows you to move on to the next step or next problem.\n\nYou have incorrectly entered "
+      "this answer several times.  Do you wish to have the answer displayed and move on to the "
+      "next step or next problem?";
+  Judge(platform::transcript::Verdict::Wrong, kOfferAnswer);
+  DisableControls();
+  Reply r = Ask(kOfferAnswer, Buttons::YesNo, Icon::Question);
+  EnableControls();
+  if (r == Reply::Yes) {
+    DisplayAnswer(CurrentStep());
+    SetSubmitCaptionAfterAnswer();
+  }
+}
+
+void SessionEngine::FormatError() {
+  const shell::Response response = cycle_.ImproperFormat();
+  DisableControls();
+  if (response == shell::Response::FormatShowAnswer) {
+    constexpr const char* kShowsAnswer =
+        "Your answer is not in the proper format .  Click on \"OK\" to have the answer displayed.";
+    Say(kShowsAnswer, Icon::Exclamation, kImproperFormat);
+    Notify(EventKind::StrikesChanged);
+    Judge(platform::transcript::Verdict::Wrong, kShowsAnswer);
+    DisplayAnswer(CurrentStep());
+    SetSubmitCaptionAfterAnswer();
+    controls_.savedControls[5] = 0;  // the answer box stays disabled
+    EnableControls();
+    return;
+  }
+  if (response == shell::Response::FormatBack) {
+    constexpr const char* kCorrectFormat =
+        "The answer which you have submitted is not written in the proper format.  Please correct "
+        "your answer and submit it again.";
+    Judge(platform::transcript::Verdict::Refused, kCorrectFormat);
+    Say(kCorrectFormat, Icon::Exclamation, kImproperFormat);
+    EnableControls();
+    return;
+  }
+  constexpr const char* kOfferFormatAnswer =
+      "You have entered this in an improper format several times.  Do you wish to have the answer "
+      "displayed and move on to the next step or next problem?";
+  Judge(platform::transcript::Verdict::Refused, kOfferFormatAnswer);
+  Reply r = Ask(kOfferFormatAnswer, Buttons::YesNo, Icon::Question, kImproperFormat);
+  EnableControls();
+  if (r == Reply::Yes) {
+    DisplayAnswer(CurrentStep());
+    SetSubmitCaptionAfterAnswer();
+  }
+}
+
+void SessionEngine::CloseWrongBox() {
+  wrongBoxUp_ = false;
+  if (mode_ == SessionMode::Demonstration) {
+    Notify(EventKind::WrongBoxClosed, CurrentStep());
+    return;
+  }
+  if (closedByTryAgain_) EnableControls();
+  if (wrongBoxShowedAnswer_) controls_.answer.answerBox = false;
+  Notify(EventKind::WrongBoxClosed, CurrentStep());
+}
+
+void SessionEngine::WrongBoxLeftButton() {
+  if (!wrongBoxUp_) return;
+  if (mode_ == SessionMode::Certification) {
+    DisplayAnswer(CurrentStep());
+    wrongBoxShowedAnswer_ = true;
+    SetSubmitCaptionAfterAnswer();
+  }
+  closedByTryAgain_ = true;
+  CloseWrongBox();
+}
+
+void SessionEngine::WrongBoxExplainError() {
+  if (!wrongBoxUp_) return;
+  closedByTryAgain_ = false;
+  CloseWrongBox();
+  if (mode_ == SessionMode::Certification) showAnswerOnTutorClose_ = true;
+  Notify(EventKind::ExplainError, CurrentStep());
+}
+
+void SessionEngine::OpenTutor() {
+  if (!SetRunning()) return;
+  DisableControls();
+}
+
+void SessionEngine::ShowSolution() {
+  showAnswerOnTutorClose_ = true;
+  closedByTryAgain_ = false;
+}
+
+void SessionEngine::TutorClosed() {
+  if (!SetRunning()) return;
+  EnableControls();
+  if (showAnswerOnTutorClose_) {
+    DisplayAnswer(CurrentStep());
+    SetSubmitCaptionAfterAnswer();
+    showAnswerOnTutorClose_ = false;
+  }
+  controls_.focus =
+      controls_.answerBoxVisible && controls_.answer.answerBox ? Focus::AnswerBox : Focus::Submit;
+}
+
+void SessionEngine::EndButton() {
+  if (!SetRunning()) return;
+  DisableControls();
+  bool certification = mode_ == SessionMode::Certification;
+  Reply r =
+      Ask(certification ? "Are you sure you want to\nexit Certification Mode?"
+                        : "Are you sure you want to\n exit Practice Mode?",
+          Buttons::YesNo, Icon::Question, certification ? "End Certification" : "End Practice");
+  EnableControls();
+  if (r != Reply::Yes) return;
+  RecordIfThresholdPending();
+  EndSession();
+}
+
+// ---------------------------------------------------------------- main-window menus
+
+void SessionEngine::PrintCertificate() {
+  DisableControls();
+  if (earned_) {
+    if (!earlierRecorded_ && !cycle_.pass().registered) {
+      RecordCertificate(1);
+      cycle_.pass().registered = true;
+    } else {
+      RecordCertificate(0);
+    }
+  } else {
+    const ProfileSettings& s = profile_.Settings();
+    library_.PrintCertFromModule(student_, s.productCode, s.moduleCode);
+  }
+  EnableControls();
+}
+
+void SessionEngine::ChooseCertificationSeries() {
+  DisableControls();
+  std::int32_t series = library_.CertificationSeries();
+  if (series != -1) student_.series = series;
+  EnableControls();
+}
+
+bool SessionEngine::Quit() {
+  const SessionMode remembered = mode_;
+  const bool running = SetRunning();
+  if (running && wrongBoxUp_)
+    wrongBoxButtons_ = false;
+  else
+    DisableControls();
+  Reply r = Ask("You are about to quit \n" + profile_.Settings().title + ".", Buttons::OkCancel,
+                Icon::Information, "Quit Module");
+  if (r == Reply::Ok) {
+    RecordIfThresholdPending();
+    Notify(EventKind::ProgramEnds);
+    return true;
+  }
+  mode_ = remembered;
+  if (running && wrongBoxUp_) {
+    wrongBoxButtons_ = true;
+    Notify(EventKind::ControlsChanged);
+  } else {
+    EnableControls();
+  }
+  return false;
+}
+
+}  // namespace controlchart

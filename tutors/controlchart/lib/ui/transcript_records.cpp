@@ -1,0 +1,115 @@
+#include "tutors/controlchart/lib/ui/transcript_records.h"
+
+#include "platform/base/transcript.h"
+#include "shell/forms/wrongbox.h"
+#include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/ui/answer_window.h"
+#include "tutors/controlchart/lib/ui/sample_window.h"
+#include "tutors/controlchart/lib/ui/tutor_app.h"
+
+namespace controlchart::ui {
+namespace {
+
+// The question of the step as the answer window shows it (step 5 shows it in
+// the frame's first label).
+std::string shownQuestion(AnswerWindow& w, int step) {
+  return Trim(step == 5 ? w.Label1[0].Caption() : w.question.Caption());
+}
+
+}  // namespace
+
+std::string ShownLines(const ScenarioLayout& layout) {
+  std::string out;
+  for (const auto& line : layout.lines) {
+    std::string text;
+    for (const LayoutPiece& piece : line) {
+      if (piece.symbol == 'x')
+        text += " " + Trim(piece.text);
+      else if (piece.symbol == 'a')
+        text += " alpha-risk";
+      else
+        text += piece.text;
+      // A symbol word keeps the blank printed behind it.
+      if (piece.symbol != 0 && !piece.text.empty() && piece.text.back() == ' ') text += ' ';
+    }
+    if (!out.empty()) out += '\n';
+    // The wider gap printed after a line's first word is one blank here.
+    const std::string shown = Trim(text);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      if (shown[i] != ' ' || i == 0 || shown[i - 1] != ' ') out += shown[i];
+  }
+  return out;
+}
+
+void RecordProblemShown(ChartTutor& app) {
+  if (!platform::transcript::enabled()) return;
+  SessionEngine& engine = app.Engine();
+  SampleWindow& sample = app.Sample();
+  if (!sample.IsLoaded()) return;
+  platform::transcript::Shown record;
+  record.mode = SessionModeName(engine.Mode());
+  record.problem = engine.ProblemCounter();
+  record.step = 0;
+  record.text = sample.ShownText;
+  platform::transcript::Table grid{"data", {}};
+  for (int row = 0; row <= sample.data.MaxRows(); ++row) {
+    std::vector<std::string> cells;
+    for (int col = 0; col <= sample.data.MaxCols(); ++col)
+      cells.push_back(sample.data.GetText(col, row));
+    grid.rows.push_back(std::move(cells));
+  }
+  record.tables.push_back(std::move(grid));
+  platform::transcript::write(record);
+}
+
+void RecordSampleShown(ChartTutor& app) {
+  if (!platform::transcript::enabled()) return;
+  SessionEngine& engine = app.Engine();
+  AnswerWindow& w = app.limits();
+  if (!w.IsLoaded()) return;
+  platform::transcript::Shown record;
+  record.mode = SessionModeName(engine.Mode());
+  record.problem = engine.ProblemCounter();
+  record.step = 4;
+  record.text = shownQuestion(w, 4);
+  // The rows under the question, where the window shows them.
+  if (!w.Label2.Visible()) {
+    platform::transcript::write(record);
+    return;
+  }
+  std::vector<std::string> observations{Trim(w.Label2.Caption())};
+  for (int i = 1; i <= w.ObservationLabels(); ++i) {
+    const forms::Label& label = w.Label1[AnswerWindow::ObservationLabel(i)];
+    if (label.Visible()) observations.push_back(label.Caption());
+  }
+  record.tables.push_back(
+      {"sample", {observations, {Trim(w.Label3.Caption()), w.Label1[7].Caption()}}});
+  platform::transcript::write(record);
+}
+
+void RecordJudged(ChartTutor& app) {
+  if (!platform::transcript::enabled()) return;
+  SessionEngine& engine = app.Engine();
+  AnswerWindow& w = app.limits();
+  const Judgement& j = engine.LastJudgement();
+  platform::transcript::Judged record;
+  record.mode = SessionModeName(engine.Mode());
+  record.problem = engine.ProblemCounter();
+  record.step = j.step;
+  record.question = w.IsLoaded() ? shownQuestion(w, j.step) : engine.Question();
+  if (j.step == 4)
+    record.typed = j.option == 0 || j.option == 1 ? w.option3d1[j.option].Caption() : "";
+  else
+    record.typed = j.typed;
+  record.verdict = j.verdict;
+  record.message = j.message;
+  // The wrong-answer box told the student.
+  if (record.message.empty() && shell::wrongbox().IsLoaded())
+    record.message = shell::wrongbox().Caption();
+  record.message = Trim(record.message);
+  record.strikes = engine.StrikeCount();
+  record.correctCount = engine.CorrectCount();
+  platform::transcript::write(record);
+}
+
+}  // namespace controlchart::ui

@@ -1,7 +1,0 @@
-#pragma once
-// The template's pages draw on the shell's page surface (print position, text
-// columns, fonts, colours and the record of printed texts).
-
-#include "shell/page_surface.h"
-#include "tutors/controlchart/pages/page_colors.h"
-#include "tutors/controlchart/pages/page_surface_fwd.h"

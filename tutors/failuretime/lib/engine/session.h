@@ -1,0 +1,204 @@
+#pragma once
+// The session of the failure-time tutors, without windows: the mode menus'
+// starts, the Answer window's Submit and End buttons, the three outcomes of
+// an answer (correct, wrong, scale mistake), the display of the correct
+// answer, the wrong-answer box's two choices and the certificate calls. The
+// counting (problems and parts, tries, improper formats, strikes, the
+// assured pass, the end of a set, the Submit captions) is the shell's
+// session engine on the template's row; the scale mistake is the
+// template's own. What it shows and asks goes through the host; the
+// problems come from the tutor's generator (ProblemSource).
+
+#include <string>
+
+#include "platform/base/transcript_verdict.h"
+#include "platform/forms/language/random.h"
+#include "shell/session_engine.h"
+#include "tutors/failuretime/lib/engine/problem_state.h"
+
+namespace failuretime {
+
+enum class Mode { None = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+
+inline constexpr const char* kSubmitCaption = "&Submit Answer";
+inline constexpr const char* kNextPartCaption = "&Next Part";
+inline constexpr const char* kNextProblemCaption = "&Next Problem";
+inline constexpr const char* kCertificateCaption = "&Certificate";
+inline constexpr const char* kEndPracticeCaption = "&End Practice";
+inline constexpr const char* kEndCertificationCaption = "&End Certification";
+inline constexpr int kPartsPerProblem = 3;
+
+// A tutor's problem generator: the problems and their three parts.
+class ProblemSource {
+ public:
+  virtual ~ProblemSource() = default;
+  virtual ProblemState& State() = 0;
+  // A practice or certification session starts: the type histories are
+  // emptied (what carries over from one session to the next stays).
+  virtual void StartSession() = 0;
+  // A new problem (QuestionNumber + 1) and its first part.
+  virtual void NewProblem(forms::RandomSource& random) = 0;
+  // The next part of the current problem (PartNumber + 1).
+  virtual void NextPart(forms::RandomSource& random) = 0;
+};
+
+// What the session shows and asks. Box frames itself with DisableControls
+// and EnableControls.
+class SessionHost {
+ public:
+  virtual ~SessionHost() = default;
+  // A message box; returns the button (forms::vbOK, vbYes, vbNo ...).
+  virtual int Box(const std::string& text, int flags, const std::string& title) = 0;
+  // The session's windows come up (practice or certification) or go.
+  virtual void OpenSessionWindows() = 0;
+  virtual void CloseSessionWindows() = 0;
+  // A new problem, or a new part of it, is on show.
+  virtual void ShowProblem() = 0;
+  virtual void ShowPart() = 0;
+  // The Answer window follows the view (captions, the shown answer, what is enabled).
+  virtual void Refresh() = 0;
+  // The wrong-answer box: returns when one of its buttons was pressed
+  // (which calls TryAgain or ViewAnswer).
+  virtual void OpenWrongBox() = 0;
+  // The wrong-answer box's second button: the Tutor window on hint HintLevel
+  // (practice) or the worked solution (certification), modal; true when the
+  // solution was drawn, so that the correct answer is shown.
+  virtual bool OpenTutor() = 0;
+  // Certificates (the enrolment library).
+  virtual void ShowCertCode(int firstTime) = 0;
+  virtual void RegisterCertCode() = 0;
+  virtual void PrintCertFromModule() = 0;
+  virtual int CertificationSeries() = 0;  // -1: unchanged
+  // Every hint level of the current part has been shown in the Tutor window.
+  virtual bool AllHintsSeen() const { return false; }
+  // What the tutor judged, for the transcript.
+  virtual void Judged(const std::string& typed, platform::transcript::Verdict verdict,
+                      const std::string& message) = 0;
+};
+
+struct SessionSettings {
+  std::string programTitle;
+  int questionsPerSession = 5;
+  int strikesAllowed = 2;
+  // The texts that differ between the tutors of the template.
+  std::string correctText = "                 Correct Answer!";
+  std::string continuePracticeText =
+      "You have completed the practice session.\nWould you like to continue practicing?";
+  std::string improperCertificationText =
+      "The answer that you have entered is not in the proper format.  Click on OK to have the "
+      "answer displayed.";
+  std::string improperPracticeText =
+      "The answer that you have entered is not in the proper format.  Please correct your answer "
+      "and submit it again!";
+  // A scale mistake counts as a wrong try: in practice it is explained up to
+  // the third strike (the fourth brings the question alone), in certification
+  // the first one of a part gives one chance and takes the strike back; the
+  // boxes are titled "Your answer is incorrect.". Otherwise scale mistakes are
+  // counted apart from the strikes.
+  bool scaleMistakeIsWrongTry = false;
+  // The advice after the fourth wrong try names "Display Solution" once every
+  // hint level of the part was seen (SessionHost::AllHintsSeen), else
+  // "Display Hint"; otherwise it names "Display Solution" only on the
+  // session's last part.
+  bool adviceByHintsSeen = false;
+};
+
+// The template's row of the teaching cycle for the tutor `tutor`: five
+// problems of three parts, two strikes, the pass assured once the parts left
+// cannot cost it, four wrong tries or improper formats of a part before the
+// offer to show the answer.
+shell::SessionSettings SessionRules(const SessionSettings& settings, const std::string& tutor);
+
+// What the Answer window shows, as the session leaves it.
+struct AnswerView {
+  std::string submitCaption = kSubmitCaption;
+  std::string endCaption = kEndPracticeCaption;
+  bool answerShown = false;  // "Correct Answer:" and the answer visible, the box locked
+  std::string shownAnswer;
+  bool entryLocked = false;  // the answer box and Help disabled after the last part
+  bool clearEntry = false;   // the host empties the answer box (read and reset by the host)
+};
+
+class Session {
+ public:
+  Session(SessionSettings settings, ProblemSource& source, SessionHost& host,
+          forms::RandomSource& random);
+
+  // ---- state (program-wide globals of the tutor) ----
+  Mode mode() const;
+  // Certification: the strikes of the session; practice: the wrong tries of the part.
+  int StrikeCount() const;
+  // The session has reached its assured pass.
+  bool CertificationPassed() const { return cycle_.earlyPassAsked(); }
+  // A pass whose code is still to be shown and registered.
+  bool CodePending() const { return cycle_.passPending(); }
+  const shell::SessionEngine& cycle() const { return cycle_; }
+  int ScaleMistakeCount = 1;
+  bool ScaleChanceUsed = false;  // the part's one chance after a scale mistake (certification)
+  int HintLevel = 1;
+  bool CertificateEarned = false;
+  bool PrintingCertificate = false;
+  bool CertificationSeriesBarred = false;  // after the first registration of the run
+  bool WrongBoxShown = false;
+  AnswerView view;
+
+  const SessionSettings& settings() const { return settings_; }
+  ProblemState& problem() { return source_.State(); }
+
+  // ---- the mode menus and the End button ----
+  void StartPractice();
+  void StartCertification();
+  void StartDemonstration();
+  void EndSession();
+  void EndButton();
+
+  // ---- the Answer window ----
+  // The Submit button (also Enter in the answer box) with the box's text.
+  void Submit(const std::string& entry);
+  // The wrong-answer box's buttons.
+  void TryAgain();
+  void ViewAnswer();
+  // The correct answer shown; the Submit button moves on.
+  void ShowCorrectAnswer();
+
+  // ---- Options and quitting ----
+  void PrintCertificate();
+  void ChangeCertificationSeries(int& series);
+  void RegisterCertification();
+  void CertifyAndEndSession();
+  // The quit step: a passed certification whose code is pending is registered.
+  void Quit();
+
+ private:
+  // The problem or part the engine moved on to, from the generator.
+  void newProblem();
+  void nextPart();
+  // A new part awaits its answer: the part's counters and the Answer window's first state.
+  void awaitAnswer();
+  void checkAnswer(const std::string& entry);
+  void handleCorrect(const std::string& entry);
+  void handleWrong(const std::string& entry, shell::Response response);
+  void handleScaleMistake(const std::string& entry);
+  void scaleMistakeAsWrongTry(const std::string& entry, const std::string& opening,
+                              const std::string& target);
+  void improperFormat(const std::string& entry);
+  void movedOn();
+  // Applies the assured-pass rule; true when the session has ended.
+  bool assuredPass();
+  void passAtEnd();
+  void askContinuePractice();
+  bool lastPart() const { return cycle_.lastStep(); }
+  bool lastProblem() const { return cycle_.lastQuestion(); }
+  std::string moveOnQuestion(const std::string& opening) const;
+
+  SessionSettings settings_;
+  shell::SessionEngine cycle_;
+  // The wrong tries that brought the offer to show the answer, while it is
+  // asked (the engine counts afresh at the offer; the records name them).
+  int offerTries_ = 0;
+  ProblemSource& source_;
+  SessionHost& host_;
+  forms::RandomSource& random_;
+};
+
+}  // namespace failuretime

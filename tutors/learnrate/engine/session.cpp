@@ -1,0 +1,29 @@
+#include "tutors/learnrate/engine/session.h"
+
+namespace learnrate {
+
+shell::SessionSettings SessionRules() {
+  shell::SessionSettings s;
+  s.tutor = "learnrate";
+  s.questionsPerSession = 10;
+  s.strikesAllowed = 2;
+  s.stepsPerQuestion = 1;
+  s.wrongBoxesBeforeOffer = 3;
+  s.formatTriesBeforeOffer = 3;
+  s.triesCountedOnTryAgain = true;
+  s.formatIsStrike = true;
+  s.strikeOut = shell::StrikeOut::OnMoveOn;
+  s.earlyPass = shell::EarlyPass::WhenSecured;
+  s.passOnLastShownAnswer = true;
+  s.tooManyErrorsText =
+      "Sorry! You have made too many errors to certify at this time.  Please try again.";
+  s.continuePracticingText =
+      "You have completed the practice session. Would you like to continue practicing?";
+  s.earlyPassText =
+      "You have correctly answered enough questions to certify.  Would you like to finish the "
+      "problems?";
+  s.setCompletedText = "You have successfully completed this Certification Session.";
+  return s;
+}
+
+}  // namespace learnrate

@@ -1,0 +1,180 @@
+#pragma once
+// The program learnrate on its windows: the start-up from the index program,
+// the main window's menus and tool bar, the LcTable window, practice sets and
+// certification sessions of ten questions (the question counter or the score
+// board, the data and answer forms, the answer box's filter, the wrong-answer
+// box, strikes) and the enrolment library's certificate calls.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/transcript.h"
+#include "platform/forms/language/random.h"
+#include "shell/ledger_calls.h"
+#include "shell/session_engine.h"
+#include "shell/startup.h"
+#include "tutors/learnrate/engine/questions.h"
+#include "tutors/learnrate/engine/session.h"
+#include "tutors/learnrate/ui/demo_window.h"
+#include "tutors/learnrate/ui/table_help.h"
+#include "tutors/learnrate/ui/tutor_window.h"
+#include "tutors/learnrate/ui/windows.h"
+
+namespace learnrate::ui {
+
+inline constexpr int kProductCode = 29;
+inline constexpr int kModuleCode = 113;
+
+// The program's globals, one copy. The mode, the question, the strikes,
+// the tries of a question and the pass are the session engine's.
+struct LearnrateState {
+  bool CertificateEarned = false;
+  bool WrongBoxOpen = false;
+  bool HintShown1 = false, HintShown2 = false, HintShown3 = false;
+  int SolutionShown = 0;
+  int CurrentQuestionType = 0;
+  // The Tutor window.
+  int LecturePage = 0;
+  bool HintMode = false;
+  int HintsShown = 0;
+  int CurrentHint = 0;
+  bool TutorTableOpen = false;
+  // The demonstration: the step on show (1..6) and the answer-form button
+  // lit in step 4 when a box suspended it (1 Submit, 2 Tutor, 3 End).
+  int DemoStep = 0;
+  int DemoCycleButton = 0;
+  LearningQuestion question;
+  QuestionHistory history;
+};
+
+class LearnrateTutor {
+ public:
+  explicit LearnrateTutor(forms::RandomSource& random);
+  ~LearnrateTutor();
+  LearnrateTutor(const LearnrateTutor&) = delete;
+  LearnrateTutor& operator=(const LearnrateTutor&) = delete;
+
+  // Main: the launch gate, the student, the main window, the splash, the menus.
+  void Start(std::string_view commandLine);
+
+  MainWindow& frmparent() { return *main_; }
+  AnswerForm& ansfrm() { return *answer_; }
+  DataForm& probfrm() { return *data_; }
+  TableForm& tablefrm() { return *table_; }
+  TableForm& tablefrm2() { return *table2_; }
+  TableHelp& tablehelp() { return *help_; }
+  TutorWindow& tutorfrm() { return *tutor_; }
+
+  // The Tutor window: the answer form's Tutor button, the wrong-answer box's
+  // Display Hint, the Hints menu's level k, Next Hint, Lc&Table and Close.
+  void OpenTutorButton();
+  void DisplayHintFromWrongBox();
+  void ShowHintLevel(int k);
+  // The Lecture menu's item of page 1..12, and the Next and Prev buttons
+  // (Next steps through the hints while they show).
+  void LectureMenu(int page);
+  void NextPageButton();
+  void PrevPageButton();
+  void SolutionMenu();
+  void DisplaySolutionFromWrongBox();
+  void TutorLcTable();
+  void CloseTutor();
+  const LearnrateState& State() const { return s_; }
+  const shell::SessionEngine& Session() const { return session_; }
+
+  // The demonstration: the Demonstration menu, and End Demo.
+  void StartDemonstration();
+  void EndDemo();
+  DemoWindow* demo() { return demo_.get(); }
+
+  // Menus and tool bar.
+  void StartPractice();
+  void StartCertification();
+  void ToggleLcTable();
+  void CloseLcTable();
+  // The table help (modal), its Show Table (the second LcTable window, modal
+  // over the help) and that window's Close.
+  void OpenTableHelp();
+  void ShowSecondTable();
+  void CloseSecondTable();
+  void ToggleToolbar();
+  void Calculator();
+  void PrintCertificate();
+  void CertificationSeries();
+  void About();
+  bool ConfirmQuit();
+
+  // The answer form.
+  void Submit();
+  void EndPracticeClick();
+  // Types one key into the answer box through its filter (the script's typing).
+  void TypeKey(int keyAscii);
+
+  void DisableControls();
+  void EnableControls();
+
+ private:
+  void ResetTutorPage();
+  void showDemoStep();
+  void demoTick(int timer);
+  void demoRecord(platform::transcript::Shown& shown);
+  void demoDisable();
+  void demoEnable();
+  void demoTableOff();
+  void demoEndStep();
+  void ShowLecturePage();
+  void stepPage(int delta);
+  void printLecturePage();
+  void placeTutor();
+  void printHints(int level, bool fromMenu = true);
+  void printSolution();
+  void BeginSession();
+  void EndSession();
+  void PickLearningQuestion();
+  void ShowCorrectAnswer();
+  void NextQuestion();
+  void EndOfCertification();
+  void OfferEarlyCertificate();
+  void TooManyErrors();
+  void ShowStrikes();
+  void afterWrongBox(bool tryAgain);
+  void handOver(const shell::Advance advance);
+  void ResetScoreBoard();
+  void RegisterCertification();
+  void OpenWrongBox();
+  void backToIdle();
+  void setCaption();
+  void placeTable();
+  void scrollTableHome();
+  void focusAnswer();
+  void focusDemo();
+  void printDataForm();
+  void answerKeyPress(int& keyAscii);
+  void answerKeyDown(int& keyCode, int shift);
+  int message(const std::string& text, int flags, const std::string& title);
+  void judged(const std::string& typed, platform::transcript::Verdict verdict,
+              const std::string& text);
+  const char* modeName() const;
+  // The mode as the windows number it: 0 idle, 1 demonstration, 2 practice, 3 certification.
+  int modeNumber() const;
+
+  forms::RandomSource& random_;
+  LearnrateState s_;
+  shell::SessionEngine session_{SessionRules()};
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<AnswerForm> answer_;
+  std::unique_ptr<DataForm> data_;
+  std::unique_ptr<QuestionCounter> counter_;
+  std::unique_ptr<TableForm> table_;
+  std::unique_ptr<TableForm> table2_;
+  std::unique_ptr<TableHelp> help_;
+  std::unique_ptr<TutorWindow> tutor_;
+  std::unique_ptr<DemoWindow> demo_;
+  std::string demoText_;  // the step's narration as printed
+  std::string demoData_;  // the example as the Data window shows it
+  shell::StudentDetails student_;
+  shell::LedgerCalls ledger_;
+};
+
+}  // namespace learnrate::ui

@@ -1,0 +1,35 @@
+#pragma once
+// Where a network tutor's session stands beside the shell's teaching cycle
+// (which counts the questions, steps, tries, strikes, right answers and the
+// pass): the mode and level, whether a step's answer or the wrong-answer box
+// is on show, the earned certificate, and the texts the windows show. A
+// program's own state adds what its steps need; the starts of a practice and
+// of a certification set these alike in every program.
+
+#include <string>
+
+#include "shell/session_skeleton.h"
+#include "tutors/network/lib/session_kinds.h"
+
+namespace network {
+
+struct SessionProgress {
+  Mode mode = Mode::Idle;
+  int level = 0;
+  bool answerShown = false;
+  bool wrongBoxUp = false;
+  bool certificateEarned = false;
+  bool endCancelled = false;
+
+  std::string submitCaption = shell::kSubmitAnswerCaption;
+  std::string questionText;
+  std::string problemText;
+
+  bool Running() const { return InSession(mode); }
+  // A practice at `practiceLevel` before its first question.
+  void BeginPractice(int practiceLevel);
+  // A certification (at the upper level) before its first question.
+  void BeginCertification();
+};
+
+}  // namespace network

@@ -1,0 +1,152 @@
+#include "tutors/network/lib/tutor_frame.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/base/transcript.h"
+#include "platform/forms/app.h"
+#include "shell/demo_frame.h"
+#include "shell/page_window.h"
+#include "shell/resources.h"
+#include "shell/scaling.h"
+
+namespace network {
+
+namespace {
+
+template <class Placed>
+void place(Placed& c, const TwipsPlace& p) {
+  c.Move(p.left, p.top, p.width, p.height);
+}
+
+}  // namespace
+
+void DesignMenuEntries(std::initializer_list<MenuEntryDesign> entries) {
+  for (const MenuEntryDesign& e : entries) {
+    if (e.parent) e.entry->setParentMenu(e.parent);
+    e.entry->Caption(e.caption);
+    if (e.hidden) e.entry->Visible(false);
+  }
+}
+
+void DesignHiddenButton(forms::CommandButton& button, const char* caption, const TwipsPlace& p) {
+  button.Caption(caption);
+  place(button, p);
+  button.Visible(false);
+}
+
+Hourglass::Hourglass() { forms::Screen().MousePointer(forms::vbHourglass); }
+Hourglass::~Hourglass() { forms::Screen().MousePointer(forms::vbDefault); }
+
+TutorFrame::TutorFrame(const TutorFrameParts& parts, TutorFrameSettings settings)
+    : parts_(parts), settings_(std::move(settings)) {}
+
+TutorFrame::~TutorFrame() = default;
+
+void TutorFrame::Design(const std::function<void()>& own) {
+  forms::Form& w = parts_.window;
+  shell::DesignPageWindow(w, "Tutor", forms::vbWhite);
+  if (!settings_.fixedBorder) w.BorderStyle(forms::vbSizable);
+  w.ForeColor(forms::vbBlack);
+  w.AutoRedraw(true);
+  // Everything is placed in twips while the window's scale is still twips.
+  place(w, settings_.window);
+
+  forms::PictureBox& area = parts_.drawArea;
+  place(area, settings_.drawArea);
+  area.Visible(false);
+  area.ScaleMode(forms::vbPixels);
+  area.AutoRedraw(true);
+  area.FillStyle(0);
+  area.FillColor(forms::RGB(255, 0, 255));
+  area.BorderStyle(0);
+  area.BackColor(forms::vbWhite);
+  area.FontName("Courier New");
+  area.FontSize(6);
+  area.FontBold(true);
+
+  forms::PictureBox& picture = parts_.picture;
+  place(picture, settings_.picture);
+  picture.Visible(false);
+  picture.BackColor(forms::vbWhite);
+  picture.AutoSize(true);
+  picture.BorderStyle(0);
+
+  // The page buttons, made in the window's order.
+  for (int i : settings_.nextPageFirst ? std::array{1, 0} : std::array{0, 1})
+    DesignHiddenButton(parts_.pages.add(i), i == 1 ? "&Next Page" : "&Prev Page",
+                       i == 1 ? settings_.nextPage : settings_.prevPage);
+
+  DesignMenuEntries({{&parts_.lecture, nullptr, "&Lecture"},
+                     {&parts_.hints, nullptr, "&Hints"},
+                     {&parts_.explain, nullptr, "E&xplain Error", true},
+                     {&parts_.solution, nullptr, "&Solution"},
+                     {&parts_.close, nullptr, "&Close"}});
+
+  if (own) own();
+  w.ScaleMode(forms::vbPixels);
+}
+
+void TutorFrame::ScaleAndLoadPicture(std::int16_t flag) {
+  shell::ScaleForm(parts_.window, flag);
+  // Drawn once the box has its scaled size, so the whole picture shows.
+  shell::LoadResourceBitmap(parts_.picture, "zephtutm.bmp");
+}
+
+shell::PageSurface& TutorFrame::Page() {
+  if (!page_) FreshPage();
+  return *page_;
+}
+
+shell::PageSurface& TutorFrame::FreshPage() {
+  forms::Form& w = parts_.window;
+  if (!w.IsLoaded()) w.Load();
+  page_ = std::make_unique<shell::PageSurface>(w, shell::PageFactors::InScreenPixels());
+  w.Cls();
+  return *page_;
+}
+
+void TutorFrame::PageButtons(bool visible) {
+  parts_.pages[0].Visible(visible);
+  parts_.pages[1].Visible(visible);
+}
+
+void TutorFrame::PlaceDrawArea(double left, double top, bool centreWhenNoLeft) {
+  forms::PictureBox& area = parts_.drawArea;
+  area.Cls();
+  if (left < 0)
+    left = centreWhenNoLeft ? (parts_.window.ScaleWidth() - area.Width()) / 2 : area.Left();
+  area.Move(left, top);
+}
+
+std::vector<std::vector<std::string>> TutorFrame::Layout() const {
+  const forms::Form& w = parts_.window;
+  const auto number = [](double v) { return std::to_string(std::lround(v)); };
+  std::vector<std::vector<std::string>> rows;
+  rows.push_back({"client", "0", "0", number(w.ScaleWidth()), number(w.ScaleHeight())});
+  for (forms::Control* c : w.Controls()) {
+    const bool shown = c->kind() == forms::ControlKind::CommandButton ||
+                       c->kind() == forms::ControlKind::PictureBox;
+    if (!shown || !c->Visible()) continue;
+    const std::string name =
+        c->Index() >= 0 ? c->Name() + "(" + std::to_string(c->Index()) + ")" : c->Name();
+    rows.push_back(
+        {name, number(c->Left()), number(c->Top()), number(c->Width()), number(c->Height())});
+  }
+  return rows;
+}
+
+void TutorFrame::Record(int sessionMode, int step, bool withText) const {
+  if (!platform::transcript::enabled()) return;
+  platform::transcript::Shown r;
+  const char* modes[] = {settings_.idleMode.c_str(), "demonstration", "practice", "certification"};
+  r.mode = modes[std::clamp(sessionMode, 0, 3)];
+  r.step = step;
+  if (page_ && withText) shell::SetShownText(r, *page_);
+  r.tables.push_back({"window", {{"hint", parts_.window.Caption()}}});
+  r.tables.push_back({"layout", Layout()});
+  platform::transcript::write(r);
+}
+
+}  // namespace network

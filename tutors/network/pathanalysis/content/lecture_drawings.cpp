@@ -1,0 +1,135 @@
+#include "tutors/network/pathanalysis/content/lecture_drawings.h"
+
+#include <cmath>
+
+#include "shell/page_printers.h"
+#include "tutors/network/lib/geometry.h"
+#include "tutors/network/lib/schedule.h"
+#include "tutors/network/pathanalysis/content/examples.h"
+
+namespace pathanalysis::content {
+
+namespace {
+
+namespace pagecolor = shell::pagecolor;
+
+void bodyType(shell::PageSurface& w) {
+  w.Color(pagecolor::black);
+  w.FontName("MS Sans Serif");
+  w.FontSize(9.75 * w.FF());
+  w.Bold(false);
+}
+
+// An example arc's label: its letter and duration from the example network.
+std::string labelOf(const network::Network& net, const char* letter) {
+  const network::NetActivity* a = Find(net, letter);
+  if (a == nullptr) return letter;
+  if (network::IsDummyName(a->name)) return a->name;
+  return network::ToLower(a->name) + std::to_string(network::DurationOf(*a));
+}
+
+}  // namespace
+
+void DrawExampleNode(shell::PageSurface& w, double x, double y, const std::string& label) {
+  w.SolidFill(shell::PaletteColor(13));
+  w.Circle(x, y, 10 * w.XF(), pagecolor::black);
+  w.Color(pagecolor::white);
+  w.FontSize(8.25 * w.FF());
+  w.Bold(true);
+  w.MoveTo(x - 4 * w.XF(), y - 6 * w.YF());
+  w.Print(label);
+  bodyType(w);
+  w.MoveTo(x, y);
+}
+
+void DrawExampleActivity(shell::PageSurface& w, const std::string& label, double x1, double y1,
+                         double x2, double y2, bool forward) {
+  const bool dummy = network::IsDummyName(label);
+  const QColor magenta = shell::PaletteColor(13);
+  w.SolidFill(magenta);
+  w.FontSize(8.25 * w.FF());
+  w.Bold(true);
+  w.DrawStyle(dummy ? platform::gui::DrawStyle::DashDotDot : platform::gui::DrawStyle::Solid);
+  w.Line(x1, y1, x2, y2, magenta);
+  w.DrawStyle(platform::gui::DrawStyle::Solid);
+  const network::ArrowStyle style{network::ArrowScaling::ByFactorsOnForm, w.XF(), w.YF()};
+  const auto head = forward ? network::ArrowHeadSegments(x1, y1, x2, y2, style)
+                            : network::ArrowHeadSegments(x2, y2, x1, y1, style);
+  for (const network::Segment& s : head) w.Line(s.x1, s.y1, s.x2, s.y2, magenta);
+  if (!dummy && !label.empty()) {
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    w.Color(pagecolor::black);
+    w.FontName("MS Serif");
+    w.MoveTo(mx + 2 * w.XF(), my - 14 * w.YF());
+    w.Print(label.substr(0, 1));
+    if (label.size() == 2) {
+      w.MoveTo(mx + 2 * w.XF(), my + 3 * w.YF());
+      w.Print(label.substr(1));
+    }
+  }
+  bodyType(w);
+}
+
+void DrawTimesExample(shell::PageSurface& w, double x, double y, bool forward) {
+  const double fx = w.XF(), fy = w.YF();
+  const network::Network net = TimesExample().net;
+  const double x1 = x + 20 * fx, y1 = y + 50 * fy;
+  const double x2 = x1 + 60 * fx, y2 = y1;
+  const double x3 = x2 + 40 * fx, y3 = y2 + 50 * fy;
+  const double x4 = x2 + 70 * fx, y4 = y2;
+  const double x5 = x4 + 60 * fx, y5 = y4;
+  const double r = 10 * fx;
+  // The arcs run between the circles' edges; the nodes go over their ends.
+  auto arc = [&](const char* letter, double ax, double ay, double bx, double by) {
+    const double len = std::hypot(bx - ax, by - ay);
+    const double ux = len > 0 ? (bx - ax) / len : 0, uy = len > 0 ? (by - ay) / len : 0;
+    DrawExampleActivity(w, labelOf(net, letter), ax + ux * r, ay + uy * r, bx - ux * r, by - uy * r,
+                        forward);
+  };
+  arc("a", x1, y1, x2, y2);
+  arc("d", x2, y2, x3, y3);
+  arc("b", x2, y2, x4, y4);
+  arc("z", x3, y3, x4, y4);
+  arc("c", x4, y4, x5, y5);
+  const double xs[] = {x1, x2, x3, x4, x5}, ys[] = {y1, y2, y3, y4, y5};
+  for (int i = 0; i < 5; ++i) DrawExampleNode(w, xs[i], ys[i], std::to_string(i + 1));
+}
+
+void DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
+  const double sixth = w.Width() / 6.0;
+  const double cx[] = {x,
+                       x + sixth,
+                       x + sixth,
+                       x + sixth,
+                       x + sixth + 80,
+                       x + sixth + 80,
+                       x + sixth + 80,
+                       x + sixth + 160};
+  const double cy[] = {y, y - 50, y, y + 50, y - 100, y - 50, y, y};
+  struct Arc {
+    const char* letter;
+    int from, to;
+    bool centres;
+  };
+  for (const Arc& a :
+       {Arc{"a", 1, 2, false}, Arc{"d", 1, 3, false}, Arc{"e", 1, 4, false}, Arc{"b", 2, 5, true},
+        Arc{"c", 2, 6, false}, Arc{"h", 3, 7, false}, Arc{"i", 4, 7, false}, Arc{"f", 5, 8, true},
+        Arc{"g", 6, 8, false}, Arc{"j", 7, 8, false}}) {
+    const double inset = a.centres ? 0 : 5;
+    DrawExampleActivity(w, a.letter, cx[a.from - 1] + inset, cy[a.from - 1], cx[a.to - 1] - inset,
+                        cy[a.to - 1], true);
+  }
+  for (int i = 0; i < 8; ++i) DrawExampleNode(w, cx[i], cy[i], std::to_string(i + 1));
+}
+
+void DrawLectureExample(shell::PageSurface& w, Drawing kind, double x, double y) {
+  const double px = w.X(), py = w.Y();
+  const bool bold = w.CurrentFont().bold;
+  if (kind == Drawing::CriticalPathExample) DrawCriticalPathExample(w, x, y);
+  if (kind == Drawing::TimesForward) DrawTimesExample(w, x, y, true);
+  if (kind == Drawing::TimesBackward) DrawTimesExample(w, x, y, false);
+  w.Bold(bold);
+  w.MoveTo(px, py);
+}
+
+}  // namespace pathanalysis::content

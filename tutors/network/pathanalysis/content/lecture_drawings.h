@@ -1,0 +1,27 @@
+#pragma once
+// The example networks the lecture draws on the Tutor window itself: the
+// ten-activity network of the critical-path pages and the four-activity
+// network with a dummy, forwards or backwards, of the times pages, on the
+// page surface of the window.
+
+#include <string>
+
+#include "shell/page_surface.h"
+#include "tutors/network/pathanalysis/content/page_lines.h"
+
+namespace pathanalysis::content {
+
+// A node: a light magenta circle of radius 10 x XFactor with its label in white.
+void DrawExampleNode(shell::PageSurface& w, double x, double y, const std::string& label);
+// An arc with its arrowhead at (x2, y2) (`forward`) or at (x1, y1), its letter
+// and, for a two-character label ("a3"), the duration under it; the dummy
+// ("dummy") dotted and without a label.
+void DrawExampleActivity(shell::PageSurface& w, const std::string& label, double x1, double y1,
+                         double x2, double y2, bool forward);
+void DrawTimesExample(shell::PageSurface& w, double x, double y, bool forward);
+void DrawCriticalPathExample(shell::PageSurface& w, double x, double y);
+
+// The drawing of a lecture page at its anchor.
+void DrawLectureExample(shell::PageSurface& w, Drawing kind, double x, double y);
+
+}  // namespace pathanalysis::content

@@ -1,0 +1,38 @@
+#pragma once
+// Lays a page (page_lines.h) out on a page surface at its print position,
+// through the shell's column printer: text columns of the current font,
+// noted x positions, colours, underlining, faces and sizes scaled by the
+// font factor, the moves down scaled by YFactor, headings by the tutor
+// heading rule, and the drawings through the program's hooks.
+
+#include <QColor>
+#include <functional>
+#include <utility>
+
+#include "shell/page_surface.h"
+#include "tutors/network/pathanalysis/content/page_lines.h"
+
+namespace pathanalysis::content {
+
+struct PageDrawings {
+  // The size (pixels) of the drawing box a box drawing needs.
+  std::function<std::pair<double, double>(Drawing)> boxSize;
+  // Draws a box drawing with its box placed at (left, top) and shown.
+  std::function<void(Drawing, double left, double top)> drawBox;
+  // Draws a drawing on the page itself from its anchor.
+  std::function<void(Drawing, double x, double y)> drawOnPage;
+};
+
+// `gapScale` turns a line's gap into pixels (YFactor on the tutor pages;
+// twips x YFactor / 15 on the demonstration). Returns how far right and down
+// the printed text reached (pixels).
+struct PrintedExtent {
+  double right = 0, bottom = 0;
+};
+PrintedExtent PrintPage(shell::PageSurface& surface, const Page& page, const PageDrawings& drawings,
+                        double gapScale);
+
+// The colour of a page colour: a palette colour, or pure red.
+QColor PageColour(int colour);
+
+}  // namespace pathanalysis::content

@@ -1,0 +1,112 @@
+#include "tutors/network/threepoint/engine/session_state.h"
+
+namespace threepoint {
+
+void ReadCommandLine(SessionState& state, std::string_view commandLine) {
+  state.shortSession = commandLine.find("XHGWS|PXP") != std::string_view::npos;
+  state.cycle.settings() = SessionRules(state.shortSession);
+  state.strikesAllowed = state.cycle.settings().strikesAllowed;
+  state.questionsPerSession = state.cycle.settings().questionsPerSession;
+}
+
+void SessionState::Begin(SessionMode m) {
+  mode = m;
+  // The demonstration walks its own example; the cycle keeps the last set's place.
+  if (m != SessionMode::Practice && m != SessionMode::Certification) return;
+  currentStep = 0;
+  if (m == SessionMode::Practice)
+    cycle.StartPractice();
+  else
+    cycle.StartCertification();
+}
+
+void SessionState::Finish() {
+  mode = SessionMode::None;
+  cycle.End();
+}
+
+shell::SessionSettings SessionRules(bool shortMode) {
+  shell::SessionSettings s;
+  s.tutor = "threepoint";
+  s.questionsPerSession = shortMode ? 1 : 3;
+  s.practiceQuestions = 3;
+  s.strikesAllowed = shortMode ? 2 : 6;
+  s.stepsPerQuestion = 0;
+  s.earlyPass = shell::EarlyPass::LastQuestion;
+  s.formatStrikeOutAfterBox = true;
+  s.registrationLastsForRun = true;
+  s.practiceKeepsPass = true;
+  s.earlyPassText =
+      "You have correctly answered enough questions to certify.  Would you like to complete "
+      "answering problems?";
+  return s;
+}
+
+std::string MainCaption(SessionMode mode) {
+  switch (mode) {
+    case SessionMode::Demonstration:
+      return "THREEPOINT--Demonstration Mode";
+    case SessionMode::Practice:
+      return "THREEPOINT--Practice Mode";
+    case SessionMode::Certification:
+      return "THREEPOINT--Certification Mode";
+    case SessionMode::None:
+      break;
+  }
+  return "THREEPOINT";
+}
+
+NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
+  shell::SessionEngine& cycle = s.cycle;
+  if (s.mode == SessionMode::Certification && cycle.lastQuestion()) {
+    const shell::CertificateCalls calls{[&host](int firstTime) { host.ShowCertCode(firstTime); },
+                                        [&host] { host.RegisterCertCode(); }};
+    shell::CertificatePass& pass = cycle.pass();
+    if (pass.passed) {
+      if (pass.registered) {
+        host.Congratulate();
+      } else {
+        cycle.HandOver(calls);
+        host.DisableCertificationSeries();
+      }
+      host.CloseQuestionWindows();
+      s.Finish();
+      host.ReturnToIdle();
+      pass.passed = false;
+    } else {
+      host.CloseQuestionWindows();
+      // A pass registered earlier in this run is not handed over again; a
+      // new one is registered, so that Print Certificate shows it rather
+      // than registering it a second time.
+      if (cycle.HandOver(calls)) {
+        host.EnablePrintCertificate();
+        host.DisableCertificationSeries();
+      }
+      s.Finish();
+      host.ReturnToIdle();
+    }
+    s.currentStep = 0;
+    return NextQuestionOutcome::CertificationEnded;
+  }
+  if (s.mode != SessionMode::Certification &&
+      cycle.question() >= cycle.settings().practiceQuestions) {
+    if (s.mode != SessionMode::Practice) return NextQuestionOutcome::Nothing;
+    if (host.AskContinuePractice()) {
+      s.currentStep = 0;
+      cycle.ContinuePracticing();
+      host.StartQuestion();
+      return NextQuestionOutcome::NewPracticeSession;
+    }
+    s.Finish();
+    s.currentStep = 0;
+    host.CloseQuestionWindows();
+    host.ReturnToIdle();
+    return NextQuestionOutcome::PracticeEnded;
+  }
+  s.currentStep = 0;
+  cycle.NextQuestion();
+  host.StartQuestion();
+  return NextQuestionOutcome::NewQuestion;
+}
+
+}  // namespace threepoint

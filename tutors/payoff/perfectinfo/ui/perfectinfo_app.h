@@ -1,0 +1,153 @@
+#pragma once
+// The expected value of perfect information tutor on the payoff frame:
+// practice and certification sessions of five problems, each worked in three
+// steps in the answer window (the expected value under certainty, the EMV
+// column, the value of perfect information), with the checks, the strikes,
+// the wrong-answer box, the Previous Values window, the tutor window's
+// lecture, hints and solutions, the demonstration, and the pass handed to
+// the enrolment library.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/transcript_verdict.h"
+#include "platform/forms/language/random.h"
+#include "platform/forms/threed.h"
+#include "tutors/payoff/lib/engine/answer_box_rules.h"
+#include "tutors/payoff/lib/ui/payoff_frame.h"
+#include "tutors/payoff/lib/ui/session_windows.h"
+#include "tutors/payoff/perfectinfo/engine/program_state.h"
+#include "tutors/payoff/perfectinfo/engine/session.h"
+#include "tutors/payoff/perfectinfo/engine/tutor_views.h"
+#include "tutors/payoff/perfectinfo/ui/tutor_window.h"
+#include "tutors/payoff/perfectinfo/ui/windows.h"
+
+namespace perfectinfo::ui {
+
+inline constexpr const char* kProgramTitle = "Expected Value of Perfect Information";
+inline constexpr int kModuleCode = 4;
+
+class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
+ public:
+  explicit PerfectInfoTutor(forms::RandomSource& random);
+  ~PerfectInfoTutor() override;
+
+  // Main: notes the short test mode token, then the family's start-up.
+  void Begin(std::string_view commandLine);
+
+  ProblemWindow& Problem() { return *problem_; }
+  AnswerWindow& Answer() { return *answer_; }
+  DataWindow& frmdata() { return *data_; }
+  TutorWindow& tutor() { return *tutor_; }
+  DemoWindow& Demo() { return *demo_; }
+  payoff::ui::ScoreBoardWindow& scoreboard() { return *score_; }
+  const ProgramState& State() const { return g_; }
+  forms::SSCommand& cmdStepAns() { return *cmdStepAns_; }
+
+  void Submit();
+  void EndButton();
+  void TutorButton();
+  void ShowPreviousValues();
+  // Types `text` into the answer box key by key through its character rules.
+  void TypeAnswer(const std::string& text);
+  // Ctrl+V in the answer box with `text` on the clipboard.
+  void PasteAnswer(const std::string& text);
+  // Puts `text` into a cell of the answer grid when the cell can be edited.
+  void SetAnswerCell(int col, int row, const std::string& text);
+  // Enter in the answer grid.
+  void GridEnter();
+  // The tutor window's menus and buttons (a hidden or grayed one does nothing).
+  void TutorPage(int page);
+  void TutorNextPage(int delta);
+  void TutorHint(int number);
+  void TutorSingleHint();
+  void TutorHintButton();
+  void TutorSolution();
+  void TutorClose();
+  // The demonstration's buttons.
+  void DemoNext(int delta);
+  void DemoEnd();
+
+ protected:
+  void DemonstrationMenu() override;
+  void PracticeMenu() override;
+  void CertificationMenu() override;
+  bool HasDemonstration() const override { return true; }
+  void DisableSessionWindows() override;
+  void EnableSessionWindows() override;
+  void CloseSessionWindows() override;
+  void AboutClosed() override;
+
+ private:
+  void wire();
+  void designToolbar(payoff::ui::ParentWindow& m);
+  void resetPreviousValues();
+  void startPractice();
+  void startCertification();
+  void layoutModeWindows();
+  void endToIdle();
+  void failCertification();
+  bool pending() const;
+  void registerPass();
+  void nextProblem();
+  void nextStep();
+  void setUpStepWindow();
+  void drawProblem();
+  void fillAnswerGrid();
+  void printQuestion();
+  void showCounters();
+  bool checkStepAnswer();
+  void judgeAnswer(bool right);
+  void showCorrectAnswer();
+  void openWrongBox();
+  bool lastStepOfLastProblem() const;
+  bool continuePracticing();
+  void answerKeyPress(int& key);
+  void answerKeyDown(int& keyCode, int shift);
+  void answerChange();
+  void pasteInto(const std::string& clipboard);
+  void boxMessage(const payoff::BoxMessage& m);
+  std::string typedAnswer() const;
+  std::string modeName() const;
+  void recordProblem();
+  void recordStep();
+  void recordJudged(platform::transcript::Verdict verdict, const std::string& message);
+  void recordData();
+  // The tutor window.
+  void wireTutor();
+  void openTutor();
+  void tutorActivated();
+  void placeTutor();
+  void resetTutorPage();
+  void showLecturePage();
+  void showHint();
+  void showSolution();
+  void drawView(const TutorView& view);
+  void fillTutorGrid(const ViewGrid& grid);
+  // The demonstration.
+  void wireDemo();
+  void showDemoPage();
+  void demoTimer();
+  void demoProblem();
+  void demoAnswerWindow(int step);
+  void demoWrongBox(bool certification);
+  void recordDemo(const std::string& text);
+
+  forms::RandomSource& random_;
+  ProgramState g_;
+  std::unique_ptr<ProblemWindow> problem_;
+  std::unique_ptr<AnswerWindow> answer_;
+  std::unique_ptr<DataWindow> data_;
+  std::unique_ptr<TutorWindow> tutor_;
+  std::unique_ptr<DemoWindow> demo_;
+  std::unique_ptr<payoff::ui::ScoreBoardWindow> score_;
+  std::unique_ptr<payoff::ui::CounterWindow> question_;
+  std::unique_ptr<payoff::ui::CounterWindow> frmstep_;
+  std::unique_ptr<forms::SSCommand> cmdStepAns_;
+  std::unique_ptr<forms::SSCommand> cmdstepans1_;
+  bool settingText_ = false;
+};
+
+}  // namespace perfectinfo::ui

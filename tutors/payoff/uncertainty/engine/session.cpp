@@ -1,0 +1,23 @@
+#include "tutors/payoff/uncertainty/engine/session.h"
+
+namespace uncertainty {
+
+shell::SessionSettings SessionRules() {
+  shell::SessionSettings s;
+  s.tutor = "uncertainty";
+  s.questionsPerSession = 5;
+  s.strikesAllowed = 2;
+  s.stepsPerQuestion = 3;
+  s.wrongBoxesBeforeOffer = 3;
+  s.formatTriesBeforeOffer = 3;
+  s.formatIsStrike = true;
+  s.strikeOut = shell::StrikeOut::OnMoveOn;
+  s.earlyPass = shell::EarlyPass::LastQuestion;
+  s.certificateCaption = false;
+  s.tooManyErrorsText =
+      "Sorry!  You have made too many errors to certify at this time.  Please try again.";
+  s.setCompletedText = "You have successfully completed this Certification Session.";
+  return s;
+}
+
+}  // namespace uncertainty

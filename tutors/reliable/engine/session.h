@@ -1,0 +1,146 @@
+#pragma once
+// A session of the tutor without its windows: practice at level A, B or C
+// and certification (always level C), the problems of a session, the steps
+// of a problem, the Submit button's caption cycle, the tries and improper
+// formats of a step, the strikes and the pass point of a certification, and
+// the hand-over of a passed certification to the enrolment library. The
+// windows follow the state through the host.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/base/transcript_verdict.h"
+#include "platform/forms/language/random.h"
+#include "shell/session_engine.h"
+#include "tutors/reliable/engine/system.h"
+
+namespace reliable {
+
+enum class Mode { Idle = 0, Practice = 1, Certification = 2, Demonstration = 3 };
+
+inline constexpr const char* kTitle = "Reliability & Redundancy";
+inline constexpr int kProductCode = 29;
+inline constexpr int kModuleCode = 55;
+
+// Message box flags (the forms runtime's values).
+inline constexpr int kYesNo = 4, kOKCancel = 1;
+inline constexpr int kQuestion = 32, kExclamation = 48, kInformation = 64;
+inline constexpr int kYes = 6, kOK = 1;
+
+// What the wrong-answer box returned.
+inline constexpr int kChoiceTryAgain = 0, kChoiceExplain = 1, kChoiceSolutionViewed = 3;
+
+// The mode as the transcript names it.
+std::string ModeName(Mode m);
+
+// The tutor's row of the teaching cycle: five problems, four strikes, the
+// steps by level (a system's subsystems at level C).
+shell::SessionSettings SessionRules();
+
+struct SessionState {
+  Mode mode = Mode::Idle;
+  int level = 0;  // 0 none, 1 A, 2 B, 3 C
+  // The teaching cycle: the problem and step, tries, improper formats,
+  // strikes and the pass of the set.
+  shell::SessionEngine cycle{SessionRules()};
+  bool certificateEarned = false;  // a pass was made in this run
+  int firstShowing = 1;
+  std::int32_t series = 0;
+  bool tableProblem = false;
+  std::string submitCaption = "&Submit Answer";
+  ReliabilitySystem system;
+  GeneratorCounters counters;
+  // The last typed answer that was judged (the tutor's Explain Error reads it).
+  std::string studentAnswer;
+
+  bool running() const { return mode == Mode::Practice || mode == Mode::Certification; }
+  bool certifying() const { return mode == Mode::Certification; }
+  int step() const { return cycle.step(); }
+  int question() const { return cycle.question(); }
+  int strikes() const { return cycle.strikes(); }
+  int questionsPerSession() const { return cycle.settings().questionsPerSession; }
+  int strikesAllowed() const { return cycle.settings().strikesAllowed; }
+  int steps() const { return StepsOfProblem(system, level); }
+  bool systemStep() const { return step() == steps(); }
+};
+
+class SessionHost {
+ public:
+  virtual ~SessionHost() = default;
+  virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
+  // Around every box: the controls locked while it is up.
+  virtual void Lock(bool locked) = 0;
+  // The wrong-answer box: kChoiceTryAgain or kChoiceExplain.
+  virtual int WrongBox() = 0;
+  // The tutor window opened on the explanation; kChoiceSolutionViewed when
+  // the student viewed the solution there.
+  virtual int ExplainError() = 0;
+  // The windows of the state: a new problem, the next step, the shown answer.
+  virtual void ProblemMade() = 0;
+  virtual void StepAdvanced(int finishedStep) = 0;
+  virtual void CorrectAnswerShown() = 0;
+  virtual void StrikesChanged() = 0;
+  // The session's windows go; unless `keepMenus` (a new session follows at
+  // once) the main window is idle again.
+  virtual void SessionEnded(bool keepMenus) = 0;
+  // The enrolment library's calls of a pass.
+  virtual void ShowCertCode(int firstShowing) = 0;
+  virtual void RegisterCertCode() = 0;
+  // The drawing of step 1 at level C: empty, right.
+  virtual bool DrawingEmpty() = 0;
+  virtual bool DrawingCorrect() = 0;
+  // What the drawing of step 1 lists, for the transcript.
+  virtual std::string DrawingListing() = 0;
+};
+
+class Session {
+ public:
+  Session(SessionHost& host, forms::RandomSource& random) : host_(host), random_(random) {}
+
+  SessionState& State() { return s_; }
+  const SessionState& State() const { return s_; }
+
+  void StartPractice(int level);
+  void StartCertification();
+  // Submit of the answer box (levels A and B) or of the work area (level C),
+  // with the answer text typed (the drawing at step 1 of level C).
+  void Submit(const std::string& typed);
+  // The work area's End button: in certification after a question.
+  void EndWorkArea();
+  // End Practice of the answer box, and the end of any session.
+  void EndSession();
+  // Registers the pass (shows the code first).
+  void RegisterCertification();
+  // Quitting: a pass not yet shown is registered first.
+  void HandOverOnQuit();
+  // The tutor's Solution was viewed and closed: the answer is shown.
+  void ShowCorrectAnswer();
+
+  // The question of the step as the answer box or work area words it.
+  std::string StepQuestion() const;
+
+ private:
+  void generate();
+  void submitAnswer(const std::string& typed);
+  void nextProblem();
+  void nextStep();
+  void wrong(const std::string& typed);
+  void correct(const std::string& typed);
+  void practiceCompleted(const char* question);
+  void certificationCompleted(const char* doneText, const char* doneTitle);
+  void tooManyErrors();
+  void judged(const std::string& typed, platform::transcript::Verdict verdict,
+              const std::string& message);
+  int ask(const std::string& text, int flags, const std::string& title);
+
+  SessionHost& host_;
+  forms::RandomSource& random_;
+  SessionState s_;
+};
+
+// The step-by-step texts of the answer box and the work area.
+std::string LevelAQuestion();
+std::string LevelBQuestion(bool systemStep);
+std::string LevelCQuestion(int step, int subsystems);
+
+}  // namespace reliable

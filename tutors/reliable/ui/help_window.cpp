@@ -1,0 +1,127 @@
+#include "tutors/reliable/ui/help_window.h"
+
+#include <QImage>
+#include <cmath>
+
+#include "platform/base/transcript.h"
+#include "platform/forms/app.h"
+#include "shell/page_window.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/reliable/engine/tool_help.h"
+#include "tutors/reliable/ui/work_area.h"
+
+namespace reliable::ui {
+
+HelpWindow::HelpWindow() : forms::Form("Help") {
+  onLoad = [this] {
+    Move(30000, 570, 9500, 6600);
+    HelpPage = 1;
+    std::int16_t flag = 0;
+    shell::ScaleForm(*this, flag);
+    ShowHelpPage();
+    Left((forms::Screen().Width() - Width()) / 2);
+  };
+  Command1.onClick = [this] {
+    ++HelpPage;
+    ShowHelpPage();
+  };
+  Command2.onClick = [this] {
+    --HelpPage;
+    ShowHelpPage();
+  };
+  closemnuopt.onClick = [this] { Unload(); };
+}
+
+void HelpWindow::design() {
+  shell::DesignPageWindow(*this, " Help ", forms::vbWhite);
+  // The page prints in the plain face, so that its long lines fit the window.
+  FontBold(false);
+  AutoRedraw(true);
+  KeyPreview(true);
+  Move(0, 0, 9405, 5820);
+  const forms::Font buttons{"MS Sans Serif", 8.25, true};
+  Command2.Caption("&<<");
+  Command2.Move(7380, 5445, 825, 330);
+  Command2.font(buttons);
+  Command1.Caption("&>>");
+  Command1.Move(8370, 5445, 825, 330);
+  Command1.font(buttons);
+  struct Place {
+    double top, size;
+  };
+  static constexpr Place kPlaces[] = {{316, 510},  {2520, 510}, {4320, 480}, {316, 510},
+                                      {3172, 510}, {315, 510},  {2230, 510}, {4400, 510}};
+  for (int i = 0; i < 8; ++i) {
+    forms::Image& picture = image.add(i);
+    picture.Move(300, kPlaces[i].top, kPlaces[i].size, kPlaces[i].size);
+    picture.BorderStyle(1);
+    picture.Stretch(true);
+    picture.picture(forms::Picture(ToolButtonFace(i)));
+    picture.Visible(false);
+  }
+  closemnuopt.Caption("&Close");
+}
+
+void HelpWindow::ShowHelpPage() {
+  const float fontFactor = shell::state().FontFactor;
+  FontSize(9.75f * fontFactor);
+  Cls();
+  const std::vector<ToolHelpBlock> blocks = ToolHelpPage(HelpPage);
+  if (HelpPage == 1) Command2.Enabled(false);
+  if (HelpPage == 2) {
+    Command2.Enabled(true);
+    Command1.Enabled(true);
+  }
+  if (HelpPage == 3) Command1.Enabled(false);
+  for (int i = 0; i < 8; ++i) image[i].Visible(false);
+  for (const ToolHelpBlock& b : blocks) image[b.picture].Visible(true);
+  CurrentX(0);
+  CurrentY(25);
+  const int labelColumn = fontFactor == 1.6f ? 12 : 10;
+  std::string text;
+  double textColumn = -1;
+  for (const ToolHelpBlock& b : blocks) {
+    Tab(4);
+    ForeColor(forms::RGB(255, 0, 0));
+    Print(b.tool);
+    ForeColor(forms::vbBlack);
+    text += b.tool + "\n";
+    if (b.tool == "Backup") CurrentY(CurrentY() + 100 * shell::state().YFactor);
+    struct Paragraph {
+      const char* label;
+      const std::vector<std::string>& lines;
+    };
+    const Paragraph paragraphs[] = {
+        {"Purpose:", b.purpose}, {"Mouse:", b.mouse}, {"KeyBoard:", b.keyboard}};
+    Tab(labelColumn);
+    if (textColumn < 0) textColumn = std::round(CurrentX() + TextWidth("KeyBoard:  "));
+    if (b.tool == "Component" && fontFactor == 1.05f) CurrentY(CurrentY() + TextWidth("X") / 2);
+    for (std::size_t p = 0; p < 3; ++p) {
+      PrintPart(paragraphs[p].label);
+      text += paragraphs[p].label;
+      for (const std::string& line : paragraphs[p].lines) {
+        CurrentX(textColumn);
+        Print(line);
+        text += " " + line + "\n";
+      }
+      if (p < 2) Tab(labelColumn);
+    }
+  }
+  if (HelpPage == 1) {
+    Print();
+    Tab(4);
+    ForeColor(forms::RGB(255, 0, 0));
+    PrintPart("Note");
+    ForeColor(forms::vbBlack);
+    Print(kToolHelpNote);
+    text += std::string("\nNote") + kToolHelpNote;
+  }
+  platform::transcript::Shown shown;
+  shown.mode = "help";
+  shown.text = text;
+  shown.tables.push_back({"window", {{"Help", "Page " + std::to_string(HelpPage)}}});
+  platform::transcript::write(shown);
+}
+
+}  // namespace reliable::ui

@@ -1,0 +1,429 @@
+#include "tutors/reliable/ui/tutor_window.h"
+
+#include <cmath>
+#include <map>
+
+#include "platform/base/transcript.h"
+#include "shell/page_window.h"
+#include "shell/resources.h"
+#include "shell/scaling.h"
+#include "shell/state.h"
+#include "tutors/reliable/engine/lectures.h"
+#include "tutors/reliable/engine/tutor_menu.h"
+#include "tutors/reliable/ui/work_area.h"
+
+namespace reliable::ui {
+
+namespace {
+
+constexpr int kLectureItems = 5, kHintItems = 4;
+
+bool DrawingStep(const TutorContext& c) { return c.level == 3 && c.step == 1; }
+
+}  // namespace
+
+TutorWindow::TutorWindow() : forms::Form("tutor") {
+  onLoad = [this] {
+    Move(30000, 300, 9550, 6870);
+    std::int16_t flag = 1;
+    shell::ScaleForm(*this, flag);
+    if (shell::state().FontFactor == 1.05f) FontBold(false);
+    Grid1.Enabled(false);
+    Scale(0, 0, 9500, 6000);
+    shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
+  };
+  onActivate = [this] {
+    const shell::ShellState& s = shell::state();
+    // On a snapped screen the main window is not maximised: the tutor stands on it.
+    const forms::Form* main = s.FactorSnapped != 0 ? s.mainWindow : nullptr;
+    Move(30 * s.XFactor + (main ? main->Left() : 0), 300 * s.YFactor + (main ? main->Top() : 0),
+         9550 * s.XFactor, 6870 * s.YFactor);
+  };
+  mnuPg.onClick = [this](int item) { ShowLecture(item); };
+  mnuHint.onClick = [this](int k) { ShowHint(k); };
+  Command1.onClick = [this] { TurnPage(true); };
+  Command2.onClick = [this] { TurnPage(false); };
+  ExplainerrorMnuOpt.onClick = [this] {
+    resetPage();
+    Command1.Visible(false);
+    Command2.Visible(false);
+    if (explain_) ShowPage("Explain Error", explain_());
+    ExplainerrorMnuOpt.Enabled(false);
+    answerMnuOpt.Enabled(static_cast<bool>(solve_));
+  };
+  answerMnuOpt.onClick = [this] {
+    if (!solve_) return;
+    resetPage();
+    Command1.Visible(false);
+    Command2.Visible(false);
+    ShowPage("Solution", solve_());
+    solutionShown_ = true;
+    answerMnuOpt.Enabled(false);
+  };
+  closeMnuOpt.onClick = [this] {
+    Cls();
+    resetPage();
+    if (!context.certifying) {
+      nexthintMnuOpt.Enabled(true);
+      mnuHints.Enabled(static_cast<bool>(hints));
+    }
+    Command1.Visible(false);
+    Command2.Visible(false);
+    Picture1.Visible(true);
+    const double tops[] = {855, 1250, 1643, 2167};
+    int i = 0;
+    for (forms::Label* l : {&lblback, &lblswitch, &lblcomponents, &lblsub})
+      l->Move(1350, tops[i++]);
+    Hide();
+  };
+}
+
+void TutorWindow::design() {
+  shell::DesignPageWindow(*this, "Tutor", forms::vbWhite);
+  AutoRedraw(true);
+  Picture1.Move(360, -120, 8565, 5505);
+  Picture1.BorderStyle(0);
+  Picture1.BackColor(forms::vbWhite);
+  Command2.Caption("&Prev Page");
+  Command2.Move(6435, 5715, 1300, 350);
+  Command2.Visible(false);
+  Command1.Caption("&Next Page");
+  Command1.Move(7920, 5715, 1300, 350);
+  Command1.Visible(false);
+  for (forms::Image* tool : {&imageedit, &imageerase}) {
+    tool->Move(0, 0, 510, 510);
+    tool->Stretch(true);
+    tool->Visible(false);
+  }
+  imageedit.picture(forms::Picture(ToolButtonFace(5)));
+  imageerase.picture(forms::Picture(ToolButtonFace(6)));
+  Grid1.Move(2760, 1440, 3495, 2175);
+  Grid1.Visible(false);
+  Grid1.DisplayRowHeaders(false);
+  Grid1.DisplayColHeaders(false);
+  struct Legend {
+    forms::Label& label;
+    const char* caption;
+    double top;
+    forms::Color color;
+  };
+  for (const Legend& l : {Legend{lblback, "Backups", 600, forms::RGB(0, 0, 255)},
+                          Legend{lblswitch, "Switches", 960, forms::RGB(192, 0, 192)},
+                          Legend{lblcomponents, "Components", 1320, forms::RGB(0, 128, 128)},
+                          Legend{lblsub, "Subsystem", 1800, forms::RGB(255, 0, 0)}}) {
+    l.label.Caption(l.caption);
+    l.label.Move(1320, l.top);
+    l.label.AutoSize(true);
+    l.label.BackStyle(0);
+    l.label.ForeColor(l.color);
+    l.label.Visible(false);
+  }
+  nexthintMnuOpt.Caption("&Lecture");
+  for (int i = 0; i < kLectureItems; ++i) {
+    forms::Menu& m = mnuPg.add(i);
+    m.setParentMenu(&nexthintMnuOpt);
+    m.Caption("Page &" + std::to_string(i + 1));
+  }
+  mnuHints.Caption("&Hints");
+  for (int k = 1; k <= kHintItems; ++k) {
+    forms::Menu& m = mnuHint.add(k);
+    m.setParentMenu(&mnuHints);
+    m.Caption("Page &" + std::to_string(k));
+  }
+  ExplainerrorMnuOpt.Caption("E&xplain Error");
+  ExplainerrorMnuOpt.Visible(false);
+  ExplainerrorMnuOpt.Enabled(false);
+  answerMnuOpt.Caption("&Solution ");
+  closeMnuOpt.Caption("&Close");
+}
+
+void TutorWindow::placeGrid(const TutorPage& page, double left, double top) {
+  const shell::ShellState& s = shell::state();
+  const double width = page.grid.width != 0 ? page.grid.width : 4300 * s.XFactor;
+  const double height = page.grid.height != 0 ? page.grid.height : 1500 * s.YFactor;
+  Grid1.Move(left, top, width, height);
+  Grid1.ClearAll();
+  const int rows = static_cast<int>(page.grid.rows.size());
+  Grid1.MaxCols(4);
+  Grid1.MaxRows(rows);
+  Grid1.LowRows(true);
+  for (int r = 0; r < rows; ++r)
+    for (std::size_t c = 0; c < page.grid.rows[static_cast<std::size_t>(r)].size() && c < 4; ++c) {
+      const int col = static_cast<int>(c) + 1;
+      Grid1.SetText(col, r + 1, page.grid.rows[static_cast<std::size_t>(r)][c]);
+      if (r == 0 || c > 0) Grid1.SetCellAlign(col, r + 1, forms::vbCenter);
+    }
+  for (int c = 1; c <= 4; ++c) Grid1.ColWidth(c, Grid1.TwipsToColWidth(1000 * s.XFactor));
+  const double header = std::round(450 * s.YFactor);
+  Grid1.RowHeight(1, header / 20.0);
+  if (rows > 1) {
+    // Rows drawn a pixel short of the room, so that no scroll bar is needed.
+    const double rest = std::floor((Grid1.InnerHeight() - header) / (rows - 1)) - 15;
+    for (int r = 2; r <= rows; ++r) Grid1.RowHeight(r, rest / 20.0);
+  }
+  Grid1.Visible(true);
+}
+
+void TutorWindow::print(const TutorPage& page) {
+  std::map<int, std::pair<double, double>> marks;
+  for (forms::Label* l : {&lblback, &lblswitch, &lblcomponents, &lblsub}) l->Visible(page.legend);
+  Cls();
+  ForeColor(forms::vbBlack);
+  FontSize(9.75f * shell::state().FontFactor);
+  CurrentX(0);
+  CurrentY(0);
+  auto inColour = [this](const std::string& text, std::uint32_t colour) {
+    ForeColor(static_cast<forms::Color>(colour));
+    PrintPart(text);
+    ForeColor(forms::vbBlack);
+  };
+  for (const PageStep& s : page.steps()) {
+    switch (s.kind) {
+      case PageStep::Kind::Text:
+        FontUnderline(s.underline);
+        inColour(s.text, s.color);
+        FontUnderline(false);
+        break;
+      case PageStep::Kind::Column:
+        Tab(static_cast<int>(s.amount));
+        break;
+      case PageStep::Kind::EndLine:
+        Print();
+        break;
+      case PageStep::Kind::Down:
+        CurrentY(CurrentY() + s.amount);
+        break;
+      case PageStep::Kind::HalfLineUp:
+        CurrentY(CurrentY() - TextHeight("X") / 2);
+        break;
+      case PageStep::Kind::AtY:
+        CurrentX(0);
+        CurrentY(s.amount);
+        break;
+      case PageStep::Kind::AtX:
+        CurrentX(s.amount);
+        break;
+      case PageStep::Kind::Box:
+        Line(s.x1, s.y1, s.x2, s.y2, static_cast<forms::Color>(s.color), forms::LineShape::BoxFill);
+        Line(s.x1, s.y1, s.x2, s.y2, static_cast<forms::Color>(s.outline), forms::LineShape::Box);
+        break;
+      case PageStep::Kind::Segment:
+        Line(s.x1, s.y1, s.x2, s.y2, static_cast<forms::Color>(s.color));
+        break;
+      case PageStep::Kind::Label:
+        CurrentX(s.x1);
+        CurrentY(s.y1);
+        inColour(s.text, s.color);
+        break;
+      case PageStep::Kind::Centred: {
+        const double x = CurrentX(), y = CurrentY();
+        CurrentX(s.x1 - TextWidth(s.text) / 2);
+        CurrentY(s.y1);
+        inColour(s.text, s.color);
+        CurrentX(x);
+        CurrentY(y);
+        break;
+      }
+      case PageStep::Kind::MarkStart:
+        marks[s.mark].first = CurrentX();
+        break;
+      case PageStep::Kind::Margin:
+        CurrentX(s.amount * TextWidth(s.text.empty() ? "x" : s.text));
+        break;
+      case PageStep::Kind::Points:
+        break;  // the demonstration's own step
+      case PageStep::Kind::CentreLine:
+        CurrentX((ScaleWidth() - TextWidth(s.text)) / 2);
+        inColour(s.text, s.color);
+        Print();
+        break;
+      case PageStep::Kind::ToolPicture: {
+        const shell::ShellState& st = shell::state();
+        forms::Image& tool = s.mark == 5 ? imageedit : imageerase;
+        tool.Top(CurrentY() - tool.Height() / 2 + 150 * st.YFactor);
+        tool.Left(CurrentX());
+        tool.Visible(true);
+        CurrentX(tool.Left() + tool.Width() + 50 * st.XFactor);
+        break;
+      }
+      case PageStep::Kind::AtMark:
+        CurrentX(marks[s.mark].first);
+        break;
+      case PageStep::Kind::MarkEnd:
+        marks[s.mark].second = CurrentX();
+        break;
+      case PageStep::Kind::Under: {
+        const auto span = marks[s.mark];
+        const double width = span.second - span.first;
+        CurrentX(CurrentX() + (width - TextWidth(s.text)) / 2);
+        if (s.runs.empty()) {
+          inColour(s.text, s.color);
+        } else {
+          for (const auto& run : s.runs) inColour(run.first, run.second);
+        }
+        if (s.toSpanEnd) CurrentX(span.second);
+        break;
+      }
+      case PageStep::Kind::Grid: {
+        const double top = CurrentY() + TextHeight("A");
+        placeGrid(page, marks[s.mark].first + 10 * TextWidth("A"), top);
+        CurrentX(0);
+        CurrentY(Grid1.Top() + Grid1.Height() + TextHeight("A"));
+        break;
+      }
+      case PageStep::Kind::Boxed: {
+        // The text in a frame coloured by its letters; the line tool's frame
+        // holds its red stroke. The next word follows the frame.
+        const double x = CurrentX(), y = CurrentY();
+        const double x0 = std::round(x), y0 = std::round(y);
+        const bool lineTool = s.text == " \\ ";
+        const std::string measured = lineTool ? " C " : s.text;
+        const double w = std::round(TextWidth(measured) + 1), h = std::round(TextHeight(measured));
+        const forms::Color frame = s.text.find('C') != std::string::npos   ? forms::RGB(0, 128, 128)
+                                   : s.text.find('B') != std::string::npos ? forms::RGB(0, 0, 255)
+                                   : s.text.find('S') != std::string::npos ? forms::RGB(192, 0, 192)
+                                                                           : forms::vbBlack;
+        Line(x + 1, y, x + 1 + w + 1, y + h, frame, forms::LineShape::Box);
+        CurrentX(x + 2);
+        CurrentY(y + 0.05);
+        if (s.text.find('\\') != std::string::npos) {
+          DrawWidth(2);
+          Line(x0 + 60, y0 + 60, x0 + 60 + (w - 100), y0 + 60 + (h - 100), forms::RGB(255, 0, 0));
+          DrawWidth(1);
+        } else {
+          PrintPart(s.text);
+        }
+        CurrentX(x0 + w);
+        CurrentY(y0);
+        break;
+      }
+    }
+  }
+}
+
+void TutorWindow::resetPage() {
+  Cls();
+  Grid1.Visible(false);
+  imageedit.Visible(false);
+  imageerase.Visible(false);
+  ForeColor(forms::vbBlack);
+  Picture1.Visible(false);
+  for (forms::Label* l : {&lblback, &lblswitch, &lblcomponents, &lblsub}) l->Visible(false);
+  answerMnuOpt.Enabled(static_cast<bool>(solve_));
+  if (ExplainerrorMnuOpt.Visible()) ExplainerrorMnuOpt.Enabled(true);
+  if (context.certifying) return;
+  const bool drawing = DrawingStep(context);
+  nexthintMnuOpt.Enabled(true);
+  mnuHints.Enabled(static_cast<bool>(hints));
+  for (int i = 0; i < kLectureItems; ++i) {
+    const bool on =
+        i < 2 || drawing || (i == 2 && context.level >= 2) || (i == 3 && context.level == 3);
+    mnuPg[i].Enabled(on);
+  }
+  for (int k = 1; k <= kHintItems; ++k) mnuHint[k].Enabled(k <= 3 || drawing);
+}
+
+void TutorWindow::setMenusForSituation() {
+  const bool drawing = DrawingStep(context);
+  mnuHint[4].Visible(drawing);
+  if (context.level >= 1 && context.level <= 3) {
+    const int count = LectureCount(context.level, context.step);
+    for (int i = 0; i < kLectureItems; ++i) {
+      mnuPg[i].Visible(i < count);
+      if (i < count) mnuPg[i].Caption(LectureItemCaption(count, i));
+    }
+  }
+  const bool lectures = !context.certifying;
+  nexthintMnuOpt.Enabled(lectures);
+  mnuHints.Enabled(lectures && static_cast<bool>(hints));
+}
+
+void TutorWindow::ShowLecture(int item) {
+  if (context.level < 1 || context.level > 3) return;
+  const int count = LectureCount(context.level, context.step);
+  if (item < 0 || item >= count) return;
+  resetPage();
+  Command2.Caption("&Prev Page");
+  Command1.Caption("&Next Page");
+  Command2.Visible(true);
+  Command1.Visible(true);
+  const LectureView v = ChooseLecture(context.level, context.step, item);
+  ShowPage(v.caption, LecturePage(v.page, shell::state().FontFactor));
+  mnuPg[item].Enabled(false);
+  Command2.Enabled(v.prev);
+  Command1.Enabled(v.next);
+}
+
+void TutorWindow::ShowHint(int k) {
+  if (!hints) return;
+  const int count = HintCount(context.level, context.step);
+  if (k < 1 || k > count) return;
+  resetPage();
+  Command2.Caption("&Prev Hint");
+  Command1.Caption("&Next Hint");
+  Command2.Visible(true);
+  Command1.Visible(true);
+  const PageView v = ChooseHint(context.level, context.step, k);
+  Command2.Enabled(v.prev);
+  Command1.Enabled(v.next);
+  mnuHint[k].Enabled(false);
+  if (k == 3) mnuHint[2].Enabled(false);
+  if (DrawingStep(context)) {
+    for (int i = 1; i <= k; ++i) mnuHint[i].Enabled(false);
+    if (k == 4) mnuHints.Enabled(false);
+  }
+  ShowPage(v.caption, hints(k));
+}
+
+void TutorWindow::TurnPage(bool next) {
+  const reliable::PageTurn t = reliable::TurnPage(Caption(), next);
+  if (!t.valid) return;
+  if (t.hint)
+    ShowHint(t.target);
+  else
+    ShowLecture(t.target);
+}
+
+void TutorWindow::ShowPage(const std::string& caption, const TutorPage& page) {
+  Caption(caption);
+  Picture1.Visible(false);
+  print(page);
+  platform::transcript::Shown shown;
+  shown.mode = mode;
+  shown.text = page.plainText();
+  shown.tables.push_back({"window", {{"tutor", caption}}});
+  platform::transcript::write(shown);
+}
+
+bool TutorWindow::OpenOnExplanation(forms::Form* owner, const std::function<TutorPage()>& explain,
+                                    const std::function<TutorPage()>& solve) {
+  explain_ = explain;
+  return open(owner, solve);
+}
+
+bool TutorWindow::OpenOnCover(forms::Form* owner, const std::function<TutorPage()>& solve) {
+  explain_ = nullptr;
+  return open(owner, solve);
+}
+
+bool TutorWindow::open(forms::Form* owner, const std::function<TutorPage()>& solve) {
+  solve_ = solve;
+  solutionShown_ = false;
+  Load();
+  // The items of the level and step (the last opening may have been for another).
+  resetPage();
+  setMenusForSituation();
+  ExplainerrorMnuOpt.Visible(static_cast<bool>(explain_));
+  ExplainerrorMnuOpt.Enabled(static_cast<bool>(explain_));
+  if (explain_) {
+    Picture1.Visible(false);
+    ExplainerrorMnuOpt.click();
+  } else {
+    Caption("Tutor");
+    Picture1.Visible(true);
+  }
+  Show(forms::vbModal, owner);
+  return solutionShown_;
+}
+
+}  // namespace reliable::ui
