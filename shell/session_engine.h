@@ -200,8 +200,9 @@ class SessionEngine {
   Response ImproperFormat();
   // Practice: the wrong-answer box was left by Try Again.
   void TriedAgain();
-  // The step's wrong tries count afresh: the student declined the offer to
-  // show the answer, or viewed a hint.
+  // The step's wrong tries count afresh (its improper formats go on): the
+  // student declined an offer to show the answer, or viewed a hint or the
+  // solution.
   void CountTriesAfresh() { wrongTries_ = 0; }
   // A try of the step sent back without a verdict (a rounding to put right,
   // a partly right answer given one more chance) that counts among the wrong

@@ -1,8 +1,7 @@
 #pragma once
 // The session skeleton the step tutors share (header only, no windows): the
 // Submit button's caption cycle (Submit Answer, then Next Step / Next
-// Problem / Certificate once an answer is displayed), the wrong-answer
-// counting with the offer to display the answer, and the hand-over of a
+// Problem / Certificate once an answer is displayed), and the hand-over of a
 // passed certification: the code is shown before it is registered, a pass
 // is registered once, and a pass still pending when the program quits is
 // handed over first.
@@ -37,25 +36,6 @@ inline std::string CaptionAfterShownAnswer(bool lastItemOfQuestion, bool certifi
   if (!certification || question < questionsPerSession) return kNextProblemCaption;
   return passed && !registered ? kCertificateCaption : kNextProblemCaption;
 }
-
-// The wrong answers to one item: the first three bring the wrong-answer box,
-// the fourth the offer to display the answer; in certification the count is
-// held at one, so every wrong answer brings the box (and its strike).
-class AttemptCounter {
- public:
-  enum class Next { WrongBox, Offer };
-  Next Wrong(bool certification) {
-    if (certification) count_ = 1;
-    return count_ <= 3 ? Next::WrongBox : Next::Offer;
-  }
-  void BoxShown() { ++count_; }
-  void Reset() { count_ = 1; }
-  int count() const { return count_; }
-  void set(int count) { count_ = count; }
-
- private:
-  int count_ = 1;
-};
 
 // A certification's pass and its certificate.
 struct CertificatePass {

@@ -243,6 +243,14 @@ TEST_P(SessionTable, PracticeWrongTriesAndFormatsBringTheOffer) {
       EXPECT_EQ(e.ImproperFormat(), Response::FormatBack) << i;
     EXPECT_EQ(e.ImproperFormat(), Response::FormatOffer);
     EXPECT_EQ(e.ImproperFormat(), Response::FormatBack);
+    // A hint or a solution viewed counts the wrong tries afresh; the
+    // improper formats of the step go on toward their offer.
+    e.Wrong();
+    e.CountTriesAfresh();
+    EXPECT_EQ(e.wrongTries(), 0);
+    for (int i = 1; i < r.formatsBeforeOffer; ++i)
+      EXPECT_EQ(e.ImproperFormat(), Response::FormatBack) << i;
+    EXPECT_EQ(e.ImproperFormat(), Response::FormatOffer);
   }
   // A new step counts afresh.
   e.Wrong();
@@ -509,13 +517,21 @@ TEST(SessionEngine, ImproperFormatStrikesEndTheCertificationByTheRow) {
     std::vector<Response> formats;  // the responses to improper formats one after another
   };
   const std::vector<Case> cases = {
-      {"on the move on", StrikeOut::OnMoveOn, false,
+      {"on the move on",
+       StrikeOut::OnMoveOn,
+       false,
        {Response::FormatShowAnswer, Response::FormatShowAnswer, Response::FormatShowAnswer}},
-      {"at the strike", StrikeOut::AtStrike, false,
+      {"at the strike",
+       StrikeOut::AtStrike,
+       false,
        {Response::FormatShowAnswer, Response::StruckOut, Response::StruckOut}},
-      {"after the box", StrikeOut::OnMoveOn, true,
+      {"after the box",
+       StrikeOut::OnMoveOn,
+       true,
        {Response::FormatShowAnswer, Response::FormatStruckOut, Response::StruckOut}},
-      {"after the box, at the strike", StrikeOut::AtStrike, true,
+      {"after the box, at the strike",
+       StrikeOut::AtStrike,
+       true,
        {Response::FormatShowAnswer, Response::FormatStruckOut, Response::StruckOut}},
   };
   for (const Case& c : cases) {
@@ -533,8 +549,8 @@ TEST(SessionEngine, ImproperFormatStrikesEndTheCertificationByTheRow) {
     w.StartCertification();
     w.NextQuestion();
     w.Wrong();
-    EXPECT_EQ(w.Wrong(), c.strikeOut == StrikeOut::AtStrike ? Response::StruckOut
-                                                             : Response::WrongBox)
+    EXPECT_EQ(w.Wrong(),
+              c.strikeOut == StrikeOut::AtStrike ? Response::StruckOut : Response::WrongBox)
         << c.name;
   }
 }

@@ -62,8 +62,6 @@ void QuestionFlow::AdvanceStep() {
   s_.stepFinished = false;
   s_.answerShown = false;
   s_.answerWindowUp = false;
-  f_.attempts.Reset();
-  f_.improperFormatCount = 0;
   s_.lastAnswerCorrect = false;
   const int step = s_.currentStep;
   if (step > 6) {
@@ -82,6 +80,8 @@ void QuestionFlow::AdvanceStep() {
     ++s_.currentStep;
     host_.CloseProblemWindow();
   }
+  // Each item of a step counts its wrong tries and improper formats afresh.
+  s_.cycle.SetStep(s_.currentStep);
   if (s_.currentStep == 3 || s_.currentStep == 5) selection_.Begin(drawing_, p_.problem.hasDummy);
   setUpStep();
   s_.lastAnswerCorrect = false;
@@ -329,6 +329,7 @@ std::string QuestionFlow::judgedTyped(const std::string& text) const {
 
 void QuestionFlow::confirmCorrect() {
   host_.Box(kCorrect, forms::vbExclamation, kTitle);
+  s_.cycle.Right();
   s_.lastAnswerCorrect = true;
   if (certification()) recordCertificationStep();
 }
@@ -393,6 +394,7 @@ void QuestionFlow::rightTyped(const std::string& text, double) {
                           " for future calculations.";
     host_.Judged(text, platform::transcript::Verdict::Correct, m);
     host_.Box(m, forms::vbExclamation, kTitle);
+    s_.cycle.Right();
     s_.lastAnswerCorrect = true;
     if (certification()) recordCertificationStep();
   } else {
@@ -411,11 +413,9 @@ void QuestionFlow::rightTyped(const std::string& text, double) {
     f_.submitCaption = kNextStepCaption;
     return;
   }
-  f_.attempts.Reset();
   ++f_.stepProgress;
   showCorrectValue(kBlue);
   v_.correctVisible = false;
-  f_.improperFormatCount = 0;
   nextGridItem();
   prompt(step, f_.stepPart);
   resetAnswerBox();
@@ -494,14 +494,14 @@ void QuestionFlow::checkCompletion(const std::string& raw) {
 
 // ---------------------------------------------------------------- wrong answers
 
+// Certification brings the box for every wrong answer (its strike is
+// counted when the box comes up); practice the offer after three boxes, the
+// count starting again at the offer.
 int QuestionFlow::offer(bool grid) {
-  if (f_.attempts.Wrong(certification()) == shell::AttemptCounter::Next::WrongBox) return 1;
+  if (certification() || s_.cycle.Wrong() == shell::Response::WrongBox) return 1;
   const int reply =
       host_.Box(OfferText(s_.currentStep), forms::vbYesNo + forms::vbQuestion, kTitle);
-  if (reply != forms::vbYes) {
-    f_.attempts.Reset();
-    return 0;
-  }
+  if (reply != forms::vbYes) return 0;
   s_.stepFinished = true;
   if (grid) {
     rowAnswer();
@@ -512,12 +512,7 @@ int QuestionFlow::offer(bool grid) {
 }
 
 void QuestionFlow::wrong(bool grid) {
-  if (offer(grid) == 1) {
-    host_.ShowWrongBox();
-    f_.attempts.BoxShown();
-  } else {
-    f_.attempts.Reset();
-  }
+  if (offer(grid) == 1) host_.ShowWrongBox();
 }
 
 void QuestionFlow::WrongBoxLoaded() {
@@ -571,7 +566,8 @@ void QuestionFlow::DisplayAnswer() {
 void QuestionFlow::SolutionViewed() {
   if (!inSession()) return;
   s_.stepFinished = true;
-  f_.attempts.Reset();
+  // The item's wrong tries count afresh; its improper formats go on.
+  s_.cycle.CountTriesAfresh();
   if ((s_.currentStep == 3 || s_.currentStep == 5) && !s_.answerShown) showStepAnswer();
 }
 
@@ -663,15 +659,13 @@ void QuestionFlow::showStepAnswer() {
 void QuestionFlow::illFormed() {
   const int step = s_.currentStep;
   if (!certification()) {
-    ++f_.improperFormatCount;
-    if (f_.improperFormatCount <= 3) {
+    if (s_.cycle.ImproperFormat() == shell::Response::FormatBack) {
       host_.Box(
           "The answer which you have submitted is not written in the proper format.  Please "
           "correct your answer and submit it again.",
           forms::vbExclamation, "Improper Format");
       return;
     }
-    f_.improperFormatCount = 0;
     const std::string move = step == 7 ? "next problem?" : "next step?";
     const int reply = host_.Box(
         "You have entered this answer in an improper format several times.  Do you wish to have "
@@ -679,7 +673,7 @@ void QuestionFlow::illFormed() {
             move,
         forms::vbYesNo + forms::vbQuestion, kTitle);
     if (reply != forms::vbYes) {
-      f_.attempts.Reset();
+      s_.cycle.CountTriesAfresh();
       return;
     }
     s_.stepFinished = true;
@@ -720,7 +714,6 @@ void QuestionFlow::showAnswerAndAdvance() {
     return;
   }
   if (step != 2 && step != 4 && step != 6) return;
-  f_.attempts.Reset();
   const int last = step == 4 ? 4 : 6;
   if (f_.stepProgress >= last) {
     showCorrectValue(kRed);

@@ -29,11 +29,9 @@ inline constexpr const char* kCertificateCaption = shell::kCertificateCaption;
 
 // The step state of the question (one set per program).
 struct FlowState {
-  int stepProgress = 1;            // the item asked within the step
-  int stepPart = 2;                // 1 expected time / SD, 2 variance / Z, 3 probability
-  int stepItem = 0;                // activity 1..3 (a, b, c) or path 1..2
-  shell::AttemptCounter attempts;  // wrong answers to the current item
-  int improperFormatCount = 0;
+  int stepProgress = 1;  // the item asked within the step
+  int stepPart = 2;      // 1 expected time / SD, 2 variance / Z, 3 probability
+  int stepItem = 0;      // activity 1..3 (a, b, c) or path 1..2
   int gridLayout = 0;
   std::string submitCaption = kSubmitCaption;
   EnteredPaths enteredPaths{};
@@ -144,7 +142,7 @@ class QuestionFlow {
   // is displayed; also "Solution"/"Close" asking for the display.
   void DisplayAnswer();
   // The Tutor window showed the step's solution: the step is settled and the
-  // item's attempts start again; in steps 3 and 5 the answer is written into
+  // item's wrong tries count afresh; in steps 3 and 5 the answer is written into
   // the work area at once.
   void SolutionViewed();
   // End Practice / End Certification.

@@ -157,6 +157,37 @@ TEST(ThreePointFlow, PracticeOfferAfterRepeatedErrors) {
   EXPECT_EQ(rig.flow.State().stepItem, 1);
 }
 
+// Practice counts an item's wrong tries and improper formats apart: the
+// formats' offer declined counts the wrong tries afresh (three boxes again
+// before the offer), a right answer both.
+TEST(ThreePointFlow, PracticeWrongTriesAndImproperFormatsCountApart) {
+  Rig rig(Chains());
+  rig.answerRight();  // the drawing
+  rig.flow.Submit("99");
+  rig.flow.Submit("99");
+  EXPECT_EQ(rig.host.wrongBoxes, 2);
+  rig.host.replies = {forms::vbOK, forms::vbOK, forms::vbOK, forms::vbNo};
+  for (int i = 0; i < 4; ++i) rig.flow.Submit("5-3");
+  EXPECT_TRUE(rig.host.saw("improper format several times"));
+  for (int i = 0; i < 3; ++i) rig.flow.Submit("99");
+  EXPECT_EQ(rig.host.wrongBoxes, 5);
+  rig.host.replies = {forms::vbNo};
+  rig.flow.Submit("99");
+  EXPECT_EQ(rig.host.wrongBoxes, 5) << "the offer";
+  // Two wrong tries and two improper formats, then the item answered right:
+  // the next item counts from none.
+  rig.flow.Submit("99");
+  rig.flow.Submit("99");
+  rig.host.replies = {forms::vbOK, forms::vbOK};
+  rig.flow.Submit("5-3");
+  rig.flow.Submit("5-3");
+  rig.answerRight();
+  EXPECT_EQ(rig.flow.State().stepProgress, 2);
+  EXPECT_EQ(rig.session.cycle.wrongTries(), 0);
+  EXPECT_EQ(rig.session.cycle.formatTries(), 0);
+  EXPECT_EQ(rig.session.cycle.strikes(), 0);
+}
+
 // Strikes: the wrong-answer box counts one each in certification; one above
 // the allowed number fails at the next Next Step; an ill-formed answer that
 // brings the count two above fails at once.
@@ -220,7 +251,7 @@ TEST(ThreePointFlow, BareFormInCertificationCountsOnceAndMovesOnOnce) {
   rig.host.replies = {forms::vbOK, forms::vbOK, forms::vbOK, forms::vbNo};
   for (int i = 0; i < 4; ++i) rig.flow.Submit("5-3");
   EXPECT_TRUE(rig.host.saw("improper format several times"));
-  EXPECT_EQ(rig.flow.State().improperFormatCount, 0);
+  EXPECT_EQ(rig.session.cycle.formatTries(), 0);
   EXPECT_EQ(rig.session.cycle.strikes(), 0);
 }
 
@@ -310,7 +341,7 @@ TEST(ThreePointFlow, TriangleSelectionInThePathAndCriticalSteps) {
   for (int n : {1, 2, 3, 4}) rig.selection.Click(rig.drawing, n, chooseDummy);
   rig.flow.Submit("");
   EXPECT_EQ(rig.flow.Explanation().errorCode, 43);
-  rig.flow.State().attempts.Reset();
+  rig.session.cycle.CountTriesAfresh();
   rig.selection.Begin(rig.drawing, true);
   for (int n : {1, 3, 4}) rig.selection.Click(rig.drawing, n, chooseDummy);
   rig.flow.Submit("");
@@ -377,10 +408,15 @@ TEST(ThreePointFlow, AViewedSolutionSettlesTheStep) {
   Rig rig(Chains());
   rig.answerRight();  // the drawing
   ASSERT_EQ(rig.session.currentStep, 2);
-  rig.flow.State().attempts.set(3);
+  rig.flow.Submit("5-3");  // an improper format, sent back
+  rig.session.cycle.CountTry();
+  rig.session.cycle.CountTry();
+  ASSERT_EQ(rig.session.cycle.wrongTries(), 2);
   rig.flow.SolutionViewed();
   EXPECT_TRUE(rig.session.stepFinished);
-  EXPECT_EQ(rig.flow.State().attempts.count(), 1);
+  // The wrong tries count afresh; the improper formats go on.
+  EXPECT_EQ(rig.session.cycle.wrongTries(), 0);
+  EXPECT_EQ(rig.session.cycle.formatTries(), 1);
   EXPECT_FALSE(rig.session.answerShown) << "step 2 shows its answer when the window closes";
   rig.flow.DisplayAnswer();
   EXPECT_TRUE(rig.flow.View().correctVisible);
