@@ -51,12 +51,13 @@ void SessionEngine::startSet(SessionMode mode) {
   question_ = 0;
   step_ = 0;
   newStep();
-  if (mode == SessionMode::Practice && settings_.practiceKeepsCertification) return;
+  const PracticeKeeps keeps =
+      mode == SessionMode::Practice ? settings_.practiceKeeps : PracticeKeeps::Nothing;
+  if (keeps == PracticeKeeps::Certification) return;
   strikes_ = 0;
-  if (mode != SessionMode::Practice || !settings_.practiceKeepsRightAnswers) correct_ = 0;
+  if (keeps != PracticeKeeps::RightAnswers) correct_ = 0;
   earlyPassAsked_ = false;
-  const bool keepPass = mode == SessionMode::Practice && settings_.practiceKeepsPass;
-  if (!settings_.passLastsForRun && !keepPass) {
+  if (!settings_.passLastsForRun && keeps != PracticeKeeps::Pass) {
     pass_.passed = false;
     if (!settings_.registrationLastsForRun) pass_.registered = false;
   }
@@ -187,16 +188,23 @@ bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
 
 std::string SessionEngine::CaptionAfterShownAnswer() const {
   if (!lastStep()) return settings_.nextStepCaption;
-  const bool pending = passPending() || (settings_.certificateCaptionAtSetEnd && !pass_.registered);
-  if (certification() && lastQuestion() && settings_.certificateCaption && pending &&
-      !tooManyStrikes())
-    return kCertificateCaption;
+  if (!certification() || !lastQuestion() || tooManyStrikes()) return settings_.nextProblemCaption;
+  switch (settings_.certificateCaption) {
+    case CertificateCaption::Never:
+      break;
+    case CertificateCaption::PassPending:
+      if (passPending()) return kCertificateCaption;
+      break;
+    case CertificateCaption::SetEnd:
+      if (!pass_.registered) return kCertificateCaption;
+      break;
+  }
   return settings_.nextProblemCaption;
 }
 
 std::string SessionEngine::AnswerShown() {
-  if (settings_.passOnLastShownAnswer && certification() && lastQuestion() && lastStep() &&
-      !tooManyStrikes() && !pass_.registered)
+  if (settings_.certificateCaption == CertificateCaption::SetEnd && certification() &&
+      lastQuestion() && lastStep() && !tooManyStrikes() && !pass_.registered)
     pass_.passed = true;
   return CaptionAfterShownAnswer();
 }

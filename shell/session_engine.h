@@ -44,6 +44,29 @@ enum class EarlyPass {
   LastQuestion,  // as WhenSecured, asked on the set's last question only
 };
 
+// What Submit names once the set's last answer of a certification is shown,
+// the strikes within the allowance and no pass registered yet.
+enum class CertificateCaption {
+  Never,        // "&Next Problem" (the set's end hands a pass over)
+  PassPending,  // "&Certificate" while a pass taken early is still to be handed over
+  // "&Certificate" also where the set's end earns the pass: that answer
+  // shown earns it (AnswerShown marks it earned, only Submit is left to press).
+  SetEnd,
+};
+
+// What a practice set keeps of the sets before it; a certification always
+// starts afresh.
+enum class PracticeKeeps {
+  Nothing,
+  RightAnswers,  // the right answers counted so far go on
+  // The pass and its registration (a pass still to hand over is handed over
+  // on quitting); the strikes start afresh.
+  Pass,
+  // The last certification's strikes, right answers, early pass, pass and
+  // registration (the certificate menus and the records read them).
+  Certification,
+};
+
 struct SessionSettings {
   std::string tutor;            // the program, for the table's reader
   int questionsPerSession = 5;  // a certification's questions
@@ -82,33 +105,16 @@ struct SessionSettings {
   int earlyPassSlack = 0;
   // No early pass while the strikes are used up.
   bool earlyPassNeedsStrikeLeft = false;
-  // The answer shown on the set's last question of a certification, the
-  // strikes within bounds, earns the pass (only Submit is left to press).
-  bool passOnLastShownAnswer = false;
-  // The caption after the last shown answer of a certification whose pass is
-  // still to be handed over: "&Certificate" (else "&Next Problem").
-  bool certificateCaption = true;
-  // "&Certificate" also when the set's end itself earns the pass (the strikes
-  // within the allowance), not only a pass taken early.
-  bool certificateCaptionAtSetEnd = false;
+  CertificateCaption certificateCaption = CertificateCaption::PassPending;
   // The pass and its registration last for the run: a new set neither
   // forgets a pass nor hands a registered one over again.
   bool passLastsForRun = false;
   // A registration lasts for the run (a later set hands the pass over again
   // only after an early pass taken there); the pass is each set's own.
   bool registrationLastsForRun = false;
-  // A practice set leaves the last certification's strikes, right answers,
-  // pass and registration as they were (the certificate menus and the
-  // records read them); a new certification clears them.
-  bool practiceKeepsCertification = false;
-  // A practice set leaves the pass and its registration as they were (a pass
-  // still to hand over is handed over on quitting); its strikes start afresh.
-  bool practiceKeepsPass = false;
+  PracticeKeeps practiceKeeps = PracticeKeeps::Nothing;
   // Right answers are counted in practice too (the records show the count).
   bool practiceCountsRightAnswers = false;
-  // A practice set goes on from the right answers the last set left (only a
-  // certification counts them afresh).
-  bool practiceKeepsRightAnswers = false;
   std::string nextStepCaption = kNextStepCaption;
   std::string nextProblemCaption = kNextProblemCaption;
   // The texts of the cycle, with the line ends the tutor's boxes use.
@@ -219,7 +225,7 @@ class SessionEngine {
   // The caption of Submit once the answer of the step is shown.
   std::string CaptionAfterShownAnswer() const;
   // The answer of the step is shown: the pass it earns where the row says
-  // so (passOnLastShownAnswer), and the caption of Submit.
+  // so (CertificateCaption::SetEnd), and the caption of Submit.
   std::string AnswerShown();
   // Submit pressed with `caption` (a caption of the cycle).
   Advance MoveOn(const std::string& caption);

@@ -15,7 +15,9 @@
 namespace {
 
 using shell::Advance;
+using shell::CertificateCaption;
 using shell::EarlyPass;
+using shell::PracticeKeeps;
 using shell::Response;
 using shell::SessionEngine;
 using shell::SessionSettings;
@@ -69,8 +71,8 @@ std::vector<Row> Rows() {
                              Chart{"defectcount", 0, {5, 2}}, Chart{"range", 0, {5, 2}}}) {
     SessionSettings s = Base(chart.tutor, 5, 3, 5);
     s.earlyPassSlack = chart.slack;
-    s.certificateCaptionAtSetEnd = true;
-    s.practiceKeepsCertification = true;
+    s.certificateCaption = CertificateCaption::SetEnd;
+    s.practiceKeeps = PracticeKeeps::Certification;
     s.earlyPassText =
         "You have answered enough problems correctly to certify.  Would you like to finish the "
         "problems?";
@@ -92,7 +94,7 @@ std::vector<Row> Rows() {
     s.passMark = 13;
     s.certificationTriesOffer = true;
     s.practiceCountsRightAnswers = true;
-    s.practiceKeepsRightAnswers = true;
+    s.practiceKeeps = PracticeKeeps::RightAnswers;
     add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
   }
   {
@@ -106,7 +108,7 @@ std::vector<Row> Rows() {
     s.earlyPass = EarlyPass::LastQuestion;
     s.formatStrikeOutAfterBox = true;
     s.registrationLastsForRun = true;
-    s.practiceKeepsPass = true;
+    s.practiceKeeps = PracticeKeeps::Pass;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to complete "
         "answering problems?";
@@ -120,9 +122,9 @@ std::vector<Row> Rows() {
     s.practiceQuestions = 5;
     s.formatIsStrike = false;
     s.earlyPassNeedsStrikeLeft = true;
-    s.certificateCaptionAtSetEnd = true;
+    s.certificateCaption = CertificateCaption::SetEnd;
     s.registrationLastsForRun = true;
-    s.practiceKeepsCertification = true;
+    s.practiceKeeps = PracticeKeeps::Certification;
     s.setCompletedText = "You have successfully completed\rthis Certification Session.";
     add(s, 3, 5, 3, 0, {4, 3}, "&Certificate");
   }
@@ -134,7 +136,7 @@ std::vector<Row> Rows() {
     // answers on.
     SessionSettings s = Base("pathanalysis", 2, 6, 0);
     s.practiceQuestions = 3;
-    s.practiceKeepsCertification = true;
+    s.practiceKeeps = PracticeKeeps::Certification;
     s.practiceCountsRightAnswers = true;
     s.earlyPass = EarlyPass::LastQuestion;
     s.formatIsStrike = false;
@@ -145,7 +147,7 @@ std::vector<Row> Rows() {
   {
     SessionSettings s = Base("uncertainty", 5, 2, 3);
     s.earlyPass = EarlyPass::LastQuestion;
-    s.certificateCaption = false;
+    s.certificateCaption = CertificateCaption::Never;
     add(s, 3, 5, 3, 3, {5, 1}, "&Next Problem");
   }
   {
@@ -160,7 +162,7 @@ std::vector<Row> Rows() {
     s.practiceQuestions = 5;
     s.earlyPassOnLastAnswer = true;
     s.passLastsForRun = true;
-    s.certificateCaption = false;
+    s.certificateCaption = CertificateCaption::Never;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to finish the "
         "problems?";
@@ -181,7 +183,7 @@ std::vector<Row> Rows() {
     // Again, and the answer shown on the last question earns the pass.
     SessionSettings s = Base("learnrate", 10, 2, 1);
     s.triesCountedOnTryAgain = true;
-    s.passOnLastShownAnswer = true;
+    s.certificateCaption = CertificateCaption::SetEnd;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to finish the "
         "problems?";
@@ -388,31 +390,52 @@ TEST(SessionEngine, TriesCountedOnTryAgainSkipTheBoxesLeftForAHint) {
   EXPECT_EQ(e.wrongTries(), 3);
 }
 
-// The answer shown on the set's last question: the pass where the row says
-// so, unless the strikes are too many or it was registered already.
-TEST(SessionEngine, TheLastShownAnswerEarnsThePassWhereTheRowSaysSo) {
-  for (const bool earns : {false, true}) {
+// The caption after the set's last shown answer by the row's rule, with no
+// pass yet (the answer shown earns it where the caption names it), with a
+// pass taken early, with one strike too many and with the pass registered.
+TEST(SessionEngine, TheCertificateCaptionFollowsTheRow) {
+  struct Case {
+    CertificateCaption rule;
+    bool atSetEnd, afterEarlyPass;  // "&Certificate" there
+  };
+  for (const Case& c : {Case{CertificateCaption::Never, false, false},
+                        Case{CertificateCaption::PassPending, false, true},
+                        Case{CertificateCaption::SetEnd, true, true}}) {
+    const std::string name = std::to_string(static_cast<int>(c.rule));
     SessionSettings s = Base("t", 2, 1, 1);
-    s.passOnLastShownAnswer = earns;
+    s.certificateCaption = c.rule;
+    const auto caption = [](bool certificate) {
+      return certificate ? shell::kCertificateCaption : shell::kNextProblemCaption;
+    };
     SessionEngine e(s);
     e.StartCertification();
     e.NextQuestion();
-    EXPECT_EQ(e.AnswerShown(), shell::kNextProblemCaption);  // not the last question
+    EXPECT_EQ(e.AnswerShown(), shell::kNextProblemCaption) << "not the last question";
     EXPECT_FALSE(e.pass().passed);
     e.NextQuestion();
     e.Wrong();
-    EXPECT_EQ(e.AnswerShown(), earns ? shell::kCertificateCaption : shell::kNextProblemCaption);
-    EXPECT_EQ(e.pass().passed, earns);
+    EXPECT_EQ(e.AnswerShown(), caption(c.atSetEnd)) << name;
+    EXPECT_EQ(e.pass().passed, c.atSetEnd) << name;
+    e.HandOver({});
+    EXPECT_EQ(e.AnswerShown(), shell::kNextProblemCaption) << name << ": registered";
+
+    SessionEngine early(s);
+    early.StartCertification();
+    early.NextQuestion();
+    early.EarlyPassAnswered(true);
+    early.NextQuestion();
+    EXPECT_EQ(early.CaptionAfterShownAnswer(), caption(c.afterEarlyPass)) << name;
+
+    SessionEngine struck(s);
+    struck.StartCertification();
+    struck.NextQuestion();
+    struck.NextQuestion();
+    struck.Wrong();
+    struck.Wrong();
+    EXPECT_EQ(struck.AnswerShown(), shell::kNextProblemCaption) << name;
+    EXPECT_FALSE(struck.pass().passed) << name;
+    EXPECT_EQ(struck.MoveOn(shell::kNextProblemCaption), Advance::Failed) << name;
   }
-  SessionSettings s = Base("t", 1, 0, 1);
-  s.passOnLastShownAnswer = true;
-  SessionEngine struck(s);
-  struck.StartCertification();
-  struck.NextQuestion();
-  struck.Wrong();
-  EXPECT_EQ(struck.AnswerShown(), shell::kNextProblemCaption);
-  EXPECT_FALSE(struck.pass().passed);
-  EXPECT_EQ(struck.MoveOn(shell::kNextProblemCaption), Advance::Failed);
 }
 
 // A pass mark of right answers: the early pass when they reach it, whatever
@@ -472,7 +495,7 @@ TEST(SessionEngine, APassMarkOfRightAnswersDecidesThePass) {
 TEST(SessionEngine, PracticeKeepsItsRightAnswersFromSetToSetWhereTheRowSaysSo) {
   SessionSettings s = Base("t", 1, 1, 1);
   s.practiceCountsRightAnswers = true;
-  s.practiceKeepsRightAnswers = true;
+  s.practiceKeeps = PracticeKeeps::RightAnswers;
   SessionEngine e(s);
   e.StartPractice();
   e.NextQuestion();
@@ -597,41 +620,54 @@ TEST(SessionEngine, ANewSetForgetsTheLastOnesPassUnlessItLastsForTheRun) {
   }
 }
 
-TEST(SessionEngine, APracticeSetMayLeaveTheLastCertificationAsItWas) {
-  for (const bool keeps : {false, true}) {
-    SessionSettings s = Base("t", 1, 0, 1);
-    s.practiceKeepsCertification = keeps;
-    SessionEngine e = HandedOver(s);
-    e.StartPractice();
-    EXPECT_EQ(e.question(), 0);
-    EXPECT_EQ(e.correctCount(), keeps ? 1 : 0);
-    EXPECT_EQ(e.pass().registered, keeps);
-    e.StartCertification();
-    EXPECT_EQ(e.correctCount(), 0);
-    EXPECT_FALSE(e.pass().registered);
-  }
-}
-
-// A pass still to hand over (taken early, the set then failed) outlasts a
-// practice set that keeps it, for the quit to hand over; the strikes do not.
-TEST(SessionEngine, APracticeSetMayKeepThePassAlone) {
-  for (const bool keeps : {false, true}) {
-    SessionSettings s = Base("t", 1, 0, 1);
-    s.practiceKeepsPass = keeps;
+// What a practice set keeps of the certification before it, by the row: a
+// pass still to hand over (taken early) outlasts it for the quit to hand
+// over, a registered one stays registered. The next certification starts
+// afresh whatever the row.
+TEST(SessionEngine, APracticeSetKeepsWhatTheRowSays) {
+  struct Case {
+    PracticeKeeps keeps;
+    int strikes, correct;
+    bool earlyPassAsked, pass;
+  };
+  for (const Case& c : {Case{PracticeKeeps::Nothing, 0, 0, false, false},
+                        Case{PracticeKeeps::RightAnswers, 0, 1, false, false},
+                        Case{PracticeKeeps::Pass, 0, 0, false, true},
+                        Case{PracticeKeeps::Certification, 1, 1, true, true}}) {
+    const std::string name = std::to_string(static_cast<int>(c.keeps));
+    SessionSettings s = Base("t", 1, 1, 1);
+    s.practiceKeeps = c.keeps;
+    s.practiceCountsRightAnswers = true;
+    // A right answer, a strike and the early pass taken; the pass left to hand over.
     SessionEngine e(s);
     e.StartCertification();
     e.NextQuestion();
-    e.EarlyPassAnswered(true);
+    e.Right();
     e.Wrong();
+    e.EarlyPassAnswered(true);
     e.End();
     e.StartPractice();
-    EXPECT_EQ(e.strikes(), 0);
-    EXPECT_EQ(e.passPending(), keeps);
+    EXPECT_EQ(e.question(), 0) << name;
+    EXPECT_EQ(e.strikes(), c.strikes) << name;
+    EXPECT_EQ(e.correctCount(), c.correct) << name;
+    EXPECT_EQ(e.earlyPassAsked(), c.earlyPassAsked) << name;
+    EXPECT_EQ(e.passPending(), c.pass) << name;
+    e.NextQuestion();
+    e.Right();
+    EXPECT_EQ(e.correctCount(), c.correct + 1) << name << ": counted on";
     int handedOver = 0;
     e.HandOverOnQuit({nullptr, [&handedOver] { ++handedOver; }});
-    EXPECT_EQ(handedOver, keeps ? 1 : 0);
-    e.StartCertification();
-    EXPECT_FALSE(e.pass().passed);
+    EXPECT_EQ(handedOver, c.pass ? 1 : 0) << name;
+
+    SessionEngine registered = HandedOver(s);
+    registered.StartPractice();
+    EXPECT_EQ(registered.pass().registered, c.pass) << name;
+    registered.StartCertification();
+    EXPECT_EQ(registered.strikes(), 0) << name;
+    EXPECT_EQ(registered.correctCount(), 0) << name;
+    EXPECT_FALSE(registered.earlyPassAsked()) << name;
+    EXPECT_FALSE(registered.pass().passed) << name;
+    EXPECT_FALSE(registered.pass().registered) << name;
   }
 }
 
@@ -662,26 +698,9 @@ TEST(SessionEngine, ATrySentBackCountsTowardTheOffer) {
   EXPECT_EQ(e.wrongTries(), 0);
 }
 
-// The set's last answer shown with the strikes within the allowance names
-// the certificate where the set's end earns the pass, an early pass or not.
-TEST(SessionEngine, TheCertificateCaptionMayComeWithTheSetsEnd) {
-  for (const bool atSetEnd : {false, true}) {
-    SessionSettings s = Base("t", 1, 1, 1);
-    s.certificateCaptionAtSetEnd = atSetEnd;
-    SessionEngine e(s);
-    e.StartCertification();
-    e.NextQuestion();
-    e.Wrong();
-    EXPECT_EQ(e.CaptionAfterShownAnswer(),
-              atSetEnd ? shell::kCertificateCaption : shell::kNextProblemCaption);
-    e.Wrong();
-    EXPECT_EQ(e.CaptionAfterShownAnswer(), shell::kNextProblemCaption);
-  }
-}
-
 TEST(SessionEngine, PracticeMayCountRightAnswersOnFromTheCertification) {
   SessionSettings s = Base("t", 1, 0, 1);
-  s.practiceKeepsCertification = true;
+  s.practiceKeeps = PracticeKeeps::Certification;
   s.practiceCountsRightAnswers = true;
   SessionEngine e = HandedOver(s);
   e.StartPractice();

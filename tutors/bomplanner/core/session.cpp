@@ -36,7 +36,7 @@ shell::SessionSettings SessionRules() {
   s.certificationTriesOffer = true;
   s.passMark = kPassMark;
   s.practiceCountsRightAnswers = true;
-  s.practiceKeepsRightAnswers = true;
+  s.practiceKeeps = shell::PracticeKeeps::RightAnswers;
   s.strikeOut = shell::StrikeOut::OnMoveOn;
   s.earlyPass = shell::EarlyPass::WhenSecured;
   s.earlyPassText =

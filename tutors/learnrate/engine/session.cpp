@@ -14,7 +14,7 @@ shell::SessionSettings SessionRules() {
   s.formatIsStrike = true;
   s.strikeOut = shell::StrikeOut::OnMoveOn;
   s.earlyPass = shell::EarlyPass::WhenSecured;
-  s.passOnLastShownAnswer = true;
+  s.certificateCaption = shell::CertificateCaption::SetEnd;
   s.tooManyErrorsText =
       "Sorry! You have made too many errors to certify at this time.  Please try again.";
   s.continuePracticingText =

@@ -32,9 +32,9 @@ shell::SessionSettings SessionRules(const ProfileSettings& settings) {
   // The question comes with the right answer that reaches the tutor's count.
   const int answers = s.questionsPerSession * settings.answersPerProblem;
   s.earlyPassSlack = answers - settings.CertThreshold() - s.strikesAllowed;
-  s.certificateCaptionAtSetEnd = true;
+  s.certificateCaption = shell::CertificateCaption::SetEnd;
   // Print Certificate reads the last certification's pass during practice.
-  s.practiceKeepsCertification = true;
+  s.practiceKeeps = shell::PracticeKeeps::Certification;
   s.earlyPassText =
       "You have answered enough problems correctly to certify.  Would you like to finish the "
       "problems?";

@@ -135,9 +135,9 @@ shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
   s.stepsPerQuestion = kStepsPerQuestion;
   s.formatIsStrike = false;
   s.earlyPassNeedsStrikeLeft = true;
-  s.certificateCaptionAtSetEnd = true;
+  s.certificateCaption = shell::CertificateCaption::SetEnd;
   s.registrationLastsForRun = true;
-  s.practiceKeepsCertification = true;
+  s.practiceKeeps = shell::PracticeKeeps::Certification;
   s.setCompletedText =
       std::string("You have successfully completed") + "\r" + "this Certification Session.";
   return s;

@@ -40,7 +40,7 @@ shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
   s.formatIsStrike = false;
   s.earlyPassSlack = 1;
   s.earlyPassNeedsStrikeLeft = true;
-  s.practiceKeepsCertification = true;
+  s.practiceKeeps = shell::PracticeKeeps::Certification;
   s.practiceCountsRightAnswers = true;
   return s;
 }

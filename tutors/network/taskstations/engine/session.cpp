@@ -15,7 +15,7 @@ shell::SessionSettings SessionRules(bool shortMode) {
   s.earlyPass = shell::EarlyPass::WhenSecured;
   s.earlyPassOnLastAnswer = true;
   s.passLastsForRun = true;
-  s.certificateCaption = false;
+  s.certificateCaption = shell::CertificateCaption::Never;
   s.tooManyErrorsText =
       "Sorry!  You have made too many errors to certify at this time.  Please try again.";
   s.continuePracticingText =

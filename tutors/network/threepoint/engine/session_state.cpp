@@ -35,7 +35,7 @@ shell::SessionSettings SessionRules(bool shortMode) {
   s.earlyPass = shell::EarlyPass::LastQuestion;
   s.formatStrikeOutAfterBox = true;
   s.registrationLastsForRun = true;
-  s.practiceKeepsPass = true;
+  s.practiceKeeps = shell::PracticeKeeps::Pass;
   s.earlyPassText =
       "You have correctly answered enough questions to certify.  Would you like to complete "
       "answering problems?";

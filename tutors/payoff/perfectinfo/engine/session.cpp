@@ -13,7 +13,7 @@ shell::SessionSettings SessionRules(bool shortCertification) {
   s.formatIsStrike = true;
   s.strikeOut = shell::StrikeOut::OnMoveOn;
   s.earlyPass = shell::EarlyPass::WhenSecured;
-  s.certificateCaption = true;
+  s.certificateCaption = shell::CertificateCaption::PassPending;
   s.tooManyErrorsText =
       "Sorry!  You have made too many errors to certify at this time.  Please try again.";
   s.setCompletedText = "You have successfully completed \nthis Certification Session.";

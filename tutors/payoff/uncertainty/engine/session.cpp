@@ -13,7 +13,7 @@ shell::SessionSettings SessionRules() {
   s.formatIsStrike = true;
   s.strikeOut = shell::StrikeOut::OnMoveOn;
   s.earlyPass = shell::EarlyPass::LastQuestion;
-  s.certificateCaption = false;
+  s.certificateCaption = shell::CertificateCaption::Never;
   s.tooManyErrorsText =
       "Sorry!  You have made too many errors to certify at this time.  Please try again.";
   s.setCompletedText = "You have successfully completed this Certification Session.";
