@@ -57,9 +57,9 @@ void SessionEngine::startSet(SessionMode mode) {
   strikes_ = 0;
   if (keeps != PracticeKeeps::RightAnswers) correct_ = 0;
   earlyPassAsked_ = false;
-  if (!settings_.passLastsForRun && keeps != PracticeKeeps::Pass) {
+  if (settings_.passLasts != PassLasts::Run && keeps != PracticeKeeps::Pass) {
     pass_.passed = false;
-    if (!settings_.registrationLastsForRun) pass_.registered = false;
+    if (settings_.passLasts == PassLasts::Set) pass_.registered = false;
   }
 }
 

@@ -67,6 +67,17 @@ enum class PracticeKeeps {
   Certification,
 };
 
+// How long a pass and its registration last.
+enum class PassLasts {
+  Set,  // each set's own: a new set forgets both
+  // The registration lasts for the run (a later set hands the pass over
+  // again only after an early pass taken there); the pass is each set's own.
+  Registration,
+  // Both last for the run: a new set neither forgets a pass nor hands a
+  // registered one over again.
+  Run,
+};
+
 struct SessionSettings {
   std::string tutor;            // the program, for the table's reader
   int questionsPerSession = 5;  // a certification's questions
@@ -106,12 +117,7 @@ struct SessionSettings {
   // No early pass while the strikes are used up.
   bool earlyPassNeedsStrikeLeft = false;
   CertificateCaption certificateCaption = CertificateCaption::PassPending;
-  // The pass and its registration last for the run: a new set neither
-  // forgets a pass nor hands a registered one over again.
-  bool passLastsForRun = false;
-  // A registration lasts for the run (a later set hands the pass over again
-  // only after an early pass taken there); the pass is each set's own.
-  bool registrationLastsForRun = false;
+  PassLasts passLasts = PassLasts::Set;
   PracticeKeeps practiceKeeps = PracticeKeeps::Nothing;
   // Right answers are counted in practice too (the records show the count).
   bool practiceCountsRightAnswers = false;

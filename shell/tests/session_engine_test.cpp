@@ -17,6 +17,7 @@ namespace {
 using shell::Advance;
 using shell::CertificateCaption;
 using shell::EarlyPass;
+using shell::PassLasts;
 using shell::PracticeKeeps;
 using shell::Response;
 using shell::SessionEngine;
@@ -107,7 +108,7 @@ std::vector<Row> Rows() {
     s.practiceQuestions = 3;
     s.earlyPass = EarlyPass::LastQuestion;
     s.formatStrikeOutAfterBox = true;
-    s.registrationLastsForRun = true;
+    s.passLasts = PassLasts::Registration;
     s.practiceKeeps = PracticeKeeps::Pass;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to complete "
@@ -123,7 +124,7 @@ std::vector<Row> Rows() {
     s.formatIsStrike = false;
     s.earlyPassNeedsStrikeLeft = true;
     s.certificateCaption = CertificateCaption::SetEnd;
-    s.registrationLastsForRun = true;
+    s.passLasts = PassLasts::Registration;
     s.practiceKeeps = PracticeKeeps::Certification;
     s.setCompletedText = "You have successfully completed\rthis Certification Session.";
     add(s, 3, 5, 3, 0, {4, 3}, "&Certificate");
@@ -161,7 +162,7 @@ std::vector<Row> Rows() {
     SessionSettings s = Base("taskstations", 5, 3, 7);
     s.practiceQuestions = 5;
     s.earlyPassOnLastAnswer = true;
-    s.passLastsForRun = true;
+    s.passLasts = PassLasts::Run;
     s.certificateCaption = CertificateCaption::Never;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to finish the "
@@ -601,22 +602,30 @@ SessionEngine HandedOver(const SessionSettings& s) {
   return e;
 }
 
-TEST(SessionEngine, ANewSetForgetsTheLastOnesPassUnlessItLastsForTheRun) {
-  for (const bool lasts : {false, true}) {
+// What a new set forgets of the last one's pass, by the row; a registered
+// pass is not handed over again by the second set's end.
+TEST(SessionEngine, ANewSetForgetsThePassUnlessItLastsForTheRun) {
+  struct Case {
+    PassLasts lasts;
+    bool passed, registered;  // still there when the next set starts
+  };
+  for (const Case& c :
+       {Case{PassLasts::Set, false, false}, Case{PassLasts::Registration, false, true},
+        Case{PassLasts::Run, true, true}}) {
+    const std::string name = std::to_string(static_cast<int>(c.lasts));
     SessionSettings s = Base("t", 1, 0, 1);
-    s.passLastsForRun = lasts;
+    s.passLasts = c.lasts;
     SessionEngine e = HandedOver(s);
     e.End();
     e.StartCertification();
-    EXPECT_EQ(e.pass().passed, lasts);
-    EXPECT_EQ(e.pass().registered, lasts);
-    EXPECT_TRUE(e.pass().passedThisRun);
-    EXPECT_EQ(e.strikes(), 0);
-    EXPECT_EQ(e.question(), 0);
-    // The second set's end: a registered pass is not handed over again.
+    EXPECT_EQ(e.pass().passed, c.passed) << name;
+    EXPECT_EQ(e.pass().registered, c.registered) << name;
+    EXPECT_TRUE(e.pass().passedThisRun) << name;
+    EXPECT_EQ(e.strikes(), 0) << name;
+    EXPECT_EQ(e.question(), 0) << name;
     e.NextQuestion();
     e.Right();
-    EXPECT_EQ(e.NextQuestion(), lasts ? Advance::Completed : Advance::HandOverPass);
+    EXPECT_EQ(e.NextQuestion(), c.registered ? Advance::Completed : Advance::HandOverPass) << name;
   }
 }
 
@@ -675,7 +684,7 @@ TEST(SessionEngine, APracticeSetKeepsWhatTheRowSays) {
 // set's end; an early pass taken there is.
 TEST(SessionEngine, ARegistrationMayLastForTheRun) {
   SessionSettings s = Base("t", 1, 0, 1);
-  s.registrationLastsForRun = true;
+  s.passLasts = PassLasts::Registration;
   SessionEngine e = HandedOver(s);
   e.StartCertification();
   EXPECT_FALSE(e.pass().passed);

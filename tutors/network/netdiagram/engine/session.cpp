@@ -136,7 +136,7 @@ shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
   s.formatIsStrike = false;
   s.earlyPassNeedsStrikeLeft = true;
   s.certificateCaption = shell::CertificateCaption::SetEnd;
-  s.registrationLastsForRun = true;
+  s.passLasts = shell::PassLasts::Registration;
   s.practiceKeeps = shell::PracticeKeeps::Certification;
   s.setCompletedText =
       std::string("You have successfully completed") + "\r" + "this Certification Session.";

@@ -14,7 +14,7 @@ shell::SessionSettings SessionRules(bool shortMode) {
   s.strikeOut = shell::StrikeOut::OnMoveOn;
   s.earlyPass = shell::EarlyPass::WhenSecured;
   s.earlyPassOnLastAnswer = true;
-  s.passLastsForRun = true;
+  s.passLasts = shell::PassLasts::Run;
   s.certificateCaption = shell::CertificateCaption::Never;
   s.tooManyErrorsText =
       "Sorry!  You have made too many errors to certify at this time.  Please try again.";

@@ -34,7 +34,7 @@ shell::SessionSettings SessionRules(bool shortMode) {
   s.stepsPerQuestion = 0;
   s.earlyPass = shell::EarlyPass::LastQuestion;
   s.formatStrikeOutAfterBox = true;
-  s.registrationLastsForRun = true;
+  s.passLasts = shell::PassLasts::Registration;
   s.practiceKeeps = shell::PracticeKeeps::Pass;
   s.earlyPassText =
       "You have correctly answered enough questions to certify.  Would you like to complete "
