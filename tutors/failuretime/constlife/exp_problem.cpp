@@ -80,11 +80,11 @@ void ExpProblemSource::StartSession() {
   problem.QuestionNumber = 0;
 }
 
-void ExpProblemSource::NewProblem(forms::RandomSource& random) {
+void ExpProblemSource::NewProblem(int question, forms::RandomSource& random) {
   const WordTables& w = Words();
   ExpProblem& p = problem;
   p.GroupUsed = {};
-  ++p.QuestionNumber;
+  p.QuestionNumber = question;
   p.PartNumber = 0;
   p.RelationGroup = 0;
   p.ProductIndex = Draw(random, 33);
@@ -102,12 +102,12 @@ void ExpProblemSource::NewProblem(forms::RandomSource& random) {
                   NumberText(p.MeanLife, "#########0.##") + " " + p.TimeUnit +
                   " and a standard deviation of " + NumberText(p.StdDeviation, "0.###") + " " +
                   p.TimeUnit + ".";
-  NextPart(random);
+  NextPart(1, random);
 }
 
-void ExpProblemSource::NextPart(forms::RandomSource& random) {
+void ExpProblemSource::NextPart(int part, forms::RandomSource& random) {
   ExpProblem& p = problem;
-  ++p.PartNumber;
+  p.PartNumber = part;
   p.GivenValue1 = 0;
   p.GivenValue2 = 0;
   p.CorrectAnswer = 0;

@@ -65,8 +65,8 @@ class ExpProblemSource final : public failuretime::ProblemSource {
  public:
   failuretime::ProblemState& State() override { return problem; }
   void StartSession() override;
-  void NewProblem(forms::RandomSource& random) override;
-  void NextPart(forms::RandomSource& random) override;
+  void NewProblem(int question, forms::RandomSource& random) override;
+  void NextPart(int part, forms::RandomSource& random) override;
 
   ExpProblem problem;
 };

@@ -127,11 +127,11 @@ void GaussProblemSource::StartSession() {
   problem.QuestionNumber = 0;
 }
 
-void GaussProblemSource::NewProblem(forms::RandomSource& random) {
+void GaussProblemSource::NewProblem(int question, forms::RandomSource& random) {
   const WordTables& w = Words();
   GaussProblem& p = problem;
   p.InverseTypeChosen = 0;
-  ++p.QuestionNumber;
+  p.QuestionNumber = question;
   p.PartNumber = 0;
   p.RelationGroup = 0;
   p.ProductIndex = Draw(random, 1, 33);
@@ -159,12 +159,12 @@ void GaussProblemSource::NewProblem(forms::RandomSource& random) {
                   NumberText(p.MeanLife, "#########0.###") + " " + p.TimeUnit +
                   " and a standard deviation of " + NumberText(p.StdDeviation, "0.###") + " " +
                   deviationUnit + ".";
-  NextPart(random);
+  NextPart(1, random);
 }
 
-void GaussProblemSource::NextPart(forms::RandomSource& random) {
+void GaussProblemSource::NextPart(int part, forms::RandomSource& random) {
   GaussProblem& p = problem;
-  ++p.PartNumber;
+  p.PartNumber = part;
   p.GivenValue1 = 0;
   p.GivenValue2 = 0;
   p.CorrectAnswer = 0;

@@ -72,8 +72,8 @@ class GaussProblemSource final : public failuretime::ProblemSource {
  public:
   failuretime::ProblemState& State() override { return problem; }
   void StartSession() override;
-  void NewProblem(forms::RandomSource& random) override;
-  void NextPart(forms::RandomSource& random) override;
+  void NewProblem(int question, forms::RandomSource& random) override;
+  void NextPart(int part, forms::RandomSource& random) override;
 
   GaussProblem problem;
 };

@@ -52,7 +52,7 @@ TEST(Problem, TextWritesAWholeMeanWithoutAPoint) {
   r.pick(11, 33).pick(6, 6).pick(3, 3).pick(1, 3).pick(2, 2).pick(1, 4).pick(2, 10);
   ExpProblemSource source;
   source.StartSession();
-  source.NewProblem(r);
+  source.NewProblem(1, r);
   const ExpProblem& p = source.problem;
   EXPECT_EQ(p.ProblemText,
             "The useful life of a radio has an Exponential distribution with a mean life of 12 "
@@ -76,7 +76,7 @@ TEST(Problem, UnitsAndPlurals) {
     ScriptedRandom r;
     r.pick(c.index, 33);
     ExpProblemSource source;
-    source.NewProblem(r);
+    source.NewProblem(1, r);
     EXPECT_EQ(ProductPlural(source.problem), c.plural);
     EXPECT_EQ(source.problem.TimeUnit, c.unit);
   }
@@ -94,9 +94,9 @@ TEST(TypeChoice, EveryProblemAsksEachGroupOnceWithoutRecentRepeats) {
       std::set<int> groups;
       std::set<int> low;
       bool firstLowSeen = false;
-      source.NewProblem(random);
+      source.NewProblem(n + 1, random);
       for (int part = 1; part <= 3; ++part) {
-        if (part > 1) source.NextPart(random);
+        if (part > 1) source.NextPart(part, random);
         const int g = TypeGroup(p.QuestionType);
         groups.insert(g);
         if (part == 1 && lastGroup != 0) {

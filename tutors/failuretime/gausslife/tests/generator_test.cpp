@@ -83,7 +83,7 @@ TEST(Problem, TextNamesTheDistributionMeanAndDeviation) {
   for (TextCase& c : cases) {
     GaussProblemSource source;
     source.StartSession();
-    source.NewProblem(c.draws);
+    source.NewProblem(1, c.draws);
     EXPECT_EQ(source.problem.ProblemText, c.text) << c.what;
     EXPECT_EQ(source.problem.QuestionNumber, 1) << c.what;
     EXPECT_EQ(source.problem.PartNumber, 1) << c.what;
@@ -94,7 +94,7 @@ TEST(Problem, DeviationsAndMeanLivesStayInTheirProductsRanges) {
   forms::TwisterRandom random(22);
   GaussProblemSource source;
   for (int i = 0; i < 3000; ++i) {
-    source.NewProblem(random);
+    source.NewProblem(i + 1, random);
     const GaussProblem& p = source.problem;
     const float sd = p.StdDeviation;
     std::set<float> allowed;
@@ -152,9 +152,9 @@ TEST(QuestionTypes, EveryProblemAsksOneInverseQuestionAndKeepsTheRules) {
         GaussProblem before = p;
         if (part == 1) {
           before.QuestionNumber = problem;
-          source.NewProblem(random);
+          source.NewProblem(problem, random);
         } else {
-          source.NextPart(random);
+          source.NextPart(part, random);
         }
         const int t = p.QuestionType;
         ASSERT_GE(t, 1);

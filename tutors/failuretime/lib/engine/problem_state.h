@@ -18,9 +18,11 @@ enum class AnswerKind {
 };
 
 struct ProblemState {
-  int QuestionNumber = 0;  // 1 .. QuestionsPerSession; 0 when a session starts
-  int PartNumber = 0;      // 1 .. 3
-  int QuestionType = 0;    // the tutor's question type of the part
+  // The session engine's question (1 .. QuestionsPerSession; 0 when a
+  // session starts) and part (1 .. 3) the problem was drawn for.
+  int QuestionNumber = 0;
+  int PartNumber = 0;
+  int QuestionType = 0;  // the tutor's question type of the part
   std::string ProblemText;
   std::string QuestionText;
   std::string AnswerCaption;  // the Answer window's caption: what is asked

@@ -108,13 +108,13 @@ void Session::EndButton() {
 }
 
 void Session::newProblem() {
-  source_.NewProblem(random_);
+  source_.NewProblem(cycle_.question(), random_);
   awaitAnswer();
   host_.ShowProblem();
 }
 
 void Session::nextPart() {
-  source_.NextPart(random_);
+  source_.NextPart(cycle_.step(), random_);
   awaitAnswer();
   host_.ShowPart();
 }

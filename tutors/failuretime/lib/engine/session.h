@@ -36,10 +36,11 @@ class ProblemSource {
   // A practice or certification session starts: the type histories are
   // emptied (what carries over from one session to the next stays).
   virtual void StartSession() = 0;
-  // A new problem (QuestionNumber + 1) and its first part.
-  virtual void NewProblem(forms::RandomSource& random) = 0;
-  // The next part of the current problem (PartNumber + 1).
-  virtual void NextPart(forms::RandomSource& random) = 0;
+  // The problem of the set's question `question` (the session engine counts
+  // them) and its first part.
+  virtual void NewProblem(int question, forms::RandomSource& random) = 0;
+  // The part `part` of the current problem.
+  virtual void NextPart(int part, forms::RandomSource& random) = 0;
 };
 
 // What the session shows and asks. Box frames itself with DisableControls

@@ -20,13 +20,12 @@ class FixedSource final : public ProblemSource {
  public:
   ProblemState& State() override { return state; }
   void StartSession() override { ++sessions; }
-  void NewProblem(forms::RandomSource& random) override {
-    ++state.QuestionNumber;
-    state.PartNumber = 0;
-    NextPart(random);
+  void NewProblem(int question, forms::RandomSource& random) override {
+    state.QuestionNumber = question;
+    NextPart(1, random);
   }
-  void NextPart(forms::RandomSource&) override {
-    ++state.PartNumber;
+  void NextPart(int part, forms::RandomSource&) override {
+    state.PartNumber = part;
     state.Kind = AnswerKind::Probability;
     state.CorrectAnswer = 0.5f;
     state.QuestionText =
