@@ -182,6 +182,7 @@ bool SessionEngine::EarlyPassDue(int left) const {
 bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
   earlyPassAsked_ = true;
   pass_.passed = true;
+  pass_.passedThisRun = true;
   if (finishProblems) pass_.registered = false;
   return !finishProblems;
 }

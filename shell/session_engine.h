@@ -224,8 +224,8 @@ class SessionEngine {
   // answers left given by a tutor whose later questions' steps vary.
   bool EarlyPassDue() const { return EarlyPassDue(answersLeft()); }
   bool EarlyPassDue(int answersLeft) const;
-  // The early pass was asked: the pass is earned either way; true when the
-  // student stops now (the pass is then handed over and the session ends),
+  // The early pass was asked: the pass is earned either way (for this run
+  // too); true when the student stops now (the pass is then handed over and the session ends),
   // else it is left to hand over when the set ends.
   bool EarlyPassAnswered(bool finishProblems);
   // The caption of Submit once the answer of the step is shown.

@@ -41,7 +41,9 @@ inline std::string CaptionAfterShownAnswer(bool lastItemOfQuestion, bool certifi
 struct CertificatePass {
   bool passed = false;      // the session earned it (the early pass accepted, or the last question)
   bool registered = false;  // register_cert_code was called for it
-  bool passedThisRun = false;  // a pass was handed over in this run of the program
+  // A pass was earned in this run of the program (the early pass taken, or a
+  // pass handed over): Print Certificate shows its code.
+  bool passedThisRun = false;
 };
 
 // The enrolment library's two calls, in the order of the hand-over.

@@ -279,6 +279,7 @@ TEST_P(SessionTable, CleanCertificationOffersTheEarlyPassAndHandsItOverOnce) {
         offered = {e.question(), e.step()};
         EXPECT_FALSE(e.EarlyPassAnswered(true));
         EXPECT_TRUE(e.passPending());
+        EXPECT_TRUE(e.pass().passedThisRun) << "earned for the run, not yet handed over";
       }
       if (e.lastStep()) break;
       e.NextStep();
@@ -360,6 +361,7 @@ TEST_P(SessionTable, OneStrikeTooManyEndsTheCertification) {
     EXPECT_EQ(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
   }
   EXPECT_FALSE(e.EarlyPassDue());
+  EXPECT_FALSE(e.pass().passedThisRun);
   const auto judged =
       e.Judged("q", "7", platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
   EXPECT_EQ(judged.mode, "certification");

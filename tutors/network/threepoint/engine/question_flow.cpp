@@ -756,7 +756,6 @@ void QuestionFlow::recordCertificationStep() {
                               "Congratulations");
   if (!cycle.EarlyPassAnswered(reply != forms::vbNo)) {
     // The session goes on; the pass is handed over when it ends.
-    cycle.pass().passedThisRun = true;
     host_.EnablePrintCertificate();
     return;
   }
