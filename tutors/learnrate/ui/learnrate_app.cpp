@@ -151,7 +151,6 @@ void LearnrateTutor::Start(std::string_view commandLine) {
   MainWindow& m = *main_;
   if (!m.IsLoaded()) m.Load();
   session_.End();
-  s_.CertificateEarned = false;
   m.Caption(kTitle);
   shell::TrimSystemMenu(m);
   m.Show();
@@ -538,7 +537,6 @@ void LearnrateTutor::NextQuestion() {
 void LearnrateTutor::EndOfCertification() {
   const std::string caption = answer_->submit.Caption();
   main_->mnucertseries.Enabled(false);
-  s_.CertificateEarned = true;
   if (!session_.pass().registered) {
     EndSession();
     RegisterCertification();
@@ -554,7 +552,6 @@ void LearnrateTutor::EndOfCertification() {
 
 void LearnrateTutor::OfferEarlyCertificate() {
   main_->mnucertseries.Enabled(false);
-  s_.CertificateEarned = true;
   const int answer = message(session_.settings().earlyPassText, forms::vbYesNo | forms::vbQuestion,
                              "Congratulations");
   if (!session_.EarlyPassAnswered(answer == forms::vbYes)) return;
@@ -605,7 +602,6 @@ void LearnrateTutor::EndPracticeClick() {
       EndSession();
       RegisterCertification();
       main_->mnucertseries.Enabled(false);
-      s_.CertificateEarned = true;
     }
   }
   main_->Enabled(true);
@@ -1236,7 +1232,9 @@ void LearnrateTutor::PrintCertificate() {
   const bool idle = session_.idle();
   main_->Picture1.Visible(false);
   DisableControls();
-  if (s_.CertificateEarned) {
+  // A pass of this run: its code (registered first while still pending);
+  // else the certificate of the student's records.
+  if (session_.pass().passedThisRun) {
     if (session_.passPending()) {
       RegisterCertification();
     } else {

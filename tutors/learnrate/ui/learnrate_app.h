@@ -27,9 +27,9 @@ inline constexpr int kProductCode = 29;
 inline constexpr int kModuleCode = 113;
 
 // The program's globals, one copy. The mode, the question, the strikes,
-// the tries of a question and the pass are the session engine's.
+// the tries of a question and the pass (of the set and of the run) are the
+// session engine's.
 struct LearnrateState {
-  bool CertificateEarned = false;
   bool WrongBoxOpen = false;
   bool HintShown1 = false, HintShown2 = false, HintShown3 = false;
   int SolutionShown = 0;
