@@ -91,7 +91,6 @@ bool SessionState::OffersEarlyCertification() const {
 }
 
 void SessionState::AcceptEarlyCertification(bool finishProblems) {
-  CertificateEarned = true;
   cycle_.EarlyPassAnswered(finishProblems);
 }
 
@@ -112,7 +111,7 @@ void SessionState::NotePrintShown() {
 
 void SessionState::NoteCodeShown() {
   cycle_.pass().registered = true;
-  CertificateEarned = true;
+  cycle_.pass().passedThisRun = true;
 }
 
 std::string SessionState::CaptionAfterPlanAnswer() const {

@@ -58,7 +58,6 @@ class SessionState {
   bool CertificateIssued() const { return cycle_.pass().registered; }
   const shell::SessionEngine& cycle() const { return cycle_; }
 
-  bool CertificateEarned = false;  // a certification of this run was passed
   bool PartialRetry = false;
   std::array<bool, 5> HintSeen{};  // 1..4
 
@@ -107,7 +106,7 @@ class SessionState {
   // Print Certificate: shows (and registers) a code when a pass of this run
   // exists, else prints an earlier certificate; only this session's own pass
   // counts as issued.
-  bool PrintShowsCode() const { return CertificateEarned; }
+  bool PrintShowsCode() const { return cycle_.pass().passedThisRun; }
   void NotePrintShown();
   // The session's code shown and registered (the end of a passed certification).
   void NoteCodeShown();

@@ -9,9 +9,15 @@ namespace bomplanner {
 namespace {
 
 // A certification brought to `problem` at `step`, `right` steps answered
-// right on the way (the rest wrong, a strike each).
-SessionState CertificationAt(int problem, int step, int right) {
+// right on the way (the rest wrong, a strike each); after a certification
+// passed earlier in the run where `earlierPass` says so.
+SessionState CertificationAt(int problem, int step, int right, bool earlierPass = false) {
   SessionState s;
+  if (earlierPass) {
+    s.StartCertification();
+    s.NoteCodeShown();
+    s.EndSession();
+  }
   s.StartCertification();
   s.NextProblem();
   for (int p = 1, answered = 0; p < problem || s.step() < step; ++answered) {
@@ -97,8 +103,9 @@ TEST(SessionCertificate, StateTable) {
       {"passed and printed, problem 4 done", false, false, true, true, 4, true, 0},
   };
   for (const Row& r : rows) {
-    SessionState s = r.passed ? CertificationAt(4, 2, kPassMark) : CertificationAt(r.problem, 1, 0);
-    s.CertificateEarned = r.earlierPass;
+    SessionState s = r.passed ? CertificationAt(4, 2, kPassMark, r.earlierPass)
+                              : CertificationAt(r.problem, 1, 0, r.earlierPass);
+    EXPECT_EQ(s.PrintShowsCode(), r.earlierPass) << r.what;
     if (r.printBeforePass && s.PrintShowsCode()) s.NotePrintShown();
     if (r.passed) {
       ASSERT_EQ(s.CorrectSteps(), kPassMark) << r.what;
