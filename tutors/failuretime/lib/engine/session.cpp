@@ -362,7 +362,6 @@ void Session::movedOn() {
 
 bool Session::assuredPass() {
   if (!cycle_.EarlyPassDue()) return false;
-  CertificateEarned = true;
   const int answer = host_.Box(kAssuredPass, forms::vbYesNo + forms::vbQuestion, "Congratulations");
   if (!cycle_.EarlyPassAnswered(answer != forms::vbNo)) return false;
   RegisterCertification();
@@ -374,7 +373,6 @@ void Session::passAtEnd() {
   if (cycle_.FinishCertification() == shell::Advance::Completed) {
     host_.Box("You have successfully completed certification.", 0, settings_.programTitle);
   } else {
-    CertificateEarned = true;
     RegisterCertification();
   }
   EndSession();
@@ -390,7 +388,6 @@ void Session::askContinuePractice() {
 }
 
 void Session::RegisterCertification() {
-  CertificateEarned = true;
   cycle_.HandOver({[this](int firstTime) { host_.ShowCertCode(firstTime); },
                    [this] { host_.RegisterCertCode(); }});
   CertificationSeriesBarred = true;
@@ -405,7 +402,7 @@ void Session::CertifyAndEndSession() {
 // time while this session's pass is pending) and registers it again.
 void Session::PrintCertificate() {
   PrintingCertificate = true;
-  if (CertificateEarned) {
+  if (cycle_.pass().passedThisRun) {
     host_.ShowCertCode(CodePending() ? 1 : 0);
     host_.RegisterCertCode();
     shell::CertificatePass& pass = cycle_.pass();

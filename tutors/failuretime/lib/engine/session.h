@@ -137,7 +137,6 @@ class Session {
   int ScaleMistakeCount = 1;
   bool ScaleChanceUsed = false;  // the part's one chance after a scale mistake (certification)
   int HintLevel = 1;
-  bool CertificateEarned = false;
   bool PrintingCertificate = false;
   bool CertificationSeriesBarred = false;  // after the first registration of the run
   bool WrongBoxShown = false;
