@@ -1,7 +1,7 @@
 #pragma once
 // The session state that the decision tutors' frames share beside the
 // teaching cycle (the shell's session engine counts the questions, steps,
-// strikes and the pass): the mode, the run's certificate flag and the
+// strikes and the pass of the set and of the run): the mode and the
 // bracket's flags (a flag holds 0 or -1, a 0/1 value 0 or 1, as each
 // program's procedures test them).
 
@@ -18,7 +18,6 @@ enum SessionModes : std::int16_t {
 
 struct SessionState {
   std::int16_t SessionMode = kIdle;
-  std::int16_t CertificateEarned = 0;   // flag: a pass in this run; never cleared
   std::int16_t WrongBoxOpen = 0;        // 0/1
   std::int16_t SolutionShown = 0;       // 0/1
   std::int16_t PrintingInProgress = 0;  // 0/1

@@ -177,7 +177,6 @@ void PayoffFrame::withLedgerOwner(forms::Form& owner, const std::function<void()
 void PayoffFrame::RegisterCertification() {
   ParentWindow& m = *parent_;
   DisableControls();
-  session_.CertificateEarned = -1;
   m.mnucertseries.Enabled(false);
   m.Enabled(false);
   if (session_.idle()) m.Picture2.Visible(false);
@@ -206,7 +205,7 @@ void PayoffFrame::PrintCertificate() {
   dummy1_->Top(800 * shell::state().XFactor);
   if (!session_.demonstration() && session_.PrintKeepsWindows != 1) m.Enabled(false);
   session_.PrintKeepsWindows = 0;
-  if (session_.CertificateEarned == 0) {
+  if (!cycle_.pass().passedThisRun) {
     ledger_.PrintCertFromModule(student_, kProductCode, program_.moduleCode);
   } else {
     m.mnucertseries.Enabled(false);
@@ -220,7 +219,7 @@ void PayoffFrame::PrintCertificate() {
   m.Enabled(true);
   EnableControls();
   // Certification Series stays off once a code has been shown again.
-  if (session_.CertificateEarned != 0) m.mnucertseries.Enabled(false);
+  if (cycle_.pass().passedThisRun) m.mnucertseries.Enabled(false);
   if (session_.idle()) {
     m.Picture2.Visible(true);
     if (m.Enabled()) m.SetFocus();
@@ -269,7 +268,7 @@ bool PayoffFrame::ConfirmQuit() {
     EnableControls();
     return false;
   }
-  if (session_.certification() && session_.CertificateEarned != 0 && cycle_.passPending())
+  if (session_.certification() && cycle_.pass().passedThisRun && cycle_.passPending())
     RegisterCertification();
   ending_ = true;
   CloseSessionWindows();

@@ -475,7 +475,6 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
     const bool atEnd = lastStepOfLastProblem() && !cycle_.tooManyStrikes();
     if (session_.certification() && !cycle_.pass().passed && (atEnd || cycle_.EarlyPassDue())) {
       parent().mnuPrint.Enabled(true);
-      session_.CertificateEarned = -1;
       if (atEnd) {
         cycle_.pass().passed = true;
         cycle_.pass().registered = false;

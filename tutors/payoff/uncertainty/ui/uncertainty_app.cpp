@@ -794,7 +794,6 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
     recordJudged(typed, platform::transcript::Verdict::Correct, kCorrect);
     Message(kCorrect, forms::vbExclamation);
     if (cycle_.EarlyPassDue()) {
-      session_.CertificateEarned = -1;
       if (cycle_.EarlyPassAnswered(AskToFinishProblems())) {
         RegisterCertification();
         EndSession();
