@@ -173,7 +173,6 @@ void Session::Submit(const std::string& typed) {
     return;
   }
   if (caption == "&Certificate") {
-    s_.certificateEarned = true;
     RegisterCertification();
     EndSession();
     return;
@@ -274,7 +273,6 @@ void Session::correct(const std::string& typed) {
                        5 * c.ThreeSubsystemProblems - 6 * c.FourSubsystemProblems - s_.step();
     if (s_.cycle.EarlyPassDue(toCome)) {
       s_.firstShowing = 1;
-      s_.certificateEarned = true;
       const int reply =
           ask(s_.cycle.settings().earlyPassText, kYesNo | kQuestion, "Congratulations");
       if (s_.cycle.EarlyPassAnswered(reply == kYes)) {
@@ -357,7 +355,6 @@ void Session::certificationCompleted(const char* doneText, const char* doneTitle
     ask(doneText, 0, doneTitle);
   } else {
     s_.firstShowing = 1;
-    s_.certificateEarned = true;
     s_.cycle.pass().passed = true;
     RegisterCertification();
   }
@@ -388,12 +385,12 @@ void Session::EndSession() {
 
 void Session::RegisterCertification() {
   host_.Lock(true);
-  s_.certificateEarned = true;
   host_.ShowCertCode(s_.firstShowing);
   host_.RegisterCertCode();
   host_.Lock(false);
   s_.firstShowing = 0;
   s_.cycle.pass().registered = true;
+  s_.cycle.pass().passedThisRun = true;
 }
 
 void Session::HandOverOnQuit() {

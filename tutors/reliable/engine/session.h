@@ -41,9 +41,8 @@ struct SessionState {
   Mode mode = Mode::Idle;
   int level = 0;  // 0 none, 1 A, 2 B, 3 C
   // The teaching cycle: the problem and step, tries, improper formats,
-  // strikes and the pass of the set.
+  // strikes and the pass of the set and of the run.
   shell::SessionEngine cycle{SessionRules()};
-  bool certificateEarned = false;  // a pass was made in this run
   int firstShowing = 1;
   std::int32_t series = 0;
   bool tableProblem = false;

@@ -298,7 +298,7 @@ void ReliableTutor::PrintCertificate() {
   Lock(true);
   showBackdrop(false);
   s.cycle.pass().registered = true;
-  if (s.certificateEarned) {
+  if (s.cycle.pass().passedThisRun) {
     ShowCertCode(s.firstShowing);
     RegisterCertCode();
     s.firstShowing = 0;
