@@ -1,8 +1,8 @@
 #pragma once
 // Where a network tutor's session stands beside the shell's teaching cycle
 // (which counts the questions, steps, tries, strikes, right answers and the
-// pass): the mode and level, whether a step's answer or the wrong-answer box
-// is on show, the earned certificate, and the texts the windows show. A
+// pass of the set and of the run): the mode and level, whether a step's
+// answer or the wrong-answer box is on show, and the texts the windows show. A
 // program's own state adds what its steps need; the starts of a practice and
 // of a certification set these alike in every program.
 
@@ -18,7 +18,6 @@ struct SessionProgress {
   int level = 0;
   bool answerShown = false;
   bool wrongBoxUp = false;
-  bool certificateEarned = false;
   bool endCancelled = false;
 
   std::string submitCaption = shell::kSubmitAnswerCaption;

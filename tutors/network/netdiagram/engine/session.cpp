@@ -500,13 +500,11 @@ void NetdSession::CheckEnoughToCertify() {
   if (cycle.EarlyPassAnswered(reply != forms::vbNo)) {
     RegisterPass();
     CloseCertificationSession();
-    return;
   }
-  s_.certificateEarned = true;
 }
 
 void NetdSession::RegisterPass() {
-  s_.certificateEarned = true;
+  s_.cycle.pass().passedThisRun = true;
   certificates_.ShowCertCode(1);
   s_.cycle.pass().registered = true;
   certificates_.RegisterCertCode();
@@ -520,7 +518,7 @@ void NetdSession::IssueCertificate() {
     certificates_.RegisterCertCode();
     s_.cycle.pass().registered = true;
   }
-  s_.certificateEarned = true;
+  s_.cycle.pass().passedThisRun = true;
 }
 
 void NetdSession::CloseCertificationSession() {
@@ -586,7 +584,7 @@ bool NetdSession::ConfirmQuit() {
 }
 
 void NetdSession::PrintCertificate() {
-  if (!s_.certificateEarned) {
+  if (!s_.cycle.pass().passedThisRun) {
     certificates_.PrintCertFromModule();
     return;
   }

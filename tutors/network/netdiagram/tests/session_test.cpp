@@ -213,7 +213,7 @@ TEST(Certification, TheOfferComesWithTheTwelfthCorrectAnswer) {
   // Yes to the offer: the session goes on, then ends with the congratulation
   // and the certificate registered once.
   EXPECT_EQ(rig.certificates.calls, (std::vector<std::string>{"show 1", "register"}));
-  EXPECT_TRUE(rig.s().certificateEarned);
+  EXPECT_TRUE(rig.s().cycle.pass().passedThisRun);
 }
 
 TEST(Certification, NoToTheOfferRegistersAndEnds) {

@@ -521,7 +521,7 @@ void NetdTutor::refreshMenus() {
   m.mOptions.Enabled(!st.wrongBoxUp);
   m.mSpt.Enabled(network::InSession(st.mode) && st.mode != Mode::Certification &&
                  st.cycle.step() == 1);
-  m.cert.Enabled(!st.certificateEarned);
+  m.cert.Enabled(!st.cycle.pass().passedThisRun);
   if (network::InSession(st.mode)) {
     m.lblQ0.Caption(st.questionText);
     m.lblQ1.Caption("Q" + std::to_string(st.cycle.question()));

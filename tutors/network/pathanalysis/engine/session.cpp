@@ -504,7 +504,6 @@ void PathSession::CheckEnoughToCertify() {
     return;
   const int reply =
       Ask(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion, "Congratulations");
-  s_.certificateEarned = true;
   if (!cycle.EarlyPassAnswered(reply == forms::vbYes)) return;
   RegisterPass();
   CloseCertificationSession();
@@ -538,7 +537,7 @@ void PathSession::FinishCertification() {
     host_.CloseSessionWindows();
     s_.cycle.pass().passed = true;
     RegisterPass();
-    s_.certificateEarned = true;
+    s_.cycle.pass().passedThisRun = true;
   }
   host_.CloseSessionWindows();
   ReturnToIdle();
@@ -607,7 +606,7 @@ bool PathSession::ConfirmQuit() {
 }
 
 void PathSession::PrintCertificate() {
-  if (s_.certificateEarned) {
+  if (s_.cycle.pass().passedThisRun) {
     if (s_.cycle.passPending())
       RegisterPass();
     else
@@ -618,7 +617,7 @@ void PathSession::PrintCertificate() {
 }
 
 void PathSession::ChooseCertificationSeries() {
-  if (s_.certificateEarned) return;  // the item is disabled after a pass
+  if (s_.cycle.pass().passedThisRun) return;  // the item is disabled after a pass
   const std::int32_t chosen = certificates_.CertificationSeries();
   if (chosen != -1) series = chosen;
 }

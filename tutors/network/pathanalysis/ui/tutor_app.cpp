@@ -360,7 +360,7 @@ void PathTutor::refreshMenus() {
   m.mQuit.Enabled(idle);
   m.mOptions.Enabled(true);
   m.mnuprev.Enabled(network::InSession(st.mode) && st.previousStepsEnabled);
-  m.mnucertseries.Enabled(!st.certificateEarned);
+  m.mnucertseries.Enabled(!st.cycle.pass().passedThisRun);
   if (network::InSession(st.mode)) {
     m.lblQ0.Caption(st.questionText);
     m.lblQ1.Caption("Q" + std::to_string(st.cycle.question()));
