@@ -72,7 +72,8 @@ void SessionEngine::Say(const std::string& text, Icon icon, const std::string& t
 }
 
 CertificateFlags SessionEngine::Flags() const {
-  return {cycle_.earlyPassAsked(), cycle_.pass().registered, earlierRecorded_, earned_};
+  return {cycle_.earlyPassAsked(), cycle_.pass().registered, earlierRecorded_,
+          cycle_.pass().passedThisRun};
 }
 
 StepCounters SessionEngine::Counters() const {
@@ -407,7 +408,6 @@ void SessionEngine::ReachCertThreshold() {
   }
   if (CurrentStep() != 5 && !cycle_.earlyPassAsked()) {
     Reply r = Ask(cycle_.settings().earlyPassText, Buttons::YesNo, Icon::None, kCongratulations);
-    earned_ = true;
     earlierRecorded_ = false;
     // A code the Print Certificate menu registered in this set stays registered.
     const bool registered = cycle_.pass().registered;
@@ -421,8 +421,8 @@ void SessionEngine::ReachCertThreshold() {
     }
   }
   RecordCertificate(1);
-  earned_ = true;
   cycle_.pass().registered = true;
+  cycle_.pass().passedThisRun = true;
   CloseCertificationFrames();
   EndSession();
 }
@@ -434,7 +434,7 @@ void SessionEngine::FinishCertification() {
     return;
   }
   RecordCertificate(cycle_.pass().registered ? 0 : 1);
-  earned_ = true;
+  cycle_.pass().passedThisRun = true;
   EndSession();
   CloseCertificationFrames();
   cycle_.pass().registered = true;
@@ -788,7 +788,7 @@ void SessionEngine::EndButton() {
 
 void SessionEngine::PrintCertificate() {
   DisableControls();
-  if (earned_) {
+  if (cycle_.pass().passedThisRun) {
     if (!earlierRecorded_ && !cycle_.pass().registered) {
       RecordCertificate(1);
       cycle_.pass().registered = true;

@@ -245,9 +245,9 @@ class SessionEngine {
 
   SessionMode mode_ = SessionMode::Idle;
   // The problems, steps, tries, improper formats, strikes, right answers and
-  // the pass with its registration.
+  // the pass with its registration, of the set and of the run
+  // (CertificateEarned).
   shell::SessionEngine cycle_;
-  bool earned_ = false;           // CertificateEarned
   bool earlierRecorded_ = false;  // EarlierCertificateRecorded
   int twoPlaceRoundings_ = 0;
   Problem problem_;
