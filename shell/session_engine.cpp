@@ -85,6 +85,7 @@ void SessionEngine::Reset() {
 void SessionEngine::newStep() {
   wrongTries_ = 0;
   formatTries_ = 0;
+  slips_ = 0;
 }
 
 Advance SessionEngine::NextQuestion() {
@@ -118,8 +119,11 @@ void SessionEngine::NextStep() {
 
 Response SessionEngine::Right() {
   if (certification() || (practice() && settings_.practiceCountsRightAnswers)) ++correct_;
-  // A right answer closes the step's tries.
-  newStep();
+  // A right answer closes the step's wrong tries and improper formats. Its
+  // slips stay counted until the next step: a step answered right may be
+  // submitted again (the chart tutors' after their early pass question).
+  wrongTries_ = 0;
+  formatTries_ = 0;
   return Response::Correct;
 }
 
@@ -140,6 +144,13 @@ Response SessionEngine::Wrong() {
   if (++wrongTries_ <= settings_.wrongBoxesBeforeOffer) return Response::WrongBox;
   wrongTries_ = 0;
   return Response::OfferAnswer;
+}
+
+Response SessionEngine::Slip() {
+  if (certification()) return slips_++ == 0 ? Response::SlipBack : Wrong();
+  if (++slips_ <= settings_.slipsBeforeOffer) return Response::SlipBack;
+  slips_ = 0;
+  return Response::SlipOffer;
 }
 
 void SessionEngine::TriedAgain() {

@@ -1,8 +1,8 @@
 #pragma once
 // The teaching cycle every tutor shares, without windows: the practice set's
 // questions and the offer to go on practising, the steps of a question, the
-// wrong tries and improper formats of a step and the offer to show the
-// answer, certification with its strikes, the early pass and the end of the
+// wrong tries, improper formats and slips of a step and the offer to show
+// the answer, certification with its strikes, the early pass and the end of the
 // set, the Submit button's caption cycle, the hand-over of a pass to the
 // certificate calls, and the `shown`/`judged` records. What differs between
 // the tutors is one SessionSettings row; the tutor's windows ask the engine
@@ -89,6 +89,8 @@ struct SessionSettings {
   // the offer to show the answer; the improper formats sent back before it.
   int wrongBoxesBeforeOffer = 3;
   int formatTriesBeforeOffer = 3;
+  // Practice: the slips of a step sent back before the offer (see Slip).
+  int slipsBeforeOffer = 3;
   // Practice: a wrong try counts toward the offer only once the student
   // leaves its box by Try Again (TriedAgain); a box left for a hint or the
   // solution leaves the count as it was.
@@ -143,6 +145,8 @@ enum class Response {
   FormatShowAnswer,  // certification: the strike's box, then the answer shown
   FormatStruckOut,   // certification: the strike's box, then the session ends failed
   StruckOut,         // certification: too many strikes, the session ends failed
+  SlipBack,          // the slip is sent back (in certification the step's one chance)
+  SlipOffer,         // practice: the offer to show the answer after slips sent back
 };
 
 // What follows the question loop or a press of Submit once the answer is shown.
@@ -176,6 +180,7 @@ class SessionEngine {
   int correctCount() const { return correct_; }
   int wrongTries() const { return wrongTries_; }
   int formatTries() const { return formatTries_; }
+  int slips() const { return slips_; }
   bool earlyPassAsked() const { return earlyPassAsked_; }
   CertificatePass& pass() { return pass_; }
   const CertificatePass& pass() const { return pass_; }
@@ -210,6 +215,12 @@ class SessionEngine {
   Response Right();
   Response Wrong();
   Response ImproperFormat();
+  // A slip the student can put right (a rounding to too few places, a
+  // percentage given for a probability): practice sends it back
+  // slipsBeforeOffer times, then offers to show the answer (the count
+  // starting again); certification sends the step's first slip back and
+  // takes each later one as a wrong answer (what Wrong() answers).
+  Response Slip();
   // Practice: the wrong-answer box was left by Try Again.
   void TriedAgain();
   // The step's wrong tries count afresh (its improper formats go on): the
@@ -261,6 +272,7 @@ class SessionEngine {
   int correct_ = 0;
   int wrongTries_ = 0;
   int formatTries_ = 0;
+  int slips_ = 0;
   bool earlyPassAsked_ = false;
   CertificatePass pass_;
 };

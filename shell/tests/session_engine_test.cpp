@@ -38,6 +38,7 @@ struct Row {
   int formatsBeforeOffer = 0;  // practice: improper formats sent back before the offer (0: none)
   Where earlyPassAt;           // a clean certification is offered the early pass here
   std::string lastCaption;     // after the last answer shown, the pass still to hand over
+  int slipsBeforeOffer = 0;    // practice: slips sent back before the offer (0: none)
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.settings.tutor; }
@@ -79,6 +80,7 @@ std::vector<Row> Rows() {
         "problems?";
     s.setCompletedText = "You have successfully completed the Certification Session.";
     add(s, 5, 5, 3, 3, chart.early, "&Certificate");
+    rows.back().slipsBeforeOffer = 3;  // roundings to two places
   }
   // The failure-time template: three parts of five problems.
   for (const char* tutor : {"constlife", "gausslife"}) {
@@ -86,6 +88,9 @@ std::vector<Row> Rows() {
     s.nextStepCaption = "&Next Part";
     s.setCompletedText = "You have successfully completed\nthis Certification Session.";
     add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
+    // A scale mistake (a percentage for a probability, or back) is a slip;
+    // gausslife's practice takes it as a wrong try instead.
+    rows.back().slipsBeforeOffer = 3;
   }
   {
     // Thirteen right steps pass; the offer to show the answer comes in
@@ -259,6 +264,39 @@ TEST_P(SessionTable, PracticeWrongTriesAndFormatsBringTheOffer) {
   e.Wrong();
   e.NextStep();
   EXPECT_EQ(e.wrongTries(), 0);
+}
+
+// Slips (a rounding to put right, a percentage for a probability): practice
+// sends them back, then offers the answer and counts afresh; certification
+// gives the step one chance, then takes each as a wrong answer. A right
+// answer leaves them counted (the step may be submitted again), a new step
+// counts afresh; they are no wrong tries.
+TEST_P(SessionTable, SlipsAreSentBackThenOfferedOrStruck) {
+  const Row& r = GetParam();
+  if (r.slipsBeforeOffer == 0) GTEST_SKIP() << "the tutor sends no slips back";
+  SessionEngine e(r.settings);
+  e.StartPractice();
+  Next(e, r);
+  for (int i = 0; i < r.slipsBeforeOffer; ++i) EXPECT_EQ(e.Slip(), Response::SlipBack) << i;
+  EXPECT_EQ(e.Slip(), Response::SlipOffer);
+  EXPECT_EQ(e.Slip(), Response::SlipBack);
+  EXPECT_EQ(e.wrongTries(), 0);
+  e.Right();
+  EXPECT_EQ(e.slips(), 1);
+  e.NextStep();
+  EXPECT_EQ(e.slips(), 0);
+  EXPECT_EQ(e.strikes(), 0);
+
+  SessionEngine c(r.settings);
+  c.StartCertification();
+  Next(c, r);
+  EXPECT_EQ(c.Slip(), Response::SlipBack);
+  EXPECT_EQ(c.strikes(), 0);
+  EXPECT_EQ(c.Slip(), Response::WrongBox);
+  EXPECT_EQ(c.Slip(), Response::WrongBox);
+  EXPECT_EQ(c.strikes(), 2);
+  c.NextStep();
+  EXPECT_EQ(c.Slip(), Response::SlipBack) << "a new step's chance";
 }
 
 // A certification answered right throughout: where the early pass is

@@ -77,7 +77,7 @@ CertificateFlags SessionEngine::Flags() const {
 }
 
 StepCounters SessionEngine::Counters() const {
-  return {cycle_.wrongTries(), cycle_.formatTries(), twoPlaceRoundings_};
+  return {cycle_.wrongTries(), cycle_.formatTries(), cycle_.slips()};
 }
 
 int SessionEngine::AnswersLeft() const {
@@ -246,7 +246,6 @@ bool SessionEngine::DrawProblem() {
   // The answer window back to step 1.
   answerShown_ = {};
   extra_ = ExtraSamples{};
-  twoPlaceRoundings_ = 0;
   answerText_.clear();
   selectedOption_ = -1;
   wrongBoxShowedAnswer_ = false;
@@ -264,7 +263,6 @@ bool SessionEngine::DrawProblem() {
 
 void SessionEngine::SetUpUpperLimitStep() {
   cycle_.SetStep(2);
-  twoPlaceRoundings_ = 0;
   controls_.main.dataButton = true;
   controls_.main.dataButtonPicture = "data.bmp";
   answerText_.clear();
@@ -274,7 +272,6 @@ void SessionEngine::SetUpUpperLimitStep() {
 
 void SessionEngine::SetUpLowerLimitStep() {
   cycle_.SetStep(3);
-  twoPlaceRoundings_ = 0;
   answerText_.clear();
   controls_.focus = Focus::AnswerBox;
   Notify(EventKind::StepPrepared, 3);
@@ -283,7 +280,6 @@ void SessionEngine::SetUpLowerLimitStep() {
 void SessionEngine::SetUpProcessStateStep() {
   const ProfileSettings& s = profile_.Settings();
   cycle_.SetStep(4);
-  twoPlaceRoundings_ = 0;
   controls_.answerBoxVisible = false;
   controls_.answer.optionIn = true;
   controls_.answer.optionOut = true;
@@ -556,7 +552,7 @@ void SessionEngine::CheckAnswer() {
     }
   }
   if (result.verdict == Verdict::Wrong) {
-    WrongAnswer();
+    WrongAnswer(cycle_.Wrong());
     return;
   }
 
@@ -618,12 +614,12 @@ void SessionEngine::CheckAnswer() {
 
 void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   (void)result;
-  ++twoPlaceRoundings_;
-  // The rounding is one of the step's evaluated tries.
+  // The rounding is one of the step's evaluated tries too.
+  const shell::Response response = cycle_.Slip();
   cycle_.CountTry();
   if (mode_ == SessionMode::Practice) {
     DisableControls();
-    if (twoPlaceRoundings_ <= 3) {
+    if (response == shell::Response::SlipBack) {
       const std::string roundAgain =
           profile_.RoundingMessage(ChartProfile::RoundingNotice::RoundAgain, CurrentStep());
       Judge(platform::transcript::Verdict::Refused, roundAgain);
@@ -633,7 +629,6 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
           profile_.RoundingMessage(ChartProfile::RoundingNotice::OfferAnswer, CurrentStep());
       Judge(platform::transcript::Verdict::Refused, offerAnswer);
       Reply r = Ask(offerAnswer, Buttons::YesNo, Icon::Question);
-      twoPlaceRoundings_ = 0;
       if (r == Reply::Yes) {
         DisplayAnswer(CurrentStep());
         SetSubmitCaptionAfterAnswer();
@@ -644,8 +639,8 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
     return;
   }
   // Certification: one chance per step to round again; a second rounding is wrong.
-  if (twoPlaceRoundings_ > 1) {
-    WrongAnswer();
+  if (response != shell::Response::SlipBack) {
+    WrongAnswer(response);
     return;
   }
   DisableControls();
@@ -656,8 +651,8 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   EnableControls();
 }
 
-void SessionEngine::WrongAnswer() {
-  if (cycle_.Wrong() == shell::Response::WrongBox) {
+void SessionEngine::WrongAnswer(shell::Response response) {
+  if (response == shell::Response::WrongBox) {
     if (mode_ == SessionMode::Certification) Notify(EventKind::StrikesChanged);
     wrongBoxUp_ = true;
     wrongBoxButtons_ = true;

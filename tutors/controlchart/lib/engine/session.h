@@ -223,7 +223,8 @@ class SessionEngine {
   void RecordCertificate(int firstTime);
   void RecordIfThresholdPending();
   void CheckAnswer();
-  void WrongAnswer();
+  // What follows a wrong answer, as the cycle counted it.
+  void WrongAnswer(shell::Response response);
   void FormatError();
   void TwoPlaceRounding(const CheckResult& result);
   void CloseWrongBox();
@@ -249,7 +250,6 @@ class SessionEngine {
   // (CertificateEarned).
   shell::SessionEngine cycle_;
   bool earlierRecorded_ = false;  // EarlierCertificateRecorded
-  int twoPlaceRoundings_ = 0;
   Problem problem_;
   ExtraSamples extra_;
   SetPlan plan_;
