@@ -120,8 +120,6 @@ void Session::nextPart() {
 }
 
 void Session::awaitAnswer() {
-  ScaleMistakeCount = 1;
-  ScaleChanceUsed = false;
   view.submitCaption = kSubmitCaption;
   view.answerShown = false;
   view.entryLocked = false;
@@ -255,33 +253,31 @@ void Session::handleScaleMistake(const std::string& entry) {
     scaleMistakeAsWrongTry(entry, opening, target);
     return;
   }
+  if (!cycle_.running()) return;
+  const shell::Response response = cycle_.Slip();
   if (cycle_.practice()) {
-    if (ScaleMistakeCount < 4) {
+    if (response == shell::Response::SlipBack) {
       const std::string text =
           opening + "Please change your answer to a " + target + " and submit it again.";
       host_.Judged(entry, platform::transcript::Verdict::Refused, text);
       host_.Box(text, 0, settings_.programTitle);
-      ++ScaleMistakeCount;
       return;
     }
     const std::string question = moveOnQuestion(kWrongOften);
     host_.Judged(entry, platform::transcript::Verdict::Refused, question);
     const int answer =
         host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle);
-    ScaleMistakeCount = 1;
     if (answer == forms::vbYes) ShowCorrectAnswer();
     return;
   }
-  if (!cycle_.certification()) return;
-  if (ScaleMistakeCount <= 1) {
+  if (response == shell::Response::SlipBack) {
     const std::string text = opening + "You will be given one chance to change your answer to a " +
                              target + " and submit it again.";
     host_.Judged(entry, platform::transcript::Verdict::Refused, text);
     host_.Box(text, 0, settings_.programTitle);
-    ++ScaleMistakeCount;
     return;
   }
-  handleWrong(entry, cycle_.Wrong());
+  handleWrong(entry, response);
 }
 
 void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string& opening,
@@ -305,15 +301,15 @@ void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string
     return;
   }
   if (!cycle_.certification()) return;
-  if (!ScaleChanceUsed) {
+  const shell::Response response = cycle_.Slip();
+  if (response == shell::Response::SlipBack) {
     const std::string text = opening + "You will be given one chance to change your answer to a " +
                              target + " and submit it again.";
-    ScaleChanceUsed = true;
     host_.Judged(entry, platform::transcript::Verdict::Refused, text);
     host_.Box(text, forms::vbExclamation, title);
     return;
   }
-  handleWrong(entry, cycle_.Wrong());
+  handleWrong(entry, response);
 }
 
 void Session::ShowCorrectAnswer() {

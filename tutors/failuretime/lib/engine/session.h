@@ -134,8 +134,6 @@ class Session {
   // A pass whose code is still to be shown and registered.
   bool CodePending() const { return cycle_.passPending(); }
   const shell::SessionEngine& cycle() const { return cycle_; }
-  int ScaleMistakeCount = 1;
-  bool ScaleChanceUsed = false;  // the part's one chance after a scale mistake (certification)
   int HintLevel = 1;
   bool PrintingCertificate = false;
   bool CertificationSeriesBarred = false;  // after the first registration of the run
