@@ -108,8 +108,9 @@ class WizardPage : public forms::Form {
   void SetAllDirectoryEditText(const QString& folder);
   // A folder picked into a variable of its own.
   void SetCustomDirectoryEditText(const QString& folder, const QString& variable);
-  // Every folder or file list of Tag 100 moves to the folder or file its
-  // variable names (those that name none stay as they are).
+  // Every control of Tag 100 moves to its variable's value: a text box takes
+  // it as its text, a folder or file list or folder combo the folder or file
+  // it names, a drive list its drive (those that name none stay as they are).
   void NewFileSystemReflection();
   // The feature menu's choice on a node of the feature tree.
   void applyFeatureAction(int node, script::FeatureAction action);
@@ -147,7 +148,16 @@ class WizardPage : public forms::Form {
   void memoScrolled();
   // A folder or file chosen in a list: its variable, the lists of Tag 100,
   // and with Tag 1 the folder boxes.
-  void fileSystemChosen(const QString& variable, const QString& nativePath, bool file, int tag);
+  void fileSystemChosen(const QString& variable, const QString& nativePath, bool file, int tag,
+                        const QString& writer);
+  // The root of the drive a native folder lies on, natively ("/" for none).
+  static QString driveRootOf(const QString& nativeFolder);
+  // Whether a folder or file list or combo of the page shows the variable.
+  bool followsList(const QString& variable) const;
+  // A text box's text as its variable takes it: a native path in the engine's form.
+  static QString pathTyped(const forms::TextBox* box);
+  // A box typed full to its MaxLength hands the focus to the next control.
+  void advanceWhenFull(forms::TextBox* box);
   // The HTML viewer's links and refreshes.
   void hotSpot(forms::HtmlViewer* viewer, const QString& link, bool& handled);
   void metaRefresh(forms::HtmlViewer* viewer, int delay, const QString& link);
