@@ -830,4 +830,62 @@ TEST_F(WizardPageTest, ASoundLinkPlaysThroughTheDesktopsPlayer) {
                                  "aplay) is on this system's PATH"});
 }
 
+// A tray that notes what is asked of it.
+class NotedTray final : public setup::TrayHost {
+ public:
+  void showIcon(const QString&) override { icon = true; }
+  void hideIcon() override { icon = false; }
+  bool iconShown() const override { return icon; }
+  void showBalloon(const QString&, const QString&, Balloon, int) override {}
+  void hidePage() override {
+    inTray = true;
+    ++hidden;
+  }
+  void restorePage() override { inTray = false; }
+  bool pageInTray() const override { return inTray; }
+  bool icon = false;
+  bool inTray = false;
+  int hidden = 0;
+};
+
+// While the wizard is in the tray a page that comes up stays there; a page
+// minimised while the tray icon shows goes into the tray.
+TEST_F(WizardPageTest, APageComesUpInTheTrayWhileTheWizardIsThere) {
+  NotedTray tray;
+  Page p;
+  auto services = p.services();
+  services.tray = &tray;
+  const setup::PageFile file = setup::ParsePageFile("caption Work\nprogress\nbuttons cancel\n");
+  tray.icon = true;
+  tray.inTray = true;
+  {
+    WizardPage page("page", file, services);
+    page.showModeless();
+    EXPECT_FALSE(page.window()->isVisible());
+    page.Unload();
+  }
+  // A modal page is answered there all the same.
+  {
+    WizardPage page("page", setup::ParsePageFile("caption Ask\nbuttons next\n"), services);
+    platform::gui::pushAnswers({"Next"});
+    EXPECT_EQ(page.runModal().code, setup::ui::kPageNext);
+  }
+  tray.inTray = false;
+  WizardPage page("page", file, services);
+  page.showModeless();
+  EXPECT_TRUE(page.window()->isVisible());
+  page.window()->setWindowState(Qt::WindowMinimized);
+  pumpFor(50);
+  EXPECT_EQ(tray.hidden, 1);
+  EXPECT_FALSE(page.window()->isVisible());
+  // Without the icon a minimised page stays on the taskbar.
+  page.window()->show();
+  tray.icon = false;
+  tray.inTray = false;
+  page.window()->setWindowState(Qt::WindowMinimized);
+  pumpFor(50);
+  EXPECT_EQ(tray.hidden, 1);
+  page.Unload();
+}
+
 }  // namespace wizard_page_test

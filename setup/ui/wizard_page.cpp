@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -333,6 +334,7 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
   };
   Load();
   scriptAnswerable(true);
+  watchMinimise();
 }
 
 WizardPage::~WizardPage() = default;
@@ -341,7 +343,8 @@ void WizardPage::design() {
   suppress_ = true;
   BorderStyle(3);  // a fixed dialog frame
   localized_.clear();
-  Caption(pageBytes(localize(pageKey(), page_.caption)));
+  const QString pageCaption = localize(pageKey(), page_.caption);
+  Caption(pageBytes(services_.title ? services_.title(pageCaption) : pageCaption));
   int y = kMargin;
   const int inner = kWidth - 2 * kMargin;
   auto place = [&](forms::Control* c, int height, int indent = 0) {
@@ -1305,11 +1308,48 @@ void WizardPage::scheduleFocus() {
   });
 }
 
+void WizardPage::keepInTray() {
+  if (services_.tray && services_.tray->pageInTray())
+    if (QWidget* w = window()) w->hide();
+}
+
+void WizardPage::watchMinimise() {
+  // Told once the window has become minimised.
+  class Watch final : public QObject {
+   public:
+    Watch(QObject* parent, std::function<void()> minimised)
+        : QObject(parent), minimised_(std::move(minimised)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::WindowStateChange) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isMinimized()) QTimer::singleShot(0, this, minimised_);
+      }
+      return false;
+    }
+
+   private:
+    std::function<void()> minimised_;
+  };
+  QWidget* w = window();
+  if (!w || !services_.tray) return;
+  w->installEventFilter(new Watch(w, [this] {
+    if (services_.tray->iconShown() && window() && window()->isMinimized()) {
+      window()->hide();
+      window()->setWindowState(Qt::WindowNoState);
+      services_.tray->hidePage();
+    }
+  }));
+}
+
 PageOutcome WizardPage::runModal() {
   outcome_ = PageOutcome{};
   modal_ = true;
   do {
     staying_ = false;
+    // A page that comes up while the wizard is in the tray stays there.
+    QTimer::singleShot(0, [alive = std::weak_ptr<bool>(alive_), this] {
+      if (alive.lock()) keepInTray();
+    });
     scheduleFocus();
     Show(forms::vbModal);
   } while (staying_);
@@ -1319,6 +1359,7 @@ PageOutcome WizardPage::runModal() {
 void WizardPage::showModeless() {
   modal_ = false;
   Show();
+  keepInTray();
   Refresh();
   // At once: no answer waits for this page, and the work may close it soon.
   takeFocus();

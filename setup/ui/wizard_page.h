@@ -35,6 +35,7 @@
 #include "platform/forms/treeview.h"
 #include "setup/core/caption_table.h"
 #include "setup/core/page_file.h"
+#include "setup/core/tray_host.h"
 #include "setup/script/feature_tree.h"
 
 namespace setup::ui {
@@ -82,6 +83,13 @@ struct PageServices {
   // A line for the setup log.
   std::function<void(const QString&)> note;
   PageMemory* memory = nullptr;  // may be null
+  // The desktop's system tray; null where there is none. While the wizard is
+  // in the tray a page comes up there (a click on the icon brings it), and a
+  // page minimised while the icon shows goes into the tray.
+  TrayHost* tray = nullptr;
+  // The page's caption as the wizard shows it (the wizard's title rule);
+  // null: as it stands.
+  std::function<QString(const QString&)> title;
 };
 
 class WizardPage : public forms::Form {
@@ -168,6 +176,9 @@ class WizardPage : public forms::Form {
   forms::Control* firstFocus() const;
   void takeFocus();
   void scheduleFocus();
+  // Into the tray: a page shown while the wizard is there, a page minimised.
+  void keepInTray();
+  void watchMinimise();
 
   PageFile page_;
   PageServices services_;
