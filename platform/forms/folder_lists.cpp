@@ -431,12 +431,8 @@ void FolderComboBox::refill() {
   combo->clear();
   const QIcon open = styleOf(combo)->standardIcon(QStyle::SP_DirOpenIcon);
   const QIcon closed = styleOf(combo)->standardIcon(QStyle::SP_DirClosedIcon);
-  for (int i = 0; i < rows_.size(); ++i) {
-    // The folders above the chosen one indented by depth, the places by their whole path.
-    const QString text =
-        i == 0 || i >= depth_ ? rows_[i] : QString(2 * i, u' ') + QFileInfo(rows_[i]).fileName();
-    combo->addItem(i < depth_ ? open : closed, text);
-  }
+  // Each folder by its whole path, so that the closed combo says where it is.
+  for (int i = 0; i < rows_.size(); ++i) combo->addItem(i < depth_ ? open : closed, rows_[i]);
   combo->setCurrentIndex(current_);
   syncing_ = false;
 }

@@ -5,10 +5,10 @@
 // pattern), a drive list (the drives of the path service that are there,
 // after the file system's own root) and a folder combo (the current folder
 // with the folders above it, then the user's places: the home folder, the
-// desktop and the drives). Paths are native, UTF-8, except the drive list's
-// roots, which are in Windows form ("C:\", "\" for the root). Change follows
-// a new folder, drive or selected file, whether the user or the program chose
-// it.
+// desktop and the drives; each shown by its whole path). Paths are native,
+// UTF-8, except the drive list's roots, which are in Windows form ("C:\",
+// "\" for the root). Change follows a new folder, drive or selected file,
+// whether the user or the program chose it.
 
 #include <QString>
 #include <QStringList>

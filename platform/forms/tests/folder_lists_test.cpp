@@ -112,7 +112,7 @@ TEST(FolderLists, TheFolderComboShowsTheFoldersAboveThenThePlaces) {
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->count(), rows.size());
   EXPECT_EQ(combo->currentIndex(), chosen);
-  EXPECT_EQ(combo->itemText(chosen), QString(2 * chosen, ' ') + "b");
+  EXPECT_EQ(combo->itemText(chosen), root + "/a/b");
   // A row chosen by the user becomes the folder.
   emit combo->activated(chosen - 1);
   EXPECT_EQ(f.Places1.Path(), root + "/a");
