@@ -1,19 +1,22 @@
 #pragma once
 // A wizard page on the forms runtime, built from a page file: its paragraphs,
-// the text boxes and check boxes that show and edit script variables, static
-// texts of the component and disk-space figures, the feature tree or list of
-// the setup's components, the progress text and bar, and the Back, Next (or
+// the text boxes, check boxes, option buttons, lists and combo boxes that show
+// and edit script variables, folder boxes with Browse, folder and file lists,
+// a drive list and a folder combo, readme and licence texts, pictures, HTML
+// pages (whose sound links play through the desktop's player), static texts
+// of the component and disk-space figures, the feature tree or list of the
+// setup's components, the progress text and bar, and the Back, Next (or
 // Finish) and Cancel buttons. The page's rules keep its controls consistent
 // whenever something on it changes. A modal page waits for a button and
 // gives back its result code and the values of its controls; the answer
 // script answers it as a dialog ("field:TARGETDIR=...", "field:RUNAPP=0",
 // then "Next", "Back" or "Cancel").
 //
-// The layer has no tree view: a feature tree is a column of check boxes, one
-// a node, indented by depth and named by the node's path. Checking a node
-// installs it (and its parents), the grey mark (value 2) installs its whole
-// sub-tree and clearing it leaves out the node with its sub-tree; on a real
-// display the right mouse button opens the feature menu of the host form.
+// A feature tree is a tree view whose nodes are answered by their paths.
+// Checking a node installs it (and its parents), the grey mark (value 2)
+// installs its whole sub-tree and clearing it leaves out the node with its
+// sub-tree; on a real display the right mouse button opens the feature menu
+// of the host form.
 
 #include <QString>
 #include <functional>
