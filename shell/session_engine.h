@@ -2,8 +2,8 @@
 // The teaching cycle every tutor shares, without windows: the practice set's
 // questions and the offer to go on practising, the steps of a question, the
 // wrong tries, improper formats and slips of a step and the offer to show
-// the answer, certification with its strikes, the early pass and the end of the
-// set, the Submit button's caption cycle, the hand-over of a pass to the
+// the answer, certification with its strikes, the early pass and the end of
+// the set, the Submit button's caption cycle, the hand-over of a pass to the
 // certificate calls, and the `shown`/`judged` records. What differs between
 // the tutors is one SessionSettings row; the tutor's windows ask the engine
 // what follows and show it.
@@ -236,8 +236,8 @@ class SessionEngine {
   bool EarlyPassDue() const { return EarlyPassDue(answersLeft()); }
   bool EarlyPassDue(int answersLeft) const;
   // The early pass was asked: the pass is earned either way (for this run
-  // too); true when the student stops now (the pass is then handed over and the session ends),
-  // else it is left to hand over when the set ends.
+  // too); true when the student stops now (the pass is then handed over and
+  // the session ends), else it is left to hand over when the set ends.
   bool EarlyPassAnswered(bool finishProblems);
   // The caption of Submit once the answer of the step is shown.
   std::string CaptionAfterShownAnswer() const;
