@@ -22,12 +22,13 @@ std::string ModeCaption(const std::string& title, SessionMode mode) {
 
 bool SessionCommands::StartPractice(int level) {
   if (engine_.demonstration() || engine_.certification()) return false;
-  // The item of the level that runs is disabled, and a tutor without levels
-  // has no other to change to.
-  if (engine_.practice() && (levels_ <= 1 || level == level_)) return false;
+  // In practice only another level is asked for; the item of the level that
+  // runs is disabled unless the tutor gives it back.
+  const bool otherLevel = engine_.practice() && levels_ > 1 && level != level_;
+  if (engine_.practice() && !otherLevel && !hooks_.PracticeAgain()) return false;
   if (!hooks_.SetMayStart(SessionMode::Practice)) return false;
   hooks_.Busy(true);
-  if (engine_.practice()) {
+  if (otherLevel) {
     if (!hooks_.ChangeLevel(level_, level)) {
       hooks_.Busy(false);
       return false;

@@ -2,7 +2,8 @@
 // The Practice and Certification commands of every tutor: what starting a
 // practice set or a certification does alike in all of them, without
 // windows. The command keeps to the mode (a set starts from idle; a tutor
-// with practice levels changes level in practice, after asking), starts the
+// with practice levels changes level in practice, after asking, and a tutor
+// that gives Practice back during practice starts it again), starts the
 // engine's set, and has the tutor's windows take the mode caption, the
 // disabled mode menus, the set's windows, the Submit caption and the first
 // problem, in this order. The tutor's hooks say where each of these goes in
@@ -29,6 +30,10 @@ class SetHooks {
     (void)mode;
     return true;
   }
+  // While a practice runs, whether Practice (at the level that runs) starts
+  // it again from its first problem: a tutor whose Practice menu comes back
+  // during practice.
+  virtual bool PracticeAgain() const { return false; }
   // The hourglass pointer, on from the question of a level change to the end
   // of the start, off again.
   virtual void Busy(bool on) { (void)on; }

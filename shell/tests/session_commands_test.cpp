@@ -19,6 +19,7 @@ class Tutor : public shell::SetHooks {
   explicit Tutor(const SessionEngine& engine) : engine_(engine) {}
 
   bool SetMayStart(SessionMode) const override { return mayStart; }
+  bool PracticeAgain() const override { return practiceAgain; }
   void Busy(bool on) override { note(on ? "busy" : "ready"); }
   bool ChangeLevel(int from, int to) override {
     note("ask " + std::to_string(from) + ">" + std::to_string(to));
@@ -40,6 +41,7 @@ class Tutor : public shell::SetHooks {
   std::string calls;
   bool mayStart = true;
   bool changeLevel = true;
+  bool practiceAgain = false;
 
  private:
   void note(const std::string& call) { calls += (calls.empty() ? "" : "; ") + call; }
@@ -139,6 +141,22 @@ TEST_F(SessionCommandsTest, APracticeChangesLevelOnlyWhenTheStudentSaysYes) {
   EXPECT_EQ(commands.level(), 0);
   EXPECT_EQ(engine.question(), 0);
   EXPECT_EQ(engine.wrongTries(), 0);
+}
+
+TEST_F(SessionCommandsTest, APracticeGivenBackStartsAgainWithoutAsking) {
+  SessionCommands commands(engine, tutor, "T");
+  ASSERT_TRUE(commands.StartPractice());
+  engine.NextQuestion();
+  engine.NextQuestion();
+  tutor.practiceAgain = true;
+  tutor.calls.clear();
+  EXPECT_TRUE(commands.StartPractice());
+  EXPECT_EQ(tutor.calls,
+            "busy; prepare practice 0 (was practice); caption T--Practice Mode; menus; layout "
+            "practice; submit &Submit Answer; problem; ready");
+  EXPECT_EQ(engine.question(), 0);
+  // Certification still waits for the practice to end.
+  EXPECT_FALSE(commands.StartCertification());
 }
 
 TEST(ModeCaptionTest, TheTitleAndTheMode) {
