@@ -59,7 +59,7 @@ TEST(ReliableSession, WrongAnswersBringTheBoxThriceThenTheOffer) {
   FakeHost host;
   forms::TwisterRandom random(3);
   Session session(host, random);
-  session.StartPractice(1);
+  session.Commands().StartPractice(1);
   for (int i = 0; i < 3; ++i) session.Submit("5");
   EXPECT_EQ(host.wrongBoxes, 3);
   host.replies = {kYes};
@@ -78,7 +78,7 @@ TEST(ReliableSession, APointAloneIsAnImproperFormatNotATry) {
   FakeHost host;
   forms::TwisterRandom random(4);
   Session session(host, random);
-  session.StartPractice(2);
+  session.Commands().StartPractice(2);
   for (int i = 0; i < 3; ++i) session.Submit(".");
   EXPECT_EQ(session.State().cycle.wrongTries(), 0);
   EXPECT_EQ(host.wrongBoxes, 0);
@@ -93,7 +93,7 @@ TEST(ReliableSession, LevelBWalksItsStepsAndEndsWithTheNextSessionQuestion) {
   FakeHost host;
   forms::TwisterRandom random(5);
   Session session(host, random);
-  session.StartPractice(2);
+  session.Commands().StartPractice(2);
   int answered = 0;
   while (session.State().mode == Mode::Practice && answered < 100) {
     const SessionState& s = session.State();
@@ -111,7 +111,7 @@ TEST(ReliableSession, CertificationPassesEarlyAndRegistersOnce) {
   FakeHost host;
   forms::TwisterRandom random(6);
   Session session(host, random);
-  session.StartCertification();
+  session.Commands().StartCertification();
   int steps = 0;
   // Yes: finish the problems after the pass point.
   host.replies.assign(40, kYes);
@@ -138,7 +138,7 @@ TEST(ReliableSession, FiveStrikesEndACertificationAtTheNextStep) {
   FakeHost host;
   forms::TwisterRandom random(8);
   Session session(host, random);
-  session.StartCertification();
+  session.Commands().StartCertification();
   host.drawingCorrect = false;
   for (int strike = 1; strike <= 4; ++strike) {
     session.Submit("");  // a wrong drawing: a strike and the drawing shown
@@ -161,7 +161,7 @@ TEST(ReliableSession, AnEmptyDrawingIsRefusedWithoutAStrike) {
   FakeHost host;
   forms::TwisterRandom random(9);
   Session session(host, random);
-  session.StartCertification();
+  session.Commands().StartCertification();
   host.drawingEmpty = true;
   session.Submit("");
   EXPECT_EQ(session.State().strikes(), 0);
