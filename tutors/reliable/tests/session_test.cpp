@@ -74,6 +74,44 @@ TEST(ReliableSession, WrongAnswersBringTheBoxThriceThenTheOffer) {
   EXPECT_EQ(host.locks, 0);
 }
 
+TEST(ReliableSession, AnotherLevelIsAskedForAndNoKeepsThePracticeAsItWas) {
+  FakeHost host;
+  forms::TwisterRandom random(6);
+  Session session(host, random);
+  ASSERT_TRUE(session.Commands().StartPractice(1));
+  session.Submit("5");
+  const SessionState& s = session.State();
+  const int question = s.question(), tries = s.cycle.wrongTries();
+  const std::string caption = s.submitCaption;
+
+  // The level that runs, and Certification, do nothing during practice.
+  EXPECT_FALSE(session.Commands().StartPractice(1));
+  EXPECT_FALSE(session.Commands().StartCertification());
+  EXPECT_TRUE(host.asked.empty());
+
+  host.replies = {7};  // No
+  EXPECT_FALSE(session.Commands().StartPractice(3));
+  ASSERT_EQ(host.asked.size(), 1u);
+  EXPECT_EQ(host.asked[0],
+            "Would you like to end practicing in\rLevel A and begin practicing in Level C?");
+  EXPECT_EQ(s.mode, Mode::Practice);
+  EXPECT_EQ(s.level, 1);
+  EXPECT_EQ(s.question(), question);
+  EXPECT_EQ(s.cycle.wrongTries(), tries);
+  EXPECT_EQ(s.submitCaption, caption);
+  EXPECT_EQ(host.ended, 0);
+
+  // Yes: the practice ends with its menus kept, and level C begins at question 1.
+  host.replies = {kYes};
+  EXPECT_TRUE(session.Commands().StartPractice(3));
+  EXPECT_EQ(host.ended, 1);
+  EXPECT_EQ(s.mode, Mode::Practice);
+  EXPECT_EQ(s.level, 3);
+  EXPECT_EQ(s.question(), 1);
+  EXPECT_EQ(s.step(), 1);
+  EXPECT_EQ(host.locks, 0);
+}
+
 TEST(ReliableSession, APointAloneIsAnImproperFormatNotATry) {
   FakeHost host;
   forms::TwisterRandom random(4);
