@@ -52,7 +52,7 @@ struct LearnrateState {
 class LearnrateTutor : private shell::SetHooks {
  public:
   explicit LearnrateTutor(forms::RandomSource& random);
-  ~LearnrateTutor();
+  ~LearnrateTutor() override;
   LearnrateTutor(const LearnrateTutor&) = delete;
   LearnrateTutor& operator=(const LearnrateTutor&) = delete;
 
