@@ -72,7 +72,7 @@ void PathSession::PrepareSet(shell::SessionMode mode, int level) {
   } else {
     s_.BeginCertification();
     s_.tutorEnabled = false;
-    StartCertificationShapes(s_.generator);
+    ResetCertificationShapes(s_.generator);
   }
 }
 
