@@ -319,6 +319,10 @@ int runSetup(const QStringList& arguments, const QString& programFile, Windows w
       };
       services.note = [&log](const QString& line) { log.append(line); };
       services.memory = &pageMemory;
+      services.tray = tray.get();
+      services.title = [&s](const QString& caption) {
+        return MessageTable::pageTitle(caption, s.brandingOff);
+      };
       auto page = std::make_unique<ui::WizardPage>(name, pageFile, services);
       if (!modal) {
         page->showModeless();
