@@ -411,7 +411,8 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   const QDir built = QFileInfo(SETUPWIZARD_PROGRAM).absoluteDir();
   for (const QString& library : built.entryList({"lib*.so*"}, QDir::Files))
     EXPECT_TRUE(installed.exists(library)) << library.toStdString();
-  for (const char* file : {"setupwizard", "kel.lib", "setup"})
+  for (const char* file :
+       {"setupwizard", "kel.lib", "setupcore.lib", "setupscript.lib", "setupgui.lib", "setup"})
     EXPECT_FALSE(installed.exists(file)) << file;  // the setup's own files stay behind
 
   // One shortcut on the desktop, one in the applications menu for all users
@@ -441,7 +442,8 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
     ASSERT_TRUE(sized.open(QIODevice::ReadOnly)) << size;
     const QByteArray drawn = sized.readAll();
     for (const QString& icon :
-         {QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/pellridge-zidovive-systems-corvel.png"),
+         {QStringLiteral(
+              "usr/share/icons/hicolor/%1x%1/apps/pellridge-zidovive-systems-corvel.png"),
           QStringLiteral("home/.local/share/icons/hicolor/%1x%1/apps/corvel.png")}) {
       QFile f(path(icon.arg(size)));
       ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << icon.arg(size).toStdString();
