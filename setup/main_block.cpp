@@ -29,6 +29,12 @@ void showError(const SetupState& s, script::RunWindows* windows, const QString& 
   if (windows && !s.silent) windows->showError(s, text);
 }
 
+// A wizard page's file or its rules file.
+bool isPageFile(const QString& entry) {
+  return entry.endsWith(QLatin1String(".dfm"), Qt::CaseInsensitive) ||
+         entry.endsWith(QLatin1String(".dfm.kelf"), Qt::CaseInsensitive);
+}
+
 QString folderOfWindows(const QString& path) { return path.left(path.lastIndexOf(u'\\') + 1); }
 
 void removeSupportFolder(const SetupState& s) {
@@ -135,7 +141,17 @@ int runSetup(const QStringList& arguments, const QString& programFile,
       return 14;
     }
     QString unpackError;
-    if (!SevenZipExtract(archive, {}, nativeFile(s.supportFolder), true, true, unpackError)) {
+    // A run without windows shows no page, so its page files stay packed.
+    QStringList entries;
+    bool unpacked = true;
+    if (s.windowless) {
+      unpacked = SevenZipList(archive, {}, unpackError, entries);
+      entries.removeIf(isPageFile);
+    }
+    if (unpacked && (!s.windowless || !entries.isEmpty()))
+      unpacked = SevenZipExtract(archive, {}, nativeFile(s.supportFolder), true, true, unpackError,
+                                 entries);
+    if (!unpacked) {
       log.append(QStringLiteral("      %1").arg(unpackError));
       showError(s, windows, s.messages.text(3));
       removeSupportFolder(s);
