@@ -1,5 +1,6 @@
 #include "setup/actions/installation.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 
@@ -246,8 +248,12 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
   auto going = [&result] { return result != CopyResult::Failed && result != CopyResult::Stopped; };
   if (going() && !out.flush()) result = CopyResult::Failed;
   if (going()) StartWriteback(out.handle());
+  // The copy has the source's permissions.
+  struct stat source {};
+  if (going() &&
+      (::fstat(in.handle(), &source) != 0 || ::fchmod(out.handle(), source.st_mode & 0777) != 0))
+    result = CopyResult::Failed;
   out.close();
-  if (going() && !out.setPermissions(in.permissions())) result = CopyResult::Failed;
   if (!going()) QFile::remove(to);
   return result;
 }
@@ -336,11 +342,35 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   };
   if (root.isEmpty() || root == u"/")
     return fail(QStringLiteral("No installation folder was chosen."));
-  // A folder that cannot take the installation is refused before anything is made.
+  // The files to place with their sources; each folder of the setup's data
+  // folder is found once, and a file in it by its name as it is, else
+  // without regard to case as every path is.
+  struct Planned {
+    QString relative;
+    QString subfolder;
+    QString targetFolder;  // native, of the group
+    QFileInfo source;
+  };
+  std::vector<Planned> files;
+  QHash<QString, QString> dataFolders;  // Windows form -> native
   qint64 needed = 0;
-  for (const PendingFileGroup& group : changes.fileGroups)
-    for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header))
-      needed += QFileInfo(nativeFile(IncludeBackslash(dataFolder) + relative)).size();
+  for (const PendingFileGroup& group : changes.fileGroups) {
+    const QString folder = nativeFolderOf(group.targetFolder);
+    for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
+      const QString windows = IncludeBackslash(dataFolder) + relative;
+      const QString windowsFolder = ExtractFilePath(windows);
+      auto known = dataFolders.find(windowsFolder);
+      if (known == dataFolders.end())
+        known = dataFolders.insert(windowsFolder, nativeFile(windowsFolder));
+      QString native = known.value();
+      if (!native.endsWith(u'/')) native += u'/';
+      QFileInfo source(native + ExtractFileName(windows));
+      if (!source.exists()) source = QFileInfo(nativeFile(windows));
+      needed += source.size();
+      files.push_back({relative, subfolder, folder, source});
+    }
+  }
+  // A folder that cannot take the installation is refused before anything is made.
   if (const QString problem = InstallFolderProblem(root, nativeFolderOf(dataFolder), needed);
       !problem.isEmpty())
     return fail(problem);
@@ -348,10 +378,21 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   if (!makeFolder(root, root, record, error)) return fail(error);
   if (!StaysInside(root, root))
     return fail(QStringLiteral("The installation folder cannot be used."));
+  // Whether a target stays inside the installation folder, told once a
+  // folder: a plain name in a folder inside stays inside too; a target that
+  // is a link is looked at itself.
+  QHash<QString, bool> foldersInside;
+  auto staysInside = [&](const QString& targetFolder, const QString& target, const QString& name,
+                         const QFileInfo& existing) {
+    if (name == u"." || name == u".." || existing.isSymLink()) return StaysInside(root, target);
+    auto known = foldersInside.find(targetFolder);
+    if (known == foldersInside.end())
+      known = foldersInside.insert(targetFolder, StaysInside(root, targetFolder));
+    return known.value();
+  };
+  QSet<QString> madeFolders;
 
-  int total = static_cast<int>(changes.shortcuts.size());
-  for (const PendingFileGroup& group : changes.fileGroups)
-    total += static_cast<int>(FileGroup(payload.nativeFiles, group.header).size());
+  int total = static_cast<int>(changes.shortcuts.size() + files.size());
   int placed = 0;
   QElapsedTimer clock;
   clock.start();
@@ -359,63 +400,68 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   QStringList syncFolders;
   int stripped = 0;
   int unstripped = 0;
-  for (const PendingFileGroup& group : changes.fileGroups) {
-    const QString folder = nativeFolderOf(group.targetFolder);
-    for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
-      if (stop && stop()) {
-        outcome.stopped = true;
-        return fail(QStringLiteral("The installation was stopped."));
-      }
-      const QString name = ExtractFileName(relative);
-      if (progress) progress(name, placed++, total);
-      const QString source = nativeFile(IncludeBackslash(dataFolder) + relative);
-      const QString targetFolder =
-          subfolder.isEmpty() ? folder : folder + u'/' + QDir::fromNativeSeparators(subfolder);
-      const QString target = targetFolder + u'/' + name;
-      if (name.isEmpty() || hasDotDot(subfolder) || !StaysInside(root, target)) {
-        log.append(QStringLiteral("      Refused: %1 lies outside %2").arg(target, root));
-        return fail(
-            QStringLiteral("The file %1 would be placed outside the installation folder %2.")
-                .arg(name, installFolder));
-      }
-      if (!QFileInfo(source).isFile())
-        return fail(QStringLiteral("The setup file %1 is missing.").arg(relative));
-      if (!makeFolder(root, targetFolder, record, error)) return fail(error);
-      const QFileInfo existing(target);
-      if (existing.isSymLink() || existing.isDir())
-        return fail(QStringLiteral("%1 is in the way of the file %2.").arg(target, name));
-      const QString relativeTarget = QDir(root).relativeFilePath(target);
-      if (existing.exists() && !before.paths.contains(relativeTarget) &&
-          !record.paths.contains(relativeTarget)) {
-        // A file this setup did not install is the user's: replaced only when
-        // the user agrees, and kept to be put back at removal.
-        if (replaceOwn && !replaceOwn(target)) {
-          log.append(QStringLiteral("      Kept the user's own %1").arg(target));
-          continue;
-        }
-        const QString copy = kept + u'/' + relativeTarget;
-        if (QFileInfo::exists(copy) || !QDir().mkpath(QFileInfo(copy).absolutePath()) ||
-            !QFile::rename(target, copy))
-          return fail(QStringLiteral("The file %1 cannot be kept aside, so it is not replaced.")
-                          .arg(target));
-        record.add(kKept, relativeTarget);
-        log.append(QStringLiteral("      The user's own %1 is kept until the removal").arg(target));
-      }
-      if (QFileInfo::exists(target) && !QFile::remove(target))
-        return fail(QStringLiteral("The file %1 cannot be replaced.").arg(target));
-      const CopyResult copied = copyInPieces(source, target, stop);
-      if (copied == CopyResult::Stripped) ++stripped;
-      if (copied == CopyResult::NotStripped) ++unstripped;
-      if (copied == CopyResult::Stopped) {
-        outcome.stopped = true;
-        return fail(QStringLiteral("The installation was stopped."));
-      }
-      if (copied == CopyResult::Failed)
-        return fail(QStringLiteral("The file %1 cannot be written.").arg(target));
-      record.add(kFile, QDir(root).relativeFilePath(target));
-      syncFiles << target;
-      syncFolders << targetFolder;
+  for (const Planned& file : files) {
+    const QString& relative = file.relative;
+    const QString& subfolder = file.subfolder;
+    const QString& folder = file.targetFolder;
+    if (stop && stop()) {
+      outcome.stopped = true;
+      return fail(QStringLiteral("The installation was stopped."));
     }
+    const QString name = ExtractFileName(relative);
+    if (progress) progress(name, placed++, total);
+    const QString source = file.source.filePath();
+    const QString targetFolder =
+        subfolder.isEmpty() ? folder : folder + u'/' + QDir::fromNativeSeparators(subfolder);
+    const QString target = targetFolder + u'/' + name;
+    const QFileInfo existing(target);
+    if (name.isEmpty() || hasDotDot(subfolder) ||
+        !staysInside(targetFolder, target, name, existing)) {
+      log.append(QStringLiteral("      Refused: %1 lies outside %2").arg(target, root));
+      return fail(QStringLiteral("The file %1 would be placed outside the installation folder %2.")
+                      .arg(name, installFolder));
+    }
+    if (!file.source.isFile())
+      return fail(QStringLiteral("The setup file %1 is missing.").arg(relative));
+    if (!madeFolders.contains(targetFolder)) {
+      if (!makeFolder(root, targetFolder, record, error)) return fail(error);
+      madeFolders.insert(targetFolder);
+    }
+    if (existing.isSymLink() || existing.isDir())
+      return fail(QStringLiteral("%1 is in the way of the file %2.").arg(target, name));
+    const QString relativeTarget = QDir(root).relativeFilePath(target);
+    bool present = existing.exists();
+    if (present && !before.paths.contains(relativeTarget) &&
+        !record.paths.contains(relativeTarget)) {
+      // A file this setup did not install is the user's: replaced only when
+      // the user agrees, and kept to be put back at removal.
+      if (replaceOwn && !replaceOwn(target)) {
+        log.append(QStringLiteral("      Kept the user's own %1").arg(target));
+        continue;
+      }
+      const QString copy = kept + u'/' + relativeTarget;
+      if (QFileInfo::exists(copy) || !QDir().mkpath(QFileInfo(copy).absolutePath()) ||
+          !QFile::rename(target, copy))
+        return fail(
+            QStringLiteral("The file %1 cannot be kept aside, so it is not replaced.").arg(target));
+      record.add(kKept, relativeTarget);
+      log.append(QStringLiteral("      The user's own %1 is kept until the removal").arg(target));
+      present = false;
+    }
+    if (present && !QFile::remove(target))
+      return fail(QStringLiteral("The file %1 cannot be replaced.").arg(target));
+    const CopyResult copied = copyInPieces(source, target, stop);
+    if (copied == CopyResult::Stripped) ++stripped;
+    if (copied == CopyResult::NotStripped) ++unstripped;
+    if (copied == CopyResult::Stopped) {
+      outcome.stopped = true;
+      return fail(QStringLiteral("The installation was stopped."));
+    }
+    if (copied == CopyResult::Failed)
+      return fail(QStringLiteral("The file %1 cannot be written.").arg(target));
+    record.add(kFile, relativeTarget);
+    syncFiles << target;
+    syncFolders << targetFolder;
   }
 
   const qint64 groupsMs = clock.elapsed();
