@@ -1,38 +1,35 @@
 #include "setup/actions/file_sync.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <functional>
 #include <thread>
 #include <vector>
 
 namespace setup {
 namespace {
 
-bool syncPath(const QString& path, bool folder) {
+// A path that is gone counts as synced when gone says so: the run took it
+// back after writing it.
+bool syncPath(const QString& path, bool folder, bool gone) {
   const QByteArray native = QFile::encodeName(path);
   const int fd = ::open(native.constData(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return gone && errno == ENOENT;
   const bool ok = (folder ? ::fsync(fd) : ::fdatasync(fd)) == 0;
   ::close(fd);
   return ok;
 }
 
-}  // namespace
-
-void StartWriteback(int fd) {
-#ifdef SYNC_FILE_RANGE_WRITE
-  if (fd >= 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#else
-  (void)fd;
-#endif
-}
-
-bool SyncToDisk(const QStringList& nativeFiles, const QStringList& nativeFolders, QString* failed) {
+bool syncAll(const QStringList& nativeFiles, const QStringList& nativeFolders, QString* failed,
+             bool gone) {
   // Each path once; the files' data before the folders that name them.
   for (const bool folders : {false, true}) {
     QStringList paths;
@@ -47,7 +44,7 @@ bool SyncToDisk(const QStringList& nativeFiles, const QStringList& nativeFolders
     std::atomic<qsizetype> firstFailed{paths.size()};
     auto work = [&] {
       for (qsizetype i = next++; i < paths.size(); i = next++)
-        if (!syncPath(paths[i], folders)) {
+        if (!syncPath(paths[i], folders, gone)) {
           qsizetype expected = firstFailed.load();
           while (i < expected && !firstFailed.compare_exchange_weak(expected, i)) {
           }
@@ -65,6 +62,118 @@ bool SyncToDisk(const QStringList& nativeFiles, const QStringList& nativeFolders
     }
   }
   return true;
+}
+
+QString folderOf(const QString& nativeFile) { return QFileInfo(nativeFile).absolutePath(); }
+
+// The file's new contents go to ".NAME.part" beside it, which then takes its
+// name; write fills the open part file.
+bool replaceWhole(const QString& nativeFile, mode_t mode, DiskSync* later,
+                  const std::function<bool(int)>& write) {
+  const QFileInfo info(nativeFile);
+  const QString part =
+      info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+  const QByteArray partName = QFile::encodeName(part);
+  const int fd =
+      ::open(partName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return false;
+  bool ok = write(fd) && (mode == 0 || ::fchmod(fd, mode) == 0);
+  if (ok && later)
+    StartWriteback(fd);
+  else if (ok)
+    ok = ::fdatasync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(partName.constData(), QFile::encodeName(nativeFile).constData()) == 0;
+  if (!ok) {
+    ::unlink(partName.constData());
+    return false;
+  }
+  if (later) {
+    later->addFile(nativeFile);
+    return true;
+  }
+  return SyncToDisk({}, {info.absolutePath()});
+}
+
+bool writeAll(int fd, const char* data, qint64 size) {
+  while (size > 0) {
+    const ssize_t done = ::write(fd, data, static_cast<std::size_t>(size));
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return false;
+    data += done;
+    size -= done;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DiskSync::addFile(const QString& nativeFile) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  files_ << nativeFile;
+  folders_ << folderOf(nativeFile);
+}
+
+void DiskSync::addFolder(const QString& nativeFolder) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  folders_ << nativeFolder;
+}
+
+bool DiskSync::flush(QString* failed) {
+  QStringList files, folders;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    files.swap(files_);
+    folders.swap(folders_);
+  }
+  return syncAll(files, folders, failed, true);
+}
+
+bool WriteFileWhole(const QString& nativeFile, const QByteArray& bytes, DiskSync* later) {
+  return replaceWhole(nativeFile, 0, later,
+                      [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+}
+
+bool CopyFileWhole(const QString& nativeFrom, const QString& nativeTo, DiskSync* later) {
+  const int in = ::open(QFile::encodeName(nativeFrom).constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat source {};
+  bool ok = ::fstat(in, &source) == 0 && S_ISREG(source.st_mode);
+  ok = ok && replaceWhole(nativeTo, source.st_mode & 0777, later, [&](int out) {
+         // The kernel copies where it can, as cp does; else by hand.
+         off_t at = 0;
+         while (at < source.st_size) {
+           const ssize_t done = ::copy_file_range(in, &at, out, nullptr,
+                                                  static_cast<std::size_t>(source.st_size - at), 0);
+           if (done > 0) continue;
+           if (done < 0 && errno == EINTR) continue;
+           if (done == 0) return false;  // the file shrank under the copy
+           char buffer[1 << 16];
+           for (;;) {
+             const ssize_t got = ::pread(in, buffer, sizeof buffer, at);
+             if (got < 0 && errno == EINTR) continue;
+             if (got < 0) return false;
+             if (got == 0) return at == source.st_size;
+             if (!writeAll(out, buffer, got)) return false;
+             at += got;
+           }
+         }
+         return true;
+       });
+  ::close(in);
+  return ok;
+}
+
+void StartWriteback(int fd) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  if (fd >= 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd;
+#endif
+}
+
+bool SyncToDisk(const QStringList& nativeFiles, const QStringList& nativeFolders, QString* failed) {
+  return syncAll(nativeFiles, nativeFolders, failed, false);
 }
 
 }  // namespace setup

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -326,7 +325,7 @@ QString RecordName(const ScriptPayload& payload) {
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
                            const QString& dataFolder, const QString& installFolder, SetupLog& log,
                            const InstallProgress& progress, const InstallStop& stop,
-                           const ReplaceOwnFile& replaceOwn) {
+                           const ReplaceOwnFile& replaceOwn, DiskSync* recordSync) {
   ChangeOutcome outcome;
   const QString root = nativeFolderOf(installFolder);
   const QString recordFile = root + u'/' + RecordName(payload);
@@ -533,8 +532,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       known = all.kinds[j] == record.kinds[i] && all.paths[j] == record.paths[i];
     if (!known) all.add(record.kinds[i], record.paths[i]);
   }
-  QSaveFile out(recordFile);
-  if (!out.open(QIODevice::WriteOnly) || out.write(all.text()) < 0 || !out.commit())
+  if (!WriteFileWhole(recordFile, all.text(), recordSync))
     return fail(QStringLiteral("The installation record %1 cannot be written.").arg(recordFile));
   if (progress) progress({}, total, total);
   outcome.ok = true;
