@@ -10,7 +10,11 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/base/shell_folders.h"
 #include "setup/actions/desktop_entry.h"
@@ -33,6 +37,9 @@ const QString kShortcutFolder = QStringLiteral("shortcut folder");
 const QString kFolderAbove = QStringLiteral("folder above");
 // A file of the user's that an installed file replaced, kept to be put back.
 const QString kKept = QStringLiteral("kept");
+// How many files are copied at once: the kernel copies each on its own
+// processor, and the disk takes their data together.
+constexpr unsigned kCopiesAtOnce = 4;
 
 // Where the user's own files that the installation replaced are kept.
 QString keptFolder(const QString& root, const QString& recordFile) {
@@ -399,6 +406,21 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   QStringList syncFolders;
   int stripped = 0;
   int unstripped = 0;
+  // First, one file after another, where each goes: the checks, the
+  // folders it needs and a file of the user's in its way; then the copies,
+  // several at a time.
+  struct Copy {
+    QString source;
+    QString target;
+    QString relativeTarget;
+    QString targetFolder;
+    bool present = false;  // a file is there, to be replaced
+    CopyResult result = CopyResult::Failed;
+    bool done = false;     // tried (a failure or a stop ends the copies not begun yet)
+    bool skipped = false;  // a later file of the same name takes its place
+  };
+  std::vector<Copy> copies;
+  QHash<QString, std::size_t> copyOf;  // target -> its copy
   for (const Planned& file : files) {
     const QString& relative = file.relative;
     const QString& subfolder = file.subfolder;
@@ -408,8 +430,6 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       return fail(QStringLiteral("The installation was stopped."));
     }
     const QString name = ExtractFileName(relative);
-    if (progress) progress(name, placed++, total);
-    const QString source = file.source.filePath();
     const QString targetFolder =
         subfolder.isEmpty() ? folder : folder + u'/' + QDir::fromNativeSeparators(subfolder);
     const QString target = targetFolder + u'/' + name;
@@ -431,7 +451,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
     const QString relativeTarget = QDir(root).relativeFilePath(target);
     bool present = existing.exists();
     if (present && !before.paths.contains(relativeTarget) &&
-        !record.paths.contains(relativeTarget)) {
+        !record.paths.contains(relativeTarget) && !copyOf.contains(target)) {
       // A file this setup did not install is the user's: replaced only when
       // the user agrees, and kept to be put back at removal.
       if (replaceOwn && !replaceOwn(target)) {
@@ -447,21 +467,79 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       log.append(QStringLiteral("      The user's own %1 is kept until the removal").arg(target));
       present = false;
     }
-    if (present && !QFile::remove(target))
-      return fail(QStringLiteral("The file %1 cannot be replaced.").arg(target));
-    const CopyResult copied = copyInPieces(source, target, stop);
-    if (copied == CopyResult::Stripped) ++stripped;
-    if (copied == CopyResult::NotStripped) ++unstripped;
-    if (copied == CopyResult::Stopped) {
-      outcome.stopped = true;
-      return fail(QStringLiteral("The installation was stopped."));
+    if (const auto earlier = copyOf.find(target); earlier != copyOf.end()) {
+      copies[earlier.value()].skipped = true;
+      present = present || copies[earlier.value()].present;
     }
-    if (copied == CopyResult::Failed)
-      return fail(QStringLiteral("The file %1 cannot be written.").arg(target));
-    record.add(kFile, relativeTarget);
-    syncFiles << target;
-    syncFolders << targetFolder;
+    copyOf.insert(target, copies.size());
+    copies.push_back({file.source.filePath(), target, relativeTarget, targetFolder, present});
   }
+  {
+    // Each copy is told in the files' order as it begins.
+    std::mutex progressing;
+    std::condition_variable turn;
+    std::size_t told = 0;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ended{false};
+    auto work = [&] {
+      for (std::size_t i = next++; i < copies.size() && !ended; i = next++) {
+        Copy& c = copies[i];
+        {
+          std::unique_lock<std::mutex> lock(progressing);
+          turn.wait(lock, [&] { return told == i || ended; });
+          if (ended) break;
+          if (progress && !c.skipped) progress(ExtractFileName(c.target), placed++, total);
+          told = i + 1;
+        }
+        turn.notify_all();
+        if (c.skipped) continue;
+        // A copy that the failure or stop of another one ends is neither.
+        bool byAnother = false;
+        if (c.present && !QFile::remove(c.target)) {
+          c.result = CopyResult::Failed;
+        } else {
+          c.result = copyInPieces(c.source, c.target, [&] {
+            if (ended) byAnother = true;
+            return byAnother || (stop && stop());
+          });
+        }
+        c.done = !(byAnother && c.result == CopyResult::Stopped);
+        if (c.result == CopyResult::Failed || c.result == CopyResult::Stopped) {
+          ended = true;
+          turn.notify_all();
+        }
+      }
+    };
+    const auto helpers = static_cast<std::size_t>(
+        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kCopiesAtOnce) - 1);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < std::min(helpers, copies.size()); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+  }
+  // What was placed goes into the record in the files' order, so that a
+  // failure takes it back.
+  const Copy* failedCopy = nullptr;
+  for (const Copy& c : copies) {
+    if (c.skipped || !c.done) continue;
+    if (c.result == CopyResult::Copied || c.result == CopyResult::Stripped ||
+        c.result == CopyResult::NotStripped) {
+      if (c.result == CopyResult::Stripped) ++stripped;
+      if (c.result == CopyResult::NotStripped) ++unstripped;
+      record.add(kFile, c.relativeTarget);
+      syncFiles << c.target;
+      syncFolders << c.targetFolder;
+    } else if (!failedCopy ||
+               (failedCopy->result == CopyResult::Stopped && c.result == CopyResult::Failed)) {
+      failedCopy = &c;
+    }
+  }
+  if (failedCopy && failedCopy->result == CopyResult::Stopped) {
+    outcome.stopped = true;
+    return fail(QStringLiteral("The installation was stopped."));
+  }
+  if (failedCopy)
+    return fail(QStringLiteral("The file %1 cannot be written.").arg(failedCopy->target));
 
   const qint64 groupsMs = clock.elapsed();
   QHash<QString, std::vector<QByteArray>> icons;
