@@ -10,12 +10,79 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <functional>
 #include <thread>
 #include <vector>
 
 namespace setup {
 namespace {
+
+// The helper threads of RunTogether: each waits for a round of work, runs it
+// and tells that it is done.
+class Helpers {
+ public:
+  explicit Helpers(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) std::thread([this] { serve(); }).detach();
+    count_ = count;
+  }
+  unsigned count() const { return count_; }
+
+  void run(unsigned helpers, const std::function<void()>& work) {
+    helpers = std::min(helpers, count_);
+    const std::lock_guard<std::mutex> one(round_);  // one round at a time
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      work_ = &work;
+      wanted_ = helpers;
+      running_ = helpers;
+      ++generation_;
+    }
+    start_.notify_all();
+    work();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return running_ == 0; });
+    work_ = nullptr;
+  }
+
+ private:
+  void serve() {
+    unsigned seen = 0;
+    for (;;) {
+      const std::function<void()>* work = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        start_.wait(lock, [&] { return generation_ != seen && wanted_ > 0; });
+        seen = generation_;
+        --wanted_;
+        work = work_;
+      }
+      (*work)();
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        --running_;
+      }
+      done_.notify_all();
+    }
+  }
+
+  unsigned count_ = 0;
+  std::mutex round_;
+  std::mutex mutex_;
+  std::condition_variable start_;
+  std::condition_variable done_;
+  const std::function<void()>* work_ = nullptr;
+  unsigned wanted_ = 0;   // helpers still to join this round
+  unsigned running_ = 0;  // helpers of this round not yet done
+  unsigned generation_ = 0;
+};
+
+Helpers& helpers() {
+  // Made on first use and never taken down: the threads end with the program.
+  static Helpers* const pool =
+      new Helpers(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8) - 1);
+  return *pool;
+}
 
 // A path that is gone counts as synced when gone says so: the run took it
 // back after writing it.
@@ -50,12 +117,7 @@ bool syncAll(const QStringList& nativeFiles, const QStringList& nativeFolders, Q
           }
         }
     };
-    const auto helpers =
-        static_cast<qsizetype>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8) - 1);
-    std::vector<std::thread> threads;
-    for (qsizetype t = 0; t < std::min(helpers, paths.size() - 1); ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
+    RunTogether(static_cast<unsigned>(std::max<qsizetype>(0, paths.size() - 1)), work);
     if (firstFailed.load() < paths.size()) {
       if (failed) *failed = paths[firstFailed.load()];
       return false;
@@ -171,6 +233,16 @@ void StartWriteback(int fd) {
   (void)fd;
 #endif
 }
+
+void RunTogether(unsigned count, const std::function<void()>& work) {
+  if (count == 0 || helpers().count() == 0) {
+    work();
+    return;
+  }
+  helpers().run(count, work);
+}
+
+unsigned TogetherHelpers() { return helpers().count(); }
 
 bool SyncToDisk(const QStringList& nativeFiles, const QStringList& nativeFolders, QString* failed) {
   return syncAll(nativeFiles, nativeFolders, failed, false);

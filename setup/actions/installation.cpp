@@ -14,7 +14,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "platform/base/shell_folders.h"
 #include "setup/actions/desktop_entry.h"
@@ -183,13 +182,38 @@ QStringList takeBack(const QString& root, const Record& record, const QString& k
   return left;
 }
 
+// How a file is copied: as it is, or stripped of what only a debugger reads
+// when it is a program or library (planned beforehand, one file after
+// another: the planning maps the file, and a mapping given back while other
+// copies run would hold up every processor that runs them).
+struct CopyPlan {
+  qint64 size = -1;  // of the source as planned; -1: not readable
+  bool elf = false;
+  std::optional<StrippedElf> stripping;
+};
+
+CopyPlan planCopy(const QString& from) {
+  CopyPlan plan;
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return plan;
+  plan.size = in.size();
+  if (!LooksLikeElf(in.peek(4))) return plan;
+  plan.elf = true;
+  if (uchar* mapped = in.map(0, plan.size)) {
+    plan.stripping = PlanElfStrip(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                          static_cast<qsizetype>(plan.size)));
+    in.unmap(mapped);
+  }
+  return plan;
+}
+
 // Copies a file piece by piece so that a stop request is seen within one
 // piece; the copy has the source's permissions. A stopped or failed copy
 // leaves no part of the file behind. A program or library is written
-// stripped of what only a debugger reads. The kernel copies the pieces
-// where it can, as cp does.
+// stripped by its plan. The kernel copies the pieces where it can, as cp does.
 enum class CopyResult { Copied, Stripped, NotStripped, Failed, Stopped };
-CopyResult copyInPieces(const QString& from, const QString& to, const InstallStop& stop) {
+CopyResult copyInPieces(const QString& from, const QString& to, const CopyPlan& plan,
+                        const InstallStop& stop) {
   QFile in(from);
   QFile out(to);
   // Unbuffered: the kernel's copies and these writes share the file's position.
@@ -197,29 +221,22 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
       !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     return CopyResult::Failed;
   constexpr qint64 kPiece = 8 << 20;
-  CopyResult result = CopyResult::Copied;
-  const qint64 total = in.size();
-  std::optional<StrippedElf> stripping;
-  uchar* mapped = nullptr;
-  if (LooksLikeElf(in.peek(4))) {
-    result = CopyResult::NotStripped;
-    mapped = in.map(0, total);
-    if (mapped)
-      stripping = PlanElfStrip(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
-                                                       static_cast<qsizetype>(total)));
-    if (stripping) result = CopyResult::Stripped;
-  }
-  // What goes to the copy: the source from `from` up to `until`, then `after`.
+  CopyResult result = !plan.elf        ? CopyResult::Copied
+                      : plan.stripping ? CopyResult::Stripped
+                                       : CopyResult::NotStripped;
+  // A source that changed since its plan is not copied by it.
+  if (in.size() != plan.size) result = CopyResult::Failed;
+  // What goes to the copy: the source from `at` up to `until`, then the tail.
   qint64 at = 0;
-  qint64 until = total;
-  if (stripping) {
-    if (out.write(stripping->header) != stripping->header.size()) result = CopyResult::Failed;
-    at = stripping->header.size();
-    until = stripping->keep;
+  qint64 until = plan.size;
+  if (plan.stripping && result != CopyResult::Failed) {
+    if (out.write(plan.stripping->header) != plan.stripping->header.size())
+      result = CopyResult::Failed;
+    at = plan.stripping->header.size();
+    until = plan.stripping->keep;
   }
-  in.seek(at);
-  out.flush();
   bool kernelCopies = true;
+  char buffer[1 << 16];
   while (result != CopyResult::Failed && at < until) {
     if (stop && stop()) {
       result = CopyResult::Stopped;
@@ -234,12 +251,10 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
       if (done <= 0) kernelCopies = false;  // not on these file systems: by hand
     }
     if (!kernelCopies) {
-      const QByteArray bytes =
-          mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped) + at,
-                                           static_cast<qsizetype>(piece))
-                 : (in.seek(at) ? in.read(piece) : QByteArray());
-      done = bytes.isEmpty() ? -1 : out.write(bytes);
-      if (done != bytes.size()) done = -1;
+      const ssize_t got = ::pread(in.handle(), buffer,
+                                  static_cast<std::size_t>(std::min<qint64>(piece, sizeof buffer)),
+                                  static_cast<off_t>(at));
+      done = got > 0 && out.write(buffer, got) == got ? got : -1;
     }
     if (done <= 0) {
       result = CopyResult::Failed;
@@ -247,10 +262,9 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
     }
     at += done;
   }
-  if (stripping && result == CopyResult::Stripped &&
-      out.write(stripping->tail) != stripping->tail.size())
+  if (plan.stripping && result == CopyResult::Stripped &&
+      out.write(plan.stripping->tail) != plan.stripping->tail.size())
     result = CopyResult::Failed;
-  if (mapped) in.unmap(mapped);
   auto going = [&result] { return result != CopyResult::Failed && result != CopyResult::Stopped; };
   if (going() && !out.flush()) result = CopyResult::Failed;
   if (going()) StartWriteback(out.handle());
@@ -414,6 +428,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
     QString target;
     QString relativeTarget;
     QString targetFolder;
+    CopyPlan plan;
     bool present = false;  // a file is there, to be replaced
     CopyResult result = CopyResult::Failed;
     bool done = false;     // tried (a failure or a stop ends the copies not begun yet)
@@ -472,7 +487,8 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       present = present || copies[earlier.value()].present;
     }
     copyOf.insert(target, copies.size());
-    copies.push_back({file.source.filePath(), target, relativeTarget, targetFolder, present});
+    copies.push_back({file.source.filePath(), target, relativeTarget, targetFolder,
+                      planCopy(file.source.filePath()), present});
   }
   {
     // Each copy is told in the files' order as it begins.
@@ -498,7 +514,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
         if (c.present && !QFile::remove(c.target)) {
           c.result = CopyResult::Failed;
         } else {
-          c.result = copyInPieces(c.source, c.target, [&] {
+          c.result = copyInPieces(c.source, c.target, c.plan, [&] {
             if (ended) byAnother = true;
             return byAnother || (stop && stop());
           });
@@ -510,12 +526,9 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
         }
       }
     };
-    const auto helpers = static_cast<std::size_t>(
-        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kCopiesAtOnce) - 1);
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < std::min(helpers, copies.size()); ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
+    if (!copies.empty())
+      RunTogether(static_cast<unsigned>(std::min<std::size_t>(kCopiesAtOnce, copies.size()) - 1),
+                  work);
   }
   // What was placed goes into the record in the files' order, so that a
   // failure takes it back.
