@@ -431,8 +431,9 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
     CopyPlan plan;
     bool present = false;  // a file is there, to be replaced
     CopyResult result = CopyResult::Failed;
-    bool done = false;     // tried (a failure or a stop ends the copies not begun yet)
-    bool skipped = false;  // a later file of the same name takes its place
+    bool done = false;         // tried (a failure or a stop ends the copies not begun yet)
+    bool notReplaced = false;  // the file there could not be removed
+    bool skipped = false;      // a later file of the same name takes its place
   };
   std::vector<Copy> copies;
   QHash<QString, std::size_t> copyOf;  // target -> its copy
@@ -513,6 +514,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
         bool byAnother = false;
         if (c.present && !QFile::remove(c.target)) {
           c.result = CopyResult::Failed;
+          c.notReplaced = true;
         } else {
           c.result = copyInPieces(c.source, c.target, c.plan, [&] {
             if (ended) byAnother = true;
@@ -552,7 +554,9 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
     return fail(QStringLiteral("The installation was stopped."));
   }
   if (failedCopy)
-    return fail(QStringLiteral("The file %1 cannot be written.").arg(failedCopy->target));
+    return fail((failedCopy->notReplaced ? QStringLiteral("The file %1 cannot be replaced.")
+                                         : QStringLiteral("The file %1 cannot be written."))
+                    .arg(failedCopy->target));
 
   const qint64 groupsMs = clock.elapsed();
   QHash<QString, std::vector<QByteArray>> icons;
