@@ -30,7 +30,13 @@ class Helpers {
 
   void run(unsigned helpers, const std::function<void()>& work) {
     helpers = std::min(helpers, count_);
-    const std::lock_guard<std::mutex> one(round_);  // one round at a time
+    // One round at a time; while another one runs (a worker that was given
+    // up may still be in it) the caller works alone.
+    std::unique_lock<std::mutex> one(round_, std::try_to_lock);
+    if (!one.owns_lock()) {
+      work();
+      return;
+    }
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       work_ = &work;
@@ -241,8 +247,6 @@ void RunTogether(unsigned count, const std::function<void()>& work) {
   }
   helpers().run(count, work);
 }
-
-unsigned TogetherHelpers() { return helpers().count(); }
 
 bool SyncToDisk(const QStringList& nativeFiles, const QStringList& nativeFolders, QString* failed) {
   return syncAll(nativeFiles, nativeFolders, failed, false);

@@ -13,15 +13,13 @@
 
 namespace setup {
 
-// Runs work on the calling thread and on up to helpers threads beside it,
-// and returns once every one has returned. The helper threads are made once
+// Runs work on the calling thread and on up to helpers threads beside it
+// (on the calling thread alone while another call has them), and returns
+// once every one has returned. The helper threads are made once
 // and kept for the rest of the run: a thread that ends gives its stack back,
 // and on a machine whose processors are shared that holds up every thread of
 // the program.
 void RunTogether(unsigned helpers, const std::function<void()>& work);
-
-// How many threads beside the calling one RunTogether has.
-unsigned TogetherHelpers();
 
 // Starts writing the open file's data to the disk without waiting for it, so
 // that the sync at the end finds most of it written.

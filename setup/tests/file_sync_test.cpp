@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 
 namespace file_sync_test {
 
@@ -64,6 +65,20 @@ TEST(FileSync, FilesAreReplacedWholeAndSyncedInOneBatch) {
   EXPECT_FALSE(later.flush(&failed));
   EXPECT_EQ(failed, record + "/not/a/file");
   EXPECT_TRUE(later.flush(&failed));  // a flush starts afresh
+}
+
+// Work runs on the caller and the helpers at once; a call made while the
+// helpers are taken (here from inside the work) runs on its caller alone.
+TEST(FileSync, WorkRunsTogetherAndACallBesideItRunsAlone) {
+  std::atomic<int> outer{0};
+  std::atomic<int> inner{0};
+  setup::RunTogether(3, [&] {
+    ++outer;
+    setup::RunTogether(3, [&] { ++inner; });
+  });
+  EXPECT_GE(outer.load(), 1);
+  EXPECT_LE(outer.load(), 4);
+  EXPECT_EQ(inner.load(), outer.load());
 }
 
 }  // namespace file_sync_test
