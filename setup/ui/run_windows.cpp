@@ -183,6 +183,10 @@ void DesktopRunWindows::attach(SetupState& s, script::Interpreter& interpreter) 
     };
     services.note = [&log](const QString& line) { log.append(line); };
     services.memory = &pageMemory_;
+    services.tray = tray_.get();
+    services.title = [&s](const QString& caption) {
+      return MessageTable::pageTitle(caption, s.brandingOff);
+    };
     auto page = std::make_unique<WizardPage>(name, pageFile, services);
     if (!modal) {
       page->showModeless();
