@@ -6,9 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTimer>
 #include <cstdlib>
-#include <memory>
 #include <stdexcept>
 
 #include "setup/actions/seven_zip.h"
