@@ -10,6 +10,7 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/type_fit.h"
 #include "tutors/bomplanner/demo/demo_narration.h"
 
 namespace bomplanner::demo {
@@ -249,8 +250,7 @@ void Demonstration::narrate(int screen) {
   // screen is printed again in a type small enough to fit.
   const double right = d.Narration().Width() - 2;
   const double bottom = pixelsDown(d.cmddemo[DemoWindow::kPrior].Top()) - 2;
-  double scale = 1;
-  for (int attempt = 0; attempt < 4; ++attempt) {
+  shell::PrintToFit([&](double scale) {
     d.ClearPage();
     PrintNarration(d.Narration(), NarrationOf(screen), shell::state().FontFactor, place, scale);
     double widest = 0, lowest = 0;
@@ -258,10 +258,8 @@ void Demonstration::narrate(int screen) {
       widest = std::max(widest, e.rect.right());
       lowest = std::max(lowest, e.rect.bottom());
     }
-    if (widest <= right && lowest <= bottom) break;
-    scale *= 0.97 * std::min(widest > right ? right / widest : 1.0,
-                             lowest > bottom ? bottom / lowest : 1.0);
-  }
+    return std::min(widest > right ? right / widest : 1.0, lowest > bottom ? bottom / lowest : 1.0);
+  });
 }
 
 void Demonstration::PointerTick() {
