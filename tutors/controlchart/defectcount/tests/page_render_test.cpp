@@ -208,7 +208,7 @@ TEST(CChartPages, StepPagesFitAtEveryFontFactor) {
     const PageFactors factors = PageFactors::ForFontFactor(ff);
     const QSize size = SurfaceSize(factors);
     kit::SessionRun run(profile, 41);
-    run.engine.StartPractice();
+    run.engine.Commands().StartPractice();
     for (int answer = 0; answer < 7; ++answer) {
       const int step = run.engine.CurrentStep();
       kit::GiveStepAnswer(run.engine, false);
