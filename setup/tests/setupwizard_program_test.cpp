@@ -277,6 +277,34 @@ Write to Text File | $D$\results.txt | $ROOM$ $XMLROOM$ $MADE$ $UNPACKED$ $COUNT
   EXPECT_TRUE(leftInTemp().isEmpty());
 }
 
+// A silent run shows no page, so it leaves the pages packed; every other
+// support file is there as in a run with windows.
+TEST_F(SetupProgram, ASilentRunUnpacksNoPageFiles) {
+  const QString results = QDir::toNativeSeparators(path("found.txt")).replace('/', '\\');
+  const QString program = build(
+      "Find All Files | $SUPPORTDIR$*.* | FALSE | FALSE | FOUND\n"
+      "Write to Text File | " +
+          results + " | $FOUND$ | FALSE\n",
+      "marlowick-setup",
+      {"--support", "welcome.dfm=" + path("script.kss"), "--support",
+       "welcome.dfm.kelf=" + path("script.kss"), "--support", "notes.txt=" + path("script.kss")});
+  auto found = [this] {
+    QFile f(path("found.txt"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList names;
+    for (const QString& file : QString::fromUtf8(f.readAll()).trimmed().split('|'))
+      names << file.section('\\', -1);
+    f.close();
+    f.remove();
+    names.sort();
+    return names;
+  };
+  ASSERT_EQ(start(program, {"/s"}).exitCode, 0);
+  EXPECT_EQ(found(), QStringList{"notes.txt"});
+  ASSERT_EQ(start(program, {}).exitCode, 0);
+  EXPECT_EQ(found(), QStringList({"notes.txt", "welcome.dfm", "welcome.dfm.kelf"}));
+}
+
 TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
   const QString script = "Set Variable | X | 1\n";
   struct Row {
@@ -414,7 +442,8 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   const QDir built = QFileInfo(SETUPWIZARD_PROGRAM).absoluteDir();
   for (const QString& library : built.entryList({"lib*.so*"}, QDir::Files))
     EXPECT_TRUE(installed.exists(library)) << library.toStdString();
-  for (const char* file : {"setupwizard", "kel.lib", "setup"})
+  for (const char* file :
+       {"setupwizard", "kel.lib", "setupcore.lib", "setupscript.lib", "setupgui.lib", "setup"})
     EXPECT_FALSE(installed.exists(file)) << file;  // the setup's own files stay behind
 
   // One shortcut on the desktop, one in the applications menu for all users
