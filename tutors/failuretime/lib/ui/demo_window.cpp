@@ -22,7 +22,7 @@ namespace {
 constexpr char kIconMark = '\x01';
 constexpr double kMoveToMark = -1;
 
-void printRun(shell::PageSurface& p, const shell::DemoRun& r, const std::string& text) {
+void printRun(shell::PageSurface& p, const shell::TextRun& r, const std::string& text) {
   p.Color(forms::toQColor(r.colour));
   p.Underline(r.underline);
   const double lift = r.raise * p.YF() / forms::twipsPerPixelY();
@@ -35,16 +35,16 @@ void printRun(shell::PageSurface& p, const shell::DemoRun& r, const std::string&
 // One line of runs from `indent`, its words wrapped at the surface's right
 // margin; a wrapped line goes on from `indent` again. A word may run over
 // several runs (an underlined access key inside a word).
-void printWrapped(shell::PageSurface& p, const std::vector<shell::DemoRun>& runs, double indent,
+void printWrapped(shell::PageSurface& p, const std::vector<shell::TextRun>& runs, double indent,
                   DemoIcons* icons) {
   struct Piece {
-    const shell::DemoRun* run;
+    const shell::TextRun* run;
     std::string text;  // a word or part of one, with the blanks after it
     bool icon = false;
   };
   // The line's words: pieces up to one that ends in a blank or is an icon.
   std::vector<std::vector<Piece>> words(1);
-  for (const shell::DemoRun& r : runs) {
+  for (const shell::TextRun& r : runs) {
     if (r.text.size() == 2 && r.text[0] == kIconMark) {
       if (!words.back().empty()) words.emplace_back();
       words.back().push_back({&r, r.text, true});
@@ -118,11 +118,11 @@ void printWrapped(shell::PageSurface& p, const std::vector<shell::DemoRun>& runs
 
 }  // namespace
 
-shell::DemoRun DemoIconRun(int index) {
+shell::TextRun DemoIconRun(int index) {
   return {std::string{kIconMark, static_cast<char>('0' + index)}};
 }
 
-void PrintDemoRuns(shell::PageSurface& surface, const std::vector<shell::DemoRun>& runs,
+void PrintDemoRuns(shell::PageSurface& surface, const std::vector<shell::TextRun>& runs,
                    double indent, DemoIcons* icons) {
   printWrapped(surface, runs, indent, icons);
 }
@@ -190,9 +190,9 @@ void PrintDemoText(shell::PageSurface& p, const shell::DemoPageText& text, doubl
       case Kind::Centred: {
         p.FontSize(line.scaled ? line.points * p.FF() : line.points);
         std::string all;
-        for (const shell::DemoRun& r : line.runs) all += r.text;
+        for (const shell::TextRun& r : line.runs) all += r.text;
         p.X((p.Width() - p.TW(all)) / 2);
-        for (const shell::DemoRun& r : line.runs) printRun(p, r, r.text);
+        for (const shell::TextRun& r : line.runs) printRun(p, r, r.text);
         p.Color(forms::toQColor(forms::RGB(0, 0, 0)));
         p.EndLine();
         p.FontSize(bodyPoints);
