@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/forms/types.h"
+#include "platform/gui/canvas.h"
+#include "shell/page_printers.h"
 
 namespace shell {
 
@@ -43,15 +45,29 @@ void PrintAtLastBlank(PageSurface& page, std::string_view text, double left, dou
 }
 
 bool IsMark(const TextRun& run, const RunWriting& how) {
-  return !run.mark.empty() && how.marks.draw;
+  return !run.mark.empty() && (how.marks.draw || run.mark == kRaisedCommaMark);
+}
+
+void DrawMark(PageSurface& page, const TextRun& run, const RunWriting& how) {
+  if (how.marks.draw)
+    how.marks.draw(page, run);
+  else
+    PrintRaisedComma(page);
+}
+
+// How far a mark moves the print position on: its advance, else what
+// drawing it moved (measured on a scratch canvas).
+double MarkAdvance(PageSurface& page, const TextRun& run, const RunWriting& how) {
+  if (how.marks.advance) return how.marks.advance(page, run);
+  platform::gui::Canvas scratch(1, 1);
+  scratch.setFont(page.CurrentFont());
+  PageSurface probe(scratch, page.factors());
+  DrawMark(probe, run, how);
+  return probe.X();
 }
 
 double MarkWidth(PageSurface& page, const TextRun& run, const RunWriting& how) {
-  return how.marks.width ? how.marks.width(page, run) : 0;
-}
-
-double MarkAdvance(PageSurface& page, const TextRun& run, const RunWriting& how) {
-  return how.marks.advance ? how.marks.advance(page, run) : MarkWidth(page, run, how);
+  return how.marks.width ? how.marks.width(page, run) : MarkAdvance(page, run, how);
 }
 
 // One run's text (or mark) in the surface's font, at the print position,
@@ -63,8 +79,8 @@ void PrintRaised(PageSurface& page, const TextRun& run, std::string_view text,
   if (lift != 0) page.Y(y - lift);
   if (IsMark(run, how)) {
     const double x = page.X();
-    how.marks.draw(page, run);
-    page.X(x + MarkAdvance(page, run, how));
+    DrawMark(page, run, how);
+    if (how.marks.advance) page.X(x + how.marks.advance(page, run));
   } else if (how.wrap == RunWrap::AtLastBlank) {
     PrintAtLastBlank(page, text, continueAt < 0 ? page.X() : continueAt, RightEdge(page, how));
   } else {

@@ -27,13 +27,14 @@ enum class RunWrap {
   Words,
 };
 
-// A page's marks: what the writer asks of each mark it meets.
+// A page's marks: what the writer asks of each mark it meets. The raised
+// comma (shell::RaisedComma) it draws itself when the page does not.
 struct RunMarks {
   // Draws the mark with its left at the print position on the line; the
-  // writer then moves the position on by `advance`.
+  // writer then moves the position on by `advance`, when there is one.
   std::function<void(PageSurface&, const TextRun&)> draw;
   // How wide the mark stands (for the line's wrapping) and how far it moves
-  // the print position on; without `advance`, its width.
+  // the print position on; without `advance`, as far as drawing it moved it.
   std::function<double(PageSurface&, const TextRun&)> width;
   std::function<double(PageSurface&, const TextRun&)> advance;
   // How tall the mark is: a line of words with a mark taller than the line

@@ -72,6 +72,10 @@ inline TextRun MarkRun(std::string mark, std::string text = {}) {
   r.text = std::move(text);
   return r;
 }
+// The mark of the comma of a larger type raised onto the line
+// (shell::PrintRaisedComma), which the writer draws itself.
+inline constexpr const char* kRaisedCommaMark = "raised comma";
+inline TextRun RaisedComma() { return MarkRun(kRaisedCommaMark, ","); }
 // The same run with the line ended after it.
 inline TextRun EndingLine(TextRun r) {
   r.endLine = true;
@@ -83,23 +87,6 @@ inline std::string RunsText(const TextRuns& runs) {
   std::string s;
   for (const TextRun& r : runs) s += r.text;
   return s;
-}
-
-// The printed lines: the runs' texts joined, a new line after each run
-// that ends one (the last line only when it has text).
-inline std::vector<std::string> RunsLines(const TextRuns& runs) {
-  std::vector<std::string> lines(1);
-  bool open = false;
-  for (const TextRun& r : runs) {
-    lines.back() += r.text;
-    open = true;
-    if (r.endLine) {
-      lines.emplace_back();
-      open = false;
-    }
-  }
-  if (!open) lines.pop_back();
-  return lines;
 }
 
 }  // namespace shell

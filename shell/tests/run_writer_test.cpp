@@ -83,6 +83,18 @@ TEST(RunWriter, ARaisedRunStandsAboveTheLineAndTheLineEndsWhereARunEndsIt) {
   EXPECT_NEAR(p.rect(3).top(), 40 + p.page.LineHeight(), 0.01);
 }
 
+TEST(RunWriter, TheRaisedCommaIsDrawnByTheWriterInALargerType) {
+  Page p;
+  p.page.MoveTo(0, 40);
+  shell::PrintRuns(p.page, {shell::Run("a"), shell::RaisedComma(), shell::Run(" b")});
+  EXPECT_EQ(p.texts(), (std::vector<std::string>{"a", ",", " b"}));
+  EXPECT_DOUBLE_EQ(p.rect(1).top(), 35);
+  EXPECT_GT(p.rect(1).height(), p.rect(0).height());
+  EXPECT_NEAR(p.rect(2).left(), p.rect(1).right(), 0.01);
+  EXPECT_DOUBLE_EQ(p.rect(2).top(), 40);
+  EXPECT_DOUBLE_EQ(p.page.CurrentFont().size, 9.75);
+}
+
 TEST(RunWriter, AtLastBlankGoesOnFromTheLastBlankThatFits) {
   Page p(200);
   p.page.X(30);
