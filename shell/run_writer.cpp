@@ -1,6 +1,7 @@
 #include "shell/run_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -189,6 +190,143 @@ void PrintWords(PageSurface& page, const TextRuns& runs, const RunWriting& how) 
   page.EndLine();
 }
 
+// A word laid out by RunWrap::Phrases: the blanks before it and the word,
+// or a mark.
+struct Token {
+  std::string blanks, word;
+  const TextRun* run;
+  bool mark = false;
+};
+
+// How far a mark's drawing reaches above the top of its line (rise) and
+// below its foot (drop), in pixels, drawn on a scratch canvas.
+struct Reach {
+  double rise = 0, drop = 0;
+};
+Reach MarkReach(const PageSurface& page, const TextRun& run, const RunWriting& how) {
+  platform::gui::Canvas scratch(1, 1);
+  scratch.setFont(page.CurrentFont());
+  PageSurface probe(scratch, page.factors());
+  const double lineHeight = probe.LineHeight();
+  DrawMark(probe, run, how);
+  Reach r;
+  for (const TextExtent& e : probe.TextExtents()) {
+    r.rise = std::max(r.rise, -e.rect.top());
+    r.drop = std::max(r.drop, e.rect.bottom() - lineHeight);
+  }
+  return r;
+}
+
+double BlankWidth(const PageSurface& page, const std::string& blanks) {
+  return blanks.empty() ? 0 : page.TW("x" + blanks) - page.TW("x");
+}
+
+// Visits a line's tokens a phrase at a time: a run's words on the line as
+// one text (with the blanks between them), or a mark, each with the blanks
+// before it.
+template <class Visit>
+void EachPhrase(const std::vector<Token>& line, Visit visit) {
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i].mark) {
+      visit(line[i].blanks, *line[i].run, std::string(), true);
+      ++i;
+      continue;
+    }
+    std::string text = line[i].word;
+    std::size_t j = i + 1;
+    for (; j < line.size() && !line[j].mark && line[j].run == line[i].run; ++j)
+      text += line[j].blanks + line[j].word;
+    visit(line[i].blanks, *line[i].run, text, false);
+    i = j;
+  }
+}
+
+void PrintPhrases(PageSurface& page, const TextRuns& runs, const RunWriting& how) {
+  std::vector<Token> tokens;
+  std::string blanks;
+  for (const TextRun& run : runs) {
+    if (IsMark(run, how)) {
+      tokens.push_back({blanks, {}, &run, true});
+      blanks.clear();
+      continue;
+    }
+    std::size_t i = 0;
+    while (i < run.text.size()) {
+      if (run.text[i] == ' ') {
+        blanks += ' ';
+        ++i;
+        continue;
+      }
+      std::size_t j = run.text.find(' ', i);
+      if (j == std::string::npos) j = run.text.size();
+      tokens.push_back({blanks, run.text.substr(i, j - i), &run});
+      blanks.clear();
+      i = j;
+    }
+  }
+  // The width of a line's tokens as they print (a text is wider than its
+  // words measured one by one).
+  const auto lineWidth = [&](const std::vector<Token>& line) {
+    double w = 0;
+    EachPhrase(line, [&](const std::string& before, const TextRun& run, const std::string& text,
+                         bool mark) {
+      w += BlankWidth(page, before);
+      w += mark ? MarkAdvance(page, run, how) : PieceWidth(page, {&run, text}, text, how);
+    });
+    return w;
+  };
+  const double first = page.X();
+  const double next = how.continueAt < 0 ? first : how.continueAt;
+  const double right = RightEdge(page, how);
+  std::vector<std::vector<Token>> lines(1);
+  double start = first;
+  // Tokens without blanks between them (a word with an underlined letter)
+  // stay together on one line.
+  for (std::size_t g = 0; g < tokens.size();) {
+    std::size_t end = g + 1;
+    while (end < tokens.size() && tokens[end].blanks.empty()) ++end;
+    std::vector<Token> candidate = lines.back();
+    candidate.insert(candidate.end(), tokens.begin() + static_cast<std::ptrdiff_t>(g),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(end));
+    if (start + lineWidth(candidate) > right && !lines.back().empty()) {
+      lines.emplace_back();
+      start = next;
+      Token token = tokens[g];
+      token.blanks.clear();
+      lines.back().push_back(token);
+    } else {
+      lines.back().push_back(tokens[g]);
+    }
+    for (std::size_t i = g + 1; i < end; ++i) lines.back().push_back(tokens[i]);
+    g = end;
+  }
+  // A line with a mark stands lower by what the mark reaches above it, and
+  // the next line lower by what it reaches below, so that no mark prints
+  // over a neighbouring line.
+  const double lineHeight = page.LineHeight();
+  double y = page.Y();
+  double above = y;  // the lowest foot of what is printed above the line
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    Reach reach;
+    for (const Token& t : lines[l])
+      if (t.mark) {
+        const Reach r = MarkReach(page, *t.run, how);
+        reach.rise = std::max(reach.rise, r.rise);
+        reach.drop = std::max(reach.drop, r.drop);
+      }
+    y = std::max(y, std::ceil(above + reach.rise));
+    page.MoveTo(l == 0 ? first : next, y);
+    EachPhrase(lines[l], [&](const std::string& before, const TextRun& run, const std::string& text,
+                             bool mark) {
+      page.X(page.X() + BlankWidth(page, before));
+      PrintPiece(page, run, mark ? run.text : text, how, -1);
+    });
+    above = y + lineHeight + reach.drop;
+    y += lineHeight;
+  }
+  page.MoveTo(first, std::max(y, std::ceil(above)));
+}
+
 }  // namespace
 
 RunStyle::RunStyle(PageSurface& page, const TextRun& run, const RunWriting& how)
@@ -214,6 +352,10 @@ void PrintRun(PageSurface& page, const TextRun& run, const RunWriting& how) {
 void PrintRuns(PageSurface& page, const TextRuns& runs, const RunWriting& how) {
   if (how.wrap == RunWrap::Words) {
     PrintWords(page, runs, how);
+    return;
+  }
+  if (how.wrap == RunWrap::Phrases) {
+    PrintPhrases(page, runs, how);
     return;
   }
   RunWriting each = how;

@@ -23,8 +23,16 @@ enum class RunWrap {
   AtLastBlank,
   // The runs are laid out word by word (a word may span runs, a mark is a
   // word of its own): a word that would pass the edge starts the next line
-  // at `continueAt`, unless it is the first of its line.
+  // at `continueAt`, unless it is the first of its line; each part of a
+  // word prints on its own. A line with a mark taller than the line stands
+  // apart from its neighbours by half the difference (RunMarks::height).
   Words,
+  // The same, but a line is measured and printed a phrase at a time (a
+  // run's words on the line as one text, the blanks between runs moved
+  // over); a line with a mark stands lower by what the mark's drawing
+  // reaches above the line and the next one by what it reaches below. The
+  // position ends at the start of the first line's place, under the last line.
+  Phrases,
 };
 
 // A page's marks: what the writer asks of each mark it meets. The raised
@@ -37,9 +45,9 @@ struct RunMarks {
   // the print position on; without `advance`, as far as drawing it moved it.
   std::function<double(PageSurface&, const TextRun&)> width;
   std::function<double(PageSurface&, const TextRun&)> advance;
-  // How tall the mark is: a line of words with a mark taller than the line
-  // stands apart from the lines above and below by half the difference, so
-  // that the mark, centred on it, covers neither.
+  // How tall the mark is (RunWrap::Words): a line with a mark taller than
+  // the line stands apart from the lines above and below by half the
+  // difference, so that the mark, centred on it, covers neither.
   std::function<double(PageSurface&, const TextRun&)> height;
 };
 
@@ -84,9 +92,9 @@ void PrintRunText(PageSurface& page, const TextRun& run, const RunWriting& how =
 // Prints one run at the print position and leaves the position behind it
 // (on the next line when the run ends its line).
 void PrintRun(PageSurface& page, const TextRun& run, const RunWriting& how = {});
-// Prints the runs one after the other; with RunWrap::Words the whole list
-// is laid out in lines first and the position ends at the start of the
-// line after the last.
+// Prints the runs one after the other; with RunWrap::Words and Phrases the
+// whole list is laid out in lines first and the position ends at the start
+// of the line after the last.
 void PrintRuns(PageSurface& page, const TextRuns& runs, const RunWriting& how = {});
 // How far the runs move the print position on, each in its own font.
 double RunsWidth(PageSurface& page, const TextRuns& runs, const RunWriting& how = {});

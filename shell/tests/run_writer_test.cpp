@@ -172,4 +172,49 @@ TEST(RunWriter, ALineWithATallMarkStandsApartFromItsNeighbours) {
   EXPECT_NEAR(marked.page.Y(), plain.page.Y() + 8, 0.01);
 }
 
+TEST(RunWriter, PhrasesPrintARunsWordsOnALineAsOneTextAndATallMarkPushesItsLineDown) {
+  Page p(200);
+  RunWriting how;
+  how.wrap = RunWrap::Phrases;
+  how.continueAt = 12;
+  // The mark prints a taller letter raised 6 pixels above its line.
+  how.marks.draw = [](PageSurface& page, const TextRun&) {
+    const double y = page.Y();
+    page.FontSize(14);
+    page.Y(y - 6);
+    page.Print("Z");
+    page.Y(y);
+    page.FontSize(9.75);
+  };
+  p.page.MoveTo(4, 20);
+  shell::PrintRuns(
+      p.page,
+      {shell::Run("one two three "), shell::UnderlinedRun("four", kRed),
+       shell::Run(" five six seven eight nine "), shell::MarkRun("z"), shell::Run(" ten")},
+      how);
+  // The first line starts where the print position stood, the rest at
+  // `continueAt`; a run's words of one line are one printed text.
+  EXPECT_EQ(p.texts().front(), "one two three");
+  EXPECT_DOUBLE_EQ(p.rect(0).left(), 4);
+  double lastTop = 20;
+  for (std::size_t i = 1; i < p.texts().size(); ++i) {
+    EXPECT_LE(p.rect(i).right(), 198) << p.texts()[i];
+    if (p.rect(i).top() > lastTop + 1) {
+      EXPECT_DOUBLE_EQ(p.rect(i).left(), 12) << p.texts()[i];
+      lastTop = p.rect(i).top();
+    }
+  }
+  // The line with the mark stands low enough for the raised letter to clear
+  // the line above it.
+  std::size_t z = 0;
+  while (p.texts()[z] != "Z") ++z;
+  for (std::size_t i = 0; i < z; ++i)
+    if (p.rect(i).top() < p.rect(z).top() - 1) {
+      EXPECT_LE(p.rect(i).bottom(), p.rect(z).top() + 1) << p.texts()[i];
+    }
+  // The position ends under the last line, at the first line's start.
+  EXPECT_DOUBLE_EQ(p.page.X(), 4);
+  EXPECT_GE(p.page.Y(), p.rect(p.texts().size() - 1).bottom() - 0.01);
+}
+
 }  // namespace
