@@ -50,10 +50,10 @@ bool IsMark(const TextRun& run, const RunWriting& how) {
 }
 
 void DrawMark(PageSurface& page, const TextRun& run, const RunWriting& how) {
-  if (how.marks.draw)
-    how.marks.draw(page, run);
-  else
+  if (run.mark == kRaisedCommaMark)
     PrintRaisedComma(page);
+  else
+    how.marks.draw(page, run);
 }
 
 // How far a mark moves the print position on: its advance, else what

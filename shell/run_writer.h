@@ -36,7 +36,7 @@ enum class RunWrap {
 };
 
 // A page's marks: what the writer asks of each mark it meets. The raised
-// comma (shell::RaisedComma) it draws itself when the page does not.
+// comma (shell::RaisedComma) the writer draws itself.
 struct RunMarks {
   // Draws the mark with its left at the print position on the line; the
   // writer then moves the position on by `advance`, when there is one.

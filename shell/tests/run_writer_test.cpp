@@ -86,7 +86,10 @@ TEST(RunWriter, ARaisedRunStandsAboveTheLineAndTheLineEndsWhereARunEndsIt) {
 TEST(RunWriter, TheRaisedCommaIsDrawnByTheWriterInALargerType) {
   Page p;
   p.page.MoveTo(0, 40);
-  shell::PrintRuns(p.page, {shell::Run("a"), shell::RaisedComma(), shell::Run(" b")});
+  // The page's own marks do not take the comma.
+  RunWriting how;
+  how.marks.draw = [](PageSurface& page, const TextRun&) { page.Print("?"); };
+  shell::PrintRuns(p.page, {shell::Run("a"), shell::RaisedComma(), shell::Run(" b")}, how);
   EXPECT_EQ(p.texts(), (std::vector<std::string>{"a", ",", " b"}));
   EXPECT_DOUBLE_EQ(p.rect(1).top(), 35);
   EXPECT_GT(p.rect(1).height(), p.rect(0).height());
