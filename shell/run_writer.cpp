@@ -158,13 +158,10 @@ void PrintWords(PageSurface& page, const TextRuns& runs, const RunWriting& how) 
     if (word.empty()) continue;
     double width = 0;
     for (const WordPiece& piece : word) width += PieceWidth(page, piece, piece.text, how);
-    // The blanks that end the word stand past the edge.
-    std::string last = word.back().text;
+    // The blanks that end the word may stand past the edge.
     if (!word.back().mark)
-      while (!last.empty() && last.back() == ' ') {
-        last.pop_back();
+      for (auto c = word.back().text.rbegin(); c != word.back().text.rend() && *c == ' '; ++c)
         width -= PieceWidth(page, word.back(), " ", how);
-      }
     if (x > start + 0.5 && x + width > right) {
       lines.emplace_back();
       start = x = next;
