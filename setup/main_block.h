@@ -9,15 +9,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "setup/script/run_windows.h"
+
 namespace setup {
 
-// Whether the run may show windows. A run started silently has no window
-// system (no QApplication): it stays silent whatever its script sets.
-enum class Windows { Shown, None };
-
 // arguments: the program's argument list (argument 0 the program path);
-// programFile: the native path of the running program file.
-int runSetup(const QStringList& arguments, const QString& programFile,
-             Windows windows = Windows::Shown);
+// programFile: the native path of the running program file; windows: the
+// run's windows (setup/script/run_windows.h), or null for a run started
+// silently, which has no window system and stays silent whatever its script
+// sets.
+int runSetup(const QStringList& arguments, const QString& programFile, script::RunWindows* windows);
 
 }  // namespace setup

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "setup/actions/desktop_entry.h"
+#include "setup/actions/icon_pictures.h"
 
 namespace {
 

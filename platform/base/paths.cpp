@@ -158,6 +158,22 @@ std::string driveFolder(char letter) {
   return withSlash(folder);
 }
 
+std::string presentDrives() {
+  std::string letters;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string variable = std::string("MARLOWICK_DRIVE_") + letter;
+    const char* mapped = std::getenv(variable.c_str());
+    const std::string folder =
+        (mapped && *mapped)
+            ? driveFolder(letter)
+            : dataFolder() + "/marlowick/drives/" +
+                  static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) letters += letter;
+  }
+  return letters;
+}
+
 std::string nativePath(std::string_view windowsPath) {
   const bool folder = !windowsPath.empty() && isSeparator(windowsPath.back());
   std::string base;

@@ -24,6 +24,11 @@ std::string nativePath(std::string_view windowsPath);
 // The native folder of a drive letter, ending in exactly one "/". Letters outside A..Z give "".
 std::string driveFolder(char letter);
 
+// The drive letters that are there, in order ("CQ"): those whose folder exists,
+// mapped by MARLOWICK_DRIVE_X or made under the user's data folder by an
+// earlier use. Nothing is created.
+std::string presentDrives();
+
 // The Windows form of a native path: under a drive's folder it becomes "X:\...", anything else
 // becomes a rooted path "\...". A trailing "/" stays a trailing "\".
 std::string windowsPath(std::string_view nativePath);

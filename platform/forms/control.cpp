@@ -72,6 +72,10 @@ const char* kindName(ControlKind kind) {
       return "DirListBox";
     case ControlKind::FileListBox:
       return "FileListBox";
+    case ControlKind::DriveListBox:
+      return "DriveListBox";
+    case ControlKind::FolderComboBox:
+      return "FolderComboBox";
     case ControlKind::HtmlViewer:
       return "HtmlViewer";
   }

@@ -49,6 +49,8 @@ enum class ControlKind {
   TreeView,
   DirListBox,
   FileListBox,
+  DriveListBox,
+  FolderComboBox,
   HtmlViewer,
 };
 

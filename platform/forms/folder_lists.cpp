@@ -1,12 +1,15 @@
 #include "platform/forms/folder_lists.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStyle>
 #include <QTreeWidget>
 
+#include "platform/base/paths.h"
+#include "platform/base/shell_folders.h"
 #include "platform/forms/form.h"
 
 namespace forms {
@@ -227,6 +230,210 @@ void FileListBox::refill() {
   list->clear();
   list->addItems(files_);
   list->setCurrentRow(selected_);
+  syncing_ = false;
+}
+
+namespace {
+
+QString rootFolder(const QString& root) {
+  return root == u"\\" ? QStringLiteral("/")
+                       : QString::fromStdString(platform::paths::driveFolder(root[0].toLatin1()));
+}
+
+QString withoutSlash(QString folder) {
+  while (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
+  return folder;
+}
+
+}  // namespace
+
+DriveListBox::DriveListBox(Form& form, std::string name, int index)
+    : Control(form, ControlKind::DriveListBox, std::move(name), index) {
+  resetProperties();
+}
+
+void DriveListBox::resetProperties() {
+  drives_.clear();
+  selected_ = -1;
+  common().backColor = vbWindowBackground;
+  common().foreColor = vbWindowText;
+  RefreshDrives();
+}
+
+void DriveListBox::copyOwnProperties(const Control& from) {
+  const auto& other = static_cast<const DriveListBox&>(from);
+  drives_ = other.drives_;
+  selected_ = other.selected_;
+}
+
+QWidget* DriveListBox::createWidget(QWidget* parent) { return new QComboBox(parent); }
+
+void DriveListBox::widgetCreated() {
+  auto* combo = static_cast<QComboBox*>(widget());
+  onSignal(combo, &QComboBox::currentIndexChanged, [this](int row) {
+    if (!syncing_) ListIndex(row);
+  });
+  refill();
+}
+
+QStringList DriveListBox::Drives() const {
+  touch();
+  return drives_;
+}
+
+void DriveListBox::RefreshDrives() {
+  const QString chosen = selected_ >= 0 ? drives_.value(selected_) : QString();
+  drives_ = QStringList{QStringLiteral("\\")};
+  for (const char letter : platform::paths::presentDrives())
+    drives_ << QString(QLatin1Char(letter)) + QStringLiteral(":\\");
+  selected_ = chosen.isEmpty() ? 0 : static_cast<int>(drives_.indexOf(chosen));
+  refill();
+}
+
+QString DriveListBox::Drive() const {
+  touch();
+  return selected_ >= 0 ? drives_.value(selected_) : QString();
+}
+
+bool DriveListBox::Drive(const QString& path) {
+  touch();
+  if (path.isEmpty()) return false;
+  const QChar first = path[0];
+  const QString root = first == u'\\' || first == u'/'
+                           ? QStringLiteral("\\")
+                           : QString(first.toUpper()) + QStringLiteral(":\\");
+  const qsizetype row = drives_.indexOf(root);
+  if (row < 0) return false;
+  ListIndex(static_cast<int>(row));
+  return true;
+}
+
+int DriveListBox::ListIndex() const {
+  touch();
+  return selected_;
+}
+
+void DriveListBox::ListIndex(int v) {
+  touch();
+  const int now = v >= 0 && v < drives_.size() ? v : -1;
+  if (now == selected_) return;
+  selected_ = now;
+  if (auto* combo = qobject_cast<QComboBox*>(widget())) {
+    syncing_ = true;
+    combo->setCurrentIndex(selected_);
+    syncing_ = false;
+  }
+  if (onChange) onChange();
+}
+
+QString DriveListBox::DriveFolder() const {
+  const QString root = Drive();
+  return root.isEmpty() ? QString() : rootFolder(root);
+}
+
+void DriveListBox::refill() {
+  auto* combo = qobject_cast<QComboBox*>(widget());
+  if (!combo) return;
+  syncing_ = true;
+  combo->clear();
+  const QIcon icon = styleOf(combo)->standardIcon(QStyle::SP_DriveHDIcon);
+  for (const QString& root : drives_)
+    // A drive shows where its folder lies: "c:  /home/ann/drive-c".
+    combo->addItem(icon, root == u"\\" ? QStringLiteral("/")
+                                       : root.left(2).toLower() + QStringLiteral("  ") +
+                                             withoutSlash(rootFolder(root)));
+  combo->setCurrentIndex(selected_);
+  syncing_ = false;
+}
+
+FolderComboBox::FolderComboBox(Form& form, std::string name, int index)
+    : Control(form, ControlKind::FolderComboBox, std::move(name), index) {
+  resetProperties();
+}
+
+void FolderComboBox::resetProperties() {
+  path_.clear();
+  rows_.clear();
+  depth_ = 0;
+  current_ = -1;
+  common().backColor = vbWindowBackground;
+  common().foreColor = vbWindowText;
+}
+
+void FolderComboBox::copyOwnProperties(const Control& from) {
+  const auto& other = static_cast<const FolderComboBox&>(from);
+  path_ = other.path_;
+  rows_ = other.rows_;
+  depth_ = other.depth_;
+  current_ = other.current_;
+}
+
+QWidget* FolderComboBox::createWidget(QWidget* parent) { return new QComboBox(parent); }
+
+void FolderComboBox::widgetCreated() {
+  auto* combo = static_cast<QComboBox*>(widget());
+  onSignal(combo, &QComboBox::activated, [this](int row) {
+    if (!syncing_) ChooseRow(row);
+  });
+  refill();
+}
+
+QString FolderComboBox::Path() const {
+  touch();
+  return path_;
+}
+
+bool FolderComboBox::Path(const QString& folder) {
+  touch();
+  const QFileInfo info(folder);
+  if (folder.isEmpty() || !info.isDir()) return false;
+  const QString now = QDir::cleanPath(info.absoluteFilePath());
+  if (now == path_) return true;
+  path_ = now;
+  rows_.clear();
+  for (QString f = path_;; f = QFileInfo(f).path()) {
+    rows_.prepend(f);
+    if (QDir(f).isRoot() || QFileInfo(f).path() == f) break;
+  }
+  depth_ = static_cast<int>(rows_.size());
+  current_ = depth_ - 1;
+  // The user's places, and the drives, where they are not listed already.
+  QStringList places = {QDir::homePath(),
+                        withoutSlash(QString::fromStdString(platform::paths::desktopFolder()))};
+  for (const char letter : platform::paths::presentDrives())
+    places << withoutSlash(QString::fromStdString(platform::paths::driveFolder(letter)));
+  for (const QString& place : places)
+    if (!place.isEmpty() && QFileInfo(place).isDir() && !rows_.contains(QDir::cleanPath(place)))
+      rows_ << QDir::cleanPath(place);
+  refill();
+  if (onChange) onChange();
+  return true;
+}
+
+QStringList FolderComboBox::Rows() const {
+  touch();
+  return rows_;
+}
+
+int FolderComboBox::ListIndex() const {
+  touch();
+  return current_;
+}
+
+void FolderComboBox::ChooseRow(int row) {
+  if (row >= 0 && row < rows_.size()) Path(rows_[row]);
+}
+
+void FolderComboBox::refill() {
+  auto* combo = qobject_cast<QComboBox*>(widget());
+  if (!combo) return;
+  syncing_ = true;
+  combo->clear();
+  const QIcon open = styleOf(combo)->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed = styleOf(combo)->standardIcon(QStyle::SP_DirClosedIcon);
+  // Each folder by its whole path, so that the closed combo says where it is.
+  for (int i = 0; i < rows_.size(); ++i) combo->addItem(i < depth_ ? open : closed, rows_[i]);
+  combo->setCurrentIndex(current_);
   syncing_ = false;
 }
 

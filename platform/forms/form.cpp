@@ -577,6 +577,11 @@ bool fillField(Control& c, const std::string& value) {
         return false;
       return list.FileName(path.mid(slash + 1));
     }
+    case ControlKind::DriveListBox:
+      // A drive by its letter ("C", "C:\"), or "\" for the root.
+      return static_cast<DriveListBox&>(c).Drive(platform::text::fromCp1252(value));
+    case ControlKind::FolderComboBox:
+      return static_cast<FolderComboBox&>(c).Path(platform::text::fromCp1252(value));
     default:
       return false;
   }

@@ -1,8 +1,12 @@
 #include "platform/forms/textbox.h"
 
+#include <QCompleter>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <algorithm>
 
 #include "platform/forms/detail/text.h"
@@ -40,6 +44,7 @@ QWidget* TextBox::createWidget(QWidget* parent) {
 void TextBox::widgetCreated() {
   if (auto* e = qobject_cast<QLineEdit*>(widget())) {
     onSignal(e, &QLineEdit::textChanged, [this] { textEdited(); });
+    applyCompletion();
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(widget())) {
     onSignal(m, &QPlainTextEdit::textChanged, [this] { textEdited(); });
     // The range follows the text's layout, which a word-wrapped text finishes
@@ -51,6 +56,50 @@ void TextBox::widgetCreated() {
       if (onScroll) onScroll();
     });
   }
+}
+
+bool TextBox::AutoCompleteFolders() const {
+  touch();
+  return p_.completeFolders;
+}
+
+void TextBox::AutoCompleteFolders(bool v) {
+  touch();
+  p_.completeFolders = v;
+  applyCompletion();
+}
+
+QStringList TextBox::FolderCompletions(const QString& typed) {
+  const qsizetype slash = typed.lastIndexOf(u'/');
+  if (slash < 0) return {};
+  const QString folder = typed.left(slash + 1);
+  const QString start = typed.mid(slash + 1);
+  QStringList offered;
+  const QDir dir(folder);
+  for (const QString& name :
+       dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+    if (name.startsWith(start, Qt::CaseInsensitive)) offered << folder + name;
+  return offered;
+}
+
+void TextBox::applyCompletion() {
+  auto* e = qobject_cast<QLineEdit*>(widget());
+  if (!e || (e->completer() != nullptr) == p_.completeFolders) return;
+  if (!p_.completeFolders) {
+    // The line edit deletes its completer; the model is the box's own.
+    QAbstractItemModel* model = e->completer()->model();
+    e->setCompleter(nullptr);
+    delete model;
+    return;
+  }
+  auto* model = new QStringListModel(e);
+  // The offer follows each key before the completer looks at it: this
+  // connection is made before the completer's own.
+  QObject::connect(e, &QLineEdit::textEdited, model,
+                   [model](const QString& text) { model->setStringList(FolderCompletions(text)); });
+  auto* completer = new QCompleter(model, e);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  e->setCompleter(completer);
 }
 
 bool TextBox::ScrolledToEnd() const {

@@ -2,6 +2,8 @@
 // Text box: single or multi-line text with selection, maximum length, a
 // password character and a Change event.
 
+#include <QStringList>
+
 #include "platform/forms/control.h"
 
 namespace forms {
@@ -43,6 +45,14 @@ class TextBox : public Control {
   bool ScrolledToEnd() const;
   std::function<void()> onScroll;
 
+  // A single-line box that offers the folders whose native paths begin with
+  // what the user has typed, as the user types.
+  bool AutoCompleteFolders() const;
+  void AutoCompleteFolders(bool v);
+  // The folders it would offer for a text: the sub-folders of the text's
+  // folder part whose names begin with the rest (any case), in name order.
+  static QStringList FolderCompletions(const QString& typed);
+
   std::function<void()> onChange;
 
  protected:
@@ -67,7 +77,9 @@ class TextBox : public Control {
     int borderStyle = 1;
     int selStart = 0;
     int selLength = 0;
+    bool completeFolders = false;
   } p_;
+  void applyCompletion();
   bool syncing_ = false;
 };
 

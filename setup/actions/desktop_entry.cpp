@@ -1,9 +1,10 @@
 #include "setup/actions/desktop_entry.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/base/shell_folders.h"
+#include "setup/actions/gui_module.h"
 #include "setup/actions/installation.h"
 
 namespace setup {
@@ -42,25 +43,10 @@ QString folderOf(const QString& native) {
   return folder;
 }
 
-QByteArray pngOf(const QImage& picture, int size) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  IconAtSize(picture, size).save(&buffer, "PNG", 80);  // light compression: small, written fast
-  return bytes;
-}
-
-// The file of the shortcut's picture: its icon file when that reads as a
-// picture, else PROGRAM.png beside the program; empty when neither does.
-QString pictureFile(const QString& nativeIconFile, const QString& nativeTarget) {
-  if (!nativeIconFile.isEmpty() && QFileInfo(nativeIconFile).isFile() &&
-      !QImage(nativeIconFile).isNull())
-    return nativeIconFile;
-  if (nativeTarget.isEmpty()) return {};
-  const QFileInfo target(nativeTarget);
-  const QString beside =
-      target.absolutePath() + u'/' + target.completeBaseName() + QStringLiteral(".png");
-  return QFileInfo(beside).isFile() ? beside : QString();
+// Whether the file reads as a picture; the window module reads it.
+bool readsAsPicture(const QString& file) {
+  const GuiModule* gui = LoadGuiModule();
+  return gui && gui->readsAsPicture(file);
 }
 
 // The PNG file's bytes when it is a PNG of size by size pixels (as its header
@@ -212,35 +198,38 @@ DesktopEntryPlan PlanShortcut(const PendingShortcut& shortcut, const QString& na
   return PlanDesktopEntry(shortcut, nativeFolder, nativeTarget, nativeWorkingFolder, icons);
 }
 
-std::vector<QByteArray> IconFiles(const QImage& picture) {
-  std::vector<QByteArray> files;
-  if (picture.isNull()) return files;
-  for (const int size : kIconSizes) files.push_back(pngOf(picture, size));
-  return files;
-}
-
-QImage ShortcutPicture(const QString& nativeIconFile, const QString& nativeTarget) {
-  const QString file = pictureFile(nativeIconFile, nativeTarget);
-  return file.isEmpty() ? QImage() : QImage(file);
+QString ShortcutPictureFile(const QString& nativeIconFile, const QString& nativeTarget) {
+  if (!nativeIconFile.isEmpty() && QFileInfo(nativeIconFile).isFile() &&
+      readsAsPicture(nativeIconFile))
+    return nativeIconFile;
+  if (nativeTarget.isEmpty()) return {};
+  const QFileInfo target(nativeTarget);
+  const QString beside =
+      target.absolutePath() + u'/' + target.completeBaseName() + QStringLiteral(".png");
+  return QFileInfo(beside).isFile() ? beside : QString();
 }
 
 std::vector<QByteArray> ShortcutIconFiles(const QString& nativeIconFile,
                                           const QString& nativeTarget) {
-  const QString file = pictureFile(nativeIconFile, nativeTarget);
+  const QString file = ShortcutPictureFile(nativeIconFile, nativeTarget);
   if (file.isEmpty()) return {};
   const QFileInfo info(file);
   const QString stem = info.absolutePath() + u'/' + info.completeBaseName();
   std::vector<QByteArray> files;
-  QImage picture;  // read only for a size not drawn beforehand
+  std::vector<int> notDrawn;
   for (const int size : kIconSizes) {
-    QByteArray ready = readyPng(stem + QStringLiteral("-%1x%1.png").arg(size), size);
-    if (ready.isEmpty()) {
-      if (picture.isNull()) picture = QImage(file);
-      if (picture.isNull()) return {};
-      ready = pngOf(picture, size);
-    }
-    files.push_back(std::move(ready));
+    files.push_back(readyPng(stem + QStringLiteral("-%1x%1.png").arg(size), size));
+    if (files.back().isEmpty()) notDrawn.push_back(size);
   }
+  if (notDrawn.empty()) return files;
+  // The sizes not drawn beforehand are scaled from the picture.
+  const GuiModule* gui = LoadGuiModule();
+  const std::vector<QByteArray> scaled =
+      gui ? gui->iconPngs(file, notDrawn) : std::vector<QByteArray>();
+  if (scaled.size() != notDrawn.size()) return {};
+  auto next = scaled.begin();
+  for (QByteArray& f : files)
+    if (f.isEmpty()) f = *next++;
   return files;
 }
 

@@ -20,11 +20,11 @@
 //     (icons/hicolor/NxN/apps/ID.png of the entry's data folder; the user's
 //     data folder for an entry outside a menu). A size drawn beforehand
 //     beside the picture (PICTURE-NxN.png, a PNG of N by N pixels) is used as
-//     it is; the other sizes are scaled from the picture.
+//     it is; the other sizes are scaled from the picture (by the setup's
+//     window module, setup/actions/gui_module.h, since only it reads pictures).
 
 #include <QByteArray>
 #include <QHash>
-#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -45,14 +45,6 @@ struct DesktopEntryPlan {
 // The usual icon sizes of a desktop's icon theme, in pixels.
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-// The picture at one icon size, as the build draws the sizes beforehand and
-// the setup scales a size not drawn.
-inline QImage IconAtSize(const QImage& picture, int size) {
-  return picture.width() == size && picture.height() == size
-             ? picture
-             : picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 // A name as a part of a desktop-file ID: lower case, blanks and anything but
 // letters, digits, "-", "_" and "." as "-", repeated "-" as one.
 QString DesktopIdPart(const QString& name);
@@ -63,10 +55,6 @@ QByteArray DesktopEntryText(const PendingShortcut& shortcut, const QString& nati
                             const QString& nativeWorkingFolder, const QString& categories,
                             const QString& iconName);
 
-// The picture as PNG files at the icon sizes, in their order; empty for a
-// null picture.
-std::vector<QByteArray> IconFiles(const QImage& picture);
-
 // The files of one shortcut (nativeFolder: the shortcut's folder; icons: the
 // picture at the icon sizes, empty when there is none).
 DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString& nativeFolder,
@@ -74,18 +62,17 @@ DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString
                                   const std::vector<QByteArray>& icons);
 
 // The files of a shortcut with its own picture: that of its icon file, or of
-// its program (ShortcutPicture), at the icon sizes (ShortcutIconFiles). Both the suite's installer
-// and the native engine place a shortcut from this. Shortcuts that share a
-// picture share its icon files; pictures keeps them from one to the next
-// (it may be null).
+// its program (ShortcutPictureFile), at the icon sizes (ShortcutIconFiles). Both the suite's
+// installer and the native engine place a shortcut from this. Shortcuts that share a picture share
+// its icon files; pictures keeps them from one to the next (it may be null).
 DesktopEntryPlan PlanShortcut(const PendingShortcut& shortcut, const QString& nativeFolder,
                               const QString& nativeTarget, const QString& nativeWorkingFolder,
                               const QString& nativeIconFile,
                               QHash<QString, std::vector<QByteArray>>* pictures = nullptr);
 
-// The picture of a shortcut: its icon file when it names one that reads as
-// a picture, else PROGRAM.png beside the program; null when neither does.
-QImage ShortcutPicture(const QString& nativeIconFile, const QString& nativeTarget);
+// The picture file of a shortcut: its icon file when it names one that reads
+// as a picture, else PROGRAM.png beside the program; empty when neither is there.
+QString ShortcutPictureFile(const QString& nativeIconFile, const QString& nativeTarget);
 
 // The shortcut's picture as PNG files at the icon sizes: each size drawn
 // beforehand beside the picture file as it is, the others scaled from the

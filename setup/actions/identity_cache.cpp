@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
+
+#include "setup/actions/file_sync.h"
 
 namespace setup {
 namespace {
@@ -76,7 +77,7 @@ RecordRead ReadIdentityRecord(const QString& nativePath) {
   return r;
 }
 
-bool WriteIdentityRecord(const QString& nativePath, const IdentityRecord& record) {
+bool WriteIdentityRecord(const QString& nativePath, const IdentityRecord& record, DiskSync* later) {
   if (!QDir().mkpath(QFileInfo(nativePath).absolutePath())) return false;
   if (ReadIdentityRecord(nativePath).kind == RecordRead::Damaged) {
     const QString kept = nativePath + QStringLiteral(".damaged");
@@ -86,13 +87,7 @@ bool WriteIdentityRecord(const QString& nativePath, const IdentityRecord& record
   QByteArray text = kHeader + '\n';
   for (const auto& [name, value] : record.values)
     text += name.toUtf8() + '=' + value.toUtf8() + '\n';
-  QSaveFile file(nativePath);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(text) != text.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteFileWhole(nativePath, text, later);
 }
 
 bool IsSafeName(const QString& name) {

@@ -26,6 +26,8 @@
 
 namespace setup {
 
+class DiskSync;
+
 // A record: its values in the order written.
 struct IdentityRecord {
   std::vector<std::pair<QString, QString>> values;
@@ -44,8 +46,10 @@ struct RecordRead {
 RecordRead ReadIdentityRecord(const QString& nativePath);
 // Writes the record whole through a new file renamed over the old one; an
 // old file that is damaged is first kept beside it as NAME.damaged. False
-// when the record could not be written (the old one then stands).
-bool WriteIdentityRecord(const QString& nativePath, const IdentityRecord& record);
+// when the record could not be written (the old one then stands). Synced at
+// once, or with later when given (setup/actions/file_sync.h).
+bool WriteIdentityRecord(const QString& nativePath, const IdentityRecord& record,
+                         DiskSync* later = nullptr);
 
 // A product or package code that can name a file or folder: not empty, no
 // separator, no "." or "..", no control character.

@@ -1,5 +1,6 @@
 #include "setup/actions/installation.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -7,8 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QSet>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 #include "platform/base/shell_folders.h"
@@ -32,6 +36,9 @@ const QString kShortcutFolder = QStringLiteral("shortcut folder");
 const QString kFolderAbove = QStringLiteral("folder above");
 // A file of the user's that an installed file replaced, kept to be put back.
 const QString kKept = QStringLiteral("kept");
+// How many files are copied at once: the kernel copies each on its own
+// processor, and the disk takes their data together.
+constexpr unsigned kCopiesAtOnce = 4;
 
 // Where the user's own files that the installation replaced are kept.
 QString keptFolder(const QString& root, const QString& recordFile) {
@@ -175,13 +182,38 @@ QStringList takeBack(const QString& root, const Record& record, const QString& k
   return left;
 }
 
+// How a file is copied: as it is, or stripped of what only a debugger reads
+// when it is a program or library (planned beforehand, one file after
+// another: the planning maps the file, and a mapping given back while other
+// copies run would hold up every processor that runs them).
+struct CopyPlan {
+  qint64 size = -1;  // of the source as planned; -1: not readable
+  bool elf = false;
+  std::optional<StrippedElf> stripping;
+};
+
+CopyPlan planCopy(const QString& from) {
+  CopyPlan plan;
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return plan;
+  plan.size = in.size();
+  if (!LooksLikeElf(in.peek(4))) return plan;
+  plan.elf = true;
+  if (uchar* mapped = in.map(0, plan.size)) {
+    plan.stripping = PlanElfStrip(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                          static_cast<qsizetype>(plan.size)));
+    in.unmap(mapped);
+  }
+  return plan;
+}
+
 // Copies a file piece by piece so that a stop request is seen within one
 // piece; the copy has the source's permissions. A stopped or failed copy
 // leaves no part of the file behind. A program or library is written
-// stripped of what only a debugger reads. The kernel copies the pieces
-// where it can, as cp does.
+// stripped by its plan. The kernel copies the pieces where it can, as cp does.
 enum class CopyResult { Copied, Stripped, NotStripped, Failed, Stopped };
-CopyResult copyInPieces(const QString& from, const QString& to, const InstallStop& stop) {
+CopyResult copyInPieces(const QString& from, const QString& to, const CopyPlan& plan,
+                        const InstallStop& stop) {
   QFile in(from);
   QFile out(to);
   // Unbuffered: the kernel's copies and these writes share the file's position.
@@ -189,29 +221,22 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
       !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     return CopyResult::Failed;
   constexpr qint64 kPiece = 8 << 20;
-  CopyResult result = CopyResult::Copied;
-  const qint64 total = in.size();
-  std::optional<StrippedElf> stripping;
-  uchar* mapped = nullptr;
-  if (LooksLikeElf(in.peek(4))) {
-    result = CopyResult::NotStripped;
-    mapped = in.map(0, total);
-    if (mapped)
-      stripping = PlanElfStrip(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
-                                                       static_cast<qsizetype>(total)));
-    if (stripping) result = CopyResult::Stripped;
-  }
-  // What goes to the copy: the source from `from` up to `until`, then `after`.
+  CopyResult result = !plan.elf        ? CopyResult::Copied
+                      : plan.stripping ? CopyResult::Stripped
+                                       : CopyResult::NotStripped;
+  // A source that changed since its plan is not copied by it.
+  if (in.size() != plan.size) result = CopyResult::Failed;
+  // What goes to the copy: the source from `at` up to `until`, then the tail.
   qint64 at = 0;
-  qint64 until = total;
-  if (stripping) {
-    if (out.write(stripping->header) != stripping->header.size()) result = CopyResult::Failed;
-    at = stripping->header.size();
-    until = stripping->keep;
+  qint64 until = plan.size;
+  if (plan.stripping && result != CopyResult::Failed) {
+    if (out.write(plan.stripping->header) != plan.stripping->header.size())
+      result = CopyResult::Failed;
+    at = plan.stripping->header.size();
+    until = plan.stripping->keep;
   }
-  in.seek(at);
-  out.flush();
   bool kernelCopies = true;
+  char buffer[1 << 16];
   while (result != CopyResult::Failed && at < until) {
     if (stop && stop()) {
       result = CopyResult::Stopped;
@@ -226,12 +251,10 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
       if (done <= 0) kernelCopies = false;  // not on these file systems: by hand
     }
     if (!kernelCopies) {
-      const QByteArray bytes =
-          mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped) + at,
-                                           static_cast<qsizetype>(piece))
-                 : (in.seek(at) ? in.read(piece) : QByteArray());
-      done = bytes.isEmpty() ? -1 : out.write(bytes);
-      if (done != bytes.size()) done = -1;
+      const ssize_t got = ::pread(in.handle(), buffer,
+                                  static_cast<std::size_t>(std::min<qint64>(piece, sizeof buffer)),
+                                  static_cast<off_t>(at));
+      done = got > 0 && out.write(buffer, got) == got ? got : -1;
     }
     if (done <= 0) {
       result = CopyResult::Failed;
@@ -239,15 +262,18 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
     }
     at += done;
   }
-  if (stripping && result == CopyResult::Stripped &&
-      out.write(stripping->tail) != stripping->tail.size())
+  if (plan.stripping && result == CopyResult::Stripped &&
+      out.write(plan.stripping->tail) != plan.stripping->tail.size())
     result = CopyResult::Failed;
-  if (mapped) in.unmap(mapped);
   auto going = [&result] { return result != CopyResult::Failed && result != CopyResult::Stopped; };
   if (going() && !out.flush()) result = CopyResult::Failed;
   if (going()) StartWriteback(out.handle());
+  // The copy has the source's permissions.
+  struct stat source {};
+  if (going() &&
+      (::fstat(in.handle(), &source) != 0 || ::fchmod(out.handle(), source.st_mode & 0777) != 0))
+    result = CopyResult::Failed;
   out.close();
-  if (going() && !out.setPermissions(in.permissions())) result = CopyResult::Failed;
   if (!going()) QFile::remove(to);
   return result;
 }
@@ -320,7 +346,7 @@ QString RecordName(const ScriptPayload& payload) {
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
                            const QString& dataFolder, const QString& installFolder, SetupLog& log,
                            const InstallProgress& progress, const InstallStop& stop,
-                           const ReplaceOwnFile& replaceOwn) {
+                           const ReplaceOwnFile& replaceOwn, DiskSync* recordSync) {
   ChangeOutcome outcome;
   const QString root = nativeFolderOf(installFolder);
   const QString recordFile = root + u'/' + RecordName(payload);
@@ -336,11 +362,35 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   };
   if (root.isEmpty() || root == u"/")
     return fail(QStringLiteral("No installation folder was chosen."));
-  // A folder that cannot take the installation is refused before anything is made.
+  // The files to place with their sources; each folder of the setup's data
+  // folder is found once, and a file in it by its name as it is, else
+  // without regard to case as every path is.
+  struct Planned {
+    QString relative;
+    QString subfolder;
+    QString targetFolder;  // native, of the group
+    QFileInfo source;
+  };
+  std::vector<Planned> files;
+  QHash<QString, QString> dataFolders;  // Windows form -> native
   qint64 needed = 0;
-  for (const PendingFileGroup& group : changes.fileGroups)
-    for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header))
-      needed += QFileInfo(nativeFile(IncludeBackslash(dataFolder) + relative)).size();
+  for (const PendingFileGroup& group : changes.fileGroups) {
+    const QString folder = nativeFolderOf(group.targetFolder);
+    for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
+      const QString windows = IncludeBackslash(dataFolder) + relative;
+      const QString windowsFolder = ExtractFilePath(windows);
+      auto known = dataFolders.find(windowsFolder);
+      if (known == dataFolders.end())
+        known = dataFolders.insert(windowsFolder, nativeFile(windowsFolder));
+      QString native = known.value();
+      if (!native.endsWith(u'/')) native += u'/';
+      QFileInfo source(native + ExtractFileName(windows));
+      if (!source.exists()) source = QFileInfo(nativeFile(windows));
+      needed += source.size();
+      files.push_back({relative, subfolder, folder, source});
+    }
+  }
+  // A folder that cannot take the installation is refused before anything is made.
   if (const QString problem = InstallFolderProblem(root, nativeFolderOf(dataFolder), needed);
       !problem.isEmpty())
     return fail(problem);
@@ -348,10 +398,21 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   if (!makeFolder(root, root, record, error)) return fail(error);
   if (!StaysInside(root, root))
     return fail(QStringLiteral("The installation folder cannot be used."));
+  // Whether a target stays inside the installation folder, told once a
+  // folder: a plain name in a folder inside stays inside too; a target that
+  // is a link is looked at itself.
+  QHash<QString, bool> foldersInside;
+  auto staysInside = [&](const QString& targetFolder, const QString& target, const QString& name,
+                         const QFileInfo& existing) {
+    if (name == u"." || name == u".." || existing.isSymLink()) return StaysInside(root, target);
+    auto known = foldersInside.find(targetFolder);
+    if (known == foldersInside.end())
+      known = foldersInside.insert(targetFolder, StaysInside(root, targetFolder));
+    return known.value();
+  };
+  QSet<QString> madeFolders;
 
-  int total = static_cast<int>(changes.shortcuts.size());
-  for (const PendingFileGroup& group : changes.fileGroups)
-    total += static_cast<int>(FileGroup(payload.nativeFiles, group.header).size());
+  int total = static_cast<int>(changes.shortcuts.size() + files.size());
   int placed = 0;
   QElapsedTimer clock;
   clock.start();
@@ -359,64 +420,143 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   QStringList syncFolders;
   int stripped = 0;
   int unstripped = 0;
-  for (const PendingFileGroup& group : changes.fileGroups) {
-    const QString folder = nativeFolderOf(group.targetFolder);
-    for (const auto& [relative, subfolder] : FileGroup(payload.nativeFiles, group.header)) {
-      if (stop && stop()) {
-        outcome.stopped = true;
-        return fail(QStringLiteral("The installation was stopped."));
-      }
-      const QString name = ExtractFileName(relative);
-      if (progress) progress(name, placed++, total);
-      const QString source = nativeFile(IncludeBackslash(dataFolder) + relative);
-      const QString targetFolder =
-          subfolder.isEmpty() ? folder : folder + u'/' + QDir::fromNativeSeparators(subfolder);
-      const QString target = targetFolder + u'/' + name;
-      if (name.isEmpty() || hasDotDot(subfolder) || !StaysInside(root, target)) {
-        log.append(QStringLiteral("      Refused: %1 lies outside %2").arg(target, root));
-        return fail(
-            QStringLiteral("The file %1 would be placed outside the installation folder %2.")
-                .arg(name, installFolder));
-      }
-      if (!QFileInfo(source).isFile())
-        return fail(QStringLiteral("The setup file %1 is missing.").arg(relative));
+  // First, one file after another, where each goes: the checks, the
+  // folders it needs and a file of the user's in its way; then the copies,
+  // several at a time.
+  struct Copy {
+    QString source;
+    QString target;
+    QString relativeTarget;
+    QString targetFolder;
+    CopyPlan plan;
+    bool present = false;  // a file is there, to be replaced
+    CopyResult result = CopyResult::Failed;
+    bool done = false;         // tried (a failure or a stop ends the copies not begun yet)
+    bool notReplaced = false;  // the file there could not be removed
+    bool skipped = false;      // a later file of the same name takes its place
+  };
+  std::vector<Copy> copies;
+  QHash<QString, std::size_t> copyOf;  // target -> its copy
+  for (const Planned& file : files) {
+    const QString& relative = file.relative;
+    const QString& subfolder = file.subfolder;
+    const QString& folder = file.targetFolder;
+    if (stop && stop()) {
+      outcome.stopped = true;
+      return fail(QStringLiteral("The installation was stopped."));
+    }
+    const QString name = ExtractFileName(relative);
+    const QString targetFolder =
+        subfolder.isEmpty() ? folder : folder + u'/' + QDir::fromNativeSeparators(subfolder);
+    const QString target = targetFolder + u'/' + name;
+    const QFileInfo existing(target);
+    if (name.isEmpty() || hasDotDot(subfolder) ||
+        !staysInside(targetFolder, target, name, existing)) {
+      log.append(QStringLiteral("      Refused: %1 lies outside %2").arg(target, root));
+      return fail(QStringLiteral("The file %1 would be placed outside the installation folder %2.")
+                      .arg(name, installFolder));
+    }
+    if (!file.source.isFile())
+      return fail(QStringLiteral("The setup file %1 is missing.").arg(relative));
+    if (!madeFolders.contains(targetFolder)) {
       if (!makeFolder(root, targetFolder, record, error)) return fail(error);
-      const QFileInfo existing(target);
-      if (existing.isSymLink() || existing.isDir())
-        return fail(QStringLiteral("%1 is in the way of the file %2.").arg(target, name));
-      const QString relativeTarget = QDir(root).relativeFilePath(target);
-      if (existing.exists() && !before.paths.contains(relativeTarget) &&
-          !record.paths.contains(relativeTarget)) {
-        // A file this setup did not install is the user's: replaced only when
-        // the user agrees, and kept to be put back at removal.
-        if (replaceOwn && !replaceOwn(target)) {
-          log.append(QStringLiteral("      Kept the user's own %1").arg(target));
-          continue;
+      madeFolders.insert(targetFolder);
+    }
+    if (existing.isSymLink() || existing.isDir())
+      return fail(QStringLiteral("%1 is in the way of the file %2.").arg(target, name));
+    const QString relativeTarget = QDir(root).relativeFilePath(target);
+    bool present = existing.exists();
+    if (present && !before.paths.contains(relativeTarget) &&
+        !record.paths.contains(relativeTarget) && !copyOf.contains(target)) {
+      // A file this setup did not install is the user's: replaced only when
+      // the user agrees, and kept to be put back at removal.
+      if (replaceOwn && !replaceOwn(target)) {
+        log.append(QStringLiteral("      Kept the user's own %1").arg(target));
+        continue;
+      }
+      const QString copy = kept + u'/' + relativeTarget;
+      if (QFileInfo::exists(copy) || !QDir().mkpath(QFileInfo(copy).absolutePath()) ||
+          !QFile::rename(target, copy))
+        return fail(
+            QStringLiteral("The file %1 cannot be kept aside, so it is not replaced.").arg(target));
+      record.add(kKept, relativeTarget);
+      log.append(QStringLiteral("      The user's own %1 is kept until the removal").arg(target));
+      present = false;
+    }
+    if (const auto earlier = copyOf.find(target); earlier != copyOf.end()) {
+      copies[earlier.value()].skipped = true;
+      present = present || copies[earlier.value()].present;
+    }
+    copyOf.insert(target, copies.size());
+    copies.push_back({file.source.filePath(), target, relativeTarget, targetFolder,
+                      planCopy(file.source.filePath()), present});
+  }
+  {
+    // Each copy is told in the files' order as it begins.
+    std::mutex progressing;
+    std::condition_variable turn;
+    std::size_t told = 0;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ended{false};
+    auto work = [&] {
+      for (std::size_t i = next++; i < copies.size() && !ended; i = next++) {
+        Copy& c = copies[i];
+        {
+          std::unique_lock<std::mutex> lock(progressing);
+          turn.wait(lock, [&] { return told == i || ended; });
+          if (ended) break;
+          if (progress && !c.skipped) progress(ExtractFileName(c.target), placed++, total);
+          told = i + 1;
         }
-        const QString copy = kept + u'/' + relativeTarget;
-        if (QFileInfo::exists(copy) || !QDir().mkpath(QFileInfo(copy).absolutePath()) ||
-            !QFile::rename(target, copy))
-          return fail(QStringLiteral("The file %1 cannot be kept aside, so it is not replaced.")
-                          .arg(target));
-        record.add(kKept, relativeTarget);
-        log.append(QStringLiteral("      The user's own %1 is kept until the removal").arg(target));
+        turn.notify_all();
+        if (c.skipped) continue;
+        // A copy that the failure or stop of another one ends is neither.
+        bool byAnother = false;
+        if (c.present && !QFile::remove(c.target)) {
+          c.result = CopyResult::Failed;
+          c.notReplaced = true;
+        } else {
+          c.result = copyInPieces(c.source, c.target, c.plan, [&] {
+            if (ended) byAnother = true;
+            return byAnother || (stop && stop());
+          });
+        }
+        c.done = !(byAnother && c.result == CopyResult::Stopped);
+        if (c.result == CopyResult::Failed || c.result == CopyResult::Stopped) {
+          ended = true;
+          turn.notify_all();
+        }
       }
-      if (QFileInfo::exists(target) && !QFile::remove(target))
-        return fail(QStringLiteral("The file %1 cannot be replaced.").arg(target));
-      const CopyResult copied = copyInPieces(source, target, stop);
-      if (copied == CopyResult::Stripped) ++stripped;
-      if (copied == CopyResult::NotStripped) ++unstripped;
-      if (copied == CopyResult::Stopped) {
-        outcome.stopped = true;
-        return fail(QStringLiteral("The installation was stopped."));
-      }
-      if (copied == CopyResult::Failed)
-        return fail(QStringLiteral("The file %1 cannot be written.").arg(target));
-      record.add(kFile, QDir(root).relativeFilePath(target));
-      syncFiles << target;
-      syncFolders << targetFolder;
+    };
+    if (!copies.empty())
+      RunTogether(static_cast<unsigned>(std::min<std::size_t>(kCopiesAtOnce, copies.size()) - 1),
+                  work);
+  }
+  // What was placed goes into the record in the files' order, so that a
+  // failure takes it back.
+  const Copy* failedCopy = nullptr;
+  for (const Copy& c : copies) {
+    if (c.skipped || !c.done) continue;
+    if (c.result == CopyResult::Copied || c.result == CopyResult::Stripped ||
+        c.result == CopyResult::NotStripped) {
+      if (c.result == CopyResult::Stripped) ++stripped;
+      if (c.result == CopyResult::NotStripped) ++unstripped;
+      record.add(kFile, c.relativeTarget);
+      syncFiles << c.target;
+      syncFolders << c.targetFolder;
+    } else if (!failedCopy ||
+               (failedCopy->result == CopyResult::Stopped && c.result == CopyResult::Failed)) {
+      failedCopy = &c;
     }
   }
+  if (failedCopy && failedCopy->result == CopyResult::Stopped) {
+    outcome.stopped = true;
+    return fail(QStringLiteral("The installation was stopped."));
+  }
+  if (failedCopy)
+    return fail((failedCopy->notReplaced ? QStringLiteral("The file %1 cannot be replaced.")
+                                         : QStringLiteral("The file %1 cannot be written."))
+                    .arg(failedCopy->target));
 
   const qint64 groupsMs = clock.elapsed();
   QHash<QString, std::vector<QByteArray>> icons;
@@ -487,8 +627,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       known = all.kinds[j] == record.kinds[i] && all.paths[j] == record.paths[i];
     if (!known) all.add(record.kinds[i], record.paths[i]);
   }
-  QSaveFile out(recordFile);
-  if (!out.open(QIODevice::WriteOnly) || out.write(all.text()) < 0 || !out.commit())
+  if (!WriteFileWhole(recordFile, all.text(), recordSync))
     return fail(QStringLiteral("The installation record %1 cannot be written.").arg(recordFile));
   if (progress) progress({}, total, total);
   outcome.ok = true;

@@ -26,6 +26,7 @@
 
 namespace setup {
 
+class DiskSync;
 class SetupLog;
 
 struct PendingFileGroup {
@@ -93,13 +94,15 @@ using ReplaceOwnFile = std::function<bool(const QString&)>;
 
 // Copies the pending file groups and writes the shortcuts, recording each
 // change in the installation record of the installation folder (Windows
-// form). A failure or a stop takes back what this run placed. Safe to run on
-// a worker thread: it touches nothing but the file system, the log (which
-// locks itself) and its callbacks.
+// form). What it placed is on the disk when it returns; the record is too,
+// or, with recordSync, is left to that to sync with what follows. A failure
+// or a stop takes back what this run placed. Safe to run on a worker thread:
+// it touches nothing but the file system, the log (which locks itself), its
+// callbacks and recordSync.
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,
                            const QString& dataFolder, const QString& installFolder, SetupLog& log,
                            const InstallProgress& progress = {}, const InstallStop& stop = {},
-                           const ReplaceOwnFile& replaceOwn = {});
+                           const ReplaceOwnFile& replaceOwn = {}, DiskSync* recordSync = nullptr);
 
 // Removes what the installation record of the folder lists, then the record
 // and the folders that became empty.

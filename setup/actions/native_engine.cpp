@@ -16,6 +16,7 @@
 #include "platform/base/inifile.h"
 #include "platform/base/registry_store.h"
 #include "setup/actions/desktop_entry.h"
+#include "setup/actions/file_sync.h"
 #include "setup/actions/installation.h"
 #include "setup/actions/web_block.h"
 #include "setup/core/file_search.h"
@@ -449,6 +450,7 @@ bool Runner::placeFile(const QString& source, const QString& target, bool move, 
     takeBack();
     return !cancelled_;
   }
+  if (h_.written) h_.written->addFile(target);
   placed = true;
   return true;
 }

@@ -27,6 +27,7 @@
 
 namespace setup {
 
+class DiskSync;
 class SetupLog;
 
 // The answers of the engine's two questions.
@@ -36,7 +37,10 @@ struct NativeHost {
   SetupLog* setupLog = nullptr;
   NativeLog* log = nullptr;  // null: nothing is recorded (NATIVE_LOGGING "FALSE")
   QString bitness = QStringLiteral("Win32");
-  QString instanceFolder;   // native; where replaced files are kept ("move.N")
+  QString instanceFolder;  // native; where replaced files are kept ("move.N")
+  // The files placed are synced with this once the run's changes are made;
+  // null: left to the system.
+  DiskSync* written = nullptr;
   QString dataFolder;       // native; where the setup's own files lie
   QStringList nativeFiles;  // the payload's file groups
   // The native file of a registry root (0 classes, 1 user, 2 machine, 3 users,

@@ -67,7 +67,7 @@ bool appendLine(const QString& file, const QString& line) {
   const int fd = ::open(QFile::encodeName(file).constData(),
                         O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return false;
-  const bool ok = ::write(fd, bytes.constData(), bytes.size()) == bytes.size() && ::fsync(fd) == 0;
+  const bool ok = ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
   ::close(fd);
   return ok;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The native log: every change the setup's own engine makes, one element a
 // change, in four files that always grow together (the elements, their data,
-// their progress weights and the script platform of each). An element is on
-// disk before its change is made, so a setup killed at any moment leaves a log
-// from which the next run can take every change back. The undo reads the
-// elements newest first (setup/actions/native_engine.h). The format is
+// their progress weights and the script platform of each). An element is
+// written before its change is made, so a setup killed at any moment leaves a
+// log from which the next run can take every change back. The four files
+// reach the disk with the rest of what the run wrote, before the run records
+// the installation (setup/actions/file_sync.h), not with every element. The
+// undo reads the elements newest first (setup/actions/native_engine.h). The format is
 // described in docs/formats.md.
 
 #include <QString>

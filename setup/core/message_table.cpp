@@ -155,8 +155,20 @@ void MessageTable::replace(const QStringList& block, bool wholeBlock) {
 
 QString MessageTable::wizardTitle(const QString& title, bool brandingOff) const {
   if (brandingOff) return title;
-  const QString suffix = QStringLiteral("Quillon Wizard");
-  return title.isEmpty() ? suffix : title + QStringLiteral(" - ") + suffix;
+  return title.isEmpty() ? wizardTitleSuffix().mid(3) : title + wizardTitleSuffix();
+}
+
+QString MessageTable::wizardTitleSuffix() { return QStringLiteral(" - Quillon Wizard"); }
+
+QString MessageTable::pageTitle(const QString& caption, bool brandingOff) {
+  const QString suffix = wizardTitleSuffix();
+  QString shown = caption;
+  if (brandingOff) {
+    if (const qsizetype at = shown.indexOf(suffix); at >= 0) shown.remove(at, suffix.size());
+  } else if (!shown.contains(suffix)) {
+    shown += suffix;
+  }
+  return shown;
 }
 
 }  // namespace setup

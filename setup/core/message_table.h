@@ -22,6 +22,11 @@ class MessageTable {
   // "Title - Quillon Wizard"; "Quillon Wizard" without a title; the title alone
   // when branding is off.
   QString wizardTitle(const QString& title, bool brandingOff) const;
+  // What the wizard's title adds to a product title: " - Quillon Wizard".
+  static QString wizardTitleSuffix();
+  // A page's caption as the wizard shows it: with branding off its first
+  // " - Quillon Wizard" goes; else that suffix is added where it is missing.
+  static QString pageTitle(const QString& caption, bool brandingOff);
 
  private:
   std::array<QString, kLines + 1> texts_;

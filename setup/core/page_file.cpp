@@ -18,9 +18,22 @@ PageFile ParsePageFile(const QString& text) {
       page.caption = rest;
     } else if (word == u"text") {
       page.rows.push_back({PageRow::Kind::Text, {}, rest});
-    } else if ((word == u"edit" || word == u"check") && !rest.isEmpty()) {
-      page.rows.push_back({word == u"edit" ? PageRow::Kind::Edit : PageRow::Kind::Check,
-                           rest.section(u' ', 0, 0), rest.section(u' ', 1).trimmed()});
+    } else if (word == u"edit" && !rest.isEmpty()) {
+      // An optional "#TAG" before the label.
+      PageRow row{PageRow::Kind::Edit, rest.section(u' ', 0, 0), rest.section(u' ', 1).trimmed()};
+      if (row.text.startsWith(u'#')) {
+        bool ok = false;
+        row.tag = row.text.section(u' ', 0, 0).mid(1).toInt(&ok);
+        if (!ok) {
+          page.faults << QStringLiteral("line %1: no tag in %2").arg(n + 1).arg(line);
+          continue;
+        }
+        row.text = row.text.section(u' ', 1).trimmed();
+      }
+      page.rows.push_back(row);
+    } else if (word == u"check" && !rest.isEmpty()) {
+      page.rows.push_back(
+          {PageRow::Kind::Check, rest.section(u' ', 0, 0), rest.section(u' ', 1).trimmed()});
     } else if ((word == u"folder" || word == u"radio" || word == u"list" || word == u"combo") &&
                !rest.isEmpty()) {
       const PageRow::Kind kind = word == u"folder"  ? PageRow::Kind::Folder
@@ -29,17 +42,20 @@ PageFile ParsePageFile(const QString& text) {
                                                     : PageRow::Kind::Combo;
       page.rows.push_back({kind, rest.section(u' ', 0, 0), rest.section(u' ', 1).trimmed()});
     } else if ((word == u"static" || word == u"memo" || word == u"image" || word == u"button" ||
-                word == u"html" || word == u"folders" || word == u"files") &&
+                word == u"html" || word == u"folders" || word == u"files" || word == u"drives" ||
+                word == u"foldercombo") &&
                !rest.isEmpty()) {
       bool ok = false;
       const int tag = rest.section(u' ', 1, 1).toInt(&ok);
-      const PageRow::Kind kind = word == u"static"    ? PageRow::Kind::Static
-                                 : word == u"memo"    ? PageRow::Kind::Memo
-                                 : word == u"image"   ? PageRow::Kind::Image
-                                 : word == u"html"    ? PageRow::Kind::Html
-                                 : word == u"folders" ? PageRow::Kind::FolderList
-                                 : word == u"files"   ? PageRow::Kind::FileList
-                                                      : PageRow::Kind::Button;
+      const PageRow::Kind kind = word == u"static"        ? PageRow::Kind::Static
+                                 : word == u"memo"        ? PageRow::Kind::Memo
+                                 : word == u"image"       ? PageRow::Kind::Image
+                                 : word == u"html"        ? PageRow::Kind::Html
+                                 : word == u"folders"     ? PageRow::Kind::FolderList
+                                 : word == u"files"       ? PageRow::Kind::FileList
+                                 : word == u"drives"      ? PageRow::Kind::Drives
+                                 : word == u"foldercombo" ? PageRow::Kind::FolderCombo
+                                                          : PageRow::Kind::Button;
       if (ok)
         page.rows.push_back({kind, rest.section(u' ', 0, 0), rest.section(u' ', 2).trimmed(), tag});
       else

@@ -4,7 +4,17 @@
 // byte-order mark skipped, "#" lines and blank lines passed over:
 //     caption TEXT              the window caption
 //     text TEXT                 a paragraph
-//     edit VARIABLE TEXT        a labelled text box that shows and edits VARIABLE
+//     edit VARIABLE [#TAG] TEXT a labelled text box that shows and edits VARIABLE;
+//                               by its Tag, when the variable is not set, it
+//                               starts with 1 the start menu folder
+//                               ($STARTMENU$), 2 the target folder, 3 the
+//                               user's name, 4 the user's company; Tag 2 makes
+//                               it a folder box (as below, without Browse);
+//                               Tag 100 makes it follow VARIABLE whenever
+//                               another control changes it. A folder box, and
+//                               a box of Tag 100 whose variable a folder or
+//                               file list or combo of the page shows, offer
+//                               folder names as the user types
 //     check VARIABLE TEXT       a check box: VARIABLE "TRUE" or "FALSE"
 //     progress                  the progress text ($PROGRESSTEXT$) and bar ($PROGRESS$)
 //     static NAME TAG TEXT      a static text named NAME; by its tag it shows the
@@ -24,8 +34,9 @@
 //                               click writes every option button's variable
 //     list VARIABLE A|B|...     a list box: VARIABLE the selected item + CR LF
 //     combo VARIABLE A|B|...    a combo box: VARIABLE its text
-//     image NAME TAG FILE       a picture from the support folder; a Tag from 1
-//                               to 6 makes it a button as below
+//     image NAME TAG FILE       a picture: the file the variable NAME names when
+//                               there is one, else FILE of the support folder;
+//                               a Tag from 1 to 6 makes it a button as below
 //     button NAME TAG TEXT      a button by its Tag: 1 Next, 2 Back, 3 Cancel,
 //                               4 Browse for the folder boxes, 5 ends the page
 //                               with its own name, 6 Browse into the variable
@@ -41,11 +52,24 @@
 //     files VARIABLE TAG [PATTERNS]  a file list of the files that match
 //                               PATTERNS ("*.txt *.htm"): VARIABLE the file
 //                               chosen; Tags 1 and 100 as for the folder list
+//     drives VARIABLE TAG       a drive list: VARIABLE the drive chosen ("C:\",
+//                               "\" for the file system's root); Tag 1 starts
+//                               at the drive of the nearest existing part of
+//                               the target folder and sends the drive chosen
+//                               to the folder boxes; Tag 100 as above
+//     foldercombo VARIABLE TAG  a folder combo (the folder with those above it,
+//                               then the home folder, the desktop and the
+//                               drives): VARIABLE the folder chosen; Tag 1
+//                               starts at the root of the target folder's
+//                               drive and sends a folder chosen to the folder
+//                               boxes; Tag 100 as above
 //     buttons NAME...           any of back, next, finish, cancel, in that order
 // Texts may name variables as "$NAME$"; the page shows them expanded. Controls
 // are named for the page rules: a text row's paragraph LabelN (N counting the
 // labels of the page from 1, an edit's label among them), an edit or check box
-// by its variable, a button Back, Next, Finish or Cancel.
+// by its variable, a button Back, Next, Finish or Cancel. A name that another
+// control of the page has already gets a number after it: a text box that
+// follows the folder list DIR is DIR2.
 
 #include <QString>
 #include <QStringList>
@@ -72,7 +96,9 @@ struct PageRow {
     Button,
     Html,
     FolderList,
-    FileList
+    FileList,
+    Drives,
+    FolderCombo
   };
   Kind kind = Kind::Text;
   QString variable;  // the variable a control shows; the control's name of the others

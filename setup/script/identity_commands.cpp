@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
+#include "setup/actions/file_sync.h"
 #include "setup/actions/identity_cache.h"
 #include "setup/actions/swid_tags.h"
 #include "setup/core/native_paths.h"
@@ -34,12 +34,12 @@ QString parentOf(const QString& folder) {
   return plain.left(plain.lastIndexOf(u'\\') + 1);
 }
 
-bool copyOver(const QString& from, const QString& to) {
+// Copies a file of the setup into its cache, with its permissions; later
+// syncs it.
+bool copyOver(const QString& from, const QString& to, DiskSync& later) {
   if (!QFileInfo(from).isFile()) return false;  // a missing cached file is skipped
   if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return true;
-  QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
-  QFile::remove(to);
-  return QFile::copy(from, to);
+  return CopyFileWhole(from, to, &later);
 }
 
 }  // namespace
@@ -86,7 +86,8 @@ QString Interpreter::cacheRoot(bool perMachine) const {
 }
 
 QString Interpreter::uninstallProgram(bool allUsers) const {
-  const RecordRead read = ReadIdentityRecord(identityRecordPath(allUsers, QStringLiteral("Uninstall")));
+  const RecordRead read =
+      ReadIdentityRecord(identityRecordPath(allUsers, QStringLiteral("Uninstall")));
   if (read.kind != RecordRead::Read) return {};
   // The first double quote goes, and everything from the next one on.
   QString program = read.record.value(QStringLiteral("UninstallString"));
@@ -139,8 +140,8 @@ void Interpreter::bootstrap() {
   // With cache mode 3 both follow the installed revision's uninstall entry,
   // where there is one.
   if (kept && state_.payload.cacheMode == 3) {
-    const QString program = uninstallProgram(
-        TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS"))));
+    const QString program =
+        uninstallProgram(TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS"))));
     if (!program.isEmpty()) {
       uninstallLink = program;
       engineCache = IncludeBackslash(ExtractFilePath(program));
@@ -246,12 +247,10 @@ void Interpreter::writeSwidTags() {
   for (const QString& folder : tags->folders)
     if (!QDir().mkpath(nativeFile(folder))) return;
   const QByteArray text = SwidTagText(tags->product);
-  for (const QString& folder : tags->folders) {
-    QSaveFile file(nativeFile(folder + tags->fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+  for (const QString& folder : tags->folders)
+    if (!WriteFileWhole(nativeFile(folder + tags->fileName), text, &written_))
       state_.log.append(QStringLiteral("      The software tag %1 cannot be written")
                             .arg(folder + tags->fileName));
-  }
 }
 
 void Interpreter::deleteSwidTags() {
@@ -296,27 +295,30 @@ void Interpreter::recordInstallation() {
   const QString base = state_.setupName;
   const QString rootDir = IncludeBackslash(vars_.GetVariableValue(QStringLiteral("ROOTDIR")));
   const QString setupFile = ExtractFileName(state_.exeFile);
-  const QString setupCopy = native + u'/' + setupFile;
-  if (copyOver(nativeFile(state_.exeFile), setupCopy))
-    QFile::setPermissions(setupCopy, QFile::permissions(nativeFile(state_.exeFile)));
+  copyOver(nativeFile(state_.exeFile), native + u'/' + setupFile, written_);
   for (const QString& name : {base + QStringLiteral(".msi"), base + QStringLiteral(".res"),
                               QStringLiteral("kel.lib"), QStringLiteral("setup.bmp")})
-    copyOver(nativeFile(rootDir + name), native + u'/' + name);
+    copyOver(nativeFile(rootDir + name), native + u'/' + name, written_);
 
   SelectionRun selections{components_, vars_, platformMode_};
-  SaveFeatureSelections(selections, native + u'/' + base + QStringLiteral(".dat"), false, true);
+  const QString title = vars_.GetVariableValue(QStringLiteral("TITLE"));
+  auto save = [this](const QString& file, const QStringList& lines) {
+    if (TextLines::save(file, lines)) written_.addFile(file);
+  };
+  const QString dataset = native + u'/' + base + QStringLiteral(".dat");
+  if (SaveFeatureSelections(selections, dataset, false, true)) written_.addFile(dataset);
   // This system keeps no pending pairs or pins between runs: both lists are empty.
-  TextLines::save(native + u'/' + base + QStringLiteral(".par"), {});
-  TextLines::save(native + u'/' + base + QStringLiteral(".lnk"), {});
+  save(native + u'/' + base + QStringLiteral(".par"), {});
+  save(native + u'/' + base + QStringLiteral(".lnk"), {});
   const QString language = native + u'/' + base + QStringLiteral(".lan");
   if (!currentLanguage_.isEmpty())
-    TextLines::save(language, {currentLanguage_});
+    save(language, {currentLanguage_});
   else
     QFile::remove(language);
+  save(native + QStringLiteral("/instance.dat"), {state_.payload.productCode, package, title});
   cacheWritten_ = true;
   cacheRemoved_ = false;
 
-  const QString title = vars_.GetVariableValue(QStringLiteral("TITLE"));
   const auto [major, minor] = VersionParts(state_.payload.productVersion);
   IdentityRecord identity;
   identity.set(QStringLiteral("Default"), folder);
@@ -340,17 +342,19 @@ void Interpreter::recordInstallation() {
   entry.set(QStringLiteral("InstallLocation"),
             shownPath(vars_.NormalizePath(QStringLiteral("$TARGETDIR$"))));
   writeSwidTags();
+  // What the installation wrote reaches the disk first (its record, the
+  // native log, this cache), then the records that say it is installed.
+  syncWritten();
   const std::pair<const char*, const IdentityRecord*> records[] = {{"Uninstall", &entry},
                                                                    {"Ident.Cache", &identity}};
   for (const auto& [kind, record] : records) {
     const QString path = identityRecordPath(allUsers, QLatin1String(kind));
-    if (!WriteIdentityRecord(path, *record))
+    if (!WriteIdentityRecord(path, *record, &written_))
       log.append(QStringLiteral("      The record %1 cannot be written; a later start of the "
                                 "setup will not find this installation.")
                      .arg(path));
   }
-  TextLines::save(native + QStringLiteral("/instance.dat"),
-                  {state_.payload.productCode, package, title});
+  syncWritten();
   log.append(
       QStringLiteral("      The installation is recorded; its setup is kept in %1").arg(folder));
 }
@@ -432,8 +436,8 @@ void Interpreter::saveCachedSelections() {
   const QString native = nativeFile(cacheRoot(cacheScopeFor()) + cacheIdentity() + u'\\');
   if (!QDir().mkpath(native)) return;
   SelectionRun selections{components_, vars_, platformMode_};
-  SaveFeatureSelections(selections, native + u'/' + state_.setupName + QStringLiteral(".dat"),
-                        false, cacheWritten_);
+  const QString dataset = native + u'/' + state_.setupName + QStringLiteral(".dat");
+  if (SaveFeatureSelections(selections, dataset, false, cacheWritten_)) written_.addFile(dataset);
 }
 
 }  // namespace setup::script

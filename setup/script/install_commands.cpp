@@ -89,6 +89,7 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
   };
   auto job = std::make_shared<Job>(Job{pending_, state_.payload, state_.dataFolder, folder, {}});
   TVariableManager& store = state_.variables;
+  DiskSync* written = &written_;
   SetupLog& log = state_.log;
   SetThreadProgress(store, {}, 0, 100, 0);
   // The user is asked on the main thread; a silent run keeps a copy instead.
@@ -114,7 +115,7 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
     };
   }
   const WorkerOutcome waited = runWorker(
-      [job, &store, &log, replaceOwn](const StopRequest& stop) {
+      [job, &store, &log, replaceOwn, written](const StopRequest& stop) {
         job->outcome = ApplyInstall(
             job->changes, job->payload, job->dataFolder, job->folder, log,
             [&store](const QString& file, int placed, int total) {
@@ -124,7 +125,7 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
               SetThreadProgress(store, QStringLiteral("$ZORB$"), -1, 0, 0);  // the heartbeat
               return stop.load();
             },
-            replaceOwn);
+            replaceOwn, written);
       },
       QStringLiteral("Cancel at Native Engine Time"));
   if (refreshPage && !ended_) refreshPage();
@@ -153,7 +154,8 @@ std::optional<QString> Interpreter::askForSources() {
     if (refreshPage) refreshPage();
     if (chosen.isEmpty()) break;  // cancelled
     // The folder itself, or the data folder in it.
-    for (const QString& folder : {IncludeBackslash(chosen), IncludeBackslash(chosen) + QStringLiteral("data\\")})
+    for (const QString& folder :
+         {IncludeBackslash(chosen), IncludeBackslash(chosen) + QStringLiteral("data\\")})
       if (hasSources(folder)) {
         state_.log.append(QStringLiteral("      The setup sources are in %1").arg(folder));
         return folder;
@@ -202,7 +204,8 @@ void Interpreter::cmdApplyChanges() {
   ChangeOutcome outcome;
   int code = -1;
   // The sources are looked for unless the native engine already made the changes.
-  const bool delayed = TextToBool(vars_.GetVariableValue(QStringLiteral("DELAYUNTIL_APPLYCHANGES")));
+  const bool delayed =
+      TextToBool(vars_.GetVariableValue(QStringLiteral("DELAYUNTIL_APPLYCHANGES")));
   if ((!isNativeEngine() || delayed) && !locateSources(install, f(2))) return;
   if (isNativeEngine()) {
     // The native engine made the changes as the lines ran (or runs the queue now).

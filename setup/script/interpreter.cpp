@@ -191,6 +191,7 @@ ScriptEnd Interpreter::run() {
       rollbackNativeIfWanted();
     } catch (const std::exception&) {
     }
+    syncWritten();
     return ScriptEnd::RuntimeError;
   }
   // The changes of a native run that ended normally are kept.
@@ -200,8 +201,16 @@ ScriptEnd Interpreter::run() {
   trimCachedSources();
   saveCachedSelections();
   releaseScriptResources();
+  syncWritten();
   log.append(QStringLiteral("    </ExitScript>"));
   return ScriptEnd::Finished;
+}
+
+bool Interpreter::syncWritten() {
+  QString failed;
+  if (written_.flush(&failed)) return true;
+  state_.log.append(QStringLiteral("      %1 cannot be written to the disk.").arg(failed));
+  return false;
 }
 
 void Interpreter::initialise() {
@@ -352,8 +361,7 @@ void Interpreter::applyCommandLine() {
 
 void Interpreter::refreshRunWideValues() {
   state_.log.setPath(vars_.GetVariableValue(QStringLiteral("LOGGED")));
-  state_.silent =
-      state_.windowless || TextToBool(vars_.GetVariableValue(QStringLiteral("SILENT")));
+  state_.silent = state_.windowless || TextToBool(vars_.GetVariableValue(QStringLiteral("SILENT")));
   state_.title = vars_.GetVariableValue(QStringLiteral("TITLE"));
   state_.brandingOff = vars_.GetVariableValue(QStringLiteral("ZORBLOGO"))
                            .compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "setup/actions/file_sync.h"
 #include "setup/actions/installation.h"
 #include "setup/actions/native_engine.h"
 #include "setup/actions/native_log.h"
@@ -228,6 +229,9 @@ class Interpreter {
   bool prepareNativeLog(QString& error);
   void rewriteNativeLog(NativeLog& log, const std::vector<NativeElement>& elements);
   void finishNativeRun();
+  // Syncs what the run wrote since the last time (written_); false, with a
+  // line in the setup log, when something cannot be synced.
+  bool syncWritten();
   NativeHost nativeHost(NativeLog* log);
   bool runNativeEngine(const QString& phase, const QString& action, const QStringList& record);
   void rollbackNativeIfWanted();
@@ -404,10 +408,14 @@ class Interpreter {
   } webBlock_;
   QStringList rejectedLocal_;  // upper-cased native paths of local archives refused
   QString rememberedDataFolder_;
-  int archiveMethod_ = 0;                  // of the last "Compress 7Zip Archive"
-  int archiveUpdateMode_ = 0;              // of the last "Compress 7Zip Archive"
-  bool runsFromCache_ = false;             // "instance.dat" lies beside the setup
-  QString sourceMarker_;                   // the product code before a new instance
+  int archiveMethod_ = 0;       // of the last "Compress 7Zip Archive"
+  int archiveUpdateMode_ = 0;   // of the last "Compress 7Zip Archive"
+  bool runsFromCache_ = false;  // "instance.dat" lies beside the setup
+  QString sourceMarker_;        // the product code before a new instance
+  // What this run wrote that is not yet on the disk (the installation record,
+  // the native log, the identity cache), synced before the run records the
+  // installation and at its end.
+  DiskSync written_;
   bool cacheWritten_ = false;              // this run recorded an installation
   bool cacheRemoved_ = false;              // this run removed the identity cache
   std::vector<NativeQueued> nativeQueue_;  // never emptied: each delayed run replays it all

@@ -248,6 +248,7 @@ NativeHost Interpreter::nativeHost(NativeLog* log) {
   host.log = log;
   host.bitness = platformMode_;
   host.instanceFolder = instanceFolder();
+  host.written = &written_;
   host.dataFolder = nativeFile(IncludeBackslash(state_.dataFolder));
   while (host.dataFolder.size() > 1 && host.dataFolder.endsWith(u'/')) host.dataFolder.chop(1);
   host.nativeFiles = state_.payload.nativeFiles;
@@ -378,6 +379,10 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
       },
       QStringLiteral("Cancel at Native Engine Time"), false);
   if (refreshPage && !ended_) refreshPage();
+  // The log reaches the disk with the run's other writes.
+  if (logging)
+    for (const QString& file : job->log.files())
+      if (QFileInfo::exists(file)) written_.addFile(file);
   bool answer = true;
   if (waited.abandoned) {
     nativeResult_ = -1;

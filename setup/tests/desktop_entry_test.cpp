@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -41,6 +42,18 @@ class DesktopEntry : public ::testing::Test {
     image.fill(QColor(0, 0, 128));
     return image;
   }
+  // The picture as PNG files at the icon sizes.
+  static std::vector<QByteArray> icons() {
+    std::vector<QByteArray> files;
+    for (const int size : setup::kIconSizes) {
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      picture().scaled(size, size).save(&buffer, "PNG");
+      files.push_back(bytes);
+    }
+    return files;
+  }
   static void write(const setup::DesktopEntryPlan& plan) {
     for (const setup::DesktopFile& f : plan.files) {
       QDir().mkpath(QFileInfo(f.path).absolutePath());
@@ -73,7 +86,7 @@ TEST_F(DesktopEntry, AMenuFolderBecomesASubmenuWithTheEntryAndItsIcon) {
   const QString target = root_ + "/opt/Pellridge/ZEPH/launcher";
   const setup::DesktopEntryPlan plan =
       setup::PlanDesktopEntry(s, root_ + "/usr/share/applications/Pellridge Zidovive Systems",
-                              target, root_ + "/opt/Pellridge/ZEPH", setup::IconFiles(picture()));
+                              target, root_ + "/opt/Pellridge/ZEPH", icons());
   const QString id = "pellridge-zidovive-systems-corvel";
   EXPECT_EQ(plan.entry, root_ + "/usr/share/applications/" + id + ".desktop");
   QStringList paths;
@@ -109,8 +122,8 @@ TEST_F(DesktopEntry, PlacesOutsideAMenuAndNamesThatNeedCare) {
   s.name = "Corvel 3.2 \"Lab\"";
   s.arguments = "/demo";
   // On the desktop: the entry under its own name, the icon in the user's theme.
-  setup::DesktopEntryPlan plan = setup::PlanDesktopEntry(
-      s, root_ + "/Desktop", root_ + "/opt/launcher", "", setup::IconFiles(picture()));
+  setup::DesktopEntryPlan plan =
+      setup::PlanDesktopEntry(s, root_ + "/Desktop", root_ + "/opt/launcher", "", icons());
   EXPECT_EQ(plan.entry, root_ + "/Desktop/Corvel 3.2 \"Lab\".desktop");
   ASSERT_EQ(plan.files.size(), 1 + std::size(setup::kIconSizes));
   EXPECT_EQ(plan.files[1].path, root_ + "/home/share/icons/hicolor/16x16/apps/corvel-3.2-lab.png");
@@ -150,14 +163,15 @@ TEST_F(DesktopEntry, TheProgramsOwnPictureBesideItIsItsIcon) {
   QImage other(48, 48, QImage::Format_RGB32);
   other.fill(Qt::red);
   ASSERT_TRUE(other.save(root_ + "/suite/other.png"));
-  EXPECT_EQ(setup::ShortcutPicture("", root_ + "/suite/launcher").width(), 256);
-  EXPECT_EQ(setup::ShortcutPicture(root_ + "/suite/other.png", root_ + "/suite/launcher").width(),
-            48);
+  const QString own = root_ + "/suite/launcher.png";
+  EXPECT_EQ(setup::ShortcutPictureFile("", root_ + "/suite/launcher"), own);
+  EXPECT_EQ(setup::ShortcutPictureFile(root_ + "/suite/other.png", root_ + "/suite/launcher"),
+            root_ + "/suite/other.png");
   // An icon file that is no picture: the program's own.
   setup::testkit::writeFile(root_ + "/suite/broken.png", "not a picture");
-  EXPECT_EQ(setup::ShortcutPicture(root_ + "/suite/broken.png", root_ + "/suite/launcher").width(),
-            256);
-  EXPECT_TRUE(setup::ShortcutPicture("", root_ + "/suite/calculator").isNull());
+  EXPECT_EQ(setup::ShortcutPictureFile(root_ + "/suite/broken.png", root_ + "/suite/launcher"),
+            own);
+  EXPECT_TRUE(setup::ShortcutPictureFile("", root_ + "/suite/calculator").isEmpty());
 }
 
 TEST_F(DesktopEntry, SizesDrawnBesideThePictureAreUsedAsTheyAre) {

@@ -2,6 +2,7 @@
 // entries for shortcuts, the installation record, and the refusals that keep
 // every placed or removed file inside the installation folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -233,6 +234,46 @@ TEST(InstallPieces, StaysInsideResolvesLinksAndDotSegments) {
   };
   for (const auto& row : rows)
     EXPECT_EQ(setup::StaysInside(root + "/in", row.path), row.inside) << row.path.toStdString();
+}
+
+// A folder that cannot take an installation says why, before anything is
+// placed: a file in its way, a folder the user may not write, a folder inside
+// the setup's own files, a disk with too little room.
+TEST(InstallPieces, AFolderThatCannotTakeTheInstallationSaysWhy) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).canonicalPath();
+  writeFile(root + "/afile", "in the way");
+  QDir().mkpath(root + "/data");
+  QDir().mkpath(root + "/locked");
+  QFile(root + "/locked").setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const bool lockedHolds = ::access((root + "/locked").toUtf8().constData(), W_OK) != 0;
+  // A place no one writes, not even the administrator: a read-only mount.
+  const bool readOnlySys = ::access("/sys", W_OK) != 0 && QFileInfo("/sys").isDir();
+  const struct {
+    QString folder;
+    qint64 needed;
+    QString says;  // the start of the answer; empty: the folder takes it
+  } rows[] = {
+      {root + "/Suite", 1000, ""},
+      {root + "/afile", 1000, root + "/afile is a file, not a folder."},
+      {root + "/afile/Suite", 1000, root + "/afile is a file, not a folder."},
+      {root + "/data/Suite", 1000, root + "/data/Suite lies inside the setup's own files"},
+      {root + "/Suite", qint64(1) << 60, "The disk of " + root + "/Suite has "},
+      {root + "/locked/Suite", 1000,
+       lockedHolds ? "You may not write into " + root + "/locked." : ""},
+      {"/sys/Suite", 1000, readOnlySys ? "You may not write into /sys." : ""},
+  };
+  for (const auto& row : rows) {
+    if (row.folder.startsWith("/sys") && !readOnlySys) continue;
+    const QString said = setup::InstallFolderProblem(row.folder, root + "/data", row.needed);
+    if (row.says.isEmpty())
+      EXPECT_EQ(said, "") << row.folder.toStdString();
+    else
+      EXPECT_TRUE(said.startsWith(row.says))
+          << row.folder.toStdString() << ": " << said.toStdString();
+  }
+  QFile(root + "/locked")
+      .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(InstallPieces, FileGroupsAndTheirPatterns) {

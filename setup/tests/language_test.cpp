@@ -77,6 +77,13 @@ TEST(LanguageFile, NamesIdentifiersAndTitles) {
   EXPECT_EQ(table.wizardTitle("Demo", false), "Demo - Quillon Wizard");
   EXPECT_EQ(table.wizardTitle("Demo", true), "Demo");
   EXPECT_EQ(table.wizardTitle("", false), "Quillon Wizard");
+  // A page's caption: the suffix added once, or with branding off taken out once.
+  EXPECT_EQ(setup::MessageTable::pageTitle("Demo Setup", false), "Demo Setup - Quillon Wizard");
+  EXPECT_EQ(setup::MessageTable::pageTitle("Demo - Quillon Wizard", false),
+            "Demo - Quillon Wizard");
+  EXPECT_EQ(setup::MessageTable::pageTitle("Demo - Quillon Wizard - Quillon Wizard", true),
+            "Demo - Quillon Wizard");
+  EXPECT_EQ(setup::MessageTable::pageTitle("Demo Setup", true), "Demo Setup");
   EXPECT_EQ(table.text(54), "");
 }
 

@@ -29,6 +29,7 @@ struct SetupRun {
   QString log;
   QStringList boxes;    // "title|text" of each box shown
   QStringList windows;  // "name title|text left,top widthxheight" of each window shown
+  QStringList pages;    // "name|caption" of each wizard page shown
 };
 
 class SetupProgram : public ::testing::Test {
@@ -101,6 +102,8 @@ class SetupProgram : public ::testing::Test {
         const QJsonObject o = QJsonDocument::fromJson(line).object();
         if (o.value("kind") == "msgbox")
           r.boxes << o.value("title").toString() + "|" + o.value("text").toString();
+        if (o.value("kind") == "page")
+          r.pages << o.value("text").toString() + "|" + o.value("title").toString();
         if (o.value("kind") == "window")
           r.windows << QStringLiteral("%1 %2|%3 %4,%5 %6x%7")
                            .arg(o.value("window").toString(), o.value("title").toString(),
@@ -274,6 +277,34 @@ Write to Text File | $D$\results.txt | $ROOM$ $XMLROOM$ $MADE$ $UNPACKED$ $COUNT
   EXPECT_TRUE(leftInTemp().isEmpty());
 }
 
+// A silent run shows no page, so it leaves the pages packed; every other
+// support file is there as in a run with windows.
+TEST_F(SetupProgram, ASilentRunUnpacksNoPageFiles) {
+  const QString results = QDir::toNativeSeparators(path("found.txt")).replace('/', '\\');
+  const QString program = build(
+      "Find All Files | $SUPPORTDIR$*.* | FALSE | FALSE | FOUND\n"
+      "Write to Text File | " +
+          results + " | $FOUND$ | FALSE\n",
+      "marlowick-setup",
+      {"--support", "welcome.dfm=" + path("script.kss"), "--support",
+       "welcome.dfm.kelf=" + path("script.kss"), "--support", "notes.txt=" + path("script.kss")});
+  auto found = [this] {
+    QFile f(path("found.txt"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList names;
+    for (const QString& file : QString::fromUtf8(f.readAll()).trimmed().split('|'))
+      names << file.section('\\', -1);
+    f.close();
+    f.remove();
+    names.sort();
+    return names;
+  };
+  ASSERT_EQ(start(program, {"/s"}).exitCode, 0);
+  EXPECT_EQ(found(), QStringList{"notes.txt"});
+  ASSERT_EQ(start(program, {}).exitCode, 0);
+  EXPECT_EQ(found(), QStringList({"notes.txt", "welcome.dfm", "welcome.dfm.kelf"}));
+}
+
 TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
   const QString script = "Set Variable | X | 1\n";
   struct Row {
@@ -411,7 +442,8 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   const QDir built = QFileInfo(SETUPWIZARD_PROGRAM).absoluteDir();
   for (const QString& library : built.entryList({"lib*.so*"}, QDir::Files))
     EXPECT_TRUE(installed.exists(library)) << library.toStdString();
-  for (const char* file : {"setupwizard", "kel.lib", "setup"})
+  for (const char* file :
+       {"setupwizard", "kel.lib", "setupcore.lib", "setupscript.lib", "setupgui.lib", "setup"})
     EXPECT_FALSE(installed.exists(file)) << file;  // the setup's own files stay behind
 
   // One shortcut on the desktop, one in the applications menu for all users
@@ -441,7 +473,8 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
     ASSERT_TRUE(sized.open(QIODevice::ReadOnly)) << size;
     const QByteArray drawn = sized.readAll();
     for (const QString& icon :
-         {QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/pellridge-zidovive-systems-corvel.png"),
+         {QStringLiteral(
+              "usr/share/icons/hicolor/%1x%1/apps/pellridge-zidovive-systems-corvel.png"),
           QStringLiteral("home/.local/share/icons/hicolor/%1x%1/apps/corvel.png")}) {
       QFile f(path(icon.arg(size)));
       ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << icon.arg(size).toStdString();
@@ -1054,6 +1087,60 @@ End
   EXPECT_EQ(r.exitCode, 5) << r.log.toStdString();
   EXPECT_TRUE(QFile::exists(path("Picked/Maker/Target/tutor.txt"))) << r.log.toStdString();
   EXPECT_FALSE(QDir(path("Old/Maker")).exists());
+}
+
+// A drive chosen in a page's drive list takes the install folder there, with
+// the product's own sub-folders; a text box follows the drive chosen. A
+// setup that leaves its branding on shows it in every page's caption.
+TEST_F(SetupProgram, TheDriveChosenIsWhereTheFilesGo) {
+  QDir(path("media")).mkpath(".");
+  QDir(path("drive-c/Old")).mkpath(".");  // Maker\Target below it are the product's own
+  QDir(path("drive-d")).mkpath(".");
+  {
+    QFile f(path("media/tutor.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("tutor");
+  }
+  auto write = [this](const QString& name, const QByteArray& text) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  write("where.dfm",
+        "caption $TITLE$ Setup - Choose a Drive\ndrives DRIVE 1\nedit DRIVE #100 Drive:\n"
+        "folder TARGETDIR Install into:\nbuttons next cancel\n");
+  write("progress.dfm", "caption $TITLE$ Setup\nprogress\n");
+  write("empty.kelf", "");
+  const QString program = build(
+      QStringLiteral(R"(@title Marlowick Suite
+@files 11 G1 tutor.txt
+Set Variable | TARGETDIR | C:\Old\Maker\Target
+Set Variable | DRIVE |
+Display Dialog | where | WIZARD | TRUE
+If | WIZARD | 0 | CANCEL
+  Terminate with Exit Code | 2
+End
+@header 11
+Install Files | | | $TARGETDIR$
+Display Dialog | progress | | FALSE
+Apply Changes | progress | SUCCESS | TRUE | FALSE
+If | SUCCESS | 0 | COMPLETE
+  If | DRIVE | 0 | D:\
+    Terminate with Exit Code | 5
+  End
+End
+)"),
+      "marlowick-setup",
+      {"--media", path("media"), "--support", "where.dfm=" + path("where.dfm"), "--support",
+       "where.dfm.kelf=" + path("empty.kelf"), "--support", "progress.dfm=" + path("progress.dfm"),
+       "--support", "progress.dfm.kelf=" + path("empty.kelf")});
+  write("answers.txt", "field:DRIVE=D\nNext\n");
+  const SetupRun r = start(program, {}, {"MARLOWICK_DRIVE_D=" + path("drive-d")});
+  ASSERT_EQ(r.exitCode, 5) << r.log.toStdString();
+  EXPECT_TRUE(QFile::exists(path("drive-d/Maker/Target/tutor.txt"))) << r.log.toStdString();
+  EXPECT_FALSE(QDir(path("drive-c/Old/Maker")).exists());
+  EXPECT_EQ(r.pages, (QStringList{"where|Marlowick Suite Setup - Choose a Drive - Quillon Wizard",
+                                  "progress|Marlowick Suite Setup - Quillon Wizard"}));
 }
 
 // A setup that carries translations asks for its language first and shows

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
+#include "platform/forms/folder_lists.h"
 #include "platform/gui/answers.h"
 #include "setup/core/native_paths.h"
 #include "setup/ui/host_form.h"
@@ -475,7 +478,8 @@ TEST_F(WizardPageTest, TheLicenceIsMarkedReadOnceItsEndIsInView) {
   Page p;
   p.support = dir.path();
   QByteArray licence;
-  for (int i = 1; i <= 200; ++i) licence += "Clause " + QByteArray::number(i) + " of the licence.\n";
+  for (int i = 1; i <= 200; ++i)
+    licence += "Clause " + QByteArray::number(i) + " of the licence.\n";
   writeText(dir.filePath("license.txt"), licence);
   auto page = p.make("caption Licence\nmemo License 2\ncheck AGREE I accept\nbuttons next cancel\n",
                      {"IF (License.MaxLength = 2147483647)  THEN  AGREE.Enabled := True;",
@@ -587,8 +591,8 @@ TEST_F(WizardPageTest, AnHtmlPageShowsTheIndexFollowsLinksAndRefreshes) {
 
   auto* browser = page->window()->findChild<QTextBrowser*>();
   ASSERT_NE(browser, nullptr);
-  for (const char* link : {"mailto:help@example.org", "https://example.org/", "tools/check.exe /q",
-                           "chime.wav"})
+  for (const char* link :
+       {"mailto:help@example.org", "https://example.org/", "tools/check.exe /q", "chime.wav"})
     emit browser->anchorClicked(QUrl(link));
   page->Unload();
   qunsetenv("MARLOWICK_TRANSCRIPT");
@@ -600,7 +604,11 @@ TEST_F(WizardPageTest, AnHtmlPageShowsTheIndexFollowsLinksAndRefreshes) {
   EXPECT_TRUE(records.contains(root + "/pages/tools/check.exe")) << records.toStdString();
   EXPECT_TRUE(records.contains(root + "/pages/tools/check\""));  // the program without ".exe"
   EXPECT_TRUE(records.contains("\"/q\""));
-  EXPECT_EQ(p.notes.filter("plays no sounds").size(), 1) << p.notes.join("; ").toStdString();
+  // A sound that is not there is not played, and the setup log says so.
+  EXPECT_EQ(
+      p.notes.filter("The sound " + root + "/pages/chime.wav is not played: the sound file").size(),
+      1)
+      << p.notes.join("; ").toStdString();
 
   // The next HTML page starts where the refresh left; a user who follows a
   // link before the refresh is due keeps the page followed.
@@ -620,6 +628,264 @@ TEST_F(WizardPageTest, AnHtmlPageShowsTheIndexFollowsLinksAndRefreshes) {
   EXPECT_TRUE(none->window()->findChild<QTextBrowser*>()->toPlainText().startsWith(
       "Add an index.htm file to your project"));
   none->Unload();
+}
+
+// A variable of the environment set for one test and put back after it.
+class EnvironmentValue {
+ public:
+  EnvironmentValue(const char* name, const QString& value) : name_(name) {
+    had_ = std::getenv(name) != nullptr;
+    if (had_) old_ = std::getenv(name);
+    qputenv(name, value.toUtf8());
+  }
+  ~EnvironmentValue() {
+    if (had_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  QByteArray old_;
+  bool had_ = false;
+};
+
+// A drive list and a folder combo of Tag 1 start at the target folder's
+// drive and send what the user chooses to the folder boxes (keeping the
+// product's own sub-folders); a text box of Tag 100 follows the variable
+// they write.
+TEST_F(WizardPageTest, TheDriveListAndTheFolderComboFollowTheTargetAndSendTheirChoice) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).canonicalPath();
+  QDir().mkpath(root + "/drive-c/Programs");
+  QDir().mkpath(root + "/drive-d");
+  EnvironmentValue c("MARLOWICK_DRIVE_C", root + "/drive-c");
+  EnvironmentValue d("MARLOWICK_DRIVE_D", root + "/drive-d");
+  EnvironmentValue data("XDG_DATA_HOME", root + "/data");
+  Page p;
+  p.variables["TARGETDIR"] = "C:\\Programs\\Maker\\Suite\\";
+  auto page = p.make(
+      "caption Where\ndrives DRIVE 1\nedit DRIVE #100 The drive:\nfoldercombo PLACE 1\n"
+      "folder TARGETDIR Install into:\nbuttons next\n",
+      {});
+  page->showModeless();
+  EXPECT_EQ(page->GetPropertyAsString("DRIVE", "Drive"), "C:\\");
+  EXPECT_EQ(page->GetPropertyAsString("DRIVE", "Hint"), "DRIVE");
+  // The folder combo starts at the root of that drive.
+  EXPECT_EQ(page->GetPropertyAsString("PLACE", "Directory"), "C:\\");
+  EXPECT_TRUE(p.written.isEmpty()) << p.written.join("; ").toStdString();
+  // The text box of the drive's variable is the second control of that name.
+  EXPECT_EQ(page->GetPropertyAsString("DRIVE2", "Tag"), "100");
+  EXPECT_EQ(page->GetPropertyAsString("DRIVE2", "Text"), "");
+
+  auto* drives = dynamic_cast<forms::DriveListBox*>(page->control("DRIVE"));
+  ASSERT_NE(drives, nullptr);
+  EXPECT_EQ(drives->Drives(), (QStringList{"\\", "C:\\", "D:\\"}));
+  qobject_cast<QComboBox*>(drives->widget())->setCurrentIndex(2);
+  EXPECT_EQ(p.variables["DRIVE"], "D:\\");
+  EXPECT_TRUE(p.written.contains("DRIVE=D:\\ by DriveComboBox1Change"));
+  EXPECT_EQ(p.variables["TARGETDIR"], "D:\\Maker\\Suite");
+  EXPECT_EQ(page->GetPropertyAsString("TARGETDIR", "Text"), root + "/drive-d/Maker/Suite");
+  EXPECT_EQ(page->GetPropertyAsString("DRIVE2", "Text"), root + "/drive-d");
+  page->Unload();
+
+  // Answered: a folder of the folder combo, then the root drive.
+  p.written.clear();
+  p.variables.remove("DRIVE");
+  p.variables["TARGETDIR"] = "C:\\Programs\\Maker\\Suite\\";
+  auto again = p.make(
+      "caption Where\ndrives DRIVE 1\nfoldercombo PLACE 1\nfolder TARGETDIR Install into:\n"
+      "buttons next\n",
+      {});
+  platform::gui::pushAnswers({"field:PLACE=" + root + "/drive-d", "field:DRIVE=\\", "Next"});
+  EXPECT_EQ(again->runModal().code, setup::ui::kPageNext);
+  EXPECT_TRUE(p.written.contains("PLACE=D:\\ by PTShellCombo1Change"))
+      << p.written.join("; ").toStdString();
+  EXPECT_EQ(p.variables["DRIVE"], "\\");
+  // The root holds the target folder as it was when the page came up: the
+  // folder box goes back to it.
+  EXPECT_EQ(p.variables["TARGETDIR"], "C:\\Programs\\Maker\\Suite");
+
+  // A folder combo and a drive list of Tag 100 follow their variables.
+  p.written.clear();
+  p.variables["PLACE"] = "D:\\";
+  p.variables["DRIVE"] = "C:\\Programs\\";
+  auto follow = p.make("foldercombo PLACE 100\ndrives DRIVE 100\nbuttons next\n", {});
+  p.variables["PLACE"] = "C:\\Programs\\";
+  p.variables["DRIVE"] = "D:\\Elsewhere\\";
+  follow->NewFileSystemReflection();
+  EXPECT_EQ(follow->GetPropertyAsString("PLACE", "Directory"), "C:\\Programs");
+  EXPECT_EQ(follow->GetPropertyAsString("DRIVE", "Drive"), "D:\\");
+  // A drive that is not there, or a folder that is not, leaves them.
+  p.variables["PLACE"] = "C:\\Nowhere\\";
+  p.variables["DRIVE"] = "Q:\\";
+  follow->NewFileSystemReflection();
+  EXPECT_EQ(follow->GetPropertyAsString("PLACE", "Directory"), "C:\\Programs");
+  EXPECT_EQ(follow->GetPropertyAsString("DRIVE", "Drive"), "D:\\");
+  EXPECT_TRUE(p.written.isEmpty()) << p.written.join("; ").toStdString();
+}
+
+// Text boxes by their Tag: 1 to 4 start with the start menu folder, the
+// target folder, the user's name and company when their variable is not
+// set; Tag 2 is a folder box; Tag 100 follows its variable as other controls
+// change it, and one that follows a folder list offers folder names; a box
+// typed full hands the focus on.
+TEST_F(WizardPageTest, TextBoxesTakeTheirStartAndTheirRoleFromTheirTag) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).canonicalPath();
+  QDir().mkpath(root + "/a/b");
+  Page p;
+  p.variables["STARTMENU"] = "Maker";
+  p.variables["TARGETDIR"] = setup::windowsForm(root + "/a/Suite");
+  p.variables["USERNAME"] = "Ann";
+  p.variables["WHO"] = "Bea";
+  p.variables["DIR"] = setup::windowsForm(root + "/a");
+  auto page = p.make(
+      "edit MENU #1 Menu:\nedit WHERE #2 Folder:\nedit WHO #3 Name:\nedit FIRM #4 Company:\n"
+      "edit CODE Code:\nedit NEXTONE Next one:\nfolders DIR 100\nedit DIR #100 Folder:\n"
+      "button Other 4 Other...\nbuttons next\n",
+      {});
+  page->showModeless();
+  EXPECT_EQ(page->GetPropertyAsString("MENU", "Text"), "Maker");
+  EXPECT_EQ(page->GetPropertyAsString("WHERE", "Text"), root + "/a/Suite");
+  EXPECT_EQ(page->GetPropertyAsString("WHO", "Text"), "Bea");  // its own value comes first
+  EXPECT_EQ(page->GetPropertyAsString("FIRM", "Text"), "");    // USERCOMPANY is not set
+  EXPECT_EQ(page->GetPropertyAsString("CODE", "Text"), "");    // an unset variable shows nothing
+  EXPECT_EQ(page->GetPropertyAsString("DIR2", "Text"), root + "/a");
+  auto lineEdit = [&](const char* name) {
+    return qobject_cast<QLineEdit*>(page->control(name)->widget());
+  };
+  EXPECT_NE(lineEdit("WHERE")->completer(), nullptr);
+  EXPECT_NE(lineEdit("DIR2")->completer(), nullptr);
+  EXPECT_EQ(lineEdit("CODE")->completer(), nullptr);
+
+  // The folder list moves the box that follows it; the box typed into moves the list.
+  auto* tree = page->window()->findChild<QTreeWidget*>();
+  ASSERT_NE(tree, nullptr);
+  QTreeWidgetItem* sub = nullptr;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    if ((*it)->text(0) == "b") sub = *it;
+  ASSERT_NE(sub, nullptr);
+  emit tree->itemClicked(sub, 0);
+  EXPECT_EQ(page->GetPropertyAsString("DIR2", "Text"), root + "/a/b");
+  lineEdit("DIR2")->setText(root + "/a");
+  EXPECT_EQ(p.variables["DIR"], setup::windowsForm(root + "/a"));
+  EXPECT_EQ(page->GetPropertyAsString("DIR", "Directory"), setup::windowsForm(root + "/a"));
+  EXPECT_EQ(lineEdit("DIR2")->text(), root + "/a");
+
+  // The folder picked for Browse goes to the folder box of Tag 2 too.
+  page->SetAllDirectoryEditText(root + "/a/b");
+  EXPECT_EQ(page->GetPropertyAsString("WHERE", "Text"), root + "/a/b/Suite");
+  EXPECT_EQ(p.variables["WHERE"], setup::windowsForm(root + "/a/b/Suite"));
+
+  // Typed full, the box hands the focus to the next one.
+  page->SetPropertyAsString("CODE", "MaxLength", "4");
+  lineEdit("CODE")->setFocus();
+  lineEdit("CODE")->setText("AB1");
+  EXPECT_EQ(page->window()->focusWidget(), lineEdit("CODE"));
+  lineEdit("CODE")->setText("AB12");
+  EXPECT_EQ(page->window()->focusWidget(), lineEdit("NEXTONE"));
+  EXPECT_EQ(p.variables["CODE"], "AB12");
+  page->Unload();
+}
+
+// A sound link of an HTML page plays through the desktop's player, started
+// with the file as its argument, and the run goes on at once.
+TEST_F(WizardPageTest, ASoundLinkPlaysThroughTheDesktopsPlayer) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).canonicalPath();
+  writeText(root + "/index.htm", "<html><body><a href=\"chime.wav\">chime</a></body></html>");
+  writeText(root + "/chime.wav", "RIFF");
+  QDir().mkpath(root + "/bin");
+  writeText(root + "/bin/paplay",
+            "#!/bin/sh\necho \"$1\" > \"" + (root + "/played").toUtf8() + "\"\n");
+  QFile(root + "/bin/paplay").setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  Page p;
+  p.support = root;
+  platform::gui::pushAnswers({});
+  {
+    EnvironmentValue path("PATH", root + "/bin");
+    auto page = p.make("caption Sounds\nhtml Viewer 1\nbuttons next\n", {});
+    page->showModeless();
+    emit page->window()->findChild<QTextBrowser*>()->anchorClicked(QUrl("chime.wav"));
+    page->Unload();
+  }
+  QElapsedTimer clock;
+  clock.start();
+  while (!QFileInfo::exists(root + "/played") && clock.elapsed() < 10000) pumpFor(20);
+  QFile played(root + "/played");
+  ASSERT_TRUE(played.open(QIODevice::ReadOnly));
+  EXPECT_EQ(played.readAll(), (root + "/chime.wav\n").toUtf8());
+  EXPECT_TRUE(p.notes.isEmpty()) << p.notes.join("; ").toStdString();
+
+  // Without a player the setup log says the sound is not played.
+  EnvironmentValue path("PATH", root + "/nothing");
+  auto page = p.make("caption Sounds\nhtml Viewer 1\nbuttons next\n", {});
+  page->showModeless();
+  emit page->window()->findChild<QTextBrowser*>()->anchorClicked(QUrl("chime.wav"));
+  page->Unload();
+  EXPECT_EQ(p.notes, QStringList{"The sound " + root +
+                                 "/chime.wav is not played: no sound player (paplay, pw-play or "
+                                 "aplay) is on this system's PATH"});
+}
+
+// A tray that notes what is asked of it.
+class NotedTray final : public setup::TrayHost {
+ public:
+  void showIcon(const QString&) override { icon = true; }
+  void hideIcon() override { icon = false; }
+  bool iconShown() const override { return icon; }
+  void showBalloon(const QString&, const QString&, Balloon, int) override {}
+  void hidePage() override {
+    inTray = true;
+    ++hidden;
+  }
+  void restorePage() override { inTray = false; }
+  bool pageInTray() const override { return inTray; }
+  bool icon = false;
+  bool inTray = false;
+  int hidden = 0;
+};
+
+// While the wizard is in the tray a page that comes up stays there; a page
+// minimised while the tray icon shows goes into the tray.
+TEST_F(WizardPageTest, APageComesUpInTheTrayWhileTheWizardIsThere) {
+  NotedTray tray;
+  Page p;
+  auto services = p.services();
+  services.tray = &tray;
+  const setup::PageFile file = setup::ParsePageFile("caption Work\nprogress\nbuttons cancel\n");
+  tray.icon = true;
+  tray.inTray = true;
+  {
+    WizardPage page("page", file, services);
+    page.showModeless();
+    EXPECT_FALSE(page.window()->isVisible());
+    page.Unload();
+  }
+  // A modal page is answered there all the same.
+  {
+    WizardPage page("page", setup::ParsePageFile("caption Ask\nbuttons next\n"), services);
+    platform::gui::pushAnswers({"Next"});
+    EXPECT_EQ(page.runModal().code, setup::ui::kPageNext);
+  }
+  tray.inTray = false;
+  WizardPage page("page", file, services);
+  page.showModeless();
+  EXPECT_TRUE(page.window()->isVisible());
+  page.window()->setWindowState(Qt::WindowMinimized);
+  pumpFor(50);
+  EXPECT_EQ(tray.hidden, 1);
+  EXPECT_FALSE(page.window()->isVisible());
+  // Without the icon a minimised page stays on the taskbar.
+  page.window()->show();
+  tray.icon = false;
+  tray.inTray = false;
+  page.window()->setWindowState(Qt::WindowMinimized);
+  pumpFor(50);
+  EXPECT_EQ(tray.hidden, 1);
+  page.Unload();
 }
 
 }  // namespace wizard_page_test

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/base/paths.h"
+#include "platform/base/sound.h"
 #include "platform/base/text.h"
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
@@ -81,7 +84,11 @@ constexpr int kMaxRulesDepth = 8;
 
 template <class C>
 C* WizardPage::make(std::vector<forms::Control*>& into, const std::string& name) {
-  auto control = std::make_unique<C>(*this, name);
+  // Names are the page's own: a name another control has already gets a
+  // number after it (the second control of the variable DIR is DIR2).
+  std::string unique = name;
+  for (int n = 2; find(pageText(unique)) != nullptr; ++n) unique = name + std::to_string(n);
+  auto control = std::make_unique<C>(*this, unique);
   C* raw = control.get();
   owned_.push_back(std::move(control));
   into.push_back(raw);
@@ -103,13 +110,20 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
         make<forms::Label>(r.controls, labelName());
         auto* box = make<forms::TextBox>(r.controls, pageBytes(row.variable));
         bound_.emplace_back(row.variable, box);
-        box->onChange = [this, box, variable = row.variable] {
+        // A folder box (Tag 2) follows the folder picked; one of Tag 100
+        // follows its variable as other controls change it.
+        if (row.tag == 2) folderBoxes_.push_back(box);
+        if (row.tag == 100) fileSystem_.push_back({row.variable, box, row.tag});
+        const bool path = row.tag == 2 || row.tag == 100;
+        box->onChange = [this, box, path, variable = row.variable] {
           if (suppress_) return;
           if (services_.define)
-            services_.define(variable, pageText(box->Text()), QStringLiteral("Edit1Change"));
+            services_.define(variable, path ? pathTyped(box) : pageText(box->Text()),
+                             QStringLiteral("Edit1Change"));
           ReflectComponentInfo();
           NewFileSystemReflection();
           ReflectRules();
+          advanceWhenFull(box);
         };
         break;
       }
@@ -150,12 +164,12 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
         bound_.emplace_back(row.variable, box);
         box->onChange = [this, box, variable = row.variable] {
           if (suppress_) return;
-          QString value = pageText(box->Text()).trimmed();
-          if (value.startsWith(u'/')) value = windowsForm(value);
-          if (services_.define) services_.define(variable, value, QStringLiteral("Edit1Change"));
+          if (services_.define)
+            services_.define(variable, pathTyped(box), QStringLiteral("Edit1Change"));
           ReflectComponentInfo();
           NewFileSystemReflection();
           ReflectRules();
+          advanceWhenFull(box);
         };
         auto* browse = make<forms::CommandButton>(r.controls, "Browse");
         browse->onClick = [this, browse] { tagClick(browse, 4); };
@@ -212,7 +226,9 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
         auto* list = make<forms::DirListBox>(r.controls, pageBytes(row.variable));
         fileSystem_.push_back({row.variable, list, row.tag});
         list->onChange = [this, list, variable = row.variable, tag = row.tag] {
-          if (!suppress_) fileSystemChosen(variable, list->Path(), false, tag);
+          if (!suppress_)
+            fileSystemChosen(variable, list->Path(), false, tag,
+                             QStringLiteral("DirectoryListBox1Change"));
         };
         break;
       }
@@ -221,7 +237,28 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
         fileSystem_.push_back({row.variable, list, row.tag});
         list->onChange = [this, list, variable = row.variable, tag = row.tag] {
           if (suppress_ || list->FileName().isEmpty()) return;
-          fileSystemChosen(variable, QDir(list->Path()).filePath(list->FileName()), true, tag);
+          fileSystemChosen(variable, QDir(list->Path()).filePath(list->FileName()), true, tag,
+                           QStringLiteral("FileListBox1Change"));
+        };
+        break;
+      }
+      case PageRow::Kind::Drives: {
+        auto* drives = make<forms::DriveListBox>(r.controls, pageBytes(row.variable));
+        fileSystem_.push_back({row.variable, drives, row.tag});
+        drives->onChange = [this, drives, variable = row.variable, tag = row.tag] {
+          if (!suppress_ && !drives->Drive().isEmpty())
+            fileSystemChosen(variable, drives->DriveFolder(), false, tag,
+                             QStringLiteral("DriveComboBox1Change"));
+        };
+        break;
+      }
+      case PageRow::Kind::FolderCombo: {
+        auto* combo = make<forms::FolderComboBox>(r.controls, pageBytes(row.variable));
+        fileSystem_.push_back({row.variable, combo, row.tag});
+        combo->onChange = [this, combo, variable = row.variable, tag = row.tag] {
+          if (!suppress_)
+            fileSystemChosen(variable, combo->Path(), false, tag,
+                             QStringLiteral("PTShellCombo1Change"));
         };
         break;
       }
@@ -297,6 +334,7 @@ WizardPage::WizardPage(const QString& name, const PageFile& page, PageServices s
   };
   Load();
   scriptAnswerable(true);
+  watchMinimise();
 }
 
 WizardPage::~WizardPage() = default;
@@ -305,7 +343,8 @@ void WizardPage::design() {
   suppress_ = true;
   BorderStyle(3);  // a fixed dialog frame
   localized_.clear();
-  Caption(pageBytes(localize(pageKey(), page_.caption)));
+  const QString pageCaption = localize(pageKey(), page_.caption);
+  Caption(pageBytes(services_.title ? services_.title(pageCaption) : pageCaption));
   int y = kMargin;
   const int inner = kWidth - 2 * kMargin;
   auto place = [&](forms::Control* c, int height, int indent = 0) {
@@ -349,12 +388,25 @@ void WizardPage::design() {
       case PageRow::Kind::Text:
         label(r.controls[0], row.text, 2 * kRow);
         break;
-      case PageRow::Kind::Edit:
+      case PageRow::Kind::Edit: {
         label(r.controls[0], row.text, kRow);
         place(r.controls[1], kRow - 2);
-        static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(shownPath(value)));
+        auto* box = static_cast<forms::TextBox*>(r.controls[1]);
+        box->Tag(std::to_string(row.tag));
+        QString starts = bound ? value : QString();
+        // An edit left empty starts with what its Tag names.
+        static const char* const kDefaults[] = {"$STARTMENU$", "$TARGETDIR$", "$USERNAME$",
+                                                "$USERCOMPANY$"};
+        if (starts.isEmpty() && row.tag >= 1 && row.tag <= 4) {
+          const QString reference = QLatin1String(kDefaults[row.tag - 1]);
+          starts = services_.expand(reference);
+          if (starts == reference) starts.clear();
+        }
+        box->Text(pageBytes(shownPath(starts)));
+        box->AutoCompleteFolders(row.tag == 2 || (row.tag == 100 && followsList(row.variable)));
         y += 10;
         break;
+      }
       case PageRow::Kind::Check: {
         auto* box = static_cast<forms::CheckBox*>(r.controls[0]);
         place(box, kRow);
@@ -385,6 +437,7 @@ void WizardPage::design() {
         r.controls[1]->Move(kMargin * pageTx(), y * pageTy(), (inner - 88) * pageTx(),
                             (kRow - 2) * pageTy());
         static_cast<forms::TextBox*>(r.controls[1])->Text(pageBytes(shownPath(value)));
+        static_cast<forms::TextBox*>(r.controls[1])->AutoCompleteFolders(true);
         r.controls[2]->Move((kWidth - kMargin - 80) * pageTx(), (y - 1) * pageTy(), 80 * pageTx(),
                             kRow * pageTy());
         text(r.controls[2], QStringLiteral("B&rowse..."));
@@ -424,11 +477,13 @@ void WizardPage::design() {
       case PageRow::Kind::Image: {
         auto* image = static_cast<forms::Image*>(r.controls[0]);
         image->Tag(std::to_string(row.tag));
-        const QString file = QDir(services_.supportFolder).filePath(row.text);
+        // The file the variable of the image's name names, else the page's own.
+        QString file = bound ? shownPath(value) : QString();
+        if (!QFileInfo(file).isFile() && !row.text.isEmpty())
+          file = QDir(services_.supportFolder).filePath(row.text);
         forms::Picture picture;
         try {
-          if (!row.text.isEmpty() && QFileInfo::exists(file))
-            picture = forms::LoadPicture(pageBytes(windowsForm(file)));
+          if (QFileInfo(file).isFile()) picture = forms::LoadPicture(pageBytes(windowsForm(file)));
         } catch (const std::exception&) {
           // A picture that does not read leaves the place empty.
         }
@@ -470,6 +525,31 @@ void WizardPage::design() {
           list->FileName(file.fileName());
         else if (row.tag == 1)
           list->Path(nearestTargetFolder());
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::Drives: {
+        auto* drives = static_cast<forms::DriveListBox*>(r.controls[0]);
+        drives->Tag(std::to_string(row.tag));
+        place(drives, kRow - 2);
+        drives->RefreshDrives();
+        if ((!bound || !drives->Drive(value)) && row.tag == 1) {
+          const QString nearest = nearestTargetFolder();
+          if (!nearest.isEmpty()) drives->Drive(windowsForm(nearest));
+        }
+        y += 8;
+        break;
+      }
+      case PageRow::Kind::FolderCombo: {
+        auto* combo = static_cast<forms::FolderComboBox*>(r.controls[0]);
+        combo->Tag(std::to_string(row.tag));
+        place(combo, kRow - 2);
+        if ((!bound || !combo->Path(shownPath(value))) && row.tag == 1) {
+          // The root of the drive the target folder lies on.
+          const QString nearest = nearestTargetFolder();
+          if (!nearest.isEmpty()) combo->Path(driveRootOf(nearest));
+        }
+        if (combo->Path().isEmpty()) combo->Path(QDir::homePath());
         y += 8;
         break;
       }
@@ -709,11 +789,17 @@ QString WizardPage::GetPropertyAsString(const QString& control, const QString& p
   }
   if (const auto* folders = dynamic_cast<const forms::DirListBox*>(c))
     if (p == u"directory") return windowsForm(folders->Path());
+  if (const auto* drives = dynamic_cast<const forms::DriveListBox*>(c))
+    if (p == u"drive" || p == u"text") return drives->Drive();
+  if (const auto* combo = dynamic_cast<const forms::FolderComboBox*>(c))
+    if (p == u"directory" || p == u"text")
+      return combo->Path().isEmpty() ? QString() : windowsForm(combo->Path());
   if (const auto* files = dynamic_cast<const forms::FileListBox*>(c)) {
     if (p == u"directory") return windowsForm(files->Path());
     if (p == u"filename")
-      return files->FileName().isEmpty() ? QString()
-                                         : windowsForm(QDir(files->Path()).filePath(files->FileName()));
+      return files->FileName().isEmpty()
+                 ? QString()
+                 : windowsForm(QDir(files->Path()).filePath(files->FileName()));
   }
   if (const auto* viewer = dynamic_cast<const forms::HtmlViewer*>(c))
     if (p == u"documenttitle") return viewer->DocumentTitle();
@@ -919,7 +1005,8 @@ void WizardPage::SetAllDirectoryEditText(const QString& folder) {
   if (folder.isEmpty()) {
     text.clear();
   } else if (!text.toLower().startsWith(QDir::cleanPath(folder).toLower())) {
-    text = QDir::cleanPath(folder) + u'/' + folderTail_;
+    const QString picked = QDir::cleanPath(folder);
+    text = picked.endsWith(u'/') ? picked + folderTail_ : picked + u'/' + folderTail_;
     if (text.endsWith(u'/') && text.size() > 1) text.chop(1);
   }
   for (forms::TextBox* box : folderBoxes_) box->Text(pageBytes(text));
@@ -947,6 +1034,39 @@ QString WizardPage::nearestTargetFolder() const {
   return QFileInfo(folder).isDir() ? folder : QString();
 }
 
+QString WizardPage::driveRootOf(const QString& nativeFolder) {
+  const QString windows = windowsForm(nativeFolder);
+  if (windows.size() >= 2 && windows[1] == u':')
+    return QString::fromStdString(platform::paths::driveFolder(windows[0].toLatin1()));
+  return QStringLiteral("/");
+}
+
+bool WizardPage::followsList(const QString& variable) const {
+  for (const FileSystemControl& c : fileSystem_)
+    if (dynamic_cast<forms::TextBox*>(c.control) == nullptr &&
+        c.variable.compare(variable, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+QString WizardPage::pathTyped(const forms::TextBox* box) {
+  // A folder typed in the native form is kept in the engine's form.
+  QString value = pageText(box->Text()).trimmed();
+  if (value.startsWith(u'/')) value = windowsForm(value);
+  return value;
+}
+
+void WizardPage::advanceWhenFull(forms::TextBox* box) {
+  // A box filled to its length hands the focus on to the next control.
+  if (box->MaxLength() <= 0 || static_cast<int>(pageText(box->Text()).size()) != box->MaxLength())
+    return;
+  bool past = false;
+  for (const auto& c : owned_) {
+    if (past && c->TabStop() && c->Enabled() && c->Visible() && c->SetFocus()) return;
+    if (c.get() == box) past = true;
+  }
+}
+
 void WizardPage::NewFileSystemReflection() {
   if (fileSystem_.empty()) return;
   const bool was = suppress_;
@@ -955,9 +1075,19 @@ void WizardPage::NewFileSystemReflection() {
     if (c.tag != 100) continue;
     const QString reference = u'$' + c.variable + u'$';
     const QString value = services_.expand(reference);
-    if (value == reference || value.isEmpty()) continue;
+    if (value == reference) continue;
+    // Only a text box takes an empty value.
+    if (value.isEmpty() && dynamic_cast<forms::TextBox*>(c.control) == nullptr) continue;
     const QFileInfo there(shownPath(value));
-    if (auto* folders = dynamic_cast<forms::DirListBox*>(c.control)) {
+    if (auto* box = dynamic_cast<forms::TextBox*>(c.control)) {
+      // Left as it is while it says the same (so typing in it is not undone).
+      if (pathTyped(box) != value && pageText(box->Text()) != shownPath(value))
+        box->Text(pageBytes(shownPath(value)));
+    } else if (auto* drives = dynamic_cast<forms::DriveListBox*>(c.control)) {
+      drives->Drive(value);
+    } else if (auto* combo = dynamic_cast<forms::FolderComboBox*>(c.control)) {
+      if (there.isDir()) combo->Path(there.absoluteFilePath());
+    } else if (auto* folders = dynamic_cast<forms::DirListBox*>(c.control)) {
       if (there.isDir()) folders->Path(there.absoluteFilePath());
     } else if (auto* files = dynamic_cast<forms::FileListBox*>(c.control)) {
       if (there.isFile() && files->Path(there.absolutePath()))
@@ -970,11 +1100,8 @@ void WizardPage::NewFileSystemReflection() {
 }
 
 void WizardPage::fileSystemChosen(const QString& variable, const QString& nativePath, bool file,
-                                  int tag) {
-  if (services_.define)
-    services_.define(variable, windowsForm(nativePath),
-                     file ? QStringLiteral("FileListBox1Change")
-                          : QStringLiteral("DirectoryListBox1Change"));
+                                  int tag, const QString& writer) {
+  if (services_.define) services_.define(variable, windowsForm(nativePath), writer);
   NewFileSystemReflection();
   if (tag == 1) SetAllDirectoryEditText(file ? QFileInfo(nativePath).path() : nativePath);
   ReflectRules();
@@ -1015,9 +1142,15 @@ void WizardPage::hotSpot(forms::HtmlViewer* viewer, const QString& link, bool& h
   } else {
     const QString file = viewer->ExpandLink(spot.target);
     record.text = file;
-    if (!spot.parameters.isEmpty()) record.fields.push_back({QStringLiteral("parameters"), spot.parameters});
+    if (!spot.parameters.isEmpty())
+      record.fields.push_back({QStringLiteral("parameters"), spot.parameters});
     if (spot.kind == HotSpot::Sound) {
-      say(QStringLiteral("This system plays no sounds of a page: %1 is not played").arg(file));
+      // Played by the desktop's sound player without waiting for it.
+      const platform::sound::Played played = platform::sound::playFile(file.toStdString());
+      record.fields.push_back({QStringLiteral("player"), QString::fromStdString(played.player)});
+      if (!played.started)
+        say(QStringLiteral("The sound %1 is not played: %2")
+                .arg(file, QString::fromStdString(played.reason)));
     } else {
       // "X.exe" is the program X beside it, started with the parameters as
       // its arguments (never through a shell).
@@ -1107,9 +1240,7 @@ void WizardPage::finish(int code) {
   for (const auto& [variable, control] : bound_) {
     QString value;
     if (auto* box = dynamic_cast<forms::TextBox*>(control)) {
-      value = pageText(box->Text()).trimmed();
-      // A folder typed in the native form is kept in the engine's form.
-      if (value.startsWith(u'/')) value = windowsForm(value);
+      value = pathTyped(box);
     } else if (auto* check = dynamic_cast<forms::CheckBox*>(control)) {
       value = check->Value() == 1 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     } else if (auto* option = dynamic_cast<forms::OptionButton*>(control)) {
@@ -1177,11 +1308,48 @@ void WizardPage::scheduleFocus() {
   });
 }
 
+void WizardPage::keepInTray() {
+  if (services_.tray && services_.tray->pageInTray())
+    if (QWidget* w = window()) w->hide();
+}
+
+void WizardPage::watchMinimise() {
+  // Told once the window has become minimised.
+  class Watch final : public QObject {
+   public:
+    Watch(QObject* parent, std::function<void()> minimised)
+        : QObject(parent), minimised_(std::move(minimised)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::WindowStateChange) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isMinimized()) QTimer::singleShot(0, this, minimised_);
+      }
+      return false;
+    }
+
+   private:
+    std::function<void()> minimised_;
+  };
+  QWidget* w = window();
+  if (!w || !services_.tray) return;
+  w->installEventFilter(new Watch(w, [this] {
+    if (services_.tray->iconShown() && window() && window()->isMinimized()) {
+      window()->hide();
+      window()->setWindowState(Qt::WindowNoState);
+      services_.tray->hidePage();
+    }
+  }));
+}
+
 PageOutcome WizardPage::runModal() {
   outcome_ = PageOutcome{};
   modal_ = true;
   do {
     staying_ = false;
+    // A page that comes up while the wizard is in the tray stays there.
+    QTimer::singleShot(0, [alive = std::weak_ptr<bool>(alive_), this] {
+      if (alive.lock()) keepInTray();
+    });
     scheduleFocus();
     Show(forms::vbModal);
   } while (staying_);
@@ -1191,6 +1359,7 @@ PageOutcome WizardPage::runModal() {
 void WizardPage::showModeless() {
   modal_ = false;
   Show();
+  keepInTray();
   Refresh();
   // At once: no answer waits for this page, and the work may close it soon.
   takeFocus();

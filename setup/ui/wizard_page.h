@@ -1,19 +1,22 @@
 #pragma once
 // A wizard page on the forms runtime, built from a page file: its paragraphs,
-// the text boxes and check boxes that show and edit script variables, static
-// texts of the component and disk-space figures, the feature tree or list of
-// the setup's components, the progress text and bar, and the Back, Next (or
+// the text boxes, check boxes, option buttons, lists and combo boxes that show
+// and edit script variables, folder boxes with Browse, folder and file lists,
+// a drive list and a folder combo, readme and licence texts, pictures, HTML
+// pages (whose sound links play through the desktop's player), static texts
+// of the component and disk-space figures, the feature tree or list of the
+// setup's components, the progress text and bar, and the Back, Next (or
 // Finish) and Cancel buttons. The page's rules keep its controls consistent
 // whenever something on it changes. A modal page waits for a button and
 // gives back its result code and the values of its controls; the answer
 // script answers it as a dialog ("field:TARGETDIR=...", "field:RUNAPP=0",
 // then "Next", "Back" or "Cancel").
 //
-// The layer has no tree view: a feature tree is a column of check boxes, one
-// a node, indented by depth and named by the node's path. Checking a node
-// installs it (and its parents), the grey mark (value 2) installs its whole
-// sub-tree and clearing it leaves out the node with its sub-tree; on a real
-// display the right mouse button opens the feature menu of the host form.
+// A feature tree is a tree view whose nodes are answered by their paths.
+// Checking a node installs it (and its parents), the grey mark (value 2)
+// installs its whole sub-tree and clearing it leaves out the node with its
+// sub-tree; on a real display the right mouse button opens the feature menu
+// of the host form.
 
 #include <QString>
 #include <functional>
@@ -35,6 +38,7 @@
 #include "platform/forms/treeview.h"
 #include "setup/core/caption_table.h"
 #include "setup/core/page_file.h"
+#include "setup/core/tray_host.h"
 #include "setup/script/feature_tree.h"
 
 namespace setup::ui {
@@ -82,6 +86,13 @@ struct PageServices {
   // A line for the setup log.
   std::function<void(const QString&)> note;
   PageMemory* memory = nullptr;  // may be null
+  // The desktop's system tray; null where there is none. While the wizard is
+  // in the tray a page comes up there (a click on the icon brings it), and a
+  // page minimised while the icon shows goes into the tray.
+  TrayHost* tray = nullptr;
+  // The page's caption as the wizard shows it (the wizard's title rule);
+  // null: as it stands.
+  std::function<QString(const QString&)> title;
 };
 
 class WizardPage : public forms::Form {
@@ -108,8 +119,9 @@ class WizardPage : public forms::Form {
   void SetAllDirectoryEditText(const QString& folder);
   // A folder picked into a variable of its own.
   void SetCustomDirectoryEditText(const QString& folder, const QString& variable);
-  // Every folder or file list of Tag 100 moves to the folder or file its
-  // variable names (those that name none stay as they are).
+  // Every control of Tag 100 moves to its variable's value: a text box takes
+  // it as its text, a folder or file list or folder combo the folder or file
+  // it names, a drive list its drive (those that name none stay as they are).
   void NewFileSystemReflection();
   // The feature menu's choice on a node of the feature tree.
   void applyFeatureAction(int node, script::FeatureAction action);
@@ -147,7 +159,16 @@ class WizardPage : public forms::Form {
   void memoScrolled();
   // A folder or file chosen in a list: its variable, the lists of Tag 100,
   // and with Tag 1 the folder boxes.
-  void fileSystemChosen(const QString& variable, const QString& nativePath, bool file, int tag);
+  void fileSystemChosen(const QString& variable, const QString& nativePath, bool file, int tag,
+                        const QString& writer);
+  // The root of the drive a native folder lies on, natively ("/" for none).
+  static QString driveRootOf(const QString& nativeFolder);
+  // Whether a folder or file list or combo of the page shows the variable.
+  bool followsList(const QString& variable) const;
+  // A text box's text as its variable takes it: a native path in the engine's form.
+  static QString pathTyped(const forms::TextBox* box);
+  // A box typed full to its MaxLength hands the focus to the next control.
+  void advanceWhenFull(forms::TextBox* box);
   // The HTML viewer's links and refreshes.
   void hotSpot(forms::HtmlViewer* viewer, const QString& link, bool& handled);
   void metaRefresh(forms::HtmlViewer* viewer, int delay, const QString& link);
@@ -158,6 +179,9 @@ class WizardPage : public forms::Form {
   forms::Control* firstFocus() const;
   void takeFocus();
   void scheduleFocus();
+  // Into the tray: a page shown while the wizard is there, a page minimised.
+  void keepInTray();
+  void watchMinimise();
 
   PageFile page_;
   PageServices services_;

@@ -85,6 +85,16 @@ TEST_F(PathsTest, UnsetDriveFolderIsCreated) {
   EXPECT_EQ(platform::paths::driveFolder('1'), "");
 }
 
+// Only the drives whose folders are there count, and looking creates none.
+TEST_F(PathsTest, PresentDrivesAreThoseWhoseFoldersExist) {
+  ::setenv("MARLOWICK_DRIVE_E", (root_.path().toStdString() + "/nowhere").c_str(), 1);
+  EXPECT_EQ(platform::paths::presentDrives(), "C");
+  EXPECT_FALSE(QDir(QString::fromStdString(data_ + "/marlowick/drives/d")).exists());
+  platform::paths::driveFolder('q');  // an unset letter's folder, made by its use
+  EXPECT_EQ(platform::paths::presentDrives(), "CQ");
+  ::unsetenv("MARLOWICK_DRIVE_E");
+}
+
 TEST_F(PathsTest, NativePathsBecomeWindowsPaths) {
   struct Case {
     std::string native;

@@ -51,14 +51,7 @@ Mode SessionState::mode() const {
   return static_cast<Mode>(shell::SessionModeNumber(cycle_.mode()));
 }
 
-void SessionState::StartPractice() {
-  cycle_.StartPractice();
-  PartialRetry = false;
-  HintSeen = {};
-}
-
-void SessionState::StartCertification() {
-  cycle_.StartCertification();
+void SessionState::NewSet() {
   PartialRetry = false;
   HintSeen = {};
 }

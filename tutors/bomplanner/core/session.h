@@ -57,6 +57,7 @@ class SessionState {
   // This session's code has been shown and registered.
   bool CertificateIssued() const { return cycle_.pass().registered; }
   const shell::SessionEngine& cycle() const { return cycle_; }
+  shell::SessionEngine& cycle() { return cycle_; }
 
   bool CertificateEarned = false;  // a certification of this run was passed
   bool PartialRetry = false;
@@ -65,8 +66,9 @@ class SessionState {
   bool certification() const { return cycle_.certification(); }
   bool running() const { return cycle_.running(); }
 
-  void StartPractice();
-  void StartCertification();
+  // A practice or certification set begins (the engine starts it): no
+  // partial retry pending and no hint seen.
+  void NewSet();
   void StartDemonstration() { cycle_.StartDemonstration(); }
   void EndSession() { cycle_.End(); }
   // The set's next problem at its first step (the counts of the set go on).

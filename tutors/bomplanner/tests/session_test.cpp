@@ -8,11 +8,22 @@
 namespace bomplanner {
 namespace {
 
+// What the Practice and Certification commands do to the session: the set
+// begins, and the engine starts it.
+void BeginPractice(SessionState& s) {
+  s.NewSet();
+  s.cycle().StartPractice();
+}
+void BeginCertification(SessionState& s) {
+  s.NewSet();
+  s.cycle().StartCertification();
+}
+
 // A certification brought to `problem` at `step`, `right` steps answered
 // right on the way (the rest wrong, a strike each).
 SessionState CertificationAt(int problem, int step, int right) {
   SessionState s;
-  s.StartCertification();
+  BeginCertification(s);
   s.NextProblem();
   for (int p = 1, answered = 0; p < problem || s.step() < step; ++answered) {
     s.Judge(answered < right);
@@ -28,7 +39,7 @@ SessionState CertificationAt(int problem, int step, int right) {
 
 TEST(SessionCounting, WrongTriesStrikesAndTheOfferToShowTheAnswer) {
   SessionState practice;
-  practice.StartPractice();
+  BeginPractice(practice);
   practice.NextProblem();
   const std::vector<Verdict> expected = {Verdict::Wrong, Verdict::Wrong, Verdict::Wrong,
                                          Verdict::OfferAnswer, Verdict::Wrong};
@@ -39,7 +50,7 @@ TEST(SessionCounting, WrongTriesStrikesAndTheOfferToShowTheAnswer) {
   EXPECT_EQ(practice.Judge(false, 3, 27), Verdict::Wrong);
 
   SessionState cert;
-  cert.StartCertification();
+  BeginCertification(cert);
   cert.NextProblem();
   cert.BeginStep(3);
   EXPECT_EQ(cert.Judge(false, 5, 27), Verdict::Partial);
@@ -66,14 +77,14 @@ TEST(SessionCounting, WrongTriesStrikesAndTheOfferToShowTheAnswer) {
 
   // Right steps count in practice too, on into the next set; a certification starts afresh.
   SessionState run;
-  run.StartPractice();
+  BeginPractice(run);
   run.NextProblem();
   run.Judge(true);
-  run.StartPractice();
+  BeginPractice(run);
   run.NextProblem();
   run.Judge(true);
   EXPECT_EQ(run.CorrectSteps(), 2);
-  run.StartCertification();
+  BeginCertification(run);
   EXPECT_EQ(run.CorrectSteps(), 0);
 }
 
@@ -148,7 +159,7 @@ TEST(SessionCertificate, OffersAndFinishing) {
   EXPECT_FALSE(s.ReachedPassMark());
 
   SessionState p;
-  p.StartPractice();
+  BeginPractice(p);
   p.NextProblem();
   EXPECT_EQ(p.WrongBoxViewCaption(), "Display &Hint");
   p.HintSeen[1] = p.HintSeen[2] = true;

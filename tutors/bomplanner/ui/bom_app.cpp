@@ -45,8 +45,8 @@ BomTutor::BomTutor(forms::RandomSource& random)
   };
 
   MainWindow& m = *main_;
-  m.mnupract.onClick = [this] { StartPractice(); };
-  m.mnucert.onClick = [this] { StartCertification(); };
+  m.mnupract.onClick = [this] { commands_.StartPractice(); };
+  m.mnucert.onClick = [this] { commands_.StartCertification(); };
   m.mnucalc.onClick = [this] { Calculator(); };
   m.calculator.onClick = [this] {
     focusModeWindow();
@@ -243,24 +243,25 @@ void BomTutor::restoreIdleMenus() {
 
 // ---------------------------------------------------------------- modes
 
-void BomTutor::StartPractice() {
-  s_.StartPractice();
-  openModeWindows();
+void BomTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
+  s_.NewSet();
+  if (mode == shell::SessionMode::Certification) answerHandled_ = true;
 }
 
-void BomTutor::StartCertification() {
-  s_.StartCertification();
-  answerHandled_ = true;
-  openModeWindows();
+void BomTutor::ShowModeCaption(const std::string& caption) {
+  main_->Caption(caption);
+  shell::TrimSystemMenu(*main_);
 }
 
-void BomTutor::openModeWindows() {
-  const shell::ShellState& sh = shell::state();
-  MainWindow& m = *main_;
+void BomTutor::DisableModeMenus() {
   for (MenuSlot slot : {kSlotPractice, kSlotDemonstration, kSlotCertification, kSlotQuit})
     setMenu(slot, false);
   setMenu(kSlotOptions, true);
-  setCaption();
+}
+
+void BomTutor::LayOutSet(shell::SessionMode /*mode*/) {
+  const shell::ShellState& sh = shell::state();
+  MainWindow& m = *main_;
   m.problem.Caption("0");
   m.Label4.Caption("0");
   m.lblproblem.Caption(" of 4");
@@ -282,8 +283,9 @@ void BomTutor::openModeWindows() {
   user_->Move(4050 * sh.XFactor, 100 * sh.YFactor, 5460 * sh.XFactor, 5900 * sh.YFactor);
   task_->Show();
   user_->Show();
-  StartNextProblem();
 }
+
+void BomTutor::FirstProblem(shell::SessionMode /*mode*/) { StartNextProblem(); }
 
 void BomTutor::closeWindows() {
   workAreaEnlarged_ = false;

@@ -14,6 +14,7 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
+#include "shell/session_commands.h"
 #include "shell/startup.h"
 #include "tutors/bomplanner/content/page_writer.h"
 #include "tutors/bomplanner/core/bom.h"
@@ -33,10 +34,10 @@ namespace bomplanner::ui {
 
 inline constexpr const char* kProgramTitle = "Material Requirements Planning";
 
-class BomTutor {
+class BomTutor : private shell::SetHooks {
  public:
   explicit BomTutor(forms::RandomSource& random);
-  ~BomTutor();
+  ~BomTutor() override;
   BomTutor(const BomTutor&) = delete;
   BomTutor& operator=(const BomTutor&) = delete;
 
@@ -51,9 +52,8 @@ class BomTutor {
   ProductTree& Tree() { return tree_; }
   TreeEditor& Editor() { return editor_; }
 
-  // Menus.
-  void StartPractice();
-  void StartCertification();
+  // Menus: Practice and Certification are the shell's commands.
+  shell::SessionCommands& Commands() { return commands_; }
   void PrintCertificate();
   void CertificationSeries();
   void About();
@@ -123,8 +123,14 @@ class BomTutor {
   ControlWrap& WorkStates() { return work_; }
 
  private:
+  // shell::SetHooks: the set's own state, the mode caption and menus, the
+  // windows of the set and its first problem.
+  void PrepareSet(shell::SessionMode mode, int level) override;
+  void ShowModeCaption(const std::string& caption) override;
+  void DisableModeMenus() override;
+  void LayOutSet(shell::SessionMode mode) override;
+  void FirstProblem(shell::SessionMode mode) override;
   // Session frame.
-  void openModeWindows();
   void closeWindows();
   void EndSession();
   void StartNextProblem();
@@ -211,6 +217,7 @@ class BomTutor {
   shell::StudentDetails student_;
   shell::LedgerCalls calls_;
   SessionState s_;
+  shell::SessionCommands commands_{s_.cycle(), *this, kProgramTitle};
   PlanningProblem problem_;
   ProductTree tree_;
   TreeEditor editor_{tree_, problem_};

@@ -53,8 +53,8 @@ LearnrateTutor::LearnrateTutor(forms::RandomSource& random)
 
   MainWindow& m = *main_;
   m.mnudemo.onClick = [this] { StartDemonstration(); };
-  m.mnupractice.onClick = [this] { StartPractice(); };
-  m.mnucertify.onClick = [this] { StartCertification(); };
+  m.mnupractice.onClick = [this] { commands_.StartPractice(); };
+  m.mnucertify.onClick = [this] { commands_.StartCertification(); };
   m.mnutable.onClick = [this] { ToggleLcTable(); };
   m.table.onClick = [this](int i) {
     if (i == 0) ToggleLcTable();
@@ -192,39 +192,32 @@ void LearnrateTutor::setCaption() {
 
 // ---------------------------------------------------------------- modes
 
-void LearnrateTutor::StartPractice() {
-  if (!session_.idle()) return;
+void LearnrateTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
   MainWindow& m = *main_;
   m.Picture1.Visible(false);
-  m.toolbar.Enabled(true);
-  if (m.mnutable.Checked()) table_->Move(5900 * xf(), 1950 * yf(), 3510 * xf(), 3900 * yf());
-  session_.StartPractice();
-  BeginSession();
-  setCaption();
-  answer_->submit.Caption(shell::kSubmitAnswerCaption);
-  answer_->Endpractice.Caption("&End Practice");
-  focusAnswer();
+  if (mode == shell::SessionMode::Practice) {
+    m.toolbar.Enabled(true);
+    if (m.mnutable.Checked()) table_->Move(5900 * xf(), 1950 * yf(), 3510 * xf(), 3900 * yf());
+  } else if (m.mnutable.Checked()) {
+    table_->Move(5900 * xf(), 2300 * yf(), 3510 * xf(), 3540 * yf());
+  }
 }
 
-void LearnrateTutor::StartCertification() {
-  if (!session_.idle()) return;
-  MainWindow& m = *main_;
-  m.Picture1.Visible(false);
-  if (m.mnutable.Checked()) table_->Move(5900 * xf(), 2300 * yf(), 3510 * xf(), 3540 * yf());
-  session_.StartCertification();
-  BeginSession();
-  answer_->submit.Caption(shell::kSubmitAnswerCaption);
-  answer_->Endpractice.Caption("&End Certification");
-  setCaption();
-  focusAnswer();
+void LearnrateTutor::ShowModeCaption(const std::string& caption) {
+  main_->Caption(caption);
+  shell::TrimSystemMenu(*main_);
 }
 
-void LearnrateTutor::BeginSession() {
+void LearnrateTutor::DisableModeMenus() {
   MainWindow& m = *main_;
-  if (!m.mnutoolbar.Checked()) m.toolbar.Visible(false);
   for (forms::Menu* menu : {&m.mnudemo, &m.mnupractice, &m.mnucertify, &m.mnuquit})
     menu->Enabled(false);
   m.mnuoptions.Enabled(true);
+}
+
+void LearnrateTutor::LayOutSet(shell::SessionMode /*mode*/) {
+  MainWindow& m = *main_;
+  if (!m.mnutoolbar.Checked()) m.toolbar.Visible(false);
   if (session_.practice()) {
     counter_->QuestionsPerSession = session_.settings().questionsPerSession;
     counter_->Load();
@@ -249,9 +242,18 @@ void LearnrateTutor::BeginSession() {
   answer_->Show();
   answer_->Left(300 * xf());
   data_->Left(300 * xf());
+  answer_->Endpractice.Caption(session_.practice() ? "&End Practice" : "&End Certification");
+}
+
+void LearnrateTutor::ShowSubmitCaption(const std::string& caption) {
+  answer_->submit.Caption(caption);
+}
+
+void LearnrateTutor::FirstProblem(shell::SessionMode /*mode*/) {
   session_.NextQuestion();
   s_.history.Reset();
   PickLearningQuestion();
+  focusAnswer();
 }
 
 void LearnrateTutor::EndSession() {

@@ -12,6 +12,7 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
+#include "shell/session_commands.h"
 #include "shell/session_engine.h"
 #include "shell/startup.h"
 #include "tutors/learnrate/engine/questions.h"
@@ -48,10 +49,10 @@ struct LearnrateState {
   QuestionHistory history;
 };
 
-class LearnrateTutor {
+class LearnrateTutor : private shell::SetHooks {
  public:
   explicit LearnrateTutor(forms::RandomSource& random);
-  ~LearnrateTutor();
+  ~LearnrateTutor() override;
   LearnrateTutor(const LearnrateTutor&) = delete;
   LearnrateTutor& operator=(const LearnrateTutor&) = delete;
 
@@ -89,8 +90,8 @@ class LearnrateTutor {
   DemoWindow* demo() { return demo_.get(); }
 
   // Menus and tool bar.
-  void StartPractice();
-  void StartCertification();
+  // The Practice and Certification menus: the shell's commands.
+  shell::SessionCommands& Commands() { return commands_; }
   void ToggleLcTable();
   void CloseLcTable();
   // The table help (modal), its Show Table (the second LcTable window, modal
@@ -129,7 +130,15 @@ class LearnrateTutor {
   void placeTutor();
   void printHints(int level, bool fromMenu = true);
   void printSolution();
-  void BeginSession();
+  // shell::SetHooks: the backdrop and the table's place, the caption and
+  // menus, the counter or score board with the data and answer windows, the
+  // Submit caption and the first question.
+  void PrepareSet(shell::SessionMode mode, int level) override;
+  void ShowModeCaption(const std::string& caption) override;
+  void DisableModeMenus() override;
+  void LayOutSet(shell::SessionMode mode) override;
+  void ShowSubmitCaption(const std::string& caption) override;
+  void FirstProblem(shell::SessionMode mode) override;
   void EndSession();
   void PickLearningQuestion();
   void ShowCorrectAnswer();
@@ -162,6 +171,7 @@ class LearnrateTutor {
   forms::RandomSource& random_;
   LearnrateState s_;
   shell::SessionEngine session_{SessionRules()};
+  shell::SessionCommands commands_{session_, *this, kTitle};
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<AnswerForm> answer_;
   std::unique_ptr<DataForm> data_;

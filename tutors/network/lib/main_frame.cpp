@@ -104,9 +104,9 @@ void WireMainFrame(const MainFrameParts& p, MainWindowHost& host) {
     if (!host.ConfirmQuit()) cancel = 1;
   };
   p.demo.onClick = [&host] { host.StartDemonstration(); };
-  p.practice1.onClick = [&host] { host.StartPractice(0); };
-  p.practice2.onClick = [&host] { host.StartPractice(1); };
-  p.certify.onClick = [&host] { host.StartCertification(); };
+  p.practice1.onClick = [&host] { host.SetCommands().StartPractice(0); };
+  p.practice2.onClick = [&host] { host.SetCommands().StartPractice(1); };
+  p.certify.onClick = [&host] { host.SetCommands().StartCertification(); };
   p.calculatorItem.onClick = [&host] { host.Calculator(); };
   p.calculatorHelpItem.onClick = [&host] { host.CalculatorHelp(); };
   p.print.onClick = [&host] { host.PrintCertificate(); };

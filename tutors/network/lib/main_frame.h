@@ -18,6 +18,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
 #include "shell/forms/scoreboard.h"
+#include "shell/session_commands.h"
 #include "tutors/network/lib/session_kinds.h"
 
 namespace network {
@@ -27,9 +28,8 @@ class MainWindowHost {
  public:
   virtual ~MainWindowHost() = default;
   virtual void StartDemonstration() = 0;
-  // Level 0 or 1 of the Practice menu.
-  virtual void StartPractice(int level) = 0;
-  virtual void StartCertification() = 0;
+  // The Practice menu's levels 0 and 1 and the Certification menu.
+  virtual shell::SessionCommands& SetCommands() = 0;
   virtual void Calculator() = 0;
   virtual void CalculatorHelp() = 0;
   virtual void PrintCertificate() = 0;

@@ -115,32 +115,26 @@ void Session::judged(const std::string& typed, platform::transcript::Verdict ver
 
 // ---------------------------------------------------------------- starting
 
-void Session::StartPractice(int level) {
-  if (s_.mode == Mode::Demonstration || s_.mode == Mode::Certification) return;
-  if (s_.mode == Mode::Practice) {
-    if (level == s_.level) return;
-    const int reply =
-        ask(std::string("Would you like to end practicing in\rLevel ") + LevelLetter(s_.level) +
-                " and begin practicing in Level " + LevelLetter(level) + "?",
-            kYesNo | kQuestion, "Change Level?");
-    if (reply != kYes) return;
-    s_.mode = Mode::Idle;
-    s_.level = 0;
-    host_.SessionEnded(true);
-  }
-  s_.level = level;
-  s_.mode = Mode::Practice;
-  s_.cycle.StartPractice();
-  s_.counters = {};
-  s_.cycle.NextQuestion();
-  generate();
+bool Session::ChangeLevel(int from, int to) {
+  return ask(std::string("Would you like to end practicing in\rLevel ") + LevelLetter(from) +
+                 " and begin practicing in Level " + LevelLetter(to) + "?",
+             kYesNo | kQuestion, "Change Level?") == kYes;
 }
 
-void Session::StartCertification() {
-  if (s_.mode != Mode::Idle) return;
-  s_.mode = Mode::Certification;
-  s_.level = 3;
-  s_.cycle.StartCertification();
+void Session::EndLevel() {
+  s_.mode = Mode::Idle;
+  s_.level = 0;
+  host_.SessionEnded(true);
+}
+
+void Session::PrepareSet(shell::SessionMode mode, int level) {
+  const bool certification = mode == shell::SessionMode::Certification;
+  s_.mode = certification ? Mode::Certification : Mode::Practice;
+  // A certification is always at level C.
+  s_.level = certification ? 3 : level;
+}
+
+void Session::FirstProblem(shell::SessionMode /*mode*/) {
   s_.counters = {};
   s_.cycle.NextQuestion();
   generate();

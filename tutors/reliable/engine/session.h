@@ -11,6 +11,7 @@
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
+#include "shell/session_commands.h"
 #include "shell/session_engine.h"
 #include "tutors/reliable/engine/system.h"
 
@@ -93,15 +94,16 @@ class SessionHost {
   virtual std::string DrawingListing() = 0;
 };
 
-class Session {
+class Session : private shell::SetHooks {
  public:
   Session(SessionHost& host, forms::RandomSource& random) : host_(host), random_(random) {}
 
   SessionState& State() { return s_; }
   const SessionState& State() const { return s_; }
 
-  void StartPractice(int level);
-  void StartCertification();
+  // The Practice menu's levels A, B and C (1 to 3) and the Certification
+  // menu: the shell's commands on this session's sets.
+  shell::SessionCommands& Commands() { return commands_; }
   // Submit of the answer box (levels A and B) or of the work area (level C),
   // with the answer text typed (the drawing at step 1 of level C).
   void Submit(const std::string& typed);
@@ -120,6 +122,21 @@ class Session {
   std::string StepQuestion() const;
 
  private:
+  // shell::SetHooks: no set during the demonstration (the windows run it,
+  // not the cycle); the level's question; the mode and level of the set.
+  // The windows take the mode's caption, menus and layout with the first
+  // problem (ProblemMade).
+  bool SetMayStart(shell::SessionMode /*mode*/) const override {
+    return s_.mode != Mode::Demonstration;
+  }
+  bool ChangeLevel(int from, int to) override;
+  void EndLevel() override;
+  void PrepareSet(shell::SessionMode mode, int level) override;
+  void ShowModeCaption(const std::string& /*caption*/) override {}
+  void DisableModeMenus() override {}
+  void LayOutSet(shell::SessionMode /*mode*/) override {}
+  void FirstProblem(shell::SessionMode /*mode*/) override;
+
   void generate();
   void submitAnswer(const std::string& typed);
   void nextProblem();
@@ -136,6 +153,7 @@ class Session {
   SessionHost& host_;
   forms::RandomSource& random_;
   SessionState s_;
+  shell::SessionCommands commands_{s_.cycle, *this, kTitle, 3};
 };
 
 // The step-by-step texts of the answer box and the work area.

@@ -59,7 +59,7 @@ TEST(ReliableSession, WrongAnswersBringTheBoxThriceThenTheOffer) {
   FakeHost host;
   forms::TwisterRandom random(3);
   Session session(host, random);
-  session.StartPractice(1);
+  session.Commands().StartPractice(1);
   for (int i = 0; i < 3; ++i) session.Submit("5");
   EXPECT_EQ(host.wrongBoxes, 3);
   host.replies = {kYes};
@@ -74,11 +74,49 @@ TEST(ReliableSession, WrongAnswersBringTheBoxThriceThenTheOffer) {
   EXPECT_EQ(host.locks, 0);
 }
 
+TEST(ReliableSession, AnotherLevelIsAskedForAndNoKeepsThePracticeAsItWas) {
+  FakeHost host;
+  forms::TwisterRandom random(6);
+  Session session(host, random);
+  ASSERT_TRUE(session.Commands().StartPractice(1));
+  session.Submit("5");
+  const SessionState& s = session.State();
+  const int question = s.question(), tries = s.cycle.wrongTries();
+  const std::string caption = s.submitCaption;
+
+  // The level that runs, and Certification, do nothing during practice.
+  EXPECT_FALSE(session.Commands().StartPractice(1));
+  EXPECT_FALSE(session.Commands().StartCertification());
+  EXPECT_TRUE(host.asked.empty());
+
+  host.replies = {7};  // No
+  EXPECT_FALSE(session.Commands().StartPractice(3));
+  ASSERT_EQ(host.asked.size(), 1u);
+  EXPECT_EQ(host.asked[0],
+            "Would you like to end practicing in\rLevel A and begin practicing in Level C?");
+  EXPECT_EQ(s.mode, Mode::Practice);
+  EXPECT_EQ(s.level, 1);
+  EXPECT_EQ(s.question(), question);
+  EXPECT_EQ(s.cycle.wrongTries(), tries);
+  EXPECT_EQ(s.submitCaption, caption);
+  EXPECT_EQ(host.ended, 0);
+
+  // Yes: the practice ends with its menus kept, and level C begins at question 1.
+  host.replies = {kYes};
+  EXPECT_TRUE(session.Commands().StartPractice(3));
+  EXPECT_EQ(host.ended, 1);
+  EXPECT_EQ(s.mode, Mode::Practice);
+  EXPECT_EQ(s.level, 3);
+  EXPECT_EQ(s.question(), 1);
+  EXPECT_EQ(s.step(), 1);
+  EXPECT_EQ(host.locks, 0);
+}
+
 TEST(ReliableSession, APointAloneIsAnImproperFormatNotATry) {
   FakeHost host;
   forms::TwisterRandom random(4);
   Session session(host, random);
-  session.StartPractice(2);
+  session.Commands().StartPractice(2);
   for (int i = 0; i < 3; ++i) session.Submit(".");
   EXPECT_EQ(session.State().cycle.wrongTries(), 0);
   EXPECT_EQ(host.wrongBoxes, 0);
@@ -93,7 +131,7 @@ TEST(ReliableSession, LevelBWalksItsStepsAndEndsWithTheNextSessionQuestion) {
   FakeHost host;
   forms::TwisterRandom random(5);
   Session session(host, random);
-  session.StartPractice(2);
+  session.Commands().StartPractice(2);
   int answered = 0;
   while (session.State().mode == Mode::Practice && answered < 100) {
     const SessionState& s = session.State();
@@ -111,7 +149,7 @@ TEST(ReliableSession, CertificationPassesEarlyAndRegistersOnce) {
   FakeHost host;
   forms::TwisterRandom random(6);
   Session session(host, random);
-  session.StartCertification();
+  session.Commands().StartCertification();
   int steps = 0;
   // Yes: finish the problems after the pass point.
   host.replies.assign(40, kYes);
@@ -138,7 +176,7 @@ TEST(ReliableSession, FiveStrikesEndACertificationAtTheNextStep) {
   FakeHost host;
   forms::TwisterRandom random(8);
   Session session(host, random);
-  session.StartCertification();
+  session.Commands().StartCertification();
   host.drawingCorrect = false;
   for (int strike = 1; strike <= 4; ++strike) {
     session.Submit("");  // a wrong drawing: a strike and the drawing shown
@@ -161,7 +199,7 @@ TEST(ReliableSession, AnEmptyDrawingIsRefusedWithoutAStrike) {
   FakeHost host;
   forms::TwisterRandom random(9);
   Session session(host, random);
-  session.StartCertification();
+  session.Commands().StartCertification();
   host.drawingEmpty = true;
   session.Submit("");
   EXPECT_EQ(session.State().strikes(), 0);

@@ -63,10 +63,10 @@ ReliableTutor::ReliableTutor(forms::RandomSource& random)
       t.rows.push_back({"frmstrike", shell::frmstrike().NoStrikes.Caption()});
     r.tables.push_back(t);
   };
-  m.mnuLevelA.onClick = [this] { PracticeLevel(1); };
-  m.mnuLevelB.onClick = [this] { PracticeLevel(2); };
-  m.mnuLevelC.onClick = [this] { PracticeLevel(3); };
-  m.mnuCertify.onClick = [this] { Certification(); };
+  m.mnuLevelA.onClick = [this] { session_->Commands().StartPractice(1); };
+  m.mnuLevelB.onClick = [this] { session_->Commands().StartPractice(2); };
+  m.mnuLevelC.onClick = [this] { session_->Commands().StartPractice(3); };
+  m.mnuCertify.onClick = [this] { session_->Commands().StartCertification(); };
   m.mnuToolbar.onClick = [this] { ToggleToolbar(); };
   m.mnuCalc.onClick = [this] { Calculator(false); };
   m.mnuCalcHelp.onClick = [this] { CalculatorHelp(false); };
@@ -230,17 +230,6 @@ void ReliableTutor::enableControls() {
 }
 
 // ---------------------------------------------------------------- menus
-
-void ReliableTutor::PracticeLevel(int level) {
-  const SessionState& s = session_->State();
-  if (s.mode == Mode::Practice && s.level == level) return;
-  session_->StartPractice(level);
-}
-
-void ReliableTutor::Certification() {
-  if (session_->State().mode != Mode::Idle) return;
-  session_->StartCertification();
-}
 
 void ReliableTutor::focusModeWindow() {
   const SessionState& s = session_->State();
@@ -434,7 +423,7 @@ void ReliableTutor::ProblemMade() {
   MainWindow& m = *main_;
   if (!laidOut_) {
     // A session begins: the menus and caption of its mode.
-    m.Caption(std::string(kTitle) + (s.certifying() ? "--Certification Mode" : "--Practice Mode"));
+    m.Caption(shell::ModeCaption(kTitle, s.cycle.mode()));
     shell::TrimSystemMenu(m);
     for (int level = 1; level <= 3; ++level) m.Level(level).Enabled(true);
     if (s.mode == Mode::Practice) m.Level(s.level).Enabled(false);

@@ -62,8 +62,6 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   // Menus and tool bar.
   void StartDemonstration();
   void EndDemonstration();
-  void PracticeLevel(int level);
-  void Certification();
   void Calculator(bool fromButton);
   void CalculatorHelp(bool fromButton);
   void ToggleToolbar();

@@ -44,7 +44,7 @@ const std::vector<std::string> kRecorded = {"show_cert_code Ada Byron 29 0 1",
 TEST(CChartSession, NoAtTheThresholdRegistersAtOnce) {
   CChartRun t;
   t.host.replies = {{"You have answered enough problems correctly to certify.", Reply::No}};
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   for (int i = 0; i < 200 && t.engine.Mode() == SessionMode::Certification; ++i) t.Answer(true);
   const kit::Shown* q = t.host.Find("You have answered enough problems correctly to certify.");
   ASSERT_NE(q, nullptr);
@@ -58,7 +58,7 @@ TEST(CChartSession, NoAtTheThresholdRegistersAtOnce) {
 TEST(CChartSession, QuitAfterTheThresholdRegistersOnce) {
   CChartRun t;
   t.host.replies = {{"You have answered enough problems correctly to certify.", Reply::Yes}};
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   for (int i = 0; i < 200 && !t.engine.Flags().thresholdReached; ++i) t.Answer(true);
   ASSERT_TRUE(t.engine.Flags().thresholdReached);
   EXPECT_TRUE(t.library.calls.empty());
@@ -75,7 +75,7 @@ TEST(CChartSession, QuitAfterTheThresholdRegistersOnce) {
 
 TEST(CChartSession, FinishingWithFourStrikesDoesNothing) {
   CChartRun t;
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   for (int i = 0; i < 3; ++i) t.Strike();
   t.Answer(false);
   ASSERT_TRUE(t.engine.WrongBoxUp());
@@ -96,7 +96,7 @@ TEST(CChartSession, PrintCertificateBeforeAndAfterAPassedCertification) {
   ASSERT_EQ(t.library.calls.size(), 1u);
   EXPECT_EQ(t.library.calls[0], "PrintCertFromModule 29 0");
   t.library.calls.clear();
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   t.AnswerRightUntilIdle();
   EXPECT_EQ(t.library.calls, kRecorded);
   t.engine.PrintCertificate();

@@ -62,7 +62,7 @@ Replay RightAnswers(std::uint32_t seed) {
   NoLibrary library;
   TwisterRandom random(seed);
   SessionEngine engine(profile, host, library, random, StudentDetails{});
-  engine.StartPractice();
+  engine.Commands().StartPractice();
   Replay r;
   r.centerLine = Format(engine.CurrentProblem().centerLine, "0.000");
   r.scenario = engine.CurrentProblem().scenarioText;

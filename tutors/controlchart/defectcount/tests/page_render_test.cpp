@@ -33,8 +33,8 @@ QSize SurfaceSize(const PageFactors& f) {
 }
 
 forms::GridData ExampleGrid() {
-  forms::GridParseResult read = forms::readGridFile(std::string(MARLOWICK_SOURCE_DIR) +
-                                                    "/tutors/controlchart/defectcount/data/Tutor5.SS");
+  forms::GridParseResult read = forms::readGridFile(
+      std::string(MARLOWICK_SOURCE_DIR) + "/tutors/controlchart/defectcount/data/Tutor5.SS");
   EXPECT_TRUE(read.grid.has_value()) << read.error;
   return read.grid ? *read.grid : forms::GridData{};
 }
@@ -202,7 +202,7 @@ TEST(CChartPages, StepPagesFitAtEveryFontFactor) {
     const PageFactors factors = PageFactors::ForFontFactor(ff);
     const QSize size = SurfaceSize(factors);
     kit::SessionRun run(profile, 41);
-    run.engine.StartPractice();
+    run.engine.Commands().StartPractice();
     for (int answer = 0; answer < 7; ++answer) {
       const int step = run.engine.CurrentStep();
       kit::GiveStepAnswer(run.engine, false);

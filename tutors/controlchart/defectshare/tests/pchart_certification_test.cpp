@@ -35,7 +35,7 @@ bool Advance(const SessionEngine& engine) {
 // number of answers given.
 int Certify(SessionRun& run, const std::set<int>& wrong) {
   run.host.replies = {{kThreshold, Reply::Yes}};
-  run.engine.StartCertification();
+  run.engine.Commands().StartCertification();
   int given = 0;
   for (int i = 0; i < 200 && run.engine.Mode() != SessionMode::Idle; ++i) {
     if (Advance(run.engine)) {
@@ -99,7 +99,7 @@ TEST(PChartCertification, ThresholdComesWithTheAnswerThatReachesIt) {
     profile.ReadCommandLine(shortMode ? "X XHGWS|PXP" : "X DADOR");
     SessionRun run(profile);
     run.host.replies = {{kThreshold, Reply::Yes}};
-    run.engine.StartCertification();
+    run.engine.Commands().StartCertification();
     const int needed = shortMode ? 6 : 34;
     int correctBefore = -1;
     for (int i = 0; i < 200 && run.engine.Mode() != SessionMode::Idle; ++i) {
@@ -143,13 +143,13 @@ TEST(PChartCertification, PrintCertificateDecisionTable) {
       {"a passed set, then a new certification begun",
        [](SessionRun& run) {
          Certify(run, {});
-         run.engine.StartCertification();
+         run.engine.Commands().StartCertification();
        },
        again, again},
       {"the threshold reached in the running session, not yet registered",
        [](SessionRun& run) {
          run.host.replies = {{kThreshold, Reply::Yes}};
-         run.engine.StartCertification();
+         run.engine.Commands().StartCertification();
          for (int i = 0; i < 200 && run.host.Count(kThreshold) == 0; ++i) {
            if (Advance(run.engine))
              run.engine.Submit();

@@ -50,7 +50,8 @@ SessionEngine::SessionEngine(const ChartProfile& profile, SessionHost& host,
       library_(library),
       random_(random),
       student_(student),
-      cycle_(SessionRules(profile.Settings())) {
+      cycle_(SessionRules(profile.Settings())),
+      commands_(cycle_, *this, profile.Settings().title) {
   controls_.SetModeMenus(SessionMode::Idle, profile_.Settings().title);
   controls_.main.toolPicture = profile_.Settings().tool.pictureOff;
 }
@@ -150,15 +151,16 @@ void SessionEngine::EndDemonstration() {
   Notify(EventKind::ModeChanged);
 }
 
-void SessionEngine::StartSet(SessionMode mode) {
+bool SessionEngine::SetMayStart(shell::SessionMode /*mode*/) const {
+  return mode_ == SessionMode::Idle;
+}
+
+void SessionEngine::PrepareSet(shell::SessionMode mode, int /*level*/) {
   const ProfileSettings& s = profile_.Settings();
-  host_.Busy(true);
-  mode_ = mode;
-  controls_.main.caption =
-      s.title + (mode == SessionMode::Practice ? "--Practice Mode" : "--Certification Mode");
+  mode_ = mode == shell::SessionMode::Practice ? SessionMode::Practice : SessionMode::Certification;
   controls_.main.problemFrame = true;
   controls_.main.stepFrame = true;
-  controls_.main.strikeFrame = mode == SessionMode::Certification;
+  controls_.main.strikeFrame = mode_ == SessionMode::Certification;
   controls_.main.toolbarVisible = true;
   controls_.main.zTableMenuVisible = true;
   controls_.main.toolItem = true;
@@ -166,35 +168,31 @@ void SessionEngine::StartSet(SessionMode mode) {
   controls_.main.resizeData = true;
   controls_.main.backdropVisible = false;
   controls_.answer = AnswerControls{};
-  controls_.answer.tutor = mode == SessionMode::Practice;
+  controls_.answer.tutor = mode_ == SessionMode::Practice;
   controls_.sampleEnlarged = false;
   wrongBoxUp_ = false;
   wrongBoxButtons_ = true;
   // The row is read when a set starts, as the profile's settings are.
   cycle_.settings() = SessionRules(s);
-  if (mode == SessionMode::Certification) {
-    if (cycle_.pass().registered) earlierRecorded_ = true;
-    cycle_.StartCertification();
-  } else {
-    cycle_.StartPractice();
-  }
-  controls_.SetModeMenus(mode_, s.title);
+  if (mode_ == SessionMode::Certification && cycle_.pass().registered) earlierRecorded_ = true;
+}
+
+void SessionEngine::ShowModeCaption(const std::string& caption) {
+  controls_.main.caption = caption;
+}
+
+void SessionEngine::DisableModeMenus() { controls_.SetModeMenus(mode_, profile_.Settings().title); }
+
+void SessionEngine::LayOutSet(shell::SessionMode /*mode*/) {
   controls_.focus = Focus::AnswerBox;
   Notify(EventKind::ModeChanged);
-  bool made = NewProblem();
+}
+
+void SessionEngine::FirstProblem(shell::SessionMode /*mode*/) {
+  if (NewProblem()) return;
   host_.Busy(false);
-  if (!made) {
-    Say(kProblemNotMade, Icon::Exclamation);
-    EndSession();
-  }
-}
-
-void SessionEngine::StartPractice() {
-  if (mode_ == SessionMode::Idle) StartSet(SessionMode::Practice);
-}
-
-void SessionEngine::StartCertification() {
-  if (mode_ == SessionMode::Idle) StartSet(SessionMode::Certification);
+  Say(kProblemNotMade, Icon::Exclamation);
+  EndSession();
 }
 
 void SessionEngine::EndSession() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/base/transcript_verdict.h"
+#include "shell/session_commands.h"
 #include "shell/session_engine.h"
 #include "shell/startup.h"
 #include "tutors/controlchart/lib/engine/answer_check.h"
@@ -117,11 +118,11 @@ struct StepCounters {
   int twoPlaceRoundings = 0;  // TwoPlaceRoundingCount
 };
 
-class SessionEngine {
+class SessionEngine : private shell::SetHooks {
  public:
   SessionEngine(const ChartProfile& profile, SessionHost& host, CertificateLibrary& library,
                 RandomSource& random, StudentDetails student);
-  ~SessionEngine();
+  ~SessionEngine() override;
   SessionEngine(const SessionEngine&) = delete;
   SessionEngine& operator=(const SessionEngine&) = delete;
 
@@ -171,8 +172,9 @@ class SessionEngine {
   // ---- commands ----
   void StartDemonstration();
   void EndDemonstration();
-  void StartPractice();
-  void StartCertification();
+  // The Practice and Certification menus: the shell's commands on this
+  // engine's sets (the hooks below).
+  shell::SessionCommands& Commands() { return commands_; }
   // The answer window's main button.
   void Submit();
   // The answer window's end button (asks first).
@@ -232,7 +234,16 @@ class SessionEngine {
   // for each extra sample).
   int AnswersLeft() const;
   void NextStep();
-  void StartSet(SessionMode mode);
+  // shell::SetHooks: a set starts only from idle (the demonstration is the
+  // template's own mode); the control states of the set are set up before
+  // the windows take them at ModeChanged.
+  bool SetMayStart(shell::SessionMode mode) const override;
+  void Busy(bool on) override { host_.Busy(on); }
+  void PrepareSet(shell::SessionMode mode, int level) override;
+  void ShowModeCaption(const std::string& caption) override;
+  void DisableModeMenus() override;
+  void LayOutSet(shell::SessionMode mode) override;
+  void FirstProblem(shell::SessionMode mode) override;
   // Draws the problem of the question the cycle counts now.
   bool DrawProblem();
   bool SetRunning() const;
@@ -247,6 +258,7 @@ class SessionEngine {
   // The problems, steps, tries, improper formats, strikes, right answers and
   // the pass with its registration.
   shell::SessionEngine cycle_;
+  shell::SessionCommands commands_;
   bool earned_ = false;           // CertificateEarned
   bool earlierRecorded_ = false;  // EarlierCertificateRecorded
   int twoPlaceRoundings_ = 0;

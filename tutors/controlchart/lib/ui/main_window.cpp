@@ -15,8 +15,8 @@ MainWindow::MainWindow(ChartTutor& app) : forms::MDIForm("parentqty"), app_(app)
     if (!app_.ConfirmQuit()) cancel = 1;
   };
   mnudemo.onClick = [this] { app_.StartDemonstration(); };
-  mnupract.onClick = [this] { app_.StartPractice(); };
-  mnucertify.onClick = [this] { app_.StartCertification(); };
+  mnupract.onClick = [this] { app_.Engine().Commands().StartPractice(); };
+  mnucertify.onClick = [this] { app_.Engine().Commands().StartCertification(); };
   mnucalc.onClick = [this] { app_.Calculator(); };
   mnuresize.onClick = [this] { app_.ResizeData(); };
   mnufacts.onClick = [this] { app_.ZTable(); };

@@ -386,9 +386,6 @@ void ChartTutor::StartDemonstration() {
   if (hooks.demonstration) hooks.demonstration();
 }
 
-void ChartTutor::StartPractice() { engine_->StartPractice(); }
-void ChartTutor::StartCertification() { engine_->StartCertification(); }
-
 void ChartTutor::FocusAnswer() {
   if (!engine_ || !running(engine_->Mode()) || !limits_->IsLoaded()) return;
   AnswerWindow& l = *limits_;

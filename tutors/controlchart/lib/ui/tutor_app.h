@@ -66,8 +66,6 @@ class ChartTutor final : public SessionHost {
 
   // ---- menus and toolbar of the main window ----
   void StartDemonstration();
-  void StartPractice();
-  void StartCertification();
   void Calculator();
   void ResizeData();
   void ZTable();

@@ -30,7 +30,7 @@ TEST(RChartSession, NoTwoProblemsOfASetShareAnAverageRangeInAnySetOfARun) {
     SessionRun run(profile, seed);
     int sets = 0;
     run.host.replies = {{kGoOn, Reply::Yes}};
-    run.engine.StartPractice();
+    run.engine.Commands().StartPractice();
     std::vector<std::vector<Single>> centres(1);
     int counter = run.engine.ProblemCounter();
     centres.back().push_back(run.engine.CurrentProblem().centerLine);
@@ -57,7 +57,7 @@ TEST(RChartSession, TheUpperLimitFromTheUnroundedAverageRangeIsTakenForLaterStep
   rchart::RChartProfile profile;
   for (std::uint32_t seed = 1; seed <= 400; ++seed) {
     SessionRun run(profile, seed);
-    run.engine.StartPractice();
+    run.engine.Commands().StartPractice();
     const Problem& p = run.engine.CurrentProblem();
     const std::string exact = Format(rchart::Ranges(p).upperLimitExact, "0.000");
     if (Val(exact) == Val(Format(p.limits.upper, "0.000"))) continue;
@@ -86,7 +86,7 @@ TEST(RChartSession, StrikesAndThePassMark) {
     SCOPED_TRACE(c.wrong);
     SessionRun run(profile, 5);
     run.host.replies = {{kPassMark, Reply::No}};
-    run.engine.StartCertification();
+    run.engine.Commands().StartCertification();
     for (int i = 0; i < c.wrong; ++i) {
       run.Answer(false);
       ASSERT_TRUE(run.engine.WrongBoxUp());
@@ -109,7 +109,7 @@ TEST(RChartSession, PrintCertificateBeforeAndAfterAPassedCertification) {
   EXPECT_EQ(run.library.calls, (std::vector<std::string>{"PrintCertFromModule 29 63"}));
   run.library.calls.clear();
   run.host.replies = {{kPassMark, Reply::No}};
-  run.engine.StartCertification();
+  run.engine.Commands().StartCertification();
   run.AnswerRightUntilIdle();
   ASSERT_EQ(run.library.calls, (std::vector<std::string>{"show_cert_code Ada Byron 29 63 1",
                                                          "register_cert_code S-1001 29 63"}));

@@ -103,7 +103,7 @@ TEST_F(RChartWindows, HelpTurnsTheWindowIntoItsPageAndBack) {
 }
 
 TEST_F(RChartWindows, TheGridHasOneRangeColumnAndStepFourShowsEveryObservation) {
-  tutor_->StartPractice();
+  tutor_->Engine().Commands().StartPractice();
   forms::DoEvents();
   const Problem& p = tutor_->Engine().CurrentProblem();
   ui::SampleWindow& sample = tutor_->Sample();
@@ -143,7 +143,7 @@ TEST_F(RChartWindows, TheGridHasOneRangeColumnAndStepFourShowsEveryObservation) 
 // A Lower Control Limit of 0 typed at step 3 is drawn at the chart's foot,
 // its label just above the line (not left at its place in the design).
 TEST_F(RChartWindows, ALowerLimitOfZeroIsDrawnAtTheFoot) {
-  tutor_->StartPractice();
+  tutor_->Engine().Commands().StartPractice();
   forms::DoEvents();
   const Problem& p = tutor_->Engine().CurrentProblem();
   for (const Single v : {p.centerLine, p.limits.upper}) {
@@ -162,7 +162,7 @@ TEST_F(RChartWindows, ALowerLimitOfZeroIsDrawnAtTheFoot) {
 
 // A displayed Center Line gets no label on the chart; the limits get theirs.
 TEST_F(RChartWindows, OnlyTheLimitLinesAreLabelledWhenTheirAnswersShow) {
-  tutor_->StartPractice();
+  tutor_->Engine().Commands().StartPractice();
   forms::DoEvents();
   ui::AnswerWindow& a = tutor_->limits();
   for (int step = 1; step <= 3; ++step) a.ShowAnswer(step);

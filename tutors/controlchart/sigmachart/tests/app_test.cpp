@@ -70,7 +70,7 @@ class TutorWindowsTest : public ui::testing::TutorTest {
 
 TEST_F(TutorWindowsTest, ExplainErrorSolutionAndCloseInPractice) {
   startWithWindows();
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   rightAnswer();
   ASSERT_EQ(engine().CurrentStep(), 2);
   wrongAnswer();
@@ -102,7 +102,7 @@ TEST_F(TutorWindowsTest, ExplainErrorSolutionAndCloseInPractice) {
 
 TEST_F(TutorWindowsTest, ExplainErrorThenCloseInCertificationShowsTheAnswer) {
   startWithWindows();
-  tutor().StartCertification();
+  tutor().Engine().Commands().StartCertification();
   wrongAnswer();
   ASSERT_TRUE(shell::wrongbox().IsLoaded());
   shell::wrongbox().Command2.click();
@@ -118,7 +118,7 @@ TEST_F(TutorWindowsTest, ExplainErrorThenCloseInCertificationShowsTheAnswer) {
 
 TEST_F(TutorWindowsTest, TutorButtonLecturePageAndHint) {
   startWithWindows();
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   tutor().limits().cmdTutor.click();
   TutorWindow& w = windows_->Tutor();
   ASSERT_TRUE(w.Visible());

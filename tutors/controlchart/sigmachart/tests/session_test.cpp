@@ -41,7 +41,7 @@ struct Tutor : SigmaHolder, kit::SessionRun {
 TEST(Session, PracticeSetEndToEnd) {
   Tutor t;
   t.host.replies = {{"You have completed the practice session.", Reply::No}};
-  t.engine.StartPractice();
+  t.engine.Commands().StartPractice();
   EXPECT_EQ(t.engine.Mode(), SessionMode::Practice);
   EXPECT_EQ(t.engine.Controls().main.caption, "Mean Charts:  Using s--Practice Mode");
   EXPECT_FALSE(t.engine.Controls().menus.practice);
@@ -70,7 +70,7 @@ TEST(Session, PracticeGoesOnWithYes) {
   Tutor t;
   int asked = 0;
   t.host.replies = {};
-  t.engine.StartPractice();
+  t.engine.Commands().StartPractice();
   for (int i = 0; i < 400 && t.engine.Mode() == SessionMode::Practice; ++i) {
     t.Answer(true);
     asked = t.host.Count("You have completed the practice session.");
@@ -84,7 +84,7 @@ TEST(Session, PracticeGoesOnWithYes) {
 
 TEST(Session, PracticeWrongAnswersTryAgainThenTheQuestion) {
   Tutor t;
-  t.engine.StartPractice();
+  t.engine.Commands().StartPractice();
   for (int i = 0; i < 3; ++i) {
     t.Answer(false);
     ASSERT_TRUE(t.engine.WrongBoxUp());
@@ -114,7 +114,7 @@ TEST(Session, PracticeWrongAnswersTryAgainThenTheQuestion) {
 
 TEST(Session, EmptyAndFormatErrors) {
   Tutor t;
-  t.engine.StartPractice();
+  t.engine.Commands().StartPractice();
   t.engine.SetAnswerText("  ");
   t.engine.Submit();
   EXPECT_EQ(t.host.Count("Please submit an answer in the box labeled \"Answer\"!"), 1);
@@ -131,7 +131,7 @@ TEST(Session, EmptyAndFormatErrors) {
 
 TEST(Session, StepFourWantsAnOption) {
   Tutor t;
-  t.engine.StartPractice();
+  t.engine.Commands().StartPractice();
   for (int i = 0; i < 3; ++i) t.Answer(true);
   ASSERT_EQ(t.engine.CurrentStep(), 4);
   EXPECT_EQ(t.engine.Question(), "If the sample taken in the next time period is");
@@ -151,7 +151,7 @@ TEST(Session, StepFourWantsAnOption) {
 
 TEST(Session, PracticeTwoPlaceRounding) {
   Tutor t;
-  t.engine.StartPractice();
+  t.engine.Commands().StartPractice();
   const Problem& p = t.engine.CurrentProblem();
   // A centre line whose two-decimal form differs from it at three decimals.
   if (Format(p.centerLine, "0.00") + "0" == Format(p.centerLine, "0.000")) GTEST_SKIP();
@@ -176,7 +176,7 @@ TEST(Session, PracticeTwoPlaceRounding) {
 TEST(Session, CertificationWithoutStrikes) {
   Tutor t;
   t.host.replies = {{"You have answered enough problems correctly to certify.", Reply::Yes}};
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   EXPECT_EQ(t.engine.Controls().main.caption, "Mean Charts:  Using s--Certification Mode");
   EXPECT_FALSE(t.engine.Controls().answer.tutor);
   EXPECT_TRUE(t.engine.Controls().main.strikeFrame);
@@ -212,7 +212,7 @@ TEST(Session, CertificationWithoutStrikes) {
 TEST(Session, ThresholdYesThenQuitRecordsOnce) {
   Tutor t;
   t.host.replies = {{"You have answered enough problems correctly to certify.", Reply::Yes}};
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   for (int i = 0; i < 200 && !t.engine.Flags().thresholdReached; ++i) t.Answer(true);
   ASSERT_TRUE(t.engine.Flags().thresholdReached);
   EXPECT_EQ(t.engine.Mode(), SessionMode::Certification);
@@ -232,7 +232,7 @@ TEST(Session, ThresholdYesThenQuitRecordsOnce) {
 TEST(Session, ThresholdYesThenEndButtonRecordsOnce) {
   Tutor t;
   t.host.replies = {{"You have answered enough problems correctly to certify.", Reply::Yes}};
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   for (int i = 0; i < 200 && !t.engine.Flags().thresholdReached; ++i) t.Answer(true);
   t.engine.EndButton();
   const Shown* q = t.host.Find("Are you sure you want to");
@@ -249,7 +249,7 @@ TEST(Session, ThresholdYesThenEndButtonRecordsOnce) {
 TEST(Session, ThresholdNoRecordsAndEnds) {
   Tutor t;
   t.host.replies = {{"You have answered enough problems correctly to certify.", Reply::No}};
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   t.AnswerRightUntilIdle();
   EXPECT_EQ(t.library.calls.size(), 2u);
   EXPECT_EQ(t.engine.ProblemCounter(), 5);
@@ -258,7 +258,7 @@ TEST(Session, ThresholdNoRecordsAndEnds) {
 
 TEST(Session, CertificationWithThreeStrikes) {
   Tutor t;
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   t.Strike();  // centre line of problem 1
   EXPECT_EQ(t.engine.StrikeCount(), 1);
   EXPECT_EQ(t.engine.CurrentStep(), 2);
@@ -279,7 +279,7 @@ TEST(Session, CertificationWithThreeStrikes) {
 
 TEST(Session, FourthStrikeEndsAtTheNextSubmit) {
   Tutor t;
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   for (int i = 0; i < 3; ++i) t.Strike();
   EXPECT_EQ(t.engine.StrikeCount(), 3);
   t.Answer(false);  // the fourth strike: the answer is displayed, the set goes on
@@ -297,7 +297,7 @@ TEST(Session, FourthStrikeEndsAtTheNextSubmit) {
   EXPECT_FALSE(t.engine.Controls().main.resizeData);
   EXPECT_TRUE(t.library.calls.empty());
   // A new certification starts at problem 1 with no strikes and no correct answers.
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   EXPECT_EQ(t.engine.ProblemCounter(), 1);
   EXPECT_EQ(t.engine.StrikeCount(), 0);
   EXPECT_EQ(t.engine.CorrectCount(), 0);
@@ -305,7 +305,7 @@ TEST(Session, FourthStrikeEndsAtTheNextSubmit) {
 
 TEST(Session, CertificationFormatErrorAndRounding) {
   Tutor t;
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   t.engine.SetAnswerText(".");
   t.engine.Submit();
   EXPECT_EQ(t.host.Count("Your answer is not in the proper format .  Click on \"OK\" to have the "
@@ -335,7 +335,7 @@ TEST(Session, CertificationFormatErrorAndRounding) {
 
 TEST(Session, ExplainErrorInCertificationShowsTheAnswerOnClose) {
   Tutor t;
-  t.engine.StartCertification();
+  t.engine.Commands().StartCertification();
   t.Answer(false);
   t.engine.WrongBoxExplainError();
   EXPECT_FALSE(t.engine.WrongBoxUp());
@@ -351,7 +351,7 @@ TEST(Session, ExplainErrorInCertificationShowsTheAnswerOnClose) {
 
 TEST(Session, SolutionThenCloseInPractice) {
   Tutor t;
-  t.engine.StartPractice();
+  t.engine.Commands().StartPractice();
   t.engine.OpenTutor();
   EXPECT_FALSE(t.engine.Controls().answer.submit);
   t.engine.ShowSolution();
@@ -364,7 +364,7 @@ TEST(Session, SolutionThenCloseInPractice) {
 TEST(Session, QuitCancelKeepsEverything) {
   Tutor t;
   t.host.replies = {{"You are about to quit", Reply::Cancel}};
-  t.engine.StartPractice();
+  t.engine.Commands().StartPractice();
   t.Answer(false);
   ASSERT_TRUE(t.engine.WrongBoxUp());
   MenuStates before = t.engine.Controls().menus;
@@ -398,7 +398,7 @@ TEST(Session, PrintBeforeAnyCertificationAndSeries) {
 
 TEST(Session, ControlPairRestoresExactly) {
   Tutor t;
-  t.engine.StartPractice();
+  t.engine.Commands().StartPractice();
   t.engine.Controls().answer.answerBox = false;  // a finished answer box
   MenuStates menus = t.engine.Controls().menus;
   t.engine.DisableControls();
@@ -419,7 +419,7 @@ TEST(Session, DemonstrationModeMenus) {
   EXPECT_EQ(t.engine.Mode(), SessionMode::Demonstration);
   EXPECT_FALSE(t.engine.Controls().menus.demonstration);
   EXPECT_FALSE(t.engine.Controls().menus.quit);
-  t.engine.StartPractice();  // refused while a mode runs
+  t.engine.Commands().StartPractice();  // refused while a mode runs
   EXPECT_EQ(t.engine.Mode(), SessionMode::Demonstration);
   t.engine.EndDemonstration();
   EXPECT_EQ(t.engine.Mode(), SessionMode::Idle);
@@ -465,7 +465,7 @@ TEST(Session, NoProblemCanHangTheTutor) {
   RecordingLibrary library;
   TwisterRandom random(3);
   SessionEngine engine(profile, host, library, random, Student());
-  engine.StartPractice();
+  engine.Commands().StartPractice();
   EXPECT_EQ(engine.Mode(), SessionMode::Idle);
   EXPECT_EQ(host.Count("A problem could not be made"), 1);
   EXPECT_TRUE(engine.Controls().menus.practice);

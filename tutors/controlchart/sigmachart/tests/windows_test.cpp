@@ -70,7 +70,7 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
       EXPECT_NE(backdrop.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
     EXPECT_TRUE(backdrop.save(QString::fromStdString(folder + "/main-idle.png")));
   }
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   forms::DoEvents();
   SessionEngine& engine = tutor().Engine();
   ASSERT_EQ(engine.Mode(), SessionMode::Practice);
@@ -182,7 +182,7 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
 TEST_P(Layouts, ScenarioTextLaysOutAlikeEveryTime) {
   const ScreenClass screen = GetParam();
   start(screen.width, screen.height, screen.twips);
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   forms::DoEvents();
   SampleWindow& s = tutor().Sample();
   const QImage first = s.Picture1.widget()->grab().toImage();
@@ -235,7 +235,7 @@ TEST_F(Windows, CertificationThresholdRecordsTheCertificateOnce) {
   lines.push_back(QStringLiteral("OK"));
   lines.push_back(QStringLiteral("No"));
   answers(lines);
-  tutor().StartCertification();
+  tutor().Engine().Commands().StartCertification();
   SessionEngine& engine = tutor().Engine();
   EXPECT_TRUE(tutor().parentqty().Score.Visible());
   EXPECT_EQ(tutor().limits().Endpract.Caption(), "&End Certification");
@@ -263,7 +263,7 @@ TEST_F(Windows, CertificationThresholdRecordsTheCertificateOnce) {
 // tutor's module icon of the index program, not the toolkit's logo.
 TEST_F(Windows, ChildWindowsShowTheTutorsIcon) {
   start();
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   forms::DoEvents();
   const QImage expected(
       QString::fromStdString(platform::paths::suiteFolder() + "/indexicon11.png"));
@@ -293,7 +293,7 @@ TEST_F(Windows, PrintCertificateWithoutACertificationPrintsTheStoredOne) {
 
 TEST_F(Windows, ZTableClicksShadeAndCopy) {
   start();
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   ZTableWindow& t = tutor().frmTable();
   bool checked = false;
   forms::whenModalShown([&](forms::Form&) {
@@ -375,7 +375,7 @@ TEST_F(Windows, NormalCurveLabelsAndRefusals) {
 
 TEST_F(Windows, AnswerBoxRefusesLettersAndASecondPoint) {
   start();
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   AnswerWindow& l = tutor().limits();
   type("12.3a");
   EXPECT_EQ(l.solution.Text(), "12.3");
@@ -403,7 +403,7 @@ TEST_F(Windows, AnswerBoxRefusesLettersAndASecondPoint) {
 
 TEST_F(Windows, WrongAnswersOpenTheWrongAnswerBox) {
   start();
-  tutor().StartCertification();
+  tutor().Engine().Commands().StartCertification();
   SessionEngine& engine = tutor().Engine();
   type("1.234");
   tutor().Submit();
@@ -434,7 +434,7 @@ TEST_F(Windows, WrongAnswersOpenTheWrongAnswerBox) {
 
 TEST_F(Windows, MeanToolAveragesTheSelectedBlock) {
   start();
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   SampleWindow& s = tutor().Sample();
   const Problem& p = tutor().Engine().CurrentProblem();
   const int meanColumn = p.sampleSize + 1;
@@ -461,7 +461,7 @@ TEST_F(Windows, MeanToolAveragesTheSelectedBlock) {
 
 TEST_F(Windows, WindowsWithoutAControlBoxIgnoreOrRouteTheClose) {
   start();
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   SampleWindow& s = tutor().Sample();
   EXPECT_FALSE(s.unloadWithMode(forms::vbFormControlMenu));
   EXPECT_TRUE(s.IsLoaded());
@@ -483,7 +483,7 @@ TEST_F(Windows, WindowsWithoutAControlBoxIgnoreOrRouteTheClose) {
 
 TEST_F(Windows, ResizeDataTwiceComesBack) {
   start();
-  tutor().StartPractice();
+  tutor().Engine().Commands().StartPractice();
   SampleWindow& s = tutor().Sample();
   const double left = s.Left(), top = s.Top(), width = s.Width(), height = s.Height();
   tutor().ResizeData();

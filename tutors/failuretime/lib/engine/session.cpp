@@ -44,6 +44,7 @@ Session::Session(SessionSettings settings, ProblemSource& source, SessionHost& h
                  forms::RandomSource& random)
     : settings_(std::move(settings)),
       cycle_(SessionRules(settings_, settings_.programTitle)),
+      commands_(cycle_, *this, settings_.programTitle),
       source_(source),
       host_(host),
       random_(random) {}
@@ -63,24 +64,16 @@ std::string Session::moveOnQuestion(const std::string& opening) const {
 
 // ---------------------------------------------------------------- sessions
 
-void Session::StartPractice() {
-  cycle_.StartPractice();
+void Session::LayOutSet(shell::SessionMode mode) {
+  const bool certification = mode == shell::SessionMode::Certification;
   source_.StartSession();
   problem().QuestionNumber = 0;
   view = AnswerView{};
-  view.endCaption = kEndPracticeCaption;
+  view.endCaption = certification ? kEndCertificationCaption : kEndPracticeCaption;
   host_.OpenSessionWindows();
-  cycle_.NextQuestion();
-  newProblem();
 }
 
-void Session::StartCertification() {
-  cycle_.StartCertification();
-  problem().QuestionNumber = 0;
-  source_.StartSession();
-  view = AnswerView{};
-  view.endCaption = kEndCertificationCaption;
-  host_.OpenSessionWindows();
+void Session::FirstProblem(shell::SessionMode /*mode*/) {
   cycle_.NextQuestion();
   newProblem();
 }
@@ -383,10 +376,13 @@ void Session::passAtEnd() {
 void Session::askContinuePractice() {
   const int answer =
       host_.Box(settings_.continuePracticeText, forms::vbYesNo + forms::vbQuestion, "Next Session");
-  if (answer == forms::vbYes)
-    StartPractice();
-  else
+  if (answer == forms::vbYes) {
+    // A new practice set, as the Practice menu starts it.
+    cycle_.End();
+    commands_.StartPractice();
+  } else {
     EndSession();
+  }
 }
 
 void Session::RegisterCertification() {

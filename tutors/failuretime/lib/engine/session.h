@@ -13,6 +13,7 @@
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
+#include "shell/session_commands.h"
 #include "shell/session_engine.h"
 #include "tutors/failuretime/lib/engine/problem_state.h"
 
@@ -49,6 +50,10 @@ class SessionHost {
   virtual ~SessionHost() = default;
   // A message box; returns the button (forms::vbOK, vbYes, vbNo ...).
   virtual int Box(const std::string& text, int flags, const std::string& title) = 0;
+  // The main window's caption of the session's mode, and its mode menus
+  // disabled, as a session starts.
+  virtual void ShowModeCaption(const std::string& caption) { (void)caption; }
+  virtual void DisableModeMenus() {}
   // The session's windows come up (practice or certification) or go.
   virtual void OpenSessionWindows() = 0;
   virtual void CloseSessionWindows() = 0;
@@ -119,7 +124,7 @@ struct AnswerView {
   bool clearEntry = false;   // the host empties the answer box (read and reset by the host)
 };
 
-class Session {
+class Session : private shell::SetHooks {
  public:
   Session(SessionSettings settings, ProblemSource& source, SessionHost& host,
           forms::RandomSource& random);
@@ -146,8 +151,8 @@ class Session {
   ProblemState& problem() { return source_.State(); }
 
   // ---- the mode menus and the End button ----
-  void StartPractice();
-  void StartCertification();
+  // Practice and Certification: the shell's commands on this session's sets.
+  shell::SessionCommands& Commands() { return commands_; }
   void StartDemonstration();
   void EndSession();
   void EndButton();
@@ -170,6 +175,12 @@ class Session {
   void Quit();
 
  private:
+  // shell::SetHooks: the generator's session, the Answer window's view and
+  // the session's windows; the first problem.
+  void ShowModeCaption(const std::string& caption) override { host_.ShowModeCaption(caption); }
+  void DisableModeMenus() override { host_.DisableModeMenus(); }
+  void LayOutSet(shell::SessionMode mode) override;
+  void FirstProblem(shell::SessionMode mode) override;
   // The problem or part the engine moved on to, from the generator.
   void newProblem();
   void nextPart();
@@ -193,6 +204,7 @@ class Session {
 
   SessionSettings settings_;
   shell::SessionEngine cycle_;
+  shell::SessionCommands commands_;
   // The wrong tries that brought the offer to show the answer, while it is
   // asked (the engine counts afresh at the offer; the records name them).
   int offerTries_ = 0;

@@ -355,13 +355,15 @@ void FailureTutor::Tell(const std::string& text, int icon, const std::string& ti
   Box(text, icon, title.empty() ? settings_.programTitle : title);
 }
 
-void FailureTutor::OpenSessionWindows() {
-  const bool certification = session_->mode() == Mode::Certification;
-  main_->TopMenus(false);
-  EnableControls();
-  main_->Caption(settings_.programTitle +
-                 (certification ? "--Certification Mode" : "--Practice Mode"));
+void FailureTutor::ShowModeCaption(const std::string& caption) {
+  main_->Caption(caption);
   shell::TrimSystemMenu(*main_);
+}
+
+void FailureTutor::DisableModeMenus() { main_->TopMenus(false); }
+
+void FailureTutor::OpenSessionWindows() {
+  EnableControls();
   LayoutModeWindows();
 }
 
@@ -579,9 +581,6 @@ void FailureTutor::StartDemonstration() {
   shell::TrimSystemMenu(m);
   LayoutModeWindows();
 }
-
-void FailureTutor::StartPractice() { session_->StartPractice(); }
-void FailureTutor::StartCertification() { session_->StartCertification(); }
 
 void FailureTutor::Submit(const std::string& entry) { session_->Submit(entry); }
 void FailureTutor::EndButton() { session_->EndButton(); }

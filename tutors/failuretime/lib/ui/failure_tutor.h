@@ -62,8 +62,6 @@ class FailureTutor final : public SessionHost, public TableHost {
   DemoWindow* demoWindow() { return demo_.get(); }
   // frmstrike with the tutor's layout, loaded for `sessionMode`.
   shell::ScoreBoard& LoadBoard(int sessionMode);
-  void StartPractice();
-  void StartCertification();
   void Submit(const std::string& entry);
   void EndButton();
   void OpenAnswerHelp();
@@ -101,6 +99,8 @@ class FailureTutor final : public SessionHost, public TableHost {
 
   // ---- SessionHost ----
   int Box(const std::string& text, int flags, const std::string& title) override;
+  void ShowModeCaption(const std::string& caption) override;
+  void DisableModeMenus() override;
   void OpenSessionWindows() override;
   void CloseSessionWindows() override;
   void ShowProblem() override;

@@ -18,8 +18,8 @@ MainWindow::MainWindow(FailureTutor& app, const std::string& formName,
     if (!app_.ConfirmQuit()) cancel = 1;
   };
   mnuDemo.onClick = [this] { app_.StartDemonstration(); };
-  mnuPractice.onClick = [this] { app_.StartPractice(); };
-  mnuCertify.onClick = [this] { app_.StartCertification(); };
+  mnuPractice.onClick = [this] { app_.session().Commands().StartPractice(); };
+  mnuCertify.onClick = [this] { app_.session().Commands().StartCertification(); };
   mnuToolbar.onClick = [this] {
     mnuToolbar.Checked(!mnuToolbar.Checked());
     Picture1.Visible(mnuToolbar.Checked());

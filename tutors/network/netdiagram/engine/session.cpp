@@ -156,38 +156,24 @@ int NetdSession::Ask(const std::string& text, int flags, const std::string& titl
 
 std::string NetdSession::ModeName() const { return network::ModeName(s_.mode); }
 
-void NetdSession::StartPractice(int level) {
-  if (s_.mode == Mode::Demonstration || s_.mode == Mode::Certification) return;
-  if (s_.mode == Mode::Practice) {
-    if (s_.level == level) return;  // the item of the running level is disabled
-    const std::string text = std::string("Would you like to end practicing in ") + "\r" +
-                             (level == 0 ? "\"Level 2\" and begin practicing in \"Level 1\"?"
-                                         : "\"Level 1\" and begin practicing in \"Level 2\"?");
-    if (Ask(text, forms::vbYesNo + forms::vbQuestion, "Change Level?") != forms::vbYes) return;
+bool NetdSession::ChangeLevel(int /*from*/, int to) {
+  const std::string text = std::string("Would you like to end practicing in ") + "\r" +
+                           (to == 0 ? "\"Level 2\" and begin practicing in \"Level 1\"?"
+                                    : "\"Level 1\" and begin practicing in \"Level 2\"?");
+  return Ask(text, forms::vbYesNo + forms::vbQuestion, "Change Level?") == forms::vbYes;
+}
+
+void NetdSession::PrepareSet(shell::SessionMode mode, int level) {
+  if (mode == shell::SessionMode::Certification) {
+    s_.BeginCertification();
+    return;
   }
   host_.CloseSessionWindows();
   s_.BeginPractice(level);
-  s_.cycle.StartPractice();
   s_.solutionViewed = false;
-  NextProblem();
-  host_.Refresh();
 }
 
-void NetdSession::StartShortPractice() {
-  if (!s_.numbers.shortMode || s_.mode == Mode::Demonstration || s_.mode == Mode::Certification)
-    return;
-  host_.CloseSessionWindows();
-  s_.BeginPractice(1);
-  s_.cycle.StartPractice();
-  s_.solutionViewed = false;
-  NextProblem();
-  host_.Refresh();
-}
-
-void NetdSession::StartCertification() {
-  if (s_.mode != Mode::Idle) return;
-  s_.BeginCertification();
-  s_.cycle.StartCertification();
+void NetdSession::FirstProblem(shell::SessionMode /*mode*/) {
   NextProblem();
   host_.Refresh();
 }

@@ -15,6 +15,7 @@
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
+#include "shell/session_commands.h"
 #include "shell/session_engine.h"
 #include "tutors/network/lib/drawing_check.h"
 #include "tutors/network/lib/editor.h"
@@ -39,6 +40,8 @@ class SessionHost {
   virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
   // The state changed: the windows show it again.
   virtual void Refresh() {}
+  // The hourglass pointer on or off (while a set starts).
+  virtual void Busy(bool on) { (void)on; }
   // The screen's factors as they are now (read at every new problem).
   virtual network::ScreenFactors Factors() const { return {}; }
   // The wrong-answer box opens (a certification's strike is counted).
@@ -94,7 +97,7 @@ struct NetdState : network::SessionProgress {
   GeneratorMemory generator;
 };
 
-class NetdSession {
+class NetdSession : private shell::SetHooks {
  public:
   NetdSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
               SessionNumbers numbers);
@@ -104,11 +107,9 @@ class NetdSession {
   bool Running() const { return s_.Running(); }
   int AnswersToCertify() const { return answersToCertify(s_.numbers); }
 
-  // The mode menus: Level 1 (0) or Level 2 (1); the Practice menu of the
-  // short test mode (a Level 2 practice); Certification.
-  void StartPractice(int level);
-  void StartShortPractice();
-  void StartCertification();
+  // The mode menus: Practice at Level 1 (0) or Level 2 (1) (the Practice
+  // menu of the short test mode starts Level 2), and Certification.
+  shell::SessionCommands& Commands() { return commands_; }
 
   // The Work Area.
   void Submit(const std::string& lengthText);
@@ -144,6 +145,20 @@ class NetdSession {
   Rows ProblemRows() const { return PrecedenceRows(s_.problem); }
 
  private:
+  // shell::SetHooks: no set during the demonstration (the windows run it,
+  // not the cycle); the level's question, the set's state; the windows
+  // follow the mode at the first problem's Refresh.
+  bool SetMayStart(shell::SessionMode /*mode*/) const override {
+    return s_.mode != Mode::Demonstration;
+  }
+  void Busy(bool on) override { host_.Busy(on); }
+  bool ChangeLevel(int from, int to) override;
+  void PrepareSet(shell::SessionMode mode, int level) override;
+  void ShowModeCaption(const std::string& /*caption*/) override {}
+  void DisableModeMenus() override {}
+  void LayOutSet(shell::SessionMode /*mode*/) override {}
+  void FirstProblem(shell::SessionMode /*mode*/) override;
+
   void NextProblem();
   void AdvanceStep();
   // The step the cycle stands at begins.
@@ -174,6 +189,7 @@ class NetdSession {
   CertificateCalls& certificates_;
   forms::RandomSource& random_;
   NetdState s_;
+  shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
 };
 
 // The step-2 judgement of a selection on the student's drawing: 0 right, or

@@ -112,7 +112,7 @@ struct Rig {
 
 TEST(Practice, FiveQuestionsOfThreeStepsThenTheNextSessionQuestion) {
   Rig rig;
-  rig.session.StartPractice(0);
+  rig.session.Commands().StartPractice(0);
   ASSERT_EQ(rig.s().mode, Mode::Practice);
   EXPECT_EQ(rig.s().cycle.question(), 1);
   EXPECT_EQ(rig.s().cycle.step(), 1);
@@ -137,7 +137,7 @@ TEST(Practice, FiveQuestionsOfThreeStepsThenTheNextSessionQuestion) {
 
 TEST(Practice, YesToTheNextSessionStartsAgainAtQuestionOne) {
   Rig rig;
-  rig.session.StartPractice(1);
+  rig.session.Commands().StartPractice(1);
   for (int q = 1; q <= 5; ++q) rig.AnswerQuestionRight();
   EXPECT_EQ(rig.s().mode, Mode::Practice);
   EXPECT_EQ(rig.s().cycle.question(), 1);
@@ -146,22 +146,22 @@ TEST(Practice, YesToTheNextSessionStartsAgainAtQuestionOne) {
 
 TEST(Practice, ChangingLevelAsksAndNoKeepsThePractice) {
   Rig rig;
-  rig.session.StartPractice(0);
+  rig.session.Commands().StartPractice(0);
   rig.host.replies.push_back(forms::vbNo);
-  rig.session.StartPractice(1);
+  rig.session.Commands().StartPractice(1);
   EXPECT_EQ(rig.s().level, 0);
   EXPECT_EQ(rig.host.CountTitle("Change Level?"), 1);
   EXPECT_EQ(rig.host.boxes.back().text,
             "Would you like to end practicing in \r\"Level 1\" and begin practicing in \"Level "
             "2\"?");
-  rig.session.StartPractice(1);
+  rig.session.Commands().StartPractice(1);
   EXPECT_EQ(rig.s().level, 1);
   EXPECT_EQ(rig.s().cycle.question(), 1);
 }
 
 TEST(Practice, ThreeWrongAnswersBringTheBoxTheFourthTheOffer) {
   Rig rig;
-  rig.session.StartPractice(0);
+  rig.session.Commands().StartPractice(0);
   for (int i = 0; i < 3; ++i) rig.AnswerWrong();
   EXPECT_EQ(rig.host.wrongBoxes, 3);
   EXPECT_EQ(rig.s().error.code, 11);
@@ -178,7 +178,7 @@ TEST(Practice, ThreeWrongAnswersBringTheBoxTheFourthTheOffer) {
 
 TEST(Practice, StepThreeOffersTheHintThenTheSolution) {
   Rig rig;
-  rig.session.StartPractice(0);
+  rig.session.Commands().StartPractice(0);
   rig.AnswerRight();
   rig.AnswerRight();
   std::vector<std::string> captions;
@@ -198,7 +198,7 @@ TEST(Practice, StepThreeOffersTheHintThenTheSolution) {
 
 TEST(Certification, TheOfferComesWithTheTwelfthCorrectAnswer) {
   Rig rig;
-  rig.session.StartCertification();
+  rig.session.Commands().StartCertification();
   EXPECT_EQ(rig.s().level, 1);
   int asked = 0;
   for (int q = 1; q <= 5 && rig.session.Running(); ++q) {
@@ -218,7 +218,7 @@ TEST(Certification, TheOfferComesWithTheTwelfthCorrectAnswer) {
 
 TEST(Certification, NoToTheOfferRegistersAndEnds) {
   Rig rig;
-  rig.session.StartCertification();
+  rig.session.Commands().StartCertification();
   for (int q = 1; q <= 3; ++q) rig.AnswerQuestionRight();
   rig.AnswerRight();
   rig.AnswerRight();
@@ -233,7 +233,7 @@ TEST(Certification, NoToTheOfferRegistersAndEnds) {
 
 TEST(Certification, WithEveryStrikeUsedThereIsNoOfferAndThePassStillRegistersOnce) {
   Rig rig;
-  rig.session.StartCertification();
+  rig.session.Commands().StartCertification();
   // Three strikes, each followed by Display Answer.
   rig.host.onWrongBox = [&] { rig.session.WrongBoxTryAgain(); };
   for (int i = 0; i < 3; ++i) {
@@ -250,7 +250,7 @@ TEST(Certification, WithEveryStrikeUsedThereIsNoOfferAndThePassStillRegistersOnc
 
 TEST(Certification, TheFourthStrikeFailsWhenTheStudentMovesOn) {
   Rig rig;
-  rig.session.StartCertification();
+  rig.session.Commands().StartCertification();
   rig.host.onWrongBox = [&] { rig.session.WrongBoxTryAgain(); };
   for (int i = 0; i < 4; ++i) {
     rig.AnswerWrong();
@@ -266,7 +266,7 @@ TEST(Certification, TheFourthStrikeFailsWhenTheStudentMovesOn) {
 TEST(ShortTestMode, OneQuestionNoStrikeThreeRightAnswersPass) {
   const SessionNumbers numbers = sessionNumbersFor("DADOR XHGWS|PXP");
   Rig pass(numbers);
-  pass.session.StartCertification();
+  pass.session.Commands().StartCertification();
   EXPECT_TRUE(pass.s().problem.hasDummy);
   pass.AnswerQuestionRight();
   EXPECT_EQ(pass.s().mode, Mode::Idle);
@@ -274,7 +274,7 @@ TEST(ShortTestMode, OneQuestionNoStrikeThreeRightAnswersPass) {
   EXPECT_EQ(pass.certificates.calls, (std::vector<std::string>{"show 1", "register"}));
 
   Rig fail(numbers);
-  fail.session.StartCertification();
+  fail.session.Commands().StartCertification();
   fail.host.onWrongBox = [&] { fail.session.WrongBoxTryAgain(); };
   fail.AnswerWrong();
   fail.session.Submit("");
@@ -283,14 +283,14 @@ TEST(ShortTestMode, OneQuestionNoStrikeThreeRightAnswersPass) {
   EXPECT_TRUE(fail.certificates.calls.empty());
 
   Rig practice(numbers);
-  practice.session.StartShortPractice();
+  practice.session.Commands().StartPractice(1);
   EXPECT_EQ(practice.s().mode, Mode::Practice);
   EXPECT_EQ(practice.s().level, 1);
 }
 
 TEST(Submit, EmptyAnswersAreRemindedAndNotCounted) {
   Rig rig;
-  rig.session.StartCertification();
+  rig.session.Commands().StartCertification();
   rig.session.Submit("");
   EXPECT_EQ(rig.host.boxes.back().text,
             "Please draw the Precedence Diagram and then press \"Submit Answer\".");
@@ -309,11 +309,11 @@ TEST(Submit, EmptyAnswersAreRemindedAndNotCounted) {
 
 TEST(WrongBox, CaptionsByModeAndStep) {
   Rig practice;
-  practice.session.StartPractice(0);
+  practice.session.Commands().StartPractice(0);
   EXPECT_EQ(practice.session.WrongBoxLabels().tryAgain, "Try &Again");
   EXPECT_EQ(practice.session.WrongBoxLabels().viewAnswer, "E&xplain Error");
   Rig cert;
-  cert.session.StartCertification();
+  cert.session.Commands().StartCertification();
   EXPECT_EQ(cert.session.WrongBoxLabels().tryAgain, "Display &Answer");
   EXPECT_EQ(cert.session.WrongBoxLabels().viewAnswer, "E&xplain Error");
   cert.AnswerRight();
@@ -372,7 +372,7 @@ TEST(JudgeCriticalChoice, CodesOnTheDemonstrationNetwork) {
 // strike), never from the Tutor button alone.
 TEST(TutorWindow, ClosingShowsTheAnswerOnlyAfterASolutionOrACountedStrike) {
   Rig practice;
-  practice.session.StartPractice(0);
+  practice.session.Commands().StartPractice(0);
   practice.session.TutorClosed(false);
   EXPECT_FALSE(practice.s().answerShown);
   practice.s().cycle.Wrong();
@@ -385,7 +385,7 @@ TEST(TutorWindow, ClosingShowsTheAnswerOnlyAfterASolutionOrACountedStrike) {
   EXPECT_EQ(practice.s().submitCaption, kNextStepCaption);
 
   Rig cert;
-  cert.session.StartCertification();
+  cert.session.Commands().StartCertification();
   cert.session.TutorClosed(false);
   EXPECT_FALSE(cert.s().answerShown);
   cert.host.onWrongBox = [&] { cert.session.WrongBoxViewAnswer(); };

@@ -109,26 +109,13 @@ void NetdTutor::Start(std::string_view commandLine) {
 // ---------------------------------------------------------------- menus
 
 void NetdTutor::PracticeMenu() {
+  // The short test mode's Practice menu has no levels: it starts Level 2 from idle.
   if (!session_ || !session_->State().numbers.shortMode) return;
   if (session_->State().mode != Mode::Idle) return;
-  forms::Screen().MousePointer(11);
-  session_->StartShortPractice();
-  forms::Screen().MousePointer(0);
+  session_->Commands().StartPractice(1);
 }
 
-void NetdTutor::StartPractice(int level) {
-  if (session_->State().mode == Mode::Demonstration) return;
-  forms::Screen().MousePointer(11);
-  session_->StartPractice(level);
-  forms::Screen().MousePointer(0);
-}
-
-void NetdTutor::StartCertification() {
-  if (session_->State().mode == Mode::Demonstration) return;
-  forms::Screen().MousePointer(11);
-  session_->StartCertification();
-  forms::Screen().MousePointer(0);
-}
+void NetdTutor::Busy(bool on) { forms::Screen().MousePointer(on ? 11 : 0); }
 
 void NetdTutor::ShowStudentTable() {
   const NetdState& st = session_->State();

@@ -77,8 +77,7 @@ class NetdTutor final : public SessionHost,
 
   // Menus.
   void PracticeMenu();
-  void StartPractice(int level) override;
-  void StartCertification() override;
+  shell::SessionCommands& SetCommands() override { return session_->Commands(); }
   void ShowStudentTable();
   void CloseStudentTable();
   void Calculator() override;
@@ -115,6 +114,7 @@ class NetdTutor final : public SessionHost,
   // SessionHost.
   int Ask(const std::string& text, int flags, const std::string& title) override;
   void Refresh() override;
+  void Busy(bool on) override;
   network::ScreenFactors Factors() const override { return network::ShellScreenFactors(); }
   void OpenWrongBox() override;
   void OpenTutor(TutorPage page) override;

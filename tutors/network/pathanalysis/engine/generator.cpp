@@ -21,7 +21,7 @@ network::NodeLayout layoutFor(int nodeCount) {
 
 }  // namespace
 
-void StartCertificationShapes(GeneratorMemory& memory) {
+void ResetCertificationShapes(GeneratorMemory& memory) {
   memory.secondQuestionDummy = false;
   memory.shapesPending = true;
 }

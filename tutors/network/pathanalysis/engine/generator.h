@@ -24,7 +24,7 @@ struct GeneratorMemory {
 };
 
 // A certification session starts: its shapes are drawn at its first problem.
-void StartCertificationShapes(GeneratorMemory& memory);
+void ResetCertificationShapes(GeneratorMemory& memory);
 
 struct ProblemRequest {
   bool certification = false;

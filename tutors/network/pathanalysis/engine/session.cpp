@@ -56,32 +56,27 @@ std::string PathSession::ModeName() const { return network::ModeName(s_.mode); }
 
 // ---------------------------------------------------------------- sessions
 
-void PathSession::StartPractice(int level) {
-  if (s_.mode == Mode::Demonstration || s_.mode == Mode::Certification) return;
-  if (s_.mode == Mode::Practice && s_.level == level) return;  // the menu item is disabled
-  if (s_.mode == Mode::Practice && s_.level != -1) {
-    const std::string text = level == 0 ? std::string("Would you like to end practicing in ") +
-                                              "\r" + " Level B and begin practicing in Level A?"
-                                        : std::string("Would you like to end practicing in") +
-                                              "\r" + " Level A and begin practicing in Level B?";
-    if (Ask(text, forms::vbYesNo + forms::vbQuestion, "Change Level?") != forms::vbYes) return;
-    host_.CloseSessionWindows();
-  }
-  s_.BeginPractice(level);
-  s_.cycle.StartPractice();
-  s_.hints = {};
-  s_.tutorEnabled = true;
-  NextProblem();
-  host_.Refresh();
+bool PathSession::ChangeLevel(int /*from*/, int to) {
+  const std::string text = to == 0 ? std::string("Would you like to end practicing in ") + "\r" +
+                                         " Level B and begin practicing in Level A?"
+                                   : std::string("Would you like to end practicing in") + "\r" +
+                                         " Level A and begin practicing in Level B?";
+  return Ask(text, forms::vbYesNo + forms::vbQuestion, "Change Level?") == forms::vbYes;
 }
 
-void PathSession::StartCertification() {
-  if (s_.mode != Mode::Idle) return;
-  s_.BeginCertification();
-  s_.cycle.StartCertification();
+void PathSession::PrepareSet(shell::SessionMode mode, int level) {
   s_.hints = {};
-  s_.tutorEnabled = false;
-  StartCertificationShapes(s_.generator);
+  if (mode == shell::SessionMode::Practice) {
+    s_.BeginPractice(level);
+    s_.tutorEnabled = true;
+  } else {
+    s_.BeginCertification();
+    s_.tutorEnabled = false;
+    ResetCertificationShapes(s_.generator);
+  }
+}
+
+void PathSession::FirstProblem(shell::SessionMode /*mode*/) {
   NextProblem();
   host_.Refresh();
 }

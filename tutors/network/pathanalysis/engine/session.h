@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "shell/session_commands.h"
 #include "shell/session_engine.h"
 #include "shell/session_skeleton.h"
 #include "tutors/network/lib/critical_selection.h"
@@ -36,6 +37,8 @@ class SessionHost {
   virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
   // The state changed: the windows show it again.
   virtual void Refresh() {}
+  // The hourglass pointer on or off (while a set starts).
+  virtual void Busy(bool on) { (void)on; }
   // The screen's factors as they are now (read at every new problem).
   virtual network::ScreenFactors Factors() const { return {}; }
   // The wrong-answer box opens (the session has counted the strike).
@@ -106,7 +109,7 @@ struct PathState : network::SessionProgress {
   GeneratorMemory generator;
 };
 
-class PathSession {
+class PathSession : private shell::SetHooks {
  public:
   PathSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
               SessionNumbers numbers);
@@ -117,9 +120,8 @@ class PathSession {
   int VisibleStep() const;
   bool Running() const { return s_.Running(); }
 
-  // The mode menus.
-  void StartPractice(int level);
-  void StartCertification();
+  // The mode menus: Practice at Level A (0) or B (1), and Certification.
+  shell::SessionCommands& Commands() { return commands_; }
   // The demonstration runs from idle on its fixed problem (the windows
   // stage themselves) until End Demo returns to idle.
   void StartDemonstration();
@@ -151,6 +153,17 @@ class PathSession {
   Rows PreviousAnswerRows() const;
 
  private:
+  // shell::SetHooks: the level's question, the set's state; the windows
+  // follow the mode at the first problem's Refresh.
+  void Busy(bool on) override { host_.Busy(on); }
+  bool ChangeLevel(int from, int to) override;
+  void EndLevel() override { host_.CloseSessionWindows(); }
+  void PrepareSet(shell::SessionMode mode, int level) override;
+  void ShowModeCaption(const std::string& /*caption*/) override {}
+  void DisableModeMenus() override {}
+  void LayOutSet(shell::SessionMode /*mode*/) override {}
+  void FirstProblem(shell::SessionMode /*mode*/) override;
+
   void NextProblem();
   void AdvanceStep();
   // The step the cycle stands at begins.
@@ -185,6 +198,7 @@ class PathSession {
   CertificateCalls& certificates_;
   forms::RandomSource& random_;
   PathState s_;
+  shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
 };
 
 }  // namespace pathanalysis

@@ -113,7 +113,7 @@ TEST(Generator, NetworksOfEveryLevelQuestionAndCertificationKeepTheirShape) {
     for (std::uint32_t seed = 1; seed <= 150; ++seed) {
       forms::TwisterRandom random(seed);
       GeneratorMemory memory;
-      if (k.certification) StartCertificationShapes(memory);
+      if (k.certification) ResetCertificationShapes(memory);
       ProblemRequest r{k.certification, k.level, k.question, k.questionsPerSession};
       if (k.certification && k.question == 2) {
         ProblemRequest first = r;
@@ -137,7 +137,7 @@ TEST(Generator, ACertificationQuestionNeverRepeatsItsShapeFromTheSessionBefore) 
   GeneratorMemory memory;
   std::vector<std::string> before;
   for (int session = 0; session < 40; ++session) {
-    StartCertificationShapes(memory);
+    ResetCertificationShapes(memory);
     std::vector<std::string> now;
     for (int q = 1; q <= 2; ++q)
       now.push_back(GenerateProblem(memory, {true, 1, q, 2}, random).shape);

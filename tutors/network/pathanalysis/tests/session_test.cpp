@@ -25,7 +25,7 @@ std::vector<std::pair<int, int>> answerProblem(Rig& rig) {
 
 TEST(Session, StepsAndActivitiesComeInTheirOrder) {
   Rig rig;
-  rig.session.StartPractice(0);
+  rig.session.Commands().StartPractice(0);
   ASSERT_EQ(rig.s().cycle.question(), 1);
   const int n = rig.s().net.activityCount;
   const std::vector<std::pair<int, int>> order = answerProblem(rig);
@@ -44,7 +44,7 @@ TEST(Session, ThreePracticeProblemsThenTheSameLevelAgainOrTheEnd) {
   for (const int reply : {forms::vbYes, forms::vbNo}) {
     Rig rig;
     rig.host.yesNoDefault = reply;
-    rig.session.StartPractice(1);
+    rig.session.Commands().StartPractice(1);
     for (int p = 0; p < 3; ++p) answerProblem(rig);
     EXPECT_EQ(rig.host.boxes.back().title, "Next Session");
     if (reply == forms::vbYes) {
@@ -61,7 +61,7 @@ TEST(Session, ThreePracticeProblemsThenTheSameLevelAgainOrTheEnd) {
 
 TEST(Session, ThreeBoxesThenTheOfferAndNoStartsTheCountAgain) {
   Rig rig;
-  rig.session.StartPractice(0);
+  rig.session.Commands().StartPractice(0);
   rig.AnswerRight();  // step 1
   ASSERT_EQ(rig.s().cycle.step(), 2);
   const auto wrong = [&] {
@@ -88,7 +88,7 @@ TEST(Session, ThreeBoxesThenTheOfferAndNoStartsTheCountAgain) {
 
 TEST(Session, LengthEntriesAndTheirErrorKinds) {
   Rig rig;
-  rig.session.StartPractice(0);
+  rig.session.Commands().StartPractice(0);
   rig.AnswerRight();
   const int length = rig.s().projectLength;
   struct Case {
@@ -110,7 +110,7 @@ TEST(Session, LengthEntriesAndTheirErrorKinds) {
 TEST(Session, SeventhStrikeEndsTheCertificationWhenMovingOn) {
   for (const bool shortMode : {false, true}) {
     Rig rig(11, sessionNumbersFor(shortMode ? "XHGWS|PXP" : "DADOR"));
-    rig.session.StartCertification();
+    rig.session.Commands().StartCertification();
     const int allowed = rig.s().numbers.strikesAllowed;
     for (int strike = 1; strike <= allowed + 1; ++strike) {
       rig.AnswerWrong();
@@ -139,7 +139,7 @@ struct Road {
 
 TEST(Session, TheCertificateIsShownAndRegisteredOnceOverEveryRoad) {
   const auto toOffer = [](Rig& rig, int reply) {
-    rig.session.StartCertification();
+    rig.session.Commands().StartCertification();
     // One strike early on, so that the offer comes before the last slack answer.
     rig.AnswerWrong();
     rig.session.WrongBoxTryAgain();
@@ -209,7 +209,7 @@ TEST(Session, TheCertificateIsShownAndRegisteredOnceOverEveryRoad) {
 TEST(Session, AFailedRegistrationIsTriedAgainAtQuit) {
   Rig rig(21, sessionNumbersFor("XHGWS|PXP"));
   rig.certificates.registers = false;
-  rig.session.StartCertification();
+  rig.session.Commands().StartCertification();
   for (int guard = 0; guard < 200 && rig.session.Running(); ++guard) {
     if (rig.session.VisibleStep() == 5) rig.host.replies = {forms::vbOK, forms::vbNo};
     rig.AnswerRight();
@@ -239,14 +239,14 @@ TEST(Session, PrintCertificateBeforeAnyPassPrintsAndSeriesFollowsTheLibrary) {
 
 TEST(Session, ChangingLevelAsksAndNoKeepsThePractice) {
   Rig rig;
-  rig.session.StartPractice(0);
+  rig.session.Commands().StartPractice(0);
   rig.AnswerRight();
   rig.host.replies = {forms::vbNo};
-  rig.session.StartPractice(1);
+  rig.session.Commands().StartPractice(1);
   EXPECT_EQ(rig.host.boxes.back().title, "Change Level?");
   EXPECT_EQ(rig.s().level, 0);
   EXPECT_EQ(rig.s().cycle.step(), 2);
-  rig.session.StartPractice(1);  // Yes
+  rig.session.Commands().StartPractice(1);  // Yes
   EXPECT_EQ(rig.s().level, 1);
   EXPECT_EQ(rig.s().cycle.question(), 1);
   EXPECT_EQ(rig.s().cycle.step(), 1);
@@ -254,7 +254,7 @@ TEST(Session, ChangingLevelAsksAndNoKeepsThePractice) {
 
 TEST(Session, EndCertificationAnsweredNoKeepsTheSession) {
   Rig rig;
-  rig.session.StartCertification();
+  rig.session.Commands().StartCertification();
   rig.AnswerRight();
   rig.host.replies = {forms::vbNo};
   rig.session.End();
@@ -271,8 +271,8 @@ TEST(Session, TheDemonstrationRunsFromIdleAndTakesNoOtherMode) {
   rig.session.StartDemonstration();
   EXPECT_EQ(rig.s().mode, Mode::Demonstration);
   // Levels, certification, the Work Area's buttons and a second start do nothing.
-  rig.session.StartPractice(1);
-  rig.session.StartCertification();
+  rig.session.Commands().StartPractice(1);
+  rig.session.Commands().StartCertification();
   rig.session.Submit("28", "", "");
   rig.session.End();
   rig.session.StartDemonstration();
@@ -283,7 +283,7 @@ TEST(Session, TheDemonstrationRunsFromIdleAndTakesNoOtherMode) {
   rig.session.EndDemonstration();
   EXPECT_EQ(rig.s().mode, Mode::Idle);
   // Only from idle: a practice is not turned into a demonstration.
-  rig.session.StartPractice(0);
+  rig.session.Commands().StartPractice(0);
   rig.session.StartDemonstration();
   EXPECT_EQ(rig.s().mode, Mode::Practice);
   rig.session.EndDemonstration();

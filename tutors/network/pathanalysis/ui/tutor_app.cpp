@@ -115,17 +115,7 @@ void PathTutor::demoEnable() {
   if (session_->State().mode == Mode::Demonstration && demo_) demo_->EnableControls();
 }
 
-void PathTutor::StartPractice(int level) {
-  forms::Screen().MousePointer(11);
-  session_->StartPractice(level);
-  forms::Screen().MousePointer(0);
-}
-
-void PathTutor::StartCertification() {
-  forms::Screen().MousePointer(11);
-  session_->StartCertification();
-  forms::Screen().MousePointer(0);
-}
+void PathTutor::Busy(bool on) { forms::Screen().MousePointer(on ? 11 : 0); }
 
 void PathTutor::Calculator() {
   if (shell::calculator().ShowCalculator() == 0)
@@ -336,9 +326,8 @@ void PathTutor::layoutWindows() {
       [&] {
         const bool certification = st.mode == Mode::Certification;
         network::ShowSessionWindows(
-            m.Parts(),
-            std::string(kTitle) + (certification ? "--Certification Mode" : "--Practice Mode"),
-            certification, {*problem_, *status_, *work_, work_->Command6},
+            m.Parts(), shell::ModeCaption(kTitle, st.cycle.mode()), certification,
+            {*problem_, *status_, *work_, work_->Command6},
             {4150 * xf,
              true,
              PathScoreBoardLayout(),

@@ -61,8 +61,7 @@ class PathTutor final : public SessionHost, public network::MainWindowHost {
 
   // Menus and buttons.
   void StartDemonstration() override;
-  void StartPractice(int level) override;
-  void StartCertification() override;
+  shell::SessionCommands& SetCommands() override { return session_->Commands(); }
   void Calculator() override;
   void CalculatorHelp() override;
   void PreviousSteps();
@@ -88,6 +87,7 @@ class PathTutor final : public SessionHost, public network::MainWindowHost {
   // SessionHost.
   int Ask(const std::string& text, int flags, const std::string& title) override;
   void Refresh() override;
+  void Busy(bool on) override;
   network::ScreenFactors Factors() const override { return network::ShellScreenFactors(); }
   void OpenWrongBox() override;
   void CloseSessionWindows() override;

@@ -103,8 +103,8 @@ TsTutor::TsTutor(forms::RandomSource& random)
   };
   shell::EndProgramOnUnload(m, ending_);
   m.demomenu.onClick = [this] { StartDemonstration(); };
-  m.pracmenu.onClick = [this] { StartPractice(); };
-  m.certmode.onClick = [this] { StartCertification(); };
+  m.pracmenu.onClick = [this] { commands_.StartPractice(); };
+  m.certmode.onClick = [this] { commands_.StartCertification(); };
   m.mnuSolData.onClick = [this] { ShowStepDetails(); };
   m.cmdStepAns.onClick = [this] { ShowStepDetails(); };
   m.mnuPreChart.onClick = [this] { ShowPrecedenceChart(); };
@@ -301,23 +301,21 @@ void TsTutor::HintButton() {
   ShowToolbarHint(n);
 }
 
-void TsTutor::StartPractice() {
-  setCaption("--Practice Mode");
-  session_.StartPractice();
-  ShowToolbarHint(1);
-  layoutModeWindows(false);
+void TsTutor::ShowModeCaption(const std::string& caption) {
+  main_->Caption(caption);
+  shell::TrimSystemMenu(*main_);
 }
 
-void TsTutor::StartCertification() {
-  setCaption("--Certification Mode");
-  session_.StartCertification();
-  layoutModeWindows(true);
-}
-
-void TsTutor::layoutModeWindows(bool certification) {
+void TsTutor::DisableModeMenus() {
   MainWindow& m = *main_;
   for (forms::Menu* menu : {&m.demomenu, &m.pracmenu, &m.certmode, &m.quitmenu})
     menu->Enabled(false);
+}
+
+void TsTutor::LayOutSet(shell::SessionMode mode) {
+  const bool certification = mode == shell::SessionMode::Certification;
+  if (!certification) ShowToolbarHint(1);
+  MainWindow& m = *main_;
   m.mnuPreChart.Enabled(false);
   m.mnuAxes.Enabled(true);
   m.mnuDrawTool.Visible(true);
@@ -346,6 +344,9 @@ void TsTutor::layoutModeWindows(bool certification) {
   work_->Command5.Enabled(!certification);
   work_->Move(4300 * sh.XFactor, work_->Top());
   work_->Show();
+}
+
+void TsTutor::FirstProblem(shell::SessionMode /*mode*/) {
   session_.NextQuestion();
   newProblem();
 }

@@ -14,6 +14,7 @@
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
+#include "shell/session_commands.h"
 #include "shell/startup.h"
 #include "tutors/network/taskstations/engine/diagram.h"
 #include "tutors/network/taskstations/engine/problem.h"
@@ -83,10 +84,10 @@ struct TsState {
   Tool tool = Tool::None;
 };
 
-class TsTutor {
+class TsTutor : private shell::SetHooks {
  public:
   explicit TsTutor(forms::RandomSource& random);
-  ~TsTutor();
+  ~TsTutor() override;
 
   void Start(std::string_view commandLine);
 
@@ -103,8 +104,8 @@ class TsTutor {
 
   // Menus.
   void StartDemonstration();
-  void StartPractice();
-  void StartCertification();
+  // Practice and Certification: the shell's commands.
+  shell::SessionCommands& Commands() { return commands_; }
   void PrintCertificate();
   void ChooseSeries();
   void About();
@@ -145,7 +146,12 @@ class TsTutor {
 
  private:
   // Session flow.
-  void layoutModeWindows(bool certification);
+  // shell::SetHooks: the caption and menus, the windows of the set (the
+  // tool bar's hint of practice), the first problem.
+  void ShowModeCaption(const std::string& caption) override;
+  void DisableModeMenus() override;
+  void LayOutSet(shell::SessionMode mode) override;
+  void FirstProblem(shell::SessionMode mode) override;
   // The score board loaded for a session mode (1 demonstration, 3 certification).
   shell::ScoreBoard& loadScoreBoard(int sessionMode);
   void resetWorkAreaForProblem();
@@ -215,6 +221,7 @@ class TsTutor {
   TsState s_;
   // The teaching cycle: the mode, the problem and step, tries, strikes and the pass.
   shell::SessionEngine session_;
+  shell::SessionCommands commands_{session_, *this, kTitle};
   ProblemGenerator generator_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<ProblemWindow> problem_;

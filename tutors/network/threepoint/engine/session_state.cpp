@@ -12,12 +12,7 @@ void ReadCommandLine(SessionState& state, std::string_view commandLine) {
 void SessionState::Begin(SessionMode m) {
   mode = m;
   // The demonstration walks its own example; the cycle keeps the last set's place.
-  if (m != SessionMode::Practice && m != SessionMode::Certification) return;
-  currentStep = 0;
-  if (m == SessionMode::Practice)
-    cycle.StartPractice();
-  else
-    cycle.StartCertification();
+  if (m == SessionMode::Practice || m == SessionMode::Certification) currentStep = 0;
 }
 
 void SessionState::Finish() {

@@ -45,7 +45,8 @@ struct SessionState {
   bool lastAnswerCorrect = false;
   bool dragInProgress = false;
 
-  // A session of `mode` begins (a practice or certification set in the cycle).
+  // A session of `mode` begins, as the tutor keeps it (the cycle's set is
+  // started by the shell's command).
   void Begin(SessionMode mode);
   // The session is over: no mode, the cycle idle.
   void Finish();

@@ -20,8 +20,8 @@ MainWindow::MainWindow(ThreePointTutor& app) : forms::MDIForm("frmMDI"), app_(ap
   onQueryUnload = [this](int& cancel, int) {
     if (!app_.ConfirmQuit()) cancel = 1;
   };
-  mPractice.onClick = [this] { app_.StartPractice(); };
-  mCertify.onClick = [this] { app_.StartCertification(); };
+  mPractice.onClick = [this] { app_.Commands().StartPractice(); };
+  mCertify.onClick = [this] { app_.Commands().StartCertification(); };
   mDemo.onClick = [this] { app_.StartDemonstration(); };
   mCalc.onClick = [this] { app_.Calculator(true); };
   ztable.onClick = [this] { app_.ZTable(); };

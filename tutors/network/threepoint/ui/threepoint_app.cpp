@@ -272,8 +272,7 @@ void ThreePointTutor::EnableControls() {
   }
   main_->mPrint.Enabled(printEnabled_);
   const shell::CertificatePass& pass = session.cycle.pass();
-  main_->cert.Enabled(session.mode == SessionMode::None && !pass.registered &&
-                      !pass.passedThisRun);
+  main_->cert.Enabled(session.mode == SessionMode::None && !pass.registered && !pass.passedThisRun);
   main_->Caption(MainCaption(session.mode));
 }
 
@@ -294,32 +293,37 @@ void ThreePointTutor::EnableChildForms() {
 
 // ---------------------------------------------------------------- sessions
 
-void ThreePointTutor::startSession(SessionMode mode) {
-  session.Begin(mode);
-  if (mode == SessionMode::Certification) {
-    session.earlyPassCountdown = 8;
-    session.sessionEnded = false;
+bool ThreePointTutor::SetMayStart(shell::SessionMode /*mode*/) const {
+  return !session.dragInProgress && session.mode != SessionMode::Demonstration;
+}
+
+void ThreePointTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
+  if (mode == shell::SessionMode::Practice) {
+    session.Begin(SessionMode::Practice);
+    return;
   }
-  main_->ProfPic.Visible(false);
-  main_->StepPrompt(true);
+  session.Begin(SessionMode::Certification);
+  session.earlyPassCountdown = 8;
+  session.sessionEnded = false;
+}
+
+void ThreePointTutor::ShowModeCaption(const std::string& caption) { main_->Caption(caption); }
+
+void ThreePointTutor::DisableModeMenus() {
   // A session leaves only Options and the tool bar on the main window.
   for (forms::Menu* m : {&main_->mDemo, &main_->mCertify, &main_->mPractice, &main_->mQuit})
     m->Enabled(false);
+}
+
+void ThreePointTutor::LayOutSet(shell::SessionMode /*mode*/) {
+  main_->ProfPic.Visible(false);
+  main_->StepPrompt(true);
   EnableControls();
   work_->Load();
   work_->Show();
-  NextQuestion(session, *this);
 }
 
-void ThreePointTutor::StartPractice() {
-  if (session.dragInProgress) return;
-  startSession(SessionMode::Practice);
-}
-
-void ThreePointTutor::StartCertification() {
-  if (session.dragInProgress) return;
-  startSession(SessionMode::Certification);
-}
+void ThreePointTutor::FirstProblem(shell::SessionMode /*mode*/) { NextQuestion(session, *this); }
 
 void ThreePointTutor::StartDemonstration() {
   if (session.dragInProgress) return;

@@ -12,6 +12,7 @@
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/ledger_calls.h"
+#include "shell/session_commands.h"
 #include "shell/startup.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/model.h"
@@ -45,7 +46,7 @@ class StudentTable;
 class FlowWindows;
 class TutorLink;
 
-class ThreePointTutor final : public QuestionHost {
+class ThreePointTutor final : public QuestionHost, private shell::SetHooks {
  public:
   explicit ThreePointTutor(forms::RandomSource& random);
   ~ThreePointTutor() override;
@@ -83,6 +84,7 @@ class ThreePointTutor final : public QuestionHost {
 
   // ---- program state ----
   SessionState session;
+  shell::SessionCommands commands_{session.cycle, *this, "THREEPOINT"};
   GeneratorState generator;
   GeneratedProblem problem;
   std::string problemText;
@@ -98,8 +100,8 @@ class ThreePointTutor final : public QuestionHost {
   const network::NetworkPolicy& Policy() const { return policy_; }
 
   // ---- commands ----
-  void StartPractice();
-  void StartCertification();
+  // Practice and Certification: the shell's commands.
+  shell::SessionCommands& Commands() { return commands_; }
   void StartDemonstration();
   void Calculator(bool fromMenu);
   void ZTable();
@@ -156,7 +158,15 @@ class ThreePointTutor final : public QuestionHost {
   void StartQuestion() override;
 
  private:
-  void startSession(SessionMode mode);
+  // shell::SetHooks: no set while a drag runs or in the demonstration (the
+  // cycle does not run it); the session's own state, the caption and menus,
+  // the work area, the first question.
+  bool SetMayStart(shell::SessionMode mode) const override;
+  void PrepareSet(shell::SessionMode mode, int level) override;
+  void ShowModeCaption(const std::string& caption) override;
+  void DisableModeMenus() override;
+  void LayOutSet(shell::SessionMode mode) override;
+  void FirstProblem(shell::SessionMode mode) override;
   void recordShown(int step);
   void recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
                     const std::string& message);

@@ -51,14 +51,8 @@ void PayoffFrame::wireMenus() {
   m.mnuDemo.onClick = [this] {
     if (HasDemonstration() && session_.idle()) DemonstrationMenu();
   };
-  m.mnuPractice.onClick = [this] {
-    // A program may give Practice back during practice (after the About
-    // box); choosing it then starts practice again.
-    if (session_.idle() || (session_.practice() && parent_->mnuPractice.Enabled())) PracticeMenu();
-  };
-  m.mnuCertify.onClick = [this] {
-    if (session_.idle()) CertificationMenu();
-  };
+  m.mnuPractice.onClick = [this] { commands_.StartPractice(); };
+  m.mnuCertify.onClick = [this] { commands_.StartCertification(); };
   m.mnuToolbar.onClick = [this] {
     parent_->Picture1.Visible(!parent_->Picture1.Visible());
     parent_->mnuToolbar.Checked(parent_->Picture1.Visible());
@@ -146,6 +140,26 @@ void PayoffFrame::SetModeCaption() {
   if (session_.certification()) caption += "--Certification Mode";
   parent_->Caption(caption);
   shell::TrimSystemMenu(*parent_);
+}
+
+bool PayoffFrame::SetMayStart(shell::SessionMode /*mode*/) const {
+  return !session_.demonstration();
+}
+
+// A program may give Practice back during practice (after the About box);
+// choosing it then starts practice again.
+bool PayoffFrame::PracticeAgain() const { return parent_->mnuPractice.Enabled(); }
+
+void PayoffFrame::ShowModeCaption(const std::string& caption) {
+  parent_->Caption(caption);
+  shell::TrimSystemMenu(*parent_);
+}
+
+void PayoffFrame::DisableModeMenus() {
+  ParentWindow& m = *parent_;
+  for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
+    menu->Enabled(false);
+  m.mnuOptions.Enabled(true);
 }
 
 void PayoffFrame::ShowBackdrop(bool visible) { parent_->Picture2.Visible(visible); }

@@ -4,7 +4,9 @@
 // modal box, the end of a session, and the certificate calls of the
 // enrolment library (register a pass once, print or show the code again,
 // change the series, register a pending pass on quitting). A program is a
-// subclass with its own definition and its session windows behind the hooks.
+// subclass with its own definition and its session windows behind the hooks;
+// its sets start through the shell's commands, whose hooks of the mode
+// caption and menus the frame gives.
 
 #include <cstdint>
 #include <initializer_list>
@@ -15,6 +17,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/textbox.h"
 #include "shell/ledger_calls.h"
+#include "shell/session_commands.h"
 #include "shell/session_engine.h"
 #include "shell/startup.h"
 #include "tutors/payoff/lib/engine/session_state.h"
@@ -53,10 +56,10 @@ struct SessionWindows {
   forms::TextBox* answerBox = nullptr;
 };
 
-class PayoffFrame {
+class PayoffFrame : protected shell::SetHooks {
  public:
   explicit PayoffFrame(PayoffProgram program);
-  virtual ~PayoffFrame();
+  ~PayoffFrame() override;
   PayoffFrame(const PayoffFrame&) = delete;
   PayoffFrame& operator=(const PayoffFrame&) = delete;
 
@@ -69,6 +72,8 @@ class PayoffFrame {
   shell::SessionEngine& cycle() { return cycle_; }
   const shell::SessionEngine& cycle() const { return cycle_; }
   const PayoffProgram& program() const { return program_; }
+  // The Practice and Certification menus.
+  shell::SessionCommands& commands() { return commands_; }
   const SessionWindows& sessionWindows() const { return windows_; }
   shell::StudentDetails& student() { return student_; }
 
@@ -97,11 +102,19 @@ class PayoffFrame {
   bool ConfirmQuit();
 
  protected:
-  // The mode menus.
+  // The mode menus: the demonstration is the program's; a practice or a
+  // certification starts through the shell's commands (the program gives
+  // PrepareSet, LayOutSet and FirstProblem).
   virtual void DemonstrationMenu() {}
-  virtual void PracticeMenu() = 0;
-  virtual void CertificationMenu() = 0;
   virtual bool HasDemonstration() const { return false; }
+  // shell::SetHooks of every program: no set during the demonstration (the
+  // cycle does not run it); Practice starts again when a program gives the
+  // menu back during practice; the mode caption; Demonstration, Practice,
+  // Certification and Quit off, Options on.
+  bool SetMayStart(shell::SessionMode mode) const override;
+  bool PracticeAgain() const override;
+  void ShowModeCaption(const std::string& caption) override;
+  void DisableModeMenus() override;
   // The session windows' part of DisableControls and EnableControls.
   virtual void DisableSessionWindows() {}
   virtual void EnableSessionWindows() {}
@@ -155,6 +168,7 @@ class PayoffFrame {
   void withLedgerOwner(forms::Form& owner, const std::function<void()>& calls);
 
   PayoffProgram program_;
+  shell::SessionCommands commands_{cycle_, *this, program_.title};
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
   std::unique_ptr<forms::Form> dummy1_;

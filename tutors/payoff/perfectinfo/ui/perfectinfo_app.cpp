@@ -120,50 +120,34 @@ void PerfectInfoTutor::DemonstrationMenu() {
   layoutModeWindows();
 }
 
-void PerfectInfoTutor::PracticeMenu() {
+void PerfectInfoTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
+  if (mode == shell::SessionMode::Certification) {
+    cycle_.settings() = SessionRules(g_.ShortSessionMode != 0);
+    session_.SessionMode = kCertification;
+    return;
+  }
   cycle_.settings() = SessionRules(false);
   session_.SessionMode = kPractice;
   if (score_->IsLoaded()) score_->Unload();
   question_->Load();
   frmstep_->Load();
   EnableControls();
-  SetModeCaption();
   answer_->cmdExit.Caption("&End Practice");
-  startPractice();
 }
 
-void PerfectInfoTutor::CertificationMenu() {
-  cycle_.settings() = SessionRules(g_.ShortSessionMode != 0);
-  startCertification();
+void PerfectInfoTutor::DisableModeMenus() {
+  PayoffFrame::DisableModeMenus();
+  parent().mnuExtra.Enabled(false);
 }
 
-void PerfectInfoTutor::startPractice() {
-  ParentWindow& m = parent();
+void PerfectInfoTutor::LayOutSet(shell::SessionMode /*mode*/) {
   resetPreviousValues();
-  for (forms::Menu* menu : {&m.mnuExtra, &m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
-    menu->Enabled(false);
   answer_->ss1.Visible(false);
-  cycle_.StartPractice();
-  SetModeCaption();
   if (data_->IsLoaded()) data_->Left(30000 * xf());
   layoutModeWindows();
-  nextProblem();
 }
 
-void PerfectInfoTutor::startCertification() {
-  ParentWindow& m = parent();
-  resetPreviousValues();
-  m.EnableTopMenus(false);
-  m.mnuExtra.Enabled(false);
-  cycle_.StartCertification();
-  answer_->ss1.Visible(false);
-  m.mnuOptions.Enabled(true);
-  session_.SessionMode = kCertification;
-  if (data_->IsLoaded()) data_->Left(30000 * xf());
-  layoutModeWindows();
-  SetModeCaption();
-  nextProblem();
-}
+void PerfectInfoTutor::FirstProblem(shell::SessionMode /*mode*/) { nextProblem(); }
 
 void PerfectInfoTutor::layoutModeWindows() {
   ShowBackdrop(false);

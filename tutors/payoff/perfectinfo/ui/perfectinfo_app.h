@@ -72,9 +72,13 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
 
  protected:
   void DemonstrationMenu() override;
-  void PracticeMenu() override;
-  void CertificationMenu() override;
   bool HasDemonstration() const override { return true; }
+  // shell::SetHooks: the row of the set, practice's counters and steps, the
+  // Options item of the program off too, the windows, the first problem.
+  void PrepareSet(shell::SessionMode mode, int level) override;
+  void DisableModeMenus() override;
+  void LayOutSet(shell::SessionMode mode) override;
+  void FirstProblem(shell::SessionMode mode) override;
   void DisableSessionWindows() override;
   void EnableSessionWindows() override;
   void CloseSessionWindows() override;
@@ -84,8 +88,6 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   void wire();
   void designToolbar(payoff::ui::ParentWindow& m);
   void resetPreviousValues();
-  void startPractice();
-  void startCertification();
   void layoutModeWindows();
   void endToIdle();
   void failCertification();

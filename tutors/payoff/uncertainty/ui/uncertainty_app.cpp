@@ -123,43 +123,28 @@ void UncertaintyTutor::DemonstrationMenu() {
 
 void UncertaintyTutor::EndDemonstration() { endToIdle(); }
 
-void UncertaintyTutor::PracticeMenu() {
+void UncertaintyTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
+  if (mode == shell::SessionMode::Certification) {
+    session_.SessionMode = kCertification;
+    return;
+  }
   session_.SessionMode = kPractice;
   if (score_->IsLoaded()) score_->Unload();
   question_->Load();
-  cycle_.StartPractice();
-  EnableControls();
-  SetModeCaption();
-  answer_->cmdExit.Caption("&End Practice");
-  StartPractice();
 }
 
-void UncertaintyTutor::CertificationMenu() { StartCertification(); }
-
-void UncertaintyTutor::StartPractice() {
-  ParentWindow& m = parent();
-  for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
-    menu->Enabled(false);
-  question_->Cls();
-  stepfrm_->Cls();
-  cycle_.StartPractice();
-  SetModeCaption();
+void UncertaintyTutor::LayOutSet(shell::SessionMode mode) {
+  if (mode == shell::SessionMode::Practice) {
+    EnableControls();
+    answer_->cmdExit.Caption("&End Practice");
+    question_->Cls();
+    stepfrm_->Cls();
+  }
   layoutModeWindows();
   EnableControls();
-  nextProblem();
 }
 
-void UncertaintyTutor::StartCertification() {
-  ParentWindow& m = parent();
-  m.EnableTopMenus(false);
-  cycle_.StartCertification();
-  m.mnuOptions.Enabled(true);
-  session_.SessionMode = kCertification;
-  layoutModeWindows();
-  SetModeCaption();
-  EnableControls();
-  nextProblem();
-}
+void UncertaintyTutor::FirstProblem(shell::SessionMode /*mode*/) { nextProblem(); }
 
 void UncertaintyTutor::layoutModeWindows() {
   ShowBackdrop(false);

@@ -47,8 +47,6 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   // End Demo: the session's windows go and the backdrop comes back.
   void EndDemonstration();
 
-  void StartPractice();
-  void StartCertification();
   void Submit();
   void ChooseAlternative(int index);
   void EndButton();
@@ -75,8 +73,11 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
  protected:
   void DemonstrationMenu() override;
   bool HasDemonstration() const override { return true; }
-  void PracticeMenu() override;
-  void CertificationMenu() override;
+  // shell::SetHooks: practice's counters or the score board, the windows,
+  // the first problem.
+  void PrepareSet(shell::SessionMode mode, int level) override;
+  void LayOutSet(shell::SessionMode mode) override;
+  void FirstProblem(shell::SessionMode mode) override;
   void DisableSessionWindows() override;
   void EnableSessionWindows() override;
   void CloseSessionWindows() override;

@@ -24,7 +24,7 @@ TEST_P(TemplateSession, PracticeSetRunsItsProblemsAndRecordsNothing) {
   SessionRun run(profile());
   const ProfileSettings& s = profile().Settings();
   run.host.replies = {{"You have completed the practice session.", Reply::No}};
-  run.engine.StartPractice();
+  run.engine.Commands().StartPractice();
   EXPECT_EQ(run.engine.Controls().main.caption, s.title + "--Practice Mode");
   EXPECT_EQ(run.engine.Controls().main.toolPicture, s.tool.picture);
   run.AnswerRightUntilIdle();
@@ -41,7 +41,7 @@ TEST_P(TemplateSession, PracticeSetRunsItsProblemsAndRecordsNothing) {
 TEST_P(TemplateSession, CertificationWithoutStrikesCertifiesOnce) {
   SessionRun run(profile());
   run.host.replies = {{kThreshold, Reply::Yes}};
-  run.engine.StartCertification();
+  run.engine.Commands().StartCertification();
   run.AnswerRightUntilIdle();
   EXPECT_EQ(run.host.Count(kThreshold), 1);
   EXPECT_EQ(run.library.calls, CertificateCalls(profile().Settings()));
@@ -50,7 +50,7 @@ TEST_P(TemplateSession, CertificationWithoutStrikesCertifiesOnce) {
 
 TEST_P(TemplateSession, OneStrikeTooManyEndsCertification) {
   SessionRun run(profile());
-  run.engine.StartCertification();
+  run.engine.Commands().StartCertification();
   for (int i = 0; i <= profile().Settings().StrikesAllowed(); ++i) {
     run.Answer(false);
     ASSERT_TRUE(run.engine.WrongBoxUp());
@@ -69,7 +69,7 @@ TEST_P(TemplateSession, OneStrikeTooManyEndsCertification) {
 TEST_P(TemplateSession, LimitInsideTheBandIsRightWithThePleaseUseText) {
   SessionRun run(profile());
   run.host.replies = {{"You have completed the practice session.", Reply::No}};
-  run.engine.StartPractice();
+  run.engine.Commands().StartPractice();
   run.Answer(true);
   ASSERT_EQ(run.engine.CurrentStep(), 2);
   const Single upper = run.engine.CurrentProblem().limits.upper;
@@ -87,7 +87,7 @@ TEST_P(TemplateSession, LimitInsideTheBandIsRightWithThePleaseUseText) {
 // costs in certification) or refused before judging, before the box that says so.
 TEST_P(TemplateSession, EveryAnswerIsReportedAsJudged) {
   SessionRun run(profile());
-  run.engine.StartCertification();
+  run.engine.Commands().StartCertification();
   const Judgement& j = run.engine.LastJudgement();
   auto judged = [&] { return run.host.Events(EventKind::AnswerJudged); };
 
@@ -147,7 +147,7 @@ TEST_P(TemplateSession, ShortTestModeOnlyWhereTheTutorHonoursIt) {
   EXPECT_EQ(s.QuestionsPerSession(true), s.shortTest.certificationProblems);
   SessionRun run(p);
   run.host.replies = {{kThreshold, Reply::Yes}};
-  run.engine.StartCertification();
+  run.engine.Commands().StartCertification();
   run.AnswerRightUntilIdle();
   const Shown* q = run.host.Find(kThreshold);
   ASSERT_NE(q, nullptr);

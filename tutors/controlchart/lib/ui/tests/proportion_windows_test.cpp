@@ -42,7 +42,7 @@ class ProportionWindows : public testing::ProportionTutorTest {
 };
 
 TEST_F(ProportionWindows, NextSampleIsOneCountAndItsProportion) {
-  tutor_->StartPractice();
+  tutor_->Engine().Commands().StartPractice();
   forms::DoEvents();
   SessionEngine& engine = tutor_->Engine();
   for (int step = 1; step <= 3; ++step) {
@@ -68,7 +68,7 @@ TEST_F(ProportionWindows, NextSampleIsOneCountAndItsProportion) {
 // Enter in the answer box is the default button's: the typed answer is
 // submitted, not refused as a letter.
 TEST_F(ProportionWindows, EnterInTheAnswerBoxSubmits) {
-  tutor_->StartPractice();
+  tutor_->Engine().Commands().StartPractice();
   forms::DoEvents();
   SessionEngine& engine = tutor_->Engine();
   AnswerWindow& w = tutor_->limits();
@@ -90,7 +90,7 @@ TEST_F(ProportionWindows, EnterInTheAnswerBoxSubmits) {
 }
 
 TEST_F(ProportionWindows, ProblemDescriptionShowsTheScenarioWords) {
-  tutor_->StartPractice();
+  tutor_->Engine().Commands().StartPractice();
   forms::DoEvents();
   std::string shown = tutor_->Sample().ShownText;
   for (char& c : shown)

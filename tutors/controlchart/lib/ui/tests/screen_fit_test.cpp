@@ -38,7 +38,7 @@ class ScreenFit : public testing::ProportionTutorTest {
 TEST_F(ScreenFit, SessionWindowsFitTheWorkArea) {
   const platform::gui::ScreenMetrics screen = platform::gui::screenMetrics();
   SCOPED_TRACE(std::to_string(screen.widthPixels) + "x" + std::to_string(screen.heightPixels));
-  tutor_->StartPractice();
+  tutor_->Engine().Commands().StartPractice();
   for (int i = 0; i < 5; ++i) forms::DoEvents();
   auto* area = qobject_cast<QMdiArea*>(tutor_->parentqty().mdiArea());
   ASSERT_NE(area, nullptr);

@@ -99,7 +99,7 @@ class SessionRules : public ::testing::Test {
 };
 
 TEST_F(SessionRules, CertificationWithoutStrikesIsAssuredAfterPartOneOfTheLastProblem) {
-  session.StartCertification();
+  session.Commands().StartCertification();
   for (int i = 0; i < 12; ++i) right();
   EXPECT_FALSE(host.saw("You have correctly answered enough"));
   EXPECT_EQ(problem(), 5);
@@ -114,7 +114,7 @@ TEST_F(SessionRules, CertificationWithoutStrikesIsAssuredAfterPartOneOfTheLastPr
 }
 
 TEST_F(SessionRules, FinishingAfterTheAssuredPassRegistersOnceAtTheEnd) {
-  session.StartCertification();
+  session.Commands().StartCertification();
   for (int i = 0; i < 13; ++i) right();  // Yes to the assured pass
   EXPECT_TRUE(session.CertificationPassed());
   EXPECT_TRUE(host.calls.empty());
@@ -129,7 +129,7 @@ TEST_F(SessionRules, FinishingAfterTheAssuredPassRegistersOnceAtTheEnd) {
 }
 
 TEST_F(SessionRules, TwoStrikesPassAndTheThirdFails) {
-  session.StartCertification();
+  session.Commands().StartCertification();
   wrongThenOn();
   wrongThenOn();
   EXPECT_EQ(session.StrikeCount(), 2);
@@ -139,7 +139,7 @@ TEST_F(SessionRules, TwoStrikesPassAndTheThirdFails) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"show 1", "register"}));
 
   host.calls.clear();
-  session.StartCertification();
+  session.Commands().StartCertification();
   wrongThenOn();
   wrongThenOn();
   session.Submit("0.9");  // the third strike, on part 3; the answer is shown
@@ -151,7 +151,7 @@ TEST_F(SessionRules, TwoStrikesPassAndTheThirdFails) {
 }
 
 TEST_F(SessionRules, PracticeOpensTheBoxThriceThenOffersTheAnswer) {
-  session.StartPractice();
+  session.Commands().StartPractice();
   for (int i = 0; i < 3; ++i) session.Submit("0.9");
   EXPECT_EQ(host.wrongBoxes, 3);
   host.replies = {forms::vbNo};
@@ -174,7 +174,7 @@ TEST_F(SessionRules, PracticeOpensTheBoxThriceThenOffersTheAnswer) {
 }
 
 TEST_F(SessionRules, ScaleMistakesAreExplainedBeforeTheyCount) {
-  session.StartCertification();
+  session.Commands().StartCertification();
   session.Submit("50");
   EXPECT_TRUE(
       host.saw("You have given the answer as a percentage rather than a probability.  "
@@ -185,7 +185,10 @@ TEST_F(SessionRules, ScaleMistakesAreExplainedBeforeTheyCount) {
   EXPECT_EQ(host.wrongBoxes, 1);
   EXPECT_TRUE(session.view.answerShown);
 
-  session.StartPractice();
+  // A set starts only once the running one has ended.
+  EXPECT_FALSE(session.Commands().StartPractice());
+  session.EndSession();
+  ASSERT_TRUE(session.Commands().StartPractice());
   for (int i = 0; i < 3; ++i) session.Submit("50");
   EXPECT_FALSE(session.view.answerShown);
   host.replies = {forms::vbYes};
@@ -196,7 +199,7 @@ TEST_F(SessionRules, ScaleMistakesAreExplainedBeforeTheyCount) {
 }
 
 TEST_F(SessionRules, ImproperFormatAndEmptyAnswers) {
-  session.StartPractice();
+  session.Commands().StartPractice();
   session.Submit("");
   EXPECT_TRUE(host.saw("Please submit your answer in the box labeled \"Answer\"!"));
   for (int i = 0; i < 3; ++i) session.Submit(".");
@@ -209,14 +212,15 @@ TEST_F(SessionRules, ImproperFormatAndEmptyAnswers) {
   EXPECT_TRUE(session.view.answerShown);
 
   // In certification "." costs a strike and shows the answer.
-  session.StartCertification();
+  session.EndSession();
+  session.Commands().StartCertification();
   session.Submit(".");
   EXPECT_EQ(session.StrikeCount(), 1);
   EXPECT_TRUE(session.view.answerShown);
 }
 
 TEST_F(SessionRules, PracticeEndsWithTheContinueQuestion) {
-  session.StartPractice();
+  session.Commands().StartPractice();
   EXPECT_EQ(source.sessions, 1);
   host.replies = {forms::vbYes};
   for (int i = 0; i < 15; ++i) right();
@@ -232,14 +236,14 @@ TEST_F(SessionRules, PracticeEndsWithTheContinueQuestion) {
 }
 
 TEST_F(SessionRules, EndingACertificationRegistersOnlyAnAssuredPass) {
-  session.StartCertification();
+  session.Commands().StartCertification();
   right();
   host.replies = {forms::vbYes};
   session.EndButton();
   EXPECT_EQ(session.mode(), Mode::None);
   EXPECT_TRUE(host.calls.empty());
 
-  session.StartCertification();
+  session.Commands().StartCertification();
   for (int i = 0; i < 13; ++i) right();  // Yes to the assured pass
   host.replies = {forms::vbYes};
   session.EndButton();

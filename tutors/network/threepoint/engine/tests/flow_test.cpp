@@ -24,6 +24,8 @@ struct Rig {
       : problem(std::move(p)), flow(session, problem, drawing, selection, host) {
     host.flow = &flow;
     session.Begin(mode);
+    if (mode == SessionMode::Practice) session.cycle.StartPractice();
+    if (mode == SessionMode::Certification) session.cycle.StartCertification();
     session.cycle.NextQuestion();
     flow.BeginQuestion();
   }

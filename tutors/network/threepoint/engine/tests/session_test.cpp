@@ -73,6 +73,8 @@ TEST(ThreePointSession, TheMoveToTheNextQuestion) {
   for (const auto& c : cases) {
     SessionState s;
     s.Begin(c.mode);
+    if (c.mode == M::Practice) s.cycle.StartPractice();
+    if (c.mode == M::Certification) s.cycle.StartCertification();
     while (s.cycle.question() < c.question) s.cycle.NextQuestion();
     s.cycle.pass().passed = c.passed;
     s.cycle.pass().registered = c.registered;

@@ -176,9 +176,9 @@ struct TutorSetOf {
 
   void Start(SessionMode mode) {
     if (mode == SessionMode::Practice)
-      engine.StartPractice();
+      engine.Commands().StartPractice();
     else
-      engine.StartCertification();
+      engine.Commands().StartCertification();
     window->LoadForSet();
   }
 

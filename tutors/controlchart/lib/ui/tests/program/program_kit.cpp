@@ -121,9 +121,9 @@ std::string RightAnswersScript(const ChartProfile& profile, std::uint32_t seed,
   TwisterRandom random(seed);
   SessionEngine engine(profile, host, library, random, StudentDetails{});
   if (certification)
-    engine.StartCertification();
+    engine.Commands().StartCertification();
   else
-    engine.StartPractice();
+    engine.Commands().StartPractice();
   std::string script;
   auto typeAndSubmit = [&](const std::string& text) {
     script += "type " + text + "; submit; ";

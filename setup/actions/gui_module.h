@@ -1,0 +1,45 @@
+#pragma once
+// The setup's window module, setupgui.lib: what needs Qt's Gui, Widgets or
+// Network (the wizard's windows, reading and scaling the pictures of the
+// desktop's icons, web transfers). The program itself and its engine
+// libraries use Qt Core only; the module is loaded the first time a run
+// needs one of its parts, so a silent run that downloads nothing and finds
+// its icon sizes drawn beforehand never maps those libraries. The module
+// lies beside the engine's libraries (setupscript.lib).
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace setup {
+
+struct DownloadRequest;
+namespace script {
+class RunWindows;
+}
+
+struct GuiModule {
+  // Whether the file reads as a picture.
+  bool (*readsAsPicture)(const QString& file);
+  // The picture file scaled to each size (size by size pixels) as PNG bytes,
+  // in the order given; empty when it does not read as a picture.
+  std::vector<QByteArray> (*iconPngs)(const QString& pictureFile, const std::vector<int>& sizes);
+  // A web transfer on the calling thread (setup/actions/web_download.h).
+  bool (*downloadUrl)(const DownloadRequest& request);
+  // Starts the application with windows (argc must outlive it) and gives
+  // the windows of the run, which own it.
+  std::unique_ptr<script::RunWindows> (*startWindows)(int& argc, char** argv);
+};
+
+// The module's file name.
+inline constexpr const char* kGuiModuleFile = "setupgui.lib";
+
+// The module, loaded on the first call (from any thread); null when it
+// cannot be loaded, with the reason in error.
+const GuiModule* LoadGuiModule(QString* error = nullptr);
+
+}  // namespace setup
+
+// The one function the module exports.
+extern "C" const setup::GuiModule* MarlowickSetupGuiModule();
