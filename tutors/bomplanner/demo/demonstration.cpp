@@ -28,24 +28,6 @@ constexpr double kDesignPixel = 15;
 // the two overlay buttons, the two timers, the focus code.
 enum Saved { kPriorSlot, kNextSlot, kEndSlot, kOverlay0, kOverlay1, kPointerTimer, kCaptionTimer };
 
-forms::Color inkColor(Ink ink) {
-  switch (ink) {
-    case Ink::Teal:
-      return forms::RGB(0, 128, 128);
-    case Ink::DarkRed:
-      return forms::RGB(128, 0, 0);
-    case Ink::Blue:
-      return forms::RGB(0, 0, 255);
-    case Ink::Red:
-      return forms::RGB(255, 0, 0);
-    case Ink::Magenta:
-      return forms::RGB(255, 0, 255);
-    case Ink::Black:
-      break;
-  }
-  return forms::vbBlack;
-}
-
 // Every drawing step of a screen that fails is skipped.
 template <class Step>
 void attempt(Step step) {
@@ -209,7 +191,7 @@ void Demonstration::runScreen(int screen) {
   if (st.frames && host_.showFrames) host_.showFrames(*st.frames);
   if (st.scoreBoard && host_.showScoreBoard) host_.showScoreBoard();
   if (st.link) attempt([&] { showLink(*st.link); });
-  if (st.setsLineColour) o.Line1[0].BorderColor(inkColor(st.lineColour));
+  if (st.setsLineColour) o.Line1[0].BorderColor(InkColour(st.lineColour));
   if (st.doubleLine) {
     o.Line4.X1(o.Line1[2].X1());
     o.Line4.Y1(o.Line1[2].Y1());
@@ -268,7 +250,7 @@ void Demonstration::PointerTick() {
   const std::optional<PointerMove> next = NextPointer(button.Caption(), kPictureFontFactor);
   if (!next) return;
   button.Caption(next->caption);
-  overlay_->Line1[0].BorderColor(inkColor(next->colour));
+  overlay_->Line1[0].BorderColor(InkColour(next->colour));
   placePointer(0, next->place);
   const shell::ShellState& s = shell::state();
   const double tx = kDesignPixel, ty = kDesignPixel;
