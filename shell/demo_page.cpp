@@ -2,21 +2,16 @@
 
 #include "platform/forms/app.h"
 #include "shell/page_surface.h"
+#include "shell/run_writer.h"
 
 namespace shell {
 namespace {
 
-void PrintRuns(PageSurface& page, const std::vector<DemoRun>& runs) {
-  for (const DemoRun& r : runs) {
-    page.Color(forms::toQColor(r.colour));
-    page.Underline(r.underline);
-    const double lift = r.raise * page.YF() / forms::twipsPerPixelY();
-    page.Y(page.Y() - lift);
-    page.Print(r.text);
-    page.Y(page.Y() + lift);
-    page.Underline(false);
-  }
-  page.Color(forms::toQColor(forms::RGB(0, 0, 0)));
+// The runs of a line; an exponent is raised by twips x YFactor.
+void PrintLineRuns(PageSurface& page, const TextRuns& runs) {
+  RunWriting how;
+  how.raiseUnit = page.YF() / forms::twipsPerPixelY();
+  PrintRuns(page, runs, how);
 }
 
 double LinePoints(const PageSurface& page, const DemoLine& line) {
@@ -59,7 +54,7 @@ std::vector<std::string> DemoPageLines(const DemoPageText& page) {
     if (l.kind == DemoLine::Kind::Gap) continue;
     std::string text = l.alignUnder.empty() ? "" : std::string(l.alignUnder.size(), ' ');
     // An exponent after a caret.
-    for (const DemoRun& r : l.runs) text += (r.raise != 0 ? "^" : "") + r.text;
+    for (const TextRun& r : l.runs) text += (r.raise != 0 ? "^" : "") + r.text;
     out.push_back(text);
   }
   return out;
@@ -111,9 +106,9 @@ void PrintDemoPage(PageSurface& page, const DemoPageText& text, double bodyPoint
       case DemoLine::Kind::Centred: {
         page.FontSize(LinePoints(page, line) * tight.type);
         std::string all;
-        for (const DemoRun& r : line.runs) all += r.text;
+        for (const TextRun& r : line.runs) all += r.text;
         page.X((page.Width() - page.TW(all)) / 2);
-        PrintRuns(page, line.runs);
+        PrintLineRuns(page, line.runs);
         page.EndLine();
         page.FontSize(body);
         break;
@@ -126,7 +121,7 @@ void PrintDemoPage(PageSurface& page, const DemoPageText& text, double bodyPoint
           while (page.TW(blanks + " ") <= page.TW(line.alignUnder) + 0.5) blanks += ' ';
           page.Print(blanks);
         }
-        PrintRuns(page, line.runs);
+        PrintLineRuns(page, line.runs);
         page.EndLine();
         if (line.points > 0) page.FontSize(body);
         break;

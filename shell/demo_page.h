@@ -1,26 +1,18 @@
 #pragma once
-// A demonstration page as text: a list of lines, each line a list of runs
-// (text in a colour, maybe underlined), with the page's empty lines, moves of
-// the print position and its font changes. A program builds its pages as
-// data (tested alone) and the demonstration frame prints them.
+// A demonstration page as text: a list of lines, each line a list of text
+// runs (in a colour, maybe underlined or raised as an exponent by twips x
+// YFactor), with the page's empty lines, moves of the print position and its
+// font changes. A program builds its pages as data (tested alone) and the
+// demonstration frame prints them.
 
 #include <string>
 #include <vector>
 
-#include "platform/forms/types.h"
+#include "shell/text_run.h"
 
 namespace shell {
 
 class PageSurface;
-
-struct DemoRun {
-  std::string text;
-  forms::Color colour = forms::RGB(0, 0, 0);
-  bool underline = false;
-  // Twips (x YFactor) above the base line: an exponent, at the same size;
-  // the line goes on at its base line after it.
-  double raise = 0;
-};
 
 struct DemoLine {
   enum class Kind {
@@ -30,7 +22,7 @@ struct DemoLine {
     Centred,  // the runs centred on the window, at `points` (x FontFactor)
   };
   Kind kind = Kind::Text;
-  std::vector<DemoRun> runs;
+  TextRuns runs;
   // Blanks put before the runs so that they start under the end of this text
   // (the continuation of a note); empty: no such indentation.
   std::string alignUnder;

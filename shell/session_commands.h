@@ -11,6 +11,7 @@
 // its problem.
 
 #include <string>
+#include <utility>
 
 #include "shell/session_engine.h"
 
@@ -25,15 +26,15 @@ std::string ModeCaption(const std::string& title, SessionMode mode);
 class SetHooks {
  public:
   virtual ~SetHooks() = default;
+  // While a practice runs, whether Practice (at the level that runs) starts
+  // it again from its first problem: a tutor whose Practice menu comes back
+  // during practice.
+  virtual bool PracticeAgain() const { return false; }
   // Whether a set may start now besides the mode (e.g. not while a drag runs).
   virtual bool SetMayStart(SessionMode mode) const {
     (void)mode;
     return true;
   }
-  // While a practice runs, whether Practice (at the level that runs) starts
-  // it again from its first problem: a tutor whose Practice menu comes back
-  // during practice.
-  virtual bool PracticeAgain() const { return false; }
   // The hourglass pointer, on from the question of a level change to the end
   // of the start, off again.
   virtual void Busy(bool on) { (void)on; }

@@ -1207,6 +1207,11 @@ void Form::setOwner(Form* owner) {
 bool Form::SetFocus() {
   ensureLoaded();
   if (!window_ || !frame()->isVisible()) return false;
+  // An MDI child becomes its area's active child: it stands over its
+  // siblings, and stays so when the main window is activated again (after a
+  // box over it closes), where the area brings its active child forward.
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(mdiFrame_))
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
   frame()->activateWindow();
   frame()->raise();
   return true;

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -421,8 +421,7 @@ struct Walk {
     // parent's own (a form's controls stand on the surface it prints on).
     std::vector<DrawnText> under;
     for (QWidget* s : surfacesHere)
-      for (const DrawnText& t : drawnTextsWithin(s))
-        under.push_back(t.translated(s->pos()));
+      for (const DrawnText& t : drawnTextsWithin(s)) under.push_back(t.translated(s->pos()));
     for (const auto& [key, s] : surfaces())
       if (s.shownBy.data() == parent) under.insert(under.end(), s.texts.begin(), s.texts.end());
     for (const DrawnText& t : under)
@@ -466,6 +465,15 @@ struct Walk {
     return out;
   }
 
+  // Whether `upper` stands over `lower`, two windows of one parent (children
+  // of an MDI area): the later of them in the parent's stacking order.
+  static bool stackedOver(const QWidget* upper, const QWidget* lower) {
+    const QWidget* parent = upper->parentWidget();
+    if (parent == nullptr || lower->parentWidget() != parent) return false;
+    const QObjectList& order = parent->children();
+    return order.indexOf(upper) > order.indexOf(lower);
+  }
+
   void checkCovering(const std::vector<QWidget*>& windows) {
     for (QWidget* box : windows) {
       if (!box->property(kMustNotCover).toBool()) continue;
@@ -473,8 +481,10 @@ struct Walk {
       for (QWidget* other : windows) {
         if (other == box || other->property(kMustNotCover).toBool()) continue;
         if (other->isAncestorOf(box) && outerWindow(box) == other) continue;
-        // Windows shown over the box (a message box it brought up) are not under it.
+        // Windows shown over the box (a message box it brought up, a sibling
+        // window brought forward) are not under it.
         if (other->isWindow() && other->windowModality() != Qt::NonModal) continue;
+        if (stackedOver(other, box)) continue;
         for (const DrawnText& t : windowTexts(other))
           if (overlapping(t.area, over) && !box->isAncestorOf(other)) {
             add("covers", box,

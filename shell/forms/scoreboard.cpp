@@ -239,8 +239,11 @@ ScoreBoard& frmstrike() {
   return *form;
 }
 
-ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts) {
+ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts,
+                           bool mdiChild) {
   ScoreBoard& board = frmstrike();
+  if (board.IsLoaded() && board.MDIChild() != mdiChild) board.Unload();
+  board.MDIChild(mdiChild);
   board.layout = &layout;
   board.SessionMode = counts.sessionMode;
   board.QuestionsPerSession = counts.questionsPerSession;

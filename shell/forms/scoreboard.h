@@ -104,8 +104,11 @@ struct ScoreBoardCounts {
   int strikesAllowed;
   int stepsPerQuestion = 5;
 };
-// frmstrike with `layout`, loaded for `counts`.
-ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts);
+// frmstrike with `layout`, loaded for `counts`: an MDI child of the main
+// window when `mdiChild` (one of the session's windows, which a window given
+// the focus stands over), else a window of its own over the main window.
+ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts,
+                           bool mdiChild = false);
 
 // The loaded board shows a certification's question, step and strikes.
 void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed);

@@ -169,4 +169,44 @@ TEST(Mdi, AnUnloadedChildLeavesNoFrameBehind) {
   DoEvents();
 }
 
+// A child given the focus is its area's active child and stands over the
+// sibling that had it, also once a window over the main window has closed
+// and the main window is active again.
+TEST(Mdi, AChildGivenTheFocusStaysOverItsSiblings) {
+  ScreenAt screen(640, 480, 15);
+  std::vector<std::string> log;
+  MainWindow main;
+  main.log = &log;
+  ChildWindow work("frmWork");
+  work.log = &log;
+  ChildWindow answer("frmAns");
+  answer.log = &log;
+  main.Show();
+  work.Load();
+  answer.Load();
+  work.SetFocus();
+  DoEvents();
+  auto* area = qobject_cast<QMdiArea*>(main.mdiArea());
+  ASSERT_NE(area, nullptr);
+  ASSERT_EQ(area->activeSubWindow(), work.frame());
+  answer.SetFocus();
+  DoEvents();
+  EXPECT_EQ(area->activeSubWindow(), answer.frame());
+  // A box of its own over the main window comes and goes.
+  ChildWindow box("wrongbox");
+  box.log = &log;
+  box.inArea = false;
+  box.Load();
+  box.Show();
+  box.SetFocus();
+  DoEvents();
+  box.Unload();
+  main.SetFocus();
+  DoEvents();
+  EXPECT_EQ(area->activeSubWindow(), answer.frame());
+  EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), answer.frame());
+  main.Unload();
+  DoEvents();
+}
+
 }  // namespace mdi_test

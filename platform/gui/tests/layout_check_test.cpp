@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
@@ -234,7 +236,9 @@ TEST_F(LayoutCheckTest, DrawnTextsAreMeasuredByTheirInk) {
        {"box labeled", 9.75, 10, 40},
        {"and click on a blue component from the list", 9.75, 10, 55},
        false},
-      {"trailing blanks under the next piece", {"Note:  ", 9.75, 10, 40}, {"To ", 9.75, -3, 40},
+      {"trailing blanks under the next piece",
+       {"Note:  ", 9.75, 10, 40},
+       {"To ", 9.75, -3, 40},
        false},
       {"labels whose boxes meet", {"20", 9.75, 100, 40}, {">", 9.75, 102, 28}, false},
       {"letters over letters", {"c-bar = 4.2", 9.75, 10, 40}, {"z = 1.96", 9.75, 30, 42}, true},
@@ -251,8 +255,8 @@ TEST_F(LayoutCheckTest, DrawnTextsAreMeasuredByTheirInk) {
       // The comma in twice the type, its baseline on the line's.
       canvas.setFontSize(19.5);
       const double ascent = QFontMetrics(canvas.qfont()).ascent();
-      canvas.moveTo(after, c.first.y + QFontMetrics(makeFont({"MS Sans Serif", 9.75})).ascent() -
-                               ascent);
+      canvas.moveTo(after,
+                    c.first.y + QFontMetrics(makeFont({"MS Sans Serif", 9.75})).ascent() - ascent);
       canvas.print(",", false);
       canvas.setFontSize(9.75);
     }
@@ -369,6 +373,31 @@ TEST_F(LayoutCheckTest, ABoxOverTheData) {
   EXPECT_NE(covers[0].find("Activity"), std::string::npos);
   box.move(table + QPoint(0, 100));
   EXPECT_TRUE(found("covers").empty());
+}
+
+// Of two windows of one MDI area, the box covers the other's text only while
+// it stands over it: the other brought forward hides the box instead.
+TEST_F(LayoutCheckTest, ABoxUnderAWindowBroughtForward) {
+  auto* area = new QMdiArea(window_.get());
+  area->setGeometry(0, 0, 400, 300);
+  auto* answer = new QWidget;
+  answer->setObjectName("frmAns");
+  auto* label = new QLabel("Click on Next Step button to continue ...", answer);
+  markWindow(label, WindowKind::Control);
+  label->setGeometry(10, 150, 250, 20);
+  QMdiSubWindow* answerFrame = area->addSubWindow(answer);
+  answerFrame->setGeometry(0, 0, 300, 200);
+  auto* board = new QWidget;
+  board->setObjectName("frmstrike");
+  QMdiSubWindow* boardFrame = area->addSubWindow(board);
+  boardFrame->setGeometry(0, 160, 200, 60);
+  markMustNotCover(boardFrame);
+  answerFrame->show();
+  boardFrame->show();
+  boardFrame->raise();
+  ASSERT_EQ(found("covers").size(), 1u);
+  answerFrame->raise();
+  EXPECT_TRUE(found("covers").empty()) << testing::PrintToString(found("covers"));
 }
 
 }  // namespace layout_check_test

@@ -187,18 +187,15 @@ void WriteLevelMoves(PageWriter& w, const std::vector<MoveSentence>& sentences) 
   for (const MoveSentence& s : sentences) {
     w.Tab(5);
     bool secondLine = false;
-    for (const SentencePiece& piece : SentencePieces(s)) {
+    for (const shell::TextRun& piece : SentencePieces(s)) {
       if (secondLine) {
         w.X(650);
         secondLine = false;
       }
-      const Rgb colour = piece.colour == 'r'   ? ink::red
-                         : piece.colour == 'b' ? ink::blue
-                                               : ink::black;
-      w.Text(piece.text, colour);
+      w.Text(piece.text, RgbOf(piece.colour));
       if (piece.endLine) {
         w.EndLine();
-        if (s.all && piece.colour == 'r') secondLine = true;
+        if (s.all && piece.colour == kLetterRed) secondLine = true;
       }
     }
     if (!s.all) w.Down(50 * yf);

@@ -9,12 +9,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/types.h"
+
 namespace bomplanner::content {
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
   bool operator==(const Rgb&) const = default;
 };
+
+// A colour of the forms runtime (a text run's) as the writers take it.
+constexpr Rgb RgbOf(forms::Color c) {
+  return {static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+          static_cast<int>((c >> 16) & 0xFF)};
+}
 
 namespace ink {
 inline constexpr Rgb black{0, 0, 0};

@@ -48,29 +48,31 @@ std::vector<MoveSentence> LevelMoveSentences(const TreeTable& reference,
   return sentences;
 }
 
-std::vector<SentencePiece> SentencePieces(const MoveSentence& s) {
+shell::TextRuns SentencePieces(const MoveSentence& s) {
+  using shell::EndingLine;
+  using shell::Run;
   const std::string letter(1, s.letter);
   const std::string from = "level " + std::to_string(s.fromLevel);
   const std::string present = " level " + std::to_string(s.presentLevel);
   if (!s.all)
-    return {{std::to_string(s.number) + ". The component "},
-            {letter, 'r'},
-            {" of "},
-            {from, 'b'},
-            {" is level coded with the component "},
-            {letter, 'r'},
-            {" of "},
-            {present, 'b'},
-            {".", 'k', true}};
-  return {{std::to_string(s.number) + ". All the component "},
-          {letter, 'r'},
-          {"'s of "},
-          {from, 'b'},
-          {" are level coded with the component "},
-          {letter, 'r', true},
-          {" of "},
-          {present, 'b'},
-          {".", 'k', true}};
+    return {Run(std::to_string(s.number) + ". The component "),
+            Run(letter, kLetterRed),
+            Run(" of "),
+            Run(from, kLevelBlue),
+            Run(" is level coded with the component "),
+            Run(letter, kLetterRed),
+            Run(" of "),
+            Run(present, kLevelBlue),
+            EndingLine(Run("."))};
+  return {Run(std::to_string(s.number) + ". All the component "),
+          Run(letter, kLetterRed),
+          Run("'s of "),
+          Run(from, kLevelBlue),
+          Run(" are level coded with the component "),
+          EndingLine(Run(letter, kLetterRed)),
+          Run(" of "),
+          Run(present, kLevelBlue),
+          EndingLine(Run("."))};
 }
 
 BomMarks MarkBom(const std::vector<BomRow>& key, const std::vector<StudentBomRow>& student) {

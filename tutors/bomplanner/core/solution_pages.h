@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/types.h"
+#include "shell/text_run.h"
 #include "tutors/bomplanner/core/bom.h"
 #include "tutors/bomplanner/core/tree.h"
 
@@ -27,14 +29,12 @@ struct MoveSentence {
 std::vector<MoveSentence> LevelMoveSentences(const TreeTable& reference,
                                              const std::vector<LevelMove>& moves);
 
-// The printed text of a sentence's parts: the plain text and which pieces are
-// red (the letters) or blue (the levels), in order.
-struct SentencePiece {
-  std::string text;
-  char colour = 'k';  // 'k' black, 'r' red, 'b' blue
-  bool endLine = false;
-};
-std::vector<SentencePiece> SentencePieces(const MoveSentence& s);
+// The printed text of a sentence's parts, in runs: the letters red, the
+// levels blue, the rest black; the line ends after the last run (and, in a
+// sentence of like moves, after the second letter).
+inline constexpr forms::Color kLetterRed = forms::RGB(255, 0, 0);
+inline constexpr forms::Color kLevelBlue = forms::RGB(0, 0, 255);
+shell::TextRuns SentencePieces(const MoveSentence& s);
 
 // The bill's marks: for each student row (0-based) and each of its three
 // cells, whether it was confirmed right; and for each key row which of its

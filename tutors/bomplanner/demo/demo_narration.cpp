@@ -1,36 +1,9 @@
 #include "tutors/bomplanner/demo/demo_narration.h"
 
-#include "shell/page_colors.h"
 #include "shell/page_surface.h"
+#include "shell/run_writer.h"
 
 namespace bomplanner::demo {
-namespace {
-
-QColor colourOf(Ink ink) {
-  switch (ink) {
-    case Ink::Teal:
-      return QColor(0, 128, 128);
-    case Ink::DarkRed:
-      return QColor(128, 0, 0);
-    case Ink::Blue:
-      return QColor(0, 0, 255);
-    case Ink::Red:
-      return QColor(255, 0, 0);
-    case Ink::Magenta:
-      return QColor(255, 0, 255);
-    case Ink::Black:
-      break;
-  }
-  return shell::pagecolor::black;
-}
-
-std::string textOf(const Line& line) {
-  std::string s;
-  for (const Run& r : line.runs) s += r.text;
-  return s;
-}
-
-}  // namespace
 
 void PrintNarration(shell::PageSurface& page, const std::vector<Line>& lines, double fontFactor,
                     const NarrationPlace& place, double typeScale) {
@@ -45,7 +18,7 @@ void PrintNarration(shell::PageSurface& page, const std::vector<Line>& lines, do
         break;
       case Start::Centred:
         page.X(page.Width() / 2.0 -
-               page.TW(line.centreOn.empty() ? textOf(line) : line.centreOn) / 2.0);
+               page.TW(line.centreOn.empty() ? shell::RunsText(line.runs) : line.centreOn) / 2.0);
         break;
       case Start::Column:
         page.Tab(line.column);
@@ -65,13 +38,8 @@ void PrintNarration(shell::PageSurface& page, const std::vector<Line>& lines, do
     }
     if (!line.indentBy.empty()) page.X(page.X() + page.TW(line.indentBy));
     for (std::size_t i = 0; i < line.runs.size(); ++i) {
-      const Run& run = line.runs[i];
       if (static_cast<int>(i) == line.remember) remembered = page.X();
-      page.Color(colourOf(run.ink));
-      page.Underline(run.underline);
-      page.Print(run.text);
-      page.Underline(false);
-      page.Color(shell::pagecolor::black);
+      shell::PrintRun(page, line.runs[i]);
     }
     page.EndLine();
   }

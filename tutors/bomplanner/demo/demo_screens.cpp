@@ -49,39 +49,41 @@ const PointerPlace kBackToSubmitPlaces[5] = {{140, 210, 210, 300},
                                              {190, 260, 240, 300}};
 
 // Building blocks of the narration.
-Run t(std::string text) { return Run{std::move(text)}; }
-Run c(std::string text, Ink ink) { return Run{std::move(text), ink}; }
-Run u(std::string text, Ink ink = Ink::Black) { return Run{std::move(text), ink, true}; }
+shell::TextRun t(std::string text) { return shell::Run(std::move(text)); }
+shell::TextRun c(std::string text, Ink ink) { return shell::Run(std::move(text), InkColour(ink)); }
+shell::TextRun u(std::string text, Ink ink = Ink::Black) {
+  return shell::UnderlinedRun(std::move(text), InkColour(ink));
+}
 
-Line line(std::vector<Run> runs, double down = 0) {
+Line line(shell::TextRuns runs, double down = 0) {
   Line l;
   l.down = down;
   l.runs = std::move(runs);
   return l;
 }
 Line blank() { return Line{}; }
-Line column(int col, std::vector<Run> runs, double down = 0) {
+Line column(int col, shell::TextRuns runs, double down = 0) {
   Line l = line(std::move(runs), down);
   l.start = Start::Column;
   l.column = col;
   return l;
 }
-Line remembered(std::vector<Run> runs, double down = 0) {
+Line remembered(shell::TextRuns runs, double down = 0) {
   Line l = line(std::move(runs), down);
   l.start = Start::Remembered;
   return l;
 }
-Line indented(std::string by, std::vector<Run> runs, double down = 0) {
+Line indented(std::string by, shell::TextRuns runs, double down = 0) {
   Line l = line(std::move(runs), down);
   l.indentBy = std::move(by);
   return l;
 }
-Line remembering(int run, std::vector<Run> runs, double down = 0) {
+Line remembering(int run, shell::TextRuns runs, double down = 0) {
   Line l = line(std::move(runs), down);
   l.remember = run;
   return l;
 }
-Line centred(Run run, std::string on = {}) {
+Line centred(shell::TextRun run, std::string on = {}) {
   Line l = line({std::move(run)});
   l.start = Start::Centred;
   l.centreOn = std::move(on);
@@ -320,6 +322,24 @@ std::vector<Line> sessions() {
 }
 
 }  // namespace
+
+forms::Color InkColour(Ink ink) {
+  switch (ink) {
+    case Ink::Teal:
+      return forms::RGB(0, 128, 128);
+    case Ink::DarkRed:
+      return forms::RGB(128, 0, 0);
+    case Ink::Blue:
+      return forms::RGB(0, 0, 255);
+    case Ink::Red:
+      return forms::RGB(255, 0, 0);
+    case Ink::Magenta:
+      return forms::RGB(255, 0, 255);
+    case Ink::Black:
+      break;
+  }
+  return forms::RGB(0, 0, 0);
+}
 
 PointerPlace PlaceFor(Place place, double fontFactor) {
   switch (place) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/types.h"
+#include "shell/text_run.h"
+
 namespace bomplanner::demo {
 
 inline constexpr int kFirstScreen = 0;
@@ -39,6 +42,7 @@ struct Link {
 
 // Colours of the pointer line and of the narration.
 enum class Ink { Black, Teal, DarkRed, Blue, Red, Magenta };
+forms::Color InkColour(Ink ink);
 
 // What a screen does to the windows. Unset fields leave things as the
 // screen before left them.
@@ -87,11 +91,6 @@ std::optional<BoxCaptions> SwapCaptions(const std::string& tryagainCaption);
 // column, or at an x remembered from an earlier line; `down` moves the
 // print position first (units of the window's 4050 x 5900 scale, times
 // YFactor). Runs print one after the other in their colours.
-struct Run {
-  std::string text;
-  Ink ink = Ink::Black;
-  bool underline = false;
-};
 enum class Start { Left, Centred, Column, Remembered, AtIcon, BelowIcons };
 enum class Type { Keep, Heading, Body, GoodLuck };
 struct Line {
@@ -103,7 +102,7 @@ struct Line {
   int icon = 0;            // Start::AtIcon: which icon the line stands by
   int remember = -1;       // remembers where this run begins for later lines
   Type type = Type::Keep;  // the type the line switches to first
-  std::vector<Run> runs;   // empty: a blank line
+  shell::TextRuns runs;    // empty: a blank line
 };
 std::vector<Line> NarrationOf(int screen);
 

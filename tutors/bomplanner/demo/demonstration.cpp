@@ -10,6 +10,7 @@
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/type_fit.h"
 #include "tutors/bomplanner/demo/demo_narration.h"
 
 namespace bomplanner::demo {
@@ -26,24 +27,6 @@ constexpr double kDesignPixel = 15;
 // Saved states of the wrap, by slot: the three buttons (Prior, Next, End),
 // the two overlay buttons, the two timers, the focus code.
 enum Saved { kPriorSlot, kNextSlot, kEndSlot, kOverlay0, kOverlay1, kPointerTimer, kCaptionTimer };
-
-forms::Color inkColor(Ink ink) {
-  switch (ink) {
-    case Ink::Teal:
-      return forms::RGB(0, 128, 128);
-    case Ink::DarkRed:
-      return forms::RGB(128, 0, 0);
-    case Ink::Blue:
-      return forms::RGB(0, 0, 255);
-    case Ink::Red:
-      return forms::RGB(255, 0, 0);
-    case Ink::Magenta:
-      return forms::RGB(255, 0, 255);
-    case Ink::Black:
-      break;
-  }
-  return forms::vbBlack;
-}
 
 // Every drawing step of a screen that fails is skipped.
 template <class Step>
@@ -208,7 +191,7 @@ void Demonstration::runScreen(int screen) {
   if (st.frames && host_.showFrames) host_.showFrames(*st.frames);
   if (st.scoreBoard && host_.showScoreBoard) host_.showScoreBoard();
   if (st.link) attempt([&] { showLink(*st.link); });
-  if (st.setsLineColour) o.Line1[0].BorderColor(inkColor(st.lineColour));
+  if (st.setsLineColour) o.Line1[0].BorderColor(InkColour(st.lineColour));
   if (st.doubleLine) {
     o.Line4.X1(o.Line1[2].X1());
     o.Line4.Y1(o.Line1[2].Y1());
@@ -249,8 +232,7 @@ void Demonstration::narrate(int screen) {
   // screen is printed again in a type small enough to fit.
   const double right = d.Narration().Width() - 2;
   const double bottom = pixelsDown(d.cmddemo[DemoWindow::kPrior].Top()) - 2;
-  double scale = 1;
-  for (int attempt = 0; attempt < 4; ++attempt) {
+  shell::PrintToFit([&](double scale) {
     d.ClearPage();
     PrintNarration(d.Narration(), NarrationOf(screen), shell::state().FontFactor, place, scale);
     double widest = 0, lowest = 0;
@@ -258,10 +240,8 @@ void Demonstration::narrate(int screen) {
       widest = std::max(widest, e.rect.right());
       lowest = std::max(lowest, e.rect.bottom());
     }
-    if (widest <= right && lowest <= bottom) break;
-    scale *= 0.97 * std::min(widest > right ? right / widest : 1.0,
-                             lowest > bottom ? bottom / lowest : 1.0);
-  }
+    return std::min(widest > right ? right / widest : 1.0, lowest > bottom ? bottom / lowest : 1.0);
+  });
 }
 
 void Demonstration::PointerTick() {
@@ -270,7 +250,7 @@ void Demonstration::PointerTick() {
   const std::optional<PointerMove> next = NextPointer(button.Caption(), kPictureFontFactor);
   if (!next) return;
   button.Caption(next->caption);
-  overlay_->Line1[0].BorderColor(inkColor(next->colour));
+  overlay_->Line1[0].BorderColor(InkColour(next->colour));
   placePointer(0, next->place);
   const shell::ShellState& s = shell::state();
   const double tx = kDesignPixel, ty = kDesignPixel;

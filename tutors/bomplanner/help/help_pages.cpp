@@ -8,7 +8,9 @@ namespace {
 bool at(double fontFactor, double value) { return std::fabs(fontFactor - value) < 1e-4; }
 
 Entry blank() { return Entry{}; }
-Entry text(int column, std::vector<Piece> pieces) {
+using Piece = shell::TextRun;
+
+Entry text(int column, shell::TextRuns pieces) {
   Entry e;
   e.kind = Entry::Kind::Text;
   e.column = column;
@@ -36,8 +38,8 @@ Entry moveTo(double units) {
   e.offset = units;
   return e;
 }
-Piece red(std::string s) { return Piece{std::move(s), true}; }
-Piece comma() { return Piece{"", false, true}; }
+Piece red(std::string s) { return shell::Run(std::move(s), forms::RGB(255, 0, 0)); }
+Piece comma() { return shell::RaisedComma(); }
 const std::string kQuote = "\"";
 
 void blanks(std::vector<Entry>& e, int n) {

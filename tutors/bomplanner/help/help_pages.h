@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/text_run.h"
+
 namespace bomplanner::help {
 
 // The illustrations of the window.
@@ -24,13 +26,6 @@ enum class Figure {
   Bracket,        // ImgBracket
 };
 
-// A printed piece: black or red text, or the raised comma.
-struct Piece {
-  std::string text;
-  bool red = false;
-  bool raisedComma = false;
-};
-
 // One entry of a page, in print order.
 struct Entry {
   enum class Kind {
@@ -43,7 +38,7 @@ struct Entry {
   };
   Kind kind = Kind::Blank;
   int column = 0;
-  std::vector<Piece> pieces;
+  shell::TextRuns pieces;  // black or red text, or the raised comma
   Figure figure = Figure::ActionButton;
   double offset = 0;
   std::string caption;

@@ -10,6 +10,7 @@
 #include "shell/page_printers.h"
 #include "shell/page_surface.h"
 #include "shell/resources.h"
+#include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 
@@ -194,15 +195,7 @@ void HelpWindow::drawPage() {
         break;
       case Entry::Kind::Text:
         p.Tab(e.column);
-        for (const Piece& piece : e.pieces) {
-          if (piece.raisedComma) {
-            shell::PrintRaisedComma(p);
-            continue;
-          }
-          p.Color(piece.red ? shell::pagecolor::red : shell::pagecolor::black);
-          p.Print(piece.text);
-          p.Color(shell::pagecolor::black);
-        }
+        shell::PrintRuns(p, e.pieces);
         p.EndLine();
         break;
       case Entry::Kind::Place: {

@@ -9,7 +9,7 @@ namespace {
 
 std::string plain(const MoveSentence& s) {
   std::string text;
-  for (const SentencePiece& p : SentencePieces(s)) text += p.text + (p.endLine ? "|" : "");
+  for (const shell::TextRun& p : SentencePieces(s)) text += p.text + (p.endLine ? "|" : "");
   return text;
 }
 

@@ -1,6 +1,7 @@
 // The c-chart's hint pages: two for the Center Line, three for each control
 // limit, two for each next sample and two for the Type I error.
 
+#include <algorithm>
 #include <string>
 
 #include "tutors/controlchart/defectcount/cchart_pages.h"
@@ -13,33 +14,41 @@
 namespace controlchart::cchart {
 namespace {
 
-// The problem's samples and their counts with the total, from column `at`.
-void PrintSampleTable(PageSurface& page, const Problem& p, int at) {
-  const double top = page.Y();
+// The problem's samples and their counts with the total, from column `at`,
+// or as much further right as it takes to begin past `clearOf` (the right
+// edge of the chart beside it, which the type of some screens sets the
+// column inside).
+void PrintSampleTable(PageSurface& page, const Problem& p, int at, double clearOf = 0) {
   page.Tab(at);
+  const double shift = std::max(0.0, clearOf - page.X());
+  // The print position at column `column`, shifted with the table.
+  auto tab = [&](int column) {
+    page.Tab(column);
+    page.X(page.X() + shift);
+  };
+  tab(at);
   page.Print("Sample");
-  page.Tab(at + 12);
+  tab(at + 12);
   page.PrintLine(" # Defects");
   if (p.sampleCount >= 16) page.Y(page.Y() - 0.2 * page.LineHeight());
   for (int i = 0; i < p.sampleCount; ++i) {
     const auto& row = p.grid.rows[static_cast<std::size_t>(i)];
-    page.Tab(at + 4);
+    tab(at + 4);
     page.X(page.X() - page.TW(row[0]));
     page.Print(row[0]);
-    page.Tab(at + 18);
+    tab(at + 18);
     page.X(page.X() - page.TW(row[1]));
     page.PrintLine(row[1]);
   }
   const std::string total = Format(Counts(p).total, "##0");
-  page.Tab(at + 18);
+  tab(at + 18);
   page.Line(page.X() - page.TW("000000"), page.Y() + 2, page.X(), page.Y() + 2);
   page.Y(page.Y() + 0.4 * page.LineHeight());
-  page.Tab(at);
+  tab(at);
   page.Print("Total");
-  page.Tab(at + 18);
+  tab(at + 18);
   page.X(page.X() - page.TW(total));
   page.PrintLine(total);
-  (void)top;
 }
 
 void CenterLineHint(tutorwin::TutorPageTarget& t, const Problem& p, int page) {
@@ -88,8 +97,9 @@ void LimitHint(tutorwin::TutorPageTarget& t, const SessionEngine& e, int step, i
                      p.limitKind == LimitKind::Sigma);
   if (page == 2) {
     s.MoveTo(0, s.Y() + s.LineHeight());
-    PrintSampleTable(s, p, 50);
-    t.ShowAxes(40 * s.XF(), 210 * s.YF(), 370 * s.YF(), 335 * s.XF());
+    const double chartRight = 335 * s.XF();
+    PrintSampleTable(s, p, 50, chartRight + s.TW("  "));
+    t.ShowAxes(40 * s.XF(), 210 * s.YF(), 370 * s.YF(), chartRight);
     t.DrawChartGrid();
     for (int answered = 1; answered < step; ++answered) t.ShowStepAnswer(answered);
   } else if (page == 3) {

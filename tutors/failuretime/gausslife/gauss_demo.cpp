@@ -221,7 +221,7 @@ void GaussDemo::Print(shell::PageSurface& p, int page, const DemoFigures& figure
       // The closing note's word stands on the line its text begins.
       const double y = p.Y();
       std::string word;
-      for (const shell::DemoRun& r : line.runs) word += r.text;
+      for (const shell::TextRun& r : line.runs) word += r.text;
       noteEnd = indent + p.TW(word);
       PrintDemoRuns(p, line.runs, indent);
       p.Y(y);

@@ -508,7 +508,7 @@ double PrintLookup(PageWriter& w, int table, const Region& asked, bool percentag
       }
       double width = 0;
       for (const Piece& piece : texts[i])
-        width += f.TextWidth(piece.text) * (piece.symbol ? 1.2 : 1.0);
+        width += f.TextWidth(piece.text) * (piece.face == kSymbolFace ? 1.2 : 1.0);
       std::vector<Piece> text = texts[i];
       text.front().at = (lefts[i] + rights[i] - width) / 2;
       row.insert(row.end(), text.begin(), text.end());

@@ -181,7 +181,10 @@ void ShowSessionWindows(const MainFrameParts& p, const std::string& caption, boo
   w.problem.Load();
   w.problem.Move(0, 0);
   w.problem.Show();
-  forms::Form& side = certification ? shell::LoadScoreBoard(places.board, places.counts) : w.status;
+  // The score board is one of the session's MDI children, as the answer
+  // window is: the answer, given the focus, stands over it.
+  forms::Form& side =
+      certification ? shell::LoadScoreBoard(places.board, places.counts, true) : w.status;
   if (!certification) side.Load();
   side.Move(0, places.sideUnderProblem ? TopUnderProblem(w.problem, side) : side.Top());
   side.Show();

@@ -123,8 +123,8 @@ struct SessionPlaces {
 };
 // The top that sets `side` just under the problem window as the student
 // sees them: the problem window's height for an MDI child, which counts from
-// the client area as the problem window does; for an owned window (the score
-// board), which counts from the screen, the problem window's lower edge there.
+// the client area as the problem window does; for an owned window, which
+// counts from the screen, the problem window's lower edge there.
 double TopUnderProblem(const forms::Form& problem, const forms::Form& side);
 // The main window takes the mode's caption, the question labels and no title
 // picture; the problem window stands at the top left with the score board

@@ -1,6 +1,10 @@
 #include "tutors/network/lib/tutor_page_kit.h"
 
+#include <string>
+
+#include "platform/forms/types.h"
 #include "shell/page_printers.h"
+#include "shell/run_writer.h"
 
 namespace network {
 
@@ -11,18 +15,13 @@ void Ink(PageSurface& page, int colour) { page.Color(shell::PaletteColor(colour)
 void Col(PageSurface& page, int column, std::string_view text, ColumnWrap wrap) {
   page.Tab(column);
   if (wrap == ColumnWrap::AtLastBlank) {
-    const double left = page.X();
-    const double right = page.Width() - 2;
-    while (left + page.TW(text) > right) {
-      std::size_t cut = text.find_last_of(' ');
-      while (cut != std::string_view::npos && cut > 0 &&
-             left + page.TW(text.substr(0, cut)) > right)
-        cut = text.find_last_of(' ', cut - 1);
-      if (cut == std::string_view::npos || cut == 0) break;
-      page.PrintLine(text.substr(0, cut));
-      page.X(left);
-      text = text.substr(cut + 1);
-    }
+    // In the colour the page prints in, going on at the column.
+    shell::RunWriting how;
+    how.wrap = shell::RunWrap::AtLastBlank;
+    how.after = page.Color();
+    shell::PrintRun(page, shell::Run(std::string(text), forms::fromQColor(page.Color())), how);
+    page.EndLine();
+    return;
   }
   page.PrintLine(text);
 }

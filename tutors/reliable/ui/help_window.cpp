@@ -1,13 +1,18 @@
 #include "tutors/reliable/ui/help_window.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
+#include "platform/gui/fonts.h"
 #include "shell/page_window.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/type_fit.h"
 #include "tutors/reliable/engine/tool_help.h"
 #include "tutors/reliable/ui/work_area.h"
 
@@ -64,8 +69,27 @@ void HelpWindow::design() {
 }
 
 void HelpWindow::ShowHelpPage() {
+  std::string text;
+  // The given lines keep their breaks; where the type of this screen sets
+  // one past the window's right edge (the stand-in face at 10.24 points on
+  // the 120-dpi screen), the page is printed again in a type that fits.
+  shell::PrintToFit([this, &text](double scale) {
+    text.clear();
+    const double widest = PrintHelpPage(scale, text);
+    // A letter's last column of pixels on the edge still reads.
+    const double room = ScaleWidth() + forms::Screen().TwipsPerPixelX();
+    return widest > room ? room / widest : 1.0;
+  });
+  platform::transcript::Shown shown;
+  shown.mode = "help";
+  shown.text = text;
+  shown.tables.push_back({"window", {{"Help", "Page " + std::to_string(HelpPage)}}});
+  platform::transcript::write(shown);
+}
+
+double HelpWindow::PrintHelpPage(double scale, std::string& text) {
   const float fontFactor = shell::state().FontFactor;
-  FontSize(9.75f * fontFactor);
+  FontSize(static_cast<float>(9.75f * fontFactor * scale));
   Cls();
   const std::vector<ToolHelpBlock> blocks = ToolHelpPage(HelpPage);
   if (HelpPage == 1) Command2.Enabled(false);
@@ -79,8 +103,16 @@ void HelpWindow::ShowHelpPage() {
   CurrentX(0);
   CurrentY(25);
   const int labelColumn = fontFactor == 1.6f ? 12 : 10;
-  std::string text;
   double textColumn = -1;
+  double widest = 0;
+  // Where the letters of a text printed at x end: its ink, as a student
+  // sees it (the last letter's advance may reach a pixel or two further).
+  const QFontMetrics metrics(platform::gui::makeFont(font()));
+  const double twips = forms::Screen().TwipsPerPixelX();
+  const auto reach = [&](double x, const std::string& printed) {
+    const QRect ink = metrics.tightBoundingRect(platform::gui::decodeForFace(font().name, printed));
+    return ink.isEmpty() ? x : x + (ink.right() + 1) * twips;
+  };
   for (const ToolHelpBlock& b : blocks) {
     Tab(4);
     ForeColor(forms::RGB(255, 0, 0));
@@ -102,6 +134,7 @@ void HelpWindow::ShowHelpPage() {
       text += paragraphs[p].label;
       for (const std::string& line : paragraphs[p].lines) {
         CurrentX(textColumn);
+        widest = std::max(widest, reach(textColumn, line));
         Print(line);
         text += " " + line + "\n";
       }
@@ -114,14 +147,11 @@ void HelpWindow::ShowHelpPage() {
     ForeColor(forms::RGB(255, 0, 0));
     PrintPart("Note");
     ForeColor(forms::vbBlack);
+    widest = std::max(widest, reach(CurrentX(), kToolHelpNote));
     Print(kToolHelpNote);
     text += std::string("\nNote") + kToolHelpNote;
   }
-  platform::transcript::Shown shown;
-  shown.mode = "help";
-  shown.text = text;
-  shown.tables.push_back({"window", {{"Help", "Page " + std::to_string(HelpPage)}}});
-  platform::transcript::write(shown);
+  return widest;
 }
 
 }  // namespace reliable::ui

@@ -6,6 +6,7 @@
 // transcript.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
@@ -25,11 +26,17 @@ class HelpWindow : public forms::Form {
 
   // The page on show (1 to 3).
   std::int16_t HelpPage = 1;
-  // Draws page HelpPage.
+  // Draws page HelpPage (in a smaller type where its lines would overrun
+  // the window) and writes it to the transcript.
   void ShowHelpPage();
 
  protected:
   void design() override;
+
+ private:
+  // Prints page HelpPage with the type `scale` times its size and its text
+  // into `text`; returns where its furthest line ends.
+  double PrintHelpPage(double scale, std::string& text);
 };
 
 }  // namespace reliable::ui

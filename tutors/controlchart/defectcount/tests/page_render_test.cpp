@@ -1,12 +1,14 @@
 // Every page of the c-chart drawn offscreen at every standard font factor:
 // the nineteen lecture pages, the six information pages, and the hint,
 // solution and Explain Error pages of every step of a problem. No text may
-// fall outside the tutor window's surface, across a column divider or over
-// another text. With
+// fall outside the tutor window's surface, across a column divider, over
+// another text or under a hint's chart. With
 // CCHART_PNG_DIR set, each page is also written there as a picture.
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -66,7 +68,9 @@ class StubTarget final : public tutorwin::TutorPageTarget {
  public:
   explicit StubTarget(PageSurface& page) : page_(page) {}
   PageSurface& Page() override { return page_; }
-  void ShowAxes(double, double, double, double) override {}
+  void ShowAxes(double x, double yTop, double yBottom, double xRight) override {
+    chart = QRectF(QPointF(x, yTop), QPointF(xRight, yBottom));
+  }
   void DrawChartGrid() override {}
   void ShowStepAnswer(int) override {}
   void PlotChartPoint(double, double, bool, const QColor&) override {}
@@ -78,6 +82,8 @@ class StubTarget final : public tutorwin::TutorPageTarget {
     height = 30;
   }
   void SetCaption(const std::string&) override {}
+
+  std::optional<QRectF> chart;  // the chart's axes, where a page shows them
 
  private:
   PageSurface& page_;
@@ -215,6 +221,11 @@ TEST(CChartPages, StepPagesFitAtEveryFontFactor) {
         StubTarget target(page);
         drawIt(target);
         Check(page, canvas, "step" + std::to_string(step) + "-" + what + "-f" + FactorName(ff));
+        // The chart is drawn over the page's texts: none may lie where it stands.
+        if (target.chart) {
+          for (const TextExtent& e : page.TextExtents())
+            EXPECT_FALSE(target.chart->intersects(e.rect)) << "under the chart: " << Describe(e);
+        }
       };
       for (int h = 1; h <= profile.HintCount(step); ++h)
         draw("hint" + std::to_string(h),

@@ -1,14 +1,17 @@
 #pragma once
-// The narrator of a demonstration screen: paragraphs of coloured, underlined
-// and symbol pieces printed on the demonstration window's picture in its body
-// type, wrapped to the picture's width, with centred headings and the gaps
-// of the design between them. Each chart tutor writes its screens with it.
+// The narrator of a demonstration screen: paragraphs of text runs (coloured,
+// underlined, and the chart's symbols as marks) printed on the demonstration
+// window's picture in its body type, wrapped to the picture's width by the
+// shell's run writer, with centred headings and the gaps of the design
+// between them. Each chart tutor writes its screens with it.
 
 #include <QColor>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "platform/forms/types.h"
+#include "shell/text_run.h"
 #include "tutors/controlchart/lib/pages/page_colors.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
 
@@ -17,22 +20,19 @@ namespace controlchart::tutorwin {
 // The purple of the demonstrations' "End" button.
 inline const QColor kDemoPurple{192, 0, 192};
 
-// A piece of a paragraph: text in a colour, optionally underlined, or a symbol.
-struct Run {
-  std::string text;
-  QColor colour = pagecolor::black;
-  bool underline = false;
-  const char* symbol = nullptr;  // "xbar", "a" (alpha), "z", "=" (approximately equal)
-};
-
-inline Run T(std::string text) { return Run{std::move(text)}; }
-inline Run C(std::string text, const QColor& colour) { return Run{std::move(text), colour}; }
-inline Run U(std::string text, const QColor& colour = pagecolor::black) {
-  return Run{std::move(text), colour, true};
+// The pieces of a paragraph are text runs: text in a colour, optionally
+// underlined, or a symbol (the mark "xbar", "a" (alpha), "z" or "="
+// (approximately equal)).
+inline shell::TextRun T(std::string text) { return shell::Run(std::move(text)); }
+inline shell::TextRun C(std::string text, const QColor& colour) {
+  return shell::Run(std::move(text), forms::fromQColor(colour));
 }
-inline Run S(const char* symbol) { return Run{{}, pagecolor::black, false, symbol}; }
+inline shell::TextRun U(std::string text, const QColor& colour = pagecolor::black) {
+  return shell::UnderlinedRun(std::move(text), forms::fromQColor(colour));
+}
+inline shell::TextRun S(const char* symbol) { return shell::MarkRun(symbol); }
 
-std::vector<Run> Join(std::vector<Run> a, const std::vector<Run>& b);
+shell::TextRuns Join(shell::TextRuns a, const shell::TextRuns& b);
 
 class Narrator {
  public:
@@ -46,16 +46,13 @@ class Narrator {
   void Centred(const std::string& text, const QColor& colour, double points);
   // A paragraph wrapped at the picture's width; continuation lines start at
   // `indent` pixels.
-  void Paragraph(const std::vector<Run>& runs, double indent = 0);
+  void Paragraph(const shell::TextRuns& runs, double indent = 0);
   // A word with one underlined access letter (as the buttons show them).
-  std::vector<Run> Access(const std::string& text, std::size_t letter, const QColor& colour);
+  shell::TextRuns Access(const std::string& text, std::size_t letter, const QColor& colour);
 
   PageSurface& page() { return page_; }
 
  private:
-  double BlankWidth(const std::string& blanks) const;
-  void Symbol(const char* symbol);
-
   PageSurface& page_;
   double margin_ = 4;
   double right_ = 0;

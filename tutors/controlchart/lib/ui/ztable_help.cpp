@@ -202,7 +202,7 @@ void ZTableWindow::ShowZDefinitionInfo() {
   Print(" = 0.475");
   CurrentY(CurrentY() + hX / 2);
   lineAt(*this, steps,
-         {Part{"b.  Look "}, Part{"inside", forms::vbBlack, false, true},
+         {Part{"b.  Look "}, shell::UnderlinedRun("inside"),
           Part{" the standard normal table for the"}});
   lineAt(*this, steps, {Part{"     probability closest to 0.475."}});
   CurrentY(CurrentY() + hX / 2);

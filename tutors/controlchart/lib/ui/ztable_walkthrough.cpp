@@ -16,24 +16,12 @@ using namespace ztableparts;
 
 namespace {
 
-// A comma printed raised after a term, the font size back to the page's.
-Part Comma() { return Part{",", forms::vbBlack, true}; }
+// A comma printed raised after a term.
+Part Comma() { return shell::RaisedComma(); }
 
-void printLine(forms::Form& f, const std::vector<Part>& parts) {
-  const float size = 9.75f * shell::state().FontFactor;
-  for (const Part& p : parts) {
-    if (p.symbol && p.text == ",") {
-      PageSurface page(f, PageFactors::FromShell());
-      PrintRaisedComma(page);
-      f.FontSize(size);
-    } else {
-      printParts(f, {p}, false);
-    }
-  }
-  f.Print();
-}
+void printLine(forms::Form& f, const shell::TextRuns& parts) { printParts(f, parts); }
 
-void lineFrom(forms::Form& f, double x, const std::vector<Part>& parts) {
+void lineFrom(forms::Form& f, double x, const shell::TextRuns& parts) {
   f.CurrentX(x);
   printLine(f, parts);
 }
@@ -72,7 +60,7 @@ void ZTableWindow::ShowDefectChartTableHelp() {
   Print();
   const double steps = 21 * w;
   const double indent = TextWidth("a.  ");
-  auto step = [&](const std::vector<Part>& first, const std::vector<std::vector<Part>>& more) {
+  auto step = [&](const shell::TextRuns& first, const std::vector<shell::TextRuns>& more) {
     CurrentY(CurrentY() + h / 2);
     lineFrom(*this, steps, first);
     for (const auto& line : more) lineFrom(*this, steps + indent, line);
@@ -134,7 +122,7 @@ void ZTableWindow::ShowDefectChartZDefinition() {
   Print(" = 0.475");
   CurrentY(CurrentY() + h);
   lineFrom(*this, steps,
-           {Part{"b.  Look "}, Part{"inside", forms::vbBlack, false, true},
+           {Part{"b.  Look "}, shell::UnderlinedRun("inside"),
             Part{" the standard normal table for the "}});
   lineFrom(*this, steps + indent, {Part{"probability closest to 0.475. "}});
   CurrentY(CurrentY() + h / 2);

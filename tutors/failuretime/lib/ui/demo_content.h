@@ -107,7 +107,7 @@ class DemoContent {
 // Marks in a page's text for the printer: a run that places icon `index`
 // at the print position, and a line that moves the print position to
 // `twips` (x YFactor) from the top of the window.
-shell::DemoRun DemoIconRun(int index);
+shell::TextRun DemoIconRun(int index);
 shell::DemoLine DemoMoveTo(double twips);
 
 // Prints a page's text from the surface's print position, one letter width
@@ -118,7 +118,7 @@ void PrintDemoText(shell::PageSurface& surface, const shell::DemoPageText& text,
 
 // Prints one line of runs from `indent` (pixels from the left edge), its
 // words wrapped at the right margin and going on from `indent` again.
-void PrintDemoRuns(shell::PageSurface& surface, const std::vector<shell::DemoRun>& runs,
+void PrintDemoRuns(shell::PageSurface& surface, const std::vector<shell::TextRun>& runs,
                    double indent, DemoIcons* icons = nullptr);
 
 }  // namespace failuretime

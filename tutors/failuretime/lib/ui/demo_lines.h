@@ -14,20 +14,20 @@
 
 namespace failuretime::demotext {
 
-inline shell::DemoRun K(const std::string& t) { return {t, kBlack}; }
-inline shell::DemoRun R(const std::string& t) { return {t, kRed}; }
-inline shell::DemoRun B(const std::string& t) { return {t, kBlue}; }
-inline shell::DemoRun G(const std::string& t) { return {t, kGivenColour}; }
-inline shell::DemoRun M(const std::string& t) { return {t, kMtbfColour}; }
-inline shell::DemoRun U(const std::string& t, forms::Color c = kBlack) { return {t, c, true}; }
+inline shell::TextRun K(const std::string& t) { return {t, kBlack}; }
+inline shell::TextRun R(const std::string& t) { return {t, kRed}; }
+inline shell::TextRun B(const std::string& t) { return {t, kBlue}; }
+inline shell::TextRun G(const std::string& t) { return {t, kGivenColour}; }
+inline shell::TextRun M(const std::string& t) { return {t, kMtbfColour}; }
+inline shell::TextRun U(const std::string& t, forms::Color c = kBlack) { return {t, c, true}; }
 // An exponent: raised by 100 twips.
-inline shell::DemoRun E(const std::string& t, forms::Color c = kBlack) {
-  return {t, c, false, 100};
+inline shell::TextRun E(const std::string& t, forms::Color c = kBlack) {
+  return shell::RaisedRun(t, 100, c);
 }
 
 // A line of runs; `alignUnder` is the line's indentation (the text it starts
 // under, or a mark the tutor's own printer reads).
-inline shell::DemoLine L(std::vector<shell::DemoRun> runs, std::string alignUnder = {}) {
+inline shell::DemoLine L(std::vector<shell::TextRun> runs, std::string alignUnder = {}) {
   shell::DemoLine l;
   l.runs = std::move(runs);
   l.alignUnder = std::move(alignUnder);
@@ -45,7 +45,7 @@ inline shell::DemoLine Gap(double twips) {
   return l;
 }
 // Runs centred at `points`, times the font factor when `scaled`.
-inline shell::DemoLine Centred(std::vector<shell::DemoRun> runs, double points,
+inline shell::DemoLine Centred(std::vector<shell::TextRun> runs, double points,
                                bool scaled = true) {
   shell::DemoLine l;
   l.kind = shell::DemoLine::Kind::Centred;

@@ -9,6 +9,7 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/page_surface.h"
 #include "shell/resources.h"
+#include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/failuretime/lib/ui/failure_tutor.h"
@@ -19,112 +20,45 @@ namespace failuretime {
 
 namespace {
 
-constexpr char kIconMark = '\x01';
+constexpr const char* kIconMark = "icon";
 constexpr double kMoveToMark = -1;
 
-void printRun(shell::PageSurface& p, const shell::DemoRun& r, const std::string& text) {
-  p.Color(forms::toQColor(r.colour));
-  p.Underline(r.underline);
-  const double lift = r.raise * p.YF() / forms::twipsPerPixelY();
-  p.Y(p.Y() - lift);
-  p.Print(text);
-  p.Y(p.Y() + lift);
-  p.Underline(false);
-}
-
-// One line of runs from `indent`, its words wrapped at the surface's right
-// margin; a wrapped line goes on from `indent` again. A word may run over
-// several runs (an underlined access key inside a word).
-void printWrapped(shell::PageSurface& p, const std::vector<shell::DemoRun>& runs, double indent,
-                  DemoIcons* icons) {
-  struct Piece {
-    const shell::DemoRun* run;
-    std::string text;  // a word or part of one, with the blanks after it
-    bool icon = false;
-  };
-  // The line's words: pieces up to one that ends in a blank or is an icon.
-  std::vector<std::vector<Piece>> words(1);
-  for (const shell::DemoRun& r : runs) {
-    if (r.text.size() == 2 && r.text[0] == kIconMark) {
-      if (!words.back().empty()) words.emplace_back();
-      words.back().push_back({&r, r.text, true});
-      words.emplace_back();
-      continue;
-    }
-    std::size_t at = 0;
-    while (at < r.text.size()) {
-      std::size_t end = r.text.find(' ', at);
-      const bool blank = end != std::string::npos;
-      while (end != std::string::npos && end < r.text.size() && r.text[end] == ' ') ++end;
-      if (end == std::string::npos) end = r.text.size();
-      words.back().push_back({&r, r.text.substr(at, end - at)});
-      if (blank) words.emplace_back();
-      at = end;
-    }
-  }
-  const double right = p.Width() - p.CharWidth();
-  const double iconW = ui::kIconTwips * p.XF() / forms::twipsPerPixelX();
-  const double iconH = ui::kIconTwips * p.YF() / forms::twipsPerPixelY();
-  const auto advance = [&](const Piece& piece) {
-    return piece.icon ? iconW + p.TW(" ") : p.TW(piece.text);
-  };
-  // The words of each printed line, wrapped as they will print.
-  std::vector<std::vector<const std::vector<Piece>*>> lines(1);
-  double x = indent;
-  for (const std::vector<Piece>& word : words) {
-    if (word.empty()) continue;
-    double width = 0;
-    for (const Piece& piece : word) width += piece.icon ? iconW : p.TW(piece.text);
-    std::string last = word.back().text;
-    while (!last.empty() && last.back() == ' ') {
-      last.pop_back();
-      width -= p.TW(" ");
-    }
-    if (x > indent + 0.5 && x + width > right) {
-      lines.emplace_back();
-      x = indent;
-    }
-    lines.back().push_back(&word);
-    for (const Piece& piece : word) x += advance(piece);
-  }
-  // An icon is taller than a line of text: its line stands that much apart
-  // from the lines above and below, so the icon, centred on it, covers neither.
-  const double pad = std::max(0.0, (iconH - p.LineHeight()) / 2);
-  p.X(indent);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    bool icon = false;
-    for (const std::vector<Piece>* word : lines[i])
-      for (const Piece& piece : *word) icon = icon || piece.icon;
-    if (i > 0) {
-      p.EndLine();
-      p.X(indent);
-    }
-    if (icon) p.Y(p.Y() + pad);
-    for (const std::vector<Piece>* word : lines[i])
-      for (const Piece& piece : *word) {
-        if (piece.icon) {
-          if (icons != nullptr)
-            icons->Place(piece.text[1] - '0', p.X(), p.Y() + (p.LineHeight() - iconH) / 2);
-          p.X(p.X() + advance(piece));
-        } else {
-          printRun(p, *piece.run, piece.text);
-        }
-      }
-    if (icon) p.Y(p.Y() + pad);
-  }
-  p.Color(forms::toQColor(forms::RGB(0, 0, 0)));
-  p.EndLine();
+// The writing of a demonstration page's runs: exponents raised by twips x
+// YFactor.
+shell::RunWriting demoWriting(const shell::PageSurface& p) {
+  shell::RunWriting how;
+  how.raiseUnit = p.YF() / forms::twipsPerPixelY();
+  return how;
 }
 
 }  // namespace
 
-shell::DemoRun DemoIconRun(int index) {
-  return {std::string{kIconMark, static_cast<char>('0' + index)}};
+shell::TextRun DemoIconRun(int index) {
+  return shell::MarkRun(kIconMark, std::string{'\x01', static_cast<char>('0' + index)});
 }
 
-void PrintDemoRuns(shell::PageSurface& surface, const std::vector<shell::DemoRun>& runs,
-                   double indent, DemoIcons* icons) {
-  printWrapped(surface, runs, indent, icons);
+void PrintDemoRuns(shell::PageSurface& p, const std::vector<shell::TextRun>& runs, double indent,
+                   DemoIcons* icons) {
+  // An icon stands in the text as a word of its own, a blank wide after it;
+  // it is taller than a line of text, so its line stands that much apart
+  // from the lines above and below and the icon, centred on it, covers neither.
+  const double iconW = ui::kIconTwips * p.XF() / forms::twipsPerPixelX();
+  const double iconH = ui::kIconTwips * p.YF() / forms::twipsPerPixelY();
+  shell::RunWriting how = demoWriting(p);
+  how.wrap = shell::RunWrap::Words;
+  how.right = p.Width() - p.CharWidth();
+  how.continueAt = indent;
+  how.marks.width = [iconW](shell::PageSurface&, const shell::TextRun&) { return iconW; };
+  how.marks.advance = [iconW](shell::PageSurface& page, const shell::TextRun&) {
+    return iconW + page.TW(" ");
+  };
+  how.marks.height = [iconH](shell::PageSurface&, const shell::TextRun&) { return iconH; };
+  how.marks.draw = [icons, iconH](shell::PageSurface& page, const shell::TextRun& icon) {
+    if (icons != nullptr)
+      icons->Place(icon.text[1] - '0', page.X(), page.Y() + (page.LineHeight() - iconH) / 2);
+  };
+  p.X(indent);
+  shell::PrintRuns(p, runs, how);
 }
 
 shell::DemoLine DemoMoveTo(double twips) {
@@ -190,18 +124,17 @@ void PrintDemoText(shell::PageSurface& p, const shell::DemoPageText& text, doubl
       case Kind::Centred: {
         p.FontSize(line.scaled ? line.points * p.FF() : line.points);
         std::string all;
-        for (const shell::DemoRun& r : line.runs) all += r.text;
+        for (const shell::TextRun& r : line.runs) all += r.text;
         p.X((p.Width() - p.TW(all)) / 2);
-        for (const shell::DemoRun& r : line.runs) printRun(p, r, r.text);
-        p.Color(forms::toQColor(forms::RGB(0, 0, 0)));
+        shell::PrintRuns(p, line.runs, demoWriting(p));
         p.EndLine();
         p.FontSize(bodyPoints);
         break;
       }
       case Kind::Text: {
         if (line.points > 0) p.FontSize(line.scaled ? line.points * p.FF() : line.points);
-        printWrapped(p, line.runs, margin + (line.alignUnder.empty() ? 0 : p.TW(line.alignUnder)),
-                     icons);
+        PrintDemoRuns(p, line.runs, margin + (line.alignUnder.empty() ? 0 : p.TW(line.alignUnder)),
+                      icons);
         if (line.points > 0) p.FontSize(bodyPoints);
         break;
       }

@@ -335,9 +335,8 @@ void FailureTutor::LayoutModeWindows() {
 
 shell::ScoreBoard& FailureTutor::LoadBoard(int sessionMode) {
   // The board is a child of the main window, as the Data and Answer windows are.
-  shell::frmstrike().MDIChild(true);
   shell::ScoreBoard& b = shell::LoadScoreBoard(
-      boardLayout(), {sessionMode, settings_.questionsPerSession, settings_.strikesAllowed});
+      boardLayout(), {sessionMode, settings_.questionsPerSession, settings_.strikesAllowed}, true);
   b.Caption("Score Board");
   return b;
 }

@@ -1,6 +1,18 @@
 #include "tutors/failuretime/lib/ui/page_writer.h"
 
+#include "shell/page_surface.h"
+#include "shell/run_writer.h"
+
 namespace failuretime {
+
+Piece::Piece(std::string pieceText, forms::Color pieceColour, bool raised, bool underlined,
+             bool symbol) {
+  text = std::move(pieceText);
+  colour = pieceColour;
+  underline = underlined;
+  if (raised) raise = 1;
+  if (symbol) face = kSymbolFace;
+}
 
 PageWriter::PageWriter(forms::Form& surface, float yFactor)
     : surface_(surface), yFactor_(yFactor) {}
@@ -10,20 +22,19 @@ void PageWriter::print(const Piece& piece) {
     printFraction(piece);
     return;
   }
-  surface_.ForeColor(piece.colour);
-  if (piece.underline) surface_.FontUnderline(true);
-  const std::string face = surface_.FontName();
-  if (piece.symbol) surface_.FontName("Symbol");
-  surface_.PrintPart(piece.text);
-  if (piece.underline) surface_.FontUnderline(false);
-  if (piece.symbol) surface_.FontName(face);
+  // An exponent stands a third of a line above the base line.
+  shell::PageSurface page(surface_, shell::PageFactors::FromShell());
+  shell::RunWriting how;
+  how.raiseUnit = surface_.toPixelsH(surface_.TextHeight("X") / 3);
+  how.after = forms::toQColor(piece.colour);
+  shell::PrintRun(page, piece, how);
 }
 
 namespace {
 
 // What a piece reads as in the transcript: the Symbol typeface's signs spelt out.
 std::string plain(const Piece& p) {
-  if (!p.symbol) return p.text;
+  if (p.face != kSymbolFace) return p.text;
   std::string out;
   for (char c : p.text) {
     if (c == '\xB3')
@@ -43,14 +54,8 @@ std::string plain(const Piece& p) {
 }  // namespace
 
 double PageWriter::widthOf(const std::vector<Piece>& pieces) {
-  const std::string face = surface_.FontName();
-  double width = 0;
-  for (const Piece& p : pieces) {
-    if (p.symbol) surface_.FontName("Symbol");
-    width += surface_.TextWidth(p.text);
-    if (p.symbol) surface_.FontName(face);
-  }
-  return width;
+  shell::PageSurface page(surface_, shell::PageFactors::FromShell());
+  return surface_.fromPixelsW(shell::RunsWidth(page, {pieces.begin(), pieces.end()}));
 }
 
 FractionLayout LayOutFraction(double x, double y, double textHeight, double numeratorWidth,
@@ -85,17 +90,10 @@ std::string PageWriter::printFraction(const Piece& fraction) {
 std::string PageWriter::printPieces(const std::vector<Piece>& pieces) {
   std::string text;
   bool raised = false;
-  // An exponent stands a third of a line above the base line; the
-  // transcript writes it after a caret: e^-(6.0/7.5).
-  const double lift = surface_.TextHeight("X") / 3;
+  // The transcript writes an exponent after a caret: e^-(6.0/7.5).
   for (const Piece& p : pieces) {
-    if (p.raised && !raised) {
-      surface_.CurrentY(surface_.CurrentY() - lift);
-      text += "^";
-    } else if (!p.raised && raised) {
-      surface_.CurrentY(surface_.CurrentY() + lift);
-    }
-    raised = p.raised;
+    if (p.raise != 0 && !raised) text += "^";
+    raised = p.raise != 0;
     if (p.at >= 0) surface_.CurrentX(p.at);
     if (!p.numerator.empty() || !p.denominator.empty()) {
       text += printFraction(p);
@@ -104,7 +102,6 @@ std::string PageWriter::printPieces(const std::vector<Piece>& pieces) {
     print(p);
     text += plain(p);
   }
-  if (raised) surface_.CurrentY(surface_.CurrentY() + lift);
   return text;
 }
 

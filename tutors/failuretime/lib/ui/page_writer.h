@@ -1,8 +1,9 @@
 #pragma once
 // Prints a tutor page like a line printer on a window's surface: lines of
-// coloured pieces from a text column, a blue step label in the right-hand
-// column (50 widths of "x"), raised exponents; and keeps the printed lines,
-// so that the transcript says what the page showed.
+// text runs (through the shell's run writer) from a text column, a blue
+// step label in the right-hand column (50 widths of "x"), raised exponents
+// and stacked fractions; and keeps the printed lines, so that the
+// transcript says what the page showed.
 
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/types.h"
+#include "shell/text_run.h"
 
 namespace failuretime {
 
@@ -20,13 +22,15 @@ inline constexpr forms::Color kRed = forms::RGB(255, 0, 0);
 inline constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
 inline constexpr forms::Color kBlack = forms::RGB(0, 0, 0);
 
-struct Piece {
-  std::string text;
-  forms::Color colour = kBlack;
-  bool raised = false;  // an exponent: printed after a caret
-  bool underline = false;
-  bool symbol =
-      false;  // in the Symbol typeface (\xB3 the sign >=, \xA3 <=, s sigma, \xA5 infinity)
+inline constexpr const char* kSymbolFace = "Symbol";
+
+// A piece of a page's line: a text run (an exponent is raised a third of a
+// line and written after a caret; a sign of the Symbol face: \xB3 the sign
+// >=, \xA3 <=, s sigma, \xA5 infinity), where it starts, or a stacked
+// fraction.
+struct Piece : shell::TextRun {
+  Piece(std::string pieceText = {}, forms::Color pieceColour = kBlack, bool raised = false,
+        bool underlined = false, bool symbol = false);
   // A stacked fraction (the text above is not printed): the numerator raised
   // by half the text height, a black rule as wide as it one text height
   // lower, the denominator centred under it; what follows goes on from the

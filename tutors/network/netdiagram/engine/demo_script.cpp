@@ -5,9 +5,9 @@ namespace {
 
 using shell::DemoLine;
 using shell::DemoPageText;
-using shell::DemoRun;
+using shell::TextRun;
 using Kind = DemoLine::Kind;
-using Runs = std::vector<DemoRun>;
+using Runs = std::vector<TextRun>;
 
 constexpr forms::Color kBlack = forms::RGB(0, 0, 0);
 constexpr forms::Color kDarkBlue = forms::RGB(0, 0, 128);  // palette 1
@@ -17,8 +17,8 @@ constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
 constexpr forms::Color kRed = forms::RGB(255, 0, 0);
 constexpr forms::Color kMagenta = forms::RGB(255, 0, 255);
 
-DemoRun R(std::string text, forms::Color colour = kBlack) { return {std::move(text), colour}; }
-DemoRun U(std::string text, forms::Color colour = kBlack) {
+TextRun R(std::string text, forms::Color colour = kBlack) { return {std::move(text), colour}; }
+TextRun U(std::string text, forms::Color colour = kBlack) {
   return {std::move(text), colour, true};
 }
 
@@ -83,7 +83,7 @@ class Page {
 Runs Join(std::vector<Runs> parts) {
   Runs out;
   for (Runs& p : parts)
-    for (DemoRun& r : p) out.push_back(std::move(r));
+    for (TextRun& r : p) out.push_back(std::move(r));
   return out;
 }
 

@@ -83,7 +83,7 @@ TEST(DemoScreens, TextsMarksAndNotesAsPrinted) {
   // Clear is printed with its access letter l underlined, in dark blue.
   bool underlinedL = false;
   for (const shell::DemoLine& l : one.lines)
-    for (const shell::DemoRun& r : l.runs)
+    for (const shell::TextRun& r : l.runs)
       if (r.text == "l" && r.underline && r.colour == forms::RGB(0, 0, 128)) underlinedL = true;
   EXPECT_TRUE(underlinedL);
 

@@ -344,16 +344,21 @@ void NetdTutor::OpenWrongBox() {
   setup.onScaled = [this](shell::WrongBox& b) {
     network::MoveIntoMainArea(b, *main_, network::ChildArea::Inner);
   };
-  setup.tryAgain = [this](const std::string&) {
-    session_->WrongBoxTryAgain();
-    focusWorkArea();
-  };
-  setup.explain = [this](const std::string&) {
-    session_->WrongBoxViewAnswer();
+  // A shown answer takes the focus, so that its window stands over the
+  // Work Area (a certification's Display Answer, or a solution seen).
+  const auto focusAfterBox = [this] {
     if (session_->State().answerShown && answer_->IsLoaded())
       answer_->SetFocus();
     else
       focusWorkArea();
+  };
+  setup.tryAgain = [this, focusAfterBox](const std::string&) {
+    session_->WrongBoxTryAgain();
+    focusAfterBox();
+  };
+  setup.explain = [this, focusAfterBox](const std::string&) {
+    session_->WrongBoxViewAnswer();
+    focusAfterBox();
   };
   // The strike is on the score board before the box asks.
   Refresh();

@@ -19,42 +19,42 @@ const network::NetActivity& sampleFirst() { return screenSample().net.activities
 std::string sampleFirstName() { return network::ToLower(sampleFirst().name); }
 
 // A run printed after n blanks from the left edge.
-Run From(int blanks, std::string text, int colour = kBlack) {
-  Run r{std::move(text), colour};
+PlacedRun From(int blanks, std::string text, int colour = kBlack) {
+  PlacedRun r = T(std::move(text), colour);
   r.blanks = blanks;
   return r;
 }
-Line Row(int blanks, std::vector<Run> more, double gap = 0) {
+Line Row(int blanks, std::vector<PlacedRun> more, double gap = 0) {
   Line l;
   l.gap = gap;
   // The blanks go first on their own (an underlined first run leaves them plain).
   if (blanks > 0) l.runs.push_back(From(blanks, ""));
-  for (Run& r : more) l.runs.push_back(std::move(r));
+  for (PlacedRun& r : more) l.runs.push_back(std::move(r));
   return l;
 }
 Line TextLine(int blanks, const std::string& text, double gap = 0) {
   return L({From(blanks, text)}, gap);
 }
-Run Red(std::string text) { return T(std::move(text), kLightRed); }
-Run RedUnder(std::string text) { return U(std::move(text), kLightRed); }
+PlacedRun Red(std::string text) { return T(std::move(text), kLightRed); }
+PlacedRun RedUnder(std::string text) { return U(std::move(text), kLightRed); }
 // A button caption as it stands on the button: its access key underlined.
-std::vector<Run> Caption(const std::string& text, int colour, std::size_t key = 0) {
-  std::vector<Run> runs;
+std::vector<PlacedRun> Caption(const std::string& text, int colour, std::size_t key = 0) {
+  std::vector<PlacedRun> runs;
   if (key > 0) runs.push_back(T(text.substr(0, key), colour));
   runs.push_back(U(text.substr(key, 1), colour));
   runs.push_back(T(text.substr(key + 1), colour));
   return runs;
 }
-void Append(std::vector<Run>& to, std::vector<Run> more) {
-  for (Run& r : more) to.push_back(std::move(r));
+void Append(std::vector<PlacedRun>& to, std::vector<PlacedRun> more) {
+  for (PlacedRun& r : more) to.push_back(std::move(r));
 }
 // A run starting at noted x slot `slot`.
-Run AtNoted(int slot, std::string text, int colour = kBlack) {
+PlacedRun AtNoted(int slot, std::string text, int colour = kBlack) {
   return AtSlot(slot, std::move(text), colour);
 }
 // A line starting `blanks` blanks in plus the printed width of `indent`.
 Line IndentedRow(int blanks, const std::string& indent, const std::string& text) {
-  Run r = From(blanks, text);
+  PlacedRun r = From(blanks, text);
   r.indent = indent;
   return L({r});
 }
@@ -67,8 +67,8 @@ Page screen0() {
   auto& l = p.lines;
   l.push_back(Blank());
   for (const char* t : {"Welcome to VAD IV:  Ezedived'", "Demonstration Mode!"}) {
-    Run r = Red(t);
-    r.size = 9.75;
+    PlacedRun r = Red(t);
+    r.points = 9.75;
     Line c = L({r});
     c.centred = true;
     l.push_back(c);
@@ -82,7 +82,7 @@ Page screen0() {
   l.push_back(L({Keep(From(7, "a) Find the critical path."), kX1)}));
   l.push_back(L({AtNoted(kX1, "b) Find the expected project duration.")}, 50));
   l.push_back(L({AtNoted(kX1, "c) Find the ES, EF, LS, LF and Slack times for each")}, 50));
-  Run activity = AtNoted(kX1, "activity.");
+  PlacedRun activity = AtNoted(kX1, "activity.");
   activity.indent = "c) ";
   l.push_back(L({activity}, 50));
   l.push_back(Blank());
@@ -132,7 +132,7 @@ Page screen2() {
   l.push_back(TextLine(2, "The length of the critical path is"));
   // Each duration of the path and the length in red.
   const std::vector<int> d = Durations(screenSample().net, screenSample().criticalActivities);
-  std::vector<Run> sum;
+  std::vector<PlacedRun> sum;
   for (std::size_t i = 0; i < d.size(); ++i) {
     if (i > 0) sum.push_back(T(" + "));
     sum.push_back(Red(screenNum(d[i])));
@@ -236,19 +236,19 @@ Page screen6() {
   Page p;
   auto& l = p.lines;
   l.push_back(TextLine(3, "Once you have finished entering your", 200));
-  std::vector<Run> submit{T("answer, select ")};
+  std::vector<PlacedRun> submit{T("answer, select ")};
   Append(submit, Caption("Submit Answer", kBlue));
   submit.push_back(T("."));
   l.push_back(Row(3, submit));
   l.push_back(TextLine(3, "If you need help answering the questions,", 200));
-  std::vector<Run> tutor{T("select ")};
+  std::vector<PlacedRun> tutor{T("select ")};
   Append(tutor, Caption("Tutor", kLightRed));
   tutor.push_back(T(".  Note:  The "));
   Append(tutor, Caption("Tutor", kBlack));
   tutor.push_back(T(" button"));
   l.push_back(Row(3, tutor));
   l.push_back(TextLine(3, "is disabled in Certification Mode."));
-  std::vector<Run> end{T("To end a session, select ")};
+  std::vector<PlacedRun> end{T("To end a session, select ")};
   Append(end, Caption("End Practice", kMagenta));
   l.push_back(Row(3, end, 200));
   l.push_back(TextLine(3, "(or End Certification)."));
@@ -266,13 +266,13 @@ Page screen7() {
   auto more = [&l](const char* t) { l.push_back(L({AtNoted(kX2, t)})); };
   l.push_back(TextLine(3, "If you should happen to make an error:", 100));
   l.push_back(Row(3, {U("Practice Mode")}, 70));
-  std::vector<Run> tryAgain{T("1.  "), Keep(T("Try", kBlue), kX2), T(" ")};
+  std::vector<PlacedRun> tryAgain{T("1.  "), Keep(T("Try", kBlue), kX2), T(" ")};
   Append(tryAgain, Caption("Again", kBlue));
   tryAgain.push_back(T(" allows you to change any"));
   l.push_back(Row(3, tryAgain, 100));
   more("part or all of your answer and");
   more("submit it again.");
-  std::vector<Run> hint{T("2.  "), T("Display", kBlue), T(" ")};
+  std::vector<PlacedRun> hint{T("2.  "), T("Display", kBlue), T(" ")};
   Append(hint, Caption("Hint", kBlue));
   hint.push_back(T("/"));
   hint.push_back(T("Display", kBlue));
@@ -285,12 +285,12 @@ Page screen7() {
                         "to the next problem."})
     more(t);
   l.push_back(Row(3, {U("Certification Mode")}, 70));
-  std::vector<Run> answer{T("1.  "), T("Display", kBlue), T(" ")};
+  std::vector<PlacedRun> answer{T("1.  "), T("Display", kBlue), T(" ")};
   Append(answer, Caption("Answer", kBlue));
   answer.push_back(T(" will display the"));
   l.push_back(Row(3, answer, 100));
   more("correct answer in red.");
-  std::vector<Run> solution{T("2.  "), T("Display", kBlue), T(" ")};
+  std::vector<PlacedRun> solution{T("2.  "), T("Display", kBlue), T(" ")};
   Append(solution, Caption("Solution", kBlue));
   solution.push_back(T(" will perform the same"));
   l.push_back(Row(3, solution, 100));
@@ -328,8 +328,8 @@ Page screen8(const SessionNumbers& numbers) {
                       Red(screenNum(numbers.strikesAllowed + 1))}));
   l.push_back(TextLine(3, "strikes, you will have to start over in order"));
   l.push_back(TextLine(3, "to certify."));
-  Run luck = Red("GOOD LUCK!");
-  luck.size = 12;
+  PlacedRun luck = Red("GOOD LUCK!");
+  luck.points = 12;
   Line good = L({luck}, 100);
   good.centred = true;
   l.push_back(good);

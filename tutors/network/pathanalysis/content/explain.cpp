@@ -56,7 +56,7 @@ Page ExplainSelectionError(int code, const network::SelectionVerdict& v,
       drawing.ends = false;
       l.push_back(drawing);
       l.push_back(L({AtSlot(kMargin, "The path that you have chosen ")}, 10));
-      Run path = AtSlot(kMargin, ChosenPathText(v.chosenPaths[0], true, " - "), kPureRed);
+      PlacedRun path = AtSlot(kMargin, ChosenPathText(v.chosenPaths[0], true, " - "), kPureRed);
       path.indent = "The path you";
       l.push_back(L({path}, 4));
       Line below = L({AtSlot(kMargin, "is not the longest path through the")});
@@ -86,8 +86,7 @@ Page ExplainSelectionError(int code, const network::SelectionVerdict& v,
       l.push_back(heads);
       auto row = [&](const std::string& text, const char* description) {
         l.push_back(Blank());
-        l.push_back(
-            L({InFace(At(2, text), Face::Courier), InFace(At(15, description), Face::Sans)}));
+        l.push_back(L({InFace(At(2, text), kCourier), InFace(At(15, description), kSans)}));
       };
       for (int i = 0; i < v.chosenPathCount; ++i) {
         const std::string& path = v.chosenPaths[static_cast<std::size_t>(i)];

@@ -56,7 +56,7 @@ std::string pathSum(const PathState& s, int path) {
 
 // Underlined "Path" at a column and "Length" 75 pixels further right (slot 0).
 Line pathLengthHeader(int column, double gap) {
-  Run length = Keep(U("Length"), 0);
+  PlacedRun length = Keep(U("Length"), 0);
   length.dx = 75;
   return L({At(column, "Path"), length}, gap);
 }
@@ -65,7 +65,7 @@ void add(std::vector<Line>& to, const std::vector<Line>& lines) {
   to.insert(to.end(), lines.begin(), lines.end());
 }
 
-Run underlined(std::string text) { return U(std::move(text)); }
+PlacedRun underlined(std::string text) { return U(std::move(text)); }
 
 }  // namespace
 
@@ -139,16 +139,16 @@ Page CriticalPathSolution(const PathState& s) {
     const bool red = i == longest || static_cast<int>(s.paths.times[static_cast<std::size_t>(i)]) ==
                                          s.projectLength;
     const int colour = red ? kLightRed : kBlack;
-    Run path =
+    PlacedRun path =
         InFace(At(3, JoinLetters(s.paths.letters[static_cast<std::size_t>(i)], "-") + "  ", colour),
-               Face::Courier);
-    Run sum = InFace(AtSlot(0, pathSum(s, i), colour), Face::Sans);
+               kCourier);
+    PlacedRun sum = InFace(AtSlot(0, pathSum(s, i), colour), kSans);
     l.push_back(L({path, sum}, i == 0 ? 7 : 5));
   }
-  Run since = InFace(At(3, "Since path "), Face::Sans);
-  Run letters =
-      InFace(T(JoinLetters(network::ToLower(s.criticalActivities), "-"), kLightRed), Face::Courier);
-  Run longestText = InFace(T(" has the longest "), Face::Sans);
+  PlacedRun since = InFace(At(3, "Since path "), kSans);
+  PlacedRun letters =
+      InFace(T(JoinLetters(network::ToLower(s.criticalActivities), "-"), kLightRed), kCourier);
+  PlacedRun longestText = InFace(T(" has the longest "), kSans);
   longestText.keepEnd = 1;
   Line first = L({since, letters, longestText}, 10);
   first.drawing = Drawing::BoxCriticalPath;
@@ -158,9 +158,9 @@ Page CriticalPathSolution(const PathState& s) {
   first.drawY = 15;
   first.drawTopFixed = true;
   l.push_back(first);
-  Run comma = T(",");
-  comma.size = 13.5;
-  comma.lift = -5;
+  PlacedRun comma = T(",");
+  comma.points = 13.5;
+  comma.raise = 5;
   l.push_back(L({At(3, "length"), comma, T(" it is the critical path.")}));
   return p;
 }
@@ -184,19 +184,19 @@ Page LengthSolution(const PathState& s) {
   const int path = firstLongest(s.paths);
   if (path < 0) return p;
   const std::string& letters = s.paths.letters[static_cast<std::size_t>(path)];
-  std::vector<Run> runs{At(4, "The critical path is ")};
+  std::vector<PlacedRun> runs{At(4, "The critical path is ")};
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    Run letter = InFace(T(std::string(1, letters[i])), Face::Courier);
+    PlacedRun letter = InFace(T(std::string(1, letters[i])), kCourier);
     if (i == 0) letter.column = 35;
     letter.keepEnd = 10 + static_cast<int>(i);
-    if (i > 0) runs.push_back(InFace(T("     -     "), Face::Courier));
+    if (i > 0) runs.push_back(InFace(T("     -     "), kCourier));
     runs.push_back(letter);
   }
   l.push_back(L(runs, 7));
-  std::vector<Run> sum{InFace(At(4, "Length of the critical path is "), Face::Sans)};
+  std::vector<PlacedRun> sum{InFace(At(4, "Length of the critical path is "), kSans)};
   const std::vector<int> d = Durations(s.net, letters);
   for (std::size_t i = 0; i < d.size(); ++i) {
-    Run value = T(num(d[i]), kLightRed);
+    PlacedRun value = T(num(d[i]), kLightRed);
     value.endAtX = 10 + static_cast<int>(i);
     sum.push_back(value);
     if (i + 1 < d.size()) sum.push_back(T("          +          ", kLightRed));
@@ -460,9 +460,9 @@ Page TimesSolution(const PathState& s) {
   if (a == nullptr) return p;
   const std::string x = askedName(s);
   // Activity "j" stands in Courier New.
-  auto X = [&x]() { return InFace(T(x), x == "j" ? Face::Courier : Face::Sans); };
-  auto Xred = [&x]() { return InFace(T(x, kLightRed), x == "j" ? Face::Courier : Face::Sans); };
-  auto S = [](std::string t) { return InFace(T(std::move(t)), Face::Sans); };
+  auto X = [&x]() { return InFace(T(x), x == "j" ? kCourier : kSans); };
+  auto Xred = [&x]() { return InFace(T(x, kLightRed), x == "j" ? kCourier : kSans); };
+  auto S = [](std::string t) { return InFace(T(std::move(t)), kSans); };
   const int duration = network::DurationOf(*a);
   l.push_back(Blank());
   if (s.timesPhase == 0) {
@@ -562,16 +562,16 @@ Page TimesSolution(const PathState& s) {
     l.push_back(Col(25, "Slack = LF - EF."));
     l.push_back(Blank());
     const char* headers[] = {"Activity", "Duration", "ES", "EF", "LS", "LF", "Slack"};
-    std::vector<Run> header;
+    std::vector<PlacedRun> header;
     for (int i = 0; i < 7; ++i) {
-      Run h = Keep(T(i == 0 ? headers[i] : std::string("   ") + headers[i]), 20 + i);
+      PlacedRun h = Keep(T(i == 0 ? headers[i] : std::string("   ") + headers[i]), 20 + i);
       if (i == 0) h.column = 10;
       header.push_back(h);
     }
     // Each value stands under its header word (after its three blanks).
     const int values[] = {duration, a->earliestStart, a->earliestFinish, a->latestStart,
                           a->latestFinish};
-    std::vector<Run> row{InFace(AtSlot(20, x), x == "j" ? Face::Courier : Face::Sans)};
+    std::vector<PlacedRun> row{InFace(AtSlot(20, x), x == "j" ? kCourier : kSans)};
     for (int i = 0; i < 5; ++i) row.push_back(AtSlot(21 + i, "   " + num(values[i])));
     row.push_back(AtSlot(26, "   " + num(network::SlackOf(*a)), kLightRed));
     l.push_back(L(header));

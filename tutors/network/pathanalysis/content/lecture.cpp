@@ -45,7 +45,7 @@ Line drawingAt(Drawing d, DrawPlace place, double x, double y, bool topFixed) {
 }
 
 Line boldUnder(const std::string& s, int colour) {
-  Run r = At(5, s, colour);
+  PlacedRun r = At(5, s, colour);
   r.underline = true;
   r.bold = true;
   return L({r});
@@ -66,7 +66,7 @@ Page page0() {
   l.push_back(text("critical path."));
   l.push_back(Blank());
   const std::string dashes(30, '-');
-  Run first = At(5, dashes);
+  PlacedRun first = At(5, dashes);
   first.keepEnd = 5;
   l.push_back(L({first}));
   l.push_back(L({At(6, "Activity"), At(20, "Expected Time")}));
@@ -74,8 +74,8 @@ Page page0() {
   const network::Network& net = paths().net;
   for (int i = 0; i < net.activityCount; ++i) {
     const network::NetActivity& a = net.activities[static_cast<std::size_t>(i)];
-    Line row = L({InFace(At(8, network::ToLower(a.name)), Face::Serif),
-                  InFace(At(23, str(network::DurationOf(a))), Face::Serif)});
+    Line row = L({InFace(At(8, network::ToLower(a.name)), kSerif),
+                  InFace(At(23, str(network::DurationOf(a))), kSerif)});
     if (network::SameName(a.name, "e")) {
       row.drawing = Drawing::CriticalPathExample;
       row.place = DrawPlace::FromSlot;
@@ -84,7 +84,7 @@ Page page0() {
     }
     l.push_back(row);
   }
-  l.push_back(L({InFace(At(5, dashes), Face::Sans)}));
+  l.push_back(L({InFace(At(5, dashes), kSans)}));
   return p;
 }
 
@@ -299,7 +299,7 @@ Page page9() {
       text("In general, LF of an activity = the length of the critical path minus the length of"));
   l.push_back(text("the longest path to the activity in the backwards graph."));
   l.push_back(Blank());
-  Run f = At(5, "LS(activity) = LF(activity) - t");
+  PlacedRun f = At(5, "LS(activity) = LF(activity) - t");
   f.bold = true;
   l.push_back(L({f, T(",    where t = duration of the activity")}));
   return p;
@@ -331,7 +331,8 @@ Page page10() {
 Page page11() {
   Page p;
   auto& l = p.lines;
-  Run q = At(5, "What is the longest path in the backwards graph to activity \"c\"?", kLightRed);
+  PlacedRun q =
+      At(5, "What is the longest path in the backwards graph to activity \"c\"?", kLightRed);
   q.keepEnd = 5;
   Line question = L({q});
   question.drawing = Drawing::TimesBackward;
@@ -402,12 +403,12 @@ void summaryTable(std::vector<Line>& l, bool slack) {
                                        "   LS",    "   LF",       "   Slack"}
             : std::vector<std::string>{"Activity",    "        Duration", "           ES",
                                        "         EF", "       LS",        "      LF"};
-  std::vector<Run> header;
+  std::vector<PlacedRun> header;
   for (std::size_t i = 0; i < heads.size(); ++i) {
     // The x where the header word itself starts is noted for its column.
     const std::size_t blanks = heads[i].find_first_not_of(' ');
-    Run lead = T(heads[i].substr(0, blanks));
-    Run word = T(heads[i].substr(blanks), slack ? kBlack : kBlue);
+    PlacedRun lead = T(heads[i].substr(0, blanks));
+    PlacedRun word = T(heads[i].substr(blanks), slack ? kBlack : kBlue);
     word.keepX = 40 - static_cast<int>(heads.size()) + static_cast<int>(i);
     if (i == 0) lead.column = 5;
     if (!lead.text.empty() || i == 0) header.push_back(lead);
@@ -416,7 +417,7 @@ void summaryTable(std::vector<Line>& l, bool slack) {
   l.push_back(L(header));
   const int first = 40 - static_cast<int>(heads.size());
   for (const char* x : {"a", "b", "c", "d"}) {
-    std::vector<Run> row{AtSlot(first, x)};
+    std::vector<PlacedRun> row{AtSlot(first, x)};
     std::vector<int> values{t(x), es(x), ef(x), ls(x), lf(x)};
     if (slack) values.push_back(network::SlackOf(act(x)));
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -477,9 +478,9 @@ Page page15() {
       text("It is interesting to note that all the activities on the critical path have zero slack "
            "values."));
   l.push_back(Blank());
-  Run end = T("End of Lecture", kLightRed);
+  PlacedRun end = T("End of Lecture", kLightRed);
   end.bold = true;
-  end.size = 12;
+  end.points = 12;
   Line last = L({end});
   last.centred = true;
   l.push_back(last);

@@ -7,7 +7,7 @@ std::vector<std::string> PageLines(const Page& page) {
   std::string current;
   bool open = false;
   for (const Line& l : page.lines) {
-    for (const Run& r : l.runs)
+    for (const PlacedRun& r : l.runs)
       current += std::string(static_cast<std::size_t>(r.blanks), ' ') + r.text;
     open = !l.ends;
     if (open) continue;

@@ -1,5 +1,5 @@
 #pragma once
-// A printed page as data: lines of coloured, underlined runs placed at text
+// A printed page as data: lines of the shell's text runs placed at text
 // columns or at x positions noted earlier on the page, with the moves down
 // between lines, the tutor headings and the places where a network drawing
 // goes. The lecture, hints, solutions, Explain Error and the demonstration's
@@ -9,6 +9,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/forms/types.h"
+#include "shell/text_run.h"
 
 namespace pathanalysis::content {
 
@@ -22,26 +25,30 @@ inline constexpr int kMagenta = 13;
 // Pure red (RGB 255, 0, 0) where a page asks for it rather than console 12.
 inline constexpr int kPureRed = 112;
 
-enum class Face { Same, Sans, Courier, Serif };
+// The faces the pages print in; a face stays in force for the runs after
+// it, as the pages print.
+inline constexpr const char* kSans = "MS Sans Serif";
+inline constexpr const char* kCourier = "Courier New";
+inline constexpr const char* kSerif = "MS Serif";
 
-struct Run {
-  std::string text;
-  int colour = kBlack;
-  bool underline = false;
-  Face face = Face::Same;
+// The colour of a page colour: a palette colour, or pure red.
+inline forms::Color Ink(int colour) {
+  return colour == kPureRed ? forms::RGB(255, 0, 0) : forms::QBColor(colour);
+}
+
+// A text run of the page (a size before the font factor, raised by pixels)
+// and where it starts on its line.
+struct PlacedRun : shell::TextRun {
   int column = 0;      // printed from text column n (0: where the line stands)
   int blanks = 0;      // n blank characters printed first
   int keepX = -1;      // the x where the run starts is noted in slot k
   int keepEnd = -1;    // the x where the run ends is noted in slot k
   int atX = -1;        // the run starts at the x of slot k
   int endAtX = -1;     // the run ends at the x of slot k
-  double size = 0;     // points before the font factor (0: the page's size)
-  double lift = 0;     // pixels the run is printed below (+) or above (-) the line
   double dx = 0;       // pixels x XFactor moved right first
   std::string indent;  // starts the printed width of this text further right (of `column`,
                        // the noted x or `indentFrom`)
   int indentFrom = 0;  // with `indent`: from text column n's x on the same line (no new line)
-  bool bold = false;
 };
 
 enum class Drawing {
@@ -67,13 +74,15 @@ inline constexpr int kMarginSlot = 30;
 
 struct Line {
   double gap = 0;  // moved down before the line (pixels x YFactor; twips x YFactor on the demo)
-  std::vector<Run> runs;  // none: an empty line
-  bool ends = true;       // false: the next line goes on where this one stops
-  bool centred = false;   // the runs as one text centred in the window
-  // A heading through the tutor heading rule: runs[0] in `headingSize`
-  // points and its colour, a blank line after when asked.
+  std::vector<PlacedRun> runs;  // none: an empty line
+  bool ends = true;             // false: the next line goes on where this one stops
+  bool centred = false;         // the runs as one text centred in the window
+  // A heading through the tutor heading rule: runs[0]'s text in
+  // `headingSize` points and palette colour `headingColour`, a blank line
+  // after when asked.
   bool heading = false;
   double headingSize = 0;
+  int headingColour = kBlue;
   bool blankAfter = false;
   // A drawing placed after the line's text (see DrawPlace).
   Drawing drawing = Drawing::None;
@@ -95,37 +104,42 @@ struct Page {
 };
 
 // Builders that keep the page texts short.
-inline Run T(std::string text, int colour = kBlack) { return Run{std::move(text), colour}; }
-inline Run U(std::string text, int colour = kBlack) {
-  Run r{std::move(text), colour};
+inline PlacedRun T(std::string text, int colour = kBlack) {
+  PlacedRun r;
+  r.text = std::move(text);
+  r.colour = Ink(colour);
+  return r;
+}
+inline PlacedRun U(std::string text, int colour = kBlack) {
+  PlacedRun r = T(std::move(text), colour);
   r.underline = true;
   return r;
 }
-inline Run At(int column, std::string text, int colour = kBlack) {
-  Run r{std::move(text), colour};
+inline PlacedRun At(int column, std::string text, int colour = kBlack) {
+  PlacedRun r = T(std::move(text), colour);
   r.column = column;
   return r;
 }
-inline Run Indented(int column, std::string indent, std::string text, int colour = kBlack) {
-  Run r{std::move(text), colour};
+inline PlacedRun Indented(int column, std::string indent, std::string text, int colour = kBlack) {
+  PlacedRun r = T(std::move(text), colour);
   r.indentFrom = column;
   r.indent = std::move(indent);
   return r;
 }
-inline Run Keep(Run r, int slot) {
+inline PlacedRun Keep(PlacedRun r, int slot) {
   r.keepX = slot;
   return r;
 }
-inline Run AtSlot(int slot, std::string text, int colour = kBlack) {
-  Run r{std::move(text), colour};
+inline PlacedRun AtSlot(int slot, std::string text, int colour = kBlack) {
+  PlacedRun r = T(std::move(text), colour);
   r.atX = slot;
   return r;
 }
-inline Run InFace(Run r, Face face) {
+inline PlacedRun InFace(PlacedRun r, const char* face) {
   r.face = face;
   return r;
 }
-inline Line L(std::vector<Run> runs, double gap = 0) {
+inline Line L(std::vector<PlacedRun> runs, double gap = 0) {
   Line l;
   l.runs = std::move(runs);
   l.gap = gap;
@@ -140,6 +154,7 @@ inline Line Heading(std::string text, double size, int colour = kBlue, bool blan
   Line l;
   l.runs = {T(std::move(text), colour)};
   l.heading = true;
+  l.headingColour = colour;
   l.headingSize = size;
   l.blankAfter = blankAfter;
   l.gap = gap;

@@ -4,22 +4,13 @@
 #include <array>
 #include <string>
 
+#include "platform/forms/types.h"
 #include "shell/page_printers.h"
+#include "shell/run_writer.h"
 
 namespace pathanalysis::content {
 
 namespace {
-
-const char* faceName(Face f) {
-  switch (f) {
-    case Face::Courier:
-      return "Courier New";
-    case Face::Serif:
-      return "MS Serif";
-    default:
-      return "MS Sans Serif";
-  }
-}
 
 struct Printer {
   shell::PageSurface& p;
@@ -33,28 +24,6 @@ struct Printer {
 
   double lineStart = -1;  // where the line's first run began
 
-  // A text that would pass the surface's right edge goes on under the line's
-  // start from its last blank that fits (the faces of this platform are a
-  // little wider than the design's).
-  void printWrapped(const std::string& text) {
-    const double right = p.Width() - 2;
-    std::string rest = text;
-    while (p.X() + p.TW(rest) > right) {
-      std::size_t cut = rest.find_last_of(' ');
-      while (cut != std::string::npos && cut > 0 && p.X() + p.TW(rest.substr(0, cut)) > right)
-        cut = rest.find_last_of(' ', cut - 1);
-      if (cut == std::string::npos || cut == 0 ||
-          rest.substr(0, cut).find_first_not_of(' ') == std::string::npos)
-        break;
-      p.Print(rest.substr(0, cut));
-      const double start = lineStart < 0 ? 0 : lineStart;
-      p.EndLine();
-      p.X(start);
-      rest = rest.substr(cut + 1);
-    }
-    p.Print(rest);
-  }
-
   double columnX(int column) {
     const double x = p.X(), y = p.Y();
     p.X(0);
@@ -67,37 +36,36 @@ struct Printer {
   double slot(int k) const { return marks[static_cast<std::size_t>(k)]; }
   void note(int k, double x) { marks[static_cast<std::size_t>(k)] = x; }
 
-  void run(const Run& r) {
-    if (r.face != Face::Same) p.FontName(faceName(r.face));
-    const double size = p.CurrentFont().size;
-    if (r.size > 0) p.FontSize(r.size * ff);
-    p.Underline(r.underline);
-    if (r.bold) p.Bold(true);
-    p.Color(PageColour(r.colour));
-    if (r.blanks > 0) p.Print(std::string(static_cast<std::size_t>(r.blanks), ' '));
-    if (r.column > 0) p.Tab(r.column);
-    if (r.indentFrom > 0) p.X(columnX(r.indentFrom));
-    if (r.atX >= 0) p.X(slot(r.atX));
-    if (!r.indent.empty()) p.X(p.X() + p.TW(r.indent));
-    if (r.dx != 0) p.X(p.X() + r.dx * xf);
-    if (r.endAtX >= 0) p.X(slot(r.endAtX) - p.TW(r.text));
-    if (r.keepX >= 0) note(r.keepX, p.X());
-    if (lineStart < 0) lineStart = p.X();
-    const double y = p.Y();
-    if (r.lift != 0) p.Y(y + r.lift);
-    printWrapped(r.text);
-    if (!r.text.empty() && r.text.find_first_not_of(' ') != std::string::npos) {
-      const std::size_t last = r.text.find_last_not_of(' ');
-      const double right = p.X() - p.TW(r.text.substr(last + 1));
-      extent.right = std::max(extent.right, right);
-      extent.bottom = std::max(extent.bottom, p.Y() + p.TH(r.text));
+  void run(const PlacedRun& r) {
+    // A face stays in force for the runs after it.
+    if (!r.face.empty()) p.FontName(r.face);
+    {
+      // The run is placed in its own font: its blanks, columns and widths.
+      const shell::RunStyle style(p, r);
+      if (r.blanks > 0) p.Print(std::string(static_cast<std::size_t>(r.blanks), ' '));
+      if (r.column > 0) p.Tab(r.column);
+      if (r.indentFrom > 0) p.X(columnX(r.indentFrom));
+      if (r.atX >= 0) p.X(slot(r.atX));
+      if (!r.indent.empty()) p.X(p.X() + p.TW(r.indent));
+      if (r.dx != 0) p.X(p.X() + r.dx * xf);
+      if (r.endAtX >= 0) p.X(slot(r.endAtX) - p.TW(r.text));
+      if (r.keepX >= 0) note(r.keepX, p.X());
+      if (lineStart < 0) lineStart = p.X();
+      // A text that would pass the surface's right edge goes on under the
+      // line's start from its last blank that fits (the faces of this
+      // platform are a little wider than the design's).
+      shell::RunWriting wrap;
+      wrap.wrap = shell::RunWrap::AtLastBlank;
+      wrap.continueAt = lineStart;
+      shell::PrintRunText(p, r, wrap);
+      if (!r.text.empty() && r.text.find_first_not_of(' ') != std::string::npos) {
+        const std::size_t last = r.text.find_last_not_of(' ');
+        const double right = p.X() - p.TW(r.text.substr(last + 1));
+        extent.right = std::max(extent.right, right);
+        extent.bottom = std::max(extent.bottom, p.Y() - r.raise + p.TH(r.text));
+      }
+      if (r.keepEnd >= 0) note(r.keepEnd, p.X());
     }
-    if (r.lift != 0) p.Y(y);
-    if (r.keepEnd >= 0) note(r.keepEnd, p.X());
-    if (r.size > 0) p.FontSize(size);
-    p.Underline(false);
-    if (r.bold) p.Bold(false);
-    p.Color(shell::pagecolor::black);
   }
 
   void drawing(const Line& l) {
@@ -154,8 +122,8 @@ struct Printer {
     if (l.gap != 0) p.Y(p.Y() + l.gap * gapScale);
     if (l.heading && !l.runs.empty()) {
       const double top = p.Y();
-      const Run& r = l.runs[0];
-      shell::PrintTutorHeading(p, r.text, l.headingSize, r.colour, l.blankAfter);
+      const PlacedRun& r = l.runs[0];
+      shell::PrintTutorHeading(p, r.text, l.headingSize, l.headingColour, l.blankAfter);
       extent.bottom = std::max(extent.bottom, top + p.TH(r.text));
       if (l.drawing != Drawing::None) drawing(l);
       return;
@@ -163,12 +131,12 @@ struct Printer {
     if (l.centred) {
       const double size = p.CurrentFont().size;
       std::string all;
-      for (const Run& r : l.runs) all += r.text;
-      if (!l.runs.empty() && l.runs[0].size > 0) p.FontSize(l.runs[0].size * ff);
+      for (const PlacedRun& r : l.runs) all += r.text;
+      if (!l.runs.empty() && l.runs[0].points > 0) p.FontSize(l.runs[0].points * ff);
       p.X((p.Width() - p.TW(all)) / 2);
       p.FontSize(size);
     }
-    for (const Run& r : l.runs) run(r);
+    for (const PlacedRun& r : l.runs) run(r);
     if (l.drawing != Drawing::None) drawing(l);
     if (l.ends) {
       p.EndLine();
@@ -178,11 +146,6 @@ struct Printer {
 };
 
 }  // namespace
-
-QColor PageColour(int colour) {
-  if (colour == kPureRed) return QColor(255, 0, 0);
-  return shell::PaletteColor(colour);
-}
 
 PrintedExtent PrintPage(shell::PageSurface& surface, const Page& page, const PageDrawings& drawings,
                         double gapScale) {

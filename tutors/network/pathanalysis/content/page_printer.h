@@ -32,7 +32,4 @@ struct PrintedExtent {
 PrintedExtent PrintPage(shell::PageSurface& surface, const Page& page, const PageDrawings& drawings,
                         double gapScale);
 
-// The colour of a page colour: a palette colour, or pure red.
-QColor PageColour(int colour);
-
 }  // namespace pathanalysis::content

@@ -10,7 +10,7 @@ namespace {
 
 using shell::DemoLine;
 using shell::DemoPageText;
-using shell::DemoRun;
+using shell::TextRun;
 
 const forms::Color kDemoInk = forms::QBColor(0);
 const forms::Color kDemoBlue = forms::QBColor(9);
@@ -19,16 +19,16 @@ const forms::Color kDemoDarkCyan = forms::QBColor(3);
 const forms::Color kDemoLightRed = forms::QBColor(12);
 const forms::Color kDemoYellow = forms::QBColor(14);
 
-DemoRun ink(const std::string& t) { return {t, kDemoInk, false}; }
-DemoRun blue(const std::string& t) { return {t, kDemoBlue, false}; }
-DemoRun red(const std::string& t) { return {t, kDemoLightRed, false}; }
+TextRun ink(const std::string& t) { return {t, kDemoInk, false}; }
+TextRun blue(const std::string& t) { return {t, kDemoBlue, false}; }
+TextRun red(const std::string& t) { return {t, kDemoLightRed, false}; }
 
 // The lines of one screen as they are built.
 class Screen {
  public:
   explicit Screen(int column) : indent_(static_cast<std::size_t>(column - 1), ' ') {}
   // A line of runs at the screen's column (or `column` when given).
-  Screen& line(std::initializer_list<DemoRun> runs, int column = 0) {
+  Screen& line(std::initializer_list<TextRun> runs, int column = 0) {
     DemoLine l;
     l.runs.push_back(
         ink(column > 0 ? std::string(static_cast<std::size_t>(column - 1), ' ') : indent_));
@@ -38,7 +38,7 @@ class Screen {
   }
   Screen& text(const std::string& t, int column = 0) { return line({ink(t)}, column); }
   // Lines that continue a note or numbered item: under the text after `lead`.
-  Screen& under(const std::string& lead, std::initializer_list<DemoRun> runs) {
+  Screen& under(const std::string& lead, std::initializer_list<TextRun> runs) {
     DemoLine l;
     l.alignUnder = indent_ + lead;
     l.runs.assign(runs.begin(), runs.end());
@@ -54,7 +54,7 @@ class Screen {
     return line({{label, kDemoBlue, true}, {title, kDemoLightRed, true}});
   }
   // A line at its own size (points x font factor unless `scaled` is false).
-  Screen& sized(std::initializer_list<DemoRun> runs, double points, bool scaled) {
+  Screen& sized(std::initializer_list<TextRun> runs, double points, bool scaled) {
     DemoLine l;
     l.runs.assign(runs.begin(), runs.end());
     l.points = points;
@@ -70,18 +70,18 @@ class Screen {
 };
 
 // A button caption in blue with its access letter underlined.
-std::vector<DemoRun> hot(const std::string& word) {
+std::vector<TextRun> hot(const std::string& word) {
   return {{word.substr(0, 1), kDemoBlue, true}, {word.substr(1), kDemoBlue, false}};
 }
 
-DemoLine hotLine(const std::string& indent, std::initializer_list<std::vector<DemoRun>> parts) {
+DemoLine hotLine(const std::string& indent, std::initializer_list<std::vector<TextRun>> parts) {
   DemoLine l;
   l.runs.push_back(ink(indent));
-  for (const std::vector<DemoRun>& p : parts) l.runs.insert(l.runs.end(), p.begin(), p.end());
+  for (const std::vector<TextRun>& p : parts) l.runs.insert(l.runs.end(), p.begin(), p.end());
   return l;
 }
 
-std::vector<DemoRun> runs(std::initializer_list<DemoRun> r) { return r; }
+std::vector<TextRun> runs(std::initializer_list<TextRun> r) { return r; }
 
 }  // namespace
 

@@ -7,20 +7,20 @@ namespace {
 
 using Kind = DemoLine::Kind;
 
-DemoRun R(std::string text, forms::Color colour = kPageBlack, bool underline = false) {
+TextRun R(std::string text, forms::Color colour = kPageBlack, bool underline = false) {
   return {std::move(text), colour, underline};
 }
-DemoRun U(std::string text, forms::Color colour = kPageBlack) {
+TextRun U(std::string text, forms::Color colour = kPageBlack) {
   return {std::move(text), colour, true};
 }
 
 class Builder {
  public:
   // A line starting with four blanks.
-  Builder& line(std::vector<DemoRun> runs) { return raw("    ", std::move(runs)); }
-  Builder& line(std::string text) { return line(std::vector<DemoRun>{R(std::move(text))}); }
+  Builder& line(std::vector<TextRun> runs) { return raw("    ", std::move(runs)); }
+  Builder& line(std::string text) { return line(std::vector<TextRun>{R(std::move(text))}); }
   // A line with its own indentation.
-  Builder& raw(std::string indent, std::vector<DemoRun> runs) {
+  Builder& raw(std::string indent, std::vector<TextRun> runs) {
     DemoLine l;
     if (!indent.empty()) runs.insert(runs.begin(), R(std::move(indent)));
     l.runs = std::move(runs);
@@ -40,20 +40,20 @@ class Builder {
     return *this;
   }
   // "    Note:  " and the first line of a note; further lines under its first character.
-  Builder& note(std::vector<std::vector<DemoRun>> lines) {
-    std::vector<DemoRun> first = {R("Note", kPageLightRed), R(":  ")};
-    for (DemoRun& r : lines[0]) first.push_back(std::move(r));
+  Builder& note(std::vector<std::vector<TextRun>> lines) {
+    std::vector<TextRun> first = {R("Note", kPageLightRed), R(":  ")};
+    for (TextRun& r : lines[0]) first.push_back(std::move(r));
     line(std::move(first));
     for (std::size_t i = 1; i < lines.size(); ++i) under("    Note:  ", std::move(lines[i]));
     return *this;
   }
   Builder& note(std::vector<std::string> texts) {
-    std::vector<std::vector<DemoRun>> lines;
+    std::vector<std::vector<TextRun>> lines;
     for (std::string& t : texts) lines.push_back({R(std::move(t))});
     return note(std::move(lines));
   }
   // A line whose text starts under the end of `alignUnder`.
-  Builder& under(std::string alignUnder, std::vector<DemoRun> runs) {
+  Builder& under(std::string alignUnder, std::vector<TextRun> runs) {
     DemoLine l;
     l.runs = std::move(runs);
     l.alignUnder = std::move(alignUnder);
@@ -66,7 +66,7 @@ class Builder {
     raw("", {U("    "), U(label, kPageLightRed), U("  "), U(title)});
     return empty(emptyAfter);
   }
-  Builder& centred(std::vector<DemoRun> runs, double points, bool scaled) {
+  Builder& centred(std::vector<TextRun> runs, double points, bool scaled) {
     page_.lines.push_back({Kind::Centred, std::move(runs), {}, points, 0, scaled});
     return *this;
   }
@@ -77,18 +77,18 @@ class Builder {
 };
 
 // A button's caption as the button shows it: its text in blue, the access letter underlined.
-std::vector<DemoRun> Caption(const std::string& text, const std::string& accessKey) {
-  std::vector<DemoRun> runs;
+std::vector<TextRun> Caption(const std::string& text, const std::string& accessKey) {
+  std::vector<TextRun> runs;
   if (!text.empty()) runs.push_back(R(text, kPageBlue));
   runs.push_back(U(accessKey.substr(0, 1), kPageBlue));
   runs.push_back(R(accessKey.substr(1), kPageBlue));
   return runs;
 }
 
-std::vector<DemoRun> Join(std::vector<std::vector<DemoRun>> parts) {
-  std::vector<DemoRun> out;
+std::vector<TextRun> Join(std::vector<std::vector<TextRun>> parts) {
+  std::vector<TextRun> out;
   for (auto& p : parts)
-    for (DemoRun& r : p) out.push_back(std::move(r));
+    for (TextRun& r : p) out.push_back(std::move(r));
   return out;
 }
 
@@ -147,7 +147,7 @@ DemoPageText Page(int page, const DemoSessionFigures& figures, float fontFactor)
               "In this step, you will be asked to identify all the paths in the precedence diagram")
           .line("one by one.")
           .empty(2)
-          .note(std::vector<std::vector<DemoRun>>{
+          .note(std::vector<std::vector<TextRun>>{
               {R("To view the precedence diagram that you have drawn in Step 1, you can click")},
               {R("on P"), U("r"), R("oblem button."),
                R("  You can see the problem description with the diagram.")}});
@@ -243,7 +243,7 @@ DemoPageText Page(int page, const DemoSessionFigures& figures, float fontFactor)
                       Caption("E", "xplain Error"),
                       {R(" will perform the same "), R("function as it did in Practice Mode.")}}))
           .empty()
-          .note(std::vector<std::vector<DemoRun>>{
+          .note(std::vector<std::vector<TextRun>>{
               {R("Regardless of which option you "), R("choose, you must go on to the "),
                R("next step")},
               {R("or next problem.")}});
@@ -268,7 +268,7 @@ DemoPageText Page(int page, const DemoSessionFigures& figures, float fontFactor)
           .raw(six, {R("After "), R(std::to_string(figures.strikesAllowed + 1), kPageLightRed),
                      R(" strikes"), R(", you will have to start over "), R("in order to certify.")})
           .empty()
-          .note(std::vector<std::vector<DemoRun>>{
+          .note(std::vector<std::vector<TextRun>>{
               {R("A Calculator and Z-Table are available on the "), R("toolbar, as well")},
               {R("as under the"), R("\""), U("O"), R("ptions"), R("\""), R(" pull-down menu.")}});
       if (fontFactor == 1.6f)

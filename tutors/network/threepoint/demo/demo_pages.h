@@ -23,7 +23,7 @@ inline constexpr forms::Color kPureBlue = forms::RGB(0, 0, 255);
 inline constexpr forms::Color kPureRed = forms::RGB(255, 0, 0);
 inline constexpr forms::Color kPureMagenta = forms::RGB(255, 0, 255);
 
-using DemoRun = shell::DemoRun;
+using TextRun = shell::TextRun;
 using DemoLine = shell::DemoLine;
 using DemoPageText = shell::DemoPageText;
 using shell::DemoPageLines;

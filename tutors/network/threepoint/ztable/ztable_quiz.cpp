@@ -33,26 +33,26 @@ TableQuestion DrawTableQuestion(forms::RandomSource& random) {
   return q;
 }
 
-std::vector<QuestionPiece> QuestionPieces(const TableQuestion& question) {
+shell::TextRuns QuestionPieces(const TableQuestion& question) {
+  using shell::EndingLine;
+  using shell::Run;
   const std::string z = forms::ShortestText(question.z);
   switch (question.form) {
     case 1:
-      return {{"     Determine P(z < " + z + ").", false, true}};
+      return {EndingLine(Run("     Determine P(z < " + z + ")."))};
     case 2:
-      return {{"         Find P(z < " + z + ").", false, true}};
+      return {EndingLine(Run("         Find P(z < " + z + ")."))};
     default:
-      return {{"   What percent of the area ", false, true},
-              {"   falls between -", false, false},
-              {"", true, false},
-              {" and " + z + " ?", false, true}};
+      return {EndingLine(Run("   What percent of the area ")), Run("   falls between -"),
+              shell::FaceRun("Symbol", "\xA5"), EndingLine(Run(" and " + z + " ?"))};
   }
 }
 
 std::string QuestionText(const TableQuestion& question) {
   std::string text;
-  for (const QuestionPiece& p : QuestionPieces(question)) {
-    text += p.infinity ? std::string("infinity") : p.text;
-    if (p.endsLine) text += "\n";
+  for (const shell::TextRun& r : QuestionPieces(question)) {
+    text += r.face == "Symbol" ? std::string("infinity") : r.text;
+    if (r.endLine) text += "\n";
   }
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;

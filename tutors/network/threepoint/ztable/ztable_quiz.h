@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "shell/text_run.h"
 #include "tutors/network/threepoint/engine/normal_table.h"
 
 namespace threepoint::ztable {
@@ -36,14 +37,9 @@ struct TableQuestion {
 };
 TableQuestion DrawTableQuestion(forms::RandomSource& random);
 
-// A piece of the question as the box prints it: plain text, or the infinity
-// sign of the Symbol font; `endsLine` closes the line.
-struct QuestionPiece {
-  std::string text;
-  bool infinity = false;
-  bool endsLine = false;
-};
-std::vector<QuestionPiece> QuestionPieces(const TableQuestion& question);
+// The question as the box prints it, in runs: plain text, and the infinity
+// sign of the Symbol face; a run that ends its line closes it.
+shell::TextRuns QuestionPieces(const TableQuestion& question);
 // The question as one text (the infinity sign written "-infinity"), for the transcript.
 std::string QuestionText(const TableQuestion& question);
 

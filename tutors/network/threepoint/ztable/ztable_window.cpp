@@ -7,6 +7,8 @@
 #include "platform/forms/language/format.h"
 #include "shell/normal_area.h"
 #include "shell/normal_curve.h"
+#include "shell/page_surface.h"
+#include "shell/run_writer.h"
 #include "shell/state.h"
 #include "shell/ztable_grid.h"
 #include "shell/ztable_window.h"
@@ -214,22 +216,16 @@ void ZTableWindow::askTableQuestion() {
   Picture1.Cls();
   question_ = ztable::DrawTableQuestion(random_);
   Picture1.CurrentY((question_.form == 3 ? 80 : 150) * s.YFactor);
-  for (const ztable::QuestionPiece& piece : ztable::QuestionPieces(question_)) {
-    if (piece.infinity) {
-      // The infinity sign of the Symbol font, a little raised.
-      const std::string name = Picture1.FontName();
-      const float size = Picture1.FontSize();
-      const double y = Picture1.CurrentY();
-      Picture1.CurrentY(y - (s.FontFactor == 1.6f ? 80 : 50));
-      Picture1.FontName("Symbol");
-      Picture1.PrintPart(std::string(1, static_cast<char>(165)));
-      Picture1.FontName(name);
-      Picture1.FontSize(size);
-      Picture1.CurrentY(y);
-    } else if (piece.endsLine) {
-      Picture1.Print(piece.text);
-    } else {
-      Picture1.PrintPart(piece.text);
+  {
+    // In the box's blue; the infinity sign of the Symbol face a little raised.
+    shell::PageSurface page(Picture1, shell::PageFactors::FromShell());
+    shell::RunWriting how;
+    how.raiseUnit = Picture1.toPixelsH(1);
+    how.after = forms::toQColor(Picture1.ForeColor());
+    for (shell::TextRun run : ztable::QuestionPieces(question_)) {
+      run.colour = Picture1.ForeColor();
+      if (!run.face.empty()) run.raise = s.FontFactor == 1.6f ? 80 : 50;
+      shell::PrintRun(page, run, how);
     }
   }
   Picture1.ForeColor(forms::vbBlack);

@@ -9,22 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/types.h"
+#include "shell/text_run.h"
 #include "tutors/payoff/perfectinfo/engine/info_problem.h"
 
 namespace perfectinfo {
 
 enum class Ink { Black, Green, Magenta, Blue, Red, DarkBlue, DarkRed, Purple, Teal };
+forms::Color InkColor(Ink ink);
 
-struct Piece {
-  std::string text;
-  Ink ink = Ink::Black;
-  bool underline = false;
-  bool sign = false;     // the multiplication sign of the symbol typeface
-  bool formula = false;  // the EMV summation formula, ending the line with ", "
-  // The formula as the demonstration draws it: lower under its line, its
-  // index below the sign, and a large comma.
-  bool demoFormula = false;
-};
+// The marks of the views' text runs, which the window draws: the
+// multiplication sign of the symbol typeface ("*"), the EMV summation
+// formula ending the line with ", ", and the formula as the demonstration
+// draws it (lower under its line, its index below the sign, a large comma).
+inline constexpr const char* kSignMark = "sign";
+inline constexpr const char* kFormulaMark = "formula";
+inline constexpr const char* kDemoFormulaMark = "demo formula";
+using Piece = shell::TextRun;
 
 // A table drawn with rules: the columns' left edges and the right edge, in
 // design twips from the window's left; each cell one or two lines of pieces.

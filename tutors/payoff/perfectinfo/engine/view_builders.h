@@ -10,27 +10,15 @@
 
 namespace perfectinfo::build {
 
-inline Piece P(std::string text, Ink ink = Ink::Black) { return Piece{std::move(text), ink}; }
+inline Piece P(std::string text, Ink ink = Ink::Black) {
+  return shell::Run(std::move(text), InkColor(ink));
+}
 inline Piece U(std::string text, Ink ink = Ink::Black) {
-  Piece p{std::move(text), ink};
-  p.underline = true;
-  return p;
+  return shell::UnderlinedRun(std::move(text), InkColor(ink));
 }
-inline Piece Sign() {
-  Piece p{"*"};
-  p.sign = true;
-  return p;
-}
-inline Piece Formula() {
-  Piece p;
-  p.formula = true;
-  return p;
-}
-inline Piece DemoFormula() {
-  Piece p = Formula();
-  p.demoFormula = true;
-  return p;
-}
+inline Piece Sign() { return shell::MarkRun(kSignMark, "*"); }
+inline Piece Formula() { return shell::MarkRun(kFormulaMark); }
+inline Piece DemoFormula() { return shell::MarkRun(kDemoFormulaMark); }
 inline ViewLine L(std::vector<Piece> pieces, double gap = 0, double indent = 0) {
   ViewLine l;
   l.pieces = std::move(pieces);

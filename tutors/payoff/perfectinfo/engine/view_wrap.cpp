@@ -13,7 +13,7 @@ namespace {
 bool flowing(const ViewLine& l) {
   if (l.table || l.centred || l.sameRow || l.at >= 0 || l.y >= 0 || l.rule) return false;
   for (const Piece& p : l.pieces)
-    if (p.sign || p.formula) return false;
+    if (!p.mark.empty()) return false;
   return true;
 }
 

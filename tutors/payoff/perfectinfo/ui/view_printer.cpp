@@ -8,33 +8,12 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
+#include "shell/page_surface.h"
+#include "shell/run_writer.h"
 #include "shell/state.h"
 #include "tutors/payoff/perfectinfo/engine/view_wrap.h"
 
 namespace perfectinfo::ui {
-
-forms::Color InkColor(Ink ink) {
-  switch (ink) {
-    case Ink::Green:
-      return forms::RGB(0, 128, 0);
-    case Ink::Magenta:
-      return forms::RGB(255, 0, 255);
-    case Ink::Blue:
-      return forms::RGB(0, 0, 255);
-    case Ink::Red:
-      return forms::RGB(255, 0, 0);
-    case Ink::DarkBlue:
-      return forms::RGB(0, 0, 128);
-    case Ink::DarkRed:
-      return forms::RGB(128, 0, 0);
-    case Ink::Purple:
-      return forms::RGB(192, 0, 192);
-    case Ink::Teal:
-      return forms::RGB(0, 128, 128);
-    default:
-      return forms::vbBlack;
-  }
-}
 
 float TutorBodySize() {
   const float f = shell::state().FontFactor;
@@ -131,17 +110,15 @@ double piecesWidth(forms::Form& t, const std::vector<Piece>& pieces) {
 // The pieces from the print position; returns the line's height.
 double printPieces(forms::Form& t, const std::vector<Piece>& pieces) {
   double height = t.TextHeight();
-  for (const Piece& piece : pieces) {
-    t.ForeColor(InkColor(piece.ink));
-    t.FontUnderline(piece.underline);
-    if (piece.sign)
+  shell::PageSurface page(t, shell::PageFactors::FromShell());
+  shell::RunWriting how;
+  how.marks.draw = [&](shell::PageSurface&, const shell::TextRun& mark) {
+    if (mark.mark == kSignMark)
       printSign(t);
-    else if (piece.formula)
-      height = std::max(height, printFormula(t, piece.demoFormula));
     else
-      t.PrintPart(piece.text);
-    t.FontUnderline(false);
-  }
+      height = std::max(height, printFormula(t, mark.mark == kDemoFormulaMark));
+  };
+  shell::PrintRuns(page, pieces, how);
   t.ForeColor(forms::vbBlack);
   return height;
 }

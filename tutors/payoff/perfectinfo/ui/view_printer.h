@@ -15,7 +15,6 @@ inline float xf() { return shell::state().XFactor; }
 inline float yf() { return shell::state().YFactor; }
 inline float ff() { return shell::state().FontFactor; }
 
-forms::Color InkColor(Ink ink);
 // The grid as large as its columns and rows, so that it shows them whole
 // without scroll bars.
 void FitGrid(forms::Spread& g);

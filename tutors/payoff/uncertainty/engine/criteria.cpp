@@ -67,12 +67,6 @@ const char* CriterionPromptWord(int criterion) {
   }
 }
 
-std::string PlainLine(const TextLine& line) {
-  std::string out;
-  for (const TextPiece& p : line) out += p.text;
-  return out;
-}
-
 int CriterionDraw::Draw(forms::RandomSource& random, int question, bool certification,
                         int questionsPerSession) {
   if (question == 5) std::fill(used_.begin() + 1, used_.begin() + 5, 0);
@@ -171,7 +165,7 @@ std::vector<TextLine> ProblemText(int criterion, const PayoffTable& t) {
   const std::string n = t.AlternativeCountWord;
   const auto if2 = [two](const char* s) { return std::string(two ? s : ""); };
   const auto if3 = [two](const char* s) { return std::string(two ? "" : s); };
-  const TextPiece name{CriterionName(criterion), true};
+  const shell::TextRun name = shell::Run(CriterionName(criterion), kHighlight);
   switch (criterion) {
     case kMaximax:
       return {

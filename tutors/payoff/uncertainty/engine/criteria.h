@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "platform/forms/types.h"
+#include "shell/text_run.h"
 #include "tutors/payoff/lib/engine/payoff_table.h"
 
 namespace uncertainty {
@@ -49,14 +51,10 @@ struct Solution {
   }
 };
 
-// A piece of a line of the problem text; the criterion's name is highlighted
+// A line of the problem text in runs; the criterion's name is highlighted
 // (bright magenta).
-struct TextPiece {
-  std::string text;
-  bool highlight = false;
-};
-using TextLine = std::vector<TextPiece>;
-std::string PlainLine(const TextLine& line);
+inline constexpr forms::Color kHighlight = forms::RGB(255, 0, 255);
+using TextLine = shell::TextRuns;
 
 struct DecisionProblem {
   int CriterionKind = kMaximax;

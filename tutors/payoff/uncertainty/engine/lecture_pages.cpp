@@ -9,13 +9,15 @@ namespace uncertainty {
 namespace lecture_text {
 namespace {
 
-Piece T(std::string s) { return {std::move(s)}; }
-Piece Bl(std::string s) { return {std::move(s), Ink::Blue}; }
-Piece Rd(std::string s) { return {std::move(s), Ink::Red}; }
-Piece H(std::string s) { return {std::move(s), Ink::Blue, false, false, true}; }
-Piece C() { return {",", Ink::Black, false, true}; }
+using Piece = shell::TextRun;
 
-PageLine L(std::vector<Piece> pieces, double gap = 250) { return {std::move(pieces), gap}; }
+Piece T(std::string s) { return shell::Run(std::move(s)); }
+Piece Bl(std::string s) { return shell::Run(std::move(s), InkColour(Ink::Blue)); }
+Piece Rd(std::string s) { return shell::Run(std::move(s), InkColour(Ink::Red)); }
+Piece H(std::string s) { return Banner(std::move(s)); }
+Piece C() { return LiftedComma(); }
+
+PageLine L(shell::TextRuns pieces, double gap = 250) { return {std::move(pieces), gap}; }
 
 const std::vector<std::string> kNames = {"Small Refinery", "Large Refinery", "Very Large Refinery"};
 const std::vector<std::vector<std::string>> kPayoffs = {

@@ -11,12 +11,18 @@ namespace {
 
 using payoff::MoneyCell;
 
-Piece text(std::string s) { return {std::move(s)}; }
-Piece ink(std::string s, Ink i) { return {std::move(s), i}; }
-Piece italic(std::string s) { return {std::move(s), Ink::Black, true}; }
-Piece comma() { return {",", Ink::Black, false, true}; }
+using Piece = shell::TextRun;
 
-PageLine line(std::vector<Piece> pieces, double gap = 250) { return {std::move(pieces), gap}; }
+Piece text(std::string s) { return shell::Run(std::move(s)); }
+Piece ink(std::string s, Ink i) { return shell::Run(std::move(s), InkColour(i)); }
+Piece italic(std::string s) {
+  Piece p = text(std::move(s));
+  p.italic = true;
+  return p;
+}
+Piece comma() { return LiftedComma(); }
+
+PageLine line(shell::TextRuns pieces, double gap = 250) { return {std::move(pieces), gap}; }
 
 std::string criterionWord(int criterion) {
   return criterion == kMaximax ? "maximax" : criterion == kMaximin ? "maximin" : "Maximum Average";
@@ -28,11 +34,36 @@ std::string columnWord(int criterion) {
 
 }  // namespace
 
+forms::Color InkColour(Ink ink) {
+  switch (ink) {
+    case Ink::Blue:
+      return forms::RGB(0, 0, 255);
+    case Ink::Red:
+      return forms::RGB(255, 0, 0);
+    case Ink::Magenta:
+      return forms::RGB(255, 0, 255);
+    default:
+      return forms::RGB(0, 0, 0);
+  }
+}
+
+shell::TextRun LiftedComma() {
+  shell::TextRun r = shell::RaisedRun(",", kCommaRaise);
+  r.points = kCommaPoints;
+  return r;
+}
+
+shell::TextRun Banner(std::string text, Ink ink) {
+  shell::TextRun r = shell::Run(std::move(text), InkColour(ink));
+  r.points = kBannerPoints;
+  return r;
+}
+
 std::string PageText(const TutorPage& page) {
   std::string out;
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     if (i > 0) out += "\n";
-    for (const Piece& p : page.lines[i].pieces) out += p.text;
+    out += shell::RunsText(page.lines[i].pieces);
   }
   return out;
 }

@@ -6,23 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/types.h"
+#include "shell/text_run.h"
 #include "tutors/payoff/uncertainty/engine/steps.h"
 
 namespace uncertainty {
 
 enum class Ink { Black, Blue, Red, Magenta };
+forms::Color InkColour(Ink ink);
 
-struct Piece {
-  std::string text;
-  Ink ink = Ink::Black;
-  bool italic = false;
-  bool liftedComma = false;  // a comma printed larger and raised onto the line
-  bool banner = false;       // a heading in the banner size
-  bool underline = false;
-};
+// The pages' text runs: a heading in the banner size is a run of
+// kBannerPoints (12 points, 14 at font factor 1.28 and 15 at 1.6, times the
+// factor), the comma printed larger and raised onto the line one of
+// kCommaPoints raised by kCommaRaise twips (x YFactor).
+inline constexpr double kBannerPoints = 12;
+inline constexpr double kCommaPoints = 13.75;
+inline constexpr double kCommaRaise = 80;
+
+shell::TextRun LiftedComma();
+shell::TextRun Banner(std::string text, Ink ink = Ink::Blue);
 
 struct PageLine {
-  std::vector<Piece> pieces;
+  shell::TextRuns pieces;
   double gapBefore = 250;  // design twips below the line before (the first: below the top)
 };
 
@@ -46,7 +51,7 @@ struct TutorPage {
   SolutionGrid grid;
 };
 
-// The plain text of a page's lines, joined by "\n" (a lifted comma is ",").
+// The plain text of a page's lines, joined by "\n".
 std::string PageText(const TutorPage& page);
 
 // The solution grid of the step; `full` false draws only its frame

@@ -116,7 +116,7 @@ TEST(Generator, KeepsItsInvariantsOverManySeeds) {
       }
       const std::string text = [&] {
         std::string all;
-        for (const TextLine& l : p.text) all += PlainLine(l);
+        for (const TextLine& l : p.text) all += shell::RunsText(l);
         return all;
       }();
       EXPECT_NE(text.find(CriterionName(criterion)), std::string::npos) << text;
@@ -129,18 +129,19 @@ TEST(ProblemText, WritesTheMaximaxStoryForTwoAndThreeAlternatives) {
   t.AlternativeCount = 2;
   t.AlternativeCountWord = "two";
   const std::vector<TextLine> two = ProblemText(kMaximax, t);
-  EXPECT_EQ(PlainLine(two[0]),
+  EXPECT_EQ(shell::RunsText(two[0]),
             "Management is considering two alternatives:  build a small theater");
-  EXPECT_EQ(PlainLine(two[1]),
+  EXPECT_EQ(shell::RunsText(two[1]),
             "or a large theater.  The future profits for the building alternatives ");
-  EXPECT_EQ(PlainLine(two[3]), "The alternative must be selected using the Maximax criterion.");
-  EXPECT_TRUE(two[3][1].highlight);
+  EXPECT_EQ(shell::RunsText(two[3]),
+            "The alternative must be selected using the Maximax criterion.");
+  EXPECT_EQ(two[3][1].colour, kHighlight);
   t.AlternativeCount = 3;
   t.AlternativeCountWord = "three";
   const std::vector<TextLine> three = ProblemText(kMaximax, t);
-  EXPECT_EQ(PlainLine(three[1]),
+  EXPECT_EQ(shell::RunsText(three[1]),
             "a large theater, or don't build.  The future profits for the building ");
-  EXPECT_EQ(PlainLine(three[3]),
+  EXPECT_EQ(shell::RunsText(three[3]),
             "table.  The alternative must be selected using the Maximax criterion.");
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using shell::DemoLine;
 using shell::DemoPageText;
-using shell::DemoRun;
+using shell::TextRun;
 
 constexpr forms::Color kBlack = forms::RGB(0, 0, 0);
 constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
@@ -29,12 +29,12 @@ float demoX() { return shell::state().XFactor; }
 float demoY() { return shell::state().YFactor; }
 float demoF() { return shell::state().FontFactor; }
 
-DemoRun K(const std::string& t) { return {t, kBlack}; }
-DemoRun B(const std::string& t) { return {t, kBlue}; }
-DemoRun R(const std::string& t) { return {t, kRed}; }
-DemoRun U(const std::string& t, forms::Color c = kBlack) { return {t, c, true}; }
+TextRun K(const std::string& t) { return {t, kBlack}; }
+TextRun B(const std::string& t) { return {t, kBlue}; }
+TextRun R(const std::string& t) { return {t, kRed}; }
+TextRun U(const std::string& t, forms::Color c = kBlack) { return {t, c, true}; }
 
-DemoLine L(std::vector<DemoRun> runs, std::string alignUnder = {}) {
+DemoLine L(std::vector<TextRun> runs, std::string alignUnder = {}) {
   DemoLine l;
   l.runs = std::move(runs);
   l.alignUnder = std::move(alignUnder);
@@ -51,7 +51,7 @@ DemoLine Gap(double twips) {
   l.gap = twips;
   return l;
 }
-DemoLine Centred(std::vector<DemoRun> runs, double points, bool scaled = true) {
+DemoLine Centred(std::vector<TextRun> runs, double points, bool scaled = true) {
   DemoLine l;
   l.kind = DemoLine::Kind::Centred;
   l.runs = std::move(runs);

@@ -4,6 +4,8 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
+#include "shell/page_surface.h"
+#include "shell/run_writer.h"
 #include "shell/state.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 #include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
@@ -11,19 +13,6 @@
 namespace uncertainty::ui {
 
 namespace {
-
-forms::Color inkColor(Ink ink) {
-  switch (ink) {
-    case Ink::Blue:
-      return forms::RGB(0, 0, 255);
-    case Ink::Red:
-      return forms::RGB(255, 0, 0);
-    case Ink::Magenta:
-      return forms::RGB(255, 0, 255);
-    default:
-      return forms::vbBlack;
-  }
-}
 
 // Headings: 12 points x FontFactor, 14 x at 1.28, 15 x at 1.6.
 float BannerFontSize() {
@@ -129,33 +118,26 @@ void UncertaintyTutor::drawTutorPage(
   t.FontSize(body);
   const double extra = bannerExtra - t.TextHeight("X");
   bool underBanner = false;
+  shell::PageSurface surface(t, shell::PageFactors::FromShell());
+  shell::RunWriting how;
+  how.pointsScale = 1;
+  how.raiseUnit = t.toPixelsH(sh.YFactor);
   for (std::size_t i = 0; i < page.lines.size(); ++i) {
     const PageLine& line = page.lines[i];
     if (i > 0) lineTop += line.gapBefore * sh.YFactor + (underBanner ? extra : 0);
     underBanner = false;
-    for (const Piece& piece : line.pieces) underBanner |= piece.banner;
+    // The runs' sizes at this screen: the banner's, and the lifted comma's.
+    shell::TextRuns runs = line.pieces;
+    for (shell::TextRun& r : runs) {
+      underBanner |= r.points == kBannerPoints;
+      if (r.points == kBannerPoints) r.points = BannerFontSize();
+      if (r.points == kCommaPoints) r.points = static_cast<float>(kCommaPoints) * sh.FontFactor;
+    }
     t.CurrentX(margin);
     t.CurrentY(lineTop);
-    for (const Piece& piece : line.pieces) {
-      if (piece.liftedComma) {
-        t.FontSize(13.75f * sh.FontFactor);
-        t.CurrentY(t.CurrentY() - 80 * sh.YFactor);
-        t.PrintPart(",");
-        t.CurrentY(t.CurrentY() + 80 * sh.YFactor);
-        t.FontSize(body);
-        continue;
-      }
-      t.ForeColor(inkColor(piece.ink));
-      t.FontItalic(piece.italic);
-      t.FontUnderline(piece.underline);
-      if (piece.banner) t.FontSize(BannerFontSize());
-      t.PrintPart(piece.text);
-      if (piece.banner) t.FontSize(body);
-      t.FontUnderline(false);
-      t.FontItalic(false);
-      t.ForeColor(forms::vbBlack);
-    }
+    shell::PrintRuns(surface, runs, how);
   }
+  t.ForeColor(forms::vbBlack);
   platform::transcript::Shown s;
   s.mode = modeName();
   s.problem = cycle_.question();
@@ -179,7 +161,7 @@ void UncertaintyTutor::drawTutorPage(
         const GridCell& cell =
             page.grid.rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
         g.SetText(c, r, cell.text);
-        g.SetCellColors(c, r, forms::Spread::kNoCellColor, inkColor(cell.ink));
+        g.SetCellColors(c, r, forms::Spread::kNoCellColor, InkColour(cell.ink));
         const bool heading = r == 1;
         g.SetCellFont(
             c, r, forms::Font{"MS Sans Serif", (heading ? 9.75f : 8.25f) * sh.FontFactor, true});

@@ -9,6 +9,8 @@
 #include "platform/forms/types.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/page_surface.h"
+#include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/payoff/lib/engine/answer_box_rules.h"
@@ -27,7 +29,6 @@ namespace {
 
 constexpr forms::Color kBrightBlue = forms::RGB(0, 0, 255);
 constexpr forms::Color kBrightRed = forms::RGB(255, 0, 0);
-constexpr forms::Color kBrightMagenta = forms::RGB(255, 0, 255);
 constexpr const char* kSubmitCaption = "&Submit Answer";
 constexpr const char* kNextStep = "&Next Step";
 constexpr const char* kNextProblem = "&Next Problem";
@@ -410,13 +411,11 @@ void UncertaintyTutor::fillGrids() {
   // The problem text, the criterion's name in bright magenta.
   pw.Cls();
   double y = (dp.CriterionKind == kMaximax || dp.CriterionKind == kMaximumAverage ? 70 : 50) * yf();
+  shell::PageSurface problemPage(pw, shell::PageFactors::FromShell());
   for (const TextLine& line : dp.text) {
     pw.CurrentX(100 * xf());
     pw.CurrentY(y);
-    for (const TextPiece& piece : line) {
-      pw.ForeColor(piece.highlight ? kBrightMagenta : forms::vbBlack);
-      pw.PrintPart(piece.text);
-    }
+    shell::PrintRuns(problemPage, line);
     pw.ForeColor(forms::vbBlack);
     pw.Print();
     y += 200 * yf();
@@ -1050,7 +1049,7 @@ void UncertaintyTutor::recordProblem() {
   s.step = 0;
   for (const TextLine& line : p_.problem.text) {
     if (!s.text.empty()) s.text += "\n";
-    s.text += PlainLine(line);
+    s.text += shell::RunsText(line);
   }
   s.tables.push_back({"problem", GridRows(problem_->sprob)});
   s.tables.push_back({"answer", GridRows(answer_->aspread)});

@@ -75,7 +75,7 @@ TEST(Examples, PathsAndTheirSums) {
 TEST(Examples, TheLecturePagesPrintTheWorkedNumbers) {
   auto printed = [](int page, const std::string& text) {
     for (const content::Line& l : LecturePage(page).lines)
-      for (const content::Run& r : l.runs)
+      for (const content::PlacedRun& r : l.runs)
         if (r.text == text) return true;
     return false;
   };

@@ -118,7 +118,7 @@ TEST(Hints, SolutionsOfTheDemonstrationAndTheLecture) {
   // Only the critical path stands in light red.
   int red = 0;
   for (const Line& l : path.lines)
-    if (l.runs.size() == 2 && l.runs[0].face == Face::Courier && l.runs[0].colour == kLightRed)
+    if (l.runs.size() == 2 && l.runs[0].face == kCourier && l.runs[0].colour == Ink(kLightRed))
       ++red;
   EXPECT_EQ(red, 1);
   EXPECT_TRUE(has(

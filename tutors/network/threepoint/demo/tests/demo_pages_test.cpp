@@ -32,7 +32,7 @@ TEST(DemoPages, StepPagesOpenWithTheirUnderlinedHeading) {
       EXPECT_EQ(lines[static_cast<std::size_t>(i)], "") << c.page;
     EXPECT_EQ(lines[static_cast<std::size_t>(c.emptyBefore)], c.heading);
     const DemoLine& heading = page.lines[static_cast<std::size_t>(c.emptyBefore)];
-    for (const DemoRun& r : heading.runs) EXPECT_TRUE(r.underline) << c.page;
+    for (const TextRun& r : heading.runs) EXPECT_TRUE(r.underline) << c.page;
     EXPECT_EQ(heading.runs[1].colour, kPageLightRed);
   }
 }

@@ -95,9 +95,10 @@ TEST(ZTableQuiz, TheQuestionsAsPrinted) {
   const auto pieces = QuestionPieces({3, 1.67f});
   ASSERT_EQ(pieces.size(), 4u);
   EXPECT_EQ(pieces[0].text, "   What percent of the area ");
-  EXPECT_TRUE(pieces[0].endsLine);
+  EXPECT_TRUE(pieces[0].endLine);
   EXPECT_EQ(pieces[1].text, "   falls between -");
-  EXPECT_TRUE(pieces[2].infinity);
+  EXPECT_EQ(pieces[2].face, "Symbol");
+  EXPECT_EQ(pieces[2].text, "\xA5");
   EXPECT_EQ(pieces[3].text, " and 1.67 ?");
 }
 
