@@ -16,6 +16,33 @@ namespace shell {
 
 inline constexpr forms::Color kRunBlack = forms::RGB(0, 0, 0);
 
+// The named inks the tutors' pages and pointer lines are printed in.
+enum class Ink { Black, Blue, Red, Magenta, Green, DarkBlue, DarkRed, Purple, Teal };
+
+constexpr forms::Color InkColour(Ink ink) {
+  switch (ink) {
+    case Ink::Blue:
+      return forms::RGB(0, 0, 255);
+    case Ink::Red:
+      return forms::RGB(255, 0, 0);
+    case Ink::Magenta:
+      return forms::RGB(255, 0, 255);
+    case Ink::Green:
+      return forms::RGB(0, 128, 0);
+    case Ink::DarkBlue:
+      return forms::RGB(0, 0, 128);
+    case Ink::DarkRed:
+      return forms::RGB(128, 0, 0);
+    case Ink::Purple:
+      return forms::RGB(192, 0, 192);
+    case Ink::Teal:
+      return forms::RGB(0, 128, 128);
+    case Ink::Black:
+      break;
+  }
+  return kRunBlack;
+}
+
 struct TextRun {
   std::string text;
   forms::Color colour = kRunBlack;

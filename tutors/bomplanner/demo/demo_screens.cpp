@@ -323,24 +323,6 @@ std::vector<Line> sessions() {
 
 }  // namespace
 
-forms::Color InkColour(Ink ink) {
-  switch (ink) {
-    case Ink::Teal:
-      return forms::RGB(0, 128, 128);
-    case Ink::DarkRed:
-      return forms::RGB(128, 0, 0);
-    case Ink::Blue:
-      return forms::RGB(0, 0, 255);
-    case Ink::Red:
-      return forms::RGB(255, 0, 0);
-    case Ink::Magenta:
-      return forms::RGB(255, 0, 255);
-    case Ink::Black:
-      break;
-  }
-  return forms::RGB(0, 0, 0);
-}
-
 PointerPlace PlaceFor(Place place, double fontFactor) {
   switch (place) {
     case Place::Problem:

@@ -41,8 +41,8 @@ struct Link {
 };
 
 // Colours of the pointer line and of the narration.
-enum class Ink { Black, Teal, DarkRed, Blue, Red, Magenta };
-forms::Color InkColour(Ink ink);
+using shell::Ink;
+using shell::InkColour;
 
 // What a screen does to the windows. Unset fields leave things as the
 // screen before left them.

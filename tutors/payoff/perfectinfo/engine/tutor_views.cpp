@@ -418,29 +418,6 @@ TutorView SolutionView(const InfoProblem& p, const InfoSolution& s, int step) {
   return v;
 }
 
-forms::Color InkColor(Ink ink) {
-  switch (ink) {
-    case Ink::Green:
-      return forms::RGB(0, 128, 0);
-    case Ink::Magenta:
-      return forms::RGB(255, 0, 255);
-    case Ink::Blue:
-      return forms::RGB(0, 0, 255);
-    case Ink::Red:
-      return forms::RGB(255, 0, 0);
-    case Ink::DarkBlue:
-      return forms::RGB(0, 0, 128);
-    case Ink::DarkRed:
-      return forms::RGB(128, 0, 0);
-    case Ink::Purple:
-      return forms::RGB(192, 0, 192);
-    case Ink::Teal:
-      return forms::RGB(0, 128, 128);
-    default:
-      return forms::RGB(0, 0, 0);
-  }
-}
-
 std::string ViewText(const TutorView& view) {
   std::string out;
   const auto piecesText = [](const std::vector<Piece>& pieces) {

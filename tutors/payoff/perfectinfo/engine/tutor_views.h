@@ -15,8 +15,8 @@
 
 namespace perfectinfo {
 
-enum class Ink { Black, Green, Magenta, Blue, Red, DarkBlue, DarkRed, Purple, Teal };
-forms::Color InkColor(Ink ink);
+using shell::Ink;
+using shell::InkColour;
 
 // The marks of the views' text runs, which the window draws: the
 // multiplication sign of the symbol typeface ("*"), the EMV summation

@@ -11,10 +11,10 @@
 namespace perfectinfo::build {
 
 inline Piece P(std::string text, Ink ink = Ink::Black) {
-  return shell::Run(std::move(text), InkColor(ink));
+  return shell::Run(std::move(text), InkColour(ink));
 }
 inline Piece U(std::string text, Ink ink = Ink::Black) {
-  return shell::UnderlinedRun(std::move(text), InkColor(ink));
+  return shell::UnderlinedRun(std::move(text), InkColour(ink));
 }
 inline Piece Sign() { return shell::MarkRun(kSignMark, "*"); }
 inline Piece Formula() { return shell::MarkRun(kFormulaMark); }

@@ -67,12 +67,12 @@ TEST(ViewWrap, BrokenPiecesKeepTheirInksAndTheLinesTheirPlaces) {
   const TutorView w = WrapLines(v, fits20);
   ASSERT_EQ(w.lines.size(), 2u);
   EXPECT_EQ(textOf(w.lines[0]), "In Step 3, you will");
-  EXPECT_EQ(w.lines[0].pieces[1].colour, InkColor(Ink::Blue));
+  EXPECT_EQ(w.lines[0].pieces[1].colour, InkColour(Ink::Blue));
   EXPECT_EQ(w.lines[0].indent, 100);
   ASSERT_EQ(w.lines[1].pieces.size(), 2u);
   EXPECT_EQ(w.lines[1].pieces[0].text, "be asked ");
-  EXPECT_EQ(w.lines[1].pieces[0].colour, InkColor(Ink::Black));
-  EXPECT_EQ(w.lines[1].pieces[1].colour, InkColor(Ink::Red));
+  EXPECT_EQ(w.lines[1].pieces[0].colour, InkColour(Ink::Black));
+  EXPECT_EQ(w.lines[1].pieces[1].colour, InkColour(Ink::Red));
   // The demonstration's pages keep every word, in order.
   for (int page = 1; page <= 11; ++page) {
     const TutorView d = DemoNarration(page, false);

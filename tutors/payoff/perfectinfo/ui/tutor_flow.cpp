@@ -275,7 +275,7 @@ void PerfectInfoTutor::fillTutorGrid(const ViewGrid& grid) {
       g.SetText(c, r, grid.rows[rr][cc]);
       const Ink ink =
           rr < grid.inks.size() && cc < grid.inks[rr].size() ? grid.inks[rr][cc] : Ink::Black;
-      g.SetCellColors(c, r, forms::Spread::kNoCellColor, InkColor(ink));
+      g.SetCellColors(c, r, forms::Spread::kNoCellColor, InkColour(ink));
       g.Lock(c, r, true);
     }
   }

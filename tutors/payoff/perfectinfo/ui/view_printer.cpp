@@ -58,14 +58,14 @@ double printFormula(forms::Form& t, bool demo) {
   const double signHeight = t.TextHeight("\xe5");
   t.FontName(name);
   t.FontSize(limits);
-  t.ForeColor(InkColor(Ink::DarkBlue));
+  t.ForeColor(InkColour(Ink::DarkBlue));
   t.CurrentX(x0 + signWidth / 3);
   t.CurrentY(signTop - limitHeight + (demo ? 20 * sh.YFactor : 0));
   t.PrintPart("n");
   t.CurrentX(x0);
   const double indexTop = signTop + signHeight + (demo ? 50 * sh.YFactor : 0);
   t.CurrentY(indexTop);
-  t.ForeColor(InkColor(Ink::DarkRed));
+  t.ForeColor(InkColour(Ink::DarkRed));
   t.PrintPart("i ");
   t.ForeColor(forms::vbBlack);
   t.PrintPart("= 1");
@@ -74,7 +74,7 @@ double printFormula(forms::Form& t, bool demo) {
   t.CurrentX(x0 + signWidth + 30 * sh.XFactor);
   const double termTop = signTop + (signHeight - t.TextHeight()) / 2;
   t.CurrentY(termTop);
-  const forms::Color green = InkColor(Ink::Green), darkRed = InkColor(Ink::DarkRed);
+  const forms::Color green = InkColour(Ink::Green), darkRed = InkColour(Ink::DarkRed);
   for (const auto& [text, colour] : std::initializer_list<std::pair<const char*, forms::Color>>{
            {"Payoff(", green}, {"i", darkRed}, {") ", green}}) {
     t.ForeColor(colour);

@@ -34,19 +34,6 @@ std::string columnWord(int criterion) {
 
 }  // namespace
 
-forms::Color InkColour(Ink ink) {
-  switch (ink) {
-    case Ink::Blue:
-      return forms::RGB(0, 0, 255);
-    case Ink::Red:
-      return forms::RGB(255, 0, 0);
-    case Ink::Magenta:
-      return forms::RGB(255, 0, 255);
-    default:
-      return forms::RGB(0, 0, 0);
-  }
-}
-
 shell::TextRun LiftedComma() {
   shell::TextRun r = shell::RaisedRun(",", kCommaRaise);
   r.points = kCommaPoints;

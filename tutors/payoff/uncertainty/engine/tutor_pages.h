@@ -12,8 +12,8 @@
 
 namespace uncertainty {
 
-enum class Ink { Black, Blue, Red, Magenta };
-forms::Color InkColour(Ink ink);
+using shell::Ink;
+using shell::InkColour;
 
 // The pages' text runs: a heading in the banner size is a run of
 // kBannerPoints (12 points, 14 at font factor 1.28 and 15 at 1.6, times the
