@@ -15,6 +15,23 @@
 namespace forms {
 namespace {
 
+// FOLDER as the lists keep it, whole and clean; empty when it is no folder.
+QString existingFolder(const QString& folder) {
+  const QFileInfo info(folder);
+  if (folder.isEmpty() || !info.isDir()) return {};
+  return QDir::cleanPath(info.absoluteFilePath());
+}
+
+// The folders from the root down to FOLDER.
+QStringList foldersDownTo(const QString& folder) {
+  QStringList rows;
+  for (QString f = folder;; f = QFileInfo(f).path()) {
+    rows.prepend(f);
+    if (QDir(f).isRoot() || QFileInfo(f).path() == f) break;
+  }
+  return rows;
+}
+
 constexpr int kRowRole = Qt::UserRole + 1;
 
 QStyle* styleOf(const QWidget* w) { return w ? w->style() : QApplication::style(); }
@@ -68,17 +85,12 @@ QString DirListBox::Path() const {
 
 bool DirListBox::Path(const QString& folder) {
   touch();
-  const QFileInfo info(folder);
-  if (folder.isEmpty() || !info.isDir()) return false;
-  const QString now = QDir::cleanPath(info.absoluteFilePath());
+  const QString now = existingFolder(folder);
+  if (now.isEmpty()) return false;
   if (now == path_) return true;
   path_ = now;
   // The folders from the root down to the current one, then its sub-folders.
-  rows_.clear();
-  for (QString f = path_;; f = QFileInfo(f).path()) {
-    rows_.prepend(f);
-    if (QDir(f).isRoot() || QFileInfo(f).path() == f) break;
-  }
+  rows_ = foldersDownTo(path_);
   current_ = static_cast<int>(rows_.size()) - 1;
   for (const QString& sub :
        QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
@@ -163,9 +175,9 @@ QString FileListBox::Path() const {
 
 bool FileListBox::Path(const QString& folder) {
   touch();
-  const QFileInfo info(folder);
-  if (folder.isEmpty() || !info.isDir()) return false;
-  path_ = QDir::cleanPath(info.absoluteFilePath());
+  const QString now = existingFolder(folder);
+  if (now.isEmpty()) return false;
+  path_ = now;
   files_ = QDir(path_).entryList(pattern_.split(u' ', Qt::SkipEmptyParts), QDir::Files,
                                  QDir::Name | QDir::IgnoreCase);
   selected_ = -1;
@@ -385,16 +397,11 @@ QString FolderComboBox::Path() const {
 
 bool FolderComboBox::Path(const QString& folder) {
   touch();
-  const QFileInfo info(folder);
-  if (folder.isEmpty() || !info.isDir()) return false;
-  const QString now = QDir::cleanPath(info.absoluteFilePath());
+  const QString now = existingFolder(folder);
+  if (now.isEmpty()) return false;
   if (now == path_) return true;
   path_ = now;
-  rows_.clear();
-  for (QString f = path_;; f = QFileInfo(f).path()) {
-    rows_.prepend(f);
-    if (QDir(f).isRoot() || QFileInfo(f).path() == f) break;
-  }
+  rows_ = foldersDownTo(path_);
   depth_ = static_cast<int>(rows_.size());
   current_ = depth_ - 1;
   // The user's places, and the drives, where they are not listed already.

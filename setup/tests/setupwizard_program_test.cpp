@@ -42,6 +42,12 @@ class SetupProgram : public ::testing::Test {
     ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
   }
   QString path(const QString& name) const { return dir_.filePath(name); }
+  // Writes NAME in the test's folder with TEXT, replacing what was there.
+  void write(const QString& name, const QByteArray& text) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  }
 
   // Builds program/NAME (and program/NAME.res unless noArchive) from a script source.
   QString build(const QString& source, const QString& name = "marlowick-setup",
@@ -875,11 +881,6 @@ TEST_F(SetupProgram, AFolderThatCannotTakeTheSuiteGetsAClearBoxAndNothingIsInsta
 // A page file or rules file that does not read ends the setup with a box
 // that names the file and the line.
 TEST_F(SetupProgram, APageOrRulesFileThatDoesNotReadIsNamedWithItsLine) {
-  auto write = [this](const QString& name, const QByteArray& text) {
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-  };
   write("good.dfm", "caption Fine\nbuttons next\n");
   write("badpage.dfm", "caption Broken\ntext fine\nslider VOLUME\nbuttons next\n");
   write("badrules.dfm.kelf", "\nIF (Next.Enabled = True) THEN Label1.Caption := x;\n");
@@ -946,11 +947,6 @@ TEST_F(SetupProgram, TheFeatureTreeChoosesWhatIsInstalled) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(name);
   }
-  auto write = [this](const QString& name, const QByteArray& text) {
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-  };
   write("features.dfm",
         "caption $TITLE$ Setup - Features\ntext Choose the parts to install.\n"
         "features FEATURE\nstatic About 2 \nstatic Required 4\nstatic Available 5\n"
@@ -1042,11 +1038,6 @@ TEST_F(SetupProgram, AFolderPickedInTheListIsWhereTheFilesGo) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("tutor");
   }
-  auto write = [this](const QString& name, const QByteArray& text) {
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-  };
   write("where.dfm",
         "caption $TITLE$ Setup - Choose a Folder\nfolders DIR 1\nfolder TARGETDIR Install into:\n"
         "buttons next cancel\n");
@@ -1101,11 +1092,6 @@ TEST_F(SetupProgram, TheDriveChosenIsWhereTheFilesGo) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("tutor");
   }
-  auto write = [this](const QString& name, const QByteArray& text) {
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-  };
   write("where.dfm",
         "caption $TITLE$ Setup - Choose a Drive\ndrives DRIVE 1\nedit DRIVE #100 Drive:\n"
         "folder TARGETDIR Install into:\nbuttons next cancel\n");
@@ -1146,11 +1132,6 @@ End
 // A setup that carries translations asks for its language first and shows
 // its script's texts in the language chosen; Cancel there ends the setup.
 TEST_F(SetupProgram, TheLanguageWindowChoosesTheLanguageOfTheScriptsTexts) {
-  auto write = [this](const QString& name, const QByteArray& text) {
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-  };
   // The key of the first script line names its two texts: caption, then text.
   const QByteArray key = "{05E7C0DE-0000-4000-8000-000000000001}";
   write("keys", key + "\r\n" + key + "\r\n");
