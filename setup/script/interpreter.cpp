@@ -169,12 +169,9 @@ ScriptEnd Interpreter::run() {
         lastTick_ = tickCount();
       }
       refreshRunWideValues();
-      vars_.DefineVariable(QStringLiteral("DATE"),
-                           QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-                           kInit);
-      vars_.DefineVariable(QStringLiteral("TIME"),
-                           QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat),
-                           kInit);
+      refreshClockTexts();
+      vars_.DefineVariable(QStringLiteral("DATE"), dateText_, kInit);
+      vars_.DefineVariable(QStringLiteral("TIME"), timeText_, kInit);
       followLanguage();
       pendingControlFlow();
       if (!fetch()) break;
@@ -204,6 +201,19 @@ ScriptEnd Interpreter::run() {
   syncWritten();
   log.append(QStringLiteral("    </ExitScript>"));
   return ScriptEnd::Finished;
+}
+
+// The texts show whole seconds, so they are made (and the time zone looked
+// up) once a second rather than before every line.
+void Interpreter::refreshClockTexts() {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 second = now / 1000;
+  if (second == clockSecond_ && !dateText_.isEmpty()) return;
+  clockSecond_ = second;
+  const QDateTime local = QDateTime::fromMSecsSinceEpoch(now);
+  const QLocale locale = QLocale::system();
+  dateText_ = locale.toString(local.date(), QLocale::ShortFormat);
+  timeText_ = locale.toString(local.time(), QLocale::LongFormat);
 }
 
 bool Interpreter::syncWritten() {

@@ -232,6 +232,7 @@ class Interpreter {
   // Syncs what the run wrote since the last time (written_); false, with a
   // line in the setup log, when something cannot be synced.
   bool syncWritten();
+  void refreshClockTexts();
   NativeHost nativeHost(NativeLog* log);
   bool runNativeEngine(const QString& phase, const QString& action, const QStringList& record);
   void rollbackNativeIfWanted();
@@ -388,6 +389,9 @@ class Interpreter {
   QStringList perLineState_;
   QString singleInstanceMarker_;
   quint32 lastTick_ = 0;
+  qint64 clockSecond_ = -1;  // the second that dateText_ and timeText_ show
+  QString dateText_;
+  QString timeText_;
   OpenTextFile openFile_;  // the file "Read from Text File" reads
   MathState math_;
   ComponentModel components_;
