@@ -612,17 +612,28 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
                 unstripped == 0
                     ? QString()
                     : QStringLiteral(", %1 as built (not of a form that strips)").arg(unstripped)));
-  // What was placed reaches the disk before the record says it is installed.
-  QString unsynced;
-  if (!SyncToDisk(syncFiles, syncFolders, &unsynced))
-    return fail(QStringLiteral("%1 cannot be written to the disk.").arg(unsynced));
-  log.append(
-      QStringLiteral(
-          "      %1 files placed in %2 ms (the shortcuts from %4 ms), on the disk %3 ms later")
-          .arg(syncFiles.size())
-          .arg(placedMs)
-          .arg(clock.elapsed() - placedMs)
-          .arg(groupsMs));
+  // What was placed reaches the disk before the record says it is installed;
+  // with recordSync, together with the record and what the run writes after
+  // it, while the run goes on.
+  if (recordSync) {
+    for (const QString& file : syncFiles) recordSync->addFile(file);
+    for (const QString& folder : syncFolders) recordSync->addFolder(folder);
+    log.append(QStringLiteral("      %1 files placed in %2 ms (the shortcuts from %3 ms)")
+                   .arg(syncFiles.size())
+                   .arg(placedMs)
+                   .arg(groupsMs));
+  } else {
+    QString unsynced;
+    if (!SyncToDisk(syncFiles, syncFolders, &unsynced))
+      return fail(QStringLiteral("%1 cannot be written to the disk.").arg(unsynced));
+    log.append(
+        QStringLiteral(
+            "      %1 files placed in %2 ms (the shortcuts from %4 ms), on the disk %3 ms later")
+            .arg(syncFiles.size())
+            .arg(placedMs)
+            .arg(clock.elapsed() - placedMs)
+            .arg(groupsMs));
+  }
 
   // A repeated installation keeps what the earlier one made as well.
   Record all = before;

@@ -216,10 +216,11 @@ void Interpreter::refreshClockTexts() {
   timeText_ = locale.toString(local.time(), QLocale::LongFormat);
 }
 
-bool Interpreter::syncWritten() {
+bool Interpreter::syncWritten(QString* failedPath) {
   QString failed;
   if (written_.flush(&failed)) return true;
   state_.log.append(QStringLiteral("      %1 cannot be written to the disk.").arg(failed));
+  if (failedPath) *failedPath = failed;
   return false;
 }
 

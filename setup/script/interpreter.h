@@ -230,8 +230,9 @@ class Interpreter {
   void rewriteNativeLog(NativeLog& log, const std::vector<NativeElement>& elements);
   void finishNativeRun();
   // Syncs what the run wrote since the last time (written_); false, with a
-  // line in the setup log, when something cannot be synced.
-  bool syncWritten();
+  // line in the setup log (and the path in failed), when something cannot be
+  // synced.
+  bool syncWritten(QString* failed = nullptr);
   void refreshClockTexts();
   NativeHost nativeHost(NativeLog* log);
   bool runNativeEngine(const QString& phase, const QString& action, const QStringList& record);
@@ -323,7 +324,9 @@ class Interpreter {
   QString cacheFolder(bool perMachine) const;
   void readInstanceBeside();
   void bootstrap();
-  void recordInstallation();
+  // Syncs what the installation wrote, then records it in the identity
+  // cache; false, with the path in failed, when it cannot be synced.
+  bool recordInstallation(QString* failed);
   void removeInstallationRecord();
   void saveCachedSelections();
   void trimCachedSources();
