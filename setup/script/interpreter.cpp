@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <exception>
 
+#include "platform/base/registry_store.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/truth.h"
 #include "setup/script/compile_script.h"
@@ -135,7 +136,33 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
   for (const QString& name : RefusedCommands()) handlers_.insert(name, &Interpreter::cmdRefused);
 }
 
+namespace {
+
+// While a run goes, the registry's changes are synced with its other writes
+// in its rounds (before the records that say an installation is made), not
+// each on its own; what is left is synced when the run ends.
+class RegistrySyncRound {
+ public:
+  explicit RegistrySyncRound(DiskSync& written)
+      : written_(written),
+        previous_(platform::registry::SetSyncTaker(
+            [&written](const QString& nativeFile) { written.addFile(nativeFile); })) {}
+  ~RegistrySyncRound() {
+    platform::registry::SetSyncTaker(previous_);
+    written_.flush();
+  }
+  RegistrySyncRound(const RegistrySyncRound&) = delete;
+  RegistrySyncRound& operator=(const RegistrySyncRound&) = delete;
+
+ private:
+  DiskSync& written_;
+  platform::registry::SyncTaker previous_;
+};
+
+}  // namespace
+
 ScriptEnd Interpreter::run() {
+  const RegistrySyncRound registryRound(written_);
   SetupLog& log = state_.log;
   log.append(QStringLiteral("    <Variables>"));
   loopStack_.clear();
