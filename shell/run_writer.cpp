@@ -388,6 +388,16 @@ void PrintRuns(PageSurface& page, const TextRuns& runs, const RunWriting& how) {
   for (const TextRun& run : runs) PrintRun(page, run, each);
 }
 
+void PrintRun(forms::Surface& surface, const TextRun& run, const RunWriting& how) {
+  PageSurface page(surface, PageFactors::FromShell());
+  PrintRun(page, run, how);
+}
+
+void PrintRuns(forms::Surface& surface, const TextRuns& runs, const RunWriting& how) {
+  PageSurface page(surface, PageFactors::FromShell());
+  PrintRuns(page, runs, how);
+}
+
 double RunsWidth(PageSurface& page, const TextRuns& runs, const RunWriting& how) {
   double w = 0;
   for (const TextRun& run : runs) {

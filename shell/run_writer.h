@@ -13,6 +13,10 @@
 #include "shell/page_surface.h"
 #include "shell/text_run.h"
 
+namespace forms {
+class Surface;
+}
+
 namespace shell {
 
 // How a text too wide for the rest of the line goes on.
@@ -114,6 +118,11 @@ void PrintRun(PageSurface& page, const TextRun& run, const RunWriting& how = {})
 // whole list is laid out in lines first and the position ends at the start
 // of the line after the last.
 void PrintRuns(PageSurface& page, const TextRuns& runs, const RunWriting& how = {});
+// The same on a form or picture box, at its print position: on a page
+// surface over its drawing surface, with the shell's factors. The form's own
+// font and colour settings are left as they were.
+void PrintRun(forms::Surface& surface, const TextRun& run, const RunWriting& how = {});
+void PrintRuns(forms::Surface& surface, const TextRuns& runs, const RunWriting& how = {});
 // How far the runs move the print position on, each in its own font.
 double RunsWidth(PageSurface& page, const TextRuns& runs, const RunWriting& how = {});
 

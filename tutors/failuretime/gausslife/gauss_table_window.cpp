@@ -6,7 +6,6 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/language/format.h"
 #include "shell/normal_curve.h"
-#include "shell/page_surface.h"
 #include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
@@ -311,10 +310,9 @@ void printBits(forms::Form& f, std::vector<std::string>& lines, double left,
                const shell::TextRuns& bits, bool endLine = true) {
   const shell::ShellState& s = shell::state();
   if (left >= 0) f.CurrentX(left);
-  shell::PageSurface page(f, shell::PageFactors::FromShell());
   shell::RunWriting how;
   how.raiseUnit = f.toPixelsH(s.YFactor);  // twips of the design screen
-  shell::PrintRuns(page, bits, how);
+  shell::PrintRuns(f, bits, how);
   // The signs read as their names.
   std::string text;
   for (const shell::TextRun& b : bits)

@@ -2,7 +2,6 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
-#include "shell/page_surface.h"
 #include "shell/run_writer.h"
 #include "shell/text_run.h"
 #include "tutors/learnrate/engine/lc_table.h"
@@ -260,10 +259,9 @@ std::string PrintDemoData(forms::Form& data, bool plain) {
     runs.push_back(Run("%"));
     runs.push_back(EndingLine(Run(" learning curve.")));
   }
-  shell::PageSurface page(data, shell::PageFactors::FromShell());
   shell::RunWriting twips;
   twips.gapUnit = data.toPixelsW(1);
-  shell::PrintRuns(page, runs, twips);
+  shell::PrintRuns(data, runs, twips);
   // The text as printed, its lines joined by "\n" (the empty first line and
   // the last line's end left out).
   std::string text;

@@ -17,7 +17,6 @@
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
-#include "shell/page_surface.h"
 #include "shell/resources.h"
 #include "shell/run_writer.h"
 #include "shell/session_skeleton.h"
@@ -341,7 +340,6 @@ void LearnrateTutor::printDataForm() {
   d.CurrentX(0);
   d.CurrentY(0);
   const float body = d.FontSize();
-  shell::PageSurface page(d, shell::PageFactors::FromShell());
   shell::RunWriting mm;
   mm.gapUnit = d.toPixelsW(1);
   mm.raiseUnit = d.toPixelsH(1);
@@ -355,7 +353,7 @@ void LearnrateTutor::printDataForm() {
     mm.comma.points = 11;
     mm.comma.after = 0;
   }
-  shell::PrintRuns(page, s_.question.dataText, mm);
+  shell::PrintRuns(d, s_.question.dataText, mm);
   d.FontSize(body);
 }
 
