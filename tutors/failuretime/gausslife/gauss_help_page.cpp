@@ -73,47 +73,14 @@ void GaussHelpPage::Draw(failuretime::ui::HelpWindow& w) const {
   w.FontUnderline(false);
   w.Print("ptions\" menu.");
   w.Print();
-  at(5);
-  w.FontUnderline(true);
-  w.PrintPart("Rounding Answers");
-  w.FontUnderline(false);
-  w.Print(":");
-  struct Rule {
-    const char* number;
-    const char* kind;
-    const char* digit;
-    forms::Color colour;
-  };
-  for (const Rule& r : {Rule{"1. ", "probabilities ", "4 ", forms::vbBlue},
-                        Rule{"2. ", "percentages ", "2 ", forms::vbBlue},
-                        Rule{"3. ", "service times ", "2 ", kMagentaRule}}) {
-    at(5);
-    w.PrintPart(r.number);
-    const double first = w.CurrentX();
-    w.PrintPart("Round answers that represent ");
-    w.ForeColor(r.colour);
-    w.PrintPart(r.kind);
-    w.ForeColor(forms::vbBlack);
-    w.PrintPart("to at least ");
-    w.ForeColor(r.colour);
-    w.PrintPart(r.digit);
-    w.ForeColor(forms::vbBlack);
-    w.Print("decimal ");
-    w.CurrentX(first);
-    w.Print("places.");
-  }
-  w.Print();
-  at(5);
-  w.ForeColor(forms::vbRed);
-  w.PrintPart("Note");
-  w.ForeColor(forms::vbBlack);
-  w.PrintPart(":  ");
-  const double sentence = w.CurrentX();
-  w.Print("Use the same units for your answer as given in the problem.");
-  w.CurrentX(sentence);
-  w.Print("For example, if mean and standard deviation are given in ");
-  w.CurrentX(sentence);
-  w.Print("years, enter your answer in years.");
+  w.PrintRoundingRules(column,
+                       {{"1. ", "probabilities ", "4 ", forms::vbBlue},
+                        {"2. ", "percentages ", "2 ", forms::vbBlue},
+                        {"3. ", "service times ", "2 ", kMagentaRule}},
+                       false,
+                       {"Use the same units for your answer as given in the problem.",
+                        "For example, if mean and standard deviation are given in ",
+                        "years, enter your answer in years."});
 }
 
 }  // namespace gausslife

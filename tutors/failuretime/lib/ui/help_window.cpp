@@ -117,21 +117,26 @@ void HelpWindow::ShowAnswerHelpPage() {
   }
   // The rounding rules and the note on units.
   Print();
+  PrintRoundingRules(column,
+                     {{"1. ", "probabilities ", "4 ", forms::vbBlue},
+                      {"2. ", "service times ", "2 ", kMagenta},
+                      {"3. ", "percentages ", "2 ", kGreen}},
+                     true,
+                     {"Use the same units for your answer as given in the problem.",
+                      "For example, if the mean and the standard deviation are ",
+                      "given in years, enter your answer in years."});
+}
+
+void HelpWindow::PrintRoundingRules(double column, std::initializer_list<RoundingRule> rules,
+                                    bool gapAfterHeading, std::initializer_list<const char*> note) {
+  const auto at = [&](int n) { CurrentX(column * n); };
   at(5);
   FontUnderline(true);
   PrintPart("Rounding Answers");
   FontUnderline(false);
   Print(":");
-  Print();
-  struct Rule {
-    const char* number;
-    const char* kind;
-    const char* digit;
-    forms::Color colour;
-  };
-  for (const Rule& r :
-       {Rule{"1. ", "probabilities ", "4 ", forms::vbBlue},
-        Rule{"2. ", "service times ", "2 ", kMagenta}, Rule{"3. ", "percentages ", "2 ", kGreen}}) {
+  if (gapAfterHeading) Print();
+  for (const RoundingRule& r : rules) {
     at(5);
     PrintPart(r.number);
     const double first = CurrentX();
@@ -154,11 +159,10 @@ void HelpWindow::ShowAnswerHelpPage() {
   ForeColor(forms::vbBlack);
   PrintPart(":  ");
   const double sentence = CurrentX();
-  Print("Use the same units for your answer as given in the problem.");
-  CurrentX(sentence);
-  Print("For example, if the mean and the standard deviation are ");
-  CurrentX(sentence);
-  Print("given in years, enter your answer in years.");
+  for (const char* line : note) {
+    CurrentX(sentence);
+    Print(line);
+  }
 }
 
 }  // namespace failuretime::ui

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
@@ -18,6 +19,15 @@ class AnswerHelpPage {
  public:
   virtual ~AnswerHelpPage() = default;
   virtual void Draw(HelpWindow& window) const = 0;
+};
+
+// One rule of the page's "Rounding Answers" block: answers of a kind are
+// rounded to at least so many places, the kind and the places in its colour.
+struct RoundingRule {
+  const char* number;
+  const char* kind;
+  const char* digit;
+  forms::Color colour;
 };
 
 class HelpWindow : public forms::Form {
@@ -41,6 +51,11 @@ class HelpWindow : public forms::Form {
   void Arrange();
   // Draws the page (ShowAnswerHelpPage).
   void ShowAnswerHelpPage();
+  // The "Rounding Answers" block and the note on units, from the fifth
+  // column (`column` wide); `gapAfterHeading` leaves a line below the
+  // heading. The note's sentence is printed in the lines given.
+  void PrintRoundingRules(double column, std::initializer_list<RoundingRule> rules,
+                          bool gapAfterHeading, std::initializer_list<const char*> note);
 
  protected:
   void design() override;
