@@ -47,10 +47,6 @@ shell::SessionSettings SessionRules() {
 }
 
 // The tutor numbers its modes as the shell does.
-Mode SessionState::mode() const {
-  return static_cast<Mode>(shell::SessionModeNumber(cycle_.mode()));
-}
-
 void SessionState::NewSet() {
   PartialRetry = false;
   HintSeen = {};

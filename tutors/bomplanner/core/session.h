@@ -11,7 +11,8 @@
 
 namespace bomplanner {
 
-enum class Mode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+// The session engine's mode is the tutor's.
+using Mode = shell::SessionMode;
 
 inline constexpr int kProblemsPerSet = 4;
 inline constexpr int kStepsPerProblem = 4;
@@ -46,7 +47,7 @@ enum class Verdict {
 // certificate calls make of the counts are the tutor's own.
 class SessionState {
  public:
-  Mode mode() const;
+  Mode mode() const { return cycle_.mode(); }
   int problem() const { return cycle_.question(); }
   int step() const { return cycle_.step(); }
   int StrikeCount() const { return cycle_.strikes(); }

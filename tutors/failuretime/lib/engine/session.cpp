@@ -50,8 +50,6 @@ Session::Session(SessionSettings settings, ProblemSource& source, SessionHost& h
       random_(random) {}
 
 // The template numbers its modes as the shell does.
-Mode Session::mode() const { return static_cast<Mode>(shell::SessionModeNumber(cycle_.mode())); }
-
 int Session::StrikeCount() const {
   if (cycle_.certification()) return cycle_.strikes();
   return offerTries_ > 0 ? offerTries_ : cycle_.wrongTries();

@@ -19,7 +19,8 @@
 
 namespace failuretime {
 
-enum class Mode { None = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+// The session engine's mode is the tutor's.
+using Mode = shell::SessionMode;
 
 inline constexpr const char* kSubmitCaption = "&Submit Answer";
 inline constexpr const char* kNextPartCaption = "&Next Part";
@@ -131,7 +132,7 @@ class Session : private shell::SetHooks {
           forms::RandomSource& random);
 
   // ---- state (program-wide globals of the tutor) ----
-  Mode mode() const;
+  Mode mode() const { return cycle_.mode(); }
   // Certification: the strikes of the session; practice: the wrong tries of the part.
   int StrikeCount() const;
   // The session has reached its assured pass.

@@ -238,7 +238,7 @@ void FailureTutor::EnableControls() {
   if (m.Picture1.Visible())
     m.Picture1.Enabled(!(s.WrongBoxShown && s.mode() != Mode::Demonstration));
   m.cert.Enabled(!s.CertificationSeriesBarred);
-  if (s.mode() == Mode::None) {
+  if (s.mode() == Mode::Idle) {
     m.TopMenus(true);
     return;
   }
@@ -529,7 +529,7 @@ int FailureTutor::CertificationSeries() {
 }
 
 std::string FailureTutor::ModeName() const {
-  if (session_->mode() == Mode::None) return "";
+  if (session_->mode() == Mode::Idle) return "";
   switch (session_->mode()) {
     case Mode::Demonstration:
       return "demonstration";
@@ -571,7 +571,7 @@ void FailureTutor::Judged(const std::string& typed, platform::transcript::Verdic
 // ---------------------------------------------------------------- commands
 
 void FailureTutor::StartDemonstration() {
-  if (!demo_ || session_->mode() != Mode::None) return;
+  if (!demo_ || session_->mode() != Mode::Idle) return;
   session_->StartDemonstration();
   MainWindow& m = *main_;
   for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
@@ -628,7 +628,7 @@ void FailureTutor::ToolbarFocus(bool always) {
 }
 
 void FailureTutor::PrintCertificate() {
-  const bool idle = session_->mode() == Mode::None;
+  const bool idle = session_->mode() == Mode::Idle;
   if (idle || !settings_.controls.printKeepsSessionWindows) main_->Picture2.Visible(false);
   ModalBoxOpen = true;
   session_->PrintCertificate();
@@ -638,7 +638,7 @@ void FailureTutor::PrintCertificate() {
 }
 
 void FailureTutor::ChangeSeries() {
-  const bool idle = session_->mode() == Mode::None;
+  const bool idle = session_->mode() == Mode::Idle;
   if (idle) main_->Picture2.Visible(false);
   session_->ChangeCertificationSeries(student.series);
   if (idle) main_->Picture2.Visible(true);
@@ -650,7 +650,7 @@ void FailureTutor::About() {
   ModalBoxOpen = true;
   shell::pnl_about_module().Show(forms::vbModal, main_.get());
   ModalBoxOpen = false;
-  if (session_->mode() == Mode::None) main_->Picture2.Visible(true);
+  if (session_->mode() == Mode::Idle) main_->Picture2.Visible(true);
   main_->Enabled(true);
   EnableControls();
 }
@@ -662,7 +662,7 @@ bool FailureTutor::ConfirmQuit() {
   const int answer = forms::MsgBox("You are about to quit " + settings_.programTitle + ".",
                                    forms::vbOKCancel + forms::vbInformation, "Quit Module");
   if (answer != forms::vbOK) {
-    if (session_->mode() == Mode::None) main_->Picture2.Visible(true);
+    if (session_->mode() == Mode::Idle) main_->Picture2.Visible(true);
     EnableControls();
     return false;
   }

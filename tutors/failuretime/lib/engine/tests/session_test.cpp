@@ -108,7 +108,7 @@ TEST_F(SessionRules, CertificationWithoutStrikesIsAssuredAfterPartOneOfTheLastPr
   EXPECT_TRUE(host.saw("You have correctly answered enough"));
   // No: the code is shown for the first time and registered, the session ends.
   EXPECT_EQ(host.calls, (std::vector<std::string>{"show 1", "register"}));
-  EXPECT_EQ(session.mode(), Mode::None);
+  EXPECT_EQ(session.mode(), Mode::Idle);
   EXPECT_TRUE(session.CertificationSeriesBarred);
 }
 
@@ -120,7 +120,7 @@ TEST_F(SessionRules, FinishingAfterTheAssuredPassRegistersOnceAtTheEnd) {
   right();
   right();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"show 1", "register"}));
-  EXPECT_EQ(session.mode(), Mode::None);
+  EXPECT_EQ(session.mode(), Mode::Idle);
   // Print Certificate in the same run shows the registered code again and registers it.
   session.PrintCertificate();
   EXPECT_EQ(host.calls.back(), "register");
@@ -145,7 +145,7 @@ TEST_F(SessionRules, TwoStrikesPassAndTheThirdFails) {
   EXPECT_EQ(session.view.submitCaption, kNextProblemCaption);
   session.Submit("");
   EXPECT_TRUE(host.saw("Sorry! You have made too many errors"));
-  EXPECT_EQ(session.mode(), Mode::None);
+  EXPECT_EQ(session.mode(), Mode::Idle);
   EXPECT_TRUE(host.calls.empty());
 }
 
@@ -230,7 +230,7 @@ TEST_F(SessionRules, PracticeEndsWithTheContinueQuestion) {
   EXPECT_EQ(session.mode(), Mode::Practice);
   host.replies = {forms::vbNo};
   for (int i = 0; i < 15; ++i) right();
-  EXPECT_EQ(session.mode(), Mode::None);
+  EXPECT_EQ(session.mode(), Mode::Idle);
   EXPECT_TRUE(host.calls.empty());
 }
 
@@ -239,7 +239,7 @@ TEST_F(SessionRules, EndingACertificationRegistersOnlyAnAssuredPass) {
   right();
   host.replies = {forms::vbYes};
   session.EndButton();
-  EXPECT_EQ(session.mode(), Mode::None);
+  EXPECT_EQ(session.mode(), Mode::Idle);
   EXPECT_TRUE(host.calls.empty());
 
   session.Commands().StartCertification();
