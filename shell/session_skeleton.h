@@ -63,6 +63,13 @@ inline bool HandOverPass(CertificatePass& pass, const CertificateCalls& calls) {
   return true;
 }
 
+// What became of the code of a pass the student asked to see.
+enum class PassCode {
+  FromRecords,  // no pass of this run: the certificate is printed from the records
+  HandedOver,   // shown for the first time and registered now
+  ShownAgain,   // shown again (first time 0)
+};
+
 // Quitting: a pass still pending is handed over first.
 inline void HandOverOnQuit(CertificatePass& pass, const CertificateCalls& calls) {
   if (pass.passed && !pass.registered) HandOverPass(pass, calls);

@@ -104,21 +104,24 @@ std::vector<Row> Rows() {
     add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
   }
   {
-    // Three questions; the pass is offered on the last question only, counted
-    // down over the eight answers of its steps 5 to 7 (the walks give each
-    // question eight); a wrong answer's strike that is one too many ends the
-    // session on the move on, an improper format's once its box is shown. A
-    // registration lasts for the run, and practice leaves the pass alone.
-    SessionSettings s = Base("threepoint", 3, 6, 0);
+    // Three questions of seven steps; the pass is offered on the last question
+    // only, counted down from eight by the right answers of its steps 5 to 7
+    // (the walks give each step one) and never at step 7; a wrong answer's
+    // strike that is one too many ends the session on the move on, an
+    // improper format's once its box is shown. A registration lasts for the
+    // run, and practice leaves the pass alone.
+    SessionSettings s = Base("threepoint", 3, 6, 7);
     s.practiceQuestions = 3;
     s.earlyPass = EarlyPass::LastQuestion;
+    s.earlyPassCountdown = 8;
+    s.earlyPassCountFrom = 5;
     s.formatStrikeOutAfterBox = true;
     s.passLasts = PassLasts::Registration;
     s.practiceKeeps = PracticeKeeps::Pass;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to complete "
         "answering problems?";
-    add(s, 8, 3, 3, 3, {3, 2}, "&Certificate");
+    add(s, 7, 3, 3, 3, {3, 6}, "&Certificate");
   }
   {
     // A registration lasts for the run; practice leaves the certification's
@@ -533,6 +536,43 @@ TEST(SessionEngine, APassMarkOfRightAnswersDecidesThePass) {
 
 // Right answers counted in practice go on from set to set; a certification
 // counts afresh.
+// A countdown of the early pass: only right answers of the last question
+// from the row's step on count (several on one step, none for a wrong one),
+// it is never asked at the last step, and a new certification starts afresh.
+TEST(SessionEngine, AnEarlyPassCountdownCountsTheLastQuestionsRightAnswers) {
+  SessionSettings s = Base("t", 2, 2, 4);
+  s.earlyPass = EarlyPass::LastQuestion;
+  s.earlyPassCountdown = 5;
+  s.earlyPassCountFrom = 3;
+  SessionEngine e(s);
+  e.StartCertification();
+  e.NextQuestion();
+  e.SetStep(3);
+  for (int i = 0; i < 5; ++i) e.Right();
+  EXPECT_EQ(e.answersLeft(), 5) << "not the last question";
+  e.NextQuestion();
+  e.Right();
+  EXPECT_EQ(e.answersLeft(), 5) << "before the step the countdown starts at";
+  e.SetStep(3);
+  e.Right();
+  e.Right();
+  EXPECT_EQ(e.answersLeft(), 3);
+  EXPECT_FALSE(e.EarlyPassDue());
+  e.Wrong();
+  e.Right();
+  EXPECT_EQ(e.answersLeft(), 2);
+  EXPECT_FALSE(e.EarlyPassDue()) << "two left, one strike left";
+  e.Right();
+  EXPECT_TRUE(e.EarlyPassDue());
+  e.SetStep(4);
+  e.Right();
+  EXPECT_EQ(e.answersLeft(), 0);
+  EXPECT_FALSE(e.EarlyPassDue()) << "the last step";
+  e.End();
+  e.StartCertification();
+  EXPECT_EQ(e.answersLeft(), 5);
+}
+
 TEST(SessionEngine, PracticeKeepsItsRightAnswersFromSetToSetWhereTheRowSaysSo) {
   SessionSettings s = Base("t", 1, 1, 1);
   s.practiceCountsRightAnswers = true;
