@@ -50,15 +50,19 @@ struct CertificatePass {
 struct CertificateCalls {
   std::function<void(int firstTime)> show;  // show_cert_code
   std::function<void()> record;             // register_cert_code
+  // In place of record where the tutor heeds the call's answer: false (the
+  // call could not be made) leaves the pass to register later.
+  std::function<bool()> tryRecord;
 };
 
 // Hands the pass over unless it is registered already: shown for the first
-// time, then registered. True when it was handed over now.
+// time, then registered. True when it was handed over now (and registered
+// unless tryRecord failed).
 inline bool HandOverPass(CertificatePass& pass, const CertificateCalls& calls) {
   if (pass.registered) return false;
   if (calls.show) calls.show(1);
   if (calls.record) calls.record();
-  pass.registered = true;
+  pass.registered = calls.tryRecord ? calls.tryRecord() : true;
   pass.passedThisRun = true;
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/transcript.h"
@@ -134,6 +135,7 @@ std::vector<Row> Rows() {
     s.certificateCaption = CertificateCaption::SetEnd;
     s.passLasts = PassLasts::Registration;
     s.practiceKeeps = PracticeKeeps::Certification;
+    s.earnedPassRegistersAgain = true;
     s.setCompletedText = "You have successfully completed\rthis Certification Session.";
     add(s, 3, 5, 3, 0, {4, 3}, "&Certificate");
   }
@@ -151,6 +153,7 @@ std::vector<Row> Rows() {
     s.formatIsStrike = false;
     s.earlyPassSlack = 1;
     s.earlyPassNeedsStrikeLeft = true;
+    s.printHandsOver = shell::PrintHandsOver::Pending;
     add(s, 8, 3, 3, 0, {2, 1}, "&Certificate");
   }
   {
@@ -571,6 +574,93 @@ TEST(SessionEngine, AnEarlyPassCountdownCountsTheLastQuestionsRightAnswers) {
   e.End();
   e.StartCertification();
   EXPECT_EQ(e.answersLeft(), 5);
+}
+
+// The enrolment library's calls as a list: "show 1", "register".
+struct Library {
+  std::vector<std::string> calls;
+  bool registers = true;
+  shell::CertificateCalls Calls(bool heeded = false) {
+    shell::CertificateCalls c;
+    c.show = [this](int first) { calls.push_back("show " + std::to_string(first)); };
+    if (heeded) {
+      c.tryRecord = [this] {
+        calls.push_back("register");
+        return registers;
+      };
+    } else {
+      c.record = [this] { calls.push_back("register"); };
+    }
+    return c;
+  }
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+};
+using Calls = std::vector<std::string>;
+
+// Print Certificate: nothing of the library before a pass of this run; the
+// set's pending pass handed over; a pass of an earlier set of the run handed
+// over again or its code shown again, by the row.
+TEST(SessionEngine, PrintCertificateShowsThePassOfTheRunByTheRow) {
+  for (const auto rule : {shell::PrintHandsOver::Unregistered, shell::PrintHandsOver::Pending}) {
+    SCOPED_TRACE(static_cast<int>(rule));
+    SessionSettings s = Base("t", 5, 2, 3);
+    s.printHandsOver = rule;
+    SessionEngine e(s);
+    Library ledger;
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::FromRecords);
+    e.StartCertification();
+    e.EarlyPassAnswered(true);
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::HandedOver);
+    EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::ShownAgain);
+    EXPECT_EQ(ledger.Take(), (Calls{"show 0"}));
+    e.End();
+    e.StartCertification();  // forgets the set's pass and its registration
+    const bool again = rule == shell::PrintHandsOver::Unregistered;
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()),
+              again ? shell::PassCode::HandedOver : shell::PassCode::ShownAgain);
+    EXPECT_EQ(ledger.Take(), (again ? Calls{"show 1", "register"} : Calls{"show 0"}));
+  }
+}
+
+// A pass earned in a later set of the run where the registration lasts:
+// handed over once more where the row says so, else left with the code of
+// the earlier one (shown again on request).
+TEST(SessionEngine, AnEarnedPassRegistersAgainWhereTheRowSaysSo) {
+  for (const bool registersAgain : {false, true}) {
+    SCOPED_TRACE(registersAgain);
+    SessionSettings s = Base("t", 5, 2, 3);
+    s.passLasts = PassLasts::Registration;
+    s.earnedPassRegistersAgain = registersAgain;
+    SessionEngine e(s);
+    Library ledger;
+    e.StartCertification();
+    EXPECT_TRUE(e.HandOverEarned(ledger.Calls()));
+    EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
+    e.End();
+    e.StartCertification();
+    EXPECT_TRUE(e.pass().registered);
+    EXPECT_EQ(e.HandOverEarned(ledger.Calls()), registersAgain);
+    EXPECT_EQ(ledger.Take(), (registersAgain ? Calls{"show 1", "register"} : Calls{}));
+    EXPECT_EQ(e.ShowPassCode(ledger.Calls()), shell::PassCode::ShownAgain);
+    EXPECT_EQ(ledger.Take(), (Calls{"show 0"}));
+  }
+}
+
+// A registration the library could not make leaves the pass to register:
+// the next hand-over (on quitting) tries again.
+TEST(SessionEngine, AFailedRegistrationIsHandedOverAgain) {
+  SessionEngine e(Base("t", 5, 2, 3));
+  Library ledger;
+  ledger.registers = false;
+  e.StartCertification();
+  e.EarlyPassAnswered(true);
+  EXPECT_TRUE(e.HandOver(ledger.Calls(true)));
+  EXPECT_TRUE(e.passPending());
+  ledger.registers = true;
+  e.HandOverOnQuit(ledger.Calls(true));
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 1", "register"}));
+  EXPECT_TRUE(e.pass().registered);
 }
 
 TEST(SessionEngine, PracticeKeepsItsRightAnswersFromSetToSetWhereTheRowSaysSo) {
