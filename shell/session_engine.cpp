@@ -199,6 +199,7 @@ bool SessionEngine::EarlyPassDue(int left) const {
 bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
   earlyPassAsked_ = true;
   pass_.passed = true;
+  pass_.codeShown = false;
   pass_.passedThisRun = true;
   if (finishProblems) pass_.registered = false;
   return !finishProblems;
@@ -248,6 +249,26 @@ Advance SessionEngine::FinishCertification() {
 
 // ---------------------------------------------------------------- the certificate
 
+bool SessionEngine::HandOver(const CertificateCalls& calls) {
+  if (!settings_.handOverRepeats) return HandOverPass(pass_, calls);
+  if (calls.show) calls.show(pass_.codeShown ? 0 : 1);
+  if (calls.record) calls.record();
+  pass_.registered = calls.tryRecord ? calls.tryRecord() : true;
+  pass_.passedThisRun = true;
+  pass_.codeShown = true;
+  return true;
+}
+
+void SessionEngine::HandOverOnQuit(const CertificateCalls& calls) {
+  if (passPending()) HandOver(calls);
+  pass_.passed = false;
+}
+
+void SessionEngine::EarnPass() {
+  pass_.passed = true;
+  pass_.codeShown = false;
+}
+
 bool SessionEngine::HandOverEarned(const CertificateCalls& calls) {
   if (settings_.earnedPassRegistersAgain) pass_.registered = false;
   return HandOver(calls);
@@ -260,6 +281,7 @@ PassCode SessionEngine::ShowPassCode(const CertificateCalls& calls) {
 }
 
 PassCode SessionEngine::PrintCertificate(const CertificateCalls& calls) {
+  if (settings_.printMarksRegistered) pass_.registered = true;
   if (!pass_.passedThisRun) return PassCode::FromRecords;
   if (settings_.printHandsOver == PrintHandsOver::Pending && !passPending()) {
     if (calls.show) calls.show(0);

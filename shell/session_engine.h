@@ -137,7 +137,14 @@ struct SessionSettings {
   // A pass earned in a set (the early pass taken, or the set's end) is
   // handed over even where an earlier registration stands (HandOverEarned).
   bool earnedPassRegistersAgain = false;
+  // Every hand-over registers the pass, also over a registration that
+  // stands; its code shows as a new pass's only until it was shown once
+  // after the pass was earned.
+  bool handOverRepeats = false;
   PrintHandsOver printHandsOver = PrintHandsOver::Unregistered;
+  // Print Certificate marks the set's certificate registered, with a pass
+  // or without one.
+  bool printMarksRegistered = false;
   // Right answers are counted in practice too (the records show the count).
   bool practiceCountsRightAnswers = false;
   std::string nextStepCaption = kNextStepCaption;
@@ -267,8 +274,9 @@ class SessionEngine {
   Advance FinishCertification();
 
   // ---- the certificate ----
-  // The pass handed over unless it is registered already (see HandOverPass).
-  bool HandOver(const CertificateCalls& calls) { return HandOverPass(pass_, calls); }
+  // The pass handed over unless it is registered already (see HandOverPass),
+  // or each time where the row says so (handOverRepeats).
+  bool HandOver(const CertificateCalls& calls);
   // The pass earned now handed over: as HandOver, or also over a
   // registration that stands where the row says so (earnedPassRegistersAgain).
   bool HandOverEarned(const CertificateCalls& calls);
@@ -279,7 +287,10 @@ class SessionEngine {
   // where the row's printHandsOver says it is still to hand over; without
   // one the tutor prints from the records.
   PassCode PrintCertificate(const CertificateCalls& calls);
-  void HandOverOnQuit(const CertificateCalls& calls) { shell::HandOverOnQuit(pass_, calls); }
+  // Quitting: a pass still pending is handed over first.
+  void HandOverOnQuit(const CertificateCalls& calls);
+  // The set's end earns the pass (its code is still to show).
+  void EarnPass();
 
   // ---- the records ----
   platform::transcript::Judged Judged(const std::string& question, const std::string& typed,

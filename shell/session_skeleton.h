@@ -44,6 +44,8 @@ struct CertificatePass {
   // A pass was earned in this run of the program (the early pass taken, or a
   // pass handed over): Print Certificate shows its code.
   bool passedThisRun = false;
+  // The code of the pass last earned was shown: a later showing is a repeat.
+  bool codeShown = false;
 };
 
 // The enrolment library's two calls, in the order of the hand-over.
@@ -64,6 +66,7 @@ inline bool HandOverPass(CertificatePass& pass, const CertificateCalls& calls) {
   if (calls.record) calls.record();
   pass.registered = calls.tryRecord ? calls.tryRecord() : true;
   pass.passedThisRun = true;
+  pass.codeShown = true;
   return true;
 }
 

@@ -184,6 +184,8 @@ std::vector<Row> Rows() {
   {
     // Levels of two to five steps; the walks use four.
     SessionSettings s = Base("reliable", 5, 4, 0);
+    s.handOverRepeats = true;
+    s.printMarksRegistered = true;
     s.earlyPassText =
         "You have correctly answered enough questions  to certify!  Would you like to finish the "
         "problems?";
@@ -340,9 +342,12 @@ TEST_P(SessionTable, CleanCertificationOffersTheEarlyPassAndHandsItOverOnce) {
       [&calls](int first) { calls.push_back("show " + std::to_string(first)); },
       [&calls] { calls.push_back("register"); }};
   EXPECT_TRUE(e.HandOver(library));
-  EXPECT_FALSE(e.HandOver(library));
+  // A second hand-over registers again as a repeat where the row says so.
+  const bool repeats = r.settings.handOverRepeats;
+  EXPECT_EQ(e.HandOver(library), repeats);
   e.HandOverOnQuit(library);
-  EXPECT_EQ(calls, (std::vector<std::string>{"show 1", "register"}));
+  EXPECT_EQ(calls, repeats ? (std::vector<std::string>{"show 1", "register", "show 0", "register"})
+                           : (std::vector<std::string>{"show 1", "register"}));
   EXPECT_EQ(e.FinishCertification(), Advance::Completed);
 }
 
@@ -645,6 +650,30 @@ TEST(SessionEngine, AnEarnedPassRegistersAgainWhereTheRowSaysSo) {
     EXPECT_EQ(e.ShowPassCode(ledger.Calls()), shell::PassCode::ShownAgain);
     EXPECT_EQ(ledger.Take(), (Calls{"show 0"}));
   }
+}
+
+// Where each hand-over registers again, the code shows as a new pass's once
+// after each pass earned, and Print Certificate marks the certificate
+// registered also before a pass.
+TEST(SessionEngine, RepeatedHandOversShowTheCodeAsNewOncePerPass) {
+  SessionSettings s = Base("t", 5, 2, 3);
+  s.handOverRepeats = true;
+  s.printMarksRegistered = true;
+  SessionEngine e(s);
+  Library ledger;
+  e.StartCertification();
+  EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::FromRecords);
+  EXPECT_TRUE(e.pass().registered);
+  EXPECT_TRUE(ledger.Take().empty());
+  e.EarnPass();
+  EXPECT_TRUE(e.HandOver(ledger.Calls()));
+  EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::HandedOver);
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 0", "register"}));
+  e.End();
+  e.StartCertification();
+  e.EarlyPassAnswered(true);  // a new pass: its code is new again
+  e.HandOverOnQuit(ledger.Calls());
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
 }
 
 // A registration the library could not make leaves the pass to register:
