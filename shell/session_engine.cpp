@@ -283,11 +283,14 @@ PassCode SessionEngine::ShowPassCode(const CertificateCalls& calls) {
 PassCode SessionEngine::PrintCertificate(const CertificateCalls& calls) {
   if (settings_.printMarksRegistered) pass_.registered = true;
   if (!pass_.passedThisRun) return PassCode::FromRecords;
-  if (settings_.printHandsOver == PrintHandsOver::Pending && !passPending()) {
-    if (calls.show) calls.show(0);
-    return PassCode::ShownAgain;
+  const bool handOver = settings_.printHandsOver != PrintHandsOver::Pending || passPending();
+  if (handOver && HandOver(calls)) return PassCode::HandedOver;
+  if (calls.show) calls.show(0);
+  if (settings_.printRegistersAgain) {
+    if (calls.record) calls.record();
+    if (calls.tryRecord) calls.tryRecord();
   }
-  return ShowPassCode(calls);
+  return PassCode::ShownAgain;
 }
 
 // ---------------------------------------------------------------- the records

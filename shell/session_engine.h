@@ -145,6 +145,8 @@ struct SessionSettings {
   // Print Certificate marks the set's certificate registered, with a pass
   // or without one.
   bool printMarksRegistered = false;
+  // A code Print Certificate shows again is registered again.
+  bool printRegistersAgain = false;
   // Right answers are counted in practice too (the records show the count).
   bool practiceCountsRightAnswers = false;
   std::string nextStepCaption = kNextStepCaption;

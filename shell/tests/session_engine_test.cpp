@@ -87,6 +87,8 @@ std::vector<Row> Rows() {
   for (const char* tutor : {"constlife", "gausslife"}) {
     SessionSettings s = Base(tutor, 5, 2, 3);
     s.nextStepCaption = "&Next Part";
+    s.printHandsOver = shell::PrintHandsOver::Pending;
+    s.printRegistersAgain = true;
     s.setCompletedText = "You have successfully completed\nthis Certification Session.";
     add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
     // A scale mistake (a percentage for a probability, or back) is a slip;
@@ -626,6 +628,17 @@ TEST(SessionEngine, PrintCertificateShowsThePassOfTheRunByTheRow) {
               again ? shell::PassCode::HandedOver : shell::PassCode::ShownAgain);
     EXPECT_EQ(ledger.Take(), (again ? Calls{"show 1", "register"} : Calls{"show 0"}));
   }
+  // A code shown again may be registered again.
+  SessionSettings s = Base("t", 5, 2, 3);
+  s.printHandsOver = shell::PrintHandsOver::Pending;
+  s.printRegistersAgain = true;
+  SessionEngine e(s);
+  Library ledger;
+  e.StartCertification();
+  e.EarlyPassAnswered(false);
+  e.HandOver(ledger.Calls());
+  EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::ShownAgain);
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 0", "register"}));
 }
 
 // A pass earned in a later set of the run where the registration lasts:
