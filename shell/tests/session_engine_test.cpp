@@ -104,6 +104,8 @@ std::vector<Row> Rows() {
     s.certificationTriesOffer = true;
     s.practiceCountsRightAnswers = true;
     s.practiceKeeps = PracticeKeeps::RightAnswers;
+    s.printHandsOver = shell::PrintHandsOver::Pending;
+    s.printRegistersAgain = true;
     add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
   }
   {
