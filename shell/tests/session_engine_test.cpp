@@ -207,6 +207,7 @@ std::vector<Row> Rows() {
         "problems?";
     s.continuePracticingText =
         "You have completed the practice session. Would you like to continue practicing?";
+    s.printHandsOver = shell::PrintHandsOver::Pending;
     add(s, 1, 10, 3, 3, {8, 1}, "&Certificate");
   }
   return rows;
